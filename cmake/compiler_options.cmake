@@ -1,0 +1,20 @@
+# Warnings and floating-point discipline for every target. Many results are
+# compared exactly, so contraction into fused multiply-adds stays off and
+# -ffast-math is never used.
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+if(RYCAD_SANITIZE)
+  set(RYCAD_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${RYCAD_SANITIZER_FLAGS})
+  add_link_options(${RYCAD_SANITIZER_FLAGS})
+  # Sanitized builds run the whole suite; a little optimisation keeps them quick.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_compile_options(-O1)
+  endif()
+endif()

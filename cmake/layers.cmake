@@ -1,0 +1,39 @@
+# One static library per layer under src/<layer>/, its sources globbed so that
+# a new file needs no edit here. A layer with no sources yet makes no target;
+# the layers above it link straight through to what lies below the gap.
+set(RYCAD_QT_PCH <QString> <QStringList> <QVector> <QByteArray> <QHash>)
+
+function(rycad_layer name)
+  # What this layer passes on to the layers above: itself, or when it is empty
+  # the layers it stands on.
+  set(links "")
+  foreach(dep IN LISTS ARGN)
+    get_property(dep_links GLOBAL PROPERTY RYCAD_LAYER_LINKS_${dep})
+    list(APPEND links ${dep_links})
+  endforeach()
+  list(REMOVE_DUPLICATES links)
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp"
+       "${PROJECT_SOURCE_DIR}/src/${name}/*.h")
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT cpp)
+    set_property(GLOBAL PROPERTY RYCAD_LAYER_LINKS_${name} ${links})
+    return()
+  endif()
+
+  set(target rycad_${name})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${links})
+  if(name STREQUAL "platform")
+    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Concurrent Qt6::Svg
+                          JPEG::JPEG ZLIB::ZLIB)
+  elseif(name STREQUAL "ui")
+    target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${RYCAD_QT_PCH})
+  set_property(GLOBAL PROPERTY RYCAD_LAYER_LINKS_${name} ${target})
+  set_property(GLOBAL APPEND PROPERTY RYCAD_LAYERS ${name})
+endfunction()

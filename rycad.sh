@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Build, run and test RyCAD.
+#   ./rycad.sh run [drawing]   optimised build in build/, then start the program
+#   ./rycad.sh test            sanitized build in build-test/, then every test
+# Both install the Debian packages the build needs when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  libjpeg62-turbo-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho locales-all
+)
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+ensure_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# ccache and precompiled headers only agree with these allowances.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+configure_and_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$(jobs)"
+}
+
+case "${1:-}" in
+  run)
+    shift
+    ensure_packages
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DRYCAD_SANITIZE=OFF -DRYCAD_TESTS=OFF
+    exec ./build/app/rycad "$@"
+    ;;
+  test)
+    ensure_packages
+    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DRYCAD_SANITIZE=ON -DRYCAD_TESTS=ON
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd build-test
+    ctest --output-on-failure --no-tests=error -j "$(jobs)"
+    ;;
+  *)
+    echo "usage: $0 run [drawing] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,41 @@
+#pragma once
+// Number rules shared by the whole program: rounding, truncation and guarded
+// conversions from double to integer. C++ leaves an out-of-range conversion
+// undefined; the drawing code relies on it being caught instead.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The error a conversion or an index out of range raises. Routines that let it
+// reach their caller say so; event handlers catch it at their boundary.
+class RangeError : public std::range_error {
+public:
+    explicit RangeError(const std::string& what) : std::range_error(what) {}
+};
+
+// Cuts toward zero. Throws RangeError for NaN and values outside int64.
+int64_t Trunc(double x);
+
+// Rounds halves to even (banker's rounding). Throws RangeError for NaN and
+// values outside int64.
+int64_t Round(double x);
+
+// Non-throwing forms: false (and `out` untouched) when x is NaN or its integer
+// part lies outside the target type.
+bool TryTrunc(double x, int64_t& out);
+bool TryTrunc32(double x, int32_t& out);
+bool TryRound(double x, int64_t& out);
+
+// Cuts toward zero into a 32-bit integer; throws RangeError outside int32.
+int32_t Trunc32(double x);
+
+// Narrows an integer; throws RangeError when it does not fit int32.
+int32_t CheckedInt32(int64_t v);
+
+// World to pixel: floor, then saturated to the int range (NaN gives 0), so a
+// far-away point never wraps round to the other side of the screen.
+int FloorToPixel(double x);
+
+// The saturated truncation used where a value only has to stay in range.
+int SaturatedTrunc(double x);

@@ -1,0 +1,187 @@
+#pragma once
+// Little-endian binary reading and writing for the program's files and
+// clipboard blobs. Records are read and written field by field, never by
+// copying structs. The reader never reads past its end: a read that does not
+// fit fails, leaves its output untouched, and every later read fails too, so a
+// parser can read a whole record and test once.
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+class ByteReader {
+public:
+    ByteReader() = default;
+    ByteReader(const void* data, size_t size)
+        : data_(static_cast<const unsigned char*>(data)), size_(size) {}
+    explicit ByteReader(QByteArrayView bytes)
+        : ByteReader(bytes.data(), static_cast<size_t>(bytes.size())) {}
+
+    bool ok() const { return ok_; }
+    size_t pos() const { return pos_; }
+    size_t size() const { return size_; }
+    size_t remaining() const { return ok_ ? size_ - pos_ : 0; }
+    bool atEnd() const { return pos_ >= size_; }
+
+    // True when n more bytes can be read; otherwise the reader fails.
+    bool need(size_t n)
+    {
+        if (!ok_ || n > size_ - pos_) {
+            ok_ = false;
+            return false;
+        }
+        return true;
+    }
+    // Marks the input as bad, e.g. a count that makes no sense.
+    void fail() { ok_ = false; }
+
+    bool u8(uint8_t& v) { return get(v); }
+    bool i8(int8_t& v) { return get(v); }
+    bool u16(uint16_t& v) { return get(v); }
+    bool i16(int16_t& v) { return get(v); }
+    bool u32(uint32_t& v) { return get(v); }
+    bool i32(int32_t& v) { return get(v); }
+    bool u64(uint64_t& v) { return get(v); }
+    bool i64(int64_t& v) { return get(v); }
+    bool f32(float& v) { return get(v); }
+    bool f64(double& v) { return get(v); }
+
+    // Value forms: 0 when the read fails.
+    uint8_t u8() { return value<uint8_t>(); }
+    int8_t i8() { return value<int8_t>(); }
+    uint16_t u16() { return value<uint16_t>(); }
+    int16_t i16() { return value<int16_t>(); }
+    uint32_t u32() { return value<uint32_t>(); }
+    int32_t i32() { return value<int32_t>(); }
+    uint64_t u64() { return value<uint64_t>(); }
+    int64_t i64() { return value<int64_t>(); }
+    float f32() { return value<float>(); }
+    double f64() { return value<double>(); }
+
+    bool bytes(void* out, size_t n)
+    {
+        if (!need(n))
+            return false;
+        if (n)
+            std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    // n bytes as a byte array; empty (and failed) when they are not there.
+    QByteArray take(size_t n)
+    {
+        if (!need(n))
+            return {};
+        QByteArray r(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(n));
+        pos_ += n;
+        return r;
+    }
+    bool skip(size_t n)
+    {
+        if (!need(n))
+            return false;
+        pos_ += n;
+        return true;
+    }
+    // Moves to an absolute offset within the data.
+    bool seek(size_t offset)
+    {
+        if (!ok_ || offset > size_) {
+            ok_ = false;
+            return false;
+        }
+        pos_ = offset;
+        return true;
+    }
+    const unsigned char* current() const { return data_ + pos_; }
+
+private:
+    template <class T>
+    bool get(T& v)
+    {
+        if (!need(sizeof(T)))
+            return false;
+        v = load<T>(data_ + pos_);
+        pos_ += sizeof(T);
+        return true;
+    }
+    template <class T>
+    T value()
+    {
+        T v{};
+        get(v);
+        return v;
+    }
+    template <class T>
+    static T load(const unsigned char* p)
+    {
+        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+                  std::conditional_t<sizeof(T) == 2, uint16_t,
+                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        U u = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+        T v;
+        std::memcpy(&v, &u, sizeof(T));
+        return v;
+    }
+
+    const unsigned char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+class ByteWriter {
+public:
+    ByteWriter() = default;
+
+    void u8(uint8_t v) { put(v); }
+    void i8(int8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void u64(uint64_t v) { put(v); }
+    void i64(int64_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(const void* p, size_t n)
+    {
+        buf_.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
+    }
+    void bytes(QByteArrayView b) { buf_.append(b); }
+    void zeros(size_t n) { buf_.append(static_cast<qsizetype>(n), '\0'); }
+
+    // Rewrites a 32-bit value at an offset already written (a count known
+    // only at the end).
+    void patchU32(size_t offset, uint32_t v);
+
+    size_t size() const { return static_cast<size_t>(buf_.size()); }
+    const QByteArray& data() const { return buf_; }
+    QByteArray take() { return std::move(buf_); }
+    void reserve(size_t n) { buf_.reserve(static_cast<qsizetype>(n)); }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+                  std::conditional_t<sizeof(T) == 2, uint16_t,
+                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        U u;
+        std::memcpy(&u, &v, sizeof(T));
+        char b[sizeof(T)];
+        for (size_t i = 0; i < sizeof(T); ++i)
+            b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+        buf_.append(b, sizeof(T));
+    }
+
+    QByteArray buf_;
+};
+
+} // namespace platform

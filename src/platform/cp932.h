@@ -1,0 +1,25 @@
+#pragma once
+// Code page 932 (Japanese ANSI text) at the boundaries of files and the
+// clipboard. In memory every text is UTF-16.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform {
+
+// Encodes to CP932. A character CP932 cannot hold becomes "?". The usual
+// stand-ins are taken first, as the platform's conversion does: U+2212 minus
+// sign, U+301C wave dash, U+2016 double vertical line, U+2014 em dash and the
+// Latin-1 cent, pound and not signs go to their full-width CP932 forms.
+QByteArray ToCp932(QStringView s);
+
+// Decodes CP932. A byte sequence that is not CP932 becomes "?" and decoding
+// goes on after it.
+QString FromCp932(QByteArrayView bytes);
+
+// True when every character of s survives a round trip through CP932.
+bool CanEncodeCp932(QStringView s);
+
+} // namespace platform

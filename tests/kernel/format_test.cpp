@@ -1,0 +1,83 @@
+#include "kernel/format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+TEST(Format, GeneralFormatFifteenDigits)
+{
+    struct Case { double in; const char* out; };
+    const Case cases[] = {
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {100.0, "100"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {1.5e-7, "1.5E-7"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {1e20, "1E20"},
+        {999999999999999.5, "1E15"},
+        {0.1234567890123456789, "0.123456789012346"},
+        {2.5, "2.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.in), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(FloatToStr(NAN), "NAN");
+    EXPECT_EQ(FloatToStr(-INFINITY), "-INF");
+}
+
+TEST(Format, FixedRoundsExactHalvesAwayFromZero)
+{
+    struct Case { const char* fmt; double in; const char* out; };
+    const Case cases[] = {
+        {"%2.2f", 12.125, "12.13"},   // an exact half: away from zero
+        {"%2.2f", -12.125, "-12.13"},
+        {"%1.0f", 0.5, "1"},
+        {"%1.0f", 2.5, "3"},
+        {"%1.0f", -2.5, "-3"},
+        {"%.1f", 0.25, "0.3"},
+        {"%.2f", 1.005, "1.00"},      // 1.005 is 1.00499999... as a double
+        {"%.2f", -0.001, "0.00"},     // no minus sign on a zero
+        {"%8.3f", 3.14159, "   3.142"},
+        {"%-8.3f|", 3.14159, "3.142   |"},
+        {"%f", 2.0, "2.00"},
+        {"%.0f", 1e20, "100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(QString::fromLatin1(c.fmt), c.in), QString::fromLatin1(c.out)) << c.fmt << " " << c.in;
+}
+
+TEST(Format, IntegersTextsAndItems)
+{
+    EXPECT_EQ(Format("%d", -42), "-42");
+    EXPECT_EQ(Format("%5d|%-5d|", 42, 42), "   42|42   |");
+    EXPECT_EQ(Format("%.4d", 7), "0007");
+    EXPECT_EQ(Format("%x", 255), "FF");
+    EXPECT_EQ(Format("%x", -1), "FFFFFFFF");
+    EXPECT_EQ(Format("%s=%s", "a", QString::fromUtf8("値")), QString::fromUtf8("a=値"));
+    EXPECT_EQ(Format("[%-6S]", "ab"), "[ab    ]");
+    EXPECT_EQ(Format("%.2s", "abcdef"), "ab");
+    EXPECT_EQ(Format("%1:s %0:s", "world", "hello"), "hello world");
+    EXPECT_EQ(Format("%*d", 4, 7), "   7");
+    EXPECT_EQ(Format("100%%"), "100%");
+    EXPECT_EQ(Format("%g,%g", 1.5, 2.0), "1.5,2");
+    EXPECT_EQ(Format("%e", 12345.678), "1.23456780000000E+004");
+    EXPECT_EQ(Format("%.3e", -0.00012345), "-1.23E-004");
+    EXPECT_EQ(Format("%n", 1234567.891), "1,234,567.89");
+    EXPECT_EQ(Format("%d %d", 1), "1 %d") << "a missing argument leaves the item";
+    EXPECT_EQ(Format("^@BM%s,%2.2f,%d", "a.png", 1.0, 3), "^@BM" "a.png,1.00,3");
+}
+
+TEST(Format, DecimalPointIgnoresTheLocale)
+{
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locales-all provides it";
+    EXPECT_EQ(FloatToStr(1.25), "1.25");
+    EXPECT_EQ(Format("%2.2f", 12.125), "12.13");
+    std::setlocale(LC_ALL, "C");
+}

@@ -1,0 +1,52 @@
+#include "kernel/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+TEST(Numbers, RoundHalvesToEven)
+{
+    struct Case { double in; int64_t out; };
+    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                          {2.4999999, 2}, {2.5000001, 3}, {1e15 + 0.5, 1000000000000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Round(c.in), c.out) << c.in;
+}
+
+TEST(Numbers, TruncCutsTowardZero)
+{
+    EXPECT_EQ(Trunc(2.999), 2);
+    EXPECT_EQ(Trunc(-2.999), -2);
+    EXPECT_EQ(Trunc(-0.1), 0);
+    EXPECT_EQ(Trunc32(-2147483648.9), INT32_MIN);
+    EXPECT_EQ(Trunc32(2147483647.9), INT32_MAX);
+}
+
+TEST(Numbers, OutOfRangeConversionsRaiseRangeError)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(Trunc(nan), RangeError);
+    EXPECT_THROW(Trunc(9.3e18), RangeError);
+    EXPECT_THROW(Round(-1e300), RangeError);
+    EXPECT_THROW(Trunc32(2147483648.0), RangeError);
+    EXPECT_THROW(CheckedInt32(int64_t(1) << 31), RangeError);
+    EXPECT_EQ(Trunc(-9223372036854775808.0), INT64_MIN);
+
+    int64_t v = 7;
+    EXPECT_FALSE(TryTrunc(INFINITY, v));
+    EXPECT_FALSE(TryRound(nan, v));
+    EXPECT_EQ(v, 7) << "a failed conversion leaves its output alone";
+}
+
+TEST(Numbers, PixelsFloorAndSaturate)
+{
+    EXPECT_EQ(FloorToPixel(-0.5), -1);
+    EXPECT_EQ(FloorToPixel(3.9999), 3);
+    EXPECT_EQ(FloorToPixel(1e30), INT_MAX);
+    EXPECT_EQ(FloorToPixel(-1e30), INT_MIN);
+    EXPECT_EQ(FloorToPixel(std::nan("")), 0);
+    EXPECT_EQ(SaturatedTrunc(-3.7), -3);
+    EXPECT_EQ(SaturatedTrunc(1e300), INT_MAX);
+}
