@@ -1,0 +1,216 @@
+#include "kernel/geometry/segments.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+TEST(SegIntersectTol, SharedEndMeetsCollinearDoesNot) {
+    double x = 7, y = 7;
+    EXPECT_TRUE(SegIntersectTol(x, y, 0, 0, 2, 0, 2, 0, 2, 5));
+    EXPECT_EQ(x, 2.0);
+    EXPECT_EQ(y, 0.0);
+    x = y = 7;
+    EXPECT_FALSE(SegIntersectTol(x, y, 0, 0, 2, 0, 1, 0, 3, 0));
+    EXPECT_EQ(x, 0.0);  // preset to the first end
+    EXPECT_EQ(y, 0.0);
+    x = y = 7;
+    EXPECT_FALSE(SegIntersectTol(x, y, 1, 1, 2, 2, 5, 0, 6, -3));  // lines cross off the segments
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(y, 1.0);
+}
+
+TEST(SegIntersectTol, PointIsTakenOnTheFirstSegment) {
+    double x = 0, y = 0;
+    EXPECT_TRUE(SegIntersectTol(x, y, 0, 0, 10, 10, 0, 10, 10, 0));
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 5.0);
+    EXPECT_TRUE(SegIntersectTol(x, y, -5, 5, 15, 5, 10, 0, 10, 10));
+    EXPECT_EQ(x, 10.0);
+    EXPECT_EQ(y, 5.0);
+}
+
+TEST(SegIntersect, ToleranceAndUntouchedOutputs) {
+    // |D| = 1e-8: beyond the loose tolerance, within the strict one.
+    double x = 0, y = 0;
+    EXPECT_TRUE(SegIntersectTol(x, y, 5, 5 - 5e-10, 5, 5 + 5e-10, 0, 5, 10, 5));
+    x = y = 42;
+    EXPECT_FALSE(SegIntersectStrict(x, y, 5, 5 - 5e-10, 5, 5 + 5e-10, 0, 5, 10, 5));
+    EXPECT_EQ(x, 42.0);
+    EXPECT_EQ(y, 42.0);
+    EXPECT_TRUE(SegIntersectStrict(x, y, 0, 0, 2, 0, 2, 0, 2, 5));
+    EXPECT_EQ(x, 2.0);
+    EXPECT_EQ(y, 0.0);
+    x = y = 42;
+    EXPECT_FALSE(SegIntersectStrict(x, y, 0, 0, 1, 0, 2, -1, 2, 1));
+    EXPECT_EQ(x, 42.0);
+    // NaN never meets.
+    EXPECT_FALSE(SegIntersectTol(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
+    EXPECT_FALSE(SegIntersectStrict(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
+}
+
+TEST(LineIntersect, InfiniteLinesAndTolerances) {
+    double x = 0, y = 0;
+    EXPECT_TRUE(LineIntersect(x, y, 0, 0, 1, 1, 3, 0, 4, -1));
+    EXPECT_EQ(x, 1.5);
+    EXPECT_EQ(y, 1.5);
+    x = y = 42;
+    EXPECT_FALSE(LineIntersect(x, y, 0, 0, 1, 1, 0, 1, 1, 2));
+    EXPECT_EQ(x, 42.0);
+    EXPECT_EQ(y, 42.0);
+    // |D| = 1e-6: enough for the fine test, too little for the coarse one.
+    EXPECT_TRUE(LineIntersect(x, y, 0, 0, 1e-3, 0, 5, 0, 5, 1e-3));
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 0.0);
+    x = y = 42;
+    EXPECT_FALSE(LineIntersectCoarse(x, y, 0, 0, 1e-3, 0, 5, 0, 5, 1e-3));
+    EXPECT_EQ(x, 42.0);
+    EXPECT_TRUE(LineIntersectCoarse(x, y, 0, 0, 1, 1, 3, 0, 4, -1));
+    EXPECT_EQ(x, 1.5);
+    EXPECT_FALSE(LineIntersect(x, y, kNaN, 0, 1, 1, 3, 0, 4, -1));
+    EXPECT_FALSE(LineIntersectCoarse(x, y, kNaN, 0, 1, 1, 3, 0, 4, -1));
+}
+
+// A zero-length segment has no crossing of its own, so SegCrossesRect answers
+// the ray-parity inside test for that point.
+bool InsideByRay(double px, double py) { return SegCrossesRect(px, py, px, py, 0, 0, 10, 10); }
+
+TEST(RectInsideTest, RayParityRule) {
+    struct Case {
+        double x, y;
+        bool inside;
+    } cases[] = {
+        {5, 5, true},   {10, 5, true},  {5, 0, true},   {5, 10, true},  {10, 0, true},
+        {10, 10, true}, {0, 5, false},  {0, 0, false},  {0, 10, false}, {-1, 5, false},
+        {11, 5, false}, {5 - 500000, 5, true}, {-500001, 5, false}, {5, 11, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InsideByRay(c.x, c.y), c.inside) << c.x << "," << c.y;
+    // Zero width or height: no inside.
+    EXPECT_FALSE(SegCrossesRect(5, 5, 5, 5, 5, 0, 5, 10));
+    EXPECT_FALSE(SegCrossesRect(5, 5, 5, 5, 0, 5, 10, 5));
+}
+
+TEST(SegCrossesRect, InsideOrMeeting) {
+    EXPECT_FALSE(SegCrossesRect(-5, -5, -1, -1, 0, 0, 10, 10));
+    EXPECT_TRUE(SegCrossesRect(-5, 5, 15, 5, 0, 0, 10, 10));
+    EXPECT_TRUE(SegCrossesRect(2, 2, 3, 3, 0, 0, 10, 10));
+    EXPECT_TRUE(SegCrossesRect(2, 2, 3, 3, 10, 10, 0, 0));
+    EXPECT_TRUE(SegCrossesRect(5, 5, 50, 50, 0, 0, 10, 10));
+    EXPECT_FALSE(SegCrossesRect(kNaN, 5, 50, 50, 0, 0, 10, 10));
+}
+
+TEST(SegCrossesRectStrict, IgnoresNearParallelCrossings) {
+    // A 2e-9 long segment across the line of a zero-height rectangle.
+    EXPECT_TRUE(SegCrossesRect(5, 5 - 1e-9, 5, 5 + 1e-9, 0, 5, 10, 5));
+    EXPECT_FALSE(SegCrossesRectStrict(5, 5 - 1e-9, 5, 5 + 1e-9, 0, 5, 10, 5));
+    EXPECT_TRUE(SegCrossesRectStrict(-5, 5, 15, 5, 0, 0, 10, 10));
+    EXPECT_FALSE(SegCrossesRectStrict(-5, -5, -1, -1, 0, 0, 10, 10));
+}
+
+TEST(SegInRectMode, KousaWidensToMeeting) {
+    struct Case {
+        Seg s;
+        bool without, with;
+    } cases[] = {
+        {{2, 2, 3, 3}, true, true},
+        {{2, 2, 13, 3}, false, true},
+        {{13, 3, 2, 2}, false, true},
+        {{-5, 5, 15, 5}, false, true},
+        {{-5, -5, -1, -1}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SegInRectMode(c.s.x1, c.s.y1, c.s.x2, c.s.y2, 0, 0, 10, 10, 0), c.without);
+        EXPECT_EQ(SegInRectMode(c.s.x1, c.s.y1, c.s.x2, c.s.y2, 0, 0, 10, 10, 1), c.with);
+    }
+}
+
+TEST(SegClipRect, PiecesAndDirections) {
+    struct Case {
+        Seg in;
+        double rx1, ry1, rx2, ry2;
+        Seg out;
+    } cases[] = {
+        {{-5, 5, 15, 5}, 0, 0, 10, 10, {0, 5, 10, 5}},
+        {{15, 5, -5, 5}, 0, 0, 10, 10, {10, 5, 0, 5}},
+        {{5, 15, 5, -5}, 0, 0, 10, 10, {5, 0, 5, 10}},  // opposite to the input
+        {{5, -5, 5, 15}, 0, 0, 10, 10, {5, 0, 5, 10}},
+        {{5, 5, 15, 5}, 0, 0, 10, 10, {5, 5, 10, 5}},
+        {{-5, 5, 5, 5}, 0, 0, 10, 10, {0, 5, 5, 5}},
+        {{-5, -5, 15, 15}, 0, 0, 10, 10, {0, 0, 10, 10}},
+        {{2, 3, 4, 5}, 0, 0, 10, 10, {2, 3, 4, 5}},
+        // Reversed corners build the edges the other way round.
+        {{-5, 5, 15, 5}, 10, 10, 0, 0, {10, 5, 0, 5}},
+        {{15, 5, -5, 5}, 10, 10, 0, 0, {0, 5, 10, 5}},
+        // Through the corners (10, 0) and (0, 10): the whole inner diagonal.
+        {{15, -5, -5, 15}, 0, 0, 10, 10, {10, 0, 0, 10}},
+        {{-5, 15, 15, -5}, 0, 0, 10, 10, {10, 0, 0, 10}},
+        // Touching the smaller-x edge from outside: the touching point.
+        {{-5, 5, 0, 5}, 0, 0, 10, 10, {0, 5, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        double a = 0, b = 0, d = 0, e = 0;
+        ASSERT_TRUE(SegClipRect(c.in.x1, c.in.y1, c.in.x2, c.in.y2, c.rx1, c.ry1, c.rx2, c.ry2,
+                                a, b, d, e))
+            << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
+        EXPECT_EQ(a, c.out.x1) << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
+        EXPECT_EQ(b, c.out.y1) << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
+        EXPECT_EQ(d, c.out.x2) << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
+        EXPECT_EQ(e, c.out.y2) << c.in.x1 << "," << c.in.y1 << " " << c.in.x2 << "," << c.in.y2;
+    }
+}
+
+TEST(SegClipRect, OutsideLeavesTheInputInTheOutputs) {
+    double a = 1, b = 1, d = 1, e = 1;
+    EXPECT_FALSE(SegClipRect(-5, 15, 15, 15, 0, 0, 10, 10, a, b, d, e));
+    EXPECT_EQ(a, -5.0);
+    EXPECT_EQ(b, 15.0);
+    EXPECT_EQ(d, 15.0);
+    EXPECT_EQ(e, 15.0);
+    EXPECT_FALSE(SegClipRect(kNaN, 1, 20, 3, 0, 0, 10, 10, a, b, d, e));
+    EXPECT_EQ(b, 1.0);
+    EXPECT_EQ(d, 20.0);
+}
+
+TEST(LineAcrossRect, PointsOnTheEdgeLines) {
+    struct Case {
+        Seg line;
+        Seg out;
+    } cases[] = {
+        {{0, 0, 1, 1}, {0, 0, 10, 10}},
+        {{0, 5, 1, 5}, {0, 5, 10, 5}},
+        {{3, 0, 3, 1}, {3, 0, 3, 10}},
+        {{0, -20, 1, -19}, {20, 0, 30, 10}},  // off the rectangle's edges
+    };
+    for (const Case& c : cases) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        ASSERT_TRUE(LineAcrossRect(c.line.x1, c.line.y1, c.line.x2, c.line.y2, 0, 0, 10, 10, ax, ay, bx, by));
+        EXPECT_EQ(ax, c.out.x1);
+        EXPECT_EQ(ay, c.out.y1);
+        EXPECT_EQ(bx, c.out.x2);
+        EXPECT_EQ(by, c.out.y2);
+    }
+    double ax = 42, ay = 42, bx = 42, by = 42;
+    EXPECT_FALSE(LineAcrossRect(3, 3, 3, 3, 0, 0, 10, 10, ax, ay, bx, by));
+    EXPECT_EQ(ax, 42.0);
+    EXPECT_EQ(by, 42.0);
+}
+
+TEST(AngleFolds, Wrap360AndSweep) {
+    struct Wrap {
+        double in, out;
+    } wraps[] = {{360, 360}, {360.5, 0.5}, {-10, 350}, {725, 365}, {0, 0}, {359, 359}};
+    for (const Wrap& w : wraps) EXPECT_EQ(AngleWrap360(w.in), w.out) << w.in;
+    struct Sweep {
+        double a, b, out;
+    } sweeps[] = {{350, 10, 20}, {10, 350, 340}, {30, 30, 0}, {0, 360, 360}, {360, 0, 0}};
+    for (const Sweep& s : sweeps) EXPECT_EQ(AngleSweepCcw(s.a, s.b), s.out) << s.a << "," << s.b;
+}
+
+}  // namespace
