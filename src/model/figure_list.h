@@ -1,0 +1,75 @@
+#pragma once
+// A list of whole figure records: the figure list, the journal, the copy data
+// and the backup list of a drawing. The records lie in one contiguous vector
+// (a pass can walk them as an array), each beside a serial number that names
+// the figure for as long as the store lives. The figure list hands out a new
+// serial to every record appended without one; the journal keeps the serial
+// of the figure it describes, so undo can check that it removes the figure
+// the entry was written for.
+
+#include "model/rdata.h"
+
+#include <cstdint>
+#include <vector>
+
+using FigureSerial = uint64_t;
+
+// No figure carries this serial: an entry with it never matches a figure.
+inline constexpr FigureSerial NoFigureSerial = 0;
+
+class FigureList {
+public:
+    using iterator = std::vector<Rdata>::iterator;
+    using const_iterator = std::vector<Rdata>::const_iterator;
+
+    size_t size() const { return recs_.size(); }
+    bool empty() const { return recs_.empty(); }
+    // The count as the Parts use it (a signed 32-bit value).
+    int32_t Count() const { return static_cast<int32_t>(recs_.size()); }
+
+    // Unchecked access (passes walk known ranges).
+    Rdata& operator[](size_t i) { return recs_[i]; }
+    const Rdata& operator[](size_t i) const { return recs_[i]; }
+    // Checked access: RangeError outside the list.
+    Rdata& at(int64_t i);
+    const Rdata& at(int64_t i) const;
+
+    Rdata* data() { return recs_.data(); }
+    const Rdata* data() const { return recs_.data(); }
+    iterator begin() { return recs_.begin(); }
+    iterator end() { return recs_.end(); }
+    const_iterator begin() const { return recs_.begin(); }
+    const_iterator end() const { return recs_.end(); }
+    Rdata& back() { return recs_.back(); }
+    const Rdata& back() const { return recs_.back(); }
+
+    FigureSerial serial(size_t i) const { return serials_[i]; }
+
+    // Appends a copy under a new serial and returns that serial.
+    FigureSerial push_back(const Rdata& r);
+    // Appends a copy that keeps the given serial (journal entries, figures
+    // coming back by undo).
+    void push_back(const Rdata& r, FigureSerial serial);
+
+    // Removes record i by moving the last record into its place (constant
+    // time; the order is not kept). RangeError outside the list.
+    void swapRemove(int64_t i);
+    // Removes record i keeping the order of the others.
+    void eraseKeepOrder(int64_t i);
+    void pop_back();
+    void clear();
+    void reserve(size_t n);
+    size_t capacity() const { return recs_.capacity(); }
+
+    // Index of the record with this serial, searched from the end; -1 when
+    // no record has it.
+    int64_t indexOfSerial(FigureSerial serial) const;
+
+    // The serial the next push_back(r) hands out.
+    FigureSerial nextSerial() const { return next_; }
+
+private:
+    std::vector<Rdata> recs_;
+    std::vector<FigureSerial> serials_;
+    FigureSerial next_ = 1;
+};

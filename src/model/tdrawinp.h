@@ -1,0 +1,264 @@
+#pragma once
+// The drawing store: one drawing in memory. A flat list of figure records
+// with the strings of its texts, the journal of the last operation, the copy
+// data, the placed pictures, the colour-fill regions and the per-layer tables.
+// Each canvas owns exactly one store.
+//
+// The fields are public and keep their established names: the canvas and the
+// commands read records in place by index and change marks, attribute words
+// and coordinates directly. Everything that changes the number of figures,
+// the texts or the journal goes through the operations below; counts change
+// only through Kazu_purasu and Kazu_Mainasu. No operation redraws anything.
+//
+// Figure indices are valid only until the next deletion or regrouping:
+// deleting moves the last figure into the freed place. Commands that keep
+// indices across a deletion learn where they went from FigureMoves.
+
+#include "model/figure_list.h"
+#include "model/fill_region.h"
+#include "model/layer_tables.h"
+#include "model/picture.h"
+#include "model/rdata.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+// Where the figures that stayed went when a set of figures was deleted.
+class FigureMoves {
+public:
+    // The index now held by the figure that had `before`; -1 when that
+    // figure was deleted (or `before` was no figure).
+    int32_t indexAfter(int32_t before) const;
+    // Number of figures deleted.
+    int32_t deletedCount() const { return static_cast<int32_t>(steps_.size()); }
+
+    // One swap-with-last deletion: the figure at `deleted` went away and the
+    // figure at `movedFrom` (the last one; equal to `deleted` when the
+    // deleted figure was the last) took its place.
+    void add(int32_t deleted, int32_t movedFrom) { steps_.emplace_back(deleted, movedFrom); }
+
+private:
+    std::vector<std::pair<int32_t, int32_t>> steps_;
+};
+
+class Tdrawinp {
+public:
+    // create: empty lists, every layer editable, nothing counted.
+    Tdrawinp();
+    ~Tdrawinp();
+    Tdrawinp(const Tdrawinp&) = delete;
+    Tdrawinp& operator=(const Tdrawinp&) = delete;
+
+    // ---- Fields, in their established order ----
+
+    double Papa_w = 0; // paper width, mm (Yosi_inp)
+    double Papa_h = 0; // paper height, mm
+
+    FigureList Fdata;     // the figures
+    FigureList FDdata;    // journal of the last operation (tags 5 and 8)
+    FigureList FCopydata; // copy data; text records index FDDStrList
+    TIronuriList Fironuri; // colour-fill region vertices
+    FigureList Fbkdata;   // backup list; never filled
+
+    int32_t Fhihyo_count = 0; // first visible figure for the walking commands; stays 0
+    int32_t mae_write_g = 0;  // not used
+    int32_t mae_write_l = 0;  // not used
+    int32_t gen_write_g = 0;  // group last given to senmozikaku_ko
+    int32_t gen_write_l = 0;  // layer last given to senmozikaku_ko (see there)
+
+    RKazu_Data Kazu_Data{}; // counts per group and layer
+
+    TRsakuga M_SakugaData;  // snap candidates (filled by the snap code)
+    TRsakuga FSakugaData;   // draw list (view culling; data_add appends)
+    TRsakuga FSakugaDatah;  // selection list
+    TRsakuga FSakugaDatadh; // undo list: journal indices
+
+    RRead_Check FMRead_Check{}; // the passes' working copy of FRead_Check
+
+    QStringList FStrList;   // the texts' strings; a text's `s` indexes it
+    QStringList FStrbkList; // backup text list; never filled
+    QStringList FDStrList;  // journal strings (a journal text's `Bs`)
+    QStringList FDDStrList; // copy-data strings (a copy text's `s`)
+
+    RRleyson Fleyson{}; // layer occupancy for the layer bar
+
+    int32_t LCpuCount = 0; // processors at creation; no pass reads it
+
+    int32_t BitMap_Ban = 0; // picture slots handed out since the last clear
+    std::array<RBitMapData, PictureSlotCount> MyBitMapData;
+    RBitMapData DBitMapData; // the picture being moved by BitMapdata_ZenHan
+
+    RRead_Check FRead_Check{}; // layer states: 0 hidden, 1 display only, 2 editable
+
+    std::array<int32_t, 61> Monokaku_kazu{}; // texts per style 0-60 (Mnogoto_kazu_kei)
+    std::array<uint8_t, 16> ironuri_Typ{};   // fill mode per group; 2 = no fills
+
+    // ---- Adding and deleting figures, and the journal ----
+
+    // Starts a new operation for undo. The journal is emptied lazily, at the
+    // operation's first journalled change, so a command that ends up
+    // changing nothing leaves the previous operation undoable.
+    void BeginOperation() { journal_pending_ = true; }
+    bool OperationPending() const { return journal_pending_; }
+
+    // Adds a figure and journals it; the record's own tag is kept in the
+    // list. `move` has no effect. Returns the new figure's index.
+    // RangeError (nothing changed) for a group or layer above 15 or a text
+    // whose `s` is no slot of FStrList.
+    int32_t cdata_add(const Rdata& _Mydata, int32_t move = 0);
+    // As cdata_add, tags the figure 5 and appends its index to FSakugaData.
+    int32_t data_add(const Rdata& _Mydata);
+    // Appends a figure read from a file after checking it; no journal, no
+    // draw list, no strings. False when the record was skipped.
+    bool Filedata_add(const Rdata& _Mydata);
+    // Removes texts whose string index is not a slot of FStrList and reports
+    // how many. Returns the number removed.
+    int32_t Filedata_err_del();
+
+    // Deletes figure i (the last figure takes its place) and journals it.
+    // RangeError (nothing changed) outside the list.
+    void data_del(int32_t i);
+    // Deletes the listed figures (any order; duplicates count once), from the
+    // highest index down, journalling each; then senmozikaku. RangeError
+    // before anything changes when an index is outside the list.
+    FigureMoves data_sakuzyo(std::span<const int32_t> del_data);
+    FigureMoves data_sakuzyo(const TRsakuga& del_data);
+    // The same without the final senmozikaku.
+    FigureMoves data_sakuzyo_a(std::span<const int32_t> del_data);
+    FigureMoves data_sakuzyo_a(const TRsakuga& del_data);
+    // Deletes every marked figure of an editable layer (collection pass in
+    // model/passes/, then data_sakuzyo3_delete).
+    void data_sakuzyo3();
+    // The deletion step of data_sakuzyo3: deletes the collected figures
+    // (ascending indices) from the last to the first, journalling each; then
+    // senmozikaku when at least one was deleted.
+    FigureMoves data_sakuzyo3_delete(const TRsakuga& collected);
+
+    // Where index `index` lies after data_del(deleted) on a list of
+    // `countBefore` figures; -1 for the deleted figure itself.
+    static int32_t IndexAfterDel(int32_t index, int32_t deleted, int32_t countBefore);
+
+    // Undo steps. undodata_add re-adds a journal record (a text takes its
+    // string back from FDStrList entry `Bs`); it neither counts nor journals.
+    // The form with a serial gives the figure back its old serial. Returns
+    // the new index. RangeError (nothing changed) for a text whose `s` or
+    // `Bs` is out of range.
+    int32_t undodata_add(const Rdata& _Mydata);
+    int32_t undodata_add(const Rdata& _Mydata, FigureSerial serial);
+    // Removes figure i without a journal entry (a text's slot is emptied).
+    void undodata_del(int32_t i);
+
+    // Appends a copy of the record to the journal, under the given serial
+    // (none: the entry names no figure). Opens a pending operation.
+    void Ddata_add(const Rdata& _Mydata, FigureSerial serial = NoFigureSerial);
+    // Removes journal record i (the last takes its place); beyond the last
+    // does nothing.
+    void Ddata_del(int32_t i);
+    // Empties the journal and its strings (nothing when it holds no record).
+    void Dcls();
+    // Empties the copy data (FDDStrList is not touched).
+    void CopyData_cls();
+
+    // Empties the whole drawing (a new drawing).
+    void All_clear();
+    // Empties the figures and texts only.
+    void cls();
+    // Empties the snap, draw and selection lists.
+    void cls2();
+    // Empties the selection list.
+    void cls3();
+
+    // ---- Counts and occupancy ----
+
+    // One more (Kazu_purasu) or one less (Kazu_Mainasu, never below 0)
+    // figure in group g, layer L: sen_mozi 1 non-text, 2 text, anything
+    // else nothing. RangeError for g outside 0-15 or L outside 0-16.
+    void Kazu_purasu(int32_t g, int32_t L, uint8_t sen_mozi);
+    void Kazu_Mainasu(int32_t g, int32_t L, uint8_t sen_mozi);
+    // Recomputes the occupancy of every group and layer.
+    void senmozikaku();
+    // Recomputes one layer (widening the group summary), or with writw_L = -1
+    // one whole group; see gen_write_l.
+    void senmozikaku_ko(int32_t write_g, int32_t writw_L);
+
+    // The backup store and restore of the drawing has no body.
+    void BKdata_hozon(int32_t hozon_yomikomi);
+
+    // Sets the paper size.
+    void Yosi_inp(double _w, double _h);
+
+    // ---- Copy data and texts ----
+
+    // Appends a copy of a record to the copy data: a line shorter than 1e-5
+    // is dropped; lines, circles and points take pen _sencol (1-10), pen 1
+    // for 0, and keep theirs for any other value.
+    void Copydata_add(const Rdata& _Mydata, uint8_t _sencol);
+    // Empties the journal, then removes every empty string of FStrList and
+    // lowers the `s` of the texts behind each.
+    void Mozi_seiri();
+
+    // ---- Colour fills ----
+
+    // Frees every fill vertex (the list stays).
+    void iro_clear();
+    void iro_add(const Rironuri& rec);
+
+    // ---- Placed pictures ----
+
+    // Loads Fname and places it in slot BitMap_Ban. hiritu 1 fits the
+    // rectangle to the image's proportions. PictureLoadError (nothing
+    // changed) when the file cannot be read. True when a picture was placed.
+    bool BitMapdata_add(double _x1, double _y1, double _x2, double _y2, uint8_t _glp,
+                        uint8_t _lay, const QString& Fname, uint8_t hiritu, bool jpgtobmp);
+    // Releases every picture.
+    void BitMapdata_cls();
+    // Releases the picture in slot DelNo (RangeError outside 0-39).
+    void BitMapdata_BubunDel(int32_t DelNo);
+    // _typ 0 brings slot DelNo to the front, anything else sends it to the
+    // back; the pictures are placed again from slot 0 without gaps.
+    void BitMapdata_ZenHan(int32_t DelNo, uint8_t _typ, uint8_t hiritu, bool jpgtobmp);
+
+    // ---- Passes over the whole list (defined in model/passes/) ----
+
+    bool sakuga_hyozinomi();
+    bool sakuga_senseiri();
+    bool all_akakesi();
+    bool sakugaahan_undo();
+    void yoso_seiri();
+    void Hanikioku_Cls();
+    // View culling: True when nothing is to be drawn.
+    bool sakugaahan_kei(double left_x, double left_y, double Right_x, double Right_y,
+                        double bairitu, bool Sai_seiri);
+    // Selection window: True when something was collected.
+    bool sakugaahan_hani(double left_x, double left_y, double Right_x, double Right_y,
+                         double bairitu, bool Sai_seiri);
+    void Data_sort(bool _han, uint8_t _write_g_no);
+    void Data_sort_hyozi(double left_x, double left_y, double Right_x, double Right_y,
+                         double bairitu);
+    void glplay_saikochiku();
+    void Mnogoto_kazu_kei(int32_t NO);
+    void Data_kakunin();
+
+    // ---- Helpers ----
+
+    // True when layer (g, l) is editable in FRead_Check.
+    bool editable(int g, int l) const { return FRead_Check[g][l] == LayerEditable; }
+
+private:
+    void LayerTables_Reset();
+    void OpenJournal();
+    void CheckGroupLayer(const Rdata& r) const;
+    void CheckTextSlot(const Rdata& r) const;
+    int32_t AddFigure(const Rdata& rec, bool toDrawList);
+    void DeleteFigure(int32_t i);
+    FigureMoves DeleteSorted(std::vector<int32_t> indices);
+    void ReleaseAllPictures(bool takeCountsBack);
+
+    bool journal_pending_ = false;
+};
