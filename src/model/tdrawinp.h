@@ -106,6 +106,8 @@ public:
     // changing nothing leaves the previous operation undoable.
     void BeginOperation() { journal_pending_ = true; }
     bool OperationPending() const { return journal_pending_; }
+    // Forgets a started operation that changed nothing (undo does this).
+    void DropPendingOperation() { journal_pending_ = false; }
 
     // Adds a figure and journals it; the record's own tag is kept in the
     // list. `move` has no effect. Returns the new figure's index.
@@ -257,8 +259,12 @@ private:
     void CheckTextSlot(const Rdata& r) const;
     int32_t AddFigure(const Rdata& rec, bool toDrawList);
     void DeleteFigure(int32_t i);
+    bool TextSlotValid(const Rdata& r) const;
     FigureMoves DeleteSorted(std::vector<int32_t> indices);
-    void ReleaseAllPictures(bool takeCountsBack);
+    // Puts a loaded picture into slot BitMap_Ban with the corners of
+    // BitMapdata_add, counts it and hands the slot out.
+    void PlacePicture(RBitMapData loaded, double _x1, double _y1, double _x2, double _y2,
+                      uint8_t _glp, uint8_t _lay, const QString& Fname, uint8_t hiritu);
 
     bool journal_pending_ = false;
 };
