@@ -7,6 +7,7 @@
 // of the figure it describes, so undo can check that it removes the figure
 // the entry was written for.
 
+#include "kernel/numbers.h" // RangeError, raised for indices outside the list
 #include "model/rdata.h"
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 // deleting moves the last figure into the freed place. Commands that keep
 // indices across a deletion learn where they went from FigureMoves.
 
+#include "kernel/numbers.h" // RangeError, raised by the operations below
 #include "model/figure_list.h"
 #include "model/fill_region.h"
 #include "model/layer_tables.h"
