@@ -58,13 +58,6 @@ void FigureList::swapRemove(int64_t i)
     serials_.pop_back();
 }
 
-void FigureList::eraseKeepOrder(int64_t i)
-{
-    CheckIndex(i, recs_.size(), "FigureList::eraseKeepOrder");
-    recs_.erase(recs_.begin() + static_cast<std::ptrdiff_t>(i));
-    serials_.erase(serials_.begin() + static_cast<std::ptrdiff_t>(i));
-}
-
 void FigureList::pop_back()
 {
     if (recs_.empty())

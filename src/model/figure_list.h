@@ -55,8 +55,26 @@ public:
     // Removes record i by moving the last record into its place (constant
     // time; the order is not kept). RangeError outside the list.
     void swapRemove(int64_t i);
-    // Removes record i keeping the order of the others.
-    void eraseKeepOrder(int64_t i);
+    // Removes every record for which pred(record) holds, keeping the order
+    // of the others, in one pass. Returns the number removed.
+    template <class Pred>
+    size_t removeIfKeepOrder(Pred pred)
+    {
+        size_t out = 0;
+        for (size_t k = 0; k < recs_.size(); ++k) {
+            if (pred(static_cast<const Rdata&>(recs_[k])))
+                continue;
+            if (out != k) {
+                recs_[out] = recs_[k];
+                serials_[out] = serials_[k];
+            }
+            ++out;
+        }
+        const size_t removed = recs_.size() - out;
+        recs_.resize(out);
+        serials_.resize(out);
+        return removed;
+    }
     void pop_back();
     void clear();
     void reserve(size_t n);

@@ -147,19 +147,15 @@ bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
 int32_t Tdrawinp::Filedata_err_del()
 {
     const qsizetype n = FStrList.size();
-    int32_t removed = 0;
-    for (int64_t i = static_cast<int64_t>(Fdata.size()) - 1; i >= 0; --i) {
-        const Rdata& d = Fdata[static_cast<size_t>(i)];
-        // A negative index is as invalid as one beyond the list.
-        if (d.isText() && (d.s > n - 1 || d.s < 0)) {
-            // The reader counted the text when it appended it; take the
-            // count back so the layer bar stays exact.
-            if (d.glp <= 15 && d.lay <= 15)
-                Kazu_Mainasu(d.glp, d.lay, KazuMozi);
-            Fdata.eraseKeepOrder(i);
-            ++removed;
-        }
+    // A negative index is as invalid as one beyond the list.
+    const auto damaged = [n](const Rdata& d) { return d.isText() && (d.s > n - 1 || d.s < 0); };
+    for (const Rdata& d : Fdata) {
+        // The reader counted the text when it appended it; take the count
+        // back so the layer bar stays exact.
+        if (damaged(d) && d.glp <= 15 && d.lay <= 15)
+            Kazu_Mainasu(d.glp, d.lay, KazuMozi);
     }
+    const auto removed = static_cast<int32_t>(Fdata.removeIfKeepOrder(damaged));
     if (removed > 0)
         platform::MessageDlg(Format(QStringLiteral("不正な文字要素(%d)個を削除しました"), removed),
                              platform::MsgKind::Information, platform::MbYes);
