@@ -1,0 +1,55 @@
+// The draw list of a whole redraw: every figure on a visible layer that meets
+// the view window and is large enough to show at the zoom.
+
+#include "model/passes/pass_frame.h"
+#include "model/passes/view_window.h"
+#include "model/tdrawinp.h"
+
+#include <array>
+
+bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, double Right_y,
+                              double bairitu, bool Sai_seiri)
+{
+    (void)Sai_seiri;
+    FSakugaData.clear();
+    const int64_t n = static_cast<int64_t>(Fdata.size());
+    if (n <= 0)
+        return true;
+
+    const model::PassSplit split = model::SplitPass(model::pass_shape::sakugaahan_kei, n);
+    const model::WindowPassView view =
+        model::WindowPassView::make(left_x, left_y, Right_x, Right_y, bairitu);
+    FMRead_Check = FRead_Check;
+    const RRead_Check& states = FMRead_Check;
+    const Rdata* recs = Fdata.data();
+
+    // Per part: the figures of display-only layers and those of editable
+    // layers, each in index order.
+    std::array<TRsakuga, model::MaxPassParts> gData;
+    std::array<TRsakuga, model::MaxPassParts> sakugaData;
+    model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
+        TRsakuga& shown = gData[part];
+        TRsakuga& editable = sakugaData[part];
+        for (int64_t i = first; i <= last; ++i) {
+            const Rdata& f = recs[i];
+            const uint8_t v = model::WindowPassLayerState(states, f);
+            if (v != LayerDisplayOnly && v != LayerEditable)
+                continue;
+            if (!model::CullingListsFigure(f, view))
+                continue;
+            (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
+        }
+    });
+
+    // Display-only figures first, then the editable ones, so that the
+    // editable figures are painted on top.
+    size_t total = 0;
+    for (int p = 0; p < split.parts; ++p)
+        total += gData[p].size() + sakugaData[p].size();
+    FSakugaData.reserve(total);
+    for (int p = 0; p < split.parts; ++p)
+        FSakugaData.insert(FSakugaData.end(), gData[p].begin(), gData[p].end());
+    for (int p = 0; p < split.parts; ++p)
+        FSakugaData.insert(FSakugaData.end(), sakugaData[p].begin(), sakugaData[p].end());
+    return FSakugaData.empty();
+}

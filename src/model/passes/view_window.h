@@ -1,0 +1,77 @@
+#pragma once
+// Whether a figure meets a window: the tests the view culling pass, the
+// selection window pass and the regrouping by view share. A window is given
+// by two opposite corners in any order; every test takes the smaller and the
+// larger value of each pair, edges included. Texts count by the box of their
+// base line, in a window whose `left_y` is first moved down by 0.1 x zoom.
+//
+// The tests are pure and allocate nothing: the passes call them from their
+// pool tasks.
+
+#include "model/rdata.h"
+
+// The segment window test: the segment's box must meet the window; then an
+// end strictly inside, a segment less than one unit wide or high, or a
+// crossing of either diagonal of the window makes it meet.
+bool SegMeetsView(double x1, double y1, double x2, double y2, double left_x, double left_y,
+                  double Right_x, double Right_y);
+
+// The window test of circles, arcs, ellipses and elliptic arcs, whole or
+// partial (the angular extent decides only for a short arc).
+bool ArcMeetsView(double ex1, double ey1, double r, double henpei, double katamuki,
+                  double kaisikaku, double syurokaku, double left_x, double left_y,
+                  double Right_x, double Right_y);
+
+namespace model {
+
+// A window with its bounds in order: wx1 <= wx2, wy1 <= wy2 (for ordinary
+// numbers).
+struct ViewWindow {
+    double wx1;
+    double wx2;
+    double wy1;
+    double wy2;
+
+    static ViewWindow fromCorners(double left_x, double left_y, double Right_x, double Right_y);
+};
+
+bool SegMeetsWindow(const ViewWindow& w, double x1, double y1, double x2, double y2);
+bool ArcMeetsWindow(const ViewWindow& w, double ex1, double ey1, double r, double henpei,
+                    double katamuki, double kaisikaku, double syurokaku);
+// The box of the base line from (mx1, my1) to (mx2, my2) against a text
+// window (see TextWindow).
+bool TextMeetsWindow(const ViewWindow& textWindow, double mx1, double my1, double mx2,
+                     double my2);
+// A point in the window, edges included.
+bool PointInWindow(const ViewWindow& w, double tx1, double ty1);
+
+// The window texts are tested against: x as the view window, y between
+// (left_y - 0.1 x bairitu) and Right_y, in either order.
+ViewWindow TextWindow(double left_x, double left_y, double Right_x, double Right_y,
+                      double bairitu);
+
+// Everything one call of a window pass needs, worked out once per call.
+struct WindowPassView {
+    ViewWindow window;     // lines, circles and points
+    ViewWindow textWindow; // texts
+    double bairitu;
+
+    static WindowPassView make(double left_x, double left_y, double Right_x, double Right_y,
+                               double bairitu);
+};
+
+// The window test of one figure by its kind, without any size or zoom rule:
+// lines, texts, circles and points as above; every other kind never meets.
+bool FigureMeetsView(const Rdata& f, const WindowPassView& v);
+
+// The view culling rule of one figure by its kind (its layer not looked
+// at): the window test and the rules that drop what is too small to see at
+// the zoom.
+bool CullingListsFigure(const Rdata& f, const WindowPassView& v);
+
+// The selection window rule of one figure by its kind (its layer not looked
+// at). The first part of the pass also leaves out a line whose length times
+// the zoom is not above 0.
+bool SelectionCollectsFigure(const Rdata& f, const WindowPassView& v, bool firstPart);
+
+} // namespace model

@@ -1,0 +1,218 @@
+// The draw list of a whole redraw: layer order, the window tests and the
+// rules that drop what is too small to show at the zoom.
+
+#include "model/passes/view_window.h"
+#include "model/tdrawinp.h"
+
+#include "model/store_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+using namespace storetest;
+
+namespace {
+
+std::vector<int32_t> Indices(const TRsakuga& l)
+{
+    std::vector<int32_t> v;
+    for (const Rsakuga& e : l)
+        v.push_back(e.DataBan);
+    return v;
+}
+
+Rdata Arc(double cx, double cy, double r, double from, double to, double henpei = 1,
+          double tilt = 0)
+{
+    Rdata a = Circle(cx, cy, r);
+    a.kaisikaku = from;
+    a.syurokaku = to;
+    a.henpei = henpei;
+    a.katamuki = tilt;
+    return a;
+}
+
+Rdata TextAt(double x1, double y1, double x2, double y2)
+{
+    Rdata t;
+    t.ztyp = DrMozi;
+    t.mx1 = x1;
+    t.my1 = y1;
+    t.mx2 = x2;
+    t.my2 = y2;
+    return t;
+}
+
+// Whether one figure alone is listed for the window 0..10 x 0..10.
+bool Listed(const Rdata& f, double zoom = 1.0)
+{
+    Tdrawinp store;
+    store.Fdata.push_back(f);
+    const bool nothing = store.sakugaahan_kei(0, 0, 10, 10, zoom, false);
+    EXPECT_EQ(nothing, store.FSakugaData.empty());
+    return !nothing;
+}
+
+} // namespace
+
+TEST(ViewCulling, EmptyAndHiddenDrawingsDrawNothing)
+{
+    Tdrawinp store;
+    store.FSakugaData.push_back({3});
+    EXPECT_TRUE(store.sakugaahan_kei(0, 0, 10, 10, 1, false));
+    EXPECT_TRUE(store.FSakugaData.empty());
+
+    for (int i = 0; i < 150; ++i)
+        store.Fdata.push_back(Line(1, 1, 9, 9, 4, 4));
+    store.FRead_Check[4][4] = 0;
+    EXPECT_TRUE(store.sakugaahan_kei(0, 0, 10, 10, 1, false));
+    EXPECT_TRUE(store.FSakugaData.empty());
+    EXPECT_EQ(store.FMRead_Check, store.FRead_Check);
+}
+
+TEST(ViewCulling, DisplayOnlyFiguresComeBeforeEditableOnes)
+{
+    for (size_t n : {size_t(6), size_t(300)}) {
+        Tdrawinp store;
+        for (size_t i = 0; i < n; ++i)
+            store.Fdata.push_back(Line(1, 1, 9, 9, 0, 0)); // hidden
+        store.Fdata[2].lay = 2;
+        store.Fdata[5].lay = 1;
+        if (n > 6) {
+            store.Fdata[250].lay = 1;
+            store.Fdata[120].lay = 2;
+        }
+        store.FRead_Check[0][0] = 0;
+        store.FRead_Check[0][1] = 1;
+        store.FRead_Check[0][2] = 2;
+        EXPECT_FALSE(store.sakugaahan_kei(0, 0, 10, 10, 1, false));
+        const std::vector<int32_t> expect =
+            n == 6 ? std::vector<int32_t>{5, 2} : std::vector<int32_t>{5, 250, 2, 120};
+        EXPECT_EQ(Indices(store.FSakugaData), expect) << n;
+    }
+}
+
+TEST(ViewCulling, LinesAgainstTheWindow)
+{
+    EXPECT_TRUE(Listed(Line(-10, 5, 20, 5))) << "across, less than one unit high";
+    EXPECT_FALSE(Listed(Line(-2, 9, 1, 12))) << "beside the corner (0, 10)";
+    EXPECT_TRUE(Listed(Line(-1, 9, 2, 12))) << "touches the corner";
+    EXPECT_TRUE(Listed(Line(-5, 3, 15, 7))) << "through, both ends outside";
+    EXPECT_FALSE(Listed(Line(11, -5, 30, 20))) << "box misses";
+    EXPECT_TRUE(Listed(Line(9.6, 10.9, 10.4, 9.5))) << "thin, beside the corner (10, 10): counts";
+    EXPECT_FALSE(Listed(Line(9, 11.5, 11.5, 9))) << "beside the corner, wider than one unit";
+}
+
+TEST(ViewCulling, ShortLinesAtSmallZoom)
+{
+    const Rdata shortLine = Line(0, 5, 0.8, 5);
+    EXPECT_FALSE(Listed(shortLine, 1.0)) << "zoomed length 0.8";
+    Rdata curvePiece = shortLine;
+    curvePiece.sflg2 = 64;
+    EXPECT_TRUE(Listed(curvePiece, 1.0));
+    curvePiece.x1 = 20;
+    curvePiece.x2 = 20.8;
+    EXPECT_FALSE(Listed(curvePiece, 1.0)) << "spared the size rule, still outside";
+    EXPECT_TRUE(Listed(Line(0, 5, 0.5, 5), 1.2)) << "no size rule at 1.2";
+    EXPECT_FALSE(Listed(Line(0, 5, 0.5, 5), 1.19));
+    EXPECT_FALSE(Listed(Line(1, 1, 2, 1), 0.8)) << "zoomed length exactly 0.8";
+    EXPECT_TRUE(Listed(Line(1, 1, 2, 1), 0.81));
+}
+
+TEST(ViewCulling, TextsByTheirBaseLine)
+{
+    const Rdata t = TextAt(2, 5, 6, 5);
+    EXPECT_TRUE(Listed(t, 90));
+    EXPECT_FALSE(Listed(t, 95)) << "no texts above zoom 90";
+    const Rdata shortText = TextAt(2, 5, 3, 5); // length 1
+    EXPECT_TRUE(Listed(shortText, 0.4)) << "the short-text rule starts below 0.4";
+    EXPECT_FALSE(Listed(shortText, 0.39));
+    EXPECT_TRUE(Listed(TextAt(2, 5, 3.1, 5), 0.39)) << "long enough at that zoom";
+    EXPECT_TRUE(Listed(TextAt(2, -0.05, 6, -0.05), 1)) << "the lower edge moves down 0.1";
+    EXPECT_FALSE(Listed(TextAt(2, -0.15, 6, -0.15), 1));
+    EXPECT_TRUE(Listed(TextAt(2, -0.15, 6, -0.15), 2)) << "0.1 x zoom";
+    EXPECT_FALSE(Listed(TextAt(2, 10.05, 6, 10.05), 1)) << "the upper edge stays";
+}
+
+TEST(ViewCulling, PointsDisappearBelowZoom02)
+{
+    EXPECT_TRUE(Listed(Point(10, 4), 0.2)) << "on the edge";
+    EXPECT_FALSE(Listed(Point(10, 4), 0.19));
+    EXPECT_FALSE(Listed(Point(10.01, 4), 1));
+}
+
+TEST(ViewCulling, CirclesAgainstTheWindow)
+{
+    EXPECT_FALSE(Listed(Circle(5, 5, 100))) << "the window lies inside";
+    EXPECT_TRUE(Listed(Circle(-95, 5, 100))) << "the outline passes through";
+    EXPECT_TRUE(Listed(Circle(12, 12, 2.5))) << "small, its square meets the window";
+    EXPECT_FALSE(Listed(Circle(13, 13, 2.5)));
+    EXPECT_TRUE(Listed(Circle(5, 5, 2))) << "inside";
+    EXPECT_FALSE(Listed(Circle(5, 5, 0.39))) << "r x zoom below 0.4";
+    EXPECT_TRUE(Listed(Circle(5, 5, 0.4)));
+    EXPECT_FALSE(Listed(Circle(5, 5, 0.5), 0.5));
+}
+
+// Centre (5, -15), radius 20: the circle crosses the window, its points at
+// 10 to 13 degrees lie far to the right of it, those at 88 to 92 inside.
+TEST(ViewCulling, ShortArcsByTheirChord)
+{
+    EXPECT_TRUE(Listed(Circle(5, -15, 20)));
+    EXPECT_FALSE(Listed(Arc(5, -15, 20, 10, 13))) << "decided by its chord";
+    EXPECT_TRUE(Listed(Arc(5, -15, 20, 88, 92)));
+    EXPECT_TRUE(Listed(Arc(5, -15, 20, 13, 10))) << "almost whole: as a circle";
+    EXPECT_TRUE(Listed(Arc(5, -15, 20, 358, 1))) << "through 0 degrees: as a circle";
+    EXPECT_TRUE(Listed(Arc(5, -15, 20, 10, 15))) << "5 degrees is no longer short";
+    EXPECT_TRUE(Listed(Arc(5, -15, 20, 10, 13, 1, 80))) << "the tilt turns the chord";
+}
+
+// An ellipse is found through the point of its outline towards the window's
+// centre.
+TEST(ViewCulling, EllipsesThroughTheirOutlinePoint)
+{
+    EXPECT_TRUE(Listed(Arc(5, -22, 20, 0, 0, 1.5))) << "top of the outline at (5, 8)";
+    EXPECT_FALSE(Listed(Arc(5, -15, 20, 0, 0, 1.5))) << "the window lies inside";
+    EXPECT_FALSE(Listed(Arc(5, -22, 20, 0, 0, 1.5, 90))) << "tilted: top at (5, -2)";
+    EXPECT_TRUE(Listed(Arc(5, -12, 20, 0, 0, 1.5, 90)));
+    EXPECT_FALSE(Listed(Arc(5, -15, 20, 0, 0, 0.5))) << "flat: top at (5, -5)";
+    EXPECT_TRUE(Listed(Arc(5, -14, 30, 0, 0, 0.5)));
+    EXPECT_TRUE(Listed(Arc(-15, 5, 20, 0, 0, 0.00005))) << "no height: its end towards the window";
+    EXPECT_FALSE(Listed(Arc(-15, -5, 20, 0, 0, 0.00005)));
+}
+
+TEST(ViewCulling, OtherKindsAreNeverListed)
+{
+    for (ZuDrawType k : {DrBox, Drboxsen, Drsankaku, Drno, delSen, delBox, delMozi, delen, delTen}) {
+        Rdata f = Line(1, 1, 9, 9);
+        f.ztyp = k;
+        EXPECT_FALSE(Listed(f)) << int(k);
+    }
+}
+
+TEST(ViewCulling, BadFiguresDoNotStopTheRedraw)
+{
+    Tdrawinp store;
+    store.Fdata.push_back(Line(1, 1, 9, 9, 16, 0)); // beyond the layer tables
+    Rdata odd = Arc(5, -22, 20, 0, 0, 1.5, 1e300);  // a tilt no ellipse can take
+    store.Fdata.push_back(odd);
+    Rdata nan = Line(1, 1, 9, 9);
+    nan.x1 = std::numeric_limits<double>::quiet_NaN();
+    store.Fdata.push_back(nan);
+    store.Fdata.push_back(Line(2, 2, 8, 8));
+    EXPECT_FALSE(store.sakugaahan_kei(0, 0, 10, 10, 1, false));
+    // The line with a coordinate that is no number still has an end inside.
+    EXPECT_EQ(Indices(store.FSakugaData), (std::vector<int32_t>{2, 3}));
+}
+
+TEST(ViewCulling, WindowTestsTakeTheCornersInAnyOrder)
+{
+    EXPECT_TRUE(SegMeetsView(-5, 3, 15, 7, 10, 10, 0, 0));
+    EXPECT_FALSE(SegMeetsView(-2, 9, 1, 12, 10, 0, 0, 10));
+    EXPECT_TRUE(ArcMeetsView(-95, 5, 100, 1, 0, 0, 0, 10, 10, 0, 0));
+    EXPECT_FALSE(ArcMeetsView(5, 5, 100, 1, 0, 0, 0, 0, 10, 10, 0));
+    // A window of no size and a circle of radius 0 on it.
+    EXPECT_TRUE(ArcMeetsView(3, 3, 0, 0.5, 0, 0, 0, 3, 3, 3, 3));
+    EXPECT_FALSE(ArcMeetsView(3, 4, 0, 0.5, 0, 0, 0, 3, 3, 3, 3));
+}
