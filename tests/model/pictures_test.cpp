@@ -185,6 +185,22 @@ TEST_F(PictureTest, JpegHeldAsJpegOrConvertedToABitmap)
     EXPECT_EQ(b.MyJpg.size(), QSize(32, 16));
 }
 
+TEST_F(PictureTest, GreyJpegDecodesToRgb)
+{
+    QImage grey(6, 4, QImage::Format_Grayscale8);
+    grey.fill(200);
+    ASSERT_TRUE(grey.save(path("grey.jpg"), "JPEG", 100));
+    QFile f(path("grey.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QImage img = model::DecodeJpeg24(f.readAll());
+    ASSERT_EQ(img.size(), QSize(6, 4));
+    EXPECT_EQ(img.depth(), 24);
+    const QRgb p = img.pixel(2, 2);
+    EXPECT_NEAR(qRed(p), 200, 2);
+    EXPECT_EQ(qRed(p), qGreen(p));
+    EXPECT_EQ(qGreen(p), qBlue(p));
+}
+
 TEST_F(PictureTest, WhiteIsTransparentInTheStoresBitmaps)
 {
     const QString bmp = image("a.bmp", 16, 8, "BMP");
