@@ -1,0 +1,39 @@
+#pragma once
+// What the canvas needs of the window that shows it. The user interface
+// implements it with a widget; tests implement it with a recorder.
+
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+
+namespace platform {
+class InputProbe;
+}
+
+class CanvasHost {
+public:
+    virtual ~CanvasHost() = default;
+
+    // Marks an area of the back buffer for repainting; the paint that follows
+    // redraws only the accumulated area.
+    virtual void invalidate(const QRegion& region) = 0;
+    virtual void invalidateAll() = 0;
+
+    // The hint window beside the cursor; `screenPos` is in screen pixels.
+    virtual void showHint(const QString& text, const QPoint& screenPos) = 0;
+    virtual void hideHint() = 0;
+
+    // The mouse cursor shape by the program's cursor number (0: the arrow).
+    virtual void setCursorShape(int number) = 0;
+
+    // The pointer position in screen pixels.
+    virtual QPoint cursorScreenPos() const = 0;
+
+    // The asynchronous key and button polls of long draws.
+    virtual platform::InputProbe* inputProbe() = 0;
+
+    // Horizontal logical pixels per inch of the screen.
+    virtual double logicalDpiX() const = 0;
+};

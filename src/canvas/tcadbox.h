@@ -1,0 +1,311 @@
+#pragma once
+// The drawing canvas: one drawing store shown through a world-to-screen view,
+// with the command mode that turns mouse and key input into the steps of the
+// running command. It is not a widget: the window that shows it (CanvasHost)
+// forwards its events and copies its back buffer to the screen. The fields are
+// public and keep their established names, so a command family reads and
+// writes them without the canvas knowing the family.
+
+#include "canvas/canvas_host.h"
+#include "canvas/canvas_services.h"
+#include "canvas/command_object.h"
+#include "canvas/command_registry.h"
+#include "canvas/sbuttontype.h"
+#include "canvas/shift_state.h"
+#include "kernel/color.h"
+#include "kernel/geometry/points.h"
+#include "model/document_settings.h"
+#include "model/rdata.h"
+#include "model/tdrawinp.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class GdiCanvas;
+class NotificationBus;
+} // namespace platform
+
+// Placement points of a deformable figure.
+struct RHenpointdate {
+    std::array<double, 4> Hpoint_x{};
+    std::array<double, 4> Hpoint_y{};
+};
+
+// One match of a parameter name in a text.
+struct Rhandata {
+    int32_t Ban = 0;  // index of the name in the name list
+    uint16_t L = 0;   // length of the name
+    uint16_t ichi = 0; // 1-based position of the match
+};
+
+class TcadBox;
+using TMouse_dwn = std::function<void(TcadBox& sender, MouseButton, ShiftState, double x, double y)>;
+using TMouse_up = TMouse_dwn;
+using TMouse_move = std::function<void(TcadBox& sender, ShiftState, double x, double y)>;
+using TBanGo_ClickEvent =
+    std::function<void(TcadBox& sender, Sbuttontype Buttype, int32_t& GenBan, int X, int Y)>;
+using TSakuga_ClickEvent = std::function<void(TcadBox& sender)>;
+
+class TcadBox : public DocumentSettings {
+public:
+    // Create: every default of a new canvas. The registry and the services
+    // are the program's (register_all_families fills them); `host` may be
+    // null for a canvas that is never shown.
+    TcadBox(const CommandRegistry& registry, CanvasServices& services, CanvasHost* host = nullptr,
+            double pixelsPerInch = 96.0, double logicalDpiX = 96.0);
+    ~TcadBox(); // Destroy
+    TcadBox(const TcadBox&) = delete;
+    TcadBox& operator=(const TcadBox&) = delete;
+
+    const CommandRegistry& registry;
+    CanvasServices& services;
+    CanvasHost* host;
+
+    // ---- Control ----
+    int Width = 640;  // client size, pixels
+    int Height = 480;
+    QString message_name() const { return Fmessage_name; }
+
+    // ---- 1. View, zoom and print scale ----
+    double Fbairitu = 0;
+    double FPrintbairitu = 0;
+    int32_t Fpaki_x = 0, Fpaki_y = 0, Fpr_mai_x = 0, Fpr_mai_y = 0;
+    uint16_t bai_kaisu = 0, dai_kaisu = 0, sai_kaisu = 0;
+    int32_t FWheel_kasoku = 0, Fkey_kasoku = 0, FWheel_typ = 0;
+    uint8_t Fprint_htyp = 0;
+    double Print_width = 0, Print_Height = 0;
+    int32_t Print_HeightPixel = 0;
+
+    // ---- 2. Command scratch state ----
+    uint8_t point_count = 0;
+    bool Ataini_iko = false;
+    bool Hiki_LRHan = false;
+    Rdata Hiroi_Data;
+    bool Firo_Check = false;
+    bool FGra_on = false;
+    uint8_t MoziWriteGrupe_No = 0, MoziWriteReiya_No = 0;
+    _ColBan FSenUrakesicol = 0;
+    uint8_t FSenUrakesi = 0;
+    uint16_t FDridoL1 = 0, FDridoL2 = 0;
+    uint8_t FSinsikuTyp = 0;
+    double Mouseichi_x = 0, Mouseichi_y = 0;
+    uint8_t Fcoman_kirikae = 0;
+    uint8_t FcursorHan = 0, CFcursorHan = 0;
+    bool FHorakuHan = false, FHorakuHanDel = false;
+    QString Maestr;
+
+    // ---- 3. Cursor ring and colours ----
+    uint8_t FRing_han = 0;
+    TColor FRingcol = 0;
+    uint8_t BFPencol = 0, BFpentyp = 0;
+    bool FHaniAka_Cyu = false;
+
+    // ---- 4. View window ----
+    double left_x = 0, left_y = 0, Right_x = 0, Right_y = 0;
+    double Pleft_x = 0, Pleft_y = 0, PRight_x = 0, PRight_y = 0;
+
+    // ---- 5. Step points of the running command (Dstart is in DocumentSettings) ----
+    Tpointdbl start{}, old{}, old2{}, Dold{}, Kold{}, Mold{}, Sold{}, Rold{}, Eold{}, Dkstart{},
+        Msold{}, Msold2{}, Ringold{};
+    TpointdblE DDold{}, SunP1{}, SunP2{};
+    Tpointdbl DNstart{};
+    Tpointdbl DFNstart{}, DNold{}, Dhitten{}, DrNstart{}, DrNold{};
+    TpointDblDbl Sun_sen1{}, Sun_sen2{}, Kiri_sen1{};
+
+    // ---- 6. Button states ----
+    _M_button M_button = _M_button::none;
+    _M_button S_button = _M_button::none;
+    _M_button SN_button = _M_button::none;
+    _M_button T_button = _M_button::none;
+    _M_button C_button = _M_button::none;
+
+    // ---- 7. Screen metrics and view centre ----
+    double mm = 0;               // screen pixels per millimetre
+    double Pmm_x = 0, Pmm_y = 0; // printer pixels per millimetre
+    double center_x = 0, center_y = 0;
+
+    // ---- 9. Step switches ----
+    bool MM_Switch = false, Mc_Switch = false, S_Switch = false, Dragg_Switch = false;
+    bool P_Switch = false; // no rubber band is on screen
+    bool PP_Switch = false, Mo_Switch = false, Hit_Switch = false;
+    bool Hit_Hantei = false, Hit_Hantei2 = false, Hint_Hantei = false;
+    uint8_t FMhan1 = 0;
+    bool Mido_copy = false;
+
+    // ---- 10. Step switches of multi-step commands ----
+    _Bswitch FB_Switch = _Bswitch::_off, SSB_Switch = _Bswitch::_off, SSB_Switch1 = _Bswitch::_off,
+             FN_Switch = _Bswitch::_off;
+
+    // ---- 11. Command mode ----
+    Sbuttontype FButonType = dtDraf;
+    Sbuttontype FlgButonType = dtDraf;
+    Sbuttontype HitButonType = dtDraf;
+    Sbuttontype CMaeButonType = dtDraf;
+
+    // ---- 12. Current pen ----
+    uint8_t FPentyp = 0, FPencol = 0, FPenwidth = 0;
+
+    // ---- 13. Size and store ----
+    double cadbox_width = 0, cadbox_height = 0;
+    std::unique_ptr<Tdrawinp> MyDraw1;
+
+    // ---- 14. View memory ----
+    double H_bairitu = 0, H_center_x = 0, H_center_y = 0, H_Left_x = 0, H_Left_y = 0, H_Right_x = 0,
+           H_Right_y = 0;
+    double Me_Left_x = 0, Me_Left_y = 0, Me_Right_x = 0, Me_Right_y = 0;
+    double Me2_Left_x = 0, Me2_Left_y = 0, Me2_Right_x = 0, Me2_Right_y = 0;
+    double Ring_kakudo = 0;
+    bool Me_han = false;
+
+    // ---- 15. ----
+    TpointDblDbl Hit_sen{};
+    double Mozid = 0;
+    int32_t FKomand_ichi = 0;
+    bool FView_hani_Kotei = false;
+    bool Fscl_han = false;
+
+    // ---- 16. Notifications ----
+    QString Fmessage_name; // class name of the window told; "FNO": none
+    platform::NotificationBus* bus = nullptr;
+
+    // ---- 17. Highlighted figures (-1: none) ----
+    int32_t DelsenNo = 0, DelsenNo2 = 0, DelsenNo4 = 0, DelsenNo3 = 0, DelMoziNo = 0, DelMoziNo2 = 0;
+
+    // ---- 18. Events ----
+    TMouse_move FMouse_move;
+    TMouse_up FMouse_up;
+    TMouse_dwn FMouse_dwn;
+    TBanGo_ClickEvent FBanGo_Click;
+    TSakuga_ClickEvent FSakuga_Click;
+
+    // ---- 19. Copy placement state ----
+    bool en_han1 = false, en_han2 = false;
+    int32_t HHeikoEncyoku = 0;
+    double HH_zikukaku = 0, HHkakudo = 0, Hb_x = 0, Hb_y = 0, su_x = 0, su_y = 0, su_x2 = 0,
+           su_y2 = 0, HHEn_r = 0, HHEn_henpei = 0, HHEn_f_kaku = 0, HHEn_e_kaku = 0,
+           HHEn_katamuki = 0;
+    uint8_t HHEn_typ = 0, HHEn_col = 0;
+    int32_t Sakuga_Kazu = 0;
+
+    // ---- 20. ----
+    uint8_t Wheel_UD_LR = 0;
+    int32_t Cyusen_ban = 0;
+    TpointDblDbl Wsen_left{}, Wsen_right{};
+    double _ptx = 0, _pty = 0;
+
+    // ---- 21. Behaviour switches ----
+    bool Paramet_Han = false, FpgHani_Han = false, Ftanren_Han = false, Maetanren_Han = false;
+    TColor FGridcolor1 = 0, FGridcolor2 = 0, FSentakucol = 0, FSentakucol2 = 0, FSentakucol3 = 0,
+           FSentakucol4 = 0;
+    int32_t FGridviewHaba = 0;
+    bool FpriMoziOkime = false, FStrWakuView = false, Hazime_button = false, Fukusen_ikou = false;
+    uint8_t Dra_ichi = 0, _MaeEnHitTyp = 0;
+    bool FMRenketuType = false, FmoziSakiAto = false;
+    int32_t FGraSensai1 = 0, FGraSensai2 = 0, FGraPSensai = 0;
+    bool FOfsetRen = false;
+    bool Shift_Han = false; // Ctrl was held with the button
+    bool RenzokucopyHan = false;
+    uint8_t FGkasen = 0, FBoxHouraku = 0;
+    bool FDGamen_LR = false, FUpsensentaku = false, Fbubunhan = false, FDothyouzi = false;
+    bool FPrintKaiten = false;
+    uint8_t FPrintSenno = 0, FPrintMozino = 0, Fyakakugoto = 0;
+    bool FEnsyukiten = false, HEncenterHan = false;
+    Rdata HEndata;
+    uint8_t FBittukatyp = 0;
+    bool FBitDrawtyp = false, FhatchHozi = false;
+    uint8_t FNakaZokuMusi = 0;
+    bool Fsenzyohit = false, Ftensen_mabiki = false;
+
+    // ---- 22. Dash-pattern state of the line-type drawing ----
+    int32_t ptyp = 0, Cnt = 0, ppitch_a1 = 0, paki = 0, ppitch_b1 = 0, ppitch_c1 = 0;
+    uint8_t _shift_typ = 0;
+    bool mozi_saku_han = false;
+
+    // ---- 23. Back end ----
+    bool FDi2D_han = false;    // draw with the second back end
+    bool FDi2Dsai_han = false; // antialias on the second back end
+    bool ALT_han = false;
+    double sen_kankaku = 0;
+    bool Hani_kiokuAru = false;
+
+    // ---- 24. Per-command objects (null when the command is not running) ----
+    std::unique_ptr<CommandObject> Sunpoview, FukuEnview, MyHachiTen, MySokuteiMen, MySikichiMen,
+        MyYukaMen, MyMoziSetuDan, MySesenTenen, MySesenEnEn, MyKakuSokutei, MyBuzai, MyRenSunpoSen;
+
+    // ---- 25. Resident objects (created with the canvas) ----
+    std::unique_ptr<CommandObject> MySpline, MyRenZokuSen, MyGridobj, MyRing1, MyMoziView,
+        MyMoziView2, MyTakakukei1, MyEnKiten1;
+
+    // ---- 26. Gesture and hint state ----
+    int32_t FMDra_ichi = 0;
+    int32_t ido_k = 0;
+    bool FMclick_Han = false;
+    QPoint HintPt;
+
+    // ---- 27. Vertical-writing characters ----
+    std::array<char16_t, 8> tate_s{};
+
+    // ---- 28. ----
+    std::array<double, 6> ta{}; // the 3x2 matrix of the text drawing (m11 m12 m21 m22 dx dy)
+    double kakudairitu = 0;     // logical pixels per inch / 96
+
+    // ---- 29. Public tables (Fpapa, scales, styles and pens are in DocumentSettings) ----
+    RHenpointdate HenPo;
+    bool Ring_NaiGai = false;
+    bool Ring_Switch = false;
+    bool RingSakuYameSwitch = false;
+
+    // ---- The back buffer ----
+    QImage backBuffer;
+
+    // ---- Lifecycle ----
+    void DataAllclear();
+    void Resize(int width, int height);
+    void Paint();
+    bool Paint_original(bool _han);
+    double Grupe_Scalewari(double value) const;
+    void Data_sort_cls() {}
+    void Strlist_error_del();
+    void BKdata_hozon(int32_t hozon_yomikomi);
+
+    // ---- Dispatch ----
+    void MouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
+    void MouseMove(ShiftState Shift, int X, int Y);
+    void MouseUp(MouseButton Button, ShiftState Shift, int X, int Y);
+    // The view keys (Page Up/Down, End, Home, arrows: key codes 33-40).
+    // True when the key was handled.
+    bool ChildKey(int virtualKey);
+    void dtcommand_Stock(Sbuttontype Mycom);
+
+    // ---- Cancel ----
+    void All_Esc(bool ButonTypeHan);
+
+    // ---- View ----
+    Tpointdbl PixelToWorld(int px, int py) const;
+    int WorldToPixelX(double x) const;
+    int WorldToPixelY(double y) const;
+    void Hani_Zoom(double x1, double y1, double x2, double y2);
+    void bai_kei(double G_little, bool _Han);
+    void MResize() { bai_kei(0.98, false); }
+    void View_Kioku();
+    void View_Center(double x, double y);
+    void View_Pan(double dx, double dy);
+    void Ldbai_keisanKotei();
+    void Ldbai_koteiinput(double& _bairitu, double& _center_x, double& _center_y, double& _Left_x,
+                          double& _Left_y, double& _Right_x, double& _Right_y) const;
+    void Ldbai_koteioutput(double _bairitu, double _center_x, double _center_y, double _Left_x,
+                           double _Left_y, double _Right_x, double _Right_y);
+    void TextKensaku_input(const QString& kensastr, QStringList& Myslist, int _haba, int kensatyp);
+    void TextKensaku_output(double _bairitu, double _center_x, double _center_y, double _Left_x,
+                            double _Left_y, double _Right_x, double _Right_y);
+
+private:
+    void CreateResidentObjects();
+    void ApplyDefaults();
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The settings of a drawing that travel with it in the native file and the
+// clipboard: papers, group scales, write layer, text styles, pen tables,
+// fills, line-type patterns, grid. The canvas owns them (it derives from this
+// record, so the fields keep their names on the canvas); the file readers and
+// writers of the model layer fill and read them without knowing the canvas.
+
+#include "kernel/color.h"
+#include "kernel/geometry/points.h"
+#include "model/command_params.h"
+#include "model/text_style.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One paper size, millimetres.
+struct Rpapa {
+    double w = 0;
+    double h = 0;
+};
+inline constexpr int PaperCount = 15;
+using TRRpapa = std::array<Rpapa, PaperCount>;
+using TRRG_Scale = std::array<double, 16>;
+
+// Fill settings of one layer group; the fill code chooses among d, e and f.
+struct Rbetanuri {
+    TColor leiya_d = 0, leiya_e = 0, leiya_f = 0;
+    TColor leiya_d2 = 0, leiya_e2 = 0, leiya_f2 = 0; // second colours of a gradient
+    uint8_t ironuriTyp = 0;                           // fill kind
+    uint8_t beta_gura_d = 0, beta_gura_e = 0, beta_gura_f = 0; // solid or gradient
+    uint8_t Houkou_d = 0, Houkou_e = 0, Houkou_f = 0;          // gradient direction
+    QString Filepath_d, filepath_e, filepath_f; // picture file of a texture fill
+};
+
+// Five screen and five print font names, index 1-5 (index 0 unused).
+struct RkobetuFont {
+    std::array<QString, 6> fontname;
+    std::array<QString, 6> Pfontname;
+};
+
+// A dash pattern of one line type: screen pixels or print millimetres.
+using RSenpitch = std::array<int32_t, 4>;
+using RprSenpitch = std::array<double, 4>;
+
+inline constexpr int PenCount = 257; // pen numbers 0-256
+
+struct DocumentSettings {
+    TRRpapa Fpapa{};          // paper sizes
+    uint8_t FPapa_No = 0;     // current paper, 0-14
+    uint8_t FMozi_No = 0;     // current text style, 0-60
+    uint8_t FWriteGrupe_No = 0; // write layer group, 0-15
+    uint8_t FWriteReiya_No = 0; // write layer, 0-15
+    TRRG_Scale FGrupe_Scale{};  // scale denominator of each group (100 = 1:100)
+    TRRG_Scale MaeGrupe_Scale{}; // group scales of data being pasted
+    TRRmoziretu2 FMyMoziRetu{};  // text styles 0-60
+    RkobetuFont kobetuFont;
+
+    std::array<TColor, PenCount> Pen_color{};   // screen colour; [0] the background when saved
+    std::array<TColor, PenCount> PrPen_color{}; // print colour
+    std::array<TColor, PenCount> Prdot_color{}; // print colour of points
+    std::array<float, PenCount> Pen_Tenkei{};   // point diameter
+    std::array<uint8_t, PenCount> Pen_width{};  // line width
+
+    std::array<Rbetanuri, 16> Betanuri{};
+
+    // Dash patterns of line types, index 1-40 (index 0 unused).
+    std::array<RSenpitch, 41> Senpitch{};
+    std::array<RprSenpitch, 41> prSenpitch{};
+
+    uint8_t FPrintSeniro = 0;
+    uint8_t FPrintMoziiro = 0;
+    uint8_t FGridview = 0;
+    bool FGridType = false;
+    bool Fjpgtobmp = false;
+    uint8_t Fstock_no = 0;   // clipboard stock 0-2
+    Tpointdbl Dstart{};      // base point of the copy data
+    TColor Color = 0;        // background colour of the canvas
+
+    RkoteiSun SunPo;         // command parameters (the file keeps the grid values)
+};

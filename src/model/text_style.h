@@ -1,0 +1,29 @@
+#pragma once
+// A text style of a drawing. Each drawing has 61 (styles 0-60).
+
+#include "kernel/color.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct Rmoziretu2 {
+    TColor col = 0;   // screen colour
+    TColor Pcol = 0;  // print colour
+    TColor PBcol = 0; // print background colour
+    uint16_t Haba = 0;   // character width, tenths of a paper millimetre
+    uint16_t takasa = 0; // character height, tenths of a paper millimetre
+    int16_t Pitch = 0;   // character spacing, tenths of a paper millimetre
+    uint16_t Futosa = 0; // weight
+    uint16_t itaric = 0; // italic flag
+    uint8_t fontNo = 0;
+    uint8_t mozi_ari = 0;
+    QString fontname;  // screen font, at most 80 bytes in files
+    QString Pfontname; // print font, at most 80 bytes in files
+
+    friend bool operator==(const Rmoziretu2&, const Rmoziretu2&) = default;
+};
+
+inline constexpr int TextStyleCount = 61;
+using TRRmoziretu2 = std::array<Rmoziretu2, TextStyleCount>;
