@@ -1,0 +1,1380 @@
+#include "platform/gdi_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace platform {
+
+QRgb TColorToRgb(TColor c)
+{
+    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+TColor RgbToTColor(QRgb c)
+{
+    return TColor(qRed(c)) | (TColor(qGreen(c)) << 8) | (TColor(qBlue(c)) << 16);
+}
+
+// A figure of straight pieces and elliptic arcs, p(t) = c + u cos t + v sin t,
+// which keeps its form under an affine map.
+struct CanvasFigure {
+    struct Piece {
+        bool arc = false;
+        QPointF p;             // a vertex
+        QPointF c, u, v;       // an arc
+        double t0 = 0, t1 = 0; // radians
+    };
+    std::vector<Piece> pieces;
+    bool closed = false;
+
+    void point(QPointF p) { pieces.push_back(Piece{false, p, {}, {}, {}, 0, 0}); }
+    void arc(QPointF c, QPointF u, QPointF v, double t0, double t1)
+    {
+        pieces.push_back(Piece{true, {}, c, u, v, t0, t1});
+    }
+
+    CanvasFigure mapped(const QTransform& m) const
+    {
+        if (m.isIdentity())
+            return *this;
+        CanvasFigure f;
+        f.closed = closed;
+        const QPointF o = m.map(QPointF(0, 0));
+        for (const Piece& pc : pieces) {
+            Piece q = pc;
+            if (pc.arc) {
+                q.c = m.map(pc.c);
+                q.u = m.map(pc.u) - o;
+                q.v = m.map(pc.v) - o;
+            } else {
+                q.p = m.map(pc.p);
+            }
+            f.pieces.push_back(q);
+        }
+        return f;
+    }
+
+    QRectF bounds() const
+    {
+        double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+        auto add = [&](double x, double y, double ex, double ey) {
+            x0 = std::min(x0, x - ex);
+            x1 = std::max(x1, x + ex);
+            y0 = std::min(y0, y - ey);
+            y1 = std::max(y1, y + ey);
+        };
+        for (const Piece& pc : pieces) {
+            if (pc.arc)
+                add(pc.c.x(), pc.c.y(), std::abs(pc.u.x()) + std::abs(pc.v.x()),
+                    std::abs(pc.u.y()) + std::abs(pc.v.y()));
+            else
+                add(pc.p.x(), pc.p.y(), 0, 0);
+        }
+        if (x0 > x1)
+            return QRectF();
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    }
+};
+
+
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+// Wider pens change nothing that can be seen on a surface of a few thousand
+// pixels; the cap keeps every coordinate handed to Qt small.
+constexpr int kMaxPenWidth = 4096;
+// Fonts above this size are drawn from outlines measured at kTextBase pixels.
+constexpr i64 kMaxNativeFontPx = 4096;
+constexpr int kTextBase = 256;
+constexpr i64 kMaxFontPx = i64(1) << 30;
+
+// Dash patterns of the one-pixel pens, in pixels: on, off.
+constexpr int kDashOn = 18, kDashOff = 6;
+constexpr int kDotOn = 3, kDotOff = 3;
+
+bool isFinite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool isFinite(const QRectF& r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
+           std::isfinite(r.bottom());
+}
+
+// Containment and overlap by coordinates; QRectF treats a rectangle of zero
+// width or height (a level line's bounds) as null and answers false.
+bool within(const QRectF& outer, const QRectF& r)
+{
+    const QRectF a = outer.normalized(), b = r.normalized();
+    return b.left() >= a.left() && b.right() <= a.right() && b.top() >= a.top() &&
+           b.bottom() <= a.bottom();
+}
+
+bool meets(const QRectF& r1, const QRectF& r2)
+{
+    const QRectF a = r1.normalized(), b = r2.normalized();
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
+i128 ceilDiv(i128 a, i128 b) // b > 0
+{
+    i128 q = a / b;
+    if (a % b != 0 && a > 0)
+        ++q;
+    return q;
+}
+
+// Liang-Barsky: clips the segment to the rectangle; false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const QPointF a0 = a;
+    if (t1 < 1)
+        b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);
+    if (t0 > 0)
+        a = QPointF(a0.x() + t0 * dx, a0.y() + t0 * dy);
+    return true;
+}
+
+// Sutherland-Hodgman against a rectangle: the part of the polygon's area
+// inside it. The edges added along the rectangle lie outside the surface.
+QPolygonF clipPolygon(const QPolygonF& poly, const QRectF& r)
+{
+    QPolygonF in = poly;
+    if (in.size() > 1 && in.first() == in.last())
+        in.removeLast();
+    for (int side = 0; side < 4 && !in.isEmpty(); ++side) {
+        auto inside = [&](QPointF p) {
+            switch (side) {
+            case 0: return p.x() >= r.left();
+            case 1: return p.x() <= r.right();
+            case 2: return p.y() >= r.top();
+            default: return p.y() <= r.bottom();
+            }
+        };
+        auto cross = [&](QPointF a, QPointF b) {
+            double t;
+            switch (side) {
+            case 0: t = (r.left() - a.x()) / (b.x() - a.x()); break;
+            case 1: t = (r.right() - a.x()) / (b.x() - a.x()); break;
+            case 2: t = (r.top() - a.y()) / (b.y() - a.y()); break;
+            default: t = (r.bottom() - a.y()) / (b.y() - a.y()); break;
+            }
+            QPointF p(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()));
+            // Pin the coordinate of the side exactly.
+            if (side == 0) p.setX(r.left());
+            if (side == 1) p.setX(r.right());
+            if (side == 2) p.setY(r.top());
+            if (side == 3) p.setY(r.bottom());
+            return p;
+        };
+        QPolygonF out;
+        out.reserve(in.size() + 4);
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF cur = in[i];
+            const QPointF prev = in[(i + in.size() - 1) % in.size()];
+            const bool ci = inside(cur), pi = inside(prev);
+            if (ci) {
+                if (!pi)
+                    out << cross(prev, cur);
+                out << cur;
+            } else if (pi) {
+                out << cross(prev, cur);
+            }
+        }
+        in = out;
+    }
+    return in;
+}
+
+QPointF arcPoint(const CanvasFigure::Piece& a, double t)
+{
+    return a.c + a.u * std::cos(t) + a.v * std::sin(t);
+}
+
+// Straight pieces fine enough to be exact on the surface where they can be
+// seen (within `view`), and coarse elsewhere.
+void flattenArc(QPolygonF& out, const CanvasFigure::Piece& a, const QRectF& view)
+{
+    const double R = std::hypot(a.u.x(), a.u.y()) + std::hypot(a.v.x(), a.v.y());
+    const double span = a.t1 - a.t0;
+    const int first = std::max(1, int(std::ceil(std::abs(span) / (std::numbers::pi / 4))));
+    std::size_t budget = 1u << 20; // points; the recursion needs a few hundred near the view
+    struct Rec {
+        const CanvasFigure::Piece& a;
+        double R;
+        const QRectF& view;
+        QPolygonF& out;
+        std::size_t& budget;
+        void run(double t0, QPointF p0, double t1, QPointF p1, int depth)
+        {
+            const double sag = R * (1 - std::cos((t1 - t0) / 2));
+            const QRectF box =
+                QRectF(p0, p1).normalized().adjusted(-sag - 1, -sag - 1, sag + 1, sag + 1);
+            if (depth >= 64 || sag <= 0.1 || budget == 0 || !meets(box, view)) {
+                out << p1;
+                if (budget)
+                    --budget;
+                return;
+            }
+            const double tm = (t0 + t1) / 2;
+            const QPointF pm = arcPoint(a, tm);
+            run(t0, p0, tm, pm, depth + 1);
+            run(tm, pm, t1, p1, depth + 1);
+        }
+    } rec{a, R, view, out, budget};
+    QPointF p0 = arcPoint(a, a.t0);
+    out << p0;
+    for (int i = 0; i < first; ++i) {
+        const double s0 = a.t0 + span * i / first;
+        const double s1 = (i + 1 == first) ? a.t1 : a.t0 + span * (i + 1) / first;
+        const QPointF p1 = arcPoint(a, s1);
+        rec.run(s0, p0, s1, p1, 0);
+        p0 = p1;
+    }
+}
+
+QPolygonF flatten(const CanvasFigure& f, const QRectF& view)
+{
+    QPolygonF out;
+    for (const CanvasFigure::Piece& pc : f.pieces) {
+        if (pc.arc)
+            flattenArc(out, pc, view);
+        else
+            out << pc.p;
+    }
+    return out;
+}
+
+double degrees(double rad)
+{
+    return rad * 180.0 / std::numbers::pi;
+}
+
+// The parameter of the ellipse point on the ray from the centre through
+// (x, y), counter-clockwise on the screen.
+double rayParameter(double cx, double cy, double rx, double ry, double x, double y)
+{
+    return std::atan2(-(y - cy) / ry, (x - cx) / rx);
+}
+
+struct Box {
+    i64 l, t, r, b;
+};
+
+Box normalized(int x1, int y1, int x2, int y2)
+{
+    return Box{std::min<i64>(x1, x2), std::min<i64>(y1, y2), std::max<i64>(x1, x2),
+               std::max<i64>(y1, y2)};
+}
+
+QFont makeQFont(const TFont& f, int pixelSize)
+{
+    QFont q;
+    if (!f.Name.isEmpty())
+        q.setFamily(f.Name);
+    q.setPixelSize(std::max(1, pixelSize));
+    const int w = f.Weight <= 0 ? 400 : std::clamp(f.Weight, 1, 1000);
+    q.setWeight(QFont::Weight(w));
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStrikeOut(f.StrikeOut);
+    return q;
+}
+
+// The em size in pixels that the logical font's height asks for.
+i64 fontPixelSize(const TFont& f)
+{
+    if (f.Height < 0)
+        return std::min<i64>(-i64(f.Height), kMaxFontPx);
+    if (f.Height == 0)
+        return 12;
+    QFontMetricsF fm(makeQFont(f, 100));
+    const double cell = fm.ascent() + fm.descent();
+    const double em = cell > 0 ? f.Height * 100.0 / cell : f.Height;
+    return std::clamp<i64>(i64(std::llround(std::min(em, double(kMaxFontPx)))), 1, kMaxFontPx);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The state one drawing call sets up on the painter.
+
+struct GdiCanvas::Ctx {
+    enum Op { Over, Xor, And };
+    Op op = Over;
+    bool antialias = false;
+    bool smooth = false;
+    bool hasPen = false;
+    bool hasBrush = false;
+    QPen pen;
+    QBrush brush;
+    bool opaqueBg = false;
+    QColor bg;
+    QTransform xf;           // user to device
+    double penWidth = 1;     // in device pixels, for the margins
+};
+
+namespace {
+
+QPen gdiQPen(const TPen& pen)
+{
+    QPen q(QColor::fromRgb(TColorToRgb(pen.Color)));
+    if (pen.Width <= 1) {
+        q.setWidth(0);
+        q.setCosmetic(true);
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        if (pen.Style == psDash)
+            q.setDashPattern({double(kDashOn), double(kDashOff)});
+        else if (pen.Style == psDot)
+            q.setDashPattern({double(kDotOn), double(kDotOff)});
+    } else {
+        q.setWidth(std::min(pen.Width, kMaxPenWidth));
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+QPen d2dQPen(const TPen& pen)
+{
+    QPen q(QColor::fromRgb(TColorToRgb(pen.Color)));
+    q.setWidth(std::clamp(pen.Width, 1, kMaxPenWidth));
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    if (pen.Style == psDash)
+        q.setDashPattern({2.0, 2.0});
+    else if (pen.Style == psDot)
+        q.setDashPattern({1.0, 1.0});
+    return q;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+GdiCanvas::GdiCanvas() = default;
+
+GdiCanvas::GdiCanvas(QPaintDevice* device)
+{
+    begin(device);
+}
+
+GdiCanvas::~GdiCanvas()
+{
+    end();
+}
+
+bool GdiCanvas::begin(QPaintDevice* device)
+{
+    end();
+    if (!device)
+        return false;
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(device))
+        return false;
+    device_ = device;
+    painter_ = std::move(p);
+    width_ = device->width();
+    height_ = device->height();
+    if (device->devType() == QInternal::Image) {
+        auto* img = static_cast<QImage*>(device);
+        const auto f = img->format();
+        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+            f == QImage::Format_ARGB32_Premultiplied) {
+            bits_ = img->bits(); // the painter has detached the image already
+            bytesPerLine_ = img->bytesPerLine();
+        }
+    }
+    clipOn_ = false;
+    clip_ = QRegion();
+    return true;
+}
+
+void GdiCanvas::end()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    device_ = nullptr;
+    bits_ = nullptr;
+    bytesPerLine_ = 0;
+    width_ = height_ = 0;
+    clipOn_ = false;
+    clip_ = QRegion();
+}
+
+bool GdiCanvas::isActive() const
+{
+    return painter_ && painter_->isActive();
+}
+
+QImage* GdiCanvas::image() const
+{
+    return bits_ ? static_cast<QImage*>(device_) : nullptr;
+}
+
+void GdiCanvas::SetClipRegion(const QRegion& region)
+{
+    if (!painter_)
+        return;
+    clip_ = region & QRegion(0, 0, width_, height_);
+    clipOn_ = true;
+    painter_->setTransform(QTransform());
+    painter_->setClipRegion(clip_);
+}
+
+void GdiCanvas::ResetClip()
+{
+    clipOn_ = false;
+    clip_ = QRegion();
+    if (painter_)
+        painter_->setClipping(false);
+}
+
+std::vector<QRect> GdiCanvas::clipRects() const
+{
+    std::vector<QRect> rects;
+    if (!clipOn_) {
+        if (width_ > 0 && height_ > 0)
+            rects.push_back(QRect(0, 0, width_, height_));
+        return rects;
+    }
+    for (const QRect& r : clip_)
+        rects.push_back(r);
+    return rects;
+}
+
+QRectF GdiCanvas::safeRect(double penWidth) const
+{
+    const double m = 16 + std::min(std::abs(penWidth), double(kMaxPenWidth));
+    return QRectF(-m, -m, width_ + 2 * m, height_ + 2 * m);
+}
+
+GdiCanvas::Ctx GdiCanvas::gdiCtx(bool withBrush) const
+{
+    Ctx c;
+    c.op = Pen.Mode == pmXor ? Ctx::Xor : Ctx::Over;
+    c.hasPen = Pen.Style != psClear;
+    c.pen = gdiQPen(Pen);
+    c.hasBrush = withBrush && Brush.Style == bsSolid;
+    c.brush = QBrush(QColor::fromRgb(TColorToRgb(Brush.Color)));
+    c.opaqueBg = Brush.Style == bsSolid;
+    c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
+    c.penWidth = std::clamp(Pen.Width, 1, kMaxPenWidth);
+    return c;
+}
+
+void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset) const
+{
+    p.setRenderHint(QPainter::Antialiasing, ctx.antialias && ctx.op == Ctx::Over);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ctx.smooth);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    switch (ctx.op) {
+    case Ctx::Over: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case Ctx::Xor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case Ctx::And: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    }
+    p.setPen(ctx.hasPen ? ctx.pen : QPen(Qt::NoPen));
+    p.setBrush(ctx.hasBrush ? ctx.brush : QBrush(Qt::NoBrush));
+    p.setBackgroundMode(ctx.opaqueBg ? Qt::OpaqueMode : Qt::TransparentMode);
+    p.setBackground(ctx.bg);
+    if (offset.isNull())
+        p.setTransform(ctx.xf);
+    else
+        p.setTransform(ctx.xf * QTransform::fromTranslate(-offset.x(), -offset.y()));
+}
+
+template <class F>
+void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw)
+{
+    if (!painter_ || !isFinite(deviceBounds))
+        return;
+    QPainter& p = *painter_;
+    if (ctx.op != Ctx::Xor || !bits_) {
+        applyQt(p, ctx, QPoint());
+        draw(p);
+        return;
+    }
+    // XOR: the figure is drawn in copy mode on black, then combined once;
+    // black leaves the surface as it is.
+    const double m = ctx.penWidth + 2;
+    QRectF grown = deviceBounds.adjusted(-m, -m, m, m) & QRectF(0, 0, width_, height_);
+    QRect area = grown.toAlignedRect() & QRect(0, 0, width_, height_);
+    if (clipOn_)
+        area &= clip_.boundingRect();
+    if (area.isEmpty())
+        return;
+    if (scratch_.width() < area.width() || scratch_.height() < area.height())
+        scratch_ = QImage(std::max(area.width(), scratch_.width()),
+                          std::max(area.height(), scratch_.height()), QImage::Format_RGB32);
+    {
+        QPainter sp(&scratch_);
+        sp.setCompositionMode(QPainter::CompositionMode_Source);
+        sp.fillRect(QRect(0, 0, area.width(), area.height()), Qt::black);
+        sp.setClipRect(QRect(0, 0, area.width(), area.height()));
+        Ctx copy = ctx;
+        copy.op = Ctx::Over;
+        copy.antialias = false;
+        applyQt(sp, copy, area.topLeft());
+        draw(sp);
+    }
+    p.setTransform(QTransform());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(area.topLeft(), scratch_, QRect(0, 0, area.width(), area.height()));
+}
+
+// Draws a flattened figure in device coordinates (ctx.xf is ignored): the
+// part near the surface, clipped in double arithmetic.
+void GdiCanvas::paintOutline(const Ctx& ctx0, QPolygonF figure, bool closed)
+{
+    if (figure.isEmpty())
+        return;
+    for (const QPointF& p : figure)
+        if (!isFinite(p))
+            return;
+    Ctx ctx = ctx0;
+    ctx.xf = QTransform();
+    const QRectF safe = safeRect(ctx.penWidth);
+    const QRectF bounds = figure.boundingRect();
+    if (within(safe, bounds)) {
+        paint(ctx, bounds, [&](QPainter& p) {
+            if (closed)
+                p.drawPolygon(figure, Qt::OddEvenFill);
+            else
+                p.drawPolyline(figure);
+        });
+        return;
+    }
+    if (closed) {
+        const QPolygonF clipped = clipPolygon(figure, safe);
+        if (clipped.size() < 2)
+            return;
+        paint(ctx, clipped.boundingRect(),
+              [&](QPainter& p) { p.drawPolygon(clipped, Qt::OddEvenFill); });
+        return;
+    }
+    std::vector<QPolygonF> runs;
+    QRectF all;
+    for (qsizetype i = 0; i + 1 < figure.size(); ++i) {
+        QPointF a = figure[i], b = figure[i + 1];
+        if (!clipSegment(a, b, safe))
+            continue;
+        if (runs.empty() || runs.back().last() != a || a != figure[i])
+            runs.push_back(QPolygonF() << a);
+        runs.back() << b;
+        all |= QRectF(a, b).normalized().adjusted(-1, -1, 1, 1);
+    }
+    if (runs.empty())
+        return;
+    Ctx lines = ctx;
+    lines.hasBrush = false;
+    paint(lines, all, [&](QPainter& p) {
+        for (const QPolygonF& r : runs)
+            p.drawPolyline(r);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// One-pixel lines on an image, pixel by pixel, as the GDI draws them: the
+// end pixel is left out in whichever direction the line runs, the pixels are
+// the same however far away the ends lie, and only the visible ones are
+// visited.
+
+bool GdiCanvas::canRasterize(const TPen& pen) const
+{
+    return bits_ && pen.Style != psClear && pen.Width <= 1;
+}
+
+bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64& patternPos)
+{
+    const i64 dx = x2 - x1, dy = y2 - y1;
+    const i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const i64 n = xMajor ? adx : ady; // pixels, the end one left out
+    const i64 start = patternPos;
+    patternPos += n;
+    if (n == 0)
+        return true;
+    // Along the major axis: a = a1 + sa * i; across: b = b1 + sb * q(i),
+    // q(i) = floor((2 i db + da) / (2 da)).
+    const i64 a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
+    const i64 sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const i64 sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const i64 da = n, db = xMajor ? ady : adx;
+
+    const std::uint32_t color = TColorToRgb(pen.Color) & 0xFFFFFF;
+    const std::uint32_t bg = TColorToRgb(Brush.Color) & 0xFFFFFF;
+    const bool opaque = Brush.Style == bsSolid;
+    const bool xorMode = pen.Mode == pmXor;
+    int on = 0, period = 0;
+    if (pen.Style == psDash) {
+        on = kDashOn;
+        period = kDashOn + kDashOff;
+    } else if (pen.Style == psDot) {
+        on = kDotOn;
+        period = kDotOn + kDotOff;
+    }
+
+    for (const QRect& r : clipRects()) {
+        const i64 aLo = xMajor ? r.left() : r.top(), aHi = xMajor ? r.right() : r.bottom();
+        const i64 bLo = xMajor ? r.top() : r.left(), bHi = xMajor ? r.bottom() : r.right();
+        i128 lo = 0, hi = n - 1;
+        if (sa > 0) {
+            lo = std::max<i128>(lo, i128(aLo) - a1);
+            hi = std::min<i128>(hi, i128(aHi) - a1);
+        } else {
+            lo = std::max<i128>(lo, i128(a1) - aHi);
+            hi = std::min<i128>(hi, i128(a1) - aLo);
+        }
+        const i128 kLo = sb > 0 ? i128(bLo) - b1 : i128(b1) - bHi;
+        const i128 kHi = sb > 0 ? i128(bHi) - b1 : i128(b1) - bLo;
+        if (db == 0) {
+            if (kLo > 0 || kHi < 0)
+                continue;
+        } else {
+            lo = std::max<i128>(lo, ceilDiv((2 * kLo - 1) * da, 2 * i128(db)));
+            hi = std::min<i128>(hi, ceilDiv((2 * kHi + 1) * da, 2 * i128(db)) - 1);
+        }
+        if (lo > hi)
+            continue;
+        const i128 num = 2 * lo * db + da;
+        i64 q = i64(num / (2 * i128(da)));
+        i64 rem = i64(num % (2 * i128(da)));
+        for (i64 i = i64(lo); i <= i64(hi); ++i) {
+            const i64 a = a1 + sa * i, b = b1 + sb * q;
+            const int x = int(xMajor ? a : b), y = int(xMajor ? b : a);
+            bool draw = true, useBg = false;
+            if (period) {
+                const i64 pos = ((start + i) % period + period) % period;
+                if (pos >= on) {
+                    draw = opaque;
+                    useBg = true;
+                }
+            }
+            if (draw) {
+                auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y * bytesPerLine_) + x;
+                const std::uint32_t c = useBg ? bg : color;
+                *px = xorMode ? ((*px ^ c) | 0xFF000000u) : (c | 0xFF000000u);
+            }
+            rem += 2 * db;
+            if (rem >= 2 * da) {
+                rem -= 2 * da;
+                ++q;
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void GdiCanvas::MoveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
+{
+    const QPointF da = ctx.xf.map(a), db = ctx.xf.map(b);
+    if (!isFinite(da) || !isFinite(db))
+        return;
+    const QRectF safe = safeRect(ctx.penWidth);
+    if (safe.contains(da) && safe.contains(db)) {
+        paint(ctx, QRectF(da, db).normalized(), [&](QPainter& p) { p.drawLine(QLineF(a, b)); });
+        return;
+    }
+    paintOutline(ctx, QPolygonF() << da << db, false);
+}
+
+void GdiCanvas::LineTo(int x, int y)
+{
+    if (painter_ && Pen.Style != psClear) {
+        if (canRasterize(Pen)) {
+            i64 pattern = 0;
+            rasterLine(Pen, penPos_.x(), penPos_.y(), x, y, pattern);
+        } else {
+            strokeLineF(gdiCtx(false), QPointF(penPos_), QPointF(x, y));
+        }
+    }
+    penPos_ = QPoint(x, y);
+}
+
+void GdiCanvas::Polyline(const QPolygon& points)
+{
+    if (!painter_ || points.size() < 2 || Pen.Style == psClear)
+        return;
+    if (canRasterize(Pen)) {
+        i64 pattern = 0;
+        for (qsizetype i = 0; i + 1 < points.size(); ++i)
+            rasterLine(Pen, points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y(),
+                       pattern);
+        return;
+    }
+    paintOutline(gdiCtx(false), QPolygonF(points), false);
+}
+
+void GdiCanvas::Polygon(const QPolygon& points)
+{
+    if (!painter_ || points.isEmpty())
+        return;
+    paintOutline(gdiCtx(true), QPolygonF(points), true);
+}
+
+void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!painter_)
+        return;
+    const Box bx = normalized(x1, y1, x2, y2);
+    if (bx.r - bx.l < 1 || bx.b - bx.t < 1)
+        return;
+    const bool pen = Pen.Style != psClear;
+    // Inside: the pixels within the outline, or one pixel less than the
+    // rectangle without a pen.
+    if (Brush.Style == bsSolid) {
+        i64 l = pen ? bx.l + 1 : bx.l, t = pen ? bx.t + 1 : bx.t;
+        i64 r = bx.r - 1, b = bx.b - 1; // exclusive
+        l = std::max<i64>(l, -1);
+        t = std::max<i64>(t, -1);
+        r = std::min<i64>(r, i64(width_) + 1);
+        b = std::min<i64>(b, i64(height_) + 1);
+        if (l < r && t < b) {
+            Ctx c = gdiCtx(true);
+            c.hasPen = false;
+            const QRect inside(int(l), int(t), int(r - l), int(b - t));
+            paint(c, QRectF(inside), [&](QPainter& p) { p.drawRect(inside); });
+        }
+    }
+    if (!pen)
+        return;
+    const i64 r = bx.r - 1, b = bx.b - 1; // the outline's last column and row
+    if (canRasterize(Pen)) {
+        i64 pattern = 0;
+        if (r == bx.l || b == bx.t) {
+            // One pixel wide or high: a single run, both ends included.
+            rasterLine(Pen, bx.l, bx.t, r == bx.l ? bx.l : bx.r, b == bx.t ? bx.t : bx.b, pattern);
+            return;
+        }
+        rasterLine(Pen, bx.l, bx.t, r, bx.t, pattern);
+        rasterLine(Pen, r, bx.t, r, b, pattern);
+        rasterLine(Pen, r, b, bx.l, b, pattern);
+        rasterLine(Pen, bx.l, b, bx.l, bx.t, pattern);
+        return;
+    }
+    QPolygonF outline;
+    outline << QPointF(bx.l, bx.t) << QPointF(r, bx.t) << QPointF(r, b) << QPointF(bx.l, b);
+    paintOutline(gdiCtx(false), outline, true);
+}
+
+void GdiCanvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    if (!painter_ || Brush.Style != bsSolid)
+        return;
+    const Box bx = normalized(x1, y1, x2, y2);
+    const i64 l = std::max<i64>(bx.l, 0), t = std::max<i64>(bx.t, 0);
+    const i64 r = std::min<i64>(bx.r, width_), b = std::min<i64>(bx.b, height_);
+    if (l >= r || t >= b)
+        return;
+    Ctx c = gdiCtx(true);
+    c.op = Ctx::Over;
+    c.hasPen = false;
+    const QRect area(int(l), int(t), int(r - l), int(b - t));
+    paint(c, QRectF(area), [&](QPainter& p) { p.fillRect(area, c.brush); });
+}
+
+namespace {
+
+// The ellipse of a GDI box, as Qt's rectangle (x1 .. x2 - 1).
+QRectF ellipseRect(const Box& bx)
+{
+    return QRectF(double(bx.l), double(bx.t), double(bx.r - 1 - bx.l), double(bx.b - 1 - bx.t));
+}
+
+} // namespace
+
+void GdiCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!painter_)
+        return;
+    const Box bx = normalized(x1, y1, x2, y2);
+    if (bx.r - bx.l < 1 || bx.b - bx.t < 1)
+        return;
+    const Ctx c = gdiCtx(true);
+    const QRectF er = ellipseRect(bx);
+    if (within(safeRect(c.penWidth), er)) {
+        const QRect ri(int(bx.l), int(bx.t), int(bx.r - 1 - bx.l), int(bx.b - 1 - bx.t));
+        paint(c, er, [&](QPainter& p) { p.drawEllipse(ri); });
+        return;
+    }
+    CanvasFigure f;
+    f.closed = true;
+    f.arc(er.center(), QPointF(er.width() / 2, 0), QPointF(0, -er.height() / 2), 0,
+          2 * std::numbers::pi);
+    paintOutline(c, flatten(f, safeRect(c.penWidth)), true);
+}
+
+namespace {
+
+struct ArcSpec {
+    QRectF rect;
+    double t0 = 0, span = 0; // radians, counter-clockwise on the screen
+};
+
+bool arcSpec(const Box& bx, int x3, int y3, int x4, int y4, ArcSpec& out)
+{
+    out.rect = ellipseRect(bx);
+    const double rx = out.rect.width() / 2, ry = out.rect.height() / 2;
+    if (!(rx > 0) || !(ry > 0))
+        return false;
+    const QPointF c = out.rect.center();
+    out.t0 = rayParameter(c.x(), c.y(), rx, ry, x3, y3);
+    const double t1 = rayParameter(c.x(), c.y(), rx, ry, x4, y4);
+    out.span = t1 - out.t0;
+    while (out.span <= 0)
+        out.span += 2 * std::numbers::pi;
+    return true;
+}
+
+} // namespace
+
+void GdiCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (!painter_ || Pen.Style == psClear)
+        return;
+    ArcSpec a;
+    if (!arcSpec(normalized(x1, y1, x2, y2), x3, y3, x4, y4, a))
+        return;
+    const Ctx c = gdiCtx(false);
+    if (within(safeRect(c.penWidth), a.rect)) {
+        QPainterPath path;
+        path.arcMoveTo(a.rect, degrees(a.t0));
+        path.arcTo(a.rect, degrees(a.t0), degrees(a.span));
+        paint(c, a.rect, [&](QPainter& p) { p.drawPath(path); });
+        return;
+    }
+    const QPointF ctr = a.rect.center();
+    CanvasFigure f;
+    f.arc(ctr, QPointF(a.rect.width() / 2, 0), QPointF(0, -a.rect.height() / 2), a.t0,
+          a.t0 + a.span);
+    paintOutline(c, flatten(f, safeRect(c.penWidth)), false);
+}
+
+void GdiCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (!painter_)
+        return;
+    ArcSpec a;
+    if (!arcSpec(normalized(x1, y1, x2, y2), x3, y3, x4, y4, a))
+        return;
+    const Ctx c = gdiCtx(true);
+    const QPointF ctr = a.rect.center();
+    if (within(safeRect(c.penWidth), a.rect)) {
+        QPainterPath path;
+        path.moveTo(ctr);
+        path.arcTo(a.rect, degrees(a.t0), degrees(a.span));
+        path.closeSubpath();
+        path.setFillRule(Qt::OddEvenFill);
+        paint(c, a.rect, [&](QPainter& p) { p.drawPath(path); });
+        return;
+    }
+    CanvasFigure f;
+    f.closed = true;
+    f.point(ctr);
+    f.arc(ctr, QPointF(a.rect.width() / 2, 0), QPointF(0, -a.rect.height() / 2), a.t0,
+          a.t0 + a.span);
+    paintOutline(c, flatten(f, safeRect(c.penWidth)), true);
+}
+
+void GdiCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    if (!painter_)
+        return;
+    const Box bx = normalized(x1, y1, x2, y2);
+    if (bx.r - bx.l < 1 || bx.b - bx.t < 1)
+        return;
+    const Ctx c = gdiCtx(true);
+    const QRectF rr = ellipseRect(bx);
+    const double ax = std::min(std::abs(double(x3)) / 2, rr.width() / 2);
+    const double ay = std::min(std::abs(double(y3)) / 2, rr.height() / 2);
+    if (within(safeRect(c.penWidth), rr)) {
+        paint(c, rr, [&](QPainter& p) { p.drawRoundedRect(rr, ax, ay, Qt::AbsoluteSize); });
+        return;
+    }
+    constexpr double q = std::numbers::pi / 2;
+    const double L = rr.left(), T = rr.top(), R = rr.right(), B = rr.bottom();
+    CanvasFigure f;
+    f.closed = true;
+    f.arc(QPointF(R - ax, T + ay), QPointF(ax, 0), QPointF(0, -ay), 0, q);
+    f.arc(QPointF(L + ax, T + ay), QPointF(ax, 0), QPointF(0, -ay), q, 2 * q);
+    f.arc(QPointF(L + ax, B - ay), QPointF(ax, 0), QPointF(0, -ay), 2 * q, 3 * q);
+    f.arc(QPointF(R - ax, B - ay), QPointF(ax, 0), QPointF(0, -ay), 3 * q, 4 * q);
+    paintOutline(c, flatten(f, safeRect(c.penWidth)), true);
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double y,
+                           const QString& text, const QTransform& userTransform, bool gdi)
+{
+    if (!painter_ || text.isEmpty() || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    const i64 px = fontPixelSize(font);
+    const bool native = px <= kMaxNativeFontPx;
+    const int measurePx = native ? int(px) : kTextBase;
+    const double scale = native ? 1.0 : double(px) / kTextBase;
+    const QFont qf = makeQFont(font, measurePx);
+    const QFontMetricsF fm(qf);
+    const double ascent = fm.ascent() * scale;
+    const double cellH = (fm.ascent() + fm.descent()) * scale;
+    const double advance = fm.horizontalAdvance(text) * scale;
+    double sx = 1;
+    if (font.Width > 0) {
+        const double avg = fm.averageCharWidth() * scale;
+        if (avg > 0)
+            sx = font.Width / avg;
+    }
+    const double angle = gdi ? font.Escapement / 10.0 : 0.0;
+    QTransform local;
+    local.translate(x, y);
+    local.rotate(-angle);
+    local.scale(sx, 1);
+    const QTransform total = local * userTransform;
+    const QRectF cell(0, 0, advance, cellH);
+    const QRectF devBounds = total.mapRect(cell.adjusted(-cellH, -cellH, cellH, cellH));
+    if (!isFinite(devBounds) || !meets(devBounds, QRectF(0, 0, width_, height_)))
+        return;
+
+    Ctx ctx = ctx0;
+    ctx.op = Ctx::Over; // the pen mode does not apply to text
+    ctx.hasPen = false;
+    ctx.hasBrush = false;
+    const QColor textColor = QColor::fromRgb(TColorToRgb(font.Color));
+    const bool opaque = ctx0.opaqueBg;
+    const QColor bg = ctx0.bg;
+    const QRectF safe = safeRect(0);
+
+    if (native && within(safe, devBounds)) {
+        ctx.xf = total;
+        paint(ctx, devBounds, [&](QPainter& p) {
+            p.setFont(qf);
+            if (opaque)
+                p.fillRect(cell, bg);
+            p.setPen(textColor);
+            p.setBackgroundMode(Qt::TransparentMode);
+            p.drawText(QPointF(0, ascent), text);
+        });
+        return;
+    }
+    // Huge or far-reaching text: outlines in double arithmetic, clipped.
+    QPainterPath glyphs;
+    glyphs.addText(0, fm.ascent(), qf, text);
+    const QTransform toDevice = QTransform::fromScale(scale, scale) * total;
+    QPainterPath clipped;
+    clipped.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& sub : glyphs.toSubpathPolygons(toDevice)) {
+        const QPolygonF c = clipPolygon(sub, safe);
+        if (c.size() >= 3)
+            clipped.addPolygon(c);
+    }
+    QPainterPath box;
+    if (opaque) {
+        const QPolygonF c = clipPolygon(total.map(QPolygonF(cell)), safe);
+        if (c.size() >= 3)
+            box.addPolygon(c);
+    }
+    ctx.xf = QTransform();
+    paint(ctx, devBounds & safe, [&](QPainter& p) {
+        if (!box.isEmpty())
+            p.fillPath(box, bg);
+        p.fillPath(clipped, textColor);
+    });
+}
+
+void GdiCanvas::TextOut(int x, int y, const QString& text)
+{
+    Ctx c = gdiCtx(true);
+    drawTextAt(c, Font, x, y, text, QTransform(), true);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+void GdiCanvas::stretch(const Ctx& ctx0, QRectF target, const QImage& image0,
+                        const QTransform& xf, bool smooth, bool andMode)
+{
+    if (!painter_ || image0.isNull() || !isFinite(target) || target.width() == 0 ||
+        target.height() == 0)
+        return;
+    const bool mirrorX = target.width() < 0, mirrorY = target.height() < 0;
+    target = target.normalized();
+    bool invertible = false;
+    const QTransform inv = xf.inverted(&invertible);
+    if (!invertible)
+        return;
+    const QRectF safe = safeRect(0);
+    // The part of the target that can reach the surface, in user space.
+    const QRectF visible = inv.mapRect(safe) & target;
+    if (visible.isEmpty() || !isFinite(visible))
+        return;
+    const double kx = image0.width() / target.width(), ky = image0.height() / target.height();
+    QRectF src((visible.left() - target.left()) * kx, (visible.top() - target.top()) * ky,
+               visible.width() * kx, visible.height() * ky);
+    const QImage image = (mirrorX || mirrorY) ? image0.mirrored(mirrorX, mirrorY) : image0;
+    Ctx ctx = ctx0;
+    ctx.op = andMode ? Ctx::And : Ctx::Over;
+    ctx.smooth = smooth;
+    ctx.hasPen = false;
+    ctx.hasBrush = false;
+    ctx.xf = xf;
+    paint(ctx, xf.mapRect(visible), [&](QPainter& p) { p.drawImage(visible, image, src); });
+}
+
+void GdiCanvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
+{
+    Ctx c = gdiCtx(false);
+    stretch(c, QRectF(double(x1), double(y1), double(x2) - x1, double(y2) - y1), image,
+            QTransform(), false, CopyMode == cmSrcAnd);
+}
+
+// ---------------------------------------------------------------------------
+// Pixels
+
+TColor GdiCanvas::GetPixel(int x, int y) const
+{
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return CLR_INVALID;
+    if (clipOn_ && !clip_.contains(QPoint(x, y)))
+        return CLR_INVALID;
+    const auto* px = reinterpret_cast<const std::uint32_t*>(bits_ + y * bytesPerLine_) + x;
+    return RgbToTColor(*px);
+}
+
+void GdiCanvas::SetPixel(int x, int y, TColor color)
+{
+    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    if (clipOn_ && !clip_.contains(QPoint(x, y)))
+        return;
+    auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y * bytesPerLine_) + x;
+    *px = TColorToRgb(color) | 0xFF000000u;
+}
+
+void GdiCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
+{
+    if (!bits_ || Brush.Style != bsSolid || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    const std::vector<QRect> rects = clipRects();
+    auto inClip = [&](int px, int py) {
+        for (const QRect& r : rects)
+            if (r.contains(px, py))
+                return true;
+        return false;
+    };
+    const std::uint32_t ref = TColorToRgb(color) & 0xFFFFFF;
+    const std::uint32_t fill = TColorToRgb(Brush.Color) | 0xFF000000u;
+    auto at = [&](int px, int py) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(bits_ + py * bytesPerLine_)[px];
+    };
+    std::vector<std::uint8_t> seen(std::size_t(width_) * std::size_t(height_), 0);
+    auto fillable = [&](int px, int py) {
+        if (seen[std::size_t(py) * width_ + px] || !inClip(px, py))
+            return false;
+        const std::uint32_t c = at(px, py) & 0xFFFFFF;
+        return style == fsSurface ? c == ref : c != ref;
+    };
+    if (!fillable(x, y))
+        return;
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint s = stack.back();
+        stack.pop_back();
+        if (!fillable(s.x(), s.y()))
+            continue;
+        int l = s.x(), r = s.x();
+        while (l > 0 && fillable(l - 1, s.y()))
+            --l;
+        while (r + 1 < width_ && fillable(r + 1, s.y()))
+            ++r;
+        for (int i = l; i <= r; ++i) {
+            seen[std::size_t(s.y()) * width_ + i] = 1;
+            at(i, s.y()) = fill;
+        }
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= height_)
+                continue;
+            bool inRun = false;
+            for (int i = l; i <= r; ++i) {
+                const bool f = fillable(i, ny);
+                if (f && !inRun)
+                    stack.push_back(QPoint(i, ny));
+                inRun = f;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Direct2D pass
+
+Direct2DCanvas::Direct2DCanvas(GdiCanvas& canvas)
+    : Pen(canvas.Pen), Brush(canvas.Brush), Font(canvas.Font), canvas_(canvas)
+{
+}
+
+Direct2DCanvas::~Direct2DCanvas()
+{
+    if (drawing_)
+        EndDraw();
+}
+
+void Direct2DCanvas::BeginDraw()
+{
+    if (drawing_)
+        return;
+    drawing_ = true;
+}
+
+void Direct2DCanvas::EndDraw()
+{
+    if (!drawing_)
+        return;
+    drawing_ = false;
+    // Leave the painter as the GDI calls expect it.
+    if (canvas_.painter_) {
+        canvas_.painter_->setTransform(QTransform());
+        canvas_.painter_->setRenderHint(QPainter::Antialiasing, false);
+        canvas_.painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+void Direct2DCanvas::SetTransform(const QTransform& transform)
+{
+    transform_ = transform;
+}
+
+GdiCanvas::Ctx Direct2DCanvas::ctx(bool withPen, bool withBrush) const
+{
+    GdiCanvas::Ctx c;
+    const bool xorMode = Pen.Mode == pmXor;
+    c.op = xorMode ? GdiCanvas::Ctx::Xor : GdiCanvas::Ctx::Over;
+    c.antialias = !xorMode && AntialiasMode == amPerPrimitive;
+    c.hasPen = withPen && Pen.Style != psClear;
+    c.pen = d2dQPen(Pen);
+    c.hasBrush = withBrush && Brush.Style == bsSolid;
+    c.brush = QBrush(QColor::fromRgb(TColorToRgb(Brush.Color)));
+    c.opaqueBg = false;
+    c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
+    c.xf = transform_;
+    const double det = std::abs(transform_.determinant());
+    c.penWidth = std::clamp(Pen.Width, 1, kMaxPenWidth) * (std::isfinite(det) ? std::sqrt(det) : 1.0);
+    if (!std::isfinite(c.penWidth))
+        c.penWidth = kMaxPenWidth;
+    c.penWidth = std::min(c.penWidth, double(kMaxPenWidth));
+    return c;
+}
+
+
+template <class F>
+void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool withBrush,
+                            F&& native)
+{
+    if (!drawing_ || !canvas_.painter_)
+        return;
+    const GdiCanvas::Ctx c = ctx(withPen, withBrush);
+    if (!c.hasPen && !c.hasBrush)
+        return;
+    const CanvasFigure dev = userFigure.mapped(transform_);
+    const QRectF b = dev.bounds();
+    if (b.isNull() && dev.pieces.empty())
+        return;
+    if (!isFinite(b))
+        return;
+    const QRectF safe = canvas_.safeRect(c.penWidth);
+    if (within(safe, b)) {
+        canvas_.paint(c, b, native);
+        return;
+    }
+    GdiCanvas::Ctx d = c;
+    d.xf = QTransform();
+    d.pen.setWidthF(c.penWidth);
+    canvas_.paintOutline(d, flatten(dev, safe), dev.closed);
+}
+
+namespace {
+
+CanvasFigure lineFigure(QPointF a, QPointF b)
+{
+    CanvasFigure f;
+    f.point(a);
+    f.point(b);
+    return f;
+}
+
+CanvasFigure polyFigure(const QPolygonF& points, bool closed)
+{
+    CanvasFigure f;
+    f.closed = closed;
+    for (const QPointF& p : points)
+        f.point(p);
+    return f;
+}
+
+CanvasFigure rectFigure(const QRectF& r)
+{
+    return polyFigure(QPolygonF() << r.topLeft() << r.topRight() << r.bottomRight()
+                                  << r.bottomLeft(),
+                      true);
+}
+
+CanvasFigure ellipseFigure(QPointF c, double rx, double ry)
+{
+    CanvasFigure f;
+    f.closed = true;
+    f.arc(c, QPointF(rx, 0), QPointF(0, -ry), 0, 2 * std::numbers::pi);
+    return f;
+}
+
+} // namespace
+
+void Direct2DCanvas::MoveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void Direct2DCanvas::LineTo(int x, int y)
+{
+    DrawLine(QPointF(penPos_), QPointF(x, y));
+    penPos_ = QPoint(x, y);
+}
+
+void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
+{
+    figure(lineFigure(p0, p1), true, false, [&](QPainter& p) { p.drawLine(QLineF(p0, p1)); });
+}
+
+void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)
+{
+    if (points.size() < 2)
+        return;
+    figure(polyFigure(points, closed), true, false, [&](QPainter& p) {
+        if (closed)
+            p.drawPolygon(points);
+        else
+            p.drawPolyline(points);
+    });
+}
+
+void Direct2DCanvas::FillGeometry(const QPolygonF& points)
+{
+    if (points.size() < 3)
+        return;
+    figure(polyFigure(points, true), false, true,
+           [&](QPainter& p) { p.drawPolygon(points, Qt::OddEvenFill); });
+}
+
+void Direct2DCanvas::Polyline(const QPolygon& points)
+{
+    DrawGeometry(QPolygonF(points), false);
+}
+
+void Direct2DCanvas::Polygon(const QPolygon& points)
+{
+    if (points.size() < 2)
+        return;
+    const QPolygonF pts(points);
+    figure(polyFigure(pts, true), true, true,
+           [&](QPainter& p) { p.drawPolygon(pts, Qt::OddEvenFill); });
+}
+
+void Direct2DCanvas::DrawRectangle(const QRectF& rect)
+{
+    const QRectF r = rect.normalized();
+    figure(rectFigure(r), true, false, [&](QPainter& p) { p.drawRect(r); });
+}
+
+void Direct2DCanvas::FillRectangle(const QRectF& rect)
+{
+    const QRectF r = rect.normalized();
+    figure(rectFigure(r), false, true, [&](QPainter& p) { p.drawRect(r); });
+}
+
+void Direct2DCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    figure(rectFigure(r), true, true, [&](QPainter& p) { p.drawRect(r); });
+}
+
+void Direct2DCanvas::DrawEllipse(QPointF center, double radiusX, double radiusY)
+{
+    figure(ellipseFigure(center, radiusX, radiusY), true, false,
+           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+}
+
+void Direct2DCanvas::FillEllipse(QPointF center, double radiusX, double radiusY)
+{
+    figure(ellipseFigure(center, radiusX, radiusY), false, true,
+           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+}
+
+void Direct2DCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    const QPointF c = r.center();
+    const double rx = r.width() / 2, ry = r.height() / 2;
+    figure(ellipseFigure(c, rx, ry), true, true, [&](QPainter& p) { p.drawEllipse(c, rx, ry); });
+}
+
+void Direct2DCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!drawing_)
+        return;
+    GdiCanvas::Ctx c = ctx(false, false);
+    c.opaqueBg = Brush.Style == bsSolid;
+    c.antialias = true;
+    canvas_.drawTextAt(c, Font, x, y, text, transform_, false);
+}
+
+void Direct2DCanvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
+{
+    if (!drawing_)
+        return;
+    canvas_.stretch(ctx(false, false),
+                    QRectF(double(x1), double(y1), double(x2) - x1, double(y2) - y1), image,
+                    transform_, true, false);
+}
+
+} // namespace platform

@@ -1,0 +1,274 @@
+#pragma once
+// Pens, brushes, fonts and shapes with the semantics of the Windows GDI and of
+// the Direct2D canvas, drawn through one QPainter.
+//
+// GdiCanvas is the drawing surface of the canvas control (a QImage back buffer
+// in Format_RGB32), of a printer page or of an exported picture. Its calls
+// behave as the drawing code expects from a GDI device context:
+//  - integer pixel coordinates; rectangles and ellipses leave out their right
+//    and bottom edge; LineTo leaves out its end pixel and moves the current
+//    position; a polyline draws every joint once;
+//  - a pen of width 0 or 1 is a one-pixel cosmetic pen, aliased, with the
+//    dotted and dashed styles; a wider pen has round ends and joins and is
+//    always solid;
+//  - pen mode pmXor combines pen and brush with what is there (XOR), so a
+//    second identical drawing puts back every pixel;
+//  - gaps of dotted lines and the box behind texts are painted in the brush
+//    colour while the brush is solid, and left alone while it is clear.
+//
+// Direct2DCanvas is a drawing pass over the same painter with the behaviour of
+// the Direct2D canvas: floating coordinates with pixel centres at half
+// integers, antialiasing chosen by the caller, a 3x2 transform, SourceOver.
+// Qt allows one painter per device, so the pass does not open a painter of its
+// own: each call sets up the shared painter for its flavour. A pass copies the
+// pen, brush and font of the GDI canvas when it is created, as the Direct2D
+// canvas does.
+//
+// XOR drawing (rubber bands, markers, previews erased by drawing them again)
+// is always aliased, on both flavours: antialiasing blends instead of
+// combining bits and would leave a residue when the drawing is repeated.
+//
+// Coordinates may lie anywhere in the int range (and anywhere in the double
+// range for the Direct2D calls): everything is clipped in exact or double
+// arithmetic before Qt sees it, so far-away points neither wrap round nor
+// overflow the raster engine's fixed-point numbers.
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QPolygon>
+#include <QPolygonF>
+#include <QRectF>
+#include <QRegion>
+#include <QString>
+#include <QTransform>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A colour as the drawing code and the files keep it: 0x00BBGGRR, red in the
+// low byte. The high byte is not a colour and is ignored when drawing.
+using TColor = std::uint32_t;
+
+namespace platform {
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+// What GetPixel answers for a point outside the surface.
+constexpr TColor CLR_INVALID = 0xFFFFFFFF;
+
+// TColor (0x00BBGGRR) to an opaque QRgb (0xAARRGGBB) and back.
+QRgb TColorToRgb(TColor c);
+TColor RgbToTColor(QRgb c);
+
+enum TPenMode { pmCopy, pmXor };
+enum TPenStyle { psSolid, psDash, psDot, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+enum TFillStyle { fsSurface, fsBorder };
+// How StretchDraw combines a picture with the surface: copied, or ANDed with
+// what is there (white leaves the surface unchanged, every colour darkens it).
+enum TCopyMode { cmSrcCopy, cmSrcAnd };
+// The antialias modes of a Direct2D pass.
+enum TAntialiasMode { amPerPrimitive, amAliased };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+    TPenMode Mode = pmCopy;
+    bool operator==(const TPen&) const = default;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+    bool operator==(const TBrush&) const = default;
+};
+
+// A font as a logical font describes it.
+struct TFont {
+    QString Name;          // face name
+    int Height = -11;      // pixels; negative: character height, positive: cell height, 0: default
+    int Width = 0;         // average character width in pixels; 0: the face's own proportions
+    int Escapement = 0;    // angle of the base line, tenths of a degree counter-clockwise (GDI only)
+    int Weight = 400;      // 100 .. 900; 0 counts as 400
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    TColor Color = clBlack;
+    bool operator==(const TFont&) const = default;
+};
+
+class Direct2DCanvas;
+struct CanvasFigure;
+
+class GdiCanvas {
+public:
+    GdiCanvas();
+    // Starts painting on `device` at once (see begin).
+    explicit GdiCanvas(QPaintDevice* device);
+    ~GdiCanvas();
+    GdiCanvas(const GdiCanvas&) = delete;
+    GdiCanvas& operator=(const GdiCanvas&) = delete;
+
+    // Opens the painter on `device` (ending the one before). A QImage should be
+    // Format_RGB32; other formats draw through Qt alone. Returns false when Qt
+    // cannot paint on the device; the canvas then draws nothing.
+    bool begin(QPaintDevice* device);
+    // Ends the painter; needed before the device is resized or destroyed.
+    void end();
+    bool isActive() const;
+    QPaintDevice* device() const { return device_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Drawing tools. They take effect at the next drawing call.
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TCopyMode CopyMode = cmSrcCopy;
+
+    // Restricts every later drawing to the region (a redraw clips to the
+    // area it repaints, so XOR drawings outside it survive).
+    void SetClipRegion(const QRegion& region);
+    void ResetClip();
+
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    // Draws from the current position to (x, y) without the pixel at (x, y),
+    // and makes (x, y) the current position.
+    void LineTo(int x, int y);
+    // Connected segments through the points; the last point's pixel is left
+    // out. The current position does not change.
+    void Polyline(const QPolygon& points);
+    // A closed polygon filled with the brush (alternate filling) and
+    // outlined with the pen.
+    void Polygon(const QPolygon& points);
+    // Outline with the pen and inside with the brush, covering x1 .. x2 - 1
+    // and y1 .. y2 - 1. Without a pen (psClear) the filled area is one pixel
+    // smaller in both directions.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Fills x1 .. x2 - 1, y1 .. y2 - 1 with the brush; no pen, no pen mode.
+    void FillRect(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in the rectangle, as Rectangle.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Part of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise
+    // from the ray through (x3, y3) to the ray through (x4, y4); the same rays
+    // give the whole ellipse. Arc draws the curve, Pie adds the two radii and
+    // fills the wedge.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // A rectangle with corners rounded by ellipses of width x3 and height y3.
+    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    // Writes the text with its cell's top left corner at (x, y), turned by
+    // Font.Escapement about that point, in Font.Color; the pen mode does not
+    // apply to text.
+    void TextOut(int x, int y, const QString& text);
+    // Stretches the picture onto x1 .. x2 - 1, y1 .. y2 - 1 (a reversed
+    // rectangle mirrors it), combined by CopyMode.
+    void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
+
+    // Pixels of an image surface. GetPixel answers CLR_INVALID outside the
+    // surface or on a device that is no image; SetPixel outside does nothing.
+    TColor GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+    // Fills with the brush from (x, y): fsSurface the area of pixels of
+    // `color` connected to it, fsBorder the area bounded by `color`.
+    void FloodFill(int x, int y, TColor color, TFillStyle style);
+
+private:
+    friend class Direct2DCanvas;
+    struct Ctx;
+    struct Painted;
+
+    Ctx gdiCtx(bool withBrush) const;
+    void applyQt(QPainter& p, const Ctx& ctx, QPoint offset) const;
+    // Runs `draw` with the painter set up for ctx; an XOR drawing is made
+    // once on a scratch image and combined with the surface in one step, so
+    // no pixel is combined twice.
+    template <class F>
+    void paint(const Ctx& ctx, QRectF deviceBounds, F&& draw);
+    void paintOutline(const Ctx& ctx, QPolygonF figure, bool closed);
+    bool rasterLine(const TPen& pen, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, std::int64_t& patternPos);
+    bool canRasterize(const TPen& pen) const;
+    void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);
+    void drawTextAt(const Ctx& ctx, const TFont& font, double x, double y, const QString& text,
+                    const QTransform& userTransform, bool gdi);
+    void stretch(const Ctx& ctx, QRectF target, const QImage& image, const QTransform& xf,
+                 bool smooth, bool andMode);
+    QRectF safeRect(double penWidth) const;
+    std::vector<QRect> clipRects() const;
+    QImage* image() const;
+
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    uchar* bits_ = nullptr;         // pixels of an image surface, as the painter sees them
+    qsizetype bytesPerLine_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool clipOn_ = false;
+    QRegion clip_;
+    QPoint penPos_;
+    QImage scratch_;                // reused by XOR drawings
+};
+
+// A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole
+// surface. Draws only between BeginDraw and EndDraw; the destructor ends an
+// open pass. Pen.Mode pmXor (copied from the GDI canvas) draws XOR, aliased.
+class Direct2DCanvas {
+public:
+    // Whether the platform offers the Direct2D canvas: always, here.
+    static bool Supported() { return true; }
+
+    explicit Direct2DCanvas(GdiCanvas& canvas);
+    ~Direct2DCanvas();
+    Direct2DCanvas(const Direct2DCanvas&) = delete;
+    Direct2DCanvas& operator=(const Direct2DCanvas&) = delete;
+
+    void BeginDraw();
+    void EndDraw();
+    bool isDrawing() const { return drawing_; }
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TAntialiasMode AntialiasMode = amPerPrimitive;
+
+    // The render target's 3x2 matrix (m11, m12, m21, m22, dx, dy), applied to
+    // everything drawn afterwards.
+    void SetTransform(const QTransform& transform);
+    const QTransform& GetTransform() const { return transform_; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Polyline(const QPolygon& points);
+    void Polygon(const QPolygon& points);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const QString& text);
+    void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
+
+    void DrawLine(QPointF p0, QPointF p1);
+    void DrawRectangle(const QRectF& rect);
+    void FillRectangle(const QRectF& rect);
+    void DrawEllipse(QPointF center, double radiusX, double radiusY);
+    void FillEllipse(QPointF center, double radiusX, double radiusY);
+    // A geometry of straight pieces: stroked open or closed, or filled.
+    void DrawGeometry(const QPolygonF& points, bool closed);
+    void FillGeometry(const QPolygonF& points);
+
+private:
+    GdiCanvas::Ctx ctx(bool withPen, bool withBrush) const;
+    template <class F>
+    void figure(const CanvasFigure& userFigure, bool withPen, bool withBrush, F&& native);
+
+    GdiCanvas& canvas_;
+    QTransform transform_;
+    QPoint penPos_;
+    bool drawing_ = false;
+};
+
+} // namespace platform
