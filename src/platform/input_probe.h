@@ -4,9 +4,12 @@
 // cursor is, asked while the main thread is busy and processes no events.
 // Nothing here ever processes events.
 //
-// EventFilterInputProbe keeps the state from an application event filter:
-// presses and releases of the mouse buttons and of the polled keys, and the
-// cursor's global position.
+// SystemInputProbe is the running program's: where the application runs on
+// X11 it asks the X server (the answer reused for about 15 ms), so a button
+// pressed during a long drawing is seen; elsewhere it answers from
+// EventFilterInputProbe, which keeps the state from an application event
+// filter: presses and releases of the mouse buttons and of the polled keys,
+// and the cursor's global position.
 // ScriptedInputProbe answers what a test sets, or a script of states, one
 // state per query.
 
@@ -16,6 +19,7 @@
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QCoreApplication;
@@ -67,6 +71,24 @@ private:
     std::bitset<256> keys_;
     Qt::MouseButtons buttons_;
     QPoint cursor_;
+};
+
+class SystemInputProbe : public InputProbe {
+public:
+    // Needs the application object.
+    SystemInputProbe();
+    ~SystemInputProbe() override;
+
+    // Whether the answers come from the X server rather than from events.
+    bool isLive() const { return x11_ != nullptr; }
+
+    bool isDown(int vk) override;
+    QPoint cursorPos() override;
+
+private:
+    struct X11;
+    std::unique_ptr<X11> x11_;
+    EventFilterInputProbe events_;
 };
 
 class ScriptedInputProbe : public InputProbe {

@@ -171,3 +171,17 @@ TEST_F(EventFilterProbe, StopsWatchingWhenDestroyed)
     EventFilterInputProbe fresh;
     EXPECT_FALSE(fresh.isDown(VK_LBUTTON));
 }
+
+TEST_F(EventFilterProbe, SystemProbeAnswersFromEventsAwayFromX11)
+{
+    SystemInputProbe probe;
+    if (probe.isLive())
+        GTEST_SKIP() << "running on X11: the probe asks the X server";
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(7, 9));
+    key(QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(probe.isDown(VK_LBUTTON));
+    EXPECT_TRUE(probe.isDown(VK_ESCAPE));
+    EXPECT_EQ(probe.cursorPos(), QPoint(7, 9));
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(7, 9));
+    EXPECT_FALSE(probe.isDown(VK_LBUTTON));
+}
