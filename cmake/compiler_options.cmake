@@ -18,3 +18,10 @@ if(RYCAD_SANITIZE)
     add_compile_options(-O1)
   endif()
 endif()
+
+if(RYCAD_FUZZ)
+  # Coverage in every library, not just in the fuzz targets, so the fuzzer
+  # sees its way into the readers.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
