@@ -306,6 +306,7 @@ public:
                             double _Left_y, double _Right_x, double _Right_y);
 
 private:
+    void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();
     void ApplyDefaults();
 };

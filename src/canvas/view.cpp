@@ -144,15 +144,8 @@ void TcadBox::View_Pan(double dx, double dy)
 
 void TcadBox::Ldbai_keisanKotei()
 {
-    if (FView_hani_Kotei)
-        return;
-    H_bairitu = Fbairitu;
-    H_center_x = center_x;
-    H_center_y = center_y;
-    H_Left_x = left_x;
-    H_Left_y = left_y;
-    H_Right_x = Right_x;
-    H_Right_y = Right_y;
+    if (!FView_hani_Kotei)
+        SetFixedView(Fbairitu, center_x, center_y, left_x, left_y, Right_x, Right_y);
 }
 
 void TcadBox::Ldbai_koteiinput(double& _bairitu, double& _center_x, double& _center_y,
@@ -172,13 +165,19 @@ void TcadBox::Ldbai_koteioutput(double _bairitu, double _center_x, double _cente
                                 double _Left_y, double _Right_x, double _Right_y)
 {
     FView_hani_Kotei = true;
-    H_bairitu = _bairitu;
-    H_center_x = _center_x;
-    H_center_y = _center_y;
-    H_Left_x = _Left_x;
-    H_Left_y = _Left_y;
-    H_Right_x = _Right_x;
-    H_Right_y = _Right_y;
+    SetFixedView(_bairitu, _center_x, _center_y, _Left_x, _Left_y, _Right_x, _Right_y);
+}
+
+void TcadBox::SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx,
+                           double ry)
+{
+    H_bairitu = bairitu;
+    H_center_x = cx;
+    H_center_y = cy;
+    H_Left_x = lx;
+    H_Left_y = ly;
+    H_Right_x = rx;
+    H_Right_y = ry;
 }
 
 void TcadBox::TextKensaku_input(const QString& kensastr, QStringList& Myslist, int _haba,
@@ -227,15 +226,8 @@ void TcadBox::TextKensaku_input(const QString& kensastr, QStringList& Myslist, i
 void TcadBox::TextKensaku_output(double _bairitu, double _center_x, double _center_y,
                                  double _Left_x, double _Left_y, double _Right_x, double _Right_y)
 {
-    if (FView_hani_Kotei) {
-        H_bairitu = _bairitu;
-        H_center_x = _center_x;
-        H_center_y = _center_y;
-        H_Left_x = _Left_x;
-        H_Left_y = _Left_y;
-        H_Right_x = _Right_x;
-        H_Right_y = _Right_y;
-    }
+    if (FView_hani_Kotei)
+        SetFixedView(_bairitu, _center_x, _center_y, _Left_x, _Left_y, _Right_x, _Right_y);
     Fbairitu = _bairitu;
     center_x = _center_x;
     center_y = _center_y;
