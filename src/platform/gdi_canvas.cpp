@@ -343,6 +343,15 @@ struct GdiCanvas::Ctx {
     QColor bg;
     QTransform xf;           // user to device
     double penWidth = 1;     // in device pixels, for the margins
+
+    // Whether a painter set up for `o` is set up for this too.
+    bool sameSetup(const Ctx& o) const
+    {
+        return op == o.op && antialias == o.antialias && smooth == o.smooth &&
+               hasPen == o.hasPen && (!hasPen || pen == o.pen) && hasBrush == o.hasBrush &&
+               (!hasBrush || brush == o.brush) && opaqueBg == o.opaqueBg && bg == o.bg &&
+               xf == o.xf;
+    }
 };
 
 namespace {
@@ -419,6 +428,8 @@ bool GdiCanvas::begin(QPaintDevice* device)
     }
     clipOn_ = false;
     clip_ = QRegion();
+    updateClipRects();
+    applied_.reset();
     return true;
 }
 
@@ -433,6 +444,8 @@ void GdiCanvas::end()
     width_ = height_ = 0;
     clipOn_ = false;
     clip_ = QRegion();
+    clipRects_.clear();
+    applied_.reset();
 }
 
 bool GdiCanvas::isActive() const
@@ -451,6 +464,8 @@ void GdiCanvas::SetClipRegion(const QRegion& region)
         return;
     clip_ = region & QRegion(0, 0, width_, height_);
     clipOn_ = true;
+    updateClipRects();
+    applied_.reset();
     painter_->setTransform(QTransform());
     painter_->setClipRegion(clip_);
 }
@@ -459,21 +474,21 @@ void GdiCanvas::ResetClip()
 {
     clipOn_ = false;
     clip_ = QRegion();
+    updateClipRects();
     if (painter_)
         painter_->setClipping(false);
 }
 
-std::vector<QRect> GdiCanvas::clipRects() const
+void GdiCanvas::updateClipRects()
 {
-    std::vector<QRect> rects;
+    clipRects_.clear();
     if (!clipOn_) {
         if (width_ > 0 && height_ > 0)
-            rects.push_back(QRect(0, 0, width_, height_));
-        return rects;
+            clipRects_.push_back(QRect(0, 0, width_, height_));
+        return;
     }
     for (const QRect& r : clip_)
-        rects.push_back(r);
-    return rects;
+        clipRects_.push_back(r);
 }
 
 QRectF GdiCanvas::safeRect(double penWidth) const
@@ -487,17 +502,41 @@ GdiCanvas::Ctx GdiCanvas::gdiCtx(bool withBrush) const
     Ctx c;
     c.op = Pen.Mode == pmXor ? Ctx::Xor : Ctx::Over;
     c.hasPen = Pen.Style != psClear;
-    c.pen = gdiQPen(Pen);
+    c.pen = qtPen(Pen, false);
     c.hasBrush = withBrush && Brush.Style == bsSolid;
-    c.brush = QBrush(QColor::fromRgb(TColorToRgb(Brush.Color)));
+    c.brush = qtBrush(Brush.Color);
     c.opaqueBg = Brush.Style == bsSolid;
     c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
     c.penWidth = std::clamp(Pen.Width, 1, kMaxPenWidth);
     return c;
 }
 
-void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset) const
+const QPen& GdiCanvas::qtPen(const TPen& pen, bool d2d) const
 {
+    PenCache& cache = d2d ? d2dPen_ : gdiPen_;
+    if (!cache.valid || !(cache.key == pen)) {
+        cache.pen = d2d ? d2dQPen(pen) : gdiQPen(pen);
+        cache.key = pen;
+        cache.valid = true;
+    }
+    return cache.pen;
+}
+
+const QBrush& GdiCanvas::qtBrush(TColor color) const
+{
+    if (!brushValid_ || brushKey_ != color) {
+        brush_ = QBrush(QColor::fromRgb(TColorToRgb(color)));
+        brushKey_ = color;
+        brushValid_ = true;
+    }
+    return brush_;
+}
+
+void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
+{
+    const bool main = &p == painter_.get() && offset.isNull();
+    if (main && applied_ && applied_->sameSetup(ctx))
+        return;
     p.setRenderHint(QPainter::Antialiasing, ctx.antialias && ctx.op == Ctx::Over);
     p.setRenderHint(QPainter::SmoothPixmapTransform, ctx.smooth);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -514,6 +553,12 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset) const
         p.setTransform(ctx.xf);
     else
         p.setTransform(ctx.xf * QTransform::fromTranslate(-offset.x(), -offset.y()));
+    if (main) {
+        if (applied_)
+            *applied_ = ctx;
+        else
+            applied_ = std::make_unique<Ctx>(ctx);
+    }
 }
 
 template <class F>
@@ -527,6 +572,7 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw)
         draw(p);
         return;
     }
+    applied_.reset();
     // XOR: the figure is drawn in copy mode on black, then combined once;
     // black leaves the surface as it is.
     const double m = ctx.penWidth + 2;
@@ -649,7 +695,7 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
         period = kDotOn + kDotOff;
     }
 
-    for (const QRect& r : clipRects()) {
+    for (const QRect& r : clipRects_) {
         const i64 aLo = xMajor ? r.left() : r.top(), aHi = xMajor ? r.right() : r.bottom();
         const i64 bLo = xMajor ? r.top() : r.left(), bHi = xMajor ? r.bottom() : r.right();
         i128 lo = 0, hi = n - 1;
@@ -717,7 +763,12 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
         paint(ctx, QRectF(da, db).normalized(), [&](QPainter& p) { p.drawLine(QLineF(a, b)); });
         return;
     }
-    paintOutline(ctx, QPolygonF() << da << db, false);
+    // Far away: clipped in device space, where the pen keeps its width as
+    // the transform would have scaled it.
+    Ctx d = ctx;
+    if (!ctx.xf.isIdentity() && !d.pen.isCosmetic())
+        d.pen.setWidthF(ctx.penWidth);
+    paintOutline(d, QPolygonF() << da << db, false);
 }
 
 void GdiCanvas::LineTo(int x, int y)
@@ -997,6 +1048,7 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
             p.setBackgroundMode(Qt::TransparentMode);
             p.drawText(QPointF(0, ascent), text);
         });
+        applied_.reset(); // the font, pen and background were changed
         return;
     }
     // Huge or far-reaching text: outlines in double arithmetic, clipped.
@@ -1097,7 +1149,7 @@ void GdiCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
     if (!bits_ || Brush.Style != bsSolid || x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    const std::vector<QRect> rects = clipRects();
+    const std::vector<QRect>& rects = clipRects_;
     auto inClip = [&](int px, int py) {
         for (const QRect& r : rects)
             if (r.contains(px, py))
@@ -1174,6 +1226,7 @@ void Direct2DCanvas::EndDraw()
         return;
     drawing_ = false;
     // Leave the painter as the GDI calls expect it.
+    canvas_.applied_.reset();
     if (canvas_.painter_) {
         canvas_.painter_->setTransform(QTransform());
         canvas_.painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -1193,9 +1246,9 @@ GdiCanvas::Ctx Direct2DCanvas::ctx(bool withPen, bool withBrush) const
     c.op = xorMode ? GdiCanvas::Ctx::Xor : GdiCanvas::Ctx::Over;
     c.antialias = !xorMode && AntialiasMode == amPerPrimitive;
     c.hasPen = withPen && Pen.Style != psClear;
-    c.pen = d2dQPen(Pen);
+    c.pen = canvas_.qtPen(Pen, true);
     c.hasBrush = withBrush && Brush.Style == bsSolid;
-    c.brush = QBrush(QColor::fromRgb(TColorToRgb(Brush.Color)));
+    c.brush = canvas_.qtBrush(Brush.Color);
     c.opaqueBg = false;
     c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
     c.xf = transform_;
@@ -1236,14 +1289,6 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
 
 namespace {
 
-CanvasFigure lineFigure(QPointF a, QPointF b)
-{
-    CanvasFigure f;
-    f.point(a);
-    f.point(b);
-    return f;
-}
-
 CanvasFigure polyFigure(const QPolygonF& points, bool closed)
 {
     CanvasFigure f;
@@ -1283,7 +1328,9 @@ void Direct2DCanvas::LineTo(int x, int y)
 
 void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
 {
-    figure(lineFigure(p0, p1), true, false, [&](QPainter& p) { p.drawLine(QLineF(p0, p1)); });
+    if (!drawing_ || Pen.Style == psClear)
+        return;
+    canvas_.strokeLineF(ctx(true, false), p0, p1);
 }
 
 void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)

@@ -184,7 +184,9 @@ private:
     struct Painted;
 
     Ctx gdiCtx(bool withBrush) const;
-    void applyQt(QPainter& p, const Ctx& ctx, QPoint offset) const;
+    void applyQt(QPainter& p, const Ctx& ctx, QPoint offset);
+    const QPen& qtPen(const TPen& pen, bool d2d) const;
+    const QBrush& qtBrush(TColor color) const;
     // Runs `draw` with the painter set up for ctx; an XOR drawing is made
     // once on a scratch image and combined with the surface in one step, so
     // no pixel is combined twice.
@@ -200,7 +202,7 @@ private:
     void stretch(const Ctx& ctx, QRectF target, const QImage& image, const QTransform& xf,
                  bool smooth, bool andMode);
     QRectF safeRect(double penWidth) const;
-    std::vector<QRect> clipRects() const;
+    void updateClipRects();
     QImage* image() const;
 
     QPaintDevice* device_ = nullptr;
@@ -211,8 +213,22 @@ private:
     int height_ = 0;
     bool clipOn_ = false;
     QRegion clip_;
+    std::vector<QRect> clipRects_;  // the surface, or the clip region's rectangles
     QPoint penPos_;
     QImage scratch_;                // reused by XOR drawings
+
+    // What the painter was last set up for, so unchanged state is not set
+    // again; and the Qt pen and brush of the last tools seen.
+    std::unique_ptr<Ctx> applied_;
+    struct PenCache {
+        bool valid = false;
+        TPen key;
+        QPen pen;
+    };
+    mutable PenCache gdiPen_, d2dPen_;
+    mutable bool brushValid_ = false;
+    mutable TColor brushKey_ = 0;
+    mutable QBrush brush_;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole
