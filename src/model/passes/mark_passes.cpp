@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,9 +20,12 @@ using model::MaxPassParts;
 using model::PassShape;
 using model::PassSplit;
 
-// One list pass over n elements: `keep(i)` decides each index; part 1 writes
-// straight into `out`, the other parts into their own arrays, joined after
-// the wait in part order. False (with no task started) when n is 0; else
+// One list pass over n elements: `keep(i)` decides each index; every part
+// fills an array of its own, made room for on the calling thread (no task
+// allocates), held on the part's stack while it grows (the parts' array
+// headers lie side by side, and growing them in place would make the parts
+// fight over the same cache lines) and handed back at its end; part 1's
+// becomes `out`, the others are joined after the wait in part order. False (with no task started) when n is 0; else
 // true when the joined list is not empty. `before` runs once the list is
 // known not to be empty, before any part starts.
 template <class Before, class Keep>
@@ -33,12 +37,16 @@ bool RunListPass(const PassShape& shape, int64_t n, TRsakuga& out, Before&& befo
     before();
     const PassSplit split = model::SplitPass(shape, n);
     std::array<TRsakuga, MaxPassParts> own;
+    for (int p = 0; p < split.parts; ++p)
+        own[p].reserve(static_cast<size_t>(split.partSize(p)));
     model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
-        TRsakuga& mine = part == 0 ? out : own[part];
+        TRsakuga mine = std::move(own[part]);
         for (int64_t i = first; i <= last; ++i)
             if (keep(i))
                 mine.push_back({static_cast<int32_t>(i)});
+        own[part] = std::move(mine);
     });
+    out = std::move(own[0]);
     for (int p = 1; p < split.parts; ++p)
         out.insert(out.end(), own[p].begin(), own[p].end());
     return !out.empty();
@@ -164,7 +172,7 @@ void Tdrawinp::yoso_seiri()
     const PassSplit split = model::SplitPass(model::pass_shape::yoso_seiri, n);
     const FigureList& list = Fdata;
     model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
-        PartArrays& mine = parts[part];
+        PartArrays mine;
         for (int64_t i = first; i <= last; ++i) {
             const Rdata& f = list[static_cast<size_t>(i)];
             int k;
@@ -182,6 +190,7 @@ void Tdrawinp::yoso_seiri()
             mine.recs[k].push_back(f);
             mine.serials[k].push_back(list.serial(static_cast<size_t>(i)));
         }
+        parts[part] = std::move(mine);
     });
 
     // Rebuild: lines, circles, points, texts, each in the old order. The

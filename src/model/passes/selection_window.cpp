@@ -6,6 +6,7 @@
 #include "model/tdrawinp.h"
 
 #include <array>
+#include <utility>
 
 bool Tdrawinp::sakugaahan_hani(double left_x, double left_y, double Right_x, double Right_y,
                                double bairitu, bool Sai_seiri)
@@ -23,10 +24,15 @@ bool Tdrawinp::sakugaahan_hani(double left_x, double left_y, double Right_x, dou
     const RRead_Check& states = FMRead_Check;
     const Rdata* recs = Fdata.data();
 
-    // Part 1 writes straight into the selection list; the others into their own.
+    // Every part fills a list of its own, made room for here on the calling
+    // thread (no task allocates), held on the part's stack while it grows and
+    // handed back at its end; part 1's becomes the selection list, the
+    // others are appended in part order.
     std::array<TRsakuga, model::MaxPassParts> own;
+    for (int p = 0; p < split.parts; ++p)
+        own[p].reserve(static_cast<size_t>(split.partSize(p)));
     model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
-        TRsakuga& mine = part == 0 ? FSakugaDatah : own[part];
+        TRsakuga mine = std::move(own[part]);
         const bool firstPart = part == 0;
         for (int64_t i = first; i <= last; ++i) {
             const Rdata& f = recs[i];
@@ -35,8 +41,10 @@ bool Tdrawinp::sakugaahan_hani(double left_x, double left_y, double Right_x, dou
             if (model::SelectionCollectsFigure(f, view, firstPart))
                 mine.push_back({static_cast<int32_t>(i)});
         }
+        own[part] = std::move(mine);
     });
 
+    FSakugaDatah = std::move(own[0]);
     size_t total = FSakugaDatah.size();
     for (int p = 1; p < split.parts; ++p)
         total += own[p].size();

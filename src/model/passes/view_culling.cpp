@@ -6,6 +6,7 @@
 #include "model/tdrawinp.h"
 
 #include <array>
+#include <utility>
 
 bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, double Right_y,
                               double bairitu, bool Sai_seiri)
@@ -25,11 +26,23 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
 
     // Per part: the figures of display-only layers and those of editable
     // layers, each in index order.
+    // Room for each part's whole range is made here, on the calling thread,
+    // so that no task allocates: memory the pool threads took and the calling
+    // thread gave back would be handed to the system and faulted in again on
+    // every redraw.
     std::array<TRsakuga, model::MaxPassParts> gData;
     std::array<TRsakuga, model::MaxPassParts> sakugaData;
+    for (int p = 0; p < split.parts; ++p) {
+        gData[p].reserve(static_cast<size_t>(split.partSize(p)));
+        sakugaData[p].reserve(static_cast<size_t>(split.partSize(p)));
+    }
     model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
-        TRsakuga& shown = gData[part];
-        TRsakuga& editable = sakugaData[part];
+        // The part appends to lists held on its own stack and hands them
+        // back at its end: the parts' list headers lie side by side, and
+        // appending to them in place would make the parts fight over the
+        // same cache lines.
+        TRsakuga shown = std::move(gData[part]);
+        TRsakuga editable = std::move(sakugaData[part]);
         for (int64_t i = first; i <= last; ++i) {
             const Rdata& f = recs[i];
             const uint8_t v = model::WindowPassLayerState(states, f);
@@ -39,6 +52,8 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
                 continue;
             (v == LayerDisplayOnly ? shown : editable).push_back({static_cast<int32_t>(i)});
         }
+        gData[part] = std::move(shown);
+        sakugaData[part] = std::move(editable);
     });
 
     // Display-only figures first, then the editable ones, so that the
