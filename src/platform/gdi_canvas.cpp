@@ -835,8 +835,11 @@ void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (canRasterize(Pen)) {
         i64 pattern = 0;
         if (r == bx.l || b == bx.t) {
-            // One pixel wide or high: a single run, both ends included.
-            rasterLine(Pen, bx.l, bx.t, r == bx.l ? bx.l : bx.r, b == bx.t ? bx.t : bx.b, pattern);
+            // One pixel wide or high: a single run over the whole side.
+            if (r == bx.l)
+                rasterLine(Pen, bx.l, bx.t, bx.l, bx.b, pattern);
+            else
+                rasterLine(Pen, bx.l, bx.t, bx.r, bx.t, pattern);
             return;
         }
         rasterLine(Pen, bx.l, bx.t, r, bx.t, pattern);

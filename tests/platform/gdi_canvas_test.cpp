@@ -223,6 +223,14 @@ TEST_F(Canvas, RectangleCoversLeftTopToOneShortOfRightBottom)
     reset(64, 48, clWhite);
     canvas.Rectangle(8, 6, 2, 2);
     EXPECT_EQ(pixelsOf(clBlack), outline);
+
+    // One pixel wide, high, or both: the outline alone; empty: nothing.
+    reset(64, 48, clWhite);
+    canvas.Rectangle(3, 3, 4, 6);
+    canvas.Rectangle(10, 3, 13, 4);
+    canvas.Rectangle(20, 20, 21, 21);
+    canvas.Rectangle(30, 30, 30, 40);
+    EXPECT_EQ(pixelsOf(clBlack), (Pixels{{3, 3}, {3, 4}, {3, 5}, {10, 3}, {11, 3}, {12, 3}, {20, 20}}));
 }
 
 TEST_F(Canvas, RectangleWithoutPenFillsOnePixelLess)
