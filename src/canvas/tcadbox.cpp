@@ -57,7 +57,7 @@ TcadBox::TcadBox(const CommandRegistry& reg, CanvasServices& svc, CanvasHost* h,
     Ringold = {-50000, -50000};
     tate_s = {u'\uFF1D', u'\u30FC', u'\u2015', u'\uFF08', u'\uFF09', u'(', u')', u'\u3002'};
     backBuffer = QImage(Width, Height, QImage::Format_RGB32);
-    backBuffer.fill(TColorToQRgb(Color));
+    backBuffer.fill(platform::TColorToRgb(Color));
 }
 
 void TcadBox::ApplyDefaults()
@@ -194,7 +194,7 @@ void TcadBox::Resize(int width, int height)
     Height = std::max(height, 0);
     if (backBuffer.width() != Width || backBuffer.height() != Height) {
         backBuffer = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
-        backBuffer.fill(TColorToQRgb(Color));
+        backBuffer.fill(platform::TColorToRgb(Color));
     }
     bai_kei(0.98, false);
 }

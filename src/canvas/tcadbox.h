@@ -12,7 +12,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/sbuttontype.h"
 #include "canvas/shift_state.h"
-#include "kernel/color.h"
+#include "platform/tcolor.h"
 #include "kernel/geometry/points.h"
 #include "model/document_settings.h"
 #include "model/rdata.h"

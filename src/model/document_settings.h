@@ -5,7 +5,7 @@
 // record, so the fields keep their names on the canvas); the file readers and
 // writers of the model layer fill and read them without knowing the canvas.
 
-#include "kernel/color.h"
+#include "platform/tcolor.h"
 #include "kernel/geometry/points.h"
 #include "model/command_params.h"
 #include "model/text_style.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A text style of a drawing. Each drawing has 61 (styles 0-60).
 
-#include "kernel/color.h"
+#include "platform/tcolor.h"
 
 #include <QString>
 

@@ -10,16 +10,6 @@
 
 namespace platform {
 
-QRgb TColorToRgb(TColor c)
-{
-    return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-TColor RgbToTColor(QRgb c)
-{
-    return TColor(qRed(c)) | (TColor(qGreen(c)) << 8) | (TColor(qBlue(c)) << 16);
-}
-
 // A figure of straight pieces and elliptic arcs, p(t) = c + u cos t + v sin t,
 // which keeps its form under an affine map.
 struct CanvasFigure {

@@ -33,6 +33,8 @@
 // arithmetic before Qt sees it, so far-away points neither wrap round nor
 // overflow the raster engine's fixed-point numbers.
 
+#include "platform/tcolor.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -48,9 +50,6 @@
 #include <memory>
 #include <vector>
 
-// A colour as the drawing code and the files keep it: 0x00BBGGRR, red in the
-// low byte. The high byte is not a colour and is ignored when drawing.
-using TColor = std::uint32_t;
 
 namespace platform {
 
@@ -58,10 +57,6 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 // What GetPixel answers for a point outside the surface.
 constexpr TColor CLR_INVALID = 0xFFFFFFFF;
-
-// TColor (0x00BBGGRR) to an opaque QRgb (0xAARRGGBB) and back.
-QRgb TColorToRgb(TColor c);
-TColor RgbToTColor(QRgb c);
 
 enum TPenMode { pmCopy, pmXor };
 enum TPenStyle { psSolid, psDash, psDot, psClear };

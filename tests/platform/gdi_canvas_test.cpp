@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include "support/gui_app.h"
 
 #include <climits>
 #include <cmath>
@@ -18,31 +18,6 @@ using namespace platform;
 
 namespace {
 
-// The application object is made by the first test that needs one and
-// deleted after the last test (a leaked one leaves font caches behind).
-QGuiApplication* createdApp = nullptr;
-
-class DeleteCreatedApp : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        delete createdApp;
-        createdApp = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const appCleanup =
-    ::testing::AddGlobalTestEnvironment(new DeleteCreatedApp);
-
-void ensureGuiApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char arg0[] = "test_platform";
-    static char* argv[] = {arg0, nullptr};
-    createdApp = new QGuiApplication(argc, argv);
-}
 
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGreen = 0x00FF00;
@@ -52,7 +27,7 @@ class Canvas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ensureGuiApp();
+        EnsureGuiApp();
         reset(64, 48, clWhite);
     }
 

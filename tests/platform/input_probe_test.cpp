@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include "support/gui_app.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -11,31 +11,6 @@ using namespace platform;
 
 namespace {
 
-// The application object is made by the first test that needs one and
-// deleted after the last test (a leaked one leaves font caches behind).
-QGuiApplication* createdApp = nullptr;
-
-class DeleteCreatedApp : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        delete createdApp;
-        createdApp = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const appCleanup =
-    ::testing::AddGlobalTestEnvironment(new DeleteCreatedApp);
-
-void ensureGuiApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char arg0[] = "test_platform";
-    static char* argv[] = {arg0, nullptr};
-    createdApp = new QGuiApplication(argc, argv);
-}
 
 using State = ScriptedInputProbe::State;
 
@@ -85,7 +60,7 @@ TEST(ScriptedProbe, ScriptGivesOneStatePerQueryAndKeepsTheLast)
 
 class EventFilterProbe : public ::testing::Test {
 protected:
-    void SetUp() override { ensureGuiApp(); }
+    void SetUp() override { EnsureGuiApp(); }
 
     void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint global)
     {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include "support/gui_app.h"
 
 #include <optional>
 #include <utility>
@@ -13,37 +13,12 @@ using namespace platform;
 
 namespace {
 
-// The application object is made by the first test that needs one and
-// deleted after the last test (a leaked one leaves font caches behind).
-QGuiApplication* createdApp = nullptr;
-
-class DeleteCreatedApp : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        delete createdApp;
-        createdApp = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const appCleanup =
-    ::testing::AddGlobalTestEnvironment(new DeleteCreatedApp);
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char arg0[] = "test_platform";
-    static char* argv[] = {arg0, nullptr};
-    createdApp = new QGuiApplication(argc, argv);
-}
 
 using Seen = std::vector<std::pair<QString, int>>;
 
 class Bus : public ::testing::Test {
 protected:
-    void SetUp() override { ensureApp(); }
+    void SetUp() override { EnsureGuiApp(); }
 
     NotificationBus::Hook recorder(Seen& seen, const QString& tag = QString())
     {

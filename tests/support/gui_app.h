@@ -1,14 +1,41 @@
 #pragma once
-// Tests that need fonts, painter paths of text or other parts of the GUI
-// module call EnsureGuiApp() first. It creates one QGuiApplication for the
-// whole test process (the offscreen platform when none is chosen); a process
-// that already has an application keeps its own.
+// Tests that need fonts, painter paths of text, events or other parts of the
+// GUI module call EnsureGuiApp() first. It creates one QGuiApplication for
+// the whole test program (the offscreen platform when none is chosen); a
+// program that already has an application keeps its own.
+//
+// The application is deleted when the tests have run, before the process
+// exits: deleted at exit it would outlive Qt's own globals and crash, and
+// never deleted it leaves font caches the leak checker reports.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
-#include <memory>
+
+namespace test_support {
+
+inline QGuiApplication*& CreatedGuiApp()
+{
+    static QGuiApplication* app = nullptr;
+    return app;
+}
+
+class DeleteGuiApp : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete CreatedGuiApp();
+        CreatedGuiApp() = nullptr;
+    }
+};
+
+inline ::testing::Environment* const kDeleteGuiApp =
+    ::testing::AddGlobalTestEnvironment(new DeleteGuiApp);
+
+} // namespace test_support
 
 inline QCoreApplication* EnsureGuiApp()
 {
@@ -19,9 +46,6 @@ inline QCoreApplication* EnsureGuiApp()
     static int argc = 1;
     static char name[] = "rycad_tests";
     static char* argv[] = {name, nullptr};
-    // Destroyed when the process exits, before the Qt statics it made: the
-    // application's teardown releases the font system's caches, which the
-    // leak checker would otherwise report.
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
-    return app.get();
+    test_support::CreatedGuiApp() = new QGuiApplication(argc, argv);
+    return test_support::CreatedGuiApp();
 }
