@@ -6,7 +6,6 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
-#include <limits>
 #include <new>
 #include <optional>
 #include <vector>
