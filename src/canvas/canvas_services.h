@@ -6,10 +6,14 @@
 // and can be tested with fakes.
 
 #include "canvas/shift_state.h"
+#include "model/rdata.h"
+#include "model/text_style.h"
 
 #include <functional>
+#include <span>
 
 class TcadBox;
+class Tdrawinp;
 
 struct CanvasServices {
     using Point = std::function<void(TcadBox&, ShiftState, double x, double y)>;
@@ -42,6 +46,15 @@ struct CanvasServices {
                        double y, double kakudo, double b_x, double b_y)>
         CopyData_Kesi = [](TcadBox&, int, int, double, double, double, double, double, double,
                            double) {};
+
+    // The right-click snap of the store (snap/): moves (x, y) to the nearest
+    // characteristic point near it; false, with (x, y) unchanged, when there
+    // is none. Nothing snaps until it is filled.
+    std::function<bool(Tdrawinp&, double& x, double& y, double bairitu, int hit_typ,
+                       std::span<const Rdata> gridData, std::span<const Rmoziretu2> styles,
+                       bool mozihit)>
+        SenTanZa = [](Tdrawinp&, double&, double&, double, int, std::span<const Rdata>,
+                      std::span<const Rmoziretu2>, bool) { return false; };
 
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };

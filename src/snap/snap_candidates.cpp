@@ -1,0 +1,378 @@
+#include "snap/snap_candidates.h"
+
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+#include "model/tdrawinp.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace snap {
+
+PointKeiWindow PointKeiWindow::make(double left_x, double left_y, double Right_x,
+                                    double Right_y, double bairitu)
+{
+    PointKeiWindow w;
+    w.left_x = left_x;
+    w.left_y = left_y;
+    w.Right_x = Right_x;
+    w.Right_y = Right_y;
+    w.bairitu = bairitu;
+    w.px = (left_x + Right_x) / 2;
+    w.py = (left_y + Right_y) / 2;
+    w.a = 4.0 / bairitu;
+    // Texts hang below their base line's window a little: the window is
+    // widened downwards.
+    const double ty1 = left_y - 0.1 * bairitu;
+    w.txmin = std::min(left_x, Right_x);
+    w.txmax = std::max(left_x, Right_x);
+    w.tymin = std::min(ty1, Right_y);
+    w.tymax = std::max(ty1, Right_y);
+    return w;
+}
+
+bool LineWithinRadius(double px, double py, double R, double ax, double ay, double bx,
+                      double by)
+{
+    const double t = ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) /
+                     ((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+    const double fx = ax + (bx - ax) * t;
+    const double fy = ay + (by - ay) * t;
+    const double d = PointDistance(px, py, fx, fy);
+    return d <= R && d > 0;
+}
+
+bool SegmentNearWindow(double x1, double y1, double x2, double y2, double wx1, double wy1,
+                       double wx2, double wy2)
+{
+    const double xmin = std::min(wx1, wx2), xmax = std::max(wx1, wx2);
+    const double ymin = std::min(wy1, wy2), ymax = std::max(wy1, wy2);
+    if (x1 < xmin && x2 < xmin)
+        return false;
+    if (x1 > xmax && x2 > xmax)
+        return false;
+    if (y1 < ymin && y2 < ymin)
+        return false;
+    if (y1 > ymax && y2 > ymax)
+        return false;
+    if (xmin < x1 && x1 < xmax && ymin < y1 && y1 < ymax)
+        return true;
+    if (xmin < x2 && x2 < xmax && ymin < y2 && y2 < ymax)
+        return true;
+    if (std::fabs(x2 - x1) < 1 || std::fabs(y2 - y1) < 1)
+        return true;
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    const double R = std::sqrt((xmin - xmax) * (xmin - xmax) + (ymin - ymax) * (ymin - ymax)) / 2;
+    return LineWithinRadius(cx, cy, R, x1, y1, x2, y2);
+}
+
+bool PointInWindow(double x, double y, double wx1, double wy1, double wx2, double wy2)
+{
+    const double xmin = std::min(wx1, wx2), xmax = std::max(wx1, wx2);
+    const double ymin = std::min(wy1, wy2), ymax = std::max(wy1, wy2);
+    return xmin <= x && x <= xmax && ymin <= y && y <= ymax;
+}
+
+double ArcSweep(double a, double b)
+{
+    return (b >= a) ? std::fabs(b - a) : std::fabs(b + 360 - a);
+}
+
+double AngleNormalizeKeep360(double x)
+{
+    if (x > 360)
+        return x - 360;
+    if (x < 0)
+        return x + 360;
+    return x;
+}
+
+Tpointdbl EllipseSamplePoint(double angle, double cx, double cy, double rx, double ry, double k)
+{
+    const double u = AngleNormalize(angle) * kDegToRad;
+    const double dx = rx * std::cos(u);
+    const double dy = ry * std::sin(u);
+    if (std::fabs(k) > 0.001) {
+        const double kr = k * kDegToRad;
+        const double ck = std::cos(kr), sk = std::sin(kr);
+        return {cx + dx * ck - dy * sk, cy + dx * sk + dy * ck};
+    }
+    return {cx + dx, cy + dy};
+}
+
+EllipseSampleRange EllipseArcSampleRange(double cx, double cy, double r, double henpei,
+                                         double kaisikaku, double syurokaku, double katamuki,
+                                         double wx1, double wy1, double wx2, double wy2)
+{
+    const double rx = r, ry = r * henpei, k = katamuki;
+    const double Wx = (wx1 + wx2) / 2, Wy = (wy1 + wy2) / 2;
+    double s = kaisikaku, e = syurokaku;
+
+    const double sweep = ArcSweep(kaisikaku, syurokaku);
+
+    // The direction of the window seen from the centre, and how wide the
+    // window looks from there.
+    const double c = VectorAngleDeg(cx, cy, Wx, Wy);
+    const double d1 = std::fabs(VectorAngleDeg(cx, cy, wx1, wy1) - c);
+    const double d2 = std::fabs(VectorAngleDeg(cx, cy, wx1, wy2) - c);
+    const double d3 = std::fabs(VectorAngleDeg(cx, cy, wx2, wy2) - c);
+    const double d4 = std::fabs(VectorAngleDeg(cx, cy, wx2, wy1) - c);
+    double m = std::max(d1, d2);
+    if (m > 180)
+        m = 360 - m;
+    for (double d : {d3, d4}) {
+        if (d >= m)
+            m = d;
+        if (m > 180)
+            m = 360 - m;
+    }
+    // The parametric angle of the ellipse point in that direction.
+    const double th = AngleNormalize(c - k) * kDegToRad;
+    double t = VectorAngleDeg(0, 0, ry * std::cos(th), rx * std::sin(th));
+    if (std::fabs(k) >= 0.0001)
+        t = AngleNormalize(t + k);
+
+    const bool flat = std::fabs(henpei - 1) > 0.001;
+    if (sweep <= 0.001 || std::fabs(sweep - 360) < 0.001) {
+        if (flat) {
+            const double M = 3 * m;
+            s = AngleNormalize(t - M - k);
+            e = AngleNormalize(t + M - k);
+        } else {
+            const double M = 1.2 * m;
+            s = c - M - k;
+            e = c + M - k;
+        }
+        return {m, s, e};
+    }
+
+    double psx, psy, pex, pey;
+    EllipsePoint(psx, psy, kaisikaku, k, rx, ry, cx, cy);
+    EllipsePoint(pex, pey, syurokaku, k, rx, ry, cx, cy);
+    const bool startCase = PointInWindow(psx, psy, wx1, wy1, wx2, wy2);
+    const bool endCase = !startCase && PointInWindow(pex, pey, wx1, wy1, wx2, wy2);
+    bool faces = startCase || endCase;
+    if (!faces) {
+        double as, ae;
+        if (henpei == 1) {
+            as = AngleNormalize(kaisikaku + k);
+            ae = AngleNormalize(syurokaku + k);
+        } else {
+            as = VectorAngleDeg(cx, cy, psx, psy);
+            ae = VectorAngleDeg(cx, cy, pex, pey);
+        }
+        faces = (ae >= as) ? (as <= c && c <= ae) : ((as <= c && c <= 360) || (0 <= c && c <= ae));
+    }
+    if (!faces)
+        return {m, s, e};
+
+    const double S = AngleNormalize(kaisikaku + k);
+    const double E = AngleNormalize(syurokaku + k);
+    if (flat) {
+        const double M = 3 * m;
+        const double lo = AngleNormalize(t - M - k);
+        const double hi = AngleNormalize(t + M - k);
+        const double A = AngleNormalize(lo + k);
+        const double B = AngleNormalize(hi + k);
+        if (S <= E) {
+            if (S < A && S < B)
+                s = lo;
+            if (A < E && B < E)
+                e = hi;
+        } else {
+            if (S < A || S > B)
+                s = lo;
+            if (E < A || E > B)
+                e = hi;
+        }
+    } else {
+        const double M = 1.8 * m;
+        double lo = AngleNormalize(c - M - k);
+        double hi = AngleNormalize(c + M - k);
+        if (startCase) {
+            lo = kaisikaku;
+            hi = AngleNormalize(kaisikaku + M);
+        } else if (endCase) {
+            lo = AngleNormalize(syurokaku - M);
+            hi = syurokaku;
+        }
+        const double A = AngleNormalize(lo + k);
+        const double B = AngleNormalize(hi + k);
+        if (S <= E) {
+            if (S <= A && S <= B)
+                s = lo;
+            if (AngleNormalize(s + k) <= B && B <= E)
+                e = hi;
+        } else {
+            s = lo;
+            e = hi;
+        }
+    }
+    return {m, s, e};
+}
+
+bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double kaisikaku,
+                           double syurokaku, double katamuki, double wx1, double wy1,
+                           double wx2, double wy2)
+{
+    const double rx = r, ry = r * henpei;
+    // Every chord lies inside the ellipse, so inside the circle of its larger
+    // radius: a window that stays clear of that circle meets no chord. Most
+    // ellipses of a drawing are far from the cursor, and this spares them the
+    // hundred chords. The margin covers the rounding of the sample points.
+    {
+        const double R = std::max(std::fabs(rx), std::fabs(ry));
+        const double xmin = std::min(wx1, wx2), xmax = std::max(wx1, wx2);
+        const double ymin = std::min(wy1, wy2), ymax = std::max(wy1, wy2);
+        const double dx = std::max({xmin - cx, 0.0, cx - xmax});
+        const double dy = std::max({ymin - cy, 0.0, cy - ymax});
+        const double reach = R * (1 + 1e-9) + 1e-9 * std::max({1.0, std::fabs(cx), std::fabs(cy)});
+        if (dx * dx + dy * dy > reach * reach)
+            return false;
+    }
+
+    const EllipseSampleRange range = EllipseArcSampleRange(
+        cx, cy, r, henpei, kaisikaku, syurokaku, katamuki, wx1, wy1, wx2, wy2);
+    const double step = ArcSweep(range.s, range.e) / 100;
+    Tpointdbl prev = EllipseSamplePoint(range.s, cx, cy, rx, ry, katamuki);
+    for (int i = 1; i <= 100; ++i) {
+        const Tpointdbl p = EllipseSamplePoint(range.s + i * step, cx, cy, rx, ry, katamuki);
+        if (SegCrossesRectStrict(prev.x, prev.y, p.x, p.y, wx1, wy1, wx2, wy2))
+            return true;
+        prev = p;
+    }
+    return false;
+}
+
+bool ArcNearPoint(double cx, double cy, double r, double kaisikaku, double syurokaku,
+                  double katamuki, double henpei, double px, double py, double a)
+{
+    if (std::fabs(henpei - 1) >= 0.001)
+        return EllipseArcMeetsWindow(cx, cy, r, henpei, kaisikaku, syurokaku, katamuki, px - a,
+                                     py - a, px + a, py + a);
+    const double d = std::sqrt((cx - px) * (cx - px) + (cy - py) * (cy - py));
+    const bool near = a > std::fabs(d - r);
+    if (std::fabs(AngleNormalize(kaisikaku) - AngleNormalize(syurokaku)) <= 0.0001)
+        return near;
+    if (!near)
+        return false;
+    const double s = AngleNormalize(kaisikaku + katamuki);
+    const double e = AngleNormalizeKeep360(syurokaku + katamuki);
+    const double A = VectorAngleDeg(cx, cy, px, py);
+    if (e > s)
+        return s <= A && A <= e;
+    return A < e || A > s;
+}
+
+bool TextNearWindow(const Rdata& t, const PointKeiWindow& w)
+{
+    double qx[4] = {t.mx1, t.mx2, t.mx1, t.mx2};
+    double qy[4] = {t.my1, t.my2, t.my1, t.my2};
+    if (!(std::fabs(t.mx2 - t.mx1) < 0.0001 && std::fabs(t.my2 - t.my1) < 0.0001)) {
+        const double dx = t.mx2 - t.mx1, dy = t.my2 - t.my1;
+        const double L = std::sqrt(dx * dx + dy * dy);
+        const double h = 3.0 * w.bairitu;
+        qx[2] = t.mx1 - dy * h / L;
+        qy[2] = t.my1 + dx * h / L;
+        qx[3] = t.mx2 - dy * h / L;
+        qy[3] = t.my2 + dx * h / L;
+    }
+    auto all = [](const double (&v)[4], auto pred) {
+        return pred(v[0]) && pred(v[1]) && pred(v[2]) && pred(v[3]);
+    };
+    if (all(qx, [&](double v) { return v < w.txmin; }))
+        return false;
+    if (all(qx, [&](double v) { return v > w.txmax; }))
+        return false;
+    if (all(qy, [&](double v) { return v < w.tymin; }))
+        return false;
+    if (all(qy, [&](double v) { return v > w.tymax; }))
+        return false;
+    return true;
+}
+
+bool PointKeiTakes(const Rdata& r, const PointKeiWindow& w)
+{
+    switch (r.ztyp) {
+    case DrSen: {
+        const double L =
+            std::sqrt((r.x1 - r.x2) * (r.x1 - r.x2) + (r.y1 - r.y2) * (r.y1 - r.y2)) * w.bairitu;
+        if (L > 0.8 || r.sflg2 >= 64)
+            return SegmentNearWindow(r.x1, r.y1, r.x2, r.y2, w.left_x, w.left_y, w.Right_x,
+                                     w.Right_y);
+        return false;
+    }
+    case DrMozi: {
+        if (w.bairitu < 0.4) {
+            const double L = std::sqrt((r.mx1 - r.mx2) * (r.mx1 - r.mx2) +
+                                       (r.my1 - r.my2) * (r.my1 - r.my2)) *
+                             w.bairitu;
+            if (L <= 0.4)
+                return false;
+        }
+        if (w.bairitu > 90)
+            return false;
+        return TextNearWindow(r, w);
+    }
+    case Dren:
+        // The size rule first: it is the cheap half of the test.
+        return r.r * w.bairitu >= 0.4 &&
+               ArcNearPoint(r.ex1, r.ey1, r.r, r.kaisikaku, r.syurokaku, r.katamuki, r.henpei,
+                            w.px, w.py, w.a);
+    case DrTen:
+        return w.bairitu >= 0.2 &&
+               PointInWindow(r.tx1, r.ty1, w.left_x, w.left_y, w.Right_x, w.Right_y);
+    default:
+        return false;
+    }
+}
+
+} // namespace snap
+
+bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, double Right_y,
+               double bairitu)
+{
+    store.M_SakugaData.clear();
+    if (store.Fdata.empty() || store.FSakugaData.empty())
+        return false;
+
+    const int64_t n = static_cast<int64_t>(store.FSakugaData.size());
+    const model::PassSplit split = model::SplitPass(snap::PointKeiShape, n);
+    const snap::PointKeiWindow w =
+        snap::PointKeiWindow::make(left_x, left_y, Right_x, Right_y, bairitu);
+    const Rdata* recs = store.Fdata.data();
+    const int64_t count = static_cast<int64_t>(store.Fdata.size());
+    const Rsakuga* list = store.FSakugaData.data();
+    const RRead_Check& states = store.FRead_Check;
+
+    std::array<TRsakuga, model::MaxPassParts> parts;
+    try {
+        model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
+            TRsakuga found;
+            for (int64_t i = first; i <= last; ++i) {
+                const int32_t k = list[i].DataBan;
+                // A draw list older than the figure list: this part stops,
+                // what it found so far stays.
+                if (k < 0 || k >= count)
+                    break;
+                const Rdata& r = recs[k];
+                if (!snap::PointKeiLayerShown(states, r))
+                    continue;
+                if (snap::PointKeiTakes(r, w))
+                    found.push_back({k});
+            }
+            parts[static_cast<size_t>(part)] = std::move(found);
+        });
+    } catch (...) {
+        store.M_SakugaData.clear();
+        return false;
+    }
+
+    for (int p = 0; p < split.parts; ++p)
+        store.M_SakugaData.insert(store.M_SakugaData.end(), parts[static_cast<size_t>(p)].begin(),
+                                  parts[static_cast<size_t>(p)].end());
+    return !store.M_SakugaData.empty();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The candidates of one snap request: the figures of the draw list that lie
+// near a small square window around the cursor. A cheap pre-selection; every
+// snap routine examines the candidates in detail afterwards. It is one of the
+// store's fork-and-join passes: a long draw list is cut into four contiguous
+// parts, each scanned by a pool task, and the parts are joined in order, so
+// the candidates keep the draw-list order on every machine.
+
+#include "kernel/geometry/points.h"
+#include "model/layer_tables.h"
+#include "model/passes/pass_frame.h"
+#include "model/rdata.h"
+
+class Tdrawinp;
+
+// Refills the store's M_SakugaData with the indices (into Fdata) of the
+// figures of the draw list near the window (left_x, left_y)-(Right_x,
+// Right_y), in draw-list order. True when it holds any. A draw-list entry
+// that names no figure stops the scan of its part.
+bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, double Right_y,
+               double bairitu);
+
+namespace snap {
+
+// The cut of the draw list: up to 41 entries are one part; longer lists are
+// cut at H div 4 (H the last index) into four parts, the last taking the
+// remainder.
+inline constexpr model::PassShape PointKeiShape{4, 41, 1};
+
+// Everything the per-figure tests need of one call, worked out once.
+struct PointKeiWindow {
+    double left_x, left_y, Right_x, Right_y;
+    double bairitu;
+    double px, py;      // window centre
+    double a;           // 4 / bairitu: the circles' aperture
+    double txmin, txmax, tymin, tymax; // the window of the text test
+
+    static PointKeiWindow make(double left_x, double left_y, double Right_x, double Right_y,
+                               double bairitu);
+};
+
+// Whether one figure is a candidate by its kind (its layer not looked at).
+bool PointKeiTakes(const Rdata& r, const PointKeiWindow& w);
+
+// Whether a figure on a layer of this state can be a candidate at all.
+inline bool PointKeiLayerShown(const RRead_Check& states, const Rdata& r)
+{
+    const uint8_t v = model::WindowPassLayerState(states, r);
+    return v == LayerDisplayOnly || v == LayerEditable;
+}
+
+// ---- The tests of the pass (pure; degrees for angles) ----
+
+bool SegmentNearWindow(double x1, double y1, double x2, double y2, double wx1, double wy1,
+                       double wx2, double wy2);
+bool LineWithinRadius(double px, double py, double R, double ax, double ay, double bx,
+                      double by);
+bool PointInWindow(double x, double y, double wx1, double wy1, double wx2, double wy2);
+bool ArcNearPoint(double cx, double cy, double r, double kaisikaku, double syurokaku,
+                  double katamuki, double henpei, double px, double py, double a);
+bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double kaisikaku,
+                           double syurokaku, double katamuki, double wx1, double wy1,
+                           double wx2, double wy2);
+// The text test: the box over the base line, h = 3 x bairitu high, against
+// the text window of the call.
+bool TextNearWindow(const Rdata& t, const PointKeiWindow& w);
+
+// The parametric range that EllipseArcMeetsWindow samples, with the half
+// width m of the window seen from the centre.
+struct EllipseSampleRange {
+    double m;
+    double s;
+    double e;
+};
+EllipseSampleRange EllipseArcSampleRange(double cx, double cy, double r, double henpei,
+                                         double kaisikaku, double syurokaku, double katamuki,
+                                         double wx1, double wy1, double wx2, double wy2);
+
+double ArcSweep(double a, double b);
+double AngleNormalizeKeep360(double x);
+Tpointdbl EllipseSamplePoint(double angle, double cx, double cy, double rx, double ry,
+                             double k);
+
+} // namespace snap

@@ -1,0 +1,318 @@
+// The candidates near the cursor: the cut of the draw list into parts, the
+// join in draw-list order, and the per-kind tests with their size rules.
+
+#include "snap/snap_candidates.h"
+
+#include "model/tdrawinp.h"
+
+#include "snap/snap_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace snaptest;
+
+namespace {
+
+std::vector<int32_t> Candidates(const Tdrawinp& s)
+{
+    std::vector<int32_t> v;
+    for (const Rsakuga& e : s.M_SakugaData)
+        v.push_back(e.DataBan);
+    return v;
+}
+
+// A window of half side a around (x, y), as the snap routines pass it.
+bool RunAt(Tdrawinp& s, double x, double y, double bairitu)
+{
+    const double a = 4.0 / bairitu;
+    return Point_kei(s, x - a, y - a, x + a, y + a, bairitu);
+}
+
+std::vector<int32_t> Range(int32_t from, int32_t to)
+{
+    std::vector<int32_t> v;
+    for (int32_t i = from; i <= to; ++i)
+        v.push_back(i);
+    return v;
+}
+
+} // namespace
+
+TEST(PointKeiSplit, FortyOneEntriesAreOnePartFortyTwoAreFour)
+{
+    const model::PassSplit one = model::SplitPass(snap::PointKeiShape, 41);
+    EXPECT_FALSE(one.k_han);
+    EXPECT_EQ(one.first[0], 0);
+    EXPECT_EQ(one.last[0], 40);
+    for (int p = 1; p < 4; ++p)
+        EXPECT_TRUE(one.emptyPart(p));
+
+    const model::PassSplit four = model::SplitPass(snap::PointKeiShape, 42);
+    ASSERT_TRUE(four.k_han);
+    ASSERT_EQ(four.parts, 4);
+    const int64_t first[4] = {0, 11, 21, 31};
+    const int64_t last[4] = {10, 20, 30, 41};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(four.first[p], first[p]) << p;
+        EXPECT_EQ(four.last[p], last[p]) << p;
+    }
+}
+
+// A draw-list entry that names no figure stops only its own part, so where
+// the scan resumes shows where the parts begin.
+TEST(PointKeiSplit, StaleEntryStopsOnlyItsPart)
+{
+    struct Case {
+        int entries;
+        int stale;
+        std::vector<int32_t> expected;
+    };
+    auto join = [](std::vector<int32_t> a, const std::vector<int32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {41, 11, Range(0, 10)},
+        {42, 11, join(Range(0, 10), Range(21, 41))},
+        {42, 15, join(Range(0, 14), Range(21, 41))},
+        {42, 31, Range(0, 30)},
+        {42, 0, Range(11, 41)},
+    };
+    for (const Case& c : cases) {
+        Drawing d;
+        for (int i = 0; i < c.entries; ++i)
+            d.add(Point(100, 100));
+        d.s().FSakugaData[static_cast<size_t>(c.stale)].DataBan = 5000;
+        RunAt(d.s(), 100, 100, 1);
+        EXPECT_EQ(Candidates(d.s()), c.expected) << c.entries << " " << c.stale;
+    }
+}
+
+TEST(PointKeiSplit, JoinedResultEqualsOneSerialScan)
+{
+    Drawing d;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(0, 200);
+    std::uniform_real_distribution<double> step(-20, 20);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> layer(0, 15);
+    for (int i = 0; i < 10000; ++i) {
+        Rdata r;
+        const int k = kind(rng);
+        const double x = pos(rng), y = pos(rng);
+        if (k < 5)
+            r = Line(x, y, x + step(rng), y + step(rng));
+        else if (k < 7)
+            r = Arc(x, y, 1 + std::abs(step(rng)), k == 6 ? 30 : 0, k == 6 ? 300 : 0);
+        else if (k == 7)
+            r = Ellipse(x, y, 1 + std::abs(step(rng)), 0.5, 20);
+        else if (k == 8)
+            r = TextAt(d.s(), x, y, x + 10, y + 3);
+        else
+            r = Point(x, y);
+        r.glp = static_cast<uint8_t>(layer(rng));
+        r.lay = static_cast<uint8_t>(layer(rng));
+        d.add(r);
+    }
+    // The draw list in an order of its own, as after a regrouping.
+    std::shuffle(d.s().FSakugaData.begin(), d.s().FSakugaData.end(), rng);
+    for (int g = 0; g < 16; ++g) {
+        d.s().FRead_Check[g][3] = LayerHidden;
+        d.s().FRead_Check[g][4] = LayerDisplayOnly;
+    }
+
+    const double spots[][3] = {{100, 100, 1}, {37.5, 150, 0.5}, {10, 190, 2}, {150, 20, 0.3}};
+    for (const auto& spot : spots) {
+        const double a = 4.0 / spot[2];
+        const snap::PointKeiWindow w = snap::PointKeiWindow::make(
+            spot[0] - a, spot[1] - a, spot[0] + a, spot[1] + a, spot[2]);
+        std::vector<int32_t> serial;
+        for (const Rsakuga& e : d.s().FSakugaData) {
+            const Rdata& r = d.s().Fdata[static_cast<size_t>(e.DataBan)];
+            if (snap::PointKeiLayerShown(d.s().FRead_Check, r) && snap::PointKeiTakes(r, w))
+                serial.push_back(e.DataBan);
+        }
+        ASSERT_FALSE(serial.empty());
+        EXPECT_EQ(RunAt(d.s(), spot[0], spot[1], spot[2]), true);
+        EXPECT_EQ(Candidates(d.s()), serial);
+    }
+}
+
+TEST(PointKei, EmptyDrawListClearsTheLastCandidates)
+{
+    Drawing d;
+    d.add(Point(100, 100));
+    ASSERT_TRUE(RunAt(d.s(), 100, 100, 1));
+    ASSERT_EQ(d.s().M_SakugaData.size(), 1u);
+    d.s().FSakugaData.clear();
+    EXPECT_FALSE(RunAt(d.s(), 100, 100, 1));
+    EXPECT_TRUE(d.s().M_SakugaData.empty());
+}
+
+TEST(PointKei, HiddenLayersNeverDisplayOnlyLayersAlways)
+{
+    Drawing d;
+    d.add(Point(100, 100, 2, 5));
+    d.add(Point(100, 100, 2, 6));
+    d.add(Point(100, 100, 2, 7));
+    d.s().FRead_Check[2][5] = LayerHidden;
+    d.s().FRead_Check[2][6] = LayerDisplayOnly;
+    RunAt(d.s(), 100, 100, 1);
+    EXPECT_EQ(Candidates(d.s()), (std::vector<int32_t>{1, 2}));
+}
+
+TEST(PointKei, FigureOutsideTheLayerTablesIsNoCandidate)
+{
+    Drawing d;
+    Rdata r = Point(100, 100);
+    r.glp = 200;
+    d.add(r);
+    EXPECT_FALSE(RunAt(d.s(), 100, 100, 1));
+}
+
+TEST(PointKei, ShortLinesNeedTheirAttributeWord)
+{
+    // 0.5 screen millimetres at zoom 1.
+    Drawing d;
+    Rdata plain = Line(100, 100, 100.5, 100);
+    Rdata curve = plain;
+    curve.sflg2 = 64;
+    Rdata almost = plain;
+    almost.sflg2 = 63;
+    d.add(plain);
+    d.add(curve);
+    d.add(almost);
+    RunAt(d.s(), 100, 100, 1);
+    EXPECT_EQ(Candidates(d.s()), (std::vector<int32_t>{1}));
+}
+
+TEST(PointKeiTests, SegmentNearWindow)
+{
+    // Window (0,0)-(10,10).
+    struct Case {
+        double x1, y1, x2, y2;
+        bool near;
+    };
+    const Case cases[] = {
+        {-1000, 5, 1000, 5, true},     // horizontal, ends far outside
+        {-100, -100, 100, 100, false}, // diagonal through the exact centre
+        {-100, -99.9, 100, 100.1, true},
+        {5, 5, 50, 80, true},          // an end inside
+        {-5, -5, -1, 30, false},       // all left
+        {0, 0, 0, 0, true},            // on the corner: box overlaps, short
+        {20, -100, 40, 100, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(snap::SegmentNearWindow(c.x1, c.y1, c.x2, c.y2, 0, 0, 10, 10), c.near)
+            << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+}
+
+TEST(PointKei, PointsOnTheWindowEdgeAndAtSmallZoom)
+{
+    Drawing d;
+    d.add(Point(104, 100)); // exactly on the edge at zoom 1
+    EXPECT_TRUE(RunAt(d.s(), 100, 100, 1));
+    // At zoom 0.19 the window is wider, but no point figure is taken.
+    EXPECT_FALSE(RunAt(d.s(), 100, 100, 0.19));
+    EXPECT_TRUE(RunAt(d.s(), 100, 100, 0.2));
+}
+
+TEST(PointKei, TextsAtExtremeZooms)
+{
+    Drawing d;
+    d.add(TextAt(d.s(), 100, 100, 101, 100)); // 1 unit long
+    EXPECT_FALSE(RunAt(d.s(), 100, 100, 95));
+    EXPECT_TRUE(RunAt(d.s(), 100, 100, 90));
+    EXPECT_FALSE(RunAt(d.s(), 100, 100, 0.3)); // 0.3 mm on the screen
+    Drawing e;
+    e.add(TextAt(e.s(), 100, 100, 102, 100));
+    EXPECT_TRUE(RunAt(e.s(), 100, 100, 0.3)); // 0.6 mm
+}
+
+TEST(PointKei, TextBoxReachesAboveItsBaseLine)
+{
+    Drawing d;
+    // The base line lies below the window; its box, 3 x zoom high, reaches in.
+    d.add(TextAt(d.s(), 90, 94, 110, 94));
+    EXPECT_TRUE(RunAt(d.s(), 100, 100, 1));
+    Drawing e;
+    e.add(TextAt(e.s(), 90, 92, 110, 92)); // box top at 95, text window from 95.9
+    EXPECT_FALSE(RunAt(e.s(), 100, 100, 1));
+}
+
+TEST(PointKei, CircleAtExactlyTheApertureIsNoCandidate)
+{
+    Drawing d;
+    d.add(Circle(0, 0, 100));
+    EXPECT_FALSE(RunAt(d.s(), 104, 0, 1));
+    EXPECT_TRUE(RunAt(d.s(), 103.999, 0, 1));
+}
+
+TEST(PointKei, TinyCircleIsNoCandidate)
+{
+    Drawing d;
+    d.add(Circle(100, 100, 0.3)); // 0.3 / bairitu at zoom 1
+    EXPECT_FALSE(RunAt(d.s(), 100, 100.3, 1));
+    Drawing e;
+    e.add(Circle(100, 100, 0.4));
+    EXPECT_TRUE(RunAt(e.s(), 100, 100.4, 1));
+}
+
+TEST(PointKeiTests, ArcDirectionBoundsDependOnCrossingZero)
+{
+    // An arc that does not cross 0 takes a cursor exactly at its start
+    // direction; one that wraps through 0 does not take its end direction.
+    const double r = 100;
+    EXPECT_TRUE(snap::ArcNearPoint(0, 0, r, 0, 90, 0, 1, r, 0, 4));
+    EXPECT_FALSE(snap::ArcNearPoint(0, 0, r, 270, 0, 0, 1, r, 0, 4));
+    EXPECT_TRUE(snap::ArcNearPoint(0, 0, r, 300, 30, 0, 1, r, 0, 4));
+    EXPECT_FALSE(snap::ArcNearPoint(0, 0, r, 300, 30, 0, 1, -r, 0, 4));
+}
+
+TEST(PointKeiTests, EllipseHalfWidthIsTheLastFoldedDeviation)
+{
+    // Centre (0, 0), r 100, flattening 0.5, cursor (100, 0), a = 4.
+    const snap::EllipseSampleRange g =
+        snap::EllipseArcSampleRange(0, 0, 100, 0.5, 0, 0, 0, 96, -4, 104, 4);
+    EXPECT_NEAR(g.m, 2.2025, 0.001);
+    EXPECT_NEAR(g.s, 353.39, 0.01);
+    EXPECT_NEAR(snap::ArcSweep(g.s, g.e), 13.22, 0.01);
+    EXPECT_TRUE(snap::ArcNearPoint(0, 0, 100, 0, 0, 0, 0.5, 100, 0, 4));
+
+    Drawing d;
+    d.add(Ellipse(0, 0, 100, 0.5));
+    EXPECT_TRUE(RunAt(d.s(), 100, 0, 1));
+    EXPECT_FALSE(RunAt(d.s(), 0, 0, 1));
+    EXPECT_FALSE(RunAt(d.s(), 110, 0, 1));
+    EXPECT_TRUE(RunAt(d.s(), 0, 52, 1)); // near the short axis
+}
+
+TEST(PointKeiTests, EllipticArcFacingAndNotFacing)
+{
+    // Upper half of the ellipse (parametric 0..180), tilted by 30.
+    const double k = 30;
+    Tpointdbl top = snap::EllipseSamplePoint(90, 0, 0, 100, 50, k);
+    EXPECT_TRUE(snap::ArcNearPoint(0, 0, 100, 0, 180, k, 0.5, top.x, top.y, 4));
+    Tpointdbl bottom = snap::EllipseSamplePoint(270, 0, 0, 100, 50, k);
+    EXPECT_FALSE(snap::ArcNearPoint(0, 0, 100, 0, 180, k, 0.5, bottom.x, bottom.y, 4));
+    // Near its start point.
+    Tpointdbl start = snap::EllipseSamplePoint(0, 0, 0, 100, 50, k);
+    EXPECT_TRUE(snap::ArcNearPoint(0, 0, 100, 0, 180, k, 0.5, start.x + 1, start.y, 4));
+}
+
+TEST(PointKeiTests, Helpers)
+{
+    EXPECT_DOUBLE_EQ(snap::ArcSweep(350, 10), 20);
+    EXPECT_DOUBLE_EQ(snap::ArcSweep(10, 350), 340);
+    EXPECT_DOUBLE_EQ(snap::AngleNormalizeKeep360(360), 360);
+    EXPECT_DOUBLE_EQ(snap::AngleNormalizeKeep360(370), 10);
+    EXPECT_DOUBLE_EQ(snap::AngleNormalizeKeep360(-10), 350);
+    const Tpointdbl p = snap::EllipseSamplePoint(90, 1, 2, 10, 5, 90);
+    EXPECT_NEAR(p.x, 1 - 5, 1e-12);
+    EXPECT_NEAR(p.y, 2, 1e-12);
+}
