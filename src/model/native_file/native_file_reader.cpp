@@ -1,0 +1,412 @@
+// Reading the native drawing file: load the whole file, parse it into a
+// staged drawing, and only when every section was read apply it to the
+// canvas settings, the layer bar, the store and the program-wide records,
+// with the reading options deciding which settings the file may replace.
+
+#include "model/native_file/native_file_format.h"
+#include "model/native_file/native_file_parse.h"
+#include "model/native_file/ry_open_save.h"
+
+#include "platform/message_box.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+using namespace model::ryj;
+
+// The largest picture file a drawing may name (a decoded picture is bounded
+// far below this anyway).
+constexpr int64_t MaxPictureFileBytes = int64_t(512) << 20;
+// The largest drawing file read.
+constexpr int64_t MaxDrawingFileBytes = int64_t(4) << 30;
+constexpr int FontNameBytes = 80;
+
+void ShowNotNative()
+{
+    platform::MessageDlg(QStringLiteral("このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！"),
+                         platform::MsgKind::Error, platform::MbYes);
+}
+
+void ShowTooNew()
+{
+    platform::MessageDlg(QStringLiteral("下位ﾊﾞ-ｼﾞｮﾝでは、このﾌｧｲﾙを開く事ができません！") +
+                             QStringLiteral("\n\r") +
+                             QStringLiteral("最新ﾊﾞ-ｼﾞｮﾝにｱｯﾌﾟｸﾞﾚ-ﾄﾞしてください"),
+                         platform::MsgKind::Warning, platform::MbYes);
+}
+
+void ShowDamaged()
+{
+    platform::MessageDlg(QStringLiteral("このﾌｧｲﾙは壊れているため、開く事ができません！"),
+                         platform::MsgKind::Error, platform::MbYes);
+}
+
+// Layer state of a file older than the layer-state block, from the
+// effective state.
+uint8_t LayState_Conv(uint8_t v)
+{
+    if (v == 0 || v == 2)
+        return v;
+    return 1;
+}
+
+double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
+
+// The file-name part of a stored picture name, whichever separator it uses.
+QString FileNamePart(const QString& stored)
+{
+    const qsizetype sep = std::max(stored.lastIndexOf(u'/'), stored.lastIndexOf(u'\\'));
+    return stored.mid(sep + 1);
+}
+
+bool LoadWholeFile(const QString& path, QByteArray& out)
+{
+    if (!model::IsBoundedRegularFile(path, MaxDrawingFileBytes))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    out = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+struct ApplyContext {
+    DocumentSettings& cad;
+    Tdrawinp& store;          // the figures and texts
+    LayerBarState& bar;       // the layer states ...
+    Tdrawinp& stateStore;     // ... and the store they go to (by _Han)
+    model::ProgramRecords& records;
+    const model::NativeReadOptions& options;
+    bool keepComment;
+};
+
+void ApplySettings(const StagedDrawing& st, const ApplyContext& c, uint8_t& kpapaNo)
+{
+    DocumentSettings& cad = c.cad;
+    LayerBarState& bar = c.bar;
+    const model::NativeReadOptions& opt = c.options;
+
+    cad.FPapa_No = st.paperNo;
+    kpapaNo = st.paperNo;
+    cad.FGrupe_Scale = st.groupScales;
+
+    cad.FWriteGrupe_No = st.writeGroup;
+    bar.FWriteGrupe_No = st.writeGroup;
+    bar.FRG_ban = st.writeGroup;
+    cad.FWriteReiya_No = st.writeLayer;
+    bar.FWriteReiya_No = st.writeLayer;
+
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l) {
+            const uint8_t v = st.readCheck[g][l];
+            bar.Read_Check[g][l] = v;
+            c.stateStore.FRead_Check[g][l] = v;
+            if (st.version < FirstWithLayerStates)
+                bar.LCheck[g][l] = LayState_Conv(v);
+        }
+    for (int g = 0; g < 16; ++g)
+        bar.FR_ban[g] = st.FR_ban[g] > 15 ? 0 : st.FR_ban[g];
+    bar.LGCheck = st.LGCheck;
+    if (st.hasLCheck)
+        bar.LCheck = st.LCheck;
+
+    for (size_t i = 0; i < st.styles.size(); ++i) {
+        const StagedStyle& s = st.styles[i];
+        Rmoziretu2& m = cad.FMyMoziRetu[static_cast<size_t>(st.firstStyle) + i];
+        m.Haba = s.Haba;
+        m.takasa = s.takasa;
+        m.Pitch = s.Pitch;
+        if (opt.textColours) {
+            m.col = s.col;
+            if (!st.oldLayout) {
+                m.Pcol = s.Pcol;
+                m.PBcol = s.PBcol;
+            }
+        }
+        if (opt.fontNames) {
+            m.fontname = model::CutToCp932Bytes(s.fontname, FontNameBytes);
+            if (!st.oldLayout)
+                m.Pfontname = model::CutToCp932Bytes(s.Pfontname, FontNameBytes);
+        }
+        if (opt.textWeights) {
+            m.Futosa = s.Futosa1;
+            if (!st.oldLayout)
+                m.Futosa = s.Futosa2;
+        }
+    }
+
+    for (int p = 1; p <= st.penCount; ++p) {
+        const size_t k = static_cast<size_t>(p - 1);
+        if (opt.lineColours && !st.penColors.empty())
+            cad.Pen_color[static_cast<size_t>(p)] = st.penColors[k];
+        if (opt.printWidths)
+            cad.Pen_width[static_cast<size_t>(p)] = st.penWidths[k];
+    }
+
+    for (int g = 0; g < 16; ++g) {
+        Rbetanuri& b = cad.Betanuri[static_cast<size_t>(g)];
+        const Rbetanuri& f = st.fills[static_cast<size_t>(g)];
+        b.leiya_d = f.leiya_d;
+        b.leiya_e = f.leiya_e;
+        b.leiya_f = f.leiya_f;
+        b.leiya_d2 = f.leiya_d2;
+        b.leiya_e2 = f.leiya_e2;
+        b.leiya_f2 = f.leiya_f2;
+        b.ironuriTyp = f.ironuriTyp;
+        b.beta_gura_d = f.beta_gura_d;
+        b.beta_gura_e = f.beta_gura_e;
+        b.beta_gura_f = f.beta_gura_f;
+        b.Houkou_d = f.Houkou_d;
+        b.Houkou_e = f.Houkou_e;
+        b.Houkou_f = f.Houkou_f;
+    }
+    cad.FPrintMoziiro = st.printMoziiro;
+    cad.FPrintSeniro = st.printSeniro;
+    for (int p = 1; p <= st.penCount; ++p) {
+        const size_t k = static_cast<size_t>(p - 1);
+        cad.Pen_Tenkei[static_cast<size_t>(p)] = st.penTenkei[k];
+        if (!st.prdotColors.empty())
+            cad.Prdot_color[static_cast<size_t>(p)] = st.prdotColors[k];
+    }
+
+    if (st.hasLinePatterns) {
+        for (int i = 1; i <= LineTypeCount; ++i) {
+            cad.Senpitch[static_cast<size_t>(i)] = st.senpitch[static_cast<size_t>(i)];
+            if (cad.Senpitch[static_cast<size_t>(i)][0] >= 0)
+                cad.Senpitch[1][0] = 1;
+        }
+        for (int i = 1; i <= LineTypeCount; ++i) {
+            cad.prSenpitch[static_cast<size_t>(i)] = st.prSenpitch[static_cast<size_t>(i)];
+            if (cad.prSenpitch[static_cast<size_t>(i)][0] >= 0)
+                cad.prSenpitch[1][0] = 1.0;
+        }
+    }
+
+    cad.Pen_color[0] = st.background;
+    if (opt.background)
+        cad.Color = cad.Pen_color[0];
+    else if (st.oldLayout)
+        cad.Color = opt.defaultColor;
+}
+
+void ApplyFixed(const StagedDrawing& st, const ApplyContext& c)
+{
+    model::ProgramRecords& rec = c.records;
+    rec.SunpoSet = st.sunpoSet;
+    if (st.hasPanelOptions)
+        rec.PanelOptions = st.panelOptions;
+    if (st.hasFillPaths)
+        rec.FillPicturePaths = st.fillPaths;
+    for (int g = 0; g < 16; ++g) {
+        Rbetanuri& b = c.cad.Betanuri[static_cast<size_t>(g)];
+        const auto& paths = rec.FillPicturePaths[static_cast<size_t>(g)];
+        b.Filepath_d = paths[0];
+        b.filepath_e = paths[1];
+        b.filepath_f = paths[2];
+    }
+    rec.Names = st.names;
+}
+
+// Places the picture lines of BmpstrList, from the last line to the first; a
+// picture whose file is not found (or cannot be decoded) stays in the
+// drawing as a text of its line where the picture was.
+void Open_Picture_place(TRyOpenSaveobj& obj, Tdrawinp& store, bool Fjpgtobmp)
+{
+    const QString folder = QFileInfo(obj.Filename).absolutePath();
+    const double ritu1 = Paper_Ritu(obj.kpapaNo, 1);
+    bool missing = false;
+    for (qsizetype i = obj.BmpstrList.size() - 1; i >= 0; --i) {
+        PictureLine pl;
+        // A group or layer beyond the 16 x 16 tables could neither be
+        // counted nor shown; such a line is left alone like one that does
+        // not parse.
+        if (!Picture_Parse(obj.BmpstrList.at(i), pl) || pl.glp > 15 || pl.lay > 15)
+            continue;
+        QString path;
+        const QString candidate = folder + u'/' + FileNamePart(pl.fileName);
+        if (model::IsBoundedRegularFile(candidate, MaxPictureFileBytes))
+            path = candidate;
+        else if (model::IsBoundedRegularFile(pl.fileName, MaxPictureFileBytes))
+            path = pl.fileName;
+        // At most the 40 slots are filled; the lines beyond them are kept
+        // as texts, like the pictures not found.
+        if (path.isEmpty() || store.BitMap_Ban >= PictureSlotCount) {
+            missing = true;
+            continue;
+        }
+        bool placed = false;
+        try {
+            placed = store.BitMapdata_add(pl.x1, pl.y1, pl.x1 + pl.w / ritu1, pl.y1 + pl.h / ritu1,
+                                          static_cast<uint8_t>(pl.glp),
+                                          static_cast<uint8_t>(pl.lay), path, 0, Fjpgtobmp);
+        } catch (const PictureLoadError&) {
+            placed = false;
+        }
+        if (placed)
+            obj.BmpstrList.removeAt(i);
+        else
+            missing = true;
+    }
+    if (!missing)
+        return;
+    for (qsizetype i = obj.BmpstrList.size() - 1; i >= 0; --i) {
+        PictureLine pl;
+        const QString& line = obj.BmpstrList.at(i);
+        if (!Picture_Parse(line, pl) || pl.glp > 15 || pl.lay > 15)
+            continue;
+        store.FStrList.append(line);
+        Rdata d;
+        d.ztyp = DrMozi;
+        d.col = 1;
+        d.glp = static_cast<uint8_t>(pl.glp);
+        d.lay = static_cast<uint8_t>(pl.lay);
+        d.mx1 = pl.x1;
+        d.my1 = pl.y1;
+        d.mx2 = pl.x1 + Paper_Ritu(obj.kpapaNo, pl.w);
+        d.my2 = pl.y1;
+        d.kakudo = 0;
+        d.no = 1;
+        d.y_t = 0;
+        d.mflg1 = 0;
+        d.s = static_cast<int32_t>(store.FStrList.size() - 1);
+        store.Filedata_add(d);
+    }
+}
+
+
+void ApplyGrid(const StagedDrawing& st, DocumentSettings& cad, Rgrid_setdata& grid_setdata)
+{
+    if (!st.hasGrid)
+        return;
+    grid_setdata = st.grid;
+    cad.FGridview = static_cast<uint8_t>(st.grid.RGridview & 0xFF);
+    cad.FGridType = st.grid.RGridType;
+    cad.SunPo.Grd_x = st.grid.RGrd_x;
+    cad.SunPo.Grd_y = st.grid.RGrd_y;
+    cad.SunPo.Grd_kx = st.grid.RGrd_kx;
+    cad.SunPo.Grd_ky = st.grid.RGrd_ky;
+    cad.SunPo.Grd_Kakudo = st.grid.RGrd_Kakudo;
+}
+
+// Everything a parsed file brings, in the order of the file.
+void ApplyStaged(StagedDrawing& st, const ApplyContext& c, TRyOpenSaveobj& obj, bool Fjpgtobmp)
+{
+    if (c.keepComment)
+        c.records.FirstSeta.JwFile_Koment = st.comment;
+    ApplySettings(st, c, obj.kpapaNo);
+    ApplyFixed(st, c);
+
+    Tdrawinp& store = c.store;
+    store.Fdata.reserve(store.Fdata.size() + st.figures.size());
+    for (const Rdata& d : st.figures)
+        store.Filedata_add(d);
+    st.figures = std::vector<Rdata>();
+
+    store.FStrList = st.texts;
+    obj.BmpstrList = st.pictureLines;
+    Open_Picture_place(obj, store, Fjpgtobmp);
+
+    ApplyGrid(st, c.cad, obj.grid_setdata);
+}
+
+} // namespace
+
+bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp,
+                          bool Fjpgtobmp, uint8_t _Han, const RyLayerTarget* mainWindow,
+                          bool view, model::ProgramRecords* scratch)
+{
+    if (!view && !QFileInfo::exists(Filename))
+        return false;
+    QByteArray bytes;
+    if (!LoadWholeFile(Filename, bytes))
+        return false;
+
+    StagedDrawing st;
+    ParseRequest request;
+    request.checkMagic = true;
+    request.layerFilter = view || _Readtyp == 1;
+    request.figuresInTask = !view;
+    const ParseStatus status = ParseNativeFile(bytes, request, st);
+    bytes = QByteArray();
+
+    // A preview leaves the program's records alone: what it reads goes to a
+    // copy, so the next save of the current drawing writes what it would have.
+    model::ProgramRecords previewRecords;
+    if (view)
+        previewRecords = records_;
+    model::ProgramRecords& target = view ? previewRecords : records_;
+    target.FirstSeta.RyFileHan = st.RyFileHan;
+    if (!st.versionText.isNull())
+        _varsion = st.version;
+
+    switch (status) {
+    case ParseStatus::NotNative:
+        ShowNotNative();
+        return false;
+    case ParseStatus::TooNew:
+        ShowTooNew();
+        return false;
+    case ParseStatus::Damaged:
+        ShowDamaged();
+        return false;
+    case ParseStatus::Ok:
+        break;
+    }
+
+    const bool toMain = _Han == 1 && mainWindow != nullptr;
+    ApplyContext c{Mycadbox.settings,
+                   Mycadbox.store,
+                   toMain ? mainWindow->bar : _Lay,
+                   toMain ? mainWindow->store : Mycadbox.store,
+                   target,
+                   records_.ReadOptions,
+                   true};
+    ApplyStaged(st, c, *this, Fjpgtobmp);
+
+    Mycadbox.store.Filedata_err_del();
+    if (view && scratch)
+        *scratch = std::move(previewRecords);
+    return true;
+}
+
+bool TRyOpenSaveobj::Ry_Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp,
+                             bool Fjpgtobmp, uint8_t _Han, const RyLayerTarget* mainWindow)
+{
+    return Open(Mycadbox, _Lay, _Readtyp, Fjpgtobmp, _Han, mainWindow, false, nullptr);
+}
+
+bool TRyOpenSaveobj::Ry_Open_view(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp,
+                                  bool Fjpgtobmp, uint8_t _Han, const RyLayerTarget* mainWindow,
+                                  model::ProgramRecords* scratch)
+{
+    return Open(Mycadbox, _Lay, _Readtyp, Fjpgtobmp, _Han, mainWindow, true, scratch);
+}
+
+bool TRyOpenSaveobj::Ry_save_open(RyCanvas Mycadbox, RyCanvas op_cad, LayerBarState& _Lay,
+                                  LayerBarState& op_Lay)
+{
+    error_.clear();
+    Figures figures;
+    figures.list = &Mycadbox.store.Fdata;
+    QByteArray bytes;
+    if (!Build(Mycadbox, _Lay, figures, Mycadbox.store.FStrList, CommentKind::WorkingCopy, bytes))
+        return false;
+
+    StagedDrawing st;
+    ParseRequest request;
+    request.checkMagic = false;
+    request.layerFilter = true;
+    request.figuresInTask = false;
+    if (ParseNativeFile(bytes, request, st) != ParseStatus::Ok)
+        return false; // cannot happen for what was just written
+    _varsion = st.version;
+
+    ApplyContext c{op_cad.settings, op_cad.store, op_Lay, op_cad.store, records_,
+                   records_.ReadOptions, false};
+    ApplyStaged(st, c, *this, false);
+    return true;
+}
