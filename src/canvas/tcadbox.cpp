@@ -58,6 +58,7 @@ TcadBox::TcadBox(const CommandRegistry& reg, CanvasServices& svc, CanvasHost* h,
     tate_s = {u'\uFF1D', u'\u30FC', u'\u2015', u'\uFF08', u'\uFF09', u'(', u')', u'\u3002'};
     backBuffer = QImage(Width, Height, QImage::Format_RGB32);
     backBuffer.fill(platform::TColorToRgb(Color));
+    FCanvas.begin(&backBuffer);
 }
 
 void TcadBox::ApplyDefaults()
@@ -177,6 +178,7 @@ TcadBox::~TcadBox()
     for (auto* p : {&MyBuzai, &MyTakakukei1, &MyEnKiten1})
         p->reset();
     MyDraw1.reset();
+    FCanvas.end();
 }
 
 void TcadBox::DataAllclear()
@@ -193,8 +195,10 @@ void TcadBox::Resize(int width, int height)
     Width = std::max(width, 0);
     Height = std::max(height, 0);
     if (backBuffer.width() != Width || backBuffer.height() != Height) {
+        FCanvas.end(); // a painter must not outlive its buffer
         backBuffer = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
         backBuffer.fill(platform::TColorToRgb(Color));
+        FCanvas.begin(&backBuffer);
     }
     bai_kei(0.98, false);
 }

@@ -17,6 +17,7 @@
 #include "model/document_settings.h"
 #include "model/rdata.h"
 #include "model/tdrawinp.h"
+#include "platform/gdi_canvas.h"
 
 #include <QImage>
 #include <QString>
@@ -27,7 +28,6 @@
 #include <memory>
 
 namespace platform {
-class GdiCanvas;
 class NotificationBus;
 } // namespace platform
 
@@ -262,7 +262,11 @@ public:
     bool RingSakuYameSwitch = false;
 
     // ---- The back buffer ----
+    // FCanvas paints on backBuffer from construction to destruction (Resize
+    // opens it again on the new buffer). QImage copies share their pixels and
+    // the painter writes through to them: keep a picture with backBuffer.copy().
     QImage backBuffer;
+    platform::GdiCanvas FCanvas;
 
     // ---- Lifecycle ----
     void DataAllclear();
@@ -304,6 +308,48 @@ public:
     void TextKensaku_input(const QString& kensastr, QStringList& Myslist, int _haba, int kensatyp);
     void TextKensaku_output(double _bairitu, double _center_x, double _center_y, double _Left_x,
                             double _Left_y, double _Right_x, double _Right_y);
+
+    // ---- Pen colour and offset services ----
+    TColor XorPenColor(TColor c) const;
+    TColor Color_Same(TColor c) const;
+    Tpointdbl Ofset_Kaiten(double angle, double x, double y) const;
+
+    // ---- Segments in world coordinates ----
+    void SenTod(double x1, double y1, double x2, double y2, platform::GdiCanvas& _canvas);
+    void SenTod2d(double x1, double y1, double x2, double y2, platform::Direct2DCanvas& _canvas);
+    void SenTos(double x1, double y1, double x2, double y2, uint8_t _typ,
+                platform::GdiCanvas& DrawCanvas);
+    void SenTos2(double x1, double y1, double x2, double y2, uint8_t _typ,
+                 platform::GdiCanvas& DrawCanvas);
+    void SenTos2a(double x1, double y1, double x2, double y2, uint8_t typ);
+    void SenTos2d(double x1, double y1, double x2, double y2, uint8_t typ,
+                  platform::Direct2DCanvas& canvas);
+    void SenToss2dd(double x1, double y1, double x2, double y2, uint8_t _typ, int32_t _width,
+                    TColor _color);
+    void MoveTod(double x, double y);
+    void LineTod(double x, double y);
+    void Textoutd(double X, double Y, const QString& text);
+    // A Direct2D pass over FCanvas, antialiased when FDi2Dsai_han is set,
+    // ended and freed however `draw` leaves; false (nothing drawn) where the
+    // platform has no Direct2D.
+    bool Direct2DPass(const std::function<void(platform::Direct2DCanvas&)>& draw);
+
+    // ---- Line types on pixel segments ----
+    void SenTypeDraw(int x1, int y1, int x2, int y2, uint8_t typ, platform::GdiCanvas& canvas);
+    void SenTypeDraw2d(int x1, int y1, int x2, int y2, uint8_t typ,
+                       platform::Direct2DCanvas& canvas);
+    void SenTypePattern(int x1, int y1, int x2, int y2, uint8_t typ, platform::GdiCanvas& canvas);
+    void SenTypePattern2d(int x1, int y1, int x2, int y2, uint8_t typ,
+                          platform::Direct2DCanvas& canvas);
+    void SenTypeDrawPrint(int x1, int y1, int x2, int y2, uint8_t typ,
+                          platform::GdiCanvas& canvas);
+    void SenTypeDdaLine(int x1, int y1, int x2, int y2, platform::GdiCanvas& canvas);
+    void SenTypeDdaLine2d(int x1, int y1, int x2, int y2, platform::Direct2DCanvas& canvas);
+    void SenTypeDdaStep(int x, int y, int x1, int y1, int x2, int y2, platform::GdiCanvas& canvas);
+    void SenTypeDdaStep2d(int x, int y, int x1, int y1, int x2, int y2,
+                          platform::Direct2DCanvas& canvas);
+    // The poll of long drawings: the left and the right button held together.
+    bool BothButtonsHeld();
 
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);

@@ -1,0 +1,266 @@
+#include "ui/canvas_widget.h"
+
+#include "canvas/tcadbox.h"
+#include "platform/font_faces.h"
+#include "platform/message_box.h"
+#include "platform/notification_bus.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <exception>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+std::optional<MouseButton> canvasButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true); // rubber bands follow the mouse with no button held
+    setFocusPolicy(Qt::StrongFocus);
+    // Every pixel comes from the back buffer.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CanvasWidget::~CanvasWidget() = default;
+
+void CanvasWidget::setCanvas(TcadBox* box)
+{
+    if (box_ && box_ != box && box_->host == this)
+        box_->host = nullptr;
+    box_ = box;
+    if (box_) {
+        box_->host = this;
+        box_->Resize(width(), height());
+    }
+    invalidateAll();
+}
+
+ShiftState CanvasWidget::shiftStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                                      bool doubleClick)
+{
+    uint8_t s = 0;
+    if (modifiers & Qt::ShiftModifier)
+        s |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        s |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= ssMiddle;
+    if (doubleClick)
+        s |= ssDouble;
+    return ShiftState(s);
+}
+
+int CanvasWidget::viewKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+template <class F>
+void CanvasWidget::guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MessageDlg(QString::fromLocal8Bit(e.what()), platform::MsgKind::Error,
+                             platform::MbOK);
+    }
+}
+
+void CanvasWidget::flushNotifications()
+{
+    // Posted messages reach the panels before the next input, as the
+    // drawing code expects.
+    platform::NotificationBus& bus =
+        box_ && box_->bus ? *box_->bus : platform::NotificationBus::instance();
+    bus.flush();
+}
+
+void CanvasWidget::press(QMouseEvent* event, bool doubleClick)
+{
+    flushNotifications();
+    const std::optional<MouseButton> button = canvasButton(event->button());
+    if (!box_ || !button) {
+        event->ignore();
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), doubleClick);
+    guarded([&] { box_->MouseDown(*button, shift, p.x(), p.y()); });
+    update(); // what the canvas drew is in the buffer
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    press(event, false);
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    press(event, true);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    flushNotifications();
+    if (!box_)
+        return;
+    const QPoint p = event->position().toPoint();
+    const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
+    guarded([&] { box_->MouseMove(shift, p.x(), p.y()); });
+    update();
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    flushNotifications();
+    const std::optional<MouseButton> button = canvasButton(event->button());
+    if (!box_ || !button) {
+        event->ignore();
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
+    guarded([&] { box_->MouseUp(*button, shift, p.x(), p.y()); });
+    update();
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    flushNotifications();
+    const int code = viewKeyCode(event->key());
+    bool handled = false;
+    if (box_ && code != 0)
+        guarded([&] { handled = box_->ChildKey(code); });
+    if (!handled) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    update();
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    flushNotifications();
+    QWidget::keyReleaseEvent(event);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (box_)
+        guarded([&] { box_->Resize(width(), height()); });
+    invalidateAll();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event)
+{
+    if (!box_) {
+        QPainter p(this);
+        p.fillRect(event->rect(), palette().window());
+        return;
+    }
+    if (!pending_.isEmpty()) {
+        const QRegion dirty = pending_;
+        pending_ = QRegion();
+        box_->FCanvas.SetClipRegion(dirty);
+        guarded([&] { box_->Paint(); });
+        box_->FCanvas.ResetClip();
+    }
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        p.drawImage(r, box_->backBuffer, r);
+}
+
+void CanvasWidget::invalidate(const QRegion& region)
+{
+    const QRegion r = region & rect();
+    if (r.isEmpty())
+        return;
+    pending_ += r;
+    update(r);
+}
+
+void CanvasWidget::invalidateAll()
+{
+    pending_ = QRegion(rect());
+    update();
+}
+
+void CanvasWidget::showHint(const QString& text, const QPoint& screenPos)
+{
+    if (!hint_) {
+        hint_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        QFont f = platform::FontForFace(u"ＭＳ ゴシック");
+        f.setPixelSize(18);
+        hint_->setFont(f);
+        hint_->setAutoFillBackground(true);
+        hint_->setMargin(1);
+    }
+    hint_->setText(text);
+    hint_->adjustSize();
+    hint_->move(screenPos);
+    hint_->show();
+}
+
+void CanvasWidget::hideHint()
+{
+    if (hint_)
+        hint_->hide();
+}
+
+void CanvasWidget::setCursorShape(int number)
+{
+    // The program's own cursor pictures are not drawn yet: every command
+    // cursor shows as a cross.
+    setCursor(number == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
+QPoint CanvasWidget::cursorScreenPos() const
+{
+    return QCursor::pos();
+}
+
+double CanvasWidget::logicalDpiX() const
+{
+    return QWidget::logicalDpiX();
+}
+
+} // namespace ui
