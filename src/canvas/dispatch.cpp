@@ -6,12 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-bool bothButtons(ShiftState s) { return s.has(ssLeft) && s.has(ssRight); }
-
-} // namespace
-
 void TcadBox::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y)
 {
     const Tpointdbl p = PixelToWorld(X, Y);
