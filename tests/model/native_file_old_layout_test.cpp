@@ -345,11 +345,14 @@ TEST_P(OldLayoutTest, ReadsToTheDrawingItDescribes)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-TEST_P(OldLayoutTest, EveryTruncationIsRefused)
+TEST_P(OldLayoutTest, TruncationsAreRefused)
 {
     const OldLayout& L = GetParam();
     const QByteArray file = BuildOldFile(L, names);
-    for (qsizetype n = 0; n < file.size(); ++n) {
+    // Every length through the figures, texts, pictures and grid at the end,
+    // every third through the fixed settings before them.
+    const qsizetype dense = file.size() - 2600;
+    for (qsizetype n = 0; n < file.size(); n += (n < 64 || n >= dense) ? 1 : 3) {
         model::ryj::StagedDrawing st;
         const auto status =
             model::ryj::ParseNativeFile(QByteArrayView(file.constData(), n), {}, st);

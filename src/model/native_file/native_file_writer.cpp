@@ -16,7 +16,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace model::ryj {
@@ -69,8 +72,12 @@ void Write_AStr(platform::ByteWriter& w, const QString& s)
 void WriteUtf16(platform::ByteWriter& w, const QString& s)
 {
     const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
-    for (qsizetype k = 0; k < s.size(); ++k)
-        w.u16(p[k]);
+    if constexpr (std::endian::native == std::endian::little) {
+        w.bytes(p, static_cast<size_t>(s.size()) * 2);
+    } else {
+        for (qsizetype k = 0; k < s.size(); ++k)
+            w.u16(p[k]);
+    }
     w.u16(0);
 }
 
@@ -91,7 +98,41 @@ double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / Pape
 
 // ---- Figure bodies ----
 
-void WriteFigure(platform::ByteWriter& w, const Rdata& d, int32_t& mlisttotal)
+// One record packed on the stack and handed to the file in one piece: a
+// million figures are written field by field, and appending each field to
+// the file image on its own costs more than building the fields.
+class RecordPacker {
+public:
+    void u8(uint8_t v) { buf_[n_++] = v; }
+    void u16(uint16_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f64(double v) { put(v); }
+    void zeros(size_t k)
+    {
+        std::memset(buf_ + n_, 0, k);
+        n_ += k;
+    }
+    const unsigned char* data() const { return buf_; }
+    size_t size() const { return n_; }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        unsigned char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(b, b + sizeof(T));
+        std::memcpy(buf_ + n_, b, sizeof(T));
+        n_ += sizeof(T);
+    }
+
+    unsigned char buf_[1 + CircleBodySize]{};
+    size_t n_ = 0;
+};
+
+template <class Writer>
+void WriteFigure(Writer& w, const Rdata& d, int32_t& mlisttotal)
 {
     switch (d.ztyp) {
     case DrSen:
@@ -335,8 +376,11 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
                 ++count;
         w.i32(count);
         platform::forkJoin(1, [&](int) {
-            for (const Rdata& d : list)
-                WriteFigure(w, d, mlisttotal);
+            for (const Rdata& d : list) {
+                RecordPacker p;
+                WriteFigure(p, d, mlisttotal);
+                w.bytes(p.data(), p.size());
+            }
         });
     } else {
         int32_t count = 0;
@@ -345,8 +389,11 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
                 ++count;
         w.i32(count);
         for (const Rdata* d : figures.array)
-            if (d)
-                WriteFigure(w, *d, mlisttotal);
+            if (d) {
+                RecordPacker p;
+                WriteFigure(p, *d, mlisttotal);
+                w.bytes(p.data(), p.size());
+            }
     }
 
     // 7: Save_Text_bk / Save_Text_bun.
