@@ -1,28 +1,15 @@
 #include "snap/hitzakei.h"
 
-#include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
 bool IsLine(const Rdata& r) { return r.ztyp == DrSen; }
 bool IsCircle(const Rdata& r) { return r.ztyp == Dren; }
 bool IsPoint(const Rdata& r) { return r.ztyp == DrTen; }
-
-// Two outlines that miss each other by no more than the rounding of their
-// own coordinates still touch: a tangent line or a tangent circle must keep
-// its touching point. The slack grows with the largest magnitude involved.
-bool WithinTangentSlack(double gap, std::initializer_list<double> magnitudes)
-{
-    double scale = 1.0;
-    for (double m : magnitudes)
-        scale = std::max(scale, std::fabs(m));
-    return gap <= 1e-9 * scale;
-}
 
 // The foot of (px, py) on the infinite line through the record's two ends:
 // vertical and horizontal lines first, then the projection from the end of
@@ -98,9 +85,13 @@ void THitzakei::Offer(PassBest& b, double px, double py) const
 
 void THitzakei::Append(const PassBest& b)
 {
-    if (!b.took)
-        return;
-    HitZaData.push_back(b.p);
+    if (b.took)
+        AppendPoint(b.p);
+}
+
+void THitzakei::AppendPoint(Tpointdbl p)
+{
+    HitZaData.push_back(p);
     Z_Kazu += 1;
 }
 
@@ -134,111 +125,6 @@ void THitzakei::SentanZa_calc()
             Offer(b, r.x1, r.y1);
         if (InSquare(r.x2, r.y2))
             Offer(b, r.x2, r.y2);
-    }
-    Append(b);
-}
-
-void THitzakei::SenSenKoten_calc()
-{
-    PassBest b{1e7};
-    const size_t n = ZaSakugaData.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Rdata& p = ZaSakugaData[i];
-        if (!IsLine(p))
-            continue;
-        for (size_t j = i + 1; j < n; ++j) {
-            const Rdata& q = ZaSakugaData[j];
-            if (!IsLine(q))
-                continue;
-            const double den = (p.x2 - p.x1) * (q.y2 - q.y1) - (p.y2 - p.y1) * (q.x2 - q.x1);
-            if (std::fabs(den) <= 1e-12)
-                continue;
-            const double t =
-                ((p.y1 - q.y1) * (q.x2 - q.x1) - (p.x1 - q.x1) * (q.y2 - q.y1)) / den;
-            const double u =
-                ((p.y1 - q.y1) * (p.x2 - p.x1) - (p.x1 - q.x1) * (p.y2 - p.y1)) / den;
-            if (!(t >= 0 && t <= 1 && u >= 0 && u <= 1))
-                continue;
-            const double X = p.x1 + t * (p.x2 - p.x1);
-            const double Y = p.y1 + t * (p.y2 - p.y1);
-            if (InSquare(X, Y))
-                Offer(b, X, Y);
-        }
-    }
-    Append(b);
-}
-
-void THitzakei::EnEnKoten_calc()
-{
-    PassBest b{1e8};
-    const size_t n = ZaSakugaData.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Rdata& c1 = ZaSakugaData[i];
-        if (!IsCircle(c1))
-            continue;
-        for (size_t j = 0; j < n; ++j) {
-            if (j == i)
-                continue;
-            const Rdata& c2 = ZaSakugaData[j];
-            if (!IsCircle(c2))
-                continue;
-            if (c1.r == c2.r && c1.ex1 == c2.ex1 && c1.ey1 == c2.ey1 &&
-                c1.kaisikaku == c2.kaisikaku && c1.syurokaku == c2.syurokaku)
-                continue;
-            Tpointdbl P1, P2;
-            if (std::fabs(c1.henpei - 1) <= 0.001 && std::fabs(c2.henpei - 1) <= 0.001) {
-                const double cx1 = c1.ex1, cy1 = c1.ey1, r1 = c1.r;
-                const double cx2 = c2.ex1, cy2 = c2.ey1, r2 = c2.r;
-                const double d = PointDistance(cx1, cy1, cx2, cy2);
-                // Circles round one centre share no single point: either none
-                // or the whole outline.
-                if (d == 0)
-                    continue;
-                double bx, by, th, m, q, rb;
-                if (cx2 - cx1 > 0) {
-                    bx = cx1;
-                    by = cy1;
-                    th = std::atan((cy2 - cy1) / (cx2 - cx1));
-                    m = d / 2 + (r1 * r1 - r2 * r2) / (2 * d);
-                    q = r1 * r1 - m * m;
-                    rb = r1;
-                } else {
-                    bx = cx2;
-                    by = cy2;
-                    th = (cx2 - cx1 < 0) ? std::atan((cy1 - cy2) / (cx1 - cx2))
-                                         : std::atan((cy1 - cy2) / 1e-7);
-                    m = d / 2 + (r2 * r2 - r1 * r1) / (2 * d);
-                    q = r2 * r2 - m * m;
-                    rb = r2;
-                }
-                double h = 0;
-                if (q >= 0) {
-                    h = std::sqrt(q);
-                } else {
-                    // Circles that do not meet have no crossing; only a miss
-                    // within the rounding counts as touching.
-                    const double gap =
-                        std::max(d - (std::fabs(r1) + std::fabs(r2)), std::fabs(r1 - r2) - d);
-                    if (!WithinTangentSlack(gap, {cx1, cy1, cx2, cy2, r1, r2, rb}))
-                        continue;
-                }
-                const double cs = std::cos(th), sn = std::sin(th);
-                P1 = {bx + (m * cs - h * sn), by + (m * sn + h * cs)};
-                P2 = {bx + (m * cs + h * sn), by + (m * sn - h * cs)};
-            } else {
-                TDaenKoten dk;
-                dk.DaenDaenKeisan(c1.r, c1.ex1, c1.ey1, c1.kaisikaku, c1.syurokaku, c1.katamuki,
-                                  c1.henpei, c2.r, c2.ex1, c2.ey1, c2.kaisikaku, c2.syurokaku,
-                                  c2.katamuki, c2.henpei, xx, yy, _bai);
-                if (!dk.FKotenHan)
-                    continue;
-                P1 = P2 = {dk.Fkoten_x, dk.Fkoten_y};
-            }
-            if (InSquare(P1.x, P1.y))
-                Offer(b, P1.x, P1.y);
-            if (InSquare(P2.x, P2.y))
-                Offer(b, P2.x, P2.y);
-        }
     }
     Append(b);
 }
@@ -328,56 +214,6 @@ void THitzakei::EntanZa_calc()
     Append(b);
     if (b.took)
         FENtanhan = true;
-}
-
-void THitzakei::SenEnKoten_calc()
-{
-    entan_han = false;
-    PassBest b{1e6};
-    for (const Rdata& s : ZaSakugaData) {
-        if (!IsLine(s))
-            continue;
-        if (PointDistance(s.x1, s.y1, s.x2, s.y2) == 0)
-            continue;
-        for (const Rdata& c : ZaSakugaData) {
-            if (!IsCircle(c))
-                continue;
-            Tpointdbl P;
-            if (std::fabs(c.henpei - 1) <= 0.001) {
-                const double L = PointDistance(s.x1, s.y1, s.x2, s.y2);
-                if (std::fabs(L) <= 1e-12)
-                    continue;
-                const double ux = (s.x2 - s.x1) / L, uy = (s.y2 - s.y1) / L;
-                const double N =
-                    ((c.ex1 - s.x1) * (s.y2 - s.y1) - (c.ey1 - s.y1) * (s.x2 - s.x1)) / L;
-                const double fx = c.ex1 - N * uy, fy = c.ey1 + N * ux;
-                // A line farther from the centre than the radius, on either
-                // side, misses the circle.
-                const double q = c.r * c.r - N * N;
-                double h = 0;
-                if (q >= 0) {
-                    h = std::sqrt(q);
-                } else if (!WithinTangentSlack(std::fabs(N) - std::fabs(c.r),
-                                               {c.ex1, c.ey1, c.r, s.x1, s.y1, s.x2, s.y2})) {
-                    continue;
-                }
-                const Tpointdbl P1{fx + h * ux, fy + h * uy};
-                const Tpointdbl P2{fx - h * ux, fy - h * uy};
-                P = (Dist(P2.x, P2.y) <= Dist(P1.x, P1.y)) ? P2 : P1;
-            } else {
-                TDaenKoten dk;
-                dk.DaenSenKeisan(s.x1, s.y1, s.x2, s.y2, c.r, c.ex1, c.ey1, c.kaisikaku,
-                                 c.syurokaku, c.katamuki, c.henpei, xx, yy, 10);
-                if (!dk.FKotenHan)
-                    continue;
-                P = {dk.Fkoten_x, dk.Fkoten_y};
-            }
-            Offer(b, P.x, P.y);
-        }
-    }
-    Append(b);
-    if (b.took)
-        entan_han = true;
 }
 
 bool THitzakei::EnCenter_calc(Tpointdbl& c)

@@ -61,6 +61,11 @@ public:
     double _bai = 0;          // zoom, for the ellipse-ellipse crossing
     bool dbl_han = false;     // cleared by Zakeisancalc; nothing else reads it
 
+    // The pair passes skip the pairs whose point provably could not be
+    // taken (too far from P0, or no crossing possible). With this set they
+    // compute every pair; the tests compare both ways.
+    bool ExhaustivePairs = false;
+
 private:
     Tpointdbl FHitKeka{0, 0};
     bool FHitaru = false;
@@ -93,5 +98,6 @@ private:
     };
     void Offer(PassBest& b, double px, double py) const;
     void Append(const PassBest& b);
+    void AppendPoint(Tpointdbl p);
 };
 

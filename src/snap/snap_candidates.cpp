@@ -24,6 +24,10 @@ PointKeiWindow PointKeiWindow::make(double left_x, double left_y, double Right_x
     w.px = (left_x + Right_x) / 2;
     w.py = (left_y + Right_y) / 2;
     w.a = 4.0 / bairitu;
+    w.xmin = std::min(left_x, Right_x);
+    w.xmax = std::max(left_x, Right_x);
+    w.ymin = std::min(left_y, Right_y);
+    w.ymax = std::max(left_y, Right_y);
     // Texts hang below their base line's window a little: the window is
     // widened downwards.
     const double ty1 = left_y - 0.1 * bairitu;
@@ -253,12 +257,19 @@ bool ArcNearPoint(double cx, double cy, double r, double kaisikaku, double syuro
     if (std::fabs(henpei - 1) >= 0.001)
         return EllipseArcMeetsWindow(cx, cy, r, henpei, kaisikaku, syurokaku, katamuki, px - a,
                                      py - a, px + a, py + a);
+    // A centre farther than r + a along either axis is not near, and most
+    // circles of a drawing are: the distance needs no square root for them.
+    // The margin keeps the shortcut on the safe side of the rounding.
+    const double reach = (r + a) * (1 + 1e-9);
+    if (std::fabs(cx - px) > reach || std::fabs(cy - py) > reach)
+        return false;
     const double d = std::sqrt((cx - px) * (cx - px) + (cy - py) * (cy - py));
     const bool near = a > std::fabs(d - r);
-    if (std::fabs(AngleNormalize(kaisikaku) - AngleNormalize(syurokaku)) <= 0.0001)
-        return near;
+    // Not near is no candidate, whether the figure is a full circle or an arc.
     if (!near)
         return false;
+    if (std::fabs(AngleNormalize(kaisikaku) - AngleNormalize(syurokaku)) <= 0.0001)
+        return true;
     const double s = AngleNormalize(kaisikaku + katamuki);
     const double e = AngleNormalizeKeep360(syurokaku + katamuki);
     const double A = VectorAngleDeg(cx, cy, px, py);
@@ -269,6 +280,12 @@ bool ArcNearPoint(double cx, double cy, double r, double kaisikaku, double syuro
 
 bool TextNearWindow(const Rdata& t, const PointKeiWindow& w)
 {
+    // The box's corners lie within h of the base line's ends; a base line
+    // farther than that outside the window needs no corners worked out.
+    const double reach = 3.0 * std::fabs(w.bairitu) * (1 + 1e-9);
+    if (std::max(t.mx1, t.mx2) + reach < w.txmin || std::min(t.mx1, t.mx2) - reach > w.txmax ||
+        std::max(t.my1, t.my2) + reach < w.tymin || std::min(t.my1, t.my2) - reach > w.tymax)
+        return false;
     double qx[4] = {t.mx1, t.mx2, t.mx1, t.mx2};
     double qy[4] = {t.my1, t.my2, t.my1, t.my2};
     if (!(std::fabs(t.mx2 - t.mx1) < 0.0001 && std::fabs(t.my2 - t.my1) < 0.0001)) {
@@ -298,6 +315,11 @@ bool PointKeiTakes(const Rdata& r, const PointKeiWindow& w)
 {
     switch (r.ztyp) {
     case DrSen: {
+        // The window's own rejections first: they decide most lines without
+        // a square root.
+        if ((r.x1 < w.xmin && r.x2 < w.xmin) || (r.x1 > w.xmax && r.x2 > w.xmax) ||
+            (r.y1 < w.ymin && r.y2 < w.ymin) || (r.y1 > w.ymax && r.y2 > w.ymax))
+            return false;
         const double L =
             std::sqrt((r.x1 - r.x2) * (r.x1 - r.x2) + (r.y1 - r.y2) * (r.y1 - r.y2)) * w.bairitu;
         if (L > 0.8 || r.sflg2 >= 64)

@@ -33,6 +33,7 @@ struct PointKeiWindow {
     double bairitu;
     double px, py;      // window centre
     double a;           // 4 / bairitu: the circles' aperture
+    double xmin, xmax, ymin, ymax;     // the window, ordered
     double txmin, txmax, tymin, tymax; // the window of the text test
 
     static PointKeiWindow make(double left_x, double left_y, double Right_x, double Right_y,

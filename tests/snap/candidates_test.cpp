@@ -3,6 +3,8 @@
 
 #include "snap/snap_candidates.h"
 
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
 
 #include "snap/snap_fixtures.h"
@@ -315,4 +317,142 @@ TEST(PointKeiTests, Helpers)
     const Tpointdbl p = snap::EllipseSamplePoint(90, 1, 2, 10, 5, 90);
     EXPECT_NEAR(p.x, 1 - 5, 1e-12);
     EXPECT_NEAR(p.y, 2, 1e-12);
+}
+
+namespace {
+
+// The per-kind rules written out plainly, without the pass's shortcuts.
+bool PlainArcNearPoint(double cx, double cy, double r, double s, double e, double k, double hp,
+                       double px, double py, double a)
+{
+    if (std::fabs(hp - 1) >= 0.001) {
+        const snap::EllipseSampleRange g = snap::EllipseArcSampleRange(
+            cx, cy, r, hp, s, e, k, px - a, py - a, px + a, py + a);
+        const double step = snap::ArcSweep(g.s, g.e) / 100;
+        for (int i = 0; i < 100; ++i) {
+            const Tpointdbl p0 = snap::EllipseSamplePoint(g.s + i * step, cx, cy, r, r * hp, k);
+            const Tpointdbl p1 =
+                snap::EllipseSamplePoint(g.s + (i + 1) * step, cx, cy, r, r * hp, k);
+            if (SegCrossesRectStrict(p0.x, p0.y, p1.x, p1.y, px - a, py - a, px + a, py + a))
+                return true;
+        }
+        return false;
+    }
+    const double d = std::sqrt((cx - px) * (cx - px) + (cy - py) * (cy - py));
+    const bool near = a > std::fabs(d - r);
+    if (std::fabs(AngleNormalize(s) - AngleNormalize(e)) <= 0.0001)
+        return near;
+    if (!near)
+        return false;
+    const double S = AngleNormalize(s + k);
+    const double E = snap::AngleNormalizeKeep360(e + k);
+    const double A = VectorAngleDeg(cx, cy, px, py);
+    return (E > S) ? (S <= A && A <= E) : (A < E || A > S);
+}
+
+bool PlainTextTest(const Rdata& t, const snap::PointKeiWindow& w)
+{
+    double qx[4] = {t.mx1, t.mx2, t.mx1, t.mx2};
+    double qy[4] = {t.my1, t.my2, t.my1, t.my2};
+    if (!(std::fabs(t.mx2 - t.mx1) < 0.0001 && std::fabs(t.my2 - t.my1) < 0.0001)) {
+        const double dx = t.mx2 - t.mx1, dy = t.my2 - t.my1;
+        const double L = std::sqrt(dx * dx + dy * dy), h = 3.0 * w.bairitu;
+        qx[2] = t.mx1 - dy * h / L;
+        qy[2] = t.my1 + dx * h / L;
+        qx[3] = t.mx2 - dy * h / L;
+        qy[3] = t.my2 + dx * h / L;
+    }
+    auto all = [](const double* v, auto pred) {
+        return pred(v[0]) && pred(v[1]) && pred(v[2]) && pred(v[3]);
+    };
+    return !(all(qx, [&](double v) { return v < w.txmin; }) ||
+             all(qx, [&](double v) { return v > w.txmax; }) ||
+             all(qy, [&](double v) { return v < w.tymin; }) ||
+             all(qy, [&](double v) { return v > w.tymax; }));
+}
+
+bool PlainTakes(const Rdata& r, const snap::PointKeiWindow& w)
+{
+    const double b = w.bairitu;
+    switch (r.ztyp) {
+    case DrSen: {
+        const double L = std::sqrt((r.x1 - r.x2) * (r.x1 - r.x2) + (r.y1 - r.y2) * (r.y1 - r.y2)) * b;
+        return (L > 0.8 || r.sflg2 >= 64) &&
+               snap::SegmentNearWindow(r.x1, r.y1, r.x2, r.y2, w.left_x, w.left_y, w.Right_x,
+                                       w.Right_y);
+    }
+    case DrMozi: {
+        const double L =
+            std::sqrt((r.mx1 - r.mx2) * (r.mx1 - r.mx2) + (r.my1 - r.my2) * (r.my1 - r.my2)) * b;
+        if ((b < 0.4 && L <= 0.4) || b > 90)
+            return false;
+        return PlainTextTest(r, w);
+    }
+    case Dren:
+        return PlainArcNearPoint(r.ex1, r.ey1, r.r, r.kaisikaku, r.syurokaku, r.katamuki,
+                                 r.henpei, w.px, w.py, 4.0 / b) &&
+               r.r * b >= 0.4;
+    case DrTen:
+        return snap::PointInWindow(r.tx1, r.ty1, w.left_x, w.left_y, w.Right_x, w.Right_y) &&
+               b >= 0.2;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The pass decides most figures by cheap bounds before the rules proper;
+// on figures crowding the window it must decide exactly as the rules do.
+TEST(PointKeiTests, ShortcutsDecideAsThePlainRules)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> pos(-30, 30);
+    std::uniform_real_distribution<double> step(-25, 25);
+    std::uniform_real_distribution<double> ang(-30, 390);
+    std::uniform_int_distribution<int> kind(0, 4);
+    const double zooms[] = {0.15, 0.33, 1, 3, 95};
+    int taken = 0, total = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const double b = zooms[i % 5];
+        const double a = 4.0 / b;
+        const double x = pos(rng), y = pos(rng);
+        const snap::PointKeiWindow w = snap::PointKeiWindow::make(x - a, y - a, x + a, y + a, b);
+        Rdata r;
+        const double s = 1 / std::max(b, 0.5); // figures about the window's size
+        switch (kind(rng)) {
+        case 0:
+            r = Line(pos(rng) * s, pos(rng) * s, pos(rng) * s + step(rng) * s, pos(rng) * s);
+            r.sflg2 = static_cast<uint16_t>((i % 7 == 0) ? 64 : 0);
+            break;
+        case 1:
+            r = Arc(pos(rng) * s, pos(rng) * s, std::fabs(step(rng)) * s + 0.01,
+                    (i % 3 == 0) ? 0 : ang(rng), (i % 3 == 0) ? 0 : ang(rng));
+            break;
+        case 2:
+            r = Ellipse(pos(rng) * s, pos(rng) * s, std::fabs(step(rng)) * s + 0.01,
+                        0.2 + (i % 9) * 0.2, ang(rng), (i % 2) ? 0 : ang(rng),
+                        (i % 2) ? 0 : ang(rng));
+            break;
+        case 3: {
+            Rdata t;
+            t.ztyp = DrMozi;
+            t.mx1 = pos(rng) * s;
+            t.my1 = pos(rng) * s;
+            t.mx2 = t.mx1 + step(rng) * s;
+            t.my2 = t.my1 + step(rng) * s / 4;
+            r = t;
+            break;
+        }
+        default:
+            r = Point(pos(rng) * s, pos(rng) * s);
+            break;
+        }
+        const bool plain = PlainTakes(r, w);
+        EXPECT_EQ(snap::PointKeiTakes(r, w), plain) << i;
+        taken += plain;
+        ++total;
+    }
+    EXPECT_GT(taken, total / 10);
+    EXPECT_LT(taken, total * 9 / 10);
 }

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <random>
+#include <vector>
 
 using namespace snaptest;
 
@@ -334,4 +336,63 @@ TEST(Hitzakei, EllipseCrossingsThroughTheEllipseCalculator)
     EXPECT_TRUE(c.hz.Hitaru());
     EXPECT_NEAR(c.hz.HitKeka().x, 0, 1e-6);
     EXPECT_NEAR(c.hz.HitKeka().y, 25, 0.05);
+}
+
+// The pair passes leave out pairs whose point could not be chosen; on dense
+// random candidates they must choose exactly what visiting every pair does.
+TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(-15, 15);
+    std::uniform_real_distribution<double> len(-20, 20);
+    std::uniform_real_distribution<double> rad(0.5, 20);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_real_distribution<double> ang(0, 360);
+    int differing = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<Rdata> recs;
+        const int count = 5 + trial % 60;
+        for (int i = 0; i < count; ++i) {
+            const int k = kind(rng);
+            if (k < 5) {
+                const double x = pos(rng), y = pos(rng);
+                recs.push_back(Line(x, y, x + len(rng), y + len(rng)));
+            } else if (k < 7) {
+                recs.push_back(Circle(pos(rng), pos(rng), rad(rng)));
+            } else if (k < 8) {
+                recs.push_back(Arc(pos(rng), pos(rng), rad(rng), ang(rng), ang(rng)));
+            } else {
+                recs.push_back(Ellipse(pos(rng), pos(rng), rad(rng), 0.3 + (k - 8) * 0.4,
+                                       ang(rng) - 180));
+            }
+        }
+        // Now and then two figures through one point near the cursor.
+        if (trial % 3 == 0) {
+            recs.push_back(Line(-10, 0.3, 10, 0.7));
+            recs.push_back(Circle(0.2, 5.4, 5));
+        }
+        const double x = pos(rng) / 5, y = pos(rng) / 5;
+        const double a = (trial % 2) ? 4 : 1.5;
+        THitzakei fast(x, y, a, 0, trial % 5 == 0 ? 20000 : 1);
+        THitzakei full(x, y, a, 0, trial % 5 == 0 ? 20000 : 1);
+        full.ExhaustivePairs = true;
+        for (const Rdata& r : recs) {
+            fast.Add(r);
+            full.Add(r);
+        }
+        fast.Zakeisancalc(false);
+        full.Zakeisancalc(false);
+        ASSERT_EQ(fast.HitZaData.size(), full.HitZaData.size()) << trial;
+        for (size_t k = 0; k < fast.HitZaData.size(); ++k) {
+            EXPECT_EQ(fast.HitZaData[k].x, full.HitZaData[k].x) << trial << " " << k;
+            EXPECT_EQ(fast.HitZaData[k].y, full.HitZaData[k].y) << trial << " " << k;
+        }
+        EXPECT_EQ(fast.entan_han, full.entan_han) << trial;
+        EXPECT_EQ(fast.Hitaru(), full.Hitaru()) << trial;
+        EXPECT_EQ(fast.HitKeka().x, full.HitKeka().x) << trial;
+        EXPECT_EQ(fast.HitKeka().y, full.HitKeka().y) << trial;
+        differing += fast.HitZaData.size() > 2;
+    }
+    // The drawings were dense enough for crossings to compete.
+    EXPECT_GT(differing, 100);
 }
