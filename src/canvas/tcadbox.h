@@ -70,6 +70,7 @@ public:
     // ---- Control ----
     int Width = 640;  // client size, pixels
     int Height = 480;
+    int Cursor = 0;   // the control's cursor number (0: the arrow)
     QString message_name() const { return Fmessage_name; }
 
     // ---- 1. View, zoom and print scale ----
@@ -350,6 +351,24 @@ public:
                           platform::Direct2DCanvas& canvas);
     // The poll of long drawings: the left and the right button held together.
     bool BothButtonsHeld();
+
+    // ---- Cursor ring and grid ----
+    void Ring_Move(ShiftState Shift, double X, double Y);
+    void Ring_Up(ShiftState Shift, double X, double Y);
+    void Ring_Draw();
+    void Ring_Esc();
+    void Ring_naibudbl(bool _Han);
+    void Cursor_Set();
+    // Draws the first `count` ring segments with the pen as it is.
+    void Ring_DrawSegments(size_t count);
+    void Grid_Draw();
+    void GridData_clear();
+    // The lines of the last grid computation (the snap takes them as extra
+    // lines to snap to).
+    std::span<const Rdata> GridLines();
+    void GridkizyunTen_Down(ShiftState Shift, double X, double Y);
+    void GridkizyunTen_Move(ShiftState Shift, double X, double Y);
+    void GridkizyunTen_Up(ShiftState Shift, double X, double Y);
 
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
