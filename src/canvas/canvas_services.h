@@ -6,9 +6,13 @@
 // and can be tested with fakes.
 
 #include "canvas/shift_state.h"
+#include "kernel/geometry/points.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 
+#include <QString>
+
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -56,6 +60,55 @@ struct CanvasServices {
         SenTanZa = [](Tdrawinp&, double&, double&, double, int, std::span<const Rdata>,
                       std::span<const Rmoziretu2>, bool) { return false; };
 
+    // The nearest line within 4 / Fbairitu of (x, y) on a visible layer (a
+    // text by its base line): true with its end points.
+    std::function<bool(TcadBox&, TpointDblDbl& line, double x, double y)> Sen_HitZahyo =
+        [](TcadBox&, TpointDblDbl&, double, double) { return false; };
+
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
+
+    // ---- Gestures, drag menu and hit commands ----
+    // The prompts, the status text, the snap marker and the rubber rectangle
+    // they show, filled from the canvas's own routines of the same names.
+    std::function<void(TcadBox&, const QString& text, bool flag)> Gamen_Msg =
+        [](TcadBox&, const QString&, bool) {};
+    std::function<void(TcadBox&, const QString& text, uint8_t kind)> Hint_Msg =
+        [](TcadBox&, const QString&, uint8_t) {};
+    std::function<void(TcadBox&, const QString& S)> Msg = [](TcadBox&, const QString&) {};
+    std::function<void(TcadBox&, double x, double y, int typ)> HitTen_Mark =
+        [](TcadBox&, double, double, int) {};
+    std::function<void(TcadBox&, double x1, double y1, double x2, double y2, uint8_t typ)>
+        BoxSenTos3 = [](TcadBox&, double, double, double, double, uint8_t) {};
+    // The grid lines that the press-point snap takes as extra candidates.
+    std::function<std::span<const Rdata>(TcadBox&)> GridData = [](TcadBox&) {
+        return std::span<const Rdata>{};
+    };
+    // The routines of the families that the hit commands run.
+    std::function<void(TcadBox&)> iikatusinexe = [](TcadBox&) {};
+    std::function<void(TcadBox&)> iikatuBubunexe = [](TcadBox&) {};
+    std::function<void(TcadBox&, bool _Tan_ren)> DrafRen_ZikouDraggu = [](TcadBox&, bool) {};
+    std::function<void(TcadBox&, bool _Tan_ren)> RenSunpo_ZikouDraggu = [](TcadBox&, bool) {};
+    std::function<void(TcadBox&, bool _Han)> SupuLine_Zikou = [](TcadBox&, bool) {};
+    std::function<void(TcadBox&)> kyokusen3ten_Zikou = [](TcadBox&) {};
+    // Paints the records of the pending continuous line (MyRenZokuSen) with
+    // the pen the caller set.
+    std::function<void(TcadBox&)> RenZokuSen_Paint = [](TcadBox&) {};
+    // Copies the marked figures into the copy data, shifted by (x, y).
+    std::function<void(Tdrawinp&, double x, double y)> Copy_add = [](Tdrawinp&, double, double) {};
+    // The figure under a point: true with its index; false leaves Index.
+    std::function<bool(TcadBox&, int32_t& Index, bool filter, double x, double y)> Zukei_Hit =
+        [](TcadBox&, int32_t&, bool, double, double) { return false; };
+    // The nearest line near a point: true with its end points.
+    std::function<bool(TcadBox&, TpointDblDbl& line, double x, double y)> Sen_HitZahyo2 =
+        [](TcadBox&, TpointDblDbl&, double, double) { return false; };
+    // The nearest circle or arc on an editable layer near a point.
+    std::function<bool(TcadBox&, double x, double y, Rdata& en)> En_HitData =
+        [](TcadBox&, double, double, Rdata&) { return false; };
+    // The point of a circle or arc taken by the one-eighth pick: the nearest
+    // of its eight points in the direction of (px, py), or its centre.
+    std::function<Tpointdbl(const Rdata& en, double px, double py, bool centre)> En4_Point =
+        [](const Rdata& en, double, double, bool) { return Tpointdbl{en.ex1, en.ey1}; };
+    // Hands a picked point to the command kept in FlgButonType.
+    std::function<void(TcadBox&, double x, double y)> SenCyuTen_Up = [](TcadBox&, double, double) {};
 };

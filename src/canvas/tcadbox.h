@@ -370,6 +370,19 @@ public:
     void GridkizyunTen_Move(ShiftState Shift, double X, double Y);
     void GridkizyunTen_Up(ShiftState Shift, double X, double Y);
 
+    // ---- Wheel, both-button gestures, drag menu, hit commands ----
+    void Gesture_Down(ShiftState Shift, double x, double y);
+    void Gesture_Move(ShiftState Shift, double x, double y);
+    void Gesture_Up(ShiftState Shift, double x, double y);
+    // One wheel step; WheelDelta is signed, 120 per notch. False when the
+    // step was handed to the panel (Shift held).
+    bool DoMouseWheel(ShiftState Shift, int WheelDelta, QPoint MousePos);
+    // The drag-direction menu: true when the move belongs to the menu or to
+    // the pan, so the calling Move handler draws no rubber band of its own.
+    bool DragMenu_Check(ShiftState Shift, Sbuttontype Mode, double X, double Y);
+    void No_Move(ShiftState Shift, double X, double Y);
+    void HitCommand_Up(MouseButton Button, ShiftState Shift, double X, double Y);
+
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();

@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <exception>
 #include <optional>
@@ -157,6 +158,22 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
     guarded([&] { box_->MouseUp(*button, shift, p.x(), p.y()); });
+    update();
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event)
+{
+    flushNotifications();
+    if (!box_) {
+        event->ignore();
+        return;
+    }
+    // The signed vertical step in eighths of a degree, 120 a notch.
+    const int delta = event->angleDelta().y();
+    const QPoint p = event->position().toPoint();
+    const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
+    guarded([&] { box_->DoMouseWheel(shift, delta, p); });
+    event->accept();
     update();
 }
 
