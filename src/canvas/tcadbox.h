@@ -383,6 +383,56 @@ public:
     void No_Move(ShiftState Shift, double X, double Y);
     void HitCommand_Up(MouseButton Button, ShiftState Shift, double X, double Y);
 
+    // ---- Shapes: ellipses, point marks, circles and arcs, rectangles, bands ----
+    void Ellipsed(double X1, double Y1, double X2, double Y2);
+    void Ellipsed2d(double X1, double Y1, double X2, double Y2, platform::Direct2DCanvas& Mycanvas);
+    // The whole circle of line type 1 or 2 as one ellipse; false (nothing
+    // drawn) for anything else.
+    bool Ellipse(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+                 uint8_t _typ, platform::GdiCanvas& _canvas);
+    bool Ellipse2d(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+                   uint8_t _typ, platform::Direct2DCanvas& _canvas);
+    void Tend(double X1, double Y1, uint8_t _color, platform::GdiCanvas& DrawCanvas);
+    void FloodFill(double X, double Y, TColor Color, platform::TFillStyle FillStyle);
+    void Pie(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4);
+    void RoundRect(double X1, double Y1, double X2, double Y2, double X3, double Y3);
+    void Arcd(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+              double katamuki, uint8_t _typ, platform::GdiCanvas& DrawCanvas);
+    // On FCanvas; both buttons held stop it.
+    void Arcdd(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+               double katamuki, uint8_t _typ);
+    bool Arcd2d(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+                double katamuki, uint8_t _typ, platform::Direct2DCanvas& DrawCanvas);
+    void Chordd(double X1, double Y1, double X2, double Y2, platform::GdiCanvas& _canvas);
+    void Chordd2d(double X1, double Y1, double X2, double Y2, platform::Direct2DCanvas& _canvas);
+    void Arcd2(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+               double katamuki, uint8_t _typ, platform::GdiCanvas& DrawCanvas);
+    void Arcd_2d(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
+                 double katamuki, uint8_t _typ);
+    void Rectangled(double X1, double Y1, double X2, double Y2);
+    void Rectangled2(double X1, double Y1, double X2, double Y2);
+    void Sikakud(double X1, double Y1, double X2, double Y2, double r, double _kakudo,
+                 int32_t yokotate, platform::GdiCanvas& _canvas);
+    void Sikakud2d(double X1, double Y1, double X2, double Y2, double r, double _kakudo,
+                   int32_t yokotate, platform::Direct2DCanvas& _canvas);
+    void HabaSenPolygond(int16_t yokotate, double x1, double y1, double x2, double y2, double w);
+    void HabaSenPolygonPrint(platform::GdiCanvas& canvas, double x1, double y1, double x2,
+                             double y2, double w);
+    void BoxSenTod(double x1, double y1, double x2, double y2, double kakudo, uint8_t _typ,
+                   platform::GdiCanvas& _canvas);
+    void BoxSenTod2(double x1, double y1, double x2, double y2, double kakudo,
+                    platform::GdiCanvas& _canvas);
+    void BoxSenTod4a(double x1, double y1, double x2, double y2, double kakudo);
+    void BoxSenTod3(double x1, double y1, double x2, double y2, double kakudo, uint8_t _FPenTyp,
+                    uint8_t printyo);
+    void BoxSenTod32d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
+                      double y2, double kakudo, uint8_t _FPenTyp, uint8_t printyo);
+    void BoxSenTod4(double x1, double y1, double x2, double y2, double kakudo, uint8_t _FPenTyp,
+                    uint8_t printyo);
+    void BoxSenTos3(double x1, double y1, double x2, double y2, uint8_t _FPenTyp);
+    void BoxSenTos3d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
+                     double y2, uint8_t _FPenTyp);
+
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();
