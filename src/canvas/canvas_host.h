@@ -8,9 +8,20 @@
 #include <QRegion>
 #include <QString>
 
+#include "platform/tcolor.h"
+
 namespace platform {
 class InputProbe;
 }
+
+// A hint box: its text over a rectangle in screen pixels (right and bottom
+// exclusive), its background colour and the pixel height of its font cell.
+struct HintBox {
+    QString text;
+    QRect rect;
+    TColor color = 0;
+    int fontHeight = 0;
+};
 
 class CanvasHost {
 public:
@@ -23,6 +34,9 @@ public:
 
     // The hint window beside the cursor; `screenPos` is in screen pixels.
     virtual void showHint(const QString& text, const QPoint& screenPos) = 0;
+    // The hint box sized and coloured by the canvas; a window that cannot
+    // size one shows the text at the box's corner.
+    virtual void showHint(const HintBox& box) { showHint(box.text, box.rect.topLeft()); }
     virtual void hideHint() = 0;
 
     // The mouse cursor shape by the program's cursor number (0: the arrow).

@@ -72,6 +72,7 @@ public:
     int Height = 480;
     int Cursor = 0;   // the control's cursor number (0: the arrow)
     QString message_name() const { return Fmessage_name; }
+    QString Hint; // the control's hint: the status text of Msg
 
     // ---- 1. View, zoom and print scale ----
     double Fbairitu = 0;
@@ -432,6 +433,32 @@ public:
     void BoxSenTos3(double x1, double y1, double x2, double y2, uint8_t _FPenTyp);
     void BoxSenTos3d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
                      double y2, uint8_t _FPenTyp);
+
+    // ---- Screen invalidation, text box hit, prompts, notifications ----
+    // Marks the pixels of a world box, a text box or a band round a line for
+    // repainting; nothing when the segment misses the view.
+    void Hani_Saisakuga(double X1, double Y1, double X2, double Y2);
+    void MoziHani_Saisakuga(double X1, double Y1, double X2, double Y2, double takasa,
+                            uint16_t yokotate);
+    void SenHani_Saisakuga(double X1, double Y1, double X2, double Y2);
+    // The piece of the segment inside the box (lower-left, upper-right).
+    bool Sen_GamenKiritori(double& X1, double& Y1, double& X2, double& Y2, double Bx1, double By1,
+                           double Bx2, double By2, uint16_t yokotate) const;
+    bool MoziWaku_Hit(double X1, double Y1, double X2, double Y2, double takasa, double X,
+                      double Y, uint16_t yokotate) const;
+    void Msg(const QString& S);
+    void Gamen_Msg(const QString& text, bool flag);
+    void file_Msg(const QString& S);
+    void Hint_Msg(const QString& text, uint8_t kind);
+    void ShortMsg3(const QString& _S, uint8_t colNo);
+    void ShortMsg3_Kesi(uint16_t len, double x, double y);
+    void HitTen_Mark(double x, double y, int typ);
+    // Posts WM_USER + n to the window named by Fmessage_name (see
+    // canvas/notifications.h for the numbers).
+    void PostNotification(int n);
+    // The angle pick's "value taken": the panel of the drafter modes hears it
+    // when they started the pick.
+    void PostAnglePickNotification(Sbuttontype startedFrom);
 
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);

@@ -257,6 +257,24 @@ void CanvasWidget::showHint(const QString& text, const QPoint& screenPos)
     hint_->show();
 }
 
+void CanvasWidget::showHint(const HintBox& box)
+{
+    showHint(box.text, box.rect.topLeft());
+    // The canvas sized the box from its first character; the label keeps
+    // that size and colour rather than its own.
+    if (box.fontHeight > 0) {
+        QFont f = hint_->font();
+        f.setPixelSize(box.fontHeight);
+        hint_->setFont(f);
+    }
+    QPalette pal = hint_->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(platform::TColorToRgb(box.color)));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    hint_->setPalette(pal);
+    if (!box.rect.isEmpty())
+        hint_->setGeometry(box.rect);
+}
+
 void CanvasWidget::hideHint()
 {
     if (hint_)

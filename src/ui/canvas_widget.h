@@ -58,6 +58,7 @@ public:
     void invalidate(const QRegion& region) override;
     void invalidateAll() override;
     void showHint(const QString& text, const QPoint& screenPos) override;
+    void showHint(const HintBox& box) override;
     void hideHint() override;
     void setCursorShape(int number) override;
     QPoint cursorScreenPos() const override;

@@ -12,6 +12,7 @@ public:
     QRegion invalidated;
     int invalidateAllCount = 0;
     std::vector<QString> hints;
+    std::vector<HintBox> hintBoxes; // the sized hint boxes, in order
     int hideHintCount = 0;
     int cursorShape = 0;
     QPoint cursorPos{100, 200};
@@ -20,6 +21,11 @@ public:
     void invalidate(const QRegion& region) override { invalidated += region; }
     void invalidateAll() override { ++invalidateAllCount; }
     void showHint(const QString& text, const QPoint&) override { hints.push_back(text); }
+    void showHint(const HintBox& box) override
+    {
+        hints.push_back(box.text);
+        hintBoxes.push_back(box);
+    }
     void hideHint() override { ++hideHintCount; }
     void setCursorShape(int number) override { cursorShape = number; }
     QPoint cursorScreenPos() const override { return cursorPos; }

@@ -1,0 +1,170 @@
+// The small texts and marks the canvas shows the user: the step prompt in
+// the top left corner, the hint box beside the cursor, the status text, the
+// host's short messages, and the XOR circle on a snapped point.
+
+#include "canvas/prompts.h"
+
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/segments.h"
+#include "kernel/numbers.h"
+#include "kernel/text/jtext_utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+const QString kPromptFace = QStringLiteral(u"ＭＳ ゴシック");
+
+constexpr TColor kLightYellow = 0xB4FFFF;
+constexpr TColor kLightCyan = 0xFFFFB4;
+constexpr TColor kLightMagenta = 0xFFB4FF;
+constexpr TColor kPaleYellow = 0xA6FFFF;
+constexpr TColor kPaleCyan = 0xFFFFCA;
+
+// The hint window's font: 18-pixel characters.
+constexpr int kHintFontHeight = -18;
+
+// The pixel height of a 12-point font on this screen (a character height,
+// hence negative).
+int TwelvePointHeight(const TcadBox& b)
+{
+    const int64_t ppi = std::max<int64_t>(Round(b.kakudairitu * 96), 0);
+    return -static_cast<int>(std::min<int64_t>((12 * ppi + 36) / 72, 1 << 16));
+}
+
+void SetPromptFont(TcadBox& b, TColor color)
+{
+    b.FCanvas.Font = platform::TFont{};
+    b.FCanvas.Font.Name = kPromptFace;
+    b.FCanvas.Font.Height = TwelvePointHeight(b);
+    b.FCanvas.Font.Color = color;
+}
+
+void WriteBoxedText(TcadBox& b, int x, int y, const QString& text, TColor background)
+{
+    SetPromptFont(b, platform::clBlack);
+    b.FCanvas.Brush.Style = platform::bsSolid;
+    b.FCanvas.Brush.Color = background;
+    b.FCanvas.TextOut(x, y, text);
+}
+
+int SaturatedInt(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void TcadBox::Msg(const QString& S)
+{
+    Hint = QStringLiteral("  ") + S;
+}
+
+void TcadBox::Gamen_Msg(const QString& text, bool flag)
+{
+    if (text.isEmpty())
+        return;
+    WriteBoxedText(*this, 10, 5, text, flag ? kLightCyan : kLightYellow);
+}
+
+void TcadBox::file_Msg(const QString& S)
+{
+    if (S.isEmpty())
+        return;
+    WriteBoxedText(*this, 4, 1, S, kLightYellow);
+}
+
+void TcadBox::Hint_Msg(const QString& text, uint8_t kind)
+{
+    // Callers always pass a label; an empty one shows nothing.
+    if (text.isEmpty())
+        return;
+    const bool wide = IsWideCharAt(text, 1) || CharKindAt(text, 1) == 2;
+    const double cw = wide ? kakudairitu : kakudairitu * 0.6;
+    const int64_t H = Round(std::fabs(kHintFontHeight * kakudairitu) * 1.05);
+    const int64_t charw = Round(std::fabs(kHintFontHeight * cw));
+    const int64_t left = HintPt.x();
+    const int64_t top = HintPt.y() - H - 2;
+    const int64_t right = left + charw * text.size();
+    const int64_t bottom = HintPt.y();
+    HintBox box;
+    box.text = text;
+    box.rect = QRect(QPoint(SaturatedInt(left), SaturatedInt(top)),
+                     QPoint(SaturatedInt(right - 1), SaturatedInt(bottom - 1)));
+    box.color = kind == 0 ? kLightCyan : kind == 2 ? kLightYellow : kLightMagenta;
+    box.fontHeight = SaturatedInt(H);
+    if (host)
+        host->showHint(box);
+    Hint_Hantei = true;
+}
+
+void TcadBox::ShortMsg3(const QString& _S, uint8_t colNo)
+{
+    const Tpointdbl p = PixelToWorld(126, Height - 20);
+    if (_S != QLatin1String("ursakuga")) {
+        WriteBoxedText(*this, 126, Height - 20, _S, colNo != 0 ? kPaleCyan : kPaleYellow);
+        return;
+    }
+    // Erase: blanks in the background colour, then the area is repainted.
+    const uint16_t len = colNo == 1 ? 26 : 13;
+    SetPromptFont(*this, Color);
+    FCanvas.Brush.Style = platform::bsSolid;
+    FCanvas.Brush.Color = Color;
+    FCanvas.TextOut(126, Height - 20, QString(len, QLatin1Char(' ')));
+    ShortMsg3_Kesi(len, p.x, p.y);
+}
+
+void TcadBox::ShortMsg3_Kesi(uint16_t len, double x, double y)
+{
+    Hani_Saisakuga(x, y + 0.5 / Fbairitu, x + 3.0 * (len + 1) / Fbairitu, y - 4 / Fbairitu);
+}
+
+void TcadBox::HitTen_Mark(double x, double y, int typ)
+{
+    FCanvas.Pen.Mode = platform::pmXor;
+    FCanvas.Pen.Style = platform::psSolid;
+    FCanvas.Pen.Width = 1;
+    FCanvas.Brush.Style = platform::bsClear;
+    const bool firstKind = typ == 0 || typ == 3;
+    const bool secondKind = typ == 1 || typ == 2;
+    if (firstKind || secondKind) {
+        FCanvas.Pen.Color = Color ^ (firstKind ? 0xFFFFu : 0xFFu);
+        const double r = 1.1 / Fbairitu;
+        const double X1 = x - r, Y1 = y - r, X2 = x + r, Y2 = y + r;
+        // The circle's box against the view, as every ellipse in a world box
+        // is tested: wholly to one side of the view draws nothing.
+        bool drawn = false;
+        if (!((X1 < left_x && X2 < left_x) || (X1 > Right_x && X2 > Right_x) ||
+              (Y1 < left_y && Y2 < left_y) || (Y1 > Right_y && Y2 > Right_y))) {
+            const double vx1 = std::min(left_x, Right_x), vx2 = std::max(left_x, Right_x);
+            const double vy1 = std::min(left_y, Right_y), vy2 = std::max(left_y, Right_y);
+            drawn = SegCrossesRectStrict(X1, Y1, X2, Y1, left_x, left_y, Right_x, Right_y) ||
+                    SegCrossesRectStrict(X1, Y2, X2, Y2, left_x, left_y, Right_x, Right_y) ||
+                    SegCrossesRectStrict(X1, Y1, X1, Y2, left_x, left_y, Right_x, Right_y) ||
+                    SegCrossesRectStrict(X2, Y1, X2, Y2, left_x, left_y, Right_x, Right_y) ||
+                    (X1 >= vx1 && X1 <= vx2 && Y1 >= vy1 && Y1 <= vy2) ||
+                    (left_x >= std::min(X1, X2) && left_x <= std::max(X1, X2) &&
+                     left_y >= std::min(Y1, Y2) && left_y <= std::max(Y1, Y2));
+        }
+        if (drawn)
+            FCanvas.Ellipse(WorldToPixelX(X1), WorldToPixelY(Y1), WorldToPixelX(X2),
+                            WorldToPixelY(Y2));
+    }
+    // A Byte field: callers pass 0-255.
+    _MaeEnHitTyp = static_cast<uint8_t>(typ & 0xFF);
+    FCanvas.Pen.Mode = platform::pmCopy;
+    _ptx = x;
+    _pty = y;
+}
+
+void InstallPromptServices(CanvasServices& services)
+{
+    services.Gamen_Msg = [](TcadBox& b, const QString& text, bool flag) { b.Gamen_Msg(text, flag); };
+    services.Hint_Msg = [](TcadBox& b, const QString& text, uint8_t kind) { b.Hint_Msg(text, kind); };
+    services.Msg = [](TcadBox& b, const QString& S) { b.Msg(S); };
+    services.HitTen_Mark = [](TcadBox& b, double x, double y, int typ) { b.HitTen_Mark(x, y, typ); };
+}
