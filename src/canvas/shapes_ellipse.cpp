@@ -150,6 +150,14 @@ void TcadBox::Tend(double X1, double Y1, uint8_t _color, platform::GdiCanvas& Dr
     DrawCanvas.Pen.Width = 1;
 }
 
+void TcadBox::Tend2(double X1, double Y1)
+{
+    const double least = FDothyouzi ? 0.2 : 0.6;
+    if (!(Fbairitu > least))
+        return;
+    Hani_Saisakuga(X1 - 0.5, Y1 - 0.5, X1 + 0.5, Y1 + 0.5);
+}
+
 void TcadBox::FloodFill(double X, double Y, TColor Color, platform::TFillStyle FillStyle)
 {
     if (!Finite(X, Y))

@@ -394,6 +394,7 @@ public:
     bool Ellipse2d(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
                    uint8_t _typ, platform::Direct2DCanvas& _canvas);
     void Tend(double X1, double Y1, uint8_t _color, platform::GdiCanvas& DrawCanvas);
+    void Tend2(double X1, double Y1);
     void FloodFill(double X, double Y, TColor Color, platform::TFillStyle FillStyle);
     void Pie(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4, double Y4);
     void RoundRect(double X1, double Y1, double X2, double Y2, double X3, double Y3);

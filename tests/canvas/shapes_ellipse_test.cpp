@@ -239,6 +239,21 @@ TEST_F(ShapesEllipseTest, PointMarkColoursPositionAndTheUndrawnMark)
     EXPECT_GT(Lit(), 0);
 }
 
+TEST_F(ShapesEllipseTest, RepaintAroundAPointDependsOnTheZoom)
+{
+    View(10, 3, 0, 0);
+    box.Tend2(1, 1);
+    EXPECT_FALSE(host.invalidated.isEmpty());
+
+    host.invalidated = QRegion();
+    View(10, 0.5, 0, 0);
+    box.Tend2(1, 1);
+    EXPECT_TRUE(host.invalidated.isEmpty());
+    box.FDothyouzi = true;
+    box.Tend2(1, 1);
+    EXPECT_FALSE(host.invalidated.isEmpty());
+}
+
 TEST_F(ShapesEllipseTest, WrappersConvertPointsAndLengths)
 {
     View(2, 1, 0, 0);
