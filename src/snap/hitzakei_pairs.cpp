@@ -169,26 +169,98 @@ struct PairBest {
 
 // ---- The piece of an outline the ellipse calculator samples ----
 
-// The calculator's half windows, in degrees either side of the direction of
-// P0 from the centre, and the widening that covers its parametric sampling
-// of nearly unit circles and the rounding of directions.
+// What the ellipse calculator promises of its sampling: the outline is cut
+// into chords between points at world directions (from the centre) within a
+// window either side of the direction of P0: 5 degrees for a line (chord
+// count unstated), 10 degrees in 110 chords for two outlines, 30 degrees in
+// 40 chords from zoom 10000 on. Nearly unit circles are sampled by the
+// parametric angle turned by the tilt, a few hundredths of a degree off;
+// the widening covers that and the rounding of directions.
 constexpr double EllipseLineHalfWindow = 5;
 constexpr double EllipsePairHalfWindow = 10;
+constexpr double EllipsePairChords = 110;
 constexpr double EllipsePairHalfWindowFar = 30; // from zoom 10000 on
-constexpr double WindowWidening = 1;
+constexpr double EllipsePairChordsFar = 40;
+constexpr double WindowWidening = 0.1;
+constexpr int PatchSectors = 8;
+
+// The point sampled at a world direction from the centre lies at the
+// ellipse's polar radius there; the radius over a range of directions lies
+// between its values at the ends and on the axes inside.
+struct PolarRadius {
+    double rx, ry, k;
+    bool unit; // sampled parametrically: any radius between the two
+
+    double at(double dirDeg) const
+    {
+        const double ps = (dirDeg - k) * kDegToRad;
+        const double a = ry * std::cos(ps), b = rx * std::sin(ps);
+        return rx * ry / std::sqrt(a * a + b * b);
+    }
+    void range(double d0, double d1, double& lo, double& hi) const
+    {
+        if (unit) {
+            lo = std::min(rx, ry);
+            hi = std::max(rx, ry);
+            return;
+        }
+        lo = hi = at(d0);
+        const double e = at(d1);
+        lo = std::min(lo, e);
+        hi = std::max(hi, e);
+        for (double m = std::ceil((d0 - k) / 90); m * 90 <= d1 - k; m += 1) {
+            const double axis = (std::fmod(std::fabs(m), 2.0) == 0) ? rx : ry;
+            lo = std::min(lo, axis);
+            hi = std::max(hi, axis);
+        }
+    }
+};
+
+// The distance from a point at polar (D, alpha) to the annular sector of
+// directions [a0, a1] and radii [rin, rout] (degrees relative to one mid
+// direction, the sector narrower than a half turn).
+double DistanceToAnnularSector(double D, double alpha, double a0, double a1, double rin,
+                               double rout)
+{
+    if (alpha >= a0 && alpha <= a1)
+        return std::max({0.0, rin - D, D - rout});
+    double best = INFINITY;
+    for (double edge : {a0, a1}) {
+        double beta = std::fabs(alpha - edge);
+        if (beta > 180)
+            beta = 360 - beta;
+        const double cb = std::cos(beta * kDegToRad);
+        const double p = D * cb;
+        double d;
+        if (p < rin)
+            d = std::sqrt(std::max(0.0, D * D + rin * rin - 2 * D * rin * cb));
+        else if (p > rout)
+            d = std::sqrt(std::max(0.0, D * D + rout * rout - 2 * D * rout * cb));
+        else
+            d = D * std::sin(beta * kDegToRad);
+        best = std::min(best, d);
+    }
+    return best;
+}
 
 struct Patch {
     bool valid = false;
     double cx = 0, cy = 0;
-    double cu = 1, su = 0;              // mid direction of the window
-    double uMin = 0, uMax = 0, vMax = 0; // the box in the window's frame, margin included
-    double lb = 0;                       // distance from P0 to the box
+    double dir = 0;                      // mid direction of the window, degrees
+    double cu = 1, su = 0;
+    double uMin = 0, uMax = 0, vMax = 0; // the window's box in its frame
+    double lb = 0;        // no sampled chord comes nearer P0
+    double chord = 0;     // the longest chord it can have
     double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0; // the box's axis-parallel box
+    double h = 0, step = 0, margin = 0, D = 0, alpha = 0;
+    PolarRadius polar{};
+    bool refined = false;
 
-    void make(const Rdata& c, double mx, double my, double halfDeg)
+    // A first, coarse bound from the window's box.
+    void make(const Rdata& c, double mx, double my, double halfDeg, double stepDeg)
     {
-        valid = false;
-        lb = 0;
+        valid = refined = false;
+        lb = chord = 0;
         const double rx = c.r, ry = c.r * c.henpei, k = c.katamuki;
         if (!(rx > 0 && ry > 0) || !std::isfinite(rx) || !std::isfinite(ry) ||
             !std::isfinite(k) || std::fabs(k) > 1e6 || !std::isfinite(c.ex1) ||
@@ -197,36 +269,17 @@ struct Patch {
         cx = c.ex1;
         cy = c.ey1;
         const double theta = VectorAngleDeg(cx, cy, mx, my);
-        // Nearly unit radii are sampled by the parametric angle, turned by
-        // the tilt.
-        const bool nearUnit = std::fabs(rx - 1) < 0.001 && std::fabs(ry - 1) < 0.001;
-        const double dir = nearUnit ? theta + k : theta;
-        const double h = halfDeg + WindowWidening;
+        const bool unit = std::fabs(rx - 1) < 0.001 && std::fabs(ry - 1) < 0.001;
+        polar = {rx, ry, k, unit};
+        dir = unit ? theta + k : theta;
+        h = halfDeg + WindowWidening;
+        step = std::min(stepDeg + 0.01, 2 * h);
 
-        double rhoMin = std::min(rx, ry), rhoMax = std::max(rx, ry);
-        if (!nearUnit) {
-            // The polar radius over the window: extremes at its ends or on
-            // the axes inside it.
-            const double p0 = dir - h - k, p1 = dir + h - k;
-            auto rho = [&](double psiDeg) {
-                const double ps = psiDeg * kDegToRad;
-                const double a = ry * std::cos(ps), b = rx * std::sin(ps);
-                return rx * ry / std::sqrt(a * a + b * b);
-            };
-            double lo = rho(p0), hi = lo;
-            const double e = rho(p1);
-            lo = std::min(lo, e);
-            hi = std::max(hi, e);
-            for (double m = std::ceil(p0 / 90); m * 90 <= p1; m += 1) {
-                const double axis = (std::fmod(std::fabs(m), 2.0) == 0) ? rx : ry;
-                lo = std::min(lo, axis);
-                hi = std::max(hi, axis);
-            }
-            rhoMin = lo;
-            rhoMax = hi;
-        }
+        double rhoMin, rhoMax;
+        polar.range(dir - h, dir + h, rhoMin, rhoMax);
         const double scale = std::max({1.0, std::fabs(cx), std::fabs(cy), rhoMax});
-        const double margin = 0.01 * rhoMax + 1e-9 * scale;
+        margin = 1e-9 * scale;
+        chord = 2 * rhoMax * std::sin(step / 2 * kDegToRad) * (rhoMax / rhoMin) + margin;
         const double hr = h * kDegToRad;
         uMin = rhoMin * std::cos(hr) - margin;
         uMax = rhoMax + margin;
@@ -239,6 +292,12 @@ struct Patch {
         const double du = std::max({uMin - mu, 0.0, mu - uMax});
         const double dv = std::max({-vMax - mv, 0.0, mv - vMax});
         lb = std::sqrt(du * du + dv * dv);
+        D = PointDistance(cx, cy, mx, my);
+        alpha = theta - dir;
+        while (alpha > 180)
+            alpha -= 360;
+        while (alpha <= -180)
+            alpha += 360;
 
         bx1 = by1 = INFINITY;
         bx2 = by2 = -INFINITY;
@@ -251,9 +310,35 @@ struct Patch {
                 by2 = std::max(by2, y);
             }
         valid = std::isfinite(lb) && std::isfinite(bx1) && std::isfinite(bx2) &&
-                std::isfinite(by1) && std::isfinite(by2) && std::isfinite(uMin);
+                std::isfinite(by1) && std::isfinite(by2) && std::isfinite(uMin) &&
+                std::isfinite(chord) && std::isfinite(alpha) && std::isfinite(D);
         if (!valid)
-            lb = 0;
+            lb = chord = 0;
+    }
+
+    // The bound made finer: the window cut into sectors, each with the
+    // radii its chords can reach (a chord spans at most one step, and dips
+    // inside the outline by at most the cosine of half a step).
+    void refine()
+    {
+        if (!valid || refined)
+            return;
+        refined = true;
+        const int sectors = (polar.unit || polar.rx == polar.ry) ? 1 : PatchSectors;
+        const double width = 2 * h / sectors;
+        const double dip = std::cos(step / 2 * kDegToRad);
+        double best = INFINITY;
+        for (int s = 0; s < sectors; ++s) {
+            const double a0 = -h + s * width, a1 = a0 + width;
+            double lo, hi;
+            polar.range(dir + a0 - step, dir + a1 + step, lo, hi);
+            const double rin = std::max(0.0, lo * dip - margin);
+            const double rout = hi + margin;
+            best = std::min(best, DistanceToAnnularSector(D, alpha, a0, a1, rin, rout));
+        }
+        best -= margin;
+        if (std::isfinite(best))
+            lb = std::max(lb, best);
     }
 
     // Whether the box can meet the axis-parallel rectangle.
@@ -265,11 +350,13 @@ struct Patch {
                  by1 > std::max(y1, y2));
     }
 
-    // Whether the segment can meet the box (clipped in the window's frame).
-    bool meetsSegment(const Rdata& s) const
+    // Whether the segment can pass within `slack` of the box (clipped in the
+    // window's frame).
+    bool meetsSegment(const Rdata& s, double slack) const
     {
-        if (!valid)
+        if (!valid || !(slack >= 0) || !std::isfinite(slack))
             return true;
+        const double uLo = uMin - slack, uHi = uMax + slack, vHi = vMax + slack;
         const double u1 = (s.x1 - cx) * cu + (s.y1 - cy) * su;
         const double v1 = -(s.x1 - cx) * su + (s.y1 - cy) * cu;
         const double u2 = (s.x2 - cx) * cu + (s.y2 - cy) * su;
@@ -292,12 +379,23 @@ struct Patch {
             return true;
         };
         const double du = u2 - u1, dv = v2 - v1;
-        const bool meets = clip(-du, u1 - uMin) && clip(du, uMax - u1) &&
-                           clip(-dv, v1 + vMax) && clip(dv, vMax - v1);
+        const bool meets = clip(-du, u1 - uLo) && clip(du, uHi - u1) && clip(-dv, v1 + vHi) &&
+                           clip(dv, vHi - v1);
         // Anything not a number decides nothing.
         return meets || !std::isfinite(u1 + v1 + u2 + v2);
     }
 };
+
+// How far a crossing computed on the chords of one outline can lie from
+// the chords of the other: the rounding of the crossing parameter, which the
+// calculator's parallel test (cross product at most 1e-12) keeps bounded by
+// the chords' lengths and the coordinates' magnitude; a hundredfold safety.
+double ChordCrossingSlack(double chord, double scale)
+{
+    const double eps = 2.220446049250313e-16;
+    const double ulp = scale * eps;
+    return 100 * (eps * chord * chord * chord + ulp * chord * chord) / 1e-12 + 1e-9 * scale;
+}
 
 // Distance from (px, py) to the segment and to its infinite line.
 void SegmentDistances(const Rdata& s, double px, double py, double& seg, double& line)
@@ -404,7 +502,9 @@ void THitzakei::EnEnKoten_calc()
             circles.push_back(&r);
     const int64_t n = static_cast<int64_t>(circles.size());
     PairBest b{1e8};
-    const double half = (_bai < 10000) ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
+    const bool nearZoom = _bai < 10000;
+    const double half = nearZoom ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
+    const double chords = nearZoom ? EllipsePairChords : EllipsePairChordsFar;
 
     auto identical = [](const Rdata& c1, const Rdata& c2) {
         return c1.r == c2.r && c1.ex1 == c2.ex1 && c1.ey1 == c2.ey1 &&
@@ -454,7 +554,7 @@ void THitzakei::EnEnKoten_calc()
             const double tol = 1e-6 * (std::fabs(c.r) + 1) + 1e-9 * scale;
             ring[static_cast<size_t>(i)] =
                 Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
-            patch[static_cast<size_t>(i)].make(c, xx, yy, half);
+            patch[static_cast<size_t>(i)].make(c, xx, yy, half, 2 * half / chords);
         }
         auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
         auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };
@@ -475,16 +575,26 @@ void THitzakei::EnEnKoten_calc()
             }
         }
 
+        // Pairs with an ellipse. The crossing is computed on the first
+        // outline's chords, so it lies in its piece; it lies on the second
+        // outline's piece up to the rounding slack.
+        double longest = 0;
+        for (const Patch& p : patch)
+            longest = std::max(longest, p.chord);
+        const double slack = ChordCrossingSlack(longest, scale);
+        for (Patch& p : patch)
+            if (p.lb - slack <= b.reach())
+                p.refine();
         const std::vector<int32_t> byPatch = SortedBy(static_cast<size_t>(n), patchLB);
         for (int32_t i : byPatch) {
             if (patchLB(i) > b.reach())
                 break;
-            // The point is computed on the first outline's chords: unless
-            // that piece reaches into the square, it is never taken.
+            // Unless the first outline's piece reaches into the square, the
+            // point is never taken.
             if (!patch[static_cast<size_t>(i)].meetsRect(xx - a, yy - a, xx + a, yy + a))
                 continue;
             for (int32_t j : byPatch) {
-                if (patchLB(j) > b.reach())
+                if (patchLB(j) - slack > b.reach())
                     break;
                 if (j == i || (round(i) && round(j)))
                     continue;
@@ -556,17 +666,14 @@ void THitzakei::SenEnKoten_calc()
             ring[static_cast<size_t>(j)] =
                 Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
             Patch& p = patch[static_cast<size_t>(j)];
-            p.make(c, xx, yy, EllipseLineHalfWindow);
+            p.make(c, xx, yy, EllipseLineHalfWindow, 2 * EllipseLineHalfWindow);
         }
         auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
         auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };
-        std::vector<int32_t> rounds, flats;
+        std::vector<int32_t> rounds;
         for (int32_t k : SortedBy(static_cast<size_t>(nc), ringLB))
             if (IsRound(*circles[static_cast<size_t>(k)]))
                 rounds.push_back(k);
-        for (int32_t k : SortedBy(static_cast<size_t>(nc), patchLB))
-            if (!IsRound(*circles[static_cast<size_t>(k)]))
-                flats.push_back(k);
 
         // The circle formula's point lies on the infinite line and on the
         // circle.
@@ -584,8 +691,19 @@ void THitzakei::SenEnKoten_calc()
         }
 
         // The ellipse calculator's point lies on a chord of the outline and
-        // (up to the rounding of nearly parallel chords, which the patch's
-        // margin covers) on the segment.
+        // (up to the rounding of chords nearly parallel to the segment,
+        // which a hundredth of either length covers many times over) on the
+        // segment.
+        std::vector<int32_t> flats;
+        for (int64_t j = 0; j < nc; ++j) {
+            Patch& p = patch[static_cast<size_t>(j)];
+            if (!IsRound(*circles[static_cast<size_t>(j)]) && p.lb <= b.reach()) {
+                p.refine();
+                flats.push_back(static_cast<int32_t>(j));
+            }
+        }
+        std::stable_sort(flats.begin(), flats.end(),
+                         [&](int32_t x, int32_t y) { return patchLB(x) < patchLB(y); });
         for (LineInfo& s : lines) {
             const double margin = 0.01 * s.L + 1e-9 * scale;
             s.segLB = Bound(s.segLB - margin);
@@ -599,7 +717,8 @@ void THitzakei::SenEnKoten_calc()
             for (int32_t j : flats) {
                 if (patchLB(j) > b.reach())
                     break;
-                if (!patch[static_cast<size_t>(j)].meetsSegment(*s.r))
+                const Patch& p = patch[static_cast<size_t>(j)];
+                if (!p.meetsSegment(*s.r, 0.01 * (p.uMax + s.L)))
                     continue;
                 visit(s, j);
             }

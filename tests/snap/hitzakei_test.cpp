@@ -4,6 +4,9 @@
 
 #include "snap/hitzakei.h"
 
+#include "kernel/geometry/points.h"
+#include "snap/snap_candidates.h"
+
 #include "snap/snap_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -349,7 +352,7 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
     std::uniform_int_distribution<int> kind(0, 9);
     std::uniform_real_distribution<double> ang(0, 360);
     int differing = 0;
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 150; ++trial) {
         std::vector<Rdata> recs;
         const int count = 5 + trial % 60;
         for (int i = 0; i < count; ++i) {
@@ -371,8 +374,37 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
             recs.push_back(Line(-10, 0.3, 10, 0.7));
             recs.push_back(Circle(0.2, 5.4, 5));
         }
-        const double x = pos(rng) / 5, y = pos(rng) / 5;
-        const double a = (trial % 2) ? 4 : 1.5;
+        // And outlines touching near it: an ellipse with a circle and a line
+        // laid against it, where the sampled chords run nearly parallel.
+        if (trial % 4 == 1) {
+            const double r = 2 + trial % 7, f = 0.4 + (trial % 5) * 0.1, k = trial * 7.0;
+            const double t = (trial % 11) * 0.5; // parameter of the touching point, radians
+            const double ck = std::cos(k * kDegToRad), sk = std::sin(k * kDegToRad);
+            const double ex = r * std::cos(t), ey = r * f * std::sin(t);
+            const double nx0 = f * std::cos(t), ny0 = std::sin(t); // outward normal, own frame
+            const double nl = std::hypot(nx0, ny0);
+            const double px = ex * ck - ey * sk, py = ex * sk + ey * ck;
+            const double nx = (nx0 * ck - ny0 * sk) / nl, ny = (nx0 * sk + ny0 * ck) / nl;
+            const double cx = -px, cy = -py; // the touching point comes to the origin
+            recs.push_back(Ellipse(cx, cy, r, f, k));
+            const double rc = 1 + trial % 3;
+            recs.push_back(Circle(nx * rc, ny * rc, rc * (1 + ((trial % 8 == 1) ? 1e-13 : 0))));
+            recs.push_back(Line(-ny * 6, nx * 6, ny * 6, -nx * 6));
+        }
+        double x = pos(rng) / 5, y = pos(rng) / 5;
+        // Every other time the cursor sits on an ellipse of the lot, where
+        // its crossings compete closely with the others.
+        if (trial % 2 == 0) {
+            for (const Rdata& r : recs)
+                if (r.ztyp == Dren && r.henpei != 1) {
+                    const Tpointdbl p = snap::EllipseSamplePoint(ang(rng), r.ex1, r.ey1, r.r,
+                                                                 r.r * r.henpei, r.katamuki);
+                    x = p.x + pos(rng) / 300;
+                    y = p.y + pos(rng) / 300;
+                    break;
+                }
+        }
+        const double a = (trial % 3) ? 4 : 1.5;
         THitzakei fast(x, y, a, 0, trial % 5 == 0 ? 20000 : 1);
         THitzakei full(x, y, a, 0, trial % 5 == 0 ? 20000 : 1);
         full.ExhaustivePairs = true;
@@ -394,5 +426,5 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
         differing += fast.HitZaData.size() > 2;
     }
     // The drawings were dense enough for crossings to compete.
-    EXPECT_GT(differing, 100);
+    EXPECT_GT(differing, 60);
 }

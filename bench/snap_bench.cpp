@@ -1,0 +1,187 @@
+// One right-click snap on large generated drawings at a fitted view: the
+// draw list holds every visible figure, so the candidate pass walks all of
+// them. Beside it, a plain loop on the calling thread that applies the same
+// per-figure test to the same draw list, and a bare walk that only reads
+// each listed record: the snap reads as a ratio of those.
+//
+//   ./build/bench/snap_bench
+//   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
+
+#include "model/tdrawinp.h"
+#include "model/text_style.h"
+#include "snap/snap_candidates.h"
+#include "snap/snap_point.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double SheetW = 1000;
+constexpr double SheetH = 700;
+
+// A fitted view of the sheet on a 1280 x 800 canvas at 96 dpi: the sheet's
+// width fills 98 % of the 338 mm of the screen.
+constexpr double FittedBairitu = 1280 / (96 / 25.4) / SheetW * 0.98;
+
+// A drawing of n figures on the sheet: mostly lines, with circles and arcs
+// (a few elliptic), texts and points, over every group and layer; a few
+// layers are display only and a few hidden. The draw list is the one of a
+// fitted view.
+struct Drawing {
+    std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
+    TRRmoziretu2 styles{};
+    std::vector<Tpointdbl> clicks;
+};
+
+std::unique_ptr<Drawing> MakeDrawing(int64_t n)
+{
+    auto d = std::make_unique<Drawing>();
+    Tdrawinp& s = *d->store;
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<double> x(0, SheetW);
+    std::uniform_real_distribution<double> y(0, SheetH);
+    std::uniform_real_distribution<double> step(-15, 15);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::uniform_int_distribution<int> layer(0, 15);
+    s.Fdata.reserve(static_cast<size_t>(n));
+    for (int64_t i = 0; i < n; ++i) {
+        Rdata r;
+        r.typ = 1;
+        r.col = 1;
+        r.glp = static_cast<uint8_t>(layer(rng));
+        r.lay = static_cast<uint8_t>(layer(rng));
+        const int k = pick(rng);
+        if (k < 60) {
+            r.ztyp = DrSen;
+            r.x1 = x(rng);
+            r.y1 = y(rng);
+            r.x2 = r.x1 + step(rng);
+            r.y2 = r.y1 + step(rng);
+        } else if (k < 75) {
+            r.ztyp = Dren;
+            r.ex1 = x(rng);
+            r.ey1 = y(rng);
+            r.r = 1 + pick(rng) * 0.2;
+            r.henpei = (k < 72) ? 1.0 : 0.6;
+            if (k % 2) {
+                r.kaisikaku = pick(rng) * 3.6;
+                r.syurokaku = r.kaisikaku + 90;
+            }
+        } else if (k < 90) {
+            r.ztyp = DrMozi;
+            r.mx1 = x(rng);
+            r.my1 = y(rng);
+            r.mx2 = r.mx1 + 20;
+            r.my2 = r.my1;
+            r.no = static_cast<uint8_t>(pick(rng) % 11);
+        } else {
+            r.ztyp = DrTen;
+            r.tx1 = x(rng);
+            r.ty1 = y(rng);
+        }
+        s.Fdata.push_back(r);
+    }
+    for (int g = 0; g < 16; ++g) {
+        s.FRead_Check[g][13] = LayerDisplayOnly;
+        s.FRead_Check[g][14] = LayerDisplayOnly;
+        s.FRead_Check[g][15] = LayerHidden;
+    }
+    s.Yosi_inp(SheetW, SheetH);
+    s.sakugaahan_kei(0, 0, SheetW, SheetH, FittedBairitu, false);
+    for (size_t i = 0; i < d->styles.size(); ++i)
+        d->styles[i].takasa = static_cast<uint16_t>(20 + 5 * (i % 11));
+    for (int i = 0; i < 64; ++i)
+        d->clicks.push_back({x(rng), y(rng)});
+    return d;
+}
+
+Drawing& DrawingOf(int64_t n)
+{
+    static std::map<int64_t, std::unique_ptr<Drawing>> cache;
+    auto& slot = cache[n];
+    if (!slot)
+        slot = MakeDrawing(n);
+    return *slot;
+}
+
+void BM_SenTanZa(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    size_t k = 0;
+    int64_t found = 0;
+    for (auto _ : state) {
+        const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
+        double x = c.x, y = c.y;
+        found += SenTanZa(*d.store, x, y, FittedBairitu, 0, {}, d.styles, false);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["draw_list"] = static_cast<double>(d.store->FSakugaData.size());
+    state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+// The candidate pass alone (four parts on the pool), the larger share of a
+// snap.
+void BM_Point_kei(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const double a = 4.0 / FittedBairitu;
+    size_t k = 0;
+    for (auto _ : state) {
+        const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
+        benchmark::DoNotOptimize(
+            Point_kei(*d.store, c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu));
+    }
+    state.counters["candidates"] = static_cast<double>(d.store->M_SakugaData.size());
+}
+
+// The same candidate test over the same draw list, one walk on the calling
+// thread.
+void BM_Baseline_SerialCandidateScan(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const Tdrawinp& s = *d.store;
+    const double a = 4.0 / FittedBairitu;
+    size_t k = 0;
+    for (auto _ : state) {
+        const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
+        const snap::PointKeiWindow w =
+            snap::PointKeiWindow::make(c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu);
+        TRsakuga found;
+        for (const Rsakuga& e : s.FSakugaData) {
+            const Rdata& r = s.Fdata[static_cast<size_t>(e.DataBan)];
+            if (snap::PointKeiLayerShown(s.FRead_Check, r) && snap::PointKeiTakes(r, w))
+                found.push_back(e);
+        }
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+
+// Reading every listed record once: the least any walk of the draw list
+// costs.
+void BM_Baseline_DrawListWalk(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const Tdrawinp& s = *d.store;
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Rsakuga& e : s.FSakugaData)
+            sum += s.Fdata[static_cast<size_t>(e.DataBan)].x1;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SenTanZa)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Point_kei)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_SerialCandidateScan)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_DrawListWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
