@@ -5,7 +5,6 @@
 #include "canvas/prompts.h"
 
 #include "canvas/tcadbox.h"
-#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/text/jtext_utils.h"
 
@@ -134,25 +133,7 @@ void TcadBox::HitTen_Mark(double x, double y, int typ)
     if (firstKind || secondKind) {
         FCanvas.Pen.Color = Color ^ (firstKind ? 0xFFFFu : 0xFFu);
         const double r = 1.1 / Fbairitu;
-        const double X1 = x - r, Y1 = y - r, X2 = x + r, Y2 = y + r;
-        // The circle's box against the view, as every ellipse in a world box
-        // is tested: wholly to one side of the view draws nothing.
-        bool drawn = false;
-        if (!((X1 < left_x && X2 < left_x) || (X1 > Right_x && X2 > Right_x) ||
-              (Y1 < left_y && Y2 < left_y) || (Y1 > Right_y && Y2 > Right_y))) {
-            const double vx1 = std::min(left_x, Right_x), vx2 = std::max(left_x, Right_x);
-            const double vy1 = std::min(left_y, Right_y), vy2 = std::max(left_y, Right_y);
-            drawn = SegCrossesRectStrict(X1, Y1, X2, Y1, left_x, left_y, Right_x, Right_y) ||
-                    SegCrossesRectStrict(X1, Y2, X2, Y2, left_x, left_y, Right_x, Right_y) ||
-                    SegCrossesRectStrict(X1, Y1, X1, Y2, left_x, left_y, Right_x, Right_y) ||
-                    SegCrossesRectStrict(X2, Y1, X2, Y2, left_x, left_y, Right_x, Right_y) ||
-                    (X1 >= vx1 && X1 <= vx2 && Y1 >= vy1 && Y1 <= vy2) ||
-                    (left_x >= std::min(X1, X2) && left_x <= std::max(X1, X2) &&
-                     left_y >= std::min(Y1, Y2) && left_y <= std::max(Y1, Y2));
-        }
-        if (drawn)
-            FCanvas.Ellipse(WorldToPixelX(X1), WorldToPixelY(Y1), WorldToPixelX(X2),
-                            WorldToPixelY(Y2));
+        Ellipsed(x - r, y - r, x + r, y + r);
     }
     // A Byte field: callers pass 0-255.
     _MaeEnHitTyp = static_cast<uint8_t>(typ & 0xFF);
