@@ -246,6 +246,25 @@ double TcadBox::Grupe_Scalewari(double value) const
     return value / scale;
 }
 
+void TcadBox::Data_sort(bool _han)
+{
+    if (_han)
+        MyDraw1->Data_sort_hyozi(left_x, left_y, Right_x, Right_y, Fbairitu);
+    else
+        MyDraw1->Data_sort(false, FWriteGrupe_No);
+    MyDraw1->sakugaahan_kei(left_x, left_y, Right_x, Right_y, Fbairitu, false);
+}
+
+void TcadBox::Data_kakunin() { MyDraw1->Data_kakunin(); }
+
+void TcadBox::MoziKazu(std::span<int32_t> MoziSu)
+{
+    MyDraw1->Mnogoto_kazu_kei(-1);
+    const size_t n = std::min(MoziSu.size(), MyDraw1->Monokaku_kazu.size());
+    for (size_t i = 0; i < n; ++i)
+        MoziSu[i] = MyDraw1->Monokaku_kazu[i];
+}
+
 void TcadBox::Strlist_error_del() { MyDraw1->Filedata_err_del(); }
 
 void TcadBox::BKdata_hozon(int32_t hozon_yomikomi) { MyDraw1->BKdata_hozon(hozon_yomikomi); }

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace platform {
 class NotificationBus;
@@ -276,7 +277,10 @@ public:
     void Paint();
     bool Paint_original(bool _han);
     double Grupe_Scalewari(double value) const;
+    void Data_sort(bool _han);
     void Data_sort_cls() {}
+    void Data_kakunin();
+    void MoziKazu(std::span<int32_t> MoziSu);
     void Strlist_error_del();
     void BKdata_hozon(int32_t hozon_yomikomi);
 

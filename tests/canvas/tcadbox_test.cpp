@@ -1,4 +1,5 @@
 #include "canvas/tcadbox.h"
+#include "platform/message_box.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +175,40 @@ TEST_F(CanvasFixture, PaintOriginalRunsOverlaysInOrderOnlyAfterACompleteRedraw)
     EXPECT_TRUE(calls.empty()) << "no overlays after an interrupted redraw";
     EXPECT_TRUE(box.P_Switch);
     EXPECT_FALSE(box.Ring_Switch);
+}
+
+TEST_F(CanvasFixture, StoreServicesForwardToTheStore)
+{
+    TcadBox box(registry, services, &host);
+    box.Resize(800, 600);
+    Rdata text;
+    text.ztyp = DrMozi;
+    text.no = 5;
+    text.mx1 = 10;
+    text.my1 = 10;
+    text.mx2 = 20;
+    text.my2 = 10;
+    text.s = 0;
+    box.MyDraw1->FStrList << QStringLiteral("a");
+    box.MyDraw1->data_add(text);
+    std::array<int32_t, 61> counts{};
+    box.MoziKazu(counts);
+    EXPECT_EQ(counts[5], 1);
+    EXPECT_EQ(counts[4], 0);
+
+    // A hidden layer's figure leaves the draw list after a regrouping.
+    Rdata line;
+    line.ztyp = DrSen;
+    line.lay = 1;
+    line.x1 = 1;
+    line.y1 = 1;
+    line.x2 = 100;
+    line.y2 = 100;
+    box.MyDraw1->data_add(line);
+    box.MyDraw1->FRead_Check[0][1] = 0;
+    {
+        platform::MessageBoxRecorder boxes;
+        box.Data_sort(false);
+    }
+    EXPECT_EQ(box.MyDraw1->FSakugaData.size(), 1u);
 }
