@@ -1,0 +1,26 @@
+#include "commands/register_all_families.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/cursor_ring.h"
+#include "canvas/drag_menu.h"
+#include "canvas/grid.h"
+#include "canvas/prompts.h"
+#include "canvas/tcadbox.h"
+#include "snap/snap_services.h"
+
+void register_all_families(CommandRegistry& registry, CanvasServices& services)
+{
+    // Canvas parts that build on the core.
+    canvas::RegisterCanvasResidents(registry);
+    canvas::RegisterGridModes(registry);
+    RegisterDragMenu(registry);
+    canvas::InstallRingServices(services);
+    InstallGestureServices(services);
+    InstallHitCommandServices(services);
+    InstallPromptServices(services);
+    services.GridData = [](TcadBox& box) { return box.GridLines(); };
+
+    // Snapping and picking.
+    snap::RegisterSnapServices(services);
+}
