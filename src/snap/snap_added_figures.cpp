@@ -55,9 +55,7 @@ bool SenTanZa_Sunpo(Tdrawinp& store, double& x, double& y, double bairitu, uint8
     if (SegNearSquare(bx1, by1, bx2, by2, x, y, a))
         add(snap::MadeUpLine(bx1, by1, bx2, by2));
 
-    for (const Rdata& g : _GridData)
-        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, x, y, a))
-            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2));
+    snap::AddNearGridLines(_GridData, x, y, a, add);
 
     for (const Rsakuga& e : store.M_SakugaData) {
         const Rdata r = store.Fdata.at(e.DataBan);
@@ -101,9 +99,7 @@ bool SenTanZa_Kaku(Tdrawinp& store, double& x, double& y, double bairitu, uint8_
     if (ArcHitTest2(_ex2, _ey2, _er2, 0, 0, 0, 1, x, y, 2 * a))
         add(snap::MadeUpCircle(_ex2, _ey2, _er2));
 
-    for (const Rdata& g : _GridData)
-        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, x, y, a))
-            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2));
+    snap::AddNearGridLines(_GridData, x, y, a, add);
 
     for (const Rsakuga& e : store.M_SakugaData) {
         const Rdata r = store.Fdata.at(e.DataBan);

@@ -36,9 +36,7 @@ uint8_t SenTanZaSenzyo(Tdrawinp& store, double _sx, double _sy, double& x, doubl
         ++n;
     };
 
-    for (const Rdata& g : _GridData)
-        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, x, y, a))
-            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2, MadeUpLineMark));
+    snap::AddNearGridLines(_GridData, x, y, a, add, MadeUpLineMark);
 
     for (const Rsakuga& e : store.M_SakugaData) {
         const Rdata r = store.Fdata.at(e.DataBan);
@@ -128,9 +126,7 @@ uint8_t SenTanZaSenzyo2(Tdrawinp& store, double _sx, double _sy, double& x, doub
         ++n;
     };
 
-    for (const Rdata& g : _GridData)
-        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, _x1, _y1, a))
-            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2));
+    snap::AddNearGridLines(_GridData, _x1, _y1, a, add);
 
     for (const Rsakuga& e : store.M_SakugaData) {
         const Rdata r = store.Fdata.at(e.DataBan);
@@ -138,11 +134,7 @@ uint8_t SenTanZaSenzyo2(Tdrawinp& store, double _sx, double _sy, double& x, doub
             add(r);
     }
 
-    const double w = store.Papa_w, h = store.Papa_h;
-    const TpointDblDbl edges[4] = {{0, 0, w, 0}, {0, h, w, h}, {0, 0, 0, h}, {w, 0, w, h}};
-    for (const TpointDblDbl& s : edges)
-        if (SegNearSquare(s.x1, s.y1, s.x2, s.y2, _x1, _y1, a))
-            add(snap::MadeUpLine(s.x1, s.y1, s.x2, s.y2));
+    snap::AddNearPaperEdges(store.Papa_w, store.Papa_h, _x1, _y1, a, add);
 
     if (n == 0)
         return SnapNone;

@@ -125,9 +125,7 @@ bool SenTanZa(Tdrawinp& store, double& x, double& y, double bairitu, int hit_typ
         ++n;
     };
 
-    for (const Rdata& g : _GridData)
-        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, x, y, a))
-            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2));
+    snap::AddNearGridLines(_GridData, x, y, a, add);
 
     for (const Rsakuga& e : store.M_SakugaData) {
         const Rdata r = store.Fdata.at(e.DataBan);
@@ -166,11 +164,7 @@ bool SenTanZa(Tdrawinp& store, double& x, double& y, double bairitu, int hit_typ
         }
     }
 
-    const double w = store.Papa_w, h = store.Papa_h;
-    const TpointDblDbl edges[4] = {{0, 0, w, 0}, {0, h, w, h}, {0, 0, 0, h}, {w, 0, w, h}};
-    for (const TpointDblDbl& s : edges)
-        if (SegNearSquare(s.x1, s.y1, s.x2, s.y2, x, y, a))
-            add(snap::MadeUpLine(s.x1, s.y1, s.x2, s.y2));
+    snap::AddNearPaperEdges(store.Papa_w, store.Papa_h, x, y, a, add);
 
     if (n == 0)
         return false;

@@ -11,6 +11,7 @@
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
+#include "snap/snap_records.h"
 
 #include <cstdint>
 #include <span>
@@ -23,6 +24,32 @@ class Tdrawinp;
 // when the line passes within the half diagonal of the centre.
 bool SegNearSquare(double x1, double y1, double x2, double y2, double x, double y, double a,
                    bool fallback = true);
+
+namespace snap {
+
+// Offers `add` a made-up line (with mark `flg`) for every grid line near the
+// aperture square of centre (x, y) and half side a.
+template <class Add>
+void AddNearGridLines(std::span<const Rdata> grid, double x, double y, double a, Add&& add,
+                      uint8_t flg = 0)
+{
+    for (const Rdata& g : grid)
+        if (SegNearSquare(g.x1, g.y1, g.x2, g.y2, x, y, a))
+            add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2, flg));
+}
+
+// Offers `add` a made-up line for every edge of the w x h paper near the
+// aperture square: bottom, top, left, right.
+template <class Add>
+void AddNearPaperEdges(double w, double h, double x, double y, double a, Add&& add)
+{
+    const TpointDblDbl edges[4] = {{0, 0, w, 0}, {0, h, w, h}, {0, 0, 0, h}, {w, 0, w, h}};
+    for (const TpointDblDbl& s : edges)
+        if (SegNearSquare(s.x1, s.y1, s.x2, s.y2, x, y, a))
+            add(snap::MadeUpLine(s.x1, s.y1, s.x2, s.y2));
+}
+
+} // namespace snap
 
 // The segment moved to its left by h x 0.1: for a text's base line and the
 // height of its style, the top edge of the text. A segment shorter than
