@@ -1,0 +1,366 @@
+#include "platform/ini_file.h"
+
+#include "platform/cp932.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+namespace {
+
+// Blanks and control characters (up to U+0020) off both ends; U+3000 stays.
+QString TrimControls(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.sliced(b, e - b).toString();
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QByteArray Bom(IniFile::Encoding e)
+{
+    switch (e) {
+    case IniFile::Encoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF", 3);
+    case IniFile::Encoding::Utf16LeBom:
+        return QByteArray("\xFF\xFE", 2);
+    case IniFile::Encoding::Utf16BeBom:
+        return QByteArray("\xFE\xFF", 2);
+    case IniFile::Encoding::Cp932:
+        break;
+    }
+    return {};
+}
+
+QByteArray EncodeText(const QString& s, IniFile::Encoding e)
+{
+    switch (e) {
+    case IniFile::Encoding::Cp932:
+        return ToCp932(s);
+    case IniFile::Encoding::Utf8Bom:
+        return s.toUtf8();
+    case IniFile::Encoding::Utf16LeBom: {
+        QStringEncoder enc(QStringEncoder::Utf16LE);
+        return enc(s);
+    }
+    case IniFile::Encoding::Utf16BeBom: {
+        QStringEncoder enc(QStringEncoder::Utf16BE);
+        return enc(s);
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+QString IniSectionName(const QString& line)
+{
+    const QString t = TrimControls(line);
+    if (t.size() < 2 || t.front() != u'[' || t.back() != u']')
+        return {};
+    QString name = TrimControls(QStringView(t).sliced(1, t.size() - 2));
+    if (name.isNull())
+        name = QStringLiteral(""); // an empty header "[]" is still a header
+    return name;
+}
+
+bool IniKeyValue(const QString& line, QString& key, QString& value)
+{
+    const QString t = TrimControls(line);
+    if (t.isEmpty() || t.front() == u';')
+        return false;
+    const qsizetype eq = t.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    key = TrimControls(QStringView(t).first(eq));
+    value = TrimControls(QStringView(t).sliced(eq + 1));
+    return true;
+}
+
+IniFile::IniFile(const QString& fileName) : fileName_(fileName)
+{
+    QFile f(fileName);
+    if (f.open(QIODevice::ReadOnly))
+        parse(f.readAll());
+}
+
+void IniFile::parse(const QByteArray& bytes)
+{
+    QByteArray body = bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = Encoding::Utf8Bom;
+        body = bytes.sliced(3);
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding_ = Encoding::Utf16LeBom;
+        body = bytes.sliced(2);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding_ = Encoding::Utf16BeBom;
+        body = bytes.sliced(2);
+    } else {
+        encoding_ = Encoding::Cp932;
+    }
+
+    if (encoding_ == Encoding::Cp932) {
+        // Code page 932 trail bytes are never CR or LF, so the bytes split at
+        // line ends directly and each line keeps its exact bytes.
+        qsizetype i = 0;
+        const qsizetype n = body.size();
+        while (i < n) {
+            qsizetype j = i;
+            while (j < n && body[j] != '\n' && body[j] != '\r')
+                ++j;
+            Line line;
+            line.raw = body.sliced(i, j - i);
+            line.text = FromCp932(line.raw);
+            line.rawValid = true;
+            if (j < n) {
+                if (body[j] == '\r' && j + 1 < n && body[j + 1] == '\n')
+                    line.eol = "\r\n";
+                else
+                    line.eol = QByteArray(1, body[j]);
+            }
+            i = j + line.eol.size();
+            lines_.push_back(std::move(line));
+        }
+        return;
+    }
+
+    QString text;
+    if (encoding_ == Encoding::Utf8Bom) {
+        text = QString::fromUtf8(body);
+    } else {
+        QStringDecoder dec(encoding_ == Encoding::Utf16LeBom ? QStringDecoder::Utf16LE
+                                                             : QStringDecoder::Utf16BE);
+        text = dec(body);
+    }
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && text[j] != u'\n' && text[j] != u'\r')
+            ++j;
+        Line line;
+        line.text = text.sliced(i, j - i);
+        if (j < n) {
+            if (text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n')
+                line.eol = "\r\n";
+            else
+                line.eol = text[j] == u'\r' ? QByteArray("\r") : QByteArray("\n");
+        }
+        i = j + (line.eol.size());
+        lines_.push_back(std::move(line));
+    }
+}
+
+int IniFile::findSection(const QString& section) const
+{
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const QString name = IniSectionName(lines_[i].text);
+        if (!name.isNull() && SameName(name, section))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int IniFile::sectionEnd(int start) const
+{
+    int i = start + 1;
+    while (i < static_cast<int>(lines_.size()) &&
+           IniSectionName(lines_[static_cast<size_t>(i)].text).isNull())
+        ++i;
+    return i;
+}
+
+int IniFile::findKey(int sectionLine, const QString& key) const
+{
+    if (sectionLine < 0)
+        return -1;
+    const int end = sectionEnd(sectionLine);
+    QString k, v;
+    for (int i = sectionLine + 1; i < end; ++i)
+        if (IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v) && SameName(k, key))
+            return i;
+    return -1;
+}
+
+bool IniFile::sectionExists(const QString& section) const
+{
+    return findSection(section) >= 0;
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const
+{
+    return findKey(findSection(section), key) >= 0;
+}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& fallback) const
+{
+    const int i = findKey(findSection(section), key);
+    if (i < 0)
+        return fallback;
+    QString k, v;
+    IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v);
+    return v;
+}
+
+QStringList IniFile::readSection(const QString& section) const
+{
+    QStringList keys;
+    const int s = findSection(section);
+    if (s < 0)
+        return keys;
+    const int end = sectionEnd(s);
+    QString k, v;
+    for (int i = s + 1; i < end; ++i) {
+        if (!IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v))
+            continue;
+        bool seen = false;
+        for (const QString& e : keys)
+            seen = seen || SameName(e, k);
+        if (!seen)
+            keys.push_back(k);
+    }
+    return keys;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList out;
+    for (const Line& l : lines_) {
+        const QString name = IniSectionName(l.text);
+        if (!name.isNull())
+            out.push_back(name);
+    }
+    return out;
+}
+
+QByteArray IniFile::newLineEnd() const
+{
+    for (const Line& l : lines_)
+        if (!l.eol.isEmpty())
+            return l.eol;
+    return QByteArrayLiteral("\r\n");
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    const QString text = key + u'=' + value;
+    int s = findSection(section);
+    if (s >= 0) {
+        const int k = findKey(s, key);
+        if (k >= 0) {
+            // The line keeps its key as spelt in the file, and is left
+            // untouched (spacing and bytes) when the value is the same.
+            Line& l = lines_[static_cast<size_t>(k)];
+            QString oldKey, oldValue;
+            IniKeyValue(l.text, oldKey, oldValue);
+            if (oldValue != value) {
+                l.text = oldKey + u'=' + value;
+                l.rawValid = false;
+            }
+            return;
+        }
+    }
+    const QByteArray eol = newLineEnd();
+    if (s < 0) {
+        if (!lines_.empty() && lines_.back().eol.isEmpty())
+            lines_.back().eol = eol;
+        Line header;
+        header.text = u'[' + section + u']';
+        header.eol = eol;
+        lines_.push_back(std::move(header));
+        s = static_cast<int>(lines_.size()) - 1;
+    }
+    // After the last key line of the section, so blank lines and comments
+    // that close it stay at its end.
+    const int end = sectionEnd(s);
+    int at = s + 1;
+    QString k, v;
+    for (int i = s + 1; i < end; ++i)
+        if (IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v))
+            at = i + 1;
+    Line line;
+    line.text = text;
+    line.eol = eol;
+    if (at == static_cast<int>(lines_.size()) && at > 0 && lines_.back().eol.isEmpty())
+        lines_.back().eol = eol;
+    lines_.insert(lines_.begin() + at, std::move(line));
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key)
+{
+    const int k = findKey(findSection(section), key);
+    if (k >= 0)
+        lines_.erase(lines_.begin() + k);
+}
+
+void IniFile::eraseSection(const QString& section)
+{
+    const int s = findSection(section);
+    if (s >= 0)
+        lines_.erase(lines_.begin() + s, lines_.begin() + sectionEnd(s));
+}
+
+bool IniFile::needsUtf8() const
+{
+    if (encoding_ != Encoding::Cp932)
+        return false;
+    for (const Line& l : lines_)
+        if (!l.rawValid && !CanEncodeCp932(l.text))
+            return true;
+    return false;
+}
+
+QByteArray IniFile::toBytes() const
+{
+    const Encoding out = needsUtf8() ? Encoding::Utf8Bom : encoding_;
+    QByteArray bytes = Bom(out);
+    for (const Line& l : lines_) {
+        if (out == Encoding::Cp932 && l.rawValid)
+            bytes += l.raw;
+        else
+            bytes += EncodeText(l.text, out);
+        if (out == Encoding::Utf16LeBom || out == Encoding::Utf16BeBom) {
+            QString eolText = QString::fromLatin1(l.eol);
+            bytes += EncodeText(eolText, out);
+        } else {
+            bytes += l.eol;
+        }
+    }
+    return bytes;
+}
+
+bool IniFile::updateFile()
+{
+    const bool toUtf8 = needsUtf8();
+    const QByteArray bytes = toBytes();
+    QSaveFile f(fileName_);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit())
+        return false;
+    if (toUtf8) {
+        // From now on the file is UTF-8: keep the lines as text.
+        encoding_ = Encoding::Utf8Bom;
+        for (Line& l : lines_)
+            l.rawValid = false;
+    }
+    return true;
+}
+
+} // namespace platform

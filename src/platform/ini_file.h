@@ -1,0 +1,91 @@
+#pragma once
+// The settings files of the program folder, held in memory: read whole when
+// the object is made, looked up and changed there, and written back whole
+// with updateFile().
+//
+// Section and key names are compared without regard to case; of two equal
+// keys in one section the first counts. Lines the program never set are
+// written back exactly as they were read (comments, blank lines, spacing,
+// line ends), so a file that was only read is rewritten byte for byte.
+//
+// Encoding: a byte-order mark decides (UTF-8, UTF-16 LE or BE); a file
+// without one is code page 932. The file is written in the encoding it was
+// read in, except that a code page 932 file that would lose a character of a
+// new value is written as UTF-8 with a byte-order mark instead. A new file is
+// code page 932.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform {
+
+class IniFile {
+public:
+    enum class Encoding { Cp932, Utf8Bom, Utf16LeBom, Utf16BeBom };
+
+    // Reads the file; a missing or unreadable file gives an empty one.
+    explicit IniFile(const QString& fileName);
+
+    const QString& fileName() const { return fileName_; }
+    Encoding encoding() const { return encoding_; }
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    // The value with blanks around it removed; `fallback` when the key is
+    // missing.
+    QString readString(const QString& section, const QString& key,
+                       const QString& fallback = QString()) const;
+    // The keys of a section in file order (first of duplicates only).
+    QStringList readSection(const QString& section) const;
+    QStringList sections() const;
+
+    // Sets the value: the first line of the key is replaced in place; a new
+    // key goes after the last key line of its section; a new section goes at
+    // the end of the file.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void deleteKey(const QString& section, const QString& key);
+    void eraseSection(const QString& section);
+
+    // Writes the whole file through a temporary file in the same folder,
+    // renamed over the target. False when the file could not be written (the
+    // old file is then left as it was).
+    bool updateFile();
+
+    // The bytes updateFile() would write.
+    QByteArray toBytes() const;
+
+private:
+    struct Line {
+        QString text;       // decoded line without its line end
+        QByteArray raw;     // the bytes as read (code page 932 files only)
+        QByteArray eol;     // the line end as read: "\r\n", "\n", "\r" or none
+        bool rawValid = false; // `raw` still equals the text
+    };
+
+    // Index of the line of a section header, or -1.
+    int findSection(const QString& section) const;
+    // The end (exclusive) of the section that starts at header line `start`.
+    int sectionEnd(int start) const;
+    // Index of the first line of the key in the section, or -1.
+    int findKey(int sectionLine, const QString& key) const;
+    void parse(const QByteArray& bytes);
+    QByteArray newLineEnd() const;
+    bool needsUtf8() const;
+
+    QString fileName_;
+    Encoding encoding_ = Encoding::Cp932;
+    std::vector<Line> lines_;
+};
+
+// The section name of a header line ("[name]" with blanks allowed around),
+// or a null string when the line is no header.
+QString IniSectionName(const QString& line);
+// Splits a key line at its first "=": key and value, each without the blanks
+// around them. False for a comment (";" first), a blank line or a line
+// without "=".
+bool IniKeyValue(const QString& line, QString& key, QString& value);
+
+} // namespace platform

@@ -1,0 +1,211 @@
+#include "platform/ini_file.h"
+
+#include "platform/cp932.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::IniFile;
+
+// A settings file as the program and its users leave it: code page 932 text
+// with CR LF line ends, a comment, blank lines, blanks around "=", a
+// duplicate key, a key before any section and no line end after the last
+// line.
+QByteArray Cp932Fixture()
+{
+    QByteArray b;
+    b += "orphan=1\r\n";
+    b += "[PenCol]\r\n";
+    b += "Backcol=16777215\r\n";
+    b += "File_path = C:\\";
+    b += platform::ToCp932(u"図面");
+    b += "\\\r\n";
+    b += "; ";
+    b += platform::ToCp932(u"ｺﾒﾝﾄ　全角");
+    b += "\r\n";
+    b += "PC1=255\r\n";
+    b += "PC1=999\r\n";
+    b += "\r\n";
+    b += "[Fontname]\r\n";
+    b += "FN1=";
+    b += platform::ToCp932(u"ＭＳ ゴシック");
+    b += "\r\n";
+    b += "\r\n";
+    b += "[KF_Names]\r\n";
+    b += "F1=";
+    b += platform::ToCp932(u"c:\\データ\\ｱ.ryj");
+    return b;
+}
+
+struct IniFileTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const char* name = "rycad.ini") const { return dir.filePath(name); }
+
+    void writeBytes(const QString& p, const QByteArray& bytes)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readBytes(const QString& p)
+    {
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+TEST_F(IniFileTest, UnchangedCp932FileIsRewrittenByteForByte)
+{
+    const QByteArray original = Cp932Fixture();
+    writeBytes(path(), original);
+    IniFile ini(path());
+    EXPECT_EQ(ini.encoding(), IniFile::Encoding::Cp932);
+    // Setting values to what they already are is no change either.
+    ini.writeString("pencol", "BACKCOL", "16777215");
+    ini.writeString("Fontname", "FN1", QStringLiteral(u"ＭＳ ゴシック"));
+    ASSERT_TRUE(ini.updateFile());
+    EXPECT_EQ(readBytes(path()), original);
+}
+
+TEST_F(IniFileTest, NamesCompareWithoutCaseAndFirstDuplicateCounts)
+{
+    writeBytes(path(), Cp932Fixture());
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString("PenCol", "backcol", "x"), "16777215");
+    EXPECT_EQ(ini.readString("PENCOL", "File_Path"), QStringLiteral(u"C:\\図面\\"));
+    EXPECT_EQ(ini.readString("pencol", "pc1"), "255");
+    EXPECT_EQ(ini.readString("fontname", "fn1"), QStringLiteral(u"ＭＳ ゴシック"));
+    EXPECT_EQ(ini.readString("PenCol", "missing", "dflt"), "dflt");
+    EXPECT_EQ(ini.readString("nosection", "Backcol", "dflt"), "dflt");
+    // A key before any section belongs to none; a comment is no key.
+    EXPECT_FALSE(ini.valueExists("", "orphan"));
+    EXPECT_EQ(ini.readSection("PenCol"), QStringList({"Backcol", "File_path", "PC1"}));
+    EXPECT_TRUE(ini.sectionExists("kf_names"));
+
+    // Writing replaces the first of the duplicates, in place.
+    ini.writeString("pencol", "PC1", "7");
+    EXPECT_EQ(ini.readString("PenCol", "PC1"), "7");
+    const QByteArray out = ini.toBytes();
+    EXPECT_TRUE(out.contains("PC1=7\r\nPC1=999\r\n"));
+    EXPECT_FALSE(out.contains("PC1=255"));
+}
+
+TEST_F(IniFileTest, AWriterLeavesEverythingElseAsItWas)
+{
+    const QByteArray original = Cp932Fixture();
+    writeBytes(path(), original);
+    {
+        IniFile ini(path());
+        ini.writeString("PenCol", "Backcol", "0");    // existing key, other case kept
+        ini.writeString("PenCol", "pw_typ", "1");     // new key: after the last key line
+        ini.writeString("Backup", "Timer", "900000"); // new section: at the end
+        ASSERT_TRUE(ini.updateFile());
+    }
+    const QByteArray after = readBytes(path());
+    QByteArray expected = Cp932Fixture();
+    expected.replace("Backcol=16777215", "Backcol=0");
+    expected.replace("PC1=999\r\n", "PC1=999\r\npw_typ=1\r\n");
+    expected += "\r\n[Backup]\r\nTimer=900000\r\n";
+    EXPECT_EQ(after, expected);
+
+    IniFile again(path());
+    EXPECT_EQ(again.readString("Backup", "Timer"), "900000");
+    EXPECT_EQ(again.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
+}
+
+TEST_F(IniFileTest, ValueOutsideCp932MakesTheFileUtf8AndSurvives)
+{
+    writeBytes(path(), Cp932Fixture());
+    const QString wide = QStringLiteral(u"c:\\한국\\😀.ryj");
+    {
+        IniFile ini(path());
+        ini.writeString("KF_Names", "F2", wide);
+        ASSERT_TRUE(ini.updateFile());
+        EXPECT_EQ(ini.encoding(), IniFile::Encoding::Utf8Bom);
+    }
+    const QByteArray bytes = readBytes(path());
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    IniFile again(path());
+    EXPECT_EQ(again.encoding(), IniFile::Encoding::Utf8Bom);
+    EXPECT_EQ(again.readString("KF_Names", "F2"), wide);
+    EXPECT_EQ(again.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
+    EXPECT_EQ(again.readString("Fontname", "FN1"), QStringLiteral(u"ＭＳ ゴシック"));
+    // And it stays UTF-8 when rewritten.
+    ASSERT_TRUE(again.updateFile());
+    EXPECT_EQ(readBytes(path()), bytes);
+}
+
+TEST_F(IniFileTest, Utf16FileIsReadAndWrittenInUtf16)
+{
+    QStringEncoder enc(QStringEncoder::Utf16LE);
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes += QByteArray(enc(QStringLiteral(u"[G_Name]\r\nGNo0=通り芯\r\n")));
+    writeBytes(path(), bytes);
+    IniFile ini(path());
+    EXPECT_EQ(ini.encoding(), IniFile::Encoding::Utf16LeBom);
+    EXPECT_EQ(ini.readString("g_name", "gno0"), QStringLiteral(u"通り芯"));
+    ASSERT_TRUE(ini.updateFile());
+    EXPECT_EQ(readBytes(path()), bytes);
+    ini.writeString("G_Name", "GNo1", QStringLiteral(u"壁"));
+    ASSERT_TRUE(ini.updateFile());
+    IniFile again(path());
+    EXPECT_EQ(again.readString("G_Name", "GNo1"), QStringLiteral(u"壁"));
+    EXPECT_TRUE(readBytes(path()).startsWith("\xFF\xFE"));
+}
+
+TEST_F(IniFileTest, MissingFileIsEmptyAndCreatedOnUpdate)
+{
+    IniFile ini(path("new.ini"));
+    EXPECT_TRUE(ini.sections().isEmpty());
+    EXPECT_EQ(ini.readString("a", "b", "d"), "d");
+    ini.writeString("Backup", "Timer", "60000");
+    ini.writeString("Backup", "Other", QStringLiteral(u"ﾃｽﾄ"));
+    ASSERT_TRUE(ini.updateFile());
+    QByteArray expected = "[Backup]\r\nTimer=60000\r\nOther=";
+    expected += platform::ToCp932(u"ﾃｽﾄ");
+    expected += "\r\n";
+    EXPECT_EQ(readBytes(path("new.ini")), expected);
+}
+
+TEST_F(IniFileTest, UnwritableTargetReportsFailureAndKeepsNothing)
+{
+    IniFile ini(dir.filePath("no/such/folder/x.ini"));
+    ini.writeString("a", "b", "c");
+    EXPECT_FALSE(ini.updateFile());
+    EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.ini")));
+}
+
+TEST_F(IniFileTest, DeleteKeyAndEraseSection)
+{
+    writeBytes(path(), Cp932Fixture());
+    IniFile ini(path());
+    ini.deleteKey("PenCol", "pc1"); // only the first of the duplicates
+    EXPECT_EQ(ini.readString("PenCol", "PC1"), "999");
+    ini.eraseSection("fontname");
+    EXPECT_FALSE(ini.sectionExists("Fontname"));
+    EXPECT_EQ(ini.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
+}
+
+TEST(IniLineTest, HeadersAndKeyLines)
+{
+    EXPECT_EQ(platform::IniSectionName("  [ dmenu ] "), "dmenu");
+    EXPECT_TRUE(platform::IniSectionName("dmenu]").isNull());
+    QString k, v;
+    ASSERT_TRUE(platform::IniKeyValue(" a = b=c ", k, v));
+    EXPECT_EQ(k, "a");
+    EXPECT_EQ(v, "b=c");
+    EXPECT_FALSE(platform::IniKeyValue(";a=b", k, v));
+    EXPECT_FALSE(platform::IniKeyValue("novalue", k, v));
+    // U+3000 is part of a value, not a blank around it.
+    ASSERT_TRUE(platform::IniKeyValue(QStringLiteral(u"x=　y　"), k, v));
+    EXPECT_EQ(v, QStringLiteral(u"　y　"));
+}
+
+} // namespace
