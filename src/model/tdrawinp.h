@@ -48,6 +48,33 @@ private:
     std::vector<std::pair<int32_t, int32_t>> steps_;
 };
 
+namespace model {
+
+// The rule that maps a copy-data point to its placed position: scale by
+// (bx, by), turn by theta about the scale centre (cx, cy), shift by (tx, ty).
+// Unconstrained, the base point lands on the target point and the copy is
+// scaled and turned about it.
+struct CopyPlacement {
+    double bx = 1, by = 1;     // scale factors
+    double cx = 0, cy = 0;     // scale centre: the scaled base point
+    double cosT = 1, sinT = 0; // of the rotation
+    double tx = 0, ty = 0;     // shift after the rotation
+
+    // Scale, rotate about the centre, shift.
+    void apply(double& x, double& y) const;
+    // Rotation about the centre alone (the fixed end of a stretched line).
+    void rotate(double& x, double& y) const;
+};
+
+// The placement of a displacement (x0, y0) onto the target (kx, ky) with
+// rotation theta (degrees, used as given), axis angle z, factors (b_x, b_y)
+// and movement constraint `heiko` (0 free, 1 along the axis, 2 across it,
+// 3 along the larger component; other values free).
+CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, double ky,
+                                double theta, double z, double b_x, double b_y);
+
+} // namespace model
+
 class Tdrawinp {
 public:
     // create: empty lists, every layer editable, nothing counted.
@@ -206,6 +233,47 @@ public:
     // lowers the `s` of the texts behind each.
     void Mozi_seiri();
 
+    // Appends the marked figures of editable layers to the copy data, shifted
+    // by (x, y); a text's string goes to FDDStrList. The figures stay marked.
+    // A text whose string index is no slot of FStrList is left out.
+    void Copy_add(double x, double y);
+    // Makes every layer that holds a figure editable, then appends to the
+    // copy data all figures of group Mae_Gl (_typ 0, Gl_Syoti) or of its layer
+    // Mae_Lay (_typ 0), or of both groups Mae_Gl and Ato_Gl with the groups
+    // exchanged in the copy (_typ not 0, Gl_Syoti), or of layers Mae_Lay and
+    // Ato_Lay of group Mae_Gl with the layers exchanged (_typ not 0). Every
+    // figure taken is marked (flg 1) for the caller's deletion.
+    void All_GlLay_Copyadd(bool Gl_Syoti, uint8_t Mae_Gl, uint8_t Mae_Lay, uint8_t _typ,
+                           uint8_t Ato_Gl, uint8_t Ato_Lay);
+
+    // Adds the copy data to the drawing: displacement (x0, y0) moving the
+    // base point onto (kx, ky), rotation _kakudo and scale (b_x, b_y) about
+    // that point, movement constraint _HeikoEncyoku along or across the axis
+    // angle _zikukaku. _Kakikomi 1 writes into group _glp layer _lay, 2 into
+    // group _glp keeping each layer, anything else keeps both. Every placed
+    // figure gets flg _flg and is journalled as added, in copy-data order;
+    // copy_move with _SakugaKesu starts a new operation first (opened at the
+    // first figure placed). _hozyonasi leaves out lines and circles of line
+    // type 9. Nothing happens without a position (both displacement
+    // components below -8900) or with a zero factor. RangeError (nothing
+    // changed) when a figure would land outside groups and layers 0-15 or a
+    // text item's string index is no slot of FDDStrList. The copy data is
+    // only read.
+    void Copy_Mainadd(double x0, double y0, int32_t _HeikoEncyoku, double kx, double ky,
+                      double _kakudo, double _zikukaku, double b_x, double b_y,
+                      uint8_t _Kakikomi, uint8_t _glp, uint8_t _lay, bool copy_move,
+                      uint8_t _flg, bool _SakugaKesu, bool _hozyonasi);
+    // As Copy_Mainadd, with two differences: a mirror (a factor at or below
+    // 0) turns the copy by 2 * _zikukaku + _kakudo, and with _Pen_colsyu
+    // lines and circles take line type _Pensyu and pen _pencol, points pen
+    // _pencol. RangeError (nothing changed) for _pencol or _Pensyu outside
+    // 0-255 when _Pen_colsyu is set.
+    void Copy_Mainadd2(double x0, double y0, int32_t _HeikoEncyoku, double kx, double ky,
+                       double _kakudo, double _zikukaku, double b_x, double b_y,
+                       uint8_t _Kakikomi, uint8_t _glp, uint8_t _lay, bool copy_move,
+                       uint8_t _flg, bool _SakugaKesu, bool _Pen_colsyu, int32_t _pencol,
+                       int32_t _Pensyu, bool _hozyonasi);
+
     // ---- Colour fills ----
 
     // Frees every fill vertex (the list stays).
@@ -262,6 +330,11 @@ private:
     void DeleteFigure(int32_t i);
     bool TextSlotValid(const Rdata& r) const;
     FigureMoves DeleteSorted(std::vector<int32_t> indices);
+    // The common body of Copy_Mainadd and Copy_Mainadd2.
+    void PlaceCopyData(double x0, double y0, int32_t _HeikoEncyoku, double kx, double ky,
+                       double theta, double _zikukaku, double b_x, double b_y, uint8_t _Kakikomi,
+                       uint8_t _glp, uint8_t _lay, bool copy_move, uint8_t _flg, bool _SakugaKesu,
+                       bool _Pen_colsyu, int32_t _pencol, int32_t _Pensyu, bool _hozyonasi);
     // Puts a loaded picture into slot BitMap_Ban with the corners of
     // BitMapdata_add, counts it and hands the slot out.
     void PlacePicture(RBitMapData loaded, double _x1, double _y1, double _x2, double _y2,

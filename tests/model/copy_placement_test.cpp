@@ -1,0 +1,703 @@
+// Placing the copy data: the placement rule, the per-kind treatment, the
+// target layers and pens, and the journal that lets one undo take the whole
+// placement back.
+
+#include "model/tdrawinp.h"
+#include "model/undo.h"
+
+#include "store_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace storetest;
+
+namespace {
+
+// The parameters of one placement; defaults: a copy at the same place into
+// each figure's own layer, starting a new operation.
+struct Placing {
+    double x0 = 0, y0 = 0;
+    int32_t heiko = 0;
+    double kx = 0, ky = 0;
+    double kakudo = 0, zikukaku = 0;
+    double bx = 1, by = 1;
+    uint8_t kakikomi = 0, glp = 0, lay = 0;
+    bool copyMove = true;
+    uint8_t flg = 0;
+    bool sakugaKesu = true;
+    bool hozyonasi = false;
+
+    void run(Tdrawinp& st) const
+    {
+        st.Copy_Mainadd(x0, y0, heiko, kx, ky, kakudo, zikukaku, bx, by, kakikomi, glp, lay,
+                        copyMove, flg, sakugaKesu, hozyonasi);
+    }
+    void run2(Tdrawinp& st, bool penColsyu = false, int32_t pencol = 0, int32_t pensyu = 0) const
+    {
+        st.Copy_Mainadd2(x0, y0, heiko, kx, ky, kakudo, zikukaku, bx, by, kakikomi, glp, lay,
+                         copyMove, flg, sakugaKesu, penColsyu, pencol, pensyu, hozyonasi);
+    }
+};
+
+// A copy text item: its string goes to FDDStrList first.
+Rdata CopyText(Tdrawinp& st, const QString& str, double x1, double y1, double x2, double y2,
+               double angle)
+{
+    st.FDDStrList.append(str);
+    Rdata r;
+    r.ztyp = DrMozi;
+    r.col = 2;
+    r.no = 3;
+    r.mx1 = x1;
+    r.my1 = y1;
+    r.mx2 = x2;
+    r.my2 = y2;
+    r.kakudo = angle;
+    r.m_h = 5;
+    r.s = static_cast<int32_t>(st.FDDStrList.size() - 1);
+    return r;
+}
+
+Rdata Arc(double start, double end, double tilt = 0)
+{
+    Rdata r = Circle(0, 0, 1);
+    r.kaisikaku = start;
+    r.syurokaku = end;
+    r.katamuki = tilt;
+    return r;
+}
+
+bool SameBytes(const Rdata& a, const Rdata& b) { return std::memcmp(&a, &b, sizeof(Rdata)) == 0; }
+
+constexpr double kTol = 1e-9;
+
+} // namespace
+
+// ---- No position, no size ----
+
+TEST(CopyPlacement, NoPositionOrAZeroFactorPlacesNothing)
+{
+    struct Case {
+        const char* name;
+        double x0, y0, bx, by;
+        bool places;
+    };
+    for (const Case c : {Case{"no position", -9000, -9000, 1, 1, false},
+                         Case{"only x missing", -9000, 0, 1, 1, true},
+                         Case{"only y missing", 0, -9000, 1, 1, true},
+                         Case{"zero x factor", 0, 0, 0, 1, false},
+                         Case{"zero y factor", 0, 0, 1, 0, false}}) {
+        Tdrawinp st;
+        st.data_add(Line(0, 0, 5, 5));
+        st.Copydata_add(Point(1, 1), 200);
+        const Placing p{.x0 = c.x0, .y0 = c.y0, .bx = c.bx, .by = c.by};
+        p.run(st);
+        EXPECT_EQ(st.Fdata.size(), c.places ? 2u : 1u) << c.name;
+        ASSERT_EQ(st.FDdata.size(), 1u) << c.name;
+        EXPECT_EQ(st.FDdata[0].ztyp, c.places ? DrTen : DrSen) << c.name;
+        EXPECT_FALSE(st.OperationPending()) << c.name;
+    }
+}
+
+// ---- The placement rule ----
+
+TEST(CopyPlacement, PointsLandWhereThePlacementRuleSendsThem)
+{
+    struct Case {
+        const char* name;
+        double x0, y0, kx, ky, kakudo, bx, by;
+        double px, py;   // copy-data point
+        double ex, ey;   // where it lands
+    };
+    const Case cases[] = {
+        // Base point (10, 0) moved to (20, 0) and turned by 90.
+        {"turned about the target", 10, 0, 20, 0, 90, 1, 1, 11, 0, 20, 1},
+        {"identity", 0, 0, 0, 0, 0, 1, 1, 3.5, -2.25, 3.5, -2.25},
+        {"scaled about the target", 5, 5, 5, 5, 0, 2, 2, 1, 0, 7, 5},
+        {"moved", 3, -4, 13, 6, 0, 1, 1, 10, 10, 13, 6},
+        {"scaled and turned", 1, 1, 3, 3, 90, 2, 3, 3, 2, 3, 5},
+        {"mirrored in x", 5, 0, 5, 0, 0, -1, 1, 7, 2, -2, 2},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        st.Copydata_add(Point(c.px, c.py), 200);
+        Rdata line = Line(c.px, c.py, c.px + 1, c.py);
+        st.Copydata_add(line, 200);
+        const Placing p{.x0 = c.x0, .y0 = c.y0, .kx = c.kx, .ky = c.ky, .kakudo = c.kakudo,
+                        .bx = c.bx, .by = c.by};
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 2u) << c.name;
+        EXPECT_NEAR(st.Fdata[0].tx1, c.ex, kTol) << c.name;
+        EXPECT_NEAR(st.Fdata[0].ty1, c.ey, kTol) << c.name;
+        EXPECT_NEAR(st.Fdata[1].x1, c.ex, kTol) << c.name;
+        EXPECT_NEAR(st.Fdata[1].y1, c.ey, kTol) << c.name;
+    }
+}
+
+TEST(CopyPlacement, IdentityPlacementKeepsEveryByteButGroupLayerMarkAndStretchMark)
+{
+    Tdrawinp st;
+    Rdata line = Line(1, 2, 3, 4, 2, 3);
+    line.Pflg = 3;
+    line.sflg10 = 11;
+    line.sflg11 = 12;
+    line.sflg2 = 4096;
+    FillPadding(line, 0xA5);
+    Rdata circle = Circle(5, 6, 7, 2, 3);
+    circle.kaisikaku = 15;
+    circle.syurokaku = 200;
+    circle.katamuki = 30;
+    circle.henpei = 0.5;
+    FillPadding(circle, 0x5A);
+    Rdata point = Point(8, 9, 2, 3);
+    FillPadding(point, 0x3C);
+    Rdata text = CopyText(st, QStringLiteral("ｱｲｳ　漢字"), 1, 1, 21, 1, 0);
+    text.glp = 2;
+    text.lay = 3;
+    FillPadding(text, 0xC3);
+    for (const Rdata& r : {line, circle, point, text})
+        st.FCopydata.push_back(r);
+    st.FStrList = {QStringLiteral("old")};
+
+    Placing p;
+    p.kakikomi = 1;
+    p.glp = 7;
+    p.lay = 8;
+    p.flg = FlgWasMarked;
+    p.copyMove = false;
+    p.sakugaKesu = true;
+    p.run(st);
+
+    ASSERT_EQ(st.Fdata.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        Rdata expect = st.FCopydata[i];
+        expect.glp = 7;
+        expect.lay = 8;
+        expect.flg = FlgWasMarked;
+        if (expect.ztyp == DrSen)
+            expect.Pflg = 0;
+        if (expect.isText())
+            expect.s = 1;
+        EXPECT_TRUE(SameBytes(st.Fdata[i], expect)) << "figure " << i;
+    }
+    EXPECT_EQ(st.FStrList, (QStringList{QStringLiteral("old"), QStringLiteral("ｱｲｳ　漢字")}));
+}
+
+// ---- Texts ----
+
+TEST(CopyPlacement, MirroredTextsKeepReadingForwards)
+{
+    struct Case {
+        const char* name;
+        double bx, by;
+        double x1, y1, x2, y2, angle;
+    };
+    const Case cases[] = {
+        {"mirror in x", -1, 1, -10, 0, 0, 0, 0},
+        {"mirror in y", 1, -1, 10, 0, 0, 0, 180},
+        {"both mirrors turn by 180", -1, -1, 0, 0, -10, 0, 180},
+        {"scaled: the extent is kept", 2, 2, 0, 0, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        st.FCopydata.push_back(CopyText(st, QStringLiteral("abc"), 0, 0, 10, 0, 0));
+        Placing p;
+        p.bx = c.bx;
+        p.by = c.by;
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+        const Rdata& t = st.Fdata[0];
+        EXPECT_NEAR(t.mx1, c.x1, kTol) << c.name;
+        EXPECT_NEAR(t.my1, c.y1, kTol) << c.name;
+        EXPECT_NEAR(t.mx2, c.x2, kTol) << c.name;
+        EXPECT_NEAR(t.my2, c.y2, kTol) << c.name;
+        EXPECT_NEAR(t.kakudo, c.angle, kTol) << c.name;
+        EXPECT_EQ(t.m_h, 5) << c.name;
+        EXPECT_EQ(t.no, 3) << c.name;
+    }
+}
+
+TEST(CopyPlacement, TextBasePointIsScaledAndTheAngleTurned)
+{
+    Tdrawinp st;
+    st.FCopydata.push_back(CopyText(st, QStringLiteral("t"), 2, 0, 12, 0, 350));
+    // Base point (0, 0) to (1, 1), doubled and turned by 90.
+    const Placing p{.x0 = 1, .y0 = 1, .kx = 1, .ky = 1, .kakudo = 90, .bx = 2, .by = 2};
+    p.run(st);
+    const Rdata& t = st.Fdata[0];
+    EXPECT_NEAR(t.mx1, 1, kTol);
+    EXPECT_NEAR(t.my1, 5, kTol);
+    EXPECT_NEAR(t.mx2, 1, kTol);
+    EXPECT_NEAR(t.my2, 15, kTol);
+    EXPECT_NEAR(t.kakudo, 80, kTol) << "350 + 90 folds to 80";
+}
+
+// ---- Circles and arcs ----
+
+TEST(CopyPlacement, CirclesAreFlattenedByTheFactorsAlongTheirTilt)
+{
+    struct Case {
+        double tilt, bx, by;
+        double r, henpei, tiltAfter;
+    };
+    for (const Case c : {Case{0, 2, 1, 2, 0.5, 0}, Case{90, 2, 1, 2, 2, 90},
+                         Case{270.005, 2, 1, 2, 2, 270.005}, Case{180, 2, 1, 2, 0.5, 180},
+                         Case{45, 2, 4, 2, 2, 45}, Case{-270, 2, 1, 2, 2, 90}}) {
+        Tdrawinp st;
+        Rdata ci = Circle(1, 1, 1);
+        ci.katamuki = c.tilt;
+        st.Copydata_add(ci, 200);
+        Placing p;
+        p.bx = c.bx;
+        p.by = c.by;
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u);
+        EXPECT_NEAR(st.Fdata[0].r, c.r, kTol) << c.tilt;
+        EXPECT_NEAR(st.Fdata[0].henpei, c.henpei, kTol) << c.tilt;
+        EXPECT_NEAR(st.Fdata[0].katamuki, c.tiltAfter, kTol) << c.tilt;
+        EXPECT_NEAR(st.Fdata[0].ex1, c.bx, kTol) << c.tilt;
+        EXPECT_NEAR(st.Fdata[0].ey1, c.by, kTol) << c.tilt;
+    }
+}
+
+TEST(CopyPlacement, MirroredArcsExchangeAndReflectTheirEnds)
+{
+    struct Case {
+        const char* name;
+        double start, end, tilt, bx, by;
+        double startAfter, endAfter, tiltAfter;
+    };
+    const Case cases[] = {
+        {"x mirror", 0, 90, 0, -1, 1, 90, 180, 0},
+        {"y mirror", 0, 90, 0, 1, -1, 270, 0, 0},
+        {"both mirrors", 0, 90, 0, -1, -1, 180, 270, 0},
+        {"x mirror of a tilted arc", 30, 100, 20, -1, 1, 80, 150, 340},
+        {"x mirror of unfolded angles", 400, 450, 0, -1, 1, 90, 140, 0},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        st.Copydata_add(Arc(c.start, c.end, c.tilt), 200);
+        Placing p;
+        p.bx = c.bx;
+        p.by = c.by;
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+        const Rdata& a = st.Fdata[0];
+        EXPECT_NEAR(a.kaisikaku, c.startAfter, 1e-9) << c.name;
+        // 0 may come back as a hair below 360.
+        const double end = a.syurokaku > 359.999 ? a.syurokaku - 360 : a.syurokaku;
+        EXPECT_NEAR(end, c.endAfter, 1e-9) << c.name;
+        EXPECT_NEAR(a.katamuki, c.tiltAfter, 1e-9) << c.name;
+        EXPECT_EQ(a.r, 1.0) << c.name;
+    }
+}
+
+// ---- Kinds, auxiliary lines, stretch marks ----
+
+TEST(CopyPlacement, AuxiliaryLinesAndCirclesAreLeftOutOnRequest)
+{
+    for (const bool hozyonasi : {false, true}) {
+        Tdrawinp st;
+        Rdata aux = Line(0, 0, 1, 0);
+        aux.typ = 9;
+        Rdata auxCircle = Circle(0, 0, 1);
+        auxCircle.typ = 9;
+        Rdata plain = Line(0, 0, 2, 0);
+        Rdata point = Point(3, 3);
+        point.typ = 9;
+        Rdata text = CopyText(st, QStringLiteral("t"), 0, 0, 1, 0, 0);
+        text.typ = 9;
+        for (const Rdata& r : {aux, auxCircle, plain, point, text})
+            st.FCopydata.push_back(r);
+        Placing p;
+        p.hozyonasi = hozyonasi;
+        p.run(st);
+        if (hozyonasi) {
+            ASSERT_EQ(st.Fdata.size(), 3u);
+            EXPECT_EQ(st.Fdata[0].x2, 2.0);
+            EXPECT_EQ(st.Fdata[1].ztyp, DrTen);
+            EXPECT_EQ(st.Fdata[2].ztyp, DrMozi);
+        } else {
+            EXPECT_EQ(st.Fdata.size(), 5u);
+        }
+    }
+}
+
+TEST(CopyPlacement, StretchMarksDecideWhichEndsMove)
+{
+    struct Case {
+        uint8_t pflg;
+        double x1, x2;
+    };
+    for (const Case c : {Case{0, 6, 7}, Case{3, 6, 7}, Case{1, 1, 7}, Case{2, 1, 7},
+                         Case{20, 1, 2}, Case{4, 1, 2}}) {
+        Tdrawinp st;
+        Rdata l = Line(1, 0, 2, 0);
+        l.Pflg = c.pflg;
+        l.sflg10 = 5;
+        l.sflg11 = 6;
+        st.Copydata_add(l, 200);
+        Placing p; // D = (5, 0)
+        p.x0 = 5;
+        p.kx = 5;
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u);
+        EXPECT_EQ(st.Fdata[0].x1, c.x1) << int(c.pflg);
+        EXPECT_EQ(st.Fdata[0].x2, c.x2) << int(c.pflg);
+        EXPECT_EQ(st.Fdata[0].Pflg, 0) << int(c.pflg);
+        EXPECT_EQ(st.Fdata[0].sflg10, 5);
+        EXPECT_EQ(st.Fdata[0].sflg11, 6);
+        EXPECT_EQ(st.FCopydata[0].Pflg, c.pflg) << "the copy data is not changed";
+    }
+}
+
+TEST(CopyPlacement, StretchedLineFixedEndTurnsButIsNeitherScaledNorShifted)
+{
+    Tdrawinp st;
+    Rdata l = Line(2, 0, 4, 0);
+    l.Pflg = 1;
+    st.Copydata_add(l, 200);
+    Placing p; // base (0, 0) to (1, 0), turned by 90, doubled
+    p.x0 = 1;
+    p.kx = 1;
+    p.kakudo = 90;
+    p.bx = 2;
+    p.by = 2;
+    p.run(st);
+    // Fixed end: turned about the scale centre (0, 0) only.
+    EXPECT_NEAR(st.Fdata[0].x1, 0, kTol);
+    EXPECT_NEAR(st.Fdata[0].y1, 2, kTol);
+    // Other end: K + R(90) * 2 * (4, 0).
+    EXPECT_NEAR(st.Fdata[0].x2, 1, kTol);
+    EXPECT_NEAR(st.Fdata[0].y2, 8, kTol);
+}
+
+TEST(CopyPlacement, RectanglesKindFiveAndSolidTrianglesAreNeverPlaced)
+{
+    Tdrawinp st;
+    for (const ZuDrawType k : {DrBox, Drboxsen, Drsankaku}) {
+        Rdata r = Line(0, 0, 1, 1);
+        r.ztyp = k;
+        st.Copydata_add(r, 200);
+    }
+    st.Copydata_add(Point(0, 0), 200);
+    Placing p;
+    p.run(st);
+    ASSERT_EQ(st.Fdata.size(), 1u);
+    EXPECT_EQ(st.Fdata[0].ztyp, DrTen);
+    ASSERT_EQ(st.FDdata.size(), 1u);
+}
+
+// ---- Rotation of Copy_Mainadd2, constraints ----
+
+TEST(CopyPlacement, SecondFormTurnsAMirrorByTwiceTheAxisAngle)
+{
+    for (const bool second : {false, true}) {
+        Tdrawinp st;
+        st.Copydata_add(Point(1, 0), 200);
+        Placing p;
+        p.bx = -1;
+        p.zikukaku = 30;
+        if (second)
+            p.run2(st);
+        else
+            p.run(st);
+        // (-1, 0) turned by 60 or by 0.
+        EXPECT_NEAR(st.Fdata[0].tx1, second ? -0.5 : -1, kTol);
+        EXPECT_NEAR(st.Fdata[0].ty1, second ? -0.8660254037844386 : 0, kTol);
+    }
+    // Without a mirror the axis angle does not turn the copy; the angle folds.
+    Tdrawinp st;
+    st.Copydata_add(Point(1, 0), 200);
+    Placing p;
+    p.zikukaku = 30;
+    p.kakudo = 450;
+    p.run2(st);
+    EXPECT_NEAR(st.Fdata[0].tx1, 0, kTol);
+    EXPECT_NEAR(st.Fdata[0].ty1, 1, kTol);
+}
+
+TEST(CopyPlacement, ConstraintsKeepOneComponentOfTheMove)
+{
+    struct Case {
+        const char* name;
+        int32_t heiko;
+        double z, dx, dy;
+        double mx, my; // the move the copy makes
+    };
+    const Case cases[] = {
+        {"free", 0, 0, 3, 4, 3, 4},
+        {"unknown value is free", 7, 0, 3, 4, 3, 4},
+        {"along x", 1, 0, 3, 4, 3, 0},
+        {"across x", 2, 0, 3, 4, 0, 4},
+        {"larger component: tie picks y", 3, 0, 3, 3, 0, 3},
+        {"larger component: x", 3, 0, 5, 2, 5, 0},
+        {"larger component: y", 3, 0, 2, -5, 0, -5},
+        {"along a vertical axis", 1, 90, 3, 4, 0, 4},
+        {"across a vertical axis", 2, 90, 3, 4, 3, 0},
+        {"along 45 degrees", 1, 45, 3, 1, 2, 2},
+        {"across 45 degrees", 2, 45, 3, 1, 1, -1},
+        {"larger component on 90 degrees", 3, 90, 5, 2, 0, 0},
+        {"axis of 360 is the x axis", 1, 360, 3, 4, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        st.Copydata_add(Point(0, 0), 200);
+        const Placing p{.x0 = c.dx, .y0 = c.dy, .heiko = c.heiko, .kx = c.dx, .ky = c.dy,
+                        .zikukaku = c.z};
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+        EXPECT_NEAR(st.Fdata[0].tx1, c.mx, 1e-9) << c.name;
+        EXPECT_NEAR(st.Fdata[0].ty1, c.my, 1e-9) << c.name;
+    }
+}
+
+TEST(CopyPlacement, PlacementRuleWithAConstraintAndScale)
+{
+    // Base point (2, 0) to (5, 1), doubled, along the x axis: the shift keeps
+    // the rest shift's y, so the base point lands on (5, 0).
+    const model::CopyPlacement pl = model::MakeCopyPlacement(3, 1, 1, 5, 1, 0, 0, 2, 2);
+    double x = 2, y = 0;
+    pl.apply(x, y);
+    EXPECT_NEAR(x, 5, kTol);
+    EXPECT_NEAR(y, 0, kTol);
+
+    // The larger-component constraint on a turned axis projects its shift on
+    // the axis through the origin: base point (1, 1) to (4, 2), doubled; the
+    // rest shift is (-1, -1), the free shift (2, 0), x is larger, so (2, -1)
+    // is projected on the y axis.
+    const model::CopyPlacement p3 = model::MakeCopyPlacement(3, 1, 3, 4, 2, 0, 90, 2, 2);
+    EXPECT_NEAR(p3.tx, 0, kTol);
+    EXPECT_NEAR(p3.ty, -1, kTol);
+    x = 1;
+    y = 1;
+    p3.apply(x, y);
+    EXPECT_NEAR(x, 2, kTol);
+    EXPECT_NEAR(y, 1, kTol);
+}
+
+// ---- Target layers, pens, marks ----
+
+TEST(CopyPlacement, TargetGroupAndLayerFollowTheWriteMode)
+{
+    struct Case {
+        uint8_t kakikomi;
+        uint8_t glp, lay;
+    };
+    for (const Case c : {Case{1, 9, 10}, Case{2, 9, 4}, Case{0, 3, 4}, Case{3, 3, 4}}) {
+        Tdrawinp st;
+        st.Copydata_add(Line(0, 0, 1, 0, 3, 4), 200);
+        const Placing p{.kakikomi = c.kakikomi, .glp = 9, .lay = 10, .flg = FlgMarked};
+        p.run(st);
+        ASSERT_EQ(st.Fdata.size(), 1u);
+        EXPECT_EQ(st.Fdata[0].glp, c.glp) << int(c.kakikomi);
+        EXPECT_EQ(st.Fdata[0].lay, c.lay) << int(c.kakikomi);
+        EXPECT_EQ(st.Fdata[0].flg, FlgMarked);
+        EXPECT_EQ(st.Kazu_Data[c.glp][c.lay][0], 1) << "the placed figure is counted";
+    }
+}
+
+TEST(CopyPlacement, PenOptionRecoloursLinesCirclesAndPointsOnly)
+{
+    Tdrawinp st;
+    Rdata l = Line(0, 0, 1, 0);
+    l.typ = 2;
+    l.col = 3;
+    Rdata ci = Circle(0, 0, 1);
+    ci.typ = 2;
+    ci.col = 3;
+    Rdata pt = Point(0, 0);
+    pt.typ = 2;
+    pt.col = 3;
+    for (const Rdata& r : {l, ci, pt})
+        st.Copydata_add(r, 200);
+    st.FCopydata.push_back(CopyText(st, QStringLiteral("t"), 0, 0, 1, 0, 0));
+    Placing p;
+    p.run2(st, true, 7, 5);
+    ASSERT_EQ(st.Fdata.size(), 4u);
+    EXPECT_EQ(st.Fdata[0].typ, 5);
+    EXPECT_EQ(st.Fdata[0].col, 7);
+    EXPECT_EQ(st.Fdata[1].typ, 5);
+    EXPECT_EQ(st.Fdata[1].col, 7);
+    EXPECT_EQ(st.Fdata[2].typ, 2);
+    EXPECT_EQ(st.Fdata[2].col, 7);
+    EXPECT_EQ(st.Fdata[3].col, 2);
+
+    p.run2(st, false, 7, 5);
+    EXPECT_EQ(st.Fdata[4].typ, 2);
+    EXPECT_EQ(st.Fdata[4].col, 3);
+}
+
+// ---- Journal and undo ----
+
+TEST(CopyPlacement, JournalHoldsOneAddedEntryPerPlacedFigureInCopyDataOrder)
+{
+    Tdrawinp st;
+    st.data_add(Line(0, 0, 9, 9));
+    st.FStrList.append(QStringLiteral("keep"));
+    st.data_add(Line(1, 1, 9, 9)); // the previous operation
+    st.Copydata_add(Line(0, 0, 1, 0), 200);
+    st.FCopydata.push_back(CopyText(st, QStringLiteral("文"), 0, 0, 1, 0, 0));
+    st.Copydata_add(Circle(0, 0, 1), 200);
+    st.Copydata_add(Point(0, 0), 200);
+    const std::vector<ZuDrawType> kinds = {DrSen, DrMozi, Dren, DrTen};
+
+    Placing p;
+    p.x0 = 1;
+    p.kx = 1;
+    p.run(st);
+
+    ASSERT_EQ(st.Fdata.size(), 6u);
+    ASSERT_EQ(st.FDdata.size(), 4u) << "a new operation holds only the placed figures";
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(st.FDdata[k].UndoTyp, BDel);
+        EXPECT_EQ(st.FDdata[k].ztyp, kinds[k]);
+        EXPECT_EQ(st.FDdata.serial(k), st.Fdata.serial(2 + k));
+    }
+    ASSERT_EQ(st.FDStrList.size(), 1);
+    EXPECT_EQ(st.FDStrList.at(0), QStringLiteral("文"));
+
+    const UndoResult u = UndoJournal(st, FlgNone);
+    EXPECT_EQ(u.removed, 4);
+    EXPECT_EQ(u.skipped, 0);
+    ASSERT_EQ(st.Fdata.size(), 2u);
+    EXPECT_EQ(st.Fdata[1].x1, 1.0);
+    EXPECT_EQ(st.FStrList.at(1), QString()) << "the placed text's slot is emptied";
+}
+
+TEST(CopyPlacement, MovePlacesIntoTheJournalOfItsDeletions)
+{
+    Tdrawinp st;
+    Rdata src = Line(0, 0, 2, 0);
+    src.flg = FlgMarked;
+    st.data_add(src);
+    st.data_add(Line(5, 5, 6, 6));
+    st.Copy_add(0, 0);
+    // The move: delete the sources with a new operation, then place.
+    st.BeginOperation();
+    st.data_sakuzyo3_delete({{0}});
+    Placing p;
+    p.x0 = 3;
+    p.kx = 3;
+    p.copyMove = false;
+    p.flg = FlgMarked;
+    p.run(st);
+
+    ASSERT_EQ(st.FDdata.size(), 2u);
+    EXPECT_EQ(st.FDdata[0].UndoTyp, BDcopy);
+    EXPECT_EQ(st.FDdata[1].UndoTyp, BDel);
+    ASSERT_EQ(st.Fdata.size(), 2u);
+    EXPECT_EQ(st.Fdata[1].x1, 3.0);
+    EXPECT_EQ(st.Fdata[1].flg, FlgMarked);
+
+    UndoJournal(st, FlgNone);
+    ASSERT_EQ(st.Fdata.size(), 2u);
+    EXPECT_EQ(st.Fdata[0].x1, 5.0);
+    EXPECT_EQ(st.Fdata[1].x1, 0.0) << "one undo reverses the deletion and the placement";
+}
+
+TEST(CopyPlacement, APlacementThatPlacesNothingLeavesThePreviousOperationUndoable)
+{
+    Tdrawinp st;
+    st.data_add(Line(0, 0, 9, 9));
+    Rdata box = Line(0, 0, 1, 1);
+    box.ztyp = DrBox;
+    st.Copydata_add(box, 200);
+    Placing p;
+    p.run(st); // copy_move and _SakugaKesu: a new operation is started
+    EXPECT_EQ(st.Fdata.size(), 1u);
+    ASSERT_EQ(st.FDdata.size(), 1u);
+    EXPECT_TRUE(st.OperationPending());
+
+    st.CopyData_cls();
+    p.run(st); // empty copy data
+    ASSERT_EQ(st.FDdata.size(), 1u);
+
+    UndoJournal(st, FlgNone);
+    EXPECT_TRUE(st.Fdata.empty());
+}
+
+TEST(CopyPlacement, WithoutSakugaKesuACopyAppendsToTheOperationUnderWay)
+{
+    Tdrawinp st;
+    st.data_add(Line(0, 0, 9, 9));
+    st.Copydata_add(Point(1, 1), 200);
+    Placing p;
+    p.sakugaKesu = false;
+    p.run(st);
+    EXPECT_EQ(st.FDdata.size(), 2u);
+}
+
+TEST(CopyPlacement, PlacingTwiceAddsTwoSetsAndLeavesTheCopyDataAlone)
+{
+    Tdrawinp st;
+    st.FCopydata.push_back(CopyText(st, QStringLiteral("a"), 0, 0, 1, 0, 0));
+    st.Copydata_add(Line(0, 0, 1, 0), 200);
+    const std::vector<Rdata> before(st.FCopydata.begin(), st.FCopydata.end());
+    const QStringList strings = st.FDDStrList;
+    Placing p;
+    p.x0 = 1;
+    p.kx = 1;
+    p.kakudo = 30;
+    p.bx = -2;
+    p.sakugaKesu = false;
+    p.run(st);
+    p.run(st);
+    ASSERT_EQ(st.Fdata.size(), 4u);
+    EXPECT_EQ(st.FStrList, (QStringList{QStringLiteral("a"), QStringLiteral("a")}));
+    EXPECT_EQ(st.Fdata[0].s, 0);
+    EXPECT_EQ(st.Fdata[2].s, 1);
+    EXPECT_EQ(st.FDDStrList, strings);
+    ASSERT_EQ(st.FCopydata.size(), before.size());
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_TRUE(SameBytes(st.FCopydata[k], before[k])) << k;
+    EXPECT_EQ(st.Fdata[0].mx1, st.Fdata[2].mx1);
+}
+
+// ---- Bad input ----
+
+TEST(CopyPlacement, BadItemsOrTargetsRefuseTheWholePlacement)
+{
+    struct Case {
+        const char* name;
+        int32_t textSlot;
+        uint8_t kakikomi, glp, lay;
+        bool pens;
+        int32_t pencol, pensyu;
+    };
+    const Case cases[] = {
+        {"text slot beyond the copy strings", 4, 0, 0, 0, false, 0, 0},
+        {"negative text slot", -1, 0, 0, 0, false, 0, 0},
+        {"target group 16", 0, 1, 16, 0, false, 0, 0},
+        {"target layer 16", 0, 1, 0, 16, false, 0, 0},
+        {"target group 255 keeping layers", 0, 2, 255, 0, false, 0, 0},
+        {"pen 256", 0, 0, 0, 0, true, 256, 1},
+        {"line type -1", 0, 0, 0, 0, true, 1, -1},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        st.data_add(Line(0, 0, 9, 9));
+        st.Copydata_add(Point(1, 1), 200);
+        Rdata t = CopyText(st, QStringLiteral("t"), 0, 0, 1, 0, 0);
+        t.s = c.textSlot;
+        st.FCopydata.push_back(t);
+        const Placing p{.kakikomi = c.kakikomi, .glp = c.glp, .lay = c.lay};
+        EXPECT_THROW(p.run2(st, c.pens, c.pencol, c.pensyu), RangeError) << c.name;
+        EXPECT_EQ(st.Fdata.size(), 1u) << c.name;
+        EXPECT_EQ(st.FDdata.size(), 1u) << c.name;
+        EXPECT_EQ(st.FStrList.size(), 0) << c.name;
+        EXPECT_FALSE(st.OperationPending()) << c.name;
+    }
+}
+
+TEST(CopyPlacement, PenValuesAreNotCheckedWhenNotUsed)
+{
+    Tdrawinp st;
+    st.Copydata_add(Point(1, 1), 200);
+    Placing p;
+    p.run2(st, false, 999, -5);
+    EXPECT_EQ(st.Fdata.size(), 1u);
+}
