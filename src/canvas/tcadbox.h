@@ -363,6 +363,12 @@ public:
     void Ring_Draw();
     void Ring_Esc();
     void Ring_naibudbl(bool _Han);
+    // The pointer left the canvas: the cursor ring and the running command's
+    // band are erased (once; a second leave does nothing).
+    void Rubber_Kesi();
+    void CMMouseLeave();
+    // The pointer came back: the owner hears it through FSakuga_Click.
+    void CMMouseEnter();
     void Cursor_Set();
     // Draws the first `count` ring segments with the pen as it is.
     void Ring_DrawSegments(size_t count);

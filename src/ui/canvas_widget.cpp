@@ -161,6 +161,24 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
+// The canvas erases its rubber bands itself when the pointer leaves (no
+// further move would erase them) and tells its owner when it comes back.
+void CanvasWidget::enterEvent(QEnterEvent*)
+{
+    flushNotifications();
+    if (box_)
+        guarded([&] { box_->CMMouseEnter(); });
+}
+
+void CanvasWidget::leaveEvent(QEvent*)
+{
+    flushNotifications();
+    if (!box_)
+        return;
+    guarded([&] { box_->CMMouseLeave(); });
+    update();
+}
+
 void CanvasWidget::wheelEvent(QWheelEvent* event)
 {
     flushNotifications();

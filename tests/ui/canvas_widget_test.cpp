@@ -293,3 +293,17 @@ TEST_F(CanvasWidgetTest, HostServices)
     widget->setCanvas(nullptr);
     EXPECT_EQ(box->host, nullptr);
 }
+
+TEST_F(CanvasWidgetTest, LeavingAndEnteringReachTheCanvas)
+{
+    int entered = 0;
+    box->FSakuga_Click = [&](TcadBox&) { ++entered; };
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget.get(), &leave);
+    EXPECT_TRUE(box->Ring_NaiGai);
+    EXPECT_TRUE(box->Ring_Switch);
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(widget.get(), &enter);
+    EXPECT_FALSE(box->Ring_NaiGai);
+    EXPECT_EQ(entered, 1);
+}
