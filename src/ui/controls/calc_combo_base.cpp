@@ -1,0 +1,400 @@
+#include "ui/controls/calc_combo_base.h"
+
+#include "kernel/parse.h"
+#include "platform/message_box.h"
+
+#include <QKeyEvent>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+bool IsArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Keys the list answers when the edit leaves them: stepping and opening.
+bool IsListKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+           || key == Qt::Key_PageDown || key == Qt::Key_F4;
+}
+
+} // namespace
+
+QString TypedChars(const QKeyEvent* e)
+{
+    const int key = e->key();
+    QString text = e->text();
+    if (!text.isEmpty())
+        return text;
+    if (key == Qt::Key_Backspace)
+        return QString(QChar(8));
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QString(QChar(13));
+    if ((e->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(key - Qt::Key_A + 1));
+    return {};
+}
+
+bool IsFocusChangeOfTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+namespace {
+
+void ShowUnexpected(const std::exception& ex)
+{
+    platform::MessageDlg(QString::fromUtf8(ex.what()), platform::MsgKind::Error, platform::MbOK);
+}
+
+} // namespace
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+CalcLineEdit::CalcLineEdit(CalcComboBase* box) : QLineEdit(box), box_(box) {}
+
+void CalcLineEdit::keyPressEvent(QKeyEvent* e) { box_->processKeyPress(e); }
+void CalcLineEdit::keyReleaseEvent(QKeyEvent* e) { box_->processKeyRelease(e); }
+
+void CalcLineEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    box_->processFocusIn(e->reason());
+}
+
+void CalcLineEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    box_->processFocusOut(e->reason());
+}
+
+void CalcLineEdit::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    box_->processDoubleClick();
+}
+
+CalcComboBase::CalcComboBase(QWidget* parent) : QComboBox(parent), edit_(new CalcLineEdit(this))
+{
+    setLineEdit(edit_);
+    // The history is kept by the box itself, and a typed value is never
+    // completed from it behind the user's back.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    // Every character the boxes accept is typed directly.
+    edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QComboBox::activated, this, &CalcComboBase::onActivated);
+    connect(edit_, &QLineEdit::textEdited, this, &CalcComboBase::onTextEdited);
+}
+
+bool CalcComboBase::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    emit keyDown(key, shift);
+    return true;
+}
+
+bool CalcComboBase::KeyPress(QChar& key)
+{
+    emit keyPress(key);
+    return true;
+}
+
+bool CalcComboBase::KeyUp(int& key, Qt::KeyboardModifiers shift)
+{
+    emit keyUp(key, shift);
+    return true;
+}
+
+bool CalcComboBase::DoEnter()
+{
+    emit entered();
+    return true;
+}
+
+bool CalcComboBase::Change()
+{
+    emit changed();
+    return true;
+}
+
+bool CalcComboBase::Click()
+{
+    emit clicked();
+    return true;
+}
+
+bool CalcComboBase::Select()
+{
+    emit selected();
+    return true;
+}
+
+void CalcComboBase::CloseUp() { emit closedUp(); }
+
+void CalcComboBase::processKeyPress(QKeyEvent* e)
+{
+    passedOn_ = nullptr;
+    try {
+        const int original = e->key();
+        int key = original;
+        if (!KeyDown(key, e->modifiers()) || key == 0) {
+            e->accept();
+            return;
+        }
+        if (IsArrowKey(original) && OwnsArrowKeys()) {
+            e->accept();
+            return;
+        }
+        // Escape is the dialog's: it cancels there and types nothing here.
+        const QString typed = original == Qt::Key_Escape ? QString() : TypedChars(e);
+        if (typed.isEmpty()) {
+            edit_->platformKeyPress(e);
+            if (!e->isAccepted()) {
+                if (IsListKey(original))
+                    QComboBox::keyPressEvent(e);
+                else
+                    passedOn_ = e;
+            }
+            return;
+        }
+        for (const QChar c : typed) {
+            QChar k = c;
+            if (!KeyPress(k) || k.isNull())
+                continue;
+            if (typed.size() == 1 && k == c)
+                edit_->platformKeyPress(e);
+            else
+                applyChar(k);
+        }
+        e->accept();
+    } catch (const std::exception& ex) {
+        e->accept();
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::processKeyRelease(QKeyEvent* e)
+{
+    passedOn_ = nullptr;
+    try {
+        int key = e->key();
+        if (!e->isAutoRepeat() && !KeyUp(key, e->modifiers())) {
+            e->accept();
+            return;
+        }
+        edit_->platformKeyRelease(e);
+        if (!e->isAccepted())
+            passedOn_ = e;
+    } catch (const std::exception& ex) {
+        e->accept();
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::processFocusIn(Qt::FocusReason reason)
+{
+    if (IsFocusChangeOfTheWindow(reason))
+        return;
+    try {
+        DoEnter();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::processFocusOut(Qt::FocusReason reason)
+{
+    if (!IsFocusChangeOfTheWindow(reason))
+        emit exited();
+}
+
+void CalcComboBase::keyPressEvent(QKeyEvent* e)
+{
+    if (e == passedOn_) {
+        passedOn_ = nullptr;
+        e->ignore();
+        return;
+    }
+    processKeyPress(e);
+}
+
+void CalcComboBase::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e == passedOn_) {
+        passedOn_ = nullptr;
+        e->ignore();
+        return;
+    }
+    processKeyRelease(e);
+}
+
+void CalcComboBase::enterEvent(QEnterEvent* e)
+{
+    QComboBox::enterEvent(e);
+    emit mouseEntered();
+}
+
+void CalcComboBase::leaveEvent(QEvent* e)
+{
+    QComboBox::leaveEvent(e);
+    emit mouseLeft();
+}
+
+void CalcComboBase::hidePopup()
+{
+    QComboBox::hidePopup();
+    try {
+        CloseUp();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::onActivated(int)
+{
+    try {
+        if (Click())
+            Select();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::onTextEdited()
+{
+    try {
+        Change();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::applyChar(QChar key)
+{
+    if (key == QChar(8))
+        edit_->backspace();
+    else if (key.unicode() >= 0x20)
+        edit_->insert(QString(key));
+}
+
+void CalcComboBase::CommitHistory(const QString& t)
+{
+    const bool wholeSelected = !t.isEmpty() && edit_->selectionStart() == 0
+                               && edit_->selectedText().size() == edit_->text().size();
+    for (int i = count() - 1; i >= 0; --i)
+        if (itemText(i) == t)
+            removeItem(i);
+    insertItem(0, t);
+    while (count() > kHistoryLimit)
+        removeItem(count() - 1);
+    setCurrentIndex(-1);
+    setEditText(t);
+    if (wholeSelected)
+        edit_->selectAll();
+}
+
+void CalcComboBase::MovePickedToTop(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const QString item = itemText(index);
+    insertItem(0, item);
+    setCurrentIndex(0);
+    removeItem(index + 1);
+}
+
+bool CalcComboBase::SelectPickedValue(double& anser)
+{
+    const int picked = currentIndex();
+    if (picked >= 0) {
+        const QString item = itemText(picked);
+        MovePickedToTop(picked);
+        anser = StrToFloatDef(item, 0);
+    }
+    return CalcComboBase::Select();
+}
+
+double CalcComboBase::EnterRescale(double v, int enterKai)
+{
+    if (v == 0)
+        return v;
+    if (enterKai % 2 == 1)
+        return v * 1000;
+    if (enterKai > 1)
+        return v * 0.001;
+    return v;
+}
+
+void CalcComboBase::ShowSelected(const QString& text)
+{
+    setEditText(text);
+    edit_->selectAll();
+}
+
+void CalcComboBase::FilterKey(QChar& key, QStringView signs)
+{
+    const char16_t c = key.unicode();
+    if (c == 8 || (c >= u'0' && c <= u'9') || signs.contains(key))
+        return;
+    key = QChar();
+}
+
+bool CalcComboBase::IsPlainNumberText(const QString& text, QStringView excluded)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : excluded)
+        if (text.contains(c))
+            return false;
+    return true;
+}
+
+bool CalcComboBase::ShowCalcError(const kernel::BoxCalcResult& r)
+{
+    platform::MessageDlg(kernel::BoxCalcErrorMessage(r.error), platform::MsgKind::Error,
+                         platform::MbOK);
+    return false;
+}
+
+void SingleValueCalcBox::Atai_Set()
+{
+    const QString t = Text();
+    CommitHistory(t);
+    Anser = StrToFloatDef(t, 0);
+}
+
+bool SingleValueCalcBox::KeyUp(int& key, Qt::KeyboardModifiers shift)
+{
+    if (IsEnterKey(key)) {
+        if (!EnterCommit())
+            return false;
+    } else {
+        EnterKai = 0;
+    }
+    return CalcComboBase::KeyUp(key, shift);
+}
+
+kernel::BoxCalcResult SingleValueCalcBox::Calc_Siki(const QString& text)
+{
+    buf = text;
+    const kernel::BoxCalcResult r = Evaluate(text);
+    posi = r.posi;
+    return r;
+}
+
+double SingleValueCalcBox::CountEnter(double v)
+{
+    if (!FWenter)
+        return v;
+    v = EnterRescale(v, EnterKai);
+    ++EnterKai;
+    return v;
+}
+
+} // namespace ui

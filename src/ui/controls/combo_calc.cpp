@@ -1,0 +1,74 @@
+#include "ui/controls/combo_calc.h"
+
+#include "kernel/format.h"
+#include "kernel/parse.h"
+
+#include <cmath>
+
+TComboCalc::TComboCalc(QWidget* parent) : ui::SingleValueCalcBox(parent) {}
+
+kernel::BoxCalcResult TComboCalc::Evaluate(const QString& text) const
+{
+    return kernel::EvaluateComboCalcText(text);
+}
+
+bool TComboCalc::KeyPress(QChar& key)
+{
+    FilterKey(key, Fseisu ? u"-" : u"()*+-./@");
+    return CalcComboBase::KeyPress(key);
+}
+
+bool TComboCalc::EnterCommit()
+{
+    const kernel::BoxCalcResult r = Calc_Siki(Text());
+    if (!r.ok())
+        return ShowCalcError(r);
+    const double v = CountEnter(r.value);
+    const double w = FMainasu ? v : std::fabs(v);
+    QString shown;
+    if (Fseisu)
+        shown = w >= 0.999 ? FormatFixed(w, 0) : FormatFixed(w, 2);
+    else
+        shown = Format("%g", w);
+    ShowSelected(shown);
+    Anser = StrToFloatDef(Text(), 0);
+    if (Fzerokyohi && Anser == 0) {
+        Anser = 1;
+        ShowSelected(QStringLiteral("1"));
+    }
+    Atai_Set();
+    return true;
+}
+
+bool TComboCalc::DoEnter()
+{
+    CalcComboBase::DoEnter();
+    edit()->setMaxLength(kMaxTextLength);
+    return Click();
+}
+
+bool TComboCalc::Change()
+{
+    const QString text = Text();
+    if (!IsPlainNumberText(text, u"*/-,.()@+"))
+        return false;
+    Anser = StrToFloatDef(text, 0);
+    if (Fzerokyohi && Anser == 0)
+        Anser = 1;
+    return CalcComboBase::Change();
+}
+
+bool TComboCalc::Click()
+{
+    const kernel::BoxCalcResult r = Calc_Siki(Text());
+    if (!r.ok())
+        return ShowCalcError(r);
+    const double w = FMainasu ? r.value : std::fabs(r.value);
+    ShowSelected(FloatToStr(w));
+    Anser = w;
+    if (Fzerokyohi && w == 0) {
+        Anser = 1;
+        ShowSelected(QStringLiteral("1"));
+    }
+    return CalcComboBase::Click();
+}
