@@ -20,12 +20,15 @@
 #include "platform/gdi_canvas.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace platform {
@@ -445,6 +448,25 @@ public:
     void BoxSenTos3d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
                      double y2, uint8_t _FPenTyp);
 
+    // ---- Placed pictures on screen and paper; the printer mapping ----
+    // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2
+    // upper right) when it can be seen: on the screen in the view, on paper
+    // in the turned print frame within the printer's coordinate range.
+    void StretchDrawdprint(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
+                           platform::GdiCanvas& _canvas, uint8_t bun_No);
+    void StretchDrawdprintjpeg(double _x1, double _y1, double _x2, double _y2,
+                               const QImage& Graphic, platform::GdiCanvas& _canvas,
+                               uint8_t bun_No);
+    void StretchDrawd(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
+                      platform::GdiCanvas& _canvas);
+    void StretchDrawd2d(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
+                        platform::Direct2DCanvas& _canvas);
+    // The printer pixel of a world point; RangeError when it does not fit an
+    // int. The sheet number does not change the result.
+    QPoint Print_Zahyo(double x, double y, uint8_t bun_No) const;
+    int32_t Print_ZahyoX(double x) const;
+    int32_t Print_ZahyoY(double y) const;
+
     // ---- Screen invalidation, text box hit, prompts, notifications ----
     // Marks the pixels of a world box, a text box or a band round a line for
     // repainting; nothing when the segment misses the view.
@@ -474,5 +496,7 @@ public:
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();
+    std::optional<QRect> PrintPictureRect(double _x1, double _y1, double _x2, double _y2);
+    bool ScreenPictureShows(double _x1, double _y1, double _x2, double _y2) const;
     void ApplyDefaults();
 };

@@ -1,0 +1,32 @@
+// World points to printer pixels of the current print frame.
+
+#include "canvas/tcadbox.h"
+#include "kernel/numbers.h"
+
+#include <cmath>
+
+int32_t TcadBox::Print_ZahyoX(double x) const
+{
+    return Trunc32(Pmm_x * FPrintbairitu * (x - Pleft_x));
+}
+
+int32_t TcadBox::Print_ZahyoY(double y) const
+{
+    return Trunc32(Print_HeightPixel - Pmm_y * FPrintbairitu * (y - Pleft_y));
+}
+
+QPoint TcadBox::Print_Zahyo(double x, double y, uint8_t /*bun_No*/) const
+{
+    if (FPrintKaiten) {
+        // A quarter turn counter-clockwise about the frame's first corner,
+        // then right by the page width. cos(pi/2) is kept as computed (not
+        // exactly 0), as the sheets were always printed.
+        const double c = std::cos(M_PI / 2), s = std::sin(M_PI / 2);
+        const double dx = x - Pleft_x, dy = y - Pleft_y;
+        const double xt = Pleft_x + dx * c - dy * s + Print_width / FPrintbairitu;
+        const double yt = Pleft_y + dx * s + dy * c;
+        x = xt;
+        y = yt;
+    }
+    return QPoint(Print_ZahyoX(x), Print_ZahyoY(y));
+}
