@@ -1,0 +1,57 @@
+#include "ui/controls/custom_combo_calc.h"
+
+#include "kernel/format.h"
+#include "kernel/parse.h"
+
+#include <cmath>
+
+TCustomCombocalc::TCustomCombocalc(QWidget* parent) : ui::SingleValueCalcBox(parent) {}
+
+kernel::BoxCalcResult TCustomCombocalc::Evaluate(const QString& text) const
+{
+    return kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::SignIgnored);
+}
+
+bool TCustomCombocalc::KeyPress(QChar& key)
+{
+    FilterKey(key, u"()*+-./");
+    return CalcComboBase::KeyPress(key);
+}
+
+bool TCustomCombocalc::EnterCommit()
+{
+    const kernel::BoxCalcResult r = Calc_Siki(Text());
+    if (!r.ok())
+        return ShowCalcError(r);
+    const double v = CountEnter(r.value);
+    ShowSelected(FloatToStr(v));
+    Atai_Set();
+    return true;
+}
+
+bool TCustomCombocalc::DoEnter()
+{
+    CalcComboBase::DoEnter();
+    edit()->selectAll();
+    return Click();
+}
+
+bool TCustomCombocalc::Change()
+{
+    const QString text = Text();
+    if (!IsPlainNumberText(text, u"*/-,.()+"))
+        return false;
+    Anser = StrToFloatDef(text, 0);
+    return CalcComboBase::Change();
+}
+
+bool TCustomCombocalc::Click()
+{
+    const kernel::BoxCalcResult r = Calc_Siki(Text());
+    if (!r.ok())
+        return ShowCalcError(r);
+    const double v = std::fabs(r.value);
+    ShowSelected(FloatToStr(v));
+    Anser = v;
+    return CalcComboBase::Click();
+}
