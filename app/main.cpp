@@ -1,12 +1,17 @@
+#include "ui/mainwindow/tfrycad1.h"
+
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("RyCAD"));
-    // The main window comes with the user-interface layer; until then there is
-    // nothing to show.
-    std::fprintf(stderr, "RyCAD: the main window is not built yet.\n");
-    return 1;
+    QApplication::setApplicationDisplayName(QStringLiteral("RyCAD"));
+    int status = 0;
+    {
+        ui::TFRycad1 window(QApplication::arguments().mid(1));
+        window.ShowAsStored();
+        status = QApplication::exec();
+    } // FormDestroy writes the settings
+    return status;
 }

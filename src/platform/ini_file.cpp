@@ -122,6 +122,7 @@ void IniFile::parse(const QByteArray& bytes)
             Line line;
             line.raw = body.sliced(i, j - i);
             line.text = FromCp932(line.raw);
+            line.kind = KindOf(line.text);
             line.rawValid = true;
             if (j < n) {
                 if (body[j] == '\r' && j + 1 < n && body[j + 1] == '\n')
@@ -151,6 +152,7 @@ void IniFile::parse(const QByteArray& bytes)
             ++j;
         Line line;
         line.text = text.sliced(i, j - i);
+        line.kind = KindOf(line.text);
         if (j < n) {
             if (text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n')
                 line.eol = "\r\n";
@@ -162,21 +164,47 @@ void IniFile::parse(const QByteArray& bytes)
     }
 }
 
+const IniFile::Index& IniFile::index() const
+{
+    if (indexValid_)
+        return index_;
+    index_ = Index{};
+    QHash<QString, int>* keys = nullptr;
+    bool firstOfSection = false;
+    QString k, v;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == KindOther)
+            continue;
+        const QString name = IniSectionName(lines_[i].text);
+        if (!name.isNull()) {
+            const QString lower = name.toLower();
+            // A repeated header: its keys follow the first one's, as the
+            // lookups of a section only ever see its first header.
+            firstOfSection = !index_.sections.contains(lower);
+            if (firstOfSection)
+                index_.sections.insert(lower, static_cast<int>(i));
+            keys = &index_.keys[lower];
+            continue;
+        }
+        if (keys && firstOfSection && IniKeyValue(lines_[i].text, k, v)) {
+            const QString lower = k.toLower();
+            if (!keys->contains(lower))
+                keys->insert(lower, static_cast<int>(i));
+        }
+    }
+    indexValid_ = true;
+    return index_;
+}
+
 int IniFile::findSection(const QString& section) const
 {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const QString name = IniSectionName(lines_[i].text);
-        if (!name.isNull() && SameName(name, section))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return index().sections.value(section.toLower(), -1);
 }
 
 int IniFile::sectionEnd(int start) const
 {
     int i = start + 1;
-    while (i < static_cast<int>(lines_.size()) &&
-           IniSectionName(lines_[static_cast<size_t>(i)].text).isNull())
+    while (i < static_cast<int>(lines_.size()) && lines_[static_cast<size_t>(i)].kind != KindHeader)
         ++i;
     return i;
 }
@@ -185,12 +213,11 @@ int IniFile::findKey(int sectionLine, const QString& key) const
 {
     if (sectionLine < 0)
         return -1;
-    const int end = sectionEnd(sectionLine);
-    QString k, v;
-    for (int i = sectionLine + 1; i < end; ++i)
-        if (IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v) && SameName(k, key))
-            return i;
-    return -1;
+    const QString section = IniSectionName(lines_[static_cast<size_t>(sectionLine)].text).toLower();
+    const auto it = index().keys.constFind(section);
+    if (it == index().keys.constEnd())
+        return -1;
+    return it->value(key.toLower(), -1);
 }
 
 bool IniFile::sectionExists(const QString& section) const
@@ -267,6 +294,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
             IniKeyValue(l.text, oldKey, oldValue);
             if (oldValue != value) {
                 l.text = oldKey + u'=' + value;
+                l.kind = KindKey;
                 l.rawValid = false;
             }
             return;
@@ -278,38 +306,73 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
             lines_.back().eol = eol;
         Line header;
         header.text = u'[' + section + u']';
+        header.kind = KindOf(header.text);
         header.eol = eol;
         lines_.push_back(std::move(header));
         s = static_cast<int>(lines_.size()) - 1;
+        if (indexValid_) {
+            index_.sections.insert(section.toLower(), s);
+            index_.keys.insert(section.toLower(), {});
+        }
     }
     // After the last key line of the section, so blank lines and comments
     // that close it stay at its end.
     const int end = sectionEnd(s);
     int at = s + 1;
-    QString k, v;
     for (int i = s + 1; i < end; ++i)
-        if (IniKeyValue(lines_[static_cast<size_t>(i)].text, k, v))
+        if (lines_[static_cast<size_t>(i)].kind == KindKey)
             at = i + 1;
     Line line;
     line.text = text;
+    line.kind = KindOf(line.text);
     line.eol = eol;
     if (at == static_cast<int>(lines_.size()) && at > 0 && lines_.back().eol.isEmpty())
         lines_.back().eol = eol;
     lines_.insert(lines_.begin() + at, std::move(line));
+    if (indexValid_) {
+        shiftIndex(at);
+        QHash<QString, int>& keys =
+            index_.keys[IniSectionName(lines_[static_cast<size_t>(s)].text).toLower()];
+        if (!keys.contains(key.toLower()))
+            keys.insert(key.toLower(), at);
+    }
+}
+
+void IniFile::shiftIndex(int at)
+{
+    for (int& line : index_.sections)
+        if (line >= at)
+            ++line;
+    for (QHash<QString, int>& keys : index_.keys)
+        for (int& line : keys)
+            if (line >= at)
+                ++line;
+}
+
+uint8_t IniFile::KindOf(const QString& text)
+{
+    if (!IniSectionName(text).isNull())
+        return KindHeader;
+    QString k, v;
+    return IniKeyValue(text, k, v) ? KindKey : KindOther;
 }
 
 void IniFile::deleteKey(const QString& section, const QString& key)
 {
     const int k = findKey(findSection(section), key);
-    if (k >= 0)
+    if (k >= 0) {
         lines_.erase(lines_.begin() + k);
+        invalidate();
+    }
 }
 
 void IniFile::eraseSection(const QString& section)
 {
     const int s = findSection(section);
-    if (s >= 0)
+    if (s >= 0) {
         lines_.erase(lines_.begin() + s, lines_.begin() + sectionEnd(s));
+        invalidate();
+    }
 }
 
 bool IniFile::needsUtf8() const

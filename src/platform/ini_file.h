@@ -15,6 +15,7 @@
 // code page 932.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -63,7 +64,13 @@ private:
         QByteArray raw;     // the bytes as read (code page 932 files only)
         QByteArray eol;     // the line end as read: "\r\n", "\n", "\r" or none
         bool rawValid = false; // `raw` still equals the text
+        uint8_t kind = 0;      // KindOther, KindHeader or KindKey
     };
+    static constexpr uint8_t KindOther = 0, KindHeader = 1, KindKey = 2;
+    static uint8_t KindOf(const QString& text);
+    // Moves every indexed line number from `at` on by one (a line was
+    // inserted there).
+    void shiftIndex(int at);
 
     // Index of the line of a section header, or -1.
     int findSection(const QString& section) const;
@@ -75,9 +82,20 @@ private:
     QByteArray newLineEnd() const;
     bool needsUtf8() const;
 
+    // Where sections and keys lie (first of each, names in lower case),
+    // rebuilt after lines were added or removed.
+    struct Index {
+        QHash<QString, int> sections;        // section -> header line
+        QHash<QString, QHash<QString, int>> keys; // section -> key -> line
+    };
+    const Index& index() const;
+    void invalidate() { indexValid_ = false; }
+
     QString fileName_;
     Encoding encoding_ = Encoding::Cp932;
     std::vector<Line> lines_;
+    mutable Index index_;
+    mutable bool indexValid_ = false;
 };
 
 // The section name of a header line ("[name]" with blanks allowed around),

@@ -1,0 +1,193 @@
+#pragma once
+// Program-wide settings records that the main settings file fills at
+// start-up and that commands of many families read: one instance of each for
+// the whole program. The dimension settings, the names of groups and layers,
+// the native-file read options and the fill picture names travel in native
+// files and live in ProgramWideRecords() (program_records.h); the graduation
+// settings of the cursor ring live with the ring (canvas/cursor_ring.h).
+
+#include "kernel/color.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Drawing-command settings.
+struct RSakugaSettei {
+    uint8_t AtaiSen = 0; // dimension value line
+    uint8_t Enshori = 0; // circle handling of dimensions
+    // Wall-quantity table ("KaberyouSet").
+    uint8_t ketasu = 0, tani = 0;
+    uint8_t Typx_u = 0, Typx_d = 0;
+    uint8_t Typx_u_work = 0, Typx_d_work = 0; // working copies the table command changes
+    double Bairitu1 = 0, Bairitu2 = 0, Bairitu3 = 0, Bairitu4 = 0, Bairitu5 = 0, Bairitu6 = 0;
+    bool SonZaiKei = false;
+    // Hatch pitches.
+    double pitch1 = 0, pitch2 = 0;
+    // Continuous line: draw type 0-15, 19 tatami, 20 tile; the rectangle
+    // panel keeps the type it replaced.
+    uint8_t Ren_Typ = 0, Ren_TypMae = 0;
+    double Ren_W1 = 0, Ren_W2 = 0; // two-line spacing left and right (tile X and Y)
+    double Ren_EnR = 0;            // circle radius, paper mm
+    double Ren_Hensin = 0;         // eccentric distance, real mm
+    double Ren_HyouKan = 0;        // table line spacing, paper mm
+    uint16_t Ren_BunKazu = 0;      // number of divisions
+    double Ren_BunKan = 0;         // division spacing, real mm (above 0 wins over the count)
+    // Stairs: tread, riser, kick depth, width, landing, gap (real mm), storey height (m).
+    double Kaidan_Fumi = 0, Kaidan_Keage = 0, Kaidan_Kekomi = 0, Kaidan_Haba = 0,
+           Kaidan_Odoriba = 0, Kaidan_Aki = 0, Kaidan_Kaidaka = 0;
+};
+
+// Settings of many drawing commands.
+struct RKomandoSettei {
+    bool hozyosen_del = false; // auxiliary lines are not output
+    uint8_t SenKgoto = 0, Ruisun = 0, hankeimozi_type = 0, atr_keta = 0;
+    uint8_t Bunkatu_No = 0, Kumo_wariNo = 0, Box_R = 0;
+    QString hankeimozimei; // prefix of radius values, at most 6 bytes
+    double senkankaku = 0, senkankaku1 = 0, AsiAki = 0;
+    double Yas_Nagasa = 0, Yas_Kakudo = 0, Yas_Modori = 0; // arrows
+    double haba = 0, r_kei = 0, r_aki = 0;                 // insulation lines
+    std::array<uint8_t, 11> Mozi_PenNo{}; // pen of each JW text size (entry 0 = size 1)
+    uint8_t Tatami_Syu = 0;  // tatami layout 0-4
+    double Syusoku_Hi = 0;   // convergence ratio of division lines
+    double Copy_Pitch = 0;   // spacing of the continuous copy
+};
+
+// Bulk text input and the layer of placed data.
+struct RMemoSettei {
+    double memo_h = 0;
+    uint8_t memo_w = 0, memo_keta = 0, memo_marume = 0;
+    // 1 the write layer, 2 the figure's own layer (copies: 0 own attributes,
+    // 1 the write layer, 2 the write group).
+    uint8_t File_Layer = 0, Copy_Layer = 0, jwzu_Layer = 0, Ryzu_Layer = 0;
+};
+
+// Section-list frame of reinforced-concrete members.
+struct RRcWakuSettei {
+    uint8_t Rcwaku_typ = 0;
+    uint8_t RcMozino = 0; // text style 1-60
+    uint16_t Rclistw = 0; // frame spacing, paper mm
+};
+
+// Finish schedule.
+struct RSiageSettei {
+    double Zentai_w = 0, Zentai_H = 0, TitleH = 0, Gyokan = 0;
+    std::array<double, 9> Title_w{}; // keys "Title_w0".."Title_w8"
+    uint8_t Gpencol = 0, Tpencol = 0, Npencol = 0, LayNo = 0, TMoziNo = 0, SMoziNo = 0,
+            Gyokansensu = 0;
+    bool Han_tenzyo = false, Han_Kabe = false, Han_Mfuchi = false;
+};
+
+// Leader settings.
+struct RFirstData11Record {
+    double Hikidasi_kakudo = 0, Hikidasi_L2 = 0, Hikidasi_r = 0, Hikidasi_Brunr = 0,
+           Hikidasi_L1 = 0, Hikikankaku = 0;
+    uint8_t Hikidasi_Type = 0, Hikidasi_Type2 = 0, Hikidasi_Muki = 0, HikiMoziNo = 0,
+            Hikidasi_Soroe = 0, Hikidasi_Moichi = 0;
+};
+
+// Fitting settings.
+struct RFirstData15Record {
+    uint8_t H_color1 = 0, H_color2 = 0, H_Ley = 0;
+};
+
+// Area-table settings.
+struct RFirstData22Record {
+    uint8_t susiki_tanni = 0, susiki_Marume = 0, susiki_haichi = 0;
+    QString Sikichi_fgo; // prefix of the point symbols
+    int32_t SMen_Ban = 0; // first symbol number
+    double Sikichi_h = 0; // table row height, paper mm
+    uint8_t susiki_zatyp = 0, sencol_no = 0, hyocol_no = 0, enco1_no = 0, str_no = 0,
+            Sikichi_hyouziketa = 0, Sikichi_tani = 0, SYa_Typ = 0, SGen_Typ = 0,
+            SGen_Hyouzi = 0, kiri_age = 0;
+    bool clip_out = false;
+};
+
+// Columns and rows of the figure browsers.
+struct RZukeiViewSettei {
+    uint8_t Yoko = 0, tate = 0, PYoko = 0, Ptate = 0;
+};
+
+// DXF output.
+struct RDxfSettei {
+    bool out1 = false;        // auxiliary lines saved
+    bool out2 = false;        // points saved as circles
+    uint8_t out3 = 0;         // 0 only what is shown, 1 all data
+    TColor startBackground = 0; // the canvas colour at start-up
+};
+
+// What an opened JWW file may replace.
+struct RJwwOpenSettei {
+    bool fontNames = false;   // "jww_open_set1"
+    bool colours = false;     // "jww_open_set2": line and text colours
+    bool background = false;  // "jww_open_set3"
+    TColor startBackground = 0;
+};
+
+// The random variation of the hand-drawn line command, per pen 1-10.
+struct RRandomSettei {
+    std::array<uint8_t, 10> yure{};  // largest amplitude
+    std::array<uint8_t, 10> b_Min{}; // first division count
+    std::array<uint8_t, 10> b_Max{}; // second division count
+    std::array<uint8_t, 10> type{};  // 0 keep, 1-10 the pen that replaces the line's pen
+    double min_L = 0;                // shortest line converted, paper mm
+};
+
+// Per-layer pen, line type and switch command, and the write position of
+// each command number 1-38.
+struct RLayerSetting {
+    uint8_t col = 0; // 0 none, 1-10 pen
+    uint8_t typ = 0; // 0 none, 1-9 line type
+    // Code page 932, at most 6 bytes; its first two characters are a
+    // command number "01".."38"; blank or empty means none.
+    QString label = QStringLiteral(" ");
+};
+struct RCommandWritePos {
+    uint8_t group = 0; // 0 not set, 1-16 group code + 1
+    uint8_t layer = 0; // 0 not set, 1-16 layer code + 1
+};
+inline constexpr int LayerSwitchCommandBytes = 6;
+inline constexpr int CommandWritePosCount = 38;
+struct RLayyaSettei {
+    std::array<RLayerSetting, 256> layers; // index group x 16 + layer
+    std::array<RCommandWritePos, CommandWritePosCount> commands{}; // index command number - 1
+
+    // The write position of a command number; null outside 1-38.
+    RCommandWritePos* forCommand(int number);
+    RLayerSetting& layer(int group, int layer);
+};
+
+// The mode button each of the 29 command panels used last.
+inline constexpr int FrameKiokuCells = 29;
+using RFrameKioku = std::array<uint8_t, FrameKiokuCells>;
+
+extern RSakugaSettei SakugaSettei;
+extern RKomandoSettei KomandoSettei;
+extern RMemoSettei MemoSettei;
+extern RRcWakuSettei RcWakuSettei;
+extern RSiageSettei SiageSettei;
+extern RFirstData11Record RFirstData11;
+extern RFirstData15Record RFirstData15;
+extern RFirstData22Record RFirstData22;
+extern RZukeiViewSettei ZukeiViewSettei;
+extern RDxfSettei DxfSettei;
+extern RJwwOpenSettei JwwOpenSettei;
+extern RRandomSettei RandomSettei;
+extern RLayyaSettei Layya_settei;
+extern RFrameKioku Frame_Kioku;
+
+namespace model {
+
+// The dimension settings record is kept as its packed image
+// (ProgramRecords::SunpoSet); these read and write its fields at the
+// offsets of model::sunpo_offset (bytes, or little-endian singles).
+uint8_t SunpoByte(int offset);
+void SetSunpoByte(int offset, uint8_t v);
+float SunpoSingle(int offset);
+void SetSunpoSingle(int offset, float v);
+
+// Every record above back to its state at program start.
+void ResetMainSettingsRecords();
+
+} // namespace model

@@ -1,0 +1,87 @@
+#pragma once
+// Shared set-up of the main-window tests: the widget application, a program
+// folder of their own and the program-wide settings records back at their
+// start state.
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/cursor_ring.h"
+#include "canvas/tcadbox.h"
+#include "model/main_settings_records.h"
+#include "model/program_records.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "ui/mainwindow/box_history_store.h"
+#include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/main_window_fields.h"
+#include "ui/controls_test_app.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace mainwindow_test {
+
+inline void EnsureApp()
+{
+    ASSERT_TRUE(controls_test::EnsureWidgetApp());
+}
+
+inline void ResetProgramWideSettings()
+{
+    model::ResetMainSettingsRecords();
+    model::ProgramWideRecords() = model::ProgramRecords{};
+    MemoriSet = RMemoriSet{};
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// A canvas, the window's fields and the box store, for the settings reader
+// and writer without a window.
+struct SettingsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> box;
+    ui::MainWindowFields win;
+    ui::BoxHistoryStore boxes;
+    std::vector<QAction*> actions;
+
+    void SetUp() override
+    {
+        EnsureApp();
+        ResetProgramWideSettings();
+        box = std::make_unique<TcadBox>(registry, services);
+    }
+    void TearDown() override { ResetProgramWideSettings(); }
+
+    QString iniPath() const { return dir.filePath("rycad.ini"); }
+
+    // Reads `text` (code page 932 when it holds only what that can) as the
+    // main settings file.
+    void read(const QByteArray& bytes, uint8_t syoki = 1)
+    {
+        WriteFile(iniPath(), bytes);
+        const platform::IniFile ini(iniPath());
+        ui::MainSettingsTargets t{*box, win, boxes, actions};
+        ui::ReadMainSettings(ini, t, syoki);
+    }
+};
+
+} // namespace mainwindow_test
