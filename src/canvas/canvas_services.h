@@ -18,6 +18,10 @@
 
 class TcadBox;
 class Tdrawinp;
+namespace platform {
+class GdiCanvas;
+class Direct2DCanvas;
+} // namespace platform
 
 struct CanvasServices {
     using Point = std::function<void(TcadBox&, ShiftState, double x, double y)>;
@@ -111,4 +115,51 @@ struct CanvasServices {
         [](const Rdata& en, double, double, bool) { return Tpointdbl{en.ex1, en.ey1}; };
     // Hands a picked point to the command kept in FlgButonType.
     std::function<void(TcadBox&, double x, double y)> SenCyuTen_Up = [](TcadBox&, double, double) {};
+
+    // ---- Painters the redraw calls that live elsewhere ----
+    // The full redraw's text painters: the text record `rec` in colour state
+    // ONhan, on the canvas's GDI canvas or on the redraw's Direct2D canvas.
+    std::function<void(TcadBox&, platform::GdiCanvas&, const Rdata& rec, int ONhan)> Drawit_Mozi =
+        [](TcadBox&, platform::GdiCanvas&, const Rdata&, int) {};
+    std::function<void(TcadBox&, platform::Direct2DCanvas&, const Rdata& rec, int ONhan)>
+        Drawit_Mozi2d = [](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) {};
+    // The text drawers of the incremental redraw: base point (X, Y), end of
+    // the base line (sX, sY), angle, style, string index, direction, colour
+    // state.
+    std::function<void(TcadBox&, double X, double Y, double sX, double sY, double _kakudo,
+                       int m_no, int text, int yokotate, int ONhan, platform::GdiCanvas&)>
+        MoziZukei = [](TcadBox&, double, double, double, double, double, int, int, int, int,
+                       platform::GdiCanvas&) {};
+    std::function<void(TcadBox&, double X, double Y, double sX, double sY, double _kakudo,
+                       int m_no, int text, int yokotate, int ONhan, platform::Direct2DCanvas&)>
+        MoziZukei2d = [](TcadBox&, double, double, double, double, double, int, int, int, int,
+                         platform::Direct2DCanvas&) {};
+    // The text box of the figure-array previews: the frame of a text whose
+    // base line runs (X1, Y1)-(X2, Y2), of height h (world mm), angle and
+    // direction (32: vertical), in the pen as it is.
+    std::function<void(TcadBox&, platform::GdiCanvas&, double X1, double Y1, double X2, double Y2,
+                       double h, double kakudo, int yokotate)>
+        MoziWaku_Box = [](TcadBox&, platform::GdiCanvas&, double, double, double, double, double,
+                          double, int) {};
+    // Placed pictures into the view.
+    std::function<void(TcadBox&, platform::GdiCanvas&)> Picture_Draw =
+        [](TcadBox&, platform::GdiCanvas&) {};
+    // Colour fills: kind 0 the screen form, 1 the print form of range `a`,
+    // 2 the metafile form; Ironuri_Draw2 the screen form that the Direct2D
+    // redraw runs on the GDI canvas, Ironuri_Drawd the fills on a Direct2D
+    // canvas.
+    std::function<void(TcadBox&, platform::GdiCanvas&, int kind, int a)> Ironuri_Draw =
+        [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    std::function<void(TcadBox&, platform::GdiCanvas&, int kind, int a)> Ironuri_Draw2 =
+        [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    std::function<void(TcadBox&, platform::Direct2DCanvas&, int kind, int a)> Ironuri_Drawd =
+        [](TcadBox&, platform::Direct2DCanvas&, int, int) {};
+    // The reference lines of the running dimension-line command, extended to
+    // the view and painted on FCanvas (nothing in other modes).
+    std::function<void(TcadBox&)> Sunposen_View = [](TcadBox&) {};
+    // The line picked for a line symbol (MyBuzai's SenkiData1); null while
+    // no member-figure object exists.
+    std::function<const Rdata*(TcadBox&)> SenkiData1 = [](TcadBox&) -> const Rdata* {
+        return nullptr;
+    };
 };

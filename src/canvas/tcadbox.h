@@ -448,6 +448,34 @@ public:
     void BoxSenTos3d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
                      double y2, uint8_t _FPenTyp);
 
+    // ---- Redraw and figure arrays ----
+    // The full redraw: true when the user stopped it or nothing lies in the
+    // view (then no overlay is shown after it).
+    bool Drawit(bool _phan, bool waku_han2);
+    // Paints the last _kazu + 1 entries of the draw list over the screen.
+    void Zukei_RedrawFrom(int32_t _kazu);
+    // Figure arrays: previews painted with the caller's pen (XOR or copy).
+    void Rdata_Draw(std::span<const Rdata> records, uint8_t _typ, uint8_t _han);
+    void Rdata_Draw2(std::span<const Rdata> records, uint8_t _typ, uint8_t _han);
+    void Rdata_Draw3(std::span<const Rdata> records, uint8_t _typ);
+    // Stores the lines, arcs and points of the array and paints the lines
+    // and arcs at once, on the canvas's back end.
+    void Rdata_Draw2D(std::span<const Rdata> records);
+    // Commits a figure array as one undo step; text records take their
+    // string from _StrList.
+    void Rdata_Touroku(std::span<const Rdata> records, const QStringList& _StrList);
+    void Rdata_Touroku2(std::span<const Rdata> records, const QStringList& _StrList, bool _han);
+    void Rdata_Touroku3(std::span<const Rdata> records, const QStringList& _StrList);
+    // The figure appenders: with `flag`, the figure starts a new undo step.
+    void SenData_Add2(uint8_t col, uint8_t typ, double x1, double y1, double x2, double y2,
+                      uint8_t lay, uint8_t glp, bool flag, uint16_t sflg2, Tdrawinp& Drawinp);
+    void EnData_Add2(bool flag, uint8_t col, double X1, double Y1, double r, double henpei,
+                     double kaisikaku, double syurokaku, double katamuki, uint8_t typ,
+                     uint8_t lay, Tdrawinp& Drawinp);
+    void Ten_Add2(uint8_t col, uint8_t lay, double x, double y, bool flag, Tdrawinp& Drawinp);
+    void MoziData_Add(const Rdata& rec, const QString& str, uint8_t lay, bool flag,
+                      Tdrawinp& Drawinp);
+
     // ---- Placed pictures on screen and paper; the printer mapping ----
     // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2
     // upper right) when it can be seen: on the screen in the view, on paper

@@ -1321,7 +1321,9 @@ void Direct2DCanvas::LineTo(int x, int y)
 
 void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
 {
-    if (!drawing_ || Pen.Style == psClear)
+    // A line from a point to itself shows nothing, as LineTo on the GDI
+    // flavour (a flat-capped stroke of no length has no area).
+    if (!drawing_ || Pen.Style == psClear || (p0.x() == p1.x() && p0.y() == p1.y()))
         return;
     canvas_.strokeLineF(ctx(true, false), p0, p1);
 }
