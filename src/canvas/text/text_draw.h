@@ -1,0 +1,76 @@
+#pragma once
+// The common text algorithm and its members. One text figure goes through the
+// same steps in every drawer: a view test, the style with the per-text
+// suffix, the sizes on screen, the frame in place of letters too small to
+// read, the frame view, the display runs of the preprocessor, the font and the
+// runs of letters. The members differ in a few of these steps (which view
+// tests they make, how a suffix's weight applies, which back end they write
+// on, how small letters may be); TextRoutine names them and the table in
+// text_draw.cpp holds their differences.
+//
+// Vertical writing has no "@" faces here: on both back ends a full-width
+// character stands upright (written at the text's angle + 90 from its anchor
+// moved by the text height), while half-width characters and the first seven
+// characters of tate_s lie along the column.
+//
+// The TcadBox methods Mozi, MoziZukei, Mozidd, MoziZukei2d, Mozito_2d, Mozi2,
+// Mozi2d, MoziCopy and MoziCopy2d, and the redraw's painters, call
+// DrawTextFigure with their canvas wrapped in a TextTarget.
+
+#include <QString>
+
+#include <cstdint>
+
+class TcadBox;
+
+namespace canvas {
+
+class TextTarget;
+
+enum class TextRoutine : uint8_t {
+    Mozi,          // GDI, texts of the drawing
+    MoziZukei,     // GDI, outside the redraw: no whole-text test
+    Mozidd,        // Direct2D twin of Mozi
+    MoziZukei2d,   // Direct2D twin of MoziZukei
+    DrawitMozi,    // the redraw's GDI painter
+    DrawitMozi2d,  // the redraw's Direct2D painter
+    Mozi2,         // GDI, a given string in the current style
+    Mozi2d,        // Direct2D, a given string in the current style
+    MoziCopy,      // GDI, the copy data
+    MoziCopy2d,    // Direct2D, the copy data
+};
+
+// One text as the drawers take it. `text` is the stored string (suffix
+// included); `m_no` the style.
+struct TextFigure {
+    double X = 0, Y = 0;   // base point
+    double sX = 0, sY = 0; // end of the base line
+    double kakudo = 0;     // degrees
+    int32_t m_no = 0;
+    QString text;
+    uint16_t yokotate = 0; // 32: vertical
+    uint8_t ONhan = 0;     // colour state
+};
+
+void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
+                    TextTarget& target);
+
+// The view rectangle of the text drawers, R0: the view window widened by
+// 0.1 x zoom millimetres on the left, bottom and top.
+struct TextViewRect {
+    double x1, y1, x2, y2;
+};
+TextViewRect TextViewR0(const TcadBox& box);
+
+// Inside R0 by the parity of a ray of 500000 mm towards +x.
+bool PointInTextView(const TcadBox& box, double x, double y);
+
+// The whole-text test: an end inside R0, or the base line crossing a side.
+bool TextBaseLineInView(const TcadBox& box, double X, double Y, double sX, double sY);
+
+} // namespace canvas
+
+// The boxes with corners (x1, y1), (x2, y2) and (x3, y3), (x4, y4) overlap;
+// touching counts. The second box may be given by any two opposite corners.
+bool RectsOverlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4);

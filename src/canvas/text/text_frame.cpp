@@ -1,0 +1,241 @@
+#include "canvas/text/text_frame.h"
+
+#include "canvas/tcadbox.h"
+#include "canvas/text/text_target.h"
+#include "kernel/geometry/segments.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace canvas {
+
+namespace {
+
+bool Meets(const TextFrameInput& in, double& x, double& y, double x1, double y1, double x2,
+           double y2, double x3, double y3, double x4, double y4)
+{
+    return in.strictParallel ? SegIntersectStrict(x, y, x1, y1, x2, y2, x3, y3, x4, y4)
+                             : SegIntersectTol(x, y, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+enum class Axis { None, A0, A90, A270, A180 };
+
+Axis AxisOf(double k)
+{
+    if (std::fabs(k) <= 0.01 || std::fabs(k - 360) < 0.01)
+        return Axis::A0;
+    if (std::fabs(k - 90) < 0.01)
+        return Axis::A90;
+    if (std::fabs(k - 270) < 0.01)
+        return Axis::A270;
+    if (std::fabs(k - 180) < 0.01)
+        return Axis::A180;
+    return Axis::None;
+}
+
+} // namespace
+
+bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& x2, double& y2)
+{
+    const double X0 = in.wx1, Y0 = in.wy1, X1 = in.wx2, Y1 = in.wy2;
+    // Bottom, right, top, left.
+    const double edges[4][4] = {
+        {X0, Y0, X1, Y0}, {X1, Y0, X1, Y1}, {X1, Y1, X0, Y1}, {X0, Y1, X0, Y0}};
+    const double bx = x1, by = y1, ex = x2, ey = y2;
+    int nA = 0, nB = 0, n = 0;
+    double cx[4]{}, cy[4]{};
+    for (const auto& e : edges) {
+        double px = 0, py = 0;
+        if (Meets(in, px, py, bx, by, bx + in.rayLength, by, e[0], e[1], e[2], e[3]))
+            ++nA;
+        if (Meets(in, px, py, ex, ey, ex + in.rayLength, ey, e[0], e[1], e[2], e[3]))
+            ++nB;
+        if (Meets(in, px, py, bx, by, ex, ey, e[0], e[1], e[2], e[3])) {
+            cx[n] = px;
+            cy[n] = py;
+            ++n;
+        }
+    }
+    const bool inA = nA % 2 == 1, inB = nB % 2 == 1;
+    if (inA && inB)
+        return true;
+    if (inA || inB) {
+        if (n > 0) {
+            if (inA) {
+                x2 = cx[0];
+                y2 = cy[0];
+            } else {
+                x1 = cx[0];
+                y1 = cy[0];
+            }
+        }
+        return true;
+    }
+    if (n == 0)
+        return false;
+    // Both ends outside: the nearest and the farthest crossing along the line.
+    const double dx = ex - bx, dy = ey - by, L2 = dx * dx + dy * dy;
+    if (!(L2 > 0))
+        return false;
+    int lo = 0, hi = 0;
+    double ulo = 0, uhi = 0;
+    for (int i = 0; i < n; ++i) {
+        const double u = ((cx[i] - bx) * dx + (cy[i] - by) * dy) / L2;
+        if (i == 0 || u < ulo) {
+            ulo = u;
+            lo = i;
+        }
+        if (i == 0 || u > uhi) {
+            uhi = u;
+            hi = i;
+        }
+    }
+    if (cx[lo] == cx[hi] && cy[lo] == cy[hi])
+        return false; // touches the window at one point only
+    x1 = cx[lo];
+    y1 = cy[lo];
+    x2 = cx[hi];
+    y2 = cy[hi];
+    return true;
+}
+
+TextFrameShape ComputeTextFrame(const TextFrameInput& in)
+{
+    TextFrameShape out;
+    const double d = in.d, s = in.s;
+    if (!(s >= 0.001) || !std::isfinite(d))
+        return out;
+    double xb = in.X, yb = in.Y, xe = in.sX, ye = in.sY;
+    if (!std::isfinite(xb) || !std::isfinite(yb) || !std::isfinite(xe) || !std::isfinite(ye))
+        return out;
+    if (!ClipTextBaseLine(in, xb, yb, xe, ye))
+        return out;
+
+    const Axis axis = s < 1.1 ? AxisOf(in.kakudo) : Axis::None;
+    if (axis != Axis::None) {
+        double mx = 0, my = 0;   // the middle line's offset
+        double r1x = 0, r1y = 0; // the box's first corner offset (from B)
+        double r2x = 0, r2y = 0; // the second (from E)
+        switch (axis) {
+        case Axis::A0: my = d / 2; r2y = d; break;
+        case Axis::A90: mx = -d / 2; r1x = -d; break;
+        case Axis::A270: mx = d / 2; r1x = d; break;
+        case Axis::A180: my = -d / 2; r2y = -d; break;
+        case Axis::None: break;
+        }
+        if (s >= 0.32) {
+            out.kind = TextFrameKind::Box;
+            out.x1 = xb + r1x;
+            out.y1 = yb + r1y;
+            out.x2 = xe + r2x;
+            out.y2 = ye + r2y;
+        } else {
+            out.kind = s >= 0.05 ? TextFrameKind::ThickBar : TextFrameKind::ThinBar;
+            out.x1 = xb + mx;
+            out.y1 = yb + my;
+            out.x2 = xe + mx;
+            out.y2 = ye + my;
+        }
+        return out;
+    }
+
+    // The outline.
+    double tbx = xb, tby = yb, tex = xe, tey = ye;
+    if (!(std::fabs(xe - xb) < 0.0001 && std::fabs(ye - yb) < 0.0001)) {
+        const double L = std::hypot(xe - xb, ye - yb);
+        const double nx = -(ye - yb) / L, ny = (xe - xb) / L;
+        tbx = xb + d * nx;
+        tby = yb + d * ny;
+        tex = xe + d * nx;
+        tey = ye + d * ny;
+    }
+    out.kind = TextFrameKind::Outline;
+    auto set = [&](int i, double x, double y) {
+        out.px[i] = x;
+        out.py[i] = y;
+    };
+    if (in.yokotate != 32) {
+        const double ax = xb + 0.1 * (tbx - xb), ay = yb + 0.1 * (tby - yb);
+        const double fx = xe + 0.1 * (tex - xe), fy = ye + 0.1 * (tey - ye);
+        set(0, ax, ay);
+        set(1, xb, yb);
+        set(2, xe, ye);
+        set(3, tex, tey);
+        set(4, tbx, tby);
+        set(5, ax, ay);
+        set(6, fx, fy);
+    } else {
+        double ax = xe, ay = ye, fx = tex, fy = tey;
+        if (!(std::fabs(tex - xe) < 0.0001 && std::fabs(tey - ye) < 0.0001)) {
+            // E -> TE turned a quarter counter-clockwise: back towards B.
+            const double L = std::hypot(tex - xe, tey - ye);
+            const double qx = -(tey - ye) / L, qy = (tex - xe) / L;
+            ax = xe + d / 10 * qx;
+            ay = ye + d / 10 * qy;
+            fx = tex + d / 10 * qx;
+            fy = tey + d / 10 * qy;
+        }
+        set(0, ax, ay);
+        set(1, xe, ye);
+        set(2, tex, tey);
+        set(3, tbx, tby);
+        set(4, xb, yb);
+        set(5, ax, ay);
+        set(6, fx, fy);
+    }
+    return out;
+}
+
+void DrawTextFrame(TcadBox& box, const TextFrameShape& shape, TextTarget& target)
+{
+    switch (shape.kind) {
+    case TextFrameKind::None: return;
+    case TextFrameKind::ThinBar:
+        target.SetPenWidth(1);
+        target.Line(shape.x1, shape.y1, shape.x2, shape.y2);
+        return;
+    case TextFrameKind::ThickBar:
+        target.SetPenWidth(2);
+        target.Line(shape.x1, shape.y1, shape.x2, shape.y2);
+        target.SetPenWidth(1);
+        return;
+    case TextFrameKind::Box:
+        target.Rectangle(box.WorldToPixelX(shape.x1), box.WorldToPixelY(shape.y1),
+                         box.WorldToPixelX(shape.x2), box.WorldToPixelY(shape.y2));
+        return;
+    case TextFrameKind::Outline: {
+        QPolygon poly;
+        for (int i = 0; i < 7; ++i)
+            poly << QPoint(box.WorldToPixelX(shape.px[i]), box.WorldToPixelY(shape.py[i]));
+        target.Polyline(poly);
+        return;
+    }
+    }
+}
+
+void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, double h,
+                  double kakudo, int32_t yokotate, platform::GdiCanvas& canvas)
+{
+    TextFrameInput in;
+    in.X = X1;
+    in.Y = Y1;
+    in.sX = X2;
+    in.sY = Y2;
+    in.kakudo = kakudo;
+    in.d = h;
+    in.yokotate = yokotate;
+    in.s = h * box.Fbairitu * 0.2;
+    if (!(in.s >= 0.001))
+        return;
+    GdiTextTarget target(box, canvas);
+    target.SetBrushClear();
+    target.SetPenSolid();
+    const double m = std::fabs(kakudo) > 0.01 ? 1.5 * in.s : 0;
+    in.wx1 = box.left_x - m;
+    in.wy1 = box.left_y - m;
+    in.wx2 = box.Right_x + m;
+    in.wy2 = box.Right_y + m;
+    DrawTextFrame(box, ComputeTextFrame(in), target);
+}
+
+} // namespace canvas
