@@ -1,17 +1,13 @@
 #include "commands/draw/appenders.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/mozi_view.h"
 #include "commands/draw/text_extent.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
-#include "kernel/parse.h"
-#include "kernel/strings.h"
 #include "model/rdata.h"
 #include "model/tdrawinp.h"
 
-#include <QStringList>
-
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -105,47 +101,6 @@ Rdata PointRecord(double x, double y, uint8_t typ, uint8_t col, uint8_t glp, uin
 
 // ---- Texts ----
 
-// The per-text style suffix of a stored text: "text##width/height/pitch/
-// weight/italic/font". Only texts of 8 or more units are read; a suffix none
-// of whose six values is usable counts as absent. Width, height and pitch are
-// given only where above 0.
-struct TextSuffix {
-    QString text; // the text before "##" (one character gets a blank)
-    std::optional<double> width, height, pitch;
-};
-
-std::optional<TextSuffix> ReadTextSuffix(const QString& s)
-{
-    if (s.size() <= 7)
-        return std::nullopt;
-    const qsizetype at = s.indexOf(QStringLiteral("##"));
-    if (at < 0)
-        return std::nullopt;
-    TextSuffix out;
-    out.text = s.left(at);
-    if (out.text.size() == 1)
-        out.text += QLatin1Char(' ');
-    const QStringList fields = s.mid(at + 2).split(QLatin1Char('/'));
-    const auto field = [&](int i) { return i < fields.size() ? Trim(fields[i]) : QString(); };
-    const auto real = [&](int i) { return StrToFloatDef(field(i), 0.0); };
-    const auto byte = [&](int i) { return static_cast<uint8_t>(StrToIntDef(field(i), 0)); };
-    const double w = real(0), h = real(1), p = real(2);
-    const bool other = byte(3) != 0 || byte(4) != 0 || byte(5) != 0;
-    if (!(w > 0) && !(h > 0) && !(p > 0) && !other)
-        return std::nullopt;
-    if (w > 0)
-        out.width = w;
-    if (h > 0)
-        out.height = h;
-    if (p > 0)
-        out.pitch = p;
-    return out;
-}
-
-// A suffix size cut to a whole number, kept inside the style field it stands
-// for, so that the text is measured as it is drawn.
-double SuffixSize(double v, double limit) { return std::floor(std::min(v, limit)); }
-
 // Builds and appends one text; the end point follows the text-extent rule.
 // Nothing changes when the store refuses the text.
 void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& str,
@@ -158,14 +113,17 @@ void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& 
     const Rmoziretu2& st = b.FMyMoziRetu[style];
     double w = st.Haba, h = st.takasa, p = st.Pitch;
     QString measured = str;
-    if (const std::optional<TextSuffix> suffix = ReadTextSuffix(str)) {
-        measured = suffix->text;
-        if (suffix->width)
-            w = SuffixSize(*suffix->width, 65535);
-        if (suffix->height)
-            h = SuffixSize(*suffix->height, 65535);
-        if (suffix->pitch)
-            p = SuffixSize(*suffix->pitch, 32767);
+    // A per-text style suffix is measured as it is drawn: the text before it,
+    // with its sizes where they are above 0, cut to whole numbers.
+    TMoziViewobj& view = canvas::MoziView(b);
+    if (view.wh_check(str, st)) {
+        measured = view.FHenMozi;
+        if (view.FMoziw > 0)
+            w = std::trunc(view.FMoziw);
+        if (view.FMozih > 0)
+            h = std::trunc(view.FMozih);
+        if (view.FMoziAki > 0)
+            p = std::trunc(view.FMoziAki);
     }
     const double advance = vertical ? h : w;
     const double cross = vertical ? w : h;
