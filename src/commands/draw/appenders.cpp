@@ -36,8 +36,6 @@ void Append(Tdrawinp& store, const Rdata& rec, bool newOperation, bool drawList)
     }
 }
 
-uint8_t OrCurrent(uint8_t value, uint8_t current) { return value != 0 ? value : current; }
-
 // A record of kind `kind`, all zero (unmarked, reserved fields empty) but
 // for its attributes.
 Rdata Record(ZuDrawType kind, uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay)
@@ -80,15 +78,6 @@ Rdata CircleRecord(double x, double y, double r, double henpei, double s_kaku, d
     c.syurokaku = e_kaku;
     c.katamuki = katamuki;
     return c;
-}
-
-// A circle as the store keeps it: positive radius and flattening, each angle
-// folded by one step.
-Rdata NormalCircle(double x, double y, double r, double henpei, double s_kaku, double e_kaku,
-                   double katamuki, uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay)
-{
-    return CircleRecord(x, y, std::fabs(r), std::fabs(henpei), AngleNormalize(s_kaku),
-                        AngleNormalize(e_kaku), AngleNormalize(katamuki), typ, col, glp, lay);
 }
 
 Rdata PointRecord(double x, double y, uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay)
@@ -239,19 +228,19 @@ void AppendLines(TcadBox& b, Tdrawinp& store, std::initializer_list<std::pair<Tp
 
 // ---- Lines ----
 
+// The appenders the canvas itself commits figure arrays with are its own
+// methods; the free functions here hand over to them.
+
 void SenData_Add(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2)
 {
-    Append(store, CurrentLine(box, x1, y1, x2, y2), true, true);
+    box.SenData_Add2(0, 0, x1, y1, x2, y2, 0, 0, true, 0, store); // 0: the current setting
 }
 
 void SenData_Add2(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2,
                   uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay, uint16_t sflg2,
                   uint8_t newJournal)
 {
-    const Rdata r = LineRecord(x1, y1, x2, y2, OrCurrent(typ, box.FPentyp),
-                               OrCurrent(col, box.FPencol), OrCurrent(glp, box.FWriteGrupe_No),
-                               OrCurrent(lay, box.FWriteReiya_No), sflg2);
-    Append(store, r, newJournal != 0, true);
+    box.SenData_Add2(col, typ, x1, y1, x2, y2, lay, glp, newJournal != 0, sflg2, store);
 }
 
 void SenData_Add3(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2,
@@ -367,21 +356,15 @@ void BoxSen_Add(TcadBox& box, Tdrawinp& store, uint8_t journalStarted, double x1
 void EnData_Add(TcadBox& box, Tdrawinp& store, double x, double y, double r, double henpei,
                 double s_kaku, double e_kaku, double katamuki)
 {
-    Append(store,
-           NormalCircle(x, y, r, henpei, s_kaku, e_kaku, katamuki, box.FPentyp, box.FPencol,
-                        box.FWriteGrupe_No, box.FWriteReiya_No),
-           true, true);
+    box.EnData_Add2(true, 0, x, y, r, henpei, s_kaku, e_kaku, katamuki, 0, 0, store);
 }
 
 void EnData_Add2(TcadBox& box, Tdrawinp& store, double x, double y, double r, double henpei,
                  double s_kaku, double e_kaku, double katamuki, uint8_t typ, uint8_t col,
                  uint8_t lay, uint8_t newJournal)
 {
-    Append(store,
-           NormalCircle(x, y, r, henpei, s_kaku, e_kaku, katamuki, OrCurrent(typ, box.FPentyp),
-                        OrCurrent(col, box.FPencol), box.FWriteGrupe_No,
-                        OrCurrent(lay, box.FWriteReiya_No)),
-           newJournal != 0, true);
+    box.EnData_Add2(newJournal != 0, col, x, y, r, henpei, s_kaku, e_kaku, katamuki, typ, lay,
+                    store);
 }
 
 // ---- Points ----
@@ -403,7 +386,5 @@ void Ten_Add(TcadBox& box, Tdrawinp& store, double x, double y)
 void Ten_Add2(TcadBox& box, Tdrawinp& store, double x, double y, uint8_t col, uint8_t lay,
               uint8_t newJournal)
 {
-    Append(store, PointRecord(x, y, 1, OrCurrent(col, box.FPencol), box.FWriteGrupe_No,
-                              OrCurrent(lay, box.FWriteReiya_No)),
-           newJournal != 0, true);
+    box.Ten_Add2(col, lay, x, y, newJournal != 0, store);
 }
