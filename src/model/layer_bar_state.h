@@ -27,6 +27,15 @@ struct LayerBarState {
     // 0-2 leaves the row unchanged.
     void read_hen();
 
+    // The next state of a cell: hidden -> display only -> editable -> hidden.
+    static uint8_t Check_Junkan(uint8_t state);
+
+    // Makes group g and its layer l the bar's write position, both editable,
+    // and derives the effective states again. The write group and layer
+    // reported to the canvas (FWriteGrupe_No, FWriteReiya_No) are left to
+    // the caller. Throws RangeError for a group or layer outside 0-15.
+    void SetWritePosition(int g, int l);
+
 private:
     static std::array<uint8_t, 16> FilledGroups()
     {
