@@ -42,6 +42,9 @@ public:
     // The mouse cursor shape by the program's cursor number (0: the arrow).
     virtual void setCursorShape(int number) = 0;
 
+    // A long operation runs: the busy cursor over the whole program.
+    virtual void setBusy(bool busy) { (void)busy; }
+
     // The pointer position in screen pixels.
     virtual QPoint cursorScreenPos() const = 0;
 

@@ -69,6 +69,13 @@ struct CanvasServices {
     std::function<bool(TcadBox&, TpointDblDbl& line, double x, double y)> Sen_HitZahyo =
         [](TcadBox&, TpointDblDbl&, double, double) { return false; };
 
+    // Draws one figure in the selected look (`selected`) or in its own look,
+    // on the GDI canvas or, when `d2` is given, on that Direct2D canvas.
+    std::function<void(TcadBox&, const Rdata& figure, bool selected, platform::GdiCanvas* gdi,
+                       platform::Direct2DCanvas* d2)>
+        Zukei_Look = [](TcadBox&, const Rdata&, bool, platform::GdiCanvas*,
+                        platform::Direct2DCanvas*) {};
+
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
 

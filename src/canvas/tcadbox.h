@@ -476,6 +476,15 @@ public:
     void MoziData_Add(const Rdata& rec, const QString& str, uint8_t lay, bool flag,
                       Tdrawinp& Drawinp);
 
+    // ---- Editing services: layers, the print frame, the selection ----
+    // Copies (0), moves (1), erases (2) or exchanges (3) every figure of a
+    // layer, or of a whole group with Gl_Syoti, against the target.
+    void All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, uint8_t Mae_Lay,
+                           uint8_t Ato_Gl, uint8_t Ato_Lay);
+    // Takes every selection mark off and redraws the figures that were shown
+    // selected in their own look (no full redraw).
+    void ALLCancel();
+
     // ---- Placed pictures on screen and paper; the printer mapping ----
     // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2
     // upper right) when it can be seen: on the screen in the view, on paper

@@ -6,6 +6,7 @@
 #include "platform/notification_bus.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -304,6 +305,14 @@ void CanvasWidget::setCursorShape(int number)
     // The program's own cursor pictures are not drawn yet: every command
     // cursor shows as a cross.
     setCursor(number == 0 ? Qt::ArrowCursor : Qt::CrossCursor);
+}
+
+void CanvasWidget::setBusy(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 QPoint CanvasWidget::cursorScreenPos() const

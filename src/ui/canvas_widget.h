@@ -61,6 +61,7 @@ public:
     void showHint(const HintBox& box) override;
     void hideHint() override;
     void setCursorShape(int number) override;
+    void setBusy(bool busy) override;
     QPoint cursorScreenPos() const override;
     platform::InputProbe* inputProbe() override { return probe_; }
     double logicalDpiX() const override;

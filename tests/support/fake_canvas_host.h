@@ -15,6 +15,8 @@ public:
     std::vector<HintBox> hintBoxes; // the sized hint boxes, in order
     int hideHintCount = 0;
     int cursorShape = 0;
+    int busyChanges = 0;
+    bool busy = false;
     QPoint cursorPos{100, 200};
     platform::InputProbe* probe = nullptr;
 
@@ -28,6 +30,11 @@ public:
     }
     void hideHint() override { ++hideHintCount; }
     void setCursorShape(int number) override { cursorShape = number; }
+    void setBusy(bool b) override
+    {
+        busy = b;
+        ++busyChanges;
+    }
     QPoint cursorScreenPos() const override { return cursorPos; }
     platform::InputProbe* inputProbe() override { return probe; }
     double logicalDpiX() const override { return 96.0; }

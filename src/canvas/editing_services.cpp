@@ -1,0 +1,96 @@
+// Services of the canvas that dialogs and panels call: copying, moving,
+// erasing and exchanging whole layers, and taking the selection off.
+
+#include "canvas/tcadbox.h"
+
+namespace {
+
+// The busy cursor for the length of a scope.
+class BusyCursor {
+public:
+    explicit BusyCursor(CanvasHost* host) : host_(host)
+    {
+        if (host_)
+            host_->setBusy(true);
+    }
+    ~BusyCursor()
+    {
+        if (host_)
+            host_->setBusy(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    CanvasHost* host_;
+};
+
+} // namespace
+
+void TcadBox::ALLCancel()
+{
+    Tdrawinp& store = *MyDraw1;
+    if (store.Fdata.empty() || !FHaniAka_Cyu || !store.all_akakesi())
+        return;
+    const auto look = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        for (const Rsakuga entry : store.FSakugaDatah) {
+            const int32_t i = entry.DataBan;
+            if (i < 0 || i >= static_cast<int32_t>(store.Fdata.size()))
+                continue;
+            const Rdata& f = store.Fdata[static_cast<size_t>(i)];
+            if (f.ztyp != DrSen && f.ztyp != DrMozi && f.ztyp != Dren && f.ztyp != DrTen)
+                continue;
+            // The Direct2D text path leaves the canvas's style at the last
+            // text it drew.
+            if (d2 && f.ztyp == DrMozi)
+                FMozi_No = f.no;
+            services.Zukei_Look(*this, f, false, gdi, d2);
+        }
+    };
+    FCanvas.Pen.Mode = platform::pmCopy;
+    if (!FDi2D_han)
+        look(&FCanvas, nullptr);
+    else if (!Direct2DPass([&](platform::Direct2DCanvas& d2) { look(nullptr, &d2); }))
+        return; // nothing drawn: the selection stays shown, the list kept
+    FHaniAka_Cyu = false;
+    store.FSakugaDatah.clear();
+}
+
+void TcadBox::All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, uint8_t Mae_Lay,
+                                uint8_t Ato_Gl, uint8_t Ato_Lay)
+{
+    Tdrawinp& store = *MyDraw1;
+    const bool exchange = _Copy == 3;
+    store.All_GlLay_Copyadd(Gl_Syoti, Mae_Gl, Mae_Lay, exchange ? 1 : 0, exchange ? Ato_Gl : 0,
+                            exchange ? Ato_Lay : 0);
+
+    if (_Copy >= 1 && _Copy <= 3 && !store.Fdata.empty()) {
+        // The deletions start a new operation; a move's or an exchange's
+        // copies join it.
+        store.BeginOperation();
+        Ring_Draw();
+        Ring_Switch = true;
+        BusyCursor busy(host);
+        store.data_sakuzyo3();
+        services.Drawit(*this, false, false);
+    }
+
+    const uint8_t kakikomi = Gl_Syoti ? 2 : 1;
+    switch (_Copy) {
+    case 0:
+        FHaniAka_Cyu = true;
+        ALLCancel();
+        store.Copy_Mainadd(0, 0, 0, 0, 0, 0, 0, 1, 1, kakikomi, Ato_Gl, Ato_Lay, true, 10, true,
+                           false);
+        break;
+    case 1:
+        store.Copy_Mainadd(0, 0, 0, 0, 0, 0, 0, 1, 1, kakikomi, Ato_Gl, Ato_Lay, false, 10, true,
+                           false);
+        break;
+    case 3:
+        store.Copy_Mainadd(0, 0, 0, 0, 0, 0, 0, 1, 1, 0, Ato_Gl, Ato_Lay, false, 10, true, false);
+        break;
+    default: break; // erase: nothing is added
+    }
+    store.CopyData_cls();
+}
