@@ -1,10 +1,9 @@
+#include "ui/mainwindow/application.h"
 #include "ui/mainwindow/tfrycad1.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ui::RyApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("RyCAD"));
     QApplication::setApplicationDisplayName(QStringLiteral("RyCAD"));
     int status = 0;
@@ -12,6 +11,6 @@ int main(int argc, char** argv)
         ui::TFRycad1 window(QApplication::arguments().mid(1));
         window.ShowAsStored();
         status = QApplication::exec();
-    } // FormDestroy writes the settings
+    } // destroying the window writes the settings
     return status;
 }

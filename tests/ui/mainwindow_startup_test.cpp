@@ -3,6 +3,8 @@
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/leiya.h"
 #include "ui/mainwindow/tfrycad1.h"
 
 #include <QComboBox>
@@ -103,7 +105,7 @@ TEST_F(StartupTest, SettingsFileShapesTheWindow)
     ui::TFRycad1 w;
     EXPECT_EQ(w.Papabox1->currentText(), "3A");
     EXPECT_EQ(w.ScaleBox1->currentText(), "50");
-    EXPECT_DOUBLE_EQ(w.ScaleBox1_Anser, 50.0);
+    EXPECT_DOUBLE_EQ(w.ScaleBox1->Anser, 50.0);
     EXPECT_EQ(w.Timer1.interval(), 60000);
     EXPECT_TRUE(w.SpeedButton50->isChecked());
     EXPECT_TRUE(w.SpeedButton51->isEnabled());
@@ -221,6 +223,46 @@ TEST_F(StartupTest, HintShowsInTheCaptionAndBarsFollowTheSize)
     EXPECT_EQ(w.StatusBar1->x(), w.SpeedButtong1->x() + w.SpeedButtong1->width() + 2);
     EXPECT_EQ(w.ControlBar1->height(), w.Panel2->height() + 2);
     EXPECT_EQ(w.ToolBar1->width(), w.width() + 350);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartupTest, ShownWindowPaintsTheCanvasWithThePaperFrameAndTheLayerBar)
+{
+    ui::TFRycad1 w;
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1000, 700);
+    w.show();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+
+    // The canvas: black ground with the paper frame in olive.
+    const QRect canvas(w.canvasWidget->mapTo(&w, QPoint(0, 0)), w.canvasWidget->size());
+    ASSERT_GT(canvas.width(), 200);
+    ASSERT_GT(canvas.height(), 200);
+    int frame = 0;
+    for (int y = canvas.top(); y <= canvas.bottom(); ++y)
+        for (int x = canvas.left(); x <= canvas.right(); ++x)
+            if (shot.pixel(int(x * scale), int(y * scale)) == qRgb(0x80, 0x80, 0x00))
+                ++frame;
+    EXPECT_GT(frame, canvas.width()); // at least the two long sides
+    EXPECT_EQ(shot.pixel(int((canvas.left() + 1) * scale), int((canvas.top() + 1) * scale)),
+              qRgb(0, 0, 0));
+
+    // The layer bar lies in the bottom bar and draws something.
+    ASSERT_TRUE(w.Leiya1->isVisible());
+    const QRect bar(w.Leiya1->mapTo(&w, QPoint(0, 0)), w.Leiya1->size());
+    ASSERT_GT(bar.width(), 100);
+    ASSERT_GT(bar.height(), 10);
+    const QRgb first = shot.pixel(int(bar.left() * scale), int(bar.top() * scale));
+    bool varied = false;
+    for (int y = bar.top(); y <= bar.bottom() && !varied; ++y)
+        for (int x = bar.left(); x <= bar.right() && !varied; ++x)
+            varied = shot.pixel(int(x * scale), int(y * scale)) != first;
+    EXPECT_TRUE(varied);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/notification_bus.h"
 #include "platform/program_folder.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/leiya.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/settings_record_transfer.h"
@@ -33,6 +35,13 @@ namespace ui {
 namespace {
 
 constexpr char kProbeFileName[] = "writablecheck.temporary";
+
+// The bottom bar holds the group and layer bar (18 cells of 23 pixels) and,
+// beside it, the paper, scale and view controls.
+constexpr int kBottomBarHeight = 52;
+constexpr int kLayerBarWidth = 430;
+constexpr int kLayerBarHeight = 50;
+constexpr int kControlHeight = 24;
 
 // Lays out the bottom bar whenever it changes size.
 class ResizeHook : public QObject {
@@ -70,6 +79,10 @@ QString LongHint(const QString& hint)
 TFRycad1::TFRycad1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
     register_all_families(registry_, services_);
+    // The canvas's own repaint runs the full redraw.
+    services_.Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
+        return box.Drawit(_phan, waku_han2);
+    };
     CreateComponents();
     ApplyResourceDefaults();
     FormCreate(arguments);
@@ -111,6 +124,8 @@ void TFRycad1::CreateComponents()
     left->setContentsMargins(0, 0, 0, 0);
     ToolBar4 = new QToolBar(Panel3);
     ToolBar4->setOrientation(Qt::Vertical);
+    // A command button that is down is drawn on white.
+    ToolBar4->setStyleSheet(QStringLiteral("QToolButton:checked { background: white; }"));
     left->addWidget(ToolBar4);
     left->addStretch();
     middle->addWidget(Panel3);
@@ -119,15 +134,17 @@ void TFRycad1::CreateComponents()
     column->addLayout(middle, 1);
 
     Panel2 = new QWidget(client);
-    Panel2->setFixedHeight(26);
+    Panel2->setFixedHeight(kBottomBarHeight);
     column->addWidget(Panel2);
-    Leiya1 = new QWidget(Panel2); // the place of the group and layer bar
+    Leiya1 = new TLeiya(Panel2);
+    Leiya1->FFcolor = Qt::gray;
+    Leiya1->Fecolor = Qt::black;
+    Leiya1->Fcol_houkou = Qt::Vertical;
     Papabox1 = new QComboBox(Panel2);
     for (const char* paper : {"A0", "A1", "A2", "A3", "A4", "2A", "3A", "4A", "5A", "10m", "50m",
                               "100m"})
         Papabox1->addItem(QString::fromLatin1(paper));
-    ScaleBox1 = new QComboBox(Panel2);
-    ScaleBox1->setEditable(true);
+    ScaleBox1 = new TComboCalc(Panel2);
     SpeedButton50 = SpeedButton(Panel2, QStringLiteral("Direct2D"), true);
     SpeedButton51 = SpeedButton(Panel2, QStringLiteral("滑"), true);
     SpeedmemoButton1 = SpeedButton(Panel2, QStringLiteral("┷"), true);
@@ -211,8 +228,8 @@ QString TFRycad1::SettingsFileName()
 
 void TFRycad1::ShowScaleOfWriteGroup()
 {
-    ScaleBox1_Anser = cadBox1->FGrupe_Scale[cadBox1->FWriteGrupe_No & 15];
-    ScaleBox1->setEditText(Format("%g", ScaleBox1_Anser));
+    ScaleBox1->Anser = cadBox1->FGrupe_Scale[cadBox1->FWriteGrupe_No & 15];
+    ScaleBox1->setEditText(Format("%g", ScaleBox1->Anser));
 }
 
 void TFRycad1::FormCreate(const QStringList& arguments)
@@ -385,12 +402,14 @@ void TFRycad1::LayoutBars()
     ToolBar1->setGeometry(0, 0, width() + 350, Panel2->height() + 2);
 
     const int h = Panel2->height();
-    int x = 0;
+    Leiya1->setGeometry(0, std::max(0, (h - kLayerBarHeight) / 2), kLayerBarWidth,
+                        std::min(h, kLayerBarHeight));
+    int x = kLayerBarWidth + 4;
+    const int y = std::max(0, (h - kControlHeight) / 2);
     auto place = [&](QWidget* w, int width) {
-        w->setGeometry(x, 0, width, h);
+        w->setGeometry(x, y, width, kControlHeight);
         x += width + 2;
     };
-    place(Leiya1, std::max(Leiya1->sizeHint().width(), 0));
     place(Papabox1, 64);
     place(ScaleBox1, 72);
     place(SpeedButton50, 60);
@@ -399,7 +418,7 @@ void TFRycad1::LayoutBars()
     place(Speedofset1, 52);
     place(SpeedButtong1, 24);
     // The status area follows the grid button.
-    StatusBar1->move(SpeedButtong1->x() + SpeedButtong1->width() + 2, 0);
+    StatusBar1->move(SpeedButtong1->x() + SpeedButtong1->width() + 2, y);
 }
 
 void TFRycad1::resizeEvent(QResizeEvent* event)

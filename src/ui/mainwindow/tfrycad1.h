@@ -28,6 +28,8 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TComboCalc;
+class TLeiya;
 class TcadBox;
 
 namespace platform {
@@ -91,7 +93,6 @@ public:
     TColor FSencolor = 0;
     int Fpstyle = 0;
     TColor FBackcolor = 0;
-    double ScaleBox1_Anser = 0; // the scale of the write group shown in ScaleBox1
 
     std::unique_ptr<TcadBox> cadBox1;
     CanvasWidget* canvasWidget = nullptr;
@@ -102,9 +103,9 @@ public:
     QWidget* Panel2 = nullptr;    // bottom bar: the group and layer bar and the status area
     QWidget* Panel3 = nullptr;    // left: the command buttons
     QToolBar* ToolBar4 = nullptr;
-    QWidget* Leiya1 = nullptr;    // the group and layer bar
+    TLeiya* Leiya1 = nullptr;     // the group and layer bar
     QComboBox* Papabox1 = nullptr;
-    QComboBox* ScaleBox1 = nullptr;
+    TComboCalc* ScaleBox1 = nullptr; // scale of the write group
     QToolButton* SpeedButton50 = nullptr; // "Direct2D"
     QToolButton* SpeedButton51 = nullptr; // "滑"
     QToolButton* SpeedmemoButton1 = nullptr; // "┷"
