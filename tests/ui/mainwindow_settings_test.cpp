@@ -333,3 +333,33 @@ TEST_F(MainSettingsTest, SectionWriterUsesTheSameTable)
 }
 
 } // namespace
+
+namespace {
+
+// What the writer stores reads back as the same values: a second start and
+// shutdown with no change rewrites the file byte for byte.
+TEST_F(MainSettingsTest, WrittenFileReadsBackUnchanged)
+{
+    auto writeAll = [&] {
+        platform::IniFile ini(iniPath());
+        ui::MainSettingsTargets t{*box, win, boxes, actions};
+        ui::WriteMainSettings(ini, t);
+        for (const char* section : {"PenSet", "G_scale", "L_ColTypName", "Com_LGNo", "Fontname"})
+            ui::WriteMainSettingsSection(ini, t, section);
+        ASSERT_TRUE(ini.updateFile());
+    };
+    read(platform::ToCp932(QStringLiteral(u"[Fontname]\r\nFN3=ＭＳ 明朝\r\n[SunpoSet]\r\n"
+                                          u"senkankaku=7.25\r\n[dmenu]\r\nMain_State=0\r\n")));
+    writeAll();
+    const QByteArray first = ReadFile(iniPath());
+
+    mainwindow_test::ResetProgramWideSettings();
+    box = std::make_unique<TcadBox>(registry, services);
+    win = ui::MainWindowFields{};
+    read(first);
+    writeAll();
+    EXPECT_EQ(ReadFile(iniPath()), first);
+    EXPECT_EQ(box->FMyMoziRetu[3].fontname, QStringLiteral(u"ＭＳ 明朝"));
+}
+
+} // namespace
