@@ -270,11 +270,10 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     update_data = true;
     LayoutBars();
     setAcceptDrops(true);
-    // 19. The drawing of the command line.
+    // 19. The drawing of the command line (opened by the file commands once
+    // they are part of the window).
     _ParamStr = arguments.value(0);
     if (!_ParamStr.isEmpty()) {
-        if (OpenByExtension)
-            OpenByExtension(_ParamStr);
         SaveFileName = _ParamStr;
         SaveFilePath = QFileInfo(_ParamStr).absolutePath() + u'/';
         QApplication::setApplicationDisplayName(_ParamStr);

@@ -78,10 +78,8 @@ public:
     // Working lists of other commands, emptied by a new drawing.
     QStringList MyHyoustr, MyMemostr, Myzahyostr, Yazirusistr, henkeiText, Myhenmozi, MyFhenmozi;
 
-    // Opening a drawing by its extension, and save-as with the file browser
-    // (true when a file was written). Until the window's file commands fill
-    // them, nothing is opened and nothing is saved.
-    std::function<void(const QString& fileName)> OpenByExtension;
+    // Save-as with the file browser: true when a file was written. Until the
+    // window's file commands fill it, the close question's Yes saves nothing.
     std::function<bool()> SaveAs;
 
     // The window's actions, whose secondary shortcuts the settings file
