@@ -530,6 +530,40 @@ public:
     // when they started the pick.
     void PostAnglePickNotification(Sbuttontype startedFrom);
 
+    // ---- Texts (canvas/text) ----
+    // A text figure: base point, end of the base line, angle, style, index of
+    // its string in FStrList, direction (32 vertical) and colour state.
+    void Mozi(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
+              int32_t text, uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas);
+    void MoziZukei(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
+                   int32_t text, uint16_t yokotate, uint8_t ONhan,
+                   platform::GdiCanvas& DrawCanvas);
+    void Mozidd(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
+                int32_t text, uint16_t yokotate, uint8_t ONhan,
+                platform::Direct2DCanvas& selfcanvas);
+    void MoziZukei2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
+                     int32_t text, uint16_t yokotate, uint8_t ONhan,
+                     platform::Direct2DCanvas& DrawCanvas);
+    // On the control itself, with the back end FDi2D_han chooses.
+    void Mozito_2d(double X, double Y, double sX, double sY, double _kakudo, int32_t m_no,
+                   int32_t text, uint16_t yokotate, uint8_t ONhan);
+    // A given string in the current style FMozi_No.
+    void Mozi2(double X, double Y, double sX, double sY, double _kakudo, const QString& text,
+               uint16_t yokotate, uint8_t ONhan, platform::GdiCanvas& DrawCanvas);
+    void Mozi2d(double X, double Y, double sX, double sY, double _kakudo, const QString& text,
+                uint16_t yokotate, uint8_t ONhan, platform::Direct2DCanvas& MyCanvas);
+    // A text of the copy data (its string in FDDStrList).
+    void MoziCopy(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
+                  int32_t text, int32_t yokotate, uint8_t ONhan);
+    void MoziCopy2d(double X, double Y, double sX, double sY, double _kakudo, uint8_t m_no,
+                    int32_t text, int32_t yokotate, uint8_t ONhan,
+                    platform::Direct2DCanvas& MyCanvas);
+    // The segment's bounding box meets the rectangle (touching counts).
+    bool MoziHani_Check(double x1, double y1, double x2, double y2, double rx1, double ry1,
+                        double rx2, double ry2) const;
+    // The current drawing's path and name, for the file-name placeholders.
+    void Filemozi_Yomu(const QString& _fullname, const QString& _name);
+
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();

@@ -7,6 +7,8 @@
 #include "canvas/grid.h"
 #include "canvas/prompts.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_services.h"
 #include "snap/snap_services.h"
 
 void register_all_families(CommandRegistry& registry, CanvasServices& services)
@@ -20,6 +22,8 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     InstallHitCommandServices(services);
     InstallPromptServices(services);
     services.GridData = [](TcadBox& box) { return box.GridLines(); };
+    canvas::RegisterTextResidents(registry);
+    canvas::InstallTextServices(services);
 
     // Snapping and picking.
     snap::RegisterSnapServices(services);
