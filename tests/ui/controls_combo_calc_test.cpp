@@ -303,5 +303,26 @@ TEST_F(ComboCalcTest, KeyReleaseSentToTheBoxItselfIsHandledOnce)
     EXPECT_EQ(keyUps, 2);
 }
 
+TEST_F(ComboCalcTest, TabbingIntoTheBoxEntersItOnce)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    box->setParent(&window);
+    before->move(0, 0);
+    box->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    QCoreApplication::processEvents();
+    box->setEditText("3*3");
+    events.clear();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(edit()->hasFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "click"}));
+    EXPECT_EQ(box->Text(), "9");
+    box->setParent(nullptr); // the fixture frees the box
+}
+
 } // namespace
 
