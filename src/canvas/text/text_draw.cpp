@@ -167,6 +167,20 @@ VerticalForm VerticalFormOf(const TcadBox& box, const QString& run)
     return VerticalForm::Upright;
 }
 
+// The installed family of a face; the last answer is kept, as a drawing's
+// texts mostly share one face. Texts are drawn on the main thread only.
+const QString& FamilyOf(const QString& face)
+{
+    static QString lastFace, lastFamily;
+    static bool known = false;
+    if (!known || face != lastFace) {
+        lastFamily = platform::FontFamilyForFace(face);
+        lastFace = face;
+        known = true;
+    }
+    return lastFamily;
+}
+
 struct TextState {
     TcadBox& box;
     const Variant& v;
@@ -467,7 +481,7 @@ void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
     target.SetBrushClear();
     if (v.direct2D && vertical)
         st.theta = fig.kakudo + 90;
-    st.family = platform::FontFamilyForFace(face);
+    st.family = FamilyOf(face);
 
     // Step 10: font colour.
     TColor c = 0;
