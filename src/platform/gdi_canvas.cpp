@@ -1263,7 +1263,13 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
     const GdiCanvas::Ctx c = ctx(withPen, withBrush);
     if (!c.hasPen && !c.hasBrush)
         return;
-    const CanvasFigure dev = userFigure.mapped(transform_);
+    // Mapped into a copy only when there is a transform: the redraw draws
+    // every circle and point through here, untransformed.
+    CanvasFigure mappedFigure;
+    const bool untransformed = transform_.isIdentity();
+    if (!untransformed)
+        mappedFigure = userFigure.mapped(transform_);
+    const CanvasFigure& dev = untransformed ? userFigure : mappedFigure;
     const QRectF b = dev.bounds();
     if (b.isNull() && dev.pieces.empty())
         return;

@@ -1,0 +1,181 @@
+// The full redraw of a fitted view of a large drawing into a 1920 x 1080
+// back buffer, on the Direct2D and the GDI back end, beside raw QPainter
+// drawing of the same segments (the lines as they are, each curve as the
+// polyline the redraw divides it into, each point as its ring) into a buffer
+// of the same size in the same run, each in its pen's colour: the redraw
+// reads as a ratio of it.
+//
+//   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "canvas/redraw/redraw.h"
+#include "canvas/tcadbox.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 1920;
+constexpr int kH = 1080;
+
+struct Fixture {
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> box;
+    // The raw drawing's geometry, in pixels, each with its pen colour.
+    std::vector<std::pair<QLine, QRgb>> lines;
+    std::vector<std::pair<QPolygon, QRgb>> curves;
+    std::vector<std::pair<QRect, QRgb>> points;
+};
+
+std::unique_ptr<Fixture> Make(int64_t n)
+{
+    auto f = std::make_unique<Fixture>();
+    f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
+    TcadBox& b = *f->box;
+    b.Resize(kW, kH);
+    b.FPapa_No = 0; // A0, 1189 x 841
+    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
+    b.Fbairitu = kW / (b.mm * sw) * 0.98;
+    b.left_x = -sw * 0.01;
+    b.left_y = -sh * 0.05;
+    b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
+    b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
+
+    std::mt19937 rng(20241216);
+    std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20), rad(1, 25),
+        ang(0, 360);
+    std::uniform_int_distribution<int> pick(0, 99), pen(1, 10);
+    Tdrawinp& s = *b.MyDraw1;
+    s.Fdata.reserve(size_t(n));
+    for (int64_t i = 0; i < n; ++i) {
+        Rdata r;
+        r.col = uint8_t(pen(rng));
+        r.typ = 1;
+        const int k = pick(rng);
+        if (k < 70) {
+            r.ztyp = DrSen;
+            r.x1 = x(rng);
+            r.y1 = y(rng);
+            r.x2 = r.x1 + step(rng);
+            r.y2 = r.y1 + step(rng);
+        } else if (k < 90) {
+            r.ztyp = Dren;
+            r.ex1 = x(rng);
+            r.ey1 = y(rng);
+            r.r = rad(rng);
+            r.henpei = 1;
+            r.kaisikaku = k < 80 ? 0 : ang(rng);
+            r.syurokaku = k < 80 ? 0 : ang(rng);
+        } else {
+            r.ztyp = DrTen;
+            r.tx1 = x(rng);
+            r.ty1 = y(rng);
+        }
+        s.Fdata.push_back(r);
+    }
+
+    // The raw drawing: the same figures as pixels.
+    for (const Rdata& r : s.Fdata) {
+        const QRgb colour = platform::TColorToRgb(b.Pen_color[r.col]);
+        if (r.ztyp == DrSen) {
+            f->lines.push_back({QLine(b.WorldToPixelX(r.x1), b.WorldToPixelY(r.y1),
+                                      b.WorldToPixelX(r.x2), b.WorldToPixelY(r.y2)),
+                                colour});
+        } else if (r.ztyp == Dren) {
+            const canvas::redraw::ArcPlan2d p = canvas::redraw::PlanArc2d(b, r);
+            if (!p.draw)
+                continue;
+            const int m = p.tryCircle && p.whole ? 0 : p.n;
+            if (m == 0) {
+                f->points.push_back(
+                    {QRect(QPoint(b.WorldToPixelX(r.ex1 - r.r), b.WorldToPixelY(r.ey1 + r.r)),
+                           QPoint(b.WorldToPixelX(r.ex1 + r.r), b.WorldToPixelY(r.ey1 - r.r))),
+                     colour});
+                continue;
+            }
+            QPolygon poly(m + 1);
+            for (int i = 0; i <= m; ++i) {
+                const double t = (p.whole ? i * 360.0 / m : p.F + i * p.A / m) * kDegToRad;
+                poly[i] = QPoint(b.WorldToPixelX(r.ex1 + r.r * std::cos(t)),
+                                 b.WorldToPixelY(r.ey1 + r.r * std::sin(t)));
+            }
+            f->curves.push_back({poly, colour});
+        } else {
+            const double rho = 0.6 / b.Fbairitu;
+            f->points.push_back(
+                {QRect(QPoint(b.WorldToPixelX(r.tx1 - rho), b.WorldToPixelY(r.ty1 + rho)),
+                       QPoint(b.WorldToPixelX(r.tx1 + rho), b.WorldToPixelY(r.ty1 - rho))),
+                 colour});
+        }
+    }
+    return f;
+}
+
+Fixture& Shared(int64_t n)
+{
+    static std::unique_ptr<Fixture> f;
+    static int64_t made = -1;
+    if (made != n) {
+        f.reset();
+        f = Make(n);
+        made = n;
+    }
+    return *f;
+}
+
+void BM_Redraw(benchmark::State& state, bool direct2d)
+{
+    Fixture& f = Shared(state.range(0));
+    f.box->FDi2D_han = direct2d;
+    f.box->FDi2Dsai_han = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.box->Drawit(true, false));
+    state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
+}
+
+void BM_RawQPainter(benchmark::State& state)
+{
+    Fixture& f = Shared(state.range(0));
+    QImage img(kW, kH, QImage::Format_RGB32);
+    QPainter p(&img);
+    for (auto _ : state) {
+        p.fillRect(QRect(0, 0, kW, kH), Qt::black);
+        p.setBrush(Qt::NoBrush);
+        // One pen per colour change, as any drawing of coloured figures.
+        QRgb pen = 0;
+        auto use = [&](QRgb c) {
+            if (c != pen) {
+                p.setPen(QPen(QColor::fromRgb(c), 0));
+                pen = c;
+            }
+        };
+        for (const auto& [l, c] : f.lines) {
+            use(c);
+            p.drawLine(l);
+        }
+        for (const auto& [poly, c] : f.curves) {
+            use(c);
+            p.drawPolyline(poly);
+        }
+        for (const auto& [r, c] : f.points) {
+            use(c);
+            p.drawEllipse(r);
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Redraw, direct2d, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, gdi, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
