@@ -562,3 +562,40 @@ TEST_F(RedrawFullTest, EventsPostedBeforeARedrawArriveOnlyAfterIt)
     QCoreApplication::sendPostedEvents(&bus);
     EXPECT_EQ(got, std::vector<int>({7}));
 }
+
+TEST_F(RedrawFullTest, ThePaperFrameGoesOverThePicturesOnlyWhenThePaintHandlerAsks)
+{
+    box.Fpapa[4] = {100.5, 60.5};
+    services.Picture_Draw = [](TcadBox& b, platform::GdiCanvas&) { b.backBuffer.fill(0xFFFFFFFFu); };
+    AddTexts(1);
+    auto frameShown = [&](bool d2, bool waku) {
+        box.FDi2D_han = d2;
+        box.backBuffer.fill(kBack);
+        box.Drawit(true, waku);
+        return (box.backBuffer.pixel(50, 100 - 60) & 0xFFFFFF) == 0x808000u; // olive
+    };
+    EXPECT_FALSE(frameShown(true, false));
+    EXPECT_TRUE(frameShown(true, true));
+    EXPECT_TRUE(frameShown(false, false));
+    EXPECT_TRUE(frameShown(false, true));
+}
+
+TEST_F(RedrawFullTest, ThePrintFrameIsShownWhileItIsBeingPlaced)
+{
+    box.Pleft_x = 20.5;
+    box.Pleft_y = 20.5;
+    box.PRight_x = 120.5;
+    box.PRight_y = 80.5;
+    AddTexts(1);
+    for (bool d2 : {false, true}) {
+        for (bool placing : {false, true}) {
+            box.FButonType = placing ? dtprintsen : dtDraf;
+            box.FB_Switch = _Bswitch::on1;
+            box.FDi2D_han = d2;
+            box.backBuffer.fill(kBack);
+            box.Drawit(true, true);
+            const bool aqua = (box.backBuffer.pixel(70, 80) & 0xFFFFFF) == 0x00FFFFu;
+            EXPECT_EQ(aqua, placing) << d2;
+        }
+    }
+}
