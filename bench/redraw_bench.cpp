@@ -3,13 +3,19 @@
 // drawing of the same segments (the lines as they are, each curve as the
 // polyline the redraw divides it into, each point as its ring) into a buffer
 // of the same size in the same run, each in its pen's colour: the redraw
-// reads as a ratio of it.
+// reads as a ratio of it. The texts: a redraw of 2 x 10^4 of them (unturned,
+// at 30 degrees, at random angles) beside raw QPainter::drawText of the same
+// strings at the same anchors, sizes and angles.
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_services.h"
+#include "platform/font_faces.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -17,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -36,19 +43,26 @@ struct Fixture {
     std::vector<std::pair<QRect, QRgb>> points;
 };
 
-std::unique_ptr<Fixture> Make(int64_t n)
+// A fitted view of an A0 sheet (1189 x 841) on the whole buffer.
+void FitA0(TcadBox& b)
 {
-    auto f = std::make_unique<Fixture>();
-    f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
-    TcadBox& b = *f->box;
     b.Resize(kW, kH);
-    b.FPapa_No = 0; // A0, 1189 x 841
+    b.FPapa_No = 0;
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
     b.Fbairitu = kW / (b.mm * sw) * 0.98;
     b.left_x = -sw * 0.01;
     b.left_y = -sh * 0.05;
     b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
     b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
+}
+
+std::unique_ptr<Fixture> Make(int64_t n)
+{
+    auto f = std::make_unique<Fixture>();
+    f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
+    TcadBox& b = *f->box;
+    FitA0(b);
+    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
 
     std::mt19937 rng(20241216);
     std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20), rad(1, 25),
@@ -174,8 +188,138 @@ void BM_RawQPainter(benchmark::State& state)
     }
 }
 
+constexpr int kTexts = 20000;
+
+enum Angles { Unturned, Thirty, Random };
+
+struct RawText {
+    QPointF at; // top-left of the first cell, pixels
+    double angle;
+    QString text;
+};
+
+struct TextFixture {
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> box;
+    std::vector<RawText> raw;
+    QFont font;
+};
+
+const char16_t* const kStrings[] = {u"通り芯 X1", u"W=1200", u"RC梁 G1 400×700", u"3,600",
+                                    u"ABC-12", u"基礎 F1", u"鉄骨 H-300×150", u"階段"};
+
+// Fonts need an application; a headless one unless a platform is chosen.
+void EnsureApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "redraw_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+std::unique_ptr<TextFixture> MakeTexts(Angles angles)
+{
+    EnsureApp();
+    auto f = std::make_unique<TextFixture>();
+    canvas::InstallTextServices(f->services);
+    f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
+    TcadBox& b = *f->box;
+    FitA0(b);
+    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
+    Rmoziretu2& style = b.FMyMoziRetu[5];
+    style.Haba = 80; // 8 mm: letters of about 6 x 12 pixels at this zoom
+    style.takasa = 80;
+    style.Pitch = 5;
+    const double d = style.takasa * 0.1;
+    const int h = int(std::trunc(style.takasa * b.mm * 0.1 * b.Fbairitu));
+    f->font = platform::FontForFace(style.fontname);
+    f->font.setPixelSize(h);
+
+    std::mt19937 rng(20241217);
+    std::uniform_real_distribution<double> x(0, sw), y(0, sh), ang(0, 360);
+    std::uniform_int_distribution<int> pick(0, int(std::size(kStrings)) - 1);
+    Tdrawinp& s = *b.MyDraw1;
+    for (int i = 0; i < kTexts; ++i) {
+        const QString text = QString::fromUtf16(kStrings[pick(rng)]);
+        const double a = angles == Unturned ? 0 : angles == Thirty ? 30 : ang(rng);
+        Rdata r{};
+        r.ztyp = DrMozi;
+        r.mx1 = x(rng);
+        r.my1 = y(rng);
+        const double len = text.size() * 8.5;
+        r.mx2 = r.mx1 + len * std::cos(a * kDegToRad);
+        r.my2 = r.my1 + len * std::sin(a * kDegToRad);
+        r.kakudo = a;
+        r.no = 5;
+        r.s = int32_t(s.FStrList.size());
+        s.FStrList << text;
+        s.Fdata.push_back(r);
+        const double ax = r.mx1 - d * std::sin(a * kDegToRad), ay = r.my1 + d * std::cos(a * kDegToRad);
+        f->raw.push_back({QPointF(b.WorldToPixelX(ax), b.WorldToPixelY(ay)), a, text});
+    }
+    for (auto& row : s.FRead_Check)
+        row.fill(2);
+    return f;
+}
+
+TextFixture& SharedTexts(Angles angles)
+{
+    static std::unique_ptr<TextFixture> f;
+    static int made = -1;
+    if (made != angles) {
+        f.reset();
+        f = MakeTexts(angles);
+        made = angles;
+    }
+    return *f;
+}
+
+void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d)
+{
+    TextFixture& f = SharedTexts(angles);
+    f.box->FDi2D_han = direct2d;
+    f.box->FDi2Dsai_han = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.box->Drawit(true, false));
+    state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
+}
+
+void BM_RawDrawText(benchmark::State& state, Angles angles)
+{
+    TextFixture& f = SharedTexts(angles);
+    QImage img(kW, kH, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setFont(f.font);
+    const QFontMetrics fm(f.font);
+    for (auto _ : state) {
+        p.fillRect(QRect(0, 0, kW, kH), Qt::black);
+        p.setPen(QColor::fromRgb(platform::TColorToRgb(f.box->FMyMoziRetu[5].col)));
+        for (const RawText& t : f.raw) {
+            p.save();
+            p.translate(t.at);
+            p.rotate(-t.angle);
+            p.drawText(QPointF(0, fm.ascent()), t.text);
+            p.restore();
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Redraw, direct2d, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Redraw, gdi, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned, Unturned, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned, Unturned, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawDrawText, unturned, Unturned)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_30deg, Thirty, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_30deg, Thirty, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawDrawText, thirty, Thirty)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_random, Random, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_random, Random, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawDrawText, random, Random)->Unit(benchmark::kMillisecond);
