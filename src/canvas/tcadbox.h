@@ -466,15 +466,57 @@ public:
     void Rdata_Touroku(std::span<const Rdata> records, const QStringList& _StrList);
     void Rdata_Touroku2(std::span<const Rdata> records, const QStringList& _StrList, bool _han);
     void Rdata_Touroku3(std::span<const Rdata> records, const QStringList& _StrList);
-    // The figure appenders: with `flag`, the figure starts a new undo step.
-    void SenData_Add2(uint8_t col, uint8_t typ, double x1, double y1, double x2, double y2,
-                      uint8_t lay, uint8_t glp, bool flag, uint16_t sflg2, Tdrawinp& Drawinp);
-    void EnData_Add2(bool flag, uint8_t col, double X1, double Y1, double r, double henpei,
-                     double kaisikaku, double syurokaku, double katamuki, uint8_t typ,
-                     uint8_t lay, Tdrawinp& Drawinp);
-    void Ten_Add2(uint8_t col, uint8_t lay, double x, double y, bool flag, Tdrawinp& Drawinp);
+    // A text of a figure array, its string appended to the text list; with
+    // `flag` it starts a new undo step.
     void MoziData_Add(const Rdata& rec, const QString& str, uint8_t lay, bool flag,
                       Tdrawinp& Drawinp);
+
+    // ---- Figure appenders ----
+    // The one way figures are added: each builds one record (the box
+    // appenders four lines), with its attributes from the current settings
+    // or its arguments (0 takes the current setting where so marked), and
+    // decides whether it starts a new operation for undo. The store raises
+    // RangeError for a group or layer above 15, the text appenders also for
+    // a style above 60; nothing has changed then.
+    void SenData_Add(Tdrawinp& store, double x1, double y1, double x2, double y2);
+    void SenData_Add2(Tdrawinp& store, double x1, double y1, double x2, double y2, uint8_t typ,
+                      uint8_t col, uint8_t glp, uint8_t lay, uint16_t sflg2, uint8_t newJournal);
+    // As SenData_Add2, with typ, col, glp and lay stored exactly as passed.
+    void SenData_Add3(Tdrawinp& store, double x1, double y1, double x2, double y2, uint8_t typ,
+                      uint8_t col, uint8_t glp, uint8_t lay, uint16_t sflg2, uint8_t newJournal);
+    void SenData_cAdd(Tdrawinp& store, uint8_t newJournal, double x1, double y1, double x2,
+                      double y2);
+    // Real sizes, divided by the write group's scale, into MyDraw1; `_Dcls` 0
+    // starts a new operation.
+    void SenGaibuAdd(double Xa1, double Ya1, double Xa2, double Ya2, uint8_t Sencol,
+                     uint8_t Sentyp, uint8_t _Dcls);
+    void EnGaibuAdd(double _X1, double _Y1, double _r, double _henpei, double _s_kaku,
+                    double _e_kaku, double _katamuki, uint8_t Sencol, uint8_t Sentyp,
+                    uint8_t _Dcls);
+    void TenGaibuAdd(double Xa1, double Ya1, uint8_t Sencol, uint8_t Sentyp, uint8_t _Dcls);
+    // Texts join the running operation; an empty text adds nothing.
+    void MoziGaibuAdd(double _mx, double _my, double _kakudo, const QString& _Str,
+                      uint8_t _MoziNo, uint8_t TateMozi);
+    void MoziFGaibuAdd(double _mx, double _my, double _kakudo, const QString& _Str, uint8_t _col,
+                       uint8_t _glp, uint8_t _Lay, uint8_t _y_t);
+    void Box_Add(Tdrawinp& store, double x1, double y1, double x2, double y2);
+    // The rectangle with first corner (x1, y1) and unturned diagonal to
+    // (x2, y2), turned about the first corner; one line when it is flat.
+    void Boxsunpo_Add(Tdrawinp& store, double x1, double y1, double x2, double y2,
+                      double kakudo);
+    // The rectangle through the opposite corners whose sides run along
+    // kakudo; `journalStarted` 0 starts a new operation.
+    void BoxSen_Add(Tdrawinp& store, uint8_t journalStarted, double x1, double y1, double x2,
+                    double y2, double kakudo);
+    void EnData_Add(Tdrawinp& store, double x, double y, double r, double henpei, double s_kaku,
+                    double e_kaku, double katamuki);
+    void EnData_Add2(Tdrawinp& store, double x, double y, double r, double henpei, double s_kaku,
+                     double e_kaku, double katamuki, uint8_t typ, uint8_t col, uint8_t lay,
+                     uint8_t newJournal);
+    void Tenk_Add(Tdrawinp& store, double x, double y);
+    void Ten_Add(Tdrawinp& store, double x, double y);
+    void Ten_Add2(Tdrawinp& store, double x, double y, uint8_t col, uint8_t lay,
+                  uint8_t newJournal);
 
     // ---- Editing services: layers, the print frame, the selection ----
     // Copies (0), moves (1), erases (2) or exchanges (3) every figure of a

@@ -50,18 +50,18 @@ void Commit(TcadBox& box, std::span<const Rdata> records, const QStringList& str
                     ++joined;
                 }
                 const bool plain = kind == Committer::Plain;
-                box.SenData_Add2(rec.col, rec.typ, rec.x1, rec.y1, rec.x2, rec.y2,
-                                 plain ? 0 : rec.lay, 0, flag, plain ? 0 : rec.sflg2, *box.MyDraw1);
+                box.SenData_Add2(*box.MyDraw1, rec.x1, rec.y1, rec.x2, rec.y2, rec.typ, rec.col, 0,
+                                 plain ? 0 : rec.lay, plain ? 0 : rec.sflg2, flag ? 1 : 0);
                 added = true;
                 break;
             }
             case Dren:
-                box.EnData_Add2(flag, rec.col, rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku,
-                                rec.syurokaku, rec.katamuki, rec.typ, rec.lay, *box.MyDraw1);
+                box.EnData_Add2(*box.MyDraw1, rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku,
+                                rec.syurokaku, rec.katamuki, rec.typ, rec.col, rec.lay, flag ? 1 : 0);
                 added = true;
                 break;
             case DrTen:
-                box.Ten_Add2(rec.col, rec.lay, rec.tx1, rec.ty1, flag, *box.MyDraw1);
+                box.Ten_Add2(*box.MyDraw1, rec.tx1, rec.ty1, rec.col, rec.lay, flag ? 1 : 0);
                 added = true;
                 break;
             case DrMozi: {
@@ -84,56 +84,6 @@ void Commit(TcadBox& box, std::span<const Rdata> records, const QStringList& str
 }
 
 } // namespace
-
-void TcadBox::SenData_Add2(uint8_t col, uint8_t typ, double x1, double y1, double x2, double y2,
-                           uint8_t lay, uint8_t glp, bool flag, uint16_t sflg2, Tdrawinp& Drawinp)
-{
-    Rdata r;
-    r.ztyp = DrSen;
-    r.typ = typ != 0 ? typ : FPentyp;
-    r.col = col != 0 ? col : FPencol;
-    r.glp = glp != 0 ? glp : FWriteGrupe_No;
-    r.lay = lay != 0 ? lay : FWriteReiya_No;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.sflg2 = sflg2;
-    Store(Drawinp, r, flag);
-}
-
-void TcadBox::EnData_Add2(bool flag, uint8_t col, double X1, double Y1, double r, double henpei,
-                          double kaisikaku, double syurokaku, double katamuki, uint8_t typ,
-                          uint8_t lay, Tdrawinp& Drawinp)
-{
-    Rdata e;
-    e.ztyp = Dren;
-    e.typ = typ != 0 ? typ : FPentyp;
-    e.col = col != 0 ? col : FPencol;
-    e.glp = FWriteGrupe_No;
-    e.lay = lay != 0 ? lay : FWriteReiya_No;
-    e.ex1 = X1;
-    e.ey1 = Y1;
-    e.r = std::fabs(r);
-    e.henpei = std::fabs(henpei);
-    e.kaisikaku = AngleNormalize(kaisikaku);
-    e.syurokaku = AngleNormalize(syurokaku);
-    e.katamuki = AngleNormalize(katamuki);
-    Store(Drawinp, e, flag);
-}
-
-void TcadBox::Ten_Add2(uint8_t col, uint8_t lay, double x, double y, bool flag, Tdrawinp& Drawinp)
-{
-    Rdata t;
-    t.ztyp = DrTen;
-    t.typ = 1;
-    t.col = col != 0 ? col : FPencol;
-    t.glp = FWriteGrupe_No;
-    t.lay = lay != 0 ? lay : FWriteReiya_No;
-    t.tx1 = x;
-    t.ty1 = y;
-    Store(Drawinp, t, flag);
-}
 
 void TcadBox::MoziData_Add(const Rdata& rec, const QString& str, uint8_t lay, bool flag,
                            Tdrawinp& Drawinp)

@@ -182,8 +182,8 @@ void TcadBox::Rdata_Draw2D(std::span<const Rdata> records)
         try {
             switch (rec.ztyp) {
             case DrSen: {
-                SenData_Add2(rec.col, rec.typ, rec.x1, rec.y1, rec.x2, rec.y2, 0, 0, flag, 0,
-                             *MyDraw1);
+                SenData_Add2(*MyDraw1, rec.x1, rec.y1, rec.x2, rec.y2, rec.typ, rec.col, 0, 0, 0,
+                             flag ? 1 : 0);
                 added = true;
                 if (!paint)
                     break;
@@ -201,8 +201,8 @@ void TcadBox::Rdata_Draw2D(std::span<const Rdata> records)
                 break;
             }
             case Dren:
-                EnData_Add2(flag, rec.col, rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku,
-                            rec.syurokaku, rec.katamuki, rec.typ, rec.lay, *MyDraw1);
+                EnData_Add2(*MyDraw1, rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku,
+                            rec.syurokaku, rec.katamuki, rec.typ, rec.col, rec.lay, flag ? 1 : 0);
                 added = true;
                 if (!paint)
                     break;
@@ -215,7 +215,7 @@ void TcadBox::Rdata_Draw2D(std::span<const Rdata> records)
                           rec.katamuki, rec.typ, FCanvas);
                 break;
             case DrTen:
-                Ten_Add2(rec.col, rec.lay, rec.tx1, rec.ty1, flag, *MyDraw1);
+                Ten_Add2(*MyDraw1, rec.tx1, rec.ty1, rec.col, rec.lay, flag ? 1 : 0);
                 added = true;
                 break;
             default:

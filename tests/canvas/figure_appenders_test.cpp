@@ -1,5 +1,4 @@
-#include "commands/draw/appenders.h"
-#include "commands/draw/text_extent.h"
+#include "canvas/text_extent.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
@@ -94,9 +93,9 @@ TEST_F(Appenders, LineAttributesComeFromTheArgumentsOrTheCurrentSettings)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.add3)
-            SenData_Add3(*box, store(), 1, 2, 3, 4, c.typ, c.col, c.glp, c.lay, 0x1000, 1);
+            box->SenData_Add3(store(), 1, 2, 3, 4, c.typ, c.col, c.glp, c.lay, 0x1000, 1);
         else
-            SenData_Add2(*box, store(), 1, 2, 3, 4, c.typ, c.col, c.glp, c.lay, 0x1000, 1);
+            box->SenData_Add2(store(), 1, 2, 3, 4, c.typ, c.col, c.glp, c.lay, 0x1000, 1);
         const Rdata& r = last();
         EXPECT_EQ(r.ztyp, DrSen);
         EXPECT_EQ(r.typ, c.wantTyp);
@@ -119,16 +118,16 @@ TEST_F(Appenders, LineAttributesComeFromTheArgumentsOrTheCurrentSettings)
 
 TEST_F(Appenders, CurrentAttributesOfEveryKind)
 {
-    SenData_Add(*box, store(), 0, 0, 1, 1);
+    box->SenData_Add(store(), 0, 0, 1, 1);
     EXPECT_EQ(last().sflg2, 0);
-    SenData_cAdd(*box, store(), 1, 0, 0, 1, 1);
-    Box_Add(*box, store(), 0, 0, 10, 5);
+    box->SenData_cAdd(store(), 1, 0, 0, 1, 1);
+    box->Box_Add(store(), 0, 0, 10, 5);
     EXPECT_EQ(last().ztyp, DrBox);
     EXPECT_EQ(last().x2, 10);
     EXPECT_EQ(last().y2, 5);
-    EnData_Add(*box, store(), 1, 2, 3, 1, 0, 0, 0);
-    Tenk_Add(*box, store(), 1, 2);
-    Ten_Add(*box, store(), 1, 2);
+    box->EnData_Add(store(), 1, 2, 3, 1, 0, 0, 0);
+    box->Tenk_Add(store(), 1, 2);
+    box->Ten_Add(store(), 1, 2);
     for (const Rdata& r : store().Fdata) {
         SCOPED_TRACE(int(r.ztyp));
         EXPECT_EQ(r.typ, 2);
@@ -145,22 +144,22 @@ TEST_F(Appenders, CurrentAttributesOfEveryKind)
 
 TEST_F(Appenders, CircleAndPointArgumentsOrCurrentWhereZero)
 {
-    EnData_Add2(*box, store(), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1);
+    box->EnData_Add2(store(), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1);
     EXPECT_EQ(last().typ, 2);
     EXPECT_EQ(last().col, 3);
     EXPECT_EQ(last().glp, 4);
     EXPECT_EQ(last().lay, 5);
-    EnData_Add2(*box, store(), 0, 0, 1, 1, 0, 0, 0, 6, 7, 9, 0);
+    box->EnData_Add2(store(), 0, 0, 1, 1, 0, 0, 0, 6, 7, 9, 0);
     EXPECT_EQ(last().typ, 6);
     EXPECT_EQ(last().col, 7);
     EXPECT_EQ(last().glp, 4) << "the group is always the current one";
     EXPECT_EQ(last().lay, 9);
 
-    Ten_Add2(*box, store(), 3, 4, 0, 0, 1);
+    box->Ten_Add2(store(), 3, 4, 0, 0, 1);
     EXPECT_EQ(last().typ, 1);
     EXPECT_EQ(last().col, 3);
     EXPECT_EQ(last().lay, 5);
-    Ten_Add2(*box, store(), 3, 4, 8, 11, 0);
+    box->Ten_Add2(store(), 3, 4, 8, 11, 0);
     EXPECT_EQ(last().typ, 1);
     EXPECT_EQ(last().col, 8);
     EXPECT_EQ(last().glp, 4);
@@ -176,7 +175,7 @@ TEST_F(Appenders, CirclesStorePositiveSizesAndAnglesFoldedOnce)
     };
     for (const Case c : {Case{360, 0}, Case{-90, 270}, Case{725, 365}, Case{45, 45}, Case{0, 0}}) {
         SCOPED_TRACE(c.in);
-        EnData_Add(*box, store(), 1, 2, -5, -0.5, c.in, c.in, c.in);
+        box->EnData_Add(store(), 1, 2, -5, -0.5, c.in, c.in, c.in);
         EXPECT_EQ(last().ztyp, Dren);
         EXPECT_EQ(last().r, 5);
         EXPECT_EQ(last().henpei, 0.5);
@@ -185,7 +184,7 @@ TEST_F(Appenders, CirclesStorePositiveSizesAndAnglesFoldedOnce)
         EXPECT_EQ(last().katamuki, c.want);
         EXPECT_EQ(last().ex1, 1) << "the centre is not scaled";
         EXPECT_EQ(last().ez1, 0);
-        EnData_Add2(*box, store(), 1, 2, -5, -0.5, c.in, c.in, c.in, 0, 0, 0, 1);
+        box->EnData_Add2(store(), 1, 2, -5, -0.5, c.in, c.in, c.in, 0, 0, 0, 1);
         EXPECT_EQ(last().r, 5);
         EXPECT_EQ(last().kaisikaku, c.want);
         EXPECT_EQ(last().katamuki, c.want);
@@ -196,7 +195,7 @@ TEST_F(Appenders, CirclesStorePositiveSizesAndAnglesFoldedOnce)
 
 TEST_F(Appenders, OutsideAppendersTakeRealSizes)
 {
-    SenGaibuAdd(*box, 100, 200, -300, 50, 6, 7, 0);
+    box->SenGaibuAdd(100, 200, -300, 50, 6, 7, 0);
     EXPECT_EQ(last().ztyp, DrSen);
     EXPECT_EQ(last().x1, 2);
     EXPECT_EQ(last().y1, 4);
@@ -207,7 +206,7 @@ TEST_F(Appenders, OutsideAppendersTakeRealSizes)
     EXPECT_EQ(last().glp, 4);
     EXPECT_EQ(last().lay, 5);
 
-    EnGaibuAdd(*box, 100, 200, -150, -2, 400, -10, -30, 6, 7, 1);
+    box->EnGaibuAdd(100, 200, -150, -2, 400, -10, -30, 6, 7, 1);
     EXPECT_EQ(last().ex1, 2);
     EXPECT_EQ(last().ey1, 4);
     EXPECT_EQ(last().r, 3) << "magnitude, then scaled";
@@ -218,7 +217,7 @@ TEST_F(Appenders, OutsideAppendersTakeRealSizes)
     EXPECT_EQ(last().col, 6);
     EXPECT_EQ(last().typ, 7);
 
-    TenGaibuAdd(*box, 25, -50, 6, 7, 1);
+    box->TenGaibuAdd(25, -50, 6, 7, 1);
     EXPECT_EQ(last().ztyp, DrTen);
     EXPECT_EQ(last().tx1, 0.5);
     EXPECT_EQ(last().ty1, -1);
@@ -231,18 +230,18 @@ TEST_F(Appenders, OutsideAppendersTakeRealSizes)
 
 TEST_F(Appenders, OneUndoTakesBackASeriesStartedByItsFirstFigure)
 {
-    SenData_Add(*box, store(), 0, 0, 5, 5); // the previous operation
-    SenGaibuAdd(*box, 0, 0, 100, 0, 1, 1, 0);
-    SenGaibuAdd(*box, 0, 0, 0, 100, 1, 1, 1);
-    SenGaibuAdd(*box, 0, 0, 100, 100, 1, 1, 1);
+    box->SenData_Add(store(), 0, 0, 5, 5); // the previous operation
+    box->SenGaibuAdd(0, 0, 100, 0, 1, 1, 0);
+    box->SenGaibuAdd(0, 0, 0, 100, 1, 1, 1);
+    box->SenGaibuAdd(0, 0, 100, 100, 1, 1, 1);
     EXPECT_EQ(journal(), 3);
     EXPECT_EQ(UndoJournal(store(), 0).removed, 3);
     ASSERT_EQ(figures(), 1);
     EXPECT_EQ(store().Fdata[0].x2, 5) << "the previous operation's figure stays";
 
-    SenData_Add2(*box, store(), 0, 0, 1, 0, 0, 0, 0, 0, 0, 1);
-    SenData_Add2(*box, store(), 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
-    SenData_Add2(*box, store(), 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
+    box->SenData_Add2(store(), 0, 0, 1, 0, 0, 0, 0, 0, 0, 1);
+    box->SenData_Add2(store(), 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
+    box->SenData_Add2(store(), 0, 0, 3, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(journal(), 3);
     EXPECT_EQ(UndoJournal(store(), 0).removed, 3);
     EXPECT_EQ(figures(), 1);
@@ -258,30 +257,30 @@ TEST_F(Appenders, WhichAppendersStartANewOperation)
     TcadBox& b = *box;
     Tdrawinp& s = store();
     const Case cases[] = {
-        {"SenData_Add", [&] { SenData_Add(b, s, 0, 0, 1, 1); }, true},
-        {"SenData_cAdd 1", [&] { SenData_cAdd(b, s, 1, 0, 0, 1, 1); }, true},
-        {"SenData_cAdd 0", [&] { SenData_cAdd(b, s, 0, 0, 0, 1, 1); }, false},
-        {"EnGaibuAdd 0", [&] { EnGaibuAdd(b, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0); }, true},
-        {"EnGaibuAdd 1", [&] { EnGaibuAdd(b, 0, 0, 1, 1, 0, 0, 0, 1, 1, 1); }, false},
-        {"TenGaibuAdd 0", [&] { TenGaibuAdd(b, 0, 0, 1, 1, 0); }, true},
-        {"TenGaibuAdd 1", [&] { TenGaibuAdd(b, 0, 0, 1, 1, 1); }, false},
-        {"MoziGaibuAdd", [&] { MoziGaibuAdd(b, 0, 0, 0, "A", 7, 0); }, false},
-        {"MoziFGaibuAdd", [&] { MoziFGaibuAdd(b, 0, 0, 0, "A", 7, 1, 1, 0); }, false},
-        {"Box_Add", [&] { Box_Add(b, s, 0, 0, 1, 1); }, true},
-        {"EnData_Add", [&] { EnData_Add(b, s, 0, 0, 1, 1, 0, 0, 0); }, true},
-        {"EnData_Add2 1", [&] { EnData_Add2(b, s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1); }, true},
-        {"EnData_Add2 0", [&] { EnData_Add2(b, s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0); }, false},
-        {"Tenk_Add", [&] { Tenk_Add(b, s, 0, 0); }, true},
-        {"Ten_Add", [&] { Ten_Add(b, s, 0, 0); }, false},
-        {"Ten_Add2 1", [&] { Ten_Add2(b, s, 0, 0, 0, 0, 1); }, true},
-        {"Ten_Add2 0", [&] { Ten_Add2(b, s, 0, 0, 0, 0, 0); }, false},
-        {"SenData_Add3 1", [&] { SenData_Add3(b, s, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1); }, true},
-        {"SenData_Add3 0", [&] { SenData_Add3(b, s, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0); }, false},
+        {"SenData_Add", [&] { b.SenData_Add(s, 0, 0, 1, 1); }, true},
+        {"SenData_cAdd 1", [&] { b.SenData_cAdd(s, 1, 0, 0, 1, 1); }, true},
+        {"SenData_cAdd 0", [&] { b.SenData_cAdd(s, 0, 0, 0, 1, 1); }, false},
+        {"EnGaibuAdd 0", [&] { b.EnGaibuAdd(0, 0, 1, 1, 0, 0, 0, 1, 1, 0); }, true},
+        {"EnGaibuAdd 1", [&] { b.EnGaibuAdd(0, 0, 1, 1, 0, 0, 0, 1, 1, 1); }, false},
+        {"TenGaibuAdd 0", [&] { b.TenGaibuAdd(0, 0, 1, 1, 0); }, true},
+        {"TenGaibuAdd 1", [&] { b.TenGaibuAdd(0, 0, 1, 1, 1); }, false},
+        {"MoziGaibuAdd", [&] { b.MoziGaibuAdd(0, 0, 0, "A", 7, 0); }, false},
+        {"MoziFGaibuAdd", [&] { b.MoziFGaibuAdd(0, 0, 0, "A", 7, 1, 1, 0); }, false},
+        {"Box_Add", [&] { b.Box_Add(s, 0, 0, 1, 1); }, true},
+        {"EnData_Add", [&] { b.EnData_Add(s, 0, 0, 1, 1, 0, 0, 0); }, true},
+        {"EnData_Add2 1", [&] { b.EnData_Add2(s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1); }, true},
+        {"EnData_Add2 0", [&] { b.EnData_Add2(s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0); }, false},
+        {"Tenk_Add", [&] { b.Tenk_Add(s, 0, 0); }, true},
+        {"Ten_Add", [&] { b.Ten_Add(s, 0, 0); }, false},
+        {"Ten_Add2 1", [&] { b.Ten_Add2(s, 0, 0, 0, 0, 1); }, true},
+        {"Ten_Add2 0", [&] { b.Ten_Add2(s, 0, 0, 0, 0, 0); }, false},
+        {"SenData_Add3 1", [&] { b.SenData_Add3(s, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1); }, true},
+        {"SenData_Add3 0", [&] { b.SenData_Add3(s, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SenData_Add(b, s, 0, 0, 9, 9);
-        SenData_Add2(b, s, 0, 0, 9, 9, 0, 0, 0, 0, 0, 0);
+        b.SenData_Add(s, 0, 0, 9, 9);
+        b.SenData_Add2(s, 0, 0, 9, 9, 0, 0, 0, 0, 0, 0);
         c.add();
         EXPECT_EQ(journal(), c.starts ? 1 : 3);
     }
@@ -297,23 +296,23 @@ TEST_F(Appenders, OnlyDataAddListsTheFigureForTheIncrementalRedraw)
     TcadBox& b = *box;
     Tdrawinp& s = store();
     const Case cases[] = {
-        {"SenData_Add", [&] { SenData_Add(b, s, 0, 0, 1, 1); }, 1},
-        {"SenData_Add2", [&] { SenData_Add2(b, s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1); }, 1},
-        {"SenData_Add3", [&] { SenData_Add3(b, s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1); }, 1},
-        {"Box_Add", [&] { Box_Add(b, s, 0, 0, 1, 1); }, 1},
-        {"EnData_Add", [&] { EnData_Add(b, s, 0, 0, 1, 1, 0, 0, 0); }, 1},
-        {"EnData_Add2", [&] { EnData_Add2(b, s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1); }, 1},
-        {"Tenk_Add", [&] { Tenk_Add(b, s, 0, 0); }, 1},
-        {"Ten_Add", [&] { Ten_Add(b, s, 0, 0); }, 1},
-        {"Ten_Add2", [&] { Ten_Add2(b, s, 0, 0, 0, 0, 1); }, 1},
-        {"Boxsunpo_Add", [&] { Boxsunpo_Add(b, s, 0, 0, 2, 1, 0); }, 4},
-        {"BoxSen_Add", [&] { BoxSen_Add(b, s, 0, 0, 0, 2, 1, 0); }, 4},
-        {"SenData_cAdd", [&] { SenData_cAdd(b, s, 1, 0, 0, 1, 1); }, 0},
-        {"SenGaibuAdd", [&] { SenGaibuAdd(b, 0, 0, 1, 1, 1, 1, 0); }, 0},
-        {"EnGaibuAdd", [&] { EnGaibuAdd(b, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0); }, 0},
-        {"TenGaibuAdd", [&] { TenGaibuAdd(b, 0, 0, 1, 1, 0); }, 0},
-        {"MoziGaibuAdd", [&] { MoziGaibuAdd(b, 0, 0, 0, "A", 7, 0); }, 0},
-        {"MoziFGaibuAdd", [&] { MoziFGaibuAdd(b, 0, 0, 0, "A", 7, 1, 1, 0); }, 0},
+        {"SenData_Add", [&] { b.SenData_Add(s, 0, 0, 1, 1); }, 1},
+        {"SenData_Add2", [&] { b.SenData_Add2(s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1); }, 1},
+        {"SenData_Add3", [&] { b.SenData_Add3(s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 1); }, 1},
+        {"Box_Add", [&] { b.Box_Add(s, 0, 0, 1, 1); }, 1},
+        {"EnData_Add", [&] { b.EnData_Add(s, 0, 0, 1, 1, 0, 0, 0); }, 1},
+        {"EnData_Add2", [&] { b.EnData_Add2(s, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1); }, 1},
+        {"Tenk_Add", [&] { b.Tenk_Add(s, 0, 0); }, 1},
+        {"Ten_Add", [&] { b.Ten_Add(s, 0, 0); }, 1},
+        {"Ten_Add2", [&] { b.Ten_Add2(s, 0, 0, 0, 0, 1); }, 1},
+        {"Boxsunpo_Add", [&] { b.Boxsunpo_Add(s, 0, 0, 2, 1, 0); }, 4},
+        {"BoxSen_Add", [&] { b.BoxSen_Add(s, 0, 0, 0, 2, 1, 0); }, 4},
+        {"SenData_cAdd", [&] { b.SenData_cAdd(s, 1, 0, 0, 1, 1); }, 0},
+        {"SenGaibuAdd", [&] { b.SenGaibuAdd(0, 0, 1, 1, 1, 1, 0); }, 0},
+        {"EnGaibuAdd", [&] { b.EnGaibuAdd(0, 0, 1, 1, 0, 0, 0, 1, 1, 0); }, 0},
+        {"TenGaibuAdd", [&] { b.TenGaibuAdd(0, 0, 1, 1, 0); }, 0},
+        {"MoziGaibuAdd", [&] { b.MoziGaibuAdd(0, 0, 0, "A", 7, 0); }, 0},
+        {"MoziFGaibuAdd", [&] { b.MoziFGaibuAdd(0, 0, 0, "A", 7, 1, 1, 0); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,12 +330,12 @@ TEST_F(Appenders, OnlyDataAddListsTheFigureForTheIncrementalRedraw)
 
 TEST_F(Appenders, ARefusedFigureLeavesThePreviousOperationUndoable)
 {
-    SenData_Add(*box, store(), 0, 0, 5, 5);
-    EXPECT_THROW(SenData_Add3(*box, store(), 0, 0, 1, 1, 1, 1, 16, 0, 0, 1), RangeError);
+    box->SenData_Add(store(), 0, 0, 5, 5);
+    EXPECT_THROW(box->SenData_Add3(store(), 0, 0, 1, 1, 1, 1, 16, 0, 0, 1), RangeError);
     EXPECT_EQ(figures(), 1);
     EXPECT_EQ(journal(), 1);
     EXPECT_FALSE(store().OperationPending());
-    Ten_Add(*box, store(), 1, 1); // joins the operation still in the journal
+    box->Ten_Add(store(), 1, 1); // joins the operation still in the journal
     EXPECT_EQ(journal(), 2);
 }
 
@@ -378,7 +377,7 @@ TEST_F(Appenders, TextEndPointFollowsTheExtentRule)
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.what);
-        MoziFGaibuAdd(*box, 10, 20, c.kakudo, c.text, 7, 1, 2, c.vertical ? 1 : 0);
+        box->MoziFGaibuAdd(10, 20, c.kakudo, c.text, 7, 1, 2, c.vertical ? 1 : 0);
         const Rdata& m = last();
         EXPECT_EQ(m.ztyp, DrMozi);
         EXPECT_DOUBLE_EQ(m.mx2 - m.mx1, c.length);
@@ -390,17 +389,17 @@ TEST_F(Appenders, TextEndPointFollowsTheExtentRule)
 
 TEST_F(Appenders, TextAnglesAndTheStoredRecord)
 {
-    MoziFGaibuAdd(*box, 10, 20, 360, "AB", 7, 1, 2, 0);
+    box->MoziFGaibuAdd(10, 20, 360, "AB", 7, 1, 2, 0);
     EXPECT_EQ(last().mx2, 13.25);
     EXPECT_EQ(last().my2, 20) << "exactly to the right";
     EXPECT_EQ(last().kakudo, 360) << "kept as given";
 
-    MoziFGaibuAdd(*box, 10, 20, 90, "AB", 7, 1, 2, 32);
+    box->MoziFGaibuAdd(10, 20, 90, "AB", 7, 1, 2, 32);
     EXPECT_NEAR(last().mx2, 10, 1e-12);
     EXPECT_DOUBLE_EQ(last().my2, 23.75) << "a vertical text ends along its angle too";
     EXPECT_EQ(last().y_t, 32);
 
-    MoziFGaibuAdd(*box, 10, 20, 30, "AB", 7, 1, 2, 0);
+    box->MoziFGaibuAdd(10, 20, 30, "AB", 7, 1, 2, 0);
     EXPECT_DOUBLE_EQ(last().mx2, 10 + 3.25 * std::cos(30 * M_PI / 180));
     EXPECT_DOUBLE_EQ(last().my2, 20 + 3.25 * std::sin(30 * M_PI / 180));
 
@@ -418,8 +417,8 @@ TEST_F(Appenders, TextAnglesAndTheStoredRecord)
 
 TEST_F(Appenders, MoziGaibuAddScalesTheBasePointAndWritesOnTheCurrentLayer)
 {
-    SenData_Add(*box, store(), 0, 0, 1, 1);
-    MoziGaibuAdd(*box, 100, -50, 0, "AB", 7, 1);
+    box->SenData_Add(store(), 0, 0, 1, 1);
+    box->MoziGaibuAdd(100, -50, 0, "AB", 7, 1);
     const Rdata& m = last();
     EXPECT_EQ(m.mx1, 2);
     EXPECT_EQ(m.my1, -1);
@@ -436,14 +435,14 @@ TEST_F(Appenders, MoziGaibuAddScalesTheBasePointAndWritesOnTheCurrentLayer)
 TEST_F(Appenders, TextsThatAddNothing)
 {
     box->Mozid = 9;
-    MoziGaibuAdd(*box, 0, 0, 0, QString(), 7, 0);
-    MoziFGaibuAdd(*box, 0, 0, 0, QString(), 7, 0, 0, 0);
+    box->MoziGaibuAdd(0, 0, 0, QString(), 7, 0);
+    box->MoziFGaibuAdd(0, 0, 0, QString(), 7, 0, 0, 0);
     EXPECT_EQ(figures(), 0);
     EXPECT_TRUE(store().FStrList.isEmpty());
     EXPECT_EQ(box->Mozid, 9);
 
-    EXPECT_THROW(MoziGaibuAdd(*box, 0, 0, 0, "A", 61, 0), RangeError) << "no such style";
-    EXPECT_THROW(MoziFGaibuAdd(*box, 0, 0, 0, "A", 7, 16, 0, 0), RangeError) << "no such group";
+    EXPECT_THROW(box->MoziGaibuAdd(0, 0, 0, "A", 61, 0), RangeError) << "no such style";
+    EXPECT_THROW(box->MoziFGaibuAdd(0, 0, 0, "A", 7, 16, 0, 0), RangeError) << "no such group";
     EXPECT_EQ(figures(), 0);
     EXPECT_TRUE(store().FStrList.isEmpty()) << "a refused text leaves no string behind";
     EXPECT_EQ(box->Mozid, 9);
@@ -451,7 +450,7 @@ TEST_F(Appenders, TextsThatAddNothing)
 
 TEST_F(Appenders, HugeSuffixSizesStayInsideTheStyleFields)
 {
-    MoziFGaibuAdd(*box, 0, 0, 0, "AB##1e300/1e300/1e300", 7, 1, 1, 0);
+    box->MoziFGaibuAdd(0, 0, 0, "AB##1e300/1e300/1e300", 7, 1, 1, 0);
     EXPECT_DOUBLE_EQ(last().mx2, 65535 * 0.05 * 2 + 32767 * 0.05);
     EXPECT_DOUBLE_EQ(box->Mozid, 6553.5);
 }
@@ -487,9 +486,9 @@ TEST_F(Appenders, BoxsunpoTurnsAboutTheFirstCorner)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SenData_Add(*box, store(), 0, 0, 99, 99);
+        box->SenData_Add(store(), 0, 0, 99, 99);
         const int32_t from = figures();
-        Boxsunpo_Add(*box, store(), k.x1, k.y1, k.x2, k.y2, k.kakudo);
+        box->Boxsunpo_Add(store(), k.x1, k.y1, k.x2, k.y2, k.kakudo);
         ExpectSegs(linesFrom(from), k.want, k.tol);
         EXPECT_EQ(journal(), int32_t(k.want.size())) << "one new operation";
         EXPECT_EQ(last().typ, 2);
@@ -523,9 +522,9 @@ TEST_F(Appenders, BoxSenBuildsTheRectangleOnItsDiagonal)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        SenData_Add(*box, store(), 0, 0, 99, 99);
+        box->SenData_Add(store(), 0, 0, 99, 99);
         const int32_t from = figures();
-        BoxSen_Add(*box, store(), 0, k.x1, k.y1, k.x2, k.y2, k.kakudo);
+        box->BoxSen_Add(store(), 0, k.x1, k.y1, k.x2, k.y2, k.kakudo);
         ExpectSegs(linesFrom(from), k.want, k.tol);
         EXPECT_EQ(journal(), 4);
         EXPECT_EQ(last().col, 3);
@@ -536,7 +535,7 @@ TEST_F(Appenders, BoxSenCornersOfSidesTooShortForTheConstruction)
 {
     // Both sides shorter than 1e-6: no auxiliary line is usable, yet every
     // corner is a number on the diagonal's rectangle.
-    BoxSen_Add(*box, store(), 0, 0, 0, 3e-7, 1e-7, 30);
+    box->BoxSen_Add(store(), 0, 0, 0, 3e-7, 1e-7, 30);
     for (const Rdata& r : store().Fdata) {
         EXPECT_TRUE(std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) &&
                     std::isfinite(r.y2));
@@ -547,10 +546,10 @@ TEST_F(Appenders, BoxSenCornersOfSidesTooShortForTheConstruction)
 
 TEST_F(Appenders, BoxSenJournalFlagZeroStartsANewOperation)
 {
-    SenData_Add(*box, store(), 0, 0, 1, 1);
-    BoxSen_Add(*box, store(), 1, 0, 0, 2, 1, 0);
+    box->SenData_Add(store(), 0, 0, 1, 1);
+    box->BoxSen_Add(store(), 1, 0, 0, 2, 1, 0);
     EXPECT_EQ(journal(), 5) << "flag 1 joins the running operation";
-    BoxSen_Add(*box, store(), 0, 0, 0, 2, 1, 0);
+    box->BoxSen_Add(store(), 0, 0, 0, 2, 1, 0);
     EXPECT_EQ(journal(), 4);
     EXPECT_EQ(UndoJournal(store(), 0).removed, 4);
     EXPECT_EQ(figures(), 5);

@@ -1,8 +1,15 @@
-#include "commands/draw/appenders.h"
+// The figure appenders: the one way every command, dialog, reader and the
+// redraw's committing add a line, rectangle figure, circle or arc, point or
+// text to a drawing. Each builds one record (the box appenders four lines),
+// takes its attributes from the canvas's current settings or from its
+// arguments, decides whether the figure starts a new operation for undo, and
+// hands the record to the store. Starting a new operation is lazy
+// (BeginOperation): a figure the store refuses leaves the previous operation
+// undoable.
 
 #include "canvas/tcadbox.h"
 #include "canvas/text/mozi_view.h"
-#include "commands/draw/text_extent.h"
+#include "canvas/text_extent.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "model/rdata.h"
@@ -228,107 +235,107 @@ void AppendLines(TcadBox& b, Tdrawinp& store, std::initializer_list<std::pair<Tp
 
 // ---- Lines ----
 
-// The appenders the canvas itself commits figure arrays with are its own
-// methods; the free functions here hand over to them.
-
-void SenData_Add(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2)
+void TcadBox::SenData_Add(Tdrawinp& store, double x1, double y1, double x2, double y2)
 {
-    box.SenData_Add2(0, 0, x1, y1, x2, y2, 0, 0, true, 0, store); // 0: the current setting
+    Append(store, CurrentLine(*this, x1, y1, x2, y2), true, true);
 }
 
-void SenData_Add2(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2,
+void TcadBox::SenData_Add2(Tdrawinp& store, double x1, double y1, double x2, double y2,
                   uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay, uint16_t sflg2,
                   uint8_t newJournal)
 {
-    box.SenData_Add2(col, typ, x1, y1, x2, y2, lay, glp, newJournal != 0, sflg2, store);
+    // 0 takes the current setting.
+    const Rdata r = LineRecord(x1, y1, x2, y2, typ != 0 ? typ : FPentyp, col != 0 ? col : FPencol,
+                               glp != 0 ? glp : FWriteGrupe_No, lay != 0 ? lay : FWriteReiya_No,
+                               sflg2);
+    Append(store, r, newJournal != 0, true);
 }
 
-void SenData_Add3(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2,
+void TcadBox::SenData_Add3(Tdrawinp& store, double x1, double y1, double x2, double y2,
                   uint8_t typ, uint8_t col, uint8_t glp, uint8_t lay, uint16_t sflg2,
                   uint8_t newJournal)
 {
-    (void)box;
     Append(store, LineRecord(x1, y1, x2, y2, typ, col, glp, lay, sflg2), newJournal != 0, true);
 }
 
-void SenData_cAdd(TcadBox& box, Tdrawinp& store, uint8_t newJournal, double x1, double y1,
+void TcadBox::SenData_cAdd(Tdrawinp& store, uint8_t newJournal, double x1, double y1,
                   double x2, double y2)
 {
-    Append(store, CurrentLine(box, x1, y1, x2, y2), newJournal != 0, false);
+    Append(store, CurrentLine(*this, x1, y1, x2, y2), newJournal != 0, false);
 }
 
 // ---- The outside appenders ----
 
-void SenGaibuAdd(TcadBox& box, double Xa1, double Ya1, double Xa2, double Ya2, uint8_t Sencol,
+void TcadBox::SenGaibuAdd(double Xa1, double Ya1, double Xa2, double Ya2, uint8_t Sencol,
                  uint8_t Sentyp, uint8_t _Dcls)
 {
-    const Rdata r = LineRecord(box.Grupe_Scalewari(Xa1), box.Grupe_Scalewari(Ya1),
-                               box.Grupe_Scalewari(Xa2), box.Grupe_Scalewari(Ya2), Sentyp, Sencol,
-                               box.FWriteGrupe_No, box.FWriteReiya_No);
-    Append(*box.MyDraw1, r, _Dcls == 0, false);
+    const Rdata r = LineRecord(Grupe_Scalewari(Xa1), Grupe_Scalewari(Ya1),
+                               Grupe_Scalewari(Xa2), Grupe_Scalewari(Ya2), Sentyp, Sencol,
+                               FWriteGrupe_No, FWriteReiya_No);
+    Append(*MyDraw1, r, _Dcls == 0, false);
 }
 
-void EnGaibuAdd(TcadBox& box, double _X1, double _Y1, double _r, double _henpei, double _s_kaku,
+void TcadBox::EnGaibuAdd(double _X1, double _Y1, double _r, double _henpei, double _s_kaku,
                 double _e_kaku, double _katamuki, uint8_t Sencol, uint8_t Sentyp, uint8_t _Dcls)
 {
-    const Rdata c = CircleRecord(box.Grupe_Scalewari(_X1), box.Grupe_Scalewari(_Y1),
-                                 box.Grupe_Scalewari(std::fabs(_r)), std::fabs(_henpei), _s_kaku,
-                                 _e_kaku, _katamuki, Sentyp, Sencol, box.FWriteGrupe_No,
-                                 box.FWriteReiya_No);
-    Append(*box.MyDraw1, c, _Dcls == 0, false);
+    const Rdata c = CircleRecord(Grupe_Scalewari(_X1), Grupe_Scalewari(_Y1),
+                                 Grupe_Scalewari(std::fabs(_r)), std::fabs(_henpei), _s_kaku,
+                                 _e_kaku, _katamuki, Sentyp, Sencol, FWriteGrupe_No,
+                                 FWriteReiya_No);
+    Append(*MyDraw1, c, _Dcls == 0, false);
 }
 
-void TenGaibuAdd(TcadBox& box, double Xa1, double Ya1, uint8_t Sencol, uint8_t Sentyp,
+void TcadBox::TenGaibuAdd(double Xa1, double Ya1, uint8_t Sencol, uint8_t Sentyp,
                  uint8_t _Dcls)
 {
-    const Rdata t = PointRecord(box.Grupe_Scalewari(Xa1), box.Grupe_Scalewari(Ya1), Sentyp,
-                                Sencol, box.FWriteGrupe_No, box.FWriteReiya_No);
-    Append(*box.MyDraw1, t, _Dcls == 0, false);
+    const Rdata t = PointRecord(Grupe_Scalewari(Xa1), Grupe_Scalewari(Ya1), Sentyp,
+                                Sencol, FWriteGrupe_No, FWriteReiya_No);
+    Append(*MyDraw1, t, _Dcls == 0, false);
 }
 
 // ---- Texts ----
 
-void MoziGaibuAdd(TcadBox& box, double _mx, double _my, double _kakudo, const QString& _Str,
+void TcadBox::MoziGaibuAdd(double _mx, double _my, double _kakudo, const QString& _Str,
                   uint8_t _MoziNo, uint8_t TateMozi)
 {
-    AppendText(box, box.Grupe_Scalewari(_mx), box.Grupe_Scalewari(_my), _kakudo, _Str, _MoziNo,
-               box.FWriteGrupe_No, box.FWriteReiya_No, TateMozi != 0);
+    AppendText(*this, Grupe_Scalewari(_mx), Grupe_Scalewari(_my), _kakudo, _Str, _MoziNo,
+               FWriteGrupe_No, FWriteReiya_No, TateMozi != 0);
 }
 
-void MoziFGaibuAdd(TcadBox& box, double _mx, double _my, double _kakudo, const QString& _Str,
+void TcadBox::MoziFGaibuAdd(double _mx, double _my, double _kakudo, const QString& _Str,
                    uint8_t _col, uint8_t _glp, uint8_t _Lay, uint8_t _y_t)
 {
-    AppendText(box, _mx, _my, _kakudo, _Str, _col, _glp, _Lay, _y_t != 0);
+    AppendText(*this, _mx, _my, _kakudo, _Str, _col, _glp, _Lay, _y_t != 0);
 }
 
 // ---- Rectangles ----
 
-void Box_Add(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2)
+void TcadBox::Box_Add(Tdrawinp& store, double x1, double y1, double x2, double y2)
 {
-    Rdata r = CurrentLine(box, x1, y1, x2, y2);
+    Rdata r = CurrentLine(*this, x1, y1, x2, y2);
     r.ztyp = DrBox;
     Append(store, r, true, true);
 }
 
-void Boxsunpo_Add(TcadBox& box, Tdrawinp& store, double x1, double y1, double x2, double y2,
+void TcadBox::Boxsunpo_Add(Tdrawinp& store, double x1, double y1, double x2, double y2,
                   double kakudo)
 {
     const Tpointdbl A{x1, y1};
     const auto R = [&](double x, double y) { return TurnAbout({x, y}, A, kakudo); };
     if (std::fabs(x1 - x2) < 1e-4) {
-        AppendLines(box, store, {{A, R(x1, y2)}}, true);
+        AppendLines(*this, store, {{A, R(x1, y2)}}, true);
         return;
     }
     if (std::fabs(y1 - y2) < 1e-4) {
-        AppendLines(box, store, {{A, R(x2, y1)}}, true);
+        AppendLines(*this, store, {{A, R(x2, y1)}}, true);
         return;
     }
-    AppendLines(box, store,
+    AppendLines(*this, store,
                 {{A, R(x2, y1)}, {R(x1, y2), R(x2, y2)}, {A, R(x1, y2)}, {R(x2, y1), R(x2, y2)}},
                 true);
 }
 
-void BoxSen_Add(TcadBox& box, Tdrawinp& store, uint8_t journalStarted, double x1, double y1,
+void TcadBox::BoxSen_Add(Tdrawinp& store, uint8_t journalStarted, double x1, double y1,
                 double x2, double y2, double kakudo)
 {
     const Tpointdbl A{x1, y1}, C{x2, y2};
@@ -348,43 +355,50 @@ void BoxSen_Add(TcadBox& box, Tdrawinp& store, uint8_t journalStarted, double x1
         D = Corner(C, A, TurnAbout(CxA, A, kakudo), TurnAbout(CxA, C, kakudo), CxA, AxC)
                 .value_or(Projected(A, C, v));
     }
-    AppendLines(box, store, {{A, B}, {B, C}, {C, D}, {A, D}}, journalStarted == 0);
+    AppendLines(*this, store, {{A, B}, {B, C}, {C, D}, {A, D}}, journalStarted == 0);
 }
 
 // ---- Circles and arcs ----
 
-void EnData_Add(TcadBox& box, Tdrawinp& store, double x, double y, double r, double henpei,
+void TcadBox::EnData_Add(Tdrawinp& store, double x, double y, double r, double henpei,
                 double s_kaku, double e_kaku, double katamuki)
 {
-    box.EnData_Add2(true, 0, x, y, r, henpei, s_kaku, e_kaku, katamuki, 0, 0, store);
+    EnData_Add2(store, x, y, r, henpei, s_kaku, e_kaku, katamuki, 0, 0, 0, 1);
 }
 
-void EnData_Add2(TcadBox& box, Tdrawinp& store, double x, double y, double r, double henpei,
+void TcadBox::EnData_Add2(Tdrawinp& store, double x, double y, double r, double henpei,
                  double s_kaku, double e_kaku, double katamuki, uint8_t typ, uint8_t col,
                  uint8_t lay, uint8_t newJournal)
 {
-    box.EnData_Add2(newJournal != 0, col, x, y, r, henpei, s_kaku, e_kaku, katamuki, typ, lay,
-                    store);
+    // Radius and flattening as magnitudes, the angles folded once; 0 takes
+    // the current setting, the group is always the current one.
+    const Rdata c = CircleRecord(x, y, std::fabs(r), std::fabs(henpei), AngleNormalize(s_kaku),
+                                 AngleNormalize(e_kaku), AngleNormalize(katamuki),
+                                 typ != 0 ? typ : FPentyp, col != 0 ? col : FPencol,
+                                 FWriteGrupe_No, lay != 0 ? lay : FWriteReiya_No);
+    Append(store, c, newJournal != 0, true);
 }
 
 // ---- Points ----
 
-void Tenk_Add(TcadBox& box, Tdrawinp& store, double x, double y)
+void TcadBox::Tenk_Add(Tdrawinp& store, double x, double y)
 {
-    Append(store, PointRecord(x, y, box.FPentyp, box.FPencol, box.FWriteGrupe_No,
-                              box.FWriteReiya_No),
+    Append(store, PointRecord(x, y, FPentyp, FPencol, FWriteGrupe_No,
+                              FWriteReiya_No),
            true, true);
 }
 
-void Ten_Add(TcadBox& box, Tdrawinp& store, double x, double y)
+void TcadBox::Ten_Add(Tdrawinp& store, double x, double y)
 {
-    Append(store, PointRecord(x, y, box.FPentyp, box.FPencol, box.FWriteGrupe_No,
-                              box.FWriteReiya_No),
+    Append(store, PointRecord(x, y, FPentyp, FPencol, FWriteGrupe_No,
+                              FWriteReiya_No),
            false, true);
 }
 
-void Ten_Add2(TcadBox& box, Tdrawinp& store, double x, double y, uint8_t col, uint8_t lay,
+void TcadBox::Ten_Add2(Tdrawinp& store, double x, double y, uint8_t col, uint8_t lay,
               uint8_t newJournal)
 {
-    box.Ten_Add2(col, lay, x, y, newJournal != 0, store);
+    const Rdata t = PointRecord(x, y, 1, col != 0 ? col : FPencol, FWriteGrupe_No,
+                                lay != 0 ? lay : FWriteReiya_No);
+    Append(store, t, newJournal != 0, true);
 }

@@ -1,4 +1,4 @@
-#include "commands/draw/text_extent.h"
+#include "canvas/text_extent.h"
 
 #include "kernel/text/jtext_utils.h"
 
