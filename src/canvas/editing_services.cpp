@@ -1,7 +1,11 @@
 // Services of the canvas that dialogs and panels call: copying, moving,
-// erasing and exchanging whole layers, and taking the selection off.
+// erasing and exchanging whole layers, turning the print frame into lines,
+// and taking the selection off.
 
+#include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
+
+#include <cmath>
 
 namespace {
 
@@ -93,4 +97,60 @@ void TcadBox::All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, ui
     default: break; // erase: nothing is added
     }
     store.CopyData_cls();
+}
+
+void TcadBox::PrintWaku_Add()
+{
+    const Tpointdbl P1{Pleft_x, Pleft_y}, P2{PRight_x, PRight_y};
+    const Tpointdbl size{P2.x - P1.x, P2.y - P1.y};
+    const double k = SunPo.pri_kakudo;
+    Tpointdbl A{}, B{};
+    // A frame without width or height leaves the corners undetermined: it
+    // is added itself, but has no neighbouring sheets to place beside it.
+    const bool corners = canvas::RectangleCorners(P1.x, P1.y, P2.x, P2.y, k, A, B);
+    const Tpointdbl G = canvas::RectangleTurn(Fpaki_x, 0, k);
+    const Tpointdbl K = canvas::RectangleTurn(0, Fpaki_y, k);
+    const Tpointdbl N = canvas::RectangleTurn(Fpaki_x, Fpaki_y, k);
+
+    Tdrawinp& store = *MyDraw1;
+    bool first = true;
+    const auto sheet = [&](Tpointdbl q1, Tpointdbl q2, double angle) {
+        BoxSen_Add(store, first ? 0 : 1, q1.x, q1.y, q2.x, q2.y, angle);
+        first = false;
+        FCanvas.Pen.Mode = platform::pmXor;
+        FCanvas.Pen.Style = platform::psSolid;
+        FCanvas.Pen.Width = 1;
+        FCanvas.Pen.Color = XorPenColor(Pen_color[FPencol]);
+        BoxSenTod3(q1.x, q1.y, q2.x, q2.y, angle, FPentyp, 0);
+        FCanvas.Pen.Mode = platform::pmCopy;
+    };
+    const auto at = [&](Tpointdbl q1, double angle) {
+        sheet(q1, {q1.x + size.x, q1.y + size.y}, angle);
+    };
+
+    sheet(P1, P2, k);
+    switch (Fprint_htyp) {
+    case 1:
+        if (corners)
+            at({A.x + G.x, A.y + G.y}, k);
+        break;
+    case 2:
+        if (corners) {
+            at({A.x + G.x, A.y + G.y}, k);
+            at({B.x + K.x, B.y + K.y}, k);
+        }
+        at({P2.x + N.x, P2.y + N.y}, k);
+        break;
+    case 3: {
+        // The grid runs along the world axes, rightward and downward.
+        const double dx = std::fabs(Pleft_x - PRight_x) + Fpaki_x;
+        const double dy = -(std::fabs(Pleft_y - PRight_y) + Fpaki_y);
+        for (int32_t i = 0; i < Fpr_mai_x; ++i)
+            for (int32_t j = 0; j < Fpr_mai_y; ++j)
+                if (i != 0 || j != 0)
+                    sheet({P1.x + i * dx, P1.y + j * dy}, {P2.x + i * dx, P2.y + j * dy}, 0);
+        break;
+    }
+    default: break;
+    }
 }

@@ -3,6 +3,8 @@
 // rectangles and bands) that more than one of their files, and their tests,
 // need. The drawings themselves are methods of TcadBox.
 
+#include "kernel/geometry/points.h"
+
 class TcadBox;
 
 namespace canvas {
@@ -55,5 +57,16 @@ ArcWindow ArcVisibleWindow(const TcadBox& box, ArcDrawer drawer, double X1, doub
 // The cheap test of whether a curve can show in the view at all.
 bool ArcMayShow(const TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
                 double e_kaku, double katamuki);
+
+// A vector turned by kakudo degrees as the turned rectangles turn it: the
+// right angles (within 0.001) exactly, the others by sine and cosine.
+Tpointdbl RectangleTurn(double dx, double dy, double kakudo);
+
+// The two other corners of the rectangle with opposite corners (x1, y1) and
+// (x2, y2) whose sides run along kakudo: A beside the first corner along
+// kakudo, B across. False (corners undetermined) when the sides count as
+// parallel, as for a rectangle without width or height.
+bool RectangleCorners(double x1, double y1, double x2, double y2, double kakudo, Tpointdbl& A,
+                      Tpointdbl& B);
 
 } // namespace canvas

@@ -407,6 +407,23 @@ void TcadBox::Sikakud2d(double X1, double Y1, double X2, double Y2, double r, do
 
 // ---- Turned rectangles ----
 
+Tpointdbl canvas::RectangleTurn(double dx, double dy, double kakudo)
+{
+    const Pt t = Turn(dx, dy, kakudo);
+    return {t.x, t.y};
+}
+
+bool canvas::RectangleCorners(double x1, double y1, double x2, double y2, double kakudo,
+                              Tpointdbl& A, Tpointdbl& B)
+{
+    Pt a, b;
+    if (!DiagonalCorners(x1, y1, x2, y2, kakudo, a, b))
+        return false;
+    A = {a.x, a.y};
+    B = {b.x, b.y};
+    return true;
+}
+
 void TcadBox::BoxSenTod(double x1, double y1, double x2, double y2, double kakudo, uint8_t _typ,
                         platform::GdiCanvas& _canvas)
 {

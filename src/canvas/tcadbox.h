@@ -523,6 +523,9 @@ public:
     // layer, or of a whole group with Gl_Syoti, against the target.
     void All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, uint8_t Mae_Lay,
                            uint8_t Ato_Gl, uint8_t Ato_Lay);
+    // Adds the print frame and the frames of its further sheets as lines,
+    // one operation, each drawn at once in XOR.
+    void PrintWaku_Add();
     // Takes every selection mark off and redraws the figures that were shown
     // selected in their own look (no full redraw).
     void ALLCancel();

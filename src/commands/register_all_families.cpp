@@ -22,6 +22,9 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     InstallHitCommandServices(services);
     InstallPromptServices(services);
     services.GridData = [](TcadBox& box) { return box.GridLines(); };
+    services.Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
+        return box.Drawit(_phan, waku_han2);
+    };
     canvas::RegisterTextResidents(registry);
     canvas::InstallTextServices(services);
 

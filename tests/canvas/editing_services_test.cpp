@@ -170,4 +170,102 @@ TEST_F(EditingTest, TheDirect2DPathLeavesTheStyleOfTheLastText)
     EXPECT_EQ(box.FMozi_No, store.Fdata[1].no);
 }
 
+struct PrintFrameTest : EditingTest {
+    void SetUp() override
+    {
+        EditingTest::SetUp();
+        box.Pleft_x = 0;
+        box.Pleft_y = 0;
+        box.PRight_x = 100;
+        box.PRight_y = 50;
+        box.Fpaki_x = 5;
+        box.Fpaki_y = 7;
+        box.SunPo.pri_kakudo = 0;
+        add(Line(-1, -1, -2, -2)); // an earlier operation
+    }
+
+    // The lower left corner of each added rectangle (four lines each).
+    std::vector<std::pair<double, double>> sheets() const
+    {
+        std::vector<std::pair<double, double>> out;
+        for (int32_t i = 1; i + 3 < store.Fdata.Count(); i += 4) {
+            double x = 1e300, y = 1e300;
+            for (int32_t k = i; k < i + 4; ++k) {
+                const Rdata& r = store.Fdata[k];
+                x = std::min({x, r.x1, r.x2});
+                y = std::min({y, r.y1, r.y2});
+            }
+            out.emplace_back(x, y);
+        }
+        return out;
+    }
+};
+
+TEST_F(PrintFrameTest, AGridLayoutAddsEverySheetAsOneOperation)
+{
+    box.Fprint_htyp = 3;
+    box.Fpr_mai_x = 2;
+    box.Fpr_mai_y = 3;
+    box.PrintWaku_Add();
+    EXPECT_EQ(store.Fdata.Count(), 1 + 24);
+    EXPECT_EQ(store.FDdata.Count(), 24); // the earlier operation is closed
+    // Across (outer) then down (inner); sheet (1, 2) lies one frame width
+    // plus the gap to the right and two frame heights plus two gaps below.
+    const std::vector<std::pair<double, double>> expected = {
+        {0, 0}, {0, -57}, {0, -114}, {105, 0}, {105, -57}, {105, -114}};
+    EXPECT_EQ(sheets(), expected);
+}
+
+TEST_F(PrintFrameTest, LayoutsAndTheirSheets)
+{
+    struct Case {
+        uint8_t layout;
+        int32_t across;
+        std::vector<std::pair<double, double>> sheets;
+    };
+    const Case cases[] = {
+        {0, 2, {{0, 0}}},
+        {1, 2, {{0, 0}, {105, 0}}},
+        {2, 2, {{0, 0}, {105, 0}, {0, 57}, {105, 57}}},
+        {3, 0, {{0, 0}}}, // no sheets across: the frame alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.layout));
+        store.All_clear();
+        box.Fprint_htyp = c.layout;
+        box.Fpr_mai_x = c.across;
+        box.Fpr_mai_y = 3;
+        add(Line(-1, -1, -2, -2));
+        box.PrintWaku_Add();
+        EXPECT_EQ(sheets(), c.sheets);
+        EXPECT_EQ(store.FDdata.Count(), int32_t(4 * c.sheets.size()));
+        EXPECT_EQ(box.FCanvas.Pen.Mode, platform::pmCopy);
+    }
+}
+
+TEST_F(PrintFrameTest, ATurnedFrameTurnsItsNeighbours)
+{
+    box.SunPo.pri_kakudo = 90;
+    box.Fprint_htyp = 1;
+    box.PrintWaku_Add();
+    // Turned by 90: the frame's x side runs up the page, so the next sheet
+    // lies above it, the gap turned with it.
+    ASSERT_EQ(store.Fdata.Count(), 1 + 8);
+    double top = -1e300;
+    for (int32_t i = 1; i < 5; ++i)
+        top = std::max({top, store.Fdata[i].y1, store.Fdata[i].y2});
+    double bottom = 1e300;
+    for (int32_t i = 5; i < 9; ++i)
+        bottom = std::min({bottom, store.Fdata[i].y1, store.Fdata[i].y2});
+    EXPECT_NEAR(bottom - top, 5, 1e-9);
+}
+
+TEST_F(PrintFrameTest, AFrameWithoutHeightIsAddedAlone)
+{
+    box.PRight_y = 0;
+    box.Fprint_htyp = 1;
+    box.PrintWaku_Add();
+    EXPECT_EQ(store.Fdata.Count(), 1 + 4);
+}
+
 } // namespace

@@ -45,4 +45,12 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
     box.MouseUp(MouseButton::Left, 0, 100, 100);
     box.All_Esc(false);
     EXPECT_EQ(box.FButonType, dtNo);
+
+    // The canvas's redraw is the full redraw: the background first.
+    box.backBuffer.fill(0xFF123456u);
+    box.Color = 0x000000;
+    box.Paint_original(false);
+    for (const QPoint p : {QPoint(0, 0), QPoint(box.Width / 2, box.Height / 2),
+                           QPoint(box.Width - 1, box.Height - 1)})
+        EXPECT_NE(box.backBuffer.pixel(p) & 0xFFFFFFu, 0x123456u) << p.x() << "," << p.y();
 }

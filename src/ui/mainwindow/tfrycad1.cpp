@@ -79,10 +79,6 @@ QString LongHint(const QString& hint)
 TFRycad1::TFRycad1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
     register_all_families(registry_, services_);
-    // The canvas's own repaint runs the full redraw.
-    services_.Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
-        return box.Drawit(_phan, waku_han2);
-    };
     CreateComponents();
     ApplyResourceDefaults();
     FormCreate(arguments);
