@@ -94,7 +94,11 @@ void TcadBox::All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, ui
     case 3:
         store.Copy_Mainadd(0, 0, 0, 0, 0, 0, 0, 1, 1, 0, Ato_Gl, Ato_Lay, false, 10, true, false);
         break;
-    default: break; // erase: nothing is added
+    default:
+        // Erase adds nothing: an erase that deleted nothing leaves the
+        // previous operation undoable.
+        store.DropPendingOperation();
+        break;
     }
     store.CopyData_cls();
 }

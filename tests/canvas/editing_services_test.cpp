@@ -74,6 +74,16 @@ TEST_F(EditingTest, ErasingALayerJournalsExactlyItsDeletions)
     EXPECT_EQ(host.busyChanges, 2); // on, then off
 }
 
+TEST_F(EditingTest, ErasingAnEmptyLayerKeepsTheLastOperation)
+{
+    add(Line(1, 0, 2, 0, 0, 1));
+    box.All_GlLayCopyMove(false, 2, 0, 9, 0, 0);
+    EXPECT_EQ(journal(), (std::vector<std::pair<int, double>>{{BDel, 1}}));
+    // A figure that joins the running operation does not start a new one.
+    box.Ten_Add(store, 5, 5);
+    EXPECT_EQ(store.FDdata.Count(), 2);
+}
+
 TEST_F(EditingTest, CopyingALayerToItselfDoublesIt)
 {
     add(Line(1, 0, 2, 0, 0, 3));
