@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "platform/input_probe.h"
 #include "platform/notification_bus.h"
+#include "widget_app.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,42 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// One application for the whole test program, deleted when the tests have
-// run (before Qt's own globals go at exit).
-QApplication*& CreatedApp()
-{
-    static QApplication* app = nullptr;
-    return app;
-}
-
-class DeleteApp : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        delete CreatedApp();
-        CreatedApp() = nullptr;
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const kDeleteApp =
-    ::testing::AddGlobalTestEnvironment(new DeleteApp);
-
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "rycad_ui_tests";
-    static char* argv[] = {name, nullptr};
-    CreatedApp() = new QApplication(argc, argv);
-}
 
 struct Press {
     MouseButton button;
@@ -63,7 +31,7 @@ struct CanvasWidgetTest : ::testing::Test {
 
     void SetUp() override
     {
-        EnsureApp();
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         widget = std::make_unique<ui::CanvasWidget>();
         widget->resize(100, 60);
         box = std::make_unique<TcadBox>(registry, services, widget.get());

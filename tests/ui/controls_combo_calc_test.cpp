@@ -1,6 +1,6 @@
 #include "ui/controls/combo_calc.h"
 
-#include "controls_test_app.h"
+#include "widget_app.h"
 #include "platform/message_box.h"
 
 #include <QFocusEvent>
@@ -18,7 +18,7 @@ namespace {
 struct ComboCalcTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(controls_test::EnsureWidgetApp());
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         box = std::make_unique<TComboCalc>();
         QObject::connect(box.get(), &TComboCalc::clicked, [this] { events.push_back("click"); });
         QObject::connect(box.get(), &TComboCalc::selected, [this] { events.push_back("select"); });

@@ -1,6 +1,6 @@
 #include "ui/controls/leiya.h"
 
-#include "controls_test_app.h"
+#include "widget_app.h"
 #include "kernel/numbers.h"
 
 #include <QEnterEvent>
@@ -16,7 +16,7 @@ namespace {
 struct LayerBarTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(controls_test::EnsureWidgetApp());
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         bar = std::make_unique<TLeiya>(nullptr);
         bar->resize(430, 50); // the main window's bar: 23-pixel cells
         bar->FFcolor = QColor(128, 128, 128);

@@ -1,7 +1,7 @@
 #include "ui/controls/combo_b_calc.h"
 #include "ui/controls/custom_combo_calc.h"
 
-#include "controls_test_app.h"
+#include "widget_app.h"
 #include "platform/message_box.h"
 
 #include <QFocusEvent>
@@ -33,7 +33,7 @@ void EnterBox(QWidget* edit)
 struct PairBoxTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(controls_test::EnsureWidgetApp());
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         box = std::make_unique<TComboBCalc>();
         QObject::connect(box.get(), &TComboBCalc::keyDown,
                          [this](int&, Qt::KeyboardModifiers) { events.push_back("keydown"); });
@@ -206,7 +206,7 @@ TEST_F(PairBoxTest, KeysAndChangesAndPicks)
 struct CustomBoxTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(controls_test::EnsureWidgetApp());
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         box = std::make_unique<TCustomCombocalc>();
     }
     QLineEdit* edit() const { return box->lineEdit(); }

@@ -1,6 +1,6 @@
 #include "ui/controls/sa_edit.h"
 
-#include "controls_test_app.h"
+#include "widget_app.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -19,7 +19,7 @@ namespace {
 struct SaEditTest : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(controls_test::EnsureWidgetApp());
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
         edit = std::make_unique<TSaEdit>();
     }
 

@@ -14,7 +14,7 @@
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window_fields.h"
-#include "ui/controls_test_app.h"
+#include "widget_app.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ namespace mainwindow_test {
 
 inline void EnsureApp()
 {
-    ASSERT_TRUE(controls_test::EnsureWidgetApp());
+    ASSERT_TRUE(uitest::EnsureWidgetApp());
 }
 
 inline void ResetProgramWideSettings()

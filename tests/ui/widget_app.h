@@ -1,5 +1,5 @@
 #pragma once
-// The widget tests of the controls need a QApplication (not only a
+// The widget tests need a QApplication (not only a
 // QGuiApplication). One is created for the whole test program when none
 // exists and deleted when the tests have run.
 
@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-namespace controls_test {
+namespace uitest {
 
 inline QApplication*& CreatedApp()
 {
@@ -37,10 +37,10 @@ inline bool EnsureWidgetApp()
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
-    static char name[] = "rycad_controls_tests";
+    static char name[] = "rycad_ui_tests";
     static char* argv[] = {name, nullptr};
     CreatedApp() = new QApplication(argc, argv);
     return true;
 }
 
-} // namespace controls_test
+} // namespace uitest
