@@ -9,6 +9,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/text_services.h"
+#include "commands/draw/draw_family.h"
 #include "snap/snap_services.h"
 
 void register_all_families(CommandRegistry& registry, CanvasServices& services)
@@ -30,4 +31,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
 
     // Snapping and picking.
     snap::RegisterSnapServices(services);
+
+    // Command families.
+    RegisterDrawFamily(registry);
 }
