@@ -330,8 +330,9 @@ TEST_F(RedrawArraysTest, TheLastEntriesOfTheDrawListAreRepainted)
             painted.clear();
             box.Zukei_RedrawFrom(c.kazu);
             ASSERT_EQ(painted.size(), size_t(100 - c.first)) << d2 << " " << c.kazu;
-            if (!painted.empty())
+            if (!painted.empty()) {
                 EXPECT_EQ(painted.front(), c.first);
+            }
         }
     }
     // An entry beyond the figure list is passed over.
