@@ -229,6 +229,34 @@ TEST_F(LineCommands, DrafterBandFollowsTheCursorOnlyWithoutAButtonHeld)
     EXPECT_EQ(box->Hint, QStringLiteral(u"  2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
 }
 
+TEST_F(LineCommands, APanDragDuringTheBandKeepsThePhaseAndCommitsNothing)
+{
+    box->FButonType = dtDraf;
+    box->FDridoL1 = 30;
+    box->FDridoL2 = 1000;
+    const Tpointdbl a = inView(0.2, 0.5), b = inView(0.6, 0.5);
+    click(a.x, a.y);
+    move(b.x, b.y);
+    ASSERT_FALSE(box->P_Switch);
+
+    // The middle button dragged 100 pixels: the template pans.
+    box->DNstart = b;
+    registry.handlers(dtDraf).Down(*box, ssMiddle, b.x, b.y);
+    const Tpointdbl c = box->PixelToWorld(box->WorldToPixelX(b.x) + 100, box->WorldToPixelY(b.y));
+    move(c.x, c.y, ssMiddle);
+    EXPECT_TRUE(box->P_Switch) << "the redraw wiped the band";
+    EXPECT_EQ(box->S_button, _M_button::none);
+    registry.handlers(dtDraf).Up(*box, 0, c.x, c.y);
+    EXPECT_TRUE(box->S_Switch) << "the phase is unchanged";
+    EXPECT_EQ(figures(), 0);
+
+    // The next move draws a fresh band, erasing nothing.
+    const QImage afterPan = box->backBuffer.copy();
+    move(b.x, b.y);
+    EXPECT_FALSE(box->P_Switch);
+    EXPECT_NE(box->backBuffer, afterPan);
+}
+
 // ---- The reference-attribute line ----
 
 class SenLine : public LineCommands {
