@@ -530,6 +530,20 @@ public:
     // selected in their own look (no full redraw).
     void ALLCancel();
 
+    // ---- Range selection (canvas/selection) ----
+    // The erase and selection filter SunPo.SyoukyoTyp: pen and line type of
+    // lines, circles and points; text style; text content against the
+    // pattern SunPo.MoziRetu3; point colour.
+    bool SyoukyoCol_Check(uint8_t col, uint8_t typ) const;
+    bool SyoukyoStyle_Check(uint8_t no) const;
+    bool SyoukyoMozi_Check(const QString& text) const;
+    bool SyoukyoTen_Check(uint8_t col) const;
+    // Marks the figures of editable layers that the rectangle with corners
+    // (X1, Y1) and (X2, Y2), its sides along zikukaku, takes (inside it, or
+    // with Bubun also crossing it) and that the filter admits, drawing each
+    // at once in the selected look. Earlier marks stay.
+    void Hani_Sentaku(double X1, double Y1, double X2, double Y2, double zikukaku, bool Bubun);
+
     // ---- Placed pictures on screen and paper; the printer mapping ----
     // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2
     // upper right) when it can be seen: on the screen in the view, on paper
