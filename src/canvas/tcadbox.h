@@ -181,7 +181,8 @@ public:
     platform::NotificationBus* bus = nullptr;
 
     // ---- 17. Highlighted figures (-1: none) ----
-    int32_t DelsenNo = 0, DelsenNo2 = 0, DelsenNo4 = 0, DelsenNo3 = 0, DelMoziNo = 0, DelMoziNo2 = 0;
+    int32_t DelsenNo = -1, DelsenNo2 = -1, DelsenNo4 = -1, DelsenNo3 = -1, DelMoziNo = -1,
+            DelMoziNo2 = -1;
 
     // ---- 18. Events ----
     TMouse_move FMouse_move;

@@ -168,7 +168,7 @@ TEST_F(CancelTest, KeepingTheModeRestartsTheCommand)
 {
     recordAllSlots();
     TcadBox box(registry, services, &host);
-    EXPECT_EQ(box.DelsenNo, 0) << "a new canvas starts every unnamed field at zero";
+    EXPECT_EQ(box.DelsenNo, -1) << "a new canvas highlights no figure";
     box.FButonType = dtSen;
     box.S_Switch = true;
     box.FlgButonType = dtkakudo;

@@ -48,6 +48,10 @@ TEST_F(CanvasFixture, ConstructionDefaults)
     EXPECT_DOUBLE_EQ(box.FPrintbairitu, 1.0);
     EXPECT_NEAR(box.mm, 96 / 25.4, 1e-12);
     EXPECT_EQ(box.Ringold.x, -50000);
+    // No picked figure is highlighted: a command must never take figure 0.
+    for (int32_t i : {box.DelsenNo, box.DelsenNo2, box.DelsenNo3, box.DelsenNo4, box.DelMoziNo,
+                      box.DelMoziNo2})
+        EXPECT_EQ(i, -1);
     EXPECT_EQ(box.tate_s[0], u'\uFF1D');
     EXPECT_EQ(box.tate_s[7], u'\u3002');
     ASSERT_TRUE(box.MyDraw1);
