@@ -6,6 +6,7 @@
 #include "canvas/drag_menu.h"
 #include "canvas/grid.h"
 #include "canvas/prompts.h"
+#include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/text_services.h"
@@ -26,6 +27,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     services.Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
         return box.Drawit(_phan, waku_han2);
     };
+    canvas::InstallSelectionServices(services);
     canvas::RegisterTextResidents(registry);
     canvas::InstallTextServices(services);
 

@@ -1,0 +1,97 @@
+// The two looks of a figure whose selection mark changed: the selected look
+// in the selection colour, and its own look in its own pen or text colours.
+// One figure is drawn at once, with no full redraw; figures too small to be
+// seen are left undrawn.
+
+#include "canvas/canvas_services.h"
+#include "canvas/redraw/full_redraw.h"
+#include "canvas/selection/selection.h"
+#include "canvas/tcadbox.h"
+
+#include <cmath>
+
+namespace canvas {
+
+namespace {
+
+void SetPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2, TColor colour)
+{
+    if (d2) {
+        d2->Pen.Mode = platform::pmCopy;
+        d2->Pen.Style = platform::psSolid;
+        d2->Pen.Color = colour;
+        d2->Pen.Width = 1;
+    } else {
+        gdi->Pen.Mode = platform::pmCopy;
+        gdi->Pen.Style = platform::psSolid;
+        gdi->Pen.Color = box.XorPenColor(colour);
+        gdi->Pen.Width = 1;
+    }
+}
+
+void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
+          platform::Direct2DCanvas* d2)
+{
+    if (!gdi && !d2)
+        return;
+    const double F = box.Fbairitu;
+    const TColor own = box.Pen_color[f.col];
+    const TColor colour = selected ? box.FSentakucol : own;
+    switch (f.ztyp) {
+    case DrSen: {
+        const double length = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
+        if (F < 1.2 && length * F <= 0.8 && f.sflg2 < 64)
+            return;
+        SetPen(box, gdi, d2, colour);
+        if (d2)
+            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, f.typ, *d2);
+        else
+            box.SenTos2(f.x1, f.y1, f.x2, f.y2, f.typ, *gdi);
+        return;
+    }
+    case DrMozi: {
+        SetPen(box, gdi, d2, box.FSentakucol);
+        const uint8_t ONhan = selected ? 2 : 0;
+        if (d2)
+            box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *d2);
+        else
+            box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *gdi);
+        return;
+    }
+    case Dren:
+        if (f.r * F < 0.4)
+            return;
+        SetPen(box, gdi, d2, colour);
+        if (d2)
+            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
+                       *d2);
+        else
+            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
+                      *gdi);
+        return;
+    case DrTen: {
+        if (F < 0.2)
+            return;
+        // The filled marker takes the pen's colour before the marker's own
+        // colour code is applied.
+        SetPen(box, gdi, d2, colour);
+        const int code = selected ? 100 : f.col;
+        if (d2)
+            redraw::PointMark2d(box, *d2, f.tx1, f.ty1, code, true);
+        else
+            box.Tend(f.tx1, f.ty1, static_cast<uint8_t>(code), *gdi);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+void InstallSelectionServices(CanvasServices& services)
+{
+    services.Zukei_Look = Look;
+}
+
+} // namespace canvas
