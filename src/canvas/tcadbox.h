@@ -544,6 +544,9 @@ public:
     // with Bubun also crossing it) and that the filter admits, drawing each
     // at once in the selected look. Earlier marks stay.
     void Hani_Sentaku(double X1, double Y1, double X2, double Y2, double zikukaku, bool Bubun);
+    // Forgets the remembered previous range: a shown selection is cleared
+    // first, then every mark is reset.
+    void kioku_Cls();
 
     // ---- Placed pictures on screen and paper; the printer mapping ----
     // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2

@@ -398,3 +398,38 @@ TEST_F(SelectionLookTest, PointsByZoom)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelectionMarkingTest, ForgettingThePreviousRange)
+{
+    const int line = add(Line(20, 20, 30, 20));
+    const int other = add(Line(150, 50, 160, 50));
+    store.Fdata[other].flg = FlgWasMarked;
+    store.Fdata[other].Pflg = 2;
+    box.Hani_Sentaku(10, 10, 60, 40, 0, false);
+    ASSERT_EQ(marked(), (std::set<int>{line}));
+    box.backBuffer.fill(kBlack);
+
+    box.kioku_Cls();
+    EXPECT_TRUE(shows(25, 20, 0x00FF00u)); // shown again in its own colour
+    for (const Rdata& r : store.Fdata) {
+        EXPECT_EQ(r.flg, 0);
+        EXPECT_EQ(r.Pflg, 0);
+    }
+    EXPECT_FALSE(box.FHaniAka_Cyu);
+    EXPECT_FALSE(box.Hani_kiokuAru);
+
+    // Nothing remembered: the marks are left as they are.
+    store.Fdata[line].flg = FlgWasMarked;
+    box.kioku_Cls();
+    EXPECT_EQ(store.Fdata[line].flg, FlgWasMarked);
+
+    // An empty drawing keeps the remembered flag.
+    store.All_clear();
+    box.Hani_kiokuAru = true;
+    box.kioku_Cls();
+    EXPECT_TRUE(box.Hani_kiokuAru);
+}
+
+} // namespace
