@@ -44,10 +44,6 @@ void TcadBox::ALLCancel()
             const Rdata& f = store.Fdata[static_cast<size_t>(i)];
             if (f.ztyp != DrSen && f.ztyp != DrMozi && f.ztyp != Dren && f.ztyp != DrTen)
                 continue;
-            // The Direct2D text path leaves the canvas's style at the last
-            // text it drew.
-            if (d2 && f.ztyp == DrMozi)
-                FMozi_No = f.no;
             services.Zukei_Look(*this, f, false, gdi, d2);
         }
     };

@@ -155,7 +155,7 @@ TEST_F(EditingTest, TheSelectionIsTakenOffOnceAndRedrawnInItsOwnLook)
     EXPECT_EQ(redrawn.size(), 2u);
 }
 
-TEST_F(EditingTest, TheDirect2DPathLeavesTheStyleOfTheLastText)
+TEST_F(EditingTest, ClearingOnDirect2DKeepsTheCurrentTextStyle)
 {
     Rdata a = storetest::Text(store, "a");
     a.no = 3;
@@ -177,7 +177,8 @@ TEST_F(EditingTest, TheDirect2DPathLeavesTheStyleOfTheLastText)
     box.FHaniAka_Cyu = true;
     box.ALLCancel();
     EXPECT_EQ(drawn, 2);
-    EXPECT_EQ(box.FMozi_No, store.Fdata[1].no);
+    // Clearing a selection never changes the style the user writes with.
+    EXPECT_EQ(box.FMozi_No, 1);
 }
 
 struct PrintFrameTest : EditingTest {
