@@ -5,6 +5,7 @@
 #include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
 #include "platform/input_probe.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct ShapesArcsTest : ::testing::Test {
     platform::ScriptedInputProbe probe;
     TcadBox box{registry, services, &host};
 
-    static constexpr QRgb kBlack = 0xFF000000u;
+    static constexpr QRgb kBlack = canvastest::kBlack;
 
     void SetUp() override
     {
@@ -33,12 +34,7 @@ struct ShapesArcsTest : ::testing::Test {
 
     void View(double mm, double fb, double lx, double ly)
     {
-        box.mm = mm;
-        box.Fbairitu = fb;
-        box.left_x = lx;
-        box.left_y = ly;
-        box.Right_x = lx + box.Width / (mm * fb);
-        box.Right_y = ly + box.Height / (mm * fb);
+        canvastest::SetView(box, mm, fb, lx, ly);
     }
 
     // A window of the given world size, whatever the buffer shows.
@@ -50,23 +46,9 @@ struct ShapesArcsTest : ::testing::Test {
         box.Right_y = ry;
     }
 
-    void Clear()
-    {
-        box.backBuffer.fill(kBlack);
-        box.FCanvas.Pen = platform::TPen{};
-        box.FCanvas.Pen.Color = 0xFFFFFF;
-        box.FCanvas.Brush = platform::TBrush{};
-        box.FCanvas.Brush.Style = platform::bsClear;
-    }
+    void Clear() { canvastest::ClearToBlack(box); }
 
-    int Lit() const
-    {
-        int n = 0;
-        for (int y = 0; y < box.backBuffer.height(); ++y)
-            for (int x = 0; x < box.backBuffer.width(); ++x)
-                n += box.backBuffer.pixel(x, y) != kBlack;
-        return n;
-    }
+    int Lit() const { return canvastest::LitPixels(box); }
 };
 
 using canvas::ArcDrawer;

@@ -4,6 +4,7 @@
 
 #include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct ShapesEllipseTest : ::testing::Test {
     FakeCanvasHost host;
     TcadBox box{registry, services, &host};
 
-    static constexpr QRgb kBlack = 0xFF000000u;
+    static constexpr QRgb kBlack = canvastest::kBlack;
 
     void SetUp() override
     {
@@ -30,31 +31,12 @@ struct ShapesEllipseTest : ::testing::Test {
     // The view from (lx, ly) covering the whole buffer.
     void View(double mm, double fb, double lx, double ly)
     {
-        box.mm = mm;
-        box.Fbairitu = fb;
-        box.left_x = lx;
-        box.left_y = ly;
-        box.Right_x = lx + box.Width / (mm * fb);
-        box.Right_y = ly + box.Height / (mm * fb);
+        canvastest::SetView(box, mm, fb, lx, ly);
     }
 
-    void Clear()
-    {
-        box.backBuffer.fill(kBlack);
-        box.FCanvas.Pen = platform::TPen{};
-        box.FCanvas.Pen.Color = 0xFFFFFF;
-        box.FCanvas.Brush = platform::TBrush{};
-        box.FCanvas.Brush.Style = platform::bsClear;
-    }
+    void Clear() { canvastest::ClearToBlack(box); }
 
-    int Lit() const
-    {
-        int n = 0;
-        for (int y = 0; y < box.backBuffer.height(); ++y)
-            for (int x = 0; x < box.backBuffer.width(); ++x)
-                n += box.backBuffer.pixel(x, y) != kBlack;
-        return n;
-    }
+    int Lit() const { return canvastest::LitPixels(box); }
 
     static int Count(const QImage& img)
     {

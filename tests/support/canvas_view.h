@@ -1,0 +1,42 @@
+#pragma once
+// The set-up the drawing tests share: a view from a lower left corner that
+// covers the whole back buffer, a black buffer with a plain white pen and a
+// clear brush, and the count of pixels drawn on it.
+
+#include "canvas/tcadbox.h"
+
+#include <QImage>
+
+namespace canvastest {
+
+inline constexpr QRgb kBlack = 0xFF000000u;
+
+inline void SetView(TcadBox& box, double mm, double fb, double lx, double ly)
+{
+    box.mm = mm;
+    box.Fbairitu = fb;
+    box.left_x = lx;
+    box.left_y = ly;
+    box.Right_x = lx + box.Width / (mm * fb);
+    box.Right_y = ly + box.Height / (mm * fb);
+}
+
+inline void ClearToBlack(TcadBox& box)
+{
+    box.backBuffer.fill(kBlack);
+    box.FCanvas.Pen = platform::TPen{};
+    box.FCanvas.Pen.Color = 0xFFFFFF;
+    box.FCanvas.Brush = platform::TBrush{};
+    box.FCanvas.Brush.Style = platform::bsClear;
+}
+
+inline int LitPixels(const TcadBox& box)
+{
+    int n = 0;
+    for (int y = 0; y < box.backBuffer.height(); ++y)
+        for (int x = 0; x < box.backBuffer.width(); ++x)
+            n += box.backBuffer.pixel(x, y) != kBlack;
+    return n;
+}
+
+} // namespace canvastest
