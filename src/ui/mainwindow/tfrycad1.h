@@ -39,6 +39,8 @@ class SystemInputProbe;
 namespace ui {
 
 class CanvasWidget;
+class CommandPanel;
+class KeyFilter;
 
 // The items of the paper box, in paper-number order without the empty
 // entries 5-7.
@@ -85,6 +87,73 @@ public:
     // The window's actions, whose secondary shortcuts the settings file
     // replaces.
     std::vector<QAction*> ActionList;
+
+    // ---- Commands: actions, the one command panel, keys ----
+    // The actions by number: Action[1] .. Action[94] (Action[0] is unused);
+    // ActionList holds the same actions in the list order.
+    std::array<QAction*, 95> Action{};
+    // The command panels by slot: MyFrame[K] (K = 1 .. 33) holds a panel of
+    // class TFrame(K+1) or nothing; at most one slot is set.
+    std::array<CommandPanel*, 34> MyFrame{};
+    // Variant bytes the panels read to choose their start.
+    uint8_t zokukara_copy = 0, zokukara_syokyo = 0, Mozikara_hiki = 0, zokusei_seiriiko = 0,
+            zogen_iko = 0, fugo_iko = 0, buntoku_iko = 0, moku_iko = 0, dot_iko = 0,
+            takaku_iko = 0, torifugo_iko = 0;
+    bool DHorakuHanDel = false; // the canvas's FHorakuHanDel, given back at every switch
+    bool MozikaHan = false;     // the secondary shortcuts carry the Alt form
+    QMenu* EditMenu = nullptr;     // " 編集 "
+    QMenu* DrawMenu = nullptr;     // " 作画 "
+    QMenu* SettingsMenu = nullptr; // " 設定 "
+    QMenu* ViewMenu = nullptr;     // " 表示 "
+    QMenu* ExternalMenu = nullptr; // "外部"
+    QMenu* HelpMenu = nullptr;     // " ヘルプ "
+
+    // The full repaint of the canvas: the redraw, then the overlays of the
+    // pending commands (none when the user interrupted the redraw).
+    void FullRepaint(bool _han = true);
+    // Stores the open panel's box histories and frees it; `flag` marks the
+    // drawing as changed (every command switch does, the shutdown does not).
+    void frame_close(bool flag);
+    // The default write group and layer of the command of `Sender`.
+    void write_layer_set(QObject* Sender);
+    // Runs before the handler of every action that is triggered: enters or
+    // leaves the Alt form of the shortcuts.
+    void ActionList1Execute(QAction* action);
+    // Leaves the Alt form when no text panel is open.
+    void key_plain_restore();
+    // The window's own keys, seen before any control: F1 and F2 click, Esc
+    // cancels and runs the ticked command again. True when handled.
+    bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
+    void Action52Execute(QObject* Sender); // "ｼｮ-ﾄｶｯﾄｷ-設定"
+    // The command position chosen in the canvas's drag-direction menu.
+    void cadBox1BanGo_Click(Sbuttontype Buttype, int32_t& GenBan, int X, int Y);
+    // The handler of action `n` (ActionNExecute) with `Sender`; null runs it
+    // as a panel button does.
+    void ActionExecute(int n, QObject* Sender);
+#define RYCAD_ACTION_HANDLER(n) \
+    void Action##n##Execute(QObject* Sender) { ActionExecute(n, Sender); }
+    RYCAD_ACTION_HANDLER(4) RYCAD_ACTION_HANDLER(6) RYCAD_ACTION_HANDLER(7) RYCAD_ACTION_HANDLER(8)
+    RYCAD_ACTION_HANDLER(9) RYCAD_ACTION_HANDLER(10) RYCAD_ACTION_HANDLER(11)
+    RYCAD_ACTION_HANDLER(12) RYCAD_ACTION_HANDLER(13) RYCAD_ACTION_HANDLER(14)
+    RYCAD_ACTION_HANDLER(16) RYCAD_ACTION_HANDLER(17) RYCAD_ACTION_HANDLER(18)
+    RYCAD_ACTION_HANDLER(19) RYCAD_ACTION_HANDLER(20) RYCAD_ACTION_HANDLER(21)
+    RYCAD_ACTION_HANDLER(22) RYCAD_ACTION_HANDLER(23) RYCAD_ACTION_HANDLER(24)
+    RYCAD_ACTION_HANDLER(25) RYCAD_ACTION_HANDLER(26) RYCAD_ACTION_HANDLER(27)
+    RYCAD_ACTION_HANDLER(28) RYCAD_ACTION_HANDLER(31) RYCAD_ACTION_HANDLER(32)
+    RYCAD_ACTION_HANDLER(33) RYCAD_ACTION_HANDLER(34) RYCAD_ACTION_HANDLER(35)
+    RYCAD_ACTION_HANDLER(36) RYCAD_ACTION_HANDLER(37) RYCAD_ACTION_HANDLER(38)
+    RYCAD_ACTION_HANDLER(39) RYCAD_ACTION_HANDLER(40) RYCAD_ACTION_HANDLER(41)
+    RYCAD_ACTION_HANDLER(49) RYCAD_ACTION_HANDLER(51) RYCAD_ACTION_HANDLER(53)
+    RYCAD_ACTION_HANDLER(57) RYCAD_ACTION_HANDLER(58) RYCAD_ACTION_HANDLER(59)
+    RYCAD_ACTION_HANDLER(60) RYCAD_ACTION_HANDLER(66) RYCAD_ACTION_HANDLER(67)
+    RYCAD_ACTION_HANDLER(76) RYCAD_ACTION_HANDLER(77) RYCAD_ACTION_HANDLER(78)
+    RYCAD_ACTION_HANDLER(79) RYCAD_ACTION_HANDLER(80) RYCAD_ACTION_HANDLER(81)
+    RYCAD_ACTION_HANDLER(82) RYCAD_ACTION_HANDLER(83) RYCAD_ACTION_HANDLER(84)
+    RYCAD_ACTION_HANDLER(85) RYCAD_ACTION_HANDLER(86) RYCAD_ACTION_HANDLER(87)
+    RYCAD_ACTION_HANDLER(88) RYCAD_ACTION_HANDLER(89) RYCAD_ACTION_HANDLER(90)
+    RYCAD_ACTION_HANDLER(91) RYCAD_ACTION_HANDLER(92) RYCAD_ACTION_HANDLER(93)
+    RYCAD_ACTION_HANDLER(94)
+#undef RYCAD_ACTION_HANDLER
 
     // The write-pen button's state: colour, line style (type - 1) and
     // background.
@@ -141,6 +210,17 @@ private:
     CanvasServices services_;
     std::unique_ptr<platform::SystemInputProbe> probe_;
     bool firstShow_ = true;
+
+    // Actions, tool bar and menus from the action table; the start panel;
+    // enabling the actions whose handler or panel exists.
+    void CreateActions();
+    void OpenStartPanel();
+    void RefreshActionStates();
+    void RunPanelAction(int n, QObject* Sender);
+    void PressToolButton(QToolButton* button);
+    void CheckAction(QAction* action);
+    KeyFilter* keyFilter_ = nullptr;
+    std::array<QToolButton*, 95> toolButtonOf_{}; // ToolBar4's button of an action
 };
 
 } // namespace ui
