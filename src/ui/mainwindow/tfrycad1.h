@@ -11,7 +11,10 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "ui/mainwindow/box_history_store.h"
+#include "ui/mainwindow/file_chooser.h"
+#include "ui/mainwindow/file_drive.h"
 #include "ui/mainwindow/main_window_fields.h"
+#include "ui/mainwindow/write_layer_memory.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -30,6 +33,7 @@ class QToolBar;
 class QToolButton;
 class TComboCalc;
 class TLeiya;
+class TMSpeedButton;
 class TcadBox;
 
 namespace platform {
@@ -41,6 +45,7 @@ namespace ui {
 class CanvasWidget;
 class CommandPanel;
 class KeyFilter;
+class TFileNameKeep;
 
 // The items of the paper box, in paper-number order without the empty
 // entries 5-7.
@@ -130,6 +135,12 @@ public:
     // The handler of action `n` (ActionNExecute) with `Sender`; null runs it
     // as a panel button does.
     void ActionExecute(int n, QObject* Sender);
+    // Gives action `n` the handler of the part of the window that owns it
+    // (its ActionNExecute); an action without a handler stays greyed.
+    void BindAction(int n, std::function<void(QObject*)> handler);
+    // The key settings dialog "ｷ-設定", shown modally at `topLeft`; until it
+    // is given, "ｼｮ-ﾄｶｯﾄｷ-設定" stays greyed.
+    std::function<void(TFRycad1& owner, QPoint topLeft)> KeySettingsDialog;
 #define RYCAD_ACTION_HANDLER(n) \
     void Action##n##Execute(QObject* Sender) { ActionExecute(n, Sender); }
     RYCAD_ACTION_HANDLER(4) RYCAD_ACTION_HANDLER(6) RYCAD_ACTION_HANDLER(7) RYCAD_ACTION_HANDLER(8)
@@ -183,6 +194,116 @@ public:
     QMenu* FileMenu = nullptr;
     QAction* Exit1 = nullptr; // "終了"
 
+    // ---- Status area and view controls below the canvas ----
+    QToolButton* paintSpeedButton = nullptr; // "ﾍﾟｲﾝﾄ"
+    QToolButton* zikuSpeedButton1 = nullptr; // "軸角"
+    QToolButton* Speedwaku1 = nullptr;       // "あ": text frames
+    QToolButton* Speedhatchbtn1 = nullptr;   // keep the hatch range
+    QToolButton* SpeedButton11 = nullptr;    // "S1" .. "S3": clipboard stock
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    TMSpeedButton* MSpeedButton1 = nullptr; // the write pen
+    QLabel* Label9 = nullptr;               // " 用紙 "
+    double s_zikukaku = 0;                  // the axis angle kept while "軸角" is up
+    // Menu item "ﾍﾟｲﾝﾄ" of the paint action, ticked while the fills are shown.
+    QAction* PAINT1 = nullptr;
+
+    // Canvas events.
+    void cadBox1mouse_move(ShiftState Shift, double X, double Y);
+    void cadBox1Mouse_up(MouseButton Button, ShiftState Shift, double X, double Y);
+    void cadBox1Sakuga_Click();
+    // Paper and scale boxes.
+    void Papabox1Change();
+    void Papabox1CloseUp();
+    void ScaleBox1Exit();
+    void ScaleBox1Click();
+    void ScaleBox1KeyUp(int key);
+    bool ScaleBox1KeyDown(int key); // true when the key moved the focus
+    // Switch buttons.
+    void paintSpeedButtonClick();
+    void paintSpeedButtonMouseUp(Qt::MouseButton Button);
+    void Speedwaku1Click();
+    void zikuSpeedButton1MouseDown(Qt::MouseButton Button);
+    void Speedhatchbtn1Click();
+    void SpeedmemoButton1Click();
+    void SpeedButtong1MouseDown(Qt::MouseButton Button);
+    void SpeedButton11Click(QObject* Sender);
+    void SpeedButton50Click();
+    void SpeedButton51Click();
+    void MSpeedButton1MouseMove(int X, int Y);
+    void MSpeedButton1MouseUp(Qt::MouseButton Button);
+    void Label9Click();
+    void Action44Execute(QObject* Sender); // "ｸﾞﾘｯﾄﾞ設定"
+    void N82Click();                       // "グループレイヤ再整理"
+
+    // ---- Write group and layer ----
+    QToolButton* GLview1 = nullptr;          // "[0]": the write group
+    QToolButton* koteiSpeedButton = nullptr; // "固": fixed view
+    QMenu* PopupMenu1 = nullptr;             // the fixed-view button's menu
+    std::array<QAction*, GLMemoryCount> N111_511{}; // "登録1" .. "登録5"
+    std::array<QAction*, GLMemoryCount> N112_512{}; // "移動1" .. "移動5"
+    QAction* N71 = nullptr;                         // "クリア"
+    std::array<GLMemorySlot, GLMemoryCount> GL_data{};
+
+    void LeiyabaSakugasyori();
+    void Speed_GL_hyozi();
+    void Sencoltyp_Hen(uint8_t W_glpNo, uint8_t W_layNo, bool _Sennomi);
+    void GL_Touroku(int slot);
+    void GL_Idou(int slot);
+    void Leiya1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseLeave();
+    void GLview1MouseUp(Qt::MouseButton Button);
+    void Action54Execute(QObject* Sender); // "ﾚｲﾔｸﾞﾙ-ﾌﾟ表示" (F8)
+    void Action73Execute(QObject* Sender); // "ﾚｲﾔ表示"
+    void N111Click(QObject* Sender);       // "登録1" .. "登録5" (tags 1-5)
+    void N112Click(QObject* Sender);       // "移動1" .. "移動5" (tags 10-14)
+    void N71Click();
+    void Action68Execute(QObject* Sender); // "移1" .. "移5"
+    void Action69Execute(QObject* Sender);
+    void Action70Execute(QObject* Sender);
+    void Action71Execute(QObject* Sender);
+    void Action72Execute(QObject* Sender);
+
+    // ---- Opening, saving and backing up drawings; the recent-file list ----
+    // Reads a drawing into the canvas by its extension and shows it. False,
+    // after a message, when the file could not be read: the drawing shown
+    // stays as it was. Callers take the name, the title and the recent list.
+    bool File_Open(const QString& FileName);
+    // "ﾌｧｲﾙを開く" (also the file-name panel of the status bar): the chooser,
+    // the discard question for a drawing with figures, then the drawing.
+    void Open1Click();
+    // A name chosen from the recent-file list.
+    void FileNameKeep1Select(const QString& SelectFileName);
+    // Files dropped on the window: the first only; a picture is placed, any
+    // other file is opened as a drawing.
+    void AcceptFiles(const QStringList& FileNames);
+    // "新規": an empty drawing with every layer editable and the stored
+    // settings, after the discard question for a drawing with figures.
+    void Action43Execute(QObject* Sender);
+    // "名前をつけて保存": true when a file was written.
+    bool N15Click();
+    // "上書保存" (F7): under the current name; save-as for an unnamed drawing.
+    void Action48Execute(QObject* Sender);
+    // "経歴のクリア": empties the recent-file list.
+    void N80Click();
+    // The backup timer: a native copy of a drawing whose figure count changed.
+    void Timer1Timer();
+    // True when Path lies on a removable, network, optical or RAM drive.
+    bool Drive_Removable(const QString& Path) const;
+    // The current file name into the application title and the status bar.
+    void Title_Set();
+
+    TFileNameKeep* FileNameKeep1 = nullptr; // the recent-file list under " ﾌｧｲﾙ "
+    QAction* Open1 = nullptr;               // "ﾌｧｲﾙを開く"
+    QAction* N15 = nullptr;                 // "名前をつけて保存"
+    QAction* N80 = nullptr;                 // "経歴のクリア"
+    // The file chooser and the drive test of the file commands (tests
+    // replace them).
+    FileChooser ChooseFile = ShowFileDialog;
+    std::function<DriveKind(const QString&)> DriveKindOfPath = DriveKindOf;
+
     // Shows the window in the stored state (maximised or with its bounds).
     void ShowAsStored();
 
@@ -205,6 +326,9 @@ private:
     void ShowScaleOfWriteGroup();
     void ApplyPlacement();
     void CapturePlacement();
+    void CreateFileCommands();
+    void CreateStatusArea();
+    void CreateWriteLayerControls();
 
     CommandRegistry registry_;
     CanvasServices services_;
@@ -219,7 +343,11 @@ private:
     void RunPanelAction(int n, QObject* Sender);
     void PressToolButton(QToolButton* button);
     void CheckAction(QAction* action);
+    void ShowWriteLayer();
+    void ShowWritePen();
+    void LeiyabaSakugaStep();
     KeyFilter* keyFilter_ = nullptr;
+    std::array<std::function<void(QObject*)>, 95> actionHandlers_{};
     std::array<QToolButton*, 95> toolButtonOf_{}; // ToolBar4's button of an action
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// One of the five memories of the whole group and layer state that the
+// fixed-view button's menu stores and recalls: what the layer bar shows, the
+// effective states of the store, the write position and, when the view was
+// fixed at the time, that view.
+
+#include "model/layer_tables.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ui {
+
+struct GLMemorySlot {
+    std::array<uint8_t, 16> LGCheck{}; // group states of the bar
+    RRead_Check LCheck{};              // layer states of the bar
+    RRead_Check Read_Check{};          // effective states of the store
+    std::array<uint8_t, 16> FR_ban{};  // write layer of each group
+    uint8_t WriteGrupe_No = 0;
+    uint8_t WriteReiya_No = 0;
+    bool ViewKept = false;
+    double bairitu = 0, center_x = 0, center_y = 0, left_x = 0, left_y = 0, Right_x = 0,
+           Right_y = 0;
+};
+
+inline constexpr int GLMemoryCount = 5;
+
+} // namespace ui
