@@ -1,0 +1,31 @@
+#pragma once
+// The file chooser of the main window's open and save commands. The window
+// asks through a replaceable function, so tests answer it from a script and
+// the program shows the toolkit's file dialog.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+struct FileChooserRequest {
+    bool save = false;   // save mode: a name that may not exist yet
+    QString presetName;  // the name offered in save mode (may be empty)
+    QString folder;      // where the chooser starts when no name is offered
+};
+
+struct FileChooserAnswer {
+    bool chosen = false; // false: the user cancelled
+    QString fileName;    // full name of the chosen file
+};
+
+using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileChooserRequest&)>;
+
+// The toolkit's file dialog over the drawing types the program knows; in
+// save mode a name without an extension gets ".ryj".
+FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& request);
+
+} // namespace ui
