@@ -76,6 +76,22 @@ struct CanvasServices {
         Zukei_Look = [](TcadBox&, const Rdata&, bool, platform::GdiCanvas*,
                         platform::Direct2DCanvas*) {};
 
+    // The right-button rule of the range modes: takes the marks off the
+    // marked figures the rectangle takes (also those it only crosses with
+    // Bubun) under the filter, and shows them in their own look. Nothing is
+    // unmarked until it is filled.
+    std::function<void(TcadBox&, double X1, double Y1, double X2, double Y2, double zikukaku,
+                       bool Bubun)>
+        Hani_Sentaku2 = [](TcadBox&, double, double, double, double, double, bool) {};
+    // The single pick of the range modes: toggles the mark of the figure
+    // nearest (X, Y) (texts only with `texts`); true with its index in No, or
+    // false with No := -1. Nothing is picked until it is filled.
+    std::function<bool(TcadBox&, int32_t& No, bool texts, double X, double Y)> HaniSentaku_Hit =
+        [](TcadBox&, int32_t& No, bool, double, double) {
+            No = -1;
+            return false;
+        };
+
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
 

@@ -11,6 +11,7 @@
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/text_services.h"
 #include "commands/draw/draw_family.h"
+#include "commands/select/select_family.h"
 #include "snap/snap_services.h"
 
 void register_all_families(CommandRegistry& registry, CanvasServices& services)
@@ -36,4 +37,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
 
     // Command families.
     RegisterDrawFamily(registry);
+    RegisterSelectFamily(registry);
 }

@@ -1,0 +1,157 @@
+#include "commands/select/range_modes.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "commands/select/range_passes.h"
+
+#include <QString>
+
+namespace {
+
+// Draws, and drawn again erases, the band from the first corner to corner.
+void Band(TcadBox& box, Tpointdbl corner)
+{
+    auto& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmXor;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.XorPenColor(box.FSentakucol);
+    box.BoxSenTod4a(box.Dstart.x, box.Dstart.y, corner.x, corner.y, box.SunPo.Zikukaku);
+    pen.Mode = platform::pmCopy;
+}
+
+void EraseBand(TcadBox& box)
+{
+    if (!box.P_Switch)
+        Band(box, box.Dold);
+    box.P_Switch = true;
+}
+
+bool IsRangeLikeMode(Sbuttontype mode)
+{
+    switch (mode) {
+    case dtHani: case dtHanipg: case dtHanipgc: case dthanipgm: case dtHaniDel:
+    case dtHaniCopy: case dtHaniMove: case dtCopyFree: case dtIdoFree: case dtHaniGai:
+    case dtHaniParamet: case dtKiritoriHani: case dtHaniCopyGai: case dtKiritorisakuzyo:
+    case dtkakutei: case dtCopyTazuMen: case dtZukeiHozon: case dtHaniGaibu:
+    case dtHachiHani:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Hani_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    // Ctrl with a button counts as that button alone: a Ctrl click takes its
+    // corner where it is pressed.
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
+    case ssRight:
+    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
+    case ssLeft | ssShift: box.S_button = _M_button::SL; break;
+    case ssRight | ssShift: box.S_button = _M_button::SR; break;
+    case ssLeft | ssRight: box.S_button = _M_button::none; return;
+    default: return;
+    }
+    const bool left = box.S_button == _M_button::L || box.S_button == _M_button::SL;
+    const Tpointdbl p{X, Y};
+    if (!box.S_Switch) {
+        if (left)
+            box.Dstart = box.Dold = p;
+        else
+            box.Rold = p;
+        return;
+    }
+    box.Kold = box.Dold = p;
+    if (left) {
+        box.T_button = _M_button::L;
+        return;
+    }
+    box.Rold = p;
+    box.T_button = _M_button::R;
+    // The corner handed to the selection snaps; the band keeps the pointer.
+    double x = X, y = Y;
+    if (box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+                              box.FMyMoziRetu, false)) {
+        const Tpointdbl off =
+            box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
+                             box.Grupe_Scalewari(box.SunPo.ofs_y));
+        box.Kold = {x + off.x, y + off.y};
+        box.HitTen_Mark(x, y, 0);
+    }
+}
+
+void Hani_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
+        if (box.S_Switch) {
+            EraseBand(box);
+            box.S_Switch = false;
+        }
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (!box.S_Switch) {
+        box.Msg(QStringLiteral(u"範囲指示 [始点左->終点左ｸﾘｯｸ(範囲選択)/始点左->終点右ｸﾘｯｸ(範囲ｷｬﾝｾﾙ)/個別選択 右ｸﾘｯｸで選択・解除]"));
+        return;
+    }
+    box.Msg(QStringLiteral(u"範囲開始　[左->左ｸﾘｯｸ（範囲選択)/左->右ｸﾘｯｸ(範囲ｷｬﾝｾﾙ）]"));
+    EraseBand(box);
+    box.P_Switch = false;
+    box.Dold = {X, Y};
+    Band(box, box.Dold);
+}
+
+void Hani_Up(TcadBox& box, ShiftState, double, double)
+{
+    const _M_button pressed = box.S_button;
+    if (pressed == _M_button::none)
+        return;
+    box.S_button = _M_button::none;
+    if (!box.S_Switch) {
+        if (pressed == _M_button::R || pressed == _M_button::SR) {
+            if (box.services.HaniSentaku_Hit(box, box.DelsenNo, pressed == _M_button::R,
+                                             box.Rold.x, box.Rold.y))
+                box.PostNotification(canvas_notice::RangeChosen);
+        } else {
+            box.S_Switch = true;
+        }
+        return;
+    }
+
+    EraseBand(box);
+    const bool parametric = box.FButonType == dtHaniParamet;
+    const double angle = box.SunPo.Zikukaku;
+    if (box.T_button == _M_button::L) {
+        if (parametric)
+            Hani_Paramet(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle);
+        else
+            box.Hani_Sentaku(box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle,
+                             pressed == _M_button::SL || box.Fbubunhan);
+    } else if (box.T_button == _M_button::R) {
+        box.services.Hani_Sentaku2(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle,
+                                   pressed == _M_button::SR || box.Fbubunhan);
+    }
+    box.Paramet_Han = parametric;
+    if (box.FHaniAka_Cyu)
+        box.PostNotification(canvas_notice::RangeChosen);
+    box.S_Switch = false;
+    box.T_button = _M_button::none;
+}
+
+void Hani_Esc(TcadBox& box, bool _kyousei)
+{
+    if (!IsRangeLikeMode(box.FButonType))
+        return;
+    if (box.S_Switch) {
+        EraseBand(box);
+        box.S_Switch = false;
+        box.S_button = _M_button::none;
+    }
+    if (box.FHaniAka_Cyu || _kyousei)
+        box.ALLCancel();
+}
