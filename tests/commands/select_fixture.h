@@ -48,9 +48,12 @@ struct SelectFixture : ::testing::Test {
     {
         EnsureGuiApp();
         register_all_families(registry, services);
-        services.Gamen_Msg = [this](TcadBox&, const QString& text, bool) { prompts.push_back(text); };
+        services.Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
+            prompts.push_back(text);
+        };
         bus = std::make_unique<platform::NotificationBus>();
-        token = bus->installHook([this](const QString&, int n) { posted.push_back(n - platform::WM_USER); });
+        token = bus->installHook(
+            [this](const QString&, int n) { posted.push_back(n - platform::WM_USER); });
         box = std::make_unique<TcadBox>(registry, services, &host);
         box->bus = bus.get();
         box->Fmessage_name = QStringLiteral("TFRycad1");
@@ -88,7 +91,8 @@ struct SelectFixture : ::testing::Test {
         return store().Fdata.Count() - 1;
     }
 
-    int addText(double x1, double y1, double x2, double y2, const QString& s = QStringLiteral("abc"))
+    int addText(double x1, double y1, double x2, double y2,
+                const QString& s = QStringLiteral("abc"))
     {
         Rdata t = storetest::Text(store(), s);
         t.mx1 = x1;

@@ -30,9 +30,15 @@ struct RangeModes : SelectFixture {
     int px(double x) const { return box->WorldToPixelX(x); }
     int py(double y) const { return box->WorldToPixelY(y); }
 
-    void press(double x, double y, ShiftState s = ssLeft) { box->MouseDown(ButtonOf(s), s, px(x), py(y)); }
+    void press(double x, double y, ShiftState s = ssLeft)
+    {
+        box->MouseDown(ButtonOf(s), s, px(x), py(y));
+    }
     void move(double x, double y, ShiftState s = 0) { box->MouseMove(s, px(x), py(y)); }
-    void release(double x, double y, ShiftState s = ssLeft) { box->MouseUp(ButtonOf(s), 0, px(x), py(y)); }
+    void release(double x, double y, ShiftState s = ssLeft)
+    {
+        box->MouseUp(ButtonOf(s), 0, px(x), py(y));
+    }
     void click(double x, double y, ShiftState s = ssLeft)
     {
         move(x, y);
@@ -126,7 +132,8 @@ TEST_F(RangeModes, ARightClickAlonePicksOneFigure)
     };
     click(30, 40, ssRight);
     click(32, 42, ssRight | ssShift);
-    EXPECT_EQ(picks, (std::vector<std::tuple<bool, double, double>>{{true, 30, 40}, {false, 32, 42}}));
+    using Pick = std::tuple<bool, double, double>;
+    EXPECT_EQ(picks, (std::vector<Pick>{{true, 30, 40}, {false, 32, 42}}));
     EXPECT_EQ(box->DelsenNo, 5);
     EXPECT_EQ(flush(), (std::vector<int>{106, 106}));
     EXPECT_FALSE(box->S_Switch) << "a right click never opens a rectangle";

@@ -27,8 +27,7 @@ bool FilterAdmits(const TcadBox& box, const Rdata& f, bool textStyle)
     }
 }
 
-void OnDrawingBackEnd(TcadBox& box,
-                      const std::function<void(platform::GdiCanvas*, platform::Direct2DCanvas*)>& draw)
+void OnDrawingBackEnd(TcadBox& box, const DrawOnBackEnd& draw)
 {
     box.FCanvas.Pen.Mode = platform::pmCopy;
     if (!box.FDi2D_han ||

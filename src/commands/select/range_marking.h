@@ -22,7 +22,7 @@ bool FilterAdmits(const TcadBox& box, const Rdata& f, bool textStyle);
 
 // Runs `draw` once on the canvas's back end: Direct2D where it is chosen and
 // present, else the GDI canvas in copy mode. The marks never depend on which.
-void OnDrawingBackEnd(TcadBox& box,
-                      const std::function<void(platform::GdiCanvas*, platform::Direct2DCanvas*)>& draw);
+using DrawOnBackEnd = std::function<void(platform::GdiCanvas*, platform::Direct2DCanvas*)>;
+void OnDrawingBackEnd(TcadBox& box, const DrawOnBackEnd& draw);
 
 } // namespace range_select
