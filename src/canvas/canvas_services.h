@@ -92,6 +92,10 @@ struct CanvasServices {
             return false;
         };
 
+    // Drops the hatch boundary that is kept between commands (erased and
+    // freed with `all`); nothing is kept until it is filled.
+    std::function<void(TcadBox&, bool all)> Hachiten_esc = [](TcadBox&, bool) {};
+
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
 

@@ -166,6 +166,7 @@ void TFRycad1::CreateComponents()
     probe_ = std::make_unique<platform::SystemInputProbe>();
     canvasWidget->setInputProbe(probe_.get());
     canvasWidget->setCanvas(cadBox1.get());
+    CreateActions();
 }
 
 void TFRycad1::ApplyResourceDefaults()
@@ -230,8 +231,9 @@ void TFRycad1::ShowScaleOfWriteGroup()
 
 void TFRycad1::FormCreate(const QStringList& arguments)
 {
-    // 1-3. The string lists exist with the window; the file panel and the
-    // leader-text window come with the command panels.
+    // 1-3. The string lists exist with the window; the leader-text window
+    // comes with its panel family.
+    OpenStartPanel();
     // 4.
     ShowScaleOfWriteGroup();
     // 5-8. The program folder, and whether settings may be written there.
@@ -360,6 +362,7 @@ void TFRycad1::FormDestroy()
 {
     ini_data_write();
     Speedofset1->setChecked(false);
+    frame_close(false);
     for (Frenf_data& e : FRenf) {
         e.ren_fneme.clear();
         e.ren_flfname.clear();

@@ -1,0 +1,150 @@
+// The panel host of the main window: closing the open panel with its box
+// histories, and the default write group and layer of a command.
+
+#include "ui/mainwindow/panel_host.h"
+
+#include "canvas/tcadbox.h"
+#include "kernel/format.h"
+#include "model/main_settings_records.h"
+#include "model/tdrawinp.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/leiya.h"
+#include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/tfrycad1.h"
+#include "ui/panels/command_panel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QToolBar>
+
+namespace ui {
+
+PanelFactoryTable& PanelFactories()
+{
+    static PanelFactoryTable table = [] {
+        PanelFactoryTable t{};
+        RegisterPanelFactories(t);
+        return t;
+    }();
+    return table;
+}
+
+void RegisterPanelFactories(PanelFactoryTable&)
+{
+    // The panel families add their makers here, one line each.
+}
+
+namespace {
+
+// The text panel, the own-figures panel and the leader panel.
+constexpr int kTextSlot = 4;
+constexpr int kOwnFiguresSlot = 22;
+constexpr int kLeaderSlot = 29;
+
+void CloseIme()
+{
+    // Input goes back to direct key entry.
+    QGuiApplication::inputMethod()->reset();
+}
+
+} // namespace
+
+void TFRycad1::frame_close(bool flag)
+{
+    TcadBox& b = *cadBox1;
+    // 1. The axis-angle button follows the canvas (kept by the status area).
+    // 2.
+    b.FEnsyukiten = false;
+    b.FHorakuHanDel = DHorakuHanDel;
+    // 3. Undo is offered again, where it exists.
+    if (Action[1] && actionHandlers_[1])
+        Action[1]->setEnabled(true);
+    // 4.
+    ToolBar1->resize(width(), ToolBar1->height());
+    // 5-6.
+    b.Fbubunhan = false;
+    if (flag)
+        update_data = true;
+    // 7-8. The first panel found in each of the two groups of slots.
+    auto closeFirstOf = [&](int from, int to) {
+        for (int k = from; k <= to; ++k) {
+            CommandPanel* panel = MyFrame[k];
+            if (!panel)
+                continue;
+            const QString key = panel->HistoryKey();
+            if (k == kTextSlot) {
+                Yazirusistr.clear();
+                if (const QComboBox* input = panel->TextInputBox())
+                    for (int i = 0; i < input->count(); ++i)
+                        Yazirusistr.push_back(input->itemText(i));
+                while (Yazirusistr.size() > TextHistoryMax)
+                    Yazirusistr.removeLast();
+            }
+            if (!key.isEmpty() && panel->LaidOut()) {
+                std::array<QString, 10> lines;
+                const QList<QComboBox*> boxes = panel->HistoryBoxes();
+                for (qsizetype i = 0; i < boxes.size() && i < 10; ++i)
+                    lines[static_cast<size_t>(i)] = BoxItemsLine(*boxes[i]);
+                FCombo_alldata.combo_data_write(key, 1, lines[0], lines[1], lines[2], lines[3],
+                                                lines[4], lines[5], lines[6], lines[7], lines[8],
+                                                lines[9]);
+            }
+            MyFrame[k] = nullptr;
+            delete panel;
+            if (k == kTextSlot || k == kLeaderSlot)
+                CloseIme();
+            if (k == kOwnFiguresSlot)
+                henkeiText.clear();
+            return;
+        }
+    };
+    closeFirstOf(1, 10);
+    closeFirstOf(11, PanelSlotCount);
+}
+
+void TFRycad1::write_layer_set(QObject* Sender)
+{
+    if (!Sender)
+        return;
+    if (LGButtonHan) {
+        LGButtonHan = false;
+        return;
+    }
+    const int t = ActionTag(qobject_cast<QAction*>(Sender));
+    const RCommandWritePos* pos = Layya_settei.forCommand(t);
+    if (!pos)
+        return;
+    TcadBox& b = *cadBox1;
+    bool set = false;
+    if (pos->group != 0) {
+        b.FWriteGrupe_No = static_cast<uint8_t>(pos->group - 1);
+        set = true;
+    }
+    if (pos->layer != 0) {
+        b.FWriteReiya_No = static_cast<uint8_t>(pos->layer - 1);
+        set = true;
+    }
+    if (!set)
+        return;
+    Leiya1->zokuseihenko(b.FWriteGrupe_No, b.FWriteReiya_No);
+    b.MyDraw1->FRead_Check = Leiya1->Read_Check;
+    ShowScaleOfWriteGroup();
+    ShowWriteLayer();
+}
+
+} // namespace ui
+
+namespace ui {
+
+void TFRycad1::ShowWriteLayer()
+{
+    Leiya1->Repaint();
+}
+
+void TFRycad1::ShowWritePen() {}
+
+void TFRycad1::LeiyabaSakugaStep() {}
+
+} // namespace ui

@@ -1,0 +1,188 @@
+// The action list of the main window: every action with its caption,
+// command number and first key, the list order, the command buttons and
+// the menus.
+
+#include "mainwindow_actions_fixture.h"
+
+#include "ui/mainwindow/actions_table.h"
+
+#include <QGridLayout>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+using ActionTableTest = mainwindow_test::WindowFixture;
+
+struct Expected {
+    int n;
+    const char16_t* caption;
+    int tag;
+    const char* key; // "" none
+    bool enabled;    // with the stand-in panels of the fixture and no other handlers
+};
+
+// The stand-in panels cover the slots of the fixture; the other panel
+// actions, the dialogs and the handlers of other parts of the window are
+// greyed.
+const Expected kExpected[] = {
+    {1, u" Back  ", 63, "F4", false},       {2, u"ﾍﾟｲﾝﾄ", 60, "F1", false},
+    {3, u"属性取得", 64, "F5", false},      {4, u"消去", 20, "D", true},
+    {5, u"基本設定", 61, "F2", false},      {6, u"測定", 25, "N", false},
+    {7, u"寸法", 5, "S", true},             {8, u"／", 1, "L", true},
+    {9, u"□", 2, "B", true},                {10, u"複写", 21, "C", true},
+    {11, u"中分", 18, "I", false},          {12, u"文字", 4, "A", true},
+    {13, u"○", 3, "E", true},               {14, u"線×", 19, "Ctrl+D", true},
+    {15, u"表示範囲固定", 62, "F3", false}, {16, u"|→|", 6, "W", true},
+    {17, u"Ｔ伸", 17, "T", true},           {18, u"印刷", 16, "O", false},
+    {19, u"移動", 22, "M", true},           {20, u"2点間", 0, "", true},
+    {21, u"線上点", 0, "", true},           {22, u"円上点", 0, "", true},
+    {23, u"画像", 8, "Y", false},           {24, u"ﾌｧｲﾙ", 23, "F", true},
+    {25, u"点 ↓", 7, "U", true},            {26, u"属変", 24, "Z", true},
+    {27, u"JW図", 10, "J", true},           {28, u"ﾊｯﾁ", 9, "Ctrl+H", true},
+    {29, u"線ﾋﾟｯﾁ設定", 0, "", false},      {30, u"ﾊﾞｯｸｱｯﾌﾟ", 0, "", false},
+    {31, u"面取", 11, "R", false},          {32, u"求積", 26, "K", false},
+    {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", false},
+    {35, u"△", 12, "Ctrl+T", false},        {36, u"整理", 13, "Ctrl+S", true},
+    {37, u"曲線", 28, "Ctrl+R", false},     {38, u"H", 29, "Ctrl+B", false},
+    {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
+    {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
+    {43, u"新規", 0, "", false},            {44, u"Action44", 65, "F6", false},
+    {45, u"編集設定", 71, "F12", false},    {46, u"ﾊﾟﾗﾒ", 0, "", false},
+    {47, u"ｺﾏﾝﾄﾞ", 0, "", false},           {48, u"上書保存", 66, "F7", false},
+    {49, u"ｽﾄｯｸﾃﾞ-ﾀ-", 33, "X", true},      {50, u"線選択", 70, "F11", false},
+    {51, u"複線のみ", 6, "", true},         {52, u"Action52", 0, "", false},
+    {53, u"ﾊﾟﾗﾒﾄ", 32, "P", true},          {54, u"ﾚｲﾔｸﾞﾙ-ﾌﾟ表示", 67, "F8", false},
+    {55, u"軸角設定", 68, "F9", false},     {56, u"ｵﾌｾｯﾄ設定", 69, "F10", false},
+    {57, u"外変", 35, "", false},           {58, u"建具", 34, "", false},
+    {59, u"建電", 37, "", false},           {60, u"記変", 38, "", false},
+    {61, u"Action61", 0, "", false},        {62, u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-", 0, "", false},
+    {63, u"寸法設定", 0, "", false},        {64, u"文字基点枠線設定", 0, "", false},
+    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", false},     {66, u"Action66", 0, "", true},
+    {67, u"Action67", 36, "", true},        {68, u"移1", 72, "", false},
+    {69, u"移2", 73, "", false},            {70, u"移3", 74, "", false},
+    {71, u"移4", 75, "", false},            {72, u"移5", 76, "", false},
+    {73, u"ﾚｲﾔ表示", 0, "", false},         {74, u"ﾌﾟﾛｸﾞﾗﾑ", 0, "", false},
+    {75, u"外部ﾌﾟﾛｸﾞﾗﾑ再実行", 0, "", false}, {76, u"変形", 39, "", true},
+    {77, u"Ry図", 40, "", true},            {78, u"JW図", 41, "", true},
+    {79, u"Action79", 0, "", true},         {80, u"Action80", 0, "", true},
+    {81, u"Action81", 42, "", true},        {82, u"Action82", 0, "", true},
+    {83, u"Action83", 44, "", true},        {84, u"Action84", 45, "", true},
+    {85, u"Action85", 0, "", true},         {86, u"Action86", 43, "", true},
+    {87, u"Action87", 0, "", false},        {88, u"Action88", 46, "", true},
+    {89, u"Action89", 0, "", false},        {90, u"Action90", 0, "", false},
+    {91, u"Action91", 0, "", true},         {92, u"Action92", 0, "", true},
+    {93, u"Action93", 0, "", false},        {94, u"Action94", 0, "", false},
+};
+
+TEST_F(ActionTableTest, EveryActionHasItsCaptionTagKeyAndState)
+{
+    ASSERT_EQ(std::size(kExpected), 94u);
+    for (const Expected& e : kExpected) {
+        SCOPED_TRACE(e.n);
+        QAction* a = action(e.n);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->objectName(), QStringLiteral("Action%1").arg(e.n));
+        EXPECT_EQ(a->text(), QString::fromUtf16(e.caption));
+        EXPECT_EQ(ui::ActionTag(a), e.tag);
+        QList<QKeySequence> keys{QKeySequence()};
+        if (*e.key)
+            keys.push_back(QKeySequence(QString::fromLatin1(e.key)));
+        EXPECT_EQ(a->shortcuts(), keys);
+        EXPECT_EQ(a->isEnabled(), e.enabled);
+    }
+}
+
+TEST_F(ActionTableTest, ListOrderDecidesWhichTickedCommandEscRuns)
+{
+    std::vector<int> order;
+    for (QAction* a : w->ActionList)
+        order.push_back(a->objectName().mid(6).toInt());
+    std::vector<int> expected{2, 5};
+    for (int n = 7; n <= 18; ++n)
+        expected.push_back(n);
+    for (int n : {1, 3, 4, 6})
+        expected.push_back(n);
+    for (int n = 19; n <= 51; ++n)
+        expected.push_back(n);
+    for (int n = 53; n <= 65; ++n)
+        expected.push_back(n);
+    expected.push_back(52);
+    for (int n = 66; n <= 94; ++n)
+        expected.push_back(n);
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(ActionTableTest, CommandButtonsInTheirOrderWithTheirCaptions)
+{
+    const std::pair<int, const char16_t*> expected[] = {
+        {18, u"印刷"}, {8, u"／"},   {17, u"ＬＴ"},  {9, u"□"},     {11, u"中分"}, {13, u"○"},
+        {14, u"線×"}, {12, u"文字"}, {4, u"消去"},   {7, u"寸法"},   {10, u"複写"}, {16, u"/→/"},
+        {19, u"移動"}, {25, u" 点 ↓"}, {24, u"ﾌｧｲﾙ"}, {23, u"画像"}, {26, u"属変"}, {28, u"ﾊｯﾁ"},
+        {6, u"測定"},  {27, u"JW図"}, {32, u"求積"},  {31, u"面取"},  {34, u"接線"}, {35, u" △ "},
+        {37, u"曲線"}, {36, u"整理"}, {38, u"Ｈ"},    {33, u"図形"},  {39, u"文特"}, {40, u"引出"},
+        {57, u"外変"}, {58, u"建具"}, {60, u"記変"},  {59, u"建電"},
+    };
+    const QList<QToolButton*> all = w->ToolBar4->findChildren<QToolButton*>(
+        QRegularExpression("^ToolButton_Action"));
+    ASSERT_EQ(all.size(), 34);
+    QWidget* grid = all.front()->parentWidget();
+    auto* layout = qobject_cast<QGridLayout*>(grid->layout());
+    ASSERT_NE(layout, nullptr);
+    for (int i = 0; i < 34; ++i) {
+        auto* b = qobject_cast<QToolButton*>(layout->itemAtPosition(i / 2, i % 2)->widget());
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->objectName(), QStringLiteral("ToolButton_Action%1").arg(expected[i].first));
+        EXPECT_EQ(b->text(), QString::fromUtf16(expected[i].second)) << i;
+    }
+}
+
+QStringList Captions(const QList<QAction*>& items)
+{
+    QStringList out;
+    for (QAction* a : items)
+        out.push_back(a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+
+TEST_F(ActionTableTest, MainMenuLayout)
+{
+    QStringList bar = Captions(w->menuBar()->actions());
+    EXPECT_EQ(bar, (QStringList{" ﾌｧｲﾙ ", " 編集 ", " 作画 ", " 設定 ", " 表示 ", "外部", "元に戻す",
+                                "属性", "上書保存", "変形図", "Ry図", "JW図", "移1", "移2", "移3",
+                                "移4", "移5", " ヘルプ "}));
+    const QStringList draw = Captions(w->DrawMenu->actions());
+    EXPECT_EQ(draw, (QStringList{"／　線", "□　四角", "○　円", "△　多角形", "曲線", "接線", "文字",
+                                 "文字特殊", "中心線・分割線", "|→|　複線", "寸法", "画像", "点 ↓",
+                                 "ﾊｯﾁ", "図形", "測定", "求積", "引出線", "H", "建具"}));
+    // The file commands add their own items between these.
+    const QStringList mine{"新規作成", "ｽﾄｯｸﾃﾞ-ﾀ-を開く", "上書保存", "ﾍﾟｲﾝﾄ",
+                           "ﾍﾟｲﾝﾄ色変更", "印刷", "外部変形"};
+    QStringList file = Captions(w->FileMenu->actions());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(file.back(), "終了");
+    file.removeIf([&](const QString& c) { return !mine.contains(c); });
+    EXPECT_EQ(file, mine);
+}
+
+TEST_F(ActionTableTest, MenuItemWithItsOwnCaptionRunsAndShowsItsAction)
+{
+    QAction* item = nullptr;
+    for (QAction* a : w->DrawMenu->actions())
+        if (a->text() == QStringLiteral("／　線"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_EQ(openSlot(), 2);
+    EXPECT_TRUE(item->isChecked());
+    item->trigger(); // choosing it again keeps the tick
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(made[2], 2);
+    action(9)->trigger();
+    EXPECT_FALSE(item->isChecked());
+}
+
+} // namespace
