@@ -217,6 +217,22 @@ TEST_F(RangeModes, TheParametricModeMarksSingleEnds)
     EXPECT_FALSE(box->Paramet_Han);
 }
 
+TEST_F(RangeModes, TheRectangleTurnsWithTheAxisAngle)
+{
+    // At 45 degrees the corners (10, 10) and (20, 60) span the rectangle
+    // (10, 10), (40, 40), (20, 60), (-10, 30).
+    box->SunPo.Zikukaku = 45;
+    for (Sbuttontype mode : {dtHani, dtHaniParamet}) {
+        SCOPED_TRACE(mode);
+        store().All_clear();
+        box->FButonType = mode;
+        const int turned = add(Point(30, 35));
+        add(Point(12, 55)); // inside the unturned rectangle only
+        rectangle(10, 10, 20, 60);
+        EXPECT_EQ(marked(), std::set<int>{turned});
+    }
+}
+
 TEST_F(RangeModes, PressesWithoutAButtonCodeDoNothing)
 {
     const int inside = add(Line(30, 30, 50, 30));
