@@ -184,6 +184,15 @@ struct CanvasServices {
     // The reference lines of the running dimension-line command, extended to
     // the view and painted on FCanvas (nothing in other modes).
     std::function<void(TcadBox&)> Sunposen_View = [](TcadBox&) {};
+    // ---- Fills and the clipboard stock (their families fill these) ----
+    // Rebuilds the colour-fill regions from the lines and arcs on layer 13
+    // of every editable group whose ironuri_Typ is not 2. No fills until the
+    // fill family is part of the program.
+    std::function<void(Tdrawinp&)> iro_out = [](Tdrawinp&) {};
+    // After a scale change in the clipboard paste mode: cancels the pending
+    // commands, reads the stock into the copy data again at the write
+    // group's scale and enters the paste placement again.
+    std::function<void(TcadBox&)> Clip_Scale_hen = [](TcadBox&) {};
     // The line picked for a line symbol (MyBuzai's SenkiData1); null while
     // no member-figure object exists.
     std::function<const Rdata*(TcadBox&)> SenkiData1 = [](TcadBox&) -> const Rdata* {

@@ -106,23 +106,7 @@ void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& 
         return;
     if (style >= b.FMyMoziRetu.size())
         throw RangeError("text style " + std::to_string(style) + " out of range");
-    const Rmoziretu2& st = b.FMyMoziRetu[style];
-    double w = st.Haba, h = st.takasa, p = st.Pitch;
-    QString measured = str;
-    // A per-text style suffix is measured as it is drawn: the text before it,
-    // with its sizes where they are above 0, cut to whole numbers.
-    TMoziViewobj& view = canvas::MoziView(b);
-    if (view.wh_check(str, st)) {
-        measured = view.FHenMozi;
-        if (view.FMoziw > 0)
-            w = std::trunc(view.FMoziw);
-        if (view.FMozih > 0)
-            h = std::trunc(view.FMozih);
-        if (view.FMoziAki > 0)
-            p = std::trunc(view.FMoziAki);
-    }
-    const double advance = vertical ? h : w;
-    const double cross = vertical ? w : h;
+    const TextMeasure tm = MeasureText(b, str, b.FMyMoziRetu[style], vertical);
 
     // The style number is the text's pen as well; mz1, mz2, senmozi,
     // ninimozi and mflg1 stay 0.
@@ -132,7 +116,7 @@ void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& 
     m.my1 = my;
     m.kakudo = kakudo;
     m.y_t = vertical ? YtVertical : 0;
-    PolarPoint(m.mx2, m.my2, kakudo, TextExtentLength(measured, advance, p), mx, my);
+    PolarPoint(m.mx2, m.my2, kakudo, tm.length, mx, my);
 
     Tdrawinp& store = *b.MyDraw1;
     store.FStrList.append(str);
@@ -143,7 +127,7 @@ void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& 
         store.FStrList.removeLast();
         throw;
     }
-    b.Mozid = cross / 10;
+    b.Mozid = tm.cross / 10;
 }
 
 // ---- Rectangles ----

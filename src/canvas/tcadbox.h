@@ -624,6 +624,10 @@ public:
     // The segment's bounding box meets the rectangle (touching counts).
     bool MoziHani_Check(double x1, double y1, double x2, double y2, double rx1, double ry1,
                         double rx2, double ry2) const;
+    // The end point of every text of the drawing (Moziokosahen) or of the
+    // copy data (Moziokosahen_copydata) again from its string and style.
+    void Moziokosahen();
+    void Moziokosahen_copydata();
     // The current drawing's path and name, for the file-name placeholders.
     void Filemozi_Yomu(const QString& _fullname, const QString& _name);
 

@@ -13,3 +13,16 @@
 // pair) counts once, as full-width. Counting stops at a unit 0.
 double TextExtentLength(const QString& text, double advance, double pitch);
 
+
+class TcadBox;
+struct Rmoziretu2;
+
+// How a text of style `st` is measured when it gets its end point: a per-text
+// style suffix is measured as it is drawn (the text before it, with its sizes
+// where they are above 0, cut to whole numbers). `length` runs along the base
+// line, `cross` across it (tenths of a millimetre, as the style's sizes).
+struct TextMeasure {
+    double length = 0;
+    double cross = 0;
+};
+TextMeasure MeasureText(TcadBox& b, const QString& str, const Rmoziretu2& st, bool vertical);

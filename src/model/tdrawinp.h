@@ -274,6 +274,18 @@ public:
                        uint8_t _flg, bool _SakugaKesu, bool _Pen_colsyu, int32_t _pencol,
                        int32_t _Pensyu, bool _hozyonasi);
 
+    // ---- Group scale ----
+
+    // Multiplies the paper coordinates of every figure, fill vertex and
+    // placed picture of group grupe_No by Bai (radii too; angles and text
+    // sizes stay); with zukei_Hen also those of the copy data.
+    void Scale_Hen(int32_t grupe_No, bool zukei_Hen, double Bai);
+    // Rescales each copy-data figure by the scale of the group it came from
+    // over the write group's scale.
+    void ScaleCopydata_Hen(int32_t Writegrupe_No, int32_t _Kakikomi,
+                           const std::array<double, 16>& Motogr_scale,
+                           const std::array<double, 16>& gr_scale);
+
     // ---- Colour fills ----
 
     // Frees every fill vertex (the list stays).

@@ -166,6 +166,8 @@ void TFRycad1::CreateComponents()
     probe_ = std::make_unique<platform::SystemInputProbe>();
     canvasWidget->setInputProbe(probe_.get());
     canvasWidget->setCanvas(cadBox1.get());
+    CreateStatusArea();
+    CreateWriteLayerControls();
     CreateActions();
 }
 
@@ -264,6 +266,7 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     FSencolor = cadBox1->Pen_color[cadBox1->FPencol];
     Fpstyle = cadBox1->FPentyp - 1;
     FBackcolor = cadBox1->Color;
+    ShowPenButton();
     // 16-18.
     update_data = true;
     LayoutBars();
@@ -417,6 +420,7 @@ void TFRycad1::LayoutBars()
     place(SpeedButtong1, 24);
     // The status area follows the grid button.
     StatusBar1->move(SpeedButtong1->x() + SpeedButtong1->width() + 2, y);
+    LayoutStatusArea();
 }
 
 void TFRycad1::resizeEvent(QResizeEvent* event)

@@ -235,6 +235,8 @@ public:
     void Label9Click();
     void Action44Execute(QObject* Sender); // "ｸﾞﾘｯﾄﾞ設定"
     void N82Click();                       // "グループレイヤ再整理"
+    // The grid dialog, shown modally; none until the dialogs exist.
+    std::function<void(TFRycad1&)> GridDialog;
 
     // ---- Write group and layer ----
     QToolButton* GLview1 = nullptr;          // "[0]": the write group
@@ -244,6 +246,18 @@ public:
     std::array<QAction*, GLMemoryCount> N112_512{}; // "移動1" .. "移動5"
     QAction* N71 = nullptr;                         // "クリア"
     std::array<GLMemorySlot, GLMemoryCount> GL_data{};
+    // The group and layer display dialog, shown modally in `bounds` with the
+    // group view (groupView) or the layer view of the write group; none
+    // until the dialog exists.
+    std::function<void(TFRycad1&, bool groupView, const QRect& bounds)> LayerDisplayDialog;
+    // Runs command number n (1-38) for a layer's switch command: by default
+    // the action of ActionList tagged n.
+    std::function<void(TFRycad1&, int n)> LayerCommand;
+    // The first action of ActionList with the tag: "移1" .. "移5" are tags
+    // 72-76, "表示範囲固定" tag 62; null while the list has none.
+    QAction* ActionOfTag(int tag) const;
+    QAction* MemoryRecallAction(int slot) const { return ActionOfTag(72 + slot); }
+    void RecallMemory(int slot);
 
     void LeiyabaSakugasyori();
     void Speed_GL_hyozi();
@@ -329,6 +343,9 @@ private:
     void CreateFileCommands();
     void CreateStatusArea();
     void CreateWriteLayerControls();
+    void LayoutStatusArea();
+    void ApplyScaleChange(double New, double Bai, bool textsToo);
+    void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
 
     CommandRegistry registry_;
     CanvasServices services_;

@@ -6,6 +6,8 @@
 
 #include "model/layer_tables.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -24,5 +26,10 @@ struct GLMemorySlot {
 };
 
 inline constexpr int GLMemoryCount = 5;
+
+// The short message over the canvas while the pointer is on the layer bar:
+// in layer mode "(n) name" of the write group's layer `cell`, in group mode
+// "[n] name 1/scale" of group `cell`; empty outside the cells 0-15.
+QString LayerBarMessage(bool layerMode, int cell, int writeGroup, double groupScale);
 
 } // namespace ui

@@ -1,0 +1,549 @@
+// The status area below the canvas and the view switches: the paper and
+// scale boxes, the paint, axis-angle, text-frame, hatch-range, scale-mark,
+// grid, clipboard-stock and Direct2D buttons, the write-pen button, the zoom
+// text of the status bar, and the two canvas events the window handles.
+
+#include "canvas/canvas_services.h"
+#include "canvas/cursor_ring.h"
+#include "canvas/tcadbox.h"
+#include "kernel/format.h"
+#include "model/main_settings_records.h"
+#include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/leiya.h"
+#include "ui/controls/pen_button.h"
+#include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/status_shared.h"
+#include "ui/mainwindow/tfrycad1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr double kSameScale = 1e-6;
+
+// The scale box's list: common scale denominators, then enlargements.
+constexpr const char* kScaleItems[] = {"1",   "5",   "10",  "20",  "25",   "30",  "50",
+                                       "100", "200", "250", "300", "500",  "600", "800",
+                                       "1000", "0.5", "0.3", "0.2", "0.1"};
+
+// A paper-box item and its paper number: the entries 5-7 of the paper table
+// have no item.
+int PaperNumberOfItem(int item) { return item <= 4 ? item : item + 3; }
+
+QToolButton* SwitchButton(QWidget* parent, const QString& text, const QString& hint)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    TFRycad1::SetHint(b, hint);
+    return b;
+}
+
+// PageUp and PageDown in the paper box hand the focus to the canvas, and
+// the box's list closing does too.
+class PaperBoxHook : public QObject {
+public:
+    PaperBoxHook(TFRycad1& w) : QObject(&w), w_(w), list_(w.Papabox1->view())
+    {
+        w.Papabox1->installEventFilter(this);
+        list_->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == w_.Papabox1 && e->type() == QEvent::KeyPress)
+            return w_.ScaleBox1KeyDown(static_cast<QKeyEvent*>(e)->key());
+        if (o == list_ && e->type() == QEvent::Hide)
+            w_.Papabox1CloseUp();
+        return false;
+    }
+
+private:
+    TFRycad1& w_;
+    QObject* list_;
+};
+
+} // namespace
+
+void TFRycad1::CreateStatusArea()
+{
+    TcadBox& b = *cadBox1;
+
+    // Paper box and scale box.
+    Label9 = new QLabel(QStringLiteral(" 用紙 "), Panel2);
+    Papabox1->setMaxVisibleItems(13);
+    SetHint(Papabox1, QStringLiteral("|用紙サイズ"));
+    connect(Papabox1, &QComboBox::activated, this, [this](int) {
+        Papabox1Change();
+        Papabox1CloseUp();
+    });
+    new PaperBoxHook(*this);
+    StatusMouseHook::Watch(Label9, [this](StatusMouseHook::Kind k, Qt::MouseButton bt, QPoint) {
+        if (k == StatusMouseHook::Kind::Release && bt == Qt::LeftButton)
+            Label9Click();
+    });
+
+    auto* scaleLabel = new QLabel(QStringLiteral("1/"), Panel2);
+    scaleLabel->setObjectName(QStringLiteral("ScaleLabel"));
+    ScaleBox1->setMaxVisibleItems(25);
+    ScaleBox1->FMainasu = false;
+    ScaleBox1->Fzerokyohi = true;
+    ScaleBox1->Fseisu = false;
+    ScaleBox1->clear();
+    for (const char* item : kScaleItems)
+        ScaleBox1->addItem(QString::fromLatin1(item));
+    SetHint(ScaleBox1, QStringLiteral("|スケ－ル"));
+    connect(ScaleBox1, &CalcComboBase::exited, this, [this] { ScaleBox1Exit(); });
+    connect(ScaleBox1, &CalcComboBase::clicked, this, [this] { ScaleBox1Click(); });
+    connect(ScaleBox1, &CalcComboBase::keyUp, this,
+            [this](int& key, Qt::KeyboardModifiers) { ScaleBox1KeyUp(key); });
+    connect(ScaleBox1, &CalcComboBase::keyDown, this, [this](int& key, Qt::KeyboardModifiers) {
+        if (ScaleBox1KeyDown(key))
+            key = 0;
+    });
+
+    // Switch buttons.
+    paintSpeedButton = SwitchButton(
+        Panel2, QStringLiteral("ﾍﾟｲﾝﾄ"),
+        QStringLiteral("|ペイント実行[左クリック] 　　  図形閉鎖状態確認[右クリック]"));
+    connect(paintSpeedButton, &QToolButton::clicked, this, [this] { paintSpeedButtonClick(); });
+    StatusMouseHook::Watch(paintSpeedButton,
+                           [this](StatusMouseHook::Kind k, Qt::MouseButton bt, QPoint) {
+                               if (k == StatusMouseHook::Kind::Release)
+                                   paintSpeedButtonMouseUp(bt);
+                           });
+
+    zikuSpeedButton1 = SwitchButton(
+        Panel2, QStringLiteral("軸角"),
+        QStringLiteral("|ﾎﾞﾀﾝを下げて線分を指定すると軸角取得　　ﾎﾞﾀﾝ上げると軸角解除"));
+    StatusMouseHook::Watch(zikuSpeedButton1,
+                           [this](StatusMouseHook::Kind k, Qt::MouseButton bt, QPoint) {
+                               if (k == StatusMouseHook::Kind::Press)
+                                   zikuSpeedButton1MouseDown(bt);
+                           });
+
+    Speedwaku1 = SwitchButton(Panel2, QStringLiteral("あ"), QStringLiteral("文字枠表示"));
+    connect(Speedwaku1, &QToolButton::clicked, this, [this] { Speedwaku1Click(); });
+
+    Speedhatchbtn1 = SwitchButton(Panel2, QStringLiteral("ﾊｯﾁ"),
+                                  QStringLiteral("|ハッチ点タイプの範囲を保持する"));
+    connect(Speedhatchbtn1, &QToolButton::clicked, this, [this] {
+        // One group with the scale-mark button: it goes up without its
+        // handler running.
+        if (Speedhatchbtn1->isChecked())
+            SpeedmemoButton1->setChecked(false);
+        Speedhatchbtn1Click();
+    });
+    SetHint(SpeedmemoButton1, QStringLiteral("|ｸﾛｽﾗｲﾝｶｰｿﾙに目盛を表示する"));
+    connect(SpeedmemoButton1, &QToolButton::clicked, this, [this] {
+        if (SpeedmemoButton1->isChecked())
+            Speedhatchbtn1->setChecked(false);
+        SpeedmemoButton1Click();
+    });
+
+    SetHint(SpeedButtong1, QStringLiteral("| ｸﾞﾘｯﾄﾞ 設定"));
+    SpeedButtong1->setCheckable(true);
+    connect(SpeedButtong1, &QToolButton::clicked, this, [this] { Action44Execute(SpeedButtong1); });
+    StatusMouseHook::Watch(SpeedButtong1,
+                           [this](StatusMouseHook::Kind k, Qt::MouseButton bt, QPoint) {
+                               if (k == StatusMouseHook::Kind::Press)
+                                   SpeedButtong1MouseDown(bt);
+                           });
+
+    SetHint(SpeedButton50, QStringLiteral("|Direct2D描画モードに切り替える。"));
+    SetHint(SpeedButton51, QStringLiteral("|Direct2Dで斜め線等を滑らかにする。"));
+    connect(SpeedButton50, &QToolButton::clicked, this, [this] { SpeedButton50Click(); });
+    connect(SpeedButton51, &QToolButton::clicked, this, [this] { SpeedButton51Click(); });
+
+    // Left panel: the write pen and the clipboard stocks.
+    auto* left = qobject_cast<QVBoxLayout*>(Panel3->layout());
+    MSpeedButton1 = new TMSpeedButton(Panel3);
+    MSpeedButton1->setFixedSize(60, 20);
+    MSpeedButton1->FBackcolor = 0x000000; // white strokes on black
+    MSpeedButton1->FSencolor = 0xFFFFFF;
+    MSpeedButton1->FSenwidth = 3;
+    MSpeedButton1->Fpstyle = 0;
+    MSpeedButton1->setMouseTracking(true);
+    SetHint(MSpeedButton1, QStringLiteral("|書込み線色・線種"));
+    StatusMouseHook::Watch(MSpeedButton1, [this](StatusMouseHook::Kind k, Qt::MouseButton bt,
+                                                 QPoint at) {
+        if (k == StatusMouseHook::Kind::Move)
+            MSpeedButton1MouseMove(at.x(), at.y());
+        else if (k == StatusMouseHook::Kind::Release)
+            MSpeedButton1MouseUp(bt);
+    });
+    auto* stocks = new QWidget(Panel3);
+    auto* row = new QHBoxLayout(stocks);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* stockGroup = new QButtonGroup(this);
+    stockGroup->setExclusive(true);
+    int tag = 0;
+    for (QToolButton** slot : {&SpeedButton11, &SpeedButton2, &SpeedButton3}) {
+        auto* s = SwitchButton(stocks, QStringLiteral("S%1").arg(tag + 1), QString());
+        s->setProperty("Tag", tag++);
+        stockGroup->addButton(s);
+        row->addWidget(s);
+        connect(s, &QToolButton::clicked, this, [this, s] { SpeedButton11Click(s); });
+        *slot = s;
+    }
+    SpeedButton11->setChecked(true);
+    if (left) {
+        left->insertWidget(0, MSpeedButton1);
+        left->insertWidget(1, stocks);
+    }
+
+    // Canvas events.
+    b.FMouse_move = [this](TcadBox&, ShiftState s, double x, double y) { cadBox1mouse_move(s, x, y); };
+    b.FMouse_up = [this](TcadBox&, MouseButton bt, ShiftState s, double x, double y) {
+        cadBox1Mouse_up(bt, s, x, y);
+    };
+    b.FSakuga_Click = [this](TcadBox&) { cadBox1Sakuga_Click(); };
+}
+
+void TFRycad1::LayoutStatusArea()
+{
+    if (!paintSpeedButton)
+        return;
+    const int h = Panel2->height();
+    const int rowH = 24;
+    const int y1 = std::max(0, (h - 2 * rowH) / 2);
+    const int y2 = y1 + rowH;
+    int x = Leiya1->x() + Leiya1->width() + 4;
+    auto place = [&](QWidget* w, int width, int y) {
+        w->setGeometry(x, y, width, rowH);
+        x += width + 2;
+    };
+    const int start = x;
+    place(Label9, 34, y1);
+    place(Papabox1, 64, y1);
+    place(Panel2->findChild<QLabel*>(QStringLiteral("ScaleLabel")), 14, y1);
+    place(ScaleBox1, 72, y1);
+    if (GLview1)
+        place(GLview1, 34, y1);
+    if (koteiSpeedButton)
+        place(koteiSpeedButton, 24, y1);
+    place(paintSpeedButton, 40, y1);
+    place(zikuSpeedButton1, 34, y1);
+    place(Speedwaku1, 30, y1);
+    place(Speedhatchbtn1, 30, y1);
+    place(SpeedmemoButton1, 24, y1);
+    place(Speedofset1, 52, y1);
+    place(SpeedButtong1, 24, y1);
+    x = start;
+    place(SpeedButton50, 60, y2);
+    place(SpeedButton51, 24, y2);
+    StatusBar1->move(x, y2);
+}
+
+// ---- Canvas events ----
+
+void TFRycad1::cadBox1mouse_move(ShiftState, double, double)
+{
+    StatusPanels[1]->setText(Format("倍率%2.3f", cadBox1->Fbairitu));
+}
+
+void TFRycad1::cadBox1Mouse_up(MouseButton, ShiftState, double, double)
+{
+    TcadBox& b = *cadBox1;
+    if (b.FMclick_Han)
+        return;
+    Tdrawinp& store = *b.MyDraw1;
+    const int g = b.FWriteGrupe_No & 15;
+    const Sbuttontype mode = b.FButonType;
+    if (store.FCopydata.Count() > 0 || mode == dtSenDel || mode == dtCopyFree ||
+        mode == dtIdoFree || mode == dtBuzaikotei || mode == dtSenkigo1) {
+        store.senmozikaku_ko(g, -1);
+        Leiya1->leyson[g] = store.Fleyson[g];
+    } else {
+        const int l = b.FWriteReiya_No & 15;
+        store.senmozikaku_ko(g, l);
+        Leiya1->leyson[g][l] = store.Fleyson[g][l];
+        Leiya1->leyson[g][16] = store.Fleyson[g][16];
+    }
+    Leiya1->Paint();
+    Leiya1->LG_checkd = true;
+    // The reactions of the command panels to FMhan1 come with the panels.
+}
+
+void TFRycad1::cadBox1Sakuga_Click()
+{
+    if (!Leiya1->PaintBox_Sakuga)
+        return;
+    TcadBox& b = *cadBox1;
+    const double Old = b.FGrupe_Scale[b.FWriteGrupe_No & 15];
+    const double New = ScaleBox1->Anser;
+    if (New != 0)
+        ApplyScaleChange(New, Old / New, false);
+    else
+        RepaintCanvas(*this);
+    Leiya1->PaintBox_Sakuga = false;
+}
+
+// ---- Paper and scale ----
+
+void TFRycad1::Papabox1Change()
+{
+    const int item = Papabox1->currentIndex();
+    if (item < 0)
+        return;
+    cadBox1->FPapa_No = static_cast<uint8_t>(PaperNumberOfItem(item));
+    cadBox1->MResize();
+    RepaintCanvas(*this);
+    canvasWidget->setFocus();
+}
+
+void TFRycad1::Papabox1CloseUp() { canvasWidget->setFocus(); }
+
+bool TFRycad1::ScaleBox1KeyDown(int key)
+{
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+        return false;
+    canvasWidget->setFocus();
+    return true;
+}
+
+void TFRycad1::ScaleBox1KeyUp(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        ScaleBox1Exit();
+}
+
+void TFRycad1::ScaleBox1Click() { ScaleBox1Exit(); }
+
+void TFRycad1::ScaleBox1Exit()
+{
+    const double Old = cadBox1->FGrupe_Scale[cadBox1->FWriteGrupe_No & 15];
+    const double New = ScaleBox1->Anser;
+    // A scale of 0 would put every figure of the group at the origin.
+    if (std::fabs(Old - New) < kSameScale || New == 0)
+        return;
+    ApplyScaleChange(std::fabs(New), std::fabs(Old / New), true);
+    canvasWidget->setFocus();
+}
+
+// Steps 2-4 of a scale change of the write group: the group's figures keep
+// their real sizes (paper coordinates times Bai), the pending copy follows.
+void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
+{
+    TcadBox& b = *cadBox1;
+    Tdrawinp& store = *b.MyDraw1;
+    const int g = b.FWriteGrupe_No & 15;
+    b.FGrupe_Scale[g] = New;
+    switch (b.FButonType) {
+    case dtCopyTazuMen:
+        store.Scale_Hen(g, false, Bai);
+        services_.Clip_Scale_hen(b);
+        break;
+    case dtcopyMenseki:
+    case dtCopyZukei:
+    case dtCopyHenkeiZukei:
+        b.MaeGrupe_Scale.fill(New);
+        store.Scale_Hen(g, true, Bai);
+        store.ScaleCopydata_Hen(g, b.SunPo.KakikomiLay, b.MaeGrupe_Scale, b.FGrupe_Scale);
+        break;
+    default:
+        store.Scale_Hen(g, false, Bai);
+        break;
+    }
+    b.Moziokosahen_copydata();
+    b.Dstart.x *= Bai;
+    b.Dstart.y *= Bai;
+    if (textsToo)
+        b.Moziokosahen();
+    RepaintCanvas(*this);
+}
+
+// ---- Switch buttons ----
+
+void TFRycad1::paintSpeedButtonClick()
+{
+    TcadBox& b = *cadBox1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    b.services.Ring_Draw(b);
+    b.Ring_Switch = true;
+    Tdrawinp& store = *b.MyDraw1;
+    if (paintSpeedButton->isChecked()) {
+        for (int g = 0; g < 16; ++g)
+            store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
+        services_.iro_out(store);
+        b.Firo_Check = false;
+        b.FGra_on = true;
+    } else {
+        store.iro_clear();
+        b.Firo_Check = false;
+        b.FGra_on = false;
+    }
+    RepaintCanvas(*this);
+    if (PAINT1) {
+        PAINT1->setCheckable(true);
+        PAINT1->setChecked(paintSpeedButton->isChecked());
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    TcadBox& b = *cadBox1;
+    Tdrawinp& store = *b.MyDraw1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    b.services.Ring_Draw(b);
+    b.Ring_Switch = true;
+    if (b.Firo_Check) {
+        b.Firo_Check = false;
+        b.FGra_on = true;
+        store.iro_clear();
+    } else {
+        for (int g = 0; g < 16; ++g)
+            store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
+        services_.iro_out(store);
+        b.Firo_Check = true;
+        b.FGra_on = false;
+    }
+    RepaintCanvas(*this);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFRycad1::Speedwaku1Click()
+{
+    const bool down = Speedwaku1->isChecked();
+    Speedwaku1->setText(down ? QStringLiteral("[あ]") : QStringLiteral("あ"));
+    cadBox1->FStrWakuView = down;
+    RepaintCanvas(*this);
+}
+
+void TFRycad1::zikuSpeedButton1MouseDown(Qt::MouseButton Button)
+{
+    TcadBox& b = *cadBox1;
+    if (Button == Qt::RightButton || Button == Qt::MiddleButton) {
+        zikuSpeedButton1->setChecked(true);
+        b.dtcommand_Stock(dtzikukaku2);
+    } else if (Button == Qt::LeftButton) {
+        if (zikuSpeedButton1->isChecked()) {
+            s_zikukaku = b.SunPo.Zikukaku;
+            b.SunPo.Zikukaku = 0;
+        } else {
+            b.SunPo.Zikukaku = s_zikukaku;
+        }
+    }
+}
+
+void TFRycad1::Speedhatchbtn1Click()
+{
+    TcadBox& b = *cadBox1;
+    if (Speedhatchbtn1->isChecked()) {
+        b.FhatchHozi = true;
+        b.FSenUrakesi = 2;
+        return;
+    }
+    // Hachiten_esc(True): the kept boundary is erased and freed in any mode.
+    b.FhatchHozi = false;
+    if (const CanvasRoutine& esc = registry_.cancel(CancelSlot::Hachiten_esc))
+        esc(b);
+    b.MyHachiTen.reset();
+    b.FSenUrakesi = 0;
+}
+
+void TFRycad1::SpeedmemoButton1Click() { MemoriSet.Memori_hyozi = SpeedmemoButton1->isChecked(); }
+
+void TFRycad1::SpeedButtong1MouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::RightButton && cadBox1->FGridType)
+        cadBox1->dtcommand_Stock(dtGridkizyunTen);
+}
+
+void TFRycad1::Action44Execute(QObject*)
+{
+    if (GridDialog)
+        GridDialog(*this);
+    SpeedButtong1->setChecked(cadBox1->FGridview != 0);
+    RepaintCanvas(*this);
+}
+
+void TFRycad1::SpeedButton11Click(QObject* Sender)
+{
+    if (Sender)
+        cadBox1->Fstock_no = static_cast<uint8_t>(Sender->property("Tag").toInt());
+}
+
+void TFRycad1::SpeedButton50Click()
+{
+    TcadBox& b = *cadBox1;
+    b.FDi2D_han = SpeedButton50->isChecked();
+    if (b.FDi2D_han) {
+        SpeedButton51->setEnabled(true);
+    } else {
+        SpeedButton51->setChecked(false);
+        SpeedButton51->setEnabled(false);
+        b.FDi2Dsai_han = false;
+    }
+    if (paintSpeedButton->isChecked()) {
+        paintSpeedButton->setChecked(false);
+        paintSpeedButtonClick();
+    }
+}
+
+void TFRycad1::SpeedButton51Click() { cadBox1->FDi2Dsai_han = SpeedButton51->isChecked(); }
+
+void TFRycad1::MSpeedButton1MouseMove(int X, int)
+{
+    if (X <= 5)
+        MSpeedButton1->click();
+}
+
+void TFRycad1::MSpeedButton1MouseUp(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    TcadBox& b = *cadBox1;
+    b.FPentyp = b.FPentyp == 1 ? 2 : 1;
+    MSpeedButton1->Fpstyle = b.FPentyp - 1;
+    Fpstyle = MSpeedButton1->Fpstyle;
+    MSpeedButton1->update();
+}
+
+void TFRycad1::ShowPenButton()
+{
+    MSpeedButton1->FSencolor = FSencolor;
+    MSpeedButton1->Fpstyle = Fpstyle;
+    MSpeedButton1->FBackcolor = FBackcolor;
+    MSpeedButton1->update();
+}
+
+void TFRycad1::Label9Click()
+{
+    TcadBox& b = *cadBox1;
+    b.BKdata_hozon(1);
+    RepaintCanvas(*this, false);
+    LeiyabaSakugasyori();
+    Leiya1->Repaint();
+}
+
+void TFRycad1::N82Click()
+{
+    cadBox1->MyDraw1->glplay_saikochiku();
+    Leiya1->leyson = cadBox1->MyDraw1->Fleyson;
+    Leiya1->Repaint();
+}
+
+void RepaintCanvas(TFRycad1& w, bool _han)
+{
+    w.cadBox1->Paint_original(_han);
+    w.canvasWidget->update();
+}
+
+} // namespace ui
