@@ -222,6 +222,24 @@ TEST_F(PanelHostTest, DefaultWriteGroupAndLayerOfACommand)
     EXPECT_EQ(b.FWriteGrupe_No, 0);
 }
 
+TEST_F(PanelHostTest, HatchCommandDropsAKeptHatchRange)
+{
+    TcadBox& b = *w->cadBox1;
+    std::vector<bool> dropped;
+    b.services.Hachiten_esc = [&](TcadBox&, bool all) { dropped.push_back(all); };
+    action(28)->trigger();
+    EXPECT_TRUE(dropped.empty()); // nothing kept: nothing dropped
+
+    b.FhatchHozi = true;
+    b.FSenUrakesi = 2;
+    action(28)->trigger();
+    EXPECT_EQ(dropped, std::vector<bool>{true});
+    EXPECT_FALSE(b.FhatchHozi);
+    EXPECT_EQ(b.FSenUrakesi, 0);
+    EXPECT_EQ(openSlot(), 19);
+    EXPECT_EQ(b.FcursorHan, 0);
+}
+
 // Without a maker for its panel a command is greyed and does nothing.
 struct NoPanelsTest : mainwindow_test::WindowFixture {
     std::vector<mainwindow_test::StubSpec> stubs() const override { return {}; }

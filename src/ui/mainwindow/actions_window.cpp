@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -395,6 +396,10 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
         b.FcursorHan = static_cast<uint8_t>(p.cursorHint);
     if (has(PanelExtra::HatchKeepRelease) && b.FhatchHozi) {
         // A kept hatch range is dropped with its button.
+        if (Speedhatchbtn1) {
+            const QSignalBlocker quiet(Speedhatchbtn1);
+            Speedhatchbtn1->setChecked(false);
+        }
         b.services.Hachiten_esc(b, true);
         b.FSenUrakesi = 0;
         b.FhatchHozi = false;

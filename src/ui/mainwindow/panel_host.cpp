@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace ui {
 
@@ -54,7 +55,9 @@ void CloseIme()
 void TFRycad1::frame_close(bool flag)
 {
     TcadBox& b = *cadBox1;
-    // 1. The axis-angle button follows the canvas (kept by the status area).
+    // 1.
+    if (zikuSpeedButton1 && b.SunPo.Zikukaku == 0)
+        zikuSpeedButton1->setChecked(false);
     // 2.
     b.FEnsyukiten = false;
     b.FHorakuHanDel = DHorakuHanDel;
