@@ -198,4 +198,14 @@ struct CanvasServices {
     std::function<const Rdata*(TcadBox&)> SenkiData1 = [](TcadBox&) -> const Rdata* {
         return nullptr;
     };
+
+    // ---- Opening drawings and placing pictures ----
+    // Recomputes the end point of every text of the drawing from the text
+    // styles (after a drawing was read). Nothing until the text family fills it.
+    std::function<void(TcadBox&)> Moziokosahen = [](TcadBox&) {};
+    // Adds an image file as a placed picture at the world origin on the write
+    // group and layer, picked for moving, and announces it. Empty until the
+    // pictures family fills it; callers then place the picture through the
+    // store themselves.
+    std::function<void(TcadBox&, const QString& fname)> pictureAdd;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// What the main window's open, save and backup routines share: the file
+// types by extension, the hourglass while a file is worked on, and the
+// question before a drawing with figures is dropped.
+
+#include <QString>
+
+namespace ui {
+
+class TFRycad1;
+
+// The extension of a file name as the file commands compare it: from the
+// last "." of the name (not of its folder), with the dot, lower-cased; empty
+// when the name has none.
+QString LowerFileExtension(const QString& fileName);
+
+// The drawing types by extension.
+enum class DrawingType {
+    Native,  // ".ryj": read and written here
+    Peer,    // ".jww", ".jwc", ".dxf": the exchange readers and writers come later
+    Unknown, // anything else
+};
+DrawingType DrawingTypeOf(const QString& lowerExtension);
+
+// The name of a peer format for messages ("JWW", "JWC", "DXF").
+QString PeerFormatName(const QString& lowerExtension);
+
+// True when the file names a native drawing; otherwise a message says that
+// a file of that type cannot be opened (`saving` false) or written yet, or
+// at all.
+bool AcceptDrawingType(const QString& fileName, bool saving);
+
+// True for the extensions of picture files that a drop places as a picture.
+bool IsPictureExtension(const QString& lowerExtension);
+
+// The hourglass for as long as the object lives, also when a reader throws.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// "現図面が破棄されますがよろしいですか？" when the drawing holds figures: true
+// when it may be dropped (no figures, or Yes).
+bool ConfirmDiscard(TFRycad1& w);
+
+// The folder of a file, with a trailing "/", as the window keeps it in
+// SaveFilePath.
+QString FolderOf(const QString& fileName);
+
+} // namespace ui

@@ -1,0 +1,103 @@
+// Saving drawings: save-as with the chooser and save under the current name.
+// The previous file is kept as ".r$$" on a fixed disk; the writer replaces
+// the file through a temporary one, so a failed save leaves it whole.
+
+#include "canvas/tcadbox.h"
+#include "model/native_file/ry_open_save.h"
+#include "platform/message_box.h"
+#include "ui/controls/leiya.h"
+#include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/recent_files.h"
+#include "ui/mainwindow/tfrycad1.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+void ShowSaveFailure(const QString& fileName, const QString& reason)
+{
+    QString text = QStringLiteral("%1 に保存できませんでした。").arg(fileName);
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
+}
+
+// Keeps the previous file and writes the drawing; false after a message.
+bool WriteDrawing(TFRycad1& w, const QString& fileName)
+{
+    const WaitCursor wait;
+    try {
+        if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
+            errno = 0;
+            if (!model::KeepPreviousCopy(fileName)) {
+                const int error = errno;
+                QString reason = QStringLiteral("前の図面を %1 に残せませんでした。")
+                                     .arg(model::PreviousCopyName(fileName));
+                if (error != 0)
+                    reason += u'\n' + QString::fromLocal8Bit(std::strerror(error));
+                ShowSaveFailure(fileName, reason);
+                return false;
+            }
+        }
+        TRyOpenSaveobj obj(fileName);
+        if (!obj.Ry_save_bk(RyCanvas{*w.cadBox1, *w.cadBox1->MyDraw1}, *w.Leiya1)) {
+            // A text too long for the file was told by the writer itself.
+            if (!obj.errorString().isEmpty())
+                ShowSaveFailure(fileName, obj.errorString());
+            return false;
+        }
+    } catch (const std::exception& e) {
+        ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TFRycad1::N15Click()
+{
+    if (cadBox1->MyDraw1->Fdata.Count() == 0)
+        return false;
+    FileChooserRequest request;
+    request.save = true;
+    request.presetName = SaveFileName;
+    request.folder = SaveFilePath;
+    update_data = true;
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (!answer.chosen || !AcceptDrawingType(answer.fileName, true))
+        return false;
+    cadBox1->MyDraw1->Mozi_seiri();
+    if (!WriteDrawing(*this, answer.fileName))
+        return false;
+    update_data = false;
+    SaveFileName = answer.fileName;
+    SaveFilePath = FolderOf(answer.fileName);
+    Title_Set();
+    FileNameKeep1->SetFileName(SaveFileName);
+    return true;
+}
+
+void TFRycad1::Action48Execute(QObject* /*Sender*/)
+{
+    if (SaveFileName.isEmpty()) {
+        N15Click();
+        return;
+    }
+    if (!AcceptDrawingType(SaveFileName, true))
+        return;
+    cadBox1->MyDraw1->Mozi_seiri();
+    if (!WriteDrawing(*this, SaveFileName))
+        return;
+    update_data = false;
+    CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
+    FileNameKeep1->SetFileName(SaveFileName);
+}
+
+} // namespace ui
