@@ -54,3 +54,23 @@ public:
     // Horizontal logical pixels per inch of the screen.
     virtual double logicalDpiX() const = 0;
 };
+
+// The busy cursor for the length of a scope.
+class BusyCursor {
+public:
+    explicit BusyCursor(CanvasHost* host) : host_(host)
+    {
+        if (host_)
+            host_->setBusy(true);
+    }
+    ~BusyCursor()
+    {
+        if (host_)
+            host_->setBusy(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    CanvasHost* host_;
+};

@@ -127,6 +127,11 @@ struct CanvasServices {
     std::function<void(TcadBox&)> RenZokuSen_Paint = [](TcadBox&) {};
     // Copies the marked figures into the copy data, shifted by (x, y).
     std::function<void(Tdrawinp&, double x, double y)> Copy_add = [](Tdrawinp&, double, double) {};
+    // Deletes the text whose frame holds the point, as an operation of its
+    // own, and takes it off the screen: true when a text was deleted. No
+    // text is deleted until the text commands fill it.
+    std::function<bool(TcadBox&, double x, double y)> Mozi_Sakuzyo = [](TcadBox&, double,
+                                                                          double) { return false; };
     // The figure under a point: true with its index; false leaves Index.
     std::function<bool(TcadBox&, int32_t& Index, bool filter, double x, double y)> Zukei_Hit =
         [](TcadBox&, int32_t&, bool, double, double) { return false; };

@@ -7,30 +7,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The busy cursor for the length of a scope.
-class BusyCursor {
-public:
-    explicit BusyCursor(CanvasHost* host) : host_(host)
-    {
-        if (host_)
-            host_->setBusy(true);
-    }
-    ~BusyCursor()
-    {
-        if (host_)
-            host_->setBusy(false);
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    CanvasHost* host_;
-};
-
-} // namespace
-
 void TcadBox::ALLCancel()
 {
     Tdrawinp& store = *MyDraw1;

@@ -29,6 +29,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
         return box.Drawit(_phan, waku_han2);
     };
     canvas::InstallSelectionServices(services);
+    canvas::InstallEndingHighlight(services);
     canvas::RegisterTextResidents(registry);
     canvas::InstallTextServices(services);
 

@@ -58,6 +58,14 @@ void FigureList::swapRemove(int64_t i)
     serials_.pop_back();
 }
 
+void FigureList::removeKeepOrder(int64_t i)
+{
+    CheckIndex(i, recs_.size(), "FigureList::removeKeepOrder");
+    const auto k = static_cast<std::ptrdiff_t>(i);
+    recs_.erase(recs_.begin() + k);
+    serials_.erase(serials_.begin() + k);
+}
+
 void FigureList::pop_back()
 {
     if (recs_.empty())

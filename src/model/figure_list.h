@@ -55,6 +55,9 @@ public:
     // Removes record i by moving the last record into its place (constant
     // time; the order is not kept). RangeError outside the list.
     void swapRemove(int64_t i);
+    // Removes record i and closes the gap, keeping the order of the others
+    // (linear time). RangeError outside the list.
+    void removeKeepOrder(int64_t i);
     // Removes every record for which pred(record) holds, keeping the order
     // of the others, in one pass. Returns the number removed.
     template <class Pred>

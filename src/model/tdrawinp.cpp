@@ -169,6 +169,18 @@ void Tdrawinp::DeleteFigure(int32_t i)
     Rdata& f = Fdata.at(i);
     CheckGroupLayer(f);
     OpenJournal();
+    const FigureSerial serial = Fdata.serial(static_cast<size_t>(i));
+    if (serial >= journal_first_serial_) {
+        // A figure the same operation added leaves with its "added" entry:
+        // journalled as deleted as well, undo would put it back and redo,
+        // finding it gone, would leave it in the drawing.
+        const int64_t e = FDdata.indexOfSerial(serial);
+        if (e >= 0 && FDdata[static_cast<size_t>(e)].UndoTyp == BDel) {
+            FDdata.removeKeepOrder(e);
+            undodata_del(i);
+            return;
+        }
+    }
     f.UndoTyp = BDcopy;
     if (f.isText()) {
         Kazu_Mainasu(f.glp, f.lay, KazuMozi);
@@ -184,7 +196,7 @@ void Tdrawinp::DeleteFigure(int32_t i)
     } else {
         Kazu_Mainasu(f.glp, f.lay, KazuSen);
     }
-    FDdata.push_back(f, Fdata.serial(static_cast<size_t>(i)));
+    FDdata.push_back(f, serial);
     Fdata.swapRemove(i);
 }
 
@@ -317,6 +329,7 @@ void Tdrawinp::Ddata_del(int32_t i)
 void Tdrawinp::Dcls()
 {
     journal_pending_ = false;
+    journal_first_serial_ = Fdata.nextSerial();
     if (FDdata.empty())
         return;
     FDdata.clear();

@@ -151,8 +151,9 @@ public:
     // how many. Returns the number removed.
     int32_t Filedata_err_del();
 
-    // Deletes figure i (the last figure takes its place) and journals it.
-    // RangeError (nothing changed) outside the list.
+    // Deletes figure i (the last figure takes its place) and journals it; a
+    // figure the running operation added leaves the journal with it, as if
+    // it had never been added. RangeError (nothing changed) outside the list.
     void data_del(int32_t i);
     // Deletes the listed figures (any order; duplicates count once), from the
     // highest index down, journalling each; then senmozikaku. RangeError
@@ -353,4 +354,7 @@ private:
                       uint8_t _glp, uint8_t _lay, const QString& Fname, uint8_t hiritu);
 
     bool journal_pending_ = false;
+    // Figures with this serial or a later one were added after the journal
+    // was last emptied: only they can have an "added" entry in it.
+    FigureSerial journal_first_serial_ = NoFigureSerial + 1;
 };

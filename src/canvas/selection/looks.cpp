@@ -12,9 +12,8 @@
 
 namespace canvas {
 
-namespace {
-
-void SetPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2, TColor colour)
+void SetLookPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2,
+                TColor colour)
 {
     if (d2) {
         d2->Pen.Mode = platform::pmCopy;
@@ -29,6 +28,8 @@ void SetPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2
     }
 }
 
+namespace {
+
 void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
           platform::Direct2DCanvas* d2)
 {
@@ -42,7 +43,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
         const double length = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
         if (F < 1.2 && length * F <= 0.8 && f.sflg2 < 64)
             return;
-        SetPen(box, gdi, d2, colour);
+        SetLookPen(box, gdi, d2, colour);
         if (d2)
             box.SenTos2d(f.x1, f.y1, f.x2, f.y2, f.typ, *d2);
         else
@@ -50,7 +51,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
         return;
     }
     case DrMozi: {
-        SetPen(box, gdi, d2, box.FSentakucol);
+        SetLookPen(box, gdi, d2, box.FSentakucol);
         const uint8_t ONhan = selected ? 2 : 0;
         if (d2)
             box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *d2);
@@ -61,7 +62,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
     case Dren:
         if (f.r * F < 0.4)
             return;
-        SetPen(box, gdi, d2, colour);
+        SetLookPen(box, gdi, d2, colour);
         if (d2)
             box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
                        *d2);
@@ -74,7 +75,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
             return;
         // The filled marker takes the pen's colour before the marker's own
         // colour code is applied.
-        SetPen(box, gdi, d2, colour);
+        SetLookPen(box, gdi, d2, colour);
         const int code = selected ? 100 : f.col;
         if (d2)
             redraw::PointMark2d(box, *d2, f.tx1, f.ty1, code, true);

@@ -4,8 +4,16 @@
 
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"
+#include "platform/tcolor.h"
+
+#include <cstdint>
 
 struct CanvasServices;
+class TcadBox;
+namespace platform {
+class GdiCanvas;
+class Direct2DCanvas;
+} // namespace platform
 
 namespace canvas {
 
@@ -33,7 +41,35 @@ bool IsDiagonalLine(const Rdata& line);
 // The segments a figure is tested by: S2 is tried when S1 fails.
 void SelectionTestSegments(const Rdata& f, bool partial, TpointDblDbl& S1, TpointDblDbl& S2);
 
+// The pen of a look: solid, width 1, copy mode, in `colour`, on the GDI
+// canvas or, when `d2` is given, on that Direct2D canvas.
+void SetLookPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2,
+                TColor colour);
+
+// A text figure in its own look: on GDI through Mozi, or with
+// `redrawRoutine` through the full redraw's MoziZukei; on Direct2D through
+// MoziZukei2d.
+void DrawOwnText(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
+                 platform::Direct2DCanvas* d2, bool redrawRoutine);
+
 // Fills the selected and own look of a figure (Zukei_Look).
 void InstallSelectionServices(CanvasServices& services);
 
+// Fills the ending of a pick's highlight (Zukei_Redraw).
+void InstallEndingHighlight(CanvasServices& services);
+
 } // namespace canvas
+
+// Ends the highlight of figure Index that the running command picked: in
+// the modes that highlight their picks it is drawn again in its own look
+// (on a display-only layer in the display-only colour), its mark becomes 10
+// (a line's Pflg 0) and FHaniAka_Cyu is cleared. Nothing happens in other
+// modes, for an index outside the figure list or on a hidden layer.
+void Zukei_Redraw(TcadBox& box, int32_t Index);
+
+// Narrows the selection to kind group _Syu: 0 lines and circles, 1 points,
+// 2 texts, 3 everything (no change); above 3 no kind keeps its marks.
+// Marked figures of editable layers outside the group get mark 10 (a line
+// also Pflg 0) and are drawn at once in their own look. FHaniAka_Cyu, the
+// mode and the journal are left as they are.
+void Hani_Hantenkobetu(TcadBox& box, uint8_t _Syu);

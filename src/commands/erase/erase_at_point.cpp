@@ -1,0 +1,201 @@
+#include "commands/erase/erase_at_point.h"
+
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/arc_hit.h"
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+#include "snap/hitsen.h"
+
+#include <cmath>
+
+namespace {
+
+// A line is offered to the picker when it crosses the aperture square S
+// round (X, Y) of half-width a. A square so small that crossings can no
+// longer be told apart (extreme zoom) takes a line whose distance from the
+// centre lies within half its diagonal.
+bool LineNearPoint(const Rdata& f, double X, double Y, double a)
+{
+    const double left = X - a, right = X + a, bottom = Y - a, top = Y + a;
+    if ((f.y1 > top && f.y2 > top) || (f.y1 < bottom && f.y2 < bottom) ||
+        (f.x1 < left && f.x2 < left) || (f.x1 > right && f.x2 > right))
+        return false;
+    if (SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, left, bottom, right, top))
+        return true;
+    const double h = a * std::sqrt(2.0);
+    if (!(h < 1e-4))
+        return false;
+    double fx = 0, fy = 0;
+    if (!PerpFoot(fx, fy, f.x1, f.y1, f.x2, f.y2, X, Y))
+        return false;
+    const double Q = PointDistance(X, Y, fx, fy);
+    return Q > 0 && Q <= h;
+}
+
+bool IsCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
+{
+    if (!box.SyoukyoCol_Check(f.col, f.typ))
+        return false;
+    switch (f.ztyp) {
+    case DrTen:
+        return f.tx1 >= X - a && f.tx1 <= X + a && f.ty1 >= Y - a && f.ty1 <= Y + a;
+    case Dren:
+        return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y,
+                          a);
+    case DrSen:
+        return LineNearPoint(f, X, Y, a);
+    default:
+        return false;
+    }
+}
+
+void SetEraserPen(TcadBox& box, platform::TPen& pen, int width)
+{
+    pen.Style = platform::psSolid;
+    pen.Color = box.Color;
+    pen.Width = width;
+}
+
+// Deletes figure `index` as an operation of its own.
+void DeleteAlone(TcadBox& box, int32_t index)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    store.BeginOperation();
+    store.data_del(index);
+}
+
+void TakeRingOff(TcadBox& box)
+{
+    box.Ring_Draw();
+    box.Ring_Switch = true;
+}
+
+void RebuildDrawList(TcadBox& box)
+{
+    box.MyDraw1->sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,
+                                false);
+}
+
+// Paints figure `index` over and deletes it, on GDI or (d2) Direct2D.
+void EraseFigure(TcadBox& box, int32_t index, platform::Direct2DCanvas* d2)
+{
+    const Rdata f = box.MyDraw1->Fdata[static_cast<size_t>(index)];
+    switch (f.ztyp) {
+    case DrTen: {
+        DeleteAlone(box, index);
+        // A point is not painted over: the repaint of its square removes it.
+        const double s = 1.6 / box.Fbairitu;
+        box.Hani_Saisakuga(f.tx1 - s, f.ty1 - s, f.tx1 + s, f.ty1 + s);
+        // On GDI the ring is still shown: the repaint takes it off first.
+        box.RingSakuYameSwitch = d2 == nullptr;
+        return;
+    }
+    case DrSen:
+        if (d2) {
+            SetEraserPen(box, d2->Pen, 3);
+            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, 1, *d2);
+        } else {
+            TakeRingOff(box);
+            box.FCanvas.Pen.Mode = platform::pmCopy;
+            SetEraserPen(box, box.FCanvas.Pen, 3);
+            box.SenTos(f.x1, f.y1, f.x2, f.y2, 1, box.FCanvas);
+            box.FCanvas.Pen.Width = 1;
+        }
+        DeleteAlone(box, index);
+        return;
+    case Dren:
+        if (d2) {
+            SetEraserPen(box, d2->Pen, 6);
+            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, 1, *d2);
+        } else {
+            TakeRingOff(box);
+            box.FCanvas.Pen.Mode = platform::pmCopy;
+            SetEraserPen(box, box.FCanvas.Pen, 6);
+            // Circles too small to be seen are deleted without painting.
+            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, 1,
+                      box.FCanvas);
+            box.FCanvas.Pen.Width = 1;
+        }
+        DeleteAlone(box, index);
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+bool Zukei_Sakuzyo(TcadBox& box, bool texts, double X, double Y)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.empty())
+        return false;
+    if (texts && box.services.Mozi_Sakuzyo(box, X, Y))
+        return true;
+
+    const double a = 0.8 * 4 / box.Fbairitu;
+    THitSen picker(X, Y, a);
+    const int32_t count = store.Fdata.Count();
+    for (auto it = store.FSakugaData.rbegin(); it != store.FSakugaData.rend(); ++it) {
+        const int32_t i = it->DataBan;
+        if (i < 0 || i >= count)
+            continue;
+        Rdata& f = store.Fdata[static_cast<size_t>(i)];
+        if (f.ztyp != DrSen && f.ztyp != Dren && f.ztyp != DrTen)
+            continue;
+        if (f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
+            continue;
+        f.flg = FlgNone;
+        if (IsCandidate(box, f, X, Y, a))
+            picker.Add(f, i);
+    }
+    picker.Senkeisancalc();
+    if (!picker.Hitaru())
+        return false;
+    const int32_t index = picker.HitpointKeka();
+    if (index < 0 || index >= count)
+        return false;
+
+    if (box.FDi2D_han) {
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        TakeRingOff(box);
+        if (!box.Direct2DPass([&](platform::Direct2DCanvas& d2) { EraseFigure(box, index, &d2); }))
+            return false;
+    } else {
+        EraseFigure(box, index, nullptr);
+    }
+    RebuildDrawList(box);
+    box.dai_kaisu = 0;
+    box.sai_kaisu = 0;
+    return true;
+}
+
+void Sen_Kesi2(TcadBox& box, int32_t Index)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    // An index at or past the end names no figure: nothing to erase.
+    if (Index < 0 || Index >= store.Fdata.Count())
+        return;
+    const Rdata f = store.Fdata[static_cast<size_t>(Index)];
+    const auto erase = [&](platform::Direct2DCanvas* d2) {
+        TakeRingOff(box);
+        if (d2) {
+            SetEraserPen(box, d2->Pen, 6);
+            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, 1, *d2);
+        } else {
+            box.FCanvas.Pen.Mode = platform::pmCopy;
+            SetEraserPen(box, box.FCanvas.Pen, 6);
+            box.SenTos(f.x1, f.y1, f.x2, f.y2, 1, box.FCanvas);
+            box.FCanvas.Pen.Width = 1;
+        }
+        DeleteAlone(box, Index);
+    };
+    if (box.FDi2D_han) {
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        if (!box.Direct2DPass([&](platform::Direct2DCanvas& d2) { erase(&d2); }))
+            return;
+    } else {
+        erase(nullptr);
+    }
+    RebuildDrawList(box);
+}

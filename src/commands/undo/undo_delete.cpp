@@ -1,0 +1,46 @@
+#include "commands/undo/undo_delete.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "model/undo.h"
+
+void Undo2(TcadBox& box)
+{
+    const Sbuttontype mode = box.FButonType;
+    // Undo moves figures: no command may keep an index into them.
+    box.All_Esc(true);
+    if ((mode == dtFukusen || mode == dtFukuSenTanbu) && box.SunPo.Ren_kazu > 1)
+        --box.SunPo.Ren_kazu;
+
+    {
+        BusyCursor busy(box.host);
+        box.Gamen_Msg(QStringLiteral(" 処理中 "), false);
+        const uint8_t reAdded = mode == dtIdoFree ? FlgMarked : FlgNone;
+        const UndoResult r = UndoJournal(*box.MyDraw1, reAdded);
+        // The sources of an undone move come back as the selection to move.
+        if (reAdded == FlgMarked && r.added > 0)
+            box.FHaniAka_Cyu = true;
+        box.Paint_original(false);
+    }
+
+    if (mode == dtHachi2ten || mode == dtHachiTen)
+        box.PostNotification(canvas_notice::HatchUndo);
+    box.Gamen_Msg(QStringLiteral(" 完  了 "), false);
+}
+
+void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)
+{
+    (void)sakugaHan;
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.empty())
+        return;
+    if (_Dcls)
+        store.BeginOperation();
+    box.Ring_Draw();
+    box.Ring_Switch = true;
+    if (_Han)
+        box.FHaniAka_Cyu = false;
+    BusyCursor busy(box.host);
+    store.data_sakuzyo3();
+    box.services.Drawit(box, false, false);
+}
