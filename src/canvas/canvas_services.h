@@ -125,6 +125,19 @@ struct CanvasServices {
     // Paints the records of the pending continuous line (MyRenZokuSen) with
     // the pen the caller set.
     std::function<void(TcadBox&)> RenZokuSen_Paint = [](TcadBox&) {};
+    // The convex rounding of the corner between two lines (the corner-trim
+    // computation of the trimming commands, rounding kind 2): both lines,
+    // picked at their midpoints, are cut back from their crossing by `size`
+    // and joined by the arc tangent to both there. True with the shortened
+    // lines in a and b and the arc (centre, radius, start and end angle,
+    // tilt) in `arc`; false when no rounding came out.
+    std::function<bool(Rdata& a, Rdata& b, Rdata& arc, double size)> KeisanMentori_Round =
+        [](Rdata&, Rdata&, Rdata&, double) { return false; };
+    // Reads the current clipboard stock into the copy data (texts into its
+    // text list, the stock's group scales kept); _Typ is the six-digit option
+    // code (up to 99999: the default). Nothing is read until it is filled.
+    std::function<void(TcadBox&, double _Mozi_bai, int32_t _Typ)> Clip_Get =
+        [](TcadBox&, double, int32_t) {};
     // Copies the marked figures into the copy data, shifted by (x, y).
     std::function<void(Tdrawinp&, double x, double y)> Copy_add = [](Tdrawinp&, double, double) {};
     // Deletes the text whose frame holds the point, as an operation of its

@@ -38,5 +38,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
 
     // Command families.
     RegisterDrawFamily(registry);
+    InstallDrawFamilyServices(services);
     RegisterSelectFamily(registry);
 }

@@ -1,7 +1,11 @@
 #include "commands/draw/draw_family.h"
 
+#include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "commands/draw/continuous_commands.h"
+#include "commands/draw/continuous_corner_round.h"
+#include "commands/draw/continuous_object.h"
 #include "commands/draw/line_commands.h"
 
 void RegisterDrawFamily(CommandRegistry& registry)
@@ -13,4 +17,22 @@ void RegisterDrawFamily(CommandRegistry& registry)
         registry.setPickHandBack(mode, [mode](TcadBox& b, double x, double y) {
             LineCommand_PickHandBack(b, mode, x, y);
         });
+
+    registry.setHandlers(dtDrafRen, {DrafRen_Down, DrafRen_Move, DrafRen_Up});
+    registry.setCancel(CancelSlot::DrafRen_Esc, [](TcadBox& b) { DrafRen_Esc(b); });
+    registry.setOverlay(OverlaySlot::DrafRen_Trace, [](TcadBox& b) { DrafRen_Trace(b, false); });
+    registry.setResident(ResidentSlot::MyRenZokuSen, [](TcadBox& b) {
+        return std::make_unique<TRenzokuSenobj>(&b.services);
+    });
+}
+
+void InstallDrawFamilyServices(CanvasServices& services)
+{
+    services.DrafRen_ZikouDraggu = [](TcadBox& b, bool _Tan_ren) { DrafRen_ZikouDraggu(b, _Tan_ren); };
+    services.RenZokuSen_Paint = [](TcadBox& b) {
+        if (TRenzokuSenobj* obj = RenZokuSen(b))
+            b.Rdata_Draw(obj->FSenData, 1, 0);
+    };
+    // Until the trimming commands bring their corner-trim computation.
+    services.KeisanMentori_Round = ConvexCornerRound;
 }

@@ -5,3 +5,9 @@
 class CommandRegistry;
 
 void RegisterDrawFamily(CommandRegistry& registry);
+
+struct CanvasServices;
+
+// The routines of the family that the canvas core and its hit commands
+// call through the canvas services.
+void InstallDrawFamilyServices(CanvasServices& services);

@@ -1,0 +1,451 @@
+#include "commands/draw/continuous_commands.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "commands/draw/continuous_object.h"
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
+#include "snap/snap_point.h"
+
+#include <QString>
+
+namespace {
+
+struct ButtonRow {
+    uint32_t bits;
+    _M_button button;
+};
+
+// The buttons of a press; any other state takes no point.
+constexpr ButtonRow kButtons[] = {
+    {ssLeft, _M_button::L},           {ssRight, _M_button::R},
+    {ssLeft | ssShift, _M_button::SL}, {ssRight | ssShift, _M_button::SR},
+    {ssLeft | ssCtrl, _M_button::CL},  {ssRight | ssCtrl, _M_button::CR},
+};
+
+_M_button DrafRenButton(ShiftState Shift)
+{
+    for (const ButtonRow& row : kButtons)
+        if (Shift.bits == row.bits)
+            return row.button;
+    return _M_button::none;
+}
+
+Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
+
+Tpointdbl PlacementOffset(const TcadBox& box)
+{
+    return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
+                            box.Grupe_Scalewari(box.SunPo.ofs_y));
+}
+
+// The XOR pen of the preview; a second drawing erases it.
+void PreviewPen(TcadBox& box)
+{
+    auto& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmXor;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.FSentakucol2 ^ box.Color;
+}
+
+void DrawPreview(TcadBox& box, const TRenzokuSenobj& obj)
+{
+    box.Rdata_Draw(obj.FSenData, 1, 0);
+}
+
+void KeisanAt(TcadBox& box, TRenzokuSenobj& obj, double x, double y)
+{
+    obj.Keisan(x, y, AngleNormalize(box.SunPo.H_kakudo + box.SunPo.Zikukaku), box.SunPo.EnSets_r,
+               box.Grupe_Scalewari(box.SunPo.b_x), box.FGrupe_Scale[box.FWriteGrupe_No & 15],
+               box.Fbairitu);
+}
+
+// The quarter of the direction from the first point to the cursor, as the
+// main window reads it after a right click that found nothing.
+uint8_t Quarter(double angle)
+{
+    if (angle < 90)
+        return 4;
+    if (angle < 180)
+        return 3;
+    if (angle < 270)
+        return 2;
+    return 1;
+}
+
+// The Shift+right snap at (x, y) with two auxiliary lines among the
+// candidates; the placement offset is added to the found point, the marker
+// stays on the snapped point.
+bool SnapWithLines(TcadBox& box, double X, double Y, const TpointDblDbl& a,
+                   const TpointDblDbl& b, Tpointdbl& out)
+{
+    double x = X, y = Y;
+    if (!SenTanZa_Sunpo(*box.MyDraw1, x, y, box.Fbairitu, 1, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1,
+                        b.x2, b.y2, box.services.GridData(box)))
+        return false;
+    out = Plus({x, y}, PlacementOffset(box));
+    box.HitTen_Mark(x, y, 1);
+    return true;
+}
+
+bool ReadPoint(TcadBox& box, double& x, double& y)
+{
+    return box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+                                 box.FMyMoziRetu, false);
+}
+
+// Asks the snap with a start point whether the candidate nearest the search
+// point is a circle's centre, and which circle; its point is not used.
+void ReadCircleCentre(TcadBox& box, double sx, double sy, double x, double y, bool first)
+{
+    SenTanZaSenzyo(*box.MyDraw1, sx, sy, x, y, box.Fbairitu, 0, box.services.GridData(box), first,
+                   box.HEncenterHan, box.HEndata, box.FMyMoziRetu);
+}
+
+void FirstPointDown(TcadBox& box, _M_button button, double X, double Y)
+{
+    const double fb = box.Fbairitu;
+    switch (button) {
+    case _M_button::L:
+        box.Dstart = box.Dold = Plus({X, Y}, PlacementOffset(box));
+        return;
+    case _M_button::SR: {
+        const double d = 100 / fb;
+        Tpointdbl p{};
+        if (SnapWithLines(box, X, Y, {X - d, Y, X + d, Y}, {X, Y - d, X, Y + d}, p))
+            box.Dstart = box.Dold = p;
+        else
+            box.S_button = _M_button::none;
+        return;
+    }
+    case _M_button::R: {
+        ReadCircleCentre(box, 0, 0, X, Y, true);
+        double x = X, y = Y;
+        if (!ReadPoint(box, x, y)) {
+            box.S_button = _M_button::none;
+            box.S_Switch = false;
+            return;
+        }
+        box.Dstart = box.Dold = Plus({x, y}, PlacementOffset(box));
+        box.HitTen_Mark(x, y, 0);
+        return;
+    }
+    default: box.S_button = _M_button::none; return;
+    }
+}
+
+void LaterPointDown(TcadBox& box, TRenzokuSenobj& obj, _M_button button, double X, double Y)
+{
+    const double fb = box.Fbairitu;
+    const bool read = button == _M_button::SR || button == _M_button::R;
+    if (read) {
+        // The reads go from the band: none before the first move drew it.
+        if (obj.FSenData.empty()) {
+            box.S_button = _M_button::none;
+            return;
+        }
+        box.FMhan1 = 0;
+    }
+    switch (button) {
+    case _M_button::L:
+    case _M_button::SL:
+        box.Kold = Plus({X, Y}, PlacementOffset(box));
+        box.MM_Switch = true;
+        return;
+    case _M_button::SR: {
+        box.MM_Switch = true;
+        const Rdata& ref = box.Ftanren_Han ? obj.FSenData.back() : obj.FSenData.front();
+        const double th = VectorAngleDeg(ref.x1, ref.y1, obj.FLast_point.x, obj.FLast_point.y);
+        double ex = 0, ey = 0;
+        PolarPoint(ex, ey, th, 1000 / fb, ref.x1, ref.y1);
+        Tpointdbl p{};
+        if (SnapWithLines(box, X, Y, {ref.x1, ref.y1, ex, ey}, {0, 0, 0, 0}, p))
+            box.Kold = p;
+        else
+            box.S_button = _M_button::none;
+        return;
+    }
+    case _M_button::R: {
+        box.MM_Switch = true;
+        const Tpointdbl from = box.SunPo.renbox == 8 ? Tpointdbl{X, Y} : obj.FLast_point;
+        ReadCircleCentre(box, box.Dold.x, box.Dold.y, from.x, from.y, false);
+        double x = X, y = Y;
+        if (!ReadPoint(box, x, y)) {
+            box.S_button = _M_button::none;
+            box.FMhan1 = Quarter(VectorAngleDeg(box.Dstart.x, box.Dstart.y, X, Y));
+            return;
+        }
+        box.Kold = Plus({x, y}, PlacementOffset(box));
+        if (box.HEncenterHan && box.FEnsyukiten) {
+            const Rdata& en = box.HEndata;
+            const double th = VectorAngleDeg(box.Kold.x, box.Kold.y, box.Dstart.x, box.Dstart.y);
+            EllipsePointFlat(box.Kold.x, box.Kold.y, th, en.katamuki, en.r, en.r * en.henpei,
+                             en.ex1, en.ey1);
+        }
+        box.HitTen_Mark(x, y, 0);
+        return;
+    }
+    default: box.S_button = _M_button::none; return;
+    }
+}
+
+// The object while continuous drawing runs; null otherwise.
+TRenzokuSenobj* RunningObject(TcadBox& box)
+{
+    return box.FButonType == dtDrafRen ? RenZokuSen(box) : nullptr;
+}
+
+// The object while continuous drawing runs with a figure computed; null
+// otherwise.
+TRenzokuSenobj* PendingFigure(TcadBox& box)
+{
+    TRenzokuSenobj* obj = RunningObject(box);
+    return obj && !obj->FSenData.empty() ? obj : nullptr;
+}
+
+// Runs `step` on the pending figure with the preview pen set; the pen mode
+// is copy again afterwards.
+template <class Step>
+void OnPendingFigure(TcadBox& box, Step step)
+{
+    TRenzokuSenobj* obj = PendingFigure(box);
+    if (!obj)
+        return;
+    PreviewPen(box);
+    step(*obj);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+// Erases the preview when it is on the screen.
+void ErasePreview(TcadBox& box, const TRenzokuSenobj& obj)
+{
+    if (!box.P_Switch)
+        DrawPreview(box, obj);
+}
+
+// One point back, the preview following it (with the preview pen set).
+void StepBack(TcadBox& box, TRenzokuSenobj& obj)
+{
+    ErasePreview(box, obj);
+    obj.Back();
+    DrawPreview(box, obj);
+    box.P_Switch = false;
+}
+
+void CommitPen(TcadBox& box)
+{
+    auto& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.XorPenColor(box.Pen_color[box.FPencol]);
+}
+
+// Trims the pending part (with _Tan_ren), draws what remains in the current
+// pen and stores it as one operation.
+void CommitFigure(TcadBox& box, TRenzokuSenobj& obj, bool _Tan_ren)
+{
+    obj.FTan_Ren = _Tan_ren;
+    obj.Hozon_Kakutei();
+    CommitPen(box);
+    box.Rdata_Draw(obj.FSenData, box.FPentyp, 0);
+    box.Rdata_Touroku(obj.FSenData, obj.FStrData);
+}
+
+// Back to the first-point phase with the object empty.
+void EndFigure(TcadBox& box, TRenzokuSenobj& obj)
+{
+    box.S_Switch = false;
+    box.P_Switch = false;
+    obj.Cls();
+}
+
+// A copy of the clipboard figure at the first point of every record, all in
+// one operation.
+void PlaceClipboardFigure(TcadBox& box, const TRenzokuSenobj& obj)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    store.Dcls();
+    RkoteiSun& sp = box.SunPo;
+    for (size_t i = 0; i < obj.FSenData.size(); ++i) {
+        if (i == 0) {
+            box.services.Clip_Get(box, 1.0, 0);
+            sp.b_x = 1;
+            sp.b_y = 1;
+            sp.H_kakudo = 0;
+            sp.HeikoEncyoku = 0;
+            const int32_t items = store.FCopydata.Count();
+            if (items == 0 || items > 100)
+                break;
+        }
+        const Rdata& rec = obj.FSenData[i];
+        const double x0 = rec.ztyp == DrTen ? rec.tx1 : rec.x1;
+        const double y0 = rec.ztyp == DrTen ? rec.ty1 : rec.y1;
+        store.Copy_Mainadd(x0, y0, sp.HeikoEncyoku, 0, 0, AngleNormalize(sp.H_kakudo + sp.Zikukaku),
+                           0, sp.b_x, sp.b_y, sp.KakikomiLay, box.FWriteGrupe_No,
+                           box.FWriteReiya_No, false, 0, false, false);
+    }
+}
+
+} // namespace
+
+void DrafRen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    box.S_button = DrafRenButton(Shift);
+    box.HEncenterHan = false;
+    TRenzokuSenobj* obj = RenZokuSen(box);
+    if (!obj) {
+        box.S_button = _M_button::none;
+        return;
+    }
+    _M_button b = box.S_button;
+    if (b == _M_button::CL)
+        b = _M_button::L;
+    else if (b == _M_button::CR)
+        b = _M_button::R;
+    if (!box.S_Switch) {
+        // Shift+left has no read of its own before the band exists: a free point.
+        FirstPointDown(box, b == _M_button::SL ? _M_button::L : b, X, Y);
+    } else {
+        LaterPointDown(box, *obj, b, X, Y);
+    }
+}
+
+void DrafRen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dtDrafRen, X, Y)) {
+        box.MM_Switch = true;
+        box.S_button = _M_button::none;
+        box.FMhan1 = 0;
+        return;
+    }
+    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
+        return;
+    if (!box.S_Switch) {
+        box.Msg(QStringLiteral(u" 始点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+        return;
+    }
+    if (box.MM_Switch) {
+        box.MM_Switch = false;
+        return;
+    }
+    TRenzokuSenobj* obj = RenZokuSen(box);
+    if (!obj)
+        return;
+    PreviewPen(box);
+    if (!obj->FSenData.empty())
+        ErasePreview(box, *obj);
+    KeisanAt(box, *obj, X, Y);
+    DrawPreview(box, *obj);
+    box.P_Switch = false;
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.Msg(QStringLiteral(u"終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+}
+
+void DrafRen_Up(TcadBox& box, ShiftState, double, double)
+{
+    if (box.S_button == _M_button::none)
+        return;
+    TRenzokuSenobj* obj = RenZokuSen(box);
+    if (!obj)
+        return;
+    if (!box.S_Switch) {
+        obj->mozi_dai(box.FMyMoziRetu);
+        obj->Cls();
+        obj->Add(box.Dstart.x, box.Dstart.y, box.HEncenterHan, box.HEndata);
+        box.S_Switch = true;
+        return;
+    }
+    PreviewPen(box);
+    if (box.MM_Switch)
+        ErasePreview(box, *obj);
+    KeisanAt(box, *obj, box.Kold.x, box.Kold.y);
+    DrawPreview(box, *obj);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    obj->Add(obj->FLast_point.x, obj->FLast_point.y, box.HEncenterHan, box.HEndata);
+    box.P_Switch = false;
+    box.MM_Switch = false;
+    box.S_Switch = true;
+    box.Dold = obj->FLast_point;
+    box.PostNotification(canvas_notice::StepDone);
+}
+
+void DrafRen_Zikou(TcadBox& box, bool _Tan_ren, uint8_t zuhan)
+{
+    TRenzokuSenobj* obj = RunningObject(box);
+    if (!obj)
+        return;
+    if (zuhan == 1) {
+        PlaceClipboardFigure(box, *obj);
+    } else {
+        PreviewPen(box);
+        ErasePreview(box, *obj);
+        CommitFigure(box, *obj, _Tan_ren);
+    }
+    EndFigure(box, *obj);
+    if (zuhan == 1) {
+        box.MyDraw1->CopyData_cls();
+        box.S_button = _M_button::none;
+        box.Paint_original(false);
+    }
+    if (_Tan_ren)
+        box.PostNotification(canvas_notice::Committed);
+}
+
+void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
+{
+    TRenzokuSenobj* obj = RunningObject(box);
+    if (!obj)
+        return;
+    // Painted over in the background colour, whatever state the XOR preview
+    // was in; figures under it come back with the next full redraw.
+    auto& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.Color;
+    DrawPreview(box, *obj);
+    CommitFigure(box, *obj, _Tan_ren);
+    EndFigure(box, *obj);
+    box.PostNotification(canvas_notice::Committed);
+}
+
+void DrafRen_Back(TcadBox& box)
+{
+    OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
+        if (obj.FSp_X.size() == 3) // two points become one
+            box.PostNotification(canvas_notice::Committed);
+        if (obj.FSenData.size() != 1)
+            StepBack(box, obj);
+    });
+}
+
+void DrafRen_Back2(TcadBox& box)
+{
+    OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
+        for (size_t n = obj.FSenData.size(); n > 0; --n)
+            StepBack(box, obj);
+        box.MM_Switch = true;
+        box.S_Switch = false;
+    });
+}
+
+void DrafRen_Esc(TcadBox& box)
+{
+    OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
+        ErasePreview(box, obj);
+        obj.Cls();
+    });
+}
+
+void DrafRen_Trace(TcadBox& box, bool flag)
+{
+    TRenzokuSenobj* obj = RenZokuSen(box);
+    if (!obj || (box.FButonType != dtDrafRen && !flag) || obj->FSenData.empty())
+        return;
+    PreviewPen(box);
+    DrawPreview(box, *obj);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.P_Switch = false;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The continuous-draw object: one per canvas (TcadBox::MyRenZokuSen). It holds
+// the points picked so far and, on every Keisan, turns them, the cursor and
+// the panel values into figure records (FSenData, texts in FStrData): drawn
+// as the XOR preview while input goes on, appended to the drawing on commit.
+//
+// The records leave pen, line type, group and layer at 0 unless a draw type
+// wants a fixed one: the appenders give them the canvas's current settings
+// at commit. The part not to be committed (the rubber segment to the cursor,
+// guide records) always comes last, so Back and Hozon_Kakutei drop it by
+// count.
+
+#include "canvas/command_object.h"
+#include "kernel/geometry/points.h"
+#include "model/rdata.h"
+#include "model/text_style.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct CanvasServices;
+class TcadBox;
+
+class TRenzokuSenobj : public CommandObject {
+public:
+    // create. `services` gives the corner rounding of the polyline (none
+    // when null); it must outlive the object.
+    explicit TRenzokuSenobj(const CanvasServices* services = nullptr);
+    ~TRenzokuSenobj() override; // Destroy
+
+    // ---- Fields ----
+    int32_t kazu = 0;            // picked points (0: nothing pending)
+    int32_t Bunkatu = 0;         // kept for the record layout; nothing reads it
+    int32_t KaidanHozonKazu = 0; // types 6-12: leading records that form the committed figure
+    uint8_t Sakuga_Typ = 0;      // draw type 0-22, copied by every Keisan
+    double Scale = 0;            // scale of the group written to, set by every Keisan
+    double f_x = 0, f_y = 0;     // the first picked point
+    TRRmoziretu2 MoziRetu{};     // the text styles, copied in by mozi_dai
+    bool FEncenterHan = false;   // the last added point was read as a circle's centre
+    Rdata FEndata{};             // that circle or arc
+    bool FTan_Ren = false;       // Hozon_Kakutei drops the pending part
+    Tpointdbl FLast_point{};     // the end point of the last Keisan (angle step, fixed length applied)
+    QStringList FStrData;        // texts of the text records
+    std::vector<Rdata> FSenData; // the records of the last Keisan
+    // The picked points are elements 1 .. kazu; element 0 holds 0.0 and is no
+    // point. Both are empty while kazu is 0.
+    std::vector<double> FSp_X, FSp_Y;
+
+    // ---- Operations ----
+    // Copies the styles in, element i into slot i; at most 61 are taken.
+    void mozi_dai(std::span<const Rmoziretu2> _MyMoziRetu);
+    // Computes the figure for the cursor (end_x, end_y): the base angle and
+    // the step of the angle lock (0 = free direction), the fixed length on
+    // paper (0 = free), the write group's scale and the zoom. A draw type
+    // above 22 changes nothing.
+    void Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto, double _SenL,
+                double _Scale, double _bairitu);
+    // Appends a picked point; a point read from a circle or arc of radius
+    // below 1e-6 is ignored.
+    void Add(double _x1, double _y1, bool _EncenterHan, const Rdata& _Endata);
+    // Drops the last point and the records it stands for.
+    void Back();
+    // Prepares the commit: drops the pending point and, with FTan_Ren, the
+    // pending records. A single point leaves nothing.
+    void Hozon_Kakutei();
+    // Empties a pending figure (nothing while kazu is 0).
+    void Cls() override;
+
+    // ---- Shared operations of the draw-type builders ----
+    // Folds an angle once: 360 gives 0, -30 gives 330, 725 gives 365.
+    static double Kakudo_Seiki(double a);
+    // Moves a line sideways by SakugaSet.Sen_zure / Scale, to the left of its
+    // drawing direction for a positive value; a line of no length stays.
+    void Sen_Zurasi(Rdata& rec) const;
+    // Joins two consecutive lines at the crossing of their infinite lines;
+    // parallel lines stay as they are.
+    static void Kado_Awase(Rdata& a, Rdata& b);
+    // The two other corners of the rectangle with opposite corners A and B
+    // whose sides run at kakudo and kakudo + 90: C1 reached from A along
+    // kakudo, C2 along kakudo + 90.
+    static void BoxKado_Keisan(double ax, double ay, double bx, double by, double kakudo,
+                               double& c1x, double& c1y, double& c2x, double& c2y);
+
+    // ---- Draw type 0: the single polyline ----
+    void Tansen_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                       double _SenL, double _bairitu);
+    // Rounds the corner between lines a (earlier) and b (later) into the arc
+    // record c; false, nothing changed, when it cannot be rounded.
+    bool Kado_Maru(Rdata& a, Rdata& b, Rdata& c) const;
+    bool Kado_Mentori(Rdata& a, Rdata& b, Rdata& c, double size) const;
+
+private:
+    // Drops `count` records from the end of FSenData (all it has at most).
+    void DropRecords(size_t count);
+    // Drops the last point: the arrays shrink to kazu elements, kazu - 1;
+    // the only point empties the object. True when points are left.
+    bool DropLastPoint();
+
+    const CanvasServices* services_;
+};
+
+// The canvas's continuous-draw object; null when the canvas has none.
+TRenzokuSenobj* RenZokuSen(TcadBox& box);

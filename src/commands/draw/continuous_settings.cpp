@@ -1,0 +1,4 @@
+#include "commands/draw/continuous_settings.h"
+
+RSakugaSet SakugaSet;
+RKankyoSet KankyoSet;
