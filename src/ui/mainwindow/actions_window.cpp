@@ -175,7 +175,14 @@ void TFRycad1::CreateActions()
             // part of the window.
             auto* item = new QAction(QString::fromUtf16(it.caption), parent);
             item->setProperty("menuCommand", static_cast<int>(it.command));
-            item->setEnabled(false);
+            switch (it.command) {
+            case MenuCommand::RegroupLayers:
+                connect(item, &QAction::triggered, this, [this] { N82Click(); });
+                break;
+            default:
+                item->setEnabled(false);
+                break;
+            }
             return item;
         }
         QAction* a = Action[it.action];
@@ -263,8 +270,10 @@ void TFRycad1::BindAction(int n, std::function<void(QObject*)> handler)
         return;
     actionHandlers_[static_cast<size_t>(n)] = std::move(handler);
     const ActionDef& d = ActionTable()[static_cast<size_t>(n - 1)];
-    // The actions that start greyed are enabled by their owner when due.
-    Action[n]->setEnabled(static_cast<bool>(actionHandlers_[n]) && !d.startDisabled);
+    // The actions that start greyed are enabled by their owner when due;
+    // before the actions exist, making them sets their states.
+    if (Action[n])
+        Action[n]->setEnabled(static_cast<bool>(actionHandlers_[n]) && !d.startDisabled);
 }
 
 void TFRycad1::OpenStartPanel()

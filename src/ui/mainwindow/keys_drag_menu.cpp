@@ -99,9 +99,9 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
             b.FPentyp = f.typ;
             FSencolor = b.Pen_color[b.FPencol % b.Pen_color.size()];
             Fpstyle = b.FPentyp - 1;
+            ShowPenButton();
             ShowScaleOfWriteGroup();
-            ShowWritePen();
-            ShowWriteLayer();
+            Speed_GL_hyozi();
             if (was == 1) {
                 FullRepaint();
                 if (b.FRing_han == 1 || b.FRing_han == 2)
@@ -118,7 +118,7 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
         case 47:
         case 48:
         case 49:
-            LeiyabaSakugaStep();
+            LeiyabaSakugasyori();
             if (pos == 45)
                 run(81);
             break;

@@ -134,20 +134,8 @@ void TFRycad1::write_layer_set(QObject* Sender)
     Leiya1->zokuseihenko(b.FWriteGrupe_No, b.FWriteReiya_No);
     b.MyDraw1->FRead_Check = Leiya1->Read_Check;
     ShowScaleOfWriteGroup();
-    ShowWriteLayer();
+    Speed_GL_hyozi();
+    Sencoltyp_Hen(b.FWriteGrupe_No, b.FWriteReiya_No, true);
 }
-
-} // namespace ui
-
-namespace ui {
-
-void TFRycad1::ShowWriteLayer()
-{
-    Leiya1->Repaint();
-}
-
-void TFRycad1::ShowWritePen() {}
-
-void TFRycad1::LeiyabaSakugaStep() {}
 
 } // namespace ui
