@@ -208,6 +208,24 @@ TEST_F(SelectionEnding, TheCancelEndsEveryPickSlotBeforeItLeavesTheMode)
     EXPECT_EQ(box.FButonType, dtNo);
 }
 
+TEST_F(SelectionEnding, OnDirect2DThePickedFigureIsDrawnTheSameWay)
+{
+    box.FDi2D_han = true;
+    box.FDi2Dsai_han = false; // exact colours
+    Rdata l = Line(10, 50, 190, 50);
+    l.Pflg = 1;
+    const int line = add(l);
+    const int readOnly = add(Line(10, 20, 190, 20, 0, 1));
+    store->FRead_Check[0][1] = LayerDisplayOnly;
+    Zukei_Redraw(box, line);
+    Zukei_Redraw(box, readOnly);
+    EXPECT_EQ(box.backBuffer.pixel(100, box.WorldToPixelY(50)), Rgb(kPen1));
+    EXPECT_EQ(box.backBuffer.pixel(100, box.WorldToPixelY(20)), Rgb(kDisplayOnly));
+    EXPECT_EQ(store->Fdata[line].flg, FlgWasMarked);
+    EXPECT_EQ(store->Fdata[line].Pflg, 0);
+    EXPECT_FALSE(box.FHaniAka_Cyu);
+}
+
 // ---- Narrowing the selection ----
 
 TEST_F(SelectionEnding, NarrowingKeepsTheMarksOfOneKindGroup)
@@ -272,6 +290,15 @@ TEST_F(SelectionEnding, NarrowingDrawsOnlyWhatLostItsMark)
     EXPECT_EQ(store->Fdata[3].flg, FlgNone);
     EXPECT_EQ(store->Fdata[point].flg, FlgWasMarked);
     EXPECT_GT(count(Rgb(kCanvas)), 0) << "a point of code 200 in the canvas colour";
+
+    // The same on Direct2D.
+    canvastest::ClearToBlack(box);
+    box.FDi2D_han = true;
+    box.FDi2Dsai_han = false;
+    store->Fdata[line].flg = FlgMarked;
+    Hani_Hantenkobetu(box, 1);
+    EXPECT_EQ(box.backBuffer.pixel(100, box.WorldToPixelY(50)), Rgb(kPen1));
+    EXPECT_EQ(store->Fdata[line].flg, FlgWasMarked);
 }
 
 } // namespace
