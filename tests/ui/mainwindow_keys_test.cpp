@@ -182,6 +182,7 @@ TEST_F(KeysTest, DragMenuPositionsRunTheirCommands)
         {15, 13, 3, 3, 9},  {15, 13, 1, 0, 9}, {16, 14, 2, 0, 9},  {16, 14, 3, 3, 9},
         {18, -1, 0, 0, 3},  {24, -1, 0, 0, 17}, {50, -1, 0, 0, 17}, {30, -1, 0, 0, 15},
         {25, -1, 0, 0, 13}, {36, -1, 0, 0, 29}, {43, -1, 0, 0, 28}, {44, -1, 0, 0, 25},
+        {45, -1, 0, 0, 17}, {46, -1, 0, 0, 17}, // the layer bar redrawn; 45 also changes attributes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -199,10 +200,12 @@ TEST_F(KeysTest, DragMenuPositionsRunTheirCommands)
         EXPECT_EQ(w->MozikaHan, c.position == 10);
     }
     // A position without a step does nothing but reset it.
+    const int before = made[17];
     int32_t GenBan = 34;
     w->cadBox1BanGo_Click(dtDraf, GenBan, 0, 0);
     EXPECT_EQ(GenBan, 0);
-    EXPECT_EQ(openSlot(), 25);
+    EXPECT_EQ(openSlot(), 17);
+    EXPECT_EQ(made[17], before);
 }
 
 TEST_F(KeysTest, DimensionPositionAlternatesItsRememberedMode)
