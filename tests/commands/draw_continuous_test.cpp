@@ -1,3 +1,4 @@
+#include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_corner_round.h"
 #include "commands/draw/continuous_object.h"
@@ -9,6 +10,8 @@
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
 #include "kernel/geometry/points.h"
+#include "model/clipboard_transfer.h"
+#include "platform/clipboard.h"
 #include "platform/notification_bus.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -831,6 +834,49 @@ TEST_F(ContinuousCommand, TheClipboardFigureIsPlacedAtEveryRecord)
     DrafRen_Zikou(*box, false, 1);
     EXPECT_EQ(figures(), 12);
     EXPECT_EQ(obj().kazu, 0) << "the points are dropped all the same";
+}
+
+TEST_F(ContinuousCommand, TheClipboardStockIsReadWithItsTexts)
+{
+    platform::MemoryClipboardBackend backend;
+    platform::Clipboard clip(backend);
+    services.Clip_Get = [&clip](TcadBox& b, double, int32_t) { ReadClipStock(b, clip); };
+
+    // A stock of a line and a text, copied relative to (100, 100).
+    Rdata text = Figure(DrMozi);
+    text.mx1 = 101, text.my1 = 100, text.mx2 = 104, text.my2 = 100;
+    text.s = 0;
+    text.no = 1;
+    store().FCopydata.push_back(Line(100, 100, 102, 100));
+    store().FCopydata.push_back(text);
+    store().FDDStrList = QStringList{QStringLiteral(u"ドア")};
+    box->Dstart = {100, 100};
+    box->FGrupe_Scale[3] = 50;
+    model::CopyDataToStock(store(), *box, clip);
+    box->All_Esc(true);
+    box->FGrupe_Scale[3] = 100;
+
+    click(10, 10);
+    click(20, 10);
+    click(30, 10); // records: the line to (20, 10), the band from just beyond it
+    DrafRen_Zikou(*box, false, 1);
+    ASSERT_EQ(figures(), 4) << "the line and the text at both records";
+    EXPECT_POINT(figure(0).x1, figure(0).y1, 10, 10);
+    EXPECT_POINT(figure(0).x2, figure(0).y2, 12, 10);
+    EXPECT_POINT(figure(2).x1, figure(2).y1, 20 + 0.6 / box->Fbairitu, 10);
+    EXPECT_EQ(figure(1).ztyp, DrMozi);
+    EXPECT_EQ(store().FStrList.at(figure(1).s), QStringLiteral(u"ドア"));
+    EXPECT_EQ(store().FStrList.at(figure(3).s), QStringLiteral(u"ドア"));
+    EXPECT_EQ(box->MaeGrupe_Scale[3], 50) << "the stock's group scales are kept";
+
+    // A damaged stock places nothing and the figure's points go all the same.
+    clip.SetData(model::StockFormatName(box->Fstock_no), QByteArray(20, '\x01'));
+    click(10, 40);
+    click(20, 40);
+    move(30, 30);
+    DrafRen_Zikou(*box, false, 1);
+    EXPECT_EQ(figures(), 4);
+    EXPECT_EQ(obj().kazu, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_corner_round.h"
 #include "commands/draw/continuous_object.h"
@@ -35,4 +36,7 @@ void InstallDrawFamilyServices(CanvasServices& services)
     };
     // Until the trimming commands bring their corner-trim computation.
     services.KeisanMentori_Round = ConvexCornerRound;
+    // Until the paste commands bring the reading with its options; the
+    // continuous drawing asks for the defaults (text factor 1, options 0).
+    services.Clip_Get = [](TcadBox& b, double, int32_t) { ReadClipStock(b); };
 }
