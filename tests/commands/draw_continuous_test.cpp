@@ -785,6 +785,40 @@ TEST_F(ContinuousCommand, TheDragCommitPostsAndCancelOutsideTheModeChangesNothin
     EXPECT_EQ(figures(), 2);
 }
 
+TEST_F(ContinuousCommand, TheDragMenuSwitchesTheAngleStepAndCommitsThroughTheCanvas)
+{
+    // The release of a drag the menu took: sector 0 "角度切替 ", sector 2 "確定".
+    auto dragRelease = [this](uint8_t sector, Tpointdbl at) {
+        box->Hit_Hantei = true;
+        box->HitButonType = dtDrafRen;
+        box->Dra_ichi = sector;
+        box->HitCommand_Up(MouseButton::Left, ssLeft, at.x, at.y);
+        bus->flush();
+    };
+    box->SunPo.EnSets_r = 15;
+    const Tpointdbl p = at(0, 0), q = at(20, 5);
+    click(p.x, p.y);
+    move(q.x, q.y);
+    const QImage band = screen();
+    dragRelease(0, q);
+    EXPECT_EQ(box->SunPo.EnSets_r, 0);
+    EXPECT_EQ(box->HHEn_f_kaku, 15);
+    EXPECT_EQ(screen(), band) << "the preview stays on the screen";
+    EXPECT_FALSE(box->P_Switch);
+    dragRelease(0, q);
+    EXPECT_EQ(box->SunPo.EnSets_r, 15);
+    EXPECT_EQ(screen(), band);
+
+    click(q.x, q.y);
+    move(p.x, p.y);
+    received.clear();
+    dragRelease(2, p);
+    ASSERT_EQ(figures(), 1) << "continuous input: the band to the cursor is dropped";
+    EXPECT_POINT(figure(0).x1, figure(0).y1, p.x, p.y);
+    EXPECT_EQ(received, std::vector<int>{canvas_notice::Committed});
+    EXPECT_FALSE(box->S_Switch);
+}
+
 TEST_F(ContinuousCommand, TheBandComesBackAfterAFullRedrawThatRanToItsEnd)
 {
     const QImage clean = screen();
