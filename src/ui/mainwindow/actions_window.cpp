@@ -133,6 +133,8 @@ void TFRycad1::CreateActions()
     actionHandlers_[21] = [this](QObject*) { cadBox1->dtcommand_Stock(dtSenZyouTen); };
     actionHandlers_[22] = [this](QObject*) { cadBox1->dtcommand_Stock(dtEnZyouTen); };
     actionHandlers_[52] = [this](QObject* s) { Action52Execute(s); };
+    // The handlers of the other parts of the window.
+    actionHandlers_[48] = [this](QObject* s) { Action48Execute(s); };
 
     // The command buttons, two per row.
     auto* grid = new QWidget(ToolBar4);
