@@ -158,6 +158,20 @@ TEST_F(PanelHostTest, VariantsSetTheirBytesPanelStepsAndMarks)
     EXPECT_EQ(w->cadBox1->FcursorHan, 3);
 }
 
+TEST_F(PanelHostTest, PanelsReachedFromTheAttributePanelKeepTheRunningSelection)
+{
+    // Cancelling the running command ends its mode.
+    const std::pair<int, bool> cases[] = {
+        {79, false}, {80, false}, {82, false}, {83, false}, {84, false},
+        {10, true},  {88, true},  {26, true},  {41, true},  {53, true},
+    };
+    for (const auto& [n, cancels] : cases) {
+        w->cadBox1->FButonType = dtHaniCopy;
+        action(n)->trigger();
+        EXPECT_EQ(w->cadBox1->FButonType, cancels ? dtNo : dtHaniCopy) << n;
+    }
+}
+
 TEST_F(PanelHostTest, LineCommandStartsWithItsOwnDrawType)
 {
     struct Case {
