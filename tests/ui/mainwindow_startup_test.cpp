@@ -1,4 +1,5 @@
 #include "mainwindow_fixtures.h"
+#include "mainwindow_file_fixture.h"
 
 #include "platform/cp932.h"
 #include "platform/message_box.h"
@@ -149,6 +150,8 @@ TEST_F(StartupTest, NormalWindowStoresItsBounds)
 TEST_F(StartupTest, CommandLineDrawingBecomesTheCurrentFile)
 {
     const QString drawing = dir.filePath("sub/plan.ryj");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+    filetest::WriteDrawing(drawing, 1);
     ui::TFRycad1 w({drawing});
     EXPECT_EQ(w._ParamStr, drawing);
     EXPECT_EQ(w.SaveFileName, drawing);

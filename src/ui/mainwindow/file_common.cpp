@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "ui/mainwindow/tfrycad1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -101,6 +102,13 @@ bool ConfirmDiscard(TFRycad1& w)
     return platform::MessageDlg(QStringLiteral("現図面が破棄されますがよろしいですか？"),
                                 platform::MsgKind::Warning,
                                 platform::MbYes | platform::MbCancel) == platform::MsgResult::Yes;
+}
+
+void ShowFilePanel(TFRycad1& w)
+{
+    // The file panel's action is greyed while its panel cannot be made.
+    if (w.MyFrame[15] == nullptr && w.Action[24] != nullptr)
+        w.Action[24]->trigger();
 }
 
 QString FolderOf(const QString& fileName)

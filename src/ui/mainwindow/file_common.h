@@ -46,6 +46,10 @@ public:
 // when it may be dropped (no figures, or Yes).
 bool ConfirmDiscard(TFRycad1& w);
 
+// Shows the file panel when no file panel is the current panel, as after
+// every opening and saving through the file commands.
+void ShowFilePanel(TFRycad1& w);
+
 // The folder of a file, with a trailing "/", as the window keeps it in
 // SaveFilePath.
 QString FolderOf(const QString& fileName);

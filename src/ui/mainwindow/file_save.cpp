@@ -81,6 +81,7 @@ bool TFRycad1::N15Click()
     SaveFilePath = FolderOf(answer.fileName);
     Title_Set();
     FileNameKeep1->SetFileName(SaveFileName);
+    ShowFilePanel(*this);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/controls/leiya.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/recent_files.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 
 #include <QApplication>
@@ -169,6 +170,7 @@ void TFRycad1::CreateComponents()
     CreateStatusArea();
     CreateWriteLayerControls();
     CreateActions();
+    CreateFileCommands();
 }
 
 void TFRycad1::ApplyResourceDefaults()
@@ -251,6 +253,7 @@ void TFRycad1::FormCreate(const QStringList& arguments)
                                  QStringLiteral("管理者として実行するか、RyCADの保存先を変更してください."),
                              platform::MsgKind::Error, platform::MbYes);
     }
+    FileNameKeep1->MDriveKakikomi = DriveKakikomi;
     // 9.
     if (!DriveKakikomi)
         return;
@@ -271,12 +274,13 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     update_data = true;
     LayoutBars();
     setAcceptDrops(true);
-    // 19. The drawing of the command line (opened by the file commands once
-    // they are part of the window).
+    // 19. The drawing of the command line; one that cannot be read leaves
+    // the empty drawing unnamed.
     _ParamStr = arguments.value(0);
-    if (!_ParamStr.isEmpty()) {
-        SaveFileName = _ParamStr;
+    if (!_ParamStr.isEmpty() && File_Open(_ParamStr)) {
+        SaveFileName = QFileInfo(_ParamStr).absoluteFilePath();
         SaveFilePath = QFileInfo(_ParamStr).absolutePath() + u'/';
+        FileNameKeep1->SetFileName(SaveFileName);
         QApplication::setApplicationDisplayName(_ParamStr);
     }
     // 20-24.

@@ -1,0 +1,316 @@
+// Opening drawings: by the menu's chooser, the recent-file list, a drop on
+// the window and the command line; and the new, empty drawing.
+
+#include "canvas/tcadbox.h"
+#include "kernel/numbers.h"
+#include "model/native_file/native_file_parse.h"
+#include "model/native_file/ry_open_save.h"
+#include "model/program_records.h"
+#include "platform/message_box.h"
+#include "ui/canvas_widget.h"
+#include "ui/controls/leiya.h"
+#include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/recent_files.h"
+#include "ui/mainwindow/tfrycad1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+// The paper box lists the papers without the empty numbers 5-7.
+void ShowPaper(QComboBox& box, int paperNo)
+{
+    const QSignalBlocker quiet(&box);
+    box.setCurrentIndex(paperNo < 5 ? paperNo : paperNo - 3);
+}
+
+// Every group and layer editable, group 0 layer 0 the write position.
+void ResetLayerStates(TcadBox& cad, TLeiya& bar)
+{
+    cad.FWriteGrupe_No = 0;
+    cad.FWriteReiya_No = 0;
+    bar.FWriteGrupe_No = 0;
+    bar.FWriteReiya_No = 0;
+    bar.FRG_ban = 0;
+    for (size_t g = 0; g < 16; ++g) {
+        bar.LGCheck[g] = LayerEditable;
+        bar.FR_ban[g] = 0;
+        for (size_t l = 0; l < 16; ++l) {
+            bar.Read_Check[g][l] = LayerEditable;
+            cad.MyDraw1->FRead_Check[g][l] = LayerEditable;
+            bar.LCheck[g][l] = LayerEditable;
+        }
+    }
+}
+
+// Why a native drawing file cannot even be handed to the reader; empty when
+// it can. The reader tells of a file it refuses by its content itself.
+QString UnreadableReason(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("ファイルが見つかりません。");
+    if (!model::IsBoundedRegularFile(fileName, std::numeric_limits<int64_t>::max()))
+        return QStringLiteral("図面ファイルではありません。");
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    return {};
+}
+
+void ShowOpenFailure(const QString& fileName, const QString& reason)
+{
+    platform::MessageDlg(QStringLiteral("%1 を開けません。\n%2").arg(fileName, reason),
+                         platform::MsgKind::Error, platform::MbOK);
+}
+
+// True when the file is a drawing this program reads and can be handed to
+// the reader; otherwise says why. The reader tells of a file it refuses by
+// its content itself.
+bool CanOpen(const QString& fileName)
+{
+    if (!AcceptDrawingType(fileName, false))
+        return false;
+    if (const QString reason = UnreadableReason(fileName); !reason.isEmpty()) {
+        ShowOpenFailure(fileName, reason);
+        return false;
+    }
+    return true;
+}
+
+// True when the whole file parses as a native drawing. A drop starts a new
+// drawing before it reads the file, so it looks at the file first.
+bool ParsesAsNativeDrawing(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    model::ryj::StagedDrawing staged;
+    return model::ryj::ParseNativeFile(bytes, model::ryj::ParseRequest{}, staged) ==
+           model::ryj::ParseStatus::Ok;
+}
+
+// The drawing a failed read must give back: the store, the canvas settings
+// the reader and the settings copy change, the layer bar and the records a
+// native file carries.
+struct DrawingSnapshot {
+    std::unique_ptr<Tdrawinp> store;
+    DocumentSettings settings;
+    LayerBarState bar;
+    model::ProgramRecords records;
+
+    void restore(TcadBox& cad, TLeiya& leiya)
+    {
+        cad.MyDraw1 = std::move(store);
+        static_cast<DocumentSettings&>(cad) = settings;
+        static_cast<LayerBarState&>(leiya) = bar;
+        model::ProgramWideRecords() = records;
+    }
+};
+
+// A picture at the world origin on the write group and layer, without the
+// pictures family: the square side of the picture panel's default size,
+// fitted to the image's proportions.
+void PlacePictureInStore(TcadBox& cad, const QString& fileName)
+{
+    double side = cad.SunPo.FmP_x;
+    if (SaturatedTrunc(side) == 0)
+        side = 200;
+    try {
+        if (!cad.MyDraw1->BitMapdata_add(0, 0, side, side, cad.FWriteGrupe_No, cad.FWriteReiya_No,
+                                         fileName, 1, cad.Fjpgtobmp))
+            return;
+    } catch (const PictureLoadError& e) {
+        ShowOpenFailure(fileName, QString::fromStdString(e.what()));
+        return;
+    }
+    for (size_t i = PictureSlotCount; i-- > 0;) {
+        const RBitMapData& p = cad.MyDraw1->MyBitMapData[i];
+        if (!p.FileName.isEmpty()) {
+            cad.Hani_Saisakuga(p.x1, p.y1, p.x2, p.y2);
+            break;
+        }
+    }
+}
+
+void StartNewDrawing(TFRycad1& w)
+{
+    TcadBox& cad = *w.cadBox1;
+    for (QStringList* list : {&w.MyHyoustr, &w.MyMemostr, &w.Myzahyostr, &w.Yazirusistr,
+                              &w.henkeiText, &w.Myhenmozi, &w.MyFhenmozi})
+        list->clear();
+    cad.DataAllclear();
+    w.FullRepaint();
+    cad.RingSakuYameSwitch = true;
+    if (w.paintSpeedButton) {
+        const QSignalBlocker quiet(w.paintSpeedButton);
+        w.paintSpeedButton->setChecked(false);
+    }
+    w.Leiya1->leyson = cad.MyDraw1->Fleyson;
+    model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    for (int g = 0; g < 16; ++g) {
+        names.setGroupName(g, QStringLiteral(" "));
+        for (int l = 0; l < 16; ++l)
+            names.setLayerName(g, l, QStringLiteral(" "));
+    }
+    w.ini_data_read(0);
+    ResetLayerStates(cad, *w.Leiya1);
+    ShowPaper(*w.Papabox1, cad.FPapa_No);
+    w.Leiya1->Repaint();
+    w.SaveFileName.clear();
+    w.Title_Set();
+    w.Speed_GL_hyozi();
+    w.N71Click();
+    ShowFilePanel(w);
+    w.CheckDatacount = 0;
+}
+
+} // namespace
+
+bool TFRycad1::File_Open(const QString& FileName)
+{
+    if (!CanOpen(FileName))
+        return false;
+
+    TcadBox& cad = *cadBox1;
+    {
+        const WaitCursor wait;
+        cad.services.Ring_Draw(cad);
+        cad.Ring_Switch = true;
+        cad.All_Esc(false);
+        // The drawing shown is kept aside until the new one has been read.
+        DrawingSnapshot kept{std::move(cad.MyDraw1), cad, *Leiya1, model::ProgramWideRecords()};
+        cad.MyDraw1 = std::make_unique<Tdrawinp>();
+        cad.DataAllclear();
+        sd_cadbox_copy(cad, false);
+        bool read = false;
+        QString failure;
+        try {
+            TRyOpenSaveobj obj(FileName);
+            const RyLayerTarget mainWindow{*Leiya1, *cad.MyDraw1};
+            read = obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *Leiya1, 0, cad.Fjpgtobmp, 1,
+                               &mainWindow);
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        if (!read) {
+            kept.restore(cad, *Leiya1);
+            cad.Ring_Switch = true;
+            if (!failure.isEmpty())
+                ShowOpenFailure(FileName, failure);
+            FullRepaint();
+            return false;
+        }
+        kept.store->iro_clear();
+    }
+
+    cad.services.Moziokosahen(cad);
+    cad.MResize();
+    FullRepaint();
+    cad.RingSakuYameSwitch = true;
+    LeiyabaSakugasyori();
+    ShowPaper(*Papabox1, cad.FPapa_No);
+    Leiya1->Repaint();
+    ShowScaleOfWriteGroup();
+    cad.FButonType = dtNo;
+    FSencolor = cad.Pen_color[cad.FPencol];
+    Fpstyle = cad.FPentyp - 1;
+    FBackcolor = cad.Color;
+    ShowPenButton();
+    return true;
+}
+
+void TFRycad1::Open1Click()
+{
+    FileChooserRequest request;
+    request.folder = SaveFilePath;
+    const FileChooserAnswer answer = ChooseFile(this, request);
+    if (!answer.chosen)
+        return;
+    // The chooser does not drop the drawing shown; opening another does.
+    if (!CanOpen(answer.fileName) || !ConfirmDiscard(*this))
+        return;
+    if (!File_Open(answer.fileName))
+        return;
+    FileNameKeep1->SetFileName(answer.fileName);
+    SaveFileName = answer.fileName;
+    SaveFilePath = FolderOf(answer.fileName);
+    Title_Set();
+    Speed_GL_hyozi();
+    CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
+    N71Click();
+    ShowFilePanel(*this);
+}
+
+void TFRycad1::FileNameKeep1Select(const QString& SelectFileName)
+{
+    if (!CanOpen(SelectFileName) || !ConfirmDiscard(*this))
+        return;
+    if (paintSpeedButton && paintSpeedButton->isChecked()) {
+        paintSpeedButton->setChecked(false);
+        paintSpeedButtonClick();
+    }
+    if (!File_Open(SelectFileName))
+        return;
+    SaveFileName = SelectFileName;
+    Title_Set();
+    SaveFilePath = FolderOf(SelectFileName);
+    Speed_GL_hyozi();
+    N71Click();
+    ShowFilePanel(*this);
+}
+
+void TFRycad1::AcceptFiles(const QStringList& FileNames)
+{
+    if (FileNames.isEmpty())
+        return;
+    const QString name = FileNames.front();
+    const QString ext = LowerFileExtension(name);
+    if (IsPictureExtension(ext)) {
+        TcadBox& cad = *cadBox1;
+        if (cad.services.pictureAdd)
+            cad.services.pictureAdd(cad, name);
+        else
+            PlacePictureInStore(cad, name);
+        cad.All_Esc(false);
+        cad.FButonType = dtpictureMove;
+    } else if (!CanOpen(name)) {
+        // Refused before the drawing shown is dropped for it.
+    } else if (!ParsesAsNativeDrawing(name)) {
+        // The reader tells why, and the drawing shown stays.
+        File_Open(name);
+    } else if (ConfirmDiscard(*this)) {
+        StartNewDrawing(*this);
+        if (File_Open(name)) {
+            FileNameKeep1->SetFileName(name);
+            SaveFileName = name;
+            SaveFilePath = FolderOf(name);
+            QApplication::setApplicationDisplayName(QFileInfo(name).fileName());
+        }
+    }
+    FullRepaint();
+}
+
+void TFRycad1::Action43Execute(QObject* /*Sender*/)
+{
+    if (ConfirmDiscard(*this))
+        StartNewDrawing(*this);
+}
+
+} // namespace ui

@@ -1,0 +1,110 @@
+#pragma once
+// A main window in a program folder of its own, with a scripted file chooser,
+// a fixed-disk drive test and recorded message boxes, for the tests of
+// opening, saving, backing up and the recent-file list.
+
+#include "mainwindow_fixtures.h"
+#include "model/native_file_fixtures.h"
+
+#include "canvas/tcadbox.h"
+#include "platform/message_box.h"
+#include "ui/mainwindow/recent_files.h"
+#include "ui/mainwindow/tfrycad1.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace filetest {
+
+// A native drawing of `lines` lines on paper `paper`.
+inline void WriteDrawing(const QString& path, int lines, uint8_t paper = 2)
+{
+    ryjtest::Canvas c;
+    c.settings.FPapa_No = paper;
+    for (int i = 0; i < lines; ++i)
+        c.store.Fdata.push_back(ryjtest::Line(i, 0, i, 10));
+    model::ProgramRecords records;
+    TRyOpenSaveobj obj(path, records);
+    ASSERT_TRUE(obj.Ry_save_bk(c.rc(), c.bar));
+}
+
+// The figure count of a native drawing file; -1 when it cannot be read.
+inline int FiguresIn(const QString& path)
+{
+    platform::MessageBoxRecorder quiet;
+    ryjtest::Canvas c;
+    model::ProgramRecords records;
+    TRyOpenSaveobj obj(path, records);
+    if (!obj.Ry_Open(c.rc(), c.bar, 0, false, 0))
+        return -1;
+    return c.store.Fdata.Count();
+}
+
+struct FileWindowTest : ::testing::Test {
+    QTemporaryDir program; // the program folder
+    QTemporaryDir work;    // where the drawings lie
+    std::unique_ptr<platform::ProgramFolderOverride> folder;
+    platform::MessageBoxRecorder boxes;
+    std::unique_ptr<ui::TFRycad1> w;
+    std::deque<ui::FileChooserAnswer> answers;   // the chooser's next answers
+    std::vector<ui::FileChooserRequest> asked;   // what the chooser was asked
+    ui::DriveKind drive = ui::DriveKind::Fixed;  // the kind of every drive
+
+    void SetUp() override
+    {
+        mainwindow_test::EnsureApp();
+        mainwindow_test::ResetProgramWideSettings();
+        folder = std::make_unique<platform::ProgramFolderOverride>(program.path());
+        makeWindow();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        folder.reset();
+        mainwindow_test::ResetProgramWideSettings();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("RyCAD"));
+    }
+
+    void makeWindow(const QStringList& arguments = {})
+    {
+        w.reset();
+        w = std::make_unique<ui::TFRycad1>(arguments);
+        script();
+    }
+    void script()
+    {
+        w->DriveKindOfPath = [this](const QString&) { return drive; };
+        w->ChooseFile = [this](QWidget*, const ui::FileChooserRequest& r) {
+            asked.push_back(r);
+            if (answers.empty())
+                return ui::FileChooserAnswer{};
+            const ui::FileChooserAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+    }
+
+    QString at(const QString& name) const { return work.filePath(name); }
+    void choose(const QString& path) { answers.push_back({true, path}); }
+    int figures() const { return w->cadBox1->MyDraw1->Fdata.Count(); }
+    void addLines(int n)
+    {
+        TcadBox& b = *w->cadBox1;
+        for (int i = 0; i < n; ++i)
+            b.SenData_Add(*b.MyDraw1, i, 20, i + 5, 30);
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const platform::MessageRequest& m : boxes.boxes())
+            texts << m.text;
+        return texts;
+    }
+    QString title() const { return QGuiApplication::applicationDisplayName(); }
+};
+
+} // namespace filetest

@@ -1,0 +1,177 @@
+// Saving drawings through the window's own routines: save, save-as, the
+// previous copy and the changed flag.
+
+#include "mainwindow_file_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using filetest::FiguresIn;
+using filetest::WriteDrawing;
+using mainwindow_test::ReadFile;
+using platform::MsgResult;
+
+struct FileSaveTest : filetest::FileWindowTest {
+    // plan.ryj with two lines, opened, and one line added.
+    QString openPlanAndDraw()
+    {
+        const QString plan = at("plan.ryj");
+        WriteDrawing(plan, 2);
+        choose(plan);
+        w->Open1Click();
+        addLines(1);
+        w->update_data = true;
+        return plan;
+    }
+};
+
+TEST_F(FileSaveTest, SavingOverKeepsThePreviousCopy)
+{
+    const QString plan = openPlanAndDraw();
+    const QByteArray before = ReadFile(plan);
+    w->Action48Execute(nullptr);
+
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    EXPECT_EQ(ReadFile(at("plan.r$$")), before);
+    EXPECT_EQ(FiguresIn(plan), 3);
+    EXPECT_FALSE(w->update_data);
+    EXPECT_EQ(w->CheckDatacount, 3);
+    // Nothing but the drawing and its previous copy: no temporary file left.
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), (QStringList{"plan.r$$", "plan.ryj"}));
+}
+
+TEST_F(FileSaveTest, NoPreviousCopyAwayFromFixedDisks)
+{
+    for (ui::DriveKind kind : {ui::DriveKind::Removable, ui::DriveKind::Remote,
+                               ui::DriveKind::CdRom, ui::DriveKind::RamDisk}) {
+        SCOPED_TRACE(int(kind));
+        const QString plan = openPlanAndDraw();
+        drive = kind;
+        w->Action48Execute(nullptr);
+        EXPECT_EQ(FiguresIn(plan), 3);
+        EXPECT_FALSE(QFile::exists(at("plan.r$$")));
+        drive = ui::DriveKind::Fixed;
+    }
+}
+
+TEST_F(FileSaveTest, FailedWriteKeepsTheChangedFlagAndSaysSo)
+{
+    const QString plan = openPlanAndDraw();
+    const QByteArray before = ReadFile(plan);
+    // The folder is gone: neither the copy nor the drawing can be written.
+    w->SaveFileName = at("gone/plan.ryj");
+    w->CheckDatacount = 0;
+    w->Action48Execute(nullptr);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(messages()[0].startsWith(at("gone/plan.ryj") + QStringLiteral(u" に保存できませんでした。")));
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
+    EXPECT_TRUE(w->update_data);
+    EXPECT_EQ(w->CheckDatacount, 0);
+    EXPECT_EQ(ReadFile(plan), before);
+    EXPECT_FALSE(QFile::exists(at("plan.r$$")));
+
+    // Save-as into a folder that does not exist: the name stays as well.
+    w->SaveFileName = plan;
+    boxes.clear();
+    choose(at("gone/other.ryj"));
+    EXPECT_FALSE(w->N15Click());
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(w->update_data);
+    EXPECT_EQ(w->SaveFileName, plan);
+    EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);
+}
+
+TEST_F(FileSaveTest, OtherTypesAreRefusedNotReportedAsSaved)
+{
+    const QString plan = openPlanAndDraw();
+    const struct {
+        const char* name;
+        const char16_t* message;
+    } cases[] = {
+        {"a.txt", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
+        {"a", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
+        {"a.jww", u"JWW形式ではまだ保存できません。"},
+        {"a.JWC", u"JWC形式ではまだ保存できません。"},
+        {"a.dxf", u"DXF形式ではまだ保存できません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Save-as to that name.
+        boxes.clear();
+        choose(at(c.name));
+        EXPECT_FALSE(w->N15Click());
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf16(c.message)});
+        EXPECT_FALSE(QFile::exists(at(c.name)));
+        EXPECT_TRUE(w->update_data);
+        EXPECT_EQ(w->SaveFileName, plan);
+        EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);
+        // Save under that name.
+        boxes.clear();
+        w->SaveFileName = at(c.name);
+        w->Action48Execute(nullptr);
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf16(c.message)});
+        EXPECT_FALSE(QFile::exists(at(c.name)));
+        EXPECT_TRUE(w->update_data);
+        w->SaveFileName = plan;
+    }
+}
+
+TEST_F(FileSaveTest, SaveAsWritesAndRenames)
+{
+    const QString plan = openPlanAndDraw();
+    const QString copy = at("copy.ryj");
+    choose(copy);
+    EXPECT_TRUE(w->N15Click());
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].save);
+    EXPECT_EQ(asked[1].presetName, plan);
+    EXPECT_EQ(FiguresIn(copy), 3);
+    EXPECT_EQ(FiguresIn(plan), 2);
+    EXPECT_FALSE(w->update_data);
+    EXPECT_EQ(w->SaveFileName, copy);
+    EXPECT_EQ(title(), "copy.ryj");
+    EXPECT_EQ(w->FileNameKeep1->FileNames()[0], copy);
+    // Save-as does not reset the backup count.
+    EXPECT_EQ(w->CheckDatacount, 2);
+}
+
+TEST_F(FileSaveTest, UnnamedAndEmptyDrawings)
+{
+    // An empty drawing: save-as does nothing at all.
+    EXPECT_FALSE(w->N15Click());
+    EXPECT_TRUE(asked.empty());
+
+    // Save on an unnamed drawing runs save-as; cancelling it writes nothing.
+    addLines(2);
+    w->update_data = false;
+    w->Action48Execute(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_TRUE(w->update_data);
+    EXPECT_TRUE(w->SaveFileName.isEmpty());
+    EXPECT_TRUE(QDir(work.path()).entryList(QDir::Files).isEmpty());
+
+    choose(at("new.ryj"));
+    w->Action48Execute(nullptr);
+    EXPECT_EQ(FiguresIn(at("new.ryj")), 2);
+    EXPECT_EQ(w->SaveFileName, at("new.ryj"));
+    EXPECT_FALSE(w->update_data);
+}
+
+TEST_F(FileSaveTest, CloseQuestionYesRunsSaveAs)
+{
+    addLines(1);
+    w->update_data = true;
+    w->show();
+    choose(at("closing.ryj"));
+    boxes.answerWith(MsgResult::Yes);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(FiguresIn(at("closing.ryj")), 1);
+    EXPECT_FALSE(w->update_data);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+} // namespace
