@@ -208,6 +208,18 @@ TEST_F(KeysTest, DragMenuPositionsRunTheirCommands)
     EXPECT_EQ(made[17], before);
 }
 
+TEST_F(KeysTest, ReleaseOnACommandOfTheDragMenuRunsItsAction)
+{
+    TcadBox& b = *w->cadBox1;
+    b.Hit_Hantei = true; // the drag offered the line
+    b.HitButonType = dtDraf;
+    b.Dra_ichi = 1;
+    b.MouseUp(MouseButton::Left, ShiftState(), 10, 10);
+    EXPECT_EQ(openSlot(), 2);
+    EXPECT_EQ(ticked(), 8);
+    EXPECT_EQ(b.FKomand_ichi, 0);
+}
+
 TEST_F(KeysTest, DimensionPositionAlternatesItsRememberedMode)
 {
     for (uint8_t expected : {1, 0, 1}) {
