@@ -43,16 +43,13 @@ public:
             }
             return false;
         }
-        try {
-            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-            if (w_.FormShortCut(k->key(), mods))
-                return true;
-            if (QAction* a = ActionOfKey(*k)) {
-                a->trigger();
-                return true;
-            }
-        } catch (...) {
-            // No exception leaves an event handler.
+        // An error of a command goes on to the application, which shows it.
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if (w_.FormShortCut(k->key(), mods))
+            return true;
+        if (QAction* a = ActionOfKey(*k)) {
+            a->trigger();
+            return true;
         }
         return false;
     }
