@@ -13,7 +13,7 @@
 #include "ui/controls/leiya.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_settings_file.h"
-#include "ui/mainwindow/status_shared.h"
+#include "ui/mainwindow/status_mouse_hook.h"
 #include "ui/mainwindow/tfrycad1.h"
 
 #include <QAbstractItemView>
@@ -239,12 +239,13 @@ void TFRycad1::LayoutStatusArea()
     place(zikuSpeedButton1, 34, y1);
     place(Speedwaku1, 30, y1);
     place(Speedhatchbtn1, 30, y1);
-    place(SpeedmemoButton1, 24, y1);
-    place(Speedofset1, 52, y1);
-    place(SpeedButtong1, 24, y1);
     x = start;
     place(SpeedButton50, 60, y2);
     place(SpeedButton51, 24, y2);
+    place(SpeedmemoButton1, 24, y2);
+    place(Speedofset1, 52, y2);
+    place(SpeedButtong1, 24, y2);
+    // The status area follows the grid button.
     StatusBar1->move(x, y2);
 }
 
@@ -288,7 +289,7 @@ void TFRycad1::cadBox1Sakuga_Click()
     if (New != 0)
         ApplyScaleChange(New, Old / New, false);
     else
-        RepaintCanvas(*this);
+        FullRepaint();
     Leiya1->PaintBox_Sakuga = false;
 }
 
@@ -301,7 +302,7 @@ void TFRycad1::Papabox1Change()
         return;
     cadBox1->FPapa_No = static_cast<uint8_t>(PaperNumberOfItem(item));
     cadBox1->MResize();
-    RepaintCanvas(*this);
+    FullRepaint();
     canvasWidget->setFocus();
 }
 
@@ -363,7 +364,7 @@ void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
     b.Dstart.y *= Bai;
     if (textsToo)
         b.Moziokosahen();
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 // ---- Switch buttons ----
@@ -386,10 +387,11 @@ void TFRycad1::paintSpeedButtonClick()
         b.Firo_Check = false;
         b.FGra_on = false;
     }
-    RepaintCanvas(*this);
-    if (PAINT1) {
-        PAINT1->setCheckable(true);
-        PAINT1->setChecked(paintSpeedButton->isChecked());
+    FullRepaint();
+    // The paint action's menu item is ticked with the button.
+    if (QAction* paint = PAINT1 ? PAINT1 : ActionOfTag(60)) {
+        paint->setCheckable(true);
+        paint->setChecked(paintSpeedButton->isChecked());
     }
     QApplication::restoreOverrideCursor();
 }
@@ -414,7 +416,7 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
         b.Firo_Check = true;
         b.FGra_on = false;
     }
-    RepaintCanvas(*this);
+    FullRepaint();
     QApplication::restoreOverrideCursor();
 }
 
@@ -423,7 +425,7 @@ void TFRycad1::Speedwaku1Click()
     const bool down = Speedwaku1->isChecked();
     Speedwaku1->setText(down ? QStringLiteral("[あ]") : QStringLiteral("あ"));
     cadBox1->FStrWakuView = down;
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 void TFRycad1::zikuSpeedButton1MouseDown(Qt::MouseButton Button)
@@ -471,7 +473,7 @@ void TFRycad1::Action44Execute(QObject*)
     if (GridDialog)
         GridDialog(*this);
     SpeedButtong1->setChecked(cadBox1->FGridview != 0);
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 void TFRycad1::SpeedButton11Click(QObject* Sender)
@@ -528,7 +530,7 @@ void TFRycad1::Label9Click()
 {
     TcadBox& b = *cadBox1;
     b.BKdata_hozon(1);
-    RepaintCanvas(*this, false);
+    FullRepaint(false);
     LeiyabaSakugasyori();
     Leiya1->Repaint();
 }
@@ -538,12 +540,6 @@ void TFRycad1::N82Click()
     cadBox1->MyDraw1->glplay_saikochiku();
     Leiya1->leyson = cadBox1->MyDraw1->Fleyson;
     Leiya1->Repaint();
-}
-
-void RepaintCanvas(TFRycad1& w, bool _han)
-{
-    w.cadBox1->Paint_original(_han);
-    w.canvasWidget->update();
 }
 
 } // namespace ui

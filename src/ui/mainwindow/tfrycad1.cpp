@@ -170,6 +170,7 @@ void TFRycad1::CreateComponents()
     CreateStatusArea();
     CreateWriteLayerControls();
     CreateActions();
+    BindWriteLayerActions();
     CreateFileCommands();
 }
 

@@ -346,6 +346,7 @@ private:
     void LayoutStatusArea();
     void ApplyScaleChange(double New, double Bai, bool textsToo);
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
+    void BindWriteLayerActions();
 
     CommandRegistry registry_;
     CanvasServices services_;

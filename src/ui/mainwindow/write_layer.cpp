@@ -13,7 +13,7 @@
 #include "ui/controls/leiya.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_settings_file.h"
-#include "ui/mainwindow/status_shared.h"
+#include "ui/mainwindow/status_mouse_hook.h"
 #include "ui/mainwindow/tfrycad1.h"
 
 #include <QMenu>
@@ -64,6 +64,14 @@ void TFRycad1::CreateWriteLayerControls()
     koteiSpeedButton->setCheckable(true);
     koteiSpeedButton->setAutoRaise(true);
     SetHint(koteiSpeedButton, QStringLiteral("表示範囲固定"));
+    // The button runs the fixed-view action and always shows the canvas's
+    // state, also when that action is not available.
+    connect(koteiSpeedButton, &QToolButton::clicked, this, [this] {
+        QAction* fixedView = ActionOfTag(62);
+        if (fixedView && fixedView->isEnabled())
+            fixedView->trigger();
+        koteiSpeedButton->setChecked(cadBox1->FView_hani_Kotei);
+    });
 
     PopupMenu1 = new QMenu(this);
     for (int i = 0; i < GLMemoryCount; ++i) {
@@ -98,6 +106,16 @@ void TFRycad1::CreateWriteLayerControls()
     connect(Leiya1, &TLeiya::mouseMove, this,
             [this](Qt::KeyboardModifiers s, int x, int y) { Leiya1MouseMove(s, x, y); });
     connect(Leiya1, &TLeiya::mouseLeave, this, [this] { Leiya1MouseLeave(); });
+}
+
+void TFRycad1::BindWriteLayerActions()
+{
+    // "移1" .. "移5"; the display dialog's actions wait for the dialog.
+    BindAction(68, [this](QObject* s) { Action68Execute(s); });
+    BindAction(69, [this](QObject* s) { Action69Execute(s); });
+    BindAction(70, [this](QObject* s) { Action70Execute(s); });
+    BindAction(71, [this](QObject* s) { Action71Execute(s); });
+    BindAction(72, [this](QObject* s) { Action72Execute(s); });
 }
 
 void TFRycad1::LeiyabaSakugasyori()
@@ -202,7 +220,7 @@ void TFRycad1::Leiya1MouseLeave()
         return;
     Leiya1->FG_click_han = false;
     Leiya1->Repaint();
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 void TFRycad1::GLview1MouseUp(Qt::MouseButton Button)
@@ -216,7 +234,7 @@ void TFRycad1::GLview1MouseUp(Qt::MouseButton Button)
         Speed_GL_hyozi();
         Sencoltyp_Hen(cadBox1->FWriteGrupe_No, cadBox1->FWriteReiya_No, false);
     }
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 void TFRycad1::Action54Execute(QObject*)
@@ -307,7 +325,7 @@ void TFRycad1::GL_Idou(int slot)
         Action15->setChecked(m.ViewKept);
     }
     b.MResize();
-    RepaintCanvas(*this);
+    FullRepaint();
 }
 
 void TFRycad1::N111Click(QObject* Sender)

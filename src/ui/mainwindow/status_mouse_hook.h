@@ -1,7 +1,5 @@
 #pragma once
-// What the status-area and write-layer handlers of the main window share.
-//
-// StatusMouseHook: the mouse events of a control that the main window handles beside the
+// The mouse events of a control that the main window handles beside the
 // control's own reaction (a right press on a speed button, the pen button's
 // left edge, a click on a label): each arrives before the control sees it.
 
@@ -12,8 +10,6 @@
 #include <functional>
 
 namespace ui {
-
-class TFRycad1;
 
 class StatusMouseHook : public QObject {
 public:
@@ -53,8 +49,5 @@ private:
     }
     Handler handler_;
 };
-
-// The full repaint of the window's canvas, shown at once.
-void RepaintCanvas(TFRycad1& w, bool _han = true);
 
 } // namespace ui
