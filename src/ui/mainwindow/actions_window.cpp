@@ -272,6 +272,8 @@ void TFRycad1::BindAction(int n, std::function<void(QObject*)> handler)
         return;
     actionHandlers_[static_cast<size_t>(n)] = std::move(handler);
     const ActionDef& d = ActionTable()[static_cast<size_t>(n - 1)];
+    if (n == 52 && !KeySettingsDialog)
+        return; // nothing to show yet
     // The actions that start greyed are enabled by their owner when due;
     // before the actions exist, making them sets their states.
     if (Action[n])

@@ -138,8 +138,9 @@ public:
     // Gives action `n` the handler of the part of the window that owns it
     // (its ActionNExecute); an action without a handler stays greyed.
     void BindAction(int n, std::function<void(QObject*)> handler);
-    // The key settings dialog "ｷ-設定", shown modally at `topLeft`; until it
-    // is given, "ｼｮ-ﾄｶｯﾄｷ-設定" stays greyed.
+    // The key settings dialog "ｷ-設定", shown modally at `topLeft`. Without
+    // it "ｼｮ-ﾄｶｯﾄｷ-設定" is greyed; given after the window is made, it is
+    // offered once BindAction(52, ...) gives the action its handler again.
     std::function<void(TFRycad1& owner, QPoint topLeft)> KeySettingsDialog;
 #define RYCAD_ACTION_HANDLER(n) \
     void Action##n##Execute(QObject* Sender) { ActionExecute(n, Sender); }
