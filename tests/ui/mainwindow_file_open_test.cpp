@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -116,8 +117,9 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
             // A drop looks at the file before it asks.
             const bool asks = c.byContent && route != 2;
             ASSERT_EQ(boxes.boxes().size(), asks ? 2u : 1u) << messages().join('|').toStdString();
-            if (asks)
+            if (asks) {
                 EXPECT_EQ(messages()[0], kDiscard);
+            }
             EXPECT_TRUE(messages().back().startsWith(QString::fromUtf16(c.message)))
                 << messages().back().toStdString();
             EXPECT_EQ(w->cadBox1->MyDraw1.get(), store);
@@ -156,6 +158,42 @@ TEST_F(FileOpenTest, RecentListSelectionOpensWithoutReordering)
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], b);
     // Only the chooser's opening resets the backup count.
     EXPECT_EQ(w->CheckDatacount, 7);
+}
+
+TEST_F(FileOpenTest, FileMenuHoldsTheFileItemsAndTheRecentNames)
+{
+    const QString plan = at("plan.ryj");
+    WriteDrawing(plan, 1);
+    auto captions = [this] {
+        QStringList t;
+        for (QAction* a : w->FileMenu->actions())
+            t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return t;
+    };
+    QStringList menu = captions();
+    const qsizetype exit = menu.indexOf(QStringLiteral(u"終了"));
+    ASSERT_GE(exit, 0);
+    for (const char16_t* item : {u"ﾌｧｲﾙを開く", u"名前をつけて保存", u"経歴のクリア"}) {
+        const qsizetype at = menu.indexOf(QString::fromUtf16(item));
+        EXPECT_GE(at, 0);
+        EXPECT_LT(at, exit);
+    }
+    EXPECT_EQ(menu.size(), exit + 1);
+
+    // The items run the window's routines.
+    choose(plan);
+    w->Open1->trigger();
+    EXPECT_EQ(figures(), 1);
+    menu = captions();
+    EXPECT_EQ(menu.mid(exit + 1), (QStringList{"-", plan}));
+
+    w->N80->trigger();
+    EXPECT_EQ(captions().size(), exit + 1);
+    EXPECT_TRUE(w->FileNameKeep1->FileNames()[0].isEmpty());
+
+    choose(at("copy.ryj"));
+    w->N15->trigger();
+    EXPECT_EQ(FiguresIn(at("copy.ryj")), 1);
 }
 
 TEST_F(FileOpenTest, DropPlacesPicturesAndOpensDrawings)
