@@ -299,6 +299,8 @@ void DrafRen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.S_button = _M_button::none;
         return;
     }
+    // A Ctrl press takes its point as the plain button does, with the
+    // placement offset that Ctrl switches on.
     _M_button b = box.S_button;
     if (b == _M_button::CL)
         b = _M_button::L;
