@@ -13,6 +13,7 @@
 #include "ui/mainwindow/recent_files.h"
 #include "ui/mainwindow/tfrycad1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -283,6 +284,10 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
     const QString name = FileNames.front();
     const QString ext = LowerFileExtension(name);
     if (IsPictureExtension(ext)) {
+        // The picture panel, once its family exists (its action is greyed
+        // until then).
+        if (Action[23] != nullptr)
+            Action[23]->trigger();
         TcadBox& cad = *cadBox1;
         if (cad.services.pictureAdd)
             cad.services.pictureAdd(cad, name);
