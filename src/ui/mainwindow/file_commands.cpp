@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <exception>
 
 namespace ui {
 
@@ -50,12 +49,9 @@ public:
             if (names.isEmpty())
                 return true;
             drop->acceptProposedAction();
-            try {
-                w_.AcceptFiles(names);
-            } catch (const std::exception&) {
-                // The readers report their failures themselves; nothing may
-                // leave an event handler.
-            }
+            // What no reader reports itself goes on to the application's
+            // handler, which shows it.
+            w_.AcceptFiles(names);
             return true;
         }
         return false;
