@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -89,6 +90,38 @@ TEST_F(StatusAreaTest, HalvingTheScaleDoublesTheGroupsCoordinatesAndKeepsTextExt
     EXPECT_DOUBLE_EQ(fig(2).mx2 - fig(2).mx1, extent);
     EXPECT_DOUBLE_EQ(b->Dstart.x, 6);
     EXPECT_DOUBLE_EQ(b->Dstart.y, 8);
+}
+
+TEST_F(StatusAreaTest, TypingAScaleAndEnterInTheBoxRescalesTheGroup)
+{
+    addLine(0, 0, 10, 20, 30, 40);
+    w->show();
+    QLineEdit* edit = w->ScaleBox1->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("50"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(b->FGrupe_Scale[0], 50);
+    EXPECT_EQ(fig(0).x2, 60);
+    EXPECT_EQ(w->focusWidget(), w->canvasWidget);
+}
+
+TEST_F(StatusAreaTest, PickingAPaperInTheListRefitsAndFocusesTheCanvas)
+{
+    w->show();
+    w->Papabox1->setFocus();
+    w->Papabox1->setCurrentIndex(0);
+    // Down steps through the list as a pick does.
+    QTest::keyClick(w->Papabox1, Qt::Key_Down);
+    EXPECT_EQ(w->Papabox1->currentText(), QStringLiteral("A1"));
+    EXPECT_EQ(b->FPapa_No, 1);
+    EXPECT_EQ(w->focusWidget(), w->canvasWidget);
+    // Page keys in the paper box hand the focus to the canvas too.
+    w->Papabox1->setFocus();
+    QTest::keyClick(w->Papabox1, Qt::Key_PageDown);
+    EXPECT_EQ(w->focusWidget(), w->canvasWidget);
+    EXPECT_EQ(b->FPapa_No, 1);
 }
 
 TEST_F(StatusAreaTest, SameScaleOrZeroChangesNothingAndDoesNotRepaint)

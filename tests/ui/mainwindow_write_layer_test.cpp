@@ -194,7 +194,8 @@ TEST_F(WriteLayerTest, DisplayDialogOpenings)
     EXPECT_EQ(calls[0].bounds.width(), w->width() - w->Panel3->width());
     EXPECT_EQ(w->GLview1->text(), QStringLiteral("[B]"));
     EXPECT_EQ(b->FPencol, 7);
-    w->GLview1MouseUp(Qt::RightButton);
+    // A right click on the button itself: the group view.
+    QTest::mouseClick(w->GLview1, Qt::RightButton);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_TRUE(calls[1].groupView);
 
