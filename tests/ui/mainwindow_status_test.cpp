@@ -124,6 +124,30 @@ TEST_F(StatusAreaTest, PickingAPaperInTheListRefitsAndFocusesTheCanvas)
     EXPECT_EQ(b->FPapa_No, 1);
 }
 
+TEST_F(StatusAreaTest, TextEndsAreRecomputedForTheDrawingAndTheCopy)
+{
+    b->MoziFGaibuAdd(5, 6, 90, QStringLiteral("文字"), 1, 0, 0, 0);
+    const Rdata text = fig(0);
+    store->Fdata[0].mx2 = 0;
+    store->Fdata[0].my2 = 0;
+    // What the file readers call after a drawing was read.
+    b->services.Moziokosahen(*b);
+    EXPECT_DOUBLE_EQ(fig(0).mx2, text.mx2);
+    EXPECT_DOUBLE_EQ(fig(0).my2, text.my2);
+    // The copy data takes its strings from its own list; a text whose
+    // string index is no slot keeps its end.
+    Rdata copy = text;
+    copy.mx2 = copy.my2 = 0;
+    copy.s = 0;
+    store->FDDStrList = QStringList{QStringLiteral("文字")};
+    store->Copydata_add(copy, 1);
+    copy.s = 7;
+    store->Copydata_add(copy, 1);
+    b->Moziokosahen_copydata();
+    EXPECT_DOUBLE_EQ(store->FCopydata[0].my2, text.my2);
+    EXPECT_EQ(store->FCopydata[1].my2, 0);
+}
+
 TEST_F(StatusAreaTest, SameScaleOrZeroChangesNothingAndDoesNotRepaint)
 {
     addLine(0, 0, 10, 20, 30, 40);

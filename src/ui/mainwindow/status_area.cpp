@@ -205,6 +205,10 @@ void TFRycad1::CreateStatusArea()
         left->insertWidget(1, stocks);
     }
 
+    // The text end points that a drawing being opened needs again are the
+    // canvas's own.
+    services_.Moziokosahen = [](TcadBox& c) { c.Moziokosahen(); };
+
     // Canvas events.
     b.FMouse_move = [this](TcadBox&, ShiftState s, double x, double y) { cadBox1mouse_move(s, x, y); };
     b.FMouse_up = [this](TcadBox&, MouseButton bt, ShiftState s, double x, double y) {
