@@ -232,17 +232,44 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         p.fillRect(event->rect(), palette().window());
         return;
     }
-    if (!pending_.isEmpty()) {
-        const QRegion dirty = pending_;
-        pending_ = QRegion();
-        box_->FCanvas.SetClipRegion(dirty);
-        guarded([&] { box_->Paint(); });
-        box_->FCanvas.ResetClip();
-    }
+    // Qt may paint before the queued redraw ran (a first exposure, a grab):
+    // the buffer must be current for what is copied.
+    if (!pending_.isEmpty())
+        redrawPending();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
         p.drawImage(r, box_->backBuffer, r);
+}
+
+void CanvasWidget::queueRedraw()
+{
+    if (redrawQueued_)
+        return;
+    redrawQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { redrawPending(); }, Qt::QueuedConnection);
+}
+
+void CanvasWidget::redrawPending()
+{
+    redrawQueued_ = false;
+    if (!box_ || pending_.isEmpty())
+        return;
+    const QRegion dirty = pending_;
+    pending_ = QRegion();
+    platform::GdiCanvas& c = box_->FCanvas;
+    c.SetClipRegion(dirty);
+    // The background erase that precedes every repaint: the redraw of an
+    // invalidated area paints figures only, so whatever was removed there
+    // must not stay behind.
+    const platform::TBrush brush = c.Brush;
+    c.Brush.Style = platform::bsSolid;
+    c.Brush.Color = box_->Color;
+    c.FillRect(0, 0, box_->backBuffer.width(), box_->backBuffer.height());
+    c.Brush = brush;
+    guarded([&] { box_->Paint(); });
+    c.ResetClip();
+    update(dirty);
 }
 
 void CanvasWidget::invalidate(const QRegion& region)
@@ -251,13 +278,13 @@ void CanvasWidget::invalidate(const QRegion& region)
     if (r.isEmpty())
         return;
     pending_ += r;
-    update(r);
+    queueRedraw();
 }
 
 void CanvasWidget::invalidateAll()
 {
     pending_ = QRegion(rect());
-    update();
+    queueRedraw();
 }
 
 void CanvasWidget::showHint(const QString& text, const QPoint& screenPos)

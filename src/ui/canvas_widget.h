@@ -6,9 +6,10 @@
 // Painting follows the rules of the platform the drawing code was written
 // for: everything is drawn into the back buffer as it happens (rubber bands
 // in XOR included), and a paint only copies it. Areas the canvas invalidated
-// are collected; the next paint first redraws the drawing clipped to them, so
-// an XOR rubber band outside them survives. A paint caused only by exposure
-// copies the buffer as it is.
+// are collected and, once the events already posted have been handed over,
+// filled with the background and redrawn clipped to them, so an XOR rubber
+// band outside them survives; then the screen is updated. A paint caused only
+// by exposure copies the buffer as it is.
 
 #include "canvas/canvas_host.h"
 #include "canvas/shift_state.h"
@@ -81,6 +82,10 @@ protected:
 
 private:
     void flushNotifications();
+    // The erase and redraw of the invalidated areas, run from the event loop
+    // after the events posted before it.
+    void queueRedraw();
+    void redrawPending();
     void press(QMouseEvent* event, bool doubleClick);
     // Runs a call into the canvas; an error it raises is shown, never let
     // out of the event handler.
@@ -90,6 +95,7 @@ private:
     TcadBox* box_ = nullptr;
     platform::InputProbe* probe_ = nullptr;
     QRegion pending_;
+    bool redrawQueued_ = false;
     std::unique_ptr<QLabel> hint_;
 };
 

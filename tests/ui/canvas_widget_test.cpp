@@ -237,6 +237,40 @@ TEST_F(CanvasWidgetTest, AnXorBandOutsideTheDirtyRegionSurvivesAPaint)
     EXPECT_EQ(box->backBuffer.pixel(40, 50), platform::TColorToRgb(0x000000));
 }
 
+TEST_F(CanvasWidgetTest, AnInvalidatedAreaIsErasedAndRedrawnWithoutWaitingForAPaint)
+{
+    box->Color = 0x000000;
+    showAndPaint();
+    // The redraw of an invalidated area paints figures only, never the
+    // background.
+    services.Drawit = [this](TcadBox&, bool, bool) {
+        ++redraws;
+        return false;
+    };
+    platform::GdiCanvas& c = box->FCanvas;
+    c.Brush.Style = platform::bsSolid;
+    c.Brush.Color = 0x00FF00; // a figure that was deleted, in and out of the area
+    c.FillRect(0, 0, 100, 20);
+    const int before = redraws;
+
+    widget->invalidate(QRegion(0, 0, 50, 30));
+    EXPECT_EQ(redraws, before) << "nothing is drawn inside the routine that invalidated";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, before + 1);
+    EXPECT_TRUE(widget->pendingRegion().isEmpty());
+    EXPECT_EQ(box->backBuffer.pixel(10, 10), platform::TColorToRgb(0x000000)) << "erased";
+    EXPECT_EQ(box->backBuffer.pixel(70, 10), platform::TColorToRgb(0x00FF00)) << "outside kept";
+    EXPECT_EQ(c.Brush.Color, 0x00FF00u) << "the canvas keeps its brush";
+
+    // Several invalidations before the event loop runs make one redraw.
+    widget->invalidate(QRegion(60, 0, 10, 10));
+    widget->invalidate(QRegion(80, 0, 10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redraws, before + 2);
+    EXPECT_EQ(box->backBuffer.pixel(85, 5), platform::TColorToRgb(0x000000));
+    EXPECT_EQ(box->backBuffer.pixel(75, 5), platform::TColorToRgb(0x00FF00));
+}
+
 TEST_F(CanvasWidgetTest, HostServices)
 {
     widget->setCursorShape(0);
