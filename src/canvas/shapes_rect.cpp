@@ -5,6 +5,7 @@
 
 #include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_frame.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
@@ -25,64 +26,18 @@ struct Pt {
     double x, y;
 };
 
-// The piece of a segment inside a window, the way text boxes and their bands
-// are cut: rays to the right decide which ends lie inside, the first two
-// crossings with the edges (bottom, right, top, left; SegIntersectTol)
-// replace ends outside. A vertical text running straight down through the
-// window keeps pointing down.
+// The piece of a text's base line inside a window, cut as the text frame
+// cuts it, so a band or frame keeps the base line's direction (and its side)
+// whichever way the line crosses the window.
 bool ClipTextLine(double& x1, double& y1, double& x2, double& y2, double wx1, double wy1,
-                  double wx2, double wy2, int yokotate)
+                  double wx2, double wy2)
 {
-    const double edges[4][4] = {
-        {wx1, wy1, wx2, wy1}, {wx2, wy1, wx2, wy2}, {wx2, wy2, wx1, wy2}, {wx1, wy2, wx1, wy1}};
-    int c1 = 0, c2 = 0, kept = 0;
-    Pt k[2]{};
-    double px = 0, py = 0;
-    for (const auto& e : edges) {
-        if (SegIntersectTol(px, py, x1, y1, x1 + 500000, y1, e[0], e[1], e[2], e[3]))
-            ++c1;
-        if (SegIntersectTol(px, py, x2, y2, x2 + 500000, y2, e[0], e[1], e[2], e[3]))
-            ++c2;
-        if (kept < 2 && SegIntersectTol(px, py, x1, y1, x2, y2, e[0], e[1], e[2], e[3]))
-            k[kept++] = {px, py};
-    }
-    const bool in1 = c1 % 2 == 1, in2 = c2 % 2 == 1;
-    if (in1 && in2)
-        return true;
-    if (in1 || in2) {
-        // Without a crossing (an end on the ray's far reach) the end stays.
-        if (kept > 0) {
-            if (in1) {
-                x2 = k[0].x;
-                y2 = k[0].y;
-            } else {
-                x1 = k[0].x;
-                y1 = k[0].y;
-            }
-        }
-        return true;
-    }
-    if (kept == 0)
-        return false;
-    if (kept == 1) {
-        // Only touching the window: the piece is the touching point.
-        x1 = x2 = k[0].x;
-        y1 = y2 = k[0].y;
-        return true;
-    }
-    const bool downward = yokotate == 32 && VectorAngleDeg(x1, y1, x2, y2) == 270.0;
-    if (c1 > 0 || downward) {
-        x1 = k[1].x;
-        y1 = k[1].y;
-        x2 = k[0].x;
-        y2 = k[0].y;
-    } else {
-        x1 = k[0].x;
-        y1 = k[0].y;
-        x2 = k[1].x;
-        y2 = k[1].y;
-    }
-    return true;
+    canvas::TextFrameInput window;
+    window.wx1 = wx1;
+    window.wy1 = wy1;
+    window.wx2 = wx2;
+    window.wy2 = wy2;
+    return canvas::ClipTextBaseLine(window, x1, y1, x2, y2);
 }
 
 // The left unit normal of P1->P2, none for a segment shorter than 1e-4 in
@@ -267,12 +222,12 @@ void TcadBox::Rectangled2(double X1, double Y1, double X2, double Y2)
     FCanvas.Rectangle(WorldToPixelX(X1), WorldToPixelY(Y1), WorldToPixelX(X2), WorldToPixelY(Y2));
 }
 
-void TcadBox::HabaSenPolygond(int16_t yokotate, double x1, double y1, double x2, double y2,
+void TcadBox::HabaSenPolygond(int16_t /*yokotate*/, double x1, double y1, double x2, double y2,
                               double w)
 {
     if (!AllFinite({x1, y1, x2, y2, w}))
         return;
-    if (!ClipTextLine(x1, y1, x2, y2, left_x, left_y, Right_x, Right_y, yokotate))
+    if (!ClipTextLine(x1, y1, x2, y2, left_x, left_y, Right_x, Right_y))
         return;
     const Pt n = LeftNormal(x1, y1, x2, y2);
     const QPolygon poly{QPoint(WorldToPixelX(x1), WorldToPixelY(y1)),
@@ -303,7 +258,7 @@ void TextFrame(TcadBox& box, double X1, double Y1, double X2, double Y2, double 
                int32_t yokotate, Canvas& canvas, double S, double margin)
 {
     if (!ClipTextLine(X1, Y1, X2, Y2, box.left_x - margin, box.left_y - margin,
-                      box.Right_x + margin, box.Right_y + margin, yokotate))
+                      box.Right_x + margin, box.Right_y + margin))
         return;
     constexpr bool d2d = std::is_same_v<Canvas, platform::Direct2DCanvas>;
     auto line = [&](double ax, double ay, double bx, double by) {

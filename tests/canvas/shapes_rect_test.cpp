@@ -104,18 +104,21 @@ TEST_F(ShapesRectTest, BandsTakeTheEndOrderOfTheClipping)
     // segment running right).
     EXPECT_EQ(band(0, 10, 10, 30, 10, 5),
               poly(QPolygon{QPoint(10, 22), QPoint(30, 22), QPoint(30, 17), QPoint(10, 17)}));
-    // Through the view with both ends outside: the first end's ray crossed
-    // the edges, so the piece runs from the second crossing (left) to the
-    // first, the band above.
+    // Through the view with both ends outside, the piece keeps the
+    // direction of the segment and the band its side, whichever way the
+    // segment runs and whatever the writing.
     EXPECT_EQ(band(0, -10, 10, 80, 10, 5),
               poly(QPolygon{QPoint(0, 22), QPoint(64, 22), QPoint(64, 17), QPoint(0, 17)}));
-    // Straight down through the view the clipping turns the piece upward
-    // (bottom crossing first, the band on the left of up); vertical writing
-    // keeps it pointing down (top crossing first).
-    EXPECT_EQ(band(32, 20, 40, 20, -10, 4),
-              poly(QPolygon{QPoint(20, 0), QPoint(20, 32), QPoint(24, 32), QPoint(24, 0)}));
-    EXPECT_EQ(band(0, 20, 40, 20, -10, 4),
-              poly(QPolygon{QPoint(20, 32), QPoint(20, 0), QPoint(16, 0), QPoint(16, 32)}));
+    EXPECT_EQ(band(0, 80, 10, -10, 10, 5),
+              poly(QPolygon{QPoint(64, 22), QPoint(0, 22), QPoint(0, 27), QPoint(64, 27)}));
+    for (int16_t yokotate : {int16_t(0), int16_t(32)}) {
+        EXPECT_EQ(band(yokotate, 20, 40, 20, -10, 4),
+                  poly(QPolygon{QPoint(20, 0), QPoint(20, 32), QPoint(24, 32), QPoint(24, 0)}))
+            << "straight down, writing " << yokotate;
+        EXPECT_EQ(band(yokotate, 20, -10, 20, 40, 4),
+                  poly(QPolygon{QPoint(20, 32), QPoint(20, 0), QPoint(16, 0), QPoint(16, 32)}))
+            << "straight up, writing " << yokotate;
+    }
     // A zero-length piece is a polygon of one point; outside nothing.
     EXPECT_EQ(band(0, 10, 10, 10, 10, 5),
               poly(QPolygon{QPoint(10, 22), QPoint(10, 22), QPoint(10, 22), QPoint(10, 22)}));
