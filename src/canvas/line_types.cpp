@@ -172,9 +172,12 @@ void WalkPattern(TcadBox& box, int x1, int y1, int x2, int y2, uint8_t typ, Canv
         py = qy = y1 + double(first) * perPeriod.y;
     }
 
+    // An XOR walk is never cut short: drawn and erased again it must cover the
+    // same dashes, or half a preview stays on the screen.
+    const bool polled = !direct2d && canvas.Pen.Mode != platform::pmXor;
     int counter = 0;
     for (i64 k = first; k < last; ++k) {
-        if (!direct2d && ++counter == 10) {
+        if (polled && ++counter == 10) {
             if (box.BothButtonsHeld()) {
                 box.dai_kaisu = 0;
                 box.sai_kaisu = 0;

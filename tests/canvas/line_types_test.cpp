@@ -300,6 +300,16 @@ TEST_F(LineTypesTest, BothButtonsStopALongWalkAndResetTheZoomMarks)
     EXPECT_EQ(box.dai_kaisu, 3);
     EXPECT_EQ((probe.queries() - before) / 2, 142 / 10) << "both buttons asked, 14 polls";
 
+    // Nor is an XOR walk: erasing it must meet every dash it drew.
+    Reset(1100, 12);
+    probe.setDown(platform::VK_RBUTTON, true);
+    box.FCanvas.Pen.Mode = platform::pmXor;
+    const int beforeXor = probe.queries();
+    box.SenTypeDraw(0, 5, 1000, 5, 2, box.FCanvas);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    EXPECT_EQ(probe.queries(), beforeXor);
+    EXPECT_NE(Row(5, 1100).find('#', 63), std::string::npos) << "drawn past the tenth period";
+
     // The Direct2D walk is not polled.
     Reset(1100, 12);
     probe.setDown(platform::VK_RBUTTON, true);
