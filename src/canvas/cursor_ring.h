@@ -18,7 +18,8 @@ class CommandRegistry;
 // A list of plain line records (kind 0, ends x1, y1, x2, y2).
 using TRRData = std::vector<Rdata>;
 
-// The graduation settings of the cursor ring, one record for the program.
+// The graduation settings of the cursor ring, one record for the program
+// (MemoriSettei of the main settings file).
 struct RMemoriSet {
     double Memori_Lx = 1000;   // tick spacing on the horizontal arm, real size
     double Memori_Ly = 1000;   // tick spacing on the vertical arm, real size

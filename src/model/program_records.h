@@ -86,17 +86,17 @@ struct NativeReadOptions {
 
 struct ProgramRecords {
     RFirstSeta FirstSeta;
-    SunpoSetImage SunpoSet{};
+    SunpoSetImage SunpoSet{}; // SunpoSettei of the dimension commands
     SharedCommandSettingsImage SharedCommandSettings{};
     TextOutlineFontImage TextOutlineFont{};
     // The three picture paths of each of the 16 fill settings ("ペイント" page
     // of the basic settings; section "ColMemo"); mirrored into the canvas's
     // Betanuri entries.
-    std::array<std::array<QString, 3>, 16> FillPicturePaths;
-    LayerGroupNames Names;
+    std::array<std::array<QString, 3>, 16> FillPicturePaths; // NuriFileMemo
+    LayerGroupNames Names; // Layya_name of the layer dialogs and the main window
     // The command panels' option bytes; only the oldest native files carry them.
     std::array<uint8_t, PanelOptionByteCount> PanelOptions{};
-    NativeReadOptions ReadOptions;
+    NativeReadOptions ReadOptions; // FileOpenSettei of the file reading
 };
 
 // The program's own records.
