@@ -227,9 +227,12 @@ TEST_F(FileOpenTest, DropPlacesPicturesAndOpensDrawings)
     EXPECT_EQ(figures(), 1);
     EXPECT_EQ(w->cadBox1->MyDraw1->MyBitMapData[0].FileName, photo);
 
+    w->SaveFileName = at("before.ryj");
+    w->Title_Set();
     boxes.answerWith(MsgResult::Yes);
     w->AcceptFiles({plan});
     EXPECT_EQ(figures(), 2);
+    EXPECT_EQ(w->StatusPanels[2]->text(), "plan.RYJ");
     EXPECT_EQ(w->cadBox1->MyDraw1->MyBitMapData[0].FileName, QString());
     EXPECT_EQ(w->SaveFileName, plan);
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);

@@ -306,7 +306,9 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
             FileNameKeep1->SetFileName(name);
             SaveFileName = name;
             SaveFilePath = FolderOf(name);
-            QApplication::setApplicationDisplayName(QFileInfo(name).fileName());
+            // The whole title, so the status bar and the file-name texts do
+            // not go on naming the drawing before.
+            Title_Set();
         }
     }
     FullRepaint();
