@@ -7,21 +7,15 @@
 #include "model/native_file/ry_open_save.h"
 #include "model/program_records.h"
 #include "platform/message_box.h"
-#include "ui/canvas_widget.h"
 #include "ui/controls/leiya.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/mainwindow/recent_files.h"
 #include "ui/mainwindow/tfrycad1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolButton>
 
