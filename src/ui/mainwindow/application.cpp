@@ -1,12 +1,16 @@
 #include "ui/mainwindow/application.h"
 
 #include "platform/message_box.h"
+#include "ui/message_dialogs.h"
 
 #include <exception>
 
 namespace ui {
 
-RyApplication::RyApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+RyApplication::RyApplication(int& argc, char** argv)
+    : QApplication(argc, argv), messageBoxes_(platform::InstallMessageHandler(ShowMessageBoxWindow))
+{
+}
 
 bool RyApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,6 +1,9 @@
 #pragma once
-// The program's application object: an error that reaches the event loop is
-// shown in a message box and the program runs on.
+// The program's application object: every dialog text of the program is
+// shown as a message box window, and an error that reaches the event loop is
+// shown in one and the program runs on.
+
+#include "platform/message_box.h"
 
 #include <QApplication>
 
@@ -10,6 +13,9 @@ class RyApplication : public QApplication {
 public:
     RyApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    platform::MessageHandlerToken messageBoxes_;
 };
 
 } // namespace ui
