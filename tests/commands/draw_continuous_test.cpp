@@ -863,11 +863,20 @@ TEST_F(ContinuousCommand, TheClipboardFigureIsPlacedAtEveryRecord)
     EXPECT_EQ(store().FCopydata.Count(), 0);
     EXPECT_EQ(obj().kazu, 0);
 
-    items = 101;
-    drawFourRecords();
-    DrafRen_Zikou(*box, false, 1);
-    EXPECT_EQ(figures(), 12);
-    EXPECT_EQ(obj().kazu, 0) << "the points are dropped all the same";
+    // Nothing to place, or too much: said so, the points dropped all the
+    // same, and the placed copies stay the operation that undo takes back.
+    std::vector<QString> said;
+    services.Gamen_Msg = [&said](TcadBox&, const QString& text, bool) { said.push_back(text); };
+    for (int count : {101, 0}) {
+        items = count;
+        drawFourRecords();
+        DrafRen_Zikou(*box, false, 1);
+        EXPECT_EQ(figures(), 12) << count;
+        EXPECT_EQ(obj().kazu, 0) << count;
+        EXPECT_EQ(store().FDdata.Count(), 12) << "the journal is kept, " << count;
+    }
+    EXPECT_EQ(said, (std::vector<QString>{QStringLiteral(u"図形が100個を超えるため配置しません"),
+                                          QStringLiteral(u"クリップボードに図形がありません")}));
 }
 
 TEST_F(ContinuousCommand, TheClipboardStockIsReadWithItsTexts)

@@ -265,21 +265,27 @@ void EndFigure(TcadBox& box, TRenzokuSenobj& obj)
 // one operation.
 void PlaceClipboardFigure(TcadBox& box, const TRenzokuSenobj& obj)
 {
+    if (obj.FSenData.empty())
+        return;
     Tdrawinp& store = *box.MyDraw1;
-    store.Dcls();
     RkoteiSun& sp = box.SunPo;
-    for (size_t i = 0; i < obj.FSenData.size(); ++i) {
-        if (i == 0) {
-            box.services.Clip_Get(box, 1.0, 0);
-            sp.b_x = 1;
-            sp.b_y = 1;
-            sp.H_kakudo = 0;
-            sp.HeikoEncyoku = 0;
-            const int32_t items = store.FCopydata.Count();
-            if (items == 0 || items > 100)
-                break;
-        }
-        const Rdata& rec = obj.FSenData[i];
+    box.services.Clip_Get(box, 1.0, 0);
+    sp.b_x = 1;
+    sp.b_y = 1;
+    sp.H_kakudo = 0;
+    sp.HeikoEncyoku = 0;
+    // Looked at before the journal is emptied: placing nothing must leave
+    // the previous operation undoable.
+    const int32_t items = store.FCopydata.Count();
+    if (items == 0 || items > 100) {
+        box.services.Gamen_Msg(box,
+                               items == 0 ? QStringLiteral(u"クリップボードに図形がありません")
+                                          : QStringLiteral(u"図形が100個を超えるため配置しません"),
+                               false);
+        return;
+    }
+    store.Dcls();
+    for (const Rdata& rec : obj.FSenData) {
         const double x0 = rec.ztyp == DrTen ? rec.tx1 : rec.x1;
         const double y0 = rec.ztyp == DrTen ? rec.ty1 : rec.y1;
         store.Copy_Mainadd(x0, y0, sp.HeikoEncyoku, 0, 0, AngleNormalize(sp.H_kakudo + sp.Zikukaku),
