@@ -4,6 +4,9 @@
 #   ./rycad.sh test            sanitized build in build-test/, then every test
 # Both install the Debian packages the build needs when they are missing.
 set -euo pipefail
+# A drawing named relative to where the command was given stays found after
+# the change into the repository.
+CALLER_DIR=$PWD
 cd "$(dirname "$0")"
 
 PACKAGES=(
@@ -45,7 +48,12 @@ case "${1:-}" in
     shift
     ensure_packages
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DRYCAD_SANITIZE=OFF -DRYCAD_TESTS=OFF
-    exec ./build/app/rycad "$@"
+    args=()
+    for a in "$@"; do
+      if [[ "$a" != /* && -e "$CALLER_DIR/$a" ]]; then a="$CALLER_DIR/$a"; fi
+      args+=("$a")
+    done
+    exec ./build/app/rycad "${args[@]}"
     ;;
   test)
     ensure_packages
