@@ -185,4 +185,20 @@ TEST_F(ActionTableTest, MenuItemWithItsOwnCaptionRunsAndShowsItsAction)
     EXPECT_FALSE(item->isChecked());
 }
 
+TEST_F(ActionTableTest, OnlyTheHandlerChangesTheTickOfASetting)
+{
+    QAction* fixed = action(15);
+    fixed->setCheckable(true);
+    fixed->setChecked(true);
+    std::vector<bool> seen;
+    w->BindAction(15, [&](QObject*) {
+        seen.push_back(fixed->isChecked());
+        fixed->setChecked(!fixed->isChecked());
+    });
+    fixed->trigger();
+    fixed->trigger();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(fixed->isChecked());
+}
+
 } // namespace

@@ -118,6 +118,10 @@ void TFRycad1::CreateActions()
             });
         }
         connect(a, &QAction::triggered, this, [this, a, n = d.n] {
+            // Only code ticks an action: choosing a ticked setting (the
+            // fixed view, the paint display) leaves its tick to its handler.
+            if (a->isCheckable() && !a->actionGroup())
+                a->setChecked(!a->isChecked());
             ActionList1Execute(a);
             ActionExecute(n, a);
         });
