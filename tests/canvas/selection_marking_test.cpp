@@ -262,7 +262,9 @@ TEST_F(SelectionMarkingTest, RangesThatTakeNothing)
 
     // A range without width or height takes nothing, at any angle.
     for (double angle : {0.0, 30.0}) {
+        box.Hani_kiokuAru = true;
         box.Hani_Sentaku(25, 0, 25, 100, angle, true);
+        EXPECT_FALSE(box.Hani_kiokuAru) << angle;
         box.Hani_Sentaku(0, 20, 100, 20, angle, true);
         box.Hani_Sentaku(25, 20, 25, 20, angle, true);
     }

@@ -149,8 +149,10 @@ void TcadBox::Hani_Sentaku(double X1, double Y1, double X2, double Y2, double zi
         return;
     const canvas::SelectionRange range =
         canvas::SelectionRange::Make(X1, Y1, X2, Y2, zikukaku);
-    if (!range.valid)
+    if (!range.valid) {
+        Hani_kiokuAru = false; // a range that takes nothing
         return;
+    }
 
     double wx1, wy1, wx2, wy2;
     range.Window(wx1, wy1, wx2, wy2);
