@@ -4,6 +4,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
+#include "commands/undo/undo_delete.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -191,6 +192,23 @@ TEST_F(LineCommands, EveryDrafterLineIsOneNewOperation)
     const Rdata& f = lastFigure();
     EXPECT_EQ(f.col, 1);
     EXPECT_EQ(f.typ, 1);
+}
+
+TEST_F(LineCommands, OneUndoTakesBackOneLineAndTheNextBringsItBack)
+{
+    box->FButonType = dtDraf;
+    click(0, 0);
+    click(10, 0);
+    click(0, 5);
+    click(10, 5);
+    ASSERT_EQ(figures(), 2);
+    Undo2(*box);
+    ASSERT_EQ(figures(), 1) << "only the last line goes";
+    EXPECT_DOUBLE_EQ(lastFigure().y1, 0);
+    EXPECT_EQ(box->FButonType, dtDraf) << "the command runs on";
+    Undo2(*box);
+    ASSERT_EQ(figures(), 2);
+    EXPECT_DOUBLE_EQ(lastFigure().y1, 5);
 }
 
 TEST_F(LineCommands, DrafterRightClickReadsAPointOrIsIgnored)
