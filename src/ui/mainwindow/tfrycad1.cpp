@@ -172,6 +172,7 @@ void TFRycad1::CreateComponents()
     CreateActions();
     BindWriteLayerActions();
     CreateFileCommands();
+    BindEditActions();
 }
 
 void TFRycad1::ApplyResourceDefaults()

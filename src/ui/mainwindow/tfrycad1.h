@@ -301,6 +301,9 @@ public:
     bool N15Click();
     // "上書保存" (F7): under the current name; save-as for an unnamed drawing.
     void Action48Execute(QObject* Sender);
+    // " Back  ": takes back the last operation (again: brings it back), then
+    // shows the layers' occupancy as it now is.
+    void Action1Execute(QObject* Sender);
     // "経歴のクリア": empties the recent-file list.
     void N80Click();
     // The backup timer: a native copy of a drawing whose figure count changed.
@@ -348,6 +351,7 @@ private:
     void ApplyScaleChange(double New, double Bai, bool textsToo);
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
     void BindWriteLayerActions();
+    void BindEditActions();
 
     CommandRegistry registry_;
     CanvasServices services_;

@@ -1,0 +1,25 @@
+// The editing actions of the main window that need no panel.
+
+#include "canvas/tcadbox.h"
+#include "commands/undo/undo_delete.h"
+#include "model/tdrawinp.h"
+#include "ui/controls/leiya.h"
+#include "ui/mainwindow/tfrycad1.h"
+
+namespace ui {
+
+void TFRycad1::Action1Execute(QObject*)
+{
+    Undo2(*cadBox1);
+    Tdrawinp& store = *cadBox1->MyDraw1;
+    store.senmozikaku();
+    Leiya1->leyson = store.Fleyson;
+    Leiya1->update();
+}
+
+void TFRycad1::BindEditActions()
+{
+    BindAction(1, [this](QObject* sender) { Action1Execute(sender); });
+}
+
+} // namespace ui
