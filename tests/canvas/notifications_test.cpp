@@ -1,6 +1,7 @@
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "platform/notification_bus.h"
+#include "support/canvas_with_bus.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -14,31 +15,17 @@ namespace {
 using platform::WM_USER;
 using Received = std::vector<std::pair<QString, int>>;
 
-struct NotificationsTest : ::testing::Test {
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
-    std::unique_ptr<platform::NotificationBus> bus;
-    platform::NotificationBus::HookToken token;
+struct NotificationsTest : ::testing::Test, canvastest::CanvasWithBus {
     Received received;
 
     void SetUp() override
     {
         EnsureGuiApp();
-        bus = std::make_unique<platform::NotificationBus>();
-        token = bus->installHook(
+        MakeCanvas(
             [this](const QString& target, int message) { received.emplace_back(target, message); });
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->bus = bus.get();
     }
 
-    void TearDown() override
-    {
-        box.reset();
-        token.release();
-        bus.reset();
-    }
+    void TearDown() override { FreeCanvas(); }
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/clipboard_transfer.h"
 #include "platform/clipboard.h"
 #include "platform/notification_bus.h"
+#include "support/canvas_with_bus.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -399,7 +400,7 @@ TEST(ContinuousCornerRound, RefusesWhatHasNoCornerAndChangesNothing)
 
 // ---- The command on the canvas ----
 
-class ContinuousCommand : public ::testing::Test {
+class ContinuousCommand : public ::testing::Test, protected canvastest::CanvasWithBus {
 protected:
     void SetUp() override
     {
@@ -411,15 +412,12 @@ protected:
             realDrawit(b, p, w);
             return interruptRedraw;
         };
-        bus = std::make_unique<platform::NotificationBus>();
-        token = bus->installHook([this](const QString&, int message) {
+        MakeCanvas([this](const QString&, int message) {
             received.push_back(message - WM_USER);
             if (panelCommitsInSingleInput && message == WM_USER + canvas_notice::StepDone &&
                 !box->Ftanren_Han)
                 DrafRen_Zikou(*box, false, 0);
         });
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->bus = bus.get();
         box->Fmessage_name = QStringLiteral("TFrame3");
         box->Resize(800, 600);
         box->All_Esc(false);
@@ -436,9 +434,7 @@ protected:
     }
     void TearDown() override
     {
-        box.reset();
-        token.release();
-        bus.reset();
+        FreeCanvas();
         ResetPanelValues();
     }
 
@@ -469,12 +465,6 @@ protected:
     }
     QImage screen() { return box->backBuffer.copy(); }
 
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
-    std::unique_ptr<platform::NotificationBus> bus;
-    platform::NotificationBus::HookToken token;
     std::vector<int> received;
     bool interruptRedraw = false;
     bool panelCommitsInSingleInput = false;

@@ -11,6 +11,7 @@
 #include "model/store_fixtures.h"
 #include "platform/notification_bus.h"
 #include "support/canvas_view.h"
+#include "support/canvas_with_bus.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -34,13 +35,7 @@ inline Ends EndsOf(const Rdata& f) { return {f.x1, f.y1, f.x2, f.y2}; }
 inline constexpr QRgb kRed = 0xFF0000u; // FSentakucol 0x0000FF as a pixel
 inline constexpr QRgb kGreen = 0x00FF00u;
 
-struct SelectFixture : ::testing::Test {
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
-    std::unique_ptr<platform::NotificationBus> bus;
-    platform::NotificationBus::HookToken token;
+struct SelectFixture : ::testing::Test, canvastest::CanvasWithBus {
     std::vector<int> posted;
     std::vector<QString> prompts;
 
@@ -51,11 +46,7 @@ struct SelectFixture : ::testing::Test {
         services.Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
             prompts.push_back(text);
         };
-        bus = std::make_unique<platform::NotificationBus>();
-        token = bus->installHook(
-            [this](const QString&, int n) { posted.push_back(n - platform::WM_USER); });
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->bus = bus.get();
+        MakeCanvas([this](const QString&, int n) { posted.push_back(n - platform::WM_USER); });
         box->Fmessage_name = QStringLiteral("TFRycad1");
         box->Resize(200, 100);
         canvastest::SetView(*box, 1, 1, 0, 0);
@@ -74,12 +65,7 @@ struct SelectFixture : ::testing::Test {
         box->backBuffer.fill(canvastest::kBlack);
     }
 
-    void TearDown() override
-    {
-        box.reset();
-        token.release();
-        bus.reset();
-    }
+    void TearDown() override { FreeCanvas(); }
 
     Tdrawinp& store() { return *box->MyDraw1; }
     Rdata& fig(int i) { return store().Fdata[static_cast<size_t>(i)]; }
