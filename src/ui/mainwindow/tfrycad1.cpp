@@ -88,9 +88,23 @@ TFRycad1::TFRycad1(const QStringList& arguments, QWidget* parent) : QMainWindow(
 TFRycad1::~TFRycad1()
 {
     FormDestroy();
+    ReleaseHooks();
     // The canvas goes before the widget that shows it.
     canvasWidget->setCanvas(nullptr);
     cadBox1.reset();
+}
+
+void TFRycad1::ReleaseHooks()
+{
+    // The widgets taken apart after the window's own part still send events
+    // (a drop-down list that hides) and signals: none of them may reach the
+    // filters and handlers of a window that is half destroyed.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+    const QObjectList direct = children();
+    for (QObject* o : direct)
+        if (!o->isWidgetType())
+            delete o;
 }
 
 void TFRycad1::CreateComponents()

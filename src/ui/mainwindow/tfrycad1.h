@@ -337,6 +337,7 @@ protected:
 
 private:
     void CreateComponents();
+    void ReleaseHooks();
     void ApplyResourceDefaults();
     void FormCreate(const QStringList& arguments);
     void FormDestroy();
