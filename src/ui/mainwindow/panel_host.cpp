@@ -8,6 +8,7 @@
 #include "model/main_settings_records.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/canvas_widget.h"
 #include "ui/controls/leiya.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/tfrycad1.h"
@@ -35,6 +36,19 @@ PanelFactoryTable& PanelFactories()
 void RegisterPanelFactories(PanelFactoryTable&)
 {
     // The panel families add their makers here, one line each.
+}
+
+PanelContext PanelContextOf(TFRycad1& owner)
+{
+    PanelContext c;
+    c.canvas = owner.cadBox1.get();
+    c.host.back = owner.Action[1];
+    c.host.layerBar = owner.Leiya1;
+    c.host.histories = &owner.FCombo_alldata;
+    c.host.toolBarArea = owner.ControlBar1;
+    c.host.canvasWidget = owner.canvasWidget;
+    // The window has no reaction of its own to the canvas's notices.
+    return c;
 }
 
 namespace {
@@ -76,7 +90,6 @@ void TFRycad1::frame_close(bool flag)
             CommandPanel* panel = MyFrame[k];
             if (!panel)
                 continue;
-            const QString key = panel->HistoryKey();
             if (k == kTextSlot) {
                 Yazirusistr.clear();
                 if (const QComboBox* input = panel->TextInputBox())
@@ -85,15 +98,7 @@ void TFRycad1::frame_close(bool flag)
                 while (Yazirusistr.size() > TextHistoryMax)
                     Yazirusistr.removeLast();
             }
-            if (!key.isEmpty() && panel->LaidOut()) {
-                std::array<QString, 10> lines;
-                const QList<QComboBox*> boxes = panel->HistoryBoxes();
-                for (qsizetype i = 0; i < boxes.size() && i < 10; ++i)
-                    lines[static_cast<size_t>(i)] = BoxItemsLine(*boxes[i]);
-                FCombo_alldata.combo_data_write(key, 1, lines[0], lines[1], lines[2], lines[3],
-                                                lines[4], lines[5], lines[6], lines[7], lines[8],
-                                                lines[9]);
-            }
+            panel->StoreHistories(FCombo_alldata);
             MyFrame[k] = nullptr;
             delete panel;
             if (k == kTextSlot || k == kLeaderSlot)

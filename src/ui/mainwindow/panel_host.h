@@ -12,6 +12,7 @@ namespace ui {
 
 class CommandPanel;
 class TFRycad1;
+struct PanelContext;
 
 // Makes the panel of a slot for the main window (the window places it).
 using PanelFactory = std::function<CommandPanel*(TFRycad1& owner)>;
@@ -21,6 +22,10 @@ using PanelFactoryTable = std::array<PanelFactory, PanelSlotCount + 1>; // entry
 // asked for.
 PanelFactoryTable& PanelFactories();
 void RegisterPanelFactories(PanelFactoryTable& table);
+
+// What a panel of the window is built with: the window's canvas, its Back
+// action, layer bar, history store, tool bar and canvas control.
+PanelContext PanelContextOf(TFRycad1& owner);
 
 // The store keeps at most this many entries of the text panel's history.
 inline constexpr int TextHistoryMax = 21;

@@ -1,8 +1,17 @@
 #include "ui/panels/command_panel.h"
 
+#include "canvas/tcadbox.h"
 #include "ui/mainwindow/box_history_store.h"
+#include "ui/panels/panel_popups.h"
+#include "ui/panels/panel_tools.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <exception>
 
 namespace ui {
 
@@ -43,8 +52,36 @@ void SetBoxItemsLine(QComboBox& box, const QString& line)
         box.setEditText(text);
 }
 
+CommandPanel::CommandPanel(QWidget* parent) : CommandPanel(PanelContext{}, parent) {}
+
+CommandPanel::CommandPanel(PanelContext context, QWidget* parent)
+    : QFrame(parent), context_(std::move(context))
+{
+    setFixedHeight(StripHeight);
+}
+
+CommandPanel::~CommandPanel()
+{
+    // The hook goes first: nothing may reach a half-destroyed panel.
+    hook_.release();
+}
+
+PanelPopups& CommandPanel::Popups() const
+{
+    return context_.popups ? *context_.popups : DefaultPanelPopups();
+}
+
 void CommandPanel::FirstLayout(const BoxHistoryStore& store)
 {
+    if (laidOut_)
+        return;
+    ++kazu_;
+    laidOut_ = true;
+    // Every press and key on the panel first hands over the notices posted
+    // before it, as the canvas does.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    Prepare();
     const QString key = HistoryKey();
     const QList<QComboBox*> boxes = HistoryBoxes();
     if (!key.isEmpty() && !boxes.isEmpty()) {
@@ -56,8 +93,110 @@ void CommandPanel::FirstLayout(const BoxHistoryStore& store)
                                        : k == 0 ? first
                                                 : store.combo_data_read_next(at + static_cast<int>(k) + 1));
     }
-    laidOut_ = true;
     Started();
+}
+
+void CommandPanel::StoreHistories(BoxHistoryStore& store) const
+{
+    const QString key = HistoryKey();
+    if (key.isEmpty() || !laidOut_)
+        return;
+    std::array<QString, 10> lines;
+    const QList<QComboBox*> boxes = HistoryBoxes();
+    for (qsizetype i = 0; i < boxes.size() && i < 10; ++i)
+        lines[static_cast<size_t>(i)] = BoxItemsLine(*boxes[i]);
+    store.combo_data_write(key, 1, lines[0], lines[1], lines[2], lines[3], lines[4], lines[5],
+                           lines[6], lines[7], lines[8], lines[9]);
+}
+
+void CommandPanel::InstallHook()
+{
+    platform::NotificationBus& bus = context_.canvas && context_.canvas->bus
+                                         ? *context_.canvas->bus
+                                         : platform::NotificationBus::instance();
+    hook_ = bus.installHook([this](const QString&, int message) { Dispatch(message); });
+}
+
+void CommandPanel::Dispatch(int message)
+{
+    bool handled = false;
+    try {
+        handled = onNotify(message - platform::WM_USER);
+    } catch (const std::exception& ex) {
+        qWarning("panel notice %d: %s", message, ex.what());
+        handled = true;
+    }
+    if (!handled && context_.host.passOn)
+        context_.host.passOn(message);
+}
+
+void CommandPanel::FlushNotices() const
+{
+    if (context_.canvas && context_.canvas->bus)
+        context_.canvas->bus->flush();
+    else
+        platform::NotificationBus::instance().flush();
+}
+
+void CommandPanel::FocusCanvas() const
+{
+    if (QWidget* c = context_.host.canvasWidget; c && !c->hasFocus())
+        c->setFocus();
+}
+
+bool CommandPanel::WheelOverBar(int delta)
+{
+    ToolGroup* tools = WheelTools();
+    return tools && tools->Wheel(delta);
+}
+
+void CommandPanel::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    // Only the first layout reads lists and presses the remembered tool; a
+    // resize of the window later changes nothing of that.
+    if (!laidOut_)
+        return;
+    ++kazu_;
+    LaterResize();
+}
+
+void CommandPanel::wheelEvent(QWheelEvent* e)
+{
+    FlushNotices();
+    const int delta = e->angleDelta().y();
+    if (OverToolBar(context_.host.toolBarArea, e->globalPosition().toPoint()) &&
+        WheelOverBar(delta)) {
+        e->accept();
+        return;
+    }
+    // The next turn then reaches the canvas.
+    FocusCanvas();
+    e->accept();
+}
+
+bool CommandPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        FlushNotices();
+        break;
+    default: break;
+    }
+    return QFrame::eventFilter(watched, e);
+}
+
+bool OverToolBar(const QWidget* bar, QPoint globalPos)
+{
+    if (!bar)
+        return false;
+    const QPoint tl = bar->mapToGlobal(QPoint(0, 0));
+    return globalPos.x() >= tl.x() && globalPos.x() < tl.x() + bar->width() &&
+           globalPos.y() >= tl.y() && globalPos.y() < tl.y() + bar->height() - 2;
 }
 
 } // namespace ui

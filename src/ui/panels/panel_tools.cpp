@@ -1,0 +1,180 @@
+#include "ui/panels/panel_tools.h"
+
+#include "ui/panels/command_panel.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ui {
+
+void ToolGroup::Add(int number, QToolButton* button, std::function<void()> handler)
+{
+    button->setCheckable(true);
+    tools_.push_back({number, button, std::move(handler)});
+    // A click toggles a checkable button; pressing sets it down again.
+    QObject::connect(button, &QToolButton::clicked, button, [this, number] { Press(number); });
+}
+
+void ToolGroup::SetWheelOrder(std::span<const int> order, int threshold)
+{
+    wheel_.assign(order.begin(), order.end());
+    threshold_ = threshold;
+}
+
+void ToolGroup::SetSpaceOrder(std::span<const int> order) { space_.assign(order.begin(), order.end()); }
+
+const ToolGroup::Tool* ToolGroup::Find(int number) const
+{
+    for (const Tool& t : tools_)
+        if (t.number == number)
+            return &t;
+    return nullptr;
+}
+
+QToolButton* ToolGroup::Button(int number) const
+{
+    const Tool* t = Find(number);
+    return t ? t->button : nullptr;
+}
+
+void ToolGroup::SetDown(int number)
+{
+    for (const Tool& t : tools_)
+        t.button->setChecked(t.number == number);
+}
+
+int ToolGroup::Current() const
+{
+    for (const Tool& t : tools_)
+        if (t.button->isChecked())
+            return t.number;
+    return -1;
+}
+
+bool ToolGroup::Press(int number)
+{
+    const Tool* t = Find(number);
+    if (!t)
+        return false;
+    SetDown(number);
+    if (kioku_ && slot_ >= 0 && slot_ < static_cast<int>(kioku_->size()))
+        (*kioku_)[static_cast<size_t>(slot_)] = static_cast<uint8_t>(number);
+    // The handler may free tools of other rows but never this group.
+    if (const std::function<void()> h = t->handler)
+        h();
+    return true;
+}
+
+void ToolGroup::Restore()
+{
+    int number = -1;
+    if (kioku_ && slot_ >= 0 && slot_ < static_cast<int>(kioku_->size()))
+        number = (*kioku_)[static_cast<size_t>(slot_)];
+    if (!Find(number) && !tools_.empty())
+        number = tools_.front().number;
+    Press(number);
+}
+
+bool ToolGroup::Wheel(int delta)
+{
+    if (wheel_.empty() || delta == 0 || (threshold_ > 0 && std::abs(delta) < threshold_))
+        return false;
+    const auto at = std::find(wheel_.begin(), wheel_.end(), Current());
+    if (at == wheel_.end())
+        return false;
+    auto i = at - wheel_.begin();
+    if (delta > 0 && i > 0)
+        --i;
+    else if (delta < 0 && i + 1 < static_cast<long>(wheel_.size()))
+        ++i;
+    return Press(wheel_[static_cast<size_t>(i)]);
+}
+
+bool ToolGroup::SpaceStep()
+{
+    if (space_.empty())
+        return false;
+    const auto at = std::find(space_.begin(), space_.end(), Current());
+    const size_t next =
+        at == space_.end() ? 0 : (static_cast<size_t>(at - space_.begin()) + 1) % space_.size();
+    return Press(space_[next]);
+}
+
+void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)
+{
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget* w = controls[i];
+        if (!w)
+            continue;
+        const auto place = std::find_if(row.begin(), row.end(), [i](const RowPlace& p) {
+            return p.control == static_cast<int>(i);
+        });
+        if (place != row.end())
+            w->move(place->left, place->top);
+        else
+            Park(w);
+    }
+}
+
+void Park(QWidget* w)
+{
+    if (w)
+        w->move(w->x(), ParkedTop);
+}
+
+bool InStrip(const QWidget* w)
+{
+    return w && w->y() < CommandPanel::StripHeight;
+}
+
+void AnyMouseButton::mousePressEvent(QMouseEvent* e)
+{
+    if (onPress)
+        onPress(e->button(), e->globalPosition().toPoint());
+    if (e->button() == Qt::LeftButton)
+        QToolButton::mousePressEvent(e);
+    else
+        e->accept();
+}
+
+void AnyMouseButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        QToolButton::mouseReleaseEvent(e);
+    else
+        e->accept();
+    if (onRelease)
+        onRelease(e->button(), e->globalPosition().toPoint());
+}
+
+void AllUpGroup::Add(QToolButton* button)
+{
+    button->setCheckable(true);
+    buttons_.push_back(button);
+    // The button's own toggle raises a button that was down; one that
+    // goes down raises the others.
+    QObject::connect(button, &QToolButton::toggled, button, [this, button](bool down) {
+        if (down)
+            for (QToolButton* b : buttons_)
+                if (b != button)
+                    b->setChecked(false);
+    });
+}
+
+void AllUpGroup::SetDown(QToolButton* button)
+{
+    for (QToolButton* b : buttons_)
+        b->setChecked(b == button);
+}
+
+QToolButton* AllUpGroup::Down() const
+{
+    for (QToolButton* b : buttons_)
+        if (b->isChecked())
+            return b;
+    return nullptr;
+}
+
+} // namespace ui

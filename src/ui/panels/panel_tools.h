@@ -1,0 +1,115 @@
+#pragma once
+// The shared pieces of the command panels' tool strips: the group of tool
+// buttons that remembers its tool, the rows of option controls, a button
+// that answers every mouse button, and speed buttons that may all be up.
+
+#include "model/main_settings_records.h"
+
+#include <QToolButton>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace ui {
+
+// Tool buttons that exclude each other (also across option rows). Pressing
+// one, by the user or from code, sets it down, stores its number in the
+// panel's remembered-tool cell and runs its handler.
+class ToolGroup {
+public:
+    // `kioku` and `slot`: the remembered-tool cell; no cell when null.
+    ToolGroup(RFrameKioku* kioku, int slot) : kioku_(kioku), slot_(slot) {}
+
+    // Tool `number` on `button` (made checkable; a click presses it).
+    void Add(int number, QToolButton* button, std::function<void()> handler);
+    // The wheel's order (away from the user steps back) and the least turn
+    // it reacts to (0: any). Without an order the wheel steps nothing.
+    void SetWheelOrder(std::span<const int> order, int threshold = 0);
+    // The order Space steps through, round.
+    void SetSpaceOrder(std::span<const int> order);
+
+    // Sets the tool down and runs its handler; false for an unknown number.
+    bool Press(int number);
+    // Sets the tool down without running its handler.
+    void SetDown(int number);
+    // Presses the remembered tool; an unknown remembered number presses the
+    // first tool added.
+    void Restore();
+    // The wheel: a positive turn the previous tool, a negative the next; at
+    // either end the current tool again. False when not taken (no order, a
+    // turn below the threshold, or no tool of the order down).
+    bool Wheel(int delta);
+    // Space: the next tool of the Space order after the one down.
+    bool SpaceStep();
+
+    // The tool down; -1 when none.
+    int Current() const;
+    QToolButton* Button(int number) const;
+
+private:
+    struct Tool {
+        int number;
+        QToolButton* button;
+        std::function<void()> handler;
+    };
+    const Tool* Find(int number) const;
+
+    RFrameKioku* kioku_;
+    int slot_;
+    std::vector<Tool> tools_;
+    std::vector<int> wheel_;
+    int threshold_ = 0;
+    std::vector<int> space_;
+};
+
+// The tops of the rows in the 29-pixel strip, and where controls out of
+// view are parked: moved below the strip, not hidden, so that they keep
+// their state and can still take the focus.
+inline constexpr int RowTop0 = 0;
+inline constexpr int RowTop2 = 2;
+inline constexpr int RowTop4 = 4;
+inline constexpr int RowTop8 = 8;
+inline constexpr int ParkedTop = 80;
+
+// One control of a row: its index among the panel's option controls and
+// its place in the strip.
+struct RowPlace {
+    int control;
+    int left;
+    int top;
+};
+
+// Shows the row: its controls move to their places, every other control of
+// `controls` is parked (its left kept).
+void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row);
+void Park(QWidget* w);
+bool InStrip(const QWidget* w);
+
+// A tool button that answers every mouse button: the left button still
+// clicks; each press and release also reports its button.
+class AnyMouseButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    std::function<void(Qt::MouseButton, QPoint globalPos)> onPress;
+    std::function<void(Qt::MouseButton, QPoint globalPos)> onRelease;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Speed buttons of one group that may all be up: a click on the button
+// down raises it, a click on another sets that one down and the others up.
+class AllUpGroup {
+public:
+    void Add(QToolButton* button);
+    // Sets `button` down (null: all up) as a click would leave them.
+    void SetDown(QToolButton* button);
+    QToolButton* Down() const;
+
+private:
+    std::vector<QToolButton*> buttons_;
+};
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+// The standard reactions of the panels' value boxes. A panel binds each box
+// to the field it stands for and to its own Enter and Space actions; the
+// rest (copying the value, the keys that give the canvas the focus, the
+// right click that negates or swaps, the keypad on a double click, focus on
+// entering and after the list closes) is the same for every panel.
+
+#include <QPoint>
+
+#include <functional>
+
+class QComboBox;
+class QWidget;
+class TComboBCalc;
+class TComboCalc;
+
+namespace ui {
+
+class CommandPanel;
+class PanelPopups;
+
+struct SingleBoxReactions {
+    std::function<void(double)> store; // the box's value into its field
+    std::function<void()> enter;       // Enter: the box's commit action
+    std::function<void()> space;       // Space: the step to the panel's other tool
+    bool keypadKeepsWenter = false;    // the keypad's Enter may scale (angle boxes)
+    bool keypadSendsEnter = true;
+};
+
+struct PairBoxReactions {
+    std::function<void(double x, double y)> store;
+    std::function<void()> enter;
+    std::function<void()> space;
+    bool keypadKeepsWenter = false;
+    bool keypadSendsEnter = true;
+};
+
+// Binds the box's events to the reactions; `mainBox` takes the focus back
+// when the box's list closes (null: none).
+void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, QWidget* mainBox);
+void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWidget* mainBox);
+
+// The right click: the value negated (a text that is not a number counts
+// as 0), shown with "%g", committed, stored and selected.
+void NegateBox(TComboCalc& box, const std::function<void(double)>& store);
+// The right click on a pair: x,y becomes y,x ("%g,%g"), committed, stored
+// and selected.
+void SwapPairBox(TComboBCalc& box, const std::function<void(double, double)>& store);
+
+// The keypad on a double click: a confirmed text replaces the box's; then,
+// confirmed or not, Enter as the box takes it (a single box's Enter release,
+// a pair box's Enter press), unscaled unless `keepWenter`.
+void KeypadEntry(PanelPopups& popups, TComboCalc& box, QPoint cursor, bool keepWenter,
+                 bool sendEnter = true);
+void KeypadEntry(PanelPopups& popups, TComboBCalc& box, QPoint cursor, bool keepWenter,
+                 bool sendEnter = true);
+
+} // namespace ui
