@@ -217,6 +217,17 @@ struct CanvasServices {
         return nullptr;
     };
 
+    // ---- Range erase ----
+    // Marks again the figures whose marks the last clearing of the selection
+    // ended. Nothing until the selection family fills it.
+    std::function<void(TcadBox&)> Zen_HaniGet = [](TcadBox&) {};
+    // Cuts and deletes inside the chosen cut-out range. Nothing until the
+    // line-editing family fills it.
+    std::function<void(TcadBox&)> Kiritori_Sakuzyo = [](TcadBox&) {};
+    // Removes the last vertex of the polygon outline being entered. Nothing
+    // until the curve family fills it.
+    std::function<void(TcadBox&)> SupuLine_Back = [](TcadBox&) {};
+
     // ---- Opening drawings and placing pictures ----
     // Recomputes the end point of every text of the drawing from the text
     // styles (after a drawing was read). Nothing until the text family fills it.

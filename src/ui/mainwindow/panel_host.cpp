@@ -13,6 +13,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/tfrycad1.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/menu10.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,9 +34,10 @@ PanelFactoryTable& PanelFactories()
     return table;
 }
 
-void RegisterPanelFactories(PanelFactoryTable&)
+void RegisterPanelFactories(PanelFactoryTable& table)
 {
     // The panel families add their makers here, one line each.
+    table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
@@ -47,6 +49,7 @@ PanelContext PanelContextOf(TFRycad1& owner)
     c.host.histories = &owner.FCombo_alldata;
     c.host.toolBarArea = owner.ControlBar1;
     c.host.canvasWidget = owner.canvasWidget;
+    c.host.refreshLayerBar = [&owner] { owner.LeiyabaSakugasyori(); };
     // The window has no reaction of its own to the canvas's notices.
     return c;
 }

@@ -54,6 +54,9 @@ struct PanelHost {
     BoxHistoryStore* histories = nullptr;
     QWidget* toolBarArea = nullptr;   // the bar the panel sits in: the wheel steps tools over it
     QWidget* canvasWidget = nullptr;  // takes the focus for the keys and the wheel
+    // The layer bar shows the occupancy of the store again (after a panel
+    // added or deleted figures).
+    std::function<void()> refreshLayerBar;
     // The window's own handling of a message that the panel left unhandled.
     std::function<void(int message)> passOn;
 };

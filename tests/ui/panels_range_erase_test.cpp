@@ -1,0 +1,206 @@
+// The range erase panel on a canvas with a few figures: the start mode it
+// restores, the kind filter, the notices it takes and the delete as one
+// undoable operation.
+
+#include "widget_app.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "commands/undo/undo_delete.h"
+#include "model/store_fixtures.h"
+#include "model/tdrawinp.h"
+#include "support/canvas_view.h"
+#include "support/canvas_with_bus.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/mainwindow/box_history_store.h"
+#include "ui/panels/menu10.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace {
+
+using storetest::Line;
+using ui::TFrame11;
+
+class RangeErasePanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(uitest::EnsureWidgetApp());
+        register_all_families(canvas.registry, canvas.services);
+        canvas.MakeCanvas([](const QString&, int) {});
+        box().Fmessage_name = QStringLiteral("TFRycad1");
+        box().Resize(200, 100);
+        canvastest::SetView(box(), 1, 1, 0, 0);
+        kioku.fill(0);
+    }
+
+    TcadBox& box() { return *canvas.box; }
+    int32_t figures() { return box().MyDraw1->Fdata.Count(); }
+
+    // An earlier operation drew `n` lines.
+    void draw(int n)
+    {
+        box().MyDraw1->BeginOperation();
+        for (int i = 0; i < n; ++i)
+            box().MyDraw1->data_add(Line(10, 10 + i * 10, 90, 10 + i * 10));
+    }
+
+    std::unique_ptr<TFrame11> open(bool zokukara = false)
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
+        auto p = std::make_unique<TFrame11>(c, zokukara);
+        p->FirstLayout(store);
+        return p;
+    }
+
+    void notice(int n)
+    {
+        box().PostNotification(n);
+        canvas.bus->flush();
+    }
+
+    canvastest::CanvasWithBus canvas;
+    ui::BoxHistoryStore store;
+    RFrameKioku kioku{};
+    int layerBarRefreshes = 0;
+};
+
+TEST_F(RangeErasePanel, ARangeThenExecuteDeletesAsOneUndoableStep)
+{
+    draw(3);
+    auto panel = open();
+    EXPECT_EQ(box().FButonType, dtHani);
+    EXPECT_FALSE(panel->SpeedButton4->isEnabled());
+    panel->SpeedButton7->click(); // 全選択 marks every figure
+    for (const Rdata& r : box().MyDraw1->Fdata)
+        EXPECT_EQ(r.flg, 1);
+    panel->SpeedButton4->setEnabled(false);
+    notice(canvas_notice::RangeChosen);
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled());
+    panel->SpeedButton4->click();
+    EXPECT_EQ(figures(), 0);
+    EXPECT_FALSE(panel->SpeedButton4->isEnabled());
+    EXPECT_EQ(box().FButonType, dtHani);
+    EXPECT_EQ(layerBarRefreshes, 1);
+    Undo2(box());
+    EXPECT_EQ(figures(), 3);
+}
+
+TEST_F(RangeErasePanel, ExecuteWithNothingMarkedKeepsTheLastOperationUndoable)
+{
+    draw(2);
+    auto panel = open();
+    notice(canvas_notice::AreaConfirmed); // runs 実行 even while it is disabled
+    EXPECT_EQ(figures(), 2);
+    Undo2(box());
+    EXPECT_EQ(figures(), 0) << "the drawing of the two lines is still the operation undone";
+}
+
+TEST_F(RangeErasePanel, SelectionConfirmedDeletesEvenWhileExecuteIsDisabled)
+{
+    draw(2);
+    auto panel = open();
+    panel->SpeedButton7->click();
+    panel->SpeedButton4->setEnabled(false);
+    notice(canvas_notice::AreaConfirmed);
+    EXPECT_EQ(figures(), 0);
+}
+
+TEST_F(RangeErasePanel, RightClickOnAKindLeavesOnlyThatKind)
+{
+    auto panel = open();
+    const TSyoukyoTyp& f = box().SunPo.SyoukyoTyp;
+    EXPECT_FALSE(f.test(SakNanameSen));
+    EXPECT_FALSE(f.test(SakMoziMei));
+    panel->show();
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel->CheckBox4, &up); // 円
+    EXPECT_TRUE(f.test(SakEn));
+    EXPECT_FALSE(f.test(SakSen));
+    EXPECT_FALSE(f.test(SakTen));
+    EXPECT_FALSE(f.test(SakMozi));
+    EXPECT_TRUE(panel->CheckBox4->isChecked());
+    EXPECT_FALSE(panel->CheckBox1->isChecked());
+    panel->CheckBox4->setChecked(false);
+    EXPECT_FALSE(f.test(SakEn)) << "no kind left: a range takes nothing";
+}
+
+TEST_F(RangeErasePanel, StartModeFromTheRememberedMode)
+{
+    struct Case {
+        uint8_t remembered;
+        bool zokukara;
+        int mode;
+        Sbuttontype buttonType;
+    };
+    const Case cases[] = {
+        {0, false, TFrame11::Naka, dtHani},
+        {1, false, TFrame11::Naka, dtHani}, // the outside mode is not restored
+        {2, false, TFrame11::Kiritori, dtKiritorisakuzyo},
+        {3, false, TFrame11::Takakukei, dtHanipg},
+        {3, true, TFrame11::Naka, dtHani},
+    };
+    for (const Case& c : cases) {
+        kioku[22] = c.remembered;
+        auto panel = open(c.zokukara);
+        EXPECT_EQ(panel->Modes().Current(), c.mode) << int(c.remembered);
+        EXPECT_EQ(box().FButonType, c.buttonType) << int(c.remembered);
+    }
+}
+
+TEST_F(RangeErasePanel, ErasingAnEarlierSelectionKeepsItsMarksInsideOnly)
+{
+    draw(2);
+    box().MyDraw1->Fdata[0].flg = 1;
+    box().FHaniAka_Cyu = true;
+    box().FButonType = dtHaniMove;
+    auto panel = open(true);
+    EXPECT_EQ(box().MyDraw1->Fdata[0].flg, 1) << "not cancelled";
+    panel->SpeedButton3->click(); // 範囲外 cancels
+    EXPECT_EQ(box().FButonType, dtHaniGai);
+    EXPECT_FALSE(panel->SpeedButton5->isEnabled());
+}
+
+TEST_F(RangeErasePanel, SpaceGoesRoundTheWheelStopsAtTheEnds)
+{
+    auto panel = open();
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        int key = Qt::Key_Space;
+        panel->ComboCalc1->KeyDown(key, Qt::NoModifier);
+        seen.push_back(panel->Modes().Current());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(kioku[22], 0);
+    panel->Modes().Press(TFrame11::Takakukei);
+    EXPECT_TRUE(panel->Modes().Wheel(-120));
+    EXPECT_EQ(panel->Modes().Current(), TFrame11::Takakukei);
+    EXPECT_TRUE(panel->Modes().Wheel(120));
+    EXPECT_EQ(panel->Modes().Current(), TFrame11::Kiritori);
+}
+
+TEST_F(RangeErasePanel, PolygonNoticesDriveTheBackButton)
+{
+    auto panel = open();
+    panel->Modes().Press(TFrame11::Takakukei);
+    EXPECT_FALSE(panel->SpeedButton8->isEnabled());
+    notice(canvas_notice::SwitchOrMemberOrPolygonStep);
+    EXPECT_TRUE(panel->SpeedButton8->isEnabled());
+    notice(canvas_notice::RangeChosen);
+    EXPECT_FALSE(panel->SpeedButton8->isEnabled());
+    EXPECT_TRUE(panel->SpeedButton4->isEnabled());
+    panel->SpeedButton4->click();
+    EXPECT_EQ(box().FButonType, dtHanipg);
+}
+
+} // namespace
