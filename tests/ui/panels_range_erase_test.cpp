@@ -95,6 +95,25 @@ TEST_F(RangeErasePanel, ARangeThenExecuteDeletesAsOneUndoableStep)
     EXPECT_EQ(figures(), 3);
 }
 
+TEST_F(RangeErasePanel, ARectangleDrawnOnTheCanvasEnablesExecute)
+{
+    draw(3);
+    auto panel = open();
+    auto click = [&](int x, int y) {
+        box().MouseDown(MouseButton::Left, ShiftState(ssLeft), x, y);
+        box().MouseUp(MouseButton::Left, ShiftState(), x, y);
+    };
+    click(5, 95);
+    box().MouseMove(ShiftState(), 195, 75);
+    click(195, 75); // world y 5 to 25: the lines at 10 and 20, not the one at 30
+    canvas.bus->flush();
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled());
+    panel->SpeedButton4->click();
+    EXPECT_EQ(figures(), 1);
+    Undo2(box());
+    EXPECT_EQ(figures(), 3);
+}
+
 TEST_F(RangeErasePanel, ExecuteWithNothingMarkedKeepsTheLastOperationUndoable)
 {
     draw(2);
