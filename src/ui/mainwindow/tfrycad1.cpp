@@ -99,12 +99,18 @@ void TFRycad1::ReleaseHooks()
     // The widgets taken apart after the window's own part still send events
     // (a drop-down list that hides) and signals: none of them may reach the
     // filters and handlers of a window that is half destroyed.
-    for (QObject* o : findChildren<QObject*>())
+    const QList<QObject*> all = findChildren<QObject*>();
+    for (QObject* o : all)
         QObject::disconnect(o, nullptr, this, nullptr);
-    const QObjectList direct = children();
-    for (QObject* o : direct)
-        if (!o->isWidgetType())
-            delete o;
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QObject* hook : children()) {
+        if (hook->isWidgetType())
+            continue;
+        removeEventFilter(hook);
+        qApp->removeEventFilter(hook);
+        for (QWidget* w : widgets)
+            w->removeEventFilter(hook);
+    }
 }
 
 void TFRycad1::CreateComponents()
