@@ -7,6 +7,7 @@
 #include "canvas/grid.h"
 #include "canvas/tcadbox.h"
 #include "platform/input_probe.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,7 @@ struct RingTest : ::testing::Test {
     {
         MemoriSet = RMemoriSet{};
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.Color = 0x000000;
         box.FRingcol = 0xC0C0C0;
         box.backBuffer.fill(0xFF000000u);

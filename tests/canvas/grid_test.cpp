@@ -5,6 +5,7 @@
 #include "canvas/cursor_ring.h"
 #include "canvas/grid.h"
 #include "canvas/tcadbox.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -264,12 +265,7 @@ struct GridCanvasTest : ::testing::Test {
     void SetUp() override
     {
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.Color = 0;
         box.backBuffer.fill(0xFF000000u);
         box.FGridview = 2;

@@ -5,6 +5,7 @@
 // pixel per millimetre from (0, 0) to (200, 100) on a black 200 x 100 buffer.
 
 #include "canvas/tcadbox.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ struct LeaveTest : ::testing::Test {
     {
         box = std::make_unique<TcadBox>(registry, services, &host);
         box->Resize(200, 100);
-        box->mm = 1;
-        box->Fbairitu = 1;
-        box->left_x = 0;
-        box->left_y = 0;
-        box->Right_x = 200;
-        box->Right_y = 100;
+        canvastest::SetView(*box, 1, 1, 0, 0);
         box->Color = 0x000000;
         box->backBuffer.fill(0xFF000000u);
         box->FRing_han = 0; // no cursor ring, so only the band changes pixels

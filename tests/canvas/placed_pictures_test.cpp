@@ -5,6 +5,7 @@
 #include "canvas/picture_visibility.h"
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,7 @@ struct PictureTest : ::testing::Test {
     void SetUp() override
     {
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.backBuffer.fill(0xFF000000u);
         picture.fill(0xFF00FF00u);
         // The print frame: 1 printer pixel per millimetre, a 1000-pixel page.

@@ -8,6 +8,7 @@
 #include "model/store_fixtures.h"
 #include "platform/input_probe.h"
 #include "platform/notification_bus.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -37,12 +38,7 @@ struct RedrawFullTest : ::testing::Test {
         EnsureGuiApp();
         host.probe = &probe;
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.Color = 0x000000;
         box.FPapa_No = 4;
         box.Fpapa[4] = {0, 0}; // no paper frame in the pictures compared

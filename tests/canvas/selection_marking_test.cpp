@@ -6,6 +6,7 @@
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -35,12 +36,7 @@ struct SelectionMarkingTest : ::testing::Test {
         EnsureGuiApp();
         canvas::InstallSelectionServices(services);
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.backBuffer.fill(kBlack);
         box.FDi2D_han = false;
         box.FDi2Dsai_han = false; // exact colours

@@ -5,6 +5,7 @@
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/redraw_text.h"
 #include "canvas/text/text_services.h"
+#include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -22,12 +23,7 @@ struct TextRedrawTest : ::testing::Test {
     {
         EnsureGuiApp();
         box.Resize(200, 100);
-        box.mm = 1;
-        box.Fbairitu = 1;
-        box.left_x = 0;
-        box.left_y = 0;
-        box.Right_x = 200;
-        box.Right_y = 100;
+        canvastest::SetView(box, 1, 1, 0, 0);
         box.backBuffer.fill(0xFF000000u);
         Rmoziretu2& s = box.FMyMoziRetu[2];
         s.Haba = 100; // 5 x 10 pixels
