@@ -4,6 +4,8 @@ RKomandSet1 KomandSet1;
 RKomandSet2 KomandSet2;
 RKomandSet3 KomandSet3;
 RKomandSet4 KomandSet4;
+RSakugaSet SakugaSet;
+RKankyoSet KankyoSet;
 
 namespace model {
 
@@ -13,6 +15,8 @@ void ResetCommandSettings()
     KomandSet2 = {};
     KomandSet3 = {};
     KomandSet4 = {};
+    SakugaSet = {};
+    KankyoSet = {};
 }
 
 } // namespace model

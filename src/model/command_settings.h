@@ -5,28 +5,34 @@
 // settings file at start-up and written back at the end; the others start
 // from the values below in every run.
 //
-// Other parts of the program keep some of these values under other names,
-// not yet joined to these records:
-//   KomandSet1.DrafRenTyp     = SakugaSettei.Ren_Typ (settings file) and
-//                               SakugaSet.Sakuga_Typ (continuous drawing)
-//   KomandSet1.DrafRenTypMae  = SakugaSettei.Ren_TypMae
-//   KomandSet1.Wsen_kankaku1/2 = SakugaSettei.Ren_W1/Ren_W2, SakugaSet.Nisen_W1/W2
-//   KomandSet1.Hyou_pitch     = SakugaSettei.Ren_HyouKan, SakugaSet.Hyo_pitch
-//   KomandSet1.Bunkatu_su     = SakugaSettei.Ren_BunKazu, SakugaSet.Bunkatu_kazu
-//   KomandSet1.Bunkatu_pitch  = SakugaSettei.Ren_BunKan, SakugaSet.Bunkatu_pitch
-//   KomandSet1.Fumizura/Keage = SakugaSettei.Kaidan_Fumi/Kaidan_Keage,
-//                               SakugaSet.Kaidan_fumi/Kaidan_keage
-//   KomandSet1.Sikaku_B/D     = SakugaSet.Sikaku_B/Sikaku_D
-//   KomandSet1.Tazyu_su       = SakugaSet.Tazyu_kazu
-//   KomandSet1.Hatch_pitch1/2 = SakugaSettei.pitch1/pitch2
-//   KomandSet2.Kakudo_goto_index = KomandoSettei.SenKgoto
-//   KomandSet2.Tatami_index   = KomandoSettei.Tatami_Syu, KankyoSet.Tatami_Syurui
-//   KomandSet2.Ensyu_kiten    = KankyoSet.EnSyukiten
-//   KomandSet2.Tandoku_han    = KankyoSet.Tandoku (1 single, 0 continuous)
-//   KomandSet2.Aki_kaisi/Aki_syuryo = KankyoSet.Aki_S/Aki_E
-//   KomandSet2.Tansen_han     = KankyoSet.Hasi_Sen
-//   KomandSet3.Copy_Layer/File_Layer = MemoSettei.Copy_Layer/File_Layer
-//   ButonKioku                = Frame_Kioku (the same array, see below)
+// The drawing commands, the drawing-values dialog and the settings file know
+// many of these values under other record names; the program keeps one
+// storage, these records, and the other names map onto it:
+//   SakugaSet.Sakuga_Typ, SakugaSettei.Ren_Typ   = KomandSet1.DrafRenTyp
+//   SakugaSettei.Ren_TypMae                      = KomandSet1.DrafRenTypMae
+//   SakugaSet.Kado_r                             = KomandSet1.En_hankei
+//   SakugaSet.Nisen_W1/W2, SakugaSettei.Ren_W1/W2 = KomandSet1.Wsen_kankaku1/2
+//   SakugaSet.Sen_zure, SakugaSettei.Ren_Hensin  = KomandSet1.Kiten_zure
+//   SakugaSet.Hyo_pitch, SakugaSettei.Ren_HyouKan = KomandSet1.Hyou_pitch
+//   SakugaSet.Bunkatu_kazu, SakugaSettei.Ren_BunKazu = KomandSet1.Bunkatu_su
+//   SakugaSet.Bunkatu_pitch, SakugaSettei.Ren_BunKan = KomandSet1.Bunkatu_pitch
+//   SakugaSet.Kaidan_fumi/keage, SakugaSettei.Kaidan_Fumi/Keage = KomandSet1.Fumizura/Keage
+//   SakugaSet.Sikaku_B/D                         = KomandSet1.Sikaku_B/D
+//   SakugaSet.Tazyu_kazu                         = KomandSet1.Tazyu_su
+//   SakugaSettei.pitch1/pitch2                   = KomandSet1.Hatch_pitch1/2
+//   KomandoSettei.SenKgoto ("Papa" "SenKgoto")   = KomandSet2.Kakudo_goto_index
+//   KomandoSettei.Tatami_Syu, KankyoSet.Tatami_Syurui = KomandSet2.Tatami_index
+//   KankyoSet.EnSyukiten                         = KomandSet2.Ensyu_kiten
+//   KankyoSet.Tandoku                            = KomandSet2.Tandoku_han == 1
+//   KankyoSet.Aki_S/Aki_E                        = KomandSet2.Aki_kaisi/Aki_syuryo
+//   KankyoSet.Hasi_Sen                           = KomandSet2.Tansen_han
+//   SakugaSettei.Ren_EnR                         = SakugaSet.En_hankei (below)
+//   SakugaSettei.Kaidan_Kekomi                   = SakugaSet.Kaidan_kekomi (below)
+//   KomandoSettei.Syusoku_Hi                     = KankyoSet.Syusokuhi (below)
+//   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
+//   ButonKioku                                   = Frame_Kioku (the same array, see below)
+// Real lengths are millimetres at full scale, divided by the scale of the
+// layer group drawn on; paper lengths are used as they are.
 
 #include "model/main_settings_records.h"
 
@@ -82,10 +88,28 @@ struct RKomandSet4 {
     double Sokutei_L = 0; // the last spacing measured by continuous drawing (real mm)
 };
 
+// The drawing values that have no field in the records above.
+struct RSakugaSet {
+    double En_hankei = 2.5;      // end circle of the arrow type with a circle (paper)
+    double Kaidan_kekomi = 30.0; // stairs: kick-in depth (real)
+};
+
+// The panel options that have no field in the records above.
+struct RKankyoSet {
+    double Zure_S = 0.0;       // shifts of the rectangle between two points (real)
+    double Zure_E = 0.0;
+    double Syusokuhi = 1.0;    // convergence ratio of division marks on a line
+    double Haba_pitch = 910.0; // point lattice pitches (real)
+    double Taka_pitch = 910.0;
+    bool Chidori = false;      // staggered point lattice
+};
+
 extern RKomandSet1 KomandSet1;
 extern RKomandSet2 KomandSet2;
 extern RKomandSet3 KomandSet3;
 extern RKomandSet4 KomandSet4;
+extern RSakugaSet SakugaSet;
+extern RKankyoSet KankyoSet;
 
 // The tool each panel had down, one cell per panel: the panels know it as
 // ButonKioku, the main window as Frame_Kioku; both names are the one array.
@@ -93,7 +117,7 @@ inline RFrameKioku& ButonKioku = Frame_Kioku;
 
 namespace model {
 
-// The four records back to their values at program start.
+// The records back to their values at program start.
 void ResetCommandSettings();
 
 } // namespace model

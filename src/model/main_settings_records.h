@@ -23,34 +23,23 @@ struct RSakugaSettei {
     uint8_t Typx_u_work = 0, Typx_d_work = 0; // working copies the table command changes
     double Bairitu1 = 0, Bairitu2 = 0, Bairitu3 = 0, Bairitu4 = 0, Bairitu5 = 0, Bairitu6 = 0;
     bool SonZaiKei = false;
-    // Hatch pitches.
-    double pitch1 = 0, pitch2 = 0;
-    // Continuous line: draw type 0-15, 19 tatami, 20 tile; the rectangle
-    // panel keeps the type it replaced.
-    uint8_t Ren_Typ = 0, Ren_TypMae = 0;
-    double Ren_W1 = 0, Ren_W2 = 0; // two-line spacing left and right (tile X and Y)
-    double Ren_EnR = 0;            // circle radius, paper mm
-    double Ren_Hensin = 0;         // eccentric distance, real mm
-    double Ren_HyouKan = 0;        // table line spacing, paper mm
-    uint16_t Ren_BunKazu = 0;      // number of divisions
-    double Ren_BunKan = 0;         // division spacing, real mm (above 0 wins over the count)
-    // Stairs: tread, riser, kick depth, width, landing, gap (real mm), storey height (m).
-    double Kaidan_Fumi = 0, Kaidan_Keage = 0, Kaidan_Kekomi = 0, Kaidan_Haba = 0,
-           Kaidan_Odoriba = 0, Kaidan_Aki = 0, Kaidan_Kaidaka = 0;
+    // The hatch pitches, the values of continuous drawing and the stair
+    // tread, riser and kick depth live in the command settings
+    // (model/command_settings.h). Stairs: width, landing, gap (real mm),
+    // storey height (m).
+    double Kaidan_Haba = 0, Kaidan_Odoriba = 0, Kaidan_Aki = 0, Kaidan_Kaidaka = 0;
 };
 
 // Settings of many drawing commands.
 struct RKomandoSettei {
     bool hozyosen_del = false; // auxiliary lines are not output
-    uint8_t SenKgoto = 0, Ruisun = 0, hankeimozi_type = 0, atr_keta = 0;
+    uint8_t Ruisun = 0, hankeimozi_type = 0, atr_keta = 0;
     uint8_t Bunkatu_No = 0, Kumo_wariNo = 0, Box_R = 0;
     QString hankeimozimei; // prefix of radius values, at most 6 bytes
     double senkankaku = 0, senkankaku1 = 0, AsiAki = 0;
     double Yas_Nagasa = 0, Yas_Kakudo = 0, Yas_Modori = 0; // arrows
     double haba = 0, r_kei = 0, r_aki = 0;                 // insulation lines
     std::array<uint8_t, 11> Mozi_PenNo{}; // pen of each JW text size (entry 0 = size 1)
-    uint8_t Tatami_Syu = 0;  // tatami layout 0-4
-    double Syusoku_Hi = 0;   // convergence ratio of division lines
     double Copy_Pitch = 0;   // spacing of the continuous copy
 };
 
@@ -58,9 +47,10 @@ struct RKomandoSettei {
 struct RMemoSettei {
     double memo_h = 0;
     uint8_t memo_w = 0, memo_keta = 0, memo_marume = 0;
-    // 1 the write layer, 2 the figure's own layer (copies: 0 own attributes,
-    // 1 the write layer, 2 the write group).
-    uint8_t File_Layer = 0, Copy_Layer = 0, jwzu_Layer = 0, Ryzu_Layer = 0;
+    // The layer of placed library figures: 1 the write layer, 2 the
+    // figure's own layer. (The layer of placed files and of copies is in
+    // KomandSet3.)
+    uint8_t jwzu_Layer = 0, Ryzu_Layer = 0;
 };
 
 // Section-list frame of reinforced-concrete members.

@@ -2,7 +2,7 @@
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_corner_round.h"
 #include "commands/draw/continuous_object.h"
-#include "commands/draw/continuous_settings.h"
+#include "model/command_settings.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
@@ -54,8 +54,7 @@ Rdata Circle(double x, double y, double r)
 // The panel values every test starts from.
 void ResetPanelValues()
 {
-    SakugaSet = RSakugaSet{};
-    KankyoSet = RKankyoSet{};
+    model::ResetCommandSettings();
 }
 
 ::testing::AssertionResult NearPoint(double px, double py, double wx, double wy)
@@ -199,7 +198,7 @@ TEST_F(ContinuousObject, AnEmptyObjectStaysAsItIs)
     keisan(10, 0);
     const auto before = obj->FSenData;
     const Tpointdbl last = obj->FLast_point;
-    SakugaSet.Sakuga_Typ = 23;
+    KomandSet1.DrafRenTyp = 23;
     keisan(50, 50);
     EXPECT_EQ(obj->Sakuga_Typ, 23);
     ASSERT_EQ(obj->FSenData.size(), before.size());
@@ -249,25 +248,25 @@ TEST_F(ContinuousObject, SingleLineRunsToTheEndPointWithGapsOrFromTheCircumferen
     EXPECT_POINT(obj->FSenData[0].x2, obj->FSenData[0].y2, 10, 0);
     EXPECT_EQ(obj->FSenData[0].col, 0) << "the current pen at commit";
 
-    KankyoSet.Aki_S = 100;
-    KankyoSet.Aki_E = 200;
+    KomandSet2.Aki_kaisi = 100;
+    KomandSet2.Aki_syuryo = 200;
     keisan(10, 0);
     EXPECT_POINT(obj->FSenData[0].x1, obj->FSenData[0].y1, 1, 0);
     EXPECT_POINT(obj->FSenData[0].x2, obj->FSenData[0].y2, 8, 0);
     keisan(0, 10); // the gaps follow the direction
     EXPECT_POINT(obj->FSenData[0].x1, obj->FSenData[0].y1, 0, 1);
     EXPECT_POINT(obj->FSenData[0].x2, obj->FSenData[0].y2, 0, 8);
-    KankyoSet.Aki_S = KankyoSet.Aki_E = 0;
+    KomandSet2.Aki_kaisi = KomandSet2.Aki_syuryo = 0;
 
     // The first point read as a circle's centre.
     obj->Cls();
     obj->Add(0, 0, true, Circle(0, 0, 5));
-    KankyoSet.EnSyukiten = true;
-    KankyoSet.Tandoku = true;
+    KomandSet2.Ensyu_kiten = true;
+    KomandSet2.Tandoku_han = 1;
     keisan(20, 0);
     EXPECT_POINT(obj->FSenData[0].x1, obj->FSenData[0].y1, 5, 0);
     EXPECT_POINT(obj->FSenData[0].x2, obj->FSenData[0].y2, 20, 0);
-    KankyoSet.Tandoku = false; // continuous input starts at the centre
+    KomandSet2.Tandoku_han = 0; // continuous input starts at the centre
     keisan(20, 0);
     EXPECT_POINT(obj->FSenData[0].x1, obj->FSenData[0].y1, 0, 0);
 }
@@ -295,7 +294,7 @@ TEST_F(ContinuousObject, PolylineEndsWithTheRubberSegmentBeyondTheLastPoint)
 
 TEST_F(ContinuousObject, OffsetLinesMeetAtTheirCrossing)
 {
-    SakugaSet.Sen_zure = 100; // 1 mm to the left at 1:100
+    KomandSet1.Kiten_zure = 100; // 1 mm to the left at 1:100
     addPoints({{0, 0}, {10, 0}, {10, 10}});
     keisan(20, 10);
     const auto& d = obj->FSenData;
@@ -309,7 +308,7 @@ TEST_F(ContinuousObject, OffsetLinesMeetAtTheirCrossing)
 
 TEST_F(ContinuousObject, RoundedCornerIsAnArcTangentToBothLines)
 {
-    SakugaSet.Kado_r = 1000; // 10 mm at 1:100
+    KomandSet1.En_hankei = 1000; // 10 mm at 1:100
     addPoints({{0, 0}, {30, 0}, {30, 30}});
     keisan(0, 30);
     const auto& d = obj->FSenData;
@@ -343,7 +342,7 @@ TEST_F(ContinuousObject, RoundedCornerIsAnArcTangentToBothLines)
 
 TEST_F(ContinuousObject, CornersThatCannotBeRoundedStayPlainAndBuildingGoesOn)
 {
-    SakugaSet.Kado_r = 1000;
+    KomandSet1.En_hankei = 1000;
     struct Case {
         const char* what;
         std::vector<Tpointdbl> pts;
@@ -643,7 +642,7 @@ TEST_F(ContinuousCommand, ShiftRightReadsAlongTheBand)
 TEST_F(ContinuousCommand, SingleInputStoresOneLineEverySecondClick)
 {
     box->Ftanren_Han = false;
-    KankyoSet.Tandoku = true;
+    KomandSet2.Tandoku_han = 1;
     panelCommitsInSingleInput = true;
     const Tpointdbl pts[] = {{0, 0}, {10, 0}, {0, 5}, {10, 5}, {0, 9}, {7, 9}};
     for (size_t i = 0; i < std::size(pts); ++i) {
@@ -684,7 +683,7 @@ TEST_F(ContinuousCommand, ContinuousCommitDropsTheRubberSegmentAndPosts103)
 
     // Rounded: line, arc, line, with the radius of the panel.
     received.clear();
-    SakugaSet.Kado_r = 1000;
+    KomandSet1.En_hankei = 1000;
     click(0, 50);
     click(30, 50);
     click(30, 80);
@@ -704,7 +703,7 @@ TEST_F(ContinuousCommand, ContinuousCommitDropsTheRubberSegmentAndPosts103)
 
 TEST_F(ContinuousCommand, ACollinearVertexCommitsNoArc)
 {
-    SakugaSet.Kado_r = 1000;
+    KomandSet1.En_hankei = 1000;
     click(0, 0);
     click(10, 0);
     click(20, 0);

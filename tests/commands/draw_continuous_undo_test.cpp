@@ -2,7 +2,7 @@
 // takes back and repeats whole, whatever the drawing held before.
 
 #include "commands/draw/continuous_commands.h"
-#include "commands/draw/continuous_settings.h"
+#include "model/command_settings.h"
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/canvas_services.h"
@@ -58,8 +58,7 @@ DrawingState StateOf(const TcadBox& box)
 TEST(ContinuousUndo, ACommittedPolylineIsUndoneAndRepeatedWhole)
 {
     EnsureGuiApp();
-    SakugaSet = RSakugaSet{};
-    KankyoSet = RKankyoSet{};
+    model::ResetCommandSettings();
     CommandRegistry registry;
     CanvasServices services;
     register_all_families(registry, services);
@@ -76,7 +75,7 @@ TEST(ContinuousUndo, ACommittedPolylineIsUndoneAndRepeatedWhole)
     const DrawingState s0 = StateOf(box);
 
     // S1: a rounded polyline of three lines committed from continuous input.
-    SakugaSet.Kado_r = 500;
+    KomandSet1.En_hankei = 500;
     box.FButonType = dtDrafRen;
     box.Ftanren_Han = true;
     for (Tpointdbl p : {Tpointdbl{10, 10}, {40, 10}, {40, 40}, {70, 40}}) {
@@ -96,7 +95,7 @@ TEST(ContinuousUndo, ACommittedPolylineIsUndoneAndRepeatedWhole)
     Undo2(box);
     EXPECT_TRUE(StateOf(box) == s0);
     EXPECT_EQ(box.FButonType, dtDrafRen) << "the command goes on";
-    SakugaSet = RSakugaSet{};
+    model::ResetCommandSettings();
 }
 
 } // namespace

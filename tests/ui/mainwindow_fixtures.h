@@ -7,6 +7,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/cursor_ring.h"
 #include "canvas/tcadbox.h"
+#include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "platform/ini_file.h"
@@ -33,6 +34,7 @@ inline void EnsureApp()
 inline void ResetProgramWideSettings()
 {
     model::ResetMainSettingsRecords();
+    model::ResetCommandSettings();
     model::ProgramWideRecords() = model::ProgramRecords{};
     MemoriSet = RMemoriSet{};
 }

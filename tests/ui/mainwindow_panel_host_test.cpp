@@ -6,6 +6,7 @@
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
+#include "model/command_settings.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/leiya.h"
@@ -182,10 +183,10 @@ TEST_F(PanelHostTest, LineCommandStartsWithItsOwnDrawType)
         {8, 5, 5},   {8, 8, 0},   {8, 17, 0},  {8, 22, 0}, {8, 20, 20},
     };
     for (const Case& c : cases) {
-        SakugaSettei.Ren_Typ = c.typ;
-        SakugaSettei.Ren_TypMae = c.mae;
+        KomandSet1.DrafRenTyp = c.typ;
+        KomandSet1.DrafRenTypMae = c.mae;
         action(8)->trigger();
-        EXPECT_EQ(SakugaSettei.Ren_Typ, c.expected) << int(c.typ) << "," << int(c.mae);
+        EXPECT_EQ(KomandSet1.DrafRenTyp, c.expected) << int(c.typ) << "," << int(c.mae);
     }
 }
 

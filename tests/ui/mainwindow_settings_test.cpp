@@ -74,7 +74,7 @@ TEST_F(MainSettingsTest, EmptyFileGivesEveryDefault)
     EXPECT_DOUBLE_EQ(SakugaSettei.Bairitu6, 4.0);
     EXPECT_EQ(RandomSettei.b_Max[9], 5);
     EXPECT_DOUBLE_EQ(SiageSettei.Title_w[8], 22.0);
-    EXPECT_EQ(MemoSettei.File_Layer, 1);
+    EXPECT_EQ(KomandSet3.File_Layer, 1);
     EXPECT_EQ(RFirstData11.HikiMoziNo, 3);
     EXPECT_EQ(model::SunpoByte(model::sunpo_offset::strNo), 3);
     EXPECT_EQ(model::SunpoByte(model::sunpo_offset::Pen7_Ban + 3), 6);
@@ -108,7 +108,7 @@ TEST_F(MainSettingsTest, KeysReachTheirFieldsWithTheirRules)
          [](SettingsFixture& f) { return f.box->Color == 0xFF00000Fu; },
          "a system colour keeps its bits"},
         {"[Papa]\nFile_Layer=0\nCopy_Layer=0\n",
-         [](SettingsFixture&) { return MemoSettei.File_Layer == 1 && MemoSettei.Copy_Layer == 0; },
+         [](SettingsFixture&) { return KomandSet3.File_Layer == 1 && KomandSet3.Copy_Layer == 0; },
          "File_Layer 0 reads 1"},
         {"[dmenu]\nStock_set=100000\nRyzukei_set=100001\n",
          [](SettingsFixture& f) { return f.win.Stock_set == 110000 && f.win.ryzukei_set == 100001; },

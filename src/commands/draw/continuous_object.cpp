@@ -2,7 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/tcadbox.h"
-#include "commands/draw/continuous_settings.h"
+#include "model/command_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
                             double _SenL, double _Scale, double _bairitu)
 {
     Scale = _Scale;
-    Sakuga_Typ = SakugaSet.Sakuga_Typ;
+    Sakuga_Typ = KomandSet1.DrafRenTyp;
     switch (Sakuga_Typ) {
     case 0:
         Tansen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL, _bairitu);
@@ -168,7 +168,7 @@ double TRenzokuSenobj::Kakudo_Seiki(double a)
 
 void TRenzokuSenobj::Sen_Zurasi(Rdata& rec) const
 {
-    const double offset = SakugaSet.Sen_zure / Scale;
+    const double offset = KomandSet1.Kiten_zure / Scale;
     const double dx = rec.x2 - rec.x1, dy = rec.y2 - rec.y1;
     if ((std::fabs(dx) < 0.0001 && std::fabs(dy) < 0.0001) || offset == 0)
         return;

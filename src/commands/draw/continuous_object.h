@@ -72,7 +72,7 @@ public:
     // ---- Shared operations of the draw-type builders ----
     // Folds an angle once: 360 gives 0, -30 gives 330, 725 gives 365.
     static double Kakudo_Seiki(double a);
-    // Moves a line sideways by SakugaSet.Sen_zure / Scale, to the left of its
+    // Moves a line sideways by KomandSet1.Kiten_zure / Scale, to the left of its
     // drawing direction for a positive value; a line of no length stays.
     void Sen_Zurasi(Rdata& rec) const;
     // Joins two consecutive lines at the crossing of their infinite lines;

@@ -4,7 +4,7 @@
 
 #include "canvas/canvas_services.h"
 #include "commands/draw/continuous_object.h"
-#include "commands/draw/continuous_settings.h"
+#include "model/command_settings.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 
@@ -64,14 +64,14 @@ void TRenzokuSenobj::Tansen_Keisan(double end_x, double end_y, double _kakudo,
 
     if (n == 1) {
         Rdata line = LineRecord(pnx, pny, E.x, E.y);
-        if (FEncenterHan && KankyoSet.EnSyukiten && KankyoSet.Tandoku) {
+        if (FEncenterHan && KomandSet2.Ensyu_kiten && KomandSet2.Tandoku_han == 1) {
             const double theta = VectorAngleDeg(pnx, pny, E.x, E.y);
             double sx = 0, sy = 0;
             EllipsePointFlat(sx, sy, theta, FEndata.katamuki, FEndata.r, FEndata.r * FEndata.henpei,
                              FEndata.ex1, FEndata.ey1);
             line = LineRecord(sx, sy, E.x, E.y);
-        } else if (KankyoSet.Aki_S != 0 || KankyoSet.Aki_E != 0) {
-            const double s = KankyoSet.Aki_S / Scale, e = KankyoSet.Aki_E / Scale;
+        } else if (KomandSet2.Aki_kaisi != 0 || KomandSet2.Aki_syuryo != 0) {
+            const double s = KomandSet2.Aki_kaisi / Scale, e = KomandSet2.Aki_syuryo / Scale;
             const double theta = VectorAngleDeg(pnx, pny, E.x, E.y);
             const double L = PointDistance(pnx, pny, E.x, E.y);
             const Tpointdbl a = Along(pnx, pny, theta, s);
@@ -85,7 +85,7 @@ void TRenzokuSenobj::Tansen_Keisan(double end_x, double end_y, double _kakudo,
 
     std::vector<Rdata> recs;
     recs.reserve(static_cast<size_t>(2 * n));
-    const bool round = SakugaSet.Kado_r >= 0.001;
+    const bool round = KomandSet1.En_hankei >= 0.001;
     size_t prev = 0; // index of the line before the corner
     for (int32_t j = 2; j <= n; ++j) {
         const size_t i = static_cast<size_t>(j);
@@ -128,7 +128,7 @@ bool TRenzokuSenobj::Kado_Maru(Rdata& a, Rdata& b, Rdata& c) const
     if (std::fabs(den) < 1e-8)
         return false;
     Rdata ca = a, cb = b, cc = c;
-    if (!Kado_Mentori(ca, cb, cc, SakugaSet.Kado_r / Scale))
+    if (!Kado_Mentori(ca, cb, cc, KomandSet1.En_hankei / Scale))
         return false;
     SetEnds(a, ca);
     SetEnds(b, cb);

@@ -3,6 +3,7 @@
 // switch of every action that opens a command panel.
 
 #include "canvas/tcadbox.h"
+#include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/canvas_widget.h"
 #include "ui/mainwindow/actions_table.h"
@@ -77,12 +78,12 @@ uint8_t& VariantField(TFRycad1& w, VariantByte v)
 void DrawTypeRule()
 {
     auto own = [](uint8_t t) { return t == 16 || t == 17 || t == 18 || t > 20; };
-    uint8_t& t = SakugaSettei.Ren_Typ;
+    uint8_t& t = KomandSet1.DrafRenTyp;
+    const uint8_t before = KomandSet1.DrafRenTypMae;
     if (own(t))
         t = 0;
     else if (t == 8)
-        t = (SakugaSettei.Ren_TypMae == 8 || own(SakugaSettei.Ren_TypMae)) ? 0
-                                                                            : SakugaSettei.Ren_TypMae;
+        t = (before == 8 || own(before)) ? 0 : before;
 }
 
 } // namespace

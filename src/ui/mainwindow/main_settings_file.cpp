@@ -6,6 +6,7 @@
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
+#include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "platform/ini_file.h"
@@ -490,19 +491,19 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
 
     // 23. Hatch.
     b.boolean("Hatch_set", "Hatch_sun", false, &sun.Hatch_sun);
-    b.real("Hatch_set", "pitch1", 1000.0, &sk.pitch1);
-    b.real("Hatch_set", "pitch2", 1000.0, &sk.pitch2);
+    b.real("Hatch_set", "pitch1", 1000.0, &KomandSet1.Hatch_pitch1);
+    b.real("Hatch_set", "pitch2", 1000.0, &KomandSet1.Hatch_pitch2);
 
     // 24. Paper, text style, layers of placed data.
     Setting& paper = b.integer("Papa", "P_NO", 2, &box.FPapa_No);
     paper.hi = PaperCount - 1;
     b.integer("Papa", "P_NO", 2, &win.Syo_Papano).hi = PaperCount - 1;
-    b.integer("Papa", "SenKgoto", 1, &KomandoSettei.SenKgoto);
+    b.integer("Papa", "SenKgoto", 1, &KomandSet2.Kakudo_goto_index);
     b.integer("Papa", "SyoMoziNo", 2, &box.FMozi_No).hi = TextStyleCount - 1;
-    b.integer("Papa", "File_Layer", 1, &MemoSettei.File_Layer).fix = Fix::ZeroIsDefault;
+    b.integer("Papa", "File_Layer", 1, &KomandSet3.File_Layer).fix = Fix::ZeroIsDefault;
     b.integer("Papa", "jwzu_Layer", 1, &MemoSettei.jwzu_Layer).fix = Fix::ZeroIsDefault;
     b.integer("Papa", "Ryzu_Layer", 1, &MemoSettei.Ryzu_Layer).fix = Fix::ZeroIsDefault;
-    b.integer("Papa", "Copy_Layer", 0, &MemoSettei.Copy_Layer);
+    b.integer("Papa", "Copy_Layer", 0, &KomandSet3.Copy_Layer);
 
     // 25. Backup interval.
     b.integer("Backup", "Timer", 900000, &win.BackupInterval);

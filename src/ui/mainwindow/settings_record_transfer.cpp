@@ -2,6 +2,7 @@
 
 #include "canvas/settings_copy.h"
 #include "canvas/tcadbox.h"
+#include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -94,10 +95,10 @@ void ini_load_set(MainWindowFields& win, const TcadBox& box)
     DxfSettei.startBackground = sd.syo_gcolor;
     // 15-17.
     sd.syo_yosiNo = win.Syo_Papano;
-    sd.Sen_kitemindex = KomandoSettei.SenKgoto;
+    sd.Sen_kitemindex = KomandSet2.Kakudo_goto_index;
     sd.syo_MoziNo = box.FMozi_No;
-    sd.FLayer_Hozi = MemoSettei.File_Layer;
-    sd.CLayer_Hozi = MemoSettei.Copy_Layer;
+    sd.FLayer_Hozi = KomandSet3.File_Layer;
+    sd.CLayer_Hozi = KomandSet3.Copy_Layer;
     sd.jwLayer_Hozi = MemoSettei.jwzu_Layer;
     sd.RyLayer_Hozi = MemoSettei.Ryzu_Layer;
     for (size_t i = 0; i < 11; ++i)
@@ -141,9 +142,9 @@ void sd_cadbox_copy(MainWindowFields& win, TcadBox& _cadbox, bool _shelview)
         DxfSettei.out2 = sd.En_Henkan;
         DxfSettei.out3 = Byte(sd.Gamen_Nomi);
         KomandoSettei.hozyosen_del = sd.hozyosen_del;
-        KomandoSettei.SenKgoto = Byte(sd.Sen_kitemindex);
-        MemoSettei.File_Layer = Byte(sd.FLayer_Hozi);
-        MemoSettei.Copy_Layer = Byte(sd.CLayer_Hozi);
+        KomandSet2.Kakudo_goto_index = Byte(sd.Sen_kitemindex);
+        KomandSet3.File_Layer = Byte(sd.FLayer_Hozi);
+        KomandSet3.Copy_Layer = Byte(sd.CLayer_Hozi);
         MemoSettei.jwzu_Layer = Byte(sd.jwLayer_Hozi);
         MemoSettei.Ryzu_Layer = Byte(sd.RyLayer_Hozi);
         for (size_t i = 0; i < 11; ++i)

@@ -1,4 +1,0 @@
-#include "commands/draw/continuous_settings.h"
-
-RSakugaSet SakugaSet;
-RKankyoSet KankyoSet;
