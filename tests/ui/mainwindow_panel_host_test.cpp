@@ -264,11 +264,11 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
 {
     EXPECT_EQ(openSlot(), -1);
     EXPECT_EQ(ticked(), 24);
-    EXPECT_FALSE(action(8)->isEnabled());
-    EXPECT_FALSE(button(8)->isEnabled());
+    EXPECT_FALSE(action(13)->isEnabled());
+    EXPECT_FALSE(button(13)->isEnabled());
     w->update_data = false;
-    action(8)->trigger();
-    w->Action8Execute(action(8));
+    action(13)->trigger();
+    w->Action13Execute(action(13));
     EXPECT_EQ(openSlot(), -1);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);

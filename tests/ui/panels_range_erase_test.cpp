@@ -2,18 +2,14 @@
 // restores, the kind filter, the notices it takes and the delete as one
 // undoable operation.
 
-#include "widget_app.h"
+#include "panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
-#include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
-#include "support/canvas_view.h"
-#include "support/canvas_with_bus.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/mainwindow/box_history_store.h"
 #include "ui/panels/menu10.h"
 
 #include <QCheckBox>
@@ -27,22 +23,8 @@ namespace {
 using storetest::Line;
 using ui::TFrame11;
 
-class RangeErasePanel : public ::testing::Test {
+class RangeErasePanel : public uitest::PanelCanvasTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(uitest::EnsureWidgetApp());
-        register_all_families(canvas.registry, canvas.services);
-        canvas.MakeCanvas([](const QString&, int) {});
-        box().Fmessage_name = QStringLiteral("TFRycad1");
-        box().Resize(200, 100);
-        canvastest::SetView(box(), 1, 1, 0, 0);
-        kioku.fill(0);
-    }
-
-    TcadBox& box() { return *canvas.box; }
-    int32_t figures() { return box().MyDraw1->Fdata.Count(); }
-
     // An earlier operation drew `n` lines.
     void draw(int n)
     {
@@ -62,15 +44,6 @@ protected:
         return p;
     }
 
-    void notice(int n)
-    {
-        box().PostNotification(n);
-        canvas.bus->flush();
-    }
-
-    canvastest::CanvasWithBus canvas;
-    ui::BoxHistoryStore store;
-    RFrameKioku kioku{};
     int layerBarRefreshes = 0;
 };
 
@@ -99,10 +72,6 @@ TEST_F(RangeErasePanel, ARectangleDrawnOnTheCanvasEnablesExecute)
 {
     draw(3);
     auto panel = open();
-    auto click = [&](int x, int y) {
-        box().MouseDown(MouseButton::Left, ShiftState(ssLeft), x, y);
-        box().MouseUp(MouseButton::Left, ShiftState(), x, y);
-    };
     click(5, 95);
     box().MouseMove(ShiftState(), 195, 75);
     click(195, 75); // world y 5 to 25: the lines at 10 and 20, not the one at 30

@@ -419,6 +419,15 @@ void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
     box.PostNotification(canvas_notice::Committed);
 }
 
+void DrafRen_PreviewOff(TcadBox& box)
+{
+    OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
+        ErasePreview(box, obj);
+        box.P_Switch = true;
+        box.S_button = _M_button::none;
+    });
+}
+
 void DrafRen_Back(TcadBox& box)
 {
     OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {

@@ -24,6 +24,9 @@ void DrafRen_Zikou(TcadBox& box, bool _Tan_ren, uint8_t zuhan);
 // The commit of the drag-direction menu: the preview is painted over with the
 // background first, whatever state it was in.
 void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren);
+// Takes the XOR preview off the screen (when it is on it), keeping the
+// points: a panel does this before a menu or a change of draw type.
+void DrafRen_PreviewOff(TcadBox& box);
 // Drops the last point (a one-record preview stays as it is).
 void DrafRen_Back(TcadBox& box);
 // Drops every point: the next click starts a new figure.

@@ -14,6 +14,7 @@
 #include "ui/mainwindow/tfrycad1.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/menu10.h"
+#include "ui/panels/menu2.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,6 +38,7 @@ PanelFactoryTable& PanelFactories()
 void RegisterPanelFactories(PanelFactoryTable& table)
 {
     // The panel families add their makers here, one line each.
+    table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
 }
 

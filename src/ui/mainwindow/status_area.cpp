@@ -15,6 +15,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/status_mouse_hook.h"
 #include "ui/mainwindow/tfrycad1.h"
+#include "ui/panels/command_panel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -280,7 +281,13 @@ void TFRycad1::cadBox1Mouse_up(MouseButton, ShiftState, double, double)
     }
     Leiya1->Paint();
     Leiya1->LG_checkd = true;
-    // The reactions of the command panels to FMhan1 come with the panels.
+    if (b.FMhan1 == 0)
+        return;
+    for (CommandPanel* panel : MyFrame)
+        if (panel) {
+            panel->AfterCanvasClick(b.FMhan1);
+            break;
+        }
 }
 
 void TFRycad1::cadBox1Sakuga_Click()

@@ -98,6 +98,9 @@ public:
     // A canvas notice (the n of WM_USER + n); true when the panel took it,
     // so that it goes no further.
     virtual bool onNotify(int) { return false; }
+    // The main window's call after a canvas mouse-up with the canvas's
+    // click kind (FMhan1; 1 is a right click that read no point).
+    virtual void AfterCanvasClick(int /*kind*/) {}
 
     // The first layout: the panel's preparation, the lists from the store,
     // then the panel's own start (its message hook, its starting button).

@@ -58,22 +58,6 @@ constexpr std::array<KindRow, 4> kKindRows{{
 }};
 constexpr QStringView kKindHint = u"線点円文字選択・解除";
 
-bool MovesToCanvas(int key)
-{
-    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
-           key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-QToolButton* MakeButton(QWidget* parent, QStringView caption, QStringView hint)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(caption.toString());
-    b->setToolTip(hint.toString());
-    b->setStatusTip(hint.toString());
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
 
 TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
@@ -95,10 +79,10 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     strip->addStretch();
 
     // Selection tools.
-    SpeedButton15 = MakeButton(ScrollBox1, u"前範", u"前範囲選択");
-    SpeedButton7 = MakeButton(ScrollBox1, u"全選択", u"線点円文字全て選択");
-    SpeedButton12 = MakeButton(ScrollBox1, u"全解除", u"線点円文字全て解除");
-    SpeedButton16 = MakeButton(ScrollBox1, u"線個別", u"線色・線種個別選択");
+    SpeedButton15 = MakeToolButton(ScrollBox1, u"前範", u"前範囲選択");
+    SpeedButton7 = MakeToolButton(ScrollBox1, u"全選択", u"線点円文字全て選択");
+    SpeedButton12 = MakeToolButton(ScrollBox1, u"全解除", u"線点円文字全て解除");
+    SpeedButton16 = MakeToolButton(ScrollBox1, u"線個別", u"線色・線種個別選択");
     SpeedButton9 = new AnyMouseButton(ScrollBox1);
     SpeedButton9->setText(QStringLiteral("文字個別"));
     SpeedButton9->setStatusTip(
@@ -120,13 +104,13 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     CheckBox4 = kinds_[3];
 
     // Range modes and execution.
-    SpeedButton1 = MakeButton(ScrollBox2, kModeTexts[0].caption, kModeTexts[0].hint);
-    SpeedButton3 = MakeButton(ScrollBox2, kModeTexts[1].caption, kModeTexts[1].hint);
-    SpeedButton2 = MakeButton(ScrollBox2, kModeTexts[2].caption, kModeTexts[2].hint);
-    SpeedButton6 = MakeButton(ScrollBox2, kModeTexts[3].caption, kModeTexts[3].hint);
-    SpeedButton5 = MakeButton(ScrollBox2, u"部分", u"DOWN->範囲にかかった図形選択");
-    SpeedButton8 = MakeButton(ScrollBox2, u"Bk", u"多角形範囲用Backﾎﾞﾀﾝ");
-    SpeedButton4 = MakeButton(ScrollBox2, u"実行", u"選択範囲消去実行");
+    SpeedButton1 = MakeToolButton(ScrollBox2, kModeTexts[0].caption, kModeTexts[0].hint);
+    SpeedButton3 = MakeToolButton(ScrollBox2, kModeTexts[1].caption, kModeTexts[1].hint);
+    SpeedButton2 = MakeToolButton(ScrollBox2, kModeTexts[2].caption, kModeTexts[2].hint);
+    SpeedButton6 = MakeToolButton(ScrollBox2, kModeTexts[3].caption, kModeTexts[3].hint);
+    SpeedButton5 = MakeToolButton(ScrollBox2, u"部分", u"DOWN->範囲にかかった図形選択");
+    SpeedButton8 = MakeToolButton(ScrollBox2, u"Bk", u"多角形範囲用Backﾎﾞﾀﾝ");
+    SpeedButton4 = MakeToolButton(ScrollBox2, u"実行", u"選択範囲消去実行");
     ComboCalc1 = new TComboCalc(ScrollBox2);
     ComboCalc1->setEditText(QStringLiteral("ComboCalc1"));
     ComboCalc1->setFixedWidth(24);

@@ -1,5 +1,7 @@
 #include "ui/panels/panel_popups.h"
 
+#include "ui/dialogs/draw_values_dialog.h"
+
 #include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -50,6 +52,34 @@ public:
 };
 
 } // namespace
+
+int PanelPopups::Menu(QPoint at, std::span<const PopupItem> items, int checkedTag)
+{
+    QMenu menu;
+    QMenu* sub = nullptr;
+    for (const PopupItem& it : items) {
+        if (it.tag == SubmenuTag) {
+            sub = menu.addMenu(it.caption.toString());
+            continue;
+        }
+        QMenu* into = it.inSubmenu && sub ? sub : &menu;
+        QAction* a = into->addAction(it.caption.toString());
+        a->setData(it.tag);
+        if (checkedTag >= 0) {
+            a->setCheckable(true);
+            a->setChecked(it.tag == checkedTag);
+        }
+    }
+    const QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+void PanelPopups::DrawValues(QWidget* owner, TcadBox& canvas, QPoint cursor)
+{
+    TFwsen1 d(owner, canvas);
+    d.PlaceBy(cursor, owner ? owner->window() : nullptr);
+    d.exec();
+}
 
 PanelPopups& DefaultPanelPopups()
 {

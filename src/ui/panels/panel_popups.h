@@ -8,6 +8,10 @@
 #include <QStringView>
 
 #include <array>
+#include <span>
+
+class QWidget;
+class TcadBox;
 
 namespace ui {
 
@@ -23,6 +27,15 @@ inline constexpr std::array<std::array<QStringView, 3>, 5> CommandListRows = {{
 
 inline constexpr QStringView KeypadCaption = u"数値入力 （マウス及びキー入力可　計算式も可）";
 
+// One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
+// submenu of the items marked `inSubmenu` that follow it.
+struct PopupItem {
+    QStringView caption;
+    int tag;
+    bool inSubmenu = false;
+};
+inline constexpr int SubmenuTag = -1;
+
 class PanelPopups {
 public:
     virtual ~PanelPopups() = default;
@@ -31,6 +44,12 @@ public:
     virtual bool Keypad(QPoint cursor, QString& text) = 0;
     // Command list `mno` (1-5) at the cursor: the row chosen, -1 for none.
     virtual int CommandList(QPoint cursor, int mno) = 0;
+    // A menu at `at`, the item of `checkedTag` (if any) checked as the
+    // current choice: the tag chosen, -1 for none.
+    virtual int Menu(QPoint at, std::span<const PopupItem> items, int checkedTag);
+    // The line panel's drawing-values dialog, modal, placed from the cursor
+    // and the main window of `owner`.
+    virtual void DrawValues(QWidget* owner, TcadBox& canvas, QPoint cursor);
 };
 
 // The program's own pop-ups.

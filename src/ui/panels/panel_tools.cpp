@@ -129,6 +129,22 @@ bool InStrip(const QWidget* w)
     return w && w->y() < CommandPanel::StripHeight;
 }
 
+bool MovesToCanvas(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
+           key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(caption.toString());
+    b->setToolTip(hint.toString());
+    b->setStatusTip(hint.toString());
+    b->setAutoRaise(true);
+    return b;
+}
+
 void AnyMouseButton::mousePressEvent(QMouseEvent* e)
 {
     if (onPress)

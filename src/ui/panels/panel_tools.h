@@ -86,6 +86,14 @@ void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row);
 void Park(QWidget* w);
 bool InStrip(const QWidget* w);
 
+// The keys that give the canvas the focus from a panel's control: PageUp,
+// PageDown and the arrows.
+bool MovesToCanvas(int key);
+
+// A flat tool button with its caption and hint (long hint in the status
+// bar as well).
+QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint);
+
 // A tool button that answers every mouse button: the left button still
 // clicks; each press and release also reports its button.
 class AnyMouseButton : public QToolButton {

@@ -6,6 +6,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/panel_tools.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -43,12 +44,6 @@ void OnRightClick(QComboBox& box, std::function<void()> react)
     box.installEventFilter(f);
     if (QLineEdit* edit = box.lineEdit())
         edit->installEventFilter(f);
-}
-
-bool MovesToCanvas(int key)
-{
-    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
-           key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 bool IsArrow(int key)
@@ -158,7 +153,10 @@ void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, Q
     QObject::connect(b, &TComboCalc::dblClicked, &panel, [p, b, r] {
         KeypadEntry(p->Popups(), *b, QCursor::pos(), r.keypadKeepsWenter, r.keypadSendsEnter);
     });
-    OnRightClick(box, [b, s = r.store] { NegateBox(*b, s); });
+    if (r.rightClick)
+        OnRightClick(box, r.rightClick);
+    else
+        OnRightClick(box, [b, s = r.store] { NegateBox(*b, s); });
 }
 
 void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWidget* mainBox)
@@ -170,20 +168,22 @@ void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWid
             s(b->Anser_B, b->Anser_H);
     };
     QObject::connect(b, &TComboBCalc::clicked, &panel, store);
-    QObject::connect(b, &TComboBCalc::keyUp, &panel, [store](int& key, Qt::KeyboardModifiers) {
-        if (IsArrow(key))
+    QObject::connect(b, &TComboBCalc::keyUp, &panel, [store, r](int& key, Qt::KeyboardModifiers) {
+        if (IsArrow(key) && !r.arrowsToCanvas)
             store();
     });
     QObject::connect(b, &TComboBCalc::keyDown, &panel,
                      [p, r, store](int& key, Qt::KeyboardModifiers) {
                          if (IsEnterKey(key)) {
-                             store();
+                             if (r.enterStores)
+                                 store();
                              if (r.enter)
                                  r.enter();
                          } else if (key == Qt::Key_Space) {
                              if (r.space)
                                  r.space();
-                         } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+                         } else if (key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                                    (r.arrowsToCanvas && IsArrow(key))) {
                              if (QWidget* c = p->Context().host.canvasWidget)
                                  FocusUnlessHas(c);
                          }

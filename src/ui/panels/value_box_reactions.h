@@ -25,6 +25,7 @@ struct SingleBoxReactions {
     std::function<void()> space;       // Space: the step to the panel's other tool
     bool keypadKeepsWenter = false;    // the keypad's Enter may scale (angle boxes)
     bool keypadSendsEnter = true;
+    std::function<void()> rightClick;  // in place of the negation, when set
 };
 
 struct PairBoxReactions {
@@ -33,6 +34,11 @@ struct PairBoxReactions {
     std::function<void()> space;
     bool keypadKeepsWenter = false;
     bool keypadSendsEnter = true;
+    // Enter copies the pair into its fields before `enter` runs; a box that
+    // compares the new pair with the stored one copies it itself.
+    bool enterStores = true;
+    // The arrow keys give the canvas the focus instead of copying the pair.
+    bool arrowsToCanvas = false;
 };
 
 // Binds the box's events to the reactions; `mainBox` takes the focus back

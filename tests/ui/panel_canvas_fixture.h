@@ -1,0 +1,57 @@
+#pragma once
+// A command panel's test bench: a canvas with every command family, 200 by
+// 100 pixels at one pixel per millimetre, that posts its notices to a bus of
+// its own, the remembered tools and the box-history store the panel is
+// built with.
+
+#include "widget_app.h"
+
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "model/command_settings.h"
+#include "model/tdrawinp.h"
+#include "support/canvas_view.h"
+#include "support/canvas_with_bus.h"
+#include "ui/mainwindow/box_history_store.h"
+
+#include <gtest/gtest.h>
+
+namespace uitest {
+
+class PanelCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(EnsureWidgetApp());
+        register_all_families(canvas.registry, canvas.services);
+        canvas.MakeCanvas([](const QString&, int) {});
+        box().Fmessage_name = QStringLiteral("TFRycad1");
+        box().Resize(200, 100);
+        canvastest::SetView(box(), 1, 1, 0, 0);
+        kioku.fill(0);
+    }
+
+    TcadBox& box() { return *canvas.box; }
+    int32_t figures() { return box().MyDraw1->Fdata.Count(); }
+
+    // The canvas posts `n`; the panel hears it.
+    void notice(int n)
+    {
+        box().PostNotification(n);
+        canvas.bus->flush();
+    }
+
+    // A left click at the pixel, its notices handed over.
+    void click(int x, int y)
+    {
+        box().MouseDown(MouseButton::Left, ShiftState(ssLeft), x, y);
+        box().MouseUp(MouseButton::Left, ShiftState(), x, y);
+        canvas.bus->flush();
+    }
+
+    canvastest::CanvasWithBus canvas;
+    ui::BoxHistoryStore store;
+    RFrameKioku kioku{};
+};
+
+} // namespace uitest
