@@ -934,7 +934,13 @@ void TFrame3::Wsen_type()
         fillGaps();
         ComboBCalc2->setFocus();
         break;
-    case 10: set1.En_hankei = ComboCalc4->Anser; break;
+    case 10:
+        // As a click on the radius box.
+        set1.En_hankei = ComboCalc4->Anser;
+        Label2->setEnabled(true);
+        ComboBox4->setEnabled(true);
+        SelectAndFocus(ComboCalc4);
+        break;
     case 11:
     case 12: ShowValue(ComboBox5, set1.Bunkatu_su); break;
     case 20:
