@@ -79,6 +79,9 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     case 0:
         Tansen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL, _bairitu);
         break;
+    case 1: Nisen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 2: case 3: case 4: case 5: Yazirusi_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 9: Batu_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     default:
         // Draw types 1-22 are built by their own builders; a type above 22
         // leaves the object as it is.
@@ -221,4 +224,28 @@ void TRenzokuSenobj::BoxKado_Keisan(double ax, double ay, double bx, double by, 
     const Tpointdbl c1 = flat ? FootOnLine(bx, by, ax, ay, ux, uy) : FootOnLine(ax, ay, bx, by, vx, vy);
     const Tpointdbl c2 = flat ? FootOnLine(ax, ay, bx, by, ux, uy) : FootOnLine(bx, by, ax, ay, vx, vy);
     c1x = c1.x, c1y = c1.y, c2x = c2.x, c2y = c2.y;
+}
+
+Rdata TRenzokuSenobj::SenRecord(double x1, double y1, double x2, double y2)
+{
+    Rdata r{};
+    r.ztyp = DrSen;
+    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+    return r;
+}
+
+Tpointdbl TRenzokuSenobj::PointAlong(double x0, double y0, double theta, double distance)
+{
+    if (std::fabs(Kakudo_Seiki(theta)) < 1e-6)
+        return {x0 + distance, y0};
+    return {x0 + distance * std::cos(theta * kDegToRad), y0 + distance * std::sin(theta * kDegToRad)};
+}
+
+void TRenzokuSenobj::GapEnds(double ax, double ay, double bx, double by, double s, double e,
+                             Tpointdbl& S, Tpointdbl& E)
+{
+    const double theta = VectorAngleDeg(ax, ay, bx, by);
+    const double L = PointDistance(ax, ay, bx, by);
+    S = s == 0 ? Tpointdbl{ax, ay} : PointAlong(ax, ay, theta, s);
+    E = e == 0 ? Tpointdbl{bx, by} : PointAlong(ax, ay, theta, L - e);
 }

@@ -92,6 +92,46 @@ public:
     bool Kado_Maru(Rdata& a, Rdata& b, Rdata& c) const;
     bool Kado_Mentori(Rdata& a, Rdata& b, Rdata& c, double size) const;
 
+    // ---- Record helpers of the draw-type builders ----
+    // A line record from (x1, y1) to (x2, y2), every other field zero.
+    static Rdata SenRecord(double x1, double y1, double x2, double y2);
+    // The point at `distance` from (x0, y0) in the direction theta (degrees);
+    // along +x exactly when theta, folded once, lies within 1e-6 of 0.
+    static Tpointdbl PointAlong(double x0, double y0, double theta, double distance);
+    // The ends of the segment A->B less a gap s at A and e at B, both
+    // measured from A along A->B; a gap of 0 keeps that end exactly.
+    static void GapEnds(double ax, double ay, double bx, double by, double s, double e,
+                        Tpointdbl& S, Tpointdbl& E);
+
+    // ---- Draw type 1: two lines ----
+    void Nisen_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                      double _SenL);
+    // The copies of segment A->B at w1 to the right and w2 to the left of its
+    // direction; a segment shorter than 0.0001 each way gives A->B twice.
+    static void Nisen_Heiko(double ax, double ay, double bx, double by, double w1, double w2,
+                            Rdata& right, Rdata& left);
+    // Closes the corner between the pair a1 (right), a2 (left) and the next
+    // pair b1 (right), b2 (left); parallel pairs stay as they are.
+    static void Nisen_Kado(Rdata& a1, Rdata& a2, Rdata& b2, Rdata& b1);
+
+    // ---- Draw types 2-5: arrows ----
+    void Yazirusi_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                         double _SenL);
+    // Appends the two barbs of a head at the start of `rec` (atStart) or at
+    // its end, pointing along the line.
+    void Yazirusi_Atama(const Rdata& rec, bool atStart);
+    // Heads at the start of `first` and at the end of `last`, start barbs first.
+    void Yazirusi_Ryotan(const Rdata& first, const Rdata& last);
+    // Pulls the end of `rec` back toward its start by the end circle's radius.
+    static void Yazirusi_En(Rdata& rec);
+
+    // ---- Draw type 9: cross between two points ----
+    void Batu_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                     double _SenL);
+    // Appends the two diagonals of the cross from A to B (gaps and angle from
+    // the panel values).
+    void Batu_Add(double ax, double ay, double bx, double by, double kakudo);
+
 private:
     // Drops `count` records from the end of FSenData (all it has at most).
     void DropRecords(size_t count);
