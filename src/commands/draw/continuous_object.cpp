@@ -81,6 +81,9 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
         break;
     case 1: Nisen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 2: case 3: case 4: case 5: Yazirusi_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 6: Kaidan_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 7: Hyo_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 8: Sikaku_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 9: Batu_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     default:
         // Draw types 1-22 are built by their own builders; a type above 22

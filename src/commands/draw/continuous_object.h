@@ -132,6 +132,35 @@ public:
     // the panel values).
     void Batu_Add(double ax, double ay, double bx, double by, double kakudo);
 
+    // ---- Draw type 6: stairs ----
+    void Kaidan_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                       double _SenL);
+    // The steps of one flight from (x0, y0) to (x, y): their number n, the
+    // rise s of each, the tread w and the kick-in k, both negative for a
+    // flight towards -x. False, outputs untouched, when the riser is not
+    // positive or the flight would need more steps than a drawing can hold.
+    bool Kaidan_Dan(double x0, double y0, double x, double y, int32_t& n, double& s, double& w,
+                    double& k) const;
+    // The way each fixed flight ran (towards -x or not), by its index, with
+    // the point its end was rewritten to: a flight whose end now lies
+    // straight above its foot (one step, or no tread) keeps its way by it.
+    struct KaidanMuki {
+        double x, y;
+        bool minusX;
+    };
+    std::vector<KaidanMuki> FKaidanMuki;
+
+    // ---- Draw type 7: table ----
+    void Hyo_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                    double _SenL);
+
+    // ---- Draw type 8: rectangle between two points ----
+    void Sikaku_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                       double _SenL);
+    // Appends the nested rectangles between the opposite corners R1 and R2,
+    // sides along kakudo: four lines each, the outer one first.
+    void Sikaku_Tazyu(double r1x, double r1y, double r2x, double r2y, double kakudo);
+
 private:
     // Drops `count` records from the end of FSenData (all it has at most).
     void DropRecords(size_t count);
