@@ -40,4 +40,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterDrawFamily(registry);
     InstallDrawFamilyServices(services);
     RegisterSelectFamily(registry);
+    InstallSelectFamilyServices(services);
 }

@@ -1,6 +1,9 @@
 #include "commands/select/select_family.h"
 
+#include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "commands/select/previous_range.h"
+#include "commands/select/range_cancel.h"
 #include "commands/select/range_modes.h"
 
 void RegisterSelectFamily(CommandRegistry& registry)
@@ -9,4 +12,11 @@ void RegisterSelectFamily(CommandRegistry& registry)
                              dtHachiHani})
         registry.setHandlers(mode, {Hani_Down, Hani_Move, Hani_Up});
     registry.setCancel(CancelSlot::Hani_Esc, [](TcadBox& b) { Hani_Esc(b, false); });
+}
+
+void InstallSelectFamilyServices(CanvasServices& services)
+{
+    services.Zen_HaniGet = Zen_HaniGet;
+    services.Hani_Sentaku2 = Hani_Sentaku2;
+    services.HaniSentaku_Hit = HaniSentaku_Hit;
 }

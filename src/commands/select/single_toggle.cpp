@@ -1,0 +1,112 @@
+#include "commands/select/previous_range.h"
+#include "commands/select/range_cancel.h"
+#include "commands/select/range_marking.h"
+
+#include "canvas/tcadbox.h"
+#include "canvas/text_extent.h"
+#include "kernel/geometry/arc_hit.h"
+#include "kernel/geometry/points.h"
+#include "snap/hitsen.h"
+#include "snap/snap_point.h"
+
+namespace {
+
+// Whether the frame of text `t` (its base line and its height) holds the
+// point. A text whose style is not in the table has no frame.
+bool TextHit(TcadBox& box, const Rdata& t, double X, double Y)
+{
+    if (t.no >= box.FMyMoziRetu.size())
+        return false;
+    const QStringList& strings = box.MyDraw1->FStrList;
+    const QString str = t.s >= 0 && t.s < strings.size() ? strings[t.s] : QString();
+    const double h =
+        MeasureText(box, str, box.FMyMoziRetu[t.no], t.y_t == 32).cross * 0.1;
+    return box.MoziWaku_Hit(t.mx1, t.my1, t.mx2, t.my2, h, X, Y, t.y_t);
+}
+
+// Whether a line, circle or point is offered to the picker: it passes the
+// colour and line-type filter and lies within a of (X, Y).
+bool PickCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
+{
+    switch (f.ztyp) {
+    case DrSen:
+        return box.SyoukyoCol_Check(f.col, f.typ) &&
+               SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a);
+    case Dren:
+        return box.SyoukyoCol_Check(f.col, f.typ) &&
+               ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X,
+                          Y, a);
+    case DrTen:
+        // A point is filtered by its colour alone.
+        return box.SyoukyoCol_Check(f.col, 100) && X - a <= f.tx1 && f.tx1 <= X + a &&
+               Y - a <= f.ty1 && f.ty1 <= Y + a;
+    default:
+        return false;
+    }
+}
+
+void Toggle(TcadBox& box, Rdata& f)
+{
+    const bool select = f.flg != FlgMarked;
+    f.flg = select ? FlgMarked : FlgNone;
+    // A single figure is drawn whatever its size: the user has just pointed
+    // at it.
+    range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
+                                            platform::Direct2DCanvas* d2) {
+        Zukei_MarkRedraw(box, f, select, false, gdi, d2);
+    });
+}
+
+} // namespace
+
+bool HaniSentaku_Hit(TcadBox& box, int32_t& Index, bool texts, double X, double Y)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.empty())
+        return false;
+    box.FHaniAka_Cyu = true;
+    const double a = 4 / box.Fbairitu;
+    THitSen picker(X, Y, a);
+
+    const int32_t count = store.Fdata.Count();
+    int32_t text = -1;
+    double textLength = 0;
+    for (const Rsakuga entry : store.FSakugaData) {
+        const int32_t i = entry.DataBan;
+        if (i < 0 || i >= count)
+            continue;
+        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
+        if (f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
+            continue;
+        if (f.ztyp == DrMozi) {
+            if (!texts || !TextHit(box, f, X, Y))
+                continue;
+            // The shortest base line wins; the first of equal ones.
+            const double length = PointDistance(f.mx1, f.my1, f.mx2, f.my2);
+            if (text < 0 || length < textLength) {
+                text = i;
+                textLength = length;
+            }
+        } else if (PickCandidate(box, f, X, Y, a)) {
+            picker.Add(f, i);
+        }
+    }
+
+    int32_t hit = text;
+    if (hit < 0) {
+        picker.Senkeisancalc();
+        if (picker.Hitaru() && picker.HitpointKeka() >= 0 && picker.HitpointKeka() < count)
+            hit = picker.HitpointKeka();
+    }
+    if (hit < 0) {
+        Index = -1;
+        box.Hani_kiokuAru = false;
+        return false;
+    }
+    // The index names the figure for the commands that read it; a text is
+    // not one of theirs.
+    Index = text < 0 ? hit : -1;
+    Toggle(box, store.Fdata[static_cast<size_t>(hit)]);
+    box.Hani_kiokuAru = true;
+    return true;
+}
