@@ -11,6 +11,7 @@
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/text_services.h"
 #include "commands/draw/draw_family.h"
+#include "commands/line_edit/angle_pick.h"
 #include "commands/select/select_family.h"
 #include "snap/snap_services.h"
 
@@ -40,5 +41,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterDrawFamily(registry);
     InstallDrawFamilyServices(services);
     RegisterSelectFamily(registry);
+    RegisterAnglePick(registry, services);
     InstallSelectFamilyServices(services);
 }
