@@ -97,6 +97,7 @@ protected:
         model::ResetCommandSettings();
         register_all_families(registry, services);
         MakeCanvas([this](const QString&, int message) { posted.push_back(message - platform::WM_USER); });
+        box->Fmessage_name = QStringLiteral("TFrame3");
         box->Resize(400, 300);
         box->FGrupe_Scale[0] = 100;
         box->FPencol = box->FPentyp = 1;
