@@ -104,6 +104,10 @@ struct RKankyoSet {
     bool Chidori = false;      // staggered point lattice
 };
 
+// The most divisions the division marks may ask for, by count or by pitch:
+// more would only hang the drawing.
+inline constexpr int kMaxDivisions = 10000;
+
 extern RKomandSet1 KomandSet1;
 extern RKomandSet2 KomandSet2;
 extern RKomandSet3 KomandSet3;

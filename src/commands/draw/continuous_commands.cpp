@@ -348,7 +348,11 @@ void DrafRen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     DrawPreview(box, *obj);
     box.P_Switch = false;
     box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Msg(QStringLiteral(u"終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    // What the builder could not draw is said here, while the preview
+    // follows the cursor, not again when the figure is committed.
+    box.Msg(obj->FKeisanMsg.isEmpty()
+                ? QStringLiteral(u"終点指示    [左クリック：（自由）  右クリック：（点読取り）]")
+                : obj->FKeisanMsg);
 }
 
 void DrafRen_Up(TcadBox& box, ShiftState, double, double)

@@ -75,6 +75,7 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
 {
     Scale = _Scale;
     Sakuga_Typ = KomandSet1.DrafRenTyp;
+    FKeisanMsg.clear();
     switch (Sakuga_Typ) {
     case 0:
         Tansen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL, _bairitu);
@@ -85,6 +86,9 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     case 7: Hyo_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 8: Sikaku_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 9: Batu_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 10: En_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 11: BunkatuSen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 12: BunkatuEn_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     default:
         // Draw types 1-22 are built by their own builders; a type above 22
         // leaves the object as it is.
@@ -251,4 +255,17 @@ void TRenzokuSenobj::GapEnds(double ax, double ay, double bx, double by, double 
     const double L = PointDistance(ax, ay, bx, by);
     S = s == 0 ? Tpointdbl{ax, ay} : PointAlong(ax, ay, theta, s);
     E = e == 0 ? Tpointdbl{bx, by} : PointAlong(ax, ay, theta, L - e);
+}
+
+void TRenzokuSenobj::Pairs_Keisan(
+    Tpointdbl E, const std::function<void(double ax, double ay, double bx, double by)>& add)
+{
+    const auto last = static_cast<size_t>(kazu);
+    FSenData.clear();
+    if (last >= 2) {
+        for (size_t i = 2; i <= last; ++i)
+            add(FSp_X[i - 1], FSp_Y[i - 1], FSp_X[i], FSp_Y[i]);
+        KaidanHozonKazu = static_cast<int32_t>(FSenData.size());
+    }
+    add(FSp_X[last], FSp_Y[last], E.x, E.y);
 }

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -160,6 +161,43 @@ public:
     // Appends the nested rectangles between the opposite corners R1 and R2,
     // sides along kakudo: four lines each, the outer one first.
     void Sikaku_Tazyu(double r1x, double r1y, double r2x, double r2y, double kakudo);
+
+    // ---- Draw types 10-12: figures on every pair of points ----
+    // Rebuilds FSenData: `add` for every pair of consecutive picked points
+    // in order, then (from two points on) KaidanHozonKazu := the records so
+    // far, then `add` for the last point and the end point E.
+    void Pairs_Keisan(Tpointdbl E, const std::function<void(double ax, double ay, double bx,
+                                                            double by)>& add);
+
+    // ---- Draw type 10: circle by two points ----
+    void En_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto, double _SenL);
+    // Appends the n concentric rings of the pair A, B: on AB as a diameter,
+    // or, with the fixed paper radius R (> 0), through A on B's side.
+    void En_Tazyu(double ax, double ay, double bx, double by, double R, int32_t n);
+    // The centre's offset from the point on the circle for the sector s
+    // (0-7): (R, 0) turned by s x 45 degrees, exact on the axes.
+    static Tpointdbl En_Chusin_Zure(double R, int s);
+
+    // ---- Draw types 11 and 12: division marks on a line and on a circle ----
+    void BunkatuSen_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                           double _SenL);
+    // Appends the marks across the segment A->B.
+    void BunkatuSen_Add(double ax, double ay, double bx, double by);
+    void BunkatuEn_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                          double _SenL);
+    // Appends the radial marks of the circle about the first point through B.
+    void BunkatuEn_Add(double bx, double by);
+    // The divisions of a span (a segment's length, or the 360 degrees of a
+    // turn) by the panel's count, or by its pitch when that is set: whole
+    // steps of `pitchStep`, a remainder under 0.0001 of a step counting as
+    // none. `step` gets the spacing. 0 when no mark is due; also 0 above
+    // kMaxDivisions (the marks would only hang the preview), and FKeisanMsg
+    // says why.
+    int32_t Bunkatu_Su(double span, double pitchStep, double& step);
+    // Set by the last Keisan when a segment or circle asked for more
+    // divisions than kMaxDivisions and got no marks: the canvas shows it in
+    // place of the end-point prompt while the preview follows the cursor.
+    QString FKeisanMsg;
 
 private:
     // Drops `count` records from the end of FSenData (all it has at most).

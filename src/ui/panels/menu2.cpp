@@ -153,10 +153,6 @@ constexpr double kPi = 3.1415926535897932385;
 // A value box typed into since it last took its value.
 constexpr const char* kTypedInto = "typedInto";
 
-// The most divisions the division marks may ask for: more would only hang
-// the drawing.
-constexpr int kMaxDivisions = 10000;
-
 constexpr QStringView kAngleHint =
     u"線の角度入力（度）  //0.3(三寸勾配)  30度20分10秒は、30@@20@10と入力";
 constexpr QStringView kTypeHint =
