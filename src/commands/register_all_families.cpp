@@ -10,6 +10,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/mozi_view.h"
 #include "canvas/text/text_services.h"
+#include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/line_edit/angle_pick.h"
 #include "commands/select/select_family.h"
@@ -42,5 +43,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     InstallDrawFamilyServices(services);
     RegisterSelectFamily(registry);
     RegisterAnglePick(registry, services);
+    RegisterCutRangeFamily(registry, services);
     InstallSelectFamilyServices(services);
 }

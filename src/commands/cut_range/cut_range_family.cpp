@@ -1,0 +1,15 @@
+#include "commands/cut_range/cut_range_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "commands/cut_range/cut_out_range.h"
+#include "commands/cut_range/range_cut_delete.h"
+
+void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
+{
+    for (Sbuttontype mode : {dtKiritoriHani, dtKiritorisakuzyo})
+        registry.setHandlers(mode, {KiritoriHani_Down, KiritoriHani_Move, KiritoriHani_Up});
+    registry.setCancel(CancelSlot::KiritoriHani_esc, KiritoriHani_esc);
+    registry.setOverlay(OverlaySlot::KiritoriHani_View, KiritoriHani_View);
+    services.Kiritori_Sakuzyo = Kiritori_Sakuzyo;
+}
