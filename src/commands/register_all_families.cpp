@@ -13,6 +13,7 @@
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/line_edit/angle_pick.h"
+#include "commands/polygon_range/polygon_range.h"
 #include "commands/select/select_family.h"
 #include "snap/snap_services.h"
 
@@ -45,4 +46,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterAnglePick(registry, services);
     RegisterCutRangeFamily(registry, services);
     InstallSelectFamilyServices(services);
+    RegisterPolygonRangeFamily(registry, services);
 }

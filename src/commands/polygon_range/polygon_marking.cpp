@@ -1,0 +1,141 @@
+#include "commands/polygon_range/polygon_marking.h"
+
+#include "canvas/selection/selection.h"
+#include "canvas/tcadbox.h"
+#include "commands/polygon_range/polygon_inside.h"
+#include "commands/polygon_range/supu_line_obj.h"
+#include "commands/select/range_marking.h"
+
+#include <span>
+
+namespace {
+
+enum class Verdict {
+    Mark,
+    Refused,  // its kind is selected but the figure is not: no further word on the flag
+    NotTaken, // its kind is not selected (or the layer is not editable)
+};
+
+// The marking pass's filter. A selected kind refused by the pen, line type,
+// obliqueness or point colour is passed over silently; a text refused by its
+// style or content counts as an inside figure that was not taken.
+Verdict MarkingVerdict(const TcadBox& box, const Rdata& f)
+{
+    const TSyoukyoTyp& filter = box.SunPo.SyoukyoTyp;
+    const auto decide = [](bool ok) { return ok ? Verdict::Mark : Verdict::Refused; };
+    switch (f.ztyp) {
+    case DrSen:
+        if (filter.test(SakNanameSen))
+            return decide(box.SyoukyoCol_Check(f.col, f.typ) && canvas::IsDiagonalLine(f));
+        if (filter.test(SakSen))
+            return decide(box.SyoukyoCol_Check(f.col, f.typ));
+        return Verdict::NotTaken;
+    case DrTen:
+        return filter.test(SakTen) ? decide(box.SyoukyoTen_Check(f.col)) : Verdict::NotTaken;
+    case Dren:
+        return filter.test(SakEn) ? decide(box.SyoukyoCol_Check(f.col, f.typ))
+                                  : Verdict::NotTaken;
+    case DrMozi:
+        return range_select::FilterAdmits(box, f, true) ? Verdict::Mark : Verdict::NotTaken;
+    default:
+        return Verdict::NotTaken;
+    }
+}
+
+bool EditableLayer(const Tdrawinp& store, const Rdata& f)
+{
+    return f.glp <= 15 && f.lay <= 15 && store.editable(f.glp, f.lay);
+}
+
+// The closed polygon's edges and the candidates in its bounding box; false
+// when there is nothing to judge.
+bool CollectCandidates(TcadBox& box, std::span<const Rdata>& edges)
+{
+    const TSupuLineobj* polygon = SupuLine(box);
+    Tdrawinp& store = *box.MyDraw1;
+    if (!polygon || store.Fdata.empty())
+        return false;
+    edges = polygon->SenHozonData;
+    double minX, minY, maxX, maxY;
+    if (!Hanipg_MinMax(edges, minX, minY, maxX, maxY))
+        return false;
+    store.sakugaahan_hani(minX, minY, maxX, maxY, box.Fbairitu, false);
+    return true;
+}
+
+// Runs `judge` on every candidate record, on the canvas's back end.
+template <class Judge>
+void ForEachCandidate(TcadBox& box, Judge judge)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
+                                            platform::Direct2DCanvas* d2) {
+        for (const Rsakuga entry : store.FSakugaDatah) {
+            const int32_t i = entry.DataBan;
+            if (i < 0 || i >= static_cast<int32_t>(store.Fdata.size()))
+                continue;
+            judge(store.Fdata[static_cast<size_t>(i)], gdi, d2);
+        }
+    });
+}
+
+bool Inside(std::span<const Rdata> edges, const Rdata& f, bool unmarking, bool partial)
+{
+    TpointDblDbl a{}, b{};
+    if (!PolygonProbes(f, unmarking, partial, a, b))
+        return false;
+    const int count = static_cast<int>(edges.size()) - 1;
+    return Hanipg_SenNaiHantei(edges, count, partial, a.x1, a.y1, a.x2, a.y2) ||
+           Hanipg_SenNaiHantei(edges, count, partial, b.x1, b.y1, b.x2, b.y2);
+}
+
+} // namespace
+
+void Hanipg_Sentaku(TcadBox& box, bool partial)
+{
+    std::span<const Rdata> edges;
+    if (!CollectCandidates(box, edges))
+        return;
+    const Tdrawinp& store = *box.MyDraw1;
+    bool markedAny = false;
+    ForEachCandidate(box, [&](Rdata& f, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        if (f.ztyp == DrSen) {
+            f.sflg10 = 0;
+            f.sflg11 = 0;
+        }
+        if (!Inside(edges, f, false, partial))
+            return;
+        if (EditableLayer(store, f)) {
+            switch (MarkingVerdict(box, f)) {
+            case Verdict::Mark:
+                f.flg = FlgMarked;
+                markedAny = true;
+                box.services.Zukei_Look(box, f, true, gdi, d2);
+                break;
+            case Verdict::Refused:
+                return;
+            case Verdict::NotTaken:
+                break;
+            }
+        }
+        box.FHaniAka_Cyu = markedAny;
+    });
+}
+
+void Hanipg_Kaijo(TcadBox& box, bool partial)
+{
+    std::span<const Rdata> edges;
+    if (!CollectCandidates(box, edges))
+        return;
+    const Tdrawinp& store = *box.MyDraw1;
+    ForEachCandidate(box, [&](Rdata& f, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        if (f.flg == 0 || !EditableLayer(store, f) || !Inside(edges, f, true, partial))
+            return;
+        if (!range_select::FilterAdmits(box, f, true))
+            return;
+        f.flg = 0;
+        if (f.ztyp == DrSen)
+            f.Pflg = 0;
+        box.services.Zukei_Look(box, f, false, gdi, d2);
+    });
+}
