@@ -192,3 +192,126 @@ TEST_F(RangeErasePanel, PolygonNoticesDriveTheBackButton)
 }
 
 } // namespace
+
+// ---- The filter dialogs of 線個別 and 文字個別 ----
+
+#include "user_script.h"
+
+#include "ui/controls/pen_button.h"
+#include "ui/dialogs/pen_type_filter_dialog.h"
+#include "ui/dialogs/text_style_filter_dialog.h"
+#include "ui/panels/panel_popups.h"
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Records which filter dialog the panel asks for, on which canvas.
+class FilterPopups : public ui::PanelPopups {
+public:
+    bool Keypad(QPoint, QString&) override { return false; }
+    int CommandList(QPoint, int) override { return -1; }
+    bool PenTypeFilter(QWidget* owner, TcadBox& canvas, QPoint) override
+    {
+        asked.push_back({"pen", owner, &canvas});
+        return true;
+    }
+    bool TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint) override
+    {
+        asked.push_back({"text", owner, &canvas});
+        return true;
+    }
+    struct Ask {
+        std::string dialog;
+        QWidget* owner;
+        TcadBox* canvas;
+    };
+    std::vector<Ask> asked;
+};
+
+class RangeEraseFilters : public RangeErasePanel {
+protected:
+    std::unique_ptr<TFrame11> openWith(ui::PanelPopups* popups)
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.popups = popups;
+        auto p = std::make_unique<TFrame11>(c, false);
+        p->FirstLayout(store);
+        p->show();
+        return p;
+    }
+
+    FilterPopups popups;
+};
+
+TEST_F(RangeEraseFilters, LineFilterButtonOpensThePenAndLineTypeFilter)
+{
+    auto panel = openWith(&popups);
+    ASSERT_TRUE(panel->SpeedButton16->isEnabled());
+    panel->SpeedButton16->click();
+    ASSERT_EQ(popups.asked.size(), 1u);
+    EXPECT_EQ(popups.asked[0].dialog, "pen");
+    EXPECT_EQ(popups.asked[0].owner, panel.get());
+    EXPECT_EQ(popups.asked[0].canvas, &box());
+}
+
+TEST_F(RangeEraseFilters, TextButtonOpensTheStyleFilterExceptOnARightRelease)
+{
+    auto panel = openWith(&popups);
+    box().SunPo.MoziRetu3 = "柱";
+    box().SunPo.SyoukyoTyp.set(SakMoziMei);
+    uitest::PressAndRelease(panel->SpeedButton9, Qt::RightButton);
+    EXPECT_TRUE(box().SunPo.MoziRetu3.isEmpty());
+    EXPECT_TRUE(box().SunPo.SyoukyoTyp.test(SakMoziMei)) << "the member stays as it was";
+    EXPECT_TRUE(popups.asked.empty());
+    uitest::PressAndRelease(panel->SpeedButton9, Qt::LeftButton);
+    uitest::PressAndRelease(panel->SpeedButton9, Qt::MiddleButton);
+    ASSERT_EQ(popups.asked.size(), 2u);
+    for (const FilterPopups::Ask& a : popups.asked) {
+        EXPECT_EQ(a.dialog, "text");
+        EXPECT_EQ(a.canvas, &box());
+    }
+}
+
+TEST_F(RangeEraseFilters, TheProgramsPenFilterNarrowsWhatARangeTakes)
+{
+    auto panel = openWith(nullptr);
+    uitest::WhenShown<ui::TSen_Set2>([](ui::TSen_Set2& d) {
+        const QRect f = d.frameGeometry();
+        EXPECT_EQ(f.top(), QCursor::pos().y() + 18);
+        d.ReleaseAll();
+        d.ColourButtons[1]->setChecked(true); // pen 2 only
+        d.TypeButtons[0]->setChecked(true);   // line type 1 only
+        d.Button3->click();
+    });
+    panel->SpeedButton16->click();
+    const TSyoukyoTyp& f = box().SunPo.SyoukyoTyp;
+    for (int pen = 1; pen <= 10; ++pen)
+        EXPECT_EQ(f.test(static_cast<size_t>(SakLcol(pen))), pen == 2) << pen;
+    for (int typ = 1; typ <= 9; ++typ)
+        EXPECT_EQ(f.test(static_cast<size_t>(SakLStyle(typ))), typ == 1) << typ;
+    EXPECT_TRUE(f.test(SakSen)) << "the kinds stay";
+}
+
+TEST_F(RangeEraseFilters, TheProgramsTextFilterSetsThePattern)
+{
+    auto panel = openWith(nullptr);
+    uitest::WhenShown<ui::TFmo_set2>([](ui::TFmo_set2& d) {
+        d.CheckAll(false);
+        d.SetStyleChecked(3, true);
+        d.LabeledEdit1->setText("梁");
+        d.Button1->click();
+    });
+    uitest::PressAndRelease(panel->SpeedButton9, Qt::LeftButton);
+    const TSyoukyoTyp& f = box().SunPo.SyoukyoTyp;
+    for (int style = 1; style <= 60; ++style)
+        EXPECT_EQ(f.test(static_cast<size_t>(SakLMozi(style))), style == 3) << style;
+    EXPECT_TRUE(f.test(SakMoziMei));
+    EXPECT_EQ(box().SunPo.MoziRetu3, "梁");
+}
+
+} // namespace

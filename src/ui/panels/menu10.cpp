@@ -7,8 +7,10 @@
 #include "commands/undo/undo_delete.h"
 #include "kernel/strings.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/panels/panel_popups.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -157,13 +159,19 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
         if (box)
             box->services.SupuLine_Back(*box);
     });
-    // The pen, line-type and text-style choices need their dialogs, which
-    // the program does not have yet; a right release on 文字個別 still
-    // forgets the text pattern.
-    SpeedButton16->setEnabled(false);
-    SpeedButton9->onRelease = [box](Qt::MouseButton b, QPoint) {
-        if (box && b == Qt::RightButton)
+    QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
+        if (box)
+            Popups().PenTypeFilter(this, *box, QCursor::pos());
+    });
+    // A right release forgets the content pattern (its filter member stays
+    // as it is); any other release opens the text-style filter.
+    SpeedButton9->onRelease = [this, box](Qt::MouseButton b, QPoint at) {
+        if (!box)
+            return;
+        if (b == Qt::RightButton)
             box->SunPo.MoziRetu3.clear();
+        else
+            Popups().TextStyleFilter(this, *box, at);
     };
     for (QCheckBox* c : kinds_) {
         QObject::connect(c, &QCheckBox::toggled, this, [this, c] { KindClick(c); });

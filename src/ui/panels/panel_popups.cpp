@@ -1,13 +1,13 @@
 #include "ui/panels/panel_popups.h"
 
 #include "ui/dialogs/draw_values_dialog.h"
+#include "ui/dialogs/keypad_dialog.h"
+#include "ui/dialogs/pen_type_filter_dialog.h"
+#include "ui/dialogs/text_style_filter_dialog.h"
 
-#include <QCursor>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace ui {
 
@@ -17,22 +17,12 @@ class ProgramPopups : public PanelPopups {
 public:
     bool Keypad(QPoint cursor, QString& text) override
     {
-        QDialog d;
-        d.setWindowTitle(KeypadCaption.toString());
-        auto* edit = new QLineEdit(text, &d);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-        auto* layout = new QVBoxLayout(&d);
-        layout->addWidget(edit);
-        layout->addWidget(buttons);
-        d.adjustSize();
-        // Centred on the cursor across, a little above it.
-        d.move(cursor.x() - d.width() / 2, cursor.y() - 20);
-        edit->selectAll();
-        if (d.exec() != QDialog::Accepted)
+        TFcalc1 k(QApplication::activeWindow());
+        k.PlaceAt(cursor);
+        k.exec();
+        if (!k.ok_cancel)
             return false;
-        text = edit->text();
+        text = k.Edit1->text();
         return true;
     }
 
@@ -79,6 +69,21 @@ void PanelPopups::DrawValues(QWidget* owner, TcadBox& canvas, QPoint cursor)
     TFwsen1 d(owner, canvas);
     d.PlaceBy(cursor, owner ? owner->window() : nullptr);
     d.exec();
+}
+
+bool PanelPopups::PenTypeFilter(QWidget* owner, TcadBox& canvas, QPoint cursor)
+{
+    TSen_Set2 d(owner, canvas);
+    d.PlaceAt(cursor);
+    d.exec();
+    return d.OK;
+}
+
+bool PanelPopups::TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor)
+{
+    TFmo_set2 d(owner, canvas);
+    d.PlaceAt(cursor);
+    return d.exec() == QDialog::Accepted;
 }
 
 PanelPopups& DefaultPanelPopups()

@@ -1,7 +1,8 @@
 #pragma once
-// The pop-ups the command panels open at the cursor: the numeric keypad and
-// the right-click command list. Each is shown modally and gone afterwards;
-// tests install a factory that answers from a script.
+// The pop-ups the command panels open at the cursor: the numeric keypad,
+// the right-click command list and the dialogs of the panels' buttons. Each
+// is shown modally and gone afterwards; tests install a factory that answers
+// from a script.
 
 #include <QPoint>
 #include <QString>
@@ -25,8 +26,6 @@ inline constexpr std::array<std::array<QStringView, 3>, 5> CommandListRows = {{
     {u"   文字消", u"   取　消", u"   文字連結"},
 }};
 
-inline constexpr QStringView KeypadCaption = u"数値入力 （マウス及びキー入力可　計算式も可）";
-
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
 struct PopupItem {
@@ -39,8 +38,8 @@ inline constexpr int SubmenuTag = -1;
 class PanelPopups {
 public:
     virtual ~PanelPopups() = default;
-    // The keypad at the cursor, starting from `text`; true with the new
-    // text when it was confirmed.
+    // The keypad at the cursor; true with the text composed in it when it
+    // was confirmed (`text` is left alone otherwise).
     virtual bool Keypad(QPoint cursor, QString& text) = 0;
     // Command list `mno` (1-5) at the cursor: the row chosen, -1 for none.
     virtual int CommandList(QPoint cursor, int mno) = 0;
@@ -50,6 +49,12 @@ public:
     // The line panel's drawing-values dialog, modal, placed from the cursor
     // and the main window of `owner`.
     virtual void DrawValues(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The pen colour and line-type filter "色種個別選択", modal, placed from
+    // the cursor: true when it wrote the canvas's filter set.
+    virtual bool PenTypeFilter(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The text-style filter "文字Ｎoの詳細設定", modal, placed from the
+    // cursor: true when it wrote the filter set and the content pattern.
+    virtual bool TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor);
 };
 
 // The program's own pop-ups.

@@ -1,0 +1,52 @@
+#include "ui/dialogs/popup_dialog.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace ui {
+
+void PlaceAcrossCursor(QWidget& dialog, QPoint cursor, int dy)
+{
+    dialog.move(cursor.x() - dialog.frameGeometry().width() / 2, cursor.y() + dy);
+}
+
+bool LeaveCounts(const QWidget& dialog)
+{
+    if (!dialog.isVisible() || QApplication::activePopupWidget())
+        return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == &dialog;
+}
+
+bool CursorInside(const QRect& frame, QPoint cursor, InsideMargins m)
+{
+    const int right = frame.left() + frame.width();
+    const int bottom = frame.top() + frame.height();
+    return cursor.x() >= frame.left() + m.left && cursor.x() <= right - m.right
+           && cursor.y() >= frame.top() + m.top && cursor.y() <= bottom - m.bottom;
+}
+
+LeaveClosingDialog::LeaveClosingDialog(QWidget* owner, InsideMargins stay)
+    : QDialog(owner), stay_(stay)
+{
+}
+
+void LeaveClosingDialog::MouseLeft(QPoint globalCursor)
+{
+    if (!CursorInside(frameGeometry(), globalCursor, stay_))
+        LeftOutside();
+}
+
+void LeaveClosingDialog::LeaveReported()
+{
+    if (LeaveCounts(*this))
+        MouseLeft(QCursor::pos());
+}
+
+void LeaveClosingDialog::leaveEvent(QEvent* e)
+{
+    QDialog::leaveEvent(e);
+    LeaveReported();
+}
+
+} // namespace ui

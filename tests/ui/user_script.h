@@ -1,0 +1,63 @@
+#pragma once
+// Plays the user on widgets: a mouse button pressed and released on a
+// control, and a modal dialog that the code under test opens with exec(),
+// scripted once its modal loop is running. A dialog the script leaves open
+// is cancelled after a while, so that a wrong script fails the test instead
+// of hanging it.
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace uitest {
+
+// `button` goes down and up again at `at` (the middle when left out).
+inline void PressAndRelease(QWidget* w, Qt::MouseButton button, QPointF at = QPointF(-1, -1))
+{
+    if (at.x() < 0)
+        at = QPointF(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button,
+                     Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &down);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+template <class Dialog>
+Dialog* ShownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> script)
+{
+    QTimer::singleShot(0, [script] {
+        Dialog* d = ShownDialog<Dialog>();
+        if (!d) {
+            ADD_FAILURE() << "the dialog was not shown";
+            return;
+        }
+        QPointer<Dialog> guard(d);
+        script(*d);
+        if (guard && guard->isVisible())
+            QTimer::singleShot(2000, [guard] {
+                if (guard && guard->isVisible()) {
+                    ADD_FAILURE() << "the script left the dialog open";
+                    guard->done(QDialog::Rejected);
+                }
+            });
+    });
+}
+
+} // namespace uitest
