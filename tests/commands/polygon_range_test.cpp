@@ -261,6 +261,20 @@ TEST_F(PolygonMarking, MarksWhatLiesInsideAndShowsItAtOnce)
     EXPECT_EQ(fig(inNotch).flg, 0) << "but changes nothing for points";
 }
 
+TEST_F(PolygonMarking, TheSecondBackEndMarksTheSameAndShowsThem)
+{
+    box->FDi2D_han = true;
+    setU();
+    const int inside = add(Line(30, 60, 70, 60));
+    add(Line(10, 30, 90, 30));
+    Hanipg_Sentaku(*box, false);
+    EXPECT_EQ(marked(), std::set<int>{inside});
+    EXPECT_EQ(at(35, 60), kRed);
+    Hanipg_Kaijo(*box, false);
+    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(at(35, 60), kGreen);
+}
+
 TEST_F(PolygonMarking, PartialInclusionJudgesAnArcByItsChord)
 {
     setPolygon({{0, 0}, {100, 0}, {100, 45}, {0, 45}});
