@@ -73,8 +73,15 @@ TEST_F(LinePanelAngle, TheAngleOfAPickedLineGoesToTheBoxAndTheDrafter)
     EXPECT_NEAR(AngleNormalize(box().SunPo.H_kakudo + box().SunPo.Zikukaku), 40, 1e-9)
         << "the drafter draws along the picked line";
     EXPECT_NEAR(p->ComboCalc1->Anser, 30, 1e-9);
-    // The panel shows the angle it was told less the axis angle.
-    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("20"));
+    // The box shows the angle as it is typed, against the axis.
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("30"));
+    // A second press while the pick runs keeps the drafter as the command
+    // to go back to.
+    QTest::mouseClick(p->SpeedButton5, Qt::LeftButton);
+    QTest::mouseClick(p->SpeedButton5, Qt::LeftButton);
+    EXPECT_EQ(box().FlgButonType, dtDrafRen);
+    click(box().WorldToPixelX(53), box().WorldToPixelY(32.5));
+    EXPECT_EQ(box().FButonType, dtDrafRen);
 }
 
 TEST_F(LinePanelAngle, AMissLeavesThePanelAndThePickAsTheyWere)

@@ -128,6 +128,9 @@ TEST_F(LinePanel, OpensInTheRememberedWayWithItsLists)
     EXPECT_TRUE(p->SpeedButton6->isChecked());
     EXPECT_TRUE(box().Ftanren_Han);
     EXPECT_EQ(KomandSet2.Tandoku_han, 0);
+    // Continuous drawing starts at the step of 90 degrees it shows.
+    EXPECT_EQ(p->ComboBox1->currentText(), QStringLiteral("90"));
+    EXPECT_EQ(box().SunPo.EnSets_r, 90);
     EXPECT_EQ(p->ComboCalc3->itemText(1), QStringLiteral("777")) << "after the offset it shows";
     EXPECT_TRUE(ui::InStrip(p->ComboCalc5)) << "continuous single lines offer the corner radius";
 }
@@ -282,14 +285,15 @@ TEST_F(LinePanel, SlopeMenuSetsTheAngleOfTheSlope)
 TEST_F(LinePanel, AnAngleTakenFromALineShowsItAgainstTheAxis)
 {
     auto p = open();
+    // A line at 40 degrees picked with the axis at 10: the pick keeps 30.
     box().SunPo.Zikukaku = 10;
-    box().SunPo.H_kakudo = 40;
+    box().SunPo.H_kakudo = 30;
     p->ComboBox1->setCurrentIndex(3);
     notice(canvas_notice::ValueTaken);
     EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("30"));
     EXPECT_EQ(p->ComboCalc1->itemText(0), QStringLiteral("30"));
-    EXPECT_EQ(p->ComboCalc1->Anser, 40);
-    EXPECT_EQ(box().SunPo.H_kakudo, 40);
+    EXPECT_EQ(p->ComboCalc1->Anser, 30);
+    EXPECT_EQ(box().SunPo.H_kakudo, 30);
     EXPECT_EQ(p->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(box().SunPo.EnSets_r, 90);
 }

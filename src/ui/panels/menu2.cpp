@@ -359,7 +359,9 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
             DrafRen_Back(*box);
     });
     QObject::connect(SpeedButton5, &QToolButton::clicked, this, [this, box] {
-        if (!box)
+        // A second press while the pick runs would keep the pick itself as
+        // the command to go back to, and no pick would ever end.
+        if (!box || box->FButonType == dtkakudo)
             return;
         box->dtcommand_Stock(dtkakudo);
         box->SunPo.EnSets_r = StrToFloatDef(ComboBox1->currentText(), 0);
@@ -1065,7 +1067,10 @@ void TFrame3::Took101()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    const QString text = FloatToStr(box->SunPo.H_kakudo - box->SunPo.Zikukaku);
+    // The pick keeps the angle against the axis angle already, as the box
+    // does: taking the axis off once more would show a direction the
+    // drafter does not draw.
+    const QString text = FloatToStr(box->SunPo.H_kakudo);
     ComboCalc1->insertItem(0, text);
     ComboCalc1->setEditText(text);
     ComboCalc1->Anser = box->SunPo.H_kakudo;
