@@ -179,10 +179,13 @@ TEST_F(Stairs, ARiserThatGivesNoUsableStepCountLeavesTheFigure)
     pick({{0, 0}, {1000, 1000}});
     at(1200, 1400);
     const std::vector<Rdata> before = records();
+    const QString noRise = QStringLiteral(u"蹴上が0以下のため階段を作図できません");
+    const QString tooMany = QStringLiteral(u"段数が10000を超えるため階段を作図できません");
     for (double riser : {0.0, -200.0, 1e-9, std::nan("")}) {
         KomandSet1.Keage = riser;
         obj.FSp_X[2] = 1000; // as clicked, not yet rewritten
         at(1300, 1500);
+        EXPECT_EQ(obj.FKeisanMsg, riser == 1e-9 ? tooMany : noRise) << riser;
         ASSERT_EQ(records().size(), before.size()) << riser;
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(EndsOf(records()[i]), EndsOf(before[i])) << riser << " record " << i;
@@ -193,6 +196,7 @@ TEST_F(Stairs, ARiserThatGivesNoUsableStepCountLeavesTheFigure)
     KomandSet1.Keage = 200;
     at(1300, 1500);
     EXPECT_EQ(records().size(), 16u);
+    EXPECT_TRUE(obj.FKeisanMsg.isEmpty());
 }
 
 class StairsOnTheCanvas : public continuoustest::CanvasFixture {};

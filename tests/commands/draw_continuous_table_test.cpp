@@ -166,9 +166,12 @@ TEST_F(Table, ASpacingThatRulesNoTableBuildsNothing)
     pick({{0, 0}});
     keisan(40, 22);
     const std::vector<Rdata> shown = records();
+    const QString noSpacing = QStringLiteral(u"表線間隔が0以下のため表を作図できません");
+    const QString tooMany = QStringLiteral(u"表線が10000本を超えるため表を作図できません");
     for (double p : {0.0, -5.0, 1e-6, std::nan("")}) {
         KomandSet1.Hyou_pitch = p;
         keisan(80, 50);
+        EXPECT_EQ(obj.FKeisanMsg, p == 1e-6 ? tooMany : noSpacing) << p;
         ASSERT_EQ(records().size(), shown.size()) << p;
         EXPECT_EQ(EndsOf(records()[0]), EndsOf(shown[0])) << p;
         EXPECT_EQ(obj.FLast_point.x, 40) << p;
@@ -179,6 +182,10 @@ TEST_F(Table, ASpacingThatRulesNoTableBuildsNothing)
     keisan(90, 90);
     EXPECT_EQ(obj.kazu, 2);
     EXPECT_EQ(obj.FSp_Y[2], 50);
+    EXPECT_EQ(obj.FKeisanMsg, noSpacing);
+    KomandSet1.Hyou_pitch = 5;
+    keisan(90, 90);
+    EXPECT_TRUE(obj.FKeisanMsg.isEmpty());
 }
 
 class TableOnTheCanvas : public continuoustest::CanvasFixture {};
@@ -198,6 +205,14 @@ TEST_F(TableOnTheCanvas, TwoClicksStoreTheTableAtTheLineAngle)
     EXPECT_TRUE(continuoustest::StoredWith(stored, 1, 1, box->FWriteGrupe_No));
     EXPECT_EQ(box->MyDraw1->FDdata.Count(), 5) << "one operation";
     EXPECT_FALSE(box->S_Switch);
+
+    // A spacing of 0 typed into the panel: the prompt says why no table
+    // follows the cursor.
+    KomandSet1.Hyou_pitch = 0;
+    click(p);
+    move(q);
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  表線間隔が0以下のため表を作図できません"));
+    EXPECT_TRUE(RenZokuSen(*box)->FSenData.empty());
 }
 
 } // namespace

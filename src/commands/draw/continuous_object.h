@@ -142,6 +142,8 @@ public:
     // positive or the flight would need more steps than a drawing can hold.
     bool Kaidan_Dan(double x0, double y0, double x, double y, int32_t& n, double& s, double& w,
                     double& k) const;
+    // Says in FKeisanMsg why a flight could not be built.
+    void Kaidan_Muri();
     // The way each fixed flight ran (towards -x or not), by its index, with
     // the point its end was rewritten to: a flight whose end now lies
     // straight above its foot (one step, or no tread) keeps its way by it.

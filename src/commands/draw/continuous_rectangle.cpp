@@ -99,13 +99,12 @@ void TRenzokuSenobj::Sikaku_Keisan(double end_x, double end_y, double _kakudo,
     const double theta = _kakudo;
 
     if (kazu >= 2) {
-        // The fixed rectangles take the stored points as they are.
-        FSenData.clear();
-        for (size_t i = 2; i <= last; ++i)
-            Sikaku_Tazyu(FSp_X[i - 1], FSp_Y[i - 1], FSp_X[i], FSp_Y[i], theta);
-        KaidanHozonKazu = static_cast<int32_t>(FSenData.size());
+        // The fixed rectangles take the stored points as they are: no
+        // shifts, no fixed sides.
         FLast_point = {end_x, end_y};
-        Sikaku_Tazyu(FSp_X[last], FSp_Y[last], end_x, end_y, theta);
+        Pairs_Keisan(FLast_point, [this, theta](double ax, double ay, double bx, double by) {
+            Sikaku_Tazyu(ax, ay, bx, by, theta);
+        });
         return;
     }
 

@@ -12,7 +12,7 @@ namespace {
 
 // A flight of more steps than this stands for a riser far too small for the
 // height it has to climb: no drawing, only a hang on every mouse move.
-constexpr double kMostStepsPerFlight = 10000;
+constexpr int kMostStepsPerFlight = 10000;
 
 // Riser j leans back by the kick-in against the direction of the flight;
 // tread j runs from its top forward to the foot of the next riser.
@@ -66,8 +66,10 @@ void TRenzokuSenobj::Kaidan_Keisan(double end_x, double end_y, double /*_kakudo*
     int32_t n = 0;
     double s = 0, w = 0, k = 0;
     for (size_t i = 2; i <= static_cast<size_t>(kazu); ++i) {
-        if (!Kaidan_Dan(px[i - 1], py[i - 1], px[i], py[i], n, s, w, k))
+        if (!Kaidan_Dan(px[i - 1], py[i - 1], px[i], py[i], n, s, w, k)) {
+            Kaidan_Muri();
             return;
+        }
         // Once rewritten, the end of a one-step flight lies straight above
         // its foot and no longer tells which way the flight was drawn.
         bool minusX = px[i] - px[i - 1] < 0;
@@ -90,8 +92,10 @@ void TRenzokuSenobj::Kaidan_Keisan(double end_x, double end_y, double /*_kakudo*
     // yet: a count left from an earlier figure must not cut into this one.
     const int32_t keep = kazu >= 2 ? static_cast<int32_t>(recs.size()) - 1 : 0;
     const size_t last = static_cast<size_t>(kazu);
-    if (!Kaidan_Dan(px[last], py[last], end_x, end_y, n, s, w, k))
+    if (!Kaidan_Dan(px[last], py[last], end_x, end_y, n, s, w, k)) {
+        Kaidan_Muri();
         return;
+    }
     AppendFlight(recs, px[last], py[last], n, s, w, k);
 
     FSenData = std::move(recs);
@@ -100,4 +104,13 @@ void TRenzokuSenobj::Kaidan_Keisan(double end_x, double end_y, double /*_kakudo*
     FKaidanMuki = std::move(muki);
     KaidanHozonKazu = keep;
     FLast_point = {end_x, end_y};
+}
+
+void TRenzokuSenobj::Kaidan_Muri()
+{
+    if (KomandSet1.Keage / Scale > 0)
+        FKeisanMsg =
+            QStringLiteral(u"段数が%1を超えるため階段を作図できません").arg(kMostStepsPerFlight);
+    else
+        FKeisanMsg = QStringLiteral(u"蹴上が0以下のため階段を作図できません");
 }

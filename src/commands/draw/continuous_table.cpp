@@ -13,7 +13,7 @@ namespace {
 
 // More ruled lines than this in one table stand for a spacing far too small
 // for the table: no drawing, only a hang on every mouse move.
-constexpr double kMostRuledLines = 10000;
+constexpr int kMostRuledLines = 10000;
 
 // One table from A to B at the angle theta, appended to recs: the ruled lines
 // at the spacing p on B's side of the base A-C1, then the base, the side at A
@@ -57,6 +57,11 @@ bool AppendTable(std::vector<Rdata>& recs, double ax, double ay, double bx, doub
     return true;
 }
 
+QString TooManyLines()
+{
+    return QStringLiteral(u"表線が%1本を超えるため表を作図できません").arg(kMostRuledLines);
+}
+
 } // namespace
 
 void TRenzokuSenobj::Hyo_Keisan(double end_x, double end_y, double _kakudo,
@@ -65,8 +70,12 @@ void TRenzokuSenobj::Hyo_Keisan(double end_x, double end_y, double _kakudo,
     // SakugaSet.Hyo_pitch: the spacing, on paper. A spacing that is not
     // positive rules no table; nothing is built.
     const double p = KomandSet1.Hyou_pitch;
-    if (kazu < 1 || !(p > 0))
+    if (kazu < 1)
         return;
+    if (!(p > 0)) {
+        FKeisanMsg = QStringLiteral(u"表線間隔が0以下のため表を作図できません");
+        return;
+    }
     const double theta = _kakudo;
     const size_t last = static_cast<size_t>(kazu);
 
@@ -81,8 +90,10 @@ void TRenzokuSenobj::Hyo_Keisan(double end_x, double end_y, double _kakudo,
         }
         std::vector<Rdata> recs;
         Tpointdbl L;
-        if (!AppendTable(recs, FSp_X[1], FSp_Y[1], end_x, end_y, theta, p, 0, true, L))
+        if (!AppendTable(recs, FSp_X[1], FSp_Y[1], end_x, end_y, theta, p, 0, true, L)) {
+            FKeisanMsg = TooManyLines();
             return;
+        }
         FSenData = std::move(recs);
         FLast_point = {end_x, end_y};
         // Nothing is fixed yet: a count left from an earlier figure must not
@@ -103,16 +114,21 @@ void TRenzokuSenobj::Hyo_Keisan(double end_x, double end_y, double _kakudo,
 
     std::vector<Rdata> recs;
     Tpointdbl L{};
-    for (size_t i = 2; i <= last; ++i)
+    for (size_t i = 2; i <= last; ++i) {
         if (!AppendTable(recs, FSp_X[i - 1], FSp_Y[i - 1], FSp_X[i], FSp_Y[i], theta, p, 0.01,
-                         false, L))
+                         false, L)) {
+            FKeisanMsg = TooManyLines();
             return;
+        }
+    }
     const int32_t keep = static_cast<int32_t>(recs.size());
     // The last fixed table ends on its last ruled line: its height is a whole
     // number of spacings, and the tolerance keeps that line on the next pass.
     const Tpointdbl end = L;
-    if (!AppendTable(recs, end.x, end.y, end_x, end_y, theta, p, 0, true, L))
+    if (!AppendTable(recs, end.x, end.y, end_x, end_y, theta, p, 0, true, L)) {
+        FKeisanMsg = TooManyLines();
         return;
+    }
     FSenData = std::move(recs);
     FSp_X[last] = end.x;
     FSp_Y[last] = end.y;
