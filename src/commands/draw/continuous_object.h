@@ -17,6 +17,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -200,6 +201,41 @@ public:
     // divisions than kMaxDivisions and got no marks: the canvas shows it in
     // place of the end-point prompt while the preview follows the cursor.
     QString FKeisanMsg;
+
+    // ---- Draw type 19: tatami layout ----
+    void Tatami_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                       double _SenL);
+    // Appends the seams and the edging of one room of layout kind 0-4 with
+    // the opposite corners P0 and Pf, sides along kakudo; nothing for
+    // another kind.
+    void Tatami_Heya(uint8_t kind, double p0x, double p0y, double pfx, double pfy, double kakudo);
+    // The grid of a layout: G(c, r) in slot c * kTatamiRows + r.
+    static constexpr int kTatamiRows = 5;
+    using TatamiGrid = std::array<Tpointdbl, 30>;
+    // Fills the grid points of layout kind 0-4 for the room with corners
+    // P0, Pf (opposite), Pa (from P0 along the room angle) and Pb (across);
+    // writes nothing for another kind.
+    static void Tatami_Kousi(uint8_t kind, double p0x, double p0y, double pfx, double pfy,
+                             double pax, double pay, double pbx, double pby, TatamiGrid& grid);
+    // The segment P->Q shifted parallel by dist / Scale into the rectangle
+    // with first corner A, opposite corner B and sides along kakudo: to the
+    // left of P->Q when B lies in the first or third quadrant of the
+    // rectangle's axes, else to the right. A segment shorter than 0.0001
+    // each way stays.
+    void Uchi_Zurasi(double& p1x, double& p1y, double px, double py, double qx, double qy,
+                     double ax, double ay, double bx, double by, double kakudo, double& q1x,
+                     double& q1y, double dist) const;
+
+    // ---- Draw type 20: tile layout ----
+    void Tairu_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                      double _SenL);
+    // Appends to recs the joints of one room with the opposite corners P0
+    // and Pf, sides along kakudo: first those across the room angle, then
+    // those along it. A fixed room counts its side across up to 10 000 mm
+    // (real). False, nothing appended, when a direction would need
+    // more joints than a drawing can take.
+    bool Tairu_Heya(std::vector<Rdata>& recs, double p0x, double p0y, double pfx, double pfy,
+                    double kakudo, bool fixedRoom) const;
 
 private:
     // Drops `count` records from the end of FSenData (all it has at most).
