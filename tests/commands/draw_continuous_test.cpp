@@ -184,6 +184,21 @@ TEST_F(ContinuousObject, BackAndCommitDropRecordsByDrawType)
     }
 }
 
+TEST_F(ContinuousObject, ANewFigureNeverEndsAtTheEndOfAnEarlierOne)
+{
+    // The cross leaves its figure, end point included, for a cursor on the
+    // last point: a second click there must not take the earlier end.
+    KomandSet1.DrafRenTyp = 9;
+    addPoints({{0, 0}});
+    keisan(50, 50);
+    ASSERT_EQ(obj->FLast_point.x, 50);
+    obj->Cls();
+    addPoints({{10, 10}});
+    keisan(10, 10);
+    EXPECT_EQ(obj->FLast_point.x, 10);
+    EXPECT_EQ(obj->FLast_point.y, 10);
+}
+
 TEST_F(ContinuousObject, AnEmptyObjectStaysAsItIs)
 {
     obj->FSenData.assign(2, Line(0, 0, 1, 1));
@@ -699,6 +714,19 @@ TEST_F(ContinuousCommand, ContinuousCommitDropsTheRubberSegmentAndPosts103)
     move(80, 80);
     DrafRen_Zikou(*box, true, 0);
     EXPECT_EQ(figures(), 5);
+}
+
+TEST_F(ContinuousCommand, ACommitRightAfterAClickKeepsTheSegmentOfThatClick)
+{
+    // Enter in a panel box commits with the pointer still on the last point:
+    // no move has put the rubber segment behind it.
+    click(0, 0);
+    move(10, 0);
+    click(10, 0);
+    click(10, 10);
+    DrafRen_Zikou(*box, true, 0);
+    ASSERT_EQ(figures(), 2);
+    EXPECT_POINT(figure(1).x2, figure(1).y2, 10, 10);
 }
 
 TEST_F(ContinuousCommand, ACollinearVertexCommitsNoArc)

@@ -233,6 +233,18 @@ void StepBack(TcadBox& box, TRenzokuSenobj& obj)
     box.P_Switch = false;
 }
 
+// A click adds its point after the figure was computed for it, so until the
+// next move the last records are the click's own segment, not a rubber
+// segment beyond it: computed once more from the last point, the commit
+// drops only what lies beyond.
+void CatchUpWithLastPoint(TcadBox& box, TRenzokuSenobj& obj)
+{
+    if (obj.kazu <= 0 || obj.FKeisanKazu == obj.kazu)
+        return;
+    const size_t last = static_cast<size_t>(obj.kazu);
+    KeisanAt(box, obj, obj.FSp_X[last], obj.FSp_Y[last]);
+}
+
 void CommitPen(TcadBox& box)
 {
     auto& pen = box.FCanvas.Pen;
@@ -393,6 +405,8 @@ void DrafRen_Zikou(TcadBox& box, bool _Tan_ren, uint8_t zuhan)
     } else {
         PreviewPen(box);
         ErasePreview(box, *obj);
+        if (_Tan_ren)
+            CatchUpWithLastPoint(box, *obj);
         CommitFigure(box, *obj, _Tan_ren);
     }
     EndFigure(box, *obj);
@@ -418,6 +432,8 @@ void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
     pen.Width = 1;
     pen.Color = box.Color;
     DrawPreview(box, *obj);
+    if (_Tan_ren)
+        CatchUpWithLastPoint(box, *obj);
     CommitFigure(box, *obj, _Tan_ren);
     EndFigure(box, *obj);
     box.PostNotification(canvas_notice::Committed);

@@ -76,6 +76,7 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     Scale = _Scale;
     Sakuga_Typ = KomandSet1.DrafRenTyp;
     FKeisanMsg.clear();
+    FKeisanKazu = kazu;
     switch (Sakuga_Typ) {
     case 0:
         Tansen_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL, _bairitu);
@@ -114,6 +115,9 @@ void TRenzokuSenobj::Add(double _x1, double _y1, bool _EncenterHan, const Rdata&
     if (kazu == 1) {
         f_x = _x1;
         f_y = _y1;
+        // A draw type that leaves its figure for a cursor on the last point
+        // leaves this end too: never the end of an earlier figure.
+        FLast_point = {_x1, _y1};
     }
     FEncenterHan = _EncenterHan;
     FEndata = _Endata;

@@ -45,6 +45,7 @@ public:
     Rdata FEndata{};             // that circle or arc
     bool FTan_Ren = false;       // Hozon_Kakutei drops the pending part
     Tpointdbl FLast_point{};     // the end point of the last Keisan (angle step, fixed length applied)
+    int32_t FKeisanKazu = 0;     // the points the last Keisan was made with
     QStringList FStrData;        // texts of the text records
     std::vector<Rdata> FSenData; // the records of the last Keisan
     // The picked points are elements 1 .. kazu; element 0 holds 0.0 and is no
