@@ -238,12 +238,37 @@ public:
     bool Tairu_Heya(std::vector<Rdata>& recs, double p0x, double p0y, double pfx, double pfy,
                     double kakudo, bool fixedRoom) const;
 
+    // ---- Draw types 13-15: section list frames (beams, columns, piles) ----
+    void HariList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                         double _SenL);
+    void HasiraList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                           double _SenL);
+    void KuiList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                        double _SenL);
+    // Fills rec as the label `str` (style `no`, angle kakudo, string index s)
+    // whose base-point position kiten (0-8) lies on (x, y); an empty str
+    // leaves rec as it is.
+    void MoziSet(Rdata& rec, const QString& str, double x, double y, double kakudo, int32_t s,
+                 uint8_t kiten, uint8_t no) const;
+    // On entry (x1, y1) = (x2, y2) = the anchor; on return (x1, y1) is the
+    // base point of str in style no at kakudo with its position kiten on the
+    // anchor, and (x2, y2) its end point.
+    void MoziKiten_Keisan(double& x1, double& y1, double& x2, double& y2, double kakudo,
+                          const QString& str, uint8_t kiten, uint8_t no) const;
+    // Row height and column width of the last section list frame built
+    // (RFirstData3.HWaku_H, HWaku_B): the cell sizes an RC section list
+    // generator lays its figures by. Kept after a cancel.
+    double HWaku_H = 0, HWaku_B = 0;
+
 private:
     // Drops `count` records from the end of FSenData (all it has at most).
     void DropRecords(size_t count);
     // Drops the last point: the arrays shrink to kazu elements, kazu - 1;
     // the only point empties the object. True when points are left.
     bool DropLastPoint();
+
+    // The frame of draw type 13 (beams), 14 (columns) or 15 (piles).
+    void RcList_Keisan(uint8_t frame, double end_x, double end_y, double kakudo);
 
     const CanvasServices* services_;
 };
