@@ -57,7 +57,10 @@ case "${1:-}" in
     ;;
   test)
     ensure_packages
-    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DRYCAD_SANITIZE=ON -DRYCAD_TESTS=ON
+    # The benchmarks are built by `run` (and measured optimised); the test
+    # build leaves them out to keep CI short.
+    configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DRYCAD_SANITIZE=ON -DRYCAD_TESTS=ON \
+      -DRYCAD_BENCH=OFF
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

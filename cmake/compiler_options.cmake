@@ -13,10 +13,9 @@ if(RYCAD_SANITIZE)
       -fno-omit-frame-pointer)
   add_compile_options(${RYCAD_SANITIZER_FLAGS})
   add_link_options(${RYCAD_SANITIZER_FLAGS})
-  # Sanitized builds run the whole suite; a little optimisation keeps them quick.
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-    add_compile_options(-O1)
-  endif()
+  # The suite runs in seconds even unoptimised, while -O1 costs about a
+  # quarter more compile time over the whole tree; the sanitized build is the
+  # one CI makes from scratch.
 endif()
 
 if(RYCAD_FUZZ)

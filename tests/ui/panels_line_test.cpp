@@ -255,7 +255,7 @@ TEST_F(LinePanel, AngleTools)
     EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
     // A right click on the angle box negates the angle.
     box().SunPo.H_kakudo = 30;
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
     QApplication::sendEvent(p->ComboCalc1->lineEdit(), &menu);
     EXPECT_EQ(box().SunPo.H_kakudo, -30);
     EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("-30"));
