@@ -140,7 +140,7 @@ TEST_F(RcList, BeamFrameRecordByRecord)
 
     // A "階" written from its top-left corner: the base point lies a text
     // height lower, the end point a text length along.
-    const Rdata& kai = labels()[8];
+    const Rdata kai = labels()[8];
     EXPECT_DOUBLE_EQ(kai.mx1, 14.5);
     EXPECT_DOUBLE_EQ(kai.my1, -42);
     EXPECT_DOUBLE_EQ(kai.mx2, 17.5);

@@ -419,10 +419,12 @@ TEST_F(LinePanel, EachDrawTypeShowsItsControls)
         EXPECT_EQ(inStrip, c.shown) << "type " << c.type << (c.renzoku ? " continuous" : " single");
         EXPECT_EQ(ui::InStrip(p->SpeedButton8), c.waysShown) << c.type;
         EXPECT_EQ(p->SpeedButton6->isEnabled(), c.renzokuEnabled) << c.type;
-        if (!c.renzokuEnabled)
+        if (!c.renzokuEnabled) {
             EXPECT_TRUE(p->SpeedButton8->isChecked()) << c.type;
-        if (c.type >= 6 && c.type != 10)
+        }
+        if (c.type >= 6 && c.type != 10) {
             EXPECT_FALSE(box().Ftanren_Han) << c.type;
+        }
         for (QWidget* w : all)
             EXPECT_TRUE(ui::InStrip(w) || w->y() == ui::ParkedTop) << c.type;
     }
