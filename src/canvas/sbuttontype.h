@@ -1,6 +1,8 @@
 #pragma once
 // The command modes of the canvas and the small state types of its commands.
 
+#include "canvas/shift_state.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -337,6 +339,22 @@ inline constexpr std::array<std::string_view, SbuttontypeCount> SbuttontypeNames
 // A button state: the button of the current step, or the state of a
 // both-button gesture. MMidle, aL and aR hold their places and are not used.
 enum class _M_button : uint8_t { none, Dbl, L, R, Move, MMidle, SL, SR, CL, CR, aL, aR };
+
+// The button of a press as the picking commands read it: a Ctrl press
+// counts as the plain button, Shift gives SL or SR; any other combination
+// is none.
+constexpr _M_button PickButton(ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssCtrl: return _M_button::L;
+    case ssRight:
+    case ssRight | ssCtrl: return _M_button::R;
+    case ssLeft | ssShift: return _M_button::SL;
+    case ssRight | ssShift: return _M_button::SR;
+    default: return _M_button::none;
+    }
+}
 
 // The step of a multi-step command.
 enum class _Bswitch : uint8_t { _off, on1, on2, on3, on4, on10 };

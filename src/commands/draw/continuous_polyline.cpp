@@ -20,14 +20,6 @@ void SetEnds(Rdata& r, const Rdata& from)
     r.y2 = from.y2;
 }
 
-Rdata LineRecord(double x1, double y1, double x2, double y2)
-{
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
-    return r;
-}
-
 // The arc's geometry: centre, radius, start and end angle, tilt; a circle or
 // arc record of the rounding keeps henpei 1.
 void SetArc(Rdata& c, const Rdata& from)
@@ -39,15 +31,6 @@ void SetArc(Rdata& c, const Rdata& from)
     c.syurokaku = from.syurokaku;
     c.katamuki = from.katamuki;
     c.henpei = 1.0;
-}
-
-// The point at `distance` from (x0, y0) in the direction theta; along +x
-// exactly when theta lies within 1e-6 of 0.
-Tpointdbl Along(double x0, double y0, double theta, double distance)
-{
-    if (std::fabs(AngleNormalize(theta)) < 1e-6)
-        return {x0 + distance, y0};
-    return {x0 + distance * std::cos(theta * kDegToRad), y0 + distance * std::sin(theta * kDegToRad)};
 }
 
 } // namespace
@@ -63,20 +46,20 @@ void TRenzokuSenobj::Tansen_Keisan(double end_x, double end_y, double _kakudo,
     const Tpointdbl E = FLast_point;
 
     if (n == 1) {
-        Rdata line = LineRecord(pnx, pny, E.x, E.y);
+        Rdata line = SenRecord(pnx, pny, E.x, E.y);
         if (FEncenterHan && KomandSet2.Ensyu_kiten && KomandSet2.Tandoku_han == 1) {
             const double theta = VectorAngleDeg(pnx, pny, E.x, E.y);
             double sx = 0, sy = 0;
             EllipsePointFlat(sx, sy, theta, FEndata.katamuki, FEndata.r, FEndata.r * FEndata.henpei,
                              FEndata.ex1, FEndata.ey1);
-            line = LineRecord(sx, sy, E.x, E.y);
+            line = SenRecord(sx, sy, E.x, E.y);
         } else if (KomandSet2.Aki_kaisi != 0 || KomandSet2.Aki_syuryo != 0) {
             const double s = KomandSet2.Aki_kaisi / Scale, e = KomandSet2.Aki_syuryo / Scale;
             const double theta = VectorAngleDeg(pnx, pny, E.x, E.y);
             const double L = PointDistance(pnx, pny, E.x, E.y);
-            const Tpointdbl a = Along(pnx, pny, theta, s);
-            const Tpointdbl b = Along(pnx, pny, theta, L - e);
-            line = LineRecord(a.x, a.y, b.x, b.y);
+            const Tpointdbl a = PointAlong(pnx, pny, theta, s);
+            const Tpointdbl b = PointAlong(pnx, pny, theta, L - e);
+            line = SenRecord(a.x, a.y, b.x, b.y);
         }
         Sen_Zurasi(line);
         FSenData.assign(1, line);
@@ -95,7 +78,7 @@ void TRenzokuSenobj::Tansen_Keisan(double end_x, double end_y, double _kakudo,
             arc.ztyp = Dren;
             recs.push_back(arc);
         }
-        Rdata line = LineRecord(FSp_X[i - 1], FSp_Y[i - 1], FSp_X[i], FSp_Y[i]);
+        Rdata line = SenRecord(FSp_X[i - 1], FSp_Y[i - 1], FSp_X[i], FSp_Y[i]);
         Sen_Zurasi(line);
         recs.push_back(line);
         const size_t cur = recs.size() - 1;
@@ -115,8 +98,8 @@ void TRenzokuSenobj::Tansen_Keisan(double end_x, double end_y, double _kakudo,
     }
 
     const double theta = VectorAngleDeg(pnx, pny, E.x, E.y);
-    const Tpointdbl s = Along(pnx, pny, theta, 0.6 / _bairitu);
-    Rdata rubber = LineRecord(s.x, s.y, E.x, E.y);
+    const Tpointdbl s = PointAlong(pnx, pny, theta, 0.6 / _bairitu);
+    Rdata rubber = SenRecord(s.x, s.y, E.x, E.y);
     Sen_Zurasi(rubber);
     recs.push_back(rubber);
     FSenData = std::move(recs);
@@ -140,8 +123,8 @@ bool TRenzokuSenobj::Kado_Mentori(Rdata& a, Rdata& b, Rdata& c, double size) con
 {
     if (!(size >= 0.001) || !services_)
         return false;
-    Rdata la = LineRecord(a.x1, a.y1, a.x2, a.y2);
-    Rdata lb = LineRecord(b.x1, b.y1, b.x2, b.y2);
+    Rdata la = SenRecord(a.x1, a.y1, a.x2, a.y2);
+    Rdata lb = SenRecord(b.x1, b.y1, b.x2, b.y2);
     Rdata arc{};
     if (!services_->KeisanMentori_Round(la, lb, arc, size))
         return false;

@@ -25,19 +25,6 @@ _M_button DrafButton(ShiftState Shift)
     }
 }
 
-_M_button SenButton(ShiftState Shift)
-{
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssCtrl: return _M_button::L;
-    case ssLeft | ssShift: return _M_button::SL;
-    case ssRight:
-    case ssRight | ssCtrl: return _M_button::R;
-    case ssRight | ssShift: return _M_button::SR;
-    default: return _M_button::none;
-    }
-}
-
 Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
 // The placement offset: the panel's offset at paper size, turned with the
@@ -238,7 +225,7 @@ void Draf_Up(TcadBox& box, ShiftState, double, double)
 
 void Sen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = SenButton(Shift);
+    box.S_button = PickButton(Shift);
     switch (box.S_button) {
     case _M_button::L:
     case _M_button::SL:

@@ -106,15 +106,8 @@ void ReturnToKept(TcadBox& box, bool fromPoints)
 // The button of a press; other presses keep the one before.
 void DecodeButton(TcadBox& box, ShiftState Shift)
 {
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
-    case ssRight:
-    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
-    case ssLeft | ssShift: box.S_button = _M_button::SL; break;
-    case ssRight | ssShift: box.S_button = _M_button::SR; break;
-    default: break;
-    }
+    if (const _M_button b = PickButton(Shift); b != _M_button::none)
+        box.S_button = b;
 }
 
 bool IsPickButton(_M_button b)

@@ -47,16 +47,14 @@ void Hani_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     // Ctrl with a button counts as that button alone: a Ctrl click takes its
     // corner where it is pressed.
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
-    case ssRight:
-    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
-    case ssLeft | ssShift: box.S_button = _M_button::SL; break;
-    case ssRight | ssShift: box.S_button = _M_button::SR; break;
-    case ssLeft | ssRight: box.S_button = _M_button::none; return;
-    default: return;
+    const _M_button b = PickButton(Shift);
+    if (b == _M_button::none) {
+        // Both buttons drop the step's button; any other press is ignored.
+        if (Shift.is(ssLeft | ssRight))
+            box.S_button = _M_button::none;
+        return;
     }
+    box.S_button = b;
     const bool left = box.S_button == _M_button::L || box.S_button == _M_button::SL;
     const Tpointdbl p{X, Y};
     if (!box.S_Switch) {
