@@ -58,13 +58,7 @@ bool Redraw(TcadBox& box, int32_t index, platform::GdiCanvas* gdi, platform::Dir
         break;
     case Dren:
         f.flg = FlgWasMarked;
-        canvas::SetLookPen(box, gdi, d2, own);
-        if (d2)
-            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                       *d2);
-        else
-            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                      *gdi);
+        canvas::DrawArcInLook(box, f, gdi, d2, own);
         break;
     default:
         break;

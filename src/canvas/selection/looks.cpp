@@ -28,6 +28,26 @@ void SetLookPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas
     }
 }
 
+void DrawLineInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
+                    platform::Direct2DCanvas* d2, TColor colour)
+{
+    SetLookPen(box, gdi, d2, colour);
+    if (d2)
+        box.SenTos2d(f.x1, f.y1, f.x2, f.y2, f.typ, *d2);
+    else
+        box.SenTos2(f.x1, f.y1, f.x2, f.y2, f.typ, *gdi);
+}
+
+void DrawArcInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
+                   platform::Direct2DCanvas* d2, TColor colour)
+{
+    SetLookPen(box, gdi, d2, colour);
+    if (d2)
+        box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ, *d2);
+    else
+        box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ, *gdi);
+}
+
 namespace {
 
 void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
@@ -43,11 +63,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
         const double length = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
         if (F < 1.2 && length * F <= 0.8 && f.sflg2 < 64)
             return;
-        SetLookPen(box, gdi, d2, colour);
-        if (d2)
-            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, f.typ, *d2);
-        else
-            box.SenTos2(f.x1, f.y1, f.x2, f.y2, f.typ, *gdi);
+        DrawLineInLook(box, f, gdi, d2, colour);
         return;
     }
     case DrMozi: {
@@ -62,13 +78,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
     case Dren:
         if (f.r * F < 0.4)
             return;
-        SetLookPen(box, gdi, d2, colour);
-        if (d2)
-            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                       *d2);
-        else
-            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                      *gdi);
+        DrawArcInLook(box, f, gdi, d2, colour);
         return;
     case DrTen: {
         if (F < 0.2)

@@ -46,6 +46,13 @@ void SelectionTestSegments(const Rdata& f, bool partial, TpointDblDbl& S1, Tpoin
 void SetLookPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2,
                 TColor colour);
 
+// A line or an arc record drawn with the look's pen in `colour` (the pen
+// set as SetLookPen does), on the GDI canvas or on `d2` when it is given.
+void DrawLineInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
+                    platform::Direct2DCanvas* d2, TColor colour);
+void DrawArcInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
+                   platform::Direct2DCanvas* d2, TColor colour);
+
 // A text figure in its own look: on GDI through Mozi, or with
 // `redrawRoutine` through the full redraw's MoziZukei; on Direct2D through
 // MoziZukei2d.

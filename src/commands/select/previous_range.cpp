@@ -20,21 +20,11 @@ void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRul
     const TColor colour = selected ? box.FSentakucol : box.Pen_color[f.col];
     switch (f.ztyp) {
     case DrSen:
-        canvas::SetLookPen(box, gdi, d2, colour);
-        if (d2)
-            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, f.typ, *d2);
-        else
-            box.SenTos2(f.x1, f.y1, f.x2, f.y2, f.typ, *gdi);
+        canvas::DrawLineInLook(box, f, gdi, d2, colour);
         return;
     case Dren:
-        canvas::SetLookPen(box, gdi, d2, colour);
         // On GDI the arc keeps its view test and the least visible radius.
-        if (d2)
-            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                       *d2);
-        else
-            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                      *gdi);
+        canvas::DrawArcInLook(box, f, gdi, d2, colour);
         return;
     case DrTen: {
         // The filled marker of high zooms takes the pen's colour; the ring
