@@ -287,18 +287,25 @@ TEST_F(ComboCalcTest, PickingAnItemClicksThenMovesItToTheTop)
     EXPECT_EQ(history(), QStringList({"2.50", "5", "10"}));
 }
 
-TEST_F(ComboCalcTest, KeyReleaseSentToTheBoxItselfIsHandledOnce)
+TEST_F(ComboCalcTest, AnEnterReleaseCountsOnlyAfterItsPress)
 {
-    // Owners evaluate a box by sending it an Enter release.
+    // Sent to the box itself or to its edit, a press and its release are
+    // handled once; a release whose press went elsewhere (to a message box
+    // that closed on it) does nothing.
     keyUps = 0;
     box->FWenter = true;
     box->setEditText("4");
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(box.get(), &release);
     EXPECT_EQ(box->Text(), "4");
+    EXPECT_EQ(box->EnterKai, 0);
+    EXPECT_EQ(keyUps, 0);
+
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "4");
     EXPECT_EQ(box->EnterKai, 1);
     EXPECT_EQ(keyUps, 1);
-    QTest::keyClick(box.get(), Qt::Key_Return);
+    QTest::keyClick(edit(), Qt::Key_Return);
     EXPECT_EQ(box->Text(), "4000");
     EXPECT_EQ(keyUps, 2);
 }

@@ -58,8 +58,11 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 
 CalcLineEdit::CalcLineEdit(CalcComboBase* box) : QLineEdit(box), box_(box) {}
 
-void CalcLineEdit::keyPressEvent(QKeyEvent* e) { box_->processKeyPress(e); }
-void CalcLineEdit::keyReleaseEvent(QKeyEvent* e) { box_->processKeyRelease(e); }
+// A key that reaches the edit first goes on to the box, its parent, which
+// handles every key of the box in one place, whichever of the two had the
+// focus; the box passes on what it leaves to its own parent.
+void CalcLineEdit::keyPressEvent(QKeyEvent* e) { e->ignore(); }
+void CalcLineEdit::keyReleaseEvent(QKeyEvent* e) { e->ignore(); }
 
 void CalcLineEdit::focusInEvent(QFocusEvent* e)
 {
@@ -139,9 +142,10 @@ void CalcComboBase::CloseUp() { emit closedUp(); }
 
 void CalcComboBase::processKeyPress(QKeyEvent* e)
 {
-    passedOn_ = nullptr;
     try {
         const int original = e->key();
+        if (IsEnterKey(original))
+            enterPressSeen_ = true;
         int key = original;
         if (!KeyDown(key, e->modifiers()) || key == 0) {
             e->accept();
@@ -154,13 +158,11 @@ void CalcComboBase::processKeyPress(QKeyEvent* e)
         // Escape is the dialog's: it cancels there and types nothing here.
         const QString typed = original == Qt::Key_Escape ? QString() : TypedChars(e);
         if (typed.isEmpty()) {
+            // What neither the edit nor the list takes goes on to the
+            // parent (the event stays ignored).
             edit_->platformKeyPress(e);
-            if (!e->isAccepted()) {
-                if (IsListKey(original))
-                    QComboBox::keyPressEvent(e);
-                else
-                    passedOn_ = e;
-            }
+            if (!e->isAccepted() && IsListKey(original))
+                QComboBox::keyPressEvent(e);
             return;
         }
         for (const QChar c : typed) {
@@ -181,16 +183,23 @@ void CalcComboBase::processKeyPress(QKeyEvent* e)
 
 void CalcComboBase::processKeyRelease(QKeyEvent* e)
 {
-    passedOn_ = nullptr;
     try {
         int key = e->key();
+        if (IsEnterKey(key) && !e->isAutoRepeat()) {
+            // The press went elsewhere: most often to a message box of this
+            // box that closed on it. Evaluating again would bring the same
+            // message straight back.
+            if (!enterPressSeen_) {
+                e->accept();
+                return;
+            }
+            enterPressSeen_ = false;
+        }
         if (!e->isAutoRepeat() && !KeyUp(key, e->modifiers())) {
             e->accept();
             return;
         }
         edit_->platformKeyRelease(e);
-        if (!e->isAccepted())
-            passedOn_ = e;
     } catch (const std::exception& ex) {
         e->accept();
         ShowUnexpected(ex);
@@ -210,29 +219,16 @@ void CalcComboBase::processFocusIn(Qt::FocusReason reason)
 
 void CalcComboBase::processFocusOut(Qt::FocusReason reason)
 {
+    // Whatever takes the focus (a message box opened by the press) takes
+    // the release too.
+    enterPressSeen_ = false;
     if (!IsFocusChangeOfTheWindow(reason))
         emit exited();
 }
 
-void CalcComboBase::keyPressEvent(QKeyEvent* e)
-{
-    if (e == passedOn_) {
-        passedOn_ = nullptr;
-        e->ignore();
-        return;
-    }
-    processKeyPress(e);
-}
+void CalcComboBase::keyPressEvent(QKeyEvent* e) { processKeyPress(e); }
 
-void CalcComboBase::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e == passedOn_) {
-        passedOn_ = nullptr;
-        e->ignore();
-        return;
-    }
-    processKeyRelease(e);
-}
+void CalcComboBase::keyReleaseEvent(QKeyEvent* e) { processKeyRelease(e); }
 
 void CalcComboBase::enterEvent(QEnterEvent* e)
 {

@@ -34,8 +34,8 @@ namespace ui {
 
 class CalcComboBase;
 
-// The edit part of a value box: forwards its key, focus and mouse events to
-// the box.
+// The edit part of a value box: leaves its keys to the box and tells it of
+// focus changes and double clicks.
 class CalcLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -145,9 +145,8 @@ private:
     void applyChar(QChar key);
 
     CalcLineEdit* edit_;
-    // A key event the edit passed on unhandled: when it comes back to the box
-    // on its way to the parent, it goes on up instead of into the edit again.
-    const QKeyEvent* passedOn_ = nullptr;
+    // An Enter press reached the box and its release has not yet.
+    bool enterPressSeen_ = false;
 };
 
 // The single-value boxes: one value, Anser, committed with the text on the
