@@ -32,6 +32,10 @@ public:
     virtual void invalidate(const QRegion& region) = 0;
     virtual void invalidateAll() = 0;
 
+    // The back buffer was drawn on: the window shows it once the work at hand
+    // is done. The canvas tells this at the first drawing after each showing.
+    virtual void present() {}
+
     // The hint window beside the cursor; `screenPos` is in screen pixels.
     virtual void showHint(const QString& text, const QPoint& screenPos) = 0;
     // The hint box sized and coloured by the canvas; a window that cannot

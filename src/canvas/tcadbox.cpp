@@ -59,6 +59,12 @@ TcadBox::TcadBox(const CommandRegistry& reg, CanvasServices& svc, CanvasHost* h,
     backBuffer = QImage(Width, Height, QImage::Format_RGB32);
     backBuffer.fill(platform::TColorToRgb(Color));
     FCanvas.begin(&backBuffer);
+    // Whatever draws into the buffer, in a canvas event or outside one (a
+    // menu action, a panel button, an undo), the window learns of it.
+    FCanvas.SetOnDrawn([this] {
+        if (host)
+            host->present();
+    });
 }
 
 void TcadBox::ApplyDefaults()
@@ -203,39 +209,54 @@ void TcadBox::Resize(int width, int height)
     bai_kei(0.98, false);
 }
 
-void TcadBox::Paint()
+void TcadBox::Paint(bool wholeWindow)
 {
+    // The area was erased: the ring, drawn in XOR once more, comes back there
+    // as it is elsewhere. Without that, a window erased whole has no ring.
     if (RingSakuYameSwitch)
         services.Ring_Draw(*this);
-    services.Drawit(*this, true, true);
+    else if (wholeWindow && (FRing_han == 1 || FRing_han == 2))
+        Ring_Switch = true;
+    const bool interrupted = services.Drawit(*this, true, true);
+    if (!interrupted)
+        RedrawOverlays(wholeWindow);
+    else if (wholeWindow)
+        P_Switch = true;
 }
 
 bool TcadBox::Paint_original(bool _han)
 {
     S_button = _M_button::none;
     const bool interrupted = services.Drawit(*this, _han, false);
-    if (!interrupted) {
-        auto run = [&](OverlaySlot s) {
-            if (const CanvasRoutine& fn = registry.overlay(s))
-                fn(*this);
-        };
-        run(OverlaySlot::Hachiten_View);
-        run(OverlaySlot::SokuteiMen_View);
-        run(OverlaySlot::SikichiMen_View);
-        run(OverlaySlot::SikichiZa_View);
-        run(OverlaySlot::YukaMen_View);
-        run(OverlaySlot::kyokusen3ten_Redraw);
-        run(OverlaySlot::SupuLine_Redraw);
+    if (!interrupted)
+        RedrawOverlays(true);
+    else
         P_Switch = true;
-        run(OverlaySlot::DrafRen_Trace);
-        run(OverlaySlot::RenSunpo_Redraw);
-        run(OverlaySlot::KiritoriHani_View);
-    } else {
-        P_Switch = true;
-    }
     if (FRing_han == 1 || FRing_han == 2)
         Ring_Switch = true;
     return interrupted;
+}
+
+void TcadBox::RedrawOverlays(bool wholeWindow)
+{
+    auto run = [&](OverlaySlot s) {
+        if (const CanvasRoutine& fn = registry.overlay(s))
+            fn(*this);
+    };
+    run(OverlaySlot::Hachiten_View);
+    run(OverlaySlot::SokuteiMen_View);
+    run(OverlaySlot::SikichiMen_View);
+    run(OverlaySlot::SikichiZa_View);
+    run(OverlaySlot::YukaMen_View);
+    run(OverlaySlot::kyokusen3ten_Redraw);
+    run(OverlaySlot::SupuLine_Redraw);
+    if (wholeWindow)
+        P_Switch = true;
+    else if (P_Switch)
+        return;
+    run(OverlaySlot::DrafRen_Trace);
+    run(OverlaySlot::RenSunpo_Redraw);
+    run(OverlaySlot::KiritoriHani_View);
 }
 
 double TcadBox::Grupe_Scalewari(double value) const

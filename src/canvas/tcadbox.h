@@ -276,9 +276,19 @@ public:
     platform::GdiCanvas FCanvas;
 
     // ---- Lifecycle ----
+    // The overlays of the running commands in their fixed order, after a
+    // redraw that ran to its end. After a redraw of the whole window no
+    // rubber band is left (P_Switch); after one of a part, the rubber bands
+    // are drawn again there only when they are on the screen elsewhere.
+    void RedrawOverlays(bool wholeWindow);
     void DataAllclear();
     void Resize(int width, int height);
-    void Paint();
+    // The repaint of an area the window erased (wholeWindow: all of it). The
+    // pending figures of the running commands are drawn again there, so a
+    // resize or an exposure never wipes them.
+    void Paint(bool wholeWindow = true);
+    // The full redraw followed by the overlays of the running commands; true
+    // when the user stopped the redraw.
     bool Paint_original(bool _han);
     double Grupe_Scalewari(double value) const;
     void Data_sort(bool _han);

@@ -448,6 +448,12 @@ QImage* GdiCanvas::image() const
     return bits_ ? static_cast<QImage*>(device_) : nullptr;
 }
 
+void GdiCanvas::SetOnDrawn(std::function<void()> onDrawn)
+{
+    onDrawn_ = std::move(onDrawn);
+    drawnTold_ = false;
+}
+
 void GdiCanvas::SetClipRegion(const QRegion& region)
 {
     if (!painter_)
@@ -556,6 +562,7 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw)
 {
     if (!painter_ || !isFinite(deviceBounds))
         return;
+    drawn();
     QPainter& p = *painter_;
     if (ctx.op != Ctx::Xor || !bits_) {
         applyQt(p, ctx, QPoint());
@@ -665,6 +672,7 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
     patternPos += n;
     if (n == 0)
         return true;
+    drawn();
     // Along the major axis: a = a1 + sa * i; across: b = b1 + sb * q(i),
     // q(i) = floor((2 i db + da) / (2 da)).
     const i64 a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
@@ -1134,6 +1142,7 @@ void GdiCanvas::SetPixel(int x, int y, TColor color)
         return;
     if (clipOn_ && !clip_.contains(QPoint(x, y)))
         return;
+    drawn();
     auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y * bytesPerLine_) + x;
     *px = TColorToRgb(color) | 0xFF000000u;
 }
@@ -1163,6 +1172,7 @@ void GdiCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     };
     if (!fillable(x, y))
         return;
+    drawn();
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
         const QPoint s = stack.back();

@@ -44,6 +44,8 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+
+#include <functional>
 #include <QTransform>
 
 #include <cstdint>
@@ -125,6 +127,13 @@ public:
     TFont Font;
     TCopyMode CopyMode = cmSrcCopy;
 
+    // Called at the first drawing on the surface after it was set or armed
+    // again, so that whoever shows the surface learns it changed; once per
+    // showing, not once per primitive. Beginning on another device keeps it.
+    void SetOnDrawn(std::function<void()> onDrawn);
+    // The surface was shown: the next drawing calls the hook again.
+    void ArmOnDrawn() { drawnTold_ = false; }
+
     // Restricts every later drawing to the region (a redraw clips to the
     // area it repaints, so XOR drawings outside it survive).
     void SetClipRegion(const QRegion& region);
@@ -199,6 +208,13 @@ private:
     QRectF safeRect(double penWidth) const;
     void updateClipRects();
     QImage* image() const;
+    void drawn()
+    {
+        if (!drawnTold_ && onDrawn_) {
+            drawnTold_ = true;
+            onDrawn_();
+        }
+    }
 
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
@@ -211,6 +227,8 @@ private:
     std::vector<QRect> clipRects_;  // the surface, or the clip region's rectangles
     QPoint penPos_;
     QImage scratch_;                // reused by XOR drawings
+    std::function<void()> onDrawn_;
+    bool drawnTold_ = false;
 
     // What the painter was last set up for, so unchanged state is not set
     // again; and the Qt pen and brush of the last tools seen.

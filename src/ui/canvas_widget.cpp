@@ -52,6 +52,7 @@ void CanvasWidget::setCanvas(TcadBox* box)
     box_ = box;
     if (box_) {
         box_->host = this;
+        box_->FCanvas.ArmOnDrawn();
         box_->Resize(width(), height());
     }
     invalidateAll();
@@ -124,7 +125,6 @@ void CanvasWidget::press(QMouseEvent* event, bool doubleClick)
     const QPoint p = event->position().toPoint();
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), doubleClick);
     guarded([&] { box_->MouseDown(*button, shift, p.x(), p.y()); });
-    update(); // what the canvas drew is in the buffer
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
@@ -145,7 +145,6 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
     guarded([&] { box_->MouseMove(shift, p.x(), p.y()); });
-    update();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -159,7 +158,6 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
     guarded([&] { box_->MouseUp(*button, shift, p.x(), p.y()); });
-    update();
 }
 
 // The canvas erases its rubber bands itself when the pointer leaves (no
@@ -177,7 +175,6 @@ void CanvasWidget::leaveEvent(QEvent*)
     if (!box_)
         return;
     guarded([&] { box_->CMMouseLeave(); });
-    update();
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent* event)
@@ -193,7 +190,6 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
     guarded([&] { box_->DoMouseWheel(shift, delta, p); });
     event->accept();
-    update();
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event)
@@ -208,7 +204,6 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    update();
 }
 
 void CanvasWidget::keyReleaseEvent(QKeyEvent* event)
@@ -234,12 +229,22 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     }
     // Qt may paint before the queued redraw ran (a first exposure, a grab):
     // the buffer must be current for what is copied.
+    painting_ = true;
     if (!pending_.isEmpty())
         redrawPending();
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
         p.drawImage(r, box_->backBuffer, r);
+    painting_ = false;
+    box_->FCanvas.ArmOnDrawn();
+}
+
+void CanvasWidget::present()
+{
+    // A drawing made while the paint runs is in what it copies.
+    if (!painting_)
+        update();
 }
 
 void CanvasWidget::queueRedraw()
@@ -267,9 +272,8 @@ void CanvasWidget::redrawPending()
     c.Brush.Color = box_->Color;
     c.FillRect(0, 0, box_->backBuffer.width(), box_->backBuffer.height());
     c.Brush = brush;
-    guarded([&] { box_->Paint(); });
+    guarded([&] { box_->Paint(dirty == QRegion(rect())); });
     c.ResetClip();
-    update(dirty);
 }
 
 void CanvasWidget::invalidate(const QRegion& region)

@@ -5,7 +5,9 @@
 //
 // Painting follows the rules of the platform the drawing code was written
 // for: everything is drawn into the back buffer as it happens (rubber bands
-// in XOR included), and a paint only copies it. Areas the canvas invalidated
+// in XOR included), and a paint only copies it. Whatever draws into the
+// buffer, inside an event of this widget or not, makes the widget copy it to
+// the screen once the event at hand is done. Areas the canvas invalidated
 // are collected and, once the events already posted have been handed over,
 // filled with the background and redrawn clipped to them, so an XOR rubber
 // band outside them survives; then the screen is updated. A paint caused only
@@ -58,6 +60,7 @@ public:
     // CanvasHost
     void invalidate(const QRegion& region) override;
     void invalidateAll() override;
+    void present() override;
     void showHint(const QString& text, const QPoint& screenPos) override;
     void showHint(const HintBox& box) override;
     void hideHint() override;
@@ -96,6 +99,7 @@ private:
     platform::InputProbe* probe_ = nullptr;
     QRegion pending_;
     bool redrawQueued_ = false;
+    bool painting_ = false;
     std::unique_ptr<QLabel> hint_;
 };
 
