@@ -104,7 +104,15 @@ struct FileWindowTest : ::testing::Test {
             texts << m.text;
         return texts;
     }
-    QString title() const { return QGuiApplication::applicationDisplayName(); }
+    // The application title; the title bar shows it at once, after the
+    // window's own caption.
+    QString title() const
+    {
+        const QString app = QGuiApplication::applicationDisplayName();
+        EXPECT_TRUE(w->windowTitle().endsWith(app))
+            << w->windowTitle().toStdString() << " does not show " << app.toStdString();
+        return app;
+    }
 };
 
 } // namespace filetest

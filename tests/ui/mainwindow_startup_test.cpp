@@ -157,6 +157,8 @@ TEST_F(StartupTest, CommandLineDrawingBecomesTheCurrentFile)
     EXPECT_EQ(w.SaveFileName, drawing);
     EXPECT_EQ(w.SaveFilePath, dir.filePath("sub") + "/");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), drawing);
+    // The title bar names the drawing at once, before any hint changes it.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(u"RyCAD — ") + drawing);
     QGuiApplication::setApplicationDisplayName("RyCAD");
 }
 
@@ -218,7 +220,8 @@ TEST_F(StartupTest, HintShowsInTheCaptionAndBarsFollowTheSize)
     ui::TFRycad1::SetHint(w.SpeedButton50, QStringLiteral(u"|書込み線色・線種"));
     QStatusTipEvent tip(w.SpeedButton50->statusTip());
     QApplication::sendEvent(w.SpeedButton50, &tip);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral(u"書込み線色・線種"));
+    // The application title (the drawing) follows the caption.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(u"書込み線色・線種 — RyCAD"));
     EXPECT_EQ(w.SpeedButton50->toolTip(), "");
 
     w.resize(1000, 700);

@@ -7,7 +7,15 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 namespace ui {
+
+// Loads the toolkit's own Japanese texts (the buttons and labels of standard
+// dialogs: "はい", "キャンセル", "開く" ...) into the running application. The
+// translator belongs to the application; null when the texts are not
+// installed.
+QTranslator* InstallToolkitJapaneseTexts();
 
 class RyApplication : public QApplication {
 public:

@@ -69,7 +69,7 @@ void TFRycad1::Title_Set()
 {
     const QString unnamed = QStringLiteral("Ry");
     const QString text = SaveFileName.isEmpty() ? unnamed : QFileInfo(SaveFileName).fileName();
-    QApplication::setApplicationDisplayName(text);
+    SetApplicationTitle(text);
     cadBox1->Filemozi_Yomu(SaveFileName, text);
     StatusPanels[2]->setText(text != unnamed ? text : QString());
 }

@@ -17,14 +17,23 @@ QString Filters()
 
 } // namespace
 
+QString ExistingFolderOrHome(const QString& folder)
+{
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
 FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& request)
 {
     FileChooserAnswer answer;
-    QString start = request.folder;
-    if (!request.presetName.isEmpty())
-        start = request.presetName;
-    if (start.isEmpty())
-        start = QDir::homePath();
+    // A stored folder may name a drive or a folder this machine has not got
+    // (the settings default is "c:\\"): the chooser starts at home then.
+    QString start = ExistingFolderOrHome(request.folder);
+    if (!request.presetName.isEmpty()) {
+        const QFileInfo preset(request.presetName);
+        start = QDir(ExistingFolderOrHome(preset.path())).filePath(preset.fileName());
+    }
     QString selectedFilter;
     if (request.save) {
         answer.fileName = QFileDialog::getSaveFileName(owner, QStringLiteral("名前をつけて保存"),

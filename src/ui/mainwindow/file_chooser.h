@@ -24,6 +24,10 @@ struct FileChooserAnswer {
 
 using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileChooserRequest&)>;
 
+// The folder when it exists, else the user's home folder: where a chooser
+// starts for a stored folder.
+QString ExistingFolderOrHome(const QString& folder);
+
 // The toolkit's file dialog over the drawing types the program knows; in
 // save mode a name without an extension gets ".ryj".
 FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& request);

@@ -423,9 +423,11 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
         b.integer("dmenu", "Main_Left", 0, &win.MainLeft);
         b.integer("dmenu", "Main_width", 800, &win.MainWidth);
         b.integer("dmenu", "Main_Height", 600, &win.MainHeight);
-        b.custom([&win](const IniFile&) {
+        b.custom([&win](const IniFile& ini) {
             if (win.MainState != WindowNormal)
                 win.MainState = WindowMaximised;
+            win.MainBoundsStored = ini.valueExists("dmenu", "Main_width") &&
+                                   ini.valueExists("dmenu", "Main_Height");
         });
     }
 

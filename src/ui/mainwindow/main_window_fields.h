@@ -74,6 +74,9 @@ struct MainWindowFields {
     // "Main_width", "Main_Height").
     int32_t MainState = WindowMaximised;
     int32_t MainTop = 0, MainLeft = 0, MainWidth = 800, MainHeight = 600;
+    // The settings file held the window's width and height: without them the
+    // window opens at a size that shows every command panel whole.
+    bool MainBoundsStored = false;
 
     // The backup timer's interval, milliseconds.
     int32_t BackupInterval = 900000;

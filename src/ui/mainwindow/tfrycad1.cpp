@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,7 +116,8 @@ void TFRycad1::ReleaseHooks()
 
 void TFRycad1::CreateComponents()
 {
-    setWindowTitle(QStringLiteral("RyCAD"));
+    caption_ = QStringLiteral("RyCAD");
+    ShowTitle();
     Timer1.setInterval(900000);
 
     FileMenu = menuBar()->addMenu(QStringLiteral(" ﾌｧｲﾙ "));
@@ -303,7 +305,7 @@ void TFRycad1::FormCreate(const QStringList& arguments)
         SaveFileName = QFileInfo(_ParamStr).absoluteFilePath();
         SaveFilePath = QFileInfo(_ParamStr).absolutePath() + u'/';
         FileNameKeep1->SetFileName(SaveFileName);
-        QApplication::setApplicationDisplayName(_ParamStr);
+        SetApplicationTitle(_ParamStr);
     }
     // 20-24.
     LGButtonHan = false;
@@ -340,12 +342,30 @@ void TFRycad1::ini_data_read(uint8_t _syoki)
         ApplyPlacement();
 }
 
+QSize TFRycad1::FirstStartSize() { return {1280, 800}; }
+
 void TFRycad1::ApplyPlacement()
 {
     // A stored minimised window has already become maximised.
-    if (MainWidth > 0 && MainHeight > 0) {
-        move(MainLeft, MainTop);
-        resize(MainWidth, MainHeight);
+    if (MainBoundsStored) {
+        if (MainWidth > 0 && MainHeight > 0) {
+            move(MainLeft, MainTop);
+            resize(MainWidth, MainHeight);
+        }
+    } else {
+        // The first start: the command panels shown whole, in the middle of
+        // the screen; a screen too small for that gets the window maximised.
+        const QScreen* s = screen();
+        const QRect free = s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
+        const QSize size = FirstStartSize();
+        if (size.width() > free.width() || size.height() > free.height()) {
+            setGeometry(free);
+            MainState = WindowMaximised;
+        } else {
+            resize(size);
+            move(free.left() + (free.width() - size.width()) / 2,
+                 free.top() + (free.height() - size.height()) / 2);
+        }
     }
     setWindowState(MainState == WindowNormal ? Qt::WindowNoState : Qt::WindowMaximized);
 }
@@ -460,7 +480,8 @@ bool TFRycad1::event(QEvent* e)
     if (e->type() == QEvent::StatusTip) {
         // The caption shows the long part of the hint under the mouse; the
         // application's title stays.
-        setWindowTitle(LongHint(static_cast<QStatusTipEvent*>(e)->tip()));
+        caption_ = LongHint(static_cast<QStatusTipEvent*>(e)->tip());
+        ShowTitle();
         return true;
     }
     return QMainWindow::event(e);
@@ -473,6 +494,26 @@ void TFRycad1::showEvent(QShowEvent* event)
         firstShow_ = false;
         LayoutBars();
     }
+}
+
+void TFRycad1::SetApplicationTitle(const QString& title)
+{
+    QApplication::setApplicationDisplayName(title);
+    ShowTitle();
+}
+
+void TFRycad1::ShowTitle()
+{
+    // The title bar shows the caption followed by the application title, as
+    // the toolkit composes it; composed here, it is shown at once and not
+    // only at the next change of the caption.
+    const QString app = QApplication::applicationDisplayName();
+    QString shown = caption_;
+    if (shown.isEmpty())
+        shown = app;
+    else if (!app.isEmpty() && !shown.endsWith(app))
+        shown += QStringLiteral(" \u2014 ") + app;
+    setWindowTitle(shown);
 }
 
 void TFRycad1::ShowAsStored()

@@ -312,6 +312,9 @@ public:
     bool Drive_Removable(const QString& Path) const;
     // The current file name into the application title and the status bar.
     void Title_Set();
+    // The application title (the drawing) beside the window's own caption
+    // (the hint under the mouse) in the title bar, at once.
+    void SetApplicationTitle(const QString& title);
 
     TFileNameKeep* FileNameKeep1 = nullptr; // the recent-file list under " ﾌｧｲﾙ "
     QAction* Open1 = nullptr;               // "ﾌｧｲﾙを開く"
@@ -324,6 +327,8 @@ public:
 
     // Shows the window in the stored state (maximised or with its bounds).
     void ShowAsStored();
+    // The window's size at a first start: every command panel fits whole.
+    static QSize FirstStartSize();
 
     // A hint in the form "short|long": the short part is the tool tip, the
     // long part what the window's caption shows while the mouse is over it.
@@ -358,6 +363,9 @@ private:
     CanvasServices services_;
     std::unique_ptr<platform::SystemInputProbe> probe_;
     bool firstShow_ = true;
+    // The window's own caption: "RyCAD", then the long hint under the mouse.
+    QString caption_;
+    void ShowTitle();
 
     // Actions, tool bar and menus from the action table; the start panel;
     // enabling the actions whose handler or panel exists.

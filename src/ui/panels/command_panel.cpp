@@ -1,5 +1,7 @@
 #include "ui/panels/command_panel.h"
 
+#include <QLayout>
+
 #include "canvas/tcadbox.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/panels/panel_popups.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QWheelEvent>
 
@@ -94,6 +97,10 @@ void CommandPanel::FirstLayout(const BoxHistoryStore& store)
                                                 : store.combo_data_read_next(at + static_cast<int>(k) + 1));
     }
     Started();
+    // On the tool bar nothing sizes the panel: one whose controls stand in a
+    // layout takes the width they need, so that none is squeezed.
+    if (QLayout* l = layout())
+        resize(l->sizeHint().width(), height());
 }
 
 void CommandPanel::StoreHistories(BoxHistoryStore& store) const
