@@ -54,7 +54,7 @@ void WhenShown(std::function<void(Dialog&)> script)
             QTimer::singleShot(2000, [guard] {
                 if (guard && guard->isVisible()) {
                     ADD_FAILURE() << "the script left the dialog open";
-                    guard->done(QDialog::Rejected);
+                    static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
                 }
             });
     });

@@ -1,0 +1,415 @@
+// The main window as the user meets it: keys and clicks delivered through the
+// window as the windowing system delivers them (Shift pressed and released
+// around the characters typed with it, Enter on a message box, F4), and
+// checked by what the window shows: its title and the canvas as last painted
+// to the screen, not only the store.
+
+#include "mainwindow_file_fixture.h"
+#include "user_script.h"
+
+#include "canvas/tcadbox.h"
+#include "model/tdrawinp.h"
+#include "platform/message_box.h"
+#include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/mainwindow/application.h"
+#include "ui/message_dialogs.h"
+#include "ui/panels/menu10.h"
+#include "ui/panels/menu2.h"
+#include "ui/panels/panel_tools.h"
+#include "model/command_settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+
+namespace {
+
+struct WindowScenario : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        show();
+    }
+
+    void show()
+    {
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1100, 700);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // No ring follows the pointer: the pictures compared are the drawing's.
+        w->cadBox1->FRing_han = 0;
+        settle();
+    }
+
+    QWindow* window() const { return w->windowHandle(); }
+    TcadBox& box() const { return *w->cadBox1; }
+    QWidget* canvas() const { return w->canvasWidget; }
+
+    // Lets the window do what it queued (repaints included), as between two
+    // inputs; the mouse does not move.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // Types `text` with the keyboard into the focused control: the signs that
+    // need Shift on the keyboard come with Shift going down before and up
+    // after them, as separate key events.
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text) {
+            const bool shifted = QStringView(u"+*()@").contains(c);
+            QTest::keyClick(window(), c.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+    }
+
+    void enterKey() { QTest::keyClick(window(), Qt::Key_Return); }
+
+    // Focuses a value box as a click would and types over its text.
+    void typeInto(QComboBox* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        box->lineEdit()->selectAll();
+        typeKeys(text);
+    }
+
+    // The canvas as the screen shows it: the window's last painted picture.
+    QImage shownCanvas() const
+    {
+        settle();
+        const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+        const QRect area(canvas()->mapTo(w.get(), QPoint(0, 0)), canvas()->size());
+        return shot.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage buffer() const { return box().backBuffer.copy(); }
+    // A picture without its outermost pixels, where a full redraw draws the
+    // window's edge and a repaint of an erased window does not.
+    static QImage inside(const QImage& img)
+    {
+        return img.copy(img.rect().adjusted(1, 1, -1, -1));
+    }
+
+    // True when something other than the background lies within two pixels
+    // of the middle of the segment a-b.
+    bool showsNear(const QImage& img, QPoint a, QPoint b) const
+    {
+        const QPoint m = (a + b) / 2;
+        const QRgb bg = platform::TColorToRgb(box().Color) | 0xFF000000u;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (img.pixel(m.x() + dx, m.y() + dy) != bg)
+                    return true;
+        return false;
+    }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(at), canvas()->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &e);
+    }
+    void moveTo(QPoint at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void leftClick(QPoint at)
+    {
+        moveTo(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        settle();
+    }
+
+    ui::TFrame3* openLinePanel()
+    {
+        w->Action[8]->trigger();
+        settle();
+        return dynamic_cast<ui::TFrame3*>(w->MyFrame[2]);
+    }
+};
+
+// ---- Value boxes ----
+
+struct TypedValue {
+    const char16_t* keys;
+    const char16_t* shown;
+    double value;
+};
+
+constexpr TypedValue kTypedValues[] = {
+    {u"2*300", u"600", 600},
+    {u"(2+3)*4", u"20", 20},
+    {u"35@@30@36", u"35.51", 35.51},
+    {u"2+3", u"5", 5},
+};
+
+TEST_F(WindowScenario, APanelBoxTakesWhatIsTypedWithShift)
+{
+    ui::TFrame3* panel = openLinePanel();
+    ASSERT_NE(panel, nullptr);
+    TComboCalc* length = panel->ComboCalc2;
+    for (const TypedValue& t : kTypedValues) {
+        const QString keys = QString::fromUtf16(t.keys);
+        typeInto(length, keys);
+        EXPECT_EQ(length->currentText(), keys) << "every character arrives";
+        enterKey();
+        EXPECT_EQ(length->currentText(), QString::fromUtf16(t.shown)) << keys.toStdString();
+        EXPECT_DOUBLE_EQ(length->Anser, t.value) << keys.toStdString();
+    }
+}
+
+TEST_F(WindowScenario, TheScaleBoxTakesWhatIsTypedWithShift)
+{
+    for (const TypedValue& t : kTypedValues) {
+        const QString keys = QString::fromUtf16(t.keys);
+        typeInto(w->ScaleBox1, keys);
+        enterKey();
+        EXPECT_EQ(w->ScaleBox1->currentText(), QString::fromUtf16(t.shown)) << keys.toStdString();
+        EXPECT_DOUBLE_EQ(box().FGrupe_Scale[box().FWriteGrupe_No], t.value) << keys.toStdString();
+    }
+}
+
+TEST_F(WindowScenario, ARefusedExpressionClosedWithEnterStaysClosed)
+{
+    // The real message box, closed as a user does: Enter goes down on it, and
+    // comes up again over the box that asked.
+    const platform::MessageHandlerToken real = platform::InstallMessageHandler(ui::ShowMessageBoxWindow);
+    ui::TFrame3* panel = openLinePanel();
+    ASSERT_NE(panel, nullptr);
+    TComboCalc* length = panel->ComboCalc2;
+    typeInto(length, QStringLiteral("100"));
+    enterKey();
+    ASSERT_EQ(length->Anser, 100);
+
+    int shown = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        auto* m = uitest::ShownDialog<QMessageBox>();
+        if (!m)
+            return;
+        ++shown;
+        QTest::keyPress(m->windowHandle(), Qt::Key_Return);
+    });
+    closer.start();
+    typeInto(length, QStringLiteral("5+"));
+    const double typed = length->Anser; // the plain number typed so far
+    QTest::keyPress(window(), Qt::Key_Return);
+    QTest::keyRelease(window(), Qt::Key_Return); // the message opens and is closed
+    EXPECT_EQ(shown, 1);
+    QTest::keyRelease(window(), Qt::Key_Return); // the release of the Enter that closed it
+    settle();
+    closer.stop();
+    EXPECT_EQ(shown, 1) << "the message came back";
+    EXPECT_EQ(length->currentText(), "5+") << "the text stays for correction";
+    EXPECT_EQ(length->Anser, typed);
+}
+
+// ---- The window shows what the canvas holds ----
+
+TEST_F(WindowScenario, BackAndExecuteShowTheirResultWithoutAMouseMove)
+{
+    ASSERT_NE(openLinePanel(), nullptr);
+    const QPoint a(100, 100), b(250, 250); // on the panel's angle step
+    EXPECT_FALSE(showsNear(shownCanvas(), a, b));
+    leftClick(a);
+    leftClick(b);
+    ASSERT_EQ(figures(), 1);
+    EXPECT_TRUE(showsNear(shownCanvas(), a, b));
+
+    // F4 takes the line back, F4 again brings it back: the screen follows
+    // each at once.
+    QTest::keyClick(window(), Qt::Key_F4);
+    ASSERT_EQ(figures(), 0);
+    QImage shown = shownCanvas();
+    EXPECT_EQ(shown, buffer());
+    EXPECT_FALSE(showsNear(shown, a, b));
+    QTest::keyClick(window(), Qt::Key_F4);
+    ASSERT_EQ(figures(), 1);
+    shown = shownCanvas();
+    EXPECT_EQ(shown, buffer());
+    EXPECT_TRUE(showsNear(shown, a, b));
+
+    // The erase panel: a range around the line, then 実行.
+    w->Action[4]->trigger();
+    settle();
+    auto* erase = dynamic_cast<ui::TFrame11*>(w->MyFrame[10]);
+    ASSERT_NE(erase, nullptr);
+    leftClick(QPoint(50, 50));
+    moveTo(QPoint(350, 250));
+    leftClick(QPoint(350, 250));
+    ASSERT_TRUE(erase->SpeedButton4->isEnabled());
+    QTest::mouseClick(erase->SpeedButton4, Qt::LeftButton);
+    ASSERT_EQ(figures(), 0);
+    shown = shownCanvas();
+    EXPECT_EQ(shown, buffer());
+    EXPECT_FALSE(showsNear(shown, a, b));
+}
+
+TEST_F(WindowScenario, AResizeKeepsThePendingFiguresAndTheCommitLeavesNoStraySegment)
+{
+    ui::TFrame3* panel = openLinePanel();
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel->SpeedButton6, Qt::LeftButton); // 連続
+    const QPoint a(100, 100), b(250, 100), c(250, 250);
+    leftClick(a);
+    leftClick(b);
+    moveTo(c);
+    settle();
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled()); // 確定
+    ASSERT_TRUE(showsNear(shownCanvas(), a, b));
+    ASSERT_TRUE(showsNear(shownCanvas(), b, c));
+    // The view is fitted to the new size: the points move on the screen.
+    const Tpointdbl wa = box().PixelToWorld(a.x(), a.y());
+    const Tpointdbl wb = box().PixelToWorld(b.x(), b.y());
+    const Tpointdbl wc = box().PixelToWorld(c.x(), c.y());
+    auto pixel = [this](Tpointdbl p) {
+        return QPoint(box().WorldToPixelX(p.x), box().WorldToPixelY(p.y));
+    };
+
+    w->resize(1180, 760);
+    settle();
+    QImage shown = shownCanvas();
+    EXPECT_EQ(shown, buffer());
+    EXPECT_TRUE(showsNear(shown, pixel(wa), pixel(wb))) << "the pending segment was wiped";
+    EXPECT_TRUE(showsNear(shown, pixel(wb), pixel(wc))) << "the rubber segment was wiped";
+    // As a full redraw with the overlays shows it.
+    box().Paint_original(false);
+    EXPECT_EQ(inside(buffer()), inside(shown));
+
+    QTest::mouseClick(panel->SpeedButton4, Qt::LeftButton);
+    ASSERT_EQ(figures(), 1);
+    shown = shownCanvas();
+    EXPECT_EQ(shown, buffer());
+    EXPECT_TRUE(showsNear(shown, pixel(wa), pixel(wb)));
+    EXPECT_FALSE(showsNear(shown, pixel(wb), pixel(wc))) << "a stray rubber segment stayed";
+    // Nothing else either: a full redraw paints the same picture.
+    box().Paint_original(false);
+    EXPECT_EQ(inside(buffer()), inside(shown));
+}
+
+// ---- The title ----
+
+TEST_F(WindowScenario, TheTitleNamesTheFileAtOnce)
+{
+    addLines(1);
+    const QString first = at("first.ryj");
+    choose(first);
+    ASSERT_TRUE(w->N15Click());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — first.ryj"));
+    const QString second = at("second.ryj");
+    choose(second);
+    ASSERT_TRUE(w->N15Click());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — second.ryj"));
+
+    makeWindow();
+    show();
+    choose(first);
+    w->Open1Click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — first.ryj"));
+
+    makeWindow({second});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — ") + second);
+}
+
+// ---- A first start ----
+
+TEST_F(WindowScenario, AFirstStartOpensFilesAtHomeInJapanese)
+{
+    ASSERT_FALSE(QFile::exists(QDir(program.path()).filePath("rycad.ini")));
+    QTranslator* japanese = ui::InstallToolkitJapaneseTexts();
+    ASSERT_NE(japanese, nullptr) << "Qt's Japanese translations are not installed";
+    w->ChooseFile = ui::ShowFileDialog;
+    QString folder;
+    QStringList buttons;
+    uitest::WhenShown<QFileDialog>([&](QFileDialog& d) {
+        folder = d.directory().absolutePath();
+        for (const QPushButton* b : d.findChildren<QPushButton*>())
+            buttons << b->text();
+        d.reject();
+    });
+    w->Open1Click();
+    QCoreApplication::removeTranslator(japanese);
+    delete japanese;
+    EXPECT_EQ(folder, QDir::homePath());
+    EXPECT_TRUE(buttons.join('|').contains(QStringLiteral(u"開く"))) << buttons.join('|').toStdString();
+    EXPECT_TRUE(buttons.join('|').contains(QStringLiteral(u"キャンセル")))
+        << buttons.join('|').toStdString();
+    // The stored folder stays as it was until the user picks another.
+    EXPECT_EQ(w->SaveFilePath, QStringLiteral("c:\\"));
+}
+
+// The window of a first start, shown as the program shows it.
+struct FirstStart : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        w->ShowAsStored();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        WindowScenario::settle();
+    }
+
+    // True when the panel lies inside the window and none of its controls
+    // is squeezed below the size its caption needs.
+    ::testing::AssertionResult shownWhole(const QWidget* panel) const
+    {
+        const int right = panel->mapTo(w.get(), QPoint(panel->width(), 0)).x();
+        if (right > w->width())
+            return ::testing::AssertionFailure()
+                   << "the panel ends at " << right << ", the window at " << w->width();
+        for (const QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (ui::InStrip(b) && b->isVisible() && b->width() < b->sizeHint().width())
+                return ::testing::AssertionFailure() << b->text().toStdString() << " is squeezed";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(FirstStart, EveryCommandPanelIsShownWhole)
+{
+    const QSize needed = ui::TFRycad1::FirstStartSize();
+    const QRect screen = w->screen()->availableGeometry();
+    if (needed.width() > screen.width() || needed.height() > screen.height()) {
+        // A small screen gets the window maximised.
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        GTEST_SKIP() << "the screen (" << screen.width() << " x " << screen.height()
+                     << ") is smaller than the first-start window";
+    }
+    // Maximised by the settings default; where nothing maximises it (no
+    // window manager) and when the user restores it, it has the first-start
+    // size, in the middle of the screen.
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    w->showNormal();
+    WindowScenario::settle();
+    EXPECT_EQ(w->size(), needed);
+    EXPECT_NEAR(w->geometry().center().x(), screen.center().x(), 10);
+
+    w->Action[8]->trigger();
+    WindowScenario::settle();
+    auto* line = dynamic_cast<ui::TFrame3*>(w->MyFrame[2]);
+    ASSERT_NE(line, nullptr);
+    for (int type = 0; type <= 22; ++type)
+        for (const int way : {ui::TFrame3::Tandoku, ui::TFrame3::Renzoku}) {
+            KomandSet1.DrafRenTyp = 0;
+            line->Wsen_type();
+            line->Ways().Press(way);
+            KomandSet1.DrafRenTyp = static_cast<uint8_t>(type);
+            line->Wsen_type();
+            WindowScenario::settle();
+            EXPECT_TRUE(shownWhole(line)) << "draw type " << type << " way " << way;
+        }
+
+    w->Action[4]->trigger();
+    WindowScenario::settle();
+    ASSERT_NE(w->MyFrame[10], nullptr);
+    EXPECT_TRUE(shownWhole(w->MyFrame[10]));
+}
+
+} // namespace
