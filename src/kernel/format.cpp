@@ -129,7 +129,9 @@ QString groupThousands(const QString& fixed)
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));
     QString intPart = point < 0 ? fixed : fixed.left(point);
     const QString rest = point < 0 ? QString() : fixed.mid(point);
-    for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
+    // Only digits are grouped: a sign stays in front of them.
+    const qsizetype firstDigit = intPart.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = intPart.size() - 3; i > firstDigit; i -= 3)
         intPart.insert(i, QLatin1Char(','));
     return intPart + rest;
 }
