@@ -430,6 +430,9 @@ TEST_F(JwwWriteFile, WhatHasNoFormInTheFileIsRefusedBeforeWriting)
         {"a dimension's font",
          [&](JwwDocument& d) { d.JwwSunpou[0].Moji.m_strFontName = tooLong; },
          QStringLiteral("JwwSunpou[0].Moji.m_strFontName")},
+        {"a dimension's SXF mode beyond a Word",
+         [&](JwwDocument& d) { d.JwwSunpou[1].m_bSxfMode = 70000; },
+         QStringLiteral("JwwSunpou[1].m_bSxfMode が 70000")},
         {"a block member's text",
          [&](JwwDocument& d) {
              d.JwwBlockList.Init();

@@ -43,27 +43,30 @@ QString HeaderFieldName(const jwwheader::Row& row)
     return QStringLiteral("JWWHd.") + name;
 }
 
-// Finds the first string that has no form in the file.
-class StringCheck {
+// Finds the first string, or narrower field, whose value has no form in the
+// file; the names are made only for what is refused.
+class FieldCheck {
 public:
-    bool ok() const { return where_.isEmpty(); }
-    QString reason() const
-    {
-        return Refusal(QStringLiteral("%1 の文字列が %2 バイトあります（%3 バイトまで）。")
-                           .arg(where_)
-                           .arg(bytes_)
-                           .arg(JwwMaxStringBytes));
-    }
+    bool ok() const { return why_.isEmpty(); }
+    QString reason() const { return Refusal(why_); }
 
     template <class Name>
     void check(const QByteArray& s, Name&& name)
     {
-        if (ok() && s.size() > JwwMaxStringBytes) {
-            where_ = name();
-            bytes_ = s.size();
-        }
+        if (ok() && s.size() > JwwMaxStringBytes)
+            why_ = QStringLiteral("%1 の文字列が %2 バイトあります（%3 バイトまで）。")
+                       .arg(name())
+                       .arg(s.size())
+                       .arg(JwwMaxStringBytes);
     }
-    // The strings of a record; `where` names the record, called only when
+    // A value the file keeps in a Word.
+    template <class Name>
+    void checkWord(uint32_t v, Name&& name)
+    {
+        if (ok() && v > 0xFFFF)
+            why_ = QStringLiteral("%1 が %2 です（65535 まで）。").arg(name()).arg(v);
+    }
+    // The fields of a record; `where` names the record, called only when
     // one of them is too long.
     template <class Where>
     void record(const CDataMoji& d, Where&& where)
@@ -75,13 +78,14 @@ public:
     void record(const CDataSunpou& d, Where&& where)
     {
         record(d.Moji, [&] { return where() + QStringLiteral(".Moji"); });
+        checkWord(d.m_bSxfMode, [&] { return where() + QStringLiteral(".m_bSxfMode"); });
     }
     template <class R, class Where>
     void record(const R&, Where&&)
     {
     }
 
-    // Header visitor: only the strings are looked at.
+    // Header visitor: only the fields are looked at.
     void operator()(const jwwheader::Row& row, const QByteArray& field, const char*)
     {
         check(field, [&] { return HeaderFieldName(row); });
@@ -92,12 +96,11 @@ public:
     }
 
 private:
-    QString where_;
-    qsizetype bytes_ = 0;
+    QString why_;
 };
 
 template <class R>
-void CheckRecords(StringCheck& c, const std::vector<R>& v, const char* array)
+void CheckRecords(FieldCheck& c, const std::vector<R>& v, const char* array)
 {
     for (size_t i = 0; i < v.size() && c.ok(); ++i)
         c.record(v[i], [&] { return QStringLiteral("%1[%2]").arg(QLatin1String(array)).arg(i); });
@@ -110,7 +113,7 @@ uint64_t RecordCount(const JwwDocument& doc)
            doc.JwwMoji.size() + doc.JwwSunpou.size() + doc.JwwSolid.size() + doc.JwwBlock.size();
 }
 
-bool CheckBlockList(const TJWWBlockList& blocks, StringCheck& strings, QString* reason)
+bool CheckBlockList(const TJWWBlockList& blocks, FieldCheck& fields, QString* reason)
 {
     const std::vector<CDataList>& defs = blocks.FBlockList();
     if (defs.size() > MaxBlockDefinitions) {
@@ -133,7 +136,7 @@ bool CheckBlockList(const TJWWBlockList& blocks, StringCheck& strings, QString* 
             return false;
         }
         members += static_cast<uint64_t>(d.Count);
-        strings.check(d.m_strName, [&] {
+        fields.check(d.m_strName, [&] {
             return QStringLiteral("JwwBlockList.FBlockList[%1].m_strName").arg(p);
         });
     }
@@ -145,9 +148,9 @@ bool CheckBlockList(const TJWWBlockList& blocks, StringCheck& strings, QString* 
                     .arg(blocks.GetMemberCount()));
         return false;
     }
-    for (size_t pos = 0; pos < members && strings.ok(); ++pos)
+    for (size_t pos = 0; pos < members && fields.ok(); ++pos)
         blocks.VisitMember(pos, [&](const auto& d) {
-            strings.record(d, [&] { return QStringLiteral("JwwBlockList.FDataList[%1]").arg(pos); });
+            fields.record(d, [&] { return QStringLiteral("JwwBlockList.FDataList[%1]").arg(pos); });
         });
     return true;
 }
@@ -155,15 +158,15 @@ bool CheckBlockList(const TJWWBlockList& blocks, StringCheck& strings, QString* 
 // Everything that has no form in the file, found before a byte is written.
 bool CheckWritable(const JwwDocument& doc, QString* reason)
 {
-    StringCheck strings;
-    jwwheader::VisitHeader(doc.JWWHd, strings);
-    CheckRecords(strings, doc.JwwMoji, "JwwMoji");
-    CheckRecords(strings, doc.JwwSunpou, "JwwSunpou");
-    if (!doc.JwwBlock.empty() && !CheckBlockList(doc.JwwBlockList, strings, reason))
+    FieldCheck fields;
+    jwwheader::VisitHeader(doc.JWWHd, fields);
+    CheckRecords(fields, doc.JwwMoji, "JwwMoji");
+    CheckRecords(fields, doc.JwwSunpou, "JwwSunpou");
+    if (!doc.JwwBlock.empty() && !CheckBlockList(doc.JwwBlockList, fields, reason))
         return false;
     for (size_t i = 0; i < doc.JwwImage.size(); ++i) {
         const CDataBundleImage& im = doc.JwwImage[i];
-        strings.check(im.m_aStrTempGazouName, [&] {
+        fields.check(im.m_aStrTempGazouName, [&] {
             return QStringLiteral("JwwImage[%1].m_aStrTempGazouName").arg(i);
         });
         if (static_cast<uint64_t>(im.m_bImage.size()) > MaxDWord) {
@@ -172,9 +175,9 @@ bool CheckWritable(const JwwDocument& doc, QString* reason)
             return false;
         }
     }
-    if (!strings.ok()) {
+    if (!fields.ok()) {
         if (reason)
-            *reason = strings.reason();
+            *reason = fields.reason();
         return false;
     }
     const uint64_t records = RecordCount(doc);
