@@ -1,4 +1,4 @@
-// Whole-file reading and one-step writing of Jw_cad files.
+// Whole-file reading and one-step writing of JWW and JWS files.
 
 #include "exchange/jww/jw_file_io.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Loading a Jw_cad file whole and saving one in a single step.
+// Loading a JWW or JWS file whole and saving one in a single step.
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The records of Jw_cad's archive files (JWW drawings and JWS figures): the
+// The records of the JWW drawing and JWS figure archives: the
 // common head, one record per figure kind, the block definition and the
 // picture stored in a drawing. Texts are kept as the code page 932 bytes the
 // file holds, so a file read and written again keeps every byte; the
