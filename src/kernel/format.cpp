@@ -179,9 +179,12 @@ QString integerText(int64_t v, int minDigits, bool isUnsigned, bool hex)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
-} // namespace
-
-QString FloatToStr(double x, int precision)
+// The general number format shared by FloatToStr and FloatToStrG: fixed
+// notation while the first significant digit lies at 10^minExp10 or above and
+// the integer part has at most `precision` digits, otherwise the digits with
+// a point after the first, "E" and the exponent with at least `expDigits`
+// digits (a minus sign only for a negative exponent).
+QString generalNumber(double x, int precision, int minExp10, int expDigits)
 {
     if (!std::isfinite(x))
         return nonFinite(x);
@@ -200,7 +203,7 @@ QString FloatToStr(double x, int precision)
     QString s;
     if (x < 0)
         s += QLatin1Char('-');
-    if (r.exp10 >= -5 && r.exp10 < precision) {
+    if (r.exp10 >= minExp10 && r.exp10 < precision) {
         if (r.exp10 >= 0) {
             for (int i = 0; i <= r.exp10; ++i)
                 s += QLatin1Char(i < n ? r.d[static_cast<size_t>(i)] : '0');
@@ -222,8 +225,22 @@ QString FloatToStr(double x, int precision)
         s += QString::fromLatin1(r.d.data() + 1, n - 1);
     }
     s += QLatin1Char('E');
-    s += QString::number(r.exp10);
+    if (r.exp10 < 0)
+        s += QLatin1Char('-');
+    s += QStringLiteral("%1").arg(std::abs(r.exp10), expDigits, 10, QLatin1Char('0'));
     return s;
+}
+
+} // namespace
+
+QString FloatToStr(double x, int precision)
+{
+    return generalNumber(x, precision, -5, 1);
+}
+
+QString FloatToStrG(double x)
+{
+    return generalNumber(x, 15, -4, 3);
 }
 
 QString FormatFixed(double x, int decimals)

@@ -25,7 +25,8 @@ struct FileChooserAnswer {
 using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileChooserRequest&)>;
 
 // The toolkit's file dialog over the drawing types the program knows; in
-// save mode a name without an extension gets ".ryj".
+// save mode a name without an extension gets the extension of the type
+// chosen (".ryj" for all files).
 FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& request);
 
 } // namespace ui
