@@ -83,7 +83,8 @@ class PairReader {
 public:
     explicit PairReader(QByteArrayView bytes) : bytes_(bytes) {}
 
-    bool next(int& code, QByteArrayView& value)
+    // `raw` is the value line as it stands, blanks and all.
+    bool next(int& code, QByteArrayView& value, QByteArrayView* raw = nullptr)
     {
         QByteArrayView codeLine;
         if (!line(codeLine))
@@ -97,6 +98,8 @@ public:
             return false;
         }
         value = Trimmed(valueLine);
+        if (raw)
+            *raw = valueLine;
         return true;
     }
     bool bad() const { return bad_; }
@@ -286,9 +289,12 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         return asUtf8 ? QString::fromUtf8(v) : platform::FromCp932(v);
     };
 
-    minX = exMinX;
-    minY = exMinY;
-    maxX = exMaxX;
+    // A writer that leaves the extents unset writes the minimum above the
+    // maximum: such a file is read as one without extents.
+    const bool unset = exMaxX < exMinX;
+    minX = unset ? 0 : exMinX;
+    minY = unset ? 0 : exMinY;
+    maxX = unset ? 0 : exMaxX;
     {
         const double whole = std::trunc(std::fabs(maxX - minX) / Ppapa_W);
         k = !(whole >= 1) ? 1.0 : (whole > kMaxScale ? double(kMaxScale) : whole);
@@ -441,9 +447,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 
     PairReader rd(bytes);
     int code = 0;
-    QByteArrayView v;
+    QByteArrayView v, raw;
     bool afterTableStart = false;
-    for (int64_t i = 0; rd.next(code, v); ++i) {
+    for (int64_t i = 0; rd.next(code, v, &raw); ++i) {
         const bool inTables = hasTables && i >= tablesStart && i <= tablesEnd;
         if (code == 0) {
             if (kind != Kind::None)
@@ -600,12 +606,13 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                 lwFlags = 0;
             break;
         case 1:
+            // The chunks of a long text join as they stand.
             if (isText)
-                string = text(v);
+                string = text(chunks.isEmpty() ? v : raw);
             break;
         case 3:
             if (kind == Kind::MText)
-                chunks += text(v);
+                chunks += text(raw);
             break;
         case 7:
             if (kind == Kind::Text)
