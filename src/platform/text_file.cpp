@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -222,10 +224,13 @@ void TextFile::line(QStringView text)
         }
     if (ascii) {
         const qsizetype at = body_.size();
-        body_.resize(at + text.size());
+        body_.resize(at + text.size() + 2);
         char* out = body_.data() + at;
         for (QChar c : text)
             *out++ = static_cast<char>(c.unicode());
+        out[0] = '\r';
+        out[1] = '\n';
+        return;
     } else {
         switch (encoding_) {
         case TextEncoding::Cp932:
@@ -244,8 +249,15 @@ void TextFile::line(QStringView text)
 
 void TextFile::asciiLine(QByteArrayView text)
 {
-    body_ += text;
-    body_ += "\r\n";
+    // Straight into the buffer: the writers of long files put out millions
+    // of short lines.
+    const qsizetype at = body_.size();
+    body_.resize(at + text.size() + 2);
+    char* out = body_.data() + at;
+    if (!text.isEmpty())
+        std::memcpy(out, text.data(), static_cast<size_t>(text.size()));
+    out[text.size()] = '\r';
+    out[text.size() + 1] = '\n';
 }
 
 QByteArray TextFile::bytes() const

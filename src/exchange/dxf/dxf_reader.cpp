@@ -146,6 +146,9 @@ enum class Kind { None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Verte
 
 Kind KindOf(QByteArrayView keyword)
 {
+    // Most values of code 0 are no keyword: their first letter says so.
+    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVS").contains(keyword[0]))
+        return Kind::None;
     struct Row {
         const char* name;
         Kind kind;
@@ -309,6 +312,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
     // The first entry of each name, by the name's bytes.
     QHash<QByteArray, int32_t> byName;
+    QHash<QByteArray, uint8_t> typeByName; // 0: by layer
     Rgaso* entry = nullptr;
     QByteArray entryName;
     const auto closeEntry = [&]() {
@@ -537,9 +541,19 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             break;
         case 6:
             if (!isText) {
-                const QString name = text(v);
-                if (name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0)
-                    a.typ = SenSyu_No(name);
+                // Line-type names repeat from entity to entity.
+                const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
+                auto found = typeByName.constFind(key);
+                if (found == typeByName.constEnd()) {
+                    const QString name = text(v);
+                    // By layer (0): the line type the layer gave stays.
+                    const uint8_t t = name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
+                                          ? 0
+                                          : SenSyu_No(name);
+                    found = typeByName.insert(v.toByteArray(), t);
+                }
+                if (found.value() != 0)
+                    a.typ = found.value();
             }
             break;
         case 10:

@@ -6,21 +6,24 @@
 #include "kernel/geometry/points.h"
 #include "platform/text_file.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace dxf {
 
 namespace {
 
-// One group code: padded right-aligned in three characters (the header,
-// tables, texts and points) or plain (lines, circles, arcs and the section
-// marks around the entities).
-QByteArray Code(int code, bool padded)
+// One group code or integer: padded right-aligned in three characters (the
+// header, tables, texts and points) or plain (lines, circles, arcs and the
+// section marks around the entities).
+QByteArrayView Code(int code, bool padded, char (&buf)[16])
 {
-    QByteArray s = QByteArray::number(code);
-    if (padded && s.size() < 3)
-        s.prepend(QByteArray(3 - s.size(), ' '));
-    return s;
+    char* end = std::to_chars(buf + 3, buf + sizeof buf, code).ptr;
+    char* start = buf + 3;
+    while (padded && end - start < 3)
+        *--start = ' ';
+    return QByteArrayView(start, end - start);
 }
 
 // Writes pairs in one of the two forms.
@@ -30,29 +33,32 @@ public:
 
     void text(int code, QStringView value)
     {
-        f_.asciiLine(Code(code, padded_));
+        f_.asciiLine(Code(code, padded_, buf_));
         f_.line(value);
     }
-    void text(int code, const char* value)
+    void text(int code, QByteArrayView ascii)
     {
-        f_.asciiLine(Code(code, padded_));
-        f_.asciiLine(value);
+        f_.asciiLine(Code(code, padded_, buf_));
+        f_.asciiLine(ascii);
     }
+    void text(int code, const char* ascii) { text(code, QByteArrayView(ascii)); }
     // An integer value, in the form of the codes.
     void integer(int code, int value)
     {
-        f_.asciiLine(Code(code, padded_));
-        f_.asciiLine(Code(value, padded_));
+        f_.asciiLine(Code(code, padded_, buf_));
+        f_.asciiLine(Code(value, padded_, buf_));
     }
     void real(int code, double value)
     {
-        f_.asciiLine(Code(code, padded_));
-        f_.line(FloatToStrG(value));
+        f_.asciiLine(Code(code, padded_, buf_));
+        char number[GeneralNumberBytes];
+        f_.asciiLine(QByteArrayView(number, FloatToStrG(value, number)));
     }
 
 private:
     platform::TextFile& f_;
     bool padded_;
+    char buf_[16];
 };
 
 struct LineTypeEntry {
@@ -198,7 +204,15 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
     const double K = k();
     Pairs plain(F, false);
     Pairs padded(F, true);
-    const auto line = [&](const QString& L, const QString& N, int C, double x1, double y1,
+    // The names every figure repeats, as the bytes written.
+    std::array<QByteArray, 256> layerNames;
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l)
+            layerNames[size_t(g * 16 + l)] = LayerName(g, l).toLatin1();
+    std::array<QByteArray, 256> typeNames;
+    for (int t = 0; t < 256; ++t)
+        typeNames[size_t(t)] = SenSyu_Name(t).toLatin1();
+    const auto line = [&](QByteArrayView L, QByteArrayView N, int C, double x1, double y1,
                           double x2, double y2) {
         plain.text(0, "LINE");
         plain.text(8, L);
@@ -214,13 +228,13 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
             continue;
         if (OutSet.out3 == 0 && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden)
             continue;
-        const QString L = LayerName(d.glp, d.lay);
+        const QByteArrayView L = layerNames[size_t((d.glp & 15) * 16 + (d.lay & 15))];
         switch (d.ztyp) {
         case DrSen:
-            line(L, SenSyu_Name(d.typ), Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
+            line(L, typeNames[d.typ], Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
             break;
         case Dren: {
-            const QString N = SenSyu_Name(d.typ);
+            const QByteArrayView N = typeNames[d.typ];
             const int C = Pen_DxfColor(d.col);
             if (d.henpei > 0.9999 && d.henpei < 1.001) {
                 const bool whole = std::fabs(d.kaisikaku - d.syurokaku) < 0.001 ||

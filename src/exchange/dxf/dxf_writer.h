@@ -47,8 +47,9 @@ public:
     // Groups and layers per group of the layer table.
     int32_t LayKazu = 0;
     // The drawing's layer states: a figure on a layer whose entry is 0 is
-    // left out unless every figure is to be written.
-    RRead_Check DxfRead_Check{};
+    // left out unless every figure is to be written. Every layer is shown
+    // until the caller gives the drawing's.
+    RRead_Check DxfRead_Check = FilledReadCheck(LayerEditable);
     // The output settings; DxfSettei when the writer is made.
     RDxfSettei OutSet;
 
