@@ -197,9 +197,9 @@ public:
     bool jwcsave(const QString& filenamae, const Tdrawinp& _draw, const DocumentSettings& _cad,
                  LayerBarState& _Lay, std::span<const uint8_t> Jmozi_pno,
                  const model::ProgramRecords& records = model::ProgramWideRecords());
-    // The file image jwcsave writes, without writing it (and without
-    // clearing the object). False, with errorString(), when a value does
-    // not fit the format.
+    // The file image jwcsave writes, without writing it; the object keeps
+    // the records and texts it built until the next Clear. False, with
+    // errorString(), when a value does not fit the format.
     bool BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
                    std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records,
                    QByteArray& out);

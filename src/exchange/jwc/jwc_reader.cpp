@@ -48,10 +48,9 @@ void ShowDamaged()
 
 void ShowOtherPaper()
 {
-    platform::MessageDlg(QStringLiteral("このﾌｧｲﾙはA4～5A以外の用紙ｻｲｽﾞです！") +
-                             QStringLiteral("\n\r") +
-                             QStringLiteral("用紙ｻｲｽﾞをA4～5Aに変換し再度開いてください。"),
-                         platform::MsgKind::Warning, platform::MbOK);
+    platform::ShowMessage(QStringLiteral("このﾌｧｲﾙはA4～5A以外の用紙ｻｲｽﾞです！") +
+                          QStringLiteral("\n\r") +
+                          QStringLiteral("用紙ｻｲｽﾞをA4～5Aに変換し再度開いてください。"));
 }
 
 // The bytes of an area up to its first NUL byte.
