@@ -39,6 +39,9 @@ class TcadBox;
 namespace platform {
 class SystemInputProbe;
 }
+namespace jwc {
+class TjwData;
+}
 
 namespace ui {
 
@@ -317,6 +320,8 @@ public:
     void SetApplicationTitle(const QString& title);
 
     TFileNameKeep* FileNameKeep1 = nullptr; // the recent-file list under " ﾌｧｲﾙ "
+    // Reads and writes JWC files; what it read is kept for the next save.
+    std::shared_ptr<jwc::TjwData> jwData1;
     QAction* Open1 = nullptr;               // "ﾌｧｲﾙを開く"
     QAction* N15 = nullptr;                 // "名前をつけて保存"
     QAction* N80 = nullptr;                 // "経歴のクリア"
