@@ -2,7 +2,7 @@
 
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 #include <QApplication>
