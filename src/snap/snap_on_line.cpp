@@ -7,7 +7,7 @@
 #include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_records.h"
 

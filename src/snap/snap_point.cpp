@@ -8,7 +8,7 @@
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_records.h"
 

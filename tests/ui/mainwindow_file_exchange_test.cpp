@@ -6,7 +6,7 @@
 
 #include "exchange/jwc_dxf_fixtures.h"
 #include "exchange/jwc/jwc_data.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "mainwindow_file_fixture.h"
 
 #include "model/program_records.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include <QComboBox>
 #include <QDir>

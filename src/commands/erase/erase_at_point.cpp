@@ -4,7 +4,7 @@
 #include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
-#include "snap/hitsen.h"
+#include "snap/figure_picker.h"
 
 #include <cmath>
 

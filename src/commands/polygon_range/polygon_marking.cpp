@@ -2,8 +2,8 @@
 
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
+#include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
-#include "commands/polygon_range/supu_line_obj.h"
 #include "commands/select/range_marking.h"
 
 #include <span>

@@ -2,8 +2,8 @@
 
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
-#include "ui/controls/leiya.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 #include <QApplication>

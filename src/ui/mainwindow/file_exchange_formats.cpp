@@ -7,9 +7,9 @@
 #include "model/main_settings_records.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QFileInfo>
 

@@ -6,11 +6,11 @@
 #include "canvas/tcadbox.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/mainwindow/file_exchange_formats.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
-#include "ui/mainwindow/tfrycad1.h"
 
 #include <QFileInfo>
 

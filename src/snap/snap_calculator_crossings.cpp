@@ -20,7 +20,7 @@
 // contract), so inside a small box round that piece of the outline. Every
 // bound allows for the rounding of the points by a margin.
 
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"

@@ -1,4 +1,4 @@
-#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_preprocessor.h"
 
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"

@@ -1,4 +1,4 @@
-#include "snap/hitsen.h"
+#include "snap/figure_picker.h"
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"

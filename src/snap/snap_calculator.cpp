@@ -1,4 +1,4 @@
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 
 #include "kernel/geometry/points.h"
 

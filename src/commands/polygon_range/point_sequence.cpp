@@ -1,4 +1,4 @@
-#include "commands/polygon_range/supu_line_obj.h"
+#include "commands/polygon_range/point_sequence.h"
 
 #include "canvas/tcadbox.h"
 

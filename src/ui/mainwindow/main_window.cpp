@@ -1,4 +1,4 @@
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include "canvas/cursor_ring.h"
 #include "canvas/tcadbox.h"
@@ -11,7 +11,7 @@
 #include "platform/program_folder.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"

@@ -1,4 +1,4 @@
-#include "ui/panels/menu2.h"
+#include "ui/panels/line_panel.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -7,9 +7,9 @@
 #include "kernel/parse.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 

@@ -1,4 +1,4 @@
-#include "ui/controls/combo_b_calc.h"
+#include "ui/controls/pair_value_box.h"
 
 #include "kernel/format.h"
 #include "kernel/parse.h"

@@ -2,7 +2,7 @@
 // distances, the circle-centre fallback, the point on a line, and the
 // mended crossings.
 
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 
 #include "kernel/geometry/points.h"
 #include "snap/snap_candidates.h"

@@ -1,4 +1,4 @@
-#include "ui/controls/sa_edit.h"
+#include "ui/controls/value_edit.h"
 
 #include "widget_app.h"
 

@@ -1,4 +1,4 @@
-#include "ui/panels/menu10.h"
+#include "ui/panels/range_erase_panel.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"

@@ -1,5 +1,5 @@
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/custom_combo_calc.h"
+#include "ui/controls/pair_value_box.h"
 
 #include "widget_app.h"
 #include "platform/message_box.h"

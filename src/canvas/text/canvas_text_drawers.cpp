@@ -3,8 +3,8 @@
 // with the back end it is set to.
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
 #include "canvas/text/text_draw.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_target.h"
 
 namespace {

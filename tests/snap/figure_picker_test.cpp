@@ -1,7 +1,7 @@
 // The figure picker: the general pick by distance with its aperture rules
 // and tie rules, and the lines-only pick.
 
-#include "snap/hitsen.h"
+#include "snap/figure_picker.h"
 
 #include "snap/snap_fixtures.h"
 

@@ -1,7 +1,7 @@
 // The text display preprocessor: suffix, placeholders, inline codes, middle
 // dots, shrink code and the run layout.
 
-#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_preprocessor.h"
 #include "kernel/text/clock.h"
 
 #include <gtest/gtest.h>
