@@ -1,5 +1,5 @@
 #include "ui/mainwindow/application.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 int main(int argc, char** argv)
 {

@@ -6,6 +6,8 @@ using enum CancelSlot;
 
 constexpr Sbuttontype kSen[] = {dtSen};
 constexpr CancelSlot rSen[] = {Sen_Esc};
+constexpr Sbuttontype kDraf[] = {dtDraf};
+constexpr CancelSlot rDraf[] = {Draf_Esc};
 constexpr Sbuttontype kSenDel[] = {dtSenDel};
 constexpr CancelSlot rSenDel[] = {SenDel_Esc};
 constexpr Sbuttontype kDraggu[] = {dtDraggu};
@@ -64,7 +66,8 @@ constexpr Sbuttontype kTenGaibu[] = {dttenGaibu, dttenGaibuopt};
 constexpr CancelSlot rTenGaibu[] = {tenGaibu_esc};
 
 constexpr CancelRow kRows[] = {
-    {kSen, rSen},           {kSenDel, rSenDel},     {kDraggu, rDraggu},
+    {kSen, rSen},           {kDraf, rDraf},         {kSenDel, rSenDel},
+    {kDraggu, rDraggu},
     {kBox, rBox},           {kDrafRen, rDrafRen},   {kCopy, rCopy},
     {kHani, rHani},         {kEn, rEn},             {kSenkotensetu, rSenkotensetu},
     {kFukusen, rFukusen},   {kFukuen, rFukuen},     {kWsen, rWsen},
@@ -90,7 +93,7 @@ struct ModeIndex {
 constexpr ModeIndex kModeIndex;
 
 constexpr std::string_view kSlotNames[] = {
-    "Sen_Esc",        "SenDel_Esc",     "Draggu_Esc",      "Box_Esc",         "DrafRen_Esc",
+    "Sen_Esc",        "Draf_Esc",       "SenDel_Esc",     "Draggu_Esc",      "Box_Esc",         "DrafRen_Esc",
     "CopyFree_Esc",   "Hani_Esc",       "KiritoriHani_esc", "SupuLine_Esc",   "En_Saisakuga",
     "kyokusen3ten_Esc", "Senkotensetu_Esc", "Fukusen_esc", "Fukuen_esc",      "Wsen_esc",
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",

@@ -33,6 +33,7 @@ using CanvasRoutine = std::function<void(TcadBox&)>;
 // of its row of the cancel table.
 enum class CancelSlot : uint8_t {
     Sen_Esc,
+    Draf_Esc,
     SenDel_Esc,
     Draggu_Esc,
     Box_Esc,

@@ -8,7 +8,7 @@
 // undoable.
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text_extent.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"

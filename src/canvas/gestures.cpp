@@ -11,6 +11,17 @@
 
 namespace {
 
+// The view window, to tell whether a fit moved it.
+struct ViewWindow {
+    double left_x, left_y, Right_x, Right_y, bairitu;
+    explicit ViewWindow(const TcadBox& b)
+        : left_x(b.left_x), left_y(b.left_y), Right_x(b.Right_x), Right_y(b.Right_y),
+          bairitu(b.Fbairitu)
+    {
+    }
+    bool operator==(const ViewWindow&) const = default;
+};
+
 bool IsBothButtons(ShiftState s)
 {
     return s.is(ssLeft | ssRight) || s.is(ssShift | ssLeft | ssRight) ||
@@ -157,9 +168,13 @@ void TcadBox::Gesture_Up(ShiftState Shift, double, double)
                 Hani_Zoom(Me2_Left_x, Me2_Right_y, Me2_Right_x, Me2_Left_y);
             Paint_original(true);
         } else if (FMDra_ichi == 3) {
+            // The mark spares the redraw of a view already shown; any other
+            // way of moving the view (keys, a zoom, a search) leaves the mark
+            // standing, so a view the fit moved is always drawn.
             bai_kaisu = dai_kaisu = 0;
+            const ViewWindow before(*this);
             bai_kei(0.44, false);
-            if (sai_kaisu == 0)
+            if (sai_kaisu == 0 || !(ViewWindow(*this) == before))
                 sai_kaisu = Paint_original(true) ? 0 : 1;
         } else if (FMDra_ichi == 4) {
             dai_kaisu = sai_kaisu = 0;
@@ -169,8 +184,9 @@ void TcadBox::Gesture_Up(ShiftState Shift, double, double)
             Paint_original(true);
         } else {
             bai_kaisu = sai_kaisu = 0;
+            const ViewWindow before(*this);
             bai_kei(0.98, false);
-            if (dai_kaisu == 0)
+            if (dai_kaisu == 0 || !(ViewWindow(*this) == before))
                 dai_kaisu = Paint_original(true) ? 0 : 1;
         }
     } else if (M_button == _M_button::Move) {

@@ -220,7 +220,9 @@ bool PixelPatternUsable(const TcadBox& box)
 {
     const i64 a = box.ppitch_a1, g = box.paki, b = box.ppitch_b1;
     switch (box.ptyp) {
-    case 2: case 3: case 4: case 9: return a >= 0 && g >= 0 && a + g > 0;
+    // The curves load the first dash one pixel longer (the walk's first
+    // pixel only moves), so a period of 0 leaves a + g at 1.
+    case 2: case 3: case 4: case 9: return a >= 0 && g >= 0 && a + g > 1;
     case 5: case 6: return a >= 0 && g >= 0 && b >= 0 && a + 2 * g + b > 0;
     case 7: case 8: return a >= 0 && g >= 0 && b >= 0 && a + 3 * g + 2 * b > 0;
     default: return true;

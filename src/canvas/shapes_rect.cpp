@@ -67,18 +67,6 @@ Pt Turn(double dx, double dy, double kakudo)
     return {dx * c - dy * s, dx * s + dy * c};
 }
 
-// Where the line through p with direction dp meets the line through q with
-// direction dq; false when they count as parallel.
-bool Meet(Pt p, Pt dp, Pt q, Pt dq, Pt& out)
-{
-    const double cross = dp.x * dq.y - dp.y * dq.x;
-    if (!(std::fabs(cross) >= 1e-8))
-        return false;
-    const double t = ((q.x - p.x) * dq.y - (q.y - p.y) * dq.x) / cross;
-    out = {p.x + t * dp.x, p.y + t * dp.y};
-    return true;
-}
-
 struct Side {
     Pt a, b;
 };
@@ -108,14 +96,27 @@ struct SideDrawer {
 };
 
 // The corners of the rectangle with opposite corners P1 and P2 whose sides
-// run along kakudo and kakudo + 90: A beside P1 along kakudo, B across.
+// run along kakudo and kakudo + 90: A beside P1 along kakudo, B across. The
+// diagonal is taken apart along the two axis directions, so a drag along a
+// world axis at a turned axis angle is the real rectangle it spans; only a
+// rectangle without extent along one of the axis directions has no corners.
 bool DiagonalCorners(double x1, double y1, double x2, double y2, double kakudo, Pt& A, Pt& B)
 {
-    if (PointDistance(x1, y1, x2, y2) == 0)
+    const Pt u = Turn(1, 0, kakudo), v = Turn(0, 1, kakudo);
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double along = dx * u.x + dy * u.y;
+    const double across = dx * v.x + dy * v.y;
+    if (!(std::fabs(along * across) >= 1e-8))
         return false;
-    const Pt p1{x1, y1}, p2{x2, y2};
-    return Meet(p2, Turn(0, y1 - y2, kakudo), p1, Turn(x2 - x1, 0, kakudo), A) &&
-           Meet(p2, Turn(x1 - x2, 0, kakudo), p1, Turn(0, y2 - y1, kakudo), B);
+    auto corner = [&](Pt dir, double length) -> Pt {
+        // On a world axis the corner takes the clicks' own coordinates.
+        if (dir.x == 0 || dir.y == 0)
+            return {dir.x != 0 ? x2 : x1, dir.y != 0 ? y2 : y1};
+        return {x1 + dir.x * length, y1 + dir.y * length};
+    };
+    A = corner(u, along);
+    B = corner(v, across);
+    return true;
 }
 
 // The sheets of a grid print whose copies can meet the view, along one axis:

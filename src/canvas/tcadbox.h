@@ -460,8 +460,11 @@ public:
                      double y2, uint8_t _FPenTyp);
 
     // ---- Redraw and figure arrays ----
-    // The full redraw: true when the user stopped it or nothing lies in the
-    // view (then no overlay is shown after it).
+    // The full redraw: true only when the user stopped it (both mouse buttons
+    // held when it starts or while the grid or figures are painted; the middle
+    // button, an arrow key, Page Up or Page Down while the figures are
+    // painted), and the caller then shows no overlay after it. An empty view
+    // is painted as a view of no figures and gives false. `_phan` is not read.
     bool Drawit(bool _phan, bool waku_han2);
     // Paints the last _kazu + 1 entries of the draw list over the screen.
     void Zukei_RedrawFrom(int32_t _kazu);

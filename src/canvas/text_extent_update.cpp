@@ -3,7 +3,7 @@
 // gets its end point again by the rule of a new text.
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text_extent.h"
 #include "kernel/geometry/points.h"
 

@@ -8,7 +8,7 @@
 #include "canvas/prompts.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"

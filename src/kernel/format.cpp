@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 int64_t FormatArg::toInt() const
@@ -93,6 +94,26 @@ Digits significantDigits(double a, int digits)
             r.exp10 = std::atoi(p + 1);
         return r;
     };
+    // The shortest digits that read back as `a`, when there are no more of
+    // them than asked for, are the rounded digits: at 15 digits or fewer the
+    // decimals lie several ulps apart (for every normal number), so no other
+    // lies as near and no half is met. Far quicker than rounding at a
+    // precision.
+    if (digits <= 15 && a >= std::numeric_limits<double>::min()) {
+        const auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific);
+        *res.ptr = '\0';
+        Digits r;
+        const char* p = buf;
+        for (; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9')
+                r.d.push_back(*p);
+        if (static_cast<int>(r.d.size()) <= digits) {
+            r.d.resize(static_cast<size_t>(digits), '0');
+            if (*p == 'e')
+                std::from_chars(p + 1 + (p[1] == '+'), res.ptr, r.exp10);
+            return r;
+        }
+    }
     Digits r = render(a);
     // The C library rounds an exact half to even; ours goes away from zero.
     if (isDecimalTie(a, digits - 1 - r.exp10))
@@ -129,7 +150,9 @@ QString groupThousands(const QString& fixed)
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));
     QString intPart = point < 0 ? fixed : fixed.left(point);
     const QString rest = point < 0 ? QString() : fixed.mid(point);
-    for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
+    // Only digits are grouped: a sign stays in front of them.
+    const qsizetype firstDigit = intPart.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = intPart.size() - 3; i > firstDigit; i -= 3)
         intPart.insert(i, QLatin1Char(','));
     return intPart + rest;
 }
@@ -179,14 +202,28 @@ QString integerText(int64_t v, int minDigits, bool isUnsigned, bool hex)
     return negative ? QLatin1Char('-') + digits : digits;
 }
 
-} // namespace
-
-QString FloatToStr(double x, int precision)
+// The general number format shared by FloatToStr and FloatToStrG: fixed
+// notation while the first significant digit lies at 10^minExp10 or above and
+// the integer part has at most `precision` digits, otherwise the digits with
+// a point after the first, "E" and the exponent with at least `expDigits`
+// digits (a minus sign only for a negative exponent).
+// Writes into `out` (at least GeneralNumberBytes bytes) and returns the
+// length.
+int generalNumber(double x, int precision, int minExp10, int expDigits, char* out)
 {
-    if (!std::isfinite(x))
-        return nonFinite(x);
-    if (x == 0)
-        return QStringLiteral("0");
+    char* p = out;
+    const auto put = [&p](const char* t) {
+        while (*t)
+            *p++ = *t++;
+    };
+    if (!std::isfinite(x)) {
+        put(std::isnan(x) ? "NAN" : x < 0 ? "-INF" : "INF");
+        return static_cast<int>(p - out);
+    }
+    if (x == 0) {
+        *p++ = '0';
+        return 1;
+    }
     if (precision < 1)
         precision = 1;
     if (precision > 18)
@@ -197,33 +234,62 @@ QString FloatToStr(double x, int precision)
         r.d.pop_back();
     const auto n = static_cast<int>(r.d.size());
 
-    QString s;
     if (x < 0)
-        s += QLatin1Char('-');
-    if (r.exp10 >= -5 && r.exp10 < precision) {
+        *p++ = '-';
+    if (r.exp10 >= minExp10 && r.exp10 < precision) {
         if (r.exp10 >= 0) {
             for (int i = 0; i <= r.exp10; ++i)
-                s += QLatin1Char(i < n ? r.d[static_cast<size_t>(i)] : '0');
+                *p++ = i < n ? r.d[static_cast<size_t>(i)] : '0';
             if (n > r.exp10 + 1) {
-                s += QLatin1Char('.');
+                *p++ = '.';
                 for (int i = r.exp10 + 1; i < n; ++i)
-                    s += QLatin1Char(r.d[static_cast<size_t>(i)]);
+                    *p++ = r.d[static_cast<size_t>(i)];
             }
         } else {
-            s += QStringLiteral("0.");
-            s += QString(-r.exp10 - 1, QLatin1Char('0'));
-            s += QString::fromLatin1(r.d.data(), n);
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -r.exp10 - 1; ++i)
+                *p++ = '0';
+            for (int i = 0; i < n; ++i)
+                *p++ = r.d[static_cast<size_t>(i)];
         }
-        return s;
+        return static_cast<int>(p - out);
     }
-    s += QLatin1Char(r.d[0]);
+    *p++ = r.d[0];
     if (n > 1) {
-        s += QLatin1Char('.');
-        s += QString::fromLatin1(r.d.data() + 1, n - 1);
+        *p++ = '.';
+        for (int i = 1; i < n; ++i)
+            *p++ = r.d[static_cast<size_t>(i)];
     }
-    s += QLatin1Char('E');
-    s += QString::number(r.exp10);
-    return s;
+    *p++ = 'E';
+    if (r.exp10 < 0)
+        *p++ = '-';
+    char exp[8];
+    const auto e = std::to_chars(exp, exp + sizeof exp, std::abs(r.exp10));
+    for (auto k = static_cast<int>(e.ptr - exp); k < expDigits; ++k)
+        *p++ = '0';
+    for (const char* q = exp; q < e.ptr; ++q)
+        *p++ = *q;
+    return static_cast<int>(p - out);
+}
+
+} // namespace
+
+QString FloatToStr(double x, int precision)
+{
+    char buf[GeneralNumberBytes];
+    return QString::fromLatin1(buf, generalNumber(x, precision, -5, 1, buf));
+}
+
+QString FloatToStrG(double x)
+{
+    char buf[GeneralNumberBytes];
+    return QString::fromLatin1(buf, FloatToStrG(x, buf));
+}
+
+int FloatToStrG(double x, char* out)
+{
+    return generalNumber(x, 15, -4, 3, out);
 }
 
 QString FormatFixed(double x, int decimals)

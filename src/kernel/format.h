@@ -63,6 +63,15 @@ QString Format(const QString& fmt, const Args&... args)
 // NaN gives "NAN" and the infinities "INF" and "-INF".
 QString FloatToStr(double x, int precision = 15);
 
+// The "%g" of the exchange files (DXF and the transformation file): 15
+// significant digits in fixed notation down to 0.0001, otherwise scientific
+// with at least three exponent digits and no "+" ("1E-005", "2.5E020").
+QString FloatToStrG(double x);
+// The same as ASCII into `out`, which holds GeneralNumberBytes bytes;
+// returns the length. For writers of long files.
+inline constexpr int GeneralNumberBytes = 32;
+int FloatToStrG(double x, char* out);
+
 // Fixed notation with `decimals` decimals, halves away from zero. A value that
 // rounds to zero carries no minus sign.
 QString FormatFixed(double x, int decimals);

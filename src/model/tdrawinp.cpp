@@ -84,7 +84,7 @@ void Tdrawinp::OpenJournal()
 
 // ---- Adding ----
 
-int32_t Tdrawinp::AddFigure(const Rdata& rec, bool toDrawList)
+int32_t Tdrawinp::AddFigure(Rdata rec, bool toDrawList)
 {
     // Everything that could refuse the figure is tested before anything
     // changes: a figure outside the tables would stop every later pass.
@@ -120,7 +120,7 @@ int32_t Tdrawinp::data_add(const Rdata& _Mydata)
 {
     Rdata rec = _Mydata;
     rec.UndoTyp = BDel;
-    return AddFigure(rec, true);
+    return AddFigure(std::move(rec), true);
 }
 
 bool Tdrawinp::FileRecordAcceptable(const Rdata& d)
@@ -293,12 +293,15 @@ int32_t Tdrawinp::undodata_add(const Rdata& _Mydata)
 
 int32_t Tdrawinp::undodata_add(const Rdata& _Mydata, FigureSerial serial)
 {
+    // Refused before anything changes: a text whose slot or journal string is
+    // gone would come back with another text's string or none.
     CheckGroupLayer(_Mydata);
-    if (_Mydata.isText() && TextSlotValid(_Mydata)) {
-        // The journal string goes back into the text's own slot; a record
-        // whose saved string is missing gets an empty one.
-        const int32_t bs = _Mydata.Bs;
-        FStrList[_Mydata.s] = (bs >= 0 && bs < FDStrList.size()) ? FDStrList.at(bs) : QString();
+    if (_Mydata.isText()) {
+        CheckTextSlot(_Mydata);
+        if (_Mydata.Bs < 0 || _Mydata.Bs >= FDStrList.size())
+            ThrowRange("Tdrawinp", "journal string index " + std::to_string(_Mydata.Bs) +
+                                       " out of range");
+        FStrList[_Mydata.s] = FDStrList.at(_Mydata.Bs);
     }
     Fdata.push_back(_Mydata, serial == NoFigureSerial ? Fdata.nextSerial() : serial);
     return Fdata.Count() - 1;

@@ -344,7 +344,9 @@ private:
     void OpenJournal();
     void CheckGroupLayer(const Rdata& r) const;
     void CheckTextSlot(const Rdata& r) const;
-    int32_t AddFigure(const Rdata& rec, bool toDrawList);
+    // Takes the record by value: a caller may add a figure of the list itself,
+    // which the append can move.
+    int32_t AddFigure(Rdata rec, bool toDrawList);
     void DeleteFigure(int32_t i);
     bool TextSlotValid(const Rdata& r) const;
     // Counts every occupied picture slot in its group and layer, as a

@@ -103,9 +103,18 @@ UndoResult UndoJournal(Tdrawinp& store, uint8_t reAddedFlg, const UndoHooks& hoo
             Rdata W = E;
             W.flg = reAddedFlg;
             W.Pflg = 0;
+            int32_t idx = -1;
+            try {
+                idx = store.undodata_add(W, journal.serial(e));
+            } catch (const RangeError&) {
+                // A text whose string is gone: skipped like an entry whose
+                // figure is gone, never brought back with a wrong string.
+                dropped[e] = true;
+                ++result.skipped;
+                continue;
+            }
             E.UndoTyp = BDel;
             store.Kazu_purasu(W.glp, W.lay, W.isText() ? KazuMozi : KazuSen);
-            const int32_t idx = store.undodata_add(W, journal.serial(e));
             finder.added();
             if (hooks.afterAdd)
                 hooks.afterAdd(idx);

@@ -7,7 +7,7 @@
 
 #include "kernel/geometry/arc_hit.h"
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_near_figures.h"
 #include "snap/snap_records.h"
 

@@ -5,7 +5,7 @@
 #include "snap/snap_point.h"
 
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_near_figures.h"
 
 bool SenTanZaSokutei(Tdrawinp& store, double& x, double& y, double bairitu, uint8_t hit_typ,

@@ -4,7 +4,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
 #include "snap/snap_records.h"

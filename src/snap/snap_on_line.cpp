@@ -6,7 +6,7 @@
 
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_near_figures.h"
 #include "snap/snap_records.h"
 

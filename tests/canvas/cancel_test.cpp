@@ -42,9 +42,10 @@ struct Counted : CommandObject {
 
 TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
 {
-    // The whole table, written out: 25 actions over 79 modes.
+    // The whole table, written out: 26 actions over 80 modes.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"dtSen", {"Sen_Esc"}},
+        {"dtDraf", {"Draf_Esc"}},
         {"dtSenDel", {"SenDel_Esc"}},
         {"dtDraggu", {"Draggu_Esc"}},
         {"dtBoxSen", {"Box_Esc"}}, {"dtBoxsunpo", {"Box_Esc"}},
@@ -101,8 +102,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 79u);
-    EXPECT_EQ(actions.size(), 25u);
+    EXPECT_EQ(actual.size(), 80u);
+    EXPECT_EQ(actions.size(), 26u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

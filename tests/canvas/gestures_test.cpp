@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -170,6 +171,41 @@ TEST_F(GestureTest, SecondWholeViewDoesNotRedrawUntilAPan)
     interruptDraw = true;
     Gesture({0, 0}, {100, 50});
     EXPECT_EQ(box->dai_kaisu, 0) << "an interrupted redraw does not count";
+}
+
+TEST_F(GestureTest, AFitAfterTheViewMovedOtherwiseRedraws)
+{
+    // Keys and zooms move the view without touching the marks of the two
+    // fits; a fit that moves the view back must still show it.
+    struct Case {
+        const char* what;
+        Tpointdbl drag; // in pixels: the gesture is told by its length on the screen
+        std::function<void(TcadBox&)> move;
+    };
+    const Tpointdbl whole{100, 50}, out = AtAngle(100);
+    const std::vector<Case> cases{
+        {"Page Up, whole view", whole, [](TcadBox& b) { b.ChildKey(33); }},
+        {"Page Down, whole view", whole, [](TcadBox& b) { b.ChildKey(34); }},
+        {"End, whole view", whole, [](TcadBox& b) { b.ChildKey(35); }},
+        {"zoom, whole view", whole, [](TcadBox& b) { b.Hani_Zoom(-10, 10, 10, -10); }},
+        {"Page Up, zoomed out", out, [](TcadBox& b) { b.ChildKey(33); }},
+        {"zoom, zoomed out", out, [](TcadBox& b) { b.Hani_Zoom(-10, 10, 10, -10); }},
+    };
+    auto fit = [this](Tpointdbl drag) {
+        const double k = box->Fbairitu;
+        Gesture({box->center_x, box->center_y},
+                {box->center_x + drag.x / k, box->center_y + drag.y / k});
+    };
+    for (const Case& c : cases) {
+        fit(c.drag);
+        const double fitted = box->Fbairitu;
+        c.move(*box);
+        ASSERT_NE(box->Fbairitu, fitted) << c.what;
+        const int before = drawits;
+        fit(c.drag);
+        EXPECT_EQ(box->Fbairitu, fitted) << c.what;
+        EXPECT_EQ(drawits, before + 1) << c.what;
+    }
 }
 
 TEST_F(GestureTest, PreviousViewSwitchesBetweenTheLastTwo)

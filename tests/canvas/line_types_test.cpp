@@ -453,12 +453,18 @@ TEST_F(LineTypesTest, PixelWalkCarriesThePatternAcrossAPolyline)
 
 TEST_F(LineTypesTest, PixelWalkOfAPatternThatCannotBeWalkedIsSolid)
 {
-    box.ptyp = 3;
-    box.ppitch_a1 = 0;
-    box.paki = 0;
-    box.Cnt = 0;
-    box.SenTypeDdaLine(0, 5, 20, 5, box.FCanvas);
-    EXPECT_EQ(Row(5, 24), Dashes(20) + Gaps(4));
+    // A screen pattern of period 0 (a drawing file can bring one) as the
+    // curves load it, the first dash one longer: solid, as on straight lines.
+    for (const uint8_t typ : {2, 3, 4, 9})
+        for (const int first : {0, 1}) {
+            Reset(80, 12);
+            box.ptyp = typ;
+            box.ppitch_a1 = first;
+            box.paki = 0;
+            box.Cnt = 0;
+            box.SenTypeDdaLine(0, 5, 20, 5, box.FCanvas);
+            EXPECT_EQ(Row(5, 24), Dashes(20) + Gaps(4)) << int(typ) << " " << first;
+        }
 
     // Past the last count the walk stays put instead of wrapping round.
     box.ptyp = 2;

@@ -256,20 +256,35 @@ TEST_F(SelectionMarkingTest, RangesThatTakeNothing)
     EXPECT_TRUE(box.FHaniAka_Cyu); // never cleared here
     EXPECT_FALSE(box.Hani_kiokuAru);
 
-    // A range without width or height takes nothing, at any angle.
-    for (double angle : {0.0, 30.0}) {
-        box.Hani_kiokuAru = true;
-        box.Hani_Sentaku(25, 0, 25, 100, angle, true);
-        EXPECT_FALSE(box.Hani_kiokuAru) << angle;
-        box.Hani_Sentaku(0, 20, 100, 20, angle, true);
-        box.Hani_Sentaku(25, 20, 25, 20, angle, true);
-    }
+    // A range without extent along one of the axis directions takes nothing:
+    // at 0 degrees corners that share x or y, turned a drag along the axis.
+    box.Hani_kiokuAru = true;
+    box.Hani_Sentaku(25, 0, 25, 100, 0, true);
+    EXPECT_FALSE(box.Hani_kiokuAru);
+    box.Hani_Sentaku(0, 20, 100, 20, 0, true);
+    box.Hani_Sentaku(25, 20, 25, 20, 30, true);
+    const double c = std::cos(30 * std::numbers::pi / 180), s = 0.5;
+    box.Hani_Sentaku(25 - 20 * c, 20 - 20 * s, 25 + 20 * c, 20 + 20 * s, 30, true);
+    box.Hani_Sentaku(25 + 20 * s, 20 - 20 * c, 25 - 20 * s, 20 + 20 * c, 30, true);
     EXPECT_TRUE(marked().empty());
     EXPECT_FALSE(painted());
 
     box.FHaniAka_Cyu = false;
     box.Hani_Sentaku(0, 0, 100, 40, 0, false);
     EXPECT_EQ(marked(), (std::set<int>{line})); // the display-only line is no candidate
+}
+
+TEST_F(SelectionMarkingTest, ATurnedRangeAlongAWorldAxisTakesTheRectangleItSpans)
+{
+    // At 30 degrees the corners (20, 20) and (20, 60) span 20 by 34.6 mm,
+    // centred on (20, 40).
+    const int inside = add(Line(18, 38, 22, 42));
+    const int point = add(Point(20, 45));
+    add(Line(35, 50, 36, 51));  // beyond the far side along the axis
+    add(Line(-5, 40, -4, 41));  // beyond the far side across it
+    box.Hani_Sentaku(20, 20, 20, 60, 30, false);
+    EXPECT_EQ(marked(), (std::set<int>{inside, point}));
+    EXPECT_TRUE(box.Hani_kiokuAru);
 }
 
 TEST_F(SelectionMarkingTest, MarkedFiguresShowInTheSelectionColourOnBothBackEnds)

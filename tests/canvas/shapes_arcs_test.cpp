@@ -150,6 +150,34 @@ TEST_F(ShapesArcsTest, DrawersOnPixels)
     EXPECT_GT(Lit(), 0);
 }
 
+TEST_F(ShapesArcsTest, DashedCurvesOfAPatternWithoutPeriodDrawSolid)
+{
+    // Straight lines of such a pattern draw solid; a circle or an arc of the
+    // same type must not vanish (a whole dotted circle keeps its dotted pen).
+    auto lit = [this](auto draw) {
+        Clear();
+        draw();
+        return Lit();
+    };
+    const int solidArc = lit([&] { box.Arcd(32, 16, 10, 1, 0, 180, 0, 1, box.FCanvas); });
+    ASSERT_GT(solidArc, 20);
+    for (const uint8_t typ : {2, 3, 4, 9}) {
+        box.Senpitch[typ] = RSenpitch{0, 0, 0, 0};
+        EXPECT_GE(lit([&] { box.Arcd(32, 16, 10, 1, 0, 180, 0, typ, box.FCanvas); }),
+                  solidArc * 9 / 10)
+            << "GDI arc of type " << int(typ);
+        EXPECT_GE(lit([&] {
+                      box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
+                          box.Arcd2d(32, 16, 10, 1, 0, 180, 0, typ, d2);
+                      });
+                  }),
+                  solidArc * 9 / 10)
+            << "Direct2D arc of type " << int(typ);
+        EXPECT_GT(lit([&] { box.Arcd(32, 16, 10, 0.5, 0, 0, 0, typ, box.FCanvas); }), solidArc)
+            << "GDI ellipse of type " << int(typ);
+    }
+}
+
 TEST_F(ShapesArcsTest, HugeCircleIsNarrowedToTheViewDirections)
 {
     // Radius 1e7 at zoom 1, a view 100 high on its rim at 0 degrees.

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
+#include <cmath>
+
 #include <chrono>
 #include <functional>
 
@@ -194,12 +198,20 @@ TEST_F(ShapesRectTest, TextFrameBySizeOnScreen)
 TEST_F(ShapesRectTest, DiagonalRectangleCornersAndTurns)
 {
     box.FPentyp = 1;
-    // Corners sharing their y: no rectangle at any angle.
-    for (double k : {0.0, 30.0, 90.0}) {
+    // Corners sharing their y: no rectangle on a world axis; turned, the
+    // rectangle the drag spans across the axis directions.
+    for (double k : {0.0, 90.0}) {
         Clear();
         box.BoxSenTod2(0, 0, 10, 0, k, box.FCanvas);
         EXPECT_EQ(Lit(), 0) << k;
     }
+    Clear();
+    box.BoxSenTod2(10, 10, 30, 10, 30, box.FCanvas);
+    EXPECT_GT(Lit(), 20) << "turned by 30 degrees";
+    // A drag along the turned axis is flat.
+    Clear();
+    box.BoxSenTod2(10, 10, 10 + 20 * std::cos(std::numbers::pi / 6), 20, 30, box.FCanvas);
+    EXPECT_EQ(Lit(), 0);
     const QImage axis = Picture([&] { box.BoxSenTos3(5, 5, 25, 15, 1); });
     EXPECT_GT(Lit(), 0);
     EXPECT_EQ(Picture([&] { box.BoxSenTod2(5, 5, 25, 15, 0, box.FCanvas); }), axis);

@@ -3,8 +3,8 @@
 // behind). Glyph pixels are never compared.
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
 #include "canvas/text/text_draw.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_target.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"

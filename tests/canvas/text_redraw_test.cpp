@@ -2,8 +2,8 @@
 // they leave out that the command-side drawing writes.
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
 #include "canvas/text/redraw_text.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"

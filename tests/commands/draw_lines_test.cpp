@@ -302,6 +302,19 @@ TEST_F(SenLine, CancellingTheBandLeavesTheBufferAsItWas)
     EXPECT_EQ(figures(), 0);
 }
 
+TEST_F(SenLine, CancellingTheDrafterBandLeavesTheBufferAsItWas)
+{
+    box->FButonType = dtDraf;
+    const Tpointdbl a = inView(0.3, 0.3), b = inView(0.7, 0.6);
+    const QImage clean = box->backBuffer.copy();
+    click(a.x, a.y);
+    move(b.x, b.y);
+    EXPECT_NE(box->backBuffer, clean);
+    box->All_Esc(true);
+    EXPECT_EQ(box->backBuffer, clean);
+    EXPECT_EQ(figures(), 0);
+}
+
 TEST_F(SenLine, AFreeLineTakesTheReferenceAttributesAndStaysInTheMode)
 {
     box->DelsenNo4 = -1;

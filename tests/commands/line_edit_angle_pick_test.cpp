@@ -211,7 +211,7 @@ TEST_F(AnglePick, AClickOnEmptySpaceSaysSoAndThePickGoesOn)
     EXPECT_EQ(delivered().size(), 1u);
 }
 
-TEST_F(AnglePick, TwoSnappedPointsGiveTheirDirectionWhateverTheAxis)
+TEST_F(AnglePick, TwoSnappedPointsGiveTheirDirectionAgainstTheAxis)
 {
     draw({Line(50, 50, 70, 50)});
     box().SunPo.Zikukaku = 30;
@@ -228,13 +228,32 @@ TEST_F(AnglePick, TwoSnappedPointsGiveTheirDirectionWhateverTheAxis)
 
     click(51, 49); // near (50, 50): any button snaps now
     EXPECT_EQ(box()._ptx, 50);
-    EXPECT_EQ(box().SunPo.H_kakudo, 180);
+    // 180 on the paper: the drafter adds the axis angle back and draws there.
+    EXPECT_EQ(box().SunPo.H_kakudo, 150);
     EXPECT_EQ(box().FButonType, dtBoxSen);
     EXPECT_FALSE(box().S_Switch);
     EXPECT_EQ(box().S_button, _M_button::none);
     const std::vector<Posted> got = delivered();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].target, QStringLiteral("TFRycad1"));
+}
+
+TEST_F(AnglePick, APressOfNoPickButtonDoesNothingAtTheSecondPoint)
+{
+    draw({Line(50, 50, 70, 50)});
+    box().SunPo.H_kakudo = 3;
+    enterFrom(dtBoxSen);
+    click(69, 51, ssRight | ssShift);
+    ASSERT_TRUE(box().S_Switch);
+    for (const ShiftState s : {ShiftState(ssMiddle), ShiftState(ssLeft | ssAlt),
+                               ShiftState(ssRight | ssAlt)}) {
+        click(51, 49, s);
+        EXPECT_EQ(box().S_button, _M_button::none) << int(s.bits);
+        EXPECT_EQ(box().SunPo.H_kakudo, 3) << int(s.bits);
+        EXPECT_EQ(box().FButonType, dtkakudo) << int(s.bits);
+        EXPECT_TRUE(box().S_Switch) << int(s.bits);
+    }
+    EXPECT_TRUE(delivered().empty());
 }
 
 TEST_F(AnglePick, APointThatSnapsToNothingIsIgnored)

@@ -4,10 +4,10 @@
 // vertices, rubber edges, closing, the single toggle, the back button, the
 // redraw and the cancel.
 
+#include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
 #include "commands/polygon_range/polygon_marking.h"
 #include "commands/polygon_range/polygon_range.h"
-#include "commands/polygon_range/supu_line_obj.h"
 
 #include "select_fixture.h"
 

@@ -153,13 +153,21 @@ TEST_F(ParametricRange, ABoxWithoutWidthOrHeightMarksNothing)
 {
     add(Line(20, 20, 30, 20));
     add(Line(25, 10, 25, 30));
-    for (double angle : {0.0, 30.0}) {
-        Hani_Paramet(*box, 25, 0, 25, 100, angle);
-        Hani_Paramet(*box, 0, 20, 100, 20, angle);
-    }
+    Hani_Paramet(*box, 25, 0, 25, 100, 0);
+    Hani_Paramet(*box, 0, 20, 100, 20, 0);
+    // Turned, a box along the axis is as flat.
+    Hani_Paramet(*box, 25, 20, 25 + 40 * std::cos(std::numbers::pi / 6), 40, 30);
     EXPECT_TRUE(marked().empty());
     EXPECT_FALSE(box->FHaniAka_Cyu);
     EXPECT_EQ(canvastest::LitPixels(*box), 0);
+}
+
+TEST_F(ParametricRange, ATurnedBoxAlongAWorldAxisIsTheRectangleItSpans)
+{
+    const int inside = add(Line(18, 38, 22, 42));
+    add(Line(35, 50, 36, 51));
+    Hani_Paramet(*box, 20, 20, 20, 60, 30);
+    EXPECT_EQ(marked(), (std::set<int>{inside}));
 }
 
 TEST_F(ParametricRange, TinyLinesAreMarkedAndCanBeCancelled)

@@ -70,6 +70,9 @@ TEST(Format, IntegersTextsAndItems)
     EXPECT_EQ(Format("%e", 12345.678), "1.23456780000000E+004");
     EXPECT_EQ(Format("%.3e", -0.00012345), "-1.23E-004");
     EXPECT_EQ(Format("%n", 1234567.891), "1,234,567.89");
+    EXPECT_EQ(Format("%n", -123.0), "-123.00") << "no separator after the sign";
+    EXPECT_EQ(Format("%n", -123456.0), "-123,456.00");
+    EXPECT_EQ(Format("%.0n", -1234567.0), "-1,234,567");
     EXPECT_EQ(Format("%d %d", 1), "1 %d") << "a missing argument leaves the item";
     EXPECT_EQ(Format("^@BM%s,%2.2f,%d", "a.png", 1.0, 3), "^@BM" "a.png,1.00,3");
 }

@@ -85,6 +85,24 @@ TEST(StoreAdd, CdataAddKeepsTheCallersTagAndIgnoresMove)
     }
 }
 
+TEST(StoreAdd, AFigureOfTheListItselfIsDuplicatedCountedAndJournalled)
+{
+    // Copy commands duplicate figures in place: the record handed over lies
+    // in the list the append may move.
+    Tdrawinp st;
+    st.data_add(Line(1, 2, 3, 4));
+    st.BeginOperation();
+    for (int k = 0; k < 100; ++k)
+        st.cdata_add(st.Fdata[st.Fdata.Count() - 1], 0);
+    ASSERT_EQ(st.Fdata.Count(), 101);
+    for (const Rdata& r : st.Fdata) {
+        EXPECT_EQ(r.x1, 1);
+        EXPECT_EQ(r.y2, 4);
+    }
+    EXPECT_EQ(st.Kazu_Data[0][0][0], 101);
+    EXPECT_EQ(st.FDdata.size(), 100u);
+}
+
 TEST(StoreAdd, PaddingAndReservedBytesSurviveTheListTheJournalAndTheCopyData)
 {
     for (Rdata r : {Line(1, 2, 3, 4, 5, 6), Circle(3, 4, 5, 1, 2), Point(7, 8, 9, 10)}) {
@@ -212,6 +230,31 @@ TEST(StoreDelete, DeletedTextLeavesAnEmptySlotAndComesBackWithItsString)
     const int32_t idx = st.undodata_add(entry);
     EXPECT_EQ(st.Fdata[idx].s, 1);
     EXPECT_EQ(st.FStrList.at(1), QStringLiteral("二"));
+}
+
+TEST(StoreDelete, AJournalTextWithoutItsSlotOrStringIsRefusedWithNothingChanged)
+{
+    Tdrawinp st;
+    st.data_add(Text(st, QStringLiteral("一")));
+    st.BeginOperation();
+    st.data_del(0);
+    const Rdata entry = st.FDdata[0];
+    struct Case {
+        const char* what;
+        int32_t s;
+        int32_t Bs;
+    };
+    for (const Case& c : {Case{"slot below the list", -1, entry.Bs},
+                          Case{"slot beyond the list", 1, entry.Bs},
+                          Case{"string below the journal", entry.s, -1},
+                          Case{"string beyond the journal", entry.s, 5}}) {
+        Rdata bad = entry;
+        bad.s = c.s;
+        bad.Bs = c.Bs;
+        EXPECT_THROW(st.undodata_add(bad), RangeError) << c.what;
+        EXPECT_EQ(st.Fdata.Count(), 0) << c.what;
+        EXPECT_TRUE(st.FStrList.at(0).isEmpty()) << c.what;
+    }
 }
 
 TEST(StoreDelete, SetDeletionTakesTheListedFiguresWhateverTheirOrder)

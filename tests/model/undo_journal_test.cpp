@@ -123,6 +123,22 @@ TEST(UndoJournal, DeletedTextComesBackWithItsStringInItsSlot)
     EXPECT_EQ(st.Kazu_Data[0][0][1], 1);
 }
 
+TEST(UndoJournal, ATextWhoseJournalStringIsGoneIsSkippedNotBroughtBackEmpty)
+{
+    Tdrawinp st;
+    st.data_add(Text(st, QStringLiteral("甲")));
+    st.data_add(Line(5, 0, 1, 1));
+    st.BeginOperation();
+    st.data_del(1);
+    st.data_del(0);
+    st.FDStrList.clear(); // the journal lost its strings
+    const UndoResult r = UndoJournal(st, 0);
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(Xs(st.Fdata), (std::vector<double>{5}));
+    EXPECT_EQ(st.Kazu_Data[0][0][1], 0);
+}
+
 TEST(UndoJournal, EmptyJournalChangesNothing)
 {
     Tdrawinp st;

@@ -4,7 +4,7 @@
 #include "snap/snap_point.h"
 
 #include "model/tdrawinp.h"
-#include "snap/hitzakei.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_near_figures.h"
 
 #include "snap/snap_fixtures.h"

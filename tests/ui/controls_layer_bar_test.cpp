@@ -1,4 +1,4 @@
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include "widget_app.h"
 #include "kernel/numbers.h"

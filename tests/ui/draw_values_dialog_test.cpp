@@ -13,9 +13,9 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "platform/message_box.h"
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/sa_edit.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/controls/value_edit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
-#include "ui/panels/menu2.h"
+#include "ui/panels/line_panel.h"
 
 #include <QAction>
 #include <QApplication>

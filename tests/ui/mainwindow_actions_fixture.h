@@ -6,8 +6,8 @@
 #include "mainwindow_fixtures.h"
 
 #include "platform/message_box.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/panel_host.h"
-#include "ui/mainwindow/tfrycad1.h"
 #include "ui/panels/command_panel.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "mainwindow_actions_fixture.h"
 
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 namespace {
 

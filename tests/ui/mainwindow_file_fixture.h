@@ -8,8 +8,8 @@
 
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
-#include "ui/mainwindow/tfrycad1.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

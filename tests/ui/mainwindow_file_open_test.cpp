@@ -4,7 +4,7 @@
 #include "mainwindow_file_fixture.h"
 
 #include "model/program_records.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,6 +82,8 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
     mainwindow_test::WriteFile(at("damaged.ryj"), QByteArray("\x09\x00Ry(Qo_K)\x00\x05\x00", 13));
     mainwindow_test::WriteFile(at("other.ryj"), QByteArray(64, 'x'));
     mainwindow_test::WriteFile(at("a.txt"), "text");
+    mainwindow_test::WriteFile(at("other.jwc"), QByteArray(300, 'x'));
+    mainwindow_test::WriteFile(at("other.DXF"), "  0\nSECTION\nLINE\n");
     struct Case {
         const char* name;
         const char16_t* message; // the start of the last message shown
@@ -90,7 +92,8 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
     const Case cases[] = {
         {"a.txt", u"このファイルはRycadで読めるcadファイルではありません！", false},
         {"plan.jww", u"JWW形式のファイルはまだ開けません。", false},
-        {"plan.DXF", u"DXF形式のファイルはまだ開けません。", false},
+        {"other.jwc", u"このファイルは,jw_cadﾃﾞ-ﾀ-ファイルではありません！", true},
+        {"other.DXF", u"このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！", true},
         {"missing.ryj", u"", false},
         {"damaged.ryj", u"このﾌｧｲﾙは壊れているため、開く事ができません！", true},
         {"other.ryj", u"このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！", true},

@@ -93,8 +93,6 @@ TEST_F(FileSaveTest, OtherTypesAreRefusedNotReportedAsSaved)
         {"a.txt", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
         {"a", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
         {"a.jww", u"JWW形式ではまだ保存できません。"},
-        {"a.JWC", u"JWC形式ではまだ保存できません。"},
-        {"a.dxf", u"DXF形式ではまだ保存できません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,7 @@
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -9,7 +9,7 @@
 #include "model/command_settings.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 
 #include <QToolBar>
 

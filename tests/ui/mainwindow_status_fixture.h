@@ -5,7 +5,7 @@
 #include "mainwindow_fixtures.h"
 
 #include "platform/message_box.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/pen_button.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QComboBox>
 #include <QLabel>

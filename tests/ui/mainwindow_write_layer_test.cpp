@@ -3,10 +3,10 @@
 #include "kernel/format.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_settings_file.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/panels/menu2.h"
+#include "ui/panels/line_panel.h"
 #include "ui/panels/panel_popups.h"
 
 #include <QTest>

@@ -8,10 +8,10 @@
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"
 #include "platform/message_box.h"
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
-#include "ui/panels/menu2.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/panels/line_panel.h"
 #include "ui/panels/panel_popups.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "commands/undo/undo_delete.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
-#include "ui/panels/menu10.h"
+#include "ui/panels/range_erase_panel.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/panels/menu10.h"
+#include "ui/panels/range_erase_panel.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
-#include "ui/panels/menu10.h"
+#include "ui/panels/range_erase_panel.h"
 
 #include <memory>
 

@@ -14,8 +14,8 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/mainwindow/application.h"
 #include "ui/message_dialogs.h"
-#include "ui/panels/menu10.h"
-#include "ui/panels/menu2.h"
+#include "ui/panels/line_panel.h"
+#include "ui/panels/range_erase_panel.h"
 #include "ui/panels/panel_tools.h"
 #include "model/command_settings.h"
 

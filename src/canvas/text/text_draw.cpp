@@ -1,8 +1,8 @@
 #include "canvas/text/text_draw.h"
 
 #include "canvas/tcadbox.h"
-#include "canvas/text/mozi_view.h"
 #include "canvas/text/text_frame.h"
+#include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_target.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"

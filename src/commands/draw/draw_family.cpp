@@ -14,6 +14,7 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtDraf, {Draf_Down, Draf_Move, Draf_Up});
     registry.setHandlers(dtSen, {Sen_Down, Sen_Move, Sen_Up});
     registry.setCancel(CancelSlot::Sen_Esc, [](TcadBox& b) { Sen_Esc(b); });
+    registry.setCancel(CancelSlot::Draf_Esc, [](TcadBox& b) { Draf_Esc(b); });
     for (Sbuttontype mode : {dtDraf, dtSen})
         registry.setPickHandBack(mode, [mode](TcadBox& b, double x, double y) {
             LineCommand_PickHandBack(b, mode, x, y);

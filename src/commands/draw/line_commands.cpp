@@ -298,6 +298,16 @@ void Sen_Up(TcadBox& box, ShiftState, double, double)
         box.FButonType = dtSenSinsyuku;
 }
 
+void Draf_Esc(TcadBox& box)
+{
+    // The drafter's band would otherwise stay in the picture until the next
+    // full redraw.
+    if (box.FButonType != dtDraf || !box.S_Switch || box.P_Switch)
+        return;
+    DrafBand(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void Sen_Esc(TcadBox& box)
 {
     if (box.FButonType != dtSen || !box.S_Switch || box.P_Switch)

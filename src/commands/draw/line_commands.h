@@ -20,7 +20,9 @@ void Sen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Sen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Sen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
-// Erases the band of a running dtSen line (phase 1, band on screen).
+// Erase the band of a running drafter or dtSen line (phase 1, band on
+// screen).
+void Draf_Esc(TcadBox& box);
 void Sen_Esc(TcadBox& box);
 
 // Empties the journal, erases figure `index` from the screen and deletes it

@@ -102,12 +102,9 @@ void ReturnToKept(TcadBox& box, bool fromPoints)
 
 // ---- Input ----
 
-// The button of a press; other presses keep the one before.
-void DecodeButton(TcadBox& box, ShiftState Shift)
-{
-    if (const _M_button b = PickButton(Shift); b != _M_button::none)
-        box.S_button = b;
-}
+// The button of a press; any other press (the middle button, Alt) is no
+// pick and must not act on a button held over from an earlier press.
+void DecodeButton(TcadBox& box, ShiftState Shift) { box.S_button = PickButton(Shift); }
 
 bool IsPickButton(_M_button b)
 {
@@ -198,7 +195,10 @@ void Kakudo_Up(TcadBox& box, ShiftState, double, double)
     if (b == _M_button::none)
         return;
     if (box.S_Switch) {
-        box.SunPo.H_kakudo = VectorAngleDeg(box.Dold.x, box.Dold.y, box.Kold.x, box.Kold.y);
+        // Kept against the axis angle, as a picked line's direction is: the
+        // commands that take it add the axis angle again.
+        box.SunPo.H_kakudo = AngleNormalize(
+            VectorAngleDeg(box.Dold.x, box.Dold.y, box.Kold.x, box.Kold.y) - box.SunPo.Zikukaku);
         ReturnToKept(box, true);
         box.S_button = _M_button::none;
         box.S_Switch = false;

@@ -3,7 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/arc_hit.h"
 #include "model/layer_tables.h"
-#include "snap/hitsen.h"
+#include "snap/figure_picker.h"
 #include "snap/snap_point.h"
 
 #include <optional>

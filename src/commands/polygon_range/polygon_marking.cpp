@@ -3,8 +3,8 @@
 #include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
+#include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
-#include "commands/polygon_range/supu_line_obj.h"
 
 #include <span>
 

@@ -5,8 +5,8 @@
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
+#include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_marking.h"
-#include "commands/polygon_range/supu_line_obj.h"
 
 #include <QString>
 

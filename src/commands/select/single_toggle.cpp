@@ -6,7 +6,7 @@
 #include "canvas/text_extent.h"
 #include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
-#include "snap/hitsen.h"
+#include "snap/figure_picker.h"
 #include "snap/snap_point.h"
 
 namespace {

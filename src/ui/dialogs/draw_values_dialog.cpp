@@ -9,9 +9,9 @@
 #include "model/program_records.h"
 #include "platform/message_box.h"
 #include "ui/controls/calc_combo_base.h"
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/sa_edit.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/controls/value_edit.h"
 #include "ui/dialogs/dialog_number_fields.h"
 
 #include <QAbstractItemView>

@@ -9,8 +9,8 @@
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/keys_shortcuts.h"
 #include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/panel_host.h"
-#include "ui/mainwindow/tfrycad1.h"
 #include "ui/panels/command_panel.h"
 
 #include <QAction>

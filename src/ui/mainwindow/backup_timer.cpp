@@ -5,8 +5,8 @@
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
-#include "ui/controls/leiya.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>

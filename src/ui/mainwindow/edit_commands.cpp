@@ -3,8 +3,8 @@
 #include "canvas/tcadbox.h"
 #include "commands/undo/undo_delete.h"
 #include "model/tdrawinp.h"
-#include "ui/controls/leiya.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/main_window.h"
 
 namespace ui {
 

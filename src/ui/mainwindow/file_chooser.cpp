@@ -3,16 +3,39 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace ui {
 
 namespace {
 
+struct FilterRow {
+    const char16_t* filter;
+    const char* extension; // given to a saved name without one
+};
 // The native drawing first: it is the one type every command reads and
 // writes.
+constexpr FilterRow kFilters[] = {
+    {u"RyCAD図面 (*.ryj *.RYJ)", ".ryj"},
+    {u"JWC図面 (*.jwc *.JWC)", ".jwc"},
+    {u"DXF図面 (*.dxf *.DXF)", ".dxf"},
+    {u"すべてのファイル (*)", ".ryj"},
+};
+
 QString Filters()
 {
-    return QStringLiteral("RyCAD図面 (*.ryj *.RYJ);;すべてのファイル (*)");
+    QStringList rows;
+    for (const FilterRow& r : kFilters)
+        rows << QString::fromUtf16(r.filter);
+    return rows.join(QStringLiteral(";;"));
+}
+
+QString ExtensionOfFilter(const QString& filter)
+{
+    for (const FilterRow& r : kFilters)
+        if (filter == QString::fromUtf16(r.filter))
+            return QString::fromLatin1(r.extension);
+    return QStringLiteral(".ryj");
 }
 
 } // namespace
@@ -39,7 +62,7 @@ FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& reque
         answer.fileName = QFileDialog::getSaveFileName(owner, QStringLiteral("名前をつけて保存"),
                                                        start, Filters(), &selectedFilter);
         if (!answer.fileName.isEmpty() && QFileInfo(answer.fileName).suffix().isEmpty())
-            answer.fileName += QStringLiteral(".ryj");
+            answer.fileName += ExtensionOfFilter(selectedFilter);
     } else {
         answer.fileName = QFileDialog::getOpenFileName(owner, QStringLiteral("ﾌｧｲﾙを開く"), start,
                                                        Filters(), &selectedFilter);

@@ -1,8 +1,8 @@
 // The file items of the main menu, the recent-file list, the backup timer
 // and the drop target of the main window.
 
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
-#include "ui/mainwindow/tfrycad1.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

@@ -2,7 +2,8 @@
 
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,10 @@ DrawingType DrawingTypeOf(const QString& lowerExtension)
 {
     if (lowerExtension == QLatin1String(".ryj"))
         return DrawingType::Native;
+    if (lowerExtension == QLatin1String(".jwc"))
+        return DrawingType::Jwc;
+    if (lowerExtension == QLatin1String(".dxf"))
+        return DrawingType::Dxf;
     return PeerFormatName(lowerExtension).isEmpty() ? DrawingType::Unknown : DrawingType::Peer;
 }
 
@@ -57,6 +62,8 @@ bool AcceptDrawingType(const QString& fileName, bool saving)
     const QString ext = LowerFileExtension(fileName);
     switch (DrawingTypeOf(ext)) {
     case DrawingType::Native:
+    case DrawingType::Jwc:
+    case DrawingType::Dxf:
         return true;
     case DrawingType::Peer: {
         const QString text = saving ? QStringLiteral("%1形式ではまだ保存できません。")
@@ -109,6 +116,24 @@ void ShowFilePanel(TFRycad1& w)
     // The file panel's action is greyed while its panel cannot be made.
     if (w.MyFrame[15] == nullptr && w.Action[24] != nullptr)
         w.Action[24]->trigger();
+}
+
+void ResetLayerStates(TcadBox& cad, TLeiya& bar)
+{
+    cad.FWriteGrupe_No = 0;
+    cad.FWriteReiya_No = 0;
+    bar.FWriteGrupe_No = 0;
+    bar.FWriteReiya_No = 0;
+    bar.FRG_ban = 0;
+    for (size_t g = 0; g < 16; ++g) {
+        bar.LGCheck[g] = LayerEditable;
+        bar.FR_ban[g] = 0;
+        for (size_t l = 0; l < 16; ++l) {
+            bar.Read_Check[g][l] = LayerEditable;
+            cad.MyDraw1->FRead_Check[g][l] = LayerEditable;
+            bar.LCheck[g][l] = LayerEditable;
+        }
+    }
 }
 
 QString FolderOf(const QString& fileName)

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class TcadBox;
+class TLeiya;
+
 namespace ui {
 
 class TFRycad1;
@@ -16,8 +19,10 @@ QString LowerFileExtension(const QString& fileName);
 
 // The drawing types by extension.
 enum class DrawingType {
-    Native,  // ".ryj": read and written here
-    Peer,    // ".jww", ".jwc", ".dxf": the exchange readers and writers come later
+    Native,  // ".ryj"
+    Jwc,     // ".jwc"
+    Dxf,     // ".dxf"
+    Peer,    // ".jww": its reader and writer come later
     Unknown, // anything else
 };
 DrawingType DrawingTypeOf(const QString& lowerExtension);
@@ -25,9 +30,9 @@ DrawingType DrawingTypeOf(const QString& lowerExtension);
 // The name of a peer format for messages ("JWW", "JWC", "DXF").
 QString PeerFormatName(const QString& lowerExtension);
 
-// True when the file names a native drawing; otherwise a message says that
-// a file of that type cannot be opened (`saving` false) or written yet, or
-// at all.
+// True when the file names a drawing type the program reads and writes;
+// otherwise a message says that a file of that type cannot be opened
+// (`saving` false) or written yet, or at all.
 bool AcceptDrawingType(const QString& fileName, bool saving);
 
 // True for the extensions of picture files that a drop places as a picture.
@@ -49,6 +54,10 @@ bool ConfirmDiscard(TFRycad1& w);
 // Shows the file panel when no file panel is the current panel, as after
 // every opening and saving through the file commands.
 void ShowFilePanel(TFRycad1& w);
+
+// Every group and layer editable, group 0 layer 0 the write position: the
+// layer states of a new drawing and of an opened DXF drawing.
+void ResetLayerStates(TcadBox& cad, TLeiya& bar);
 
 // The folder of a file, with a trailing "/", as the window keeps it in
 // SaveFilePath.

@@ -7,10 +7,11 @@
 #include "model/native_file/ry_open_save.h"
 #include "model/program_records.h"
 #include "platform/message_box.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/file_exchange_formats.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
-#include "ui/mainwindow/tfrycad1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,25 +31,6 @@ void ShowPaper(QComboBox& box, int paperNo)
 {
     const QSignalBlocker quiet(&box);
     box.setCurrentIndex(paperNo < 5 ? paperNo : paperNo - 3);
-}
-
-// Every group and layer editable, group 0 layer 0 the write position.
-void ResetLayerStates(TcadBox& cad, TLeiya& bar)
-{
-    cad.FWriteGrupe_No = 0;
-    cad.FWriteReiya_No = 0;
-    bar.FWriteGrupe_No = 0;
-    bar.FWriteReiya_No = 0;
-    bar.FRG_ban = 0;
-    for (size_t g = 0; g < 16; ++g) {
-        bar.LGCheck[g] = LayerEditable;
-        bar.FR_ban[g] = 0;
-        for (size_t l = 0; l < 16; ++l) {
-            bar.Read_Check[g][l] = LayerEditable;
-            cad.MyDraw1->FRead_Check[g][l] = LayerEditable;
-            bar.LCheck[g][l] = LayerEditable;
-        }
-    }
 }
 
 // Why a native drawing file cannot even be handed to the reader; empty when
@@ -86,10 +68,12 @@ bool CanOpen(const QString& fileName)
     return true;
 }
 
-// True when the whole file parses as a native drawing. A drop starts a new
-// drawing before it reads the file, so it looks at the file first.
-bool ParsesAsNativeDrawing(const QString& fileName)
+// True when the whole file parses as a drawing. A drop starts a new drawing
+// before it reads the file, so it looks at the file first.
+bool ParsesAsDrawing(TFRycad1& w, const QString& fileName)
 {
+    if (DrawingTypeOf(LowerFileExtension(fileName)) != DrawingType::Native)
+        return ExchangeFileReads(w, fileName);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -184,6 +168,15 @@ bool TFRycad1::File_Open(const QString& FileName)
         return false;
 
     TcadBox& cad = *cadBox1;
+    // A JWC or DXF file is read and checked before the drawing shown is
+    // dropped for it; its reader tells why it refuses one.
+    const bool native = DrawingTypeOf(LowerFileExtension(FileName)) == DrawingType::Native;
+    ExchangeDrawing exchange;
+    if (!native) {
+        const WaitCursor wait;
+        if (!exchange.read(*this, FileName))
+            return false;
+    }
     {
         const WaitCursor wait;
         cad.services.Ring_Draw(cad);
@@ -197,10 +190,15 @@ bool TFRycad1::File_Open(const QString& FileName)
         bool read = false;
         QString failure;
         try {
-            TRyOpenSaveobj obj(FileName);
-            const RyLayerTarget mainWindow{*Leiya1, *cad.MyDraw1};
-            read = obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *Leiya1, 0, cad.Fjpgtobmp, 1,
-                               &mainWindow);
+            if (native) {
+                TRyOpenSaveobj obj(FileName);
+                const RyLayerTarget mainWindow{*Leiya1, *cad.MyDraw1};
+                read = obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *Leiya1, 0, cad.Fjpgtobmp, 1,
+                                   &mainWindow);
+            } else {
+                exchange.apply(*this);
+                read = true;
+            }
         } catch (const std::exception& e) {
             failure = QString::fromLocal8Bit(e.what());
         }
@@ -291,7 +289,7 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
         cad.FButonType = dtpictureMove;
     } else if (!CanOpen(name)) {
         // Refused before the drawing shown is dropped for it.
-    } else if (!ParsesAsNativeDrawing(name)) {
+    } else if (!ParsesAsDrawing(*this, name)) {
         // The reader tells why, and the drawing shown stays.
         File_Open(name);
     } else if (ConfirmDiscard(*this)) {

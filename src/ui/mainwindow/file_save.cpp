@@ -1,14 +1,16 @@
 // Saving drawings: save-as with the chooser and save under the current name.
-// The previous file is kept as ".r$$" on a fixed disk; the writer replaces
-// the file through a temporary one, so a failed save leaves it whole.
+// The previous file is kept as ".r$$" (".j$$" for a JWC file) on a fixed
+// disk; the writers replace the file through a temporary one, so a failed
+// save leaves it whole.
 
 #include "canvas/tcadbox.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/file_exchange_formats.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
-#include "ui/mainwindow/tfrycad1.h"
 
 #include <QFileInfo>
 
@@ -32,6 +34,20 @@ void ShowSaveFailure(const QString& fileName, const QString& reason)
 bool WriteDrawing(TFRycad1& w, const QString& fileName)
 {
     const WaitCursor wait;
+    const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
+    if (type == DrawingType::Jwc || type == DrawingType::Dxf) {
+        QString failure;
+        bool written = false;
+        try {
+            written = type == DrawingType::Jwc ? WriteJwcDrawing(w, fileName, failure)
+                                               : WriteDxfDrawing(w, fileName, failure);
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        if (!written)
+            ShowSaveFailure(fileName, failure);
+        return written;
+    }
     try {
         if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
             errno = 0;

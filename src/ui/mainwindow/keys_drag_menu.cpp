@@ -5,8 +5,8 @@
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"
 #include "model/tdrawinp.h"
-#include "ui/controls/leiya.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 

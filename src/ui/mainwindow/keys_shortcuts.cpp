@@ -6,7 +6,7 @@
 #include "platform/message_box.h"
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/keys_shortcuts.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
 
 #include <QAction>

@@ -9,12 +9,12 @@
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/canvas_widget.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_settings_file.h"
-#include "ui/mainwindow/tfrycad1.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
-#include "ui/panels/menu10.h"
-#include "ui/panels/menu2.h"
+#include "ui/panels/line_panel.h"
+#include "ui/panels/range_erase_panel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,11 +10,11 @@
 #include "model/main_settings_records.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/leiya.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_settings_file.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/status_mouse_hook.h"
-#include "ui/mainwindow/tfrycad1.h"
 #include "ui/panels/command_panel.h"
 
 #include <QAbstractItemView>

@@ -2,8 +2,8 @@
 
 #include "kernel/format.h"
 #include "kernel/parse.h"
-#include "ui/controls/combo_b_calc.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"

@@ -1,0 +1,141 @@
+// Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
+// reading the same bytes with no building or parsing at all.
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "model/tdrawinp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kLines = 1000000;
+
+QGuiApplication& App()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "dxf_file_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString file;
+    QString raw;
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> cad;
+
+    Fixture()
+    {
+        App();
+        file = dir.filePath(QStringLiteral("bench.dxf"));
+        raw = dir.filePath(QStringLiteral("raw.bin"));
+        cad = std::make_unique<TcadBox>(registry, services);
+        cad->FPapa_No = 2;
+        cad->FGrupe_Scale.fill(100);
+        // Lines of every pen, line type, group and layer across an A2 sheet.
+        Tdrawinp& st = *cad->MyDraw1;
+        st.Fdata.reserve(kLines);
+        for (int i = 0; i < kLines; ++i) {
+            Rdata r;
+            r.ztyp = DrSen;
+            r.typ = static_cast<uint8_t>(i % 8 + 1);
+            r.col = static_cast<uint8_t>(i % 9 + 1);
+            r.glp = static_cast<uint8_t>(i % 16);
+            r.lay = static_cast<uint8_t>((i / 16) % 16);
+            r.x1 = (i % 1000) * 0.594;
+            r.y1 = (i / 1000) * 0.42;
+            r.x2 = r.x1 + 3.25;
+            r.y2 = r.y1 + 1.125;
+            st.Filedata_add(r);
+        }
+        writer()->DataOut(file, st.Fdata);
+    }
+    std::unique_ptr<TDXF1> writer() const
+    {
+        auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
+                                         cad->MyDraw1->FStrList, cad->FMyMoziRetu);
+        w->DxfRead_Check = cad->MyDraw1->FRead_Check;
+        return w;
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
+
+static void BM_DxfFile_Write_1e6(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const auto w = f.writer();
+        benchmark::DoNotOptimize(w->DataOut(f.file, f.cad->MyDraw1->Fdata));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_DxfFile_Write_1e6)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_WriteSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QByteArray bytes = ReadAll(f.file);
+    for (auto _ : state) {
+        QSaveFile out(f.raw);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.commit());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+
+static void BM_DxfFile_Read_1e6(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    TcadBox canvas(f.registry, f.services);
+    canvas.FPapa_No = 2;
+    for (auto _ : state) {
+        TDXFin1 reader(canvas.FMyMoziRetu);
+        benchmark::DoNotOptimize(reader.Datain(f.file, canvas, 2));
+        if (canvas.MyDraw1->Fdata.Count() != kLines)
+            state.SkipWithError("figures lost");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_DxfFile_Read_1e6)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_ReadSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        const QByteArray bytes = ReadAll(f.file);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);

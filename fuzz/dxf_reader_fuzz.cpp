@@ -1,0 +1,54 @@
+// DXF files: any bytes parsed as a DXF file and, when they are read, applied
+// to a scratch canvas (figures, texts and the styles they claim), then
+// written again as release 12.
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "model/tdrawinp.h"
+#include "platform/message_box.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QGuiApplication& App()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "dxf_reader_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    App();
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // One canvas for every run (making one is dear), emptied each time.
+    static CommandRegistry registry;
+    static CanvasServices services;
+    static TcadBox cad(registry, services);
+    static const DocumentSettings fresh = [] {
+        cad.Resize(320, 240);
+        return static_cast<const DocumentSettings&>(cad);
+    }();
+    static_cast<DocumentSettings&>(cad) = fresh;
+    cad.DataAllclear();
+    TDXFin1 reader(cad.FMyMoziRetu);
+    if (!reader.Parse(bytes, static_cast<uint8_t>(size % 16)))
+        return 0;
+    reader.Apply(cad);
+    TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, cad.MyDraw1->FStrList,
+                 cad.FMyMoziRetu);
+    (void)writer.Build(cad.MyDraw1->Fdata);
+    return 0;
+}

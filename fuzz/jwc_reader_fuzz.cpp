@@ -1,0 +1,84 @@
+// JWC drawing files: any bytes read as a JWC file and, when they are read,
+// applied to a scratch canvas as the main window applies them (records,
+// settings into the canvas and a layer bar, names into scratch records),
+// then written again. Picture texts may name any path; only regular files
+// are ever opened, so the target never blocks.
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "exchange/jwc/jwc_data.h"
+#include "model/layer_bar_state.h"
+#include "model/program_records.h"
+#include "model/tdrawinp.h"
+#include "platform/message_box.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+platform::MessageHandlerToken& Silence()
+{
+    static platform::MessageHandlerToken token = platform::InstallMessageHandler(
+        [](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });
+    return token;
+}
+
+QGuiApplication& App()
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "jwc_reader_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    App();
+    Silence();
+    static const QString file = QDir::tempPath() + QStringLiteral("/jwc_reader_fuzz.jwc");
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    // One canvas for every run (making one is dear), emptied each time.
+    static CommandRegistry registry;
+    static CanvasServices services;
+    static TcadBox cad(registry, services);
+    static const DocumentSettings fresh = [] {
+        cad.Resize(320, 240);
+        return static_cast<const DocumentSettings&>(cad);
+    }();
+    static_cast<DocumentSettings&>(cad) = fresh;
+    cad.DataAllclear();
+    LayerBarState bar;
+    model::ProgramRecords records;
+    TjwData jw;
+    if (!jw.jwcopen(file))
+        return 0;
+    if (size & 1) {
+        jw.Sen_SenAdd(*cad.MyDraw1, false);
+    } else {
+        cad.MyDraw1->FRead_Check[0][1] = LayerHidden;
+        jw.Sen_SenAddview(cad, *cad.MyDraw1, false);
+    }
+    jw.Str_setei(cad, bar, records);
+    jw.Clear();
+    // What was read writes again.
+    QByteArray out;
+    const std::array<uint8_t, 11> pens{1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+    (void)jw.BuildFile(*cad.MyDraw1, cad, bar, pens, records, out);
+    return 0;
+}

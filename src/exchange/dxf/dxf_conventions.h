@@ -1,0 +1,40 @@
+#pragma once
+// What the DXF writer and reader agree on: the paper sizes, the names of the
+// line types, the colour numbers of the pens and the layer names, so that the
+// figures of a written file come back on their groups, layers, pens and line
+// types.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dxf {
+
+struct PaperSize {
+    double w;
+    double h;
+};
+
+// Paper number to width and height in millimetres; a number without a paper
+// of its own (5, 6, 7, 15 and above) gives 594 x 420.
+PaperSize Papa_Size(int paperNo);
+
+// The line-type name of a line type; one outside 1-9 is "COUNTINUOUS", the
+// name this program has always written for solid lines.
+QString SenSyu_Name(int typ);
+// The description of line type 1-9 in the line-type table.
+QString SenSyu_Description(int typ);
+// The line type of a line-type name (upper-cased first): 1 for a name not
+// in the table.
+uint8_t SenSyu_No(const QString& name);
+
+// A pen's colour number (pen 1 cyan, 2 white, 3 green, 4 yellow, 5 red,
+// 6 blue, 7 magenta, 8 and 9 grey); any other pen is white.
+int Pen_DxfColor(int pen);
+// The pen of a colour number; any number without a pen is pen 1.
+uint8_t Dxf_PenNo(int color);
+
+// The layer of group g and layer l: "g-l".
+QString LayerName(int group, int layer);
+
+} // namespace dxf

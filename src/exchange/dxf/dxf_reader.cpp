@@ -1,0 +1,711 @@
+// Reading DXF files in two passes over the (code, value) pairs: the first
+// checks every code and finds the release, the tables section and the
+// extents; the second reads the layer table and the entities into a staged
+// drawing. Values are decoded only where a text is taken from them.
+
+#include "exchange/dxf/dxf_reader.h"
+
+#include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_conventions.h"
+#include "kernel/geometry/points.h"
+#include "model/tdrawinp.h"
+#include "platform/cp932.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace dxf {
+
+namespace {
+
+constexpr int32_t kMaxScale = std::numeric_limits<int32_t>::max();
+
+QByteArrayView Trimmed(QByteArrayView v)
+{
+    qsizetype b = 0, e = v.size();
+    while (b < e && static_cast<unsigned char>(v[b]) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(v[e - 1]) <= 0x20)
+        --e;
+    return v.sliced(b, e - b);
+}
+
+bool Is(QByteArrayView v, const char* keyword) { return v == QByteArrayView(keyword); }
+
+// A decimal number of a value; false for anything else, the infinities and
+// "not a number" included.
+bool Number(QByteArrayView v, double& out)
+{
+    const char* b = v.data();
+    const char* e = b + v.size();
+    if (b < e && *b == '+')
+        ++b;
+    if (b == e)
+        return false;
+    double d = 0;
+    const auto r = std::from_chars(b, e, d, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+}
+
+double NumberOr(QByteArrayView v, double fallback)
+{
+    double d = 0;
+    return Number(v, d) ? d : fallback;
+}
+
+bool Integer(QByteArrayView v, int& out)
+{
+    const char* b = v.data();
+    const char* e = b + v.size();
+    if (b < e && *b == '+')
+        ++b;
+    int i = 0;
+    const auto r = std::from_chars(b, e, i);
+    if (b == e || r.ec != std::errc() || r.ptr != e)
+        return false;
+    out = i;
+    return true;
+}
+
+// The pairs of a file: a code line (an integer) and a value line, both
+// trimmed. A code that is no integer, or a code without its value, makes
+// the file bad; blank lines after the last pair are no pair.
+class PairReader {
+public:
+    explicit PairReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    // `raw` is the value line as it stands, blanks and all.
+    bool next(int& code, QByteArrayView& value, QByteArrayView* raw = nullptr)
+    {
+        QByteArrayView codeLine;
+        if (!line(codeLine))
+            return false;
+        codeLine = Trimmed(codeLine);
+        if (codeLine.isEmpty() && restIsBlank())
+            return false;
+        QByteArrayView valueLine;
+        if (!Integer(codeLine, code) || !line(valueLine)) {
+            bad_ = true;
+            return false;
+        }
+        value = Trimmed(valueLine);
+        if (raw)
+            *raw = valueLine;
+        return true;
+    }
+    bool bad() const { return bad_; }
+
+private:
+    bool line(QByteArrayView& out)
+    {
+        const qsizetype n = bytes_.size();
+        if (pos_ >= n)
+            return false;
+        const char* p = bytes_.data();
+        qsizetype i = pos_;
+        while (i < n && p[i] != '\r' && p[i] != '\n')
+            ++i;
+        out = bytes_.sliced(pos_, i - pos_);
+        if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+            ++i;
+        pos_ = i + 1;
+        return true;
+    }
+    bool restIsBlank() const
+    {
+        for (qsizetype i = pos_; i < bytes_.size(); ++i)
+            if (static_cast<unsigned char>(bytes_[i]) > 0x20)
+                return false;
+        return true;
+    }
+
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+    bool bad_ = false;
+};
+
+// Release number of an "ACnnnn" version text; 0 for anything else.
+int ReleaseOf(QByteArrayView v)
+{
+    int n = 0;
+    if (v.size() > 2 && v.startsWith("AC") && Integer(v.sliced(2), n))
+        return n;
+    return 0;
+}
+
+enum class Kind { None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline };
+
+Kind KindOf(QByteArrayView keyword)
+{
+    // Most values of code 0 are no keyword: their first letter says so.
+    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVS").contains(keyword[0]))
+        return Kind::None;
+    struct Row {
+        const char* name;
+        Kind kind;
+    };
+    static constexpr Row kKeywords[] = {
+        {"LINE", Kind::Line},         {"CIRCLE", Kind::Circle}, {"ARC", Kind::Arc},
+        {"POINT", Kind::Point},       {"TEXT", Kind::Text},     {"MTEXT", Kind::MText},
+        {"LWPOLYLINE", Kind::LwPolyline}, {"VERTEX", Kind::Vertex}, {"SEQEND", Kind::Seqend},
+        {"POLYLINE", Kind::Polyline},
+    };
+    for (const Row& r : kKeywords)
+        if (Is(keyword, r.name))
+            return r.kind;
+    return Kind::None;
+}
+
+// Which colour and line type an entity kind works with: the polyline's
+// closing end shares its vertices'.
+int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
+
+} // namespace
+
+TDXFin1::TDXFin1(const TRRmoziretu2& _MoziRetu) : MyMoziRetu(_MoziRetu)
+{
+    for (Rmoziretu2& st : MyMoziRetu)
+        st.mozi_ari = 0;
+}
+
+TDXFin1::~TDXFin1() = default;
+
+uint8_t TDXFin1::Gaso_Grupe(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    if (n > 256)
+        return 15;
+    return static_cast<uint8_t>((n - 1) / 16);
+}
+
+uint8_t TDXFin1::Gaso_Reiya(int32_t n)
+{
+    if (n <= 0)
+        return 0;
+    if (n > 256)
+        return 15;
+    return static_cast<uint8_t>((n - 1) % 16);
+}
+
+uint8_t TDXFin1::Mozi_Style(double w, double h)
+{
+    const auto tenths = [](double mm) -> uint16_t {
+        const double t = std::trunc(mm * 10);
+        if (!(t > 0))
+            return 0;
+        return t >= 65535 ? 65535 : static_cast<uint16_t>(t);
+    };
+    const uint16_t haba = tenths(w), takasa = tenths(h);
+    for (size_t i = 1; i <= 60; ++i) {
+        Rmoziretu2& st = MyMoziRetu[i];
+        if (st.mozi_ari == 0) {
+            st.Haba = haba;
+            st.takasa = takasa;
+            st.Pitch = 0;
+            st.mozi_ari = 1;
+            return static_cast<uint8_t>(i);
+        }
+        if (st.Haba == haba && st.takasa == takasa)
+            return static_cast<uint8_t>(i);
+    }
+    return 10;
+}
+
+bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
+{
+    error_.clear();
+    Ppapa_W = Papa_Size(_Papa_no).w;
+
+    // The encoding: a byte-order mark, else the release.
+    qsizetype mark = 0;
+    const platform::TextEncoding marked =
+        platform::TextFile::Detect(input, platform::TextEncoding::Cp932, &mark);
+    QByteArray converted;
+    QByteArrayView bytes = input.sliced(mark);
+    bool asUtf8 = false;
+    if (marked == platform::TextEncoding::Utf16Le || marked == platform::TextEncoding::Utf16Be) {
+        converted = platform::TextFile::DecodeAs(bytes, marked).toUtf8();
+        bytes = converted;
+        asUtf8 = true;
+    } else if (marked == platform::TextEncoding::Utf8Bom) {
+        asUtf8 = true;
+    }
+
+    // Pass 1: every code, the release, the tables section, the extents.
+    int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
+    int release = 0;
+    double exMinX = 0, exMinY = 0, exMaxX = 0;
+    {
+        PairReader rd(bytes);
+        int code = 0;
+        QByteArrayView v;
+        enum class Look { None, Version, ExtMin, ExtMax } look = Look::None;
+        bool watching = false;
+        for (; rd.next(code, v); ++pairs) {
+            if (code == 9) {
+                look = Is(v, "$ACADVER") ? Look::Version
+                       : Is(v, "$EXTMIN") ? Look::ExtMin
+                       : Is(v, "$EXTMAX") ? Look::ExtMax
+                                          : Look::None;
+            } else if (code == 0) {
+                look = Look::None;
+            } else if (look == Look::Version && code == 1) {
+                release = ReleaseOf(v);
+                look = Look::None;
+            } else if (look == Look::ExtMin && (code == 10 || code == 20)) {
+                (code == 10 ? exMinX : exMinY) = NumberOr(v, 0);
+                if (code == 20)
+                    look = Look::None;
+            } else if (look == Look::ExtMax && (code == 10 || code == 20)) {
+                if (code == 10)
+                    exMaxX = NumberOr(v, 0);
+                else
+                    look = Look::None;
+            }
+            if (code == 2 && Is(v, "TABLES")) {
+                tablesStart = pairs;
+                tablesEnd = -1;
+                watching = true;
+            } else if (watching && code == 0 && Is(v, "ENDSEC")) {
+                tablesEnd = pairs;
+                watching = false;
+            }
+        }
+        if (rd.bad() || pairs == 0) {
+            error_ = QStringLiteral("DXFの値の並びとして読めません。");
+            return false;
+        }
+    }
+    if (!asUtf8 && release >= 1021)
+        asUtf8 = platform::TextFile::IsValidUtf8(bytes);
+    const auto text = [asUtf8](QByteArrayView v) {
+        return asUtf8 ? QString::fromUtf8(v) : platform::FromCp932(v);
+    };
+
+    // A writer that leaves the extents unset writes the minimum above the
+    // maximum: such a file is read as one without extents.
+    const bool unset = exMaxX < exMinX;
+    minX = unset ? 0 : exMinX;
+    minY = unset ? 0 : exMinY;
+    maxX = unset ? 0 : exMaxX;
+    {
+        const double whole = std::trunc(std::fabs(maxX - minX) / Ppapa_W);
+        k = !(whole >= 1) ? 1.0 : (whole > kMaxScale ? double(kMaxScale) : whole);
+    }
+    layers.clear();
+    figures.clear();
+    texts.clear();
+    utf8 = asUtf8;
+
+    // Pass 2: the layer table, then the entities.
+    const bool hasTables = tablesStart >= 0;
+    const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
+    // The first entry of each name, by the name's bytes.
+    QHash<QByteArray, int32_t> byName;
+    QHash<QByteArray, uint8_t> typeByName; // 0: by layer
+    Rgaso* entry = nullptr;
+    QByteArray entryName;
+    const auto closeEntry = [&]() {
+        if (entry != nullptr && !byName.contains(entryName))
+            byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
+        entry = nullptr;
+        entryName.clear();
+    };
+    const auto openEntry = [&]() {
+        closeEntry();
+        layers.push_back(Rgaso{});
+        entry = &layers.back();
+    };
+
+    // The working values, kept from entity to entity as the file leaves
+    // them.
+    struct KindAttributes {
+        uint8_t col = 0, typ = 0;
+    };
+    KindAttributes attrs[static_cast<int>(Kind::Polyline) + 1];
+    int32_t layerIndex = 1;
+    double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
+    double h = 0, angle = 0, dirX = 0, dirY = 0;
+    uint8_t style = 0;
+    bool vertical = false;
+    QString chunks, string;
+    // Polylines.
+    struct Point {
+        double x, y;
+    };
+    std::vector<std::pair<Point, Point>> lwLines;
+    Point lwFirst{0, 0}, lwCur{0, 0}, lwPrev{0, 0};
+    bool lwStarted = false;
+    int32_t lwFlags = 0;
+    Point runFirst{0, 0}, runPrev{0, 0};
+    int runCount = 0;
+    bool runClosed = false;
+    int32_t polylineFlags = 0;
+
+    Kind kind = Kind::None;
+    const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
+        Rdata d;
+        d.ztyp = z;
+        d.typ = typ;
+        d.col = col;
+        d.glp = Gaso_Grupe(layerIndex);
+        d.lay = Gaso_Reiya(layerIndex);
+        return d;
+    };
+    const auto addLine = [&](Point a, Point b, uint8_t typ, uint8_t col) {
+        Rdata d = record(DrSen, typ, col);
+        d.x1 = a.x;
+        d.y1 = a.y;
+        d.x2 = b.x;
+        d.y2 = b.y;
+        figures.push_back(d);
+    };
+    const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
+
+    // The figure of a complete entity.
+    const auto finish = [&](Kind kd) {
+        const KindAttributes& a = attrs[SlotOf(kd)];
+        switch (kd) {
+        case Kind::Line:
+            addLine({x, y}, {x2, y2}, inRange(a.typ), a.col);
+            break;
+        case Kind::Circle:
+        case Kind::Arc: {
+            Rdata d = record(Dren, inRange(a.typ), a.col);
+            d.ex1 = x;
+            d.ey1 = y;
+            d.r = r;
+            d.henpei = 1;
+            d.katamuki = 0;
+            d.kaisikaku = kd == Kind::Arc ? start : 0;
+            d.syurokaku = kd == Kind::Arc ? end : 0;
+            figures.push_back(d);
+            break;
+        }
+        case Kind::Point: {
+            Rdata d = record(DrTen, a.typ, a.col);
+            d.tx1 = x;
+            d.ty1 = y;
+            figures.push_back(d);
+            break;
+        }
+        case Kind::Text:
+        case Kind::MText: {
+            QString s = kd == Kind::Text ? string : chunks + string;
+            if (kd == Kind::MText && s.contains(u'{')) {
+                const qsizetype semi = s.indexOf(u';');
+                s.chop(1);
+                if (semi >= 0)
+                    s = s.mid(semi + 1);
+            }
+            if (s.isEmpty())
+                break;
+            Rdata d = record(DrMozi, 0, style);
+            d.no = style;
+            d.mx1 = x;
+            d.my1 = y;
+            d.kakudo = angle;
+            d.y_t = vertical ? YtVertical : 0;
+            d.s = static_cast<int32_t>(texts.size());
+            texts.append(s);
+            figures.push_back(d);
+            break;
+        }
+        case Kind::LwPolyline:
+            for (const auto& [from, to] : lwLines)
+                addLine(from, to, a.typ, a.col);
+            if ((lwFlags & 1) != 0 && !lwLines.empty())
+                addLine(lwCur, lwFirst, a.typ, a.col);
+            break;
+        case Kind::Vertex:
+            if (runCount == 0)
+                runFirst = {x, y};
+            else
+                addLine(runPrev, {x, y}, a.typ, a.col);
+            runPrev = {x, y};
+            ++runCount;
+            break;
+        case Kind::Seqend:
+            if (runClosed && runCount >= 2)
+                addLine(runPrev, runFirst, a.typ, a.col);
+            runCount = 0;
+            break;
+        case Kind::Polyline:
+            runCount = 0;
+            runClosed = (polylineFlags & 1) != 0;
+            break;
+        case Kind::None:
+            break;
+        }
+    };
+
+    PairReader rd(bytes);
+    int code = 0;
+    QByteArrayView v, raw;
+    bool afterTableStart = false;
+    for (int64_t i = 0; rd.next(code, v, &raw); ++i) {
+        const bool inTables = hasTables && i >= tablesStart && i <= tablesEnd;
+        if (code == 0) {
+            if (kind != Kind::None)
+                finish(kind);
+            kind = Kind::None;
+            closeEntry();
+            afterTableStart = Is(v, "TABLE");
+            if (inTables && Is(v, "LAYER")) {
+                openEntry();
+            } else if (i >= entitiesFrom) {
+                kind = KindOf(v);
+                if (kind == Kind::Text || kind == Kind::MText) {
+                    angle = 0;
+                    vertical = false;
+                    chunks.clear();
+                    string.clear();
+                } else if (kind == Kind::LwPolyline) {
+                    lwLines.clear();
+                    lwStarted = false;
+                    lwFlags = 0;
+                } else if (kind == Kind::Polyline) {
+                    polylineFlags = 0;
+                }
+            }
+            continue;
+        }
+        if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
+            // The table's own entry, entry 0, which no layer name names.
+            openEntry();
+            afterTableStart = false;
+            continue;
+        }
+        afterTableStart = false;
+
+        if (entry != nullptr) {
+            if (code == 2) {
+                entry->GasoMei = text(v);
+                entry->LayBan = static_cast<int32_t>(layers.size() - 1);
+                entryName = v.toByteArray();
+            } else if (code == 62) {
+                int c = 1;
+                if (!Integer(v, c))
+                    c = 1;
+                entry->Gcol = Dxf_PenNo(c);
+            } else if (code == 6) {
+                entry->GTyp = SenSyu_No(text(v));
+            }
+            continue;
+        }
+        if (kind == Kind::None)
+            continue;
+        if (kind == Kind::Polyline) {
+            if (code == 70 && !Integer(v, polylineFlags))
+                polylineFlags = 0;
+            continue;
+        }
+
+        KindAttributes& a = attrs[SlotOf(kind)];
+        const bool isText = kind == Kind::Text || kind == Kind::MText;
+        switch (code) {
+        case 8: {
+            const auto found = byName.constFind(QByteArray::fromRawData(v.data(), v.size()));
+            if (found != byName.constEnd()) {
+                const Rgaso& e = layers[static_cast<size_t>(found.value())];
+                if (!isText) {
+                    a.col = static_cast<uint8_t>(e.Gcol);
+                    a.typ = static_cast<uint8_t>(e.GTyp);
+                }
+                layerIndex = e.LayBan;
+            } else if (!isText) {
+                a.col = 1;
+                a.typ = 1;
+            }
+            break;
+        }
+        case 62:
+            if (!isText) {
+                int c = 1;
+                if (!Integer(v, c))
+                    c = 1;
+                // By layer: the colour the layer gave stays.
+                if (c != 256)
+                    a.col = Dxf_PenNo(c);
+            }
+            break;
+        case 6:
+            if (!isText) {
+                // Line-type names repeat from entity to entity.
+                const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
+                auto found = typeByName.constFind(key);
+                if (found == typeByName.constEnd()) {
+                    const QString name = text(v);
+                    // By layer (0): the line type the layer gave stays.
+                    const uint8_t t = name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
+                                          ? 0
+                                          : SenSyu_No(name);
+                    found = typeByName.insert(v.toByteArray(), t);
+                }
+                if (found.value() != 0)
+                    a.typ = found.value();
+            }
+            break;
+        case 10:
+            x = (NumberOr(v, 0) - minX) / k;
+            if (kind == Kind::LwPolyline) {
+                // Each vertex after the first moves the current one back.
+                if (lwStarted)
+                    lwPrev.x = lwCur.x;
+                lwCur.x = x;
+            }
+            break;
+        case 20:
+            y = (NumberOr(v, 0) - minY) / k;
+            if (kind == Kind::LwPolyline) {
+                if (!lwStarted) {
+                    lwCur.y = y;
+                    lwFirst = lwPrev = lwCur;
+                    lwStarted = true;
+                } else {
+                    lwPrev.y = lwCur.y;
+                    lwCur.y = y;
+                    lwLines.emplace_back(lwPrev, lwCur);
+                }
+            }
+            break;
+        case 11:
+            if (kind == Kind::MText)
+                dirX = NumberOr(v, 0);
+            else if (kind == Kind::Line)
+                x2 = (NumberOr(v, 0) - minX) / k;
+            break;
+        case 21:
+            if (kind == Kind::MText) {
+                dirY = NumberOr(v, 0);
+                angle = VectorAngleDeg(0, 0, dirX, dirY);
+            } else if (kind == Kind::Line) {
+                y2 = (NumberOr(v, 0) - minY) / k;
+            }
+            break;
+        case 40:
+            if (kind == Kind::Circle || kind == Kind::Arc) {
+                r = NumberOr(v, 0) / k;
+            } else if (isText) {
+                h = NumberOr(v, 2.5) / k;
+                style = kind == Kind::Text ? 1 : Mozi_Style(h, h);
+            }
+            break;
+        case 41:
+            if (isText)
+                style = Mozi_Style(h * NumberOr(v, 1), h);
+            break;
+        case 50:
+            if (kind == Kind::Arc)
+                start = NumberOr(v, 0);
+            else if (isText)
+                angle = NumberOr(v, 0);
+            break;
+        case 51:
+            if (kind == Kind::Arc)
+                end = NumberOr(v, 0);
+            break;
+        case 70:
+            if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
+                lwFlags = 0;
+            break;
+        case 1:
+            // The chunks of a long text join as they stand.
+            if (isText)
+                string = text(chunks.isEmpty() ? v : raw);
+            break;
+        case 3:
+            if (kind == Kind::MText)
+                chunks += text(raw);
+            break;
+        case 7:
+            if (kind == Kind::Text)
+                vertical = Is(v, "TATEGAKI");
+            break;
+        default:
+            break;
+        }
+    }
+    // The last entity has no closing "0": it is not added.
+    return true;
+}
+
+bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
+{
+    if (!QFileInfo::exists(_FileName))
+        return false;
+    QByteArray bytes;
+    QString why;
+    if (!platform::TextFile::Load(_FileName, bytes, &why) || !Parse(bytes, _Papa_no)) {
+        if (!why.isEmpty())
+            error_ = why;
+        platform::MessageDlg(QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！"),
+                             platform::MsgKind::Error, platform::MbYes);
+        figures.clear();
+        texts.clear();
+        layers.clear();
+        return false;
+    }
+    return true;
+}
+
+void TDXFin1::Apply(TcadBox& Mycadbox)
+{
+    Mycadbox.DataAllclear();
+    Mycadbox.FGrupe_Scale.fill(k);
+
+    // The canvas's styles, with the sizes the texts claimed.
+    TRRmoziretu2 styles = Mycadbox.FMyMoziRetu;
+    for (size_t i = 0; i < styles.size(); ++i) {
+        Rmoziretu2& st = styles[i];
+        st.mozi_ari = 0;
+        if (MyMoziRetu[i].mozi_ari != 0) {
+            st.Haba = MyMoziRetu[i].Haba;
+            st.takasa = MyMoziRetu[i].takasa;
+            st.Pitch = 0;
+            st.mozi_ari = 1;
+        }
+    }
+    MyMoziRetu = styles;
+    Mycadbox.FMyMoziRetu = styles;
+
+    Tdrawinp& store = *Mycadbox.MyDraw1;
+    store.Fdata.reserve(figures.size());
+    for (const Rdata& d : figures) {
+        if (d.ztyp != DrMozi) {
+            store.Filedata_add(d);
+            continue;
+        }
+        double x = d.mx1, y = d.my1, angle = d.kakudo;
+        const bool vertical = d.y_t == YtVertical;
+        if (vertical) {
+            // The base line of a vertical text lies half a character width
+            // beside the point written.
+            PolarPoint(x, y, angle + 180, styles[d.no].Haba * 0.1 / 2, d.mx1, d.my1);
+            angle = AngleNormalize(angle - 90);
+        }
+        Mycadbox.MoziFGaibuAdd(x, y, angle, texts.at(d.s), d.no, d.glp, d.lay, vertical ? 1 : 0);
+    }
+    // Opening a drawing is no operation to take back.
+    store.Dcls();
+}
+
+bool TDXFin1::Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no)
+{
+    if (!Load(_FileName, _Papa_no))
+        return false;
+    Apply(Mycadbox);
+    return true;
+}
+
+} // namespace dxf

@@ -1,0 +1,90 @@
+#pragma once
+// The DXF reader: the lines, circles, arcs, points, texts and polylines of a
+// DXF file of any release, on the groups and layers the entries of its layer
+// table stand for (entry n, counted from the table's own entry 0, is group
+// (n - 1) / 16, layer (n - 1) % 16), with one scale for every group from the
+// file's extents and the paper width.
+//
+// The file is read as (group code, value) pairs from its start, each entity
+// to the "0" that closes it; codes and keywords are compared trimmed, values
+// are trimmed at both ends and keep their inner blanks. Files of release
+// AC1021 and later are UTF-8 (code page 932 when they are not valid UTF-8),
+// older ones code page 932; a byte-order mark decides first.
+//
+// Everything is parsed into a staged drawing before the canvas is touched: a
+// file that is refused leaves the drawing as it was.
+
+#include "model/rdata.h"
+#include "model/text_style.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TcadBox;
+
+namespace dxf {
+
+// One entry of the layer table.
+struct Rgaso {
+    int32_t Gcol = 0;   // pen
+    int32_t GTyp = 0;   // line type
+    int32_t LayBan = 0; // the entry's index in the entry list
+    QString GasoMei;    // layer name
+};
+
+class TDXFin1 {
+public:
+    // create: a copy of the canvas's 61 text styles, none of them taken.
+    explicit TDXFin1(const TRRmoziretu2& _MoziRetu);
+    virtual ~TDXFin1();
+    TDXFin1(const TDXFin1&) = delete;
+    TDXFin1& operator=(const TDXFin1&) = delete;
+
+    // Reads and parses the file for a canvas of paper number _Papa_no.
+    // False when the file does not exist (no message) or is refused (after
+    // a message); nothing is staged then.
+    bool Load(const QString& _FileName, uint8_t _Papa_no);
+    // Parses the bytes of a file; false (errorString() says why) when they
+    // are refused.
+    bool Parse(QByteArrayView bytes, uint8_t _Papa_no);
+    // Replaces the canvas's drawing by what was parsed: every group at the
+    // scale, the figures and texts in the order of the file, and the styles
+    // claimed for the texts (also in MyMoziRetu).
+    void Apply(TcadBox& Mycadbox);
+    // Load, then Apply when the file was read. True when it was.
+    bool Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no);
+
+    QString errorString() const { return error_; }
+
+    // The 61 text styles, with the styles the texts claimed.
+    TRRmoziretu2 MyMoziRetu{};
+    double Ppapa_W = 0;
+
+    // ---- What a parse staged ----
+    double k = 1;            // the scale of every group
+    double minX = 0, minY = 0, maxX = 0;
+    std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first
+    std::vector<Rdata> figures;     // in file order; texts index `texts`
+    QStringList texts;
+    bool utf8 = false; // the values were read as UTF-8
+
+    // The style (1-60) for a character width w and height h in
+    // millimetres: the first style not yet taken, or a taken one of the
+    // same size in tenths (cut, at most 65 535); 10 when all are taken.
+    uint8_t Mozi_Style(double w, double h);
+
+    // Group and layer of a layer-entry index.
+    static uint8_t Gaso_Grupe(int32_t n);
+    static uint8_t Gaso_Reiya(int32_t n);
+
+private:
+    QString error_;
+};
+
+} // namespace dxf
+
+using dxf::TDXFin1;

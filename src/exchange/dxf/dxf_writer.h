@@ -1,0 +1,76 @@
+#pragma once
+// The DXF writer: a drawing as a text file of release 12 ("AC1009"), with
+// the header, the line-type, text-style and layer tables and the entities.
+// Coordinates and lengths are paper millimetres times the write group's
+// scale; every group g, layer l is the layer "g-l"; texts are code page 932,
+// as the header's code page says.
+//
+// The whole file is built in memory and replaces the target through a
+// temporary file, so a failed write leaves the previous file whole.
+
+#include "model/figure_list.h"
+#include "model/layer_tables.h"
+#include "model/main_settings_records.h"
+#include "model/text_style.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class TextFile;
+}
+
+namespace dxf {
+
+class TDXF1 {
+public:
+    // create: the paper, the write group whose scale applies to every
+    // coordinate, the 16 group scales, the drawing's texts and its styles.
+    TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _scale,
+          const QStringList& _SList, const TRRmoziretu2& _MoziRetu);
+    virtual ~TDXF1();
+    TDXF1(const TDXF1&) = delete;
+    TDXF1& operator=(const TDXF1&) = delete;
+
+    // Writes the figures of MyList as the file. False (errorString() says
+    // why) when the file could not be written; the previous file is whole.
+    bool DataOut(const QString& _FileName, const FigureList& MyList);
+    // The file DataOut writes, with the output settings as they stand now.
+    QByteArray Build(const FigureList& MyList);
+
+    QString errorString() const { return error_; }
+
+    // Groups and layers per group of the layer table.
+    int32_t LayKazu = 0;
+    // The drawing's layer states: a figure on a layer whose entry is 0 is
+    // left out unless every figure is to be written. Every layer is shown
+    // until the caller gives the drawing's.
+    RRead_Check DxfRead_Check = FilledReadCheck(LayerEditable);
+    // The output settings; DxfSettei when the writer is made.
+    RDxfSettei OutSet;
+
+    // The scale applied to every coordinate and length.
+    double k() const { return Gp_Scale[Grupe_No & 15]; }
+
+private:
+    void Header_Out(platform::TextFile& F) const;
+    void Ltype_Out(platform::TextFile& F) const;
+    void Style_Out(platform::TextFile& F) const;
+    void Layer_Out(platform::TextFile& F);
+    void Entities_Out(platform::TextFile& F, const FigureList& MyList) const;
+
+    std::array<double, 16> Gp_Scale{};
+    uint8_t Grupe_No = 0;
+    double Ppapa_W = 0, Ppapa_H = 0;
+    QStringList StrList;
+    TRRmoziretu2 FMoziRetu{};
+    QString error_;
+};
+
+} // namespace dxf
+
+using dxf::TDXF1;

@@ -1,0 +1,470 @@
+// Writing JWC files: the settings of the canvas and the layer bar into the
+// header fields, the figures into records and the pool, the headers as
+// texts, and the whole file built in memory before it replaces the target.
+
+#include "exchange/jwc/jwc_data.h"
+#include "exchange/jwc/jwc_settings_record.h"
+
+#include "kernel/format.h"
+#include "kernel/numbers.h"
+#include "model/document_settings.h"
+#include "model/main_settings_records.h"
+#include "model/native_file/native_file_format.h"
+#include "model/tdrawinp.h"
+#include "platform/byte_io.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace jwc {
+
+namespace {
+
+constexpr char kHeader1Start[] = "jw_cad(c)data.......a.f.m...............";
+constexpr int kCommentBytes = 64;
+
+// The CP932 bytes of a text cut to at most `maxBytes` without splitting a
+// double-byte character.
+QByteArray Cp932Cut(const QString& text, int maxBytes)
+{
+    return platform::ToCp932(model::CutToCp932Bytes(text, maxBytes));
+}
+
+// `bytes` in an area of `size` bytes filled with blanks.
+QByteArray BlankFilled(QByteArray bytes, int size)
+{
+    if (bytes.size() < size)
+        bytes.append(size - bytes.size(), ' ');
+    return bytes;
+}
+
+// A pool offset as the header keeps it: eight hexadecimal digits with a
+// colon after the fourth.
+QString OffsetText(int64_t offset)
+{
+    QString hex = Format(QStringLiteral("%.8x"), offset);
+    hex.insert(hex.size() - 4, u':');
+    return hex;
+}
+
+// The pen a figure is written with: pens 1-6 as they are, 7-9 and every
+// other pen as the settings say.
+uint8_t MappedPen(uint8_t col, const model::SunpoSetImage& img)
+{
+    using model::sunpo_offset::Pen7_Ban;
+    if (col >= 1 && col <= 6)
+        return col;
+    if (col >= 7 && col <= 9)
+        return img[static_cast<size_t>(Pen7_Ban + col - 7)];
+    return img[static_cast<size_t>(Pen7_Ban + 3)];
+}
+
+uint8_t LineTypeOf(uint8_t typ) { return typ == 0 || typ > 9 ? 1 : typ; }
+
+// The flag word of a line is kept only where it marks a kind of line the
+// peer knows.
+uint16_t KeptFlagWord(uint16_t sflg2)
+{
+    switch (sflg2) {
+    case Sflg2CurveA:
+    case Sflg2CurveB:
+    case Sflg2CurveC:
+    case Sflg2Jwc:
+    case Sflg2Generated:
+        return sflg2;
+    default:
+        return 0;
+    }
+}
+
+// value x factor cut toward zero into [lo, hi]; false when it does not fit.
+bool ScaledFits(double value, double factor, int64_t lo, int64_t hi, int64_t& out)
+{
+    int64_t v = 0;
+    if (!TryTrunc(value * factor, v) || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+float TjwData::mm_Jw(double value) const
+{
+    return static_cast<float>(value * window_haba / model::ryj::PaperDivisor(paper_size));
+}
+
+void TjwData::Str_Savesetei(const DocumentSettings& _cad, const Tdrawinp& _draw,
+                            LayerBarState& _Lay, std::span<const uint8_t> Jmozi_pno)
+{
+    window_haba = 518;
+    _Lay.Read_Check = _draw.FRead_Check;
+    paper_size = _cad.FPapa_No;
+    kreiya_no = LayNo_Get(_cad.FWriteGrupe_No & 15, _cad.FWriteReiya_No & 15);
+    for (size_t i = 0; i <= 10; ++i) {
+        const Rmoziretu2& st = _cad.FMyMoziRetu[i];
+        mozi_haba[i] = st.Haba;
+        mozi_height[i] = st.takasa;
+        mozi_pictch[i] = st.Pitch;
+    }
+    const auto pen = [&](size_t i) -> uint16_t { return i < Jmozi_pno.size() ? Jmozi_pno[i] : 0; };
+    mozipen_no[0] = pen(1);
+    for (size_t i = 1; i <= 10; ++i)
+        mozipen_no[i] = pen(i);
+    const auto states = [](uint8_t state, uint8_t& view, uint8_t& sachi) {
+        switch (state) {
+        case LayerHidden: view = 0; sachi = 0; break;
+        case LayerDisplayOnly: view = 1; sachi = 0; break;
+        case LayerEditable: view = 1; sachi = 1; break;
+        default: break;
+        }
+    };
+    for (size_t g = 0; g < 16; ++g) {
+        layg_scale[g] = static_cast<float>(_cad.FGrupe_Scale[g]);
+        states(_Lay.LGCheck[g], view_layg[g], sachi_layg[g]);
+    }
+    kreiya_scale = layg_scale[_cad.FWriteGrupe_No & 15];
+    for (size_t g = 0; g < 16; ++g) {
+        write_lay[g] = LayNo_Get(static_cast<int>(g), _Lay.FR_ban[g] & 15);
+        for (size_t k = 0; k < 16; ++k)
+            states(_Lay.LCheck[g][k], view_lay[g * 16 + k], sachi_lay[g * 16 + k]);
+    }
+}
+
+bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
+{
+    const bool noAux = KomandoSettei.hozyosen_del;
+    struct PendingText {
+        JwcText rec;
+        int32_t s;
+    };
+    std::vector<PendingText> texts;
+    for (const Rdata& d : _draw.Fdata) {
+        switch (d.ztyp) {
+        case DrSen: {
+            if (noAux && d.typ == 9)
+                break;
+            const uint8_t pen = MappedPen(d.col, img);
+            if (pen >= 7)
+                break;
+            JwcLine l;
+            l.x1 = mm_Jw(d.x1);
+            l.y1 = mm_Jw(d.y1);
+            l.x2 = mm_Jw(d.x2);
+            l.y2 = mm_Jw(d.y2);
+            l.typ = LineTypeOf(d.typ);
+            l.pen = pen;
+            l.layer = LayNo_Get(d.glp & 15, d.lay & 15);
+            l.flag = 0;
+            l.flagWord = KeptFlagWord(d.sflg2);
+            Lsen.push_back(l);
+            break;
+        }
+        case DrMozi: {
+            // A text without a string of its own has nothing to write.
+            if (d.s < 0 || d.s >= _draw.FStrList.size())
+                break;
+            JwcText t;
+            t.x1 = mm_Jw(d.mx1);
+            t.y1 = mm_Jw(d.my1);
+            t.x2 = mm_Jw(d.mx2);
+            t.y2 = mm_Jw(d.my2);
+            t.offset = 0;
+            t.kind = d.no == 0 || d.no > 10 ? 10 : d.no;
+            t.layer = LayNo_Get(d.glp & 15, d.lay & 15);
+            t.vertical = d.y_t;
+            t.flag = d.mflg1;
+            texts.push_back({t, d.s});
+            break;
+        }
+        case Dren: {
+            if (noAux && d.typ == 9)
+                break;
+            const uint8_t pen = MappedPen(d.col, img);
+            if (pen >= 7)
+                break;
+            JwcArc a;
+            a.cx = mm_Jw(d.ex1);
+            a.cy = mm_Jw(d.ey1);
+            a.r = mm_Jw(d.r);
+            int64_t henpei = 0, start = 0, end = 0, tilt = 0;
+            constexpr int64_t lo = INT32_MIN, hi = INT32_MAX;
+            if (!ScaledFits(d.henpei, 10000, 0, 65535, henpei) ||
+                !ScaledFits(d.kaisikaku, 65536, lo, hi, start) ||
+                !ScaledFits(d.syurokaku, 65536, lo, hi, end) ||
+                !ScaledFits(d.katamuki, 65536, lo, hi, tilt)) {
+                error_ = QStringLiteral("JWCファイルに書けない扁平率または角度の円・弧があります。");
+                return false;
+            }
+            a.henpei = static_cast<uint16_t>(henpei);
+            a.start = static_cast<int32_t>(start);
+            a.end = static_cast<int32_t>(end);
+            a.tilt = static_cast<int32_t>(tilt);
+            a.typ = LineTypeOf(d.typ);
+            a.pen = pen;
+            a.layer = LayNo_Get(d.glp & 15, d.lay & 15);
+            a.flag1 = d.eflg1;
+            a.flag2 = d.eflg2;
+            a.flag3 = d.eflg3;
+            Lenko.push_back(a);
+            break;
+        }
+        case DrTen: {
+            const uint8_t pen = MappedPen(d.col, img);
+            if (pen >= 7)
+                break;
+            JwcPoint p;
+            p.x = mm_Jw(d.tx1);
+            p.y = mm_Jw(d.ty1);
+            p.layer = LayNo_Get(d.glp & 15, d.lay & 15);
+            p.pen = pen;
+            p.flag1 = d.tflg1;
+            p.flag2 = d.tflg2;
+            Lten.push_back(p);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The peer pairs the text records with the pool's texts by their order:
+    // the records go in the order of their strings, and the pool holds the
+    // strings of the records written, in the same order.
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const PendingText& a, const PendingText& b) { return a.s < b.s; });
+    for (const PendingText& t : texts) {
+        Lmoziretu.push_back(t.rec);
+        JwStringList.append(_draw.FStrList.at(t.s));
+    }
+
+    for (const RBitMapData& p : _draw.MyBitMapData) {
+        if (p.FileName.isEmpty())
+            continue;
+        JwcText t;
+        t.x1 = mm_Jw(p.x1);
+        t.y1 = mm_Jw(p.y1);
+        t.x2 = mm_Jw(p.x2);
+        t.y2 = mm_Jw(p.y1);
+        t.kind = 1;
+        t.layer = LayNo_Get(p.glp & 15, p.lay & 15);
+        Lmoziretu.push_back(t);
+        JwStringList.append(Format(QStringLiteral("^@BM%s,%1.2f,%1.2f"), p.FileName,
+                                   mm_Jw(std::fabs(p.x1 - p.x2)),
+                                   mm_Jw(std::fabs(p.y1 - p.y2))));
+    }
+
+    sen_kazu = static_cast<int32_t>(Lsen.size());
+    enco_kazu = static_cast<int32_t>(Lenko.size());
+    mozi_kazu = static_cast<int32_t>(Lmoziretu.size());
+    ziten_kazu = static_cast<int32_t>(Lten.size());
+    return true;
+}
+
+bool TjwData::Heder_Save(const model::ProgramRecords& records)
+{
+    FromSunpoSet(records.SunpoSet, *this);
+
+    // Header 1: the signature with the scale form 'f' at byte 22, the
+    // comment and a closing area.
+    heder1a_data = QByteArray(kHeader1Start);
+    QByteArray comment = Cp932Cut(records.FirstSeta.JwFile_Koment, kCommentBytes);
+    if (records.FirstSeta.JwFile_Koment.isEmpty())
+        comment = platform::ToCp932(QStringLiteral("Ryﾌｧｲﾙ　"));
+    if (comment.size() < kCommentBytes)
+        comment.append('\0');
+    heder1b_data = BlankFilled(comment, kCommentBytes);
+    heder1c_data = BlankFilled(QByteArray(" \0", 2), 95);
+
+    // The pool offsets of the texts.
+    int64_t running = 0;
+    for (qsizetype k = 0; k < JwStringList.size(); ++k) {
+        if (running > INT32_MAX) {
+            error_ = QStringLiteral("文字が多すぎてJWCファイルに収まりません。");
+            return false;
+        }
+        Lmoziretu[static_cast<size_t>(k)].offset = static_cast<int32_t>(running);
+        running += platform::ToCp932(JwStringList.at(k)).size() + 1;
+    }
+    if (running > INT32_MAX) {
+        error_ = QStringLiteral("文字が多すぎてJWCファイルに収まりません。");
+        return false;
+    }
+    allmozi = static_cast<int32_t>(running);
+    mozifirst_addres = OffsetText(0);
+    mozilast_addres = OffsetText(running);
+
+    QString h2;
+    const auto d = [&h2](int64_t v) { h2 += Format(QStringLiteral("%d,"), v); };
+    const auto f3 = [&h2](double v) { h2 += Format(QStringLiteral("%3.3f,"), v); };
+    for (int64_t v : {int64_t(sen_kazu), int64_t(enco_kazu), int64_t(mozi_kazu),
+                      int64_t(ziten_kazu), int64_t(0), int64_t(3), int64_t(sunpomozi_point),
+                      int64_t(sunposencolor_point), int64_t(sunpotencolor_point)})
+        d(v);
+    h2 += Format(QStringLiteral("%1.0f,"), kreiya_scale);
+    for (int64_t v : {int64_t(kreiya_no), int64_t(paper_size), int64_t(1), int64_t(1)})
+        d(v);
+    for (double v : {12.614, 12.614, 5.0, 5.0})
+        f3(v);
+    for (int64_t v : {int64_t(sakuzu_time), int64_t(0), int64_t(2), int64_t(3), int64_t(4),
+                      int64_t(5), int64_t(6)})
+        d(v);
+    for (double v : {RyGrid_x, RyGrid_y, double(mm_Jw(RyGrid_kx)), double(mm_Jw(RyGrid_ky)), 0.0})
+        f3(v);
+    d(window_haba);
+    h2 += QStringLiteral("0");
+
+    QString h3;
+    for (double v : {sunpo_hanare, hikidasisen_tositu, yazirusi_nagasa, yazirusi_kakudo})
+        h3 += Format(QStringLiteral("%3.1f,"), v);
+    for (int v : {hankei_ichi, sunpo_kanma, sunpo_fdou, sunpotan_keizyo, sunpochi_tani,
+                  sunpo_hyouziketa})
+        h3 += Format(QStringLiteral("%d,"), v);
+    for (double v : {yokomozi_leftzure, yokomozi_nakazure, yokomozi_rightzure, tatemozi_downzure,
+                     tatemozi_nakazure, tatemozi_upzure})
+        h3 += Format(QStringLiteral("%1.0f,"), v);
+    for (int v : {int(bunhenmozisu_sitei), int(yokomozi_kizyunten), int(tatemozi_kizyunten)})
+        h3 += Format(QStringLiteral("%d,"), v);
+    h3 += Format(QStringLiteral("%1.0f,"), fukusen_kankaku);
+    for (double v : {0.0, 60.0, 49.998, 1500.017, 2000.009, double(saveleftdown_x),
+                     double(saveleftdown_y)})
+        h3 += Format(QStringLiteral("%3.3f,"), v);
+    h3 += QStringLiteral("1");
+
+    QString h4 = Format(QStringLiteral("%s %s"), mozifirst_addres + u',', mozilast_addres + u',');
+    for (float v : subugamen)
+        h4 += Format(QStringLiteral("%3.3f,"), v);
+    for (double v : {34.5, -23.45, 4.0, 0.0})
+        h4 += Format(QStringLiteral("%3.3f,"), v);
+    h4 += Format(QStringLiteral("%3.3f"), -1.0);
+
+    QByteArray* const areas[] = {&heder2_data, &heder3_data, &heder4_data};
+    const QString* const texts[] = {&h2, &h3, &h4};
+    for (int i = 0; i < 3; ++i) {
+        QByteArray b = platform::ToCp932(*texts[i]);
+        if (b.size() > HeaderAreaSize - 1) {
+            error_ = QStringLiteral("設定値が長すぎてJWCファイルのヘッダーに収まりません。");
+            return false;
+        }
+        b.append('\0');
+        *areas[i] = BlankFilled(b, HeaderAreaSize);
+    }
+    return true;
+}
+
+bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
+                        std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records,
+                        QByteArray& out)
+{
+    error_.clear();
+    Clear();
+    Str_Savesetei(_cad, _draw, _Lay, Jmozi_pno);
+    if (!Data_Save(_draw, records.SunpoSet) || !Heder_Save(records))
+        return false;
+
+    platform::ByteWriter w;
+    w.reserve(2421 + Lsen.size() * LineRecordSize + Lenko.size() * ArcRecordSize +
+              Lmoziretu.size() * TextRecordSize + static_cast<size_t>(allmozi) +
+              Lten.size() * PointRecordSize + 256 * LayerNameSize + 16 * GroupNameSize);
+    w.bytes(heder1a_data);
+    w.bytes(heder1b_data);
+    w.bytes(heder1c_data);
+    w.u8(0);
+    w.bytes(heder2_data);
+    w.bytes(heder3_data);
+    w.bytes(heder4_data);
+    for (float v : kaso_x)
+        w.f32(v);
+    for (float v : kaso_y)
+        w.f32(v);
+    w.bytes(kaso_lay.data(), kaso_lay.size());
+    for (uint16_t v : mozipen_no)
+        w.u16(v);
+    for (uint16_t v : mozi_haba)
+        w.u16(v);
+    for (uint16_t v : mozi_height)
+        w.u16(v);
+    for (int16_t v : mozi_pictch)
+        w.i16(v);
+    for (float v : layg_scale)
+        w.f32(v);
+    w.bytes(sachi_layg.data(), sachi_layg.size());
+    w.bytes(sachi_lay.data(), sachi_lay.size());
+    w.bytes(view_layg.data(), view_layg.size());
+    w.bytes(view_lay.data(), view_lay.size());
+    w.bytes(write_lay.data(), write_lay.size());
+    for (const JwcLine& l : Lsen) {
+        w.f32(l.x1);
+        w.f32(l.y1);
+        w.f32(l.x2);
+        w.f32(l.y2);
+        w.u8(l.typ);
+        w.u8(l.pen);
+        w.u8(l.layer);
+        w.u8(l.flag);
+        w.u16(l.flagWord);
+    }
+    for (const JwcArc& a : Lenko) {
+        w.f32(a.cx);
+        w.f32(a.cy);
+        w.f32(a.r);
+        w.u16(a.henpei);
+        w.i32(a.start);
+        w.i32(a.end);
+        w.i32(a.tilt);
+        w.u8(a.typ);
+        w.u8(a.pen);
+        w.u8(a.layer);
+        w.u8(a.flag1);
+        w.u8(a.flag2);
+        w.u8(a.flag3);
+    }
+    for (const JwcText& t : Lmoziretu) {
+        w.f32(t.x1);
+        w.f32(t.y1);
+        w.f32(t.x2);
+        w.f32(t.y2);
+        w.i32(t.offset);
+        w.u8(t.kind);
+        w.u8(t.layer);
+        w.u8(t.vertical);
+        w.u8(t.flag);
+    }
+    for (const QString& s : JwStringList) {
+        w.bytes(platform::ToCp932(s));
+        w.u8(0);
+    }
+    for (const JwcPoint& p : Lten) {
+        w.f32(p.x);
+        w.f32(p.y);
+        w.u8(p.layer);
+        w.u8(p.pen);
+        w.u8(p.flag1);
+        w.u8(p.flag2);
+    }
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l)
+            w.bytes(BlankFilled(Cp932Cut(records.Names.layerName(g, l), LayerNameSize),
+                                LayerNameSize));
+    for (int g = 0; g < 16; ++g)
+        w.bytes(BlankFilled(Cp932Cut(records.Names.groupName(g), GroupNameSize), GroupNameSize));
+    out = w.take();
+    return true;
+}
+
+bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
+                      const DocumentSettings& _cad, LayerBarState& _Lay,
+                      std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records)
+{
+    QByteArray bytes;
+    bool written = BuildFile(_draw, _cad, _Lay, Jmozi_pno, records, bytes);
+    if (written)
+        written = platform::TextFile::SaveBytes(filenamae, bytes, &error_);
+    Clear();
+    return written;
+}
+
+} // namespace jwc

@@ -1,0 +1,589 @@
+// Strings, records and tagged objects of the JWW and JWS archives.
+
+#include "exchange/jww/jww_archive.h"
+
+#include <algorithm>
+#include <limits>
+
+using platform::ByteReader;
+using platform::ByteWriter;
+
+namespace {
+
+constexpr uint16_t NullTag = 0x0000;
+constexpr uint16_t NewClassTag = 0xFFFF;
+constexpr uint16_t BigClassTag = 0x7FFF;
+constexpr uint16_t JwsBigClassTag = 0xFF7F;
+constexpr uint16_t ClassTagBit = 0x8000;
+constexpr uint32_t BigClassBit = 0x80000000u;
+constexpr uint16_t CountEscape = 0xFFFF;
+
+const std::array<QByteArray, 8> ClassNames = {
+    QByteArrayLiteral("CDataSen"),    QByteArrayLiteral("CDataEnko"),
+    QByteArrayLiteral("CDataTen"),    QByteArrayLiteral("CDataMoji"),
+    QByteArrayLiteral("CDataSunpou"), QByteArrayLiteral("CDataSolid"),
+    QByteArrayLiteral("CDataBlock"),  QByteArrayLiteral("CDataList"),
+};
+
+// A Word, or the Word 0xFFFF and a DWord.
+bool ReadCount(ByteReader& r, uint32_t& n)
+{
+    uint16_t w = 0;
+    if (!r.u16(w))
+        return false;
+    if (w != CountEscape) {
+        n = w;
+        return true;
+    }
+    return r.u32(n);
+}
+
+void ReadHead(ByteReader& r, JwRecordLayout layout, CData& h)
+{
+    r.u32(h.m_lGroup);
+    r.u8(h.m_nPenStyle);
+    r.u16(h.m_nPenColor);
+    if (layout.penWidth)
+        r.u16(h.m_nPenWidth);
+    r.u16(h.m_nLayer);
+    r.u16(h.m_nGLayer);
+    r.u16(h.m_sFlg);
+}
+
+void ReadEnkoBody(ByteReader& r, JwRecordLayout layout, CDataEnko& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_start_x);
+    r.f64(d.m_start_y);
+    r.f64(d.m_dHankei);
+    r.f64(d.m_radKaishiKaku);
+    r.f64(d.m_radEnkoKaku);
+    r.f64(d.m_radKatamukiKaku);
+    r.f64(d.m_dHenpeiRitsu);
+    r.u32(d.m_bZenEnFlg);
+}
+
+void ReadMojiBody(ByteReader& r, JwRecordLayout layout, CDataMoji& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_start_x);
+    r.f64(d.m_start_y);
+    r.f64(d.m_end_x);
+    r.f64(d.m_end_y);
+    r.u32(d.m_nMojiShu);
+    r.f64(d.m_dSizeX);
+    r.f64(d.m_dSizeY);
+    r.f64(d.m_dKankaku);
+    r.f64(d.m_degKakudo);
+    Jww_ReadCString(r, d.m_strFontName);
+    Jww_ReadCString(r, d.m_string);
+}
+
+void ReadSolidBody(ByteReader& r, JwRecordLayout layout, CDataSolid& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_start_x);
+    r.f64(d.m_start_y);
+    r.f64(d.m_end_x);
+    r.f64(d.m_end_y);
+    r.f64(d.m_DPoint2_x);
+    r.f64(d.m_DPoint2_y);
+    r.f64(d.m_DPoint3_x);
+    r.f64(d.m_DPoint3_y);
+    if (d.Root.m_nPenColor == 10)
+        r.u32(d.m_Color);
+    else
+        d.m_Color = 0;
+}
+
+void ReadBlockBody(ByteReader& r, JwRecordLayout layout, CDataBlock& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_DPKijunTen_x);
+    r.f64(d.m_DPKijunTen_y);
+    r.f64(d.m_dBairitsuX);
+    r.f64(d.m_dBairitsuY);
+    r.f64(d.m_radKaitenKaku);
+    r.u32(d.m_n_Number);
+}
+
+void ReadSunpouBody(ByteReader& r, JwRecordLayout layout, CDataSunpou& d)
+{
+    ReadHead(r, layout, d.Root);
+    Jww_ReadSenBody(r, layout, d.Sen);
+    ReadMojiBody(r, layout, d.Moji);
+    if (!layout.sxf)
+        return;
+    uint16_t mode = 0;
+    if (r.u16(mode))
+        d.m_bSxfMode = mode;
+    Jww_ReadSenBody(r, layout, d.m_SenHo1);
+    Jww_ReadSenBody(r, layout, d.m_SenHo2);
+    Jww_ReadTenBody(r, layout, d.m_Ten1);
+    Jww_ReadTenBody(r, layout, d.m_Ten2);
+    Jww_ReadTenBody(r, layout, d.m_TenHo1);
+    Jww_ReadTenBody(r, layout, d.m_TenHo2);
+}
+
+void ReadListBody(ByteReader& r, JwRecordLayout layout, CDataList& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.u32(d.m_nNumber);
+    r.u32(d.m_bReffered);
+    r.u32(d.m_time);
+    Jww_ReadCString(r, d.m_strName);
+    uint32_t count = 0;
+    if (!ReadCount(r, count))
+        return;
+    // The member count is a signed 32-bit field; no file holds more members.
+    if (count > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
+        r.fail();
+        return;
+    }
+    d.Count = static_cast<int32_t>(count);
+}
+
+// The fewest bytes a tagged record of each kind takes in the file, to bound
+// what a declared count may reserve.
+struct MinimumSizes {
+    size_t sen, enko, ten, moji, solid, block, sunpou;
+};
+
+MinimumSizes MinimumRecordSizes(JwRecordLayout layout)
+{
+    const size_t head = layout.penWidth ? 15 : 13;
+    const size_t tag = 2;
+    const size_t senBody = head + 4 * 8;
+    const size_t tenBody = head + 2 * 8 + 4;
+    const size_t mojiBody = head + 4 * 8 + 4 + 4 * 8 + 1 + 1;
+    size_t sunpouBody = head + senBody + mojiBody;
+    if (layout.sxf)
+        sunpouBody += 2 + 2 * senBody + 4 * tenBody;
+    return {tag + senBody,
+            tag + head + 7 * 8 + 4,
+            tag + tenBody,
+            tag + mojiBody,
+            tag + head + 8 * 8,
+            tag + head + 5 * 8 + 4,
+            tag + sunpouBody};
+}
+
+// Stores a record outside blocks; false when the kind already holds the
+// declared count. The first record of a kind sizes its array once: to the
+// declared count, but never to more records than the bytes left could carry,
+// so a count that overstates the records allocates nothing it cannot fill.
+template <class R>
+bool Store(std::vector<R>& v, const R& d, uint32_t declared, size_t bytesLeft, size_t minimum)
+{
+    if (v.size() >= declared)
+        return false;
+    if (v.empty())
+        v.reserve(std::min<size_t>(declared, bytesLeft / minimum + 1));
+    v.push_back(d);
+    return true;
+}
+
+enum class ClassKind { Sen, Enko, Ten, Moji, Sunpou, Solid, Block, List, Unknown };
+
+ClassKind KindOfClass(const QByteArray& name)
+{
+    for (size_t k = 0; k < ClassNames.size(); ++k)
+        if (name == ClassNames[k])
+            return static_cast<ClassKind>(k);
+    return ClassKind::Unknown;
+}
+
+// Block members are counted against the definition they follow; once its
+// Count are read, records stand outside blocks again.
+struct BlockState {
+    bool inside = false;
+    int64_t expected = 0;
+    int64_t read = 0;
+};
+
+void WriteHead(ByteWriter& w, const CData& h)
+{
+    w.u32(h.m_lGroup);
+    w.u8(h.m_nPenStyle);
+    w.u16(h.m_nPenColor);
+    w.u16(h.m_nPenWidth);
+    w.u16(h.m_nLayer);
+    w.u16(h.m_nGLayer);
+    w.u16(h.m_sFlg);
+}
+
+void WriteBody(ByteWriter& w, const CDataSen& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_start_x);
+    w.f64(d.m_start_y);
+    w.f64(d.m_end_x);
+    w.f64(d.m_end_y);
+}
+
+void WriteBody(ByteWriter& w, const CDataEnko& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_start_x);
+    w.f64(d.m_start_y);
+    w.f64(d.m_dHankei);
+    w.f64(d.m_radKaishiKaku);
+    w.f64(d.m_radEnkoKaku);
+    w.f64(d.m_radKatamukiKaku);
+    w.f64(d.m_dHenpeiRitsu);
+    w.u32(d.m_bZenEnFlg);
+}
+
+void WriteBody(ByteWriter& w, const CDataTen& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_start_x);
+    w.f64(d.m_start_y);
+    w.u32(d.m_bKariten);
+    if (d.Root.m_nPenStyle == 100) {
+        w.u32(d.m_nCode);
+        w.f64(d.m_radKaitenKaku);
+        w.f64(d.m_dBairitsu);
+    }
+}
+
+void WriteBody(ByteWriter& w, const CDataMoji& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_start_x);
+    w.f64(d.m_start_y);
+    w.f64(d.m_end_x);
+    w.f64(d.m_end_y);
+    w.u32(d.m_nMojiShu);
+    w.f64(d.m_dSizeX);
+    w.f64(d.m_dSizeY);
+    w.f64(d.m_dKankaku);
+    w.f64(d.m_degKakudo);
+    Jww_WriteCString(w, d.m_strFontName);
+    Jww_WriteCString(w, d.m_string);
+}
+
+void WriteBody(ByteWriter& w, const CDataSunpou& d)
+{
+    WriteHead(w, d.Root);
+    WriteBody(w, d.Sen);
+    WriteBody(w, d.Moji);
+    w.u16(static_cast<uint16_t>(d.m_bSxfMode));
+    WriteBody(w, d.m_SenHo1);
+    WriteBody(w, d.m_SenHo2);
+    WriteBody(w, d.m_Ten1);
+    WriteBody(w, d.m_Ten2);
+    WriteBody(w, d.m_TenHo1);
+    WriteBody(w, d.m_TenHo2);
+}
+
+void WriteBody(ByteWriter& w, const CDataSolid& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_start_x);
+    w.f64(d.m_start_y);
+    w.f64(d.m_end_x);
+    w.f64(d.m_end_y);
+    w.f64(d.m_DPoint2_x);
+    w.f64(d.m_DPoint2_y);
+    w.f64(d.m_DPoint3_x);
+    w.f64(d.m_DPoint3_y);
+    if (d.Root.m_nPenColor == 10)
+        w.u32(d.m_Color);
+}
+
+void WriteBody(ByteWriter& w, const CDataBlock& d)
+{
+    WriteHead(w, d.Root);
+    w.f64(d.m_DPKijunTen_x);
+    w.f64(d.m_DPKijunTen_y);
+    w.f64(d.m_dBairitsuX);
+    w.f64(d.m_dBairitsuY);
+    w.f64(d.m_radKaitenKaku);
+    w.u32(d.m_n_Number);
+}
+
+void WriteBody(ByteWriter& w, const CDataList& d)
+{
+    WriteHead(w, d.Root);
+    w.u32(d.m_nNumber);
+    w.u32(d.m_bReffered);
+    w.u32(d.m_time);
+    Jww_WriteCString(w, d.m_strName);
+    w.u16(static_cast<uint16_t>(d.Count));
+}
+
+} // namespace
+
+void EmptyRecords(const JwRecordArrays& a)
+{
+    a.Sen = {};
+    a.Enko = {};
+    a.Ten = {};
+    a.Moji = {};
+    a.Solid = {};
+    a.Block = {};
+    a.Sunpou = {};
+}
+
+void FitRecords(const JwRecordArrays& a)
+{
+    a.Sen.shrink_to_fit();
+    a.Enko.shrink_to_fit();
+    a.Ten.shrink_to_fit();
+    a.Moji.shrink_to_fit();
+    a.Solid.shrink_to_fit();
+    a.Block.shrink_to_fit();
+    a.Sunpou.shrink_to_fit();
+}
+
+QByteArray Jww_ReadFixedStr(ByteReader& r, size_t n)
+{
+    return r.take(n);
+}
+
+bool Jww_ReadCString(ByteReader& r, QByteArray& out)
+{
+    uint8_t b = 0;
+    if (!r.u8(b))
+        return false;
+    size_t n = b;
+    if (b == 0xFF) {
+        uint16_t w = 0;
+        if (!r.u16(w))
+            return false;
+        n = w;
+    }
+    // The length is checked against the bytes left before anything is
+    // allocated.
+    if (!r.need(n))
+        return false;
+    out = Jww_ReadFixedStr(r, n);
+    return true;
+}
+
+void Jww_WriteCString(ByteWriter& w, const QByteArray& s)
+{
+    if (s.size() < 0xFF) {
+        w.u8(static_cast<uint8_t>(s.size()));
+    } else {
+        w.u8(0xFF);
+        w.u16(static_cast<uint16_t>(s.size()));
+    }
+    w.bytes(s);
+}
+
+void Jww_ReadSenBody(ByteReader& r, JwRecordLayout layout, CDataSen& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_start_x);
+    r.f64(d.m_start_y);
+    r.f64(d.m_end_x);
+    r.f64(d.m_end_y);
+}
+
+void Jww_ReadTenBody(ByteReader& r, JwRecordLayout layout, CDataTen& d)
+{
+    ReadHead(r, layout, d.Root);
+    r.f64(d.m_start_x);
+    r.f64(d.m_start_y);
+    r.u32(d.m_bKariten);
+    if (d.Root.m_nPenStyle == 100) {
+        r.u32(d.m_nCode);
+        r.f64(d.m_radKaitenKaku);
+        r.f64(d.m_dBairitsu);
+    }
+}
+
+bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
+                      const JwRecordArrays& out, TJWWBlockList& blocks)
+{
+    // A file that ends before the count holds no records.
+    if (r.atEnd())
+        return true;
+    uint32_t declared = 0;
+    if (!ReadCount(r, declared))
+        return false;
+
+    const MinimumSizes min = MinimumRecordSizes(layout);
+    TJWWList classes(kind == JwArchiveKind::Jww ? 255 : -1);
+    int64_t counter = 1;
+    BlockState block;
+    // One working record per kind: what a record does not carry in the file
+    // keeps the value of the previous record of its kind.
+    CDataSen sen;
+    CDataEnko enko;
+    CDataTen ten;
+    CDataMoji moji;
+    CDataSunpou sunpou;
+    CDataSolid solid;
+    CDataBlock ins;
+    CDataList list;
+
+    while (!r.atEnd()) {
+        uint16_t tag = 0;
+        if (!r.u16(tag))
+            return false;
+        if (tag == NullTag)
+            break;
+        int64_t classIndex = 0;
+        bool reference = false;
+        if (tag == NewClassTag) {
+            uint16_t schema = 0;
+            uint16_t length = 0;
+            r.u16(schema);
+            r.u16(length);
+            const QByteArray name = Jww_ReadFixedStr(r, length);
+            if (!r.ok())
+                return false;
+            classIndex = counter++;
+            classes.AddItem(static_cast<int32_t>(classIndex), name);
+        } else if (tag == BigClassTag || (kind == JwArchiveKind::Jws && tag == JwsBigClassTag)) {
+            uint32_t index = 0;
+            if (!r.u32(index))
+                return false;
+            classIndex = index & 0x7FFFFFFFu;
+        } else if (tag & ClassTagBit) {
+            classIndex = tag & 0x7FFF;
+        } else {
+            // A reference to an object read before: nothing follows it.
+            reference = true;
+        }
+
+        if (block.inside && block.read == block.expected)
+            block.inside = false;
+        if (reference)
+            continue;
+
+        // A class none of the eight names has a body of unknown length:
+        // everything after it would be misread.
+        const ClassKind k =
+            KindOfClass(classes.GetNoByItem(static_cast<int32_t>(classIndex)).CDataString);
+        bool stored = true;
+        const auto keep = [&](auto& working, auto& array, auto add, size_t minimum) {
+            if (block.inside) {
+                (blocks.*add)(working);
+                ++block.read;
+            } else {
+                stored = Store(array, working, declared, r.remaining(), minimum);
+            }
+        };
+        switch (k) {
+        case ClassKind::List:
+            ReadListBody(r, layout, list);
+            if (!r.ok())
+                return false;
+            blocks.AddBlockList(list);
+            block = {true, list.Count, 0};
+            break;
+        case ClassKind::Sen:
+            Jww_ReadSenBody(r, layout, sen);
+            if (!r.ok())
+                return false;
+            keep(sen, out.Sen, &TJWWBlockList::AddDataListSen, min.sen);
+            break;
+        case ClassKind::Enko:
+            ReadEnkoBody(r, layout, enko);
+            if (!r.ok())
+                return false;
+            keep(enko, out.Enko, &TJWWBlockList::AddDataListEnko, min.enko);
+            break;
+        case ClassKind::Ten:
+            Jww_ReadTenBody(r, layout, ten);
+            if (!r.ok())
+                return false;
+            keep(ten, out.Ten, &TJWWBlockList::AddDataListTen, min.ten);
+            break;
+        case ClassKind::Moji:
+            ReadMojiBody(r, layout, moji);
+            if (!r.ok())
+                return false;
+            keep(moji, out.Moji, &TJWWBlockList::AddDataListMoji, min.moji);
+            break;
+        case ClassKind::Sunpou:
+            ReadSunpouBody(r, layout, sunpou);
+            if (!r.ok())
+                return false;
+            keep(sunpou, out.Sunpou, &TJWWBlockList::AddDataListSunpou, min.sunpou);
+            break;
+        case ClassKind::Solid:
+            ReadSolidBody(r, layout, solid);
+            if (!r.ok())
+                return false;
+            keep(solid, out.Solid, &TJWWBlockList::AddDataListSolid, min.solid);
+            break;
+        case ClassKind::Block:
+            ReadBlockBody(r, layout, ins);
+            if (!r.ok())
+                return false;
+            keep(ins, out.Block, &TJWWBlockList::AddDataListBlock, min.block);
+            break;
+        case ClassKind::Unknown:
+            return false;
+        }
+        if (!stored)
+            return false;
+        ++counter;
+    }
+    return true;
+}
+
+void JwObjectWriter::tag(ClassId c)
+{
+    int64_t& index = classIndex_[c];
+    if (index == 0) {
+        const QByteArray& name = ClassNames[c];
+        w_.u16(NewClassTag);
+        w_.u16(schema_);
+        w_.u16(static_cast<uint16_t>(name.size()));
+        w_.bytes(name);
+        index = counter_++;
+    } else if (index < BigClassTag) {
+        w_.u16(static_cast<uint16_t>(ClassTagBit | index));
+    } else {
+        w_.u16(BigClassTag);
+        w_.u32(BigClassBit | static_cast<uint32_t>(index));
+    }
+    ++counter_; // the object's own index
+}
+
+void JwObjectWriter::write(const CDataSen& d)
+{
+    tag(SenClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataEnko& d)
+{
+    tag(EnkoClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataTen& d)
+{
+    tag(TenClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataMoji& d)
+{
+    tag(MojiClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataSunpou& d)
+{
+    tag(SunpouClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataSolid& d)
+{
+    tag(SolidClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataBlock& d)
+{
+    tag(BlockClass);
+    WriteBody(w_, d);
+}
+void JwObjectWriter::write(const CDataList& d)
+{
+    tag(ListClass);
+    WriteBody(w_, d);
+}

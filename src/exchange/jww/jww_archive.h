@@ -1,0 +1,85 @@
+#pragma once
+// The object archive shared by JWW drawings and JWS figures: strings, record
+// heads and bodies, and the list of tagged objects. Every object begins with
+// a Word tag that names a new class, refers to a class named before, or
+// refers to an earlier object; one counter numbers classes and objects.
+
+#include "exchange/jww/jww_lists.h"
+#include "exchange/jww/jww_records.h"
+
+#include "platform/byte_io.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A string whose length has no form in the file: the length prefix is a
+// Byte, or the Byte 255 and a Word, and a Word of 65535 is not read back.
+inline constexpr qsizetype JwwMaxStringBytes = 65534;
+
+// What the records of a file carry besides their fixed fields.
+struct JwRecordLayout {
+    bool penWidth = true; // the head holds m_nPenWidth
+    bool sxf = true;      // a dimension carries its SXF mode, lines and points
+};
+
+// The two file kinds read the object tags alike but for one: in a JWS file
+// the tag 0xFF7F is followed by a DWord class index.
+enum class JwArchiveKind : uint8_t { Jww, Jws };
+
+// Empties the seven arrays, releasing their records.
+void EmptyRecords(const JwRecordArrays& a);
+// Gives back what a count that overstated the records reserved.
+void FitRecords(const JwRecordArrays& a);
+
+// Exactly n bytes; empty, and the reader failed, when they are not there.
+QByteArray Jww_ReadFixedStr(platform::ByteReader& r, size_t n);
+// A length-prefixed string; false when the file ends inside it.
+bool Jww_ReadCString(platform::ByteReader& r, QByteArray& out);
+// Writes a string of at most JwwMaxStringBytes bytes.
+void Jww_WriteCString(platform::ByteWriter& w, const QByteArray& s);
+
+// Head and body of a line or a point, as they also stand inside a dimension.
+// Fields the file does not carry keep their values; a failed read leaves the
+// reader failed.
+void Jww_ReadSenBody(platform::ByteReader& r, JwRecordLayout layout, CDataSen& d);
+void Jww_ReadTenBody(platform::ByteReader& r, JwRecordLayout layout, CDataTen& d);
+
+// Reads the object count and then the objects up to a null tag or the end
+// of the data. Records outside blocks go to `out` (at most the declared count
+// of each kind), block definitions and their members to `blocks`. False when
+// the data ends inside an object, an object names a class that is none of
+// the eight, or a kind has more records than the count declares; what was
+// stored so far stays for the caller to discard.
+bool ReadJwObjectList(platform::ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
+                      const JwRecordArrays& out, TJWWBlockList& blocks);
+
+// Writes objects under the tag scheme: the first object of a class names
+// it with `schema`, later ones refer to its index.
+class JwObjectWriter {
+public:
+    JwObjectWriter(platform::ByteWriter& w, uint16_t schema) : w_(w), schema_(schema) {}
+
+    void write(const CDataSen& d);
+    void write(const CDataEnko& d);
+    void write(const CDataTen& d);
+    void write(const CDataMoji& d);
+    void write(const CDataSunpou& d);
+    void write(const CDataSolid& d);
+    void write(const CDataBlock& d);
+    // A block definition; its Count (0 to 65534) is written as a Word.
+    void write(const CDataList& d);
+
+private:
+    enum ClassId { SenClass, EnkoClass, TenClass, MojiClass, SunpouClass, SolidClass, BlockClass,
+                   ListClass, ClassCount };
+    void tag(ClassId c);
+
+    platform::ByteWriter& w_;
+    uint16_t schema_;
+    int64_t counter_ = 1;
+    std::array<int64_t, ClassCount> classIndex_{}; // 0: not named yet
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Reading and writing JWW drawing files. The readers take files from
+// strangers: they never read outside the data, allocate no more than the
+// bytes of the file can justify, and refuse a damaged file whole.
+
+#include "exchange/jww/jww_document.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct RFirstSeta;
+
+// True when the file exists, begins with the signature "JwwData.", carries a
+// version this program reads (230, or 300 and above) and holds the whole
+// header. Only then the file's memo becomes the comment in `seta`. The
+// document is emptied again before the check returns (a missing file leaves
+// it untouched); its other header fields keep what the file held.
+bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta);
+
+// Empties the document (and its block list), then reads the whole file
+// into it. False when the file is missing, is not a JWW file of an accepted
+// version, or is damaged: it ends inside the header, a string or an object,
+// names a class that is none of the eight, or holds more records of a kind
+// than its count declares. The document is then empty, but for the
+// signature and the version, which hold what was read. Header fields that
+// an older version does not carry keep the values they had.
+bool jwwRead(const QString& FileName, JwwDocument& doc);
+
+// Writes the document to the file through a temporary file renamed over it,
+// so that a failure leaves the previous file whole. The version is raised to
+// 700 when it is lower. Refused before anything is written when a string
+// has 65 535 bytes or more, a dimension's SXF mode does not fit its Word, or
+// a written block list has no form in the file (more than 65 535
+// definitions, a definition of 65 535 or more members, or Counts beyond the
+// members held). On success the document is emptied (ClearJwwGlobals); on
+// failure `reason` (when given) says why, and the document and the previous
+// file are as they were (but for the raised version when the save itself
+// failed).
+bool jwwWrite(const QString& FileName, JwwDocument& doc, QString* reason = nullptr);
+
+// The same on bytes already in memory, for the file roads above and for
+// callers that hold a file's bytes.
+bool CheckJwwBytes(QByteArrayView bytes, JwwDocument& doc, RFirstSeta& seta);
+bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc);
+// The bytes jwwWrite would write, leaving the document as it is.
+bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason = nullptr);

@@ -1,0 +1,44 @@
+#pragma once
+// The small mappings between JWW values and the drawing's, used by both
+// directions of the conversion: groups, layers, pens, line types, layer
+// states, angles, paper half sizes and the clamps of integer fields. None has
+// a side effect.
+
+#include <cstdint>
+
+// A layer group: 0-15 as they are, 16-255 divided by 16, 256 and above 0.
+uint16_t Glp_Henkan(uint16_t m_nGLayer);
+// A pen: 0-8 as they are, 9 and above 2.
+uint32_t Col_Henkan(uint32_t m_nPenColor);
+// A text's pen: 0-8 as they are, 9 and above 8.
+uint16_t MojiCol_Henkan(uint16_t m_nPenColor);
+// A line type: 1-9 as they are, 0 and above 9 give 1.
+uint16_t Typ_Henkan(uint16_t m_nPenStyle);
+// A layer: 0-15 as they are, 16 and above 15.
+uint16_t Lay_Henkan(uint16_t m_nLayer);
+// True for the state of the layer or group written to (3).
+bool Kakikomi_Hantei(uint16_t state);
+// A JWW layer or group state as the drawing's: 0, 1, and 2 for 2 and above.
+uint16_t Zyoutai_Henkan(uint16_t state);
+// A drawing layer or group state as JWW's: 0, 1, and 2 for 2 and above.
+uint8_t Zyoutai_Jww(uint8_t state);
+// Degrees folded by one step: 360 and above less 360, below 0 plus 360.
+double Kakudo_Seiki(double degrees);
+
+struct PaperHalf {
+    double x; // half width (mm)
+    double y; // half height (mm)
+};
+// Half width and height of a paper code; unknown codes (5-7, above 14) are
+// the paper of code 11.
+PaperHalf Papa_Hanbun(uint16_t m_nZumen);
+// The same negated: the offset from the paper's centre to its lower-left
+// corner, which turns a drawing coordinate into a JWW one.
+PaperHalf Papa_HanbunMinus(uint16_t m_nZumen);
+
+// 0 and below 0, 255 and above 255.
+int32_t Byte_Hani(int32_t v);
+// 32767 and above 0 (not 32767), -32768 and below -32768.
+int32_t SmallInt_Hani(int32_t v);
+// 0 and below 0, 65535 and above 65535.
+int32_t Word_Hani(int32_t v);

@@ -1,0 +1,145 @@
+// Reading JWW drawing files: the header check and the whole read.
+
+#include "exchange/jww/jww_archive.h"
+#include "exchange/jww/jw_file_io.h"
+#include "exchange/jww/jww_file.h"
+#include "exchange/jww/jww_header_table.h"
+
+#include "model/program_records.h"
+#include "platform/byte_io.h"
+#include "platform/cp932.h"
+
+#include <algorithm>
+#include <exception>
+
+using platform::ByteReader;
+
+namespace {
+
+const QByteArray JwwSignature = QByteArrayLiteral("JwwData.");
+
+bool AcceptedVersion(uint32_t v)
+{
+    return v == 230 || v >= 300;
+}
+
+JwRecordLayout LayoutOf(uint32_t version)
+{
+    return {version >= 351, version >= 420};
+}
+
+// Reads the fields a file of `version` carries; the others keep their
+// values.
+struct ReadHeaderField {
+    ByteReader& r;
+    uint32_t version;
+
+    void operator()(const jwwheader::Row& row, uint32_t& field, uint32_t) const
+    {
+        if (version >= row.since)
+            r.u32(field);
+    }
+    void operator()(const jwwheader::Row& row, double& field, double) const
+    {
+        if (version >= row.since)
+            r.f64(field);
+    }
+    void operator()(const jwwheader::Row& row, QByteArray& field, const char*) const
+    {
+        if (version >= row.since)
+            Jww_ReadCString(r, field);
+    }
+};
+
+// The signature, the version and the header into `h`, which holds the values
+// the fields keep when the file does not carry them. False when the file is
+// not a JWW file of an accepted version or ends inside the header.
+bool ReadJwwHeader(ByteReader& r, JWWHead& h)
+{
+    h.head = Jww_ReadFixedStr(r, std::min<size_t>(8, r.remaining()));
+    if (h.head != JwwSignature)
+        return false;
+    if (!r.u32(h.JW_DATA_VERSION) || !AcceptedVersion(h.JW_DATA_VERSION))
+        return false;
+    jwwheader::VisitHeader(h, ReadHeaderField{r, h.JW_DATA_VERSION});
+    if (!r.ok())
+        return false;
+    if (h.JW_DATA_VERSION < 600)
+        h.m_nPrtDispOnlyNonDraw = 10;
+    return true;
+}
+
+// What a refused file leaves in the document besides emptiness.
+void KeepSignatureAndVersion(JwwDocument& doc, const JWWHead& read)
+{
+    doc.JWWHd.head = read.head;
+    doc.JWWHd.JW_DATA_VERSION = read.JW_DATA_VERSION;
+}
+
+void Empty(JwwDocument& doc)
+{
+    ClearJwwGlobals(doc);
+    doc.JwwBlockList.Init();
+}
+
+} // namespace
+
+bool CheckJwwBytes(QByteArrayView bytes, JwwDocument& doc, RFirstSeta& seta)
+{
+    JWWHead staged = doc.JWWHd;
+    ByteReader r(bytes);
+    const bool ok = ReadJwwHeader(r, staged);
+    if (ok) {
+        seta.JwFile_Koment = platform::FromCp932(staged.m_strMemo);
+        doc.JWWHd = std::move(staged);
+    } else {
+        KeepSignatureAndVersion(doc, staged);
+    }
+    ClearJwwGlobals(doc);
+    return ok;
+}
+
+bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc)
+{
+    Empty(doc);
+    JWWHead staged = doc.JWWHd;
+    try {
+        ByteReader r(bytes);
+        if (!ReadJwwHeader(r, staged)) {
+            KeepSignatureAndVersion(doc, staged);
+            return false;
+        }
+        if (!ReadJwObjectList(r, LayoutOf(staged.JW_DATA_VERSION), JwArchiveKind::Jww,
+                              doc.records(), doc.JwwBlockList)) {
+            Empty(doc);
+            KeepSignatureAndVersion(doc, staged);
+            return false;
+        }
+    } catch (const std::exception&) {
+        // Only an allocation can throw here; the file is refused like a
+        // damaged one.
+        Empty(doc);
+        KeepSignatureAndVersion(doc, staged);
+        return false;
+    }
+    doc.JWWHd = std::move(staged);
+    FitRecords(doc.records());
+    return true;
+}
+
+bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta)
+{
+    QByteArray bytes;
+    if (!LoadJwFile(FileName, bytes))
+        return false;
+    return CheckJwwBytes(bytes, doc, seta);
+}
+
+bool jwwRead(const QString& FileName, JwwDocument& doc)
+{
+    Empty(doc);
+    QByteArray bytes;
+    if (!LoadJwFile(FileName, bytes))
+        return false;
+    return ReadJwwBytes(bytes, doc);
+}

@@ -1,0 +1,287 @@
+// Writing JWW drawing files (version 700 and above): the header, the
+// records grouped by kind, the block definitions with their members and the
+// stored pictures, built whole in memory and saved in one step.
+
+#include "exchange/jww/jww_archive.h"
+#include "exchange/jww/jw_file_io.h"
+#include "exchange/jww/jww_file.h"
+#include "exchange/jww/jww_header_table.h"
+
+#include "platform/byte_io.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+using platform::ByteWriter;
+
+namespace {
+
+constexpr uint32_t WrittenVersion = 700;
+// The record count fits a Word below this; above it the Word 0xFFFF and a
+// DWord.
+constexpr uint64_t WordCountLimit = 0x8000;
+// A block's Count is a Word, which the readers take as a DWord escape at
+// 0xFFFF.
+constexpr int32_t MaxBlockMembers = 0xFFFE;
+constexpr size_t MaxBlockDefinitions = 0xFFFF;
+constexpr uint64_t MaxDWord = std::numeric_limits<uint32_t>::max();
+
+QString Refusal(const QString& why)
+{
+    return QStringLiteral("JWWファイルを保存できません。") + why;
+}
+
+// "m_PrtPenSxf.m_astrUDColorName" entry 3 -> "JWWHd.m_PrtPenSxf[3].m_astrUDColorName".
+QString HeaderFieldName(const jwwheader::Row& row)
+{
+    QString name = QString::fromLatin1(row.name);
+    if (row.index >= 0) {
+        const qsizetype dot = name.indexOf(u'.');
+        name.insert(dot < 0 ? name.size() : dot, QStringLiteral("[%1]").arg(row.index));
+    }
+    return QStringLiteral("JWWHd.") + name;
+}
+
+// Finds the first string, or narrower field, whose value has no form in the
+// file; the names are made only for what is refused.
+class FieldCheck {
+public:
+    bool ok() const { return why_.isEmpty(); }
+    QString reason() const { return Refusal(why_); }
+
+    template <class Name>
+    void check(const QByteArray& s, Name&& name)
+    {
+        if (ok() && s.size() > JwwMaxStringBytes)
+            why_ = QStringLiteral("%1 の文字列が %2 バイトあります（%3 バイトまで）。")
+                       .arg(name())
+                       .arg(s.size())
+                       .arg(JwwMaxStringBytes);
+    }
+    // A value the file keeps in a Word.
+    template <class Name>
+    void checkWord(uint32_t v, Name&& name)
+    {
+        if (ok() && v > 0xFFFF)
+            why_ = QStringLiteral("%1 が %2 です（65535 まで）。").arg(name()).arg(v);
+    }
+    // The fields of a record; `where` names the record, called only when
+    // one of them is too long.
+    template <class Where>
+    void record(const CDataMoji& d, Where&& where)
+    {
+        check(d.m_strFontName, [&] { return where() + QStringLiteral(".m_strFontName"); });
+        check(d.m_string, [&] { return where() + QStringLiteral(".m_string"); });
+    }
+    template <class Where>
+    void record(const CDataSunpou& d, Where&& where)
+    {
+        record(d.Moji, [&] { return where() + QStringLiteral(".Moji"); });
+        checkWord(d.m_bSxfMode, [&] { return where() + QStringLiteral(".m_bSxfMode"); });
+    }
+    template <class R, class Where>
+    void record(const R&, Where&&)
+    {
+    }
+
+    // Header visitor: only the fields are looked at.
+    void operator()(const jwwheader::Row& row, const QByteArray& field, const char*)
+    {
+        check(field, [&] { return HeaderFieldName(row); });
+    }
+    template <class T, class N>
+    void operator()(const jwwheader::Row&, const T&, N)
+    {
+    }
+
+private:
+    QString why_;
+};
+
+template <class R>
+void CheckRecords(FieldCheck& c, const std::vector<R>& v, const char* array)
+{
+    for (size_t i = 0; i < v.size() && c.ok(); ++i)
+        c.record(v[i], [&] { return QStringLiteral("%1[%2]").arg(QLatin1String(array)).arg(i); });
+}
+
+// The records outside blocks, of all seven kinds.
+uint64_t RecordCount(const JwwDocument& doc)
+{
+    return uint64_t(doc.JwwSen.size()) + doc.JwwEnko.size() + doc.JwwTen.size() +
+           doc.JwwMoji.size() + doc.JwwSunpou.size() + doc.JwwSolid.size() + doc.JwwBlock.size();
+}
+
+bool CheckBlockList(const TJWWBlockList& blocks, FieldCheck& fields, QString* reason)
+{
+    const std::vector<CDataList>& defs = blocks.FBlockList();
+    if (defs.size() > MaxBlockDefinitions) {
+        if (reason)
+            *reason = Refusal(QStringLiteral("ブロック定義が %1 個あります（%2 個まで）。")
+                                  .arg(defs.size())
+                                  .arg(MaxBlockDefinitions));
+        return false;
+    }
+    uint64_t members = 0;
+    for (size_t p = 0; p < defs.size(); ++p) {
+        const CDataList& d = defs[p];
+        if (d.Count < 0 || d.Count > MaxBlockMembers) {
+            if (reason)
+                *reason = Refusal(
+                    QStringLiteral("JwwBlockList.FBlockList[%1] の Count が %2 です（0 から %3 まで）。")
+                        .arg(p)
+                        .arg(d.Count)
+                        .arg(MaxBlockMembers));
+            return false;
+        }
+        members += static_cast<uint64_t>(d.Count);
+        fields.check(d.m_strName, [&] {
+            return QStringLiteral("JwwBlockList.FBlockList[%1].m_strName").arg(p);
+        });
+    }
+    if (members > blocks.GetMemberCount()) {
+        if (reason)
+            *reason = Refusal(
+                QStringLiteral("ブロック定義の Count の合計 %1 がブロックの図形の数 %2 を超えています。")
+                    .arg(members)
+                    .arg(blocks.GetMemberCount()));
+        return false;
+    }
+    for (size_t pos = 0; pos < members && fields.ok(); ++pos)
+        blocks.VisitMember(pos, [&](const auto& d) {
+            fields.record(d, [&] { return QStringLiteral("JwwBlockList.FDataList[%1]").arg(pos); });
+        });
+    return true;
+}
+
+// Everything that has no form in the file, found before a byte is written.
+bool CheckWritable(const JwwDocument& doc, QString* reason)
+{
+    FieldCheck fields;
+    jwwheader::VisitHeader(doc.JWWHd, fields);
+    CheckRecords(fields, doc.JwwMoji, "JwwMoji");
+    CheckRecords(fields, doc.JwwSunpou, "JwwSunpou");
+    if (!doc.JwwBlock.empty() && !CheckBlockList(doc.JwwBlockList, fields, reason))
+        return false;
+    for (size_t i = 0; i < doc.JwwImage.size(); ++i) {
+        const CDataBundleImage& im = doc.JwwImage[i];
+        fields.check(im.m_aStrTempGazouName, [&] {
+            return QStringLiteral("JwwImage[%1].m_aStrTempGazouName").arg(i);
+        });
+        if (static_cast<uint64_t>(im.m_bImage.size()) > MaxDWord) {
+            if (reason)
+                *reason = Refusal(QStringLiteral("JwwImage[%1] の画像が大きすぎます。").arg(i));
+            return false;
+        }
+    }
+    if (!fields.ok()) {
+        if (reason)
+            *reason = fields.reason();
+        return false;
+    }
+    const uint64_t records = RecordCount(doc);
+    if (records > MaxDWord || doc.JwwImage.size() > MaxDWord) {
+        if (reason)
+            *reason = Refusal(QStringLiteral("図形が多すぎます。"));
+        return false;
+    }
+    return true;
+}
+
+struct WriteHeaderField {
+    ByteWriter& w;
+
+    void operator()(const jwwheader::Row&, const uint32_t& field, uint32_t) const { w.u32(field); }
+    void operator()(const jwwheader::Row&, const double& field, double) const { w.f64(field); }
+    void operator()(const jwwheader::Row&, const QByteArray& field, const char*) const
+    {
+        Jww_WriteCString(w, field);
+    }
+};
+
+template <class R>
+void WriteAll(JwObjectWriter& objects, const std::vector<R>& v)
+{
+    for (const R& d : v)
+        objects.write(d);
+}
+
+} // namespace
+
+bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason)
+{
+    if (!CheckWritable(doc, reason))
+        return false;
+    const uint32_t version = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
+
+    ByteWriter w;
+    w.bytes("JwwData.", 8);
+    w.u32(version);
+    jwwheader::VisitHeader(doc.JWWHd, WriteHeaderField{w});
+
+    const uint64_t records = RecordCount(doc);
+    if (records < WordCountLimit) {
+        w.u16(static_cast<uint16_t>(records));
+    } else {
+        w.u16(0xFFFF);
+        w.u32(static_cast<uint32_t>(records));
+    }
+    // The schema of every class is the file's version.
+    JwObjectWriter objects(w, static_cast<uint16_t>(version));
+    WriteAll(objects, doc.JwwSen);
+    WriteAll(objects, doc.JwwEnko);
+    WriteAll(objects, doc.JwwTen);
+    WriteAll(objects, doc.JwwMoji);
+    WriteAll(objects, doc.JwwSunpou);
+    WriteAll(objects, doc.JwwSolid);
+    WriteAll(objects, doc.JwwBlock);
+
+    // Definitions go only with insertions that use them. They are written in
+    // the order of the list, each with its own number, so none is lost when
+    // the numbers are not 0 to count - 1.
+    if (doc.JwwBlock.empty()) {
+        w.u16(0);
+    } else {
+        const TJWWBlockList& blocks = doc.JwwBlockList;
+        w.u16(static_cast<uint16_t>(blocks.GetBlockListCount()));
+        size_t pos = 0;
+        for (const CDataList& d : blocks.FBlockList()) {
+            objects.write(d);
+            for (int32_t k = 0; k < d.Count; ++k, ++pos)
+                blocks.VisitMember(pos, [&](const auto& m) { objects.write(m); });
+        }
+    }
+
+    w.u32(static_cast<uint32_t>(doc.JwwImage.size()));
+    for (const CDataBundleImage& im : doc.JwwImage) {
+        Jww_WriteCString(w, im.m_aStrTempGazouName);
+        // The byte count is always that of the bytes written.
+        w.u32(static_cast<uint32_t>(im.m_bImage.size()));
+        w.bytes(im.m_bImage);
+    }
+    out = w.take();
+    return true;
+}
+
+bool jwwWrite(const QString& FileName, JwwDocument& doc, QString* reason)
+{
+    QByteArray bytes;
+    try {
+        if (!BuildJwwFile(doc, bytes, reason))
+            return false;
+    } catch (const std::bad_alloc&) {
+        if (reason)
+            *reason = Refusal(QStringLiteral("メモリが足りません。"));
+        return false;
+    }
+    doc.JWWHd.JW_DATA_VERSION = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
+    QString why;
+    if (!SaveJwFile(FileName, bytes, &why)) {
+        if (reason)
+            *reason = Refusal(why);
+        return false;
+    }
+    ClearJwwGlobals(doc);
+    return true;
+}

@@ -1,0 +1,732 @@
+// The pair passes of the snap-point calculator: crossings of two lines, of
+// two circles (arcs, ellipses) and of a line with a circle.
+//
+// Each pass keeps, of the points it is offered, the first one (in its
+// visiting order: first member outer, second inner) at the smallest positive
+// distance from P0. That choice does not depend on the order the pairs are
+// computed in, as long as a tie goes to the pair that comes first; and a pair
+// whose point is provably farther than a point already found can never be
+// chosen. So the passes compute the cheap pairs first, nearest figures
+// first, and leave out every pair whose point must lie farther than the best
+// so far, or that can have no crossing at all. On a dense drawing the
+// candidates near the cursor run into hundreds and the ellipse crossings
+// cost a hundred chords each: this keeps a snap within a frame.
+//
+// The bounds rest on what the points are: a crossing of two lines lies on
+// both segments; a point of the circle formulas lies on the circle; a point
+// of the ellipse calculator lies on one of the short chords it samples of an
+// outline within a fixed angle either side of the direction of P0 from the
+// centre (5 degrees for a line, 10 or 30 for two outlines, by its own
+// contract), so inside a small box round that piece of the outline. Every
+// bound allows for the rounding of the points by a margin.
+
+#include "snap/snap_calculator.h"
+
+#include "kernel/geometry/ellipse_intersection.h"
+#include "kernel/geometry/points.h"
+#include "snap/snap_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using snap::IsCircle;
+using snap::IsLine;
+bool IsRound(const Rdata& r) { return std::fabs(r.henpei - 1) <= 0.001; }
+
+// Two outlines that miss each other by no more than the rounding of their
+// own coordinates still touch: a tangent line or a tangent circle must keep
+// its touching point. The slack grows with the largest magnitude involved.
+bool WithinTangentSlack(double gap, std::initializer_list<double> magnitudes)
+{
+    double scale = 1.0;
+    for (double m : magnitudes)
+        scale = std::max(scale, std::fabs(m));
+    return gap <= 1e-9 * scale;
+}
+
+// ---- The pair computations ----
+
+// The crossing of the segments p and q, computed on p; false when they are
+// parallel or do not meet.
+bool LineLineCrossing(const Rdata& p, const Rdata& q, Tpointdbl& X)
+{
+    const double den = (p.x2 - p.x1) * (q.y2 - q.y1) - (p.y2 - p.y1) * (q.x2 - q.x1);
+    if (std::fabs(den) <= 1e-12)
+        return false;
+    const double t = ((p.y1 - q.y1) * (q.x2 - q.x1) - (p.x1 - q.x1) * (q.y2 - q.y1)) / den;
+    const double u = ((p.y1 - q.y1) * (p.x2 - p.x1) - (p.x1 - q.x1) * (p.y2 - p.y1)) / den;
+    if (!(t >= 0 && t <= 1 && u >= 0 && u <= 1))
+        return false;
+    X = {p.x1 + t * (p.x2 - p.x1), p.y1 + t * (p.y2 - p.y1)};
+    return true;
+}
+
+// The two crossings of two circles (flattening within 0.001 of 1, taken as
+// circles of radius r). False when they do not meet or share a centre.
+bool CircleCircleCrossings(const Rdata& c1, const Rdata& c2, Tpointdbl& P1, Tpointdbl& P2)
+{
+    const double cx1 = c1.ex1, cy1 = c1.ey1, r1 = c1.r;
+    const double cx2 = c2.ex1, cy2 = c2.ey1, r2 = c2.r;
+    const double d = PointDistance(cx1, cy1, cx2, cy2);
+    // Circles round one centre share no single point: either none or the
+    // whole outline.
+    if (d == 0)
+        return false;
+    double bx, by, th, m, q, rb;
+    if (cx2 - cx1 > 0) {
+        bx = cx1;
+        by = cy1;
+        th = std::atan((cy2 - cy1) / (cx2 - cx1));
+        m = d / 2 + (r1 * r1 - r2 * r2) / (2 * d);
+        q = r1 * r1 - m * m;
+        rb = r1;
+    } else {
+        bx = cx2;
+        by = cy2;
+        th = (cx2 - cx1 < 0) ? std::atan((cy1 - cy2) / (cx1 - cx2))
+                             : std::atan((cy1 - cy2) / 1e-7);
+        m = d / 2 + (r2 * r2 - r1 * r1) / (2 * d);
+        q = r2 * r2 - m * m;
+        rb = r2;
+    }
+    double h = 0;
+    if (q >= 0) {
+        h = std::sqrt(q);
+    } else {
+        // Circles that do not meet have no crossing; only a miss within the
+        // rounding counts as touching.
+        const double gap = std::max(d - (std::fabs(r1) + std::fabs(r2)), std::fabs(r1 - r2) - d);
+        if (!WithinTangentSlack(gap, {cx1, cy1, cx2, cy2, r1, r2, rb}))
+            return false;
+    }
+    const double cs = std::cos(th), sn = std::sin(th);
+    P1 = {bx + (m * cs - h * sn), by + (m * sn + h * cs)};
+    P2 = {bx + (m * cs + h * sn), by + (m * sn - h * cs)};
+    return true;
+}
+
+// One line of a pass, worked out once.
+struct LineInfo {
+    const Rdata* r;
+    int32_t pos;    // its place among the pass's lines
+    double L;       // length
+    double ux, uy;  // unit direction
+    double lineLB;  // no point on its infinite line is nearer P0
+    double segLB;   // no point near the segment is nearer P0
+};
+
+// The point of a line-circle pair (circle formula): the one of the two
+// points of the infinite line on the full circle nearer P0. False when the
+// line misses the circle.
+bool LineCirclePoint(const LineInfo& s, const Rdata& c, double xx, double yy, Tpointdbl& P)
+{
+    const Rdata& l = *s.r;
+    const double N = ((c.ex1 - l.x1) * (l.y2 - l.y1) - (c.ey1 - l.y1) * (l.x2 - l.x1)) / s.L;
+    const double fx = c.ex1 - N * s.uy, fy = c.ey1 + N * s.ux;
+    // A line farther from the centre than the radius, on either side, misses
+    // the circle.
+    const double q = c.r * c.r - N * N;
+    double h = 0;
+    if (q >= 0)
+        h = std::sqrt(q);
+    else if (!WithinTangentSlack(std::fabs(N) - std::fabs(c.r),
+                                 {c.ex1, c.ey1, c.r, l.x1, l.y1, l.x2, l.y2}))
+        return false;
+    const Tpointdbl P1{fx + h * s.ux, fy + h * s.uy};
+    const Tpointdbl P2{fx - h * s.ux, fy - h * s.uy};
+    P = (PointDistance(P2.x, P2.y, xx, yy) <= PointDistance(P1.x, P1.y, xx, yy)) ? P2 : P1;
+    return true;
+}
+
+// ---- The choice of a pass, whatever the order the pairs come in ----
+
+struct PairBest {
+    double bound;
+    bool took = false;
+    double d = 0;
+    int64_t idx = 0;
+    Tpointdbl p{0, 0};
+
+    void offer(int64_t at, Tpointdbl P, double dist)
+    {
+        if (!(dist > 0 && dist < bound))
+            return;
+        if (!took || dist < d || (dist == d && at < idx)) {
+            took = true;
+            d = dist;
+            idx = at;
+            p = P;
+        }
+    }
+    // No point farther than this can be chosen any more.
+    double reach() const { return took ? d : bound; }
+};
+
+// ---- The piece of an outline the ellipse calculator samples ----
+
+// What the ellipse calculator promises of its sampling: the outline is cut
+// into chords between points at world directions (from the centre) within a
+// window either side of the direction of P0: 5 degrees for a line (chord
+// count unstated), 10 degrees in 110 chords for two outlines, 30 degrees in
+// 40 chords from zoom 10000 on. Nearly unit circles are sampled by the
+// parametric angle turned by the tilt, a few hundredths of a degree off;
+// the widening covers that and the rounding of directions.
+constexpr double EllipseLineHalfWindow = 5;
+constexpr double EllipsePairHalfWindow = 10;
+constexpr double EllipsePairChords = 110;
+constexpr double EllipsePairHalfWindowFar = 30; // from zoom 10000 on
+constexpr double EllipsePairChordsFar = 40;
+constexpr double WindowWidening = 0.1;
+constexpr int PatchSectors = 8;
+
+// The point sampled at a world direction from the centre lies at the
+// ellipse's polar radius there; the radius over a range of directions lies
+// between its values at the ends and on the axes inside.
+struct PolarRadius {
+    double rx, ry, k;
+    bool unit; // sampled parametrically: any radius between the two
+
+    double at(double dirDeg) const
+    {
+        const double ps = (dirDeg - k) * kDegToRad;
+        const double a = ry * std::cos(ps), b = rx * std::sin(ps);
+        return rx * ry / std::sqrt(a * a + b * b);
+    }
+    void range(double d0, double d1, double& lo, double& hi) const
+    {
+        if (unit) {
+            lo = std::min(rx, ry);
+            hi = std::max(rx, ry);
+            return;
+        }
+        lo = hi = at(d0);
+        const double e = at(d1);
+        lo = std::min(lo, e);
+        hi = std::max(hi, e);
+        for (double m = std::ceil((d0 - k) / 90); m * 90 <= d1 - k; m += 1) {
+            const double axis = (std::fmod(std::fabs(m), 2.0) == 0) ? rx : ry;
+            lo = std::min(lo, axis);
+            hi = std::max(hi, axis);
+        }
+    }
+};
+
+// The distance from a point at polar (D, alpha) to the annular sector of
+// directions [a0, a1] and radii [rin, rout] (degrees relative to one mid
+// direction, the sector narrower than a half turn).
+double DistanceToAnnularSector(double D, double alpha, double a0, double a1, double rin,
+                               double rout)
+{
+    if (alpha >= a0 && alpha <= a1)
+        return std::max({0.0, rin - D, D - rout});
+    double best = INFINITY;
+    for (double edge : {a0, a1}) {
+        double beta = std::fabs(alpha - edge);
+        if (beta > 180)
+            beta = 360 - beta;
+        const double cb = std::cos(beta * kDegToRad);
+        const double p = D * cb;
+        double d;
+        if (p < rin)
+            d = std::sqrt(std::max(0.0, D * D + rin * rin - 2 * D * rin * cb));
+        else if (p > rout)
+            d = std::sqrt(std::max(0.0, D * D + rout * rout - 2 * D * rout * cb));
+        else
+            d = D * std::sin(beta * kDegToRad);
+        best = std::min(best, d);
+    }
+    return best;
+}
+
+struct Patch {
+    bool valid = false;
+    double cx = 0, cy = 0;
+    double dir = 0;                      // mid direction of the window, degrees
+    double cu = 1, su = 0;
+    double uMin = 0, uMax = 0, vMax = 0; // the window's box in its frame
+    double lb = 0;        // no sampled chord comes nearer P0
+    double chord = 0;     // the longest chord it can have
+    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0; // the box's axis-parallel box
+    double h = 0, step = 0, margin = 0, D = 0, alpha = 0;
+    PolarRadius polar{};
+    bool refined = false;
+
+    // A first, coarse bound from the window's box.
+    void make(const Rdata& c, double mx, double my, double halfDeg, double stepDeg)
+    {
+        valid = refined = false;
+        lb = chord = 0;
+        const double rx = c.r, ry = c.r * c.henpei, k = c.katamuki;
+        if (!(rx > 0 && ry > 0) || !std::isfinite(rx) || !std::isfinite(ry) ||
+            !std::isfinite(k) || std::fabs(k) > 1e6 || !std::isfinite(c.ex1) ||
+            !std::isfinite(c.ey1))
+            return;
+        cx = c.ex1;
+        cy = c.ey1;
+        const double theta = VectorAngleDeg(cx, cy, mx, my);
+        const bool unit = std::fabs(rx - 1) < 0.001 && std::fabs(ry - 1) < 0.001;
+        polar = {rx, ry, k, unit};
+        dir = unit ? theta + k : theta;
+        h = halfDeg + WindowWidening;
+        step = std::min(stepDeg + 0.01, 2 * h);
+
+        double rhoMin, rhoMax;
+        polar.range(dir - h, dir + h, rhoMin, rhoMax);
+        const double scale = std::max({1.0, std::fabs(cx), std::fabs(cy), rhoMax});
+        margin = 1e-9 * scale;
+        chord = 2 * rhoMax * std::sin(step / 2 * kDegToRad) * (rhoMax / rhoMin) + margin;
+        const double hr = h * kDegToRad;
+        uMin = rhoMin * std::cos(hr) - margin;
+        uMax = rhoMax + margin;
+        vMax = rhoMax * std::sin(hr) + margin;
+        cu = std::cos(dir * kDegToRad);
+        su = std::sin(dir * kDegToRad);
+
+        const double mu = (mx - cx) * cu + (my - cy) * su;
+        const double mv = -(mx - cx) * su + (my - cy) * cu;
+        const double du = std::max({uMin - mu, 0.0, mu - uMax});
+        const double dv = std::max({-vMax - mv, 0.0, mv - vMax});
+        lb = std::sqrt(du * du + dv * dv);
+        D = PointDistance(cx, cy, mx, my);
+        alpha = theta - dir;
+        while (alpha > 180)
+            alpha -= 360;
+        while (alpha <= -180)
+            alpha += 360;
+
+        bx1 = by1 = INFINITY;
+        bx2 = by2 = -INFINITY;
+        for (double u : {uMin, uMax})
+            for (double v : {-vMax, vMax}) {
+                const double x = cx + u * cu - v * su, y = cy + u * su + v * cu;
+                bx1 = std::min(bx1, x);
+                bx2 = std::max(bx2, x);
+                by1 = std::min(by1, y);
+                by2 = std::max(by2, y);
+            }
+        valid = std::isfinite(lb) && std::isfinite(bx1) && std::isfinite(bx2) &&
+                std::isfinite(by1) && std::isfinite(by2) && std::isfinite(uMin) &&
+                std::isfinite(chord) && std::isfinite(alpha) && std::isfinite(D);
+        if (!valid)
+            lb = chord = 0;
+    }
+
+    // The bound made finer: the window cut into sectors, each with the
+    // radii its chords can reach (a chord spans at most one step, and dips
+    // inside the outline by at most the cosine of half a step).
+    void refine()
+    {
+        if (!valid || refined)
+            return;
+        refined = true;
+        const int sectors = (polar.unit || polar.rx == polar.ry) ? 1 : PatchSectors;
+        const double width = 2 * h / sectors;
+        const double dip = std::cos(step / 2 * kDegToRad);
+        double best = INFINITY;
+        for (int s = 0; s < sectors; ++s) {
+            const double a0 = -h + s * width, a1 = a0 + width;
+            double lo, hi;
+            polar.range(dir + a0 - step, dir + a1 + step, lo, hi);
+            const double rin = std::max(0.0, lo * dip - margin);
+            const double rout = hi + margin;
+            best = std::min(best, DistanceToAnnularSector(D, alpha, a0, a1, rin, rout));
+        }
+        best -= margin;
+        if (std::isfinite(best))
+            lb = std::max(lb, best);
+    }
+
+    // Whether the box can meet the axis-parallel rectangle.
+    bool meetsRect(double x1, double y1, double x2, double y2) const
+    {
+        if (!valid)
+            return true;
+        return !(bx2 < std::min(x1, x2) || bx1 > std::max(x1, x2) || by2 < std::min(y1, y2) ||
+                 by1 > std::max(y1, y2));
+    }
+
+    // Whether the segment can pass within `slack` of the box (clipped in the
+    // window's frame).
+    bool meetsSegment(const Rdata& s, double slack) const
+    {
+        if (!valid || !(slack >= 0) || !std::isfinite(slack))
+            return true;
+        const double uLo = uMin - slack, uHi = uMax + slack, vHi = vMax + slack;
+        const double u1 = (s.x1 - cx) * cu + (s.y1 - cy) * su;
+        const double v1 = -(s.x1 - cx) * su + (s.y1 - cy) * cu;
+        const double u2 = (s.x2 - cx) * cu + (s.y2 - cy) * su;
+        const double v2 = -(s.x2 - cx) * su + (s.y2 - cy) * cu;
+        double t0 = 0, t1 = 1;
+        auto clip = [&](double p, double q) {
+            // p t <= q
+            if (p == 0)
+                return q >= 0;
+            const double t = q / p;
+            if (p < 0) {
+                if (t > t1)
+                    return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0)
+                    return false;
+                t1 = std::min(t1, t);
+            }
+            return true;
+        };
+        const double du = u2 - u1, dv = v2 - v1;
+        const bool meets = clip(-du, u1 - uLo) && clip(du, uHi - u1) && clip(-dv, v1 + vHi) &&
+                           clip(dv, vHi - v1);
+        // Anything not a number decides nothing.
+        return meets || !std::isfinite(u1 + v1 + u2 + v2);
+    }
+};
+
+// How far a crossing computed on the chords of one outline can lie from
+// the chords of the other: the rounding of the crossing parameter, which the
+// calculator's parallel test (cross product at most 1e-12) keeps bounded by
+// the chords' lengths and the coordinates' magnitude; a hundredfold safety.
+double ChordCrossingSlack(double chord, double scale)
+{
+    const double eps = 2.220446049250313e-16;
+    const double ulp = scale * eps;
+    return 100 * (eps * chord * chord * chord + ulp * chord * chord) / 1e-12 + 1e-9 * scale;
+}
+
+// Distance from (px, py) to the segment and to its infinite line.
+void SegmentDistances(const Rdata& s, double px, double py, double& seg, double& line)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double len2 = dx * dx + dy * dy;
+    if (!(len2 > 0)) {
+        seg = line = PointDistance(s.x1, s.y1, px, py);
+        return;
+    }
+    const double t = ((px - s.x1) * dx + (py - s.y1) * dy) / len2;
+    line = PointDistance(s.x1 + t * dx, s.y1 + t * dy, px, py);
+    const double tc = std::clamp(t, 0.0, 1.0);
+    seg = PointDistance(s.x1 + tc * dx, s.y1 + tc * dy, px, py);
+    if (!std::isfinite(seg) || !std::isfinite(line))
+        seg = line = 0;
+}
+
+// The largest magnitude among P0 and the candidates' coordinates: the scale
+// of their rounding.
+double CoordinateScale(const std::vector<Rdata>& recs, double xx, double yy)
+{
+    double s = std::max({1.0, std::fabs(xx), std::fabs(yy)});
+    for (const Rdata& r : recs) {
+        if (IsLine(r))
+            s = std::max({s, std::fabs(r.x1), std::fabs(r.y1), std::fabs(r.x2), std::fabs(r.y2)});
+        else if (IsCircle(r))
+            s = std::max({s, std::fabs(r.ex1) + std::fabs(r.r), std::fabs(r.ey1) + std::fabs(r.r)});
+    }
+    return std::isfinite(s) ? s : INFINITY;
+}
+
+template <class Key>
+std::vector<int32_t> SortedBy(size_t n, Key key)
+{
+    std::vector<int32_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return key(a) < key(b); });
+    return order;
+}
+
+// Lower bounds that are not numbers prune nothing.
+double Bound(double lb) { return std::isnan(lb) ? 0 : lb; }
+
+} // namespace
+
+void THitzakei::SenSenKoten_calc()
+{
+    std::vector<const Rdata*> lines;
+    for (const Rdata& r : ZaSakugaData)
+        if (IsLine(r))
+            lines.push_back(&r);
+    const int64_t n = static_cast<int64_t>(lines.size());
+    PairBest b{1e7};
+    auto visit = [&](int64_t i, int64_t j) {
+        Tpointdbl X;
+        if (LineLineCrossing(*lines[static_cast<size_t>(i)], *lines[static_cast<size_t>(j)], X) &&
+            InSquare(X.x, X.y))
+            b.offer(i * n + j, X, Dist(X.x, X.y));
+    };
+
+    if (ExhaustivePairs) {
+        for (int64_t i = 0; i < n; ++i)
+            for (int64_t j = i + 1; j < n; ++j)
+                visit(i, j);
+    } else {
+        // A crossing lies on both segments. It is computed on the first;
+        // the second gets a margin for the rounding of nearly parallel pairs.
+        const double scale = CoordinateScale(ZaSakugaData, xx, yy);
+        double longest = 0;
+        std::vector<double> lb(static_cast<size_t>(n));
+        for (int64_t i = 0; i < n; ++i) {
+            const Rdata& l = *lines[static_cast<size_t>(i)];
+            double seg, line;
+            SegmentDistances(l, xx, yy, seg, line);
+            lb[static_cast<size_t>(i)] = seg;
+            longest = std::max(longest, PointDistance(l.x1, l.y1, l.x2, l.y2));
+        }
+        const double tol = 1e-6 * longest + 1e-9 * scale;
+        for (double& v : lb)
+            v = Bound(v - tol);
+        const std::vector<int32_t> order =
+            SortedBy(static_cast<size_t>(n), [&](int32_t k) { return lb[static_cast<size_t>(k)]; });
+        for (size_t a = 0; a < order.size(); ++a) {
+            if (lb[static_cast<size_t>(order[a])] > b.reach())
+                break;
+            for (size_t c = a + 1; c < order.size(); ++c) {
+                if (lb[static_cast<size_t>(order[c])] > b.reach())
+                    break;
+                visit(std::min(order[a], order[c]), std::max(order[a], order[c]));
+            }
+        }
+    }
+    if (b.took)
+        AppendPoint(b.p);
+}
+
+void THitzakei::EnEnKoten_calc()
+{
+    std::vector<const Rdata*> circles;
+    for (const Rdata& r : ZaSakugaData)
+        if (IsCircle(r))
+            circles.push_back(&r);
+    const int64_t n = static_cast<int64_t>(circles.size());
+    PairBest b{1e8};
+    const bool nearZoom = _bai < 10000;
+    const double half = nearZoom ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
+    const double chords = nearZoom ? EllipsePairChords : EllipsePairChordsFar;
+
+    auto identical = [](const Rdata& c1, const Rdata& c2) {
+        return c1.r == c2.r && c1.ex1 == c2.ex1 && c1.ey1 == c2.ey1 &&
+               c1.kaisikaku == c2.kaisikaku && c1.syurokaku == c2.syurokaku;
+    };
+    auto offerBoth = [&](int64_t i, int64_t j, Tpointdbl P1, Tpointdbl P2) {
+        const int64_t at = (i * n + j) * 2;
+        if (InSquare(P1.x, P1.y))
+            b.offer(at, P1, Dist(P1.x, P1.y));
+        if (InSquare(P2.x, P2.y))
+            b.offer(at + 1, P2, Dist(P2.x, P2.y));
+    };
+    auto visitRound = [&](int64_t i, int64_t j) {
+        const Rdata& c1 = *circles[static_cast<size_t>(i)];
+        const Rdata& c2 = *circles[static_cast<size_t>(j)];
+        Tpointdbl P1, P2;
+        if (!identical(c1, c2) && CircleCircleCrossings(c1, c2, P1, P2))
+            offerBoth(i, j, P1, P2);
+    };
+    auto visitEllipse = [&](int64_t i, int64_t j) {
+        const Rdata& c1 = *circles[static_cast<size_t>(i)];
+        const Rdata& c2 = *circles[static_cast<size_t>(j)];
+        if (identical(c1, c2))
+            return;
+        TDaenKoten dk;
+        dk.DaenDaenKeisan(c1.r, c1.ex1, c1.ey1, c1.kaisikaku, c1.syurokaku, c1.katamuki,
+                          c1.henpei, c2.r, c2.ex1, c2.ey1, c2.kaisikaku, c2.syurokaku,
+                          c2.katamuki, c2.henpei, xx, yy, _bai);
+        if (dk.FKotenHan)
+            offerBoth(i, j, {dk.Fkoten_x, dk.Fkoten_y}, {dk.Fkoten_x, dk.Fkoten_y});
+    };
+    auto round = [&](int64_t i) { return IsRound(*circles[static_cast<size_t>(i)]); };
+
+    if (ExhaustivePairs) {
+        for (int64_t i = 0; i < n; ++i)
+            for (int64_t j = 0; j < n; ++j)
+                if (j != i)
+                    (round(i) && round(j)) ? visitRound(i, j) : visitEllipse(i, j);
+    } else {
+        const double scale = CoordinateScale(ZaSakugaData, xx, yy);
+        // A point of the circle formula lies on both circles; one of the
+        // ellipse calculator on the sampled pieces of both outlines.
+        std::vector<double> ring(static_cast<size_t>(n));
+        std::vector<Patch> patch(static_cast<size_t>(n));
+        for (int64_t i = 0; i < n; ++i) {
+            const Rdata& c = *circles[static_cast<size_t>(i)];
+            const double tol = 1e-6 * (std::fabs(c.r) + 1) + 1e-9 * scale;
+            ring[static_cast<size_t>(i)] =
+                Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
+            patch[static_cast<size_t>(i)].make(c, xx, yy, half, 2 * half / chords);
+        }
+        auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
+        auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };
+
+        // Circle pairs first: cheap, and their points bound the rest.
+        std::vector<int32_t> rounds;
+        for (int32_t k : SortedBy(static_cast<size_t>(n), ringLB))
+            if (round(k))
+                rounds.push_back(k);
+        for (int32_t i : rounds) {
+            if (ringLB(i) > b.reach())
+                break;
+            for (int32_t j : rounds) {
+                if (ringLB(j) > b.reach())
+                    break;
+                if (j != i)
+                    visitRound(i, j);
+            }
+        }
+
+        // Pairs with an ellipse. The crossing is computed on the first
+        // outline's chords, so it lies in its piece; it lies on the second
+        // outline's piece up to the rounding slack.
+        double longest = 0;
+        for (const Patch& p : patch)
+            longest = std::max(longest, p.chord);
+        const double slack = ChordCrossingSlack(longest, scale);
+        for (Patch& p : patch)
+            if (p.lb - slack <= b.reach())
+                p.refine();
+        const std::vector<int32_t> byPatch = SortedBy(static_cast<size_t>(n), patchLB);
+        for (int32_t i : byPatch) {
+            if (patchLB(i) > b.reach())
+                break;
+            // Unless the first outline's piece reaches into the square, the
+            // point is never taken.
+            if (!patch[static_cast<size_t>(i)].meetsRect(xx - a, yy - a, xx + a, yy + a))
+                continue;
+            for (int32_t j : byPatch) {
+                if (patchLB(j) - slack > b.reach())
+                    break;
+                if (j == i || (round(i) && round(j)))
+                    continue;
+                visitEllipse(i, j);
+            }
+        }
+    }
+    if (b.took)
+        AppendPoint(b.p);
+}
+
+void THitzakei::SenEnKoten_calc()
+{
+    entan_han = false;
+    std::vector<LineInfo> lines;
+    for (const Rdata& r : ZaSakugaData) {
+        if (!IsLine(r))
+            continue;
+        const double L = PointDistance(r.x1, r.y1, r.x2, r.y2);
+        // A line of zero length gives nothing.
+        if (L == 0)
+            continue;
+        LineInfo li{&r, static_cast<int32_t>(lines.size()), L, (r.x2 - r.x1) / L,
+                    (r.y2 - r.y1) / L, 0, 0};
+        lines.push_back(li);
+    }
+    std::vector<const Rdata*> circles;
+    for (const Rdata& r : ZaSakugaData)
+        if (IsCircle(r))
+            circles.push_back(&r);
+    const int64_t nc = static_cast<int64_t>(circles.size());
+    PairBest b{1e6};
+
+    auto visit = [&](const LineInfo& s, int64_t j) {
+        const Rdata& c = *circles[static_cast<size_t>(j)];
+        Tpointdbl P;
+        if (IsRound(c)) {
+            if (std::fabs(s.L) <= 1e-12 || !LineCirclePoint(s, c, xx, yy, P))
+                return;
+        } else {
+            const Rdata& l = *s.r;
+            TDaenKoten dk;
+            dk.DaenSenKeisan(l.x1, l.y1, l.x2, l.y2, c.r, c.ex1, c.ey1, c.kaisikaku, c.syurokaku,
+                             c.katamuki, c.henpei, xx, yy, 10);
+            if (!dk.FKotenHan)
+                return;
+            P = {dk.Fkoten_x, dk.Fkoten_y};
+        }
+        b.offer(s.pos * nc + j, P, Dist(P.x, P.y));
+    };
+
+    if (ExhaustivePairs) {
+        for (const LineInfo& s : lines)
+            for (int64_t j = 0; j < nc; ++j)
+                visit(s, j);
+    } else {
+        const double scale = CoordinateScale(ZaSakugaData, xx, yy);
+        for (LineInfo& s : lines) {
+            double seg, line;
+            SegmentDistances(*s.r, xx, yy, seg, line);
+            s.lineLB = Bound(line - 1e-9 * scale);
+            s.segLB = seg;
+        }
+        std::vector<double> ring(static_cast<size_t>(nc));
+        std::vector<Patch> patch(static_cast<size_t>(nc));
+        for (int64_t j = 0; j < nc; ++j) {
+            const Rdata& c = *circles[static_cast<size_t>(j)];
+            const double tol = 1e-6 * (std::fabs(c.r) + 1) + 1e-9 * scale;
+            ring[static_cast<size_t>(j)] =
+                Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
+            Patch& p = patch[static_cast<size_t>(j)];
+            p.make(c, xx, yy, EllipseLineHalfWindow, 2 * EllipseLineHalfWindow);
+        }
+        auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
+        auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };
+        std::vector<int32_t> rounds;
+        for (int32_t k : SortedBy(static_cast<size_t>(nc), ringLB))
+            if (IsRound(*circles[static_cast<size_t>(k)]))
+                rounds.push_back(k);
+
+        // The circle formula's point lies on the infinite line and on the
+        // circle.
+        const std::vector<int32_t> byLine =
+            SortedBy(lines.size(), [&](int32_t k) { return lines[static_cast<size_t>(k)].lineLB; });
+        for (int32_t i : byLine) {
+            const LineInfo& s = lines[static_cast<size_t>(i)];
+            if (s.lineLB > b.reach())
+                break;
+            for (int32_t j : rounds) {
+                if (ringLB(j) > b.reach())
+                    break;
+                visit(s, j);
+            }
+        }
+
+        // The ellipse calculator's point lies on a chord of the outline and
+        // (up to the rounding of chords nearly parallel to the segment,
+        // which a hundredth of either length covers many times over) on the
+        // segment.
+        std::vector<int32_t> flats;
+        for (int64_t j = 0; j < nc; ++j) {
+            Patch& p = patch[static_cast<size_t>(j)];
+            if (!IsRound(*circles[static_cast<size_t>(j)]) && p.lb <= b.reach()) {
+                p.refine();
+                flats.push_back(static_cast<int32_t>(j));
+            }
+        }
+        std::stable_sort(flats.begin(), flats.end(),
+                         [&](int32_t x, int32_t y) { return patchLB(x) < patchLB(y); });
+        for (LineInfo& s : lines) {
+            const double margin = 0.01 * s.L + 1e-9 * scale;
+            s.segLB = Bound(s.segLB - margin);
+        }
+        const std::vector<int32_t> bySeg =
+            SortedBy(lines.size(), [&](int32_t k) { return lines[static_cast<size_t>(k)].segLB; });
+        for (int32_t i : bySeg) {
+            const LineInfo& s = lines[static_cast<size_t>(i)];
+            if (s.segLB > b.reach())
+                break;
+            for (int32_t j : flats) {
+                if (patchLB(j) > b.reach())
+                    break;
+                const Patch& p = patch[static_cast<size_t>(j)];
+                if (!p.meetsSegment(*s.r, 0.01 * (p.uMax + s.L)))
+                    continue;
+                visit(s, j);
+            }
+        }
+    }
+    if (b.took) {
+        AppendPoint(b.p);
+        entan_han = true;
+    }
+}

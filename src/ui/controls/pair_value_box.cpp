@@ -1,0 +1,144 @@
+#include "ui/controls/pair_value_box.h"
+
+#include "kernel/format.h"
+#include "kernel/parse.h"
+#include "kernel/strings.h"
+#include "kernel/token_strings.h"
+
+#include <cmath>
+
+TComboBCalc::TComboBCalc(QWidget* parent) : ui::CalcComboBase(parent) {}
+
+kernel::BoxCalcResult TComboBCalc::Calc_Siki(const QString& text)
+{
+    buf = text;
+    const kernel::BoxCalcResult r = kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::PlusIgnored);
+    posi = r.posi;
+    return r;
+}
+
+void TComboBCalc::Atai_Set() { CommitHistory(Text()); }
+
+void TComboBCalc::Atai_Bunkatu()
+{
+    QString s = Text();
+    if (s.isEmpty())
+        s = Fzerokyohi ? QStringLiteral("1,1") : QStringLiteral("0,0");
+    s.replace(QStringLiteral(".."), QStringLiteral(","));
+    QString first;
+    QString second;
+    TakeToken(s, QStringLiteral(","), first);
+    TakeToken(s, QStringLiteral(","), second);
+    if (second.isEmpty())
+        second = first;
+    if (Fzerokyohi) {
+        if (Trim(first) == u"0")
+            first = QStringLiteral("1");
+        if (Trim(second) == u"0")
+            second = QStringLiteral("1");
+    }
+    SAnser_B = first;
+    SAnser_H = second;
+}
+
+bool TComboBCalc::EnterPair()
+{
+    Atai_Bunkatu();
+    const kernel::BoxCalcResult b = Calc_Siki(SAnser_B);
+    if (!b.ok())
+        return ShowCalcError(b);
+    const kernel::BoxCalcResult h = Calc_Siki(SAnser_H);
+    if (!h.ok())
+        return ShowCalcError(h);
+    double vb = b.value;
+    double vh = h.value;
+    if (FWenter) {
+        vb = EnterRescale(vb, EnterKai);
+        vh = EnterRescale(vh, EnterKai);
+        ++EnterKai;
+    }
+    kekadatab = vb;
+    kekadatah = vh;
+    ShowSelected(Format("%g,%g", kekadatab, kekadatah));
+    Atai_Set();
+    Anser_B = kekadatab;
+    Anser_H = kekadatah;
+    return true;
+}
+
+bool TComboBCalc::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (ui::IsEnterKey(key)) {
+        if (!EnterPair())
+            return false;
+    } else {
+        EnterKai = 0;
+    }
+    return CalcComboBase::KeyDown(key, shift);
+}
+
+bool TComboBCalc::KeyPress(QChar& key)
+{
+    FilterKey(key, u"()*+,-./");
+    return CalcComboBase::KeyPress(key);
+}
+
+bool TComboBCalc::ArrowPair(int key)
+{
+    Atai_Bunkatu();
+    const kernel::BoxCalcResult r = Calc_Siki(SAnser_B);
+    if (!r.ok())
+        return ShowCalcError(r);
+    const double v = std::fabs(r.value);
+    const double z = Fzerokyohi ? 1 : 0;
+    double b = 0;
+    double h = 0;
+    switch (key) {
+    case Qt::Key_Right: b = v; h = z; break;
+    case Qt::Key_Left: b = -v; h = z; break;
+    case Qt::Key_Up: b = z; h = v; break;
+    default: b = z; h = -v; break;
+    }
+    ShowSelected(Format("%g,%g", b, h));
+    Anser_B = b;
+    Anser_H = h;
+    if (Fzerokyohi)
+        Click();
+    Atai_Set();
+    return true;
+}
+
+bool TComboBCalc::KeyUp(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (!ArrowPair(key))
+            return false;
+    }
+    return CalcComboBase::KeyUp(key, shift);
+}
+
+bool TComboBCalc::DoEnter()
+{
+    CalcComboBase::DoEnter();
+    edit()->setMaxLength(kMaxTextLength);
+    return Click();
+}
+
+bool TComboBCalc::Click()
+{
+    Atai_Bunkatu();
+    kekadatab = StrToFloatDef(SAnser_B, 0);
+    kekadatah = StrToFloatDef(SAnser_H, 0);
+    ShowSelected(Format("%g,%g", kekadatab, kekadatah));
+    Anser_B = kekadatab;
+    Anser_H = kekadatah;
+    return CalcComboBase::Click();
+}
+
+bool TComboBCalc::Select()
+{
+    MovePickedToTop(currentIndex());
+    Anser_B = kekadatab;
+    Anser_H = kekadatah;
+    return CalcComboBase::Select();
+}

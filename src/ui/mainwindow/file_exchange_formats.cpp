@@ -1,0 +1,133 @@
+#include "ui/mainwindow/file_exchange_formats.h"
+
+#include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc/jwc_data.h"
+#include "model/main_settings_records.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/main_window.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+TjwData& JwcObject(TFRycad1& w)
+{
+    if (!w.jwData1)
+        w.jwData1 = std::make_shared<TjwData>();
+    return *w.jwData1;
+}
+
+// The same name with another extension.
+QString WithExtension(const QString& fileName, const QString& ext)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return fileName.left(fileName.size() - name.size()) + base + ext;
+}
+
+} // namespace
+
+ExchangeDrawing::ExchangeDrawing() = default;
+ExchangeDrawing::~ExchangeDrawing() = default;
+
+bool ExchangeDrawing::read(TFRycad1& w, const QString& fileName)
+{
+    TcadBox& cad = *w.cadBox1;
+    if (LowerFileExtension(fileName) == QLatin1String(".jwc")) {
+        jwc_ = true;
+        return JwcObject(w).jwcopen(fileName);
+    }
+    dxf_ = std::make_unique<dxf::TDXFin1>(cad.FMyMoziRetu);
+    return dxf_->Load(fileName, cad.FPapa_No);
+}
+
+void ExchangeDrawing::apply(TFRycad1& w)
+{
+    TcadBox& cad = *w.cadBox1;
+    cad.Color = w.sd.syo_gcolor;
+    if (jwc_) {
+        TjwData& jw = JwcObject(w);
+        jw.Sen_SenAdd(*cad.MyDraw1, cad.Fjpgtobmp);
+        jw.Str_setei(cad, *w.Leiya1);
+        w.Leiya1->LG_checkd = true;
+        jw.Clear();
+        cad.Color = 0;
+        cad.FGridType = true;
+        cad.SunPo.Grd_x = jw.RyGrid_x;
+        cad.SunPo.Grd_y = jw.RyGrid_y;
+        cad.SunPo.Grd_kx = jw.RyGrid_kx;
+        cad.SunPo.Grd_ky = jw.RyGrid_ky;
+        cad.SunPo.Grd_Kakudo = 0;
+        cad.FGridview = 0;
+        return;
+    }
+    ResetLayerStates(cad, *w.Leiya1);
+    // The canvas takes the styles the texts claimed.
+    dxf_->Apply(cad);
+    w.Speed_GL_hyozi();
+}
+
+bool ExchangeFileReads(TFRycad1& w, const QString& fileName)
+{
+    const platform::MessageHandlerToken quiet = platform::InstallMessageHandler(
+        [](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });
+    ExchangeDrawing probe;
+    return probe.read(w, fileName);
+}
+
+bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure)
+{
+    TcadBox& cad = *w.cadBox1;
+    if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
+        const QString copy = WithExtension(fileName, QStringLiteral(".j$$"));
+        QByteArray bytes;
+        QString why;
+        if (!platform::TextFile::Load(fileName, bytes, &why, std::numeric_limits<int64_t>::max()) ||
+            !platform::TextFile::SaveBytes(copy, bytes, &why)) {
+            failure = QStringLiteral("前の図面を %1 に残せませんでした。").arg(copy);
+            if (!why.isEmpty())
+                failure += u'\n' + why;
+            return false;
+        }
+    }
+    TjwData& jw = JwcObject(w);
+    const bool dotted = cad.FGridType;
+    jw.RyGrid_x = dotted ? cad.SunPo.Grd_x : cad.SunPo.Grd_x / 100;
+    jw.RyGrid_y = dotted ? cad.SunPo.Grd_y : cad.SunPo.Grd_y / 100;
+    jw.RyGrid_kx = cad.SunPo.Grd_kx;
+    jw.RyGrid_ky = cad.SunPo.Grd_ky;
+    if (!jw.jwcsave(fileName, *cad.MyDraw1, cad, *w.Leiya1, KomandoSettei.Mozi_PenNo)) {
+        failure = jw.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
+{
+    TcadBox& cad = *w.cadBox1;
+    const Tdrawinp& store = *cad.MyDraw1;
+    // An empty drawing has nothing to export.
+    if (store.Fdata.Count() == 0)
+        return true;
+    dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList,
+                      cad.FMyMoziRetu);
+    writer.DxfRead_Check = store.FRead_Check;
+    if (!writer.DataOut(fileName, store.Fdata)) {
+        failure = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ui

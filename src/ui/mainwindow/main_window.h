@@ -1,0 +1,388 @@
+#pragma once
+// The program's one main window: the drawing canvas with the command bar
+// above it, the command buttons on the left and the group and layer bar with
+// the paper, scale and view buttons and the status area below.
+//
+// Its life: the set-up when it is made (the program folder is probed; only
+// a writable folder lets the settings files be read and, at the end, the
+// main settings file be written), the save question when it is closed, and
+// the tear-down when it is destroyed, which writes the main settings file.
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "ui/mainwindow/box_history_store.h"
+#include "ui/mainwindow/file_chooser.h"
+#include "ui/mainwindow/file_drive.h"
+#include "ui/mainwindow/main_window_fields.h"
+#include "ui/mainwindow/write_layer_memory.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TComboCalc;
+class TLeiya;
+class TMSpeedButton;
+class TcadBox;
+
+namespace platform {
+class SystemInputProbe;
+}
+namespace jwc {
+class TjwData;
+}
+
+namespace ui {
+
+class CanvasWidget;
+class CommandPanel;
+class KeyFilter;
+class TFileNameKeep;
+
+// The items of the paper box, in paper-number order without the empty
+// entries 5-7.
+inline constexpr int PaperBoxItems = 12;
+
+class TFRycad1 : public QMainWindow, public MainWindowFields {
+public:
+    // `arguments` are the command-line arguments after the program name;
+    // the first is a drawing to open.
+    explicit TFRycad1(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TFRycad1() override; // FormDestroy, then the canvas is freed
+
+    // WritableCheck: the folder exists and the probe file
+    // "writablecheck.temporary" can be created in it (it is removed again).
+    static bool WritableCheck(const QString& path);
+
+    // The main settings file: the program file's name with ".ini" in the
+    // program folder.
+    static QString SettingsFileName();
+
+    // ini_data_read and ini_data_write of the window.
+    void ini_data_read(uint8_t _syoki);
+    void ini_data_write();
+
+    // The box-history store of the panels.
+    BoxHistoryStore FCombo_alldata;
+    QString combo_data_read(const QString& _title, int& taitle_ichi, int ichi) const
+    {
+        return FCombo_alldata.combo_data_read(_title, taitle_ichi, ichi);
+    }
+    QString combo_data_read_next(int ichi) const { return FCombo_alldata.combo_data_read_next(ichi); }
+
+    // The settings record into a canvas (Part of opening a drawing and of
+    // the basic settings).
+    void sd_cadbox_copy(TcadBox& _cadbox, bool _shelview);
+
+    // Working lists of other commands, emptied by a new drawing.
+    QStringList MyHyoustr, MyMemostr, Myzahyostr, Yazirusistr, henkeiText, Myhenmozi, MyFhenmozi;
+
+    // Save-as with the file browser: true when a file was written. Until the
+    // window's file commands fill it, the close question's Yes saves nothing.
+    std::function<bool()> SaveAs;
+
+    // The window's actions, whose secondary shortcuts the settings file
+    // replaces.
+    std::vector<QAction*> ActionList;
+
+    // ---- Commands: actions, the one command panel, keys ----
+    // The actions by number: Action[1] .. Action[94] (Action[0] is unused);
+    // ActionList holds the same actions in the list order.
+    std::array<QAction*, 95> Action{};
+    // The command panels by slot: MyFrame[K] (K = 1 .. 33) holds a panel of
+    // class TFrame(K+1) or nothing; at most one slot is set.
+    std::array<CommandPanel*, 34> MyFrame{};
+    // Variant bytes the panels read to choose their start.
+    uint8_t zokukara_copy = 0, zokukara_syokyo = 0, Mozikara_hiki = 0, zokusei_seiriiko = 0,
+            zogen_iko = 0, fugo_iko = 0, buntoku_iko = 0, moku_iko = 0, dot_iko = 0,
+            takaku_iko = 0, torifugo_iko = 0;
+    bool DHorakuHanDel = false; // the canvas's FHorakuHanDel, given back at every switch
+    bool MozikaHan = false;     // the secondary shortcuts carry the Alt form
+    QMenu* EditMenu = nullptr;     // " 編集 "
+    QMenu* DrawMenu = nullptr;     // " 作画 "
+    QMenu* SettingsMenu = nullptr; // " 設定 "
+    QMenu* ViewMenu = nullptr;     // " 表示 "
+    QMenu* ExternalMenu = nullptr; // "外部"
+    QMenu* HelpMenu = nullptr;     // " ヘルプ "
+
+    // The full repaint of the canvas: the redraw, then the overlays of the
+    // pending commands (none when the user interrupted the redraw).
+    void FullRepaint(bool _han = true);
+    // Stores the open panel's box histories and frees it; `flag` marks the
+    // drawing as changed (every command switch does, the shutdown does not).
+    void frame_close(bool flag);
+    // The default write group and layer of the command of `Sender`.
+    void write_layer_set(QObject* Sender);
+    // Runs before the handler of every action that is triggered: enters or
+    // leaves the Alt form of the shortcuts.
+    void ActionList1Execute(QAction* action);
+    // Leaves the Alt form when no text panel is open.
+    void key_plain_restore();
+    // The window's own keys, seen before any control: F1 and F2 click, Esc
+    // cancels and runs the ticked command again. True when handled.
+    bool FormShortCut(int key, Qt::KeyboardModifiers modifiers);
+    void Action52Execute(QObject* Sender); // "ｼｮ-ﾄｶｯﾄｷ-設定"
+    // The command position chosen in the canvas's drag-direction menu.
+    void cadBox1BanGo_Click(Sbuttontype Buttype, int32_t& GenBan, int X, int Y);
+    // The handler of action `n` (ActionNExecute) with `Sender`; null runs it
+    // as a panel button does.
+    void ActionExecute(int n, QObject* Sender);
+    // Gives action `n` the handler of the part of the window that owns it
+    // (its ActionNExecute); an action without a handler stays greyed.
+    void BindAction(int n, std::function<void(QObject*)> handler);
+    // The key settings dialog "ｷ-設定", shown modally at `topLeft`. Without
+    // it "ｼｮ-ﾄｶｯﾄｷ-設定" is greyed; given after the window is made, it is
+    // offered once BindAction(52, ...) gives the action its handler again.
+    std::function<void(TFRycad1& owner, QPoint topLeft)> KeySettingsDialog;
+#define RYCAD_ACTION_HANDLER(n) \
+    void Action##n##Execute(QObject* Sender) { ActionExecute(n, Sender); }
+    RYCAD_ACTION_HANDLER(4) RYCAD_ACTION_HANDLER(6) RYCAD_ACTION_HANDLER(7) RYCAD_ACTION_HANDLER(8)
+    RYCAD_ACTION_HANDLER(9) RYCAD_ACTION_HANDLER(10) RYCAD_ACTION_HANDLER(11)
+    RYCAD_ACTION_HANDLER(12) RYCAD_ACTION_HANDLER(13) RYCAD_ACTION_HANDLER(14)
+    RYCAD_ACTION_HANDLER(16) RYCAD_ACTION_HANDLER(17) RYCAD_ACTION_HANDLER(18)
+    RYCAD_ACTION_HANDLER(19) RYCAD_ACTION_HANDLER(20) RYCAD_ACTION_HANDLER(21)
+    RYCAD_ACTION_HANDLER(22) RYCAD_ACTION_HANDLER(23) RYCAD_ACTION_HANDLER(24)
+    RYCAD_ACTION_HANDLER(25) RYCAD_ACTION_HANDLER(26) RYCAD_ACTION_HANDLER(27)
+    RYCAD_ACTION_HANDLER(28) RYCAD_ACTION_HANDLER(31) RYCAD_ACTION_HANDLER(32)
+    RYCAD_ACTION_HANDLER(33) RYCAD_ACTION_HANDLER(34) RYCAD_ACTION_HANDLER(35)
+    RYCAD_ACTION_HANDLER(36) RYCAD_ACTION_HANDLER(37) RYCAD_ACTION_HANDLER(38)
+    RYCAD_ACTION_HANDLER(39) RYCAD_ACTION_HANDLER(40) RYCAD_ACTION_HANDLER(41)
+    RYCAD_ACTION_HANDLER(49) RYCAD_ACTION_HANDLER(51) RYCAD_ACTION_HANDLER(53)
+    RYCAD_ACTION_HANDLER(57) RYCAD_ACTION_HANDLER(58) RYCAD_ACTION_HANDLER(59)
+    RYCAD_ACTION_HANDLER(60) RYCAD_ACTION_HANDLER(66) RYCAD_ACTION_HANDLER(67)
+    RYCAD_ACTION_HANDLER(76) RYCAD_ACTION_HANDLER(77) RYCAD_ACTION_HANDLER(78)
+    RYCAD_ACTION_HANDLER(79) RYCAD_ACTION_HANDLER(80) RYCAD_ACTION_HANDLER(81)
+    RYCAD_ACTION_HANDLER(82) RYCAD_ACTION_HANDLER(83) RYCAD_ACTION_HANDLER(84)
+    RYCAD_ACTION_HANDLER(85) RYCAD_ACTION_HANDLER(86) RYCAD_ACTION_HANDLER(87)
+    RYCAD_ACTION_HANDLER(88) RYCAD_ACTION_HANDLER(89) RYCAD_ACTION_HANDLER(90)
+    RYCAD_ACTION_HANDLER(91) RYCAD_ACTION_HANDLER(92) RYCAD_ACTION_HANDLER(93)
+    RYCAD_ACTION_HANDLER(94)
+#undef RYCAD_ACTION_HANDLER
+
+    // The write-pen button's state: colour, line style (type - 1) and
+    // background.
+    TColor FSencolor = 0;
+    int Fpstyle = 0;
+    TColor FBackcolor = 0;
+
+    std::unique_ptr<TcadBox> cadBox1;
+    CanvasWidget* canvasWidget = nullptr;
+    QTimer Timer1; // backup timer
+
+    QWidget* ControlBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr; // hosts the one command panel
+    QWidget* Panel2 = nullptr;    // bottom bar: the group and layer bar and the status area
+    QWidget* Panel3 = nullptr;    // left: the command buttons
+    QToolBar* ToolBar4 = nullptr;
+    TLeiya* Leiya1 = nullptr;     // the group and layer bar
+    QComboBox* Papabox1 = nullptr;
+    TComboCalc* ScaleBox1 = nullptr; // scale of the write group
+    QToolButton* SpeedButton50 = nullptr; // "Direct2D"
+    QToolButton* SpeedButton51 = nullptr; // "滑"
+    QToolButton* SpeedmemoButton1 = nullptr; // "┷"
+    QToolButton* SpeedButtong1 = nullptr;    // grid settings
+    QToolButton* Speedofset1 = nullptr;      // "ｵﾌｾｯﾄ"
+    QWidget* StatusBar1 = nullptr;
+    std::array<QLabel*, 4> StatusPanels{};
+    QMenu* FileMenu = nullptr;
+    QAction* Exit1 = nullptr; // "終了"
+
+    // ---- Status area and view controls below the canvas ----
+    QToolButton* paintSpeedButton = nullptr; // "ﾍﾟｲﾝﾄ"
+    QToolButton* zikuSpeedButton1 = nullptr; // "軸角"
+    QToolButton* Speedwaku1 = nullptr;       // "あ": text frames
+    QToolButton* Speedhatchbtn1 = nullptr;   // keep the hatch range
+    QToolButton* SpeedButton11 = nullptr;    // "S1" .. "S3": clipboard stock
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    TMSpeedButton* MSpeedButton1 = nullptr; // the write pen
+    QLabel* Label9 = nullptr;               // " 用紙 "
+    double s_zikukaku = 0;                  // the axis angle kept while "軸角" is up
+    // Menu item "ﾍﾟｲﾝﾄ" of the paint action, ticked while the fills are shown.
+    QAction* PAINT1 = nullptr;
+
+    // Canvas events.
+    void cadBox1mouse_move(ShiftState Shift, double X, double Y);
+    void cadBox1Mouse_up(MouseButton Button, ShiftState Shift, double X, double Y);
+    void cadBox1Sakuga_Click();
+    // Paper and scale boxes.
+    void Papabox1Change();
+    void Papabox1CloseUp();
+    void ScaleBox1Exit();
+    void ScaleBox1Click();
+    void ScaleBox1KeyUp(int key);
+    bool ScaleBox1KeyDown(int key); // true when the key moved the focus
+    // Switch buttons.
+    void paintSpeedButtonClick();
+    void paintSpeedButtonMouseUp(Qt::MouseButton Button);
+    void Speedwaku1Click();
+    void zikuSpeedButton1MouseDown(Qt::MouseButton Button);
+    void Speedhatchbtn1Click();
+    void SpeedmemoButton1Click();
+    void SpeedButtong1MouseDown(Qt::MouseButton Button);
+    void SpeedButton11Click(QObject* Sender);
+    void SpeedButton50Click();
+    void SpeedButton51Click();
+    void MSpeedButton1MouseMove(int X, int Y);
+    void MSpeedButton1MouseUp(Qt::MouseButton Button);
+    void Label9Click();
+    void Action44Execute(QObject* Sender); // "ｸﾞﾘｯﾄﾞ設定"
+    void N82Click();                       // "グループレイヤ再整理"
+    // The grid dialog, shown modally; none until the dialogs exist.
+    std::function<void(TFRycad1&)> GridDialog;
+
+    // ---- Write group and layer ----
+    QToolButton* GLview1 = nullptr;          // "[0]": the write group
+    QToolButton* koteiSpeedButton = nullptr; // "固": fixed view
+    QMenu* PopupMenu1 = nullptr;             // the fixed-view button's menu
+    std::array<QAction*, GLMemoryCount> N111_511{}; // "登録1" .. "登録5"
+    std::array<QAction*, GLMemoryCount> N112_512{}; // "移動1" .. "移動5"
+    QAction* N71 = nullptr;                         // "クリア"
+    std::array<GLMemorySlot, GLMemoryCount> GL_data{};
+    // The group and layer display dialog, shown modally in `bounds` with the
+    // group view (groupView) or the layer view of the write group; none
+    // until the dialog exists.
+    std::function<void(TFRycad1&, bool groupView, const QRect& bounds)> LayerDisplayDialog;
+    // Runs command number n (1-38) for a layer's switch command: by default
+    // the action of ActionList tagged n.
+    std::function<void(TFRycad1&, int n)> LayerCommand;
+    // The first action of ActionList with the tag: "移1" .. "移5" are tags
+    // 72-76, "表示範囲固定" tag 62; null while the list has none.
+    QAction* ActionOfTag(int tag) const;
+    QAction* MemoryRecallAction(int slot) const { return ActionOfTag(72 + slot); }
+    void RecallMemory(int slot);
+
+    void LeiyabaSakugasyori();
+    void Speed_GL_hyozi();
+    void Sencoltyp_Hen(uint8_t W_glpNo, uint8_t W_layNo, bool _Sennomi);
+    void GL_Touroku(int slot);
+    void GL_Idou(int slot);
+    void Leiya1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void Leiya1MouseLeave();
+    void GLview1MouseUp(Qt::MouseButton Button);
+    void Action54Execute(QObject* Sender); // "ﾚｲﾔｸﾞﾙ-ﾌﾟ表示" (F8)
+    void Action73Execute(QObject* Sender); // "ﾚｲﾔ表示"
+    void N111Click(QObject* Sender);       // "登録1" .. "登録5" (tags 1-5)
+    void N112Click(QObject* Sender);       // "移動1" .. "移動5" (tags 10-14)
+    void N71Click();
+    void Action68Execute(QObject* Sender); // "移1" .. "移5"
+    void Action69Execute(QObject* Sender);
+    void Action70Execute(QObject* Sender);
+    void Action71Execute(QObject* Sender);
+    void Action72Execute(QObject* Sender);
+
+    // ---- Opening, saving and backing up drawings; the recent-file list ----
+    // Reads a drawing into the canvas by its extension and shows it. False,
+    // after a message, when the file could not be read: the drawing shown
+    // stays as it was. Callers take the name, the title and the recent list.
+    bool File_Open(const QString& FileName);
+    // "ﾌｧｲﾙを開く" (also the file-name panel of the status bar): the chooser,
+    // the discard question for a drawing with figures, then the drawing.
+    void Open1Click();
+    // A name chosen from the recent-file list.
+    void FileNameKeep1Select(const QString& SelectFileName);
+    // Files dropped on the window: the first only; a picture is placed, any
+    // other file is opened as a drawing.
+    void AcceptFiles(const QStringList& FileNames);
+    // "新規": an empty drawing with every layer editable and the stored
+    // settings, after the discard question for a drawing with figures.
+    void Action43Execute(QObject* Sender);
+    // "名前をつけて保存": true when a file was written.
+    bool N15Click();
+    // "上書保存" (F7): under the current name; save-as for an unnamed drawing.
+    void Action48Execute(QObject* Sender);
+    // " Back  ": takes back the last operation (again: brings it back), then
+    // shows the layers' occupancy as it now is.
+    void Action1Execute(QObject* Sender);
+    // "経歴のクリア": empties the recent-file list.
+    void N80Click();
+    // The backup timer: a native copy of a drawing whose figure count changed.
+    void Timer1Timer();
+    // True when Path lies on a removable, network, optical or RAM drive.
+    bool Drive_Removable(const QString& Path) const;
+    // The current file name into the application title and the status bar.
+    void Title_Set();
+    // The application title (the drawing) beside the window's own caption
+    // (the hint under the mouse) in the title bar, at once.
+    void SetApplicationTitle(const QString& title);
+
+    TFileNameKeep* FileNameKeep1 = nullptr; // the recent-file list under " ﾌｧｲﾙ "
+    // Reads and writes JWC files; what it read is kept for the next save.
+    std::shared_ptr<jwc::TjwData> jwData1;
+    QAction* Open1 = nullptr;               // "ﾌｧｲﾙを開く"
+    QAction* N15 = nullptr;                 // "名前をつけて保存"
+    QAction* N80 = nullptr;                 // "経歴のクリア"
+    // The file chooser and the drive test of the file commands (tests
+    // replace them).
+    FileChooser ChooseFile = ShowFileDialog;
+    std::function<DriveKind(const QString&)> DriveKindOfPath = DriveKindOf;
+
+    // Shows the window in the stored state (maximised or with its bounds).
+    void ShowAsStored();
+    // The window's size at a first start: every command panel fits whole.
+    static QSize FirstStartSize();
+
+    // A hint in the form "short|long": the short part is the tool tip, the
+    // long part what the window's caption shows while the mouse is over it.
+    static void SetHint(QWidget* w, const QString& hint);
+
+protected:
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
+    void resizeEvent(QResizeEvent* event) override; // FormResize
+    bool event(QEvent* event) override;            // the application's hint
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateComponents();
+    void ReleaseHooks();
+    void ApplyResourceDefaults();
+    void FormCreate(const QStringList& arguments);
+    void FormDestroy();
+    void LayoutBars();
+    void ShowScaleOfWriteGroup();
+    void ApplyPlacement();
+    void CapturePlacement();
+    void CreateFileCommands();
+    void CreateStatusArea();
+    void CreateWriteLayerControls();
+    void LayoutStatusArea();
+    void ApplyScaleChange(double New, double Bai, bool textsToo);
+    void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
+    void BindWriteLayerActions();
+    void BindEditActions();
+
+    CommandRegistry registry_;
+    CanvasServices services_;
+    std::unique_ptr<platform::SystemInputProbe> probe_;
+    bool firstShow_ = true;
+    // The window's own caption: "RyCAD", then the long hint under the mouse.
+    QString caption_;
+    void ShowTitle();
+
+    // Actions, tool bar and menus from the action table; the start panel;
+    // enabling the actions whose handler or panel exists.
+    void CreateActions();
+    void OpenStartPanel();
+    void RefreshActionStates();
+    void RunPanelAction(int n, QObject* Sender);
+    void PressToolButton(QToolButton* button);
+    void CheckAction(QAction* action);
+    KeyFilter* keyFilter_ = nullptr;
+    std::array<std::function<void(QObject*)>, 95> actionHandlers_{};
+    std::array<QToolButton*, 95> toolButtonOf_{}; // ToolBar4's button of an action
+};
+
+} // namespace ui

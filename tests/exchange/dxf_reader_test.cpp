@@ -1,0 +1,544 @@
+// The DXF reader: our own files back on their groups, layers, pens and line
+// types; files of other programs (made here pair by pair, or by Debian's
+// python3-ezdxf once) on the layers of their tables; the encodings; and the
+// files that are refused whole.
+
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "jwc_dxf_fixtures.h"
+
+#include "platform/cp932.h"
+
+#include <QStringEncoder>
+
+#include <cmath>
+
+using namespace exchangetest;
+
+namespace {
+
+// A DXF file written pair by pair.
+struct Pairs {
+    QString text;
+    Pairs& operator()(int code, const QString& value)
+    {
+        text += QString::number(code).rightJustified(3) + QStringLiteral("\r\n") + value +
+                QStringLiteral("\r\n");
+        return *this;
+    }
+    Pairs& operator()(int code, double value) { return (*this)(code, QString::number(value, 'g', 17)); }
+    // A header with the extents' x from x0 to x1, then the tables with the
+    // layers (name, colour, line type; an empty colour or type leaves the
+    // group out).
+    Pairs& header(double x0, double x1, double y0 = 0)
+    {
+        (*this)(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, "AC1009")(9, "$EXTMIN")(10, x0)(20, y0)(
+            9, "$EXTMAX")(10, x1)(20, y0 + 100)(0, "ENDSEC");
+        return *this;
+    }
+    Pairs& layers(std::initializer_list<std::array<QString, 3>> entries)
+    {
+        (*this)(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, "3");
+        for (const auto& e : entries) {
+            (*this)(0, "LAYER")(2, e[0])(70, "0");
+            if (!e[1].isEmpty())
+                (*this)(62, e[1]);
+            if (!e[2].isEmpty())
+                (*this)(6, e[2]);
+        }
+        return (*this)(0, "ENDTAB")(0, "ENDSEC");
+    }
+    Pairs& entities() { return (*this)(0, "SECTION")(2, "ENTITIES"); }
+    Pairs& end() { return (*this)(0, "ENDSEC")(0, "EOF"); }
+    QByteArray cp932() const { return platform::ToCp932(text); }
+};
+
+struct DxfRead : CanvasTest {
+    std::unique_ptr<TDXFin1> reader;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        cad->FPapa_No = 2;
+    }
+    bool read(const QByteArray& bytes, uint8_t paper = 2)
+    {
+        WriteFile(at("plan.dxf"), bytes);
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(at("plan.dxf"), *cad, paper);
+    }
+    bool read(const Pairs& p, uint8_t paper = 2) { return read(p.cp932(), paper); }
+    int count(ZuDrawType kind) const
+    {
+        int n = 0;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            n += d.ztyp == kind;
+        return n;
+    }
+    std::vector<Rdata> of(ZuDrawType kind) const
+    {
+        std::vector<Rdata> r;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.ztyp == kind)
+                r.push_back(d);
+        return r;
+    }
+    QStringList textStrings() const
+    {
+        QStringList t;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.isText())
+                t << cad->MyDraw1->FStrList.at(d.s);
+        return t;
+    }
+};
+
+} // namespace
+
+// A drawing on paper 3 at scale 50, written as DXF and read on paper 3:
+// scale 50 and every figure back on its group, layer, pen and line type,
+// texts at their height and angle, the vertical one vertical.
+TEST_F(DxfRead, OwnFileReadsBack)
+{
+    cad->FPapa_No = 3;
+    cad->FGrupe_Scale.fill(1);
+    cad->FGrupe_Scale[2] = 50;
+    cad->FWriteGrupe_No = 2;
+    cad->FMyMoziRetu[3].Haba = 30;
+    cad->FMyMoziRetu[3].takasa = 35;
+    cad->FMyMoziRetu[3].Pitch = 5;
+    // Only the sum of width and pitch travels: the vertical text's base line
+    // comes back where it was when its style has no pitch.
+    cad->FMyMoziRetu[4].Haba = 50;
+    cad->FMyMoziRetu[4].takasa = 50;
+    cad->FMyMoziRetu[4].Pitch = 0;
+    for (uint8_t p = 1; p <= 9; ++p)
+        line(p, 10, p + 100, 20.5, p, p, p, uint8_t(15 - p));
+    arc(50, 60, 10, 0, 0, 0, 1, 2, 3, 0, 1);
+    arc(70, 60, 12.5, 350, 20, 0, 1, 4, 5, 15, 15);
+    point(5, 6, 7, 3, 3);
+    text(20, 30, QStringLiteral("平面図 A-1"), 3, 30, false, 4, 5);
+    Rdata& v = text(150, 100, QStringLiteral("縦書き"), 4, 270, true, 1, 2);
+    v.mx2 = 150;
+    v.my2 = 90;
+    const std::vector<Rdata> before(store().Fdata.begin(), store().Fdata.end());
+    DxfSettei.out1 = true; // line type 9 too
+    TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList,
+                 cad->FMyMoziRetu);
+    writer.DxfRead_Check = store().FRead_Check;
+    ASSERT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
+
+    cad = std::make_unique<TcadBox>(registry, services, &host);
+    cad->FPapa_No = 3;
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(at("own.dxf"), *cad, 3));
+    EXPECT_EQ(in.k, 50);
+    for (double s : cad->FGrupe_Scale)
+        EXPECT_EQ(s, 50);
+    ASSERT_EQ(store().Fdata.Count(), int(before.size()));
+    for (size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rdata& a = before[i];
+        const Rdata& b = store().Fdata[i];
+        EXPECT_EQ(a.ztyp, b.ztyp);
+        EXPECT_EQ(a.glp, b.glp);
+        EXPECT_EQ(a.lay, b.lay);
+        switch (a.ztyp) {
+        case DrSen:
+            EXPECT_EQ(a.col, b.col);
+            EXPECT_EQ(a.typ, b.typ);
+            EXPECT_NEAR(a.x1, b.x1, 1e-9);
+            EXPECT_NEAR(a.y2, b.y2, 1e-9);
+            break;
+        case Dren:
+            EXPECT_EQ(a.col, b.col);
+            EXPECT_EQ(a.typ, b.typ);
+            EXPECT_NEAR(a.ex1, b.ex1, 1e-9);
+            EXPECT_NEAR(a.r, b.r, 1e-9);
+            EXPECT_NEAR(a.kaisikaku, b.kaisikaku, 1e-9);
+            EXPECT_NEAR(a.syurokaku, b.syurokaku, 1e-9);
+            break;
+        case DrTen:
+            EXPECT_EQ(a.col, b.col);
+            EXPECT_NEAR(a.tx1, b.tx1, 1e-9);
+            EXPECT_NEAR(a.ty1, b.ty1, 1e-9);
+            break;
+        case DrMozi:
+            EXPECT_NEAR(a.mx1, b.mx1, 1e-9);
+            EXPECT_NEAR(a.my1, b.my1, 1e-9);
+            EXPECT_NEAR(a.kakudo, b.kakudo, 1e-9);
+            EXPECT_EQ(a.y_t, b.y_t);
+            EXPECT_EQ(store().FStrList.at(b.s), QStringList({"平面図 A-1", "縦書き"})[a.y_t ? 1 : 0]);
+            break;
+        default:
+            break;
+        }
+    }
+    const std::vector<Rdata> texts = of(DrMozi);
+    EXPECT_EQ(cad->FMyMoziRetu[texts[0].no].takasa, 35);
+    EXPECT_EQ(cad->FMyMoziRetu[texts[1].no].takasa, 50);
+    EXPECT_EQ(cad->FMyMoziRetu[texts[1].no].Haba, 50);
+    EXPECT_EQ(in.MyMoziRetu, cad->FMyMoziRetu);
+    EXPECT_EQ(store().FDdata.Count(), 0) << "an opened drawing has nothing to take back";
+}
+
+// One scale for every group from the extents and the paper width.
+TEST_F(DxfRead, ScaleFromTheExtents)
+{
+    const struct {
+        const char* what;
+        double x0, x1;
+        int paper;
+        double k;
+        double offset;
+    } cases[] = {
+        {"0 to 59400 on A2", 0, 59400, 2, 100, 0},
+        {"0 to 1000 on A2", 0, 1000, 2, 1, 0},
+        {"100 to 5000 on A4", 100, 5000, 4, 16, 100},
+        {"a paper of its own size", 0, 100000, 5, 168, 0},
+        {"beyond 32 bits", 0, 1e300, 2, 2147483647, 0},
+        {"unset: minimum above maximum", 1e20, -1e20, 2, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pairs p;
+        p.header(c.x0, c.x1).entities()(0, "POINT")(8, "0")(62, "1")(10, c.offset + 10 * c.k)(20, 20 * c.k).end();
+        ASSERT_TRUE(read(p, uint8_t(c.paper)));
+        EXPECT_EQ(reader->k, c.k);
+        EXPECT_EQ(cad->FGrupe_Scale[9], c.k);
+        ASSERT_EQ(count(DrTen), 1);
+        EXPECT_NEAR(of(DrTen)[0].tx1, 10, 1e-6);
+    }
+    Pairs none;
+    none.entities()(0, "POINT")(62, "1")(10, "12.5")(20, "-3")(0, "ENDSEC");
+    ASSERT_TRUE(read(none));
+    EXPECT_EQ(reader->k, 1);
+    EXPECT_EQ(of(DrTen)[0].tx1, 12.5);
+    EXPECT_EQ(of(DrTen)[0].ty1, -3);
+}
+
+// Text sizes claim styles; texts keep their inner blanks; the MTEXT forms.
+TEST_F(DxfRead, TextsAndStyles)
+{
+    Pairs p;
+    p.header(0, 59400)
+        .entities()(0, "TEXT")(8, "0")(10, "100")(20, "200")(40, "250")(1, "no width")(0, "TEXT")(
+            10, "0")(20, "0")(40, "250")(41, "0.8")(50, "30")(1, "  A B  ")(0, "TEXT")(40, "250")(
+            41, "0.8")(1, "same size")(0, "TEXT")(40, "x")(41, "y")(1, "defaults")(0, "MTEXT")(40, "250")(
+            11, "0")(21, "-1")(1, "{\\fGothic;Plan}")(0, "MTEXT")(40, "250")(3, "first ")(3, "second ")(
+            1, "last")(0, "TEXT")(40, "100")(1, "")(0, "TEXT")(40, "500")(41, "1")(1, "    ")
+        .end();
+    ASSERT_TRUE(read(p));
+    EXPECT_EQ(textStrings(), (QStringList{"no width", "A B", "same size", "defaults", "Plan",
+                                          "first second last"}));
+    const std::vector<Rdata> t = of(DrMozi);
+    EXPECT_EQ(t[0].no, 1) << "a height without a width factor";
+    EXPECT_NEAR(t[0].mx1, 1, 1e-12);
+    EXPECT_NEAR(t[0].my1, 2, 1e-12);
+    EXPECT_EQ(t[1].no, 1) << "the first style free";
+    EXPECT_EQ(t[1].kakudo, 30);
+    EXPECT_EQ(cad->FMyMoziRetu[1].Haba, 20);
+    EXPECT_EQ(cad->FMyMoziRetu[1].takasa, 25);
+    EXPECT_EQ(cad->FMyMoziRetu[1].Pitch, 0);
+    EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 1);
+    EXPECT_EQ(t[2].no, 1) << "the same size takes the same style";
+    EXPECT_EQ(t[3].no, 2) << "2.5 high, factor 1";
+    EXPECT_EQ(cad->FMyMoziRetu[2].takasa, 0) << "2.5 / 100 mm";
+    EXPECT_EQ(t[4].no, 3);
+    EXPECT_EQ(cad->FMyMoziRetu[3].takasa, 25);
+    EXPECT_EQ(cad->FMyMoziRetu[3].Haba, 25);
+    EXPECT_DOUBLE_EQ(t[4].kakudo, 270) << "from the direction";
+    EXPECT_EQ(t[5].no, 3);
+    EXPECT_EQ(cad->FMyMoziRetu[4].takasa, 50) << "claimed by the blank text";
+    EXPECT_EQ(cad->FMyMoziRetu[5].mozi_ari, 0);
+
+    // When every style is taken, style 10.
+    Pairs many;
+    many.header(0, 594).entities();
+    for (int i = 1; i <= 61; ++i)
+        many(0, "TEXT")(40, QString::number(i))(41, "1")(1, "t");
+    many.end();
+    ASSERT_TRUE(read(many));
+    EXPECT_EQ(of(DrMozi)[59].no, 60);
+    EXPECT_EQ(of(DrMozi)[60].no, 10);
+    EXPECT_EQ(cad->FMyMoziRetu[10].takasa, 100);
+
+    // Sizes beyond a word are held.
+    Pairs big;
+    big.header(0, 594).entities()(0, "TEXT")(40, "1e9")(41, "-2")(1, "t").end();
+    ASSERT_TRUE(read(big));
+    EXPECT_EQ(cad->FMyMoziRetu[1].takasa, 65535);
+    EXPECT_EQ(cad->FMyMoziRetu[1].Haba, 0);
+}
+
+// Light-weight polylines to their closing "0", however long; old-style
+// runs closed only when their flag says so.
+TEST_F(DxfRead, Polylines)
+{
+    Pairs p;
+    p.header(0, 594).layers({{"P", "1", "DASHED"}, {"NOTYPE", "3", ""}}).entities();
+    p(0, "LWPOLYLINE")(8, "P")(90, "4")(70, "0");
+    for (int i = 0; i < 4; ++i)
+        p(10, double(i * 10))(20, double(i % 2));
+    p(0, "LWPOLYLINE")(8, "P")(62, "1")(70, "1")(10, "0")(20, "0")(10, "5")(20, "0")(10, "5")(20, "5");
+    p(0, "LWPOLYLINE")(8, "P")(70, "0");
+    for (int i = 0; i < 100; ++i)
+        p(10, double(i))(20, "7");
+    p(0, "LWPOLYLINE")(8, "NOTYPE")(10, "0")(20, "0")(10, "1")(20, "1");
+    p(0, "POLYLINE")(8, "P")(66, "1")(70, "0");
+    for (int i = 0; i < 4; ++i)
+        p(0, "VERTEX")(8, "P")(10, double(100 + i))(20, double(i * i));
+    p(0, "SEQEND")(8, "P");
+    p(0, "POLYLINE")(8, "P")(66, "1")(70, "1");
+    for (int i = 0; i < 4; ++i)
+        p(0, "VERTEX")(8, "P")(10, double(200 + i))(20, "0");
+    p(0, "SEQEND")(8, "P");
+    p.end();
+    ASSERT_TRUE(read(p));
+    const std::vector<Rdata> lines = of(DrSen);
+    ASSERT_EQ(lines.size(), 3u + 3u + 99u + 3u + 4u);
+    EXPECT_EQ(lines[2].x2, 30);
+    EXPECT_EQ(lines[2].y2, 1);
+    EXPECT_EQ(lines[2].typ, 2);
+    EXPECT_EQ(lines[2].col, 5);
+    EXPECT_EQ(lines[5].x1, 5) << "the closing line of a closed one";
+    EXPECT_EQ(lines[5].y1, 5);
+    EXPECT_EQ(lines[5].x2, 0);
+    EXPECT_EQ(lines[6 + 98].x2, 99) << "the last of 100 vertices";
+    EXPECT_EQ(lines[105].x1, 100);
+    EXPECT_EQ(lines[107].y2, 9) << "an open run is not closed";
+    EXPECT_EQ(lines[111].x1, 203) << "a closed run is";
+    EXPECT_EQ(lines[111].x2, 200);
+}
+
+// Layers by the order of their entries, colours and line types by the
+// writer's conventions, and the values that keep the layer's.
+TEST_F(DxfRead, LayersColoursAndLineTypes)
+{
+    Pairs p;
+    p.header(0, 594).layers({{"A B", "7", "continuous"},
+                             {"TEXT", "5", "DEVIDE2"},
+                             {"NOTYPE", "2", ""},
+                             {"A B", "1", "DASHED"}});
+    p.entities();
+    p(0, "LINE")(8, "A B")(10, "0")(20, "0")(11, "1")(21, "1");                 // 0-1, pen 2, type 1
+    p(0, "LINE")(8, "TEXT")(62, "256")(6, "BYLAYER")(11, "2")(21, "2");         // 0-2, the layer's
+    p(0, "LINE")(8, "TEXT")(62, "x")(6, "dashed")(11, "3")(21, "3");            // pen 5, type 2
+    p(0, "LINE")(8, "TEXT")(62, "0")(6, "BYBLOCK")(11, "4")(21, "4");           // pen 1, type 1
+    p(0, "CIRCLE")(8, "NOTYPE")(10, "5")(20, "5")(40, "2");                     // 0-3, type 1
+    p(0, "LINE")(8, "nowhere")(11, "6")(21, "6");                               // 0-3, pen 1
+    p(0, "LINE")(8, "")(11, "7")(21, "7");                                      // 0-0, no pen
+    p(0, "INSERT")(8, "TEXT")(2, "BLOCK")(10, "1")(20, "1");                    // nothing
+    p(0, "ARC")(8, "TEXT")(62, "3")(10, "1")(20, "1")(40, "3")(50, "350")(51, "20");
+    p.end();
+    ASSERT_TRUE(read(p));
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 5u) << "the line of the nameless entry has pen 0";
+    EXPECT_EQ(reader->layers.size(), 5u);
+    EXPECT_EQ(reader->layers[0].GasoMei, "");
+    EXPECT_EQ(reader->layers[1].GasoMei, "A B");
+    struct Want {
+        uint8_t glp, lay, col, typ;
+    };
+    const Want want[] = {{0, 0, 2, 1}, {0, 1, 6, 7}, {0, 1, 5, 2}, {0, 1, 1, 1}, {0, 2, 1, 1}};
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i].glp, want[i].glp);
+        EXPECT_EQ(l[i].lay, want[i].lay);
+        EXPECT_EQ(l[i].col, want[i].col);
+        EXPECT_EQ(l[i].typ, want[i].typ);
+    }
+    const std::vector<Rdata> c = of(Dren);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].lay, 2);
+    EXPECT_EQ(c[0].col, 4);
+    EXPECT_EQ(c[0].typ, 1) << "a circle on a layer without a line type";
+    EXPECT_EQ(c[0].kaisikaku, 0);
+    EXPECT_EQ(c[0].henpei, 1);
+    EXPECT_EQ(c[1].lay, 1);
+    EXPECT_EQ(c[1].col, 3);
+    EXPECT_EQ(c[1].kaisikaku, 350);
+    EXPECT_EQ(c[1].syurokaku, 20);
+    EXPECT_EQ(count(DrMozi), 0) << "a layer named TEXT starts no text";
+
+    // Entries past the 256th share group 15, layer 15.
+    Pairs many;
+    many.header(0, 594)(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER");
+    for (int i = 1; i <= 300; ++i)
+        many(0, "LAYER")(2, QStringLiteral("L%1").arg(i))(62, "1")(6, "CONTINUOUS");
+    many(0, "ENDTAB")(0, "ENDSEC").entities();
+    for (const char* name : {"L1", "L17", "L256", "L257", "L300"})
+        many(0, "POINT")(8, name)(10, "1")(20, "1");
+    many.end();
+    ASSERT_TRUE(read(many));
+    std::vector<std::pair<int, int>> at;
+    for (const Rdata& d : of(DrTen))
+        at.emplace_back(d.glp, d.lay);
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {15, 15}, {15, 15}, {15, 15}}));
+}
+
+// Entities are taken after the tables, in the blocks too, each up to its
+// closing "0"; values that are no number read as 0.
+TEST_F(DxfRead, EntitiesAndNumbers)
+{
+    Pairs p;
+    p.header(0, 594).layers({{"0", "7", "CONTINUOUS"}});
+    p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "B")(0, "LINE")(8, "0")(10, "1")(20, "1")(
+        11, "2")(21, "2")(0, "ENDBLK")(0, "ENDSEC");
+    p.entities();
+    p(0, "LINE")(8, "0")(10, "1e999")(20, "nan")(11, "inf")(21, "-3.5E+1");
+    p(0, "POINT")(8, "0")(10, "+4")(20, " 5 ");
+    p(0, "LINE")(8, "0")(10, "9")(20, "9")(11, "9")(21, "19");
+    QByteArray bytes = p.cp932();
+    ASSERT_TRUE(read(bytes)) << "the last line has no closing 0";
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].x2, 2) << "a block's line counts";
+    EXPECT_EQ(l[1].x1, 0);
+    EXPECT_EQ(l[1].y1, 0);
+    EXPECT_EQ(l[1].x2, 0);
+    EXPECT_EQ(l[1].y2, -35);
+    EXPECT_EQ(of(DrTen)[0].tx1, 4);
+    EXPECT_EQ(of(DrTen)[0].ty1, 5);
+}
+
+// Files that are no sequence of pairs are refused; the drawing stays.
+TEST_F(DxfRead, RefusedFilesKeepTheDrawing)
+{
+    line(1, 1, 2, 2);
+    const Tdrawinp* kept = cad->MyDraw1.get();
+    const QString kNotDxf = QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a code that is no integer", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\nLINE\r\n 8\r\n"},
+        {"a code without its value", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\n"},
+        {"a code with a fraction", "  0\r\nSECTION\r\n2.5\r\nENTITIES\r\n"},
+        {"an empty file", ""},
+        {"blank lines only", "\r\n \r\n\r\n"},
+        {"a text file", "hello\nworld\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        EXPECT_FALSE(read(c.bytes));
+        EXPECT_EQ(messages(), QStringList{kNotDxf});
+        EXPECT_EQ(cad->MyDraw1.get(), kept);
+        EXPECT_EQ(store().Fdata.Count(), 1);
+    }
+    boxes.clear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    EXPECT_FALSE(in.Datain(at("none.dxf"), *cad, 2));
+    EXPECT_TRUE(messages().isEmpty()) << "a missing file";
+    // Blank lines after the last pair are no pair.
+    EXPECT_TRUE(read(QByteArray("  0\r\nEOF\r\n\r\n\r\n")));
+}
+
+// Release 2007 and later is UTF-8 (code page 932 when it is not valid
+// UTF-8); older files are code page 932; a byte-order mark decides first.
+TEST_F(DxfRead, Encodings)
+{
+    const QString jp = QStringLiteral("平面図 Ａ－１");
+    const auto file = [&](const char* release, const QByteArray& value) {
+        QByteArray b = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\n";
+        b += release;
+        b += "\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n 40\r\n2\r\n  1\r\n";
+        b += value;
+        b += "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        return b;
+    };
+    const QByteArray utf8 = jp.toUtf8(), cp932 = platform::ToCp932(jp);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"AC1021 UTF-8", file("AC1021", utf8), jp},
+        {"AC1032 UTF-8", file("AC1032", utf8), jp},
+        {"AC1021 that is no UTF-8", file("AC1021", cp932), jp},
+        {"AC1018 code page 932", file("AC1018", cp932), jp},
+        {"AC1018 whatever its bytes", file("AC1018", utf8), platform::FromCp932(utf8)},
+        {"a byte-order mark", QByteArray("\xEF\xBB\xBF") + file("AC1009", utf8), jp},
+        {"UTF-16 with its mark",
+         QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(file("AC1009", utf8)))),
+         jp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(read(c.bytes));
+        EXPECT_EQ(textStrings(), QStringList{c.text});
+    }
+}
+
+// Files another program wrote (Debian's python3-ezdxf, once; see
+// tests/data/dxf/make_fixtures.py).
+TEST_F(DxfRead, FilesOfAnIndependentWriter)
+{
+    const QString data = QStringLiteral(RYCAD_TEST_DATA_DIR "/dxf/");
+    {
+        SCOPED_TRACE("R12: polylines, a layer TEXT, a text with a blank, a block");
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        ASSERT_TRUE(reader->Datain(data + "ezdxf_r12_polyline.dxf", *cad, 2));
+        EXPECT_EQ(reader->k, 1);
+        // Entries: the table's own, "0", "Defpoints", WALL, TEXT, "A B".
+        const std::vector<Rdata> l = of(DrSen);
+        ASSERT_EQ(l.size(), 4u + 2u + 1u);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(l[i].lay, 2) << "WALL";
+            EXPECT_EQ(l[i].col, 5);
+            EXPECT_EQ(l[i].typ, 1);
+        }
+        EXPECT_EQ(l[3].x1, 10);
+        EXPECT_EQ(l[3].y1, 60);
+        EXPECT_EQ(l[3].x2, 10) << "the closed one back to its first vertex";
+        EXPECT_EQ(l[3].y2, 10);
+        EXPECT_EQ(l[5].x2, 250);
+        EXPECT_EQ(l[6].lay, 3) << "TEXT";
+        EXPECT_EQ(l[6].col, 3);
+        EXPECT_EQ(l[6].typ, 2);
+        EXPECT_EQ(l[6].x2, 100);
+        const std::vector<Rdata> c = of(Dren);
+        ASSERT_EQ(c.size(), 1u) << "the block's circle";
+        EXPECT_EQ(c[0].r, 4);
+        EXPECT_EQ(textStrings(), QStringList{"A B"});
+        EXPECT_EQ(of(DrMozi)[0].lay, 4);
+    }
+    {
+        SCOPED_TRACE("R2000: a long light-weight polyline, a closed one, MTEXT");
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        ASSERT_TRUE(reader->Datain(data + "ezdxf_r2000_lwpolyline.dxf", *cad, 2));
+        EXPECT_EQ(reader->k, 100);
+        const std::vector<Rdata> l = of(DrSen);
+        ASSERT_EQ(l.size(), 99u + 3u);
+        EXPECT_EQ(l[98].x2, 99);
+        EXPECT_EQ(l[98].y2, 15);
+        EXPECT_EQ(l[0].col, 4);
+        EXPECT_EQ(l[0].typ, 2);
+        EXPECT_EQ(l[99].col, 5) << "its own colour";
+        EXPECT_EQ(l[101].x1, 20);
+        EXPECT_EQ(l[101].y2, 0);
+        EXPECT_EQ(textStrings(), QStringList{"Plan of the first floor"});
+        const Rdata t = of(DrMozi)[0];
+        EXPECT_EQ(t.mx1, 5);
+        EXPECT_EQ(cad->FMyMoziRetu[t.no].takasa, 25);
+    }
+    {
+        SCOPED_TRACE("R2007: UTF-8 texts, a circle and an arc, unset extents");
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        ASSERT_TRUE(reader->Datain(data + "ezdxf_r2007_utf8.dxf", *cad, 3));
+        EXPECT_TRUE(reader->utf8);
+        EXPECT_EQ(reader->k, 1);
+        EXPECT_EQ(textStrings(), QStringList{QStringLiteral("平面図 Ａ－１")});
+        const Rdata t = of(DrMozi)[0];
+        EXPECT_EQ(t.mx1, 50);
+        EXPECT_EQ(t.kakudo, 30);
+        const std::vector<Rdata> c = of(Dren);
+        ASSERT_EQ(c.size(), 2u);
+        EXPECT_EQ(c[0].ex1, 100);
+        EXPECT_EQ(c[1].kaisikaku, 350);
+        EXPECT_EQ(c[1].syurokaku, 20);
+        EXPECT_EQ(reader->layers.back().GasoMei, QStringLiteral("寸法"));
+        EXPECT_EQ(c[0].col, 1) << "colour 4";
+    }
+}

@@ -1,0 +1,309 @@
+// The DXF writer: a golden file byte for byte, the conventions one case at a
+// time, the numbers' text form, and an independent reader's view of a file.
+
+#include "exchange/dxf/dxf_writer.h"
+#include "jwc_dxf_fixtures.h"
+
+#include "kernel/format.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cmath>
+
+using namespace exchangetest;
+
+namespace {
+
+struct DxfWrite : CanvasTest {
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        DxfSettei = RDxfSettei{};
+        cad->FPapa_No = 3;
+        cad->FWriteGrupe_No = 0;
+        cad->FGrupe_Scale.fill(1);
+        for (Rmoziretu2& st : cad->FMyMoziRetu) {
+            st.Haba = 25;
+            st.takasa = 30;
+            st.Pitch = 0;
+        }
+    }
+    std::unique_ptr<TDXF1> writer()
+    {
+        auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
+                                         store().FStrList, cad->FMyMoziRetu);
+        w->DxfRead_Check = store().FRead_Check;
+        return w;
+    }
+    // A vertical text whose base line runs straight down.
+    void verticalText(double x, double y, const QString& s, uint8_t style, uint8_t glp = 0,
+                      uint8_t lay = 0)
+    {
+        Rdata& t = text(x, y, s, style, 270, true, glp, lay);
+        t.mx2 = x;
+        t.my2 = y - 10;
+    }
+    // The written file's lines, as text.
+    QStringList lines()
+    {
+        return platform::TextFile::SplitLines(
+            platform::TextFile::Decode(writer()->Build(store().Fdata), platform::TextEncoding::Cp932));
+    }
+    // The lines of the entities section.
+    QStringList entities()
+    {
+        const QStringList all = lines();
+        const qsizetype from = all.indexOf(QStringLiteral("ENTITIES"));
+        const qsizetype to = all.lastIndexOf(QStringLiteral("ENDSEC"));
+        return all.mid(from + 1, to - 1 - (from + 1));
+    }
+    // The value after `code` in the header variable `name`.
+    QString headerValue(const QString& name, const QString& code)
+    {
+        const QStringList all = lines();
+        const qsizetype at = all.indexOf(name);
+        for (qsizetype i = at + 1; i + 1 < all.size() && all[i] != QStringLiteral("  9"); i += 2)
+            if (all[i] == code)
+                return all[i + 1];
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(DxfNumbers, GeneralFormatOfTheExchangeFiles)
+{
+    const struct {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {1189, "1189"},
+        {4.3, "4.3"},
+        {0.22, "0.22"},
+        {-1, "-1"},
+        {21000, "21000"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"},
+        {0.00001, "1E-005"},
+        {-0.000025, "-2.5E-005"},
+        {1.5e-300, "1.5E-300"},
+        {2.5e20, "2.5E020"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E015"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {12.614, "12.614"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrG(c.in), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(FloatToStrG(NAN), "NAN");
+}
+
+// A drawing of every kind on two groups, written as the golden file holds
+// it: the header with its code page, the three tables, and the entities (a
+// vertical text, an arc across 0 degrees, an ellipse as 31 lines).
+TEST_F(DxfWrite, GoldenFile)
+{
+    cad->FWriteGrupe_No = 1;
+    cad->FGrupe_Scale[1] = 2;
+    cad->FMyMoziRetu[3].Haba = 30;
+    cad->FMyMoziRetu[3].takasa = 35;
+    cad->FMyMoziRetu[3].Pitch = 5;
+    cad->FMyMoziRetu[4].Haba = 50;
+    cad->FMyMoziRetu[4].takasa = 50;
+    line(0, 0, 100, 50, 1, 1, 0, 0);
+    line(10.5, 20.25, -30, 0.125, 5, 6, 1, 3);
+    arc(50, 50, 10, 0, 0, 0, 1, 2, 3, 1, 0);
+    arc(60, 40, 12.5, 350, 20, 0, 1, 1, 4, 0, 15);
+    arc(100, 100, 20, 0, 0, 30, 0.5, 3, 5, 1, 1);
+    text(20, 30, QStringLiteral("平面図 A-1"), 3, 30, false, 0, 2);
+    verticalText(150, 100, QStringLiteral("縦書き"), 4, 1, 2);
+    point(5, 5, 2, 15, 15);
+    const QString out = at("golden.dxf");
+    const auto w = writer();
+    ASSERT_TRUE(w->DataOut(out, store().Fdata)) << w->errorString().toStdString();
+    EXPECT_EQ(w->LayKazu, 16);
+    const QByteArray golden = ReadFile(QStringLiteral(RYCAD_TEST_DATA_DIR "/dxf/golden_r12.dxf"));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_TRUE(ReadFile(out) == golden) << "written: " << out.toStdString();
+}
+
+// The conventions and settings, one drawing each.
+TEST_F(DxfWrite, ConventionsAndSettings)
+{
+    {
+        SCOPED_TRACE("paper 3 at scale 50");
+        cad->FGrupe_Scale.fill(50);
+        EXPECT_EQ(headerValue("$EXTMAX", " 10"), "21000");
+        EXPECT_EQ(headerValue("$EXTMAX", " 20"), "14900");
+        EXPECT_EQ(headerValue("$LTSCALE", " 40"), "50");
+        EXPECT_EQ(headerValue("$EXTMIN", " 10"), "0");
+        EXPECT_EQ(headerValue("$ACADVER", "  1"), "AC1009");
+        EXPECT_EQ(headerValue("$DWGCODEPAGE", "  3"), "ANSI_932");
+        cad->FGrupe_Scale.fill(1);
+    }
+    const struct {
+        int paper;
+        const char* w;
+        const char* h;
+    } papers[] = {{5, "594", "420"}, {6, "594", "420"}, {7, "594", "420"},   {2, "594", "420"},
+                  {0, "1189", "841"}, {8, "1681", "1189"}, {11, "4756", "3364"}, {12, "10000", "7073"},
+                  {13, "50000", "35366"}, {14, "100000", "70732"}};
+    for (const auto& p : papers) {
+        SCOPED_TRACE(p.paper);
+        cad->FPapa_No = static_cast<uint8_t>(p.paper);
+        EXPECT_EQ(headerValue("$EXTMAX", " 10"), p.w);
+        EXPECT_EQ(headerValue("$EXTMAX", " 20"), p.h);
+    }
+    cad->FPapa_No = 3;
+
+    {
+        SCOPED_TRACE("layer, line type and colour of a line");
+        line(1, 2, 3, 4, 5, 1, 3, 12);
+        line(1, 2, 3, 4, 1, 10, 0, 0);
+        line(1, 2, 3, 4, 1, 1, 0, 0);
+        store().Fdata[2].typ = 0;
+        EXPECT_EQ(entities().mid(0, 16),
+                  (QStringList{"0", "LINE", "8", "3-12", "6", "CENTER1", "62", "4", "10", "1", "20",
+                               "2", "11", "3", "21", "4"}));
+        EXPECT_EQ(entities()[23], "7") << "pen 10";
+        EXPECT_EQ(entities()[37], "COUNTINUOUS") << "line type 0";
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("every group at the write group's scale");
+        cad->FWriteGrupe_No = 2;
+        cad->FGrupe_Scale[0] = 1;
+        cad->FGrupe_Scale[1] = 100;
+        cad->FGrupe_Scale[2] = 20;
+        line(1, 1, 2, 2, 1, 1, 0, 0);
+        line(1, 1, 2, 2, 1, 1, 1, 0);
+        const QStringList e = entities();
+        EXPECT_EQ(e[9], "20");
+        EXPECT_EQ(e[25], "20");
+        cad->FWriteGrupe_No = 0;
+        cad->FGrupe_Scale.fill(1);
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("arcs and circles");
+        arc(0, 0, 5, 350, 20, 30);
+        arc(0, 0, 5, 0, 360);
+        arc(0, 0, 5, 10, 10.0005);
+        arc(0, 0, 5, 0, 0, 0, 1.0005);
+        arc(0, 0, 5, 0, 0, 0, 1.001);
+        const QStringList e = entities();
+        EXPECT_EQ(e.mid(0, 18), (QStringList{"0", "ARC", "8", "0-0", "6", "COUNTINUOUS", "62", "4",
+                                             "10", "0", "20", "0", "40", "5", "50", "20", "51",
+                                             "50"}));
+        EXPECT_EQ(e[19], "CIRCLE") << "0 to 360";
+        EXPECT_EQ(e[33], "CIRCLE") << "start and end within 0.001";
+        EXPECT_EQ(e[47], "CIRCLE") << "flattening 1.0005";
+        EXPECT_EQ(e.count("LINE"), 31) << "flattening 1.001";
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("texts");
+        cad->FMyMoziRetu[2].Haba = 30;
+        cad->FMyMoziRetu[2].takasa = 35;
+        cad->FMyMoziRetu[2].Pitch = 5;
+        cad->FMyMoziRetu[5].takasa = 0;
+        cad->FMyMoziRetu[6].Haba = 50;
+        text(1, 2, QStringLiteral("a^u2##5/5"), 2, 45);
+        text(1, 2, QStringLiteral("b"), 5);
+        verticalText(0, 0, QStringLiteral("縦"), 6);
+        const QStringList e = entities();
+        EXPECT_EQ(e.mid(0, 16), (QStringList{"  0", "TEXT", "  8", "0-0", " 10", "1", " 20", "2",
+                                             " 40", "3.5", " 41", "1", " 50", "45", "  1",
+                                             "a^u2##5/5"}));
+        EXPECT_EQ(e[27], "1") << "a style 0 high";
+        EXPECT_EQ(e.mid(32, 16), (QStringList{"  0", "TEXT", "  8", "0-0", " 10", "2.5", " 20",
+                                              "0", " 40", "3", " 41", "1.66666666666667", " 50",
+                                              "0", "  1", "縦"}));
+        EXPECT_EQ(e.mid(48), (QStringList{"  7", "TATEGAKI"}));
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("what is written of auxiliary lines, points and hidden layers");
+        line(0, 0, 1, 1, 9);
+        arc(0, 0, 1, 0, 0, 0, 1, 9);
+        point(3, 4, 5, 0, 0, 9);
+        line(0, 0, 1, 1, 1, 1, 2, 0);
+        line(0, 0, 1, 1, 1, 1, 2, 1);
+        store().FRead_Check[2][0] = LayerHidden;
+        store().FRead_Check[2][1] = LayerDisplayOnly;
+        QStringList e = entities();
+        EXPECT_EQ(e.count("LINE") + e.count("CIRCLE"), 1);
+        EXPECT_EQ(e.indexOf("2-0"), -1);
+        EXPECT_NE(e.indexOf("2-1"), -1);
+        EXPECT_EQ(e.mid(0, 12), (QStringList{"  0", "POINT", "  8", "0-0", "  6", "COUNTINUOUS",
+                                             " 62", "  1", " 10", "3", " 20", "4"}));
+        DxfSettei.out1 = true;
+        DxfSettei.out2 = true;
+        DxfSettei.out3 = 1;
+        cad->FGrupe_Scale.fill(10);
+        e = entities();
+        EXPECT_EQ(e.count("LINE"), 3);
+        EXPECT_EQ(e.count("CIRCLE"), 2);
+        const qsizetype pointAt = e.indexOf(QStringLiteral("30"));
+        EXPECT_EQ(e.mid(pointAt - 8, 13),
+                  (QStringList{"CIRCLE", "  8", "0-0", "  6", "COUNTINUOUS", " 62", "  1", " 10",
+                               "30", " 20", "40", " 40", "2.2"}));
+        DxfSettei = RDxfSettei{};
+        cad->DataAllclear();
+    }
+}
+
+TEST_F(DxfWrite, EmptyDrawingAndFailedWrites)
+{
+    const QStringList all = lines();
+    EXPECT_EQ(all.mid(all.size() - 8),
+              (QStringList{"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
+    EXPECT_EQ(all.count("SECTION"), 3);
+
+    // A file that cannot be written says why; what stood there stays.
+    const auto w = writer();
+    EXPECT_FALSE(w->DataOut(at("missing/plan.dxf"), store().Fdata));
+    EXPECT_FALSE(w->errorString().isEmpty());
+    QDir(dir.path()).mkdir(QStringLiteral("plan.dxf"));
+    EXPECT_FALSE(w->DataOut(at("plan.dxf"), store().Fdata));
+    EXPECT_TRUE(QFileInfo(at("plan.dxf")).isDir());
+}
+
+// Debian's python3-ezdxf, an independent reader, loads what we write.
+TEST_F(DxfWrite, IndependentReaderLoadsTheFile)
+{
+    const QString python = PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    cad->FGrupe_Scale.fill(50);
+    line(0, 0, 100, 50, 5, 1, 0, 0);
+    line(1, 1, 2, 2, 1, 3, 3, 12);
+    arc(50, 50, 10, 0, 0, 0, 1, 1, 2, 15, 15);
+    arc(60, 40, 12.5, 350, 20, 0, 1, 1, 4, 2, 1);
+    text(20, 30, QStringLiteral("平面図　Ａ－１"), 3, 30, false, 4, 5);
+    verticalText(150, 100, QStringLiteral("縦書き"), 4, 1, 2);
+    point(5, 5, 2, 7, 7);
+    const QString file = at("plan.dxf");
+    ASSERT_TRUE(writer()->DataOut(file, store().Fdata));
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(doc.dxfversion)
+print(doc.encoding)
+for e in doc.modelspace():
+    t = e.dxf.text if e.dxftype() == "TEXT" else ""
+    print(e.dxftype(), e.dxf.layer, t)
+)");
+    QProcess proc;
+    proc.start(python, {QStringLiteral("-c"), script, file});
+    ASSERT_TRUE(proc.waitForFinished(120000));
+    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+    const QStringList out = QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(out, (QStringList{"AC1009", "cp932", "LINE 0-0 ", "LINE 3-12 ", "CIRCLE 15-15 ",
+                                "ARC 2-1 ", QStringLiteral("TEXT 4-5 平面図　Ａ－１"),
+                                QStringLiteral("TEXT 1-2 縦書き"), "POINT 7-7 "}));
+}
