@@ -166,14 +166,6 @@ bool Usable(Tpointdbl P1, Tpointdbl P2)
     return dx * dx + dy * dy > 1e-12;
 }
 
-// The foot of the perpendicular from Q on the line through P1 and P2.
-Tpointdbl Foot(Tpointdbl Q, Tpointdbl P1, Tpointdbl P2)
-{
-    const double dx = P2.x - P1.x, dy = P2.y - P1.y;
-    const double t = ((Q.x - P1.x) * dx + (Q.y - P1.y) * dy) / (dx * dx + dy * dy);
-    return {P1.x + t * dx, P1.y + t * dy};
-}
-
 // One corner of the rectangle with the opposite corners P and Q: where the
 // line through P along one side direction meets the line through Q along the
 // other. `onQ` is an auxiliary point on the line through Q, `onP` one on the
@@ -187,13 +179,13 @@ std::optional<Tpointdbl> Corner(Tpointdbl P, Tpointdbl Q, Tpointdbl onQ, Tpointd
     if (Zero(Q.y - onQ.y))
         return atAxisY;
     if (Usable(Q, onQ))
-        return Foot(P, Q, onQ);
+        return LineFoot(Q.x, Q.y, onQ.x, onQ.y, P.x, P.y);
     if (Zero(P.x - onP.x))
         return atAxisY;
     if (Zero(P.y - onP.y))
         return atAxisX;
     if (Usable(P, onP))
-        return Foot(Q, P, onP);
+        return LineFoot(P.x, P.y, onP.x, onP.y, Q.x, Q.y);
     return std::nullopt;
 }
 

@@ -23,23 +23,6 @@ struct WorldPt {
     double y;
 };
 
-// The crossing test of the visible piece: A->B against C->D, parallel when
-// |den| <= 1e-12, ends included; the point lies on A->B.
-bool PieceCrossing(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-                   double dy, double& px, double& py)
-{
-    const double den = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
-    if (!(std::fabs(den) > 1e-12))
-        return false;
-    const double ta = ((ay - cy) * (dx - cx) - (ax - cx) * (dy - cy)) / den;
-    const double tb = ((ay - cy) * (bx - ax) - (ax - cx) * (by - ay)) / den;
-    if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1))
-        return false;
-    px = ax + ta * (bx - ax);
-    py = ay + ta * (by - ay);
-    return true;
-}
-
 // Farther than this from the window a pixel vertex is cut back: the marked
 // pixels inside the window stay the same, and the region never has to cover
 // millions of scan lines.
@@ -85,36 +68,19 @@ QPolygonF ClipToWindow(const QPolygonF& poly, double w, double h)
 bool TcadBox::Sen_GamenKiritori(double& X1, double& Y1, double& X2, double& Y2, double Bx1,
                                 double By1, double Bx2, double By2, uint16_t yokotate) const
 {
-    // Bottom, right, top, left.
-    const std::array<std::array<double, 4>, 4> edges = {{
-        {Bx1, By1, Bx2, By1},
-        {Bx2, By1, Bx2, By2},
-        {Bx2, By2, Bx1, By2},
-        {Bx1, By2, Bx1, By1},
-    }};
-    int count1 = 0;
-    int count2 = 0;
-    int found = 0;
-    WorldPt cross[2]{};
-    for (const auto& e : edges) {
-        double px = 0;
-        double py = 0;
-        if (PieceCrossing(X1, Y1, X1 + 500000, Y1, e[0], e[1], e[2], e[3], px, py))
-            ++count1;
-        if (PieceCrossing(X2, Y2, X2 + 500000, Y2, e[0], e[1], e[2], e[3], px, py))
-            ++count2;
-        if (PieceCrossing(X1, Y1, X2, Y2, e[0], e[1], e[2], e[3], px, py) && found < 2)
-            cross[found++] = {px, py};
-    }
-    const bool in1 = count1 % 2 == 1;
-    const bool in2 = count2 % 2 == 1;
+    const SideCrossings c =
+        CrossSides(MakeRectSides(Bx1, By1, Bx2, By2), X1, Y1, X2, Y2, CrossingRule::Tol);
+    // Of the crossings, the first two in side order are used.
+    const Tpointdbl* cross = c.at;
+    const bool in1 = c.firstInside();
+    const bool in2 = c.secondInside();
     if (in1 && in2)
         return true;
     // An end inside with no crossing, or no end inside with a single
     // crossing, happens only for points on an edge or at the reach of the
     // ray: such a piece counts as not visible.
     if (in1 || in2) {
-        if (found < 1)
+        if (c.count < 1)
             return false;
         if (in1) {
             X2 = cross[0].x;
@@ -125,13 +91,13 @@ bool TcadBox::Sen_GamenKiritori(double& X1, double& Y1, double& X2, double& Y2, 
         }
         return true;
     }
-    if (found < 2)
+    if (c.count < 2)
         return false;
-    bool reversed = count1 > 0;
+    bool reversed = c.ray1 > 0;
     if (yokotate == 32 && VectorAngleDeg(X1, Y1, X2, Y2) == 270.0)
         reversed = true; // a vertical text running straight down keeps pointing down
-    const WorldPt first = reversed ? cross[1] : cross[0];
-    const WorldPt second = reversed ? cross[0] : cross[1];
+    const Tpointdbl first = reversed ? cross[1] : cross[0];
+    const Tpointdbl second = reversed ? cross[0] : cross[1];
     X1 = first.x;
     Y1 = first.y;
     X2 = second.x;
@@ -174,6 +140,16 @@ QRegion PolygonRegion(const TcadBox& b, const std::array<WorldPt, 5>& v)
         pixels << QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
     pixels << pixels.front();
     return QRegion(pixels, Qt::WindingFill);
+}
+
+// Marks the polygon round a piece for the next paint, which draws the ring
+// again over the erased area.
+void InvalidatePolygon(TcadBox& b, const std::array<WorldPt, 5>& v)
+{
+    const QRegion region = PolygonRegion(b, v);
+    b.RingSakuYameSwitch = true;
+    if (b.host && !region.isEmpty())
+        b.host->invalidate(region);
 }
 
 // The axis-parallel box of a piece at 0, 90, 180 or 270 degrees, reaching b
@@ -289,35 +265,13 @@ void TcadBox::MoziHani_Saisakuga(double X1, double Y1, double X2, double Y2, dou
         if (!SlantedBox(X1, Y1, Ex, Ey, ux, uy, takasa, d, v))
             return;
     }
-    const QRegion region = PolygonRegion(*this, v);
-    RingSakuYameSwitch = true;
-    if (host && !region.isEmpty())
-        host->invalidate(region);
+    InvalidatePolygon(*this, v);
 }
 
 void TcadBox::SenHani_Saisakuga(double X1, double Y1, double X2, double Y2)
 {
     // Visible when an end lies in the view or the segment crosses its edge.
-    const std::array<std::array<double, 4>, 4> edges = {{
-        {left_x, left_y, Right_x, left_y},
-        {Right_x, left_y, Right_x, Right_y},
-        {Right_x, Right_y, left_x, Right_y},
-        {left_x, Right_y, left_x, left_y},
-    }};
-    int count1 = 0;
-    int count2 = 0;
-    int crossings = 0;
-    for (const auto& e : edges) {
-        double px = 0;
-        double py = 0;
-        if (SegIntersectTol(px, py, X1, Y1, X1 + 500000, Y1, e[0], e[1], e[2], e[3]))
-            ++count1;
-        if (SegIntersectTol(px, py, X2, Y2, X2 + 500000, Y2, e[0], e[1], e[2], e[3]))
-            ++count2;
-        if (SegIntersectTol(px, py, X1, Y1, X2, Y2, e[0], e[1], e[2], e[3]))
-            ++crossings;
-    }
-    if (count1 % 2 == 0 && count2 % 2 == 0 && crossings == 0)
+    if (!SegCrossesRect(X1, Y1, X2, Y2, left_x, left_y, Right_x, Right_y))
         return;
     double ax = 0, ay = 0, bx = 0, by = 0;
     if (!SegClipRect(X1, Y1, X2, Y2, left_x, left_y, Right_x, Right_y, ax, ay, bx, by))
@@ -333,8 +287,5 @@ void TcadBox::SenHani_Saisakuga(double X1, double Y1, double X2, double Y2)
         if (!SlantedBox(ax, ay, bx, by, (bx - ax) / L, (by - ay) / L, 0, d, v))
             return;
     }
-    const QRegion region = PolygonRegion(*this, v);
-    RingSakuYameSwitch = true;
-    if (host && !region.isEmpty())
-        host->invalidate(region);
+    InvalidatePolygon(*this, v);
 }

@@ -77,27 +77,6 @@ bool KeepWithinPixelReach(const TcadBox& box, double& x1, double& y1, double& x2
     return true;
 }
 
-// The visibility test of the drawing with a pre-test: an end inside the view
-// window (odd count of edge crossings of the ray to its right) or a crossing
-// of the segment with an edge.
-bool MeetsView(const TcadBox& box, double x1, double y1, double x2, double y2)
-{
-    const double lx = box.left_x, ly = box.left_y, rx = box.Right_x, ry = box.Right_y;
-    const double edges[4][4] = {
-        {lx, ly, rx, ly}, {rx, ly, rx, ry}, {rx, ry, lx, ry}, {lx, ry, lx, ly}};
-    int ray1 = 0, ray2 = 0, crossings = 0;
-    double ix = 0, iy = 0;
-    for (const auto& e : edges) {
-        if (SegIntersectTol(ix, iy, x1, y1, x1 + 500000, y1, e[0], e[1], e[2], e[3]))
-            ++ray1;
-        if (SegIntersectTol(ix, iy, x2, y2, x2 + 500000, y2, e[0], e[1], e[2], e[3]))
-            ++ray2;
-        if (SegIntersectTol(ix, iy, x1, y1, x2, y2, e[0], e[1], e[2], e[3]))
-            ++crossings;
-    }
-    return (ray1 & 1) || (ray2 & 1) || crossings > 0;
-}
-
 } // namespace
 
 void TcadBox::SenTod(double x1, double y1, double x2, double y2, platform::GdiCanvas& _canvas)
@@ -132,7 +111,9 @@ void TcadBox::SenTos(double x1, double y1, double x2, double y2, uint8_t _typ,
 void TcadBox::SenTos2(double x1, double y1, double x2, double y2, uint8_t _typ,
                       platform::GdiCanvas& DrawCanvas)
 {
-    if (!MeetsView(*this, x1, y1, x2, y2))
+    // The visibility pre-test of the drawing: an end inside the view window
+    // or a crossing of the segment with one of its edges.
+    if (!SegCrossesRect(x1, y1, x2, y2, left_x, left_y, Right_x, Right_y))
         return;
     SenTos(x1, y1, x2, y2, _typ, DrawCanvas);
 }

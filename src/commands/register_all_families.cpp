@@ -12,9 +12,11 @@
 #include "canvas/text/text_services.h"
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
-#include "commands/line_edit/angle_pick.h"
+#include "commands/erase/erase_family.h"
+#include "commands/line_edit/line_edit_family.h"
 #include "commands/polygon_range/polygon_range.h"
 #include "commands/select/select_family.h"
+#include "commands/undo/undo_family.h"
 #include "snap/snap_services.h"
 
 void register_all_families(CommandRegistry& registry, CanvasServices& services)
@@ -39,12 +41,12 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     // Snapping and picking.
     snap::RegisterSnapServices(services);
 
-    // Command families.
-    RegisterDrawFamily(registry);
-    InstallDrawFamilyServices(services);
-    RegisterSelectFamily(registry);
-    RegisterAnglePick(registry, services);
+    // Command families, one registration each.
+    RegisterDrawFamily(registry, services);
+    RegisterSelectFamily(registry, services);
+    RegisterLineEditFamily(registry, services);
     RegisterCutRangeFamily(registry, services);
-    InstallSelectFamilyServices(services);
     RegisterPolygonRangeFamily(registry, services);
+    RegisterEraseFamily(registry, services);
+    RegisterUndoFamily(registry, services);
 }

@@ -2,8 +2,8 @@
 
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
+#include "model/program_records.h"
 #include "model/tdrawinp.h"
-#include "platform/cp932.h"
 
 #include <algorithm>
 #include <new>
@@ -13,10 +13,6 @@
 namespace model {
 
 namespace {
-
-constexpr qsizetype kStyleFontNameBytes = 80;
-
-bool IsCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 void WriteStyleEntry(platform::ByteWriter& w, const Rmoziretu2& m)
 {
@@ -131,18 +127,17 @@ ParsedStock ParseStock(QByteArrayView block)
     if (!ReadStockStrings(rd, p.strings))
         Damaged("damaged string section");
 
-    // Each record is checked exactly as a record of a native file is, by
-    // letting a scratch store take it; then the stock's own rules: only the
-    // kinds a stock is written with, a text's string and style must exist.
-    // A record that fails is left out, the others stay.
-    Tdrawinp probe;
+    // Each record is checked exactly as a record of a native file is; then
+    // the stock's own rules: only the kinds a stock is written with, a
+    // text's string and style must exist. A record that fails is left out,
+    // the others stay.
     const qsizetype stringCount = p.strings.size();
     for (Rdata r : read) {
         if (!IsStockKind(r.ztyp))
             continue;
         if (r.isText() && (r.s < 0 || r.s >= stringCount || r.no >= TextStyleCount))
             continue;
-        if (!probe.Filedata_add(r))
+        if (!Tdrawinp::FileRecordAcceptable(r))
             continue;
         r.flg = 0; // a stock never carries marks
         r.Pflg = 0;
@@ -225,15 +220,7 @@ bool ReadStockStrings(platform::ByteReader& rd, QStringList& out)
 
 QString StyleFontName(const QString& name)
 {
-    const QByteArray bytes = platform::ToCp932(name);
-    qsizetype cut = 0;
-    while (cut < bytes.size()) {
-        const qsizetype width = IsCp932LeadByte(static_cast<unsigned char>(bytes[cut])) ? 2 : 1;
-        if (cut + width > kStyleFontNameBytes)
-            break;
-        cut += width;
-    }
-    return platform::FromCp932(QByteArrayView(bytes.constData(), std::min(cut, bytes.size())));
+    return CutToCp932Bytes(name, StyleFontNameBytes);
 }
 
 void CopyDataToStock(const Tdrawinp& store, const DocumentSettings& settings,

@@ -63,22 +63,6 @@ void Rebuild(Tdrawinp& st, const std::vector<const RecordArray*>& joined)
         }
 }
 
-void CountPictures(Tdrawinp& st)
-{
-    for (const RBitMapData& slot : st.MyBitMapData)
-        if (slot.imageNo != PictureNone && slot.glp <= 15 && slot.lay <= 15)
-            st.Kazu_purasu(slot.glp, slot.lay, KazuSen);
-}
-
-void FinishRegrouping(Tdrawinp& st)
-{
-    CountPictures(st);
-    st.senmozikaku();
-    st.Dcls();
-    platform::MessageDlg(QString::fromUtf8("処理が完了しました。"), platform::MsgKind::Information,
-                         platform::MbOK);
-}
-
 // The working-set size of the process in bytes; 0 when it cannot be had.
 double WorkingSetBytes()
 {
@@ -97,6 +81,22 @@ double WorkingSetBytes()
 }
 
 } // namespace
+
+void Tdrawinp::CountPlacedPictures()
+{
+    for (const RBitMapData& slot : MyBitMapData)
+        if (slot.imageNo != PictureNone && slot.glp <= 15 && slot.lay <= 15)
+            Kazu_purasu(slot.glp, slot.lay, KazuSen);
+}
+
+void Tdrawinp::FinishRegrouping()
+{
+    CountPlacedPictures();
+    senmozikaku();
+    Dcls();
+    platform::MessageDlg(QString::fromUtf8("処理が完了しました。"), platform::MsgKind::Information,
+                         platform::MbOK);
+}
 
 void Tdrawinp::Data_sort(bool _han, uint8_t _write_g_no)
 {
@@ -139,7 +139,7 @@ void Tdrawinp::Data_sort(bool _han, uint8_t _write_g_no)
     for (int p = 0; p < split.parts; ++p)
         joined.push_back(&parts[p].hyozi);
     Rebuild(*this, joined);
-    FinishRegrouping(*this);
+    FinishRegrouping();
 }
 
 void Tdrawinp::Data_sort_hyozi(double left_x, double left_y, double Right_x, double Right_y,
@@ -191,7 +191,7 @@ void Tdrawinp::Data_sort_hyozi(double left_x, double left_y, double Right_x, dou
     });
 
     Rebuild(*this, {&hihyozi, &hhyozinomi, &hhyozi, &hyozinomi, &hyozi});
-    FinishRegrouping(*this);
+    FinishRegrouping();
 }
 
 void Tdrawinp::glplay_saikochiku()
@@ -208,7 +208,7 @@ void Tdrawinp::glplay_saikochiku()
     // Placed pictures count in their layers: without them a layer holding
     // only a picture would read as empty, and deleting the picture could
     // not take its count back.
-    CountPictures(*this);
+    CountPlacedPictures();
     senmozikaku();
 }
 

@@ -123,9 +123,8 @@ int32_t Tdrawinp::data_add(const Rdata& _Mydata)
     return AddFigure(std::move(rec), true);
 }
 
-bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
+bool Tdrawinp::FileRecordAcceptable(const Rdata& d)
 {
-    const Rdata& d = _Mydata;
     // The tables hold 16 groups of 16 layers; a figure beyond them would make
     // every later pass fail, so it is dropped like a bad line type or pen.
     if (d.glp > 15 || d.lay > 15)
@@ -138,6 +137,14 @@ bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
     if (d.ztyp == Dren && (d.r == 0.0 || d.henpei == 0.0))
         return false;
     if (d.ztyp == DrTen && !penOk)
+        return false;
+    return true;
+}
+
+bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
+{
+    const Rdata& d = _Mydata;
+    if (!FileRecordAcceptable(d))
         return false;
     Fdata.push_back(d);
     Kazu_purasu(d.glp, d.lay, CountKind(d));
@@ -385,9 +392,7 @@ void Tdrawinp::cls()
     Dcls();
     Kazu_Data = RKazu_Data{};
     // The placed pictures stay, and they count in their layers.
-    for (const RBitMapData& slot : MyBitMapData)
-        if (slot.imageNo != PictureNone && slot.glp <= 15 && slot.lay <= 15)
-            Kazu_purasu(slot.glp, slot.lay, KazuSen);
+    CountPlacedPictures();
     senmozikaku();
 }
 

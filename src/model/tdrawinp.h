@@ -150,6 +150,11 @@ public:
     // Removes texts whose string index is not a slot of FStrList and reports
     // how many. Returns the number removed.
     int32_t Filedata_err_del();
+    // Whether Filedata_add takes the record: group and layer within the
+    // tables, a line or circle with line type 1-9 and pen 1-10, a circle with
+    // a radius and a flattening, a point with pen 1-10. Readers of other
+    // sources check their records by the same rule.
+    static bool FileRecordAcceptable(const Rdata& d);
 
     // Deletes figure i (the last figure takes its place) and journals it; a
     // figure the running operation added leaves the journal with it, as if
@@ -344,6 +349,12 @@ private:
     int32_t AddFigure(Rdata rec, bool toDrawList);
     void DeleteFigure(int32_t i);
     bool TextSlotValid(const Rdata& r) const;
+    // Counts every occupied picture slot in its group and layer, as a
+    // figure that is no text.
+    void CountPlacedPictures();
+    // The end of the regrouping passes: the pictures counted, the occupancy
+    // rebuilt, the journal emptied and the user told.
+    void FinishRegrouping();
     FigureMoves DeleteSorted(std::vector<int32_t> indices);
     // The common body of Copy_Mainadd and Copy_Mainadd2.
     void PlaceCopyData(double x0, double y0, int32_t _HeikoEncyoku, double kx, double ky,

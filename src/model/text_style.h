@@ -26,4 +26,7 @@ struct Rmoziretu2 {
 };
 
 inline constexpr int TextStyleCount = 61;
+// What the drawing file and the clipboard stock keep of a style's font names:
+// this many bytes of code page 932.
+inline constexpr int StyleFontNameBytes = 80;
 using TRRmoziretu2 = std::array<Rmoziretu2, TextStyleCount>;

@@ -23,8 +23,8 @@ double FootDistance(double x1, double y1, double x2, double y2, double x, double
     // good as a point, its first end.
     if (len2 <= 1e-12)
         return PointDistance(x1, y1, x, y);
-    const double t = ((x - x1) * dx + (y - y1) * dy) / len2;
-    return PointDistance(x1 + t * dx, y1 + t * dy, x, y);
+    const Tpointdbl f = LineFoot(x1, y1, x2, y2, x, y);
+    return PointDistance(f.x, f.y, x, y);
 }
 
 } // namespace
@@ -111,18 +111,11 @@ void THitSen::Senkeisancalc()
                 return;
             }
             break;
-        case Dren:
-            if (only) {
-                Take(0);
-                return;
-            }
-            haveBest = true;
-            best = 0;
-            bestD = d;
-            break;
         case DrMozi:
             if (d >= 1000)
                 d = 1000;
+            [[fallthrough]];
+        case Dren:
             if (only) {
                 Take(0);
                 return;

@@ -1,46 +1,15 @@
 #include "snap/snap_calculator.h"
 
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+#include "snap/snap_records.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool IsLine(const Rdata& r) { return r.ztyp == DrSen; }
-bool IsCircle(const Rdata& r) { return r.ztyp == Dren; }
-bool IsPoint(const Rdata& r) { return r.ztyp == DrTen; }
-
-// The foot of (px, py) on the infinite line through the record's two ends:
-// vertical and horizontal lines first, then the projection from the end of
-// smaller x. False when the line has no direction.
-bool LineFoot(const Rdata& s, double px, double py, double& fx, double& fy)
-{
-    if (std::fabs(s.x1 - s.x2) <= 1e-16) {
-        fx = s.x1;
-        fy = py;
-        return true;
-    }
-    if (std::fabs(s.y1 - s.y2) <= 1e-16) {
-        fx = px;
-        fy = s.y1;
-        return true;
-    }
-    double ax = s.x1, ay = s.y1, bx = s.x2, by = s.y2;
-    if (s.x1 > s.x2) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-    }
-    const double len2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-    if (std::fabs(len2) <= 1e-12)
-        return false;
-    const double t = ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / len2;
-    fx = ax + t * (bx - ax);
-    fy = ay + t * (by - ay);
-    return true;
-}
-
-} // namespace
+using snap::IsCircle;
+using snap::IsLine;
+using snap::IsPoint;
 
 THitzakei::THitzakei(double _x, double _y, double _a, uint8_t _hit_typ, double _bairitu)
     : xx(_x), yy(_y), a(_a), hit_typ2(_hit_typ), s_Kazu(-1), Z_Kazu(-1), Encyoku_L(1e9),
@@ -139,7 +108,7 @@ void THitzakei::Senzyouten_calc()
             continue;
         if (kaisiten) {
             double fx, fy;
-            if (!LineFoot(r, xx, yy, fx, fy))
+            if (!PerpFoot(fx, fy, r.x1, r.y1, r.x2, r.y2, xx, yy))
                 continue;
             const double d = Dist(fx, fy);
             if (d < Encyoku_L && d > 0) {
@@ -149,12 +118,9 @@ void THitzakei::Senzyouten_calc()
                 Encyoku_han = true;
             }
         } else {
-            const double den = (r.x2 - r.x1) * (sy2 - sy1) - (r.y2 - r.y1) * (sx2 - sx1);
-            if (!(std::fabs(den) >= 1e-8))
+            double X = 0, Y = 0;
+            if (!LineIntersect(X, Y, r.x1, r.y1, r.x2, r.y2, sx1, sy1, sx2, sy2))
                 continue;
-            const double t = ((r.y1 - sy1) * (sx2 - sx1) - (r.x1 - sx1) * (sy2 - sy1)) / den;
-            const double X = r.x1 + (r.x2 - r.x1) * t;
-            const double Y = r.y1 + (r.y2 - r.y1) * t;
             if (!InSquare(X, Y))
                 continue;
             // Of the lines crossed near the cursor, the one nearest the start
@@ -162,7 +128,7 @@ void THitzakei::Senzyouten_calc()
             // through the start point itself (the one just drawn) measures
             // 0 and never wins.
             double gx, gy;
-            if (!LineFoot(r, sx1, sy1, gx, gy))
+            if (!PerpFoot(gx, gy, r.x1, r.y1, r.x2, r.y2, sx1, sy1))
                 continue;
             const double measure = PointDistance(sx1, sy1, gx, gy);
             if (measure < Encyoku_L && measure > 0) {

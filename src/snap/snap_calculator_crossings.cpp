@@ -24,6 +24,7 @@
 
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
+#include "snap/snap_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,8 @@
 
 namespace {
 
-bool IsLine(const Rdata& r) { return r.ztyp == DrSen; }
-bool IsCircle(const Rdata& r) { return r.ztyp == Dren; }
+using snap::IsCircle;
+using snap::IsLine;
 bool IsRound(const Rdata& r) { return std::fabs(r.henpei - 1) <= 0.001; }
 
 // Two outlines that miss each other by no more than the rounding of their

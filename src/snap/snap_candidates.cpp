@@ -41,27 +41,18 @@ PointKeiWindow PointKeiWindow::make(double left_x, double left_y, double Right_x
 bool LineWithinRadius(double px, double py, double R, double ax, double ay, double bx,
                       double by)
 {
-    const double t = ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) /
-                     ((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-    const double fx = ax + (bx - ax) * t;
-    const double fy = ay + (by - ay) * t;
-    const double d = PointDistance(px, py, fx, fy);
+    const Tpointdbl f = LineFoot(ax, ay, bx, by, px, py);
+    const double d = PointDistance(px, py, f.x, f.y);
     return d <= R && d > 0;
 }
 
 bool SegmentNearWindow(double x1, double y1, double x2, double y2, double wx1, double wy1,
                        double wx2, double wy2)
 {
+    if (!RectsOverlap(x1, y1, x2, y2, wx1, wy1, wx2, wy2))
+        return false;
     const double xmin = std::min(wx1, wx2), xmax = std::max(wx1, wx2);
     const double ymin = std::min(wy1, wy2), ymax = std::max(wy1, wy2);
-    if (x1 < xmin && x2 < xmin)
-        return false;
-    if (x1 > xmax && x2 > xmax)
-        return false;
-    if (y1 < ymin && y2 < ymin)
-        return false;
-    if (y1 > ymax && y2 > ymax)
-        return false;
     if (xmin < x1 && x1 < xmax && ymin < y1 && y1 < ymax)
         return true;
     if (xmin < x2 && x2 < xmax && ymin < y2 && y2 < ymax)

@@ -3,13 +3,12 @@
 
 #include "snap/snap_point.h"
 
-#include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "model/tdrawinp.h"
 #include "snap/snap_calculator.h"
-#include "snap/snap_candidates.h"
+#include "snap/snap_near_figures.h"
 #include "snap/snap_records.h"
 
 #include <cmath>
@@ -90,11 +89,10 @@ bool SegNearSquare(double x1, double y1, double x2, double y2, double x, double 
     if (!(s < 1e-4))
         return false;
     const double dx = x2 - x1, dy = y2 - y1;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 == 0)
+    if (dx * dx + dy * dy == 0)
         return false;
-    const double t = ((x - x1) * dx + (y - y1) * dy) / len2;
-    const double d = PointDistance(x1 + t * dx, y1 + t * dy, x, y);
+    const Tpointdbl f = LineFoot(x1, y1, x2, y2, x, y);
+    const double d = PointDistance(f.x, f.y, x, y);
     return s >= d && d > 0;
 }
 
@@ -116,67 +114,14 @@ bool SenTanZa(Tdrawinp& store, double& x, double& y, double bairitu, int hit_typ
     if (hit_typ < 0 || hit_typ > 255)
         throw RangeError("snap hit kind " + std::to_string(hit_typ) + " out of range");
     const double a = 4.0 / bairitu;
-    Point_kei(store, x - a, y - a, x + a, y + a, bairitu);
-
     THitzakei hz(x, y, a, static_cast<uint8_t>(hit_typ), bairitu);
-    int n = 0;
-    auto add = [&](const Rdata& r) {
-        hz.Add(r);
-        ++n;
-    };
-
+    snap::Candidates add{hz};
     snap::AddNearGridLines(_GridData, x, y, a, add);
-
-    for (const Rsakuga& e : store.M_SakugaData) {
-        const Rdata r = store.Fdata.at(e.DataBan);
-        switch (r.ztyp) {
-        case DrSen:
-            if (SegNearSquare(r.x1, r.y1, r.x2, r.y2, x, y, a))
-                add(r);
-            break;
-        case Dren:
-            if (ArcHitTest2(r.ex1, r.ey1, r.r, r.kaisikaku, r.syurokaku, r.katamuki, r.henpei, x,
-                            y, a))
-                add(r);
-            break;
-        case DrMozi: {
-            const double h = snap::TextStyleHeight(Dmoziretu, r.no);
-            const TpointDblDbl T = MoziUeSen(r.mx1, r.my1, r.mx2, r.my2, h);
-            if (SegNearSquare(T.x1, T.y1, T.x2, T.y2, x, y, a, false)) {
-                add(snap::MadeUpPoint(T.x1, T.y1));
-                add(snap::MadeUpPoint(T.x2, T.y2));
-            }
-            if (SegNearSquare(r.mx1, r.my1, r.mx2, r.my2, x, y, a, false)) {
-                add(snap::MadeUpPoint(r.mx1, r.my1));
-                add(snap::MadeUpPoint(r.mx2, r.my2));
-            }
-            const double cx = (T.x1 + r.mx2) / 2, cy = (T.y1 + r.my2) / 2;
-            if (snap::InClosedSquare(cx, cy, x, y, a))
-                add(snap::MadeUpPoint(cx, cy));
-            break;
-        }
-        case DrTen:
-            if (snap::InClosedSquare(r.tx1, r.ty1, x, y, a))
-                add(r);
-            break;
-        default:
-            break;
-        }
-    }
-
+    snap::NearFigureTests tests;
+    tests.textTop = true;
+    tests.textBase = snap::TextBaseTest::LineNear;
+    tests.textCentre = true;
+    snap::AddNearFigures(store, x, y, a, bairitu, tests, Dmoziretu, add);
     snap::AddNearPaperEdges(store.Papa_w, store.Papa_h, x, y, a, add);
-
-    if (n == 0)
-        return false;
-    hz.Zakeisancalc(false);
-    if (!hz.Hitaru())
-        return false;
-    const Tpointdbl P = hz.HitKeka();
-    const double d = PointDistance(x, y, P.x, P.y);
-    if ((d > 0 && d <= a) || (hz.ENcenterhan() && hit_typ != 10)) {
-        x = P.x;
-        y = P.y;
-        return true;
-    }
-    return false;
+    return snap::TakeSnapPoint(add, x, y, a, hit_typ != 10);
 }

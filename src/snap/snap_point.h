@@ -38,15 +38,16 @@ void AddNearGridLines(std::span<const Rdata> grid, double x, double y, double a,
             add(snap::MadeUpLine(g.x1, g.y1, g.x2, g.y2, flg));
 }
 
-// Offers `add` a made-up line for every edge of the w x h paper near the
-// aperture square: bottom, top, left, right.
+// Offers `add` a made-up line (with mark `flg`) for every edge of the w x h
+// paper near the aperture square: bottom, top, left, right.
 template <class Add>
-void AddNearPaperEdges(double w, double h, double x, double y, double a, Add&& add)
+void AddNearPaperEdges(double w, double h, double x, double y, double a, Add&& add,
+                       uint8_t flg = 0)
 {
     const TpointDblDbl edges[4] = {{0, 0, w, 0}, {0, h, w, h}, {0, 0, 0, h}, {w, 0, w, h}};
     for (const TpointDblDbl& s : edges)
         if (SegNearSquare(s.x1, s.y1, s.x2, s.y2, x, y, a))
-            add(snap::MadeUpLine(s.x1, s.y1, s.x2, s.y2));
+            add(snap::MadeUpLine(s.x1, s.y1, s.x2, s.y2, flg));
 }
 
 } // namespace snap

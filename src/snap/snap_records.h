@@ -18,6 +18,11 @@ Rdata MadeUpPoint(double x, double y);
 // A full circle of centre (cx, cy) and radius r.
 Rdata MadeUpCircle(double cx, double cy, double r);
 
+// The kinds of candidate the calculator tells apart.
+inline bool IsLine(const Rdata& r) { return r.ztyp == DrSen; }
+inline bool IsCircle(const Rdata& r) { return r.ztyp == Dren; }
+inline bool IsPoint(const Rdata& r) { return r.ztyp == DrTen; }
+
 // (px, py) in the closed square of half side a around (x, y).
 bool InClosedSquare(double px, double py, double x, double y, double a);
 

@@ -3,7 +3,7 @@
 // held for the erase panel, which then deletes inside and keeps outside.
 
 #include "commands/cut_range/cut_out_range.h"
-#include "commands/cut_range/range_cut_delete.h"
+#include "commands/cut_range/delete_inside_range.h"
 #include "commands/undo/undo_delete.h"
 
 #include "select_fixture.h"

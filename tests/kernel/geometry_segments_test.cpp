@@ -97,6 +97,45 @@ TEST(RectInsideTest, RayParityRule) {
     EXPECT_FALSE(SegCrossesRect(5, 5, 5, 5, 0, 5, 10, 5));
 }
 
+// The choices the callers of the inside test make: the crossing rule, the
+// length of the ray and the direction of the top side.
+TEST(CrossSides, CountsAndCrossingsUnderEachChoice) {
+    const RectSides box = MakeRectSides(0, 0, 10, 10);
+
+    // The crossings come in side order: right (side 1) before left (side 3).
+    SideCrossings c = CrossSides(box, -5, 5, 15, 5, CrossingRule::Tol);
+    EXPECT_EQ(c.ray1, 2);
+    EXPECT_EQ(c.ray2, 0);
+    ASSERT_EQ(c.count, 2);
+    EXPECT_EQ(c.at[0].x, 10.0);
+    EXPECT_EQ(c.at[1].x, 0.0);
+    c = CrossSides(box, 5, 5, 15, 5, CrossingRule::Strict);
+    EXPECT_TRUE(c.firstInside());
+    EXPECT_FALSE(c.secondInside());
+    EXPECT_EQ(c.count, 1);
+
+    // A 2e-9 long segment across the bottom: a crossing by the tolerant rule
+    // only.
+    EXPECT_EQ(CrossSides(box, 5, -1e-9, 5, 1e-9, CrossingRule::Tol).count, 1);
+    EXPECT_EQ(CrossSides(box, 5, -1e-9, 5, 1e-9, CrossingRule::Strict).count, 0);
+
+    // The ray of 50000 ends between the sides where the ray of 500000 reaches
+    // past both.
+    EXPECT_TRUE(RayInside(box, 5 - 50000, 5, CrossingRule::Tol, 50000));
+    EXPECT_FALSE(RayInside(box, 5 - 50000, 5, CrossingRule::Tol));
+    EXPECT_EQ(RayCrossingCount(box, 5 - 50000, 5, CrossingRule::Tol), 2);
+
+    // Through a corner of the top side, the side's direction decides whether
+    // the rounding keeps the crossing there.
+    const double lx = 1.3;
+    const RectSides leftward = MakeRectSides(lx, 0, lx + 10, 10);
+    const RectSides rightward = MakeRectSides(lx, 0, lx + 10, 10, TopSide::LeftToRight);
+    EXPECT_EQ(leftward.side[2].x1, lx + 10);
+    EXPECT_EQ(rightward.side[2].x1, lx);
+    EXPECT_EQ(CrossSides(leftward, lx - 1, 11, lx + 1, 9, CrossingRule::Strict).count, 2);
+    EXPECT_EQ(CrossSides(rightward, lx - 1, 11, lx + 1, 9, CrossingRule::Strict).count, 1);
+}
+
 TEST(SegCrossesRect, InsideOrMeeting) {
     EXPECT_FALSE(SegCrossesRect(-5, -5, -1, -1, 0, 0, 10, 10));
     EXPECT_TRUE(SegCrossesRect(-5, 5, 15, 5, 0, 0, 10, 10));

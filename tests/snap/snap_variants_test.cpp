@@ -4,10 +4,16 @@
 #include "snap/snap_point.h"
 
 #include "model/tdrawinp.h"
+#include "snap/snap_calculator.h"
+#include "snap/snap_near_figures.h"
 
 #include "snap/snap_fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace snaptest;
 
@@ -373,4 +379,76 @@ TEST(SenTanZaKaku, FarCentreTakenWithHitKindTen)
     x = 100;
     y = 100;
     EXPECT_FALSE(SenTanZa(e.s(), x, y, 1.0, 10, e.grid, e.styles, false));
+}
+
+// ---- What each variant offers its calculator ----
+
+namespace {
+
+// The candidates offered round (100, 100) at zoom 1, one word each: the
+// figure kind and where it starts.
+std::vector<std::string> Offered(Drawing& d, const snap::NearFigureTests& tests)
+{
+    THitzakei hz(100, 100, 4, 0, 1);
+    snap::Candidates add{hz};
+    snap::AddNearFigures(d.s(), 100, 100, 4, 1, tests, d.styles, add);
+    std::vector<std::string> out;
+    char buf[64];
+    for (const Rdata& r : hz.ZaSakugaData) {
+        switch (r.ztyp) {
+        case DrSen: std::snprintf(buf, sizeof buf, "line %g,%g", r.x1, r.y1); break;
+        case Dren: std::snprintf(buf, sizeof buf, "circle %g,%g", r.ex1, r.ey1); break;
+        case DrTen: std::snprintf(buf, sizeof buf, "point %g,%g", r.tx1, r.ty1); break;
+        default: std::snprintf(buf, sizeof buf, "kind %d", int(r.ztyp)); break;
+        }
+        out.emplace_back(buf);
+    }
+    EXPECT_EQ(add.n, static_cast<int>(out.size()));
+    return out;
+}
+
+} // namespace
+
+TEST(NearFigures, EachVariantsTestsOfferTheirCandidatesInDrawListOrder)
+{
+    Drawing d;
+    d.add(Line(90, 100, 110, 100));    // through the square
+    d.add(Line(80, 102.5, 120, 106.5)); // gathered, but passing above the square
+    d.add(Circle(100, 110, 7));
+    d.add(Point(102, 101));
+    d.add(TextAt(d.s(), 97, 99, 103, 99)); // top edge at y 104, start in the square
+    d.add(TextAt(d.s(), 90, 97, 103, 97)); // base line through, start outside
+
+    snap::NearFigureTests point; // SenTanZa
+    point.textTop = true;
+    point.textBase = snap::TextBaseTest::LineNear;
+    point.textCentre = true;
+    snap::NearFigureTests withStart = point; // SenTanZaSenzyo
+    withStart.textBase = snap::TextBaseTest::StartInSquare;
+    snap::NearFigureTests linesOnly; // SenTanZaSenzyo2
+    linesOnly.lines = snap::LineTest::Every;
+    linesOnly.circles = linesOnly.points = false;
+    snap::NearFigureTests crossing; // SenTanZa_Sunpo
+    crossing.lines = snap::LineTest::Crossing;
+    snap::NearFigureTests basePoints; // SenTanZa_Kaku
+    basePoints.textBase = snap::TextBaseTest::StartInSquare;
+
+    using V = std::vector<std::string>;
+    const V common = {"line 90,100", "circle 100,110", "point 102,101"};
+    const auto with = [&](V tail) {
+        V v = common;
+        v.insert(v.end(), tail.begin(), tail.end());
+        return v;
+    };
+    EXPECT_EQ(Offered(d, point),
+              with({"point 97,104", "point 103,104", "point 97,99", "point 103,99",
+                    "point 100,101.5", "point 90,102", "point 103,102", "point 90,97",
+                    "point 103,97", "point 96.5,99.5"}));
+    EXPECT_EQ(Offered(d, withStart),
+              with({"point 97,104", "point 103,104", "point 97,99", "point 103,99",
+                    "point 100,101.5", "point 90,102", "point 103,102", "point 96.5,99.5"}));
+    EXPECT_EQ(Offered(d, snap::NearFigureTests{}), common); // SenTanZaSokutei
+    EXPECT_EQ(Offered(d, crossing), common);
+    EXPECT_EQ(Offered(d, basePoints), with({"point 97,99", "point 103,99"}));
+    EXPECT_EQ(Offered(d, linesOnly), (V{"line 90,100", "line 80,102.5"}));
 }

@@ -16,26 +16,7 @@ namespace canvas::redraw {
 
 namespace {
 
-// Segments A-B and C-D cross (ends included) when their determinant is
-// not too small; the crossing point is returned.
-bool Crossing(double ax, double ay, double bx, double by, double cx, double cy, double dx,
-              double dy, double& px, double& py)
-{
-    const double rx = bx - ax, ry = by - ay, qx = dx - cx, qy = dy - cy;
-    const double d = rx * qy - ry * qx;
-    if (!(std::fabs(d) > 1e-7))
-        return false;
-    const double wx = cx - ax, wy = cy - ay;
-    const double s = (wx * qy - wy * qx) / d;
-    const double u = (wx * ry - wy * rx) / d;
-    if (!(s >= 0 && s <= 1 && u >= 0 && u <= 1))
-        return false;
-    px = ax + s * rx;
-    py = ay + s * ry;
-    return true;
-}
-
-constexpr double kRay = 500000;
+constexpr double kRay = RectRayLength;
 
 } // namespace
 
@@ -56,27 +37,13 @@ bool ClipToView(const TcadBox& box, double& x1, double& y1, double& x2, double& 
         if (minX > rx || maxY < ly || minY > ry || (maxX < lx && rx - minX < kRay - 1))
             return false;
     }
-    const double sides[4][4] = {{lx, ly, rx, ly}, {rx, ly, rx, ry}, {lx, ry, rx, ry}, {lx, ry, lx, ly}};
-    int ray1 = 0, ray2 = 0, found = 0;
-    double A[2] = {0, 0}, B[2] = {0, 0};
-    double px = 0, py = 0;
-    for (const auto& s : sides) {
-        if (Crossing(x1, y1, x1 + kRay, y1, s[0], s[1], s[2], s[3], px, py))
-            ++ray1;
-        if (Crossing(x2, y2, x2 + kRay, y2, s[0], s[1], s[2], s[3], px, py))
-            ++ray2;
-        if (Crossing(x1, y1, x2, y2, s[0], s[1], s[2], s[3], px, py)) {
-            if (found == 0) {
-                A[0] = px;
-                A[1] = py;
-            } else if (found == 1) {
-                B[0] = px;
-                B[1] = py;
-            }
-            ++found;
-        }
-    }
-    const bool in1 = ray1 & 1, in2 = ray2 & 1;
+    // The top side runs left to right here, and the crossings are those of
+    // the strict rule.
+    const SideCrossings c = CrossSides(MakeRectSides(lx, ly, rx, ry, TopSide::LeftToRight), x1,
+                                       y1, x2, y2, CrossingRule::Strict, kRay);
+    const int found = c.count;
+    const Tpointdbl A = c.at[0], B = c.at[1];
+    const bool in1 = c.firstInside(), in2 = c.secondInside();
     if (in1 && in2)
         return true;
     if (in1 || in2) {
@@ -89,11 +56,11 @@ bool ClipToView(const TcadBox& box, double& x1, double& y1, double& x2, double& 
             return true;
         }
         if (in1) {
-            x2 = A[0];
-            y2 = A[1];
+            x2 = A.x;
+            y2 = A.y;
         } else {
-            x1 = A[0];
-            y1 = A[1];
+            x1 = A.x;
+            y1 = A.y;
         }
         return true;
     }
@@ -101,10 +68,10 @@ bool ClipToView(const TcadBox& box, double& x1, double& y1, double& x2, double& 
     // crossing) shows nothing.
     if (found < 2)
         return false;
-    if (ray1 > 0) {
-        x1 = B[0], y1 = B[1], x2 = A[0], y2 = A[1];
+    if (c.ray1 > 0) {
+        x1 = B.x, y1 = B.y, x2 = A.x, y2 = A.y;
     } else {
-        x1 = A[0], y1 = A[1], x2 = B[0], y2 = B[1];
+        x1 = A.x, y1 = A.y, x2 = B.x, y2 = B.y;
     }
     return true;
 }

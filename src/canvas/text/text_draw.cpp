@@ -346,42 +346,16 @@ TextViewRect TextViewR0(const TcadBox& box)
     return {box.left_x - m, box.left_y - m, box.Right_x, box.Right_y + m};
 }
 
-namespace {
-
-int RayCrossings(const TextViewRect& r, double x, double y, double len)
-{
-    const double e[4][4] = {{r.x1, r.y1, r.x2, r.y1},
-                            {r.x2, r.y1, r.x2, r.y2},
-                            {r.x2, r.y2, r.x1, r.y2},
-                            {r.x1, r.y2, r.x1, r.y1}};
-    int n = 0;
-    double px = 0, py = 0;
-    for (const auto& s : e)
-        n += SegIntersectTol(px, py, x, y, x + len, y, s[0], s[1], s[2], s[3]) ? 1 : 0;
-    return n;
-}
-
-} // namespace
-
 bool PointInTextView(const TcadBox& box, double x, double y)
 {
-    return RayCrossings(TextViewR0(box), x, y, 500000) % 2 == 1;
+    const TextViewRect r = TextViewR0(box);
+    return RayInside(MakeRectSides(r.x1, r.y1, r.x2, r.y2), x, y, CrossingRule::Tol);
 }
 
 bool TextBaseLineInView(const TcadBox& box, double X, double Y, double sX, double sY)
 {
     const TextViewRect r = TextViewR0(box);
-    if (RayCrossings(r, X, Y, 500000) % 2 == 1 || RayCrossings(r, sX, sY, 500000) % 2 == 1)
-        return true;
-    const double e[4][4] = {{r.x1, r.y1, r.x2, r.y1},
-                            {r.x2, r.y1, r.x2, r.y2},
-                            {r.x2, r.y2, r.x1, r.y2},
-                            {r.x1, r.y2, r.x1, r.y1}};
-    double px = 0, py = 0;
-    for (const auto& s : e)
-        if (SegIntersectTol(px, py, X, Y, sX, sY, s[0], s[1], s[2], s[3]))
-            return true;
-    return false;
+    return SegCrossesRect(X, Y, sX, sY, r.x1, r.y1, r.x2, r.y2);
 }
 
 void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
@@ -538,19 +512,3 @@ void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
 }
 
 } // namespace canvas
-
-bool RectsOverlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4)
-{
-    const double xmin = std::min(x3, x4), xmax = std::max(x3, x4);
-    const double ymin = std::min(y3, y4), ymax = std::max(y3, y4);
-    if (x1 < xmin && x2 < xmin)
-        return false;
-    if (x1 > xmax && x2 > xmax)
-        return false;
-    if (y1 < ymin && y2 < ymin)
-        return false;
-    if (y1 > ymax && y2 > ymax)
-        return false;
-    return true;
-}

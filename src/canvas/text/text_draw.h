@@ -17,6 +17,8 @@
 // Mozi2d, MoziCopy and MoziCopy2d, and the redraw's painters, call
 // DrawTextFigure with their canvas wrapped in a TextTarget.
 
+#include "kernel/geometry/segments.h" // RectsOverlap, the texts' box test
+
 #include <QString>
 
 #include <cstdint>
@@ -69,8 +71,3 @@ bool PointInTextView(const TcadBox& box, double x, double y);
 bool TextBaseLineInView(const TcadBox& box, double X, double Y, double sX, double sY);
 
 } // namespace canvas
-
-// The boxes with corners (x1, y1), (x2, y2) and (x3, y3), (x4, y4) overlap;
-// touching counts. The second box may be given by any two opposite corners.
-bool RectsOverlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                  double y4);

@@ -11,13 +11,6 @@ namespace canvas {
 
 namespace {
 
-bool Meets(const TextFrameInput& in, double& x, double& y, double x1, double y1, double x2,
-           double y2, double x3, double y3, double x4, double y4)
-{
-    return in.strictParallel ? SegIntersectStrict(x, y, x1, y1, x2, y2, x3, y3, x4, y4)
-                             : SegIntersectTol(x, y, x1, y1, x2, y2, x3, y3, x4, y4);
-}
-
 enum class Axis { None, A0, A90, A270, A180 };
 
 Axis AxisOf(double k)
@@ -37,36 +30,22 @@ Axis AxisOf(double k)
 
 bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& x2, double& y2)
 {
-    const double X0 = in.wx1, Y0 = in.wy1, X1 = in.wx2, Y1 = in.wy2;
-    // Bottom, right, top, left.
-    const double edges[4][4] = {
-        {X0, Y0, X1, Y0}, {X1, Y0, X1, Y1}, {X1, Y1, X0, Y1}, {X0, Y1, X0, Y0}};
     const double bx = x1, by = y1, ex = x2, ey = y2;
-    int nA = 0, nB = 0, n = 0;
-    double cx[4]{}, cy[4]{};
-    for (const auto& e : edges) {
-        double px = 0, py = 0;
-        if (Meets(in, px, py, bx, by, bx + in.rayLength, by, e[0], e[1], e[2], e[3]))
-            ++nA;
-        if (Meets(in, px, py, ex, ey, ex + in.rayLength, ey, e[0], e[1], e[2], e[3]))
-            ++nB;
-        if (Meets(in, px, py, bx, by, ex, ey, e[0], e[1], e[2], e[3])) {
-            cx[n] = px;
-            cy[n] = py;
-            ++n;
-        }
-    }
-    const bool inA = nA % 2 == 1, inB = nB % 2 == 1;
+    const SideCrossings c =
+        CrossSides(MakeRectSides(in.wx1, in.wy1, in.wx2, in.wy2), bx, by, ex, ey,
+                   in.strictParallel ? CrossingRule::Strict : CrossingRule::Tol, in.rayLength);
+    const int n = c.count;
+    const bool inA = c.firstInside(), inB = c.secondInside();
     if (inA && inB)
         return true;
     if (inA || inB) {
         if (n > 0) {
             if (inA) {
-                x2 = cx[0];
-                y2 = cy[0];
+                x2 = c.at[0].x;
+                y2 = c.at[0].y;
             } else {
-                x1 = cx[0];
-                y1 = cy[0];
+                x1 = c.at[0].x;
+                y1 = c.at[0].y;
             }
         }
         return true;
@@ -80,7 +59,7 @@ bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& 
     int lo = 0, hi = 0;
     double ulo = 0, uhi = 0;
     for (int i = 0; i < n; ++i) {
-        const double u = ((cx[i] - bx) * dx + (cy[i] - by) * dy) / L2;
+        const double u = ((c.at[i].x - bx) * dx + (c.at[i].y - by) * dy) / L2;
         if (i == 0 || u < ulo) {
             ulo = u;
             lo = i;
@@ -90,12 +69,12 @@ bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& 
             hi = i;
         }
     }
-    if (cx[lo] == cx[hi] && cy[lo] == cy[hi])
+    if (c.at[lo].x == c.at[hi].x && c.at[lo].y == c.at[hi].y)
         return false; // touches the window at one point only
-    x1 = cx[lo];
-    y1 = cy[lo];
-    x2 = cx[hi];
-    y2 = cy[hi];
+    x1 = c.at[lo].x;
+    y1 = c.at[lo].y;
+    x2 = c.at[hi].x;
+    y2 = c.at[hi].y;
     return true;
 }
 

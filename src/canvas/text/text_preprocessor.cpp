@@ -19,7 +19,7 @@ namespace {
 constexpr char16_t kMiddleDot = 0x30FB;     // ・
 constexpr char16_t kHalfMiddleDot = 0xFF65; // ･
 
-enum class DateField { EraYear, Year2, Month, Day, Hour };
+using kernel::DateField;
 enum class DateForm { Plain, Blank2, Zero2 }; // "%d", "%2d", "%.2d"
 
 struct DatePlaceholder {
@@ -39,18 +39,6 @@ constexpr DatePlaceholder kDatePlaceholders[] = {
     {u"%m", DateField::Month, DateForm::Zero2},   {u"%d", DateField::Day, DateForm::Zero2},
     {u"%H", DateField::Hour, DateForm::Zero2},    {u"%h", DateField::Hour, DateForm::Zero2},
 };
-
-int DateValue(DateField field, const QDateTime& now)
-{
-    switch (field) {
-    case DateField::EraYear: return kernel::JapaneseEraYear(now.date());
-    case DateField::Year2: return now.date().year() % 100;
-    case DateField::Month: return now.date().month();
-    case DateField::Day: return now.date().day();
-    case DateField::Hour: return now.time().hour();
-    }
-    return 0;
-}
 
 // Inline codes by letter; a later entry wins over an earlier one before the
 // same character.
@@ -134,7 +122,7 @@ QString TextPlaceholderValue(const QString& text, const QString& fullFileName,
     for (const DatePlaceholder& p : kDatePlaceholders) {
         if (text != QStringView(p.key))
             continue;
-        const int v = DateValue(p.field, kernel::CurrentLocalDateTime());
+        const int v = kernel::DateFieldValue(p.field, kernel::CurrentLocalDateTime());
         switch (p.form) {
         case DateForm::Plain: return QString::number(v);
         case DateForm::Blank2: return Format(QStringLiteral("%2d"), v);

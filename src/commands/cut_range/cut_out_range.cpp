@@ -1,10 +1,10 @@
 #include "commands/cut_range/cut_out_range.h"
 
 #include "canvas/notifications.h"
+#include "canvas/selection/range_band.h"
+#include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_marking.h"
-#include "commands/select/range_modes.h"
 #include "kernel/geometry/range_clip.h"
 #include "kernel/geometry/segments.h"
 
@@ -17,27 +17,6 @@ namespace {
 bool InCutRangeMode(const TcadBox& box)
 {
     return box.FButonType == dtKiritoriHani || box.FButonType == dtKiritorisakuzyo;
-}
-
-// The rectangle from `a` to `b` on the axis angle, in the XOR pen of the
-// range (the selection ranges' band pen): drawn once it shows, drawn again
-// it is gone.
-void XorRectangle(TcadBox& box, Tpointdbl a, Tpointdbl b)
-{
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmXor;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = box.FSentakucol ^ box.Color;
-    box.BoxSenTod4a(a.x, a.y, b.x, b.y, box.SunPo.Zikukaku);
-    pen.Mode = platform::pmCopy;
-}
-
-void EraseBand(TcadBox& box)
-{
-    if (!box.P_Switch)
-        XorRectangle(box, box.Dstart, box.Dold);
-    box.P_Switch = true;
 }
 
 // The input offset of a clicked corner: a real length over the write group's
@@ -128,13 +107,13 @@ void KiritoriHani_Up(TcadBox& box, ShiftState, double, double)
     // The band followed the pointer, the range ends at the corner taken
     // (snapped or offset): the screen keeps the range itself, so that the
     // erase of Kiri_sen1 takes exactly it away again.
-    EraseBand(box);
+    EraseRangeBand(box);
     if (box.FButonType == dtKiritoriHani)
         KiritoriHani_Zikou(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y,
                            box.SunPo.Zikukaku);
     else if (box.FButonType == dtKiritorisakuzyo)
         KiritoriHani_esc(box);
-    XorRectangle(box, box.Dstart, box.Kold);
+    XorRangeRectangle(box, box.Dstart, box.Kold);
     box.PostNotification(canvas_notice::RangeChosen);
     box.Kiri_sen1 = {box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y};
     box.S_Switch = false;
@@ -155,7 +134,7 @@ void KiritoriHani_esc(TcadBox& box)
     if (!InCutRangeMode(box))
         return;
     const TpointDblDbl& k = box.Kiri_sen1;
-    XorRectangle(box, {k.x1, k.y1}, {k.x2, k.y2});
+    XorRangeRectangle(box, {k.x1, k.y1}, {k.x2, k.y2});
 }
 
 void KiritoriHani_Zikou(TcadBox& box, double x1, double y1, double x2, double y2, double kakudo)

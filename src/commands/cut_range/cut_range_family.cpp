@@ -3,7 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "commands/cut_range/cut_out_range.h"
-#include "commands/cut_range/range_cut_delete.h"
+#include "commands/cut_range/delete_inside_range.h"
 
 void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
 {

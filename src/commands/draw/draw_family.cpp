@@ -9,7 +9,7 @@
 #include "commands/draw/continuous_object.h"
 #include "commands/draw/line_commands.h"
 
-void RegisterDrawFamily(CommandRegistry& registry)
+void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
 {
     registry.setHandlers(dtDraf, {Draf_Down, Draf_Move, Draf_Up});
     registry.setHandlers(dtSen, {Sen_Down, Sen_Move, Sen_Up});
@@ -26,10 +26,7 @@ void RegisterDrawFamily(CommandRegistry& registry)
     registry.setResident(ResidentSlot::MyRenZokuSen, [](TcadBox& b) {
         return std::make_unique<TRenzokuSenobj>(&b.services);
     });
-}
 
-void InstallDrawFamilyServices(CanvasServices& services)
-{
     services.DrafRen_ZikouDraggu = [](TcadBox& b, bool _Tan_ren) { DrafRen_ZikouDraggu(b, _Tan_ren); };
     services.RenZokuSen_Paint = [](TcadBox& b) {
         if (TRenzokuSenobj* obj = RenZokuSen(b))

@@ -2,35 +2,10 @@
 
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/arc_hit.h"
-#include "kernel/geometry/points.h"
-#include "kernel/geometry/segments.h"
 #include "snap/figure_picker.h"
-
-#include <cmath>
+#include "snap/snap_point.h"
 
 namespace {
-
-// A line is offered to the picker when it crosses the aperture square S
-// round (X, Y) of half-width a. A square so small that crossings can no
-// longer be told apart (extreme zoom) takes a line whose distance from the
-// centre lies within half its diagonal.
-bool LineNearPoint(const Rdata& f, double X, double Y, double a)
-{
-    const double left = X - a, right = X + a, bottom = Y - a, top = Y + a;
-    if ((f.y1 > top && f.y2 > top) || (f.y1 < bottom && f.y2 < bottom) ||
-        (f.x1 < left && f.x2 < left) || (f.x1 > right && f.x2 > right))
-        return false;
-    if (SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, left, bottom, right, top))
-        return true;
-    const double h = a * std::sqrt(2.0);
-    if (!(h < 1e-4))
-        return false;
-    double fx = 0, fy = 0;
-    if (!PerpFoot(fx, fy, f.x1, f.y1, f.x2, f.y2, X, Y))
-        return false;
-    const double Q = PointDistance(X, Y, fx, fy);
-    return Q > 0 && Q <= h;
-}
 
 bool IsCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
 {
@@ -43,7 +18,10 @@ bool IsCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double 
         return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y,
                           a);
     case DrSen:
-        return LineNearPoint(f, X, Y, a);
+        // Crossing the aperture square; a square so small that crossings
+        // can no longer be told apart (extreme zoom) takes a line whose
+        // distance from the centre lies within half its diagonal.
+        return SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a);
     default:
         return false;
     }

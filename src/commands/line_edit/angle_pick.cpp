@@ -1,7 +1,6 @@
 #include "commands/line_edit/angle_pick.h"
 
 #include "canvas/canvas_services.h"
-#include "canvas/command_registry.h"
 #include "canvas/drag_menu.h"
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -213,10 +212,4 @@ void Kakudo_Up(TcadBox& box, ShiftState, double, double)
             box.Msg(QStringLiteral(u"線がありません！"));
         }
     }
-}
-
-void RegisterAnglePick(CommandRegistry& registry, CanvasServices& services)
-{
-    registry.setHandlers(dtkakudo, {Kakudo_Down, Kakudo_Move, Kakudo_Up});
-    InstallLinePickServices(services);
 }

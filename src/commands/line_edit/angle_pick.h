@@ -10,8 +10,6 @@
 // goes back to the kept command and tells its panel (WM_USER + 101).
 
 class TcadBox;
-class CommandRegistry;
-struct CanvasServices;
 struct ShiftState;
 
 void Kakudo_Down(TcadBox& box, ShiftState Shift, double X, double Y);
@@ -22,6 +20,3 @@ void Kakudo_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // degrees with Reverse, into SunPo.H_kakudo: true when one was found. A
 // full circle has no direction: it counts as found and leaves the angle.
 bool Kakudo_Yomitori(TcadBox& box, bool Reverse, double X, double Y);
-
-// The dtkakudo handlers, and the line and circle picks they read with.
-void RegisterAnglePick(CommandRegistry& registry, CanvasServices& services);

@@ -1,6 +1,5 @@
 #include "commands/line_edit/line_pick.h"
 
-#include "canvas/canvas_services.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/arc_hit.h"
 #include "model/layer_tables.h"
@@ -81,14 +80,4 @@ bool En_HitData(TcadBox& box, Rdata& Data, double x, double y)
         return false;
     Data = *hit;
     return true;
-}
-
-void InstallLinePickServices(CanvasServices& services)
-{
-    services.Sen_HitZahyo = [](TcadBox& b, TpointDblDbl& line, double x, double y) {
-        return Sen_HitZahyo(b, line, false, x, y);
-    };
-    services.En_HitData = [](TcadBox& b, double x, double y, Rdata& en) {
-        return En_HitData(b, en, x, y);
-    };
 }

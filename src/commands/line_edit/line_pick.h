@@ -11,7 +11,6 @@
 #include "model/rdata.h"
 
 class TcadBox;
-struct CanvasServices;
 
 // The line nearest (x, y) on a visible layer (display-only layers count); a
 // text is offered by its base line. With `Filter` the lines whose pen or
@@ -22,7 +21,3 @@ bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, doub
 // The circle, arc or ellipse nearest (x, y) on an editable layer. True with
 // a copy of its record in Data; false leaves Data alone.
 bool En_HitData(TcadBox& box, Rdata& Data, double x, double y);
-
-// Hands both picks to the canvas's service slots (the line pick without the
-// filter), which the grid-angle mode and the drag-menu picks read through.
-void InstallLinePickServices(CanvasServices& services);

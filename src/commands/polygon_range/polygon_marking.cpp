@@ -1,10 +1,10 @@
 #include "commands/polygon_range/polygon_marking.h"
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
-#include "commands/select/range_marking.h"
 
 #include <span>
 

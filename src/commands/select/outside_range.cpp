@@ -2,9 +2,9 @@
 // rectangle. The select-all buttons pass the empty rectangle, which holds
 // nothing, so that every figure is taken.
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_marking.h"
-#include "commands/select/range_passes.h"
+#include "commands/select/parametric_and_outside_ranges.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
 

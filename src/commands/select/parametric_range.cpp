@@ -2,10 +2,10 @@
 // figure wholly inside the box moves whole; a line with one end inside gets
 // only that end marked, so the stretch moves it and keeps the other.
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_marking.h"
-#include "commands/select/range_passes.h"
+#include "commands/select/parametric_and_outside_ranges.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/range_clip.h"
 

@@ -2,9 +2,9 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/redraw/full_redraw.h"
+#include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_marking.h"
 
 void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRules,
                       platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)

@@ -1,9 +1,9 @@
 #include "commands/select/range_cancel.h"
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "commands/select/previous_range.h"
-#include "commands/select/range_marking.h"
 #include "kernel/geometry/arcs.h"
 
 #include <cmath>

@@ -1,31 +1,13 @@
 #include "commands/select/range_modes.h"
 
 #include "canvas/notifications.h"
+#include "canvas/selection/range_band.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_passes.h"
+#include "commands/select/parametric_and_outside_ranges.h"
 
 #include <QString>
 
 namespace {
-
-// Draws, and drawn again erases, the band from the first corner to corner.
-void Band(TcadBox& box, Tpointdbl corner)
-{
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmXor;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = box.XorPenColor(box.FSentakucol);
-    box.BoxSenTod4a(box.Dstart.x, box.Dstart.y, corner.x, corner.y, box.SunPo.Zikukaku);
-    pen.Mode = platform::pmCopy;
-}
-
-void EraseBand(TcadBox& box)
-{
-    if (!box.P_Switch)
-        Band(box, box.Dold);
-    box.P_Switch = true;
-}
 
 bool IsRangeLikeMode(Sbuttontype mode)
 {
@@ -83,27 +65,6 @@ void Hani_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
 }
 
-void Hani_Move(TcadBox& box, ShiftState Shift, double X, double Y)
-{
-    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        if (box.S_Switch) {
-            EraseBand(box);
-            box.S_Switch = false;
-        }
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!box.S_Switch) {
-        box.Msg(QStringLiteral(u"範囲指示 [始点左->終点左ｸﾘｯｸ(範囲選択)/始点左->終点右ｸﾘｯｸ(範囲ｷｬﾝｾﾙ)/個別選択 右ｸﾘｯｸで選択・解除]"));
-        return;
-    }
-    box.Msg(QStringLiteral(u"範囲開始　[左->左ｸﾘｯｸ（範囲選択)/左->右ｸﾘｯｸ(範囲ｷｬﾝｾﾙ）]"));
-    EraseBand(box);
-    box.P_Switch = false;
-    box.Dold = {X, Y};
-    Band(box, box.Dold);
-}
-
 void Hani_Up(TcadBox& box, ShiftState, double, double)
 {
     const _M_button pressed = box.S_button;
@@ -121,7 +82,7 @@ void Hani_Up(TcadBox& box, ShiftState, double, double)
         return;
     }
 
-    EraseBand(box);
+    EraseRangeBand(box);
     const bool parametric = box.FButonType == dtHaniParamet;
     const double angle = box.SunPo.Zikukaku;
     if (box.T_button == _M_button::L) {
@@ -146,7 +107,7 @@ void Hani_Esc(TcadBox& box, bool _kyousei)
     if (!IsRangeLikeMode(box.FButonType))
         return;
     if (box.S_Switch) {
-        EraseBand(box);
+        EraseRangeBand(box);
         box.S_Switch = false;
         box.S_button = _M_button::none;
     }

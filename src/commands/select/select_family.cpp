@@ -6,16 +6,14 @@
 #include "commands/select/range_cancel.h"
 #include "commands/select/range_modes.h"
 
-void RegisterSelectFamily(CommandRegistry& registry)
+void RegisterSelectFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtHani, dtHaniCopy, dtHaniMove, dtHaniParamet, dtHaniGaibu,
                              dtHachiHani})
         registry.setHandlers(mode, {Hani_Down, Hani_Move, Hani_Up});
     registry.setCancel(CancelSlot::Hani_Esc, [](TcadBox& b) { Hani_Esc(b, false); });
-}
-
-void InstallSelectFamilyServices(CanvasServices& services)
-{
+    // The previous selection, the right-button unmarking and the single
+    // toggle, which the canvas and the panels reach through the services.
     services.Zen_HaniGet = Zen_HaniGet;
     services.Hani_Sentaku2 = Hani_Sentaku2;
     services.HaniSentaku_Hit = HaniSentaku_Hit;

@@ -1,7 +1,7 @@
 #include "commands/select/previous_range.h"
 #include "commands/select/range_cancel.h"
-#include "commands/select/range_marking.h"
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"
 #include "kernel/geometry/arc_hit.h"

@@ -18,6 +18,18 @@ TpointDblDbl noPoints()
     return p;
 }
 
+// (X, Y) turned counter-clockwise by `degrees` about the origin.
+void turnBy(double& X, double& Y, double degrees)
+{
+    const double k = degrees * kDegToRad;
+    const double c = std::cos(k);
+    const double s = std::sin(k);
+    const double tx = X * c - Y * s;
+    const double ty = X * s + Y * c;
+    X = tx;
+    Y = ty;
+}
+
 // The quadrant of a direction in the ellipse's own frame, as the number of whole
 // quarter turns (toward zero) and the rest within the quarter. The quarter is
 // what decides which radius goes with the sine.
@@ -73,15 +85,8 @@ void EllipsePoint(double& x, double& y, double kakudo, double katamuki, double r
     const double t = AngleNormalize(kakudo) * kDegToRad;
     double X = rx * std::cos(t);
     double Y = ry * std::sin(t);
-    if (std::fabs(katamuki) > 0.0001) {
-        const double k = katamuki * kDegToRad;
-        const double c = std::cos(k);
-        const double s = std::sin(k);
-        const double tx = X * c - Y * s;
-        const double ty = X * s + Y * c;
-        X = tx;
-        Y = ty;
-    }
+    if (std::fabs(katamuki) > 0.0001)
+        turnBy(X, Y, katamuki);
     x = cx + X;
     y = cy + Y;
 }
@@ -103,15 +108,8 @@ void EllipsePointFlat(double& x, double& y, double kakudo, double katamuki, doub
         X = -X;
         Y = -Y;
     }
-    if (std::fabs(katamuki) >= 0.0001) {
-        const double k = katamuki * kDegToRad;
-        const double c = std::cos(k);
-        const double s = std::sin(k);
-        const double tx = X * c - Y * s;
-        const double ty = X * s + Y * c;
-        X = tx;
-        Y = ty;
-    }
+    if (std::fabs(katamuki) >= 0.0001)
+        turnBy(X, Y, katamuki);
     x = cx + X;
     y = cy + Y;
 }

@@ -44,6 +44,13 @@ void OffsetRotatePoint(double& x, double& y, double angle, double dx, double dy,
     y = y0 + dx * s + dy * c;
 }
 
+Tpointdbl LineFoot(double x1, double y1, double x2, double y2, double px, double py) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double t = ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy);
+    return {x1 + t * dx, y1 + t * dy};
+}
+
 bool PerpFoot(double& fx, double& fy, double x1, double y1, double x2, double y2, double px,
               double py) {
     if (std::fabs(x1 - x2) <= 1e-16) {
@@ -65,12 +72,10 @@ bool PerpFoot(double& fx, double& fy, double x1, double y1, double x2, double y2
     }
     const double ex = bx - ax;
     const double ey = by - ay;
-    const double t = (px - ax) * ex + (py - ay) * ey;
-    const double q = ex * ex + ey * ey;
-    if (q <= 1e-12) return false;
-    const double u = t / q;
-    fx = ax + u * ex;
-    fy = ay + u * ey;
+    if (ex * ex + ey * ey <= 1e-12) return false;
+    const Tpointdbl f = LineFoot(ax, ay, bx, by, px, py);
+    fx = f.x;
+    fy = f.y;
     return true;
 }
 

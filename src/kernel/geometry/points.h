@@ -68,7 +68,15 @@ void OffsetRotatePoint(double& x, double& y, double angle, double dx, double dy,
                        double y0);
 
 // Foot of the perpendicular from (px, py) on the infinite line through the two
-// points. False (outputs untouched) for a slanted segment no longer than 1e-6.
+// points, projected from the first: (x1, y1) + t (P2 - P1), t the dot
+// product over the squared length. The caller has made sure the line has a
+// length.
+Tpointdbl LineFoot(double x1, double y1, double x2, double y2, double px, double py);
+
+// Foot of the perpendicular from (px, py) on the infinite line through the two
+// points: exact for a line within 1e-16 of vertical or horizontal, otherwise
+// LineFoot from the end of smaller x. False (outputs untouched) for a slanted
+// segment no longer than 1e-6.
 bool PerpFoot(double& fx, double& fy, double x1, double y1, double x2, double y2, double px,
               double py);
 

@@ -1,5 +1,6 @@
 #include "kernel/geometry/segments.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kernel {
@@ -18,41 +19,11 @@ inline bool ParallelBelow(double d, double tol) { return !(std::fabs(d) >= tol);
 
 inline bool InUnit(double v) { return v >= 0.0 && v <= 1.0; }
 
-// The ray of the rectangle inside test.
-constexpr double kRectRayLength = 500000.0;
-
-struct Edge {
-    double x1, y1, x2, y2;
-};
-
-inline void RectEdges(Edge (&e)[4], double rx1, double ry1, double rx2, double ry2) {
-    e[0] = {rx1, ry1, rx2, ry1};
-    e[1] = {rx2, ry1, rx2, ry2};
-    e[2] = {rx2, ry2, rx1, ry2};
-    e[3] = {rx1, ry2, rx1, ry1};
-}
-
 using SegTest = bool (*)(double&, double&, double, double, double, double, double, double,
                          double, double);
 
-struct RectCounts {
-    int c1 = 0;  // crossings of the ray from the first end
-    int c2 = 0;  // crossings of the ray from the second end
-    int c3 = 0;  // crossings of the segment itself
-};
-
-RectCounts CountRect(SegTest test, double x1, double y1, double x2, double y2, double rx1,
-                     double ry1, double rx2, double ry2) {
-    Edge e[4];
-    RectEdges(e, rx1, ry1, rx2, ry2);
-    RectCounts n;
-    double px = 0.0, py = 0.0;
-    for (const Edge& g : e) {
-        if (test(px, py, x1, y1, x1 + kRectRayLength, y1, g.x1, g.y1, g.x2, g.y2)) ++n.c1;
-        if (test(px, py, x2, y2, x2 + kRectRayLength, y2, g.x1, g.y1, g.x2, g.y2)) ++n.c2;
-        if (test(px, py, x1, y1, x2, y2, g.x1, g.y1, g.x2, g.y2)) ++n.c3;
-    }
-    return n;
+SegTest TestOf(CrossingRule rule) {
+    return rule == CrossingRule::Strict ? SegIntersectStrict : SegIntersectTol;
 }
 
 // Two crossings this close are one point reached through the two edges of a
@@ -104,26 +75,79 @@ bool LineIntersectCoarse(double& x, double& y, double x1, double y1, double x2, 
     return true;
 }
 
+bool RectsOverlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4) {
+    const double xmin = std::min(x3, x4), xmax = std::max(x3, x4);
+    const double ymin = std::min(y3, y4), ymax = std::max(y3, y4);
+    if (x1 < xmin && x2 < xmin) return false;
+    if (x1 > xmax && x2 > xmax) return false;
+    if (y1 < ymin && y2 < ymin) return false;
+    if (y1 > ymax && y2 > ymax) return false;
+    return true;
+}
+
+RectSides MakeRectSides(double rx1, double ry1, double rx2, double ry2, TopSide top) {
+    RectSides s;
+    s.side[0] = {rx1, ry1, rx2, ry1};
+    s.side[1] = {rx2, ry1, rx2, ry2};
+    s.side[2] = top == TopSide::LeftToRight ? TpointDblDbl{rx1, ry2, rx2, ry2}
+                                            : TpointDblDbl{rx2, ry2, rx1, ry2};
+    s.side[3] = {rx1, ry2, rx1, ry1};
+    return s;
+}
+
+int RayCrossingCount(const RectSides& sides, double px, double py, CrossingRule rule,
+                     double rayLength) {
+    const SegTest test = TestOf(rule);
+    int n = 0;
+    double x = 0.0, y = 0.0;
+    for (const TpointDblDbl& g : sides.side)
+        if (test(x, y, px, py, px + rayLength, py, g.x1, g.y1, g.x2, g.y2)) ++n;
+    return n;
+}
+
+SideCrossings CrossSides(const RectSides& sides, double x1, double y1, double x2, double y2,
+                         CrossingRule rule, double rayLength) {
+    const SegTest test = TestOf(rule);
+    SideCrossings c;
+    c.ray1 = RayCrossingCount(sides, x1, y1, rule, rayLength);
+    c.ray2 = RayCrossingCount(sides, x2, y2, rule, rayLength);
+    for (const TpointDblDbl& g : sides.side) {
+        double px = 0.0, py = 0.0;
+        if (test(px, py, x1, y1, x2, y2, g.x1, g.y1, g.x2, g.y2)) c.at[c.count++] = {px, py};
+    }
+    return c;
+}
+
+namespace {
+
+bool InsideOrMeets(const SideCrossings& c) {
+    return c.firstInside() || c.secondInside() || c.count > 0;
+}
+
+}  // namespace
+
 bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2) {
-    const RectCounts n = CountRect(SegIntersectTol, x1, y1, x2, y2, rx1, ry1, rx2, ry2);
-    return (n.c1 % 2 == 1) || (n.c2 % 2 == 1) || n.c3 > 0;
+    return InsideOrMeets(
+        CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Tol));
 }
 
 bool SegCrossesRectStrict(double x1, double y1, double x2, double y2, double rx1, double ry1,
                           double rx2, double ry2) {
-    const RectCounts n = CountRect(SegIntersectStrict, x1, y1, x2, y2, rx1, ry1, rx2, ry2);
-    return (n.c1 % 2 == 1) || (n.c2 % 2 == 1) || n.c3 > 0;
+    return InsideOrMeets(
+        CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict));
 }
 
 bool SegInRectMode(double x1, double y1, double x2, double y2, double rx1, double ry1,
                    double rx2, double ry2, uint8_t kousa) {
-    const RectCounts n = CountRect(SegIntersectStrict, x1, y1, x2, y2, rx1, ry1, rx2, ry2);
-    const bool in1 = n.c1 % 2 == 1;
-    const bool in2 = n.c2 % 2 == 1;
+    const SideCrossings n =
+        CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict);
+    const bool in1 = n.firstInside();
+    const bool in2 = n.secondInside();
     if (in1 && in2) return true;
     if (in1 || in2) return kousa != 0;
-    if (n.c3 == 0) return false;
+    if (n.count == 0) return false;
     return kousa != 0;
 }
 
@@ -134,31 +158,26 @@ bool SegClipRect(double x1, double y1, double x2, double y2, double rx1, double 
     ox2 = x2;
     oy2 = y2;
 
-    Edge e[4];
-    RectEdges(e, rx1, ry1, rx2, ry2);
-    int c1 = 0, c2 = 0, kept = 0;
+    const SideCrossings n =
+        CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict);
+    const int c1 = n.ray1, c2 = n.ray2;
+    int kept = 0;
     double k1x = 0.0, k1y = 0.0, k2x = 0.0, k2y = 0.0;
-    double px = 0.0, py = 0.0;
-    for (const Edge& g : e) {
-        if (SegIntersectStrict(px, py, x1, y1, x1 + kRectRayLength, y1, g.x1, g.y1, g.x2, g.y2))
-            ++c1;
-        if (SegIntersectStrict(px, py, x2, y2, x2 + kRectRayLength, y2, g.x1, g.y1, g.x2, g.y2))
-            ++c2;
-        if (SegIntersectStrict(px, py, x1, y1, x2, y2, g.x1, g.y1, g.x2, g.y2)) {
-            if (kept == 0) {
-                k1x = px;
-                k1y = py;
-                kept = 1;
-            } else if (kept == 1) {
-                // A corner is met through both of its edges: wait for a
-                // distinct second crossing so a diagonal through two corners
-                // keeps its whole inner part.
-                if (std::fabs(px - k1x) <= kSameCrossing && std::fabs(py - k1y) <= kSameCrossing)
-                    continue;
-                k2x = px;
-                k2y = py;
-                kept = 2;
-            }
+    for (int i = 0; i < n.count && kept < 2; ++i) {
+        const double px = n.at[i].x, py = n.at[i].y;
+        if (kept == 0) {
+            k1x = px;
+            k1y = py;
+            kept = 1;
+        } else {
+            // A corner is met through both of its sides: wait for a
+            // distinct second crossing so a diagonal through two corners
+            // keeps its whole inner part.
+            if (std::fabs(px - k1x) <= kSameCrossing && std::fabs(py - k1y) <= kSameCrossing)
+                continue;
+            k2x = px;
+            k2y = py;
+            kept = 2;
         }
     }
 
@@ -206,7 +225,7 @@ bool SegClipRect(double x1, double y1, double x2, double y2, double rx1, double 
 
 bool LineAcrossRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2, double& ax, double& ay, double& bx, double& by) {
-    const Edge lines[4] = {
+    const TpointDblDbl lines[4] = {
         {rx1, ry1, rx2, ry1},
         {rx1, ry2, rx2, ry2},
         {rx1, ry1, rx1, ry2},
@@ -214,7 +233,7 @@ bool LineAcrossRect(double x1, double y1, double x2, double y2, double rx1, doub
     };
     int found = 0;
     for (int i = 0; i < 4; ++i) {
-        const Edge& g = lines[i];
+        const TpointDblDbl& g = lines[i];
         double px = 0.0, py = 0.0;
         if (!LineIntersectCoarse(px, py, g.x1, g.y1, g.x2, g.y2, x1, y1, x2, y2)) continue;
         if (found == 0) {

@@ -37,6 +37,11 @@ bool LineIntersect(double& x, double& y, double x1, double y1, double x2, double
 bool LineIntersectCoarse(double& x, double& y, double x1, double y1, double x2, double y2,
                          double x3, double y3, double x4, double y4);
 
+// The boxes with corners (x1, y1), (x2, y2) and (x3, y3), (x4, y4) overlap;
+// touching counts. The second box may be given by any two opposite corners.
+bool RectsOverlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                  double y4);
+
 // The segment lies in or meets the rectangle (crossings by SegIntersectTol).
 bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2);
@@ -61,6 +66,60 @@ bool SegClipRect(double x1, double y1, double x2, double y2, double rx1, double 
 // two points; on False (ax, ay) may hold the one point found.
 bool LineAcrossRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2, double& ax, double& ay, double& bx, double& by);
+
+// ---- The ray-parity inside test ----
+// Every inside test of a rectangle in the program is this one: the rays from
+// both ends of a segment to x + rayLength are counted against four sides,
+// and the segment's own crossings with them are collected in side order.
+// The callers differ only in the crossing rule, the ray's length and, for
+// the redraw's view clip, the direction of the top side; what they make of
+// the counts (visible, clipped piece, inside) is their own.
+
+// The four sides, each from its first to its second point.
+struct RectSides {
+    TpointDblDbl side[4];
+};
+
+// The direction of the top side E2: right to left, as listed above, or left
+// to right. A crossing at a corner of the top side is decided by the
+// rounding of the position on that side, so the two do not always agree
+// there.
+enum class TopSide : uint8_t { RightToLeft, LeftToRight };
+
+// E0 to E3 of the rectangle with the corners (rx1, ry1) and (rx2, ry2).
+RectSides MakeRectSides(double rx1, double ry1, double rx2, double ry2,
+                        TopSide top = TopSide::RightToLeft);
+
+// Which segment rule decides a crossing: SegIntersectTol (parallel when
+// |D| <= 1e-12) or SegIntersectStrict (|D| <= 1e-7).
+enum class CrossingRule : uint8_t { Tol, Strict };
+
+// The ray of the rectangle inside test.
+inline constexpr double RectRayLength = 500000.0;
+
+// How many sides the ray from (px, py) to (px + rayLength, py) meets.
+int RayCrossingCount(const RectSides& sides, double px, double py, CrossingRule rule,
+                     double rayLength = RectRayLength);
+
+// (px, py) is inside: its ray meets an odd number of sides.
+inline bool RayInside(const RectSides& sides, double px, double py, CrossingRule rule,
+                      double rayLength = RectRayLength) {
+    return RayCrossingCount(sides, px, py, rule, rayLength) % 2 == 1;
+}
+
+// The counts of the inside test of the segment (x1, y1)-(x2, y2).
+struct SideCrossings {
+    int ray1 = 0;       // sides the ray from the first end meets
+    int ray2 = 0;       // sides the ray from the second end meets
+    int count = 0;      // sides the segment itself meets
+    Tpointdbl at[4]{};  // where it meets them, in side order (the first `count`)
+
+    bool firstInside() const { return ray1 % 2 == 1; }
+    bool secondInside() const { return ray2 % 2 == 1; }
+};
+
+SideCrossings CrossSides(const RectSides& sides, double x1, double y1, double x2, double y2,
+                         CrossingRule rule, double rayLength = RectRayLength);
 
 // Folds once into [0, 360]: > 360 loses 360, < 0 gains 360; 360 stays 360.
 double AngleWrap360(double a);

@@ -64,4 +64,16 @@ int JapaneseEraYear(const QDate& date)
     return date.year();
 }
 
+int DateFieldValue(DateField field, const QDateTime& now)
+{
+    switch (field) {
+    case DateField::EraYear: return JapaneseEraYear(now.date());
+    case DateField::Year2: return now.date().year() % 100;
+    case DateField::Month: return now.date().month();
+    case DateField::Day: return now.date().day();
+    case DateField::Hour: return now.time().hour();
+    }
+    return 0;
+}
+
 } // namespace kernel

@@ -40,4 +40,9 @@ extern const JapaneseEra kJapaneseEras[5];
 // Dates before the first era in the table give their Gregorian year.
 int JapaneseEraYear(const QDate& date);
 
+// The parts of a moment that date placeholders show: the year within its
+// era, the last two digits of the year, the month, the day, the hour.
+enum class DateField { EraYear, Year2, Month, Day, Hour };
+int DateFieldValue(DateField field, const QDateTime& now);
+
 } // namespace kernel

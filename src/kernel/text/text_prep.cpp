@@ -11,7 +11,7 @@ namespace {
 constexpr char16_t kMiddleDot = 0x30FB;     // ・
 constexpr char16_t kHalfMiddleDot = 0xFF65; // ･
 
-enum class DateField { EraYear, Year2, Month, Day, Hour };
+using kernel::DateField;
 
 struct Placeholder {
     const char16_t* text;
@@ -31,18 +31,6 @@ constexpr Placeholder kPlaceholders[] = {
     {u"&h", DateField::Hour, true},     {u"%h", DateField::Hour, true},
 };
 
-int fieldValue(DateField field, const QDateTime& now)
-{
-    switch (field) {
-    case DateField::EraYear: return kernel::JapaneseEraYear(now.date());
-    case DateField::Year2: return now.date().year() % 100;
-    case DateField::Month: return now.date().month();
-    case DateField::Day: return now.date().day();
-    case DateField::Hour: return now.time().hour();
-    }
-    return 0;
-}
-
 bool isWideUnit(QChar u) { return IsWideFirstChar(QString(u)); }
 
 } // namespace
@@ -55,7 +43,7 @@ bool TextPlaceholderReplace(QString& text)
         if (text != QStringView(p.text))
             continue;
         const QDateTime now = kernel::CurrentLocalDateTime();
-        const int v = fieldValue(p.field, now);
+        const int v = kernel::DateFieldValue(p.field, now);
         if (p.rightAligned)
             text = Format(QStringLiteral("%2d"), v);
         else if (p.field == DateField::Year2)

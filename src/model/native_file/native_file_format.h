@@ -65,5 +65,6 @@ inline const QString PictureLinePrefix = QStringLiteral("^@BM");
 
 // Picture sizes are stored relative to the paper: length x 678 / D.
 double PaperDivisor(uint8_t paperNo);
+double Paper_Ritu(uint8_t kpapaNo, double length);
 
 } // namespace model::ryj

@@ -23,7 +23,6 @@ using namespace model::ryj;
 constexpr int64_t MaxPictureFileBytes = int64_t(512) << 20;
 // The largest drawing file read.
 constexpr int64_t MaxDrawingFileBytes = int64_t(4) << 30;
-constexpr int FontNameBytes = 80;
 
 void ShowNotNative()
 {
@@ -53,8 +52,6 @@ uint8_t LayState_Conv(uint8_t v)
         return v;
     return 1;
 }
-
-double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
 
 // The file-name part of a stored picture name, whichever separator it uses.
 QString FileNamePart(const QString& stored)
@@ -128,9 +125,9 @@ void ApplySettings(const StagedDrawing& st, const ApplyContext& c, uint8_t& kpap
             }
         }
         if (opt.fontNames) {
-            m.fontname = model::CutToCp932Bytes(s.fontname, FontNameBytes);
+            m.fontname = model::CutToCp932Bytes(s.fontname, StyleFontNameBytes);
             if (!st.oldLayout)
-                m.Pfontname = model::CutToCp932Bytes(s.Pfontname, FontNameBytes);
+                m.Pfontname = model::CutToCp932Bytes(s.Pfontname, StyleFontNameBytes);
         }
         if (opt.textWeights) {
             m.Futosa = s.Futosa1;

@@ -42,6 +42,8 @@ double PaperDivisor(uint8_t paperNo)
     }
 }
 
+double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
+
 } // namespace model::ryj
 
 namespace {
@@ -52,8 +54,6 @@ using namespace model::ryj;
 constexpr qsizetype MaxWideUnits = 32766;
 // The longest text an Integer-counted wide string holds.
 constexpr qsizetype MaxLongWideUnits = std::numeric_limits<int32_t>::max() / 2 - 1;
-// The capacity of a style's font names in bytes of code page 932.
-constexpr int FontNameBytes = 80;
 
 const QString& TooLongCommentMessage()
 {
@@ -93,8 +93,6 @@ void WriteLongWStr(platform::ByteWriter& w, const QString& s)
     w.i32(static_cast<int32_t>((s.size() + 1) * 2));
     WriteUtf16(w, s);
 }
-
-double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
 
 // ---- Figure bodies ----
 
@@ -314,9 +312,9 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
     }
     // The font names are held in 80 bytes of code page 932 wherever they go.
     for (const Rmoziretu2& s : cad.FMyMoziRetu)
-        Write_WStr(w, model::CutToCp932Bytes(s.fontname, FontNameBytes));
+        Write_WStr(w, model::CutToCp932Bytes(s.fontname, StyleFontNameBytes));
     for (const Rmoziretu2& s : cad.FMyMoziRetu)
-        Write_WStr(w, model::CutToCp932Bytes(s.Pfontname, FontNameBytes));
+        Write_WStr(w, model::CutToCp932Bytes(s.Pfontname, StyleFontNameBytes));
     for (int pass = 0; pass < 2; ++pass)
         for (const Rmoziretu2& s : cad.FMyMoziRetu)
             w.u16(s.Futosa);

@@ -210,11 +210,5 @@ void Tdrawinp::yoso_seiri()
     // The placed pictures count in their layers as well: without them a
     // layer holding only a picture would read as empty, and releasing the
     // picture later could not take its count back.
-    for (const RBitMapData& slot : MyBitMapData)
-        if (slot.imageNo != PictureNone && slot.glp <= 15 && slot.lay <= 15)
-            Kazu_purasu(slot.glp, slot.lay, KazuSen);
-    senmozikaku();
-    Dcls();
-    platform::MessageDlg(QString::fromUtf8("処理が完了しました。"), platform::MsgKind::Information,
-                         platform::MbOK);
+    FinishRegrouping();
 }

@@ -3,7 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
-#include "commands/select/range_passes.h"
+#include "commands/select/parametric_and_outside_ranges.h"
 #include "commands/undo/undo_delete.h"
 #include "kernel/strings.h"
 #include "ui/controls/combo_calc.h"

@@ -1,8 +1,8 @@
-#include "commands/cut_range/range_cut_delete.h"
+#include "commands/cut_range/delete_inside_range.h"
 
+#include "canvas/selection/range_marking.h"
 #include "canvas/tcadbox.h"
 #include "commands/cut_range/cut_out_range.h"
-#include "commands/select/range_marking.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 

@@ -1,4 +1,4 @@
-#include "commands/select/range_marking.h"
+#include "canvas/selection/range_marking.h"
 
 #include "canvas/tcadbox.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the marking passes of this family share: the filter's verdict on one
-// figure and the walk over the canvas's back end.
+// What the marking passes of the range families (rectangle, cut-out and
+// polygon ranges) share: the filter's verdict on one figure and the walk
+// over the canvas's back end.
 
 #include "model/rdata.h"
 

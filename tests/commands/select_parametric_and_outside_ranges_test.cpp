@@ -3,7 +3,7 @@
 // of the outside range, and the figures drawn at once in the selection
 // colour.
 
-#include "commands/select/range_passes.h"
+#include "commands/select/parametric_and_outside_ranges.h"
 
 #include "select_fixture.h"
 

@@ -1,0 +1,3 @@
+#include "commands/erase/erase_family.h"
+
+void RegisterEraseFamily(CommandRegistry&, CanvasServices&) {}

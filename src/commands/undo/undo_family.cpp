@@ -1,0 +1,3 @@
+#include "commands/undo/undo_family.h"
+
+void RegisterUndoFamily(CommandRegistry&, CanvasServices&) {}
