@@ -35,8 +35,12 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# ccache and precompiled headers only agree with these allowances.
+# ccache and precompiled headers only agree with these allowances. Paths
+# below the repository count relative to it (and the build folder is not
+# hashed), so a build in another clone of the project hits the same cache.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=true
 
 configure_and_build() {
   local dir=$1; shift

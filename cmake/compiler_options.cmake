@@ -13,6 +13,9 @@ if(RYCAD_SANITIZE)
       -fno-omit-frame-pointer)
   add_compile_options(${RYCAD_SANITIZER_FLAGS})
   add_link_options(${RYCAD_SANITIZER_FLAGS})
+  # Line tables are all a sanitizer report needs; full debug information
+  # costs compile and link time on every build CI makes from scratch.
+  add_compile_options(-g1)
   # The suite runs in seconds even unoptimised, while -O1 costs about a
   # quarter more compile time over the whole tree; the sanitized build is the
   # one CI makes from scratch.
@@ -23,4 +26,14 @@ if(RYCAD_FUZZ)
   # sees its way into the readers.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Unity build: a layer's or test program's sources are compiled a few at a
+# time in one unit, so the heavy headers (Qt, the canvas, GoogleTest) are
+# parsed once per batch rather than once per file. Names in anonymous
+# namespaces must therefore differ between the files of one target.
+option(RYCAD_UNITY "Compile the sources of each target in batches" ON)
+if(RYCAD_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()

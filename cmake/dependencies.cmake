@@ -5,6 +5,12 @@ find_package(ZLIB REQUIRED)
 if(RYCAD_TESTS)
   find_package(GTest REQUIRED)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
+  # The test library names the test's source and build folders in every
+  # compile line. Nothing here looks data up through them, and without those
+  # absolute paths a build in another clone hits the compiler cache.
+  get_target_property(rycad_qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER rycad_qt_test_defs EXCLUDE REGEX "^QT_TESTCASE_")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${rycad_qt_test_defs}")
 endif()
 if(RYCAD_BENCH)
   find_package(benchmark REQUIRED)

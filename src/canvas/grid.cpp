@@ -293,7 +293,8 @@ void DecodeButtonIgnoringShiftCtrl(TcadBox& box, ShiftState s)
         box.S_button = _M_button::R;
 }
 
-Tpointdbl PlacementOffset(const TcadBox& box)
+// The grid divides by the scale as it stands (no guard against 0).
+Tpointdbl GridPlacementOffset(const TcadBox& box)
 {
     const double s = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
     return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.SunPo.ofs_x / s, box.SunPo.ofs_y / s);
@@ -318,7 +319,7 @@ void TcadBox::GridkizyunTen_Down(ShiftState Shift, double X, double Y)
     if (SSB_Switch != _Bswitch::_off)
         return;
     if (S_button == _M_button::L) {
-        const Tpointdbl o = PlacementOffset(*this);
+        const Tpointdbl o = GridPlacementOffset(*this);
         Dstart = {X + o.x, Y + o.y};
     } else if (S_button == _M_button::R) {
         double x = X, y = Y;
@@ -326,7 +327,7 @@ void TcadBox::GridkizyunTen_Down(ShiftState Shift, double X, double Y)
             S_button = _M_button::none;
             return;
         }
-        const Tpointdbl o = PlacementOffset(*this);
+        const Tpointdbl o = GridPlacementOffset(*this);
         Dstart = {x + o.x, y + o.y};
     }
 }

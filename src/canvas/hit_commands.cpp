@@ -57,12 +57,6 @@ bool SnapPressPoint(TcadBox& b, Tpointdbl& p)
 }
 
 // The offset of an offset placement, turned with the drawing's axis.
-Tpointdbl PlacementOffset(const TcadBox& b)
-{
-    return b.Ofset_Kaiten(b.SunPo.Zikukaku, b.Grupe_Scalewari(b.SunPo.ofs_x),
-                          b.Grupe_Scalewari(b.SunPo.ofs_y));
-}
-
 void RangeCopyConfirm(TcadBox& b, Sbuttontype h)
 {
     if (h == dtKiritoriHani)
@@ -71,7 +65,7 @@ void RangeCopyConfirm(TcadBox& b, Sbuttontype h)
     if (b.C_button == _M_button::R) {
         Tpointdbl p{};
         if (SnapPressPoint(b, p)) {
-            const Tpointdbl off = PlacementOffset(b);
+            const Tpointdbl off = b.PlacementOffset();
             b.Dstart = {p.x + off.x, p.y + off.y};
             b.services.Msg(b, QStringLiteral(u"複写位置を指示"));
             b.services.HitTen_Mark(b, p.x, p.y, 0);
@@ -115,7 +109,7 @@ void MidpointStep(TcadBox& b, const TpointDblDbl& line, const Tpointdbl& off)
 bool ResolvePoint(TcadBox& b, Sbuttontype h, ShiftState Shift)
 {
     const Tpointdbl P = b.DNstart;
-    const Tpointdbl off = PlacementOffset(b);
+    const Tpointdbl off = b.PlacementOffset();
     TpointDblDbl line{};
     if (h == dthitsuru) {
         if (Shift.is(ssCtrl) && b.services.Sen_HitZahyo2(b, line, P.x, P.y)) {

@@ -34,3 +34,8 @@ Tpointdbl TcadBox::Ofset_Kaiten(double angle, double x, double y) const
     const double s = std::sin(a * kDegToRad);
     return {x * c - y * s, x * s + y * c};
 }
+
+Tpointdbl TcadBox::PlacementOffset() const
+{
+    return Ofset_Kaiten(SunPo.Zikukaku, Grupe_Scalewari(SunPo.ofs_x), Grupe_Scalewari(SunPo.ofs_y));
+}

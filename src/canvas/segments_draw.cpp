@@ -5,6 +5,7 @@
 #include "canvas/segments_draw.h"
 
 #include "canvas/tcadbox.h"
+#include "kernel/numbers.h"
 #include "kernel/geometry/segments.h"
 
 #include <cmath>
@@ -47,11 +48,6 @@ namespace {
 
 // A point that is no number is drawn nowhere (the clipping would keep it and
 // the pixel conversion turn it into 0).
-bool Finite(double x1, double y1, double x2 = 0, double y2 = 0)
-{
-    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
-}
-
 // Where the segment's ends lie so far out that their pixels would not fit
 // (the unclipped forms, the lines across the view), keeps the part within
 // reach of the screen, in world coordinates so that its direction stays.
@@ -99,7 +95,7 @@ void TcadBox::SenTod2d(double x1, double y1, double x2, double y2,
 void TcadBox::SenTos(double x1, double y1, double x2, double y2, uint8_t _typ,
                      platform::GdiCanvas& DrawCanvas)
 {
-    if (!Finite(x1, y1, x2, y2))
+    if (!AllFinite({x1, y1, x2, y2}))
         return;
     double ox1, oy1, ox2, oy2;
     if (!SegClipRect(x1, y1, x2, y2, left_x, left_y, Right_x, Right_y, ox1, oy1, ox2, oy2))
@@ -126,7 +122,7 @@ void TcadBox::SenTos2a(double x1, double y1, double x2, double y2, uint8_t typ)
 void TcadBox::SenTos2d(double x1, double y1, double x2, double y2, uint8_t typ,
                        platform::Direct2DCanvas& canvas)
 {
-    if (!Finite(x1, y1, x2, y2))
+    if (!AllFinite({x1, y1, x2, y2}))
         return;
     double ox1, oy1, ox2, oy2;
     if (!SegClipRect(x1, y1, x2, y2, left_x, left_y, Right_x, Right_y, ox1, oy1, ox2, oy2))
@@ -138,7 +134,7 @@ void TcadBox::SenTos2d(double x1, double y1, double x2, double y2, uint8_t typ,
 void TcadBox::SenToss2dd(double x1, double y1, double x2, double y2, uint8_t _typ,
                          int32_t _width, TColor _color)
 {
-    if (!Finite(x1, y1, x2, y2))
+    if (!AllFinite({x1, y1, x2, y2}))
         return;
     const double dx = x2 - x1, dy = y2 - y1;
     const double w = Right_x - left_x, h = Right_y - left_y;
@@ -202,21 +198,21 @@ bool TcadBox::Direct2DPass(const std::function<void(platform::Direct2DCanvas&)>&
 
 void TcadBox::MoveTod(double x, double y)
 {
-    if (!Finite(x, y))
+    if (!AllFinite({x, y}))
         return;
     FCanvas.MoveTo(WorldToPixelX(x), WorldToPixelY(y));
 }
 
 void TcadBox::LineTod(double x, double y)
 {
-    if (!Finite(x, y))
+    if (!AllFinite({x, y}))
         return;
     FCanvas.LineTo(WorldToPixelX(x), WorldToPixelY(y));
 }
 
 void TcadBox::Textoutd(double X, double Y, const QString& text)
 {
-    if (!Finite(X, Y))
+    if (!AllFinite({X, Y}))
         return;
     FCanvas.TextOut(WorldToPixelX(X), WorldToPixelY(Y), text);
 }

@@ -27,11 +27,6 @@ double N(double a) { return AngleNormalize(a); }
 // The counter-clockwise angle from a to b.
 double Sweep(double a, double b) { return b >= a ? std::fabs(b - a) : std::fabs(b + 360 - a); }
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 int32_t SaturateInt32(int64_t v)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

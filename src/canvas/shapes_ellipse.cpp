@@ -12,11 +12,6 @@
 
 namespace {
 
-bool Finite(double a, double b, double c = 0, double d = 0)
-{
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-
 bool InSortedBox(double x, double y, double ax, double ay, double bx, double by)
 {
     return std::min(ax, bx) <= x && x <= std::max(ax, bx) && std::min(ay, by) <= y &&
@@ -62,7 +57,7 @@ bool BoxMeetsView(const TcadBox& box, double X1, double Y1, double X2, double Y2
 
 void TcadBox::Ellipsed(double X1, double Y1, double X2, double Y2)
 {
-    if (!Finite(X1, Y1, X2, Y2) || canvas::IsUndrawnBox(X1, Y1, X2, Y2))
+    if (!AllFinite({X1, Y1, X2, Y2}) || canvas::IsUndrawnBox(X1, Y1, X2, Y2))
         return;
     if (!canvas::BoxMeetsView(*this, X1, Y1, X2, Y2))
         return;
@@ -72,7 +67,7 @@ void TcadBox::Ellipsed(double X1, double Y1, double X2, double Y2)
 void TcadBox::Ellipsed2d(double X1, double Y1, double X2, double Y2,
                          platform::Direct2DCanvas& Mycanvas)
 {
-    if (!Finite(X1, Y1, X2, Y2) || canvas::IsUndrawnBox(X1, Y1, X2, Y2))
+    if (!AllFinite({X1, Y1, X2, Y2}) || canvas::IsUndrawnBox(X1, Y1, X2, Y2))
         return;
     if (!canvas::BoxMeetsView(*this, X1, Y1, X2, Y2))
         return;
@@ -105,7 +100,7 @@ bool TcadBox::Ellipse2d(double X1, double Y1, double r, double henpei, double s_
 
 void TcadBox::Tend(double X1, double Y1, uint8_t _color, platform::GdiCanvas& DrawCanvas)
 {
-    if (!Finite(X1, Y1) || canvas::IsUndrawnMark(X1, Y1))
+    if (!AllFinite({X1, Y1}) || canvas::IsUndrawnMark(X1, Y1))
         return;
     if (!InSortedBox(X1, Y1, left_x, left_y, Right_x, Right_y))
         return;
@@ -160,7 +155,7 @@ void TcadBox::Tend2(double X1, double Y1)
 
 void TcadBox::FloodFill(double X, double Y, TColor Color, platform::TFillStyle FillStyle)
 {
-    if (!Finite(X, Y))
+    if (!AllFinite({X, Y}))
         return;
     FCanvas.FloodFill(WorldToPixelX(X), WorldToPixelY(Y), Color, FillStyle);
 }
@@ -168,7 +163,7 @@ void TcadBox::FloodFill(double X, double Y, TColor Color, platform::TFillStyle F
 void TcadBox::Pie(double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
                   double Y4)
 {
-    if (!Finite(X1, Y1, X2, Y2) || !Finite(X3, Y3, X4, Y4))
+    if (!AllFinite({X1, Y1, X2, Y2}) || !AllFinite({X3, Y3, X4, Y4}))
         return;
     FCanvas.Pie(WorldToPixelX(X1), WorldToPixelY(Y1), WorldToPixelX(X2), WorldToPixelY(Y2),
                 WorldToPixelX(X3), WorldToPixelY(Y3), WorldToPixelX(X4), WorldToPixelY(Y4));
@@ -176,7 +171,7 @@ void TcadBox::Pie(double X1, double Y1, double X2, double Y2, double X3, double 
 
 void TcadBox::RoundRect(double X1, double Y1, double X2, double Y2, double X3, double Y3)
 {
-    if (!Finite(X1, Y1, X2, Y2) || !Finite(X3, Y3))
+    if (!AllFinite({X1, Y1, X2, Y2}) || !AllFinite({X3, Y3}))
         return;
     const double s = mm * Fbairitu;
     FCanvas.RoundRect(WorldToPixelX(X1), WorldToPixelY(Y1), WorldToPixelX(X2), WorldToPixelY(Y2),

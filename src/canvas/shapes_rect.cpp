@@ -17,11 +17,6 @@
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 struct Pt {
     double x, y;
 };

@@ -333,6 +333,9 @@ public:
     TColor XorPenColor(TColor c) const;
     TColor Color_Same(TColor c) const;
     Tpointdbl Ofset_Kaiten(double angle, double x, double y) const;
+    // The offset a placed point takes in offset mode: the offset boxes'
+    // real lengths on the write group's paper, turned by the axis angle.
+    Tpointdbl PlacementOffset() const;
 
     // ---- Segments in world coordinates ----
     void SenTod(double x1, double y1, double x2, double y2, platform::GdiCanvas& _canvas);

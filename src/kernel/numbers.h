@@ -3,7 +3,10 @@
 // conversions from double to integer. C++ leaves an out-of-range conversion
 // undefined; the drawing code relies on it being caught instead.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -39,3 +42,10 @@ int FloorToPixel(double x);
 
 // The saturated truncation used where a value only has to stay in range.
 int SaturatedTrunc(double x);
+
+// True when none of the values is NaN or infinite: what a drawing routine
+// asks of a record's coordinates before it turns them into pixels.
+inline bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}

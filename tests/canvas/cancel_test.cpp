@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace cancel_test {
+
 namespace {
 
 struct CancelTest : ::testing::Test {
@@ -216,3 +218,5 @@ TEST_F(CancelTest, ResidentObjectsAreEmptiedNotFreed)
     EXPECT_EQ(cls, 3);
     EXPECT_EQ(deaths, 0);
 }
+
+} // namespace cancel_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace cursor_ring_test {
+
 namespace {
 
 struct RingTest : ::testing::Test {
@@ -517,3 +519,5 @@ TEST_F(RingTest, ResidentObjectsComeFromTheRegistry)
 }
 
 } // namespace
+
+} // namespace cursor_ring_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dispatch_test {
+
 namespace {
 
 std::vector<std::string>* g_log = nullptr;
@@ -209,3 +211,5 @@ TEST_F(DispatchTest, ArrowKeysPanTwentyFiveScreenMillimetres)
     EXPECT_FALSE(box->ChildKey(32));
     EXPECT_FALSE(box->ChildKey(41));
 }
+
+} // namespace dispatch_test

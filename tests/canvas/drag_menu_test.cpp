@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace drag_menu_test {
+
 namespace {
 
 // One millimetre a pixel, the press point (0, 0) at pixel (200, 200) of a
@@ -353,3 +355,5 @@ TEST(DragSectorTest, BoundariesBelongToTheSectorThatStartsThere)
     for (auto [a, s] : cases)
         EXPECT_EQ(canvas::DragSector(a), s) << a;
 }
+
+} // namespace drag_menu_test

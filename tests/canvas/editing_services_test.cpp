@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace editing_services_test {
+
 namespace {
 
 using storetest::Line;
@@ -280,3 +282,5 @@ TEST_F(PrintFrameTest, AFrameWithoutHeightIsAddedAlone)
 }
 
 } // namespace
+
+} // namespace editing_services_test

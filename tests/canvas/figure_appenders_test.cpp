@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace figure_appenders_test {
+
 namespace {
 
 struct Seg {
@@ -580,3 +582,5 @@ TEST(TextExtent, LengthTable)
 }
 
 } // namespace
+
+} // namespace figure_appenders_test

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace gestures_test {
+
 namespace {
 
 constexpr uint8_t kBoth = ssLeft | ssRight;
@@ -343,3 +345,5 @@ TEST_F(GestureTest, DispatcherHandsBothButtonPressesToTheGesture)
     EXPECT_DOUBLE_EQ(box->center_x, 40);
     EXPECT_DOUBLE_EQ(box->center_y, 40);
 }
+
+} // namespace gestures_test

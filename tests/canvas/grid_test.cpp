@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+namespace grid_test {
+
 namespace {
 
 struct GridArgs {
@@ -523,3 +525,5 @@ TEST_F(GridCanvasTest, ModesAreRegistered)
 }
 
 } // namespace
+
+} // namespace grid_test

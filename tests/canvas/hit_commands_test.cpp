@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace hit_commands_test {
+
 namespace {
 
 struct HitCommandTest : ::testing::Test {
@@ -292,3 +294,5 @@ TEST_F(HitCommandTest, ModeSwitchesAndLineOrCrossing)
     EXPECT_EQ(box->FButonType, dtFukuSenTanbu);
     EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
 }
+
+} // namespace hit_commands_test

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace invalidation_test {
+
 namespace {
 
 // A 640 x 480 window with one pixel per drawing millimetre at Fbairitu 1:
@@ -234,3 +236,5 @@ TEST_F(InvalidationTest, WithoutAWindowNothingIsMarked)
     EXPECT_TRUE(box->RingSakuYameSwitch);
     EXPECT_TRUE(host.invalidated.isEmpty());
 }
+
+} // namespace invalidation_test

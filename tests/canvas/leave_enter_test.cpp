@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace leave_enter_test {
+
 namespace {
 
 struct LeaveTest : ::testing::Test {
@@ -298,3 +300,5 @@ TEST_F(LeaveTest, EnteringClearsTheFlagAndTellsTheOwner)
 }
 
 } // namespace
+
+} // namespace leave_enter_test

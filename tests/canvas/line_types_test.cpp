@@ -14,6 +14,8 @@
 #include <limits>
 #include <string>
 
+namespace line_types_test {
+
 namespace {
 
 std::string Rep(const std::string& s, int n)
@@ -474,3 +476,5 @@ TEST_F(LineTypesTest, PixelWalkOfAPatternThatCannotBeWalkedIsSolid)
     box.SenTypeDdaStep(1, 1, 0, 0, 9, 9, box.FCanvas);
     EXPECT_EQ(box.Cnt, INT32_MAX);
 }
+
+} // namespace line_types_test

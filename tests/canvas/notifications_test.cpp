@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace notifications_test {
+
 namespace {
 
 using platform::WM_USER;
@@ -76,3 +78,5 @@ TEST_F(NotificationsTest, OnlyTheCanvasNumbersArePosted)
     };
     EXPECT_EQ(received, expected);
 }
+
+} // namespace notifications_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace pen_services_test {
+
 namespace {
 
 struct PenServicesTest : ::testing::Test {
@@ -94,3 +96,5 @@ TEST_F(PenServicesTest, OffsetAnglesFoldOnceAndTinyAnglesLeaveTheOffset)
     EXPECT_NEAR(a.x, 10 * std::cos(M_PI / 6), 1e-9);
     EXPECT_NEAR(a.y, 5, 1e-9);
 }
+
+} // namespace pen_services_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace placed_pictures_test {
+
 namespace {
 
 using Outline = std::vector<Tpointdbl>;
@@ -247,3 +249,5 @@ TEST_F(PictureTest, PaperBitmapModes)
 }
 
 } // namespace
+
+} // namespace placed_pictures_test

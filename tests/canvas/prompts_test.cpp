@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace prompts_test {
+
 namespace {
 
 QRgb Rgb(TColor c) { return platform::TColorToRgb(c); }
@@ -192,3 +194,5 @@ TEST_F(PromptsTest, TheServicesReachTheCanvasRoutines)
     services.HitTen_Mark(*box, 30, 40, 7);
     EXPECT_EQ(box->_MaeEnHitTyp, 7);
 }
+
+} // namespace prompts_test

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace redraw_arrays_test {
+
 namespace {
 
 constexpr QRgb kDark = 0xFF000000u;
@@ -380,3 +382,5 @@ TEST_F(RedrawArraysTest, TheRepaintUsesTheColoursOfLayerAndMark)
         EXPECT_EQ(img.pixel(50, 10) & 0xFFFFFF, 0xFF0000u) << d2; // pen 1
     }
 }
+
+} // namespace redraw_arrays_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace redraw_full_test {
+
 namespace {
 
 constexpr QRgb kBack = 0xFF000000u;
@@ -595,3 +597,5 @@ TEST_F(RedrawFullTest, ThePrintFrameIsShownWhileItIsBeingPlaced)
         }
     }
 }
+
+} // namespace redraw_full_test

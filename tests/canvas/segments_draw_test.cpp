@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace segments_draw_test {
+
 namespace {
 
 using Runs = std::vector<std::pair<int, int>>; // inclusive pixel runs
@@ -277,3 +279,5 @@ TEST_F(SegmentsTest, LinesAcrossTheViewThroughDirect2D)
     box.SenToss2dd(10, 5, 17, 6, 1, 1, 0xFFFFFF);
     EXPECT_TRUE(Blank());
 }
+
+} // namespace segments_draw_test

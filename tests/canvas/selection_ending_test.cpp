@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace selection_ending_test {
+
 namespace {
 
 using canvastest::kBlack;
@@ -302,3 +304,5 @@ TEST_F(SelectionEnding, NarrowingDrawsOnlyWhatLostItsMark)
 }
 
 } // namespace
+
+} // namespace selection_ending_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace selection_filter_test {
+
 namespace {
 
 struct SelectionFilterTest : ::testing::Test {
@@ -132,3 +134,5 @@ TEST_F(SelectionFilterTest, TheContentTestIsOffWithoutItsMemberOrPattern)
 }
 
 } // namespace
+
+} // namespace selection_filter_test

@@ -16,6 +16,8 @@
 #include <numbers>
 #include <set>
 
+namespace selection_marking_test {
+
 namespace {
 
 using storetest::Circle;
@@ -446,3 +448,5 @@ TEST_F(SelectionMarkingTest, ForgettingThePreviousRange)
 }
 
 } // namespace
+
+} // namespace selection_marking_test

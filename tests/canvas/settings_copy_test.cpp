@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace settings_copy_test {
+
 namespace {
 
 struct SettingsCopyTest : ::testing::Test {
@@ -102,3 +104,5 @@ TEST_F(SettingsCopyTest, EachSettingReachesItsCanvasField)
     EXPECT_TRUE(box->Fjpgtobmp);
     EXPECT_FALSE(box->Fscl_han) << "not copied by this step";
 }
+
+} // namespace settings_copy_test

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace shapes_arcs_test {
+
 namespace {
 
 struct ShapesArcsTest : ::testing::Test {
@@ -358,3 +360,5 @@ TEST_F(ShapesArcsTest, HugeAndFarCurvesNeitherCrashNorHang)
     box.Arcd(1, 2, 5, 1, INFINITY, 0, 0, 1, box.FCanvas);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
 }
+
+} // namespace shapes_arcs_test

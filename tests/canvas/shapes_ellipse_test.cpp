@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace shapes_ellipse_test {
+
 namespace {
 
 struct ShapesEllipseTest : ::testing::Test {
@@ -261,3 +263,5 @@ TEST_F(ShapesEllipseTest, WrappersConvertPointsAndLengths)
     EXPECT_EQ(box.backBuffer.pixel(20, 20), 0xFFFF0000u);
     EXPECT_EQ(box.backBuffer.pixel(5, 5), kBlack);
 }
+
+} // namespace shapes_ellipse_test

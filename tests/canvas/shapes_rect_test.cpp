@@ -17,6 +17,8 @@
 #include <chrono>
 #include <functional>
 
+namespace shapes_rect_test {
+
 namespace {
 
 struct ShapesRectTest : ::testing::Test {
@@ -311,3 +313,5 @@ TEST_F(ShapesRectTest, PrintSheetsAddTheirGapsOnBothBackEnds)
     EXPECT_GT(Lit(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
 }
+
+} // namespace shapes_rect_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace tcadbox_test {
+
 namespace {
 
 struct CanvasFixture : ::testing::Test {
@@ -216,3 +218,5 @@ TEST_F(CanvasFixture, StoreServicesForwardToTheStore)
     }
     EXPECT_EQ(box.MyDraw1->FSakugaData.size(), 1u);
 }
+
+} // namespace tcadbox_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace text_box_hit_test {
+
 namespace {
 
 // An 800 x 600 window at 96 dpi and Fbairitu 1, the view's lower-left corner
@@ -74,3 +76,5 @@ TEST_F(TextBoxHitTest, FarBoxesStayExact)
     // A clicked point far away misses, whatever its pixel would be.
     EXPECT_FALSE(box->MoziWaku_Hit(10, 10, 40, 10, 3, 1e300, 11, 0));
 }
+
+} // namespace text_box_hit_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <vector>
 
+namespace text_draw_test {
+
 namespace {
 
 using canvas::TextFigure;
@@ -478,3 +480,5 @@ TEST_F(TextDrawTest, BadInputDrawsNothing)
 }
 
 } // namespace
+
+} // namespace text_draw_test

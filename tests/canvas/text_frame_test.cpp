@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_frame_test {
+
 namespace {
 
 using canvas::TextFrameKind;
@@ -153,3 +155,5 @@ TEST(TextFrameClip, ShortRaysMissAWideWindow)
 }
 
 } // namespace
+
+} // namespace text_frame_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace text_preprocessor_test {
+
 namespace {
 
 Rmoziretu2 Style(uint16_t w, uint16_t h, int16_t pitch)
@@ -233,3 +235,5 @@ TEST(TextMoziViewSuffix, ReadsTheFields)
 }
 
 } // namespace
+
+} // namespace text_preprocessor_test

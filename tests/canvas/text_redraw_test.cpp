@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_redraw_test {
+
 namespace {
 
 struct TextRedrawTest : ::testing::Test {
@@ -139,3 +141,5 @@ TEST_F(TextRedrawTest, FullRedrawShowsTheTexts)
 }
 
 } // namespace
+
+} // namespace text_redraw_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace view_test {
+
 namespace {
 
 struct ViewTest : ::testing::Test {
@@ -157,3 +159,5 @@ TEST_F(ViewTest, TextSearchProposesAViewPerMatch)
     box->TextKensaku_input("x", list, 40, 2);
     EXPECT_EQ(list.size(), 1) << "any other kind takes every visible text";
 }
+
+} // namespace view_test

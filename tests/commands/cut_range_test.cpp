@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace cut_range_test {
+
 namespace {
 
 using namespace selecttest;
@@ -408,3 +410,5 @@ TEST_F(CutDelete, FiguresDeletedWholeLeaveTheScreen)
 }
 
 } // namespace
+
+} // namespace cut_range_test

@@ -5,6 +5,8 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 
+namespace draw_continuous_arrows_test {
+
 namespace {
 
 using namespace continuoustest;
@@ -199,3 +201,5 @@ TEST_F(ArrowsOnTheCanvas, TwoClicksStoreTheArrowWithItsCircleInThePen)
 }
 
 } // namespace
+
+} // namespace draw_continuous_arrows_test

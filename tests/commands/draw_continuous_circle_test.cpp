@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace draw_continuous_circle_test {
+
 namespace {
 
 // A ring's centre and radius.
@@ -169,3 +171,5 @@ TEST_F(CircleOnCanvas, TwoClicksStoreTheCircleInTheCurrentPen)
 }
 
 } // namespace
+
+} // namespace draw_continuous_circle_test

@@ -2,6 +2,8 @@
 
 #include "continuous_fixture.h"
 
+namespace draw_continuous_cross_test {
+
 namespace {
 
 using namespace continuoustest;
@@ -90,3 +92,5 @@ TEST_F(CrossOnTheCanvas, TwoClicksStoreOneCrossAlongTheAxisAngle)
 }
 
 } // namespace
+
+} // namespace draw_continuous_cross_test

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace draw_continuous_division_circle_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -185,3 +187,5 @@ TEST_F(DivisionCircleOnCanvas, TwoClicksStoreTheMarksOfOneCircle)
 }
 
 } // namespace
+
+} // namespace draw_continuous_division_circle_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace draw_continuous_division_line_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -174,3 +176,5 @@ TEST_F(DivisionLineOnCanvas, TwoClicksStoreTheMarksAndOnlyThePreviewTellsOfTooMa
 }
 
 } // namespace
+
+} // namespace draw_continuous_division_line_test

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace draw_continuous_rc_list_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -403,3 +405,5 @@ TEST_F(RcListOnTheCanvas, TwoClicksStoreTheFrameWithItsLabels)
 }
 
 } // namespace
+
+} // namespace draw_continuous_rc_list_test

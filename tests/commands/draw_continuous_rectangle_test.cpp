@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace draw_continuous_rectangle_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -224,3 +226,5 @@ TEST_F(RectangleOnTheCanvas, TwoClicksStoreTheFixedSizeRectangle)
 }
 
 } // namespace
+
+} // namespace draw_continuous_rectangle_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace draw_continuous_stairs_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -220,3 +222,5 @@ TEST_F(StairsOnTheCanvas, TwoClicksStoreTheFlightInTheCurrentPen)
 }
 
 } // namespace
+
+} // namespace draw_continuous_stairs_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace draw_continuous_table_test {
+
 namespace {
 
 using continuoustest::Ends;
@@ -216,3 +218,5 @@ TEST_F(TableOnTheCanvas, TwoClicksStoreTheTableAtTheLineAngle)
 }
 
 } // namespace
+
+} // namespace draw_continuous_table_test

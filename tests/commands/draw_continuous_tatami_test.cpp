@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+namespace draw_continuous_tatami_test {
+
 namespace {
 
 using namespace continuoustest;
@@ -256,3 +258,5 @@ TEST_F(TatamiOnTheCanvas, TwoClicksStoreOneRoomInThePenAsOneOperation)
 }
 
 } // namespace
+
+} // namespace draw_continuous_tatami_test

@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+namespace draw_continuous_test {
+
 namespace {
 
 using platform::WM_USER;
@@ -940,3 +942,5 @@ TEST_F(ContinuousCommand, TheClipboardStockIsReadWithItsTexts)
 }
 
 } // namespace
+
+} // namespace draw_continuous_test

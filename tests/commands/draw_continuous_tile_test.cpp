@@ -3,6 +3,8 @@
 #include "continuous_fixture.h"
 #include "continuous_pen_checks.h"
 
+namespace draw_continuous_tile_test {
+
 namespace {
 
 using namespace continuoustest;
@@ -174,3 +176,5 @@ TEST_F(TileOnTheCanvas, TwoClicksStoreTheJointsInThePenAsOneOperation)
 }
 
 } // namespace
+
+} // namespace draw_continuous_tile_test

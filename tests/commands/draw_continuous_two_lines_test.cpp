@@ -2,6 +2,8 @@
 
 #include "continuous_fixture.h"
 
+namespace draw_continuous_two_lines_test {
+
 namespace {
 
 using namespace continuoustest;
@@ -149,3 +151,5 @@ TEST_F(TwoLinesOnTheCanvas, SingleInputStoresOnePairAndContinuousInputTheJoinedR
 }
 
 } // namespace
+
+} // namespace draw_continuous_two_lines_test

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace draw_continuous_undo_test {
+
 namespace {
 
 // What a user sees of the drawing: every figure with its attributes and
@@ -99,3 +101,5 @@ TEST(ContinuousUndo, ACommittedPolylineIsUndoneAndRepeatedWhole)
 }
 
 } // namespace
+
+} // namespace draw_continuous_undo_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <memory>
 
+namespace draw_lines_test {
+
 namespace {
 
 class LineCommands : public ::testing::Test {
@@ -413,3 +415,5 @@ TEST_F(SenLine, ThePickHandBackCommitsWithTheBandErasedOnce)
 }
 
 } // namespace
+
+} // namespace draw_lines_test

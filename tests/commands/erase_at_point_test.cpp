@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace erase_at_point_test {
+
 namespace {
 
 using storetest::Circle;
@@ -287,3 +289,5 @@ TEST_F(EraseAtPoint, ALineByIndexGoesAsOneOperationAnIndexOutsideTheListDoesNoth
 }
 
 } // namespace
+
+} // namespace erase_at_point_test

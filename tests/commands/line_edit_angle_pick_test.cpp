@@ -21,6 +21,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace line_edit_angle_pick_test {
+
 namespace {
 
 using storetest::Circle;
@@ -399,3 +401,5 @@ TEST_F(AnglePick, APlacementGoesOnWithNoPreviewOnTheScreen)
 }
 
 } // namespace
+
+} // namespace line_edit_angle_pick_test

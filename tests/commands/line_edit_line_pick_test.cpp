@@ -20,6 +20,8 @@
 #include <initializer_list>
 #include <memory>
 
+namespace line_edit_line_pick_test {
+
 namespace {
 
 using storetest::Circle;
@@ -159,3 +161,5 @@ TEST_F(LinePick, TheCanvasServicesPickWithoutTheFilter)
 }
 
 } // namespace
+
+} // namespace line_edit_line_pick_test

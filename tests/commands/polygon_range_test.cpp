@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace polygon_range_test {
+
 namespace {
 
 using namespace selecttest;
@@ -721,3 +723,5 @@ TEST_F(PolygonMode, ASecondPolygonStartsAfreshAndKeepsTheFirstMarks)
 }
 
 } // namespace
+
+} // namespace polygon_range_test

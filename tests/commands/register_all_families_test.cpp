@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace register_all_families_test {
+
 TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 {
     EnsureGuiApp();
@@ -54,3 +56,5 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
                            QPoint(box.Width - 1, box.Height - 1)})
         EXPECT_NE(box.backBuffer.pixel(p) & 0xFFFFFFu, 0x123456u) << p.x() << "," << p.y();
 }
+
+} // namespace register_all_families_test

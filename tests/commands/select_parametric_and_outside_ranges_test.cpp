@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace select_parametric_and_outside_ranges_test {
+
 namespace {
 
 using namespace selecttest;
@@ -346,3 +348,5 @@ TEST_F(OutsideRange, MarkedFiguresShowOnBothBackEnds)
 }
 
 } // namespace
+
+} // namespace select_parametric_and_outside_ranges_test

@@ -7,6 +7,8 @@
 
 #include "select_fixture.h"
 
+namespace select_previous_range_test {
+
 namespace {
 
 using namespace selecttest;
@@ -204,3 +206,5 @@ TEST_F(PreviousRange, WithoutTheSizeRulesSmallFiguresAreDrawn)
 }
 
 } // namespace
+
+} // namespace select_previous_range_test

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <string>
 
+namespace select_range_cancel_test {
+
 namespace {
 
 using namespace selecttest;
@@ -416,3 +418,5 @@ TEST_F(RightButton, TheRangeModesUnmarkAndToggleWithTheRightButton)
 }
 
 } // namespace
+
+} // namespace select_range_cancel_test

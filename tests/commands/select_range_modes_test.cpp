@@ -9,6 +9,8 @@
 
 #include <tuple>
 
+namespace select_range_modes_test {
+
 namespace {
 
 using namespace selecttest;
@@ -318,3 +320,5 @@ TEST_F(RangeModes, TheCancelDropsTheBandAndClearsAShownSelection)
 }
 
 } // namespace
+
+} // namespace select_range_modes_test

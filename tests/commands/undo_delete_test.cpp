@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace undo_delete_test {
+
 namespace {
 
 std::string Name(Sbuttontype mode) { return std::string(SbuttontypeNames[mode]); }
@@ -370,3 +372,5 @@ TEST_F(Undo, DeletingNothingKeepsThePreviousOperationUndoable)
 }
 
 } // namespace
+
+} // namespace undo_delete_test

@@ -8,10 +8,13 @@
 #include "jwc_dxf_fixtures.h"
 
 #include "platform/cp932.h"
+#include "support/test_data.h"
 
 #include <QStringEncoder>
 
 #include <cmath>
+
+namespace dxf_reader_test {
 
 using namespace exchangetest;
 
@@ -475,7 +478,7 @@ TEST_F(DxfRead, Encodings)
 // tests/data/dxf/make_fixtures.py).
 TEST_F(DxfRead, FilesOfAnIndependentWriter)
 {
-    const QString data = QStringLiteral(RYCAD_TEST_DATA_DIR "/dxf/");
+    const QString data = test_support::TestData(QStringLiteral("dxf/"));
     {
         SCOPED_TRACE("R12: polylines, a layer TEXT, a text with a blank, a block");
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
@@ -542,3 +545,5 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         EXPECT_EQ(c[0].col, 1) << "colour 4";
     }
 }
+
+} // namespace dxf_reader_test

@@ -6,11 +6,14 @@
 
 #include "kernel/format.h"
 #include "platform/text_file.h"
+#include "support/test_data.h"
 
 #include <QFileInfo>
 #include <QProcess>
 
 #include <cmath>
+
+namespace dxf_writer_test {
 
 using namespace exchangetest;
 
@@ -126,7 +129,7 @@ TEST_F(DxfWrite, GoldenFile)
     const auto w = writer();
     ASSERT_TRUE(w->DataOut(out, store().Fdata)) << w->errorString().toStdString();
     EXPECT_EQ(w->LayKazu, 16);
-    const QByteArray golden = ReadFile(QStringLiteral(RYCAD_TEST_DATA_DIR "/dxf/golden_r12.dxf"));
+    const QByteArray golden = ReadFile(test_support::TestData(QStringLiteral("dxf/golden_r12.dxf")));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_TRUE(ReadFile(out) == golden) << "written: " << out.toStdString();
 }
@@ -307,3 +310,5 @@ for e in doc.modelspace():
                                 "ARC 2-1 ", QStringLiteral("TEXT 4-5 平面図　Ａ－１"),
                                 QStringLiteral("TEXT 1-2 縦書き"), "POINT 7-7 "}));
 }
+
+} // namespace dxf_writer_test

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <functional>
 
+namespace jwc_reader_test {
+
 using namespace exchangetest;
 
 namespace {
@@ -467,3 +469,5 @@ TEST_F(JwcRead, PreviewAddsWhatThePreviewShows)
     EXPECT_EQ(store().Fdata[3].ztyp, DrTen);
     EXPECT_EQ(store().Fdata[3].lay, 0);
 }
+
+} // namespace jwc_reader_test

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 
+namespace jwc_writer_test {
+
 using namespace exchangetest;
 
 namespace {
@@ -345,3 +347,5 @@ TEST_F(JwcWrite, DrawingReadsBack)
     EXPECT_EQ(reader.mozipen_no[10], 5);
     EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment, "plan");
 }
+
+} // namespace jwc_writer_test

@@ -5,12 +5,15 @@
 #include "exchange/jww/jws_file.h"
 
 #include "exchange/jww_fixtures.h"
+#include "support/test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <set>
+
+namespace jws_reader_test {
 
 using namespace jwwtest;
 
@@ -207,7 +210,7 @@ TEST(JwsSeeds, TheFuzzSeedsReadWhole)
     for (const char* name : {"seed_v300.jws", "seed_v700.jws"}) {
         SCOPED_TRACE(name);
         JwsDocument doc;
-        ASSERT_TRUE(jwsRead(QStringLiteral(RYCAD_TEST_DATA_DIR "/jww/") + QLatin1String(name), doc));
+        ASSERT_TRUE(jwsRead(test_support::TestData(QStringLiteral("jww/") + QLatin1String(name)), doc));
         EXPECT_EQ(doc.JwsSen.size(), 2u);
         EXPECT_EQ(doc.JwsSunpou.size(), 1u);
         EXPECT_EQ(doc.JwsBlockList.GetBlockListCount(), 2);
@@ -216,3 +219,5 @@ TEST(JwsSeeds, TheFuzzSeedsReadWhole)
 }
 
 } // namespace
+
+} // namespace jws_reader_test

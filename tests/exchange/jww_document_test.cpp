@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+namespace jww_document_test {
+
 namespace {
 
 TEST(JwwNewHeader, EveryTableHoldsTheValuesOfANewDrawing)
@@ -341,3 +343,5 @@ TEST(JwwBlockList, RepeatedNumbersFindTheFirstMembersAndTheLastHeader)
 }
 
 } // namespace
+
+} // namespace jww_document_test

@@ -8,12 +8,15 @@
 
 #include "model/program_records.h"
 #include "platform/cp932.h"
+#include "support/test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include <set>
+
+namespace jww_reader_test {
 
 using namespace jwwtest;
 
@@ -514,7 +517,7 @@ TEST(JwwSeeds, TheFuzzSeedsReadWhole)
     for (const char* name : {"seed_v230.jww", "seed_v351.jww", "seed_v700.jww"}) {
         SCOPED_TRACE(name);
         JwwDocument doc;
-        ASSERT_TRUE(jwwRead(QStringLiteral(RYCAD_TEST_DATA_DIR "/jww/") + QLatin1String(name), doc));
+        ASSERT_TRUE(jwwRead(test_support::TestData(QStringLiteral("jww/") + QLatin1String(name)), doc));
         EXPECT_EQ(doc.JwwSen.size(), 2u);
         EXPECT_EQ(doc.JwwTen.size(), 2u);
         EXPECT_EQ(doc.JwwSolid.size(), 2u);
@@ -526,3 +529,5 @@ TEST(JwwSeeds, TheFuzzSeedsReadWhole)
 }
 
 } // namespace
+
+} // namespace jww_reader_test

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+namespace jww_writer_test {
+
 using namespace jwwtest;
 
 namespace {
@@ -548,3 +550,5 @@ TEST_F(JwwWriteFile, AFailedSaveSaysWhyAndKeepsTheDocument)
 }
 
 } // namespace
+
+} // namespace jww_writer_test

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 
+namespace format_test {
+
 TEST(Format, GeneralFormatFifteenDigits)
 {
     struct Case { double in; const char* out; };
@@ -84,3 +86,5 @@ TEST(Format, DecimalPointIgnoresTheLocale)
     EXPECT_EQ(Format("%2.2f", 12.125), "12.13");
     std::setlocale(LC_ALL, "C");
 }
+
+} // namespace format_test

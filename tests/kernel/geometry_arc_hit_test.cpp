@@ -8,6 +8,8 @@
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 
+namespace geometry_arc_hit_test {
+
 namespace {
 
 // A point at distance d from the origin in the direction a (degrees).
@@ -306,3 +308,5 @@ TEST(EllipseArcCrossesRect, LongArcsAreSampledInTheWindowNearTheAperture)
         }
     }
 }
+
+} // namespace geometry_arc_hit_test

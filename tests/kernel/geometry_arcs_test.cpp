@@ -9,6 +9,8 @@
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 
+namespace geometry_arcs_test {
+
 namespace {
 
 constexpr double kMiss = -90000.0;
@@ -425,3 +427,5 @@ TEST(CircleCircleKouten, DifferentRadiiMeetOnBothCircles)
     const double cross = (4 - -2) * (p.y1 - 1) - (3 - 1) * (p.x1 - -2);
     EXPECT_GT(cross, 0);
 }
+
+} // namespace geometry_arcs_test

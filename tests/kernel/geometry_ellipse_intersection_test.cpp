@@ -6,6 +6,8 @@
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
 
+namespace geometry_ellipse_intersection_test {
+
 namespace {
 
 // The ellipse of most cases: centre (0, 0), x radius 10, y radius 5, no tilt.
@@ -182,3 +184,5 @@ TEST(DaenDaenKeisan, MissClearsAnEarlierFind)
     dk.DaenDaenKeisan(10, 0, 0, 0, 0, 0, 0.5, 2, 0, 0, 0, 0, 0, 0.5, 5, 5, 100);
     EXPECT_FALSE(dk.FKotenHan);
 }
+
+} // namespace geometry_ellipse_intersection_test

@@ -7,6 +7,8 @@
 
 #include "kernel/numbers.h"
 
+namespace geometry_points_test {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -274,3 +276,5 @@ TEST(MissingPoint, BothCoordinatesAtOrBelowTheLimit) {
 }
 
 }  // namespace
+
+} // namespace geometry_points_test

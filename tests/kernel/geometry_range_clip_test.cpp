@@ -8,6 +8,8 @@
 
 #include "kernel/numbers.h"
 
+namespace geometry_range_clip_test {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -415,3 +417,5 @@ TEST(SegArcClipPolygon, EmptyOutlineIsARangeError) {
 }
 
 }  // namespace
+
+} // namespace geometry_range_clip_test

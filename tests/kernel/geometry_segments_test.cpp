@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace geometry_segments_test {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -253,3 +255,5 @@ TEST(AngleFolds, Wrap360AndSweep) {
 }
 
 }  // namespace
+
+} // namespace geometry_segments_test

@@ -5,6 +5,8 @@
 
 #include <QFontInfo>
 
+namespace jtext_font_faces_test {
+
 namespace {
 
 TEST(JTextFontFaces, WindowsFacesMapOntoTheIpaFamilies)
@@ -62,3 +64,5 @@ TEST(JTextFontFaces, AnInstalledFaceOutsideTheTableIsTakenAsItIs)
 }
 
 } // namespace
+
+} // namespace jtext_font_faces_test

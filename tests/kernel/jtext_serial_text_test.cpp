@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace jtext_serial_text_test {
+
 namespace {
 
 struct Row {
@@ -119,3 +121,5 @@ TEST(JTextSerial, SymbolStepRefusesOthers)
 }
 
 } // namespace
+
+} // namespace jtext_serial_text_test

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace jtext_text_prep_test {
+
 namespace {
 
 QDateTime at(int y, int mo, int d, int h = 12, int mi = 0)
@@ -270,3 +272,5 @@ TEST(JTextAutoPrepare, SurrogatePairCountsAsOneWideAndOneNarrowUnit)
 }
 
 } // namespace
+
+} // namespace jtext_text_prep_test

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace jtext_tpath_test {
+
 namespace {
 
 TPointInfo pt(int x, int y, TFigureType f, bool close = false)
@@ -257,3 +259,5 @@ TEST(JTextTPath, FlattenedGlyphOutlineHoldsOnlyMovesAndLines)
 }
 
 } // namespace
+
+} // namespace jtext_tpath_test

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+namespace jtext_utils_test {
+
 namespace {
 
 QString units(std::initializer_list<char16_t> us)
@@ -256,3 +258,5 @@ TEST(JTextUtils, CopyByCharAgreesWithCharCountOnMixedText)
 }
 
 } // namespace
+
+} // namespace jtext_utils_test

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace numbers_test {
+
 TEST(Numbers, RoundHalvesToEven)
 {
     struct Case { double in; int64_t out; };
@@ -50,3 +52,5 @@ TEST(Numbers, PixelsFloorAndSaturate)
     EXPECT_EQ(SaturatedTrunc(-3.7), -3);
     EXPECT_EQ(SaturatedTrunc(1e300), INT_MAX);
 }
+
+} // namespace numbers_test

@@ -5,6 +5,8 @@
 
 #include <clocale>
 
+namespace parse_strings_test {
+
 TEST(Parse, WholeNumberRule)
 {
     struct Case { const char16_t* in; bool ok; int32_t value; };
@@ -70,3 +72,5 @@ TEST(Strings, TrimKeepsIdeographicSpace)
     EXPECT_EQ(TrimRight(QString::fromUtf8("  a \x01")), "  a");
     EXPECT_EQ(Trim(QString::fromUtf8("   ")), "");
 }
+
+} // namespace parse_strings_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace value_box_expr_test {
+
 using kernel::BoxCalcError;
 using kernel::BoxSignRule;
 using kernel::EvaluateBoxExpression;
@@ -170,3 +172,5 @@ TEST(ZenkakuKouhan, CountsLeadBytesBeforeThePosition)
 }
 
 } // namespace
+
+} // namespace value_box_expr_test

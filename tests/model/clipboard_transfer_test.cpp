@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace clipboard_transfer_test {
+
 using namespace storetest;
 
 namespace {
@@ -741,3 +743,5 @@ TEST(ClipboardDamagedStock, StringsEndAtTheirFirstZeroUnit)
     EXPECT_EQ(out, (QStringList{QStringLiteral("AB"), QStringLiteral("D")}));
     EXPECT_TRUE(rd.atEnd());
 }
+
+} // namespace clipboard_transfer_test

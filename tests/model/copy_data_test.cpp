@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace copy_data_test {
+
 using namespace storetest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST(CopyDataLayer, TextsGetTheirOwnStringEntryAndLinesLoseTheirWorkValues)
     EXPECT_EQ(st.FDDStrList, (QStringList{QStringLiteral("一"), QStringLiteral("二")}));
     EXPECT_EQ(st.FStrList.size(), 2);
 }
+
+} // namespace copy_data_test

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace copy_placement_test {
+
 using namespace storetest;
 
 namespace {
@@ -701,3 +703,5 @@ TEST(CopyPlacement, PenValuesAreNotCheckedWhenNotUsed)
     p.run2(st, false, 999, -5);
     EXPECT_EQ(st.Fdata.size(), 1u);
 }
+
+} // namespace copy_placement_test

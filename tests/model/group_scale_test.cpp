@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace group_scale_test {
+
 namespace {
 
 Rdata Figure(ZuDrawType kind, uint8_t glp)
@@ -102,3 +104,5 @@ TEST(GroupScale, CopyDataFromItsSourceGroupsScaleToTheWriteGroups)
 }
 
 } // namespace
+
+} // namespace group_scale_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace layer_bar_state_test {
+
 TEST(LayerBarState, StartsWithEveryLayerEditable)
 {
     LayerBarState bar;
@@ -29,3 +31,5 @@ TEST(LayerBarState, EffectiveStatesFollowTheGroupState)
         for (int l = 0; l < 3; ++l)
             EXPECT_EQ(bar.Read_Check[g][l], expect[g][l]) << g << "," << l;
 }
+
+} // namespace layer_bar_state_test

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+namespace native_file_damage_test {
+
 using namespace ryjtest;
 using model::ryj::ParseStatus;
 
@@ -207,3 +209,5 @@ TEST_F(NativeDamageTest, StringsEndAtTheirFirstZeroAndNeverBeyondTheirLength)
     ASSERT_TRUE(obj.Ry_Open(c.rc(), c.bar, 0, false, 0));
     EXPECT_EQ(c.store.FStrList, (QStringList{QStringLiteral("ab"), QStringLiteral("x")}));
 }
+
+} // namespace native_file_damage_test

@@ -12,6 +12,8 @@
 
 #include <ostream>
 
+namespace native_file_old_layout_test {
+
 using namespace ryjtest;
 
 namespace {
@@ -391,3 +393,5 @@ TEST(OldLayoutOptions, BackgroundOptionOffTakesTheDefaultColour)
     EXPECT_EQ(c.settings.FMyMoziRetu[3].Haba, 103);
     EXPECT_EQ(c.settings.Pen_width[3], 9);
 }
+
+} // namespace native_file_old_layout_test

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+namespace native_file_read_test {
+
 using namespace ryjtest;
 
 namespace {
@@ -585,3 +587,5 @@ TEST_F(NativeReadTest, PictureLineParse)
     ASSERT_TRUE(model::ryj::Picture_Parse(QStringLiteral("^@BM,1,2,3,4,5,6"), pl));
     EXPECT_TRUE(pl.fileName.isEmpty());
 }
+
+} // namespace native_file_read_test

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace native_file_write_test {
+
 using namespace ryjtest;
 
 namespace {
@@ -288,3 +290,5 @@ TEST_F(NativeWriteTest, PreviousCopyAndBackupNames)
     EXPECT_TRUE(model::KeepPreviousCopy(path("none.ryj"))) << "nothing to keep";
     EXPECT_FALSE(QFile::exists(path("none.r$$")));
 }
+
+} // namespace native_file_write_test

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+namespace passes_frame_test {
+
 using namespace storetest;
 using model::PassShape;
 using model::PassSplit;
@@ -554,3 +556,5 @@ TEST(WindowPasses, EqualAPlainWalkAtEveryThreshold)
         }
     }
 }
+
+} // namespace passes_frame_test

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace passes_selection_window_test {
+
 using namespace storetest;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(SelectionWindow, TextWindowMovesLeftY)
     EXPECT_TRUE(store.sakugaahan_hani(10, 10, 0, -1, 1, false));
     EXPECT_EQ(Indices(store.FSakugaDatah), std::vector<int32_t>{0});
 }
+
+} // namespace passes_selection_window_test

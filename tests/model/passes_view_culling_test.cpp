@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+namespace passes_view_culling_test {
+
 using namespace storetest;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(ViewCulling, WindowTestsTakeTheCornersInAnyOrder)
     EXPECT_TRUE(ArcMeetsView(3, 3, 0, 0.5, 0, 0, 0, 3, 3, 3, 3));
     EXPECT_FALSE(ArcMeetsView(3, 4, 0, 0.5, 0, 0, 0, 3, 3, 3, 3));
 }
+
+} // namespace passes_view_culling_test

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace pictures_test {
+
 namespace {
 
 class PictureTest : public ::testing::Test {
@@ -482,3 +484,5 @@ TEST_F(PictureTest, AllClearReleasesThePictures)
     EXPECT_EQ(st.Kazu_Data[3][5][0], 1);
     EXPECT_EQ(st.Fleyson[3][5], 1);
 }
+
+} // namespace pictures_test

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace rdata_image_test {
+
 using namespace storetest;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(RdataImage, NewRecordsAreAllZero)
     unsigned char zero[104] = {};
     EXPECT_EQ(std::memcmp(&r, zero, 104), 0);
 }
+
+} // namespace rdata_image_test

@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace reorder_count_test {
+
 using namespace storetest;
 
 namespace {
@@ -340,3 +342,5 @@ TEST(Diagnostics, DataKakuninShowsTheStoreSizes)
     EXPECT_TRUE(re.match(text).hasMatch()) << text.toStdString();
     EXPECT_NE(text.left(11), QStringLiteral("Memo=0.000M")) << "the working set is known here";
 }
+
+} // namespace reorder_count_test

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+namespace store_ops_test {
+
 using namespace storetest;
 
 namespace {
@@ -782,3 +784,5 @@ TEST(StoreFills, IroClearEmptiesTheVertexList)
     EXPECT_TRUE(st.Fironuri.empty());
     EXPECT_EQ(st.Fironuri.capacity(), 0u);
 }
+
+} // namespace store_ops_test

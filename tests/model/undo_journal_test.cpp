@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace undo_journal_test {
+
 using namespace storetest;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(UndoJournal, UndoForgetsAStartedOperationThatChangedNothing)
     EXPECT_FALSE(st.OperationPending());
     EXPECT_EQ(st.FDdata.size(), 1u);
 }
+
+} // namespace undo_journal_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace byte_io_test {
+
 using platform::ByteReader;
 using platform::ByteWriter;
 
@@ -69,3 +71,5 @@ TEST(ByteIo, PatchRewritesACount)
     EXPECT_EQ(r.u32(), 3u);
     EXPECT_THROW(w.patchU32(2, 1), std::out_of_range);
 }
+
+} // namespace byte_io_test

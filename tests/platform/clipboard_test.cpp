@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace clipboard_test {
+
 using platform::Clipboard;
 
 TEST(ClipboardFormats, RegisteredNamesBecomeTheirOwnMimeTypes)
@@ -111,3 +113,5 @@ TEST(ClipboardSystem, WithoutAGuiApplicationTheClipboardCannotBeReached)
     EXPECT_THROW(clip.GetData(QStringLiteral("Rystock00")), platform::ClipboardError);
     EXPECT_THROW(clip.SetData(QStringLiteral("Rystock00"), QByteArray("x")), platform::ClipboardError);
 }
+
+} // namespace clipboard_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cp932_test {
+
 using platform::CanEncodeCp932;
 using platform::FromCp932;
 using platform::ToCp932;
@@ -54,3 +56,5 @@ TEST(Cp932, DamagedBytesDecodeWithoutLoss)
     const QString long_text = QString(1000, QChar(0x56F3)); // 図
     EXPECT_EQ(FromCp932(ToCp932(long_text)), long_text) << "longer than one buffer";
 }
+
+} // namespace cp932_test

@@ -14,6 +14,8 @@
 #include <set>
 #include <utility>
 
+namespace gdi_canvas_test {
+
 using namespace platform;
 
 namespace {
@@ -755,3 +757,5 @@ TEST_F(Canvas, OtherDevicesDrawThroughQt)
     c.end();
     EXPECT_EQ(rgb888.pixel(5, 5), qRgb(0, 0, 0));
 }
+
+} // namespace gdi_canvas_test

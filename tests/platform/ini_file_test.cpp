@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ini_file_test {
+
 namespace {
 
 using platform::IniFile;
@@ -209,3 +211,5 @@ TEST(IniLineTest, HeadersAndKeyLines)
 }
 
 } // namespace
+
+} // namespace ini_file_test

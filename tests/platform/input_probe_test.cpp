@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace input_probe_test {
+
 using namespace platform;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(EventFilterProbe, SystemProbeAnswersFromEventsAwayFromX11)
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(7, 9));
     EXPECT_FALSE(probe.isDown(VK_LBUTTON));
 }
+
+} // namespace input_probe_test

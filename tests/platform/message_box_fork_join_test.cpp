@@ -6,6 +6,8 @@
 #include <atomic>
 #include <stdexcept>
 
+namespace message_box_fork_join_test {
+
 using namespace platform;
 
 TEST(MessageBox, RecorderRecordsAndAnswers)
@@ -71,3 +73,5 @@ TEST(ForkJoin, SplitRangeCoversEverythingOnce)
         EXPECT_EQ(next, count);
     }
 }
+
+} // namespace message_box_fork_join_test

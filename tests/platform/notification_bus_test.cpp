@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace notification_bus_test {
+
 using namespace platform;
 
 namespace {
@@ -181,3 +183,5 @@ TEST_F(Bus, TheProgramsBusIsOne)
 {
     EXPECT_EQ(&NotificationBus::instance(), &NotificationBus::instance());
 }
+
+} // namespace notification_bus_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace program_folder_test {
+
 namespace {
 
 TEST(ProgramFolderTest, OverridesNestAndTheSettingsFileBearsTheProgramName)
@@ -30,3 +32,5 @@ TEST(ProgramFolderTest, OverridesNestAndTheSettingsFileBearsTheProgramName)
 }
 
 } // namespace
+
+} // namespace program_folder_test

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+namespace text_file_test {
+
 using platform::TextEncoding;
 using platform::TextFile;
 
@@ -157,3 +159,5 @@ TEST(TextFile, LoadsOnlyBoundedRegularFiles)
     EXPECT_TRUE(TextFile::Load(dir.filePath("big.txt"), bytes, nullptr, 100));
     EXPECT_EQ(bytes.size(), 100);
 }
+
+} // namespace text_file_test

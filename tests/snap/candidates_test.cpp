@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace candidates_test {
+
 using namespace snaptest;
 
 namespace {
@@ -456,3 +458,5 @@ TEST(PointKeiTests, ShortcutsDecideAsThePlainRules)
     EXPECT_GT(taken, total / 10);
     EXPECT_LT(taken, total * 9 / 10);
 }
+
+} // namespace candidates_test

@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace figure_picker_test {
+
 using namespace snaptest;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(HitSenLinesOnly, RemovedCopiesStayRemoved)
     p.Senkeisancalc();
     EXPECT_EQ(p.HitpointKeka(), 8);
 }
+
+} // namespace figure_picker_test

@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace snap_calculator_test {
+
 using namespace snaptest;
 
 namespace {
@@ -428,3 +430,5 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
     // The drawings were dense enough for crossings to compete.
     EXPECT_GT(differing, 60);
 }
+
+} // namespace snap_calculator_test

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace snap_point_test {
+
 using namespace snaptest;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(MoziUeSenRule, TopEdgeOfATextLine)
     const TpointDblDbl p = MoziUeSen(1, 1, 1.00001, 1, 50);
     EXPECT_DOUBLE_EQ(p.y1, 1);
 }
+
+} // namespace snap_point_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace snap_services_test {
+
 using namespace snaptest;
 
 TEST(SnapServices, SlotSnapsOnlyOnceRegistered)
@@ -24,3 +26,5 @@ TEST(SnapServices, SlotSnapsOnlyOnceRegistered)
     EXPECT_DOUBLE_EQ(x, 0);
     EXPECT_DOUBLE_EQ(y, 0);
 }
+
+} // namespace snap_services_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace snap_variants_test {
+
 using namespace snaptest;
 
 // ---- Snap for measuring ----
@@ -452,3 +454,5 @@ TEST(NearFigures, EachVariantsTestsOfferTheirCandidatesInDrawListOrder)
     EXPECT_EQ(Offered(d, basePoints), with({"point 97,99", "point 103,99"}));
     EXPECT_EQ(Offered(d, linesOnly), (V{"line 90,100", "line 80,102.5"}));
 }
+
+} // namespace snap_variants_test

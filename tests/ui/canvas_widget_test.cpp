@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace canvas_widget_test {
+
 namespace {
 
 struct Press {
@@ -309,3 +311,5 @@ TEST_F(CanvasWidgetTest, LeavingAndEnteringReachTheCanvas)
     EXPECT_FALSE(box->Ring_NaiGai);
     EXPECT_EQ(entered, 1);
 }
+
+} // namespace canvas_widget_test

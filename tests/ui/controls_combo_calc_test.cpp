@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace controls_combo_calc_test {
+
 namespace {
 
 struct ComboCalcTest : ::testing::Test {
@@ -333,3 +335,4 @@ TEST_F(ComboCalcTest, TabbingIntoTheBoxEntersItOnce)
 
 } // namespace
 
+} // namespace controls_combo_calc_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace controls_layer_bar_test {
+
 namespace {
 
 struct LayerBarTest : ::testing::Test {
@@ -262,3 +264,5 @@ TEST_F(LayerBarTest, EnteringTheBarClearsTheReleaseFlag)
 }
 
 } // namespace
+
+} // namespace controls_layer_bar_test

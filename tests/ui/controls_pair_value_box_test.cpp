@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace controls_pair_value_box_test {
+
 namespace {
 
 QStringList ItemsOf(const QComboBox& box)
@@ -257,3 +259,5 @@ TEST_F(CustomBoxTest, FilterChangeAndRepeatedEnter)
 }
 
 } // namespace
+
+} // namespace controls_pair_value_box_test

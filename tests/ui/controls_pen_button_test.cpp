@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace controls_pen_button_test {
+
 namespace {
 
 using platform::TColorToRgb;
@@ -157,3 +159,5 @@ TEST_F(PenButtonTest, MouseHoldShowsPressedUntilRelease)
 }
 
 } // namespace
+
+} // namespace controls_pen_button_test

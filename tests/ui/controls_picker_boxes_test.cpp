@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace controls_picker_boxes_test {
+
 namespace {
 
 using platform::TColorToRgb;
@@ -298,3 +300,5 @@ TEST_F(PickerTest, TheClosedBoxShowsTheCurrentItemsPicture)
 }
 
 } // namespace
+
+} // namespace controls_picker_boxes_test

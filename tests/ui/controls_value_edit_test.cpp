@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace controls_value_edit_test {
+
 namespace {
 
 struct SaEditTest : ::testing::Test {
@@ -213,3 +215,5 @@ TEST_F(SaEditTest, EnterMovesTheFocusOnWithoutALineBreak)
 }
 
 } // namespace
+
+} // namespace controls_value_edit_test

@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+namespace dialogs_erase_filter_test {
+
 namespace {
 
 using ui::TFmo_set2;
@@ -388,3 +390,5 @@ TEST_F(TextStyleFilter, OnlyTheClickedSizeWantsASelectedStyle)
 }
 
 } // namespace
+
+} // namespace dialogs_erase_filter_test

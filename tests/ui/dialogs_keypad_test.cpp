@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace dialogs_keypad_test {
+
 namespace {
 
 using ui::TFcalc1;
@@ -229,3 +231,5 @@ TEST_F(KeypadOnABox, LeavingTheKeypadAcceptsTheComposedText)
 }
 
 } // namespace
+
+} // namespace dialogs_keypad_test

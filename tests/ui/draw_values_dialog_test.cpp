@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+namespace draw_values_dialog_test {
+
 namespace {
 
 using ui::TFwsen1;
@@ -499,3 +501,5 @@ TEST_F(DrawValuesDialog, LongValuesAreShownWholeWhileTypingIsLimited)
 }
 
 } // namespace
+
+} // namespace draw_values_dialog_test

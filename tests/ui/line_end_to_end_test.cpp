@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+namespace line_end_to_end_test {
+
 namespace {
 
 using filetest::FileWindowTest;
@@ -75,3 +77,5 @@ TEST_F(LineEndToEnd, ALineDrawnWithTwoClicksIsSavedAndOpenedAgain)
 }
 
 } // namespace
+
+} // namespace line_end_to_end_test

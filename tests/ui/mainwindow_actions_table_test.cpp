@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+namespace mainwindow_actions_table_test {
+
 namespace {
 
 using ActionTableTest = mainwindow_test::WindowFixture;
@@ -202,3 +204,5 @@ TEST_F(ActionTableTest, OnlyTheHandlerChangesTheTickOfASetting)
 }
 
 } // namespace
+
+} // namespace mainwindow_actions_table_test

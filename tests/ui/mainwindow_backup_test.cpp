@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+namespace mainwindow_backup_test {
+
 namespace {
 
 using filetest::FiguresIn;
@@ -129,3 +131,5 @@ TEST_F(BackupTest, TitleNamesTheFile)
 }
 
 } // namespace
+
+} // namespace mainwindow_backup_test

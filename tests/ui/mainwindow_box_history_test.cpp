@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mainwindow_box_history_test {
+
 namespace {
 
 const QString kAngles = QStringLiteral("0\r15\r30\r45\r60\r90\r-15\r-30\r-45\r-60");
@@ -65,3 +67,5 @@ TEST(BoxHistoryStoreTest, ReadsStayWithinTheStore)
 }
 
 } // namespace
+
+} // namespace mainwindow_box_history_test

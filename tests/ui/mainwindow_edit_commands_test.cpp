@@ -2,6 +2,8 @@
 
 #include "ui/controls/layer_bar.h"
 
+namespace mainwindow_edit_commands_test {
+
 namespace {
 
 using EditCommandsTest = mainwindow_test::WindowFixture;
@@ -26,3 +28,5 @@ TEST_F(EditCommandsTest, BackTakesTheLastOperationBackAndTheLayerBarFollows)
 }
 
 } // namespace
+
+} // namespace mainwindow_edit_commands_test

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace mainwindow_file_exchange_test {
+
 namespace {
 
 using mainwindow_test::ReadFile;
@@ -134,3 +136,5 @@ TEST_F(FileExchangeTest, DroppedJwcFiles)
     EXPECT_EQ(figures(), 3);
     EXPECT_EQ(w->SaveFileName, plan);
 }
+
+} // namespace mainwindow_file_exchange_test

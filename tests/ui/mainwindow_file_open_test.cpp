@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace mainwindow_file_open_test {
+
 namespace {
 
 using filetest::FiguresIn;
@@ -323,3 +325,5 @@ TEST_F(FileOpenTest, NewDrawingEmptiesAndResets)
 }
 
 } // namespace
+
+} // namespace mainwindow_file_open_test

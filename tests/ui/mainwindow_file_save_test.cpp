@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace mainwindow_file_save_test {
+
 namespace {
 
 using filetest::FiguresIn;
@@ -173,3 +175,5 @@ TEST_F(FileSaveTest, CloseQuestionYesRunsSaveAs)
 }
 
 } // namespace
+
+} // namespace mainwindow_file_save_test

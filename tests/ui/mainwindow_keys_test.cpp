@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace mainwindow_keys_test {
+
 namespace {
 
 using KeysTest = mainwindow_test::WindowFixture;
@@ -263,3 +265,5 @@ TEST_F(KeysTest, PickedFigureAttributesBecomeTheWriteAttributes)
 }
 
 } // namespace
+
+} // namespace mainwindow_keys_test

@@ -13,6 +13,8 @@
 
 #include <QToolBar>
 
+namespace mainwindow_panel_host_test {
+
 namespace {
 
 using mainwindow_test::StubPanel;
@@ -275,3 +277,5 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
 }
 
 } // namespace
+
+} // namespace mainwindow_panel_host_test

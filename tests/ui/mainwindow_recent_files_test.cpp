@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace mainwindow_recent_files_test {
+
 namespace {
 
 using mainwindow_test::ReadFile;
@@ -147,3 +149,5 @@ TEST_F(RecentFilesTest, NothingIsWrittenWhenTheFolderMayNotBe)
 }
 
 } // namespace
+
+} // namespace mainwindow_recent_files_test

@@ -3,6 +3,8 @@
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 
+namespace mainwindow_settings_record_test {
+
 namespace {
 
 using mainwindow_test::ReadFile;
@@ -92,3 +94,5 @@ TEST_F(SettingsRecordTest, KListAreaSettingsAndTheSharedSection)
 }
 
 } // namespace
+
+} // namespace mainwindow_settings_record_test

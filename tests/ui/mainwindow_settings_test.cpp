@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 
+namespace mainwindow_settings_test {
+
 namespace {
 
 using mainwindow_test::ReadFile;
@@ -363,3 +365,5 @@ TEST_F(MainSettingsTest, WrittenFileReadsBackUnchanged)
 }
 
 } // namespace
+
+} // namespace mainwindow_settings_test

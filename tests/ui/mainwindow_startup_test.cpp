@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace mainwindow_startup_test {
+
 namespace {
 
 using mainwindow_test::ReadFile;
@@ -272,3 +274,5 @@ TEST_F(StartupTest, ShownWindowPaintsTheCanvasWithThePaperFrameAndTheLayerBar)
 }
 
 } // namespace
+
+} // namespace mainwindow_startup_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace mainwindow_status_test {
+
 namespace {
 
 // A main window over a program folder of its own, with a drawing built in
@@ -366,3 +368,5 @@ TEST_F(StatusAreaTest, GridSettingsShowTheGridState)
 }
 
 } // namespace
+
+} // namespace mainwindow_status_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace mainwindow_write_layer_test {
+
 namespace {
 
 struct WriteLayerTest : mainwindow_test::WindowTest {
@@ -340,3 +342,5 @@ TEST_F(MemoryTest, ClearDisablesTheRecalls)
 }
 
 } // namespace
+
+} // namespace mainwindow_write_layer_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace message_dialogs_test {
+
 namespace {
 
 using platform::MessageRequest;
@@ -73,3 +75,5 @@ TEST(MessageDialogs, ThePressedButtonIsTheAnswer)
 }
 
 } // namespace
+
+} // namespace message_dialogs_test

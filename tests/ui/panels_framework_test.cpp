@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace panels_framework_test {
+
 namespace {
 
 using platform::WM_USER;
@@ -512,3 +514,5 @@ TEST_F(BoxReactions, EnterAndSpaceRunThePanelsActionsAndPageKeysGiveTheCanvasThe
 }
 
 } // namespace
+
+} // namespace panels_framework_test

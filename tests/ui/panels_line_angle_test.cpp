@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+namespace panels_line_angle_test {
+
 namespace {
 
 class NoPopups : public ui::PanelPopups {
@@ -98,3 +100,5 @@ TEST_F(LinePanelAngle, AMissLeavesThePanelAndThePickAsTheyWere)
 }
 
 } // namespace
+
+} // namespace panels_line_angle_test

@@ -25,6 +25,8 @@
 #include <set>
 #include <vector>
 
+namespace panels_line_test {
+
 namespace {
 
 using ui::TFrame3;
@@ -580,3 +582,5 @@ TEST_F(LinePanel, CircleStartFollowsTheButtonInSingleLines)
 }
 
 } // namespace
+
+} // namespace panels_line_test

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace panels_range_cut_test {
+
 namespace {
 
 using storetest::Line;
@@ -64,3 +66,5 @@ TEST_F(RangeCutPanel, ARangeThenExecuteCutsAndDeletesAsOneUndoableStep)
 }
 
 } // namespace
+
+} // namespace panels_range_cut_test

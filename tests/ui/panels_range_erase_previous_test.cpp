@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace panels_range_erase_previous_test {
+
 namespace {
 
 using storetest::Line;
@@ -75,3 +77,5 @@ TEST_F(RangeErasePrevious, ARightClickTogglesOneFigureForTheDelete)
 }
 
 } // namespace
+
+} // namespace panels_range_erase_previous_test

@@ -206,6 +206,8 @@ TEST_F(RangeErasePanel, PolygonNoticesDriveTheBackButton)
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace panels_range_erase_test {
+
 namespace {
 
 // Records which filter dialog the panel asks for, on which canvas.
@@ -315,3 +317,5 @@ TEST_F(RangeEraseFilters, TheProgramsTextFilterSetsThePattern)
 }
 
 } // namespace
+
+} // namespace panels_range_erase_test

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace panels_range_polygon_test {
+
 namespace {
 
 using ui::TFrame11;
@@ -62,3 +64,5 @@ TEST_F(RangePolygonPanel, APolygonWithAStepBackThenExecuteDeletesWhatItHeld)
 }
 
 } // namespace
+
+} // namespace panels_range_polygon_test

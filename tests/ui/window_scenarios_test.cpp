@@ -30,6 +30,8 @@
 #include <QTranslator>
 #include <QWindow>
 
+namespace window_scenarios_test {
+
 namespace {
 
 struct WindowScenario : filetest::FileWindowTest {
@@ -413,3 +415,5 @@ TEST_F(FirstStart, EveryCommandPanelIsShownWhole)
 }
 
 } // namespace
+
+} // namespace window_scenarios_test

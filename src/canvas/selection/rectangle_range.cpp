@@ -5,6 +5,7 @@
 #include "canvas/selection/selection.h"
 #include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
+#include "kernel/numbers.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
 
@@ -15,11 +16,6 @@
 namespace canvas {
 
 namespace {
-
-bool AllFinite(std::initializer_list<double> v)
-{
-    return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
-}
 
 // The segments a-b and c-d meet, ends included.
 bool Crosses(Tpointdbl a, Tpointdbl b, Tpointdbl c, Tpointdbl d)

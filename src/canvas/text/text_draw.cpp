@@ -74,11 +74,6 @@ constexpr Variant kVariants[] = {
      true, false},
 };
 
-bool Finite(std::initializer_list<double> v)
-{
-    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
-}
-
 // Pixel sizes cut toward zero, kept within what a font can be asked for.
 int64_t PixelTrunc(double v)
 {
@@ -362,7 +357,7 @@ void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
                     TextTarget& target)
 {
     const Variant& v = kVariants[size_t(routine)];
-    if (!Finite({fig.X, fig.Y, fig.sX, fig.sY, fig.kakudo, box.Fbairitu, box.mm, box.left_x,
+    if (!AllFinite({fig.X, fig.Y, fig.sX, fig.sY, fig.kakudo, box.Fbairitu, box.mm, box.left_x,
                  box.left_y, box.Right_x, box.Right_y}))
         return;
     const TextViewRect r0 = TextViewR0(box);

@@ -33,12 +33,6 @@ _M_button DrafRenButton(ShiftState Shift)
 
 Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
-Tpointdbl PlacementOffset(const TcadBox& box)
-{
-    return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
-                            box.Grupe_Scalewari(box.SunPo.ofs_y));
-}
-
 // The XOR pen of the preview; a second drawing erases it.
 void PreviewPen(TcadBox& box)
 {
@@ -84,7 +78,7 @@ bool SnapWithLines(TcadBox& box, double X, double Y, const TpointDblDbl& a,
     if (!SenTanZa_Sunpo(*box.MyDraw1, x, y, box.Fbairitu, 1, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1,
                         b.x2, b.y2, box.services.GridData(box)))
         return false;
-    out = Plus({x, y}, PlacementOffset(box));
+    out = Plus({x, y}, box.PlacementOffset());
     box.HitTen_Mark(x, y, 1);
     return true;
 }
@@ -108,7 +102,7 @@ void FirstPointDown(TcadBox& box, _M_button button, double X, double Y)
     const double fb = box.Fbairitu;
     switch (button) {
     case _M_button::L:
-        box.Dstart = box.Dold = Plus({X, Y}, PlacementOffset(box));
+        box.Dstart = box.Dold = Plus({X, Y}, box.PlacementOffset());
         return;
     case _M_button::SR: {
         const double d = 100 / fb;
@@ -127,7 +121,7 @@ void FirstPointDown(TcadBox& box, _M_button button, double X, double Y)
             box.S_Switch = false;
             return;
         }
-        box.Dstart = box.Dold = Plus({x, y}, PlacementOffset(box));
+        box.Dstart = box.Dold = Plus({x, y}, box.PlacementOffset());
         box.HitTen_Mark(x, y, 0);
         return;
     }
@@ -150,7 +144,7 @@ void LaterPointDown(TcadBox& box, TRenzokuSenobj& obj, _M_button button, double 
     switch (button) {
     case _M_button::L:
     case _M_button::SL:
-        box.Kold = Plus({X, Y}, PlacementOffset(box));
+        box.Kold = Plus({X, Y}, box.PlacementOffset());
         box.MM_Switch = true;
         return;
     case _M_button::SR: {
@@ -176,7 +170,7 @@ void LaterPointDown(TcadBox& box, TRenzokuSenobj& obj, _M_button button, double 
             box.FMhan1 = Quarter(VectorAngleDeg(box.Dstart.x, box.Dstart.y, X, Y));
             return;
         }
-        box.Kold = Plus({x, y}, PlacementOffset(box));
+        box.Kold = Plus({x, y}, box.PlacementOffset());
         if (box.HEncenterHan && box.FEnsyukiten) {
             const Rdata& en = box.HEndata;
             const double th = VectorAngleDeg(box.Kold.x, box.Kold.y, box.Dstart.x, box.Dstart.y);

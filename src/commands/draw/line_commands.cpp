@@ -29,12 +29,6 @@ Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
 // The placement offset: the panel's offset at paper size, turned with the
 // drawing's axis (nothing while the offset mode is off).
-Tpointdbl PlacementOffset(const TcadBox& box)
-{
-    return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
-                            box.Grupe_Scalewari(box.SunPo.ofs_y));
-}
-
 // The right-click read at the cursor; false (x, y unchanged) when nothing is
 // near.
 bool ReadPoint(TcadBox& box, double& x, double& y)
@@ -129,7 +123,7 @@ void SenReadAlongBand(TcadBox& box, double X, double Y)
         box.S_button = _M_button::none;
         return;
     }
-    box.Kold = Plus({x, y}, PlacementOffset(box));
+    box.Kold = Plus({x, y}, box.PlacementOffset());
     box.HitTen_Mark(box.Kold.x, box.Kold.y, 1);
 }
 
@@ -195,7 +189,7 @@ void Draf_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     } else if (box.S_button != _M_button::L) {
         return;
     }
-    const Tpointdbl q = Plus(p, PlacementOffset(box));
+    const Tpointdbl q = Plus(p, box.PlacementOffset());
     if (!box.S_Switch)
         box.Dstart = box.Dold = q;
     else

@@ -41,10 +41,10 @@ Box OutlineBox(std::span<const TpointDblDbl2> outline) {
 double Dist(const Tpointdbl& a, const Tpointdbl& b) { return PointDistance(a.x, a.y, b.x, b.y); }
 
 // Two crossings this close are one corner reached through both of its edges.
-constexpr double kSameCrossing = 1e-9;
+constexpr double kSameClipPoint = 1e-9;
 
 bool SameCrossing(const Tpointdbl& a, double x, double y) {
-    return std::fabs(x - a.x) <= kSameCrossing && std::fabs(y - a.y) <= kSameCrossing;
+    return std::fabs(x - a.x) <= kSameClipPoint && std::fabs(y - a.y) <= kSameClipPoint;
 }
 
 // Crossings of the ray from (px, py) to (px + 50000, py) with the four edges.

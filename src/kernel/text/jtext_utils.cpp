@@ -366,6 +366,8 @@ bool IsWideFirstChar(const QString& text)
     return IsWideCharAt(text, 1) || CharKindAt(text, 1) == 2;
 }
 
+bool IsWideUnit(QChar u) { return IsWideFirstChar(QString(u)); }
+
 std::vector<uint32_t> TextToUcs4(const QString& text)
 {
     std::vector<uint32_t> out;

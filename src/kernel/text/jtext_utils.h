@@ -57,6 +57,8 @@ bool IsWideCharAt(const QString& text, int index);
 // The first character is full-width, or the text starts with a high
 // surrogate. Most callers pass a one-unit text cut out of a longer one.
 bool IsWideFirstChar(const QString& text);
+// The same for one UTF-16 unit.
+bool IsWideUnit(QChar u);
 
 bool IsHighSurrogateUnit(char16_t unit);
 bool IsLowSurrogateUnit(char16_t unit);

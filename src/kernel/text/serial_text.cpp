@@ -36,7 +36,6 @@ bool isDigitUnit(QChar u)
     return h.size() == 1 && h[0] >= u'0' && h[0] <= u'9';
 }
 
-bool isWideUnit(QChar u) { return IsWideFirstChar(QString(u)); }
 
 bool isZero(QChar u) { return u == u'0' || u == QChar(char16_t(0xFF10)); }
 bool isMinus(QChar u) { return u == u'-' || u == QChar(char16_t(0xFF0D)); }
@@ -102,7 +101,7 @@ bool stepTrailingNumber(const QString& s, qsizetype p, bool up, QString& r)
     const int64_t d2 = step(*d, up);
     const bool keepZero = ht[0] == u'0' && d2 < 10 && ToHalfWidth(QString(prefix.back())) != u",";
     const QString number = (keepZero ? QStringLiteral("0") : QString()) + QString::number(d2);
-    r = prefix + inWidth(number, isWideUnit(t[0]));
+    r = prefix + inWidth(number, IsWideUnit(t[0]));
     return true;
 }
 
@@ -118,7 +117,7 @@ void stepTrailingUnit(const QString& s, bool up, QString& r)
     }
     const QString hc = ToHalfWidth(c);
     if (!hc.isEmpty() && isLatinLetter(hc[0])) {
-        r = prefix + inWidth(QString(stepLetter(hc[0], up, true)), isWideUnit(s[n - 1]));
+        r = prefix + inWidth(QString(stepLetter(hc[0], up, true)), IsWideUnit(s[n - 1]));
         return;
     }
     r = s;
@@ -165,7 +164,7 @@ void SerialTextNext(const QString& s, bool up, QString& r)
     const QString hs = ToHalfWidth(s);
     int32_t v = 0;
     if (TryStrToInt(hs, v) && hs[0] != u'X' && hs[0] != u'x') {
-        const bool w = isWideUnit(s[n - 1]);
+        const bool w = IsWideUnit(s[n - 1]);
         if (z1 && !z2) {
             const int64_t v2 = step(v, up);
             if (n == 1)
@@ -189,7 +188,7 @@ void SerialTextNext(const QString& s, bool up, QString& r)
         }
         if (p < n) {
             const int64_t v2 = step(v, up);
-            r = units(s, 1, p) + inWidth(QString::number(v2), isWideUnit(s[p]));
+            r = units(s, 1, p) + inWidth(QString::number(v2), IsWideUnit(s[p]));
             return;
         }
         // A hexadecimal number ending in a letter ("$A") has no digits after
@@ -205,7 +204,7 @@ void SerialTextNext(const QString& s, bool up, QString& r)
             return;
         }
         if (isLatinLetter(hs[0])) {
-            r = inWidth(QString(stepLetter(hs[0], up, true)), isWideUnit(s[0]));
+            r = inWidth(QString(stepLetter(hs[0], up, true)), IsWideUnit(s[0]));
             return;
         }
         r = s;
@@ -242,7 +241,7 @@ void SerialTextNextInt(const QString& s, bool up, QString& r)
     const QString hs = ToHalfWidth(s);
     int32_t v = 0;
     if (TryStrToInt(hs, v) && hs[0] != u'X' && hs[0] != u'x') {
-        r = inWidth(QString::number(step(v, up)), isWideUnit(s[0]));
+        r = inWidth(QString::number(step(v, up)), IsWideUnit(s[0]));
         return;
     }
     if (n == 1) {
@@ -250,7 +249,7 @@ void SerialTextNextInt(const QString& s, bool up, QString& r)
         if (SerialSymbolStep(c, up))
             r = c;
         else if (isLatinLetter(hs[0]))
-            r = inWidth(QString(stepLetter(hs[0], up, false)), isWideUnit(s[0]));
+            r = inWidth(QString(stepLetter(hs[0], up, false)), IsWideUnit(s[0]));
         else
             r = s;
         return;
@@ -261,7 +260,7 @@ void SerialTextNextInt(const QString& s, bool up, QString& r)
         if (SerialSymbolStep(c, up))
             r = c + rest;
         else if (isLatinLetter(hs[0]))
-            r = inWidth(QString(stepLetter(hs[0], up, false)), isWideUnit(s[0])) + rest;
+            r = inWidth(QString(stepLetter(hs[0], up, false)), IsWideUnit(s[0])) + rest;
         else
             r = s;
         return;
@@ -270,7 +269,7 @@ void SerialTextNextInt(const QString& s, bool up, QString& r)
     // number is too big for the whole-number test; it is left as it is.
     if (q >= 2) {
         if (const std::optional<int64_t> d = decimalValue(ToHalfWidth(units(s, 1, q - 1)))) {
-            r = inWidth(QString::number(step(*d, up)), isWideUnit(s[0])) + units(s, q, n);
+            r = inWidth(QString::number(step(*d, up)), IsWideUnit(s[0])) + units(s, q, n);
             return;
         }
     }

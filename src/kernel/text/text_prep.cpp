@@ -31,8 +31,6 @@ constexpr Placeholder kPlaceholders[] = {
     {u"&h", DateField::Hour, true},     {u"%h", DateField::Hour, true},
 };
 
-bool isWideUnit(QChar u) { return IsWideFirstChar(QString(u)); }
-
 } // namespace
 
 bool TextPlaceholderReplace(QString& text)
@@ -102,7 +100,7 @@ bool TextAutoPrepare(QString& text, double& fullPitch, double& halfPitch, double
 
     double extent = 0;
     for (qsizetype i = 0; i < L; ++i) {
-        const bool wide = isWideUnit(s[i]);
+        const bool wide = IsWideUnit(s[i]);
         if (i < L - 1)
             extent += wide ? fullAdvance + fullPitch : halfAdvance + halfPitch;
         else
@@ -115,12 +113,12 @@ bool TextAutoPrepare(QString& text, double& fullPitch, double& halfPitch, double
 
     int j = 0, k = 0;
     for (QChar u : s) {
-        if (isWideUnit(u))
+        if (IsWideUnit(u))
             ++j;
         else
             ++k;
     }
-    const bool endsWide = !s.isEmpty() && isWideUnit(s.back());
+    const bool endsWide = !s.isEmpty() && IsWideUnit(s.back());
     if (j <= 1) {
         layoutLength = length;
         return false;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kKeysPerRow = 5;
 constexpr int kKeyWidth = 44, kKeyHeight = 30;
-constexpr InsideMargins kStaysOpen{15, 15, 15, 15};
+constexpr InsideMargins kKeypadStaysOpen{15, 15, 15, 15};
 constexpr int kLeaveMarginRoom = 16;
 constexpr int kAboveCursor = 20;
 
@@ -39,7 +39,7 @@ bool IsEnterOrEsc(int key)
 
 } // namespace
 
-TFcalc1::TFcalc1(QWidget* owner) : LeaveClosingDialog(owner, kStaysOpen)
+TFcalc1::TFcalc1(QWidget* owner) : LeaveClosingDialog(owner, kKeypadStaysOpen)
 {
     setWindowTitle(KeypadCaption.toString());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -23,8 +23,8 @@ namespace ui {
 
 namespace {
 
-constexpr InsideMargins kStaysOpen{0, 0, 5, 5};
-constexpr int kBelowCursor = 18;
+constexpr InsideMargins kPenFilterStaysOpen{0, 0, 5, 5};
+constexpr int kPenFilterBelowCursor = 18;
 constexpr int kColourButtonWidth = 36, kTypeButtonWidth = 56, kButtonHeight = 22;
 
 TMSpeedButton* PenButton(QWidget* parent, int pstyle, int width)
@@ -46,7 +46,7 @@ void SetAll(const std::array<TMSpeedButton*, N>& buttons, bool down)
 } // namespace
 
 TSen_Set2::TSen_Set2(QWidget* owner, TcadBox& canvas)
-    : LeaveClosingDialog(owner, kStaysOpen), canvas_(canvas)
+    : LeaveClosingDialog(owner, kPenFilterStaysOpen), canvas_(canvas)
 {
     setWindowTitle(QStringLiteral("色種個別選択"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -115,7 +115,7 @@ TSen_Set2::TSen_Set2(QWidget* owner, TcadBox& canvas)
     setFixedSize(sizeHint());
 }
 
-void TSen_Set2::PlaceAt(QPoint cursor) { PlaceAcrossCursor(*this, cursor, kBelowCursor); }
+void TSen_Set2::PlaceAt(QPoint cursor) { PlaceAcrossCursor(*this, cursor, kPenFilterBelowCursor); }
 
 void TSen_Set2::FormCreate()
 {

@@ -22,7 +22,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kBelowCursor = 18;
+constexpr int kStyleFilterBelowCursor = 18;
 constexpr int kStyles = TextStyleCount - 1; // styles 1-60; 0 is no style
 constexpr int kListWidth = 330, kListHeight = 300;
 
@@ -80,7 +80,7 @@ TFmo_set2::TFmo_set2(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(
     setFixedSize(sizeHint());
 }
 
-void TFmo_set2::PlaceAt(QPoint cursor) { PlaceAcrossCursor(*this, cursor, kBelowCursor); }
+void TFmo_set2::PlaceAt(QPoint cursor) { PlaceAcrossCursor(*this, cursor, kStyleFilterBelowCursor); }
 
 void TFmo_set2::FormCreate()
 {

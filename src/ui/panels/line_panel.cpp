@@ -31,7 +31,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kSlot = 0; // the remembered way: 0 single, 1 continuous
+constexpr int kLineWaySlot = 0; // the remembered way: 0 single, 1 continuous
 
 // The controls of the option strip, in the order they stand in it.
 enum Ctl : int {
@@ -214,7 +214,7 @@ double FoldOnce(double a)
 } // namespace
 
 TFrame3::TFrame3(PanelContext context, QWidget* parent)
-    : CommandPanel(std::move(context), parent), ways_(nullptr, kSlot)
+    : CommandPanel(std::move(context), parent), ways_(nullptr, kLineWaySlot)
 {
     ScrollBox2 = new QWidget(this);
     ScrollBox1 = new QWidget(this);
@@ -657,7 +657,7 @@ void TFrame3::Prepare()
 void TFrame3::Started()
 {
     InstallHook();
-    const uint8_t way = (*Context().kioku)[kSlot];
+    const uint8_t way = (*Context().kioku)[kLineWaySlot];
     if (way == 1)
         ways_.SetDown(Renzoku);
     else if (way == 0)
@@ -708,9 +708,9 @@ void TFrame3::TakeWay(Way way)
     RKomandSet2& set2 = *Context().set2;
     if (way == Tandoku) {
         // The undo comes back that continuous drawing took away.
-        if (kioku[kSlot] == 1)
+        if (kioku[kLineWaySlot] == 1)
             EnableBack(true);
-        kioku[kSlot] = 0;
+        kioku[kLineWaySlot] = 0;
         set2.Tandoku_han = 1;
         if (Context().set1->DrafRenTyp != 0) {
             DrafRen_Back2(*box);
@@ -723,7 +723,7 @@ void TFrame3::TakeWay(Way way)
         SetStep(0);
         ComboCalc5->setCurrentIndex(0);
         ShowValue(ComboCalc5, Context().set1->En_hankei);
-        kioku[kSlot] = 1;
+        kioku[kLineWaySlot] = 1;
         set2.Tandoku_han = 0;
         box->FEnsyukiten = false;
     }

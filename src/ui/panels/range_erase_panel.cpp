@@ -20,7 +20,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kSlot = 22; // the remembered range mode
+constexpr int kRangeModeSlot = 22; // the remembered range mode
 
 struct ButtonText {
     QStringView caption;
@@ -64,7 +64,7 @@ constexpr QStringView kKindHint = u"線点円文字選択・解除";
 
 TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     : CommandPanel(std::move(context), parent), zokukara_syokyo_(zokukara_syokyo),
-      modes_(Context().kioku, kSlot)
+      modes_(Context().kioku, kRangeModeSlot)
 {
     ScrollBox1 = new QWidget(this);
     ScrollBox2 = new QWidget(this);
@@ -206,9 +206,9 @@ void TFrame11::Started()
     InstallHook();
     RFrameKioku& kioku = *Context().kioku;
     if (zokukara_syokyo_)
-        kioku[kSlot] = Soto;
+        kioku[kRangeModeSlot] = Soto;
     // The outside mode is not restored: the panel then starts inside.
-    const int remembered = kioku[kSlot];
+    const int remembered = kioku[kRangeModeSlot];
     modes_.Press(remembered == Kiritori || remembered == Takakukei ? remembered : Naka);
     if (ComboCalc1->isEnabled())
         ComboCalc1->setFocus();
