@@ -1,11 +1,13 @@
 // The central cancel: ends the running command from any panel, menu or key.
 
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 
 void TcadBox::All_Esc(bool ButonTypeHan)
 {
     // The cursor ring goes first, before anything it depends on changes.
-    services.Ring_Esc(*this);
+    services.ring().Ring_Esc(*this);
 
     for (CancelSlot slot : CancelRoutinesOf(FButonType)) {
         if (slot == CancelSlot::Hachiten_esc && FhatchHozi)
@@ -16,7 +18,7 @@ void TcadBox::All_Esc(bool ButonTypeHan)
 
     // Before the mode is reset: the running mode decides what was highlighted.
     for (int32_t index : {DelsenNo, DelsenNo2, DelsenNo3, DelsenNo4, DelMoziNo})
-        services.Zukei_Redraw(*this, index);
+        services.redraw().Zukei_Redraw(*this, index);
 
     MyDraw1->CopyData_cls();
     MyDraw1->FDDStrList.clear();

@@ -6,6 +6,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/grid.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
 #include "platform/input_probe.h"
@@ -268,15 +269,15 @@ void RegisterCanvasResidents(CommandRegistry& registry)
 
 void InstallRingServices(CanvasServices& services)
 {
-    services.Ring_Esc = [](TcadBox& box) { box.Ring_Esc(); };
-    services.Ring_Draw = [](TcadBox& box) { box.Ring_Draw(); };
-    services.Ring_Move = [](TcadBox& box, ShiftState s, double x, double y) {
+    services.ring().Ring_Esc = [](TcadBox& box) { box.Ring_Esc(); };
+    services.ring().Ring_Draw = [](TcadBox& box) { box.Ring_Draw(); };
+    services.ring().Ring_Move = [](TcadBox& box, ShiftState s, double x, double y) {
         box.Ring_Move(s, x, y);
     };
-    services.Ring_Up = [](TcadBox& box, ShiftState s, double x, double y) {
+    services.ring().Ring_Up = [](TcadBox& box, ShiftState s, double x, double y) {
         box.Ring_Up(s, x, y);
     };
-    services.Cursor_Set = [](TcadBox& box, ShiftState, double, double) { box.Cursor_Set(); };
+    services.ring().Cursor_Set = [](TcadBox& box, ShiftState, double, double) { box.Cursor_Set(); };
 }
 
 } // namespace canvas

@@ -2,6 +2,10 @@
 // order in which the hooks, the mode's handlers and the owner's events see
 // every press, move and release.
 
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/gesture_slots.h"
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <cmath>
@@ -12,7 +16,7 @@ void TcadBox::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y)
     const double x = p.x, y = p.y;
     DNstart = p;
 
-    services.Gesture_Down(*this, Shift, x, y);
+    services.gesture().Gesture_Down(*this, Shift, x, y);
     if (FMclick_Han) {
         S_button = _M_button::none;
         return;
@@ -38,15 +42,15 @@ void TcadBox::MouseMove(ShiftState Shift, int X, int Y)
     Mouseichi_x = x;
     Mouseichi_y = y;
 
-    services.Ring_Move(*this, Shift, x, y);
-    services.Gesture_Move(*this, Shift, x, y);
+    services.ring().Ring_Move(*this, Shift, x, y);
+    services.gesture().Gesture_Move(*this, Shift, x, y);
     if (M_button != _M_button::none) {
         S_button = _M_button::none;
         return;
     }
     if (ModeHandler move = registry.handlers(FButonType).Move)
         move(*this, Shift, x, y);
-    services.Cursor_Set(*this, Shift, x, y);
+    services.ring().Cursor_Set(*this, Shift, x, y);
     if (FMouse_move)
         FMouse_move(*this, Shift, x, y);
 }
@@ -56,9 +60,9 @@ void TcadBox::MouseUp(MouseButton Button, ShiftState Shift, int X, int Y)
     const Tpointdbl p = PixelToWorld(X, Y);
     const double x = p.x, y = p.y;
 
-    services.Ring_Up(*this, Shift, x, y);
+    services.ring().Ring_Up(*this, Shift, x, y);
     if (FMclick_Han) {
-        services.Gesture_Up(*this, Shift, x, y);
+        services.gesture().Gesture_Up(*this, Shift, x, y);
         if (FUpsensentaku && FBanGo_Click)
             FBanGo_Click(*this, FButonType, FKomand_ichi, X, Y);
     } else {
@@ -66,7 +70,7 @@ void TcadBox::MouseUp(MouseButton Button, ShiftState Shift, int X, int Y)
         for (PickHookSlot s : {PickHookSlot::Hitsuru, PickHookSlot::SenZyouTen2})
             if (ModeHandler hook = registry.pickHook(s).Up)
                 hook(*this, Shift, x, y);
-        services.HitCommand_Up(*this, Button, Shift, x, y);
+        services.gesture().HitCommand_Up(*this, Button, Shift, x, y);
         // Read after the hooks: a mode they set receives this release.
         if (ModeHandler up = registry.handlers(FButonType).Up)
             up(*this, Shift, x, y);
@@ -134,7 +138,7 @@ void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
     FlgButonType = FButonType;
     if (Mycom == dtkakudo || Mycom == dtKakudoSokutei) {
         auto erase = [&] {
-            services.CopyData_Kesi(*this, HHeikoEncyoku, 10, su_x, su_y, Dold.x, Dold.y, HHkakudo,
+            services.copy().CopyData_Kesi(*this, HHeikoEncyoku, 10, su_x, su_y, Dold.x, Dold.y, HHkakudo,
                                    Hb_x, Hb_y);
         };
         bool preview = true;
@@ -146,7 +150,7 @@ void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
                 S_button = _M_button::none;
                 erase();
                 if (FButonType == dtIdoFree && Paramet_Han)
-                    services.Drawit(*this, false, false);
+                    services.redraw().Drawit(*this, false, false);
             }
             break;
         case dtCopyTazuMen:
@@ -176,7 +180,7 @@ void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
         }
     }
     if (Mycom == dtzikukaku2) {
-        services.Ring_Draw(*this);
+        services.ring().Ring_Draw(*this);
         Ring_Switch = true;
     }
     S_Switch = false;

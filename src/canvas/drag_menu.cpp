@@ -2,6 +2,7 @@
 // check every Move handler of a command mode begins with.
 
 #include "canvas/drag_menu.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <cmath>
@@ -399,9 +400,9 @@ bool TcadBox::DragMenu_Check(ShiftState Shift, Sbuttontype Mode, double X, doubl
         if (row.label) {
             const QString text = QString::fromUtf16(row.label);
             switch (row.show) {
-            case DragShow::Hint0: services.Hint_Msg(*this, text, 0); break;
-            case DragShow::Hint1: services.Hint_Msg(*this, text, 1); break;
-            case DragShow::Prompt: services.Gamen_Msg(*this, text, false); break;
+            case DragShow::Hint0: services.prompt().Hint_Msg(*this, text, 0); break;
+            case DragShow::Hint1: services.prompt().Hint_Msg(*this, text, 1); break;
+            case DragShow::Prompt: services.prompt().Gamen_Msg(*this, text, false); break;
             case DragShow::None: break;
             }
         }

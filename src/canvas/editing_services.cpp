@@ -3,6 +3,7 @@
 // and taking the selection off.
 
 #include "canvas/shapes.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ void TcadBox::ALLCancel()
             const Rdata& f = store.Fdata[static_cast<size_t>(i)];
             if (f.ztyp != DrSen && f.ztyp != DrMozi && f.ztyp != Dren && f.ztyp != DrTen)
                 continue;
-            services.Zukei_Look(*this, f, false, gdi, d2);
+            services.redraw().Zukei_Look(*this, f, false, gdi, d2);
         }
     };
     FCanvas.Pen.Mode = platform::pmCopy;
@@ -48,7 +49,7 @@ void TcadBox::All_GlLayCopyMove(bool Gl_Syoti, uint8_t _Copy, uint8_t Mae_Gl, ui
         Ring_Switch = true;
         BusyCursor busy(host);
         store.data_sakuzyo3();
-        services.Drawit(*this, false, false);
+        services.redraw().Drawit(*this, false, false);
     }
 
     const uint8_t kakikomi = Gl_Syoti ? 2 : 1;

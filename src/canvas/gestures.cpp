@@ -3,6 +3,8 @@
 // button held together, chosen by the direction of the drag.
 
 #include "canvas/drag_menu.h"
+#include "canvas/slots/gesture_slots.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/notification_bus.h"
 
@@ -98,7 +100,7 @@ void TcadBox::Gesture_Move(ShiftState Shift, double x, double y)
         return;
     if (std::abs(static_cast<int64_t>(WorldToPixelX(start.x)) - WorldToPixelX(x)) < 16 &&
         std::abs(static_cast<int64_t>(WorldToPixelY(start.y)) - WorldToPixelY(y)) < 16) {
-        services.Gamen_Msg(*this, QStringLiteral(u" 移　動 "), false);
+        services.prompt().Gamen_Msg(*this, QStringLiteral(u" 移　動 "), false);
         M_button = _M_button::Move;
         return;
     }
@@ -111,14 +113,14 @@ void TcadBox::Gesture_Move(ShiftState Shift, double x, double y)
     FCanvas.Pen.Color = kGestureBandColor ^ Color;
     FCanvas.Brush.Style = platform::bsClear;
 
-    services.BoxSenTos3(*this, start.x, start.y, old.x, old.y, 1);
+    services.prompt().BoxSenTos3(*this, start.x, start.y, old.x, old.y, 1);
     old = start;
 
     const int64_t dy = static_cast<int64_t>(WorldToPixelY(start.y)) - WorldToPixelY(y);
     ido_k = static_cast<int32_t>(std::min<int64_t>(std::abs(dy), INT32_MAX));
 
     if (FUpsensentaku && FMDra_ichi == 2 && ido_k > 120) {
-        services.Gamen_Msg(*this, QStringLiteral(u"線色線種"), true);
+        services.prompt().Gamen_Msg(*this, QStringLiteral(u"線色線種"), true);
     } else {
         const char16_t* label = u" 全　体 ";
         switch (FMDra_ichi) {
@@ -132,10 +134,10 @@ void TcadBox::Gesture_Move(ShiftState Shift, double x, double y)
         case 4: label = u"段階縮小"; break;
         default: break;
         }
-        services.Gamen_Msg(*this, QString::fromUtf16(label), false);
+        services.prompt().Gamen_Msg(*this, QString::fromUtf16(label), false);
     }
 
-    services.BoxSenTos3(*this, start.x, start.y, old2.x, old2.y, 1);
+    services.prompt().BoxSenTos3(*this, start.x, start.y, old2.x, old2.y, 1);
     FCanvas.Pen.Mode = platform::pmCopy;
     old2 = start;
 }
@@ -193,7 +195,7 @@ void TcadBox::Gesture_Up(ShiftState Shift, double, double)
         dai_kaisu = sai_kaisu = 0;
         View_Center(start.x, start.y);
         Paint_original(true);
-        services.Gamen_Msg(*this, QStringLiteral(u" 移　動 "), false);
+        services.prompt().Gamen_Msg(*this, QStringLiteral(u" 移　動 "), false);
     }
     Me_han = !Me_han;
 }
@@ -225,7 +227,7 @@ bool TcadBox::DoMouseWheel(ShiftState Shift, int WheelDelta, QPoint)
 
     if (Wheel_UD_LR == 1) {
         const double d = WheelDelta > 0 ? step : -step;
-        services.Msg(*this, QString::fromUtf16(WheelDelta > 0 ? u"↑上移動" : u"↓下移動"));
+        services.prompt().Msg(*this, QString::fromUtf16(WheelDelta > 0 ? u"↑上移動" : u"↓下移動"));
         left_y += d;
         Right_y += d;
         center_y += d;
@@ -234,7 +236,7 @@ bool TcadBox::DoMouseWheel(ShiftState Shift, int WheelDelta, QPoint)
     }
     if (Wheel_UD_LR == 2) {
         const double d = WheelDelta > 2 ? -step : step;
-        services.Msg(*this, QString::fromUtf16(WheelDelta > 2 ? u"←左移動" : u"→右移動"));
+        services.prompt().Msg(*this, QString::fromUtf16(WheelDelta > 2 ? u"←左移動" : u"→右移動"));
         left_x += d;
         Right_x += d;
         center_x += d;
@@ -256,12 +258,12 @@ bool TcadBox::DoMouseWheel(ShiftState Shift, int WheelDelta, QPoint)
     const double cx = Mouseichi_x;
     double cy;
     if (zoomOut) {
-        services.Msg(*this, QStringLiteral(u"縮小表示"));
+        services.prompt().Msg(*this, QStringLiteral(u"縮小表示"));
         cy = center_y + (center_y - Mouseichi_y) * f;
         Hani_Zoom(cx - std::fabs(cx - left_x) * a, cy + std::fabs(cy - left_y) * a,
                   cx + std::fabs(Right_x - cx) * a, cy - std::fabs(Right_y - cy) * a);
     } else {
-        services.Msg(*this, QStringLiteral(u"拡大表示"));
+        services.prompt().Msg(*this, QStringLiteral(u"拡大表示"));
         cy = center_y + (Mouseichi_y - center_y) * f;
         Hani_Zoom(cx - std::fabs(cx - left_x) / a, cy + std::fabs(cy - left_y) / a,
                   cx + std::fabs(Right_x - cx) / a, cy - std::fabs(Right_y - cy) / a);
@@ -272,7 +274,7 @@ bool TcadBox::DoMouseWheel(ShiftState Shift, int WheelDelta, QPoint)
 
 void InstallGestureServices(CanvasServices& s)
 {
-    s.Gesture_Down = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Down(sh, x, y); };
-    s.Gesture_Move = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Move(sh, x, y); };
-    s.Gesture_Up = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Up(sh, x, y); };
+    s.gesture().Gesture_Down = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Down(sh, x, y); };
+    s.gesture().Gesture_Move = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Move(sh, x, y); };
+    s.gesture().Gesture_Up = [](TcadBox& b, ShiftState sh, double x, double y) { b.Gesture_Up(sh, x, y); };
 }

@@ -6,6 +6,9 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
@@ -323,7 +326,7 @@ void TcadBox::GridkizyunTen_Down(ShiftState Shift, double X, double Y)
         Dstart = {X + o.x, Y + o.y};
     } else if (S_button == _M_button::R) {
         double x = X, y = Y;
-        if (!services.SenTanZa(*MyDraw1, x, y, Fbairitu, 0, g->FGridData, FMyMoziRetu, false)) {
+        if (!services.snap().SenTanZa(*MyDraw1, x, y, Fbairitu, 0, g->FGridData, FMyMoziRetu, false)) {
             S_button = _M_button::none;
             return;
         }
@@ -341,9 +344,9 @@ void TcadBox::GridkizyunTen_Move(ShiftState Shift, double X, double Y)
         return;
     }
     if (FButonType == dtGridkizyunTen)
-        services.Msg(*this, QStringLiteral(u"グリッド基準点位置変更　対象点指示  [左クリック（自由）：右クリック（点読取り）]"));
+        services.prompt().Msg(*this, QStringLiteral(u"グリッド基準点位置変更　対象点指示  [左クリック（自由）：右クリック（点読取り）]"));
     else if (FButonType == dtGridKakudo)
-        services.Msg(*this, QStringLiteral(u"角度読取線指示    [左クイック：（平行）  右クイック：（左+180）]"));
+        services.prompt().Msg(*this, QStringLiteral(u"角度読取線指示    [左クイック：（平行）  右クイック：（左+180）]"));
 }
 
 void TcadBox::GridkizyunTen_Up(ShiftState, double, double)
@@ -359,12 +362,12 @@ void TcadBox::GridkizyunTen_Up(ShiftState, double, double)
         double g = 0;
         TpointDblDbl line{};
         Rdata arc;
-        if (services.Sen_HitZahyo(*this, line, Dstart.x, Dstart.y)) {
+        if (services.pick().Sen_HitZahyo(*this, line, Dstart.x, Dstart.y)) {
             const double d1 = std::hypot(Dstart.x - line.x1, Dstart.y - line.y1);
             const double d2 = std::hypot(Dstart.x - line.x2, Dstart.y - line.y2);
             g = d2 >= d1 ? Direction(line.x1, line.y1, line.x2, line.y2)
                          : Direction(line.x2, line.y2, line.x1, line.y1);
-        } else if (services.En_HitData(*this, Dstart.x, Dstart.y, arc)) {
+        } else if (services.pick().En_HitData(*this, Dstart.x, Dstart.y, arc)) {
             const double s = arc.kaisikaku, e = arc.syurokaku, t = arc.katamuki;
             if (s == e || std::fabs(s - e) == 360) {
                 g = 0;

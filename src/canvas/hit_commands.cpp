@@ -4,6 +4,16 @@
 // or a point picked for the pick sub-modes.
 
 #include "canvas/drag_menu.h"
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/curve_slots.h"
+#include "canvas/slots/dimension_slots.h"
+#include "canvas/slots/draw_slots.h"
+#include "canvas/slots/gesture_slots.h"
+#include "canvas/slots/line_build_slots.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/ring_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <span>
@@ -49,7 +59,7 @@ void RunOverlay(TcadBox& b, OverlaySlot s)
 bool SnapPressPoint(TcadBox& b, Tpointdbl& p)
 {
     double x = b.DNstart.x, y = b.DNstart.y;
-    if (!b.services.SenTanZa(*b.MyDraw1, x, y, b.Fbairitu, 0, b.services.GridData(b),
+    if (!b.services.snap().SenTanZa(*b.MyDraw1, x, y, b.Fbairitu, 0, b.services.prompt().GridData(b),
                              std::span<const Rmoziretu2>(b.FMyMoziRetu), false))
         return false;
     p = {x, y};
@@ -67,13 +77,13 @@ void RangeCopyConfirm(TcadBox& b, Sbuttontype h)
         if (SnapPressPoint(b, p)) {
             const Tpointdbl off = b.PlacementOffset();
             b.Dstart = {p.x + off.x, p.y + off.y};
-            b.services.Msg(b, QStringLiteral(u"複写位置を指示"));
-            b.services.HitTen_Mark(b, p.x, p.y, 0);
+            b.services.prompt().Msg(b, QStringLiteral(u"複写位置を指示"));
+            b.services.prompt().HitTen_Mark(b, p.x, p.y, 0);
             b.FB_Switch = _Bswitch::on1;
             b.su_x = 0;
             b.su_y = 0;
             canvas::PostToPanel(b, 112);
-            b.services.Copy_add(*b.MyDraw1, 0, 0);
+            b.services.copy().Copy_add(*b.MyDraw1, 0, 0);
             b.P_Switch = true;
         } else {
             b.S_button = _M_button::none;
@@ -83,7 +93,7 @@ void RangeCopyConfirm(TcadBox& b, Sbuttontype h)
         b.su_y = 0;
         b.FB_Switch = _Bswitch::on1;
         canvas::PostToPanel(b, 112);
-        b.services.Copy_add(*b.MyDraw1, 0, 0);
+        b.services.copy().Copy_add(*b.MyDraw1, 0, 0);
         b.P_Switch = true;
     }
     b.C_button = _M_button::none;
@@ -91,17 +101,17 @@ void RangeCopyConfirm(TcadBox& b, Sbuttontype h)
 
 void HandBack(TcadBox& b, const Tpointdbl& p)
 {
-    b.services.SenCyuTen_Up(b, p.x, p.y);
+    b.services.pick().SenCyuTen_Up(b, p.x, p.y);
 }
 
 void MidpointStep(TcadBox& b, const TpointDblDbl& line, const Tpointdbl& off)
 {
-    b.services.Ring_Esc(b);
+    b.services.ring().Ring_Esc(b);
     b.FButonType = dtsencyuten;
     const Tpointdbl m{(line.x1 + line.x2) / 2 + off.x, (line.y1 + line.y2) / 2 + off.y};
     HandBack(b, m);
-    b.services.HitTen_Mark(b, m.x, m.y, 0);
-    b.services.Gamen_Msg(b, QStringLiteral(u"中点"), false);
+    b.services.prompt().HitTen_Mark(b, m.x, m.y, 0);
+    b.services.prompt().Gamen_Msg(b, QStringLiteral(u"中点"), false);
 }
 
 // The pick sub-modes: a midpoint, a snapped point or a point of a circle.
@@ -112,21 +122,21 @@ bool ResolvePoint(TcadBox& b, Sbuttontype h, ShiftState Shift)
     const Tpointdbl off = b.PlacementOffset();
     TpointDblDbl line{};
     if (h == dthitsuru) {
-        if (Shift.is(ssCtrl) && b.services.Sen_HitZahyo2(b, line, P.x, P.y)) {
+        if (Shift.is(ssCtrl) && b.services.pick().Sen_HitZahyo2(b, line, P.x, P.y)) {
             MidpointStep(b, line, off);
             return true;
         }
         Tpointdbl s{};
         if (SnapPressPoint(b, s)) {
-            b.services.Ring_Esc(b);
-            b.services.HitTen_Mark(b, s.x, s.y, 0);
-            b.services.Gamen_Msg(b, QStringLiteral(u"2点間"), false);
+            b.services.ring().Ring_Esc(b);
+            b.services.prompt().HitTen_Mark(b, s.x, s.y, 0);
+            b.services.prompt().Gamen_Msg(b, QStringLiteral(u"2点間"), false);
             RunOverlay(b, OverlaySlot::DrafRen_Trace);
             RunOverlay(b, OverlaySlot::RenSunpo_Redraw);
             b.FButonType = dthitsuru;
             return true;
         }
-        if (b.services.Sen_HitZahyo2(b, line, P.x, P.y)) {
+        if (b.services.pick().Sen_HitZahyo2(b, line, P.x, P.y)) {
             MidpointStep(b, line, off);
             return true;
         }
@@ -134,13 +144,13 @@ bool ResolvePoint(TcadBox& b, Sbuttontype h, ShiftState Shift)
     }
     if (h == dtEnhitsuru || h == dtEnhitsuru2) {
         Rdata en{};
-        if (!b.services.En_HitData(b, P.x, P.y, en))
+        if (!b.services.pick().En_HitData(b, P.x, P.y, en))
             return false;
-        b.services.Ring_Esc(b);
-        const Tpointdbl q = b.services.En4_Point(en, P.x, P.y, h == dtEnhitsuru2);
+        b.services.ring().Ring_Esc(b);
+        const Tpointdbl q = b.services.pick().En4_Point(en, P.x, P.y, h == dtEnhitsuru2);
         b.FButonType = dtsencyuten;
         HandBack(b, {q.x + off.x, q.y + off.y});
-        b.services.HitTen_Mark(b, q.x, q.y, 0);
+        b.services.prompt().HitTen_Mark(b, q.x, q.y, 0);
         return true;
     }
     return false;
@@ -182,23 +192,23 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
         Tpointdbl p{};
         if (SnapPressPoint(*this, p)) {
             Dold = p;
-            services.HitTen_Mark(*this, p.x, p.y, 0);
+            services.prompt().HitTen_Mark(*this, p.x, p.y, 0);
             FButonType = h == dtFukusenten ? dtFukusen : dtkakudo;
             S_button = _M_button::SR;
-            services.Gamen_Msg(*this, QStringLiteral(u"2点目指示"), false);
+            services.prompt().Gamen_Msg(*this, QStringLiteral(u"2点目指示"), false);
         } else {
             S_button = _M_button::none;
-            services.Gamen_Msg(*this, QStringLiteral(u" 点なし "), false);
+            services.prompt().Gamen_Msg(*this, QStringLiteral(u" 点なし "), false);
             keep();
         }
         break;
     }
     case dtiikatusin:
-        services.iikatusinexe(*this);
+        services.lineBuild().iikatusinexe(*this);
         FButonType = dtiikatusin;
         break;
     case dtiikatuBubun:
-        services.iikatuBubunexe(*this);
+        services.lineBuild().iikatuBubunexe(*this);
         FButonType = dtiikatuBubun;
         break;
     case dtiikatufugo:
@@ -236,7 +246,7 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
         canvas::PostToPanel(*this, 111);
         break;
     case dtSokuteiMen:
-        services.Ring_Draw(*this);
+        services.ring().Ring_Draw(*this);
         Ring_Switch = true;
         canvas::PostToPanel(*this, 111);
         break;
@@ -272,7 +282,7 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
                 FCanvas.Pen.Style = platform::psSolid;
                 FCanvas.Pen.Width = 1;
                 FCanvas.Pen.Color = FSentakucol2 ^ Color;
-                services.RenZokuSen_Paint(*this);
+                services.draw().RenZokuSen_Paint(*this);
                 FCanvas.Pen.Mode = platform::pmCopy;
             }
         } else if (Dra_ichi == 4) {
@@ -283,18 +293,18 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
             keep();
         } else {
             RunOverlay(*this, OverlaySlot::DrafRen_Trace);
-            services.DrafRen_ZikouDraggu(*this, true);
+            services.draw().DrafRen_ZikouDraggu(*this, true);
         }
         break;
     case dtRenSunpo:
         RunOverlay(*this, OverlaySlot::RenSunpo_Redraw);
-        services.RenSunpo_ZikouDraggu(*this, true);
+        services.dimension().RenSunpo_ZikouDraggu(*this, true);
         break;
     case dtSupuLine:
-        services.SupuLine_Zikou(*this, true);
+        services.curve().SupuLine_Zikou(*this, true);
         break;
     case dtkyokusen3ten:
-        services.kyokusen3ten_Zikou(*this);
+        services.curve().kyokusen3ten_Zikou(*this);
         break;
     case dtsunposen:
         All_Esc(false);
@@ -306,13 +316,13 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
         FButonType = dtFukuSenTanbu;
         break;
     case dtSenzyouten2:
-        if (services.Zukei_Hit(*this, DelsenNo, false, DNstart.x, DNstart.y)) {
-            services.Ring_Esc(*this);
+        if (services.pick().Zukei_Hit(*this, DelsenNo, false, DNstart.x, DNstart.y)) {
+            services.ring().Ring_Esc(*this);
             RunOverlay(*this, OverlaySlot::DrafRen_Trace);
             RunOverlay(*this, OverlaySlot::RenSunpo_Redraw);
             FButonType = dtSenzyouten2;
         } else {
-            services.Gamen_Msg(*this, QStringLiteral(u" 線なし  "), false);
+            services.prompt().Gamen_Msg(*this, QStringLiteral(u" 線なし  "), false);
             keep();
         }
         break;
@@ -325,7 +335,7 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
 
 void InstallHitCommandServices(CanvasServices& s)
 {
-    s.HitCommand_Up = [](TcadBox& b, MouseButton btn, ShiftState sh, double x, double y) {
+    s.gesture().HitCommand_Up = [](TcadBox& b, MouseButton btn, ShiftState sh, double x, double y) {
         b.HitCommand_Up(btn, sh, x, y);
     };
 }

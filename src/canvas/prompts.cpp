@@ -4,6 +4,7 @@
 
 #include "canvas/prompts.h"
 
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
 #include "kernel/text/jtext_utils.h"
@@ -144,8 +145,11 @@ void TcadBox::HitTen_Mark(double x, double y, int typ)
 
 void InstallPromptServices(CanvasServices& services)
 {
-    services.Gamen_Msg = [](TcadBox& b, const QString& text, bool flag) { b.Gamen_Msg(text, flag); };
-    services.Hint_Msg = [](TcadBox& b, const QString& text, uint8_t kind) { b.Hint_Msg(text, kind); };
-    services.Msg = [](TcadBox& b, const QString& S) { b.Msg(S); };
-    services.HitTen_Mark = [](TcadBox& b, double x, double y, int typ) { b.HitTen_Mark(x, y, typ); };
+    services.prompt().Gamen_Msg = [](TcadBox& b, const QString& text, bool flag) { b.Gamen_Msg(text, flag); };
+    services.prompt().Hint_Msg = [](TcadBox& b, const QString& text, uint8_t kind) { b.Hint_Msg(text, kind); };
+    services.prompt().Msg = [](TcadBox& b, const QString& S) { b.Msg(S); };
+    services.prompt().HitTen_Mark = [](TcadBox& b, double x, double y, int typ) { b.HitTen_Mark(x, y, typ); };
+    // The rubber rectangle of the zoom gesture.
+    services.prompt().BoxSenTos3 = [](TcadBox& b, double x1, double y1, double x2, double y2,
+                                      uint8_t typ) { b.BoxSenTos3(x1, y1, x2, y2, typ); };
 }

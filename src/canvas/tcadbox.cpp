@@ -1,5 +1,8 @@
 #include "canvas/tcadbox.h"
 
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/ring_slots.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -214,10 +217,10 @@ void TcadBox::Paint(bool wholeWindow)
     // The area was erased: the ring, drawn in XOR once more, comes back there
     // as it is elsewhere. Without that, a window erased whole has no ring.
     if (RingSakuYameSwitch)
-        services.Ring_Draw(*this);
+        services.ring().Ring_Draw(*this);
     else if (wholeWindow && (FRing_han == 1 || FRing_han == 2))
         Ring_Switch = true;
-    const bool interrupted = services.Drawit(*this, true, true);
+    const bool interrupted = services.redraw().Drawit(*this, true, true);
     if (!interrupted)
         RedrawOverlays(wholeWindow);
     else if (wholeWindow)
@@ -227,7 +230,7 @@ void TcadBox::Paint(bool wholeWindow)
 bool TcadBox::Paint_original(bool _han)
 {
     S_button = _M_button::none;
-    const bool interrupted = services.Drawit(*this, _han, false);
+    const bool interrupted = services.redraw().Drawit(*this, _han, false);
     if (!interrupted)
         RedrawOverlays(true);
     else

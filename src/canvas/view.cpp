@@ -2,6 +2,7 @@
 // a rectangle, centring, panning, the fixed view and the view memory, and the
 // views proposed by the text search.
 
+#include "canvas/slots/picture_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
 #include "kernel/numbers.h"
@@ -33,7 +34,7 @@ void TcadBox::Hani_Zoom(double x1, double y1, double x2, double y2)
     const double h = std::fabs(y1 - y2);
     if (w < 1e-4 || h < 1e-4 || w > 1e5 || h > 1e5)
         return;
-    const double cap = services.Picture_ViewCheck(*this) ? 12 : 1e5;
+    const double cap = services.picture().Picture_ViewCheck(*this) ? 12 : 1e5;
     Fbairitu = Fbairitu * std::min(cadbox_width / Fbairitu / w, cadbox_height / Fbairitu / h);
     if (Fbairitu > cap)
         Fbairitu = cap;

@@ -7,6 +7,8 @@
 #include "canvas/grid.h"
 #include "canvas/prompts.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
@@ -29,8 +31,8 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     InstallGestureServices(services);
     InstallHitCommandServices(services);
     InstallPromptServices(services);
-    services.GridData = [](TcadBox& box) { return box.GridLines(); };
-    services.Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
+    services.prompt().GridData = [](TcadBox& box) { return box.GridLines(); };
+    services.redraw().Drawit = [](TcadBox& box, bool _phan, bool waku_han2) {
         return box.Drawit(_phan, waku_han2);
     };
     canvas::InstallSelectionServices(services);

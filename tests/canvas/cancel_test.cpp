@@ -1,3 +1,5 @@
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 
@@ -24,8 +26,8 @@ struct CancelTest : ::testing::Test {
             const auto slot = static_cast<CancelSlot>(s);
             registry.setCancel(slot, [this, slot](TcadBox&) { log.emplace_back(CancelSlotName(slot)); });
         }
-        services.Ring_Esc = [this](TcadBox&) { log.push_back("Ring_Esc"); };
-        services.Zukei_Redraw = [this](TcadBox& b, int i) {
+        services.ring().Ring_Esc = [this](TcadBox&) { log.push_back("Ring_Esc"); };
+        services.redraw().Zukei_Redraw = [this](TcadBox& b, int i) {
             log.push_back("Zukei_Redraw " + std::to_string(i) + " in " +
                           std::string(SbuttontypeNames[b.FButonType]));
         };

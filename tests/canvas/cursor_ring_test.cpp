@@ -5,6 +5,7 @@
 
 #include "canvas/cursor_ring.h"
 #include "canvas/grid.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/input_probe.h"
 #include "support/canvas_view.h"
@@ -336,7 +337,7 @@ TEST_F(RingTest, HiddenAroundRedrawsAndCommandChanges)
     ASSERT_FALSE(Blank());
     int redraws = 0;
     bool blankAtRedraw = false;
-    services.Drawit = [&](TcadBox&, bool, bool) {
+    services.redraw().Drawit = [&](TcadBox&, bool, bool) {
         ++redraws;
         blankAtRedraw = Blank();
         return false;

@@ -1,3 +1,6 @@
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/gesture_slots.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 
@@ -41,16 +44,16 @@ struct DispatchTest : ::testing::Test {
         auto hook = [this](const char* name) {
             return [this, name](TcadBox&, ShiftState, double, double) { log.push_back(name); };
         };
-        services.Ring_Move = hook("Ring_Move");
-        services.Ring_Up = hook("Ring_Up");
-        services.Cursor_Set = hook("Cursor_Set");
-        services.Gesture_Move = hook("Gesture_Move");
-        services.Gesture_Up = hook("Gesture_Up");
-        services.Gesture_Down = [this](TcadBox& b, ShiftState s, double, double) {
+        services.ring().Ring_Move = hook("Ring_Move");
+        services.ring().Ring_Up = hook("Ring_Up");
+        services.ring().Cursor_Set = hook("Cursor_Set");
+        services.gesture().Gesture_Move = hook("Gesture_Move");
+        services.gesture().Gesture_Up = hook("Gesture_Up");
+        services.gesture().Gesture_Down = [this](TcadBox& b, ShiftState s, double, double) {
             log.push_back("Gesture_Down");
             b.FMclick_Han = s.has(ssLeft) && s.has(ssRight);
         };
-        services.HitCommand_Up = [this](TcadBox&, MouseButton, ShiftState, double, double) {
+        services.gesture().HitCommand_Up = [this](TcadBox&, MouseButton, ShiftState, double, double) {
             log.push_back("HitCommand_Up");
         };
         box = std::make_unique<TcadBox>(registry, services, &host);
@@ -109,7 +112,7 @@ TEST_F(DispatchTest, BothButtonsRunNoHandler)
 
 TEST_F(DispatchTest, AModeSwitchedOnReleaseGetsTheNewUpHandler)
 {
-    services.HitCommand_Up = [](TcadBox& b, MouseButton, ShiftState, double, double) { b.FButonType = dtBox; };
+    services.gesture().HitCommand_Up = [](TcadBox& b, MouseButton, ShiftState, double, double) { b.FButonType = dtBox; };
     box->MouseUp(MouseButton::Left, 0, 5, 5);
     EXPECT_EQ(log, (V{"Ring_Up", "Hitsuru_Up", "SenZyouTen2_Up", "Other_Up", "BanGo_Click", "Mouse_up"}));
 }
@@ -179,7 +182,7 @@ TEST_F(DispatchTest, SubCommandKeepsTheRunningMode)
     EXPECT_FALSE(box->S_Switch);
 
     int erased = 0;
-    services.CopyData_Kesi = [&](TcadBox&, int, int flag, double, double, double, double, double, double, double) {
+    services.copy().CopyData_Kesi = [&](TcadBox&, int, int flag, double, double, double, double, double, double, double) {
         EXPECT_EQ(flag, 10);
         ++erased;
     };

@@ -1,4 +1,6 @@
 #include "canvas/drag_menu.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 
@@ -24,13 +26,13 @@ struct DragMenuTest : ::testing::Test {
 
     void SetUp() override
     {
-        services.Hint_Msg = [this](TcadBox&, const QString& t, uint8_t k) {
+        services.prompt().Hint_Msg = [this](TcadBox&, const QString& t, uint8_t k) {
             shown.push_back(QStringLiteral("H%1:").arg(k) + t);
         };
-        services.Gamen_Msg = [this](TcadBox&, const QString& t, bool) {
+        services.prompt().Gamen_Msg = [this](TcadBox&, const QString& t, bool) {
             shown.push_back(QStringLiteral("P:") + t);
         };
-        services.Drawit = [this](TcadBox&, bool, bool) {
+        services.redraw().Drawit = [this](TcadBox&, bool, bool) {
             ++drawits;
             return false;
         };

@@ -2,6 +2,7 @@
 // exchanging whole layers and groups (with what the journal of the last
 // operation then holds), and taking the selection off.
 
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
 #include "support/fake_canvas_host.h"
@@ -27,7 +28,7 @@ struct EditingTest : ::testing::Test {
 
     void SetUp() override
     {
-        services.Drawit = [this](TcadBox&, bool, bool) {
+        services.redraw().Drawit = [this](TcadBox&, bool, bool) {
             ++redraws;
             return false;
         };
@@ -131,7 +132,7 @@ TEST_F(EditingTest, TheSelectionIsTakenOffOnceAndRedrawnInItsOwnLook)
     for (Rdata& r : store.Fdata)
         r.flg = FlgMarked;
     std::vector<double> redrawn;
-    services.Zukei_Look = [&](TcadBox&, const Rdata& f, bool selected,
+    services.redraw().Zukei_Look = [&](TcadBox&, const Rdata& f, bool selected,
                               platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         EXPECT_FALSE(selected);
         EXPECT_NE(gdi, nullptr);
@@ -168,7 +169,7 @@ TEST_F(EditingTest, ClearingOnDirect2DKeepsTheCurrentTextStyle)
     for (Rdata& r : store.Fdata)
         r.flg = FlgMarked;
     int drawn = 0;
-    services.Zukei_Look = [&](TcadBox&, const Rdata&, bool, platform::GdiCanvas* gdi,
+    services.redraw().Zukei_Look = [&](TcadBox&, const Rdata&, bool, platform::GdiCanvas* gdi,
                               platform::Direct2DCanvas* d2) {
         EXPECT_EQ(gdi, nullptr);
         EXPECT_NE(d2, nullptr);

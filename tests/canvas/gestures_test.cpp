@@ -1,4 +1,6 @@
 #include "canvas/drag_menu.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/notification_bus.h"
 #include "support/fake_canvas_host.h"
@@ -29,9 +31,9 @@ struct GestureTest : ::testing::Test {
     void SetUp() override
     {
         InstallGestureServices(services);
-        services.Gamen_Msg = [this](TcadBox&, const QString& t, bool) { prompts.push_back(t); };
-        services.Msg = [this](TcadBox&, const QString& t) { status.push_back(t); };
-        services.Drawit = [this](TcadBox&, bool, bool) {
+        services.prompt().Gamen_Msg = [this](TcadBox&, const QString& t, bool) { prompts.push_back(t); };
+        services.prompt().Msg = [this](TcadBox&, const QString& t) { status.push_back(t); };
+        services.redraw().Drawit = [this](TcadBox&, bool, bool) {
             ++drawits;
             return interruptDraw;
         };

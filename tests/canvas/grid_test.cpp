@@ -4,6 +4,10 @@
 
 #include "canvas/cursor_ring.h"
 #include "canvas/grid.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
@@ -276,7 +280,7 @@ struct GridCanvasTest : ::testing::Test {
         box.SunPo.Grd_x = box.SunPo.Grd_y = 20;
         box.FGridcolor1 = 0x0000FF;
         box.FGridcolor2 = 0x00FF00;
-        services.Drawit = [this](TcadBox&, bool, bool) {
+        services.redraw().Drawit = [this](TcadBox&, bool, bool) {
             ++redraws;
             return false;
         };
@@ -365,7 +369,7 @@ TEST_F(GridCanvasTest, RightClickSnapsToTheGridLines)
     EnterMode(dtGridkizyunTen);
     size_t seenGrid = 0;
     bool found = false;
-    services.SenTanZa = [&](Tdrawinp&, double& x, double& y, double bairitu, int hit_typ,
+    services.snap().SenTanZa = [&](Tdrawinp&, double& x, double& y, double bairitu, int hit_typ,
                             std::span<const Rdata> gridData, std::span<const Rmoziretu2> styles,
                             bool mozihit) {
         seenGrid = gridData.size();
@@ -413,12 +417,12 @@ TEST_F(GridCanvasTest, NothingWithoutAGridOrWhileAStepRuns)
 TEST_F(GridCanvasTest, AngleFromALine)
 {
     // A line at 30 degrees picked near its lower-left end.
-    services.Sen_HitZahyo = [](TcadBox&, TpointDblDbl& line, double, double) {
+    services.pick().Sen_HitZahyo = [](TcadBox&, TpointDblDbl& line, double, double) {
         line = {10, 10, 10 + 40 * std::cos(M_PI / 6), 10 + 40 * std::sin(M_PI / 6)};
         return true;
     };
     // The right button snaps the picked point first.
-    services.SenTanZa = [](Tdrawinp&, double&, double&, double, int, std::span<const Rdata>,
+    services.snap().SenTanZa = [](Tdrawinp&, double&, double&, double, int, std::span<const Rdata>,
                            std::span<const Rmoziretu2>, bool) { return true; };
     struct Case {
         MouseButton b;
@@ -451,7 +455,7 @@ TEST_F(GridCanvasTest, AngleFromAnArcOrNothing)
     arc.syurokaku = 100;
     arc.henpei = 1;
     bool hit = false;
-    services.En_HitData = [&](TcadBox&, double, double, Rdata& en) {
+    services.pick().En_HitData = [&](TcadBox&, double, double, Rdata& en) {
         if (hit)
             en = arc;
         return hit;
@@ -502,7 +506,7 @@ TEST_F(GridCanvasTest, NoGridObjectNoGrid)
 TEST_F(GridCanvasTest, PromptOfEachMode)
 {
     std::vector<QString> said;
-    services.Msg = [&](TcadBox&, const QString& s) { said.push_back(s); };
+    services.prompt().Msg = [&](TcadBox&, const QString& s) { said.push_back(s); };
     EnterMode(dtGridkizyunTen);
     box.GridkizyunTen_Move({}, 10, 10);
     EnterMode(dtGridKakudo);

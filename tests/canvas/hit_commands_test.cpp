@@ -1,4 +1,10 @@
 #include "canvas/drag_menu.h"
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/draw_slots.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/ring_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/notification_bus.h"
 #include "support/fake_canvas_host.h"
@@ -34,8 +40,8 @@ struct HitCommandTest : ::testing::Test {
         ownBus = std::make_unique<platform::NotificationBus>();
         token = ownBus->installHook([this](const QString&, int n) { posted.push_back(n - 1024); });
         InstallHitCommandServices(services);
-        services.Gamen_Msg = [this](TcadBox&, const QString& t, bool) { prompts.push_back(t); };
-        services.SenTanZa = [this](Tdrawinp&, double& x, double& y, double, int,
+        services.prompt().Gamen_Msg = [this](TcadBox&, const QString& t, bool) { prompts.push_back(t); };
+        services.snap().SenTanZa = [this](Tdrawinp&, double& x, double& y, double, int,
                                    std::span<const Rdata>, std::span<const Rmoziretu2>, bool) {
             if (!snapTo)
                 return false;
@@ -43,15 +49,15 @@ struct HitCommandTest : ::testing::Test {
             y = snapTo->y;
             return true;
         };
-        services.Sen_HitZahyo2 = [this](TcadBox&, TpointDblDbl& l, double, double) {
+        services.pick().Sen_HitZahyo2 = [this](TcadBox&, TpointDblDbl& l, double, double) {
             if (lineNear)
                 l = *lineNear;
             return lineNear.has_value();
         };
-        services.SenCyuTen_Up = [this](TcadBox&, double x, double y) { handedBack = Tpointdbl{x, y}; };
-        services.Copy_add = [this](Tdrawinp&, double, double) { calls.push_back("Copy_add"); };
-        services.Ring_Esc = [this](TcadBox&) { calls.push_back("Ring_Esc"); };
-        services.DrafRen_ZikouDraggu = [this](TcadBox&, bool t) {
+        services.pick().SenCyuTen_Up = [this](TcadBox&, double x, double y) { handedBack = Tpointdbl{x, y}; };
+        services.copy().Copy_add = [this](Tdrawinp&, double, double) { calls.push_back("Copy_add"); };
+        services.ring().Ring_Esc = [this](TcadBox&) { calls.push_back("Ring_Esc"); };
+        services.draw().DrafRen_ZikouDraggu = [this](TcadBox&, bool t) {
             calls.push_back(t ? "DrafRen_ZikouDraggu(True)" : "DrafRen_ZikouDraggu(False)");
         };
         registry.setOverlay(OverlaySlot::DrafRen_Trace, [this](TcadBox&) { calls.push_back("DrafRen_Trace"); });
@@ -282,7 +288,7 @@ TEST_F(HitCommandTest, ModeSwitchesAndLineOrCrossing)
     EXPECT_EQ(box->HitButonType, dtSenzyouten2);
     EXPECT_EQ(box->FButonType, dtSen);
 
-    services.Zukei_Hit = [](TcadBox&, int32_t& i, bool, double, double) {
+    services.pick().Zukei_Hit = [](TcadBox&, int32_t& i, bool, double, double) {
         i = 4;
         return true;
     };

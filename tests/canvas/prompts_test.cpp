@@ -1,4 +1,5 @@
 #include "canvas/prompts.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -183,15 +184,15 @@ TEST_F(PromptsTest, SnapMarkerIsAnXorCircleOfItsKind)
 TEST_F(PromptsTest, TheServicesReachTheCanvasRoutines)
 {
     InstallPromptServices(services);
-    services.Msg(*box, QStringLiteral("a"));
+    services.prompt().Msg(*box, QStringLiteral("a"));
     EXPECT_EQ(box->Hint, QStringLiteral("  a"));
     box->HintPt = QPoint(100, 200);
-    services.Hint_Msg(*box, QStringLiteral(u"確定"), 1);
+    services.prompt().Hint_Msg(*box, QStringLiteral(u"確定"), 1);
     ASSERT_EQ(host.hintBoxes.size(), 1u);
     EXPECT_EQ(host.hintBoxes[0].rect, QRect(100, 179, 36, 21));
-    services.Gamen_Msg(*box, QStringLiteral("x"), true);
+    services.prompt().Gamen_Msg(*box, QStringLiteral("x"), true);
     EXPECT_EQ(box->backBuffer.pixel(10, 5), Rgb(0xFFFFB4));
-    services.HitTen_Mark(*box, 30, 40, 7);
+    services.prompt().HitTen_Mark(*box, 30, 40, 7);
     EXPECT_EQ(box->_MaeEnHitTyp, 7);
 }
 

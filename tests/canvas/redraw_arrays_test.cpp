@@ -3,6 +3,8 @@
 // array as one undo step, the store-and-paint of back-erase results, and the
 // repaint of the last entries of the draw list.
 
+#include "canvas/slots/member_slots.h"
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
 #include "platform/input_probe.h"
@@ -81,7 +83,7 @@ struct RedrawArraysTest : ::testing::Test {
         box.backBuffer.fill(kDark);
         box.FCanvas.Pen = platform::TPen{};
         box.FCanvas.Pen.Color = 0xFFFFFF;
-        services.MoziWaku_Box = [this](TcadBox&, platform::GdiCanvas&, double, double, double,
+        services.text().MoziWaku_Box = [this](TcadBox&, platform::GdiCanvas&, double, double, double,
                                        double, double, double, int) { ++boxes; };
     }
 
@@ -196,7 +198,7 @@ TEST_F(RedrawArraysTest, PreviewColoursOfTheVariants)
 TEST_F(RedrawArraysTest, LineSymbolsJoinThePickedLine)
 {
     Rdata picked = MakeLine(10, 20, 190, 20, 1, 6);
-    services.SenkiData1 = [&](TcadBox&) -> const Rdata* { return &picked; };
+    services.member().SenkiData1 = [&](TcadBox&) -> const Rdata* { return &picked; };
     // Committed: the first line of colour 11 from the start, the later ones
     // from the end, each in the picked line's colour.
     const std::vector<Rdata> recs{MakeLine(0, 0, 50, 50, 0, 11), MakeLine(0, 0, 60, 60, 4, 11),
@@ -210,7 +212,7 @@ TEST_F(RedrawArraysTest, LineSymbolsJoinThePickedLine)
     }
     EXPECT_EQ(recs[0].x1, 0); // the caller's array is left alone
     // Without a picked line the lines are committed as they stand.
-    services.SenkiData1 = [](TcadBox&) -> const Rdata* { return nullptr; };
+    services.member().SenkiData1 = [](TcadBox&) -> const Rdata* { return nullptr; };
     box.Rdata_Touroku3(std::vector<Rdata>{MakeLine(0, 0, 50, 50, 0, 11)}, {});
     EXPECT_EQ(box.MyDraw1->Fdata[3].x1, 0);
     box.Rdata_Draw3(std::vector<Rdata>{MakeLine(0, 0, 50, 50, 0, 11)}, 1);
@@ -314,9 +316,9 @@ TEST_F(RedrawArraysTest, BackEraseResultsAreStoredAndPaintedAtOnce)
 TEST_F(RedrawArraysTest, TheLastEntriesOfTheDrawListAreRepainted)
 {
     std::vector<int> painted;
-    services.MoziZukei = [&](TcadBox&, double, double, double, double, double, int, int text,
+    services.text().MoziZukei = [&](TcadBox&, double, double, double, double, double, int, int text,
                              int, int, platform::GdiCanvas&) { painted.push_back(text); };
-    services.MoziZukei2d = [&](TcadBox&, double, double, double, double, double, int, int text,
+    services.text().MoziZukei2d = [&](TcadBox&, double, double, double, double, double, int, int text,
                                int, int, platform::Direct2DCanvas&) { painted.push_back(text); };
     for (int i = 0; i < 100; ++i) {
         box.MyDraw1->Fdata.push_back(MakeText(10, 10, i));

@@ -4,6 +4,9 @@
 // Direct2D curve painter, and the overlays that follow a redraw.
 
 #include "canvas/redraw/redraw.h"
+#include "canvas/slots/picture_slots.h"
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
 #include "platform/input_probe.h"
@@ -47,13 +50,13 @@ struct RedrawFullTest : ::testing::Test {
         box.backBuffer.fill(kBack);
         // A text painter that marks its Direct2D canvas: a canvas that has
         // lost the mark is the canvas of a new draw cycle.
-        services.Drawit_Mozi2d = [this](TcadBox&, platform::Direct2DCanvas& d2, const Rdata&, int) {
+        services.text().Drawit_Mozi2d = [this](TcadBox&, platform::Direct2DCanvas& d2, const Rdata&, int) {
             if (d2.Pen.Color != 0x123456)
                 cycleStarts.push_back(texts);
             d2.Pen.Color = 0x123456;
             ++texts;
         };
-        services.Drawit_Mozi = [this](TcadBox&, platform::GdiCanvas&, const Rdata&, int) { ++texts; };
+        services.text().Drawit_Mozi = [this](TcadBox&, platform::GdiCanvas&, const Rdata&, int) { ++texts; };
     }
 
     Rdata Line(double x1, double y1, double x2, double y2, uint8_t typ = 1, uint8_t col = 1)
@@ -371,9 +374,9 @@ TEST_F(RedrawFullTest, AnEmptyViewIsACompletedRedraw)
 TEST_F(RedrawFullTest, PicturesGoUnderOrOverTheFigures)
 {
     std::vector<std::string> order;
-    services.Picture_Draw = [&](TcadBox&, platform::GdiCanvas&) { order.push_back("picture"); };
-    services.Drawit_Mozi = [&](TcadBox&, platform::GdiCanvas&, const Rdata&, int) { order.push_back("text"); };
-    services.Drawit_Mozi2d = [&](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) { order.push_back("text"); };
+    services.picture().Picture_Draw = [&](TcadBox&, platform::GdiCanvas&) { order.push_back("picture"); };
+    services.text().Drawit_Mozi = [&](TcadBox&, platform::GdiCanvas&, const Rdata&, int) { order.push_back("text"); };
+    services.text().Drawit_Mozi2d = [&](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) { order.push_back("text"); };
     AddTexts(1);
     for (bool d2 : {false, true}) {
         box.FDi2D_han = d2;
@@ -517,7 +520,7 @@ TEST_F(RedrawFullTest, OverlaysFollowOnlyACompletedRedrawInTheirFixedOrder)
     std::vector<int> ran;
     for (int s = int(OverlaySlot::Count) - 1; s >= 0; --s)
         registry.setOverlay(OverlaySlot(s), [&ran, s](TcadBox&) { ran.push_back(s); });
-    services.Drawit = [](TcadBox& b, bool p, bool w) { return b.Drawit(p, w); };
+    services.redraw().Drawit = [](TcadBox& b, bool p, bool w) { return b.Drawit(p, w); };
     TcadBox canvas{registry, services, &host};
     canvas.Resize(200, 100);
     canvas.Fbairitu = 1;
@@ -548,7 +551,7 @@ TEST_F(RedrawFullTest, EventsPostedBeforeARedrawArriveOnlyAfterIt)
     std::vector<int> got;
     auto token = bus.installHook([&](const QString&, int n) { got.push_back(n); });
     bool seenDuring = false;
-    services.Drawit_Mozi2d = [&](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) {
+    services.text().Drawit_Mozi2d = [&](TcadBox&, platform::Direct2DCanvas&, const Rdata&, int) {
         seenDuring = seenDuring || !got.empty();
     };
     AddTexts(2000);
@@ -564,7 +567,7 @@ TEST_F(RedrawFullTest, EventsPostedBeforeARedrawArriveOnlyAfterIt)
 TEST_F(RedrawFullTest, ThePaperFrameGoesOverThePicturesOnlyWhenThePaintHandlerAsks)
 {
     box.Fpapa[4] = {100.5, 60.5};
-    services.Picture_Draw = [](TcadBox& b, platform::GdiCanvas&) { b.backBuffer.fill(0xFFFFFFFFu); };
+    services.picture().Picture_Draw = [](TcadBox& b, platform::GdiCanvas&) { b.backBuffer.fill(0xFFFFFFFFu); };
     AddTexts(1);
     auto frameShown = [&](bool d2, bool waku) {
         box.FDi2D_han = d2;

@@ -4,6 +4,7 @@
 // pixel per millimetre from (0, 0) to (200, 100).
 
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
 #include "support/canvas_view.h"
@@ -329,11 +330,11 @@ struct SelectionLookTest : SelectionMarkingTest {
     {
         box.backBuffer.fill(kBlack);
         if (!box.FDi2D_han) {
-            services.Zukei_Look(box, f, selected, &box.FCanvas, nullptr);
+            services.redraw().Zukei_Look(box, f, selected, &box.FCanvas, nullptr);
             return;
         }
         ASSERT_TRUE(box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-            services.Zukei_Look(box, f, selected, nullptr, &d2);
+            services.redraw().Zukei_Look(box, f, selected, nullptr, &d2);
         }));
     }
 };

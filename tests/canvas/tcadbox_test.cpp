@@ -1,3 +1,4 @@
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
 #include "support/fake_canvas_host.h"
@@ -162,7 +163,7 @@ TEST_F(CanvasFixture, PaintOriginalRunsOverlaysInOrderOnlyAfterACompleteRedraw)
     registry.setOverlay(OverlaySlot::SupuLine_Redraw, rec("SupuLine_Redraw", true));
     registry.setOverlay(OverlaySlot::DrafRen_Trace, rec("DrafRen_Trace", true));
     bool interrupt = false;
-    services.Drawit = [&](TcadBox&, bool, bool) { return interrupt; };
+    services.redraw().Drawit = [&](TcadBox&, bool, bool) { return interrupt; };
 
     TcadBox box(registry, services, &host);
     box.P_Switch = false;

@@ -1,3 +1,4 @@
+#include "canvas/slots/picture_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 
@@ -18,7 +19,7 @@ struct ViewTest : ::testing::Test {
 
     void SetUp() override
     {
-        services.Picture_ViewCheck = [this](TcadBox&) { return pictureInView; };
+        services.picture().Picture_ViewCheck = [this](TcadBox&) { return pictureInView; };
         box = std::make_unique<TcadBox>(registry, services, &host);
         box->FPapa_No = 3;
         box->Resize(800, 600);

@@ -2,6 +2,7 @@
 // range whose contents go to the copy data (lines cut at its border) or are
 // held for the erase panel, which then deletes inside and keeps outside.
 
+#include "canvas/slots/selection_slots.h"
 #include "commands/cut_range/cut_out_range.h"
 #include "commands/cut_range/delete_inside_range.h"
 #include "commands/undo/undo_delete.h"
@@ -249,7 +250,7 @@ struct CutDelete : CutRange {
     {
         box->FButonType = dtKiritorisakuzyo;
         box->Kiri_sen1 = {x1, y1, x2, y2};
-        box->services.Kiritori_Sakuzyo(*box);
+        box->services.selection().Kiritori_Sakuzyo(*box);
     }
 };
 

@@ -1,3 +1,6 @@
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
 #include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_corner_round.h"
@@ -423,8 +426,8 @@ protected:
         EnsureGuiApp();
         ResetPanelValues();
         register_all_families(registry, services);
-        const auto realDrawit = services.Drawit;
-        services.Drawit = [this, realDrawit](TcadBox& b, bool p, bool w) {
+        const auto realDrawit = services.redraw().Drawit;
+        services.redraw().Drawit = [this, realDrawit](TcadBox& b, bool p, bool w) {
             realDrawit(b, p, w);
             return interruptRedraw;
         };
@@ -861,7 +864,7 @@ TEST_F(ContinuousCommand, TheBandComesBackAfterAFullRedrawThatRanToItsEnd)
 TEST_F(ContinuousCommand, TheClipboardFigureIsPlacedAtEveryRecord)
 {
     int items = 3;
-    services.Clip_Get = [&items](TcadBox& b, double, int32_t) {
+    services.copy().Clip_Get = [&items](TcadBox& b, double, int32_t) {
         for (int i = 0; i < items; ++i)
             b.MyDraw1->FCopydata.push_back(Line(0, 0, 1 + i, 1));
     };
@@ -885,7 +888,7 @@ TEST_F(ContinuousCommand, TheClipboardFigureIsPlacedAtEveryRecord)
     // Nothing to place, or too much: said so, the points dropped all the
     // same, and the placed copies stay the operation that undo takes back.
     std::vector<QString> said;
-    services.Gamen_Msg = [&said](TcadBox&, const QString& text, bool) { said.push_back(text); };
+    services.prompt().Gamen_Msg = [&said](TcadBox&, const QString& text, bool) { said.push_back(text); };
     for (int count : {101, 0}) {
         items = count;
         drawFourRecords();
@@ -902,7 +905,7 @@ TEST_F(ContinuousCommand, TheClipboardStockIsReadWithItsTexts)
 {
     platform::MemoryClipboardBackend backend;
     platform::Clipboard clip(backend);
-    services.Clip_Get = [&clip](TcadBox& b, double, int32_t) { ReadClipStock(b, clip); };
+    services.copy().Clip_Get = [&clip](TcadBox& b, double, int32_t) { ReadClipStock(b, clip); };
 
     // A stock of a line and a text, copied relative to (100, 100).
     Rdata text = Figure(DrMozi);

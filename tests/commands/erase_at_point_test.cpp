@@ -2,6 +2,7 @@
 // leaves the screen, and that its deletion is the one operation undo takes
 // back. The view is one pixel per millimetre from (0, 0) to (200, 100).
 
+#include "canvas/slots/text_slots.h"
 #include "commands/erase/erase_at_point.h"
 
 #include "canvas/canvas_services.h"
@@ -36,7 +37,7 @@ protected:
     {
         EnsureGuiApp();
         register_all_families(registry, services);
-        services.Mozi_Sakuzyo = [this](TcadBox&, double, double) {
+        services.text().Mozi_Sakuzyo = [this](TcadBox&, double, double) {
             ++textTries;
             return textUnderCursor;
         };

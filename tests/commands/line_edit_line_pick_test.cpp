@@ -3,6 +3,7 @@
 // filter, and at what reach. The view is one pixel per millimetre from
 // (0, 0) to (200, 100) unless a test zooms.
 
+#include "canvas/slots/pick_slots.h"
 #include "commands/line_edit/line_pick.h"
 
 #include "canvas/canvas_services.h"
@@ -154,9 +155,9 @@ TEST_F(LinePick, TheCanvasServicesPickWithoutTheFilter)
     draw({line, Circle(100, 20, 10)});
     box->SunPo.SyoukyoTyp.reset(SakLcol(4));
     TpointDblDbl s{};
-    EXPECT_TRUE(services.Sen_HitZahyo(*box, s, 100, 51));
+    EXPECT_TRUE(services.pick().Sen_HitZahyo(*box, s, 100, 51));
     Rdata en;
-    ASSERT_TRUE(services.En_HitData(*box, 100, 30.5, en));
+    ASSERT_TRUE(services.pick().En_HitData(*box, 100, 30.5, en));
     EXPECT_EQ(en.ey1, 20);
 }
 

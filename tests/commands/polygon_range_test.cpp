@@ -4,6 +4,8 @@
 // vertices, rubber edges, closing, the single toggle, the back button, the
 // redraw and the cancel.
 
+#include "canvas/slots/curve_slots.h"
+#include "canvas/slots/selection_slots.h"
 #include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
 #include "commands/polygon_range/polygon_marking.h"
@@ -423,7 +425,7 @@ struct PolygonMode : PolygonFixture {
     void SetUp() override
     {
         PolygonFixture::SetUp();
-        services.HaniSentaku_Hit = [this](TcadBox&, int32_t& No, bool texts, double X,
+        services.selection().HaniSentaku_Hit = [this](TcadBox&, int32_t& No, bool texts, double X,
                                           double Y) {
             ++pick.calls;
             pick.texts = texts;
@@ -640,12 +642,12 @@ TEST_F(PolygonMode, BackRemovesTheLastVertexAndKeepsThePictureInStep)
 
     clicks({{20, 20}, {100, 20}, {100, 60}});
     move(60, 80);
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(polygon().kazu, 2);
     EXPECT_EQ(box->FB_Switch, _Bswitch::on2);
     EXPECT_EQ(shot(), two);
 
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(polygon().kazu, 1);
     EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
     box->All_Esc(true);
@@ -657,11 +659,11 @@ TEST_F(PolygonMode, BackRemovesTheLastVertexAndKeepsThePictureInStep)
     box->backBuffer.fill(canvastest::kBlack);
     clicks({{20, 20}, {100, 20}});
     move(60, 80);
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(shot(), one);
 
     // From one vertex on, it does nothing: the first vertex stays.
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(polygon().kazu, 1);
     EXPECT_EQ(shot(), one);
 }
@@ -672,7 +674,7 @@ TEST_F(PolygonMode, BackAfterARedrawLeavesNoStrayEdge)
     clicks({{20, 20}, {100, 20}, {100, 60}});
     move(60, 80);
     ASSERT_FALSE(box->Paint_original(false));
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(at(60, 20), kBlue);
     EXPECT_NE(at(100, 40), kBlue) << "the dropped edge is gone";
     EXPECT_NE(at(80, 50), kBlue) << "no rubber edge drawn while none was shown";
@@ -687,7 +689,7 @@ TEST_F(PolygonMode, BackBelongsToThePolygonModesOnly)
 {
     clicks({{20, 20}, {100, 20}, {100, 60}});
     box->FButonType = dtSupuLine;
-    services.SupuLine_Back(*box);
+    services.curve().SupuLine_Back(*box);
     EXPECT_EQ(polygon().kazu, 3);
     box->All_Esc(false); // the curve's cancel row does not touch the polygon either
     EXPECT_EQ(polygon().kazu, 0) << "emptied by the common part of the cancel";

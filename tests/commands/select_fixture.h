@@ -6,6 +6,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
 #include "model/store_fixtures.h"
@@ -43,7 +44,7 @@ struct SelectFixture : ::testing::Test, canvastest::CanvasWithBus {
     {
         EnsureGuiApp();
         register_all_families(registry, services);
-        services.Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
+        services.prompt().Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
             prompts.push_back(text);
         };
         MakeCanvas([this](const QString&, int n) { posted.push_back(n - platform::WM_USER); });

@@ -3,6 +3,7 @@
 // layers only, and those in view are shown in the selection colour, unless
 // they are too small to be seen at this zoom.
 
+#include "canvas/slots/selection_slots.h"
 #include "commands/select/previous_range.h"
 
 #include "select_fixture.h"
@@ -18,7 +19,7 @@ struct PreviousRange : SelectFixture {
     void recall()
     {
         box->backBuffer.fill(canvastest::kBlack);
-        services.Zen_HaniGet(*box);
+        services.selection().Zen_HaniGet(*box);
     }
 };
 

@@ -3,6 +3,7 @@
 // figure under it. Both are driven through the canvas's routines, the way
 // the range modes call them.
 
+#include "canvas/slots/selection_slots.h"
 #include "commands/select/range_cancel.h"
 
 #include "select_fixture.h"
@@ -44,13 +45,13 @@ struct RightButton : SelectFixture {
                 double angle = 0)
     {
         box->backBuffer.fill(canvastest::kBlack);
-        services.Hani_Sentaku2(*box, x1, y1, x2, y2, angle, partial);
+        services.selection().Hani_Sentaku2(*box, x1, y1, x2, y2, angle, partial);
     }
     int32_t index = 99;
     bool toggle(double x, double y, bool texts = true)
     {
         box->backBuffer.fill(canvastest::kBlack);
-        return services.HaniSentaku_Hit(*box, index, texts, x, y);
+        return services.selection().HaniSentaku_Hit(*box, index, texts, x, y);
     }
     void rebuildDrawList()
     {
@@ -201,7 +202,7 @@ TEST_F(RightButton, ARemembereredFigureInTheRangeIsForgotten)
     fig(elsewhere).flg = FlgWasMarked;
     cancel(20, 20, 60, 60);
     EXPECT_EQ(fig(remembered).flg, FlgNone);
-    services.Zen_HaniGet(*box);
+    services.selection().Zen_HaniGet(*box);
     EXPECT_EQ(marked(), std::set<int>{elsewhere});
 }
 

@@ -3,6 +3,7 @@
 // button decides between marking and unmarking, a right click alone picks
 // one figure, the drag menu and the cancel drop an open rectangle.
 
+#include "canvas/slots/selection_slots.h"
 #include "commands/select/range_modes.h"
 
 #include "select_fixture.h"
@@ -127,7 +128,7 @@ TEST_F(RangeModes, ARightClickAlonePicksOneFigure)
 {
     std::vector<std::tuple<bool, double, double>> picks;
     bool found = true;
-    services.HaniSentaku_Hit = [&](TcadBox&, int32_t& No, bool texts, double X, double Y) {
+    services.selection().HaniSentaku_Hit = [&](TcadBox&, int32_t& No, bool texts, double X, double Y) {
         picks.emplace_back(texts, X, Y);
         No = found ? 5 : -1;
         return found;
@@ -150,7 +151,7 @@ TEST_F(RangeModes, ARightSecondClickUnmarksWithTheSnappedCorner)
 {
     std::vector<std::array<double, 6>> unmarks;
     std::vector<bool> partial;
-    services.Hani_Sentaku2 = [&](TcadBox&, double X1, double Y1, double X2, double Y2,
+    services.selection().Hani_Sentaku2 = [&](TcadBox&, double X1, double Y1, double X2, double Y2,
                                  double angle, bool Bubun) {
         unmarks.push_back({X1, Y1, X2, Y2, angle, 0});
         partial.push_back(Bubun);

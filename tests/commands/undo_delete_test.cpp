@@ -1,3 +1,4 @@
+#include "canvas/slots/redraw_slots.h"
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/canvas_services.h"
@@ -61,8 +62,8 @@ protected:
     {
         EnsureGuiApp();
         register_all_families(registry, services);
-        const auto drawit = services.Drawit;
-        services.Drawit = [this, drawit](TcadBox& b, bool p, bool w) {
+        const auto drawit = services.redraw().Drawit;
+        services.redraw().Drawit = [this, drawit](TcadBox& b, bool p, bool w) {
             ++redraws;
             return drawit(b, p, w);
         };

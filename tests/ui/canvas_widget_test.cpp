@@ -1,3 +1,4 @@
+#include "canvas/slots/redraw_slots.h"
 #include "ui/canvas_widget.h"
 
 #include "canvas/tcadbox.h"
@@ -46,7 +47,7 @@ struct CanvasWidgetTest : ::testing::Test {
         };
         box->FMouse_move = [this](TcadBox&, ShiftState s, double, double) { moves.push_back(s); };
         // The full redraw: the background over the whole (clipped) buffer.
-        services.Drawit = [this](TcadBox& b, bool, bool) {
+        services.redraw().Drawit = [this](TcadBox& b, bool, bool) {
             ++redraws;
             b.FCanvas.Brush.Style = platform::bsSolid;
             b.FCanvas.Brush.Color = b.Color;
@@ -245,7 +246,7 @@ TEST_F(CanvasWidgetTest, AnInvalidatedAreaIsErasedAndRedrawnWithoutWaitingForAPa
     showAndPaint();
     // The redraw of an invalidated area paints figures only, never the
     // background.
-    services.Drawit = [this](TcadBox&, bool, bool) {
+    services.redraw().Drawit = [this](TcadBox&, bool, bool) {
         ++redraws;
         return false;
     };

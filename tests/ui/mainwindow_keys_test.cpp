@@ -1,6 +1,7 @@
 // The keys of the main window and the command positions of the canvas's
 // drag-direction menu.
 
+#include "canvas/slots/redraw_slots.h"
 #include "mainwindow_actions_fixture.h"
 
 #include "canvas/tcadbox.h"
@@ -236,7 +237,7 @@ TEST_F(KeysTest, PickedFigureAttributesBecomeTheWriteAttributes)
 {
     TcadBox& b = *w->cadBox1;
     int redraws = 0;
-    b.services.Drawit = [&](TcadBox&, bool, bool) {
+    b.services.redraw().Drawit = [&](TcadBox&, bool, bool) {
         ++redraws;
         return false;
     };

@@ -2,6 +2,7 @@
 // histories kept while it is closed, the default write group and layer of a
 // command.
 
+#include "canvas/slots/fill_slots.h"
 #include "mainwindow_actions_fixture.h"
 
 #include "canvas/tcadbox.h"
@@ -243,7 +244,7 @@ TEST_F(PanelHostTest, HatchCommandDropsAKeptHatchRange)
 {
     TcadBox& b = *w->cadBox1;
     std::vector<bool> dropped;
-    b.services.Hachiten_esc = [&](TcadBox&, bool all) { dropped.push_back(all); };
+    b.services.fill().Hachiten_esc = [&](TcadBox&, bool all) { dropped.push_back(all); };
     action(28)->trigger();
     EXPECT_TRUE(dropped.empty()); // nothing kept: nothing dropped
 

@@ -1,3 +1,4 @@
+#include "canvas/slots/text_slots.h"
 #include "mainwindow_status_fixture.h"
 
 #include "ui/canvas_widget.h"
@@ -133,7 +134,7 @@ TEST_F(StatusAreaTest, TextEndsAreRecomputedForTheDrawingAndTheCopy)
     store->Fdata[0].mx2 = 0;
     store->Fdata[0].my2 = 0;
     // What the file readers call after a drawing was read.
-    b->services.Moziokosahen(*b);
+    b->services.text().Moziokosahen(*b);
     EXPECT_DOUBLE_EQ(fig(0).mx2, text.mx2);
     EXPECT_DOUBLE_EQ(fig(0).my2, text.my2);
     // The copy data takes its strings from its own list; a text whose

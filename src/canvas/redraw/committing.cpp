@@ -5,6 +5,7 @@
 // text without a string, a kind that is not stored) still starts its own
 // step, and an array that stores nothing leaves the previous step undoable.
 
+#include "canvas/slots/member_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
@@ -34,7 +35,7 @@ enum class Committer { Plain, Member, LineSymbol };
 void Commit(TcadBox& box, std::span<const Rdata> records, const QStringList& strings,
             Committer kind, bool keepJournal)
 {
-    const Rdata* picked = kind == Committer::LineSymbol ? box.services.SenkiData1(box) : nullptr;
+    const Rdata* picked = kind == Committer::LineSymbol ? box.services.member().SenkiData1(box) : nullptr;
     int joined = 0;
     bool added = false;
     for (const Rdata& rec0 : records) {

@@ -7,6 +7,8 @@
 // while the pen is in XOR mode: the erasing call would stop at another
 // record than the drawing call did and leave part of the preview behind.
 
+#include "canvas/slots/member_slots.h"
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
@@ -53,7 +55,7 @@ void PaintArray(TcadBox& box, std::span<const Rdata> records, uint8_t _typ, uint
     platform::GdiCanvas& g = box.FCanvas;
     platform::InputProbe* probe = box.host ? box.host->inputProbe() : nullptr;
     const bool polls = v != Variant::LineSymbol && g.Pen.Mode != platform::pmXor;
-    const Rdata* picked = v == Variant::LineSymbol ? box.services.SenkiData1(box) : nullptr;
+    const Rdata* picked = v == Variant::LineSymbol ? box.services.member().SenkiData1(box) : nullptr;
     int counter = 0;
     int joined = 0;
     for (const Rdata& rec : records) {
@@ -110,7 +112,7 @@ void PaintArray(TcadBox& box, std::span<const Rdata> records, uint8_t _typ, uint
             if (rec.no >= box.FMyMoziRetu.size())
                 break;
             const double h = box.FMyMoziRetu[rec.no].takasa * 0.1;
-            box.services.MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2, h, rec.kakudo,
+            box.services.text().MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2, h, rec.kakudo,
                                       rec.y_t);
             break;
         }

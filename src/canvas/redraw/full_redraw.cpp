@@ -9,6 +9,10 @@
 
 #include "canvas/grid.h"
 #include "canvas/segments_draw.h"
+#include "canvas/slots/dimension_slots.h"
+#include "canvas/slots/fill_slots.h"
+#include "canvas/slots/picture_slots.h"
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "platform/input_probe.h"
 
@@ -91,7 +95,7 @@ bool FullRedraw::keyStop()
     return false;
 }
 
-void FullRedraw::pictures() { box.services.Picture_Draw(box, box.FCanvas); }
+void FullRedraw::pictures() { box.services.picture().Picture_Draw(box, box.FCanvas); }
 
 template <class Body>
 void FullRedraw::cycle(bool pictureAfter, Body&& body)
@@ -150,7 +154,7 @@ bool FullRedraw::runDirect2D(bool waku_han2)
     if (!box.FBitDrawtyp)
         pictures();
     if (box.FGra_on || box.Firo_Check)
-        box.services.Ironuri_Draw2(box, box.FCanvas, 0, 0);
+        box.services.fill().Ironuri_Draw2(box, box.FCanvas, 0, 0);
 
     // An empty view is no reason to leave out the frames, the command lines
     // or the overlays that follow: it is painted as a draw list of none.
@@ -173,7 +177,7 @@ bool FullRedraw::runDirect2D(bool waku_han2)
             Grid2d();
         }
         if (box.FGra_on || box.Firo_Check)
-            box.services.Ironuri_Drawd(box, c, 0, 0);
+            box.services.fill().Ironuri_Drawd(box, c, 0, 0);
         Sunposen2d();
         if (PrintFrameStep(box)) {
             c.Pen.Color = kAqua;
@@ -207,7 +211,7 @@ bool FullRedraw::runGdi(bool waku_han2)
         g.Rectangle(0, 0, box.Width, box.Height);
         g.Brush.Style = platform::bsClear;
     }
-    box.services.Sunposen_View(box);
+    box.services.dimension().Sunposen_View(box);
     if (PrintFrameStep(box)) {
         g.Pen.Mode = platform::pmCopy;
         g.Pen.Style = platform::psSolid;
@@ -219,7 +223,7 @@ bool FullRedraw::runGdi(bool waku_han2)
     if (!box.FBitDrawtyp)
         pictures();
     if (box.FGra_on || box.Firo_Check)
-        box.services.Ironuri_Draw(box, g, 0, 0);
+        box.services.fill().Ironuri_Draw(box, g, 0, 0);
     box.Grid_Draw();
     const Rpapa& paper = Paper(box);
     auto paperFrame = [&] {
@@ -316,9 +320,9 @@ void FullRedraw::dispatch(bool direct2d)
     case DrMozi:
         colourCode = state == LayerDisplayOnly ? 1 : (marked ? 2 : 0);
         if (direct2d)
-            box.services.Drawit_Mozi2d(box, *d2, cur, colourCode);
+            box.services.text().Drawit_Mozi2d(box, *d2, cur, colourCode);
         else
-            box.services.Drawit_Mozi(box, box.FCanvas, cur, colourCode);
+            box.services.text().Drawit_Mozi(box, box.FCanvas, cur, colourCode);
         break;
     case DrTen:
         pen.Color = colour;

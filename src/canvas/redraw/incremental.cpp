@@ -5,6 +5,7 @@
 
 #include "canvas/redraw/full_redraw.h"
 
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/segments.h"
 
@@ -67,10 +68,10 @@ void PaintEntry(TcadBox& box, const Rdata& rec, Look look, Canvas& canvas)
     case DrMozi: {
         const int on = look == Look::DisplayOnly ? 1 : (look == Look::Marked ? 2 : 0);
         if constexpr (direct2d)
-            box.services.MoziZukei2d(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
+            box.services.text().MoziZukei2d(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
                                      rec.s, rec.y_t, on, canvas);
         else
-            box.services.MoziZukei(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
+            box.services.text().MoziZukei(box, rec.mx1, rec.my1, rec.mx2, rec.my2, rec.kakudo, rec.no,
                                    rec.s, rec.y_t, on, canvas);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "canvas/redraw/full_redraw.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ namespace canvas {
 
 void InstallEndingHighlight(CanvasServices& services)
 {
-    services.Zukei_Redraw = [](TcadBox& box, int index) { Zukei_Redraw(box, index); };
+    services.redraw().Zukei_Redraw = [](TcadBox& box, int index) { Zukei_Redraw(box, index); };
 }
 
 } // namespace canvas

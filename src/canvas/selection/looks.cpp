@@ -6,6 +6,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/redraw/full_redraw.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <cmath>
@@ -102,7 +103,7 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
 
 void InstallSelectionServices(CanvasServices& services)
 {
-    services.Zukei_Look = Look;
+    services.redraw().Zukei_Look = Look;
 }
 
 } // namespace canvas

@@ -3,6 +3,7 @@
 // their marks and are drawn again in their own look. Nothing gains a mark.
 
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void Narrow(TcadBox& box, uint8_t _Syu, platform::GdiCanvas* gdi, platform::Dire
         if (f.ztyp == DrMozi)
             canvas::DrawOwnText(box, f, gdi, d2, true);
         else
-            box.services.Zukei_Look(box, f, false, gdi, d2);
+            box.services.redraw().Zukei_Look(box, f, false, gdi, d2);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "canvas/selection/selection.h"
 #include "canvas/shapes.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
 #include "kernel/geometry/arcs.h"
@@ -201,7 +202,7 @@ void TcadBox::Hani_Sentaku(double X1, double Y1, double X2, double Y2, double zi
             if (!admits(f))
                 continue;
             f.flg = FlgMarked;
-            services.Zukei_Look(*this, f, true, gdi, d2);
+            services.redraw().Zukei_Look(*this, f, true, gdi, d2);
         }
     };
 

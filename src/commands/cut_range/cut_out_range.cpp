@@ -4,6 +4,8 @@
 #include "canvas/selection/range_band.h"
 #include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/range_clip.h"
 #include "kernel/geometry/segments.h"
@@ -71,7 +73,7 @@ void KiritoriHani_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     }
     double x = X, y = Y;
-    if (!box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+    if (!box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                                box.FMyMoziRetu, false)) {
         box.S_button = _M_button::none;
         return;

@@ -1,6 +1,7 @@
 #include "commands/cut_range/delete_inside_range.h"
 
 #include "canvas/selection/range_marking.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/cut_range/cut_out_range.h"
 #include "kernel/geometry/points.h"
@@ -193,7 +194,7 @@ void Kiritori_Sakuzyo(TcadBox& box)
     box.Kiri_sen1 = {0, 0, 0, 0};
     if (!texts.empty()) {
         // A text may reach far beyond the range: the whole view again.
-        box.services.Drawit(box, false, false);
+        box.services.redraw().Drawit(box, false, false);
     } else if (!doomed.empty()) {
         auto& g = box.FCanvas;
         g.Pen.Mode = platform::pmCopy;
@@ -205,6 +206,6 @@ void Kiritori_Sakuzyo(TcadBox& box)
         box.Rectangled2(R.x1, R.y1, R.x2, R.y2);
         g.Pen.Width = 1;
         g.Brush.Style = platform::bsClear;
-        box.services.Drawit(box, true, true);
+        box.services.redraw().Drawit(box, true, true);
     }
 }

@@ -1,6 +1,9 @@
 #include "commands/draw/continuous_commands.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_object.h"
 #include "kernel/geometry/arcs.h"
@@ -76,7 +79,7 @@ bool SnapWithLines(TcadBox& box, double X, double Y, const TpointDblDbl& a,
 {
     double x = X, y = Y;
     if (!SenTanZa_Sunpo(*box.MyDraw1, x, y, box.Fbairitu, 1, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1,
-                        b.x2, b.y2, box.services.GridData(box)))
+                        b.x2, b.y2, box.services.prompt().GridData(box)))
         return false;
     out = Plus({x, y}, box.PlacementOffset());
     box.HitTen_Mark(x, y, 1);
@@ -85,7 +88,7 @@ bool SnapWithLines(TcadBox& box, double X, double Y, const TpointDblDbl& a,
 
 bool ReadPoint(TcadBox& box, double& x, double& y)
 {
-    return box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                                  box.FMyMoziRetu, false);
 }
 
@@ -93,7 +96,7 @@ bool ReadPoint(TcadBox& box, double& x, double& y)
 // point is a circle's centre, and which circle; its point is not used.
 void ReadCircleCentre(TcadBox& box, double sx, double sy, double x, double y, bool first)
 {
-    SenTanZaSenzyo(*box.MyDraw1, sx, sy, x, y, box.Fbairitu, 0, box.services.GridData(box), first,
+    SenTanZaSenzyo(*box.MyDraw1, sx, sy, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box), first,
                    box.HEncenterHan, box.HEndata, box.FMyMoziRetu);
 }
 
@@ -275,7 +278,7 @@ void PlaceClipboardFigure(TcadBox& box, const TRenzokuSenobj& obj)
         return;
     Tdrawinp& store = *box.MyDraw1;
     RkoteiSun& sp = box.SunPo;
-    box.services.Clip_Get(box, 1.0, 0);
+    box.services.copy().Clip_Get(box, 1.0, 0);
     sp.b_x = 1;
     sp.b_y = 1;
     sp.H_kakudo = 0;
@@ -284,7 +287,7 @@ void PlaceClipboardFigure(TcadBox& box, const TRenzokuSenobj& obj)
     // the previous operation undoable.
     const int32_t items = store.FCopydata.Count();
     if (items == 0 || items > 100) {
-        box.services.Gamen_Msg(box,
+        box.services.prompt().Gamen_Msg(box,
                                items == 0 ? QStringLiteral(u"クリップボードに図形がありません")
                                           : QStringLiteral(u"図形が100個を超えるため配置しません"),
                                false);

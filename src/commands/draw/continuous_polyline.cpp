@@ -3,6 +3,7 @@
 // on the circumference of a circle read as the first point.
 
 #include "canvas/canvas_services.h"
+#include "canvas/slots/draw_slots.h"
 #include "commands/draw/continuous_object.h"
 #include "model/command_settings.h"
 #include "kernel/geometry/arcs.h"
@@ -126,7 +127,7 @@ bool TRenzokuSenobj::Kado_Mentori(Rdata& a, Rdata& b, Rdata& c, double size) con
     Rdata la = SenRecord(a.x1, a.y1, a.x2, a.y2);
     Rdata lb = SenRecord(b.x1, b.y1, b.x2, b.y2);
     Rdata arc{};
-    if (!services_->KeisanMentori_Round(la, lb, arc, size))
+    if (!services_->draw().KeisanMentori_Round(la, lb, arc, size))
         return false;
     SetEnds(a, la);
     SetEnds(b, lb);

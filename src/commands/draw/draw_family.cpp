@@ -2,6 +2,8 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/draw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
@@ -27,14 +29,14 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
         return std::make_unique<TRenzokuSenobj>(&b.services);
     });
 
-    services.DrafRen_ZikouDraggu = [](TcadBox& b, bool _Tan_ren) { DrafRen_ZikouDraggu(b, _Tan_ren); };
-    services.RenZokuSen_Paint = [](TcadBox& b) {
+    services.draw().DrafRen_ZikouDraggu = [](TcadBox& b, bool _Tan_ren) { DrafRen_ZikouDraggu(b, _Tan_ren); };
+    services.draw().RenZokuSen_Paint = [](TcadBox& b) {
         if (TRenzokuSenobj* obj = RenZokuSen(b))
             b.Rdata_Draw(obj->FSenData, 1, 0);
     };
     // Until the trimming commands bring their corner-trim computation.
-    services.KeisanMentori_Round = ConvexCornerRound;
+    services.draw().KeisanMentori_Round = ConvexCornerRound;
     // Until the paste commands bring the reading with its options; the
     // continuous drawing asks for the defaults (text factor 1, options 0).
-    services.Clip_Get = [](TcadBox& b, double, int32_t) { ReadClipStock(b); };
+    services.copy().Clip_Get = [](TcadBox& b, double, int32_t) { ReadClipStock(b); };
 }

@@ -1,5 +1,7 @@
 #include "commands/draw/line_commands.h"
 
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"
 #include "snap/snap_point.h"
@@ -33,7 +35,7 @@ Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 // near.
 bool ReadPoint(TcadBox& box, double& x, double& y)
 {
-    return box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                                  box.FMyMoziRetu, false);
 }
 
@@ -119,7 +121,7 @@ void SenReadAlongBand(TcadBox& box, double X, double Y)
     const Tpointdbl end{F.x + (N.x - F.x) / len * reach, F.y + (N.y - F.y) / len * reach};
     double x = N.x, y = N.y;
     if (!SenTanZa_Sunpo(*box.MyDraw1, x, y, box.Fbairitu, 1, F.x, F.y, end.x, end.y, 0, 0, 0, 0,
-                        box.services.GridData(box))) {
+                        box.services.prompt().GridData(box))) {
         box.S_button = _M_button::none;
         return;
     }

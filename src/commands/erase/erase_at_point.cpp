@@ -1,5 +1,6 @@
 #include "commands/erase/erase_at_point.h"
 
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/arc_hit.h"
 #include "snap/figure_picker.h"
@@ -108,7 +109,7 @@ bool Zukei_Sakuzyo(TcadBox& box, bool texts, double X, double Y)
     Tdrawinp& store = *box.MyDraw1;
     if (store.Fdata.empty())
         return false;
-    if (texts && box.services.Mozi_Sakuzyo(box, X, Y))
+    if (texts && box.services.text().Mozi_Sakuzyo(box, X, Y))
         return true;
 
     const double a = 0.8 * 4 / box.Fbairitu;

@@ -3,6 +3,8 @@
 #include "canvas/canvas_services.h"
 #include "canvas/drag_menu.h"
 #include "canvas/notifications.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_pick.h"
 #include "kernel/geometry/points.h"
@@ -116,7 +118,7 @@ bool IsPickButton(_M_button b)
 void SnapInto(TcadBox& box, Tpointdbl& into, double X, double Y)
 {
     double x = X, y = Y;
-    if (!box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+    if (!box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                                box.FMyMoziRetu, false)) {
         box.S_button = _M_button::none;
         return;

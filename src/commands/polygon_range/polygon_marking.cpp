@@ -2,6 +2,7 @@
 
 #include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_inside.h"
@@ -110,7 +111,7 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
             case Verdict::Mark:
                 f.flg = FlgMarked;
                 markedAny = true;
-                box.services.Zukei_Look(box, f, true, gdi, d2);
+                box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
                 break;
             case Verdict::Refused:
                 return;
@@ -136,6 +137,6 @@ void Hanipg_Kaijo(TcadBox& box, bool partial)
         f.flg = 0;
         if (f.ztyp == DrSen)
             f.Pflg = 0;
-        box.services.Zukei_Look(box, f, false, gdi, d2);
+        box.services.redraw().Zukei_Look(box, f, false, gdi, d2);
     });
 }

@@ -4,6 +4,8 @@
 #include "canvas/command_registry.h"
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/curve_slots.h"
+#include "canvas/slots/selection_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/polygon_range/point_sequence.h"
 #include "commands/polygon_range/polygon_marking.h"
@@ -164,7 +166,7 @@ void Hanipg_Up(TcadBox& box, ShiftState, double, double)
     switch (box.FB_Switch) {
     case _Bswitch::_off:
         if (pressed == _M_button::R) {
-            if (box.services.HaniSentaku_Hit(box, box.DelsenNo, true, box.Dstart.x,
+            if (box.services.selection().HaniSentaku_Hit(box, box.DelsenNo, true, box.Dstart.x,
                                              box.Dstart.y)) {
                 box.FB_Switch = _Bswitch::_off;
                 box.PostNotification(canvas_notice::SwitchOrMemberOrPolygonStep);
@@ -273,5 +275,5 @@ void RegisterPolygonRangeFamily(CommandRegistry& registry, CanvasServices& servi
     registry.setOverlay(OverlaySlot::SupuLine_Redraw, SupuLine_Redraw);
     registry.setResident(ResidentSlot::MySpline,
                          [](TcadBox&) { return std::make_unique<TSupuLineobj>(); });
-    services.SupuLine_Back = SupuLine_Back;
+    services.curve().SupuLine_Back = SupuLine_Back;
 }

@@ -3,6 +3,8 @@
 // nothing, so that every figure is taken.
 
 #include "canvas/selection/range_marking.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/select/parametric_and_outside_ranges.h"
 #include "kernel/geometry/arcs.h"
@@ -65,7 +67,7 @@ void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double /*
             if (!range_select::FilterAdmits(box, f, false))
                 continue;
             f.flg = FlgMarked;
-            box.services.Zukei_Look(box, f, true, gdi, d2);
+            box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
             // Points are not shown below the zoom 0.2, and not counted.
             if (f.ztyp != DrTen || box.Fbairitu >= 0.2)
                 ++count;
@@ -75,5 +77,5 @@ void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double /*
     // can still be cancelled.
     if (found)
         box.FHaniAka_Cyu = true;
-    box.services.Gamen_Msg(box, QStringLiteral(u"データ数 %1").arg(count), false);
+    box.services.prompt().Gamen_Msg(box, QStringLiteral(u"データ数 %1").arg(count), false);
 }

@@ -4,6 +4,7 @@
 
 #include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/select/parametric_and_outside_ranges.h"
 #include "kernel/geometry/points.h"
@@ -145,7 +146,7 @@ void Hani_Paramet(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
             f.flg = FlgMarked;
             marked = true;
             if (f.ztyp != DrSen) {
-                box.services.Zukei_Look(box, f, true, gdi, d2);
+                box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
                 continue;
             }
             if (oneEnd && f.Pflg == 0) {

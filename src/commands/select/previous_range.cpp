@@ -4,6 +4,7 @@
 #include "canvas/redraw/full_redraw.h"
 #include "canvas/selection/range_marking.h"
 #include "canvas/selection/selection.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 
 void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRules,
@@ -14,7 +15,7 @@ void Zukei_MarkRedraw(TcadBox& box, const Rdata& f, bool selected, bool smallRul
     // The canvas's own look already leaves out what is too small to see, and
     // a text has no size rule.
     if (smallRules || f.ztyp == DrMozi) {
-        box.services.Zukei_Look(box, f, selected, gdi, d2);
+        box.services.redraw().Zukei_Look(box, f, selected, gdi, d2);
         return;
     }
     const TColor colour = selected ? box.FSentakucol : box.Pen_color[f.col];

@@ -2,6 +2,9 @@
 
 #include "canvas/notifications.h"
 #include "canvas/selection/range_band.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/selection_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/select/parametric_and_outside_ranges.h"
 
@@ -55,7 +58,7 @@ void Hani_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     box.T_button = _M_button::R;
     // The corner handed to the selection snaps; the band keeps the pointer.
     double x = X, y = Y;
-    if (box.services.SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.GridData(box),
+    if (box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                               box.FMyMoziRetu, false)) {
         const Tpointdbl off =
             box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
@@ -73,7 +76,7 @@ void Hani_Up(TcadBox& box, ShiftState, double, double)
     box.S_button = _M_button::none;
     if (!box.S_Switch) {
         if (pressed == _M_button::R || pressed == _M_button::SR) {
-            if (box.services.HaniSentaku_Hit(box, box.DelsenNo, pressed == _M_button::R,
+            if (box.services.selection().HaniSentaku_Hit(box, box.DelsenNo, pressed == _M_button::R,
                                              box.Rold.x, box.Rold.y))
                 box.PostNotification(canvas_notice::RangeChosen);
         } else {
@@ -92,7 +95,7 @@ void Hani_Up(TcadBox& box, ShiftState, double, double)
             box.Hani_Sentaku(box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle,
                              pressed == _M_button::SL || box.Fbubunhan);
     } else if (box.T_button == _M_button::R) {
-        box.services.Hani_Sentaku2(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle,
+        box.services.selection().Hani_Sentaku2(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, angle,
                                    pressed == _M_button::SR || box.Fbubunhan);
     }
     box.Paramet_Han = parametric;

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/slots/selection_slots.h"
 #include "commands/select/previous_range.h"
 #include "commands/select/range_cancel.h"
 #include "commands/select/range_modes.h"
@@ -14,7 +15,7 @@ void RegisterSelectFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setCancel(CancelSlot::Hani_Esc, [](TcadBox& b) { Hani_Esc(b, false); });
     // The previous selection, the right-button unmarking and the single
     // toggle, which the canvas and the panels reach through the services.
-    services.Zen_HaniGet = Zen_HaniGet;
-    services.Hani_Sentaku2 = Hani_Sentaku2;
-    services.HaniSentaku_Hit = HaniSentaku_Hit;
+    services.selection().Zen_HaniGet = Zen_HaniGet;
+    services.selection().Hani_Sentaku2 = Hani_Sentaku2;
+    services.selection().HaniSentaku_Hit = HaniSentaku_Hit;
 }

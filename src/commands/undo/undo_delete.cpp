@@ -1,6 +1,7 @@
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/undo.h"
 
@@ -42,5 +43,5 @@ void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)
         box.FHaniAka_Cyu = false;
     BusyCursor busy(box.host);
     store.data_sakuzyo3();
-    box.services.Drawit(box, false, false);
+    box.services.redraw().Drawit(box, false, false);
 }

@@ -2,6 +2,7 @@
 // buttons and menu items, the tick of the command in use, and the common
 // switch of every action that opens a command panel.
 
+#include "canvas/slots/fill_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -418,7 +419,7 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
             const QSignalBlocker quiet(Speedhatchbtn1);
             Speedhatchbtn1->setChecked(false);
         }
-        b.services.Hachiten_esc(b, true);
+        b.services.fill().Hachiten_esc(b, true);
         b.FSenUrakesi = 0;
         b.FhatchHozi = false;
     }

@@ -1,6 +1,9 @@
 // Opening drawings: by the menu's chooser, the recent-file list, a drop on
 // the window and the command line; and the new, empty drawing.
 
+#include "canvas/slots/picture_slots.h"
+#include "canvas/slots/ring_slots.h"
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
 #include "model/native_file/native_file_parse.h"
@@ -179,7 +182,7 @@ bool TFRycad1::File_Open(const QString& FileName)
     }
     {
         const WaitCursor wait;
-        cad.services.Ring_Draw(cad);
+        cad.services.ring().Ring_Draw(cad);
         cad.Ring_Switch = true;
         cad.All_Esc(false);
         // The drawing shown is kept aside until the new one has been read.
@@ -213,7 +216,7 @@ bool TFRycad1::File_Open(const QString& FileName)
         kept.store->iro_clear();
     }
 
-    cad.services.Moziokosahen(cad);
+    cad.services.text().Moziokosahen(cad);
     cad.MResize();
     FullRepaint();
     cad.RingSakuYameSwitch = true;
@@ -281,8 +284,8 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
         if (Action[23] != nullptr)
             Action[23]->trigger();
         TcadBox& cad = *cadBox1;
-        if (cad.services.pictureAdd)
-            cad.services.pictureAdd(cad, name);
+        if (cad.services.picture().pictureAdd)
+            cad.services.picture().pictureAdd(cad, name);
         else
             PlacePictureInStore(cad, name);
         cad.All_Esc(false);

@@ -5,6 +5,9 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/cursor_ring.h"
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/fill_slots.h"
+#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
 #include "model/main_settings_records.h"
@@ -206,10 +209,6 @@ void TFRycad1::CreateStatusArea()
         left->insertWidget(1, stocks);
     }
 
-    // The text end points that a drawing being opened needs again are the
-    // canvas's own.
-    services_.Moziokosahen = [](TcadBox& c) { c.Moziokosahen(); };
-
     // Canvas events.
     b.FMouse_move = [this](TcadBox&, ShiftState s, double x, double y) { cadBox1mouse_move(s, x, y); };
     b.FMouse_up = [this](TcadBox&, MouseButton bt, ShiftState s, double x, double y) {
@@ -357,7 +356,7 @@ void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
     switch (b.FButonType) {
     case dtCopyTazuMen:
         store.Scale_Hen(g, false, Bai);
-        services_.Clip_Scale_hen(b);
+        services_.copy().Clip_Scale_hen(b);
         break;
     case dtcopyMenseki:
     case dtCopyZukei:
@@ -384,13 +383,13 @@ void TFRycad1::paintSpeedButtonClick()
 {
     TcadBox& b = *cadBox1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    b.services.Ring_Draw(b);
+    b.services.ring().Ring_Draw(b);
     b.Ring_Switch = true;
     Tdrawinp& store = *b.MyDraw1;
     if (paintSpeedButton->isChecked()) {
         for (int g = 0; g < 16; ++g)
             store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
-        services_.iro_out(store);
+        services_.fill().iro_out(store);
         b.Firo_Check = false;
         b.FGra_on = true;
     } else {
@@ -414,7 +413,7 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
     TcadBox& b = *cadBox1;
     Tdrawinp& store = *b.MyDraw1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    b.services.Ring_Draw(b);
+    b.services.ring().Ring_Draw(b);
     b.Ring_Switch = true;
     if (b.Firo_Check) {
         b.Firo_Check = false;
@@ -423,7 +422,7 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
     } else {
         for (int g = 0; g < 16; ++g)
             store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
-        services_.iro_out(store);
+        services_.fill().iro_out(store);
         b.Firo_Check = true;
         b.FGra_on = false;
     }

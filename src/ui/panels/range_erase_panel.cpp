@@ -2,6 +2,8 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"
+#include "canvas/slots/curve_slots.h"
+#include "canvas/slots/selection_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/select/parametric_and_outside_ranges.h"
 #include "commands/undo/undo_delete.h"
@@ -148,7 +150,7 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     });
     QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this, box] {
         if (box)
-            box->services.Zen_HaniGet(*box);
+            box->services.selection().Zen_HaniGet(*box);
         SpeedButton4->setEnabled(true);
     });
     QObject::connect(SpeedButton5, &QToolButton::toggled, this, [box](bool down) {
@@ -157,7 +159,7 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     });
     QObject::connect(SpeedButton8, &QToolButton::clicked, this, [box] {
         if (box)
-            box->services.SupuLine_Back(*box);
+            box->services.curve().SupuLine_Back(*box);
     });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
         if (box)
@@ -249,7 +251,7 @@ void TFrame11::SpeedButton4Click()
     if (!box)
         return;
     if (modes_.Current() == Kiritori) {
-        box->services.Kiritori_Sakuzyo(*box);
+        box->services.selection().Kiritori_Sakuzyo(*box);
     } else {
         Sakuzyo(*box, true, true, true);
         if (modes_.Current() == Naka) {

@@ -1,0 +1,36 @@
+#pragma once
+// Colour fills and the kept hatch boundary, filled by the hatching and fills
+// family.
+
+#include "canvas/slots/slot_types.h"
+
+struct FillSlots {
+    // Colour fills: kind 0 the screen form, 1 the print form of range `a`,
+    // 2 the metafile form; Ironuri_Draw2 the screen form that the Direct2D
+    // redraw runs on the GDI canvas, Ironuri_Drawd the fills on a Direct2D
+    // canvas.
+    std::function<void(TcadBox&, platform::GdiCanvas&, int kind, int a)> Ironuri_Draw =
+        [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    std::function<void(TcadBox&, platform::GdiCanvas&, int kind, int a)> Ironuri_Draw2 =
+        [](TcadBox&, platform::GdiCanvas&, int, int) {};
+    std::function<void(TcadBox&, platform::Direct2DCanvas&, int kind, int a)> Ironuri_Drawd =
+        [](TcadBox&, platform::Direct2DCanvas&, int, int) {};
+    // Rebuilds the colour-fill regions from the lines and arcs on layer 13
+    // of every editable group whose ironuri_Typ is not 2. No fills until the
+    // fill family is part of the program.
+    std::function<void(Tdrawinp&)> iro_out = [](Tdrawinp&) {};
+    // Drops the hatch boundary that is kept between commands (erased and
+    // freed with `all`); nothing is kept until it is filled.
+    std::function<void(TcadBox&, bool all)> Hachiten_esc = [](TcadBox&, bool) {};
+
+    // Every slot by name, for the test that lists the slots no family fills.
+    template <class F>
+    void forEachSlot(F&& f)
+    {
+        f("Ironuri_Draw", Ironuri_Draw);
+        f("Ironuri_Draw2", Ironuri_Draw2);
+        f("Ironuri_Drawd", Ironuri_Drawd);
+        f("iro_out", iro_out);
+        f("Hachiten_esc", Hachiten_esc);
+    }
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Range selection and the range erase, filled by the selection and range
+// families.
+
+#include "canvas/slots/slot_types.h"
+
+struct SelectionSlots {
+    // The right-button rule of the range modes: takes the marks off the
+    // marked figures the rectangle takes (also those it only crosses with
+    // Bubun) under the filter, and shows them in their own look. Nothing is
+    // unmarked until it is filled.
+    std::function<void(TcadBox&, double X1, double Y1, double X2, double Y2, double zikukaku,
+                       bool Bubun)>
+        Hani_Sentaku2 = [](TcadBox&, double, double, double, double, double, bool) {};
+    // The single pick of the range modes: toggles the mark of the figure
+    // nearest (X, Y) (texts only with `texts`); true with its index in No, or
+    // false with No := -1. Nothing is picked until it is filled.
+    std::function<bool(TcadBox&, int32_t& No, bool texts, double X, double Y)> HaniSentaku_Hit =
+        [](TcadBox&, int32_t& No, bool, double, double) {
+            No = -1;
+            return false;
+        };
+    // Marks again the figures whose marks the last clearing of the selection
+    // ended. Nothing until the selection family fills it.
+    std::function<void(TcadBox&)> Zen_HaniGet = [](TcadBox&) {};
+    // Cuts and deletes inside the chosen cut-out range. Nothing until the
+    // line-editing family fills it.
+    std::function<void(TcadBox&)> Kiritori_Sakuzyo = [](TcadBox&) {};
+
+    // Every slot by name, for the test that lists the slots no family fills.
+    template <class F>
+    void forEachSlot(F&& f)
+    {
+        f("Hani_Sentaku2", Hani_Sentaku2);
+        f("HaniSentaku_Hit", HaniSentaku_Hit);
+        f("Zen_HaniGet", Zen_HaniGet);
+        f("Kiritori_Sakuzyo", Kiritori_Sakuzyo);
+    }
+};
