@@ -1,0 +1,9 @@
+#pragma once
+// The copy family: the copy data's XOR preview and its erase, the drawing of
+// a placed copy before it is added, and the images of single items.
+
+class CommandRegistry;
+struct CanvasServices;
+
+// Fills the canvas's copy slot that erases the copy-data preview.
+void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services);
