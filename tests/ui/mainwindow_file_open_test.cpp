@@ -89,7 +89,6 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
     };
     const Case cases[] = {
         {"a.txt", u"このファイルはRycadで読めるcadファイルではありません！", false},
-        {"plan.jww", u"JWW形式のファイルはまだ開けません。", false},
         {"plan.DXF", u"DXF形式のファイルはまだ開けません。", false},
         {"missing.ryj", u"", false},
         {"damaged.ryj", u"このﾌｧｲﾙは壊れているため、開く事ができません！", true},

@@ -90,9 +90,8 @@ TEST_F(FileSaveTest, OtherTypesAreRefusedNotReportedAsSaved)
         const char* name;
         const char16_t* message;
     } cases[] = {
-        {"a.txt", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
-        {"a", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
-        {"a.jww", u"JWW形式ではまだ保存できません。"},
+        {"a.txt", u"このファイル名では保存できません。拡張子を .ryj か .jww にしてください。"},
+        {"a", u"このファイル名では保存できません。拡張子を .ryj か .jww にしてください。"},
         {"a.JWC", u"JWC形式ではまだ保存できません。"},
         {"a.dxf", u"DXF形式ではまだ保存できません。"},
     };

@@ -9,10 +9,32 @@ namespace ui {
 namespace {
 
 // The native drawing first: it is the one type every command reads and
-// writes.
+// writes. Each type's filter names the extension a saved name without one
+// takes.
+struct DrawingFilter {
+    const char* filter;
+    const char* extension;
+};
+constexpr DrawingFilter kDrawingFilters[] = {
+    {"RyCAD図面 (*.ryj *.RYJ)", ".ryj"},
+    {"JWW図面 (*.jww *.JWW)", ".jww"},
+};
+
 QString Filters()
 {
-    return QStringLiteral("RyCAD図面 (*.ryj *.RYJ);;すべてのファイル (*)");
+    QStringList filters;
+    for (const DrawingFilter& f : kDrawingFilters)
+        filters << QString::fromUtf8(f.filter);
+    filters << QStringLiteral("すべてのファイル (*)");
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString ExtensionOfFilter(const QString& selectedFilter)
+{
+    for (const DrawingFilter& f : kDrawingFilters)
+        if (selectedFilter == QString::fromUtf8(f.filter))
+            return QString::fromLatin1(f.extension);
+    return QStringLiteral(".ryj");
 }
 
 } // namespace
@@ -39,7 +61,7 @@ FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& reque
         answer.fileName = QFileDialog::getSaveFileName(owner, QStringLiteral("名前をつけて保存"),
                                                        start, Filters(), &selectedFilter);
         if (!answer.fileName.isEmpty() && QFileInfo(answer.fileName).suffix().isEmpty())
-            answer.fileName += QStringLiteral(".ryj");
+            answer.fileName += ExtensionOfFilter(selectedFilter);
     } else {
         answer.fileName = QFileDialog::getOpenFileName(owner, QStringLiteral("ﾌｧｲﾙを開く"), start,
                                                        Filters(), &selectedFilter);

@@ -29,7 +29,8 @@ using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileCh
 QString ExistingFolderOrHome(const QString& folder);
 
 // The toolkit's file dialog over the drawing types the program knows; in
-// save mode a name without an extension gets ".ryj".
+// save mode a name without an extension gets the extension of the type
+// chosen (".ryj" unless it is another drawing type).
 FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& request);
 
 } // namespace ui

@@ -41,6 +41,8 @@ DrawingType DrawingTypeOf(const QString& lowerExtension)
 {
     if (lowerExtension == QLatin1String(".ryj"))
         return DrawingType::Native;
+    if (lowerExtension == QLatin1String(".jww"))
+        return DrawingType::Jww;
     return PeerFormatName(lowerExtension).isEmpty() ? DrawingType::Unknown : DrawingType::Peer;
 }
 
@@ -57,6 +59,7 @@ bool AcceptDrawingType(const QString& fileName, bool saving)
     const QString ext = LowerFileExtension(fileName);
     switch (DrawingTypeOf(ext)) {
     case DrawingType::Native:
+    case DrawingType::Jww:
         return true;
     case DrawingType::Peer: {
         const QString text = saving ? QStringLiteral("%1形式ではまだ保存できません。")
@@ -70,7 +73,7 @@ bool AcceptDrawingType(const QString& fileName, bool saving)
     }
     if (saving)
         platform::MessageDlg(
-            QStringLiteral("このファイル名では保存できません。拡張子を .ryj にしてください。"),
+            QStringLiteral("このファイル名では保存できません。拡張子を .ryj か .jww にしてください。"),
             platform::MsgKind::Warning, platform::MbOK);
     else
         platform::ShowMessage(QStringLiteral("このファイルはRycadで読めるcadファイルではありません！"));

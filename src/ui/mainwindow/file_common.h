@@ -17,7 +17,8 @@ QString LowerFileExtension(const QString& fileName);
 // The drawing types by extension.
 enum class DrawingType {
     Native,  // ".ryj": read and written here
-    Peer,    // ".jww", ".jwc", ".dxf": the exchange readers and writers come later
+    Jww,     // ".jww": read and written through the JWW exchange
+    Peer,    // ".jwc", ".dxf": the exchange readers and writers come later
     Unknown, // anything else
 };
 DrawingType DrawingTypeOf(const QString& lowerExtension);
@@ -25,9 +26,9 @@ DrawingType DrawingTypeOf(const QString& lowerExtension);
 // The name of a peer format for messages ("JWW", "JWC", "DXF").
 QString PeerFormatName(const QString& lowerExtension);
 
-// True when the file names a native drawing; otherwise a message says that
-// a file of that type cannot be opened (`saving` false) or written yet, or
-// at all.
+// True when the file names a drawing type the program reads and writes;
+// otherwise a message says that a file of that type cannot be opened
+// (`saving` false) or written yet, or at all.
 bool AcceptDrawingType(const QString& fileName, bool saving);
 
 // True for the extensions of picture files that a drop places as a picture.
