@@ -70,6 +70,15 @@ TEST(JwwOpenRecords, TheRulesOfEachKind)
              EXPECT_EQ(texts[0].col, 8);
              EXPECT_EQ(texts[1].col, 0);
          }},
+        {"solids and stored pictures do not reach the drawing",
+         [](JwwDocument& d) {
+             CDataSolid solid;
+             solid.Root = Head();
+             solid.m_end_x = solid.m_DPoint2_y = 5;
+             d.JwwSolid = {solid};
+             d.JwwImage = {CDataBundleImage{QByteArray("a.bmp"), 2, QByteArray("BM")}};
+         },
+         [](const Drawing& d) { EXPECT_TRUE(d.store->Fdata.empty()); }},
         {"a negative sweep exchanges start and end",
          [](JwwDocument& d) { d.JwwEnko = {Enko(10, 20, 5, 30, -90)}; },
          [](const Drawing& d) {
@@ -206,17 +215,20 @@ TEST(JwwOpenRecords, TheRulesOfEachKind)
                           Moji(0, 0, QStringLiteral("b"), 3, 3, 0, Head(), 0, QString()),
                           Moji(0, 0, QStringLiteral("c"), 3, 3, 0, Head(), 0,
                                QStringLiteral(u"ＭＳ ゴシック")),
-                          Moji(0, 0, QStringLiteral("d"), 3, 3, 0, Head(), 0, QStringLiteral("ＭＳ 明朝"))};
+                          Moji(0, 0, QStringLiteral("d"), 3, 3, 0, Head(), 0, QStringLiteral("ＭＳ 明朝")),
+                          Moji(0, 0, QStringLiteral("e"), 4, 4, 0, Head(), 0, QString(41, u'明'))};
          },
          [](const Drawing& d) {
              const auto t = d.of(DrMozi);
-             ASSERT_EQ(t.size(), 4u);
+             ASSERT_EQ(t.size(), 5u);
              EXPECT_EQ(t[0].no, 1);
              EXPECT_EQ(t[1].no, 2);
              EXPECT_EQ(t[2].no, 2) << "an empty font name is the default font";
              EXPECT_EQ(t[3].no, 1);
              EXPECT_EQ(d.canvas.FMyMoziRetu[1].fontname, QStringLiteral("ＭＳ 明朝"));
              EXPECT_EQ(d.canvas.FMyMoziRetu[2].Pfontname, QStringLiteral(u"ＭＳ ゴシック"));
+             EXPECT_EQ(d.canvas.FMyMoziRetu[3].fontname, QString(40, u'明'))
+                 << "cut at 80 bytes between two characters";
          },
          RJwwOpenSettei{true, false, false, 0}},
         {"read colours: the style search compares the pen's colour",

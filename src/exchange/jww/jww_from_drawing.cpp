@@ -170,6 +170,14 @@ bool Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, CDataMoji& m
 void Figures(JwwDocument& doc, const JwwDrawingSource& src)
 {
     const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
+    std::array<size_t, 5> counts{}; // by kind: lines, -, texts, arcs, points
+    for (const Rdata& r : src.store.Fdata)
+        if (r.ztyp <= DrTen)
+            ++counts[r.ztyp];
+    doc.JwwSen.reserve(counts[DrSen]);
+    doc.JwwMoji.reserve(counts[DrMozi]);
+    doc.JwwEnko.reserve(counts[Dren]);
+    doc.JwwTen.reserve(counts[DrTen]);
     for (const Rdata& r : src.store.Fdata) {
         switch (r.ztyp) {
         case DrSen: {

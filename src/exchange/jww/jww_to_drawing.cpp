@@ -165,6 +165,10 @@ void Conversion::Run()
 {
     CheckBlockExpansion();
     Header();
+    // A figure per record at the most outside blocks (a dimension up to
+    // eight); blocks add theirs as they come.
+    out_.store.Fdata.reserve(doc_.JwwSen.size() + doc_.JwwTen.size() + doc_.JwwEnko.size() +
+                             doc_.JwwMoji.size() + 2 * doc_.JwwSunpou.size());
     const Placement outside;
     for (const CDataSen& s : doc_.JwwSen)
         Line(s, {s.Root, s.Root, s.Root}, outside);
