@@ -79,8 +79,8 @@ public:
     void Run();
 
     // One record each, with the placement of its definition (or the
-    // identity). `nested`: the text is deeper than a definition placed from
-    // outside blocks (texts in blocks take their direction from `flag`).
+    // identity) and the heads its fields come from; a text takes its line
+    // type from `typ`.
     void Line(const CDataSen& s, const Heads& h, const Placement& t);
     void Ten(const CDataTen& p, const Heads& h, const Placement& t);
     void Enko(const CDataEnko& e, const Heads& h, const Placement& t);

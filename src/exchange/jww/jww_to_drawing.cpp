@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <new>
 
 namespace jwwopen {
 
