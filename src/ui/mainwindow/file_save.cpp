@@ -50,28 +50,31 @@ bool WriteJwwDrawing(TFRycad1& w, const QString& fileName, QString& reason)
     return SaveJwwDrawing(fileName, source, &reason);
 }
 
+// The copy of the file being written over that each type keeps; none for
+// a DXF export.
+QString PreviousCopyExtension(DrawingType type)
+{
+    switch (type) {
+    case DrawingType::Native: return QStringLiteral(".r$$");
+    case DrawingType::Jww: return QStringLiteral(".jw$");
+    case DrawingType::Jwc: return QStringLiteral(".j$$");
+    case DrawingType::Dxf:
+    case DrawingType::Unknown: break;
+    }
+    return {};
+}
+
 // Keeps the previous file and writes the drawing; false after a message.
 bool WriteDrawing(TFRycad1& w, const QString& fileName)
 {
     const WaitCursor wait;
     const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
-    if (type == DrawingType::Jwc || type == DrawingType::Dxf) {
-        QString failure;
-        bool written = false;
-        try {
-            written = type == DrawingType::Jwc ? WriteJwcDrawing(w, fileName, failure)
-                                               : WriteDxfDrawing(w, fileName, failure);
-        } catch (const std::exception& e) {
-            failure = QString::fromLocal8Bit(e.what());
-        }
-        if (!written)
-            ShowSaveFailure(fileName, failure);
-        return written;
-    }
-    const bool jww = type == DrawingType::Jww;
-    const QString copyExtension = jww ? QStringLiteral(".jw$") : QStringLiteral(".r$$");
+    const QString copyExtension = PreviousCopyExtension(type);
+    // The native and JWW writers tell of some refusals themselves.
+    const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;
     try {
-        if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
+        if (!copyExtension.isEmpty() && !w.Drive_Removable(fileName) &&
+            QFileInfo::exists(fileName)) {
             errno = 0;
             if (!model::KeepPreviousCopy(fileName, copyExtension)) {
                 const int error = errno;
@@ -84,10 +87,16 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName)
             }
         }
         QString reason;
-        const bool written = jww ? WriteJwwDrawing(w, fileName, reason)
-                                 : WriteNativeDrawing(w, fileName, reason);
+        bool written = false;
+        switch (type) {
+        case DrawingType::Jww: written = WriteJwwDrawing(w, fileName, reason); break;
+        case DrawingType::Jwc: written = WriteJwcDrawing(w, fileName, reason); break;
+        case DrawingType::Dxf: written = WriteDxfDrawing(w, fileName, reason); break;
+        case DrawingType::Native:
+        case DrawingType::Unknown: written = WriteNativeDrawing(w, fileName, reason); break;
+        }
         if (!written) {
-            if (!reason.isEmpty())
+            if (!reason.isEmpty() || !writerTells)
                 ShowSaveFailure(fileName, reason);
             return false;
         }
