@@ -223,6 +223,22 @@ TEST_F(CtrlGridTest, EnterOnAnEmptyCellFillsTheRegisteredDefault)
         EXPECT_EQ(grid->Cells(c.col, c.row), c.cellAfter) << c.col << "," << c.row;
     }
 
+    // Its drop-down takes the focus without taking the list off its cell;
+    // the entry picked there goes into the cell.
+    grid->setFocus();
+    grid->SetCurrent(4, 1);
+    key(Qt::Key_Return);
+    list->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->CurrentControl(), list);
+    EXPECT_TRUE(list->isVisible());
+    key(Qt::Key_Down); // in the drop-down: from "b" to "c"
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(focus(), list);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(4, 1), "c");
+
     // A list that cannot show the cell's text leaves the cell as it was.
     grid->SetCurrent(4, 3);
     EXPECT_EQ(list->currentIndex(), -1);

@@ -540,8 +540,12 @@ void TCtrlGrid::ControlHide()
 
 bool TCtrlGrid::ControlOwnsFocus(const QWidget* ctrl)
 {
-    const QWidget* f = QApplication::focusWidget();
-    return f && ctrl && (f == ctrl || ctrl->isAncestorOf(f));
+    // The drop-down list of a combo box is a window of its own, but still
+    // part of the control.
+    for (const QWidget* f = QApplication::focusWidget(); f && ctrl; f = f->parentWidget())
+        if (f == ctrl)
+            return true;
+    return false;
 }
 
 bool TCtrlGrid::ControlHasFocus() const { return ControlOwnsFocus(FWinCtrl); }
@@ -561,6 +565,8 @@ bool TCtrlGrid::PaintCorner(QWidget* corner)
     QPainter p(corner);
     QStyleOptionHeader opt;
     opt.initFrom(corner);
+    // The corner button is disabled (it selects nothing), its title is not.
+    opt.palette.setCurrentColorGroup(QPalette::Active);
     opt.state |= QStyle::State_Enabled | QStyle::State_Raised;
     opt.state &= ~QStyle::State_Sunken;
     opt.rect = corner->rect();

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -184,9 +185,10 @@ QString ScaleCellText(double scale)
 GroupTabs::GroupTabs(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // Two rows of eight, so the strip is no wider than the layer grid.
+    auto* rows = new QGridLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
     for (int g = 0; g < kGroups; ++g) {
         auto* b = new QToolButton(this);
         b->setText(QStringLiteral("[%1]").arg(Digit(g)));
@@ -195,7 +197,7 @@ GroupTabs::GroupTabs(QWidget* parent) : QWidget(parent)
         b->setChecked(g == 0);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons_[static_cast<size_t>(g)] = b;
-        row->addWidget(b);
+        rows->addWidget(b, g / 8, g % 8);
         connect(b, &QToolButton::clicked, this, [this, g] {
             setCurrentIndex(g);
         });
@@ -212,6 +214,18 @@ void GroupTabs::setCurrentIndex(int index)
         return;
     current_ = index;
     emit currentChanged(index);
+}
+
+void GroupTabs::keyPressEvent(QKeyEvent* event)
+{
+    // The arrows step through the tabs, as on a tab strip.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        setCurrentIndex(std::clamp(current_ + (event->key() == Qt::Key_Left ? -1 : 1), 0,
+                                   count() - 1));
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString GroupTabs::tabText(int index) const

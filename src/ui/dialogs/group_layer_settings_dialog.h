@@ -76,6 +76,9 @@ public:
 signals:
     void currentChanged(int index);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::array<QToolButton*, 16> buttons_{};
     int current_ = 0;
