@@ -19,7 +19,6 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -632,8 +631,6 @@ bool TFsetei2::Button1Click()
 void TFsetei2::Button2Click() { done(QDialog::Rejected); }
 
 void TFsetei2::Button6Click() { done(QDialog::Rejected); }
-
-void TFsetei2::reject() { done(QDialog::Rejected); }
 
 void TFsetei2::SpeedButton1Click()
 {

@@ -102,8 +102,9 @@ public:
     // settings go into the tables, the scale box shows the write group's
     // scale, and the dialog closes.
     bool Button1Click();
-    void Button2Click(); // "ｷｬﾝｾﾙ"
-    void Button6Click(); // "閉じる"
+    // "ｷｬﾝｾﾙ" and "閉じる" apply nothing, as Esc and the close box.
+    void Button2Click();
+    void Button6Click();
     // The grids' clicks: the data column of the group grid takes no input.
     void CtrlGrid1Click();
     void CtrlGrid2Click();
@@ -119,8 +120,6 @@ public:
     void N1Click();           // "レイヤ名称削除"
     void N2Click();           // "グループ名称削除"
     void N1001Click(int scale); // "全スケールの変更": every scale cell
-
-    void reject() override; // Esc and the close box: nothing applied
 
     // Shows the unit dialog of the layer copy modally; tests replace it.
     std::function<void(TFsetei3&)> ShowUnitDialog;

@@ -12,7 +12,6 @@
 #include "ui/dialogs/dialog_number_fields.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
