@@ -11,6 +11,7 @@
 #include "canvas/canvas_host.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/copy_preview.h"
+#include "fitted_view.h"
 #include "platform/input_probe.h"
 
 #include <QImage>
@@ -58,14 +59,8 @@ Fixture& Shared()
     f = std::make_unique<Fixture>();
     f->box = std::make_unique<TcadBox>(f->registry, f->services, &f->host, 96.0, 96.0);
     TcadBox& b = *f->box;
-    b.Resize(kW, kH);
-    b.FPapa_No = 0;
+    FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
-    b.Fbairitu = kW / (b.mm * sw) * 0.98;
-    b.left_x = -sw * 0.01;
-    b.left_y = -sh * 0.05;
-    b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
-    b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
 
     std::mt19937 rng(20250101);
     std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20);

@@ -666,7 +666,10 @@ TEST_F(CopyCanvas, PlaceUndoRedoGiveTheDrawingBeforeAndAfter)
     const Case cases[] = {
         {"a copy",
          [](CopyCanvas& t) {
-             t.store().Copy_add(0, 0);
+             // Filled through the canvas's slot, as the drag menu's range
+             // copy fills it: the four marked figures, not the fifth.
+             t.box->services.copy().Copy_add(t.store(), 0, 0);
+             EXPECT_EQ(t.store().FCopydata.size(), 4u);
              t.store().Copy_Mainadd2(5, 5, 0, 15, 15, 30, 0, 1, 1, 0, 0, 0, true, 0, true, false,
                                      0, 0, false);
          }},

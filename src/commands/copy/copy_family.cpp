@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/copy_preview.h"
+#include "model/tdrawinp.h"
 
 void RegisterCopyFamily(CommandRegistry&, CanvasServices& services)
 {
@@ -11,4 +12,5 @@ void RegisterCopyFamily(CommandRegistry&, CanvasServices& services)
                                        double x, double y, double kakudo, double b_x, double b_y) {
         CopyData_Kesi(box, heiko, su_x, su_y, x, y, kakudo, b_x, b_y);
     };
+    services.copy().Copy_add = [](Tdrawinp& store, double x, double y) { store.Copy_add(x, y); };
 }

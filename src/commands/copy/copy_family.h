@@ -5,5 +5,6 @@
 class CommandRegistry;
 struct CanvasServices;
 
-// Fills the canvas's copy slot that erases the copy-data preview.
+// Fills the canvas's copy slots that erase the copy-data preview and fill
+// the copy data from the marked figures.
 void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services);
