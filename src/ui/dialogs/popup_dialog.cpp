@@ -26,6 +26,11 @@ bool CursorInside(const QRect& frame, QPoint cursor, InsideMargins m)
            && cursor.y() >= frame.top() + m.top && cursor.y() <= bottom - m.bottom;
 }
 
+void MakeBorderless(QWidget& window)
+{
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
 LeaveClosingDialog::LeaveClosingDialog(QWidget* owner, InsideMargins stay)
     : QDialog(owner), stay_(stay)
 {

@@ -32,6 +32,10 @@ struct InsideMargins {
 // and bottom edges taken as the first pixel beyond the window.
 bool CursorInside(const QRect& frame, QPoint cursor, InsideMargins m);
 
+// A window without a border that stays above the others: a frameless tool
+// window with the stay-on-top flag.
+void MakeBorderless(QWidget& window);
+
 // A dialog that does something (usually what its OK does) when the mouse
 // leaves it with the cursor outside its inside margins.
 class LeaveClosingDialog : public QDialog {
