@@ -130,9 +130,8 @@ bool PanelPopups::DirectInput(QWidget* panel, QPoint cursor, QString& text)
     TFinput1 d(panel);
     d.Finpmozi = text;
     d.PlaceAt(cursor, panel ? panel->mapToGlobal(QPoint(0, 0)).y() : 0);
-    d.exec();
-    // An emptied text leaves the letter as it was.
-    if (d.Finpmozi.isEmpty())
+    // Cancelled, or an emptied text: the letter stays as it was.
+    if (d.exec() != QDialog::Accepted || d.Finpmozi.isEmpty())
         return false;
     text = d.Finpmozi;
     return true;
