@@ -46,15 +46,6 @@ protected:
         box = std::make_unique<TcadBox>(registry, services);
     }
 
-    // The point `dx`, `dy` from the window's top-left corner; a negative
-    // value counts from the first pixel beyond its right or bottom edge.
-    static QPoint At(const QWidget& w, int dx, int dy)
-    {
-        const QRect f = w.frameGeometry();
-        return {dx >= 0 ? f.left() + dx : f.left() + f.width() + dx,
-                dy >= 0 ? f.top() + dy : f.top() + f.height() + dy};
-    }
-
     static void Enter(TComboBCalc& b, const QString& text)
     {
         b.setEditText(text);
@@ -164,7 +155,7 @@ TEST_F(ValuePopups, OffsetValueOpenerWritesTheCanvasPairOnlyWhenConfirmed)
         const QPoint p = panel.mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(d.frameGeometry().topLeft(), QPoint(p.x() + 90 - 20, p.y() + 74));
         d.LeftButton->click();
-        d.MouseLeft(At(d, -3, 20)); // within 5 pixels of the right edge: as OK
+        d.MouseLeft(uitest::FramePoint(d, -3, 20)); // within 5 pixels of the right edge: as OK
     });
     EXPECT_TRUE(ui::DefaultPanelPopups().OffsetValue(nullptr, *box, QPoint(700, 400), &panel));
     EXPECT_DOUBLE_EQ(box->SunPo.zuzure_x, -100);
@@ -186,7 +177,7 @@ TEST_F(ValuePopups, OffsetValueClosesWhenLeftOnlyOutsideItsMargins)
         ui::TFofset2 d(nullptr, *box);
         d.move(400, 300);
         d.show();
-        d.MouseLeft(At(d, c.dx, c.dy));
+        d.MouseLeft(uitest::FramePoint(d, c.dx, c.dy));
         EXPECT_EQ(d.isVisible(), !c.closes) << c.dx << "," << c.dy;
         d.hide();
     }
@@ -329,10 +320,10 @@ TEST_F(ValuePopups, BasePickerChoicesAndLeaving)
     EXPECT_TRUE(p.isVisible()) << "choosing does not close it";
 
     // Leaving: 2 pixels inside every edge keeps it open.
-    p.MouseLeft(At(p, 2, 2));
-    p.MouseLeft(At(p, -2, -2));
+    p.MouseLeft(uitest::FramePoint(p, 2, 2));
+    p.MouseLeft(uitest::FramePoint(p, -2, -2));
     EXPECT_TRUE(p.isVisible());
-    p.MouseLeft(At(p, 1, 10));
+    p.MouseLeft(uitest::FramePoint(p, 1, 10));
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(p.KitenNo, 2);
     EXPECT_DOUBLE_EQ(p.keka_kakudo, -90);

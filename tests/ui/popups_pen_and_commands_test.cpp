@@ -11,7 +11,6 @@
 #include "user_script.h"
 
 #include "platform/cp932.h"
-#include "platform/message_box.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/panel_popups.h"
@@ -41,13 +40,6 @@ protected:
         pen = std::make_unique<TMSpeedButton>();
         pen->FSencolor = 0;
         pen->Fpstyle = 0;
-    }
-
-    static QPoint At(const QWidget& w, int dx, int dy)
-    {
-        const QRect f = w.frameGeometry();
-        return {dx >= 0 ? f.left() + dx : f.left() + f.width() + dx,
-                dy >= 0 ? f.top() + dy : f.top() + f.height() + dy};
     }
 
     static void Wheel(QWidget& w, QPoint global, int delta)
@@ -109,15 +101,15 @@ TEST_F(PenPopups, PenChoiceShowsTheCanvasPenAndItsColours)
     auto none = penChoice();
     EXPECT_EQ(Down(none->ColourButtons), -1);
     EXPECT_EQ(Down(none->TypeButtons), -1);
-    Wheel(*none, At(*none, 20, 40), -120);
+    Wheel(*none, uitest::FramePoint(*none, 20, 40), -120);
     EXPECT_EQ(Down(none->ColourButtons), -1);
 }
 
 TEST_F(PenPopups, PenChoiceWheelStepsThroughTheListUnderTheCursor)
 {
     auto d = penChoice();
-    const QPoint left = At(*d, 20, 40);
-    const QPoint right = At(*d, -20, 40);
+    const QPoint left = uitest::FramePoint(*d, 20, 40);
+    const QPoint right = uitest::FramePoint(*d, -20, 40);
 
     Wheel(*d, left, -120);
     Wheel(*d, left, -120);
@@ -155,8 +147,8 @@ TEST_F(PenPopups, PenChoiceWheelStopsAtTheEndsAndClicksChoose)
         box->FPencol = uint8_t(c.pen);
         box->FPentyp = uint8_t(c.type);
         auto d = penChoice();
-        Wheel(*d, At(*d, 20, 40), c.delta);
-        Wheel(*d, At(*d, -20, 40), c.delta);
+        Wheel(*d, uitest::FramePoint(*d, 20, 40), c.delta);
+        Wheel(*d, uitest::FramePoint(*d, -20, 40), c.delta);
         EXPECT_EQ(Down(d->ColourButtons), c.colour);
         EXPECT_EQ(Down(d->TypeButtons), c.kind);
     }
@@ -186,7 +178,7 @@ TEST_F(PenPopups, PenChoiceLeavingWritesThePenOnlyOutsideItsMargins)
         box->FPentyp = 1;
         writePen().Fpstyle = 7;
         auto d = penChoice();
-        d->MouseLeft(At(*d, c.dx, c.dy));
+        d->MouseLeft(uitest::FramePoint(*d, c.dx, c.dy));
         EXPECT_EQ(d->isVisible(), !c.closes) << c.dx << "," << c.dy;
         // Nothing clicked: the pen stays as it was, and is written.
         EXPECT_EQ(box->FPencol, 3);
@@ -256,7 +248,7 @@ TEST_F(PenPopups, CommandListOpenerReturnsTheLineUnderTheMouseWhenItLeft)
             EXPECT_EQ(m.ListBox1->item(0)->text(), "   範　囲");
             if (c.y >= 0)
                 m.ListMouseMove(c.y);
-            m.MouseLeft(At(m, 10, 10)); // 10 pixels inside: stays
+            m.MouseLeft(uitest::FramePoint(m, 10, 10)); // 10 pixels inside: stays
             EXPECT_TRUE(m.isVisible());
             m.MouseLeft(m.frameGeometry().topLeft() + QPoint(c.leaveDx, 30));
         });
@@ -368,22 +360,7 @@ TEST_F(QuickWindow, PenButtonClickOpensThePenChoiceAndBothButtonsFollowIt)
 
 // ---- The main window ----
 
-struct MainWindowPens : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::ProgramFolderOverride> folder;
-    platform::MessageBoxRecorder boxes;
-
-    void SetUp() override
-    {
-        mainwindow_test::EnsureApp();
-        mainwindow_test::ResetProgramWideSettings();
-        folder = std::make_unique<platform::ProgramFolderOverride>(dir.path());
-    }
-    void TearDown() override
-    {
-        folder.reset();
-        mainwindow_test::ResetProgramWideSettings();
-    }
+struct MainWindowPens : mainwindow_test::ProgramFolderTest {
     static platform::IniFile Settings() { return platform::IniFile(ui::TFRycad1::SettingsFileName()); }
 };
 

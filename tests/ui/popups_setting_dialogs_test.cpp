@@ -37,30 +37,15 @@ namespace popups_setting_dialogs_test {
 
 namespace {
 
-class SettingDialogs : public ::testing::Test {
+class SettingDialogs : public mainwindow_test::ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        mainwindow_test::EnsureApp();
-        mainwindow_test::ResetProgramWideSettings();
-        folder = std::make_unique<platform::ProgramFolderOverride>(dir.path());
+        ProgramFolderTest::SetUp();
         box = std::make_unique<TcadBox>(registry, services);
         for (size_t i = 0; i < box->Pen_color.size(); ++i)
             box->Pen_color[i] = static_cast<TColor>(0x20000 + i);
     }
-    void TearDown() override
-    {
-        folder.reset();
-        mainwindow_test::ResetProgramWideSettings();
-    }
-
-    static QPoint At(const QWidget& w, int dx, int dy)
-    {
-        const QRect f = w.frameGeometry();
-        return {dx >= 0 ? f.left() + dx : f.left() + f.width() + dx,
-                dy >= 0 ? f.top() + dy : f.top() + f.height() + dy};
-    }
-
     // Types `text` over what the box shows, as the user does.
     static void TypeOver(QLineEdit* edit, const QString& text)
     {
@@ -68,9 +53,6 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<platform::ProgramFolderOverride> folder;
-    platform::MessageBoxRecorder messages;
     CommandRegistry registry;
     CanvasServices services;
     std::unique_ptr<TcadBox> box;
@@ -360,9 +342,9 @@ TEST_F(ContinuousCopy, EditsChooseTheModeAtOnceAndOkStoresTheRest)
     EXPECT_TRUE(messages.boxes().empty());
 
     // Leaving: 15 pixels inside every edge keeps it open; further out, OK.
-    d.MouseLeft(At(d, 15, 15));
+    d.MouseLeft(uitest::FramePoint(d, 15, 15));
     EXPECT_TRUE(d.isVisible());
-    d.MouseLeft(At(d, -14, 40));
+    d.MouseLeft(uitest::FramePoint(d, -14, 40));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(box->SunPo.Bunika_izyo, 3);
@@ -505,9 +487,9 @@ TEST_F(SettingDialogs, MirrorRotationLastChoiceCountsAndTheOtherKindIsNone)
             EXPECT_TRUE(p.windowFlags() & Qt::FramelessWindowHint);
             for (int i : c.presses)
                 uitest::PressAndRelease(p.Buttons[size_t(i)], Qt::LeftButton);
-            p.MouseLeft(At(p, 5, 5));
+            p.MouseLeft(uitest::FramePoint(p, 5, 5));
             EXPECT_TRUE(p.isVisible()) << "5 pixels inside stays open";
-            p.MouseLeft(At(p, 4, 5));
+            p.MouseLeft(uitest::FramePoint(p, 4, 5));
         });
         const auto got = ui::DefaultPanelPopups().MirrorRotation(nullptr, *box, QPoint(500, 500));
         EXPECT_DOUBLE_EQ(got.keka_x, c.x);

@@ -92,10 +92,9 @@ TFset1::TFset1(QWidget* owner, TcadBox& canvas)
     connect(CountBox, &CalcComboBase::changed, this, [this] { CountChanged(); });
     connect(CountBox, &CalcComboBase::selected, this, [this] { CountChanged(); });
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Button1->setAutoDefault(false); // Enter belongs to the boxes
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(*this, false);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
@@ -113,16 +112,12 @@ TFset1::TFset1(QWidget* owner, TcadBox& canvas)
     modeRow->addWidget(CountMode);
     modeRow->addStretch(1);
     grid->addLayout(modeRow, 1, 2);
-    auto* closing = new QHBoxLayout;
-    closing->addWidget(CheckBox1);
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
+    closing.row->insertWidget(0, CheckBox1);
     auto* v = new QVBoxLayout(this);
     // Every control lies further inside than the leave margin.
     v->setContentsMargins(18, 18, 18, 18);
     v->addLayout(grid);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);

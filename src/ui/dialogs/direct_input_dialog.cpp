@@ -1,6 +1,7 @@
 #include "ui/dialogs/direct_input_dialog.h"
 
 #include "kernel/text/jtext_utils.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,10 +45,9 @@ TFinput1::TFinput1(QWidget* owner) : QDialog(owner)
     UpperButton = new QPushButton(QStringLiteral("小文字→大文字"), this);
     for (QPushButton* b : {FullButton, HalfButton, LowerButton, UpperButton})
         b->setAutoDefault(false);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Button1->setDefault(true);
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(*this, true);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(FullButton, &QPushButton::clicked, this, [this] { ToFullClick(); });
     connect(HalfButton, &QPushButton::clicked, this, [this] { ToHalfClick(); });
     connect(LowerButton, &QPushButton::clicked, this, [this] { ToLowerClick(); });
@@ -60,14 +60,10 @@ TFinput1::TFinput1(QWidget* owner) : QDialog(owner)
     conversions->addWidget(HalfButton, 0, 1);
     conversions->addWidget(LowerButton, 1, 0);
     conversions->addWidget(UpperButton, 1, 1);
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addWidget(ComboBox1);
     v->addLayout(conversions);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
     setFixedSize(sizeHint());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/tcolor.h"
 #include "ui/controls/pen_button.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,19 +99,14 @@ TFHensyu1::TFHensyu1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(
     pv->addWidget(CheckBox1);
     pv->addStretch(1);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Button1->setDefault(true);
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(*this, true);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addWidget(tabs);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
 
     FormCreate();
     setFixedSize(sizeHint());
@@ -185,12 +181,10 @@ void TFHensyu1::Button2Click() { QDialog::reject(); }
 
 bool TFHensyu1::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
-        if (auto* b = dynamic_cast<TMSpeedButton*>(watched)) {
-            OnlyThis(b);
-            return false; // the button still ends its press
-        }
+    if (TMSpeedButton* b = RightReleasedPenButton(watched, e)) {
+        OnlyThis(b);
+        return false; // the button still ends its press
+    }
     return QDialog::eventFilter(watched, e);
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,19 +46,14 @@ TFmtate6::TFmtate6(QWidget* owner, const TcadBox& mainCanvas) : QDialog(owner)
     h->addWidget(tateBox1);
     h->addWidget(CtrlGrid1, 1);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(*this, false);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl1);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
     resize(sizeHint().width() + 60, sizeHint().height());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/measure_settings_dialog.h"
 
 #include "canvas/tcadbox.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -85,18 +86,15 @@ TFtani1::TFtani1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     ov->addWidget(new QLabel(QStringLiteral("座標ｺﾋﾟｰの桁数は座標桁数の設定値になります。"), origin));
     ov->addWidget(new QLabel(QStringLiteral("（単位はｍ固定）"), origin));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    const ClosingButtons closing = MakeClosingButtons(*this, true);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addWidget(units);
     v->addWidget(origin);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
 
     FormCreate();
     setFixedSize(sizeHint());

@@ -7,7 +7,27 @@
 #include <QPoint>
 #include <QRect>
 
+class QEvent;
+class QHBoxLayout;
+class QPushButton;
+class TMSpeedButton;
+
 namespace ui {
+
+// The "OK" and "ｷｬﾝｾﾙ" buttons of a dialog, standing at the right of their
+// row. With `okOnEnter` Enter presses OK; otherwise neither button takes
+// Enter, which then belongs to the dialog's boxes.
+struct ClosingButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+    QHBoxLayout* row;
+};
+ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter);
+
+// The pen button that the right mouse button was released over, when `e`
+// is that release on one (null otherwise): the filter dialogs choose that
+// pen alone with it.
+TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e);
 
 // Places the dialog with its left edge at the cursor's x minus half its
 // (outer) width and its top `dy` pixels below the cursor (above when

@@ -10,6 +10,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 
 #include <QComboBox>
@@ -117,16 +118,11 @@ TFrandam1::TFrandam1(QWidget* owner, const TcadBox& canvas, bool writable)
     shortest->addWidget(ComboCalc1);
     shortest->addStretch(1);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(*this, false);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(TabControl1);
@@ -137,7 +133,7 @@ TFrandam1::TFrandam1(QWidget* owner, const TcadBox& canvas, bool writable)
           u"タイプ　0：入替え無し 　1～10(ﾍﾟﾝNO)：ﾗﾝﾀﾞﾑにﾀｲﾌﾟ(ﾍﾟﾝ)NOに入替わる",
           u"（印刷時に、所々に線幅(芯厚)を変えた表現が可能）"})
         v->addWidget(new QLabel(QString::fromUtf16(note), this));
-    v->addLayout(closing);
+    v->addLayout(closing.row);
 
     FormCreate();
     connect(TabControl1, &QTabBar::currentChanged, this, [this](int to) { TabChange(to); });

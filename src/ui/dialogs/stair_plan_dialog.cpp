@@ -7,6 +7,7 @@
 #include "ui/controls/calc_combo_base.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,20 +70,17 @@ TFwsen2::TFwsen2(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     row = 0;
     KaidakaEdit = add(heightGrid, height, u"階高", kHeightShape, u"m");
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    const ClosingButtons closing = MakeClosingButtons(*this, false);
+    Button1 = closing.ok;
+    Button2 = closing.cancel;
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    auto* closing = new QHBoxLayout;
-    closing->addStretch(1);
-    closing->addWidget(Button1);
-    closing->addWidget(Button2);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(types);
     v->addWidget(sizes);
     v->addWidget(height);
-    v->addLayout(closing);
+    v->addLayout(closing.row);
     FormCreate();
     setFixedSize(sizeHint());
 }
