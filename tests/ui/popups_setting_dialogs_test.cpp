@@ -6,6 +6,7 @@
 
 #include "ui/dialogs/continuous_copy_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
+#include "ui/dialogs/keypad_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/random_settings_dialog.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +149,24 @@ TEST_F(StairPlan, ABadSizeAnywhereStoresNothing)
         EXPECT_EQ(box->SunPo.Buzaityp, 20);
         d.hide();
     }
+}
+
+TEST_F(StairPlan, EnterMovesTheFocusAndTheMouseOverAnEditSelectsIt)
+{
+    ui::TFwsen2 d(nullptr, *box);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.FumiEdit->setFocus();
+    QTest::keyClick(d.FumiEdit, Qt::Key_Return);
+    EXPECT_TRUE(d.KeageEdit->hasFocus());
+    EXPECT_TRUE(d.isVisible()) << "Enter does not press OK";
+    QTest::keyClick(d.KeageEdit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(d.FumiEdit->hasFocus());
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), d.HabaEdit->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(d.HabaEdit, &enter);
+    EXPECT_TRUE(d.HabaEdit->hasFocus());
+    EXPECT_EQ(d.HabaEdit->selectedText(), "1200");
 }
 
 TEST_F(StairPlan, OpenerTellsWhetherTheStairCommandMayStart)
@@ -352,6 +372,25 @@ TEST_F(ContinuousCopy, EditsChooseTheModeAtOnceAndOkStoresTheRest)
     EXPECT_DOUBLE_EQ(KomandoSettei.Copy_Pitch, 900);
     EXPECT_EQ(box->SunPo.Bunkazu, 12);
     EXPECT_FALSE(box->SunPo.SenKaku_Han);
+}
+
+TEST_F(ContinuousCopy, KeypadOnTheSpacingBoxGivesItsValue)
+{
+    ui::TFset1 d(nullptr, *box);
+    d.show();
+    uitest::WhenShown<ui::TFcalc1>([](ui::TFcalc1& k) {
+        for (const QString caption : {"6", "0"})
+            for (QPushButton* key : k.Keys)
+                if (key->text() == caption)
+                    uitest::PressAndRelease(key, Qt::LeftButton);
+        k.Button1->click();
+    });
+    d.SpacingBox->processDoubleClick();
+    EXPECT_EQ(d.SpacingBox->currentText(), "60");
+    EXPECT_DOUBLE_EQ(d._anser, 60);
+    EXPECT_EQ(box->SunPo.Bun_typ, 0);
+    ASSERT_TRUE(d.Button1Click());
+    EXPECT_DOUBLE_EQ(box->SunPo.BunPitch, 60);
 }
 
 TEST_F(ContinuousCopy, CountsThatAreNotFromOneToTheLimitAreRefused)
