@@ -576,6 +576,66 @@ TEST_F(SettingDialogs, MeasureSettingsShowAndStoreEveryChoice)
     EXPECT_EQ(s.TaniStyle[0], 2);
 }
 
+// ---- Where the openers put them ----
+
+// The dialog's place when it is shown; then it is cancelled.
+template <class Dialog>
+void RecordPlace(QPoint& at)
+{
+    uitest::WhenShown<Dialog>([&at](Dialog& d) {
+        at = d.frameGeometry().topLeft();
+        d.done(QDialog::Rejected);
+    });
+}
+
+TEST_F(SettingDialogs, OpenersPlaceTheDialogsByTheCursorThePanelOrTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(100, 60, 1200, 800);
+    main.show();
+    auto* panel = new QWidget(&main);
+    panel->setGeometry(20, 30, 400, 40);
+    panel->show();
+    const QRect m = main.frameGeometry();
+    const QPoint p = panel->mapToGlobal(QPoint(0, 0));
+    const QPoint cursor(900, 500);
+    ui::PanelPopups& popups = ui::DefaultPanelPopups();
+
+    QPoint at;
+
+    RecordPlace<ui::TFset1>(at);
+    popups.ContinuousCopy(&main, *box, cursor, nullptr);
+    EXPECT_EQ(at, cursor - QPoint(170, 20));
+
+    RecordPlace<ui::TFset1>(at);
+    popups.ContinuousCopy(panel, *box, cursor, panel);
+    EXPECT_EQ(at, p + QPoint(100, 80));
+
+    int width = 0;
+    uitest::WhenShown<ui::TFHensyu1>([&](ui::TFHensyu1& d) {
+        at = d.frameGeometry().topLeft();
+        width = d.frameGeometry().width();
+        d.done(QDialog::Rejected);
+    });
+    popups.EditOptions(panel, *box, cursor);
+    EXPECT_NEAR(at.x(), cursor.x() - width + 60, 4); // the frame may grow once shown
+    EXPECT_EQ(at.y(), cursor.y() + 15);
+
+    RecordPlace<ui::TFtani1>(at);
+    popups.MeasureSettings(panel, *box);
+    EXPECT_EQ(at, m.topLeft() + QPoint(m.width() / 4, 100));
+
+    RecordPlace<ui::TFrandam1>(at);
+    popups.RandomSettings(panel, *box, false, 180);
+    EXPECT_EQ(at, m.topLeft() + QPoint(180 + 80, 80));
+
+    uitest::WhenShown<ui::TFhanten1>([&](ui::TFhanten1& d) {
+        EXPECT_EQ(d.pos(), QPoint(cursor.x() - 78 / 4 + 14, cursor.y() - d.height() / 2 + 10));
+        d.done(QDialog::Rejected);
+    });
+    popups.MirrorRotation(panel, *box, cursor);
+}
+
 } // namespace
 
 } // namespace popups_setting_dialogs_test
