@@ -168,6 +168,40 @@ TEST_F(DisplayDialogTest, WriteCellItsNameAndScale)
     });
 }
 
+TEST_F(DisplayDialogTest, BothBackEndsDrawTheCells)
+{
+    writePosition(2, 0);
+    bar->LGCheck[5] = LayerHidden;
+    bar->read_hen();
+    // A line across the middle of an A3 sheet in group 3.
+    b->FPapa_No = 3;
+    w->Papabox1->setCurrentIndex(3);
+    addLine(3, 0, 50, 150, 370, 150);
+    b->MyDraw1->senmozikaku();
+    bar->leyson = b->MyDraw1->Fleyson;
+    for (const bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        b->FDi2D_han = direct2d;
+        run(true, [&](TFLgh1& d) {
+            const QImage grid = d.DrawAllCells().copy();
+            EXPECT_TRUE(colourNear(grid, plain(d.CellRect(2)), kTeal));
+            EXPECT_TRUE(colourNear(grid, onDiagonal(d.CellRect(5)), kFuchsia));
+            // Ink below the caption: the line in cell 3, nothing in cell 4.
+            auto ink = [&](int n) {
+                const QRect r = d.CellRect(n).adjusted(0, 30, 0, 0);
+                const QRgb back = grid.pixel(r.left() + 1, r.bottom() - 1);
+                int count = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        count += grid.pixel(x, y) != back ? 1 : 0;
+                return count;
+            };
+            EXPECT_GT(ink(3), d.CellRect(3).width() / 2);
+            EXPECT_EQ(ink(4), 0);
+        });
+    }
+}
+
 TEST_F(DisplayDialogTest, LeftPressesCycleStatesAndRightPressMovesTheWritePosition)
 {
     writePosition(0, 0);
