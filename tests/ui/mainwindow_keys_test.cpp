@@ -197,8 +197,9 @@ TEST_F(KeysTest, DragMenuPositionsRunTheirCommands)
         EXPECT_EQ(GenBan, 0);
         EXPECT_FALSE(w->LGButtonHan);
         EXPECT_EQ(openSlot(), c.slot);
-        if (c.kiokuCell >= 0)
+        if (c.kiokuCell >= 0) {
             EXPECT_EQ(Frame_Kioku[c.kiokuCell], c.kiokuAfter);
+        }
         // Only the text position leaves the keys in their Alt form.
         EXPECT_EQ(w->MozikaHan, c.position == 10);
     }

@@ -225,8 +225,9 @@ TEST_F(PanelHostTest, DefaultWriteGroupAndLayerOfACommand)
         const bool set = c.withSender && !c.layerSwitch && (c.group || c.layer);
         EXPECT_EQ(w->ScaleBox1->currentText(), set ? Format("%g", b.FGrupe_Scale[b.FWriteGrupe_No])
                                                     : QString("unchanged"));
-        if (set)
+        if (set) {
             EXPECT_EQ(b.MyDraw1->FRead_Check, w->Leiya1->Read_Check);
+        }
     }
     // Through the action: the circle takes group 3, layer 6.
     Layya_settei.forCommand(3)->group = 4;

@@ -12,6 +12,7 @@
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/group_layer_unit_dialog.h"
+#include "ui/dialogs/limited_edit.h"
 #include "ui/mainwindow/main_settings_file.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,7 +62,6 @@ constexpr int kGroups = 16;
 constexpr int kRowHeight = 20;
 constexpr int kScaleCol = 2, kDataCol = 3;
 constexpr double kSameScale = 1e-5;
-constexpr int kGroupNameChars = 14, kLayerNameChars = 8;
 constexpr int kCommandListWidth = 84;
 
 QString N(int n) { return QString::number(n); }
@@ -76,35 +75,6 @@ QString NumberCellText(int v) { return v == 0 ? QString() : N(v); }
 uint8_t CellNumber(const QString& text, int hi)
 {
     return static_cast<uint8_t>(std::clamp<int32_t>(StrToIntDef(text, 0), 0, hi));
-}
-
-// An edit that limits what is typed into it, never a text the dialog puts
-// there: a longer name read from a drawing is shown and kept whole.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(int most, QObject* parent) : QValidator(parent), most_(most), longest_(most) {}
-    void Allow(qsizetype length) { longest_ = std::max<qsizetype>(most_, length); }
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= longest_ ? Acceptable : Invalid;
-    }
-
-private:
-    qsizetype most_;
-    qsizetype longest_;
-};
-
-QLineEdit* LimitedEdit(int most, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setValidator(new TypingLimit(most, e));
-    return e;
-}
-
-void AllowShownText(QLineEdit* edit, const QString& text)
-{
-    if (auto* v = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit->validator())))
-        v->Allow(text.size());
 }
 
 QComboBox* DropDownList(QWidget* parent, const QStringList& items)

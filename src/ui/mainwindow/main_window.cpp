@@ -12,6 +12,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/controls/paper_scale_items.h"
 #include "ui/dialogs/quick_command_window.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
@@ -161,9 +162,7 @@ void TFRycad1::CreateComponents()
     Leiya1->Fecolor = Qt::black;
     Leiya1->Fcol_houkou = Qt::Vertical;
     Papabox1 = new QComboBox(Panel2);
-    for (const char* paper : {"A0", "A1", "A2", "A3", "A4", "2A", "3A", "4A", "5A", "10m", "50m",
-                              "100m"})
-        Papabox1->addItem(QString::fromLatin1(paper));
+    Papabox1->addItems(PaperBoxItemTexts());
     ScaleBox1 = new TComboCalc(Panel2);
     SpeedButton50 = SpeedButton(Panel2, QStringLiteral("Direct2D"), true);
     SpeedButton51 = SpeedButton(Panel2, QStringLiteral("滑"), true);

@@ -14,6 +14,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/controls/paper_scale_items.h"
 #include "ui/controls/pen_button.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
@@ -36,15 +37,6 @@ namespace ui {
 namespace {
 
 constexpr double kSameScale = 1e-6;
-
-// The scale box's list: common scale denominators, then enlargements.
-constexpr const char* kScaleItems[] = {"1",   "5",   "10",  "20",  "25",   "30",  "50",
-                                       "100", "200", "250", "300", "500",  "600", "800",
-                                       "1000", "0.5", "0.3", "0.2", "0.1"};
-
-// A paper-box item and its paper number: the entries 5-7 of the paper table
-// have no item.
-int PaperNumberOfItem(int item) { return item <= 4 ? item : item + 3; }
 
 QToolButton* SwitchButton(QWidget* parent, const QString& text, const QString& hint)
 {
@@ -106,8 +98,7 @@ void TFRycad1::CreateStatusArea()
     ScaleBox1->Fzerokyohi = true;
     ScaleBox1->Fseisu = false;
     ScaleBox1->clear();
-    for (const char* item : kScaleItems)
-        ScaleBox1->addItem(QString::fromLatin1(item));
+    ScaleBox1->addItems(ScaleBoxItemTexts());
     SetHint(ScaleBox1, QStringLiteral("|スケ－ル"));
     connect(ScaleBox1, &CalcComboBase::exited, this, [this] { ScaleBox1Exit(); });
     connect(ScaleBox1, &CalcComboBase::clicked, this, [this] { ScaleBox1Click(); });

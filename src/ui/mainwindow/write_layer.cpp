@@ -12,6 +12,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/pen_button.h"
+#include "ui/dialogs/layer_display_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/status_mouse_hook.h"
@@ -48,6 +49,19 @@ void TFRycad1::CreateWriteLayerControls()
     LayerCommand = [](TFRycad1& w, int n) {
         if (QAction* a = w.ActionOfTag(n))
             a->trigger();
+    };
+    LayerDisplayDialog = [](TFRycad1& w, bool groupView, const QRect& bounds) {
+        TcadBox& b = *w.cadBox1;
+        TFLgh1 d(&w, {b, *w.Leiya1, w.ScaleBox1, w.Papabox1->currentIndex(),
+                      [&w](double scale, double bai) { w.ApplyScaleChange(scale, bai, true); },
+                      [&w] { w.Action1Execute(nullptr); }});
+        d.resize(bounds.size());
+        d.move(bounds.topLeft());
+        if (groupView)
+            d.Data_G_yomu(b.FPapa_No);
+        else
+            d.Data_L_yomu(b.FPapa_No);
+        d.exec();
     };
     GLview1 = new QToolButton(Panel2);
     GLview1->setText(QStringLiteral("[0]"));
@@ -110,7 +124,9 @@ void TFRycad1::CreateWriteLayerControls()
 
 void TFRycad1::BindWriteLayerActions()
 {
-    // "移1" .. "移5"; the display dialog's actions wait for the dialog.
+    BindAction(54, [this](QObject* s) { Action54Execute(s); });
+    BindAction(73, [this](QObject* s) { Action73Execute(s); });
+    // "移1" .. "移5".
     BindAction(68, [this](QObject* s) { Action68Execute(s); });
     BindAction(69, [this](QObject* s) { Action69Execute(s); });
     BindAction(70, [this](QObject* s) { Action70Execute(s); });
@@ -248,6 +264,8 @@ void TFRycad1::Action54Execute(QObject*)
     LayerDisplayDialog(*this, true,
                        QRect(at.x(), at.y() - 56, canvasWidget->width(), canvasWidget->height() + 64));
     Speed_GL_hyozi();
+    // The canvas shows the states and the write position just applied.
+    FullRepaint();
 }
 
 void TFRycad1::Action73Execute(QObject*)
@@ -259,6 +277,7 @@ void TFRycad1::Action73Execute(QObject*)
     LayerDisplayDialog(*this, false,
                        QRect(at.x(), at.y() - 56, canvasWidget->width(), canvasWidget->height() + 64));
     Speed_GL_hyozi();
+    FullRepaint();
 }
 
 // ---- The memories ----
