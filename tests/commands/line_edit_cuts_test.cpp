@@ -231,6 +231,10 @@ const ArcCutCase kArcCuts[] = {
     {"arc 0-90, points reversed: 30-60 stays", 0, 90, 60, 30, {{30, 60}}},
     {"arc 0-90, a stretch past its end", 0, 90, 60, 120, {{0, 60}}},
     {"arc 0-90, a stretch over all of it", 0, 90, 330, 120, {}},
+    // Spans through the arc's gap: nothing reaches into the gap, nothing is
+    // doubled.
+    {"arc 0-90, a long span from the gap to 80", 0, 90, 200, 80, {{80, 90}}},
+    {"arc 0-270, a short span through its gap", 0, 270, 260, 10, {{10, 260}}},
 };
 
 TEST_F(Cuts, AnArcLosesTheSweepFromTheFirstPointToTheSecond)
@@ -259,16 +263,21 @@ TEST_F(Cuts, AnArcLosesTheSweepFromTheFirstPointToTheSecond)
         EXPECT_EQ(drawing(), before);
     }
 
-    // Two points in one direction from the centre erase nothing.
-    box->DataAllclear();
-    draw({Arc(100, 50, 30, 0, 90)});
-    draw({Line(0, 10, 50, 10)});
-    const auto before = drawing();
-    box->DelsenNo = 0;
-    Sen_Bubunkesi(*box, 0, 110, 60, 120, 70);
-    EXPECT_EQ(drawing(), before);
-    Undo2(*box);
-    EXPECT_EQ(figures(), 1) << "the previous operation stays undoable";
+    // Two points in one direction from the centre, or a span lying in the
+    // arc's gap, erase nothing.
+    const std::pair<Tpointdbl, Tpointdbl> nothing[] = {{{110, 60}, {120, 70}},
+                                                       {P(150, 30), P(170, 30)}};
+    for (const auto& [q1, q2] : nothing) {
+        box->DataAllclear();
+        draw({Arc(100, 50, 30, 0, 90)});
+        draw({Line(0, 10, 50, 10)});
+        const auto before = drawing();
+        box->DelsenNo = 0;
+        Sen_Bubunkesi(*box, 0, q1.x, q1.y, q2.x, q2.y);
+        EXPECT_EQ(drawing(), before);
+        Undo2(*box);
+        EXPECT_EQ(figures(), 1) << "the previous operation stays undoable";
+    }
 }
 
 TEST_F(Cuts, TheBoxRoundAClickTakesTheShortGapThereInEveryDirection)

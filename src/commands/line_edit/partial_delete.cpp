@@ -74,13 +74,48 @@ double SweepOf(double s, double e)
 {
     if (s == e)
         return 0;
-    const double d = e - s;
+    const double d = std::fmod(e - s, 360.0);
     return d < 0 ? d + 360 : d;
 }
 
 double ArcPieceLength(const REendata& a)
 {
     return SweepOf(a.kaisikaku, a.syurokaku) * kDegToRad * a.r * std::max(1.0, a.henpei);
+}
+
+// What remains of the arc from kai to syu when the counter-clockwise span
+// from angle a to angle b is erased, in the cutter's order: first the piece
+// from the span's end b to the arc's end, then the piece from the arc's
+// start to the span's start a. A span running past an end of the arc stops
+// there, and one wrapping round through the arc's gap leaves the single
+// piece from b to a, so that no piece reaches into the gap or doubles
+// another. `like` gives the pieces' other fields.
+std::vector<REendata> ArcLeftAfterSpan(const REendata& like, double kai, double syu, double a,
+                                       double b)
+{
+    auto arc = [&](double s, double e) {
+        REendata r = like;
+        r.kaisikaku = s;
+        r.syurokaku = e;
+        return r;
+    };
+    const double S = SweepOf(kai, syu);   // the arc, from its start
+    const double from = SweepOf(kai, a);  // the span's start, from the arc's start
+    const double to = from + SweepOf(a, b);
+    const double before = std::min(from, S);
+    const double beforeEnd = from < S ? a : syu;
+    std::vector<REendata> out;
+    if (to > 360) {
+        // Through the gap and past the arc's start again.
+        if (to - 360 < before)
+            out.push_back(arc(b, beforeEnd));
+        return out;
+    }
+    if (to < S)
+        out.push_back(arc(b, syu));
+    if (before > 0)
+        out.push_back(arc(kai, beforeEnd));
+    return out;
 }
 
 void PlanArcCut(const Rdata& F, uint8_t Flag, double X1, double Y1, double X2, double Y2,
@@ -105,29 +140,16 @@ void PlanArcCut(const Rdata& F, uint8_t Flag, double X1, double Y1, double X2, d
         return; // what remains is the figure as it was
 
     const bool whole = std::fabs(F.kaisikaku - F.syurokaku) < (Flag == 0 ? 1e-5 : 1e-4);
-    if (kept.size() == 2 && !whole) {
-        // A stretch running past an end of the arc stops there: the piece
-        // beyond it is no piece. kept[0] starts where the stretch ends,
-        // kept[1] ends where it starts.
-        const double S = SweepOf(F.kaisikaku, F.syurokaku);
-        auto inside = [&](double angle) {
-            return SweepOf(F.kaisikaku, angle) <= S + 1e-9;
-        };
-        const double a = kept[1].syurokaku, b = kept[0].kaisikaku;
-        const bool aIn = inside(a), bIn = inside(b);
-        if (!aIn && !bIn) {
-            // Both ends of the stretch off the arc: it covers the arc or
-            // misses it.
-            if (SweepOf(a, F.kaisikaku) > SweepOf(a, b))
-                return;
-            kept.clear();
-        } else {
-            std::vector<REendata> clipped;
-            if (bIn)
-                clipped.push_back(kept[0]);
-            if (aIn)
-                clipped.push_back(kept[1]);
-            kept = clipped;
+    if (!whole) {
+        // The cutter's pieces reach from the end of the erased span to the
+        // arc's end and from its start to the start of the span: the span's
+        // ends are theirs.
+        const double a = kept.back().syurokaku, b = kept.front().kaisikaku;
+        if (SweepOf(a, b) > 0) {
+            kept = ArcLeftAfterSpan(kept.front(), F.kaisikaku, F.syurokaku, a, b);
+            if (kept.size() == 1 && kept[0].kaisikaku == F.kaisikaku &&
+                kept[0].syurokaku == F.syurokaku)
+                return; // the span misses the arc
         }
     }
 
