@@ -542,11 +542,13 @@ TEST_F(Intersections, AClickThatCutsNothingChangesNothing)
 
 TEST_F(Intersections, TheSelectionTakesSlantedLinesOnlyWhenTheFilterAsks)
 {
-    draw({Line(90, 50, 110, 50), Line(90, 45, 110, 55)});
+    // Directions 0, about 9.1 and about 11.3 degrees.
+    draw({Line(90, 50, 110, 50), Line(90, 48.4, 110, 51.6), Line(90, 48, 110, 52)});
     box->SunPo.SyoukyoTyp.set(SakNanameSen);
     KotenSen_Sentaku(*box, 1, 95, 45, 105, 55);
     EXPECT_EQ(store().Fdata[0].flg, FlgNone) << "horizontal";
-    EXPECT_EQ(store().Fdata[1].flg, FlgMarked) << "exactly 10 degrees counts as slanted";
+    EXPECT_EQ(store().Fdata[1].flg, FlgNone) << "within 10 degrees of the axis";
+    EXPECT_EQ(store().Fdata[2].flg, FlgMarked) << "beyond 10 degrees: slanted";
     box->SunPo.SyoukyoTyp.reset(SakNanameSen);
     KotenSen_Sentaku(*box, 1, 95, 45, 105, 55);
     EXPECT_EQ(store().Fdata[0].flg, FlgMarked);
