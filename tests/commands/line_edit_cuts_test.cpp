@@ -7,16 +7,13 @@
 #include "commands/line_edit/cut_between_crossings.h"
 #include "commands/line_edit/partial_delete.h"
 
-#include "canvas/canvas_services.h"
-#include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
-#include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"
+#include "line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "model/store_fixtures.h"
+#include "segment_checks.h"
 #include "support/canvas_view.h"
-#include "support/fake_canvas_host.h"
-#include "support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +44,11 @@ Rdata Arc(double cx, double cy, double r, double s, double e)
     return a;
 }
 
-class Cuts : public ::testing::Test {
+class Cuts : public lineedittest::LineEditCanvas {
 protected:
     void SetUp() override
     {
-        EnsureGuiApp();
-        register_all_families(registry, services);
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->Resize(200, 100);
-        canvastest::SetView(*box, 1, 1, 0, 0);
-        box->SunPo.SyoukyoTyp.set();
+        LineEditCanvas::SetUp();
         box->SunPo.SyoukyoTyp.reset(SakNanameSen);
         box->Color = 0;
         box->FSentakucol = 0x0000FF;
@@ -65,22 +57,7 @@ protected:
         box->Pen_color[3] = 0xFF00FF;
     }
 
-    Tdrawinp& store() { return *box->MyDraw1; }
     int figures() { return store().Fdata.Count(); }
-
-    // The figures as one operation (so a later undo has something to show).
-    void draw(std::initializer_list<Rdata> figs)
-    {
-        store().BeginOperation();
-        for (const Rdata& r : figs)
-            store().data_add(r);
-        cull();
-    }
-    void cull()
-    {
-        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
-                               box->Fbairitu, false);
-    }
 
     // The drawing as a user sees it: its figures' geometry in any order.
     std::vector<std::string> drawing()
@@ -120,11 +97,6 @@ protected:
     {
         return box->backBuffer.pixel(box->WorldToPixelX(x), box->WorldToPixelY(y));
     }
-
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
 };
 
 // ---- Partial delete ----
@@ -164,14 +136,9 @@ TEST_F(Cuts, APartialDeleteLeavesThePiecesOnEitherSideAsOneOperation)
         Sen_Bubunkesi(*box, c.flag, c.q1.x, c.q1.y, c.q2.x, c.q2.y);
         EXPECT_EQ(box->DelsenNo, -1000);
         ASSERT_EQ(figures(), 1 + static_cast<int>(c.pieces.size()));
-        for (size_t i = 0; i < c.pieces.size(); ++i) {
-            const Rdata& f = store().Fdata[1 + i];
-            EXPECT_NEAR(f.x1, c.pieces[i].x1, 1e-9) << i;
-            EXPECT_NEAR(f.y1, c.pieces[i].y1, 1e-9) << i;
-            EXPECT_NEAR(f.x2, c.pieces[i].x2, 1e-9) << i;
-            EXPECT_NEAR(f.y2, c.pieces[i].y2, 1e-9) << i;
-            EXPECT_EQ(f.flg, FlgNone);
-        }
+        segment_checks::ExpectEndsFrom(store().Fdata, 1, c.pieces, c.name);
+        for (size_t i = 0; i < c.pieces.size(); ++i)
+            EXPECT_EQ(store().Fdata[1 + i].flg, FlgNone);
         Undo2(*box);
         EXPECT_EQ(drawing(), before) << "one undo brings the line back";
     }

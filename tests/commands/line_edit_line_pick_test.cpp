@@ -6,15 +6,11 @@
 #include "canvas/slots/pick_slots.h"
 #include "commands/line_edit/line_pick.h"
 
-#include "canvas/canvas_services.h"
-#include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
-#include "commands/register_all_families.h"
+#include "line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "model/store_fixtures.h"
 #include "support/canvas_view.h"
-#include "support/fake_canvas_host.h"
-#include "support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -30,38 +26,7 @@ namespace {
 using storetest::Circle;
 using storetest::Line;
 
-class LinePick : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        EnsureGuiApp();
-        register_all_families(registry, services);
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->Resize(200, 100);
-        canvastest::SetView(*box, 1, 1, 0, 0);
-        box->SunPo.SyoukyoTyp.set();
-    }
-
-    Tdrawinp& store() { return *box->MyDraw1; }
-
-    void draw(std::initializer_list<Rdata> figs)
-    {
-        store().BeginOperation();
-        for (const Rdata& r : figs)
-            store().data_add(r);
-        cull();
-    }
-    void cull()
-    {
-        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
-                               box->Fbairitu, false);
-    }
-
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
-};
+using LinePick = lineedittest::LineEditCanvas;
 
 void ExpectSegment(const TpointDblDbl& s, double x1, double y1, double x2, double y2)
 {
