@@ -99,7 +99,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
-        {"pick.Sen_HitZahyo2", "the line picks of the line-editing commands"},
         {"pick.En4_Point", "the circle point pick"},
         {"pick.Zukei_Hit", "the figure pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},

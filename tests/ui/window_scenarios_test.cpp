@@ -30,6 +30,11 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace window_scenarios_test {
 
 namespace {
@@ -254,6 +259,60 @@ TEST_F(WindowScenario, BackAndExecuteShowTheirResultWithoutAMouseMove)
     shown = shownCanvas();
     EXPECT_EQ(shown, buffer());
     EXPECT_FALSE(showsNear(shown, a, b));
+}
+
+TEST_F(WindowScenario, TheCutOutDragKeepsThePartBetweenTwoCrossingsAndBackUndoesIt)
+{
+    ASSERT_NE(openLinePanel(), nullptr);
+    ASSERT_GT(canvas()->width(), 700);
+    ASSERT_GT(canvas()->height(), 400);
+    leftClick(QPoint(100, 200));
+    leftClick(QPoint(500, 200));
+    leftClick(QPoint(200, 100));
+    leftClick(QPoint(200, 300));
+    leftClick(QPoint(400, 100));
+    leftClick(QPoint(400, 300));
+    ASSERT_EQ(figures(), 3);
+    auto drawing = [this] {
+        std::vector<std::array<double, 4>> out;
+        for (const Rdata& f : box().MyDraw1->Fdata)
+            out.push_back({f.x1, f.y1, f.x2, f.y2});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto before = drawing();
+    const Rdata horizontal = box().MyDraw1->Fdata[0];
+
+    // A right drag up and to the right, beyond the first ring: "線分中抜".
+    const QPoint from(600, 350), to(655, 295);
+    moveTo(from);
+    mouse(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseMove, QPoint(630, 320), Qt::NoButton, Qt::RightButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::RightButton, Qt::NoButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtSennakanuki);
+    ASSERT_EQ(figures(), 3) << "the drag drew nothing";
+
+    // A left click on the horizontal line between the two verticals.
+    leftClick(QPoint(300, 201));
+    ASSERT_EQ(figures(), 3);
+    const Rdata kept = box().MyDraw1->Fdata[2];
+    EXPECT_EQ(kept.y1, horizontal.y1);
+    EXPECT_EQ(kept.y2, horizontal.y2);
+    EXPECT_NEAR(std::fabs(kept.x2 - kept.x1), std::fabs(box().MyDraw1->Fdata[1].x1 -
+                                                        box().MyDraw1->Fdata[0].x1),
+                1e-9)
+        << "from one vertical to the other";
+    const QImage cut = shownCanvas();
+    EXPECT_TRUE(showsNear(cut, QPoint(250, 200), QPoint(350, 200)));
+    EXPECT_FALSE(showsNear(cut, QPoint(120, 200), QPoint(160, 200))) << "the outer part is gone";
+
+    // F4 brings the line back.
+    QTest::keyClick(window(), Qt::Key_F4);
+    EXPECT_EQ(drawing(), before);
+    const QImage back = shownCanvas();
+    EXPECT_TRUE(showsNear(back, QPoint(120, 200), QPoint(160, 200)));
 }
 
 TEST_F(WindowScenario, AResizeKeepsThePendingFiguresAndTheCommitLeavesNoStraySegment)

@@ -1,6 +1,8 @@
 #pragma once
-// The line-editing family: the angle pick (dtkakudo) and the line and circle
-// picks that the canvas's grid-angle mode and drag-menu picks read through.
+// The line-editing family: the angle pick (dtkakudo), the cut-out between
+// crossings (dtSennakanuki), the intersection cut (dtSenkotensetu) with its
+// cancel, and the line and circle picks the canvas's own modes read through
+// its pick slots.
 
 class CommandRegistry;
 struct CanvasServices;

@@ -1,21 +1,32 @@
 #include "commands/line_edit/line_pick.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/line_edit/line_edit_helpers.h"
 #include "kernel/geometry/arc_hit.h"
+#include "kernel/geometry/arcs.h"
 #include "model/layer_tables.h"
 #include "snap/figure_picker.h"
 #include "snap/snap_point.h"
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
+struct PickedFigure {
+    Rdata copy;    // the picker's copy of the record
+    int32_t index; // its index in the figure list
+};
+
+enum class PickChoice { Nearest, LinesOnly };
+
 // Offers `offer` every figure of the draw list, in its order (which decides
 // ties), that lies on a layer whose state `layerOk` accepts, and returns the
-// copy of the one the picker chose among those offered.
+// one the picker chose among those offered.
 template <class LayerOk, class Offer>
-std::optional<Rdata> PickNearest(TcadBox& box, double x, double y, LayerOk&& layerOk,
-                                 Offer&& offer)
+std::optional<PickedFigure> PickNearest(TcadBox& box, double x, double y, LayerOk&& layerOk,
+                                        Offer&& offer, PickChoice choice = PickChoice::Nearest)
 {
     Tdrawinp& store = *box.MyDraw1;
     if (store.Fdata.empty())
@@ -32,13 +43,259 @@ std::optional<Rdata> PickNearest(TcadBox& box, double x, double y, LayerOk&& lay
             continue;
         offer(picker, a, f, i);
     }
-    picker.Senkeisancalc();
-    if (!picker.Hitaru())
+    if (choice == PickChoice::LinesOnly)
+        picker.Sennomikeisancalc();
+    else
+        picker.Senkeisancalc();
+    if (!picker.Hitaru() || picker.HitpointKeka() < 0 || picker.HitpointKeka() >= count)
         return std::nullopt;
-    return picker.HitKeka();
+    return PickedFigure{picker.HitKeka(), picker.HitpointKeka()};
+}
+
+bool EditableLayer(uint8_t state) { return state == LayerEditable; }
+
+// The line and arc candidates of the editing picks: lines meeting the
+// aperture square, circles and arcs passing the arc hit test.
+void OfferLine(THitSen& picker, double a, const Rdata& f, int32_t i, double x, double y)
+{
+    if (f.ztyp == DrSen && SegNearSquare(f.x1, f.y1, f.x2, f.y2, x, y, a))
+        picker.Add(f, i);
+}
+
+void OfferArc(THitSen& picker, double a, const Rdata& f, int32_t i, double x, double y)
+{
+    if (f.ztyp == Dren &&
+        ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, x, y, a))
+        picker.Add(f, i);
+}
+
+// The picks that may draw answer nothing where the second back end is
+// chosen but not available.
+bool PickBackEndReady(const TcadBox& box)
+{
+    return !box.FDi2D_han || platform::Direct2DCanvas::Supported();
+}
+
+// Shows a picked figure in the selection colour with its own line type,
+// pen in copy mode, solid, width 1; with `paintOut` it is first painted out
+// solid in the background colour. `arcRadiusTest` leaves an arc of no
+// radius undrawn on the second back end.
+void ShowPicked(TcadBox& box, const Rdata& f, bool paintOut, bool arcRadiusTest)
+{
+    auto draw = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        platform::TPen& pen = d2 ? d2->Pen : gdi->Pen;
+        pen.Mode = platform::pmCopy;
+        pen.Style = platform::psSolid;
+        pen.Width = 1;
+        auto shape = [&](uint8_t typ) {
+            if (f.ztyp == DrSen) {
+                if (d2)
+                    box.SenTos2d(f.x1, f.y1, f.x2, f.y2, typ, *d2);
+                else
+                    box.SenTos(f.x1, f.y1, f.x2, f.y2, typ, *gdi);
+            } else if (d2) {
+                if (!arcRadiusTest || f.r >= 1e-5)
+                    box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku,
+                               f.katamuki, typ, *d2);
+            } else {
+                box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki,
+                          typ, *gdi);
+            }
+        };
+        if (paintOut) {
+            pen.Color = box.Color;
+            shape(1);
+        }
+        pen.Color = box.FSentakucol;
+        shape(f.typ);
+    };
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    if (box.FDi2D_han)
+        box.Direct2DPass([&](platform::Direct2DCanvas& d2) { draw(nullptr, &d2); });
+    else
+        draw(&box.FCanvas, nullptr);
+}
+
+// Marks the chosen figure and, with Han, shows it plainly.
+void MarkPicked(TcadBox& box, const PickedFigure& hit, bool Han)
+{
+    if (!Han)
+        return;
+    box.MyDraw1->Fdata[static_cast<size_t>(hit.index)].flg = FlgMarked;
+    ShowPicked(box, hit.copy, false, false);
+}
+
+std::optional<PickedFigure> PickEditableLine(TcadBox& box, double x, double y, bool filter)
+{
+    return PickNearest(box, x, y, EditableLayer,
+                       [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+                           if (filter && !box.SyoukyoCol_Check(f.col, f.typ))
+                               return;
+                           OfferLine(picker, a, f, i, x, y);
+                       });
+}
+
+double OneTurn(double a)
+{
+    if (a >= 360)
+        return a - 360;
+    if (a < 0)
+        return a + 360;
+    return a;
 }
 
 } // namespace
+
+bool Sen_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickNearest(box, x, y, EditableLayer,
+                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+                                     if (!box.SyoukyoCol_Check(f.col, f.typ))
+                                         return;
+                                     OfferLine(picker, a, f, i, x, y);
+                                     OfferArc(picker, a, f, i, x, y);
+                                 });
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    Rdata& stored = box.MyDraw1->Fdata[static_cast<size_t>(hit->index)];
+    stored.flg = FlgMarked;
+    No = hit->index;
+    if (stored.ztyp == DrSen) {
+        if (Han)
+            ShowPicked(box, stored, !line_edit::LineAlongAxis(stored), false);
+    } else {
+        // An arc is shown either way; without Han it is painted out first.
+        ShowPicked(box, hit->copy, !Han, true);
+    }
+    return true;
+}
+
+bool SenNomi_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickEditableLine(box, x, y, false);
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    No = hit->index;
+    MarkPicked(box, *hit, Han);
+    return true;
+}
+
+bool Sen_HitData(TcadBox& box, bool Han, int32_t& No, Rdata& Data, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickEditableLine(box, x, y, false);
+    if (!hit) {
+        No = -1;
+        Data.ztyp = Drno;
+        return false;
+    }
+    No = hit->index;
+    Data = box.MyDraw1->Fdata[static_cast<size_t>(hit->index)];
+    if (PointDistance(x, y, Data.x2, Data.y2) < PointDistance(x, y, Data.x1, Data.y1)) {
+        std::swap(Data.x1, Data.x2);
+        std::swap(Data.y1, Data.y2);
+    }
+    MarkPicked(box, *hit, Han);
+    return true;
+}
+
+bool SenZyouTen_Kakudo(TcadBox& box, double& x, double& y, double& kakudo, bool Han)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const double px = x, py = y;
+    const auto hit = PickNearest(box, px, py, EditableLayer,
+                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+                                     OfferLine(picker, a, f, i, px, py);
+                                     OfferArc(picker, a, f, i, px, py);
+                                 });
+    if (!hit)
+        return false;
+    const Rdata& f = hit->copy;
+    if (f.ztyp == DrSen) {
+        const bool second =
+            PointDistance(px, py, f.x2, f.y2) < PointDistance(px, py, f.x1, f.y1);
+        const double ex = second ? f.x2 : f.x1, ey = second ? f.y2 : f.y1;
+        const double ox = second ? f.x1 : f.x2, oy = second ? f.y1 : f.y2;
+        x = ex;
+        y = ey;
+        kakudo = VectorAngleDeg(ox, oy, ex, ey);
+    } else if (f.henpei == 1) {
+        const double s = AngleNormalize(f.kaisikaku + f.katamuki) * kDegToRad;
+        const double e = AngleNormalize(f.syurokaku + f.katamuki) * kDegToRad;
+        const double sx = f.ex1 + f.r * std::cos(s), sy = f.ey1 + f.r * std::sin(s);
+        const double ex = f.ex1 + f.r * std::cos(e), ey = f.ey1 + f.r * std::sin(e);
+        if (PointDistance(px, py, ex, ey) < PointDistance(px, py, sx, sy)) {
+            x = ex;
+            y = ey;
+            kakudo = OneTurn(f.syurokaku + f.katamuki + 90);
+        } else {
+            x = sx;
+            y = sy;
+            kakudo = OneTurn(f.kaisikaku + f.katamuki - 90);
+        }
+    } else {
+        // On an ellipse: the end point on the outline and the tangent there,
+        // forward at the end of the arc and backward at its start.
+        const TpointDblDbl ends =
+            ArcEndPoints(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei);
+        const bool atEnd = PointDistance(px, py, ends.x2, ends.y2) <
+                           PointDistance(px, py, ends.x1, ends.y1);
+        const double t = (atEnd ? f.syurokaku : f.kaisikaku) * kDegToRad;
+        double tx = -f.r * std::sin(t), ty = f.r * f.henpei * std::cos(t);
+        const double k = f.katamuki * kDegToRad;
+        const double rx = tx * std::cos(k) - ty * std::sin(k);
+        const double ry = tx * std::sin(k) + ty * std::cos(k);
+        tx = atEnd ? rx : -rx;
+        ty = atEnd ? ry : -ry;
+        x = atEnd ? ends.x2 : ends.x1;
+        y = atEnd ? ends.y2 : ends.y1;
+        kakudo = VectorAngleDeg(0, 0, tx, ty);
+    }
+    MarkPicked(box, *hit, Han);
+    return true;
+}
+
+bool Sen_HitTanbu(TcadBox& box, int32_t& No, bool Han, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickEditableLine(box, x, y, true);
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    No = hit->index;
+    Rdata data = box.MyDraw1->Fdata[static_cast<size_t>(hit->index)];
+    if (PointDistance(x, y, data.x1, data.y1) < PointDistance(x, y, data.x2, data.y2)) {
+        std::swap(data.x1, data.x2);
+        std::swap(data.y1, data.y2);
+    }
+    box.SunPo.ZokuSeiData = data;
+    MarkPicked(box, *hit, Han);
+    return true;
+}
+
+bool En_HitData(TcadBox& box, Rdata& Data, double x, double y)
+{
+    const auto hit = PickNearest(box, x, y, EditableLayer,
+                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+                                     OfferArc(picker, a, f, i, x, y);
+                                 });
+    if (!hit)
+        return false;
+    Data = hit->copy;
+    return true;
+}
 
 bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, double y)
 {
@@ -48,8 +305,7 @@ bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, doub
             if (f.ztyp == DrSen) {
                 if (Filter && !box.SyoukyoCol_Check(f.col, f.typ))
                     return;
-                if (SegNearSquare(f.x1, f.y1, f.x2, f.y2, x, y, a))
-                    picker.Add(f, i);
+                OfferLine(picker, a, f, i, x, y);
             } else if (f.ztyp == DrMozi) {
                 // A text takes part by its base line, as a line of its own.
                 if (!SegNearSquare(f.mx1, f.my1, f.mx2, f.my2, x, y, a, false))
@@ -62,22 +318,20 @@ bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, doub
         });
     if (!hit)
         return false;
-    Zahyo = {hit->x1, hit->y1, hit->x2, hit->y2};
+    Zahyo = {hit->copy.x1, hit->copy.y1, hit->copy.x2, hit->copy.y2};
     return true;
 }
 
-bool En_HitData(TcadBox& box, Rdata& Data, double x, double y)
+bool Sen_HitZahyo2(TcadBox& box, TpointDblDbl& Zahyo, double x, double y)
 {
     const auto hit = PickNearest(
-        box, x, y, [](uint8_t state) { return state == LayerEditable; },
+        box, x, y, [](uint8_t state) { return state != LayerHidden; },
         [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            if (f.ztyp == Dren &&
-                ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, x,
-                           y, a))
-                picker.Add(f, i);
-        });
+            OfferLine(picker, a, f, i, x, y);
+        },
+        PickChoice::LinesOnly);
     if (!hit)
         return false;
-    Data = *hit;
+    Zahyo = {hit->copy.x1, hit->copy.y1, hit->copy.x2, hit->copy.y2};
     return true;
 }

@@ -6,7 +6,9 @@
 #include "model/main_settings_records.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/panel_host.h"
 
 #include <QAction>
 
@@ -81,6 +83,21 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
             cell = d.value;
         run(d.action);
         break;
+    }
+    // The cut-out mode is one of the erase and cut panel's tools; without
+    // that panel the choice enters the mode itself, with the cutter filter
+    // the panel starts with (every kind, pen and line type).
+    if (pos == 37 && !PanelFactories()[PanelActionOf(14)->slot]) {
+        TcadBox& b = *cadBox1;
+        frame_close(true);
+        b.All_Esc(false);
+        TSyoukyoTyp& f = b.SunPo.SyoukyoTyp;
+        f.set();
+        f.reset(SakNanameSen);
+        for (int style = 51; style <= 60; ++style)
+            f.reset(static_cast<size_t>(SakLMozi(style)));
+        f.reset(SakMoziMei);
+        b.FButonType = dtSennakanuki;
     }
     if (!found) {
         switch (pos) {

@@ -1,0 +1,57 @@
+#pragma once
+// A canvas of the program for the line-editing tests: every family
+// registered, a 200 x 100 view at one pixel per millimetre from (0, 0) and
+// every member of the erase filter on.
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "model/store_fixtures.h"
+#include "support/canvas_view.h"
+#include "support/fake_canvas_host.h"
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace lineedittest {
+
+class LineEditCanvas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        register_all_families(registry, services);
+        box = std::make_unique<TcadBox>(registry, services, &host);
+        box->Resize(200, 100);
+        canvastest::SetView(*box, 1, 1, 0, 0);
+        box->SunPo.SyoukyoTyp.set();
+    }
+
+    Tdrawinp& store() { return *box->MyDraw1; }
+
+    // The figures as one operation (so a later undo has something to
+    // show), entered into the view's draw list.
+    void draw(std::initializer_list<Rdata> figs)
+    {
+        store().BeginOperation();
+        for (const Rdata& r : figs)
+            store().data_add(r);
+        cull();
+    }
+    void cull()
+    {
+        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
+                               box->Fbairitu, false);
+    }
+
+    CommandRegistry registry;
+    CanvasServices services;
+    FakeCanvasHost host;
+    std::unique_ptr<TcadBox> box;
+};
+
+} // namespace lineedittest
