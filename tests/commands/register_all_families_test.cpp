@@ -103,7 +103,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
         {"pick.Sen_HitZahyo2", "the line picks of the line-editing commands"},
         {"pick.En4_Point", "the circle point pick"},
-        {"pick.Zukei_Hit", "the figure pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
