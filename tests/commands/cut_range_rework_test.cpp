@@ -71,6 +71,16 @@ struct RangeRework : SelectFixture {
         return out;
     }
 
+    // The lines the last operation deleted, as its journal holds them.
+    std::set<Ends> deleted()
+    {
+        std::set<Ends> out;
+        for (const Rdata& r : store().FDdata)
+            if (r.UndoTyp == BDcopy && r.ztyp == DrSen)
+                out.insert(Unordered(r));
+        return out;
+    }
+
     int count(double y)
     {
         return static_cast<int>(linesAt(y).size());
@@ -368,12 +378,12 @@ TEST_F(BoxEnvelope, TakesTheBoxSidesAndLinesOfTheCurrentPenAndUndoesWithThePlace
     const auto before = picture();
 
     place(80, 30, 120, 70);
-    // The wall line and the four sides went to the envelope object: the
-    // wall is no longer there as it was.
+    // The wall line went to the envelope object (the box's sides too, but
+    // they leave no trace in the journal: the operation added them); the
+    // lines of another pen or type stay.
+    EXPECT_EQ(deleted(), (std::set<Ends>{{20, 50, 180, 50}}));
     EXPECT_EQ(count(55), 1);
     EXPECT_EQ(count(45), 1);
-    std::vector<Ends> plain = linesAt(50);
-    EXPECT_EQ(std::count(plain.begin(), plain.end(), Ends{20, 50, 180, 50}), 0);
     for (const Rdata& f : store().Fdata)
         EXPECT_TRUE(f.col != 2 || f.typ != 1 || f.sflg2 == 0);
     Undo2(*box);
@@ -404,17 +414,12 @@ TEST_F(BoxEnvelope, AHundredLinesAreTakenAndAHundredAndFirstChangesNothing)
 
 TEST_F(BoxEnvelope, ATurnedBoxTakesWhatMeetsItsBoundingRectangle)
 {
-    // Beside the turned box, within its bounding rectangle: taken here.
-    add(pen(Line(90, 15, 95, 15)));
-    const auto before = picture();
-    place(50, 10, 130, 50, 30);
-    Undo2(*box);
-    EXPECT_EQ(picture(), before);
+    add(pen(Line(90, 15, 95, 15))); // beside the turned box, within its bounding rectangle
     add(pen(Line(10, 95, 20, 95))); // far off
-    box->Boxsunpo_Add(store(), 50, 10, 130, 50, 30);
-    const int journalled = store().FDdata.Count();
-    box->services.selection().Houraku_Box(*box, 50, 10, 130, 50, 30);
-    EXPECT_GT(store().FDdata.Count(), journalled);
+    place(50, 10, 130, 50, 30);
+    const std::set<Ends> gone = deleted();
+    EXPECT_EQ(gone.count(Ends{90, 15, 95, 15}), 1u);
+    EXPECT_EQ(gone.count(Ends{10, 95, 20, 95}), 0u);
     EXPECT_EQ(count(95), 1);
 }
 

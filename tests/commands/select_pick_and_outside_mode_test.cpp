@@ -291,6 +291,26 @@ TEST_F(OutsideMode, TheCancelDropsTheOpenRangeAndEveryShownMark)
         << "the band is erased";
 }
 
+TEST_F(OutsideMode, ADragTheMenuTakesErasesTheBandAndTheReleaseDoesNothing)
+{
+    const int outside = add(Line(150, 50, 180, 50));
+    click(10, 10);
+    box->FHaniAka_Cyu = true; // an earlier selection: the menu offers its "確定" upwards
+    move(60, 30);
+    ASSERT_EQ(at(30, 30), kRed);
+    box->MouseDown(MouseButton::Left, kL, px(60), py(30));
+    box->MouseMove(kL, px(60), py(95)); // up, beyond the menu's inner ring
+    EXPECT_TRUE(box->P_Switch);
+    EXPECT_EQ(box->S_button, _M_button::none);
+    EXPECT_NE(at(30, 30), kRed) << "the band is erased";
+    box->MouseUp(MouseButton::Left, 0, px(60), py(95));
+    EXPECT_EQ(fig(outside).flg, 0) << "the release closes no range";
+    EXPECT_TRUE(box->S_Switch) << "the range stays open";
+    move(120, 70);
+    EXPECT_EQ(at(50, 70), kRed) << "the next move draws a fresh band";
+    EXPECT_NE(at(30, 30), kRed);
+}
+
 TEST_F(OutsideMode, ATurnedEmptyRectangleStillSelectsAll)
 {
     // The select-all buttons pass zeros; a turned flat range holds nothing.
