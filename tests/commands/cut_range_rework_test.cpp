@@ -284,6 +284,7 @@ TEST_F(RangeEnvelope, FiftyLinesAreTakenAndAFiftyFirstChangesNothing)
     add(Line(10, 95, 20, 95));
     envelope(false, 60, 10, 140, 90);
     EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_EQ(deleted().size(), 50u) << "every line went to the envelope object";
     EXPECT_EQ(count(95), 1);
 
     store().All_clear();
