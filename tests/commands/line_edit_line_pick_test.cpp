@@ -200,8 +200,9 @@ TEST_F(LinePick, EachPickFindsWhatItsKindsLayersAndFilterAdmit)
         int32_t no = 99;
         EXPECT_EQ(Sen_Hit(*box, no, false, row.x, row.y), row.hit >= 0);
         EXPECT_EQ(no, row.hit) << "Sen_Hit";
-        if (row.hit >= 0)
+        if (row.hit >= 0) {
             EXPECT_EQ(store().Fdata[static_cast<size_t>(row.hit)].flg, FlgMarked);
+        }
         for (Rdata& f : store().Fdata)
             f.flg = FlgNone;
 
@@ -215,8 +216,9 @@ TEST_F(LinePick, EachPickFindsWhatItsKindsLayersAndFilterAdmit)
         Rdata data = Circle(1, 2, 3);
         EXPECT_EQ(Sen_HitData(*box, false, no, data, row.x, row.y), row.data >= 0);
         EXPECT_EQ(no, row.data) << "Sen_HitData";
-        if (row.data < 0)
+        if (row.data < 0) {
             EXPECT_EQ(data.ztyp, Drno);
+        }
 
         TpointDblDbl s{1, 2, 3, 4};
         EXPECT_EQ(Sen_HitZahyo(*box, s, false, row.x, row.y), row.zahyo >= 0);

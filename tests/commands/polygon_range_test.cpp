@@ -328,42 +328,40 @@ TEST_F(PolygonMarking, LayersThatCannotBeEditedAreNeverTouched)
     EXPECT_EQ(fig(shown).flg, FlgMarked);
 }
 
-TEST_F(PolygonMarking, TheShownFlagFollowsWhatThePassDid)
+TEST_F(PolygonMarking, APassSetsTheShownFlagWhenItMarksAndNeverClearsIt)
 {
     setU();
     TSyoukyoTyp& f = box->SunPo.SyoukyoTyp;
+    const int line = add(Line(25, 30, 35, 30));
+    box->FHaniAka_Cyu = false;
+    Hanipg_Sentaku(*box, false);
+    EXPECT_EQ(marked(), std::set<int>{line});
+    EXPECT_TRUE(box->FHaniAka_Cyu);
 
-    // An inside text refused by its content: the flag says nothing shown.
+    // Passes that mark nothing, for every reason there is, keep the marks
+    // shown from the first one known.
+    store().All_clear();
     const int text = addText(25, 30, 35, 30, QStringLiteral("abc"));
     f.set(SakMoziMei);
     box->SunPo.MoziRetu3 = QStringLiteral("\"xyz\"");
-    box->FHaniAka_Cyu = true;
-    Hanipg_Sentaku(*box, false);
+    Hanipg_Sentaku(*box, false); // a text refused by its content
     EXPECT_EQ(fig(text).flg, 0);
-    EXPECT_FALSE(box->FHaniAka_Cyu);
-
-    // An inside line refused by the colour filter: the flag is left alone.
-    store().All_clear();
+    EXPECT_TRUE(box->FHaniAka_Cyu);
     f.reset(SakMoziMei);
+    f.reset(SakMozi);
+    Hanipg_Sentaku(*box, false); // its kind switched off
+    EXPECT_TRUE(box->FHaniAka_Cyu);
+    store().All_clear();
     add(Line(25, 30, 35, 30));
     f.reset(SakLcol1);
-    box->FHaniAka_Cyu = true;
-    Hanipg_Sentaku(*box, false);
+    Hanipg_Sentaku(*box, false); // a line refused by its pen
     EXPECT_TRUE(box->FHaniAka_Cyu);
     EXPECT_TRUE(marked().empty());
 
-    // An inside figure whose kind is off: nothing shown.
-    f.set(SakLcol1);
-    f.reset(SakSen);
+    // Nothing shown and nothing marked: the flag stays off.
+    box->FHaniAka_Cyu = false;
     Hanipg_Sentaku(*box, false);
     EXPECT_FALSE(box->FHaniAka_Cyu);
-
-    // And nothing inside at all: unchanged.
-    box->FHaniAka_Cyu = true;
-    store().All_clear();
-    add(Line(150, 90, 160, 90));
-    Hanipg_Sentaku(*box, false);
-    EXPECT_TRUE(box->FHaniAka_Cyu);
 }
 
 TEST_F(PolygonMarking, UnmarkingTakesMarksOffInsideUnderTheFilter)
@@ -708,6 +706,22 @@ TEST_F(PolygonMode, TheCancelAfterAClosedPolygonPaintsNothing)
     ASSERT_EQ(at(20, 50), kGreen);
     box->All_Esc(false);
     EXPECT_EQ(shot(), shown);
+}
+
+TEST_F(PolygonMode, AnEmptyPolygonAfterAMarkingOneLeavesTheCancelToClearTheMarks)
+{
+    const int first = add(Line(30, 30, 40, 30));
+    clicks({{20, 20}, {60, 20}});
+    click(40, 60, kR);
+    ASSERT_EQ(marked(), std::set<int>{first});
+    // The second polygon holds nothing: the first one's mark still shows.
+    clicks({{120, 20}, {160, 20}});
+    click(140, 60, kR);
+    EXPECT_TRUE(box->FHaniAka_Cyu);
+    EXPECT_EQ(flush(), (std::vector<int>{119, 106, 119, 106}));
+    box->All_Esc(false);
+    EXPECT_TRUE(marked().empty()) << "Esc takes every shown mark off";
+    EXPECT_EQ(at(35, 30), kGreen);
 }
 
 TEST_F(PolygonMode, ASecondPolygonStartsAfreshAndKeepsTheFirstMarks)

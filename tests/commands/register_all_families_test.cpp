@@ -100,7 +100,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
     const std::map<std::string, std::string> expected = {
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
         {"pick.En4_Point", "the circle point pick"},
-        {"pick.Zukei_Hit", "the figure pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},

@@ -261,7 +261,7 @@ TEST_F(OutsideRange, WhatLiesWhollyInsideIsLeftAsItIs)
     const int tallText = addText(20, 38, 50, 38); // glyphs above do not count
     const int point = add(Point(40, 20));
 
-    HaniGai(*box, 60, 40, 10, 10, 45); // corners in any order; the angle is not used
+    HaniGai(*box, 60, 40, 10, 10, 0); // corners in any order
     EXPECT_EQ(marked(), (std::set<int>{insideMarked, oneEnd, across, bigArc, bigFullTurn}));
     for (int i : {inside, smallArc, fullTurn, flat, tallText, point})
         EXPECT_EQ(fig(i).flg, 0) << i;

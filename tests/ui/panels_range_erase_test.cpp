@@ -159,6 +159,25 @@ TEST_F(RangeErasePanel, ErasingAnEarlierSelectionKeepsItsMarksInsideOnly)
     EXPECT_FALSE(panel->SpeedButton5->isEnabled());
 }
 
+TEST_F(RangeErasePanel, TheOutsideToolMarksWhatLiesOutsideARectangleForExecute)
+{
+    draw(3);
+    auto panel = open();
+    panel->SpeedButton3->click(); // 範囲外
+    ASSERT_EQ(box().FButonType, dtHaniGai);
+    click(5, 95);
+    box().MouseMove(ShiftState(), 195, 75);
+    click(195, 75); // world y 5 to 25: the line at 30 lies outside
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled());
+    EXPECT_EQ(box().MyDraw1->Fdata[2].flg, 1);
+    panel->SpeedButton4->click();
+    EXPECT_EQ(figures(), 2);
+    for (const Rdata& r : box().MyDraw1->Fdata)
+        EXPECT_LT(r.y1, 25);
+    Undo2(box());
+    EXPECT_EQ(figures(), 3);
+}
+
 TEST_F(RangeErasePanel, SpaceGoesRoundTheWheelStopsAtTheEnds)
 {
     auto panel = open();

@@ -19,9 +19,14 @@ struct PickSlots {
     // of its eight points in the direction of (px, py), or its centre.
     std::function<Tpointdbl(const Rdata& en, double px, double py, bool centre)> En4_Point =
         [](const Rdata& en, double, double, bool) { return Tpointdbl{en.ex1, en.ey1}; };
-    // The figure under a point: true with its index; false leaves Index.
+    // The line, circle, arc or text under a point (within 4 screen mm, on a
+    // visible layer, among the figures drawn): true with its index, false
+    // with Index -1. With `filter` lines must pass the erase filter.
     std::function<bool(TcadBox&, int32_t& Index, bool filter, double x, double y)> Zukei_Hit =
-        [](TcadBox&, int32_t&, bool, double, double) { return false; };
+        [](TcadBox&, int32_t& Index, bool, double, double) {
+            Index = -1;
+            return false;
+        };
     // Hands a picked point to the command kept in FlgButonType.
     std::function<void(TcadBox&, double x, double y)> SenCyuTen_Up = [](TcadBox&, double, double) {};
 

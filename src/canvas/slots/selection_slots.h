@@ -26,6 +26,23 @@ struct SelectionSlots {
     // Cuts and deletes inside the chosen cut-out range. Nothing until the
     // line-editing family fills it.
     std::function<void(TcadBox&)> Kiritori_Sakuzyo = [](TcadBox&) {};
+    // The drag box's range edits, on the rectangle (x1, y1)-(x2, y2) along
+    // kakudo, each one undo step: the cut-erase deletes the lines and points
+    // inside and keeps the outer pieces of crossing lines; the envelope
+    // replaces the lines in the range by their envelope. zensen takes lines
+    // of every type, not only solid ones. Nothing until the cut-range
+    // family fills them.
+    std::function<void(TcadBox&, bool zensen, double x1, double y1, double x2, double y2,
+                       double kakudo)>
+        Hani_Kiritorikesi = [](TcadBox&, bool, double, double, double, double, double) {};
+    std::function<void(TcadBox&, bool zensen, double x1, double y1, double x2, double y2,
+                       double kakudo)>
+        Houraku_Hani = [](TcadBox&, bool, double, double, double, double, double) {};
+    // The envelope of the lines in the current pen at a box just placed
+    // with corner (x1, y1), opposite corner (x2, y2) before the turn and the
+    // turn kakudo about (x1, y1); it joins the placement's undo step.
+    std::function<void(TcadBox&, double x1, double y1, double x2, double y2, double kakudo)>
+        Houraku_Box = [](TcadBox&, double, double, double, double, double) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -35,5 +52,8 @@ struct SelectionSlots {
         f("HaniSentaku_Hit", HaniSentaku_Hit);
         f("Zen_HaniGet", Zen_HaniGet);
         f("Kiritori_Sakuzyo", Kiritori_Sakuzyo);
+        f("Hani_Kiritorikesi", Hani_Kiritorikesi);
+        f("Houraku_Hani", Houraku_Hani);
+        f("Houraku_Box", Houraku_Box);
     }
 };

@@ -7,6 +7,7 @@
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/cut_range/range_rework.h"
 #include "kernel/geometry/range_clip.h"
 #include "kernel/geometry/segments.h"
 
@@ -29,15 +30,6 @@ Tpointdbl InputOffset(const TcadBox& box)
     if (std::fabs(s) <= 1e-7)
         s = 1;
     return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.SunPo.ofs_x / s, box.SunPo.ofs_y / s);
-}
-
-// The range's four edges in the order the inside tests expect: from the
-// corner across the axis to the second click, on to the corner along the
-// axis, back to the first click and up again.
-std::array<TpointDblDbl, 4> RangeEdges(const canvas::SelectionRange& r)
-{
-    const auto edge = [](Tpointdbl p, Tpointdbl q) { return TpointDblDbl{p.x, p.y, q.x, q.y}; };
-    return {edge(r.D, r.C), edge(r.C, r.B), edge(r.B, r.A), edge(r.A, r.D)};
 }
 
 // The point at radius r in the direction a (degrees) from the centre; the

@@ -5,6 +5,8 @@
 #include "canvas/slots/selection_slots.h"
 #include "commands/cut_range/cut_out_range.h"
 #include "commands/cut_range/delete_inside_range.h"
+#include "commands/cut_range/range_cut_erase.h"
+#include "commands/cut_range/range_envelope.h"
 
 void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
 {
@@ -13,4 +15,8 @@ void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setCancel(CancelSlot::KiritoriHani_esc, KiritoriHani_esc);
     registry.setOverlay(OverlaySlot::KiritoriHani_View, KiritoriHani_View);
     services.selection().Kiritori_Sakuzyo = Kiritori_Sakuzyo;
+    // The drag box's range edits and the fixed box's envelope.
+    services.selection().Hani_Kiritorikesi = Hani_Kiritorikesi;
+    services.selection().Houraku_Hani = Houraku_Hani;
+    services.selection().Houraku_Box = Houraku_Box;
 }

@@ -98,7 +98,6 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
     if (!CollectCandidates(box, edges))
         return;
     const Tdrawinp& store = *box.MyDraw1;
-    bool markedAny = false;
     ForEachCandidate(box, [&](Rdata& f, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         if (f.ztyp == DrSen) {
             f.sflg10 = 0;
@@ -110,7 +109,10 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
             switch (MarkingVerdict(box, f)) {
             case Verdict::Mark:
                 f.flg = FlgMarked;
-                markedAny = true;
+                // Marks shown from an earlier range stay shown whatever this
+                // one finds: only the cancel may clear the flag, or the next
+                // erase would take them without the user seeing them.
+                box.FHaniAka_Cyu = true;
                 box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
                 break;
             case Verdict::Refused:
@@ -119,7 +121,6 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
                 break;
             }
         }
-        box.FHaniAka_Cyu = markedAny;
     });
 }
 

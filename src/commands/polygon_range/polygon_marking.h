@@ -6,9 +6,9 @@
 class TcadBox;
 
 // Marks the figures of editable layers inside the polygon that the filter
-// admits (with `partial` also those that only cross it). FHaniAka_Cyu tells
-// afterwards whether the pass marked anything; a pass whose inside figures
-// were all refused by the pen and line-type filter leaves it as it was.
+// admits (with `partial` also those that only cross it). FHaniAka_Cyu is set
+// when the pass marks something and never cleared by it: marks shown from an
+// earlier range stay known to the cancel.
 void Hanipg_Sentaku(TcadBox& box, bool partial);
 
 // Takes the mark off the marked figures of editable layers inside the

@@ -1,8 +1,9 @@
-// The outside range: every figure that does not lie wholly inside an axis
+// The outside range: every figure that does not lie wholly inside a
 // rectangle. The select-all buttons pass the empty rectangle, which holds
 // nothing, so that every figure is taken.
 
 #include "canvas/selection/range_marking.h"
+#include "canvas/selection/selection.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
@@ -46,11 +47,20 @@ bool OutsideTestSegment(const Rdata& f, TpointDblDbl& seg)
 
 } // namespace
 
-void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double /*zikukaku*/)
+void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double zikukaku)
 {
     Tdrawinp& store = *box.MyDraw1;
     if (store.Fdata.empty())
         return;
+    // On a turned axis the user sees the turned box: what lies inside it
+    // must stay unmarked, so the test takes the frame of the box shown.
+    const bool turned = zikukaku != 0;
+    const canvas::SelectionRange frame = canvas::SelectionRange::Make(X1, Y1, X2, Y2, zikukaku);
+    const auto inside = [&](const TpointDblDbl& seg) {
+        if (turned)
+            return frame.Takes(seg, false);
+        return SegInRectMode(seg.x1, seg.y1, seg.x2, seg.y2, X1, Y1, X2, Y2, 0);
+    };
     int count = 0;
     bool found = false;
     range_select::OnDrawingBackEnd(box, [&](platform::GdiCanvas* gdi,
@@ -61,7 +71,7 @@ void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double /*
             TpointDblDbl seg{};
             if (!OutsideTestSegment(f, seg))
                 continue;
-            if (SegInRectMode(seg.x1, seg.y1, seg.x2, seg.y2, X1, Y1, X2, Y2, 0))
+            if (inside(seg))
                 continue;
             found = true;
             if (!range_select::FilterAdmits(box, f, false))

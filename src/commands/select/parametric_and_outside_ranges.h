@@ -14,7 +14,9 @@ class TcadBox;
 void Hani_Paramet(TcadBox& box, double X1, double Y1, double X2, double Y2, double zikukaku);
 
 // Marks every figure of an editable layer that does not lie wholly inside
-// the axis rectangle (X1, Y1)-(X2, Y2) and passes the filter, draws each at
-// once in the selected look and shows their number as the prompt. zikukaku
-// is not used: the rectangle is always axis-parallel.
+// the rectangle (X1, Y1)-(X2, Y2) and passes the filter, draws each at once
+// in the selected look and shows their number as the prompt. With zikukaku
+// 0 the rectangle is the axis-parallel one of the two corners; otherwise it
+// is the box the range band shows, its sides along zikukaku. Finding
+// nothing outside leaves FHaniAka_Cyu as it was.
 void HaniGai(TcadBox& box, double X1, double Y1, double X2, double Y2, double zikukaku);

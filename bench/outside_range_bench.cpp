@@ -1,0 +1,144 @@
+// The outside selection (範囲外) of a drawing of 10^5 and 10^6 figures in a
+// fitted view of an A0 sheet on a 1920 x 1080 back buffer: every figure is
+// visited, those outside a rectangle in the middle of the sheet (nearly all
+// of them) are marked and drawn at once in the selection colour. Beside it,
+// in the same run, a plain loop that only tests the same figures' segments
+// against the same rectangle; the selection reads as a ratio of it.
+//
+//   ./build-rel/bench/outside_range_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "commands/select/parametric_and_outside_ranges.h"
+#include "kernel/geometry/segments.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kW = 1920;
+constexpr int kH = 1080;
+
+void EnsureApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "outside_range_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+struct Fixture {
+    CommandRegistry registry;
+    CanvasServices services;
+    std::unique_ptr<TcadBox> box;
+    // The rectangle: a tenth of the sheet's width and height at its centre.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+std::unique_ptr<Fixture> Make(int64_t n)
+{
+    EnsureApp();
+    auto f = std::make_unique<Fixture>();
+    register_all_families(f->registry, f->services);
+    f->services.prompt().Gamen_Msg = [](TcadBox&, const QString&, bool) {};
+    f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
+    TcadBox& b = *f->box;
+    b.Resize(kW, kH);
+    b.FPapa_No = 0;
+    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
+    b.Fbairitu = kW / (b.mm * sw) * 0.98;
+    b.left_x = -sw * 0.01;
+    b.left_y = -sh * 0.05;
+    b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
+    b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
+    b.FDi2D_han = false;
+    b.FSentakucol = 0x0000FF;
+    b.SunPo.SyoukyoTyp.set();
+    b.SunPo.SyoukyoTyp.reset(SakNanameSen);
+    b.SunPo.SyoukyoTyp.reset(SakMoziMei);
+    f->x1 = sw * 0.45;
+    f->y1 = sh * 0.45;
+    f->x2 = sw * 0.55;
+    f->y2 = sh * 0.55;
+
+    std::mt19937 rng(20261217);
+    std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20), rad(1, 25);
+    std::uniform_int_distribution<int> pick(0, 99), pen(1, 10);
+    Tdrawinp& s = *b.MyDraw1;
+    s.Fdata.reserve(size_t(n));
+    for (int64_t i = 0; i < n; ++i) {
+        Rdata r;
+        r.col = uint8_t(pen(rng));
+        r.typ = 1;
+        const int k = pick(rng);
+        if (k < 70) {
+            r.ztyp = DrSen;
+            r.x1 = x(rng);
+            r.y1 = y(rng);
+            r.x2 = r.x1 + step(rng);
+            r.y2 = r.y1 + step(rng);
+        } else if (k < 90) {
+            r.ztyp = Dren;
+            r.ex1 = x(rng);
+            r.ey1 = y(rng);
+            r.r = rad(rng);
+            r.henpei = 1;
+            r.kaisikaku = k < 80 ? 0 : 30;
+            r.syurokaku = k < 80 ? 0 : 120;
+        } else {
+            r.ztyp = DrTen;
+            r.tx1 = x(rng);
+            r.ty1 = y(rng);
+        }
+        s.Fdata.push_back(r);
+    }
+    return f;
+}
+
+void BM_HaniGai(benchmark::State& state)
+{
+    auto f = Make(state.range(0));
+    TcadBox& b = *f->box;
+    for (auto _ : state)
+        HaniGai(b, f->x1, f->y1, f->x2, f->y2, 0);
+}
+
+// The floor: the same segments tested against the same rectangle, nothing
+// marked or drawn.
+void BM_Baseline_InsideTestLoop(benchmark::State& state)
+{
+    auto f = Make(state.range(0));
+    const Tdrawinp& s = *f->box->MyDraw1;
+    for (auto _ : state) {
+        int64_t outside = 0;
+        for (const Rdata& r : s.Fdata) {
+            double a = 0, c = 0, d = 0, e = 0;
+            if (r.ztyp == DrSen) {
+                a = r.x1; c = r.y1; d = r.x2; e = r.y2;
+            } else if (r.ztyp == Dren) {
+                a = r.ex1 - r.r; c = r.ey1 - r.r; d = r.ex1 + r.r; e = r.ey1 + r.r;
+            } else {
+                a = d = r.tx1; c = e = r.ty1;
+            }
+            outside += !SegInRectMode(a, c, d, e, f->x1, f->y1, f->x2, f->y2, 0);
+        }
+        benchmark::DoNotOptimize(outside);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_HaniGai)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_InsideTestLoop)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
