@@ -105,6 +105,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"pick.En4_Point", "the circle point pick"},
         {"pick.Zukei_Hit", "the figure pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
+        {"selection.Tenhaniziko", "points over a range (the point panel's 点範囲)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},

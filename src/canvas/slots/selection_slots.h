@@ -26,6 +26,11 @@ struct SelectionSlots {
     // Cuts and deletes inside the chosen cut-out range. Nothing until the
     // line-editing family fills it.
     std::function<void(TcadBox&)> Kiritori_Sakuzyo = [](TcadBox&) {};
+    // Places points, circles or copies of the stock figure on the marked
+    // lines and arcs as the point panel's range settings say, as one undo
+    // step. Empty until the line-editing family fills it: the point panel
+    // offers its placement over a range only when it is set.
+    std::function<void(TcadBox&)> Tenhaniziko;
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -35,5 +40,6 @@ struct SelectionSlots {
         f("HaniSentaku_Hit", HaniSentaku_Hit);
         f("Zen_HaniGet", Zen_HaniGet);
         f("Kiritori_Sakuzyo", Kiritori_Sakuzyo);
+        f("Tenhaniziko", Tenhaniziko);
     }
 };
