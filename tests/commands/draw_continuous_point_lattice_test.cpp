@@ -131,17 +131,17 @@ TEST_F(PointLattice, WhatBuildsNoLatticeLeavesTheLastOneAsItWas)
 
 TEST_F(PointLattice, ALatticePastTheBoundBuildsNothingAndSaysWhy)
 {
-    const QString tooMany = QStringLiteral(u"点が100000個を超えるため配置できません");
+    const QString tooMany = QStringLiteral(u"点が700個を超えるため配置できません");
     struct Case {
         const char* what;
         bool staggered;
         Tpointdbl cursor;
         size_t points; // 0: past the bound
     } const cases[] = {
-        {"400 columns of 250 points", false, {399, 249}, 100000},
-        {"one column more", false, {400, 249}, 0},
-        {"staggered: 200 columns of 250 and 200 of 249", true, {399, 498}, 99800},
-        {"staggered, one row more", true, {399, 500}, 0},
+        {"28 columns of 25 points", false, {27, 24}, 700},
+        {"one column more", false, {28, 24}, 0},
+        {"staggered: 14 columns of 25 and 14 of 24", true, {27, 48}, 686},
+        {"staggered, one row more", true, {27, 50}, 0},
         {"a kilometre of paper at the least pitch", false, {1e6, 1e6}, 0},
     };
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(PointLatticeOnCanvas, ThePromptSaysWhyALatticeIsNotBuilt)
     move(at(1, 1));
     EXPECT_EQ(box->Hint, QStringLiteral(u"  終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
     move(at(30, 30));
-    EXPECT_EQ(box->Hint, QStringLiteral(u"  点が100000個を超えるため配置できません"));
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  点が700個を超えるため配置できません"));
 }
 
 } // namespace

@@ -428,7 +428,13 @@ TEST_F(PointCommand, ALatticeDrawnFromThePointCommandGoesWithOneUndo)
     w->Action[1]->trigger();
     EXPECT_EQ(figures(), 0);
 
-    // Opened again, it comes back in the lattice.
+    // Opened to place points, it places points and still remembers the
+    // lattice: opened again as the point command, it comes back in it.
+    w->Action[91]->trigger();
+    panel = dynamic_cast<TFrame17*>(w->MyFrame[16]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(w->cadBox1->FButonType, dttenk);
+    EXPECT_EQ(Frame_Kioku[27], TFrame17::NitenKan);
     w->Action[25]->trigger();
     panel = dynamic_cast<TFrame17*>(w->MyFrame[16]);
     ASSERT_NE(panel, nullptr);

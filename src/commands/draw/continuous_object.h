@@ -244,8 +244,10 @@ public:
     void TenHaiti2_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
                           double _SenL);
     // The most points a lattice may have: a larger one builds nothing and
-    // FKeisanMsg says why (its preview would no longer follow the cursor).
-    static constexpr int kMostLatticePoints = 100000;
+    // FKeisanMsg says why. Every move erases and draws each point's mark in
+    // XOR, some 20 microseconds a point at zoom 1: at this bound a move
+    // still fits in one frame at 60 Hz (bench/point_lattice_bench.cpp).
+    static constexpr int kMostLatticePoints = 700;
 
     // ---- Draw types 13-15: section list frames (beams, columns, piles) ----
     void HariList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
