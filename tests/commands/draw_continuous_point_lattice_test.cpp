@@ -156,6 +156,17 @@ TEST_F(PointLattice, ALatticePastTheBoundBuildsNothingAndSaysWhy)
             EXPECT_EQ(obj.FLast_point.x, 0) << c.what;
         }
     }
+
+    // A lattice built, then the cursor past the bound: nothing is left to
+    // commit, and back within it the lattice follows again.
+    pitch(1, 1);
+    lattice(21, {9, 9}, 1);
+    ASSERT_EQ(records().size(), 100u);
+    keisan(40, 40, 0, 0, 0, 1);
+    EXPECT_TRUE(records().empty());
+    EXPECT_EQ(obj.FKeisanMsg, tooMany);
+    keisan(4, 4, 0, 0, 0, 1);
+    EXPECT_EQ(records().size(), 25u);
 }
 
 class PointLatticeOnCanvas : public CanvasFixture {
@@ -206,6 +217,10 @@ TEST_F(PointLatticeOnCanvas, ThePromptSaysWhyALatticeIsNotBuilt)
     EXPECT_EQ(box->Hint, QStringLiteral(u"  終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
     move(at(30, 30));
     EXPECT_EQ(box->Hint, QStringLiteral(u"  点が700個を超えるため配置できません"));
+    // The click there places nothing.
+    click(at(30, 30));
+    DrafRen_Zikou(*box, false, 0);
+    EXPECT_TRUE(figures().empty());
 }
 
 } // namespace

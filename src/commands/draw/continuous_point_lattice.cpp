@@ -73,6 +73,9 @@ void TRenzokuSenobj::TenHaiti_Kousi(double end_x, double end_y, double leastPitc
     const double ny = std::trunc(std::fabs(end_y - y0) * Scale / Y);
     const double nh = std::trunc(std::fabs(end_y - y0) * Scale / 2 / Y);
     if (!(LatticePointCount(nx, ny, nh, staggered) <= kMostLatticePoints)) {
+        // Nothing to commit either: a click here must not place the lattice
+        // of an earlier cursor the user has moved away from.
+        FSenData.clear();
         FKeisanMsg = QStringLiteral(u"点が%1個を超えるため配置できません").arg(kMostLatticePoints);
         return;
     }
