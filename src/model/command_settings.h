@@ -35,6 +35,7 @@
 //   TenHani_Bunkazu                              = KomandSet2.TenHani_Bunkatu
 //   TenHani_Ten_en                               = KomandSet2.TenHani_Zukei
 //   TenHani_r                                    = KomandSet2.TenHani_Hankei
+//   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
 // Real lengths are millimetres at full scale, divided by the scale of the
@@ -82,6 +83,7 @@ struct RKomandSet2 {
     double Nisenka_desunpo = 0;
     uint16_t Bunkatu = 0;      // division count and pitch of the division and copy panels
     double BunPitch = 0;
+    double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
 
     // The point panel's arrows (paper sizes): the first arrow is drawn with
