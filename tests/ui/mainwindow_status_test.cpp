@@ -95,6 +95,17 @@ TEST_F(StatusAreaTest, HalvingTheScaleDoublesTheGroupsCoordinatesAndKeepsTextExt
     EXPECT_DOUBLE_EQ(b->Dstart.y, 8);
 }
 
+TEST_F(StatusAreaTest, AGroupWithoutAScaleTakesTheNewOneWithoutCollapsing)
+{
+    b->FGrupe_Scale[0] = 0; // as a damaged file can leave it
+    addLine(0, 0, 10, 20, 30, 40);
+    typeScale("50");
+    w->ScaleBox1Exit();
+    EXPECT_EQ(b->FGrupe_Scale[0], 50);
+    EXPECT_EQ(fig(0).x1, 10);
+    EXPECT_EQ(fig(0).y2, 40);
+}
+
 TEST_F(StatusAreaTest, TypingAScaleAndEnterInTheBoxRescalesTheGroup)
 {
     addLine(0, 0, 10, 20, 30, 40);
