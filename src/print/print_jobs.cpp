@@ -210,10 +210,13 @@ void PrintJob::start()
     at_ = 0;
     cancelled_ = false;
     stopping_ = false;
+    failed_ = false;
+    errorText_.clear();
     pagePrinted_ = false;
     lastSheetEmpty_ = false;
     progress_.ClearCancel();
     if (!printer_.BeginDoc(QGuiApplication::applicationDisplayName())) {
+        failed_ = true;
         steps_.clear();
         emit Finished();
         return;
@@ -241,7 +244,9 @@ void PrintJob::next()
         }
         try {
             s.act();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            failed_ = true;
+            errorText_ = QString::fromUtf8(e.what());
             stopping_ = true;
         }
     }

@@ -76,6 +76,12 @@ public:
 
     bool Running() const { return running_; }
     bool Cancelled() const { return cancelled_; }
+    // The job could not begin its document (the printer or the file would
+    // not open: nothing was printed), or an error ended it early (the pages
+    // before it went out). The caller tells the user; `ErrorText` is the
+    // error's own text, empty when the document could not begin.
+    bool Failed() const { return failed_; }
+    const QString& ErrorText() const { return errorText_; }
     // The milliseconds of one pause: t_time, or `fallback` for none.
     static int PauseMs(double t_time, int fallback);
 
@@ -107,6 +113,8 @@ private:
     bool running_ = false;
     bool cancelled_ = false;
     bool stopping_ = false;
+    bool failed_ = false;
+    QString errorText_;
     // The pages of the document so far, and whether the last sheet of a
     // frame across and down stayed empty.
     bool pagePrinted_ = false;

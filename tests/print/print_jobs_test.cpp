@@ -316,6 +316,20 @@ TEST(PrintJobs, StopAndErrorsEndTheDocument)
     EXPECT_FALSE(e.job->Running());
     EXPECT_TRUE(e.progress.closed);
     EXPECT_EQ(PdfPages(e.pdf.file), 1);
+    EXPECT_TRUE(e.job->Failed());
+    EXPECT_EQ(e.job->ErrorText(), QStringLiteral("picture"));
+    EXPECT_FALSE(j.job->Failed()) << "a stop is no failure";
+
+    // A document that cannot begin is reported, not taken for printed.
+    JobBench n;
+    n.pdf.printer.SetPdfFile(n.pdf.dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+    bool finished = false;
+    QObject::connect(n.job.get(), &print::PrintJob::Finished, [&] { finished = true; });
+    n.job->PrintCurrentDrawing();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(n.job->Failed());
+    EXPECT_FALSE(n.job->Running());
+    EXPECT_FALSE(n.progress.shown);
 
     // Pauses: t_time, else the job's own, never negative.
     EXPECT_EQ(print::PrintJob::PauseMs(0, 100), 100);
