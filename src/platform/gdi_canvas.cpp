@@ -773,16 +773,15 @@ void GdiCanvas::LineTo(int x, int y)
 {
     if (painter_ && Pen.Style != psClear && Pen.Width > 1 && penPos_ == QPoint(x, y)) {
         // A stroke of no length with a wide pen leaves one round dot of the
-        // pen, as the GDI's round ends do.
+        // pen, as the GDI's round ends do. (A point of the round-capped pen
+        // is that dot, and keeps a printer's page small where dashes are
+        // made of thousands of them.)
         const double r = std::min(Pen.Width, kMaxPenWidth) / 2.0;
-        Ctx c = gdiCtx(false);
-        c.hasPen = false;
-        c.hasBrush = true;
-        c.brush = QBrush(QColor::fromRgb(TColorToRgb(Pen.Color)));
+        const Ctx c = gdiCtx(false);
         const QPointF centre(x, y);
         const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
         if (safeRect(c.penWidth).contains(bounds))
-            paint(c, bounds, [&](QPainter& p) { p.drawEllipse(centre, r, r); });
+            paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); });
         return;
     }
     if (painter_ && Pen.Style != psClear) {
