@@ -5,7 +5,10 @@
 // (the culling gives two, the figures of display-only layers and then the
 // editable ones, each in index order, and appending a newer figure extends
 // the last), so a figure's places in it are found by binary search instead
-// of a walk over every entry.
+// of a walk over every entry. The search first looks through every 32nd
+// entry, kept apart in a small array that stays in the cache, and then
+// reads one short stretch of the list: on a list of a million entries it
+// touches two or three lines of memory instead of some twenty.
 //
 // Entries are read in place but written only through the members below, so
 // the runs are always known.
@@ -56,12 +59,16 @@ public:
     // The first position of every ascending run, in order (the first is 0),
     // when the list is made of at most `maxRuns` runs; false otherwise.
     bool runStarts(std::vector<size_t>& starts, size_t maxRuns) const;
+    // The first place in [first, last), which lies within one ascending run,
+    // whose figure index is not below k; `last` when there is none.
+    size_t lowerBoundInRun(size_t first, size_t last, int32_t k) const;
 
 private:
     template <class It>
     void assign(It first, It last);
     void extendRuns(size_t from);
     void recountRuns() const;
+    void extendSample(size_t from);
 
     TRsakuga list_;
     // Where each run begins, while `runsKnown_`; the list beyond the limit
@@ -69,6 +76,8 @@ private:
     mutable std::vector<size_t> runs_;
     mutable bool runsKnown_ = true;
     mutable bool tooManyRuns_ = false;
+    // The figure index of every SampleStride-th entry, from the first.
+    std::vector<int32_t> sample_;
 };
 
 } // namespace model

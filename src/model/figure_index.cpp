@@ -23,6 +23,20 @@ NearWindow BoxOfSegment(double x1, double y1, double x2, double y2)
 // W by H, without overflowing on a vast spread.
 double EvenCell(double W, double H, double m) { return std::sqrt(W) * std::sqrt(H) / std::sqrt(m); }
 
+// A bound rounded to single precision, never inside the box it bounds.
+float LowerBound(double v)
+{
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity())
+                                      : f;
+}
+float UpperBound(double v)
+{
+    const float f = static_cast<float>(v);
+    return static_cast<double>(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                                      : f;
+}
+
 // The largest number of figures a rebuild lets go by as changed places,
 // read afresh at every question.
 size_t MaxLoose(size_t built) { return std::max<size_t>(1024, built / 32); }
@@ -68,6 +82,10 @@ struct FigureIndex::Grid {
     int64_t nx = 1, ny = 1;
     std::vector<uint32_t> start; // nx * ny + 1 offsets into items
     std::vector<int32_t> items;
+    // The box of each item, rounded outwards to single precision: most
+    // figures of the cells a window reaches are turned away here, without a
+    // read of their records, which lie all over memory.
+    std::vector<std::array<float, 4>> boxes;
 
     // The column (row) of a coordinate, clamped to the grid. Monotone in
     // the coordinate, so a box and a window that meet keep meeting in cells.
@@ -139,6 +157,7 @@ void FigureIndex::build(const FigureList& list)
     constexpr uint8_t NoSlot = 0xFF;
     std::vector<uint8_t> slot(n, NoSlot); // kind * 64 + grid level
     std::vector<double> lowX(n), lowY(n), side(n);
+    std::vector<std::array<float, 4>> outer(n);
     std::array<size_t, NearClassCount> count{};
     std::array<NearWindow, NearClassCount> spread;
     for (auto& s : spread)
@@ -165,6 +184,7 @@ void FigureIndex::build(const FigureList& list)
         lowX[k] = b.x0;
         lowY[k] = b.y0;
         side[k] = z;
+        outer[k] = {LowerBound(b.x0), LowerBound(b.y0), UpperBound(b.x1), UpperBound(b.y1)};
     }
 
     // The level of each figure: the first whose size step is at least its
@@ -221,6 +241,7 @@ void FigureIndex::build(const FigureList& list)
             g.ny = Grid::clampCell(H * g.inv, int64_t(1) << 24) + 1;
             g.start.assign(static_cast<size_t>(g.nx * g.ny) + 1, 0);
             g.items.resize(onLevel[c][L]);
+            g.boxes.resize(onLevel[c][L]);
         }
     }
 
@@ -253,6 +274,7 @@ void FigureIndex::build(const FigureList& list)
         const int c = slot[k] / 64;
         const size_t L = slot[k] % 64;
         uint32_t& at = fill[c][L][cellOf[k]];
+        parts_[c][L].boxes[at] = outer[k];
         parts_[c][L].items[at++] = static_cast<int32_t>(k);
     }
 
@@ -287,9 +309,12 @@ void FigureIndex::Near(const FigureList& list, const NearQuery& q, std::vector<i
             for (int64_t cy = cy0; cy <= cy1; ++cy) {
                 const size_t first = g.start[static_cast<size_t>(cy * g.nx + cx0)];
                 const size_t last = g.start[static_cast<size_t>(cy * g.nx + cx1 + 1)];
-                for (size_t i = first; i < last; ++i)
-                    if (current(g.items[i]))
+                for (size_t i = first; i < last; ++i) {
+                    const std::array<float, 4>& b = g.boxes[i];
+                    if (b[2] >= w.x0 && b[0] <= w.x1 && b[3] >= w.y0 && b[1] <= w.y1 &&
+                        current(g.items[i]))
                         out.push_back(g.items[i]);
+                }
             }
         }
         for (const int32_t k : notFinite_[c])
@@ -318,7 +343,8 @@ size_t FigureIndex::memoryBytes() const
     for (int c = 0; c < NearClassCount; ++c) {
         bytes += notFinite_[c].capacity() * sizeof(int32_t);
         for (const Grid& g : parts_[c])
-            bytes += g.start.capacity() * sizeof(uint32_t) + g.items.capacity() * sizeof(int32_t);
+            bytes += g.start.capacity() * sizeof(uint32_t) + g.items.capacity() * sizeof(int32_t) +
+                     g.boxes.capacity() * sizeof(g.boxes[0]);
     }
     return bytes;
 }

@@ -444,18 +444,15 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const int64_t count = static_cast<int64_t>(store.Fdata.size());
     const RRead_Check& states = store.FRead_Check;
     const Rsakuga* entries = list.data();
-    const auto byFigure = [](const Rsakuga& e, int32_t k) { return e.DataBan < k; };
     std::vector<size_t> places;
     for (const int32_t k : near) {
         const Rdata& r = store.Fdata[static_cast<size_t>(k)];
         if (!PointKeiLayerShown(states, r) || !PointKeiTakes(r, w))
             continue;
         for (size_t j = 0; j + 1 < runs.size(); ++j) {
-            const Rsakuga* first = entries + runs[j];
-            const Rsakuga* last = entries + runs[j + 1];
-            const Rsakuga* at = std::lower_bound(first, last, k, byFigure);
-            if (at != last && at->DataBan == k)
-                places.push_back(static_cast<size_t>(at - entries));
+            const size_t at = list.lowerBoundInRun(runs[j], runs[j + 1], k);
+            if (at != runs[j + 1] && entries[at].DataBan == k)
+                places.push_back(at);
         }
     }
     std::sort(places.begin(), places.end());
@@ -468,14 +465,10 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     for (int p = 0; p < split.parts; ++p)
         stop[static_cast<size_t>(p)] = split.last[static_cast<size_t>(p)] + 1;
     for (size_t j = 0; j + 1 < runs.size(); ++j) {
-        const Rsakuga* first = entries + runs[j];
-        const Rsakuga* last = entries + runs[j + 1];
-        const int64_t good = std::lower_bound(first, last, 0, byFigure) - entries;
-        const int64_t beyond =
-            std::lower_bound(first, last, static_cast<int32_t>(std::min<int64_t>(
-                                              count, std::numeric_limits<int32_t>::max())),
-                             byFigure) -
-            entries;
+        const int64_t good = static_cast<int64_t>(list.lowerBoundInRun(runs[j], runs[j + 1], 0));
+        const int64_t beyond = static_cast<int64_t>(list.lowerBoundInRun(
+            runs[j], runs[j + 1],
+            static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()))));
         const std::pair<int64_t, int64_t> bad[2] = {
             {static_cast<int64_t>(runs[j]), good}, {beyond, static_cast<int64_t>(runs[j + 1])}};
         for (const auto& [b0, b1] : bad) {

@@ -253,6 +253,45 @@ TEST(DrawList, KnowsItsAscendingRuns)
     EXPECT_EQ(l.entries(), (TRsakuga{{1}, {2}}));
 }
 
+TEST(DrawList, FindsAFigureInEachRunAsABinarySearchDoes)
+{
+    // Runs long and short, sampled places on and off their ends, built by
+    // every way of writing; every figure index (and those between, before
+    // and after) is looked up in every run.
+    std::mt19937 rng(7);
+    model::DrawList l;
+    TRsakuga run;
+    for (const int length : {700, 100, 33, 32, 31, 1}) {
+        run.clear();
+        int32_t k = -3;
+        for (int i = 0; i < length; ++i) {
+            k += 1 + static_cast<int32_t>(rng() % 3);
+            run.push_back({k});
+        }
+        if (length % 2)
+            l.append(run);
+        else
+            for (const Rsakuga e : run)
+                l.push_back(e);
+    }
+    l.set(96, {l[95].DataBan + 1}); // a sampled place rewritten, still ascending
+    std::vector<size_t> runs;
+    ASSERT_TRUE(l.runStarts(runs, 64));
+    ASSERT_EQ(runs.size(), 6u);
+    runs.push_back(l.size());
+    const auto byFigure = [](const Rsakuga& e, int32_t v) { return e.DataBan < v; };
+    for (size_t j = 0; j + 1 < runs.size(); ++j)
+        for (int32_t k = -5; k < 1500; ++k) {
+            const size_t expected = static_cast<size_t>(
+                std::lower_bound(l.begin() + static_cast<std::ptrdiff_t>(runs[j]),
+                                 l.begin() + static_cast<std::ptrdiff_t>(runs[j + 1]), k,
+                                 byFigure) -
+                l.begin());
+            ASSERT_EQ(l.lowerBoundInRun(runs[j], runs[j + 1], k), expected)
+                << "run " << j << " figure " << k;
+        }
+}
+
 TEST(FigureList, NotesWhatChangedForTheIndex)
 {
     FigureList a;
