@@ -12,6 +12,7 @@
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_services.h"
+#include "fitted_view.h"
 #include "platform/font_faces.h"
 
 #include <QFont>
@@ -43,25 +44,12 @@ struct Fixture {
     std::vector<std::pair<QRect, QRgb>> points;
 };
 
-// A fitted view of an A0 sheet (1189 x 841) on the whole buffer.
-void FitA0(TcadBox& b)
-{
-    b.Resize(kW, kH);
-    b.FPapa_No = 0;
-    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
-    b.Fbairitu = kW / (b.mm * sw) * 0.98;
-    b.left_x = -sw * 0.01;
-    b.left_y = -sh * 0.05;
-    b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
-    b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
-}
-
 std::unique_ptr<Fixture> Make(int64_t n)
 {
     auto f = std::make_unique<Fixture>();
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
     TcadBox& b = *f->box;
-    FitA0(b);
+    FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
 
     std::mt19937 rng(20241216);
@@ -228,7 +216,7 @@ std::unique_ptr<TextFixture> MakeTexts(Angles angles)
     canvas::InstallTextServices(f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
     TcadBox& b = *f->box;
-    FitA0(b);
+    FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
     Rmoziretu2& style = b.FMyMoziRetu[5];
     style.Haba = 80; // 8 mm: letters of about 6 x 12 pixels at this zoom

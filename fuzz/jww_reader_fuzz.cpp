@@ -1,6 +1,9 @@
 // JWW drawing files: the header check, the whole read, the block-list
 // lookups, and writing back what was read: what was written must read again
-// and write the same bytes.
+// and write the same bytes. What was read is also converted into a scratch
+// drawing (as an open and as a preview), and that drawing saved as JWW must
+// read again.
+#include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
 #include "model/program_records.h"
 
@@ -9,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -37,6 +41,33 @@ void WalkBlocks(const TJWWBlockList& list)
     }
 }
 
+// The drawing of one canvas, apart from any widget.
+struct ScratchDrawing {
+    DocumentSettings canvas;
+    std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
+    LayerBarState bar;
+    model::ProgramRecords records;
+};
+
+void Convert(const JwwDocument& doc, bool preview, const RJwwOpenSettei& options)
+{
+    ScratchDrawing d;
+    TJww_OpSaobj obj(QStringLiteral("fuzz.jww"));
+    const JwwDrawingParts parts{d.canvas, *d.store, d.bar, d.records};
+    const bool converted =
+        preview ? obj.Open_view(doc, parts, options, 1) : obj.Open(doc, parts, options, 0);
+    if (!converted)
+        return;
+    // Whatever a file gave the drawing, the drawing can be saved as JWW.
+    QByteArray saved;
+    QString why;
+    if (!BuildJwwDrawing({d.canvas, *d.store, d.bar, d.records}, saved, &why))
+        std::abort();
+    JwwDocument back;
+    if (!ReadJwwBytes(saved, back))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ReadJwwBytes(bytes, doc))
         return 0;
     WalkBlocks(doc.JwwBlockList);
+    // The options from the input, so every combination is reached.
+    const uint8_t pick = size > 0 ? data[size - 1] : 0;
+    const RJwwOpenSettei options{(pick & 1) != 0, (pick & 2) != 0, (pick & 4) != 0, 0xFFFFFF};
+    Convert(doc, (pick & 8) != 0, options);
 
     QByteArray first;
     if (!BuildJwwFile(doc, first))

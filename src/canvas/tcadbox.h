@@ -644,6 +644,12 @@ public:
     // copy data (Moziokosahen_copydata) again from its string and style.
     void Moziokosahen();
     void Moziokosahen_copydata();
+    // A group's scale changed: the paper coordinates of its figures are
+    // multiplied by _bai (old scale over new), so their real size stays.
+    void Scale_henkouAll(uint8_t _WriteGrupe_No, double _bai)
+    {
+        MyDraw1->Scale_Hen(_WriteGrupe_No, false, _bai);
+    }
     // The current drawing's path and name, for the file-name placeholders.
     void Filemozi_Yomu(const QString& _fullname, const QString& _name);
 

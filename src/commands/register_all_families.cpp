@@ -12,6 +12,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
+#include "commands/copy/copy_family.h"
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
@@ -51,4 +52,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPolygonRangeFamily(registry, services);
     RegisterEraseFamily(registry, services);
     RegisterUndoFamily(registry, services);
+    RegisterCopyFamily(registry, services);
 }

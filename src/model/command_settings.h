@@ -29,6 +29,7 @@
 //   SakugaSettei.Ren_EnR                         = SakugaSet.En_hankei (below)
 //   SakugaSettei.Kaidan_Kekomi                   = SakugaSet.Kaidan_kekomi (below)
 //   KomandoSettei.Syusoku_Hi                     = KankyoSet.Syusokuhi (below)
+//   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
 // Real lengths are millimetres at full scale, divided by the scale of the
@@ -76,6 +77,7 @@ struct RKomandSet2 {
     double Nisenka_desunpo = 0;
     uint16_t Bunkatu = 0;      // division count and pitch of the division and copy panels
     double BunPitch = 0;
+    double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
 };
 

@@ -6,6 +6,7 @@
 
 #include "model/tdrawinp.h"
 
+#include "kernel/geometry/arc_images.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "platform/fork_join.h"
@@ -36,6 +37,22 @@ void CopyPlacement::apply(double& x, double& y) const
 CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, double ky,
                                 double theta, double z, double b_x, double b_y)
 {
+    return MakeCopyPlacementAbout(x0, y0, heiko, kx, ky, theta, z, b_x, b_y, kx - x0, ky - y0,
+                                  1e-6);
+}
+
+double CopyTurnAngle(double theta, double z, double b_x, double b_y, bool mirrorTurn)
+{
+    // Reflecting in x = 0 (or y = 0) and turning by twice the axis angle is
+    // the reflection in the line across the axis (or along it).
+    const bool mirrored = (b_x < 0) != (b_y < 0);
+    return AngleNormalize(mirrorTurn && mirrored ? 2.0 * z + theta : theta);
+}
+
+CopyPlacement MakeCopyPlacementAbout(double x0, double y0, int32_t heiko, double kx, double ky,
+                                     double theta, double z, double b_x, double b_y,
+                                     double restX, double restY, double axisNone)
+{
     CopyPlacement p;
     p.bx = b_x;
     p.by = b_y;
@@ -43,8 +60,8 @@ CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, 
     const double By = ky - y0;
     p.cx = b_x * Bx;
     p.cy = b_y * By;
-    const double T0x = Bx * (1.0 - b_x);
-    const double T0y = By * (1.0 - b_y);
+    const double T0x = restX * (1.0 - b_x);
+    const double T0y = restY * (1.0 - b_y);
     const double Tfx = T0x + x0;
     const double Tfy = T0y + y0;
 
@@ -59,7 +76,7 @@ CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, 
         ty = py;
         PerpFoot(tx, ty, ax, ay, a2x, a2y, px, py);
     };
-    const bool axisless = std::fabs(z) <= 1e-6;
+    const bool axisless = std::fabs(z) <= axisNone;
     switch (heiko) {
     case 1:
         if (axisless) {
@@ -104,37 +121,83 @@ CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, 
     p.tx = tx;
     p.ty = ty;
 
+    p.theta = theta;
     const double rad = theta * kDegToRad;
     p.cosT = std::cos(rad);
     p.sinT = std::sin(rad);
     return p;
 }
 
+bool PlaceCopyItem(Rdata& w, const CopyPlacement& pl)
+{
+    switch (w.ztyp) {
+    case DrSen:
+        if (w.Pflg == 0 || w.Pflg == 3) {
+            pl.apply(w.x1, w.y1);
+            pl.apply(w.x2, w.y2);
+        } else if (w.Pflg == 1 || w.Pflg == 2) {
+            // Stretched line: the fixed end only turns with the copy.
+            pl.rotate(w.x1, w.y1);
+            pl.apply(w.x2, w.y2);
+        }
+        w.Pflg = 0;
+        return true;
+    case DrMozi: {
+        double p1x = w.mx1, p1y = w.my1, p2x = w.mx2, p2y = w.my2;
+        double a = w.kakudo;
+        // A mirrored text keeps reading forwards: its ends change places.
+        if (pl.bx < 0) {
+            const double nx1 = -p2x, ny1 = p2y, nx2 = -p1x, ny2 = p1y;
+            p1x = nx1;
+            p1y = ny1;
+            p2x = nx2;
+            p2y = ny2;
+            a = VectorAngleDeg(p1x, p1y, p2x, p2y);
+        }
+        if (pl.by < 0) {
+            const double nx1 = p2x, ny1 = -p2y, nx2 = p1x, ny2 = -p1y;
+            p1x = nx1;
+            p1y = ny1;
+            p2x = nx2;
+            p2y = ny2;
+            a = VectorAngleDeg(p1x, p1y, p2x, p2y);
+        }
+        // The base point is scaled; the extent of the text is not.
+        double q1x = std::fabs(pl.bx) * p1x;
+        double q1y = std::fabs(pl.by) * p1y;
+        double q2x = q1x + (p2x - p1x);
+        double q2y = q1y + (p2y - p1y);
+        pl.rotate(q1x, q1y);
+        pl.rotate(q2x, q2y);
+        w.mx1 = q1x + pl.tx;
+        w.my1 = q1y + pl.ty;
+        w.mx2 = q2x + pl.tx;
+        w.my2 = q2y + pl.ty;
+        w.kakudo = AngleNormalize(a + pl.theta);
+        return true;
+    }
+    case Dren: {
+        const ArcShape placed = PlacedArcShape(
+            {w.r, w.henpei, w.kaisikaku, w.syurokaku, w.katamuki}, pl.bx, pl.by, pl.theta);
+        pl.apply(w.ex1, w.ey1);
+        w.r = placed.r;
+        w.henpei = placed.henpei;
+        w.kaisikaku = placed.kaisikaku;
+        w.syurokaku = placed.syurokaku;
+        w.katamuki = placed.katamuki;
+        return true;
+    }
+    case DrTen:
+        pl.apply(w.tx1, w.ty1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace model
 
 namespace {
-
-// Mirrors the arc ends of a circle item about the vertical (vertical true) or
-// horizontal line through the centre (cx, cy): the mirrored end becomes the
-// start, the mirrored start the end.
-void MirrorArcEnds(Rdata& c, double cx, double cy, double radius, bool vertical)
-{
-    double sx = 0, sy = 0, ex = 0, ey = 0;
-    PolarPoint(sx, sy, AngleNormalize(c.kaisikaku), radius, cx, cy);
-    PolarPoint(ex, ey, AngleNormalize(c.syurokaku), radius, cx, cy);
-    if (vertical) {
-        sx = 2.0 * cx - sx;
-        ex = 2.0 * cx - ex;
-    } else {
-        sy = 2.0 * cy - sy;
-        ey = 2.0 * cy - ey;
-    }
-    c.kaisikaku = VectorAngleDeg(cx, cy, ex, ey);
-    c.syurokaku = VectorAngleDeg(cx, cy, sx, sy);
-    c.katamuki = AngleNormalize(-c.katamuki);
-}
-
-bool InBand(double t, double centre) { return t >= centre - 0.01 && t <= centre + 0.01; }
 
 [[noreturn]] void ThrowPlacement(const std::string& what)
 {
@@ -158,10 +221,7 @@ void Tdrawinp::Copy_Mainadd2(double x0, double y0, int32_t _HeikoEncyoku, double
                              uint8_t _flg, bool _SakugaKesu, bool _Pen_colsyu, int32_t _pencol,
                              int32_t _Pensyu, bool _hozyonasi)
 {
-    // A mirror reflects about the axis: reflecting about x = 0 and turning
-    // by twice the axis angle is the reflection about the axis line.
-    const double theta = (b_x <= 0 || b_y <= 0) ? AngleNormalize(2.0 * _zikukaku + _kakudo)
-                                                : AngleNormalize(_kakudo);
+    const double theta = model::CopyTurnAngle(_kakudo, _zikukaku, b_x, b_y, true);
     PlaceCopyData(x0, y0, _HeikoEncyoku, kx, ky, theta, _zikukaku, b_x, b_y, _Kakikomi, _glp,
                   _lay, copy_move, _flg, _SakugaKesu, _Pen_colsyu, _pencol, _Pensyu, _hozyonasi);
 }
@@ -188,84 +248,12 @@ void Tdrawinp::PlaceCopyData(double x0, double y0, int32_t _HeikoEncyoku, double
         placed.reserve(FCopydata.size());
         for (const Rdata& item : FCopydata) {
             Rdata w = item;
-            switch (w.ztyp) {
-            case DrSen: {
-                if (_hozyonasi && w.typ == 9)
-                    continue;
-                if (w.Pflg == 0 || w.Pflg == 3) {
-                    pl.apply(w.x1, w.y1);
-                    pl.apply(w.x2, w.y2);
-                } else if (w.Pflg == 1 || w.Pflg == 2) {
-                    // Stretched line: the fixed end only turns with the copy.
-                    pl.rotate(w.x1, w.y1);
-                    pl.apply(w.x2, w.y2);
-                }
-                w.Pflg = 0;
-                break;
-            }
-            case DrMozi: {
-                if (w.s < 0 || w.s >= FDDStrList.size())
-                    ThrowPlacement("text item string index " + std::to_string(w.s) +
-                                   " out of range");
-                double p1x = w.mx1, p1y = w.my1, p2x = w.mx2, p2y = w.my2;
-                double a = w.kakudo;
-                // A mirrored text keeps reading forwards: its ends change
-                // places.
-                if (b_x < 0) {
-                    const double nx1 = -p2x, ny1 = p2y, nx2 = -p1x, ny2 = p1y;
-                    p1x = nx1;
-                    p1y = ny1;
-                    p2x = nx2;
-                    p2y = ny2;
-                    a = VectorAngleDeg(p1x, p1y, p2x, p2y);
-                }
-                if (b_y < 0) {
-                    const double nx1 = p2x, ny1 = -p2y, nx2 = p1x, ny2 = -p1y;
-                    p1x = nx1;
-                    p1y = ny1;
-                    p2x = nx2;
-                    p2y = ny2;
-                    a = VectorAngleDeg(p1x, p1y, p2x, p2y);
-                }
-                // The base point is scaled; the extent of the text is not.
-                double q1x = std::fabs(b_x) * p1x;
-                double q1y = std::fabs(b_y) * p1y;
-                double q2x = q1x + (p2x - p1x);
-                double q2y = q1y + (p2y - p1y);
-                pl.rotate(q1x, q1y);
-                pl.rotate(q2x, q2y);
-                w.mx1 = q1x + pl.tx;
-                w.my1 = q1y + pl.ty;
-                w.mx2 = q2x + pl.tx;
-                w.my2 = q2y + pl.ty;
-                w.kakudo = AngleNormalize(a + theta);
-                break;
-            }
-            case Dren: {
-                if (_hozyonasi && w.typ == 9)
-                    continue;
-                const double t = AngleNormalize(w.katamuki);
-                const double q = (InBand(t, 90) || InBand(t, 270)) ? std::fabs(b_x / b_y)
-                                                                   : std::fabs(b_y / b_x);
-                const double ccx = b_x * w.ex1 + pl.tx;
-                const double ccy = b_y * w.ey1 + pl.ty;
-                const double radius = std::fabs(b_x) * w.r;
-                if (b_x < 0)
-                    MirrorArcEnds(w, ccx, ccy, radius, true);
-                if (b_y < 0)
-                    MirrorArcEnds(w, ccx, ccy, radius, false);
-                pl.apply(w.ex1, w.ey1);
-                w.r = radius;
-                w.henpei = w.henpei * q;
-                w.katamuki = AngleNormalize(w.katamuki + theta);
-                break;
-            }
-            case DrTen:
-                pl.apply(w.tx1, w.ty1);
-                break;
-            default:
+            if (_hozyonasi && w.typ == 9 && (w.ztyp == DrSen || w.ztyp == Dren))
+                continue;
+            if (w.isText() && (w.s < 0 || w.s >= FDDStrList.size()))
+                ThrowPlacement("text item string index " + std::to_string(w.s) + " out of range");
+            if (!model::PlaceCopyItem(w, pl))
                 continue; // rectangles, kind 5 and solid triangles are not placed
-            }
 
             if (_Kakikomi == 1) {
                 w.glp = _glp;
@@ -293,12 +281,17 @@ void Tdrawinp::PlaceCopyData(double x0, double y0, int32_t _HeikoEncyoku, double
         // undoable.
         if (copy_move && _SakugaKesu)
             BeginOperation();
-        for (Rdata& w : placed) {
-            if (w.isText()) {
-                FStrList.append(FDDStrList.at(w.s));
-                w.s = static_cast<int32_t>(FStrList.size() - 1);
-            }
-            cdata_add(w, 0);
-        }
+        AddPlacedCopies(placed);
     });
+}
+
+void Tdrawinp::AddPlacedCopies(std::vector<Rdata>& placed)
+{
+    for (Rdata& w : placed) {
+        if (w.isText()) {
+            FStrList.append(FDDStrList.at(w.s));
+            w.s = static_cast<int32_t>(FStrList.size() - 1);
+        }
+        cdata_add(w, 0);
+    }
 }

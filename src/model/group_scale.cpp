@@ -6,11 +6,17 @@
 namespace {
 
 // Every coordinate and length of the record that lies on the paper; angles,
-// flattening and the style sizes of texts stay.
+// flattening and the style sizes of texts stay. Rectangles, kind 5 and solid
+// triangles are scaled as well: left alone they would drift from the
+// figures of their group. A line loses the work marks of the line-editing
+// commands, which name positions the scale has moved.
 void ScaleRecord(Rdata& d, double bai)
 {
     switch (d.ztyp) {
     case DrSen:
+        d.sflg10 = 0;
+        d.sflg11 = 0;
+        [[fallthrough]];
     case DrBox:
     case Drboxsen:
         d.x1 *= bai;
@@ -69,11 +75,20 @@ void Tdrawinp::Scale_Hen(int32_t grupe_No, bool zukei_Hen, double Bai)
             p.y2 *= Bai;
         }
     }
-    // In the copy and placement modes the pending copy belongs to the write
-    // group too.
-    if (zukei_Hen)
-        for (int32_t i = 0; i < FCopydata.Count(); ++i)
-            ScaleRecord(FCopydata[static_cast<size_t>(i)], Bai);
+    // The copy data of the group follows its figures; in the modes that
+    // place held copy data the whole pending copy belongs to the write group.
+    for (int32_t i = 0; i < FCopydata.Count(); ++i) {
+        Rdata& d = FCopydata[static_cast<size_t>(i)];
+        if (zukei_Hen || d.glp == grupe_No)
+            ScaleRecord(d, Bai);
+    }
+    // The journal keeps the figures of the last operation as they were: at
+    // the old scale an undo would bring them back at a wrong real size.
+    for (int32_t i = 0; i < FDdata.Count(); ++i) {
+        Rdata& d = FDdata[static_cast<size_t>(i)];
+        if (d.glp == grupe_No)
+            ScaleRecord(d, Bai);
+    }
 }
 
 void Tdrawinp::ScaleCopydata_Hen(int32_t Writegrupe_No, int32_t _Kakikomi,

@@ -504,31 +504,41 @@ void Tdrawinp::Copydata_add(const Rdata& _Mydata, uint8_t _sencol)
 
 void Tdrawinp::Mozi_seiri()
 {
-    if (!FDdata.empty()) {
-        FDdata.clear();
-        FDStrList = QStringList();
-    }
-    journal_pending_ = false;
+    Dcls();
     if (FStrList.isEmpty() || !FStrList.contains(QString()))
         return;
 
-    // Every text moves down by the number of empty slots before its own,
-    // which is what removing the first empty slot over and over gives.
-    std::vector<int32_t> emptyBefore(static_cast<size_t>(FStrList.size()) + 1, 0);
-    int32_t empties = 0;
-    for (qsizetype k = 0; k < FStrList.size(); ++k) {
-        emptyBefore[static_cast<size_t>(k)] = empties;
-        if (FStrList.at(k).isEmpty())
-            ++empties;
+    // A slot is the text's own even when its string is empty: removing it
+    // would hand the text the next text's string.
+    const qsizetype n = FStrList.size();
+    std::vector<char> used(static_cast<size_t>(n), 0);
+    for (const Rdata& d : Fdata)
+        if (d.isText() && d.s >= 0 && d.s < n)
+            used[static_cast<size_t>(d.s)] = 1;
+
+    // Every text moves down by the number of slots removed before its own,
+    // which is what removing the first free slot over and over gives.
+    std::vector<int32_t> removedBefore(static_cast<size_t>(n) + 1, 0);
+    int32_t removed = 0;
+    QStringList kept;
+    kept.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        removedBefore[static_cast<size_t>(k)] = removed;
+        if (FStrList.at(k).isEmpty() && !used[static_cast<size_t>(k)])
+            ++removed;
+        else
+            kept.append(FStrList.at(k));
     }
-    emptyBefore[static_cast<size_t>(FStrList.size())] = empties;
+    removedBefore[static_cast<size_t>(n)] = removed;
+    if (removed == 0)
+        return;
     for (Rdata& d : Fdata) {
         if (!d.isText() || d.s < 0)
             continue;
-        const size_t k = std::min(static_cast<size_t>(d.s), static_cast<size_t>(FStrList.size()));
-        d.s -= emptyBefore[k];
+        const size_t k = std::min(static_cast<size_t>(d.s), static_cast<size_t>(n));
+        d.s -= removedBefore[k];
     }
-    FStrList.removeAll(QString());
+    FStrList = std::move(kept);
 }
 
 // ---- Colour fills ----

@@ -64,6 +64,7 @@ struct CopyPlacement {
     double cx = 0, cy = 0;     // scale centre: the scaled base point
     double cosT = 1, sinT = 0; // of the rotation
     double tx = 0, ty = 0;     // shift after the rotation
+    double theta = 0;          // the rotation, degrees, as given
 
     // Scale, rotate about the centre, shift.
     void apply(double& x, double& y) const;
@@ -77,6 +78,36 @@ struct CopyPlacement {
 // 3 along the larger component; other values free).
 CopyPlacement MakeCopyPlacement(double x0, double y0, int32_t heiko, double kx, double ky,
                                 double theta, double z, double b_x, double b_y);
+// The same rule with the shift that keeps a point in place taken about
+// (restX, restY) rather than about the base point, and an axis angle that
+// counts as none only within axisNone of 0 (the preview follows its command's
+// base point and takes only an axis of exactly 0 as none).
+CopyPlacement MakeCopyPlacementAbout(double x0, double y0, int32_t heiko, double kx, double ky,
+                                     double theta, double z, double b_x, double b_y,
+                                     double restX, double restY, double axisNone);
+
+// Places one copy-data item by the rule: line ends (by the stretch mark
+// Pflg: 0 and 3 both ends, 1 and 2 the fixed first end only turned, others
+// none; Pflg becomes 0), a text's base and end point (mirrored texts keep
+// reading forwards; the base point is scaled, the text's extent is not) and
+// angle, a circle's centre and PlacedArcShape, a point. The text's string is
+// the caller's. False, the item untouched, for the kinds that are never
+// placed (rectangles, kind 5, solid triangles).
+bool PlaceCopyItem(Rdata& item, const CopyPlacement& placement);
+
+// The turn of a placement: theta; with mirrorTurn, a copy mirrored by
+// exactly one negative factor turns by 2 z + theta instead, which makes the
+// mirror one about the axis. Both negative is a half turn, no mirror. Folded
+// into range by one step.
+double CopyTurnAngle(double theta, double z, double b_x, double b_y, bool mirrorTurn);
+
+// Mirrors a copy-data item about the line through (x1, y1) and (x2, y2):
+// lines and points point by point, a text from the image of its end to the
+// image of its base point (so it still reads forwards), a circle or arc by
+// MirroredArcShape. The text's string is the caller's. False, the item
+// untouched, for the kinds that are never placed (rectangles, kind 5, solid
+// triangles).
+bool MirrorCopyItem(Rdata& item, double x1, double y1, double x2, double y2);
 
 } // namespace model
 
@@ -240,8 +271,8 @@ public:
     // is dropped; lines, circles and points take pen _sencol (1-10), pen 1
     // for 0, and keep theirs for any other value.
     void Copydata_add(const Rdata& _Mydata, uint8_t _sencol);
-    // Empties the journal, then removes every empty string of FStrList and
-    // lowers the `s` of the texts behind each.
+    // Empties the journal, then removes every empty string of FStrList that
+    // no text refers to and lowers the `s` of the texts behind each.
     void Mozi_seiri();
 
     // Appends the marked figures of editable layers to the copy data, shifted
@@ -274,8 +305,8 @@ public:
                       double _kakudo, double _zikukaku, double b_x, double b_y,
                       uint8_t _Kakikomi, uint8_t _glp, uint8_t _lay, bool copy_move,
                       uint8_t _flg, bool _SakugaKesu, bool _hozyonasi);
-    // As Copy_Mainadd, with two differences: a mirror (a factor at or below
-    // 0) turns the copy by 2 * _zikukaku + _kakudo, and with _Pen_colsyu
+    // As Copy_Mainadd, with two differences: a mirror (exactly one negative
+    // factor) turns the copy by 2 * _zikukaku + _kakudo, and with _Pen_colsyu
     // lines and circles take line type _Pensyu and pen _pencol, points pen
     // _pencol. RangeError (nothing changed) for _pencol or _Pensyu outside
     // 0-255 when _Pen_colsyu is set.
@@ -285,11 +316,24 @@ public:
                        uint8_t _flg, bool _SakugaKesu, bool _Pen_colsyu, int32_t _pencol,
                        int32_t _Pensyu, bool _hozyonasi);
 
+    // Adds the copy data mirrored about the line through (_sx1, _sy1) and
+    // (_sx2, _sy2) (MirrorCopyItem), each figure in its item's group and
+    // layer with flg _flg, journalled as added in copy-data order. _flg 0
+    // starts a new operation (opened at the first figure placed); any other
+    // value joins the operation under way (a mirror move's deletions).
+    // RangeError (nothing changed) for an item outside groups and layers
+    // 0-15 or a text item whose string index is no slot of FDDStrList. The
+    // copy data is only read.
+    void Copy_Hantenadd(double _sx1, double _sy1, double _sx2, double _sy2, uint8_t _flg);
+
     // ---- Group scale ----
 
     // Multiplies the paper coordinates of every figure, fill vertex and
     // placed picture of group grupe_No by Bai (radii too; angles and text
-    // sizes stay); with zukei_Hen also those of the copy data.
+    // sizes stay), and those of the group's journal entries, so an undo
+    // brings figures back at their real size; the copy-data items of the
+    // group too, or with zukei_Hen every item. Lines visited lose their work
+    // marks sflg10 and sflg11.
     void Scale_Hen(int32_t grupe_No, bool zukei_Hen, double Bai);
     // Rescales each copy-data figure by the scale of the group it came from
     // over the write group's scale.
@@ -370,6 +414,9 @@ private:
                        double theta, double _zikukaku, double b_x, double b_y, uint8_t _Kakikomi,
                        uint8_t _glp, uint8_t _lay, bool copy_move, uint8_t _flg, bool _SakugaKesu,
                        bool _Pen_colsyu, int32_t _pencol, int32_t _Pensyu, bool _hozyonasi);
+    // Adds copy-data items already placed and checked, in order, each
+    // journalled as added; a text takes its string from FDDStrList.
+    void AddPlacedCopies(std::vector<Rdata>& placed);
     // Puts a loaded picture into slot BitMap_Ban with the corners of
     // BitMapdata_add, counts it and hands the slot out.
     void PlacePicture(RBitMapData loaded, double _x1, double _y1, double _x2, double _y2,

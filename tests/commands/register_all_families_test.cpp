@@ -98,8 +98,6 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
-        {"copy.CopyData_Kesi", "copy and move (the copy data preview)"},
-        {"copy.Copy_add", "copy and move (filling the copy data)"},
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
         {"pick.Sen_HitZahyo2", "the line picks of the line-editing commands"},
         {"pick.En4_Point", "the circle point pick"},

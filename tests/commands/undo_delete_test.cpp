@@ -7,6 +7,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
 #include "platform/notification_bus.h"
+#include "support/drawing_capture.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
 
@@ -26,35 +27,8 @@ namespace {
 
 std::string Name(Sbuttontype mode) { return std::string(SbuttontypeNames[mode]); }
 
-// What a user sees of a drawing: its figures in any order, each record
-// without the journal's bookkeeping and the selection marks and, for a text,
-// with its string; and the per-layer counts.
-struct Drawing {
-    std::vector<std::string> figures;
-    RKazu_Data counts{};
-    bool operator==(const Drawing&) const = default;
-};
-
-Drawing Capture(const Tdrawinp& store)
-{
-    Drawing d;
-    for (const Rdata& f : store.Fdata) {
-        Rdata r = f;
-        r.flg = 0;
-        r.Pflg = 0;
-        r.UndoTyp = Btandoku;
-        std::string key(reinterpret_cast<const char*>(&r), sizeof r);
-        if (r.isText()) {
-            r.Bs = 0;
-            key.assign(reinterpret_cast<const char*>(&r), sizeof r);
-            key += store.FStrList.value(r.s).toStdString();
-        }
-        d.figures.push_back(key);
-    }
-    std::sort(d.figures.begin(), d.figures.end());
-    d.counts = store.Kazu_Data;
-    return d;
-}
+using test_support::Capture;
+using test_support::Drawing;
 
 class Undo : public ::testing::Test {
 protected:

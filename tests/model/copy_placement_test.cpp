@@ -2,6 +2,9 @@
 // target layers and pens, and the journal that lets one undo take the whole
 // placement back.
 
+#include "kernel/geometry/arc_images.h"
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
 #include "model/undo.h"
 
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -245,9 +249,13 @@ TEST(CopyPlacement, CirclesAreFlattenedByTheFactorsAlongTheirTilt)
         double tilt, bx, by;
         double r, henpei, tiltAfter;
     };
-    for (const Case c : {Case{0, 2, 1, 2, 0.5, 0}, Case{90, 2, 1, 2, 2, 90},
-                         Case{270.005, 2, 1, 2, 2, 270.005}, Case{180, 2, 1, 2, 0.5, 180},
-                         Case{45, 2, 4, 2, 2, 45}, Case{-270, 2, 1, 2, 2, 90}}) {
+    // Lying or upright curves keep the established record: the radius
+    // along the curve's own x axis, the flattening by the other factor.
+    // Equal factor magnitudes only scale (a negative one mirrors the tilt).
+    for (const Case c : {Case{0, 2, 1, 2, 0.5, 0}, Case{90, 2, 1, 1, 2, 90},
+                         Case{270.005, 2, 1, 1, 2, 270.005}, Case{180, 2, 1, 2, 0.5, 180},
+                         Case{0.009, 1, 3, 1, 3, 0.009}, Case{-270, 2, 1, 1, 2, 90},
+                         Case{45, 3, 3, 3, 1, 45}, Case{45, -2, 2, 2, 1, 315}}) {
         Tdrawinp st;
         Rdata ci = Circle(1, 1, 1);
         ci.katamuki = c.tilt;
@@ -262,6 +270,96 @@ TEST(CopyPlacement, CirclesAreFlattenedByTheFactorsAlongTheirTilt)
         EXPECT_NEAR(st.Fdata[0].katamuki, c.tiltAfter, kTol) << c.tilt;
         EXPECT_NEAR(st.Fdata[0].ex1, c.bx, kTol) << c.tilt;
         EXPECT_NEAR(st.Fdata[0].ey1, c.by, kTol) << c.tilt;
+    }
+}
+
+// A point of the placed curve c in the curve's own frame, scaled to the
+// unit circle: its distance from 1 and its parametric angle.
+struct OnCurve {
+    double off;
+    double param;
+};
+OnCurve Locate(const Rdata& c, double x, double y)
+{
+    const double t = -c.katamuki * kDegToRad;
+    const double dx = x - c.ex1, dy = y - c.ey1;
+    const double u = (dx * std::cos(t) - dy * std::sin(t)) / c.r;
+    const double v = (dx * std::sin(t) + dy * std::cos(t)) / (c.r * c.henpei);
+    double a = std::atan2(v, u) * kRadToDeg;
+    if (a < 0)
+        a += 360;
+    return {std::hypot(u, v) - 1, a};
+}
+
+// Whether the parametric angle a lies on the arc from s to e, counter-clockwise.
+bool OnArc(double a, double s, double e, double tol)
+{
+    double span = e - s, along = a - s;
+    while (span < 0)
+        span += 360;
+    while (along < -tol)
+        along += 360;
+    return along <= span + tol;
+}
+
+TEST(CopyPlacement, TiltedCurvesScaledUnequallyPassThroughTheImagesOfTheirPoints)
+{
+    struct Case {
+        const char* name;
+        double tilt, bx, by, kakudo, z;
+        bool second;
+    };
+    const Case cases[] = {
+        {"tilt 30 scaled (2, 1)", 30, 2, 1, 0, 0, false},
+        {"tilt 120 scaled (1, 3) and turned", 120, 1, 3, 40, 0, false},
+        {"mirrored in x", 30, -2, 1, 0, 0, false},
+        {"mirrored in y and turned", 200, 2, -0.5, 15, 0, false},
+        {"mirrored about a turned axis", 30, -1.5, 1, 0, 30, true},
+        {"both factors negative", 60, -2, -1, 0, 25, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool whole : {false, true}) {
+            Tdrawinp st;
+            Rdata arc = Circle(3, 4, 2);
+            arc.henpei = 0.5;
+            arc.katamuki = c.tilt;
+            arc.kaisikaku = whole ? 70 : 20;
+            arc.syurokaku = whole ? 70 : 200;
+            st.Copydata_add(arc, 200);
+            const Placing p{.x0 = 1, .y0 = 2, .kx = 6, .ky = 7, .kakudo = c.kakudo,
+                            .zikukaku = c.z, .bx = c.bx, .by = c.by};
+            c.second ? p.run2(st) : p.run(st);
+            ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+            const Rdata& placed = st.Fdata[0];
+            const double theta =
+                c.second ? model::CopyTurnAngle(c.kakudo, c.z, c.bx, c.by, true) : c.kakudo;
+            const model::CopyPlacement pl =
+                model::MakeCopyPlacement(1, 2, 0, 6, 7, theta, c.z, c.bx, c.by);
+            if (whole) {
+                EXPECT_EQ(placed.kaisikaku, placed.syurokaku) << c.name << ": stays whole";
+                continue;
+            }
+            for (double t = 20; t <= 200; t += 15) {
+                double x = 0, y = 0;
+                EllipsePoint(x, y, t, arc.katamuki, 2, 1, 3, 4);
+                pl.apply(x, y);
+                const OnCurve on = Locate(placed, x, y);
+                EXPECT_NEAR(on.off, 0, 1e-9) << c.name << " at " << t;
+                EXPECT_TRUE(OnArc(on.param, placed.kaisikaku, placed.syurokaku, 1e-7))
+                    << c.name << " at " << t;
+            }
+            // The placed arc runs from the image of the start, or of the end
+            // when the placement mirrors.
+            const bool mirrors = (c.bx < 0) != (c.by < 0);
+            double sx = 0, sy = 0;
+            EllipsePoint(sx, sy, mirrors ? 200 : 20, arc.katamuki, 2, 1, 3, 4);
+            pl.apply(sx, sy);
+            const TpointDblDbl ends = ArcEndPoints(placed.ex1, placed.ey1, placed.r,
+                                                   placed.kaisikaku, placed.syurokaku,
+                                                   placed.katamuki, placed.henpei);
+            EXPECT_NEAR(ends.x1, sx, 1e-9) << c.name;
+            EXPECT_NEAR(ends.y1, sy, 1e-9) << c.name;
+        }
     }
 }
 
@@ -410,6 +508,19 @@ TEST(CopyPlacement, SecondFormTurnsAMirrorByTwiceTheAxisAngle)
         // (-1, 0) turned by 60 or by 0.
         EXPECT_NEAR(st.Fdata[0].tx1, second ? -0.5 : -1, kTol);
         EXPECT_NEAR(st.Fdata[0].ty1, second ? -0.8660254037844386 : 0, kTol);
+    }
+    // Both factors negative are a half turn, no mirror: the axis angle
+    // does not turn the copy.
+    {
+        Tdrawinp both;
+        both.Copydata_add(Point(1, 0), 200);
+        Placing q;
+        q.bx = -1;
+        q.by = -1;
+        q.zikukaku = 30;
+        q.run2(both);
+        EXPECT_NEAR(both.Fdata[0].tx1, -1, kTol);
+        EXPECT_NEAR(both.Fdata[0].ty1, 0, kTol);
     }
     // Without a mirror the axis angle does not turn the copy; the angle folds.
     Tdrawinp st;
@@ -702,6 +813,170 @@ TEST(CopyPlacement, PenValuesAreNotCheckedWhenNotUsed)
     Placing p;
     p.run2(st, false, 999, -5);
     EXPECT_EQ(st.Fdata.size(), 1u);
+}
+
+
+// ---- Mirror placement ----
+
+TEST(CopyMirror, ItemsLandOnTheirReflections)
+{
+    struct Case {
+        const char* name;
+        double ax1, ay1, ax2, ay2;
+        Rdata item;
+        double x1, y1, x2, y2; // line ends, text base and end, point (x1, y1)
+        double angle;          // text angle
+    };
+    Rdata line = Line(1, 0, 2, 0);
+    Rdata point = Point(3, 4);
+    Rdata right = Point(5, 4);
+    Rdata text;
+    text.ztyp = DrMozi;
+    text.mx1 = 0, text.my1 = 1, text.mx2 = 10, text.my2 = 1;
+    const Case cases[] = {
+        {"line about the y axis", 0, 0, 0, 10, line, -1, 0, -2, 0, 0},
+        {"point about the y axis", 0, 0, 0, 10, point, -3, 4, 0, 0, 0},
+        {"text about the y axis reads forwards", 0, 0, 0, 10, text, -10, 1, 0, 1, 0},
+        {"text about the x axis turns over", 0, 0, 10, 0, text, 10, -1, 0, -1, 180},
+        {"equal axis points: the vertical through them", 3, 3, 3, 3, right, 1, 4, 0, 0, 0},
+        {"an axis too short: the vertical through its first point", 3, 3, 3 + 1e-7, 3 + 1e-7,
+         right, 1, 4, 0, 0, 0},
+        {"point about the diagonal", 0, 0, 10, 10, point, 4, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        Rdata item = c.item;
+        if (item.isText()) {
+            st.FDDStrList.append(QStringLiteral("t"));
+            item.s = 0;
+        }
+        st.FCopydata.push_back(item);
+        st.Copy_Hantenadd(c.ax1, c.ay1, c.ax2, c.ay2, 0);
+        ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+        const Rdata& m = st.Fdata[0];
+        switch (m.ztyp) {
+        case DrSen:
+            EXPECT_NEAR(m.x1, c.x1, kTol) << c.name;
+            EXPECT_NEAR(m.y1, c.y1, kTol) << c.name;
+            EXPECT_NEAR(m.x2, c.x2, kTol) << c.name;
+            EXPECT_NEAR(m.y2, c.y2, kTol) << c.name;
+            break;
+        case DrMozi:
+            EXPECT_NEAR(m.mx1, c.x1, kTol) << c.name;
+            EXPECT_NEAR(m.my1, c.y1, kTol) << c.name;
+            EXPECT_NEAR(m.mx2, c.x2, kTol) << c.name;
+            EXPECT_NEAR(m.my2, c.y2, kTol) << c.name;
+            EXPECT_NEAR(m.kakudo, c.angle, kTol) << c.name;
+            EXPECT_EQ(st.FStrList.at(m.s), QStringLiteral("t")) << c.name;
+            break;
+        default:
+            EXPECT_NEAR(m.tx1, c.x1, kTol) << c.name;
+            EXPECT_NEAR(m.ty1, c.y1, kTol) << c.name;
+            break;
+        }
+    }
+}
+
+TEST(CopyMirror, CurvesKeepTheirShapeOnTheScreen)
+{
+    struct Case {
+        const char* name;
+        double ax1, ay1, ax2, ay2;
+        double cx, cy, henpei, start, end, tilt;
+        double startAfter, endAfter, tiltAfter;
+    };
+    const Case cases[] = {
+        {"arc about the y axis", 0, 0, 0, 10, 0, 0, 1, 0, 90, 0, 90, 180, 0},
+        {"untilted ellipse about the diagonal", 0, 0, 10, 10, 2, 0, 0.5, 0, 0, 0, 0, 0, 90},
+        {"elliptic arc about the diagonal", 0, 0, 10, 10, 2, 0, 0.5, 30, 100, 10, 260, 330, 80},
+        {"elliptic arc about the y axis", 0, 0, 0, 10, 2, 0, 0.5, 30, 100, 10, 80, 150, 350},
+        {"tilted circle about the diagonal", 0, 0, 10, 10, 2, 0, 1, 30, 100, 20, 350, 60, 340},
+    };
+    for (const Case& c : cases) {
+        Tdrawinp st;
+        Rdata arc = Circle(c.cx, c.cy, 1.5);
+        arc.henpei = c.henpei;
+        arc.kaisikaku = c.start;
+        arc.syurokaku = c.end;
+        arc.katamuki = c.tilt;
+        st.Copydata_add(arc, 200);
+        st.Copy_Hantenadd(c.ax1, c.ay1, c.ax2, c.ay2, 0);
+        ASSERT_EQ(st.Fdata.size(), 1u) << c.name;
+        const Rdata& m = st.Fdata[0];
+        const Tpointdbl centre = MirrorPoint(c.cx, c.cy, c.ax1, c.ay1, c.ax2, c.ay2);
+        EXPECT_NEAR(m.ex1, centre.x, kTol) << c.name;
+        EXPECT_NEAR(m.ey1, centre.y, kTol) << c.name;
+        EXPECT_NEAR(m.kaisikaku, c.startAfter, 1e-9) << c.name;
+        EXPECT_NEAR(m.syurokaku, c.endAfter, 1e-9) << c.name;
+        EXPECT_NEAR(m.katamuki, c.tiltAfter, 1e-9) << c.name;
+        EXPECT_EQ(m.r, 1.5) << c.name;
+        EXPECT_EQ(m.henpei, c.henpei) << c.name;
+        // Every point of the outline lands on the reflection of a point of
+        // the original, at the mirrored parametric angle.
+        for (double t = 0; t < 360; t += 30) {
+            double x = 0, y = 0;
+            EllipsePoint(x, y, t, c.tilt, 1.5, 1.5 * c.henpei, c.cx, c.cy);
+            const Tpointdbl image = MirrorPoint(x, y, c.ax1, c.ay1, c.ax2, c.ay2);
+            const OnCurve on = Locate(m, image.x, image.y);
+            EXPECT_NEAR(on.off, 0, 1e-9) << c.name << " at " << t;
+        }
+    }
+    // A circle of radius 0 has no directions.
+    Tdrawinp st;
+    Rdata dot = Circle(1, 1, 0);
+    dot.kaisikaku = 30;
+    dot.syurokaku = 60;
+    st.Copydata_add(dot, 200);
+    st.Copy_Hantenadd(0, 0, 0, 10, 0);
+    EXPECT_EQ(st.Fdata[0].kaisikaku, 0);
+    EXPECT_EQ(st.Fdata[0].syurokaku, 0);
+}
+
+TEST(CopyMirror, JournalAndMarksFollowTheFlag)
+{
+    for (const uint8_t flg : {uint8_t(0), uint8_t(1)}) {
+        Tdrawinp st;
+        st.data_add(Line(5, 5, 6, 6)); // the operation under way
+        Rdata aux = Line(1, 0, 2, 0);
+        aux.typ = 9;
+        st.Copydata_add(aux, 200);
+        for (const ZuDrawType k : {DrBox, Drboxsen, Drsankaku}) {
+            Rdata r = Line(0, 0, 1, 1);
+            r.ztyp = k;
+            st.Copydata_add(r, 200);
+        }
+        st.Copydata_add(Point(1, 1, 2, 3), 200);
+        st.Copy_Hantenadd(0, 0, 0, 10, flg);
+        ASSERT_EQ(st.Fdata.size(), 3u) << int(flg);
+        EXPECT_EQ(st.Fdata[1].typ, 9) << "a line of type 9 is mirrored like any other";
+        EXPECT_EQ(st.Fdata[2].glp, 2) << "the item's own group and layer";
+        EXPECT_EQ(st.Fdata[2].lay, 3);
+        EXPECT_EQ(st.Fdata[1].flg, flg);
+        EXPECT_EQ(st.Fdata[2].flg, flg);
+        ASSERT_EQ(st.FDdata.size(), flg == 0 ? 2u : 3u) << int(flg);
+        EXPECT_EQ(st.FDdata.back().UndoTyp, BDel);
+    }
+    // Nothing to mirror: the previous operation stays undoable.
+    Tdrawinp st;
+    st.data_add(Line(5, 5, 6, 6));
+    st.Copy_Hantenadd(0, 0, 0, 10, 0);
+    ASSERT_EQ(st.FDdata.size(), 1u);
+    UndoJournal(st, FlgNone);
+    EXPECT_TRUE(st.Fdata.empty());
+}
+
+TEST(CopyMirror, ABadItemRefusesTheWholeMirror)
+{
+    Tdrawinp st;
+    st.data_add(Line(5, 5, 6, 6));
+    st.Copydata_add(Point(1, 1), 200);
+    Rdata t = CopyText(st, QStringLiteral("t"), 0, 0, 1, 0, 0);
+    t.s = 3;
+    st.FCopydata.push_back(t);
+    EXPECT_THROW(st.Copy_Hantenadd(0, 0, 0, 10, 0), RangeError);
+    EXPECT_EQ(st.Fdata.size(), 1u);
+    EXPECT_EQ(st.FDdata.size(), 1u);
+    EXPECT_FALSE(st.OperationPending());
 }
 
 } // namespace copy_placement_test

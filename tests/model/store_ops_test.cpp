@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -729,25 +730,32 @@ TEST(StoreTexts, CompactionRemovesEmptySlotsAndRenumbersTheTexts)
     EXPECT_TRUE(st.FDStrList.isEmpty());
 }
 
-TEST(StoreTexts, CompactionMatchesRemovingTheFirstEmptySlotRepeatedly)
+TEST(StoreTexts, CompactionRemovesTheFreeSlotsOneByOneAndKeepsLiveEmptyTexts)
 {
     Tdrawinp st;
     st.FStrList = {QString(), QStringLiteral("a"), QString(), QString(), QStringLiteral("b"),
-                   QStringLiteral("c"), QString()};
-    // Texts at every slot, one beyond the list and one negative.
-    for (int32_t s : {0, 1, 2, 3, 4, 5, 6, 9, -3}) {
+                   QStringLiteral("c"), QString(), QString()};
+    // Texts at the strings, a live text whose own string is empty (slot 2),
+    // one beyond the list and one negative; slots 0, 3, 6 and 7 are free.
+    for (int32_t s : {1, 2, 4, 5, 9, -3}) {
         Rdata t;
         t.ztyp = DrMozi;
         t.s = s;
         st.Filedata_add(t);
     }
-    // The rule applied step by step.
+    // The rule applied step by step: the first free slot goes, the texts
+    // behind it move down.
     QStringList strs = st.FStrList;
     std::vector<int32_t> expect;
     for (const Rdata& r : st.Fdata)
         expect.push_back(r.s);
     for (;;) {
-        const qsizetype a = strs.indexOf(QString());
+        qsizetype a = -1;
+        for (qsizetype k = 0; k < strs.size() && a < 0; ++k) {
+            const bool live = std::find(expect.begin(), expect.end(), k) != expect.end();
+            if (strs.at(k).isEmpty() && !live)
+                a = k;
+        }
         if (a < 0)
             break;
         for (int32_t& s : expect)
@@ -757,8 +765,14 @@ TEST(StoreTexts, CompactionMatchesRemovingTheFirstEmptySlotRepeatedly)
     }
     st.Mozi_seiri();
     EXPECT_EQ(st.FStrList, strs);
+    EXPECT_EQ(st.FStrList.size(), 4);
     for (size_t k = 0; k < expect.size(); ++k)
         EXPECT_EQ(st.Fdata[k].s, expect[k]) << k;
+    // Each text keeps its own string, the empty one included.
+    EXPECT_EQ(st.FStrList.at(st.Fdata[0].s), QStringLiteral("a"));
+    EXPECT_EQ(st.FStrList.at(st.Fdata[1].s), QString());
+    EXPECT_EQ(st.FStrList.at(st.Fdata[2].s), QStringLiteral("b"));
+    EXPECT_EQ(st.FStrList.at(st.Fdata[3].s), QStringLiteral("c"));
 }
 
 TEST(StoreTexts, CompactionWithoutEmptySlotsChangesNothing)

@@ -93,7 +93,6 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
     };
     const Case cases[] = {
         {"a.txt", u"このファイルはRycadで読めるcadファイルではありません！", false},
-        {"plan.jww", u"JWW形式のファイルはまだ開けません。", false},
         {"other.jwc", u"このファイルは,jw_cadﾃﾞ-ﾀ-ファイルではありません！", true},
         {"other.DXF", u"このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！", true},
         {"missing.ryj", u"", false},

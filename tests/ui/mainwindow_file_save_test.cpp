@@ -92,9 +92,8 @@ TEST_F(FileSaveTest, OtherTypesAreRefusedNotReportedAsSaved)
         const char* name;
         const char16_t* message;
     } cases[] = {
-        {"a.txt", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
-        {"a", u"このファイル名では保存できません。拡張子を .ryj にしてください。"},
-        {"a.jww", u"JWW形式ではまだ保存できません。"},
+        {"a.txt", u"このファイル名では保存できません。拡張子を .ryj、.jww、.jwc か .dxf にしてください。"},
+        {"a", u"このファイル名では保存できません。拡張子を .ryj、.jww、.jwc か .dxf にしてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

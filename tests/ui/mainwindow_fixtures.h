@@ -11,6 +11,7 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_settings_file.h"
@@ -83,6 +84,27 @@ struct SettingsFixture : ::testing::Test {
         const platform::IniFile ini(iniPath());
         ui::MainSettingsTargets t{*box, win, boxes, actions};
         ui::ReadMainSettings(ini, t, syoki);
+    }
+};
+
+// A program folder of the test's own (where the settings file goes), the
+// message boxes recorded instead of shown, and the settings records reset
+// before and after.
+struct ProgramFolderTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<platform::ProgramFolderOverride> folder;
+    platform::MessageBoxRecorder messages;
+
+    void SetUp() override
+    {
+        EnsureApp();
+        ResetProgramWideSettings();
+        folder = std::make_unique<platform::ProgramFolderOverride>(dir.path());
+    }
+    void TearDown() override
+    {
+        folder.reset();
+        ResetProgramWideSettings();
     }
 };
 

@@ -95,6 +95,17 @@ TEST_F(StatusAreaTest, HalvingTheScaleDoublesTheGroupsCoordinatesAndKeepsTextExt
     EXPECT_DOUBLE_EQ(b->Dstart.y, 8);
 }
 
+TEST_F(StatusAreaTest, AGroupWithoutAScaleTakesTheNewOneWithoutCollapsing)
+{
+    b->FGrupe_Scale[0] = 0; // as a damaged file can leave it
+    addLine(0, 0, 10, 20, 30, 40);
+    typeScale("50");
+    w->ScaleBox1Exit();
+    EXPECT_EQ(b->FGrupe_Scale[0], 50);
+    EXPECT_EQ(fig(0).x1, 10);
+    EXPECT_EQ(fig(0).y2, 40);
+}
+
 TEST_F(StatusAreaTest, TypingAScaleAndEnterInTheBoxRescalesTheGroup)
 {
     addLine(0, 0, 10, 20, 30, 40);
@@ -188,11 +199,16 @@ TEST_F(StatusAreaTest, CopyModesRescaleThePendingCopy)
     EXPECT_EQ(store->FCopydata[0].x1, 2);
     EXPECT_EQ(store->FCopydata[0].y2, 8);
 
-    // Any other mode leaves the copy alone.
+    // Any other mode rescales only the copy of the write group, with its
+    // figures; a copy from another group keeps its size.
+    Rdata other = line;
+    other.glp = 1;
+    store->Copydata_add(other, 1);
     b->FButonType = dtNo;
     typeScale("25");
     w->ScaleBox1Exit();
-    EXPECT_EQ(store->FCopydata[0].x1, 2);
+    EXPECT_EQ(store->FCopydata[0].x1, 4);
+    EXPECT_EQ(store->FCopydata[1].x1, 1);
 }
 
 TEST_F(StatusAreaTest, EnteringTheCanvasAfterABarClickAppliesTheBoxScaleOnce)

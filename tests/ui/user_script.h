@@ -30,6 +30,16 @@ inline void PressAndRelease(QWidget* w, Qt::MouseButton button, QPointF at = QPo
     QCoreApplication::sendEvent(w, &up);
 }
 
+// The screen point `dx`, `dy` from the window's top-left corner (frame
+// included); a negative value counts from the first pixel beyond its right
+// or bottom edge: where a test puts the cursor as the mouse leaves.
+inline QPoint FramePoint(const QWidget& w, int dx, int dy)
+{
+    const QRect f = w.frameGeometry();
+    return {dx >= 0 ? f.left() + dx : f.left() + f.width() + dx,
+            dy >= 0 ? f.top() + dy : f.top() + f.height() + dy};
+}
+
 template <class Dialog>
 Dialog* ShownDialog()
 {

@@ -82,6 +82,10 @@ public:
     // file's definitions as they came.
     const std::vector<CDataList>& FBlockList() const { return FBlockList_; }
     size_t GetMemberCount() const { return FDataList_.size(); }
+    // The position in the whole member list of member 0 of the first
+    // definition numbered i: member j of that definition, as the lookups
+    // above take it, lies at this position + j.
+    int64_t MemberStart(int i) const { return memberPosition(i, 0); }
     // The kind of the member at a position of the whole member list
     // (FDataType); Typerr outside it.
     CDataType MemberType(size_t pos) const;

@@ -216,6 +216,9 @@ bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason)
     const uint32_t version = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
 
     ByteWriter w;
+    // Most records are lines of about 50 bytes; growing the buffer step by
+    // step would copy a large drawing many times over.
+    w.reserve(size_t(RecordCount(doc)) * 56 + 65536);
     w.bytes("JwwData.", 8);
     w.u32(version);
     jwwheader::VisitHeader(doc.JWWHd, WriteHeaderField{w});

@@ -502,9 +502,9 @@ QString WithExtension(const QString& path, const QString& ext)
 
 } // namespace
 
-QString PreviousCopyName(const QString& drawingFile)
+QString PreviousCopyName(const QString& drawingFile, const QString& copyExtension)
 {
-    return WithExtension(drawingFile, QStringLiteral(".r$$"));
+    return WithExtension(drawingFile, copyExtension);
 }
 
 QString PeriodicBackupName(const QString& drawingFile, const QString& programFolder)
@@ -528,7 +528,7 @@ bool IsBoundedRegularFile(const QString& path, int64_t maxBytes)
     return S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size <= maxBytes;
 }
 
-bool KeepPreviousCopy(const QString& drawingFile)
+bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension)
 {
     if (!QFileInfo::exists(drawingFile))
         return true;
@@ -539,7 +539,7 @@ bool KeepPreviousCopy(const QString& drawingFile)
         return false;
     const QByteArray bytes = in.readAll();
     in.close();
-    QSaveFile out(PreviousCopyName(drawingFile));
+    QSaveFile out(PreviousCopyName(drawingFile, copyExtension));
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (out.write(bytes) != bytes.size()) {

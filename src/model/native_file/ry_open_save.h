@@ -117,15 +117,18 @@ private:
 namespace model {
 
 // The copy of the previous version kept when a drawing is saved over: the
-// same name with the extension ".r$$".
-QString PreviousCopyName(const QString& drawingFile);
+// same name with the previous-copy extension of its type (".r$$" for a
+// native drawing).
+QString PreviousCopyName(const QString& drawingFile,
+                         const QString& copyExtension = QStringLiteral(".r$$"));
 // The periodic backup: the drawing's name with the extension ".rbk", or
 // "noname.rbk" in `programFolder` for a drawing without a name.
 QString PeriodicBackupName(const QString& drawingFile, const QString& programFolder);
 // Copies an existing drawing file to its previous-copy name (overwriting it),
 // through a temporary file. True when there was nothing to copy or the copy
 // was made.
-bool KeepPreviousCopy(const QString& drawingFile);
+bool KeepPreviousCopy(const QString& drawingFile,
+                      const QString& copyExtension = QStringLiteral(".r$$"));
 
 // True when `path` names a regular file of at most `maxBytes` bytes: the only
 // kind of path a file named inside a drawing is opened from (a pipe or a

@@ -2,7 +2,10 @@
 
 #include "kernel/parse.h"
 #include "platform/message_box.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/value_edit.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <cfloat>
@@ -55,6 +58,62 @@ bool ReadIntegerField(QLineEdit& edit, int32_t lo, int32_t hi, int32_t& out)
         return Refuse(edit, NotAnIntegerMessage(text));
     out = v;
     return true;
+}
+
+bool ReadBoxText(const QString& text, double& out,
+                 kernel::BoxCalcResult (*evaluate)(QStringView))
+{
+    if (TryStrToFloat(text, out))
+        return true;
+    const kernel::BoxCalcResult r = evaluate(text);
+    if (!r.ok()) {
+        platform::MessageDlg(kernel::BoxCalcErrorMessage(r.error), platform::MsgKind::Error,
+                             platform::MbOK);
+        return false;
+    }
+    out = r.value;
+    return true;
+}
+
+void FocusBoxForCorrection(QComboBox& box)
+{
+    box.setFocus(Qt::PopupFocusReason);
+    if (QLineEdit* edit = box.lineEdit())
+        edit->selectAll();
+}
+
+bool ReadValueBoxField(TComboCalc& box, double& out)
+{
+    double v = 0;
+    if (!ReadBoxText(box.Text(), v, kernel::EvaluateComboCalcText)) {
+        FocusBoxForCorrection(box);
+        return false;
+    }
+    out = box.FMainasu ? v : std::fabs(v);
+    return true;
+}
+
+TSaEdit* MakeNumericEdit(QWidget* parent, const NumericEditShape& shape)
+{
+    auto* e = new TSaEdit(parent);
+    e->setNumberOnly(true);
+    e->setDotEnabled(shape.dot);
+    e->setLimitEnabled(true);
+    e->setLimitInteger(shape.integers);
+    e->setLimitDecimal(shape.decimals);
+    e->setAlignment(TSaEdit::TAlignment::taRightJustify);
+    if (shape.maxChars > 0) {
+        // Only typing is limited: a value the dialog shows is never cut.
+        const int most = shape.maxChars;
+        QObject::connect(e, &TSaEdit::keyPress, e, [e, most](QChar& key) {
+            if (key.unicode() < 0x20)
+                return;
+            const qsizetype kept = e->text().size() - e->selectedText().size();
+            if (kept >= most)
+                key = QChar();
+        });
+    }
+    return e;
 }
 
 } // namespace ui

@@ -5,11 +5,18 @@
 // take, puts the focus on that edit with its text selected, and leaves its
 // output as it was.
 
+#include "kernel/expr/value_box_expr.h"
+
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
+class QComboBox;
 class QLineEdit;
+class QWidget;
+class TComboCalc;
+class TSaEdit;
 
 namespace ui {
 
@@ -30,5 +37,29 @@ bool ReadIntegerField(QLineEdit& edit, int32_t lo, int32_t hi, int32_t& out);
 // Puts the focus on the edit and selects its text: where the user is sent
 // to correct a value.
 void FocusForCorrection(QLineEdit& edit);
+
+// A value box's text as the box reads it: a plain number (exponent
+// included) as it stands, otherwise the box's arithmetic `evaluate`. A text
+// the arithmetic refuses gets the box's message (false).
+bool ReadBoxText(const QString& text, double& out,
+                 kernel::BoxCalcResult (*evaluate)(QStringView));
+// The focus back to a box as after a message box closed over it: the box is
+// not entered again, which would read its text once more (and complain
+// again, or rewrite what the user has to correct).
+void FocusBoxForCorrection(QComboBox& box);
+// What a calculating value box shows, read as above; negative only when the
+// box takes negatives. A text that cannot be read puts the focus back.
+bool ReadValueBoxField(TComboCalc& box, double& out);
+
+// A numeric edit of a settings dialog: a point allowed or not, the digits
+// before and after it, and the most characters typing may give (0: no
+// limit; a value the dialog shows is never cut).
+struct NumericEditShape {
+    bool dot;
+    int integers;
+    int decimals;
+    int maxChars;
+};
+TSaEdit* MakeNumericEdit(QWidget* parent, const NumericEditShape& shape);
 
 } // namespace ui

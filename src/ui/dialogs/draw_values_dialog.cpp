@@ -42,40 +42,11 @@ constexpr int kLeaveMargin = 5;
 constexpr double kZeroTreadOrRiser = 30, kZeroCircleRadius = 1, kZeroTableSpacing = 2;
 constexpr uint16_t kDefaultListFrameSpacing = 36;
 
-struct EditShape {
-    bool dot;
-    int integers;
-    int decimals;
-    int maxChars; // 0: no limit
-};
-constexpr EditShape kRealTwoDecimals{true, 9, 2, 0};
-constexpr EditShape kStairSize{true, 3, 2, 6};
-constexpr EditShape kPaperSize{true, 2, 2, 5};
-constexpr EditShape kDivisionCount{false, 2, 0, 0};
-constexpr EditShape kFrameSpacing{false, 5, 0, 5};
-
-TSaEdit* NumericEdit(QWidget* parent, const EditShape& shape)
-{
-    auto* e = new TSaEdit(parent);
-    e->setNumberOnly(true);
-    e->setDotEnabled(shape.dot);
-    e->setLimitEnabled(true);
-    e->setLimitInteger(shape.integers);
-    e->setLimitDecimal(shape.decimals);
-    e->setAlignment(TSaEdit::TAlignment::taRightJustify);
-    if (shape.maxChars > 0) {
-        // Only typing is limited: a value the dialog shows is never cut.
-        const int most = shape.maxChars;
-        QObject::connect(e, &TSaEdit::keyPress, e, [e, most](QChar& key) {
-            if (key.unicode() < 0x20)
-                return;
-            const qsizetype kept = e->text().size() - e->selectedText().size();
-            if (kept >= most)
-                key = QChar();
-        });
-    }
-    return e;
-}
+constexpr NumericEditShape kRealTwoDecimals{true, 9, 2, 0};
+constexpr NumericEditShape kStairSize{true, 3, 2, 6};
+constexpr NumericEditShape kPaperSize{true, 2, 2, 5};
+constexpr NumericEditShape kDivisionCount{false, 2, 0, 0};
+constexpr NumericEditShape kFrameSpacing{false, 5, 0, 5};
 
 // A caption column: the control stands for several values, one per line.
 QWidget* Captions(std::initializer_list<const char16_t*> lines, QWidget* parent)
@@ -184,16 +155,16 @@ void TFwsen1::BuildControls()
     ComboBCalc1->FWenter = true;
     ComboBCalc1->addItems({QStringLiteral("50,50"), QStringLiteral("75,75"),
                            QStringLiteral("100,100")});
-    SaEdit3 = r.add(u"偏芯距離", NumericEdit(real, kRealTwoDecimals));
-    SaEdit4 = r.add(u"階段踏面", NumericEdit(real, kStairSize));
-    SaEdit5 = r.add(u"階段蹴上", NumericEdit(real, kStairSize));
-    SaEdit6 = r.add(u"ｹｺﾐ奥行", NumericEdit(real, kStairSize));
+    SaEdit3 = r.add(u"偏芯距離", MakeNumericEdit(real, kRealTwoDecimals));
+    SaEdit4 = r.add(u"階段踏面", MakeNumericEdit(real, kStairSize));
+    SaEdit5 = r.add(u"階段蹴上", MakeNumericEdit(real, kStairSize));
+    SaEdit6 = r.add(u"ｹｺﾐ奥行", MakeNumericEdit(real, kStairSize));
     ComboBox3 = r.add(u"畳種類", new QComboBox(real));
     for (QStringView kind : TatamiKinds)
         ComboBox3->addItem(kind.toString());
     SaEdit8 =
-        r.add(Captions({u"分割線分割数", u"ﾘｽﾄ階分割数"}, real), NumericEdit(real, kDivisionCount));
-    SaEdit9 = r.add(u"分割線分割間隔", NumericEdit(real, kRealTwoDecimals));
+        r.add(Captions({u"分割線分割数", u"ﾘｽﾄ階分割数"}, real), MakeNumericEdit(real, kDivisionCount));
+    SaEdit9 = r.add(u"分割線分割間隔", MakeNumericEdit(real, kRealTwoDecimals));
     r.addUnit(u"mm");
     ComboCalc1 = r.add(u"分割線収束比", new TComboCalc(real));
     ComboCalc1->addItems({QStringLiteral("1"), QStringLiteral("0.8"), QStringLiteral("0.6"),
@@ -205,11 +176,11 @@ void TFwsen1::BuildControls()
 
     auto* paper = new QGroupBox(QStringLiteral("図寸法"), this);
     Rows p(paper);
-    SaEdit7 = p.add(u"円半径", NumericEdit(paper, kPaperSize));
-    SaEdit1 = p.add(u"矢印長さ", NumericEdit(paper, kPaperSize));
-    SaEdit2 = p.add(u"矢印角度", NumericEdit(paper, kPaperSize));
-    SaEdit10 = p.add(u"表線間隔", NumericEdit(paper, kPaperSize));
-    SaEdit11 = p.add(u"ﾘｽﾄ枠間隔", NumericEdit(paper, kFrameSpacing));
+    SaEdit7 = p.add(u"円半径", MakeNumericEdit(paper, kPaperSize));
+    SaEdit1 = p.add(u"矢印長さ", MakeNumericEdit(paper, kPaperSize));
+    SaEdit2 = p.add(u"矢印角度", MakeNumericEdit(paper, kPaperSize));
+    SaEdit10 = p.add(u"表線間隔", MakeNumericEdit(paper, kPaperSize));
+    SaEdit11 = p.add(u"ﾘｽﾄ枠間隔", MakeNumericEdit(paper, kFrameSpacing));
     ComboBox2 = p.add(u"文字NO", new QComboBox(paper));
     ComboBox2->view()->setMinimumWidth(kTextStyleListWidth);
     p.end();
@@ -364,34 +335,6 @@ void TFwsen1::FormCreate()
 
 namespace {
 
-// A value box's text as the box reads it: a plain number (exponent
-// included) as it stands, otherwise the box's arithmetic. A text the
-// arithmetic refuses gets the box's message.
-bool ReadBoxText(const QString& text, double& out,
-                 kernel::BoxCalcResult (*evaluate)(QStringView))
-{
-    if (TryStrToFloat(text, out))
-        return true;
-    const kernel::BoxCalcResult r = evaluate(text);
-    if (!r.ok()) {
-        platform::MessageDlg(kernel::BoxCalcErrorMessage(r.error), platform::MsgKind::Error,
-                             platform::MbOK);
-        return false;
-    }
-    out = r.value;
-    return true;
-}
-
-// The focus comes back to the box as after a message box closed over it:
-// the box is not entered again, which would read its text once more (and
-// complain again, or rewrite what the user has to correct).
-void FocusBoxForCorrection(QComboBox& box)
-{
-    box.setFocus(Qt::PopupFocusReason);
-    if (QLineEdit* edit = box.lineEdit())
-        edit->selectAll();
-}
-
 kernel::BoxCalcResult EvaluatePairHalf(QStringView text)
 {
     return kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::PlusIgnored);
@@ -411,16 +354,7 @@ bool TFwsen1::ReadPairBox(double& w1, double& w2)
     return false;
 }
 
-bool TFwsen1::ReadRatioBox(double& ratio)
-{
-    if (!ReadBoxText(ComboCalc1->Text(), ratio, kernel::EvaluateComboCalcText)) {
-        FocusBoxForCorrection(*ComboCalc1);
-        return false;
-    }
-    if (!ComboCalc1->FMainasu)
-        ratio = std::fabs(ratio);
-    return true;
-}
+bool TFwsen1::ReadRatioBox(double& ratio) { return ReadValueBoxField(*ComboCalc1, ratio); }
 
 bool TFwsen1::Button1Click()
 {

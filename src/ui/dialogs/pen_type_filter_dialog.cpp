@@ -198,12 +198,10 @@ void TSen_Set2::reject() { Button4Click(); }
 
 bool TSen_Set2::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton)
-        if (auto* b = dynamic_cast<TMSpeedButton*>(watched)) {
-            OnlyThis(b);
-            return false; // the button still ends its press
-        }
+    if (TMSpeedButton* b = RightReleasedPenButton(watched, e)) {
+        OnlyThis(b);
+        return false; // the button still ends its press
+    }
     return QDialog::eventFilter(watched, e);
 }
 

@@ -1,9 +1,37 @@
 #include "ui/dialogs/popup_dialog.h"
 
+#include "ui/controls/pen_button.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace ui {
+
+ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter)
+{
+    ClosingButtons b{new QPushButton(QStringLiteral("OK"), &dialog),
+                     new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), &dialog), new QHBoxLayout};
+    if (okOnEnter)
+        b.ok->setDefault(true);
+    else
+        b.ok->setAutoDefault(false);
+    b.cancel->setAutoDefault(false);
+    b.row->addStretch(1);
+    b.row->addWidget(b.ok);
+    b.row->addWidget(b.cancel);
+    return b;
+}
+
+TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e)
+{
+    if (e->type() != QEvent::MouseButtonRelease
+        || static_cast<const QMouseEvent*>(e)->button() != Qt::RightButton)
+        return nullptr;
+    return dynamic_cast<TMSpeedButton*>(watched);
+}
 
 void PlaceAcrossCursor(QWidget& dialog, QPoint cursor, int dy)
 {
@@ -24,6 +52,11 @@ bool CursorInside(const QRect& frame, QPoint cursor, InsideMargins m)
     const int bottom = frame.top() + frame.height();
     return cursor.x() >= frame.left() + m.left && cursor.x() <= right - m.right
            && cursor.y() >= frame.top() + m.top && cursor.y() <= bottom - m.bottom;
+}
+
+void MakeBorderless(QWidget& window)
+{
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
 LeaveClosingDialog::LeaveClosingDialog(QWidget* owner, InsideMargins stay)

@@ -7,7 +7,27 @@
 #include <QPoint>
 #include <QRect>
 
+class QEvent;
+class QHBoxLayout;
+class QPushButton;
+class TMSpeedButton;
+
 namespace ui {
+
+// The "OK" and "ｷｬﾝｾﾙ" buttons of a dialog, standing at the right of their
+// row. With `okOnEnter` Enter presses OK; otherwise neither button takes
+// Enter, which then belongs to the dialog's boxes.
+struct ClosingButtons {
+    QPushButton* ok;
+    QPushButton* cancel;
+    QHBoxLayout* row;
+};
+ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter);
+
+// The pen button that the right mouse button was released over, when `e`
+// is that release on one (null otherwise): the filter dialogs choose that
+// pen alone with it.
+TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e);
 
 // Places the dialog with its left edge at the cursor's x minus half its
 // (outer) width and its top `dy` pixels below the cursor (above when
@@ -31,6 +51,10 @@ struct InsideMargins {
 // Whether `cursor` lies inside the window `frame` by the margins, the right
 // and bottom edges taken as the first pixel beyond the window.
 bool CursorInside(const QRect& frame, QPoint cursor, InsideMargins m);
+
+// A window without a border that stays above the others: a frameless tool
+// window with the stay-on-top flag.
+void MakeBorderless(QWidget& window);
 
 // A dialog that does something (usually what its OK does) when the mouse
 // leaves it with the cursor outside its inside margins.

@@ -17,6 +17,7 @@ struct FilterRow {
 // writes.
 constexpr FilterRow kFilters[] = {
     {u"RyCAD図面 (*.ryj *.RYJ)", ".ryj"},
+    {u"JWW図面 (*.jww *.JWW)", ".jww"},
     {u"JWC図面 (*.jwc *.JWC)", ".jwc"},
     {u"DXF図面 (*.dxf *.DXF)", ".dxf"},
     {u"すべてのファイル (*)", ".ryj"},

@@ -16,16 +16,6 @@ namespace ui {
 
 namespace {
 
-struct PeerFormat {
-    const char* extension;
-    const char* name;
-};
-constexpr std::array<PeerFormat, 3> kPeerFormats{{
-    {".jww", "JWW"},
-    {".jwc", "JWC"},
-    {".dxf", "DXF"},
-}};
-
 constexpr std::array<const char*, 9> kPictureExtensions{".bmp", ".wmf", ".emf", ".jpg", ".png",
                                                         ".gif", ".tiff", ".tif", ".jpeg"};
 
@@ -42,42 +32,29 @@ DrawingType DrawingTypeOf(const QString& lowerExtension)
 {
     if (lowerExtension == QLatin1String(".ryj"))
         return DrawingType::Native;
+    if (lowerExtension == QLatin1String(".jww"))
+        return DrawingType::Jww;
     if (lowerExtension == QLatin1String(".jwc"))
         return DrawingType::Jwc;
     if (lowerExtension == QLatin1String(".dxf"))
         return DrawingType::Dxf;
-    return PeerFormatName(lowerExtension).isEmpty() ? DrawingType::Unknown : DrawingType::Peer;
-}
-
-QString PeerFormatName(const QString& lowerExtension)
-{
-    for (const PeerFormat& f : kPeerFormats)
-        if (lowerExtension == QLatin1String(f.extension))
-            return QString::fromLatin1(f.name);
-    return {};
+    return DrawingType::Unknown;
 }
 
 bool AcceptDrawingType(const QString& fileName, bool saving)
 {
-    const QString ext = LowerFileExtension(fileName);
-    switch (DrawingTypeOf(ext)) {
+    switch (DrawingTypeOf(LowerFileExtension(fileName))) {
     case DrawingType::Native:
+    case DrawingType::Jww:
     case DrawingType::Jwc:
     case DrawingType::Dxf:
         return true;
-    case DrawingType::Peer: {
-        const QString text = saving ? QStringLiteral("%1形式ではまだ保存できません。")
-                                    : QStringLiteral("%1形式のファイルはまだ開けません。");
-        platform::MessageDlg(text.arg(PeerFormatName(ext)), platform::MsgKind::Warning,
-                             platform::MbOK);
-        return false;
-    }
     case DrawingType::Unknown:
         break;
     }
     if (saving)
         platform::MessageDlg(
-            QStringLiteral("このファイル名では保存できません。拡張子を .ryj にしてください。"),
+            QStringLiteral("このファイル名では保存できません。拡張子を .ryj、.jww、.jwc か .dxf にしてください。"),
             platform::MsgKind::Warning, platform::MbOK);
     else
         platform::ShowMessage(QStringLiteral("このファイルはRycadで読めるcadファイルではありません！"));

@@ -20,19 +20,16 @@ QString LowerFileExtension(const QString& fileName);
 // The drawing types by extension.
 enum class DrawingType {
     Native,  // ".ryj"
+    Jww,     // ".jww"
     Jwc,     // ".jwc"
     Dxf,     // ".dxf"
-    Peer,    // ".jww": its reader and writer come later
     Unknown, // anything else
 };
 DrawingType DrawingTypeOf(const QString& lowerExtension);
 
-// The name of a peer format for messages ("JWW", "JWC", "DXF").
-QString PeerFormatName(const QString& lowerExtension);
-
 // True when the file names a drawing type the program reads and writes;
-// otherwise a message says that a file of that type cannot be opened
-// (`saving` false) or written yet, or at all.
+// otherwise a message says that such a file cannot be opened (`saving`
+// false) or written.
 bool AcceptDrawingType(const QString& fileName, bool saving);
 
 // True for the extensions of picture files that a drop places as a picture.

@@ -26,15 +26,6 @@ TjwData& JwcObject(TFRycad1& w)
     return *w.jwData1;
 }
 
-// The same name with another extension.
-QString WithExtension(const QString& fileName, const QString& ext)
-{
-    const QString name = QFileInfo(fileName).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot > 0 ? name.left(dot) : name;
-    return fileName.left(fileName.size() - name.size()) + base + ext;
-}
-
 } // namespace
 
 ExchangeDrawing::ExchangeDrawing() = default;
@@ -88,18 +79,6 @@ bool ExchangeFileReads(TFRycad1& w, const QString& fileName)
 bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure)
 {
     TcadBox& cad = *w.cadBox1;
-    if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
-        const QString copy = WithExtension(fileName, QStringLiteral(".j$$"));
-        QByteArray bytes;
-        QString why;
-        if (!platform::TextFile::Load(fileName, bytes, &why, std::numeric_limits<int64_t>::max()) ||
-            !platform::TextFile::SaveBytes(copy, bytes, &why)) {
-            failure = QStringLiteral("前の図面を %1 に残せませんでした。").arg(copy);
-            if (!why.isEmpty())
-                failure += u'\n' + why;
-            return false;
-        }
-    }
     TjwData& jw = JwcObject(w);
     const bool dotted = cad.FGridType;
     jw.RyGrid_x = dotted ? cad.SunPo.Grd_x : cad.SunPo.Grd_x / 100;

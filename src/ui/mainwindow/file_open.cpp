@@ -5,6 +5,7 @@
 #include "canvas/slots/ring_slots.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "exchange/jww/jww_drawing.h"
 #include "kernel/numbers.h"
 #include "model/native_file/native_file_parse.h"
 #include "model/native_file/ry_open_save.h"
@@ -71,12 +72,9 @@ bool CanOpen(const QString& fileName)
     return true;
 }
 
-// True when the whole file parses as a drawing. A drop starts a new drawing
-// before it reads the file, so it looks at the file first.
-bool ParsesAsDrawing(TFRycad1& w, const QString& fileName)
+// True when the whole file parses as a native drawing.
+bool ParsesAsNativeDrawing(const QString& fileName)
 {
-    if (DrawingTypeOf(LowerFileExtension(fileName)) != DrawingType::Native)
-        return ExchangeFileReads(w, fileName);
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -86,6 +84,56 @@ bool ParsesAsDrawing(TFRycad1& w, const QString& fileName)
     model::ryj::StagedDrawing staged;
     return model::ryj::ParseNativeFile(bytes, model::ryj::ParseRequest{}, staged) ==
            model::ryj::ParseStatus::Ok;
+}
+
+// True when the whole JWW file converts into a drawing: into copies, the
+// drawing shown stays.
+bool ConvertsAsJwwDrawing(TFRycad1& w, const QString& fileName)
+{
+    DocumentSettings settings = *w.cadBox1;
+    std::unique_ptr<Tdrawinp> store;
+    LayerBarState bar = *w.Leiya1;
+    model::ProgramRecords records = model::ProgramWideRecords();
+    return OpenJwwDrawing(fileName, JwwDrawingTarget{settings, store, bar, records}, JwwOpenSettei);
+}
+
+// True when the file reads whole as a drawing of its type. A drop starts a
+// new drawing before it reads the file, so it looks at the file first.
+bool ReadsAsDrawing(TFRycad1& w, const QString& fileName)
+{
+    switch (DrawingTypeOf(LowerFileExtension(fileName))) {
+    case DrawingType::Jww: return ConvertsAsJwwDrawing(w, fileName);
+    case DrawingType::Jwc:
+    case DrawingType::Dxf: return ExchangeFileReads(w, fileName);
+    case DrawingType::Native:
+    case DrawingType::Unknown: break;
+    }
+    return ParsesAsNativeDrawing(fileName);
+}
+
+// The readers of the drawing types into the emptied canvas, its bar and the
+// program's records. False when the file was not read; `failure` then says
+// why unless the reader told the user itself.
+bool ReadNativeDrawing(TFRycad1& w, const QString& FileName, QString& /*failure*/)
+{
+    TcadBox& cad = *w.cadBox1;
+    TRyOpenSaveobj obj(FileName);
+    const RyLayerTarget mainWindow{*w.Leiya1, *cad.MyDraw1};
+    return obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *w.Leiya1, 0, cad.Fjpgtobmp, 1, &mainWindow);
+}
+
+bool ReadJwwDrawing(TFRycad1& w, const QString& FileName, QString& failure)
+{
+    TcadBox& cad = *w.cadBox1;
+    const JwwDrawingTarget target{cad, cad.MyDraw1, *w.Leiya1, model::ProgramWideRecords()};
+    return OpenJwwDrawing(FileName, target, JwwOpenSettei, &failure);
+}
+
+bool ReadDrawing(TFRycad1& w, const QString& FileName, QString& failure)
+{
+    if (DrawingTypeOf(LowerFileExtension(FileName)) == DrawingType::Jww)
+        return ReadJwwDrawing(w, FileName, failure);
+    return ReadNativeDrawing(w, FileName, failure);
 }
 
 // The drawing a failed read must give back: the store, the canvas settings
@@ -173,9 +221,10 @@ bool TFRycad1::File_Open(const QString& FileName)
     TcadBox& cad = *cadBox1;
     // A JWC or DXF file is read and checked before the drawing shown is
     // dropped for it; its reader tells why it refuses one.
-    const bool native = DrawingTypeOf(LowerFileExtension(FileName)) == DrawingType::Native;
+    const DrawingType type = DrawingTypeOf(LowerFileExtension(FileName));
+    const bool viaExchange = type == DrawingType::Jwc || type == DrawingType::Dxf;
     ExchangeDrawing exchange;
-    if (!native) {
+    if (viaExchange) {
         const WaitCursor wait;
         if (!exchange.read(*this, FileName))
             return false;
@@ -193,14 +242,11 @@ bool TFRycad1::File_Open(const QString& FileName)
         bool read = false;
         QString failure;
         try {
-            if (native) {
-                TRyOpenSaveobj obj(FileName);
-                const RyLayerTarget mainWindow{*Leiya1, *cad.MyDraw1};
-                read = obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *Leiya1, 0, cad.Fjpgtobmp, 1,
-                                   &mainWindow);
-            } else {
+            if (viaExchange) {
                 exchange.apply(*this);
                 read = true;
+            } else {
+                read = ReadDrawing(*this, FileName, failure);
             }
         } catch (const std::exception& e) {
             failure = QString::fromLocal8Bit(e.what());
@@ -292,7 +338,7 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
         cad.FButonType = dtpictureMove;
     } else if (!CanOpen(name)) {
         // Refused before the drawing shown is dropped for it.
-    } else if (!ParsesAsDrawing(*this, name)) {
+    } else if (!ReadsAsDrawing(*this, name)) {
         // The reader tells why, and the drawing shown stays.
         File_Open(name);
     } else if (ConfirmDiscard(*this)) {

@@ -1,9 +1,10 @@
 // Saving drawings: save-as with the chooser and save under the current name.
-// The previous file is kept as ".r$$" (".j$$" for a JWC file) on a fixed
-// disk; the writers replace the file through a temporary one, so a failed
-// save leaves it whole.
+// The previous file is kept on a fixed disk (".r$$" for a native drawing,
+// ".jw$" for a JWW one, ".j$$" for a JWC one); the writers replace the file
+// through a temporary one, so a failed save leaves it whole.
 
 #include "canvas/tcadbox.h"
+#include "exchange/jww/jww_drawing.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
 #include "ui/controls/layer_bar.h"
@@ -30,42 +31,73 @@ void ShowSaveFailure(const QString& fileName, const QString& reason)
     platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
 }
 
+// The writers of the drawing types. False when nothing was written;
+// `reason` then says why unless the writer told the user itself.
+bool WriteNativeDrawing(TFRycad1& w, const QString& fileName, QString& reason)
+{
+    TRyOpenSaveobj obj(fileName);
+    if (obj.Ry_save_bk(RyCanvas{*w.cadBox1, *w.cadBox1->MyDraw1}, *w.Leiya1))
+        return true;
+    // A text too long for the file was told by the writer itself.
+    reason = obj.errorString();
+    return false;
+}
+
+bool WriteJwwDrawing(TFRycad1& w, const QString& fileName, QString& reason)
+{
+    TcadBox& cad = *w.cadBox1;
+    const JwwDrawingSource source{cad, *cad.MyDraw1, *w.Leiya1, model::ProgramWideRecords()};
+    return SaveJwwDrawing(fileName, source, &reason);
+}
+
+// The copy of the file being written over that each type keeps; none for
+// a DXF export.
+QString PreviousCopyExtension(DrawingType type)
+{
+    switch (type) {
+    case DrawingType::Native: return QStringLiteral(".r$$");
+    case DrawingType::Jww: return QStringLiteral(".jw$");
+    case DrawingType::Jwc: return QStringLiteral(".j$$");
+    case DrawingType::Dxf:
+    case DrawingType::Unknown: break;
+    }
+    return {};
+}
+
 // Keeps the previous file and writes the drawing; false after a message.
 bool WriteDrawing(TFRycad1& w, const QString& fileName)
 {
     const WaitCursor wait;
     const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
-    if (type == DrawingType::Jwc || type == DrawingType::Dxf) {
-        QString failure;
-        bool written = false;
-        try {
-            written = type == DrawingType::Jwc ? WriteJwcDrawing(w, fileName, failure)
-                                               : WriteDxfDrawing(w, fileName, failure);
-        } catch (const std::exception& e) {
-            failure = QString::fromLocal8Bit(e.what());
-        }
-        if (!written)
-            ShowSaveFailure(fileName, failure);
-        return written;
-    }
+    const QString copyExtension = PreviousCopyExtension(type);
+    // The native and JWW writers tell of some refusals themselves.
+    const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;
     try {
-        if (!w.Drive_Removable(fileName) && QFileInfo::exists(fileName)) {
+        if (!copyExtension.isEmpty() && !w.Drive_Removable(fileName) &&
+            QFileInfo::exists(fileName)) {
             errno = 0;
-            if (!model::KeepPreviousCopy(fileName)) {
+            if (!model::KeepPreviousCopy(fileName, copyExtension)) {
                 const int error = errno;
                 QString reason = QStringLiteral("前の図面を %1 に残せませんでした。")
-                                     .arg(model::PreviousCopyName(fileName));
+                                     .arg(model::PreviousCopyName(fileName, copyExtension));
                 if (error != 0)
                     reason += u'\n' + QString::fromLocal8Bit(std::strerror(error));
                 ShowSaveFailure(fileName, reason);
                 return false;
             }
         }
-        TRyOpenSaveobj obj(fileName);
-        if (!obj.Ry_save_bk(RyCanvas{*w.cadBox1, *w.cadBox1->MyDraw1}, *w.Leiya1)) {
-            // A text too long for the file was told by the writer itself.
-            if (!obj.errorString().isEmpty())
-                ShowSaveFailure(fileName, obj.errorString());
+        QString reason;
+        bool written = false;
+        switch (type) {
+        case DrawingType::Jww: written = WriteJwwDrawing(w, fileName, reason); break;
+        case DrawingType::Jwc: written = WriteJwcDrawing(w, fileName, reason); break;
+        case DrawingType::Dxf: written = WriteDxfDrawing(w, fileName, reason); break;
+        case DrawingType::Native:
+        case DrawingType::Unknown: written = WriteNativeDrawing(w, fileName, reason); break;
+        }
+        if (!written) {
+            if (!reason.isEmpty() || !writerTells)
+                ShowSaveFailure(fileName, reason);
             return false;
         }
     } catch (const std::exception& e) {
@@ -113,6 +145,11 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
     if (!WriteDrawing(*this, SaveFileName))
         return;
     update_data = false;
+    // Saving as JWW fits the view to the paper again.
+    if (DrawingTypeOf(LowerFileExtension(SaveFileName)) == DrawingType::Jww) {
+        cadBox1->MResize();
+        FullRepaint();
+    }
     CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
     FileNameKeep1->SetFileName(SaveFileName);
 }

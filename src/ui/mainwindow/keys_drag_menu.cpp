@@ -100,6 +100,7 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
             FSencolor = b.Pen_color[b.FPencol % b.Pen_color.size()];
             Fpstyle = b.FPentyp - 1;
             ShowPenButton();
+            QuickPenShow();
             ShowScaleOfWriteGroup();
             Speed_GL_hyozi();
             if (was == 1) {

@@ -664,24 +664,9 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.real("YazirusiiSet", "Yas_Kakudo", 15.0, &KomandoSettei.Yas_Kakudo);
     b.real("YazirusiiSet", "Yas_Modori", 0.0, &KomandoSettei.Yas_Modori);
 
-    // 43. The random set chosen by "NO": keys name + set + entry.
+    // 43. The random set chosen by "NO".
     b.custom([](const IniFile& ini) {
-        const int32_t set = ReadInt(ini, "Random_set", "NO", 0);
-        RRandomSettei& r = RandomSettei;
-        auto entry = [&](const char* name, int i, int32_t def, bool zeroIsDefault) {
-            int32_t v = ReadInt(ini, "Random_set", name + N(set) + N(i), def);
-            if (zeroIsDefault && v == 0)
-                v = def;
-            return static_cast<uint8_t>(std::clamp<int32_t>(v, 0, 255));
-        };
-        for (int i = 0; i < 10; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            r.yure[k] = entry("yure", i, 1, true);
-            r.b_Min[k] = entry("b_Min", i, 4, true);
-            r.b_Max[k] = entry("b_Max", i, 5, true);
-            r.type[k] = entry("type", i, 0, false);
-        }
-        r.min_L = StrToFloatDef(ini.readString("Random_set", "min_L" + N(set)), 0.0);
+        RandomSettei = ReadRandomSet(ini, ReadInt(ini, "Random_set", "NO", 0));
     });
 
     // 44. Deformable figures.
@@ -966,6 +951,39 @@ void WriteMainSettings(IniFile& ini, MainSettingsTargets& t)
     putAll("Memori_set", {"Memori_Lx", "Memori_Ly", "Memori_de", "Memori_de2", "Memori_totukan",
                           "Memori_hyozi"});
     putAll("Direct2D", {"Han_1", "Han_2"});
+}
+
+RRandomSettei ReadRandomSet(const IniFile& ini, int set)
+{
+    RRandomSettei r;
+    auto entry = [&](const char* name, int i, int32_t def, bool zeroIsDefault) {
+        int32_t v = ReadInt(ini, "Random_set", name + N(set) + N(i), def);
+        if (zeroIsDefault && v == 0)
+            v = def;
+        return static_cast<uint8_t>(std::clamp<int32_t>(v, 0, 255));
+    };
+    for (int i = 0; i < 10; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        r.yure[k] = entry("yure", i, 1, true);
+        r.b_Min[k] = entry("b_Min", i, 4, true);
+        r.b_Max[k] = entry("b_Max", i, 5, true);
+        r.type[k] = entry("type", i, 0, false);
+    }
+    r.min_L = StrToFloatDef(ini.readString("Random_set", "min_L" + N(set)), 0.0);
+    return r;
+}
+
+void WriteRandomSet(IniFile& ini, int set, const RRandomSettei& r)
+{
+    for (int i = 0; i < 10; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const QString at = N(set) + N(i);
+        ini.writeString("Random_set", "yure" + at, N(r.yure[k]));
+        ini.writeString("Random_set", "b_Min" + at, N(r.b_Min[k]));
+        ini.writeString("Random_set", "b_Max" + at, N(r.b_Max[k]));
+        ini.writeString("Random_set", "type" + at, N(r.type[k]));
+    }
+    ini.writeString("Random_set", "min_L" + N(set), FloatToStr(r.min_L));
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 
 class QAction;
 class TcadBox;
+struct RRandomSettei;
 
 namespace platform {
 class IniFile;
@@ -60,6 +61,13 @@ void SetActionTag(QAction* action, int tag);
 // an empty field standing for "#") gives the actions of that tag the keys up
 // to the first "#".
 void ApplyKeySet(const platform::IniFile& ini, const std::vector<QAction*>& actions);
+
+// One random set of the section "Random_set": the keys of set `set` ("yure",
+// "b_Min", "b_Max", "type" followed by the set and the pen row 0-9, "min_L"
+// followed by the set) with their defaults; a stored 0 amplitude or count
+// reads as its default. The writer sets the same keys.
+RRandomSettei ReadRandomSet(const platform::IniFile& ini, int set);
+void WriteRandomSet(platform::IniFile& ini, int set, const RRandomSettei& r);
 
 // The key of "L_ColTypName" for a group and layer ("LCTNNo( 0, 0)") and of
 // "Com_LGNo" for a command position ("Cm_LGNo( 0)").

@@ -12,6 +12,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/dialogs/quick_command_window.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"
@@ -195,6 +196,7 @@ void TFRycad1::CreateComponents()
     BindWriteLayerActions();
     CreateFileCommands();
     BindEditActions();
+    BindPenActions();
 }
 
 void TFRycad1::ApplyResourceDefaults()
@@ -340,6 +342,8 @@ void TFRycad1::ini_data_read(uint8_t _syoki)
     FBackcolor = cadBox1->Color;
     if (_syoki != 0)
         ApplyPlacement();
+    if (QuickWindowOpen)
+        QuickWindowCreate(QuickWindowLeft, QuickWindowTop);
 }
 
 QSize TFRycad1::FirstStartSize() { return {1280, 800}; }
@@ -395,7 +399,11 @@ void TFRycad1::ini_data_write()
     CanvasTop = canvasAt.y();
     CommandPanelVisible = Panel3->isVisibleTo(this);
     BottomPanelVisible = Panel2->isVisibleTo(this);
-    QuickWindowOpen = false; // the quick command window is not open
+    QuickWindowOpen = !mquick2.isNull();
+    if (mquick2) {
+        QuickWindowLeft = mquick2->x();
+        QuickWindowTop = mquick2->y();
+    }
     BackupInterval = Timer1.interval();
     MainSettingsTargets t{*cadBox1, *this, FCombo_alldata, ActionList};
     WriteMainSettings(ini, t);
@@ -411,6 +419,7 @@ void TFRycad1::FormDestroy()
 {
     ini_data_write();
     Speedofset1->setChecked(false);
+    QuickWindowClose();
     frame_close(false);
     for (Frenf_data& e : FRenf) {
         e.ren_fneme.clear();

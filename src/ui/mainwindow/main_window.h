@@ -17,6 +17,7 @@
 #include "ui/mainwindow/write_layer_memory.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -47,6 +48,7 @@ namespace ui {
 
 class CanvasWidget;
 class CommandPanel;
+class Tmquick2;
 class KeyFilter;
 class TFileNameKeep;
 
@@ -237,10 +239,24 @@ public:
     void MSpeedButton1MouseMove(int X, int Y);
     void MSpeedButton1MouseUp(Qt::MouseButton Button);
     void Label9Click();
+    // "線選択" (also the pen position of the drag menu): the pen choice
+    // centred on the cursor; the write-pen buttons then show the pen.
+    void Action50Execute(QObject* Sender);
     void Action44Execute(QObject* Sender); // "ｸﾞﾘｯﾄﾞ設定"
     void N82Click();                       // "グループレイヤ再整理"
     // The grid dialog, shown modally; none until the dialogs exist.
     std::function<void(TFRycad1&)> GridDialog;
+
+    // ---- The quick command window ----
+    // The window while it exists (it frees itself when closed).
+    QPointer<Tmquick2> mquick2;
+    // Makes the window at (left, top) of the screen, shows it and ticks
+    // "ｺﾏﾝﾄﾞ"; nothing when it exists.
+    void QuickWindowCreate(int left, int top);
+    // Closes and frees the window and clears the tick of "ｺﾏﾝﾄﾞ".
+    void QuickWindowClose();
+    // Its pen button shows the canvas's write pen, when the window exists.
+    void QuickPenShow();
 
     // ---- Write group and layer ----
     QToolButton* GLview1 = nullptr;          // "[0]": the write group
@@ -363,6 +379,7 @@ private:
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
     void BindWriteLayerActions();
     void BindEditActions();
+    void BindPenActions();
 
     CommandRegistry registry_;
     CanvasServices services_;

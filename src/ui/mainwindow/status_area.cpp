@@ -349,6 +349,10 @@ void TFRycad1::ScaleBox1Exit()
 // their real sizes (paper coordinates times Bai), the pending copy follows.
 void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
 {
+    // A group without a scale (0 in a damaged file) has no real sizes to
+    // keep: its figures stay where they are rather than collapse.
+    if (!(Bai > 0) || !std::isfinite(Bai))
+        Bai = 1;
     TcadBox& b = *cadBox1;
     Tdrawinp& store = *b.MyDraw1;
     const int g = b.FWriteGrupe_No & 15;

@@ -162,6 +162,8 @@ void TFRycad1::Sencoltyp_Hen(uint8_t W_glpNo, uint8_t W_layNo, bool _Sennomi)
             changed = true;
         }
     }
+    // The quick window's pen button shows the same pen, whatever changed.
+    QuickPenShow();
     if (changed)
         MSpeedButton1->update();
 }

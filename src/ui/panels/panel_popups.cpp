@@ -1,17 +1,33 @@
 #include "ui/panels/panel_popups.h"
 
+#include "canvas/tcadbox.h"
+#include "ui/dialogs/base_point_picker.h"
+#include "ui/dialogs/command_list_popup.h"
+#include "ui/dialogs/continuous_copy_dialog.h"
+#include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
+#include "ui/dialogs/edit_options_dialog.h"
+#include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
+#include "ui/dialogs/measure_settings_dialog.h"
+#include "ui/dialogs/mirror_rotation_popup.h"
+#include "ui/dialogs/offset_popups.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"
+#include "ui/dialogs/random_settings_dialog.h"
+#include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 
 namespace ui {
 
 namespace {
+
+// The main window a panel or dialog stands in.
+const QWidget* MainWindowOf(const QWidget* owner) { return owner ? owner->window() : nullptr; }
 
 class ProgramPopups : public PanelPopups {
 public:
@@ -28,16 +44,11 @@ public:
 
     int CommandList(QPoint cursor, int mno) override
     {
-        if (mno < 1 || mno > static_cast<int>(CommandListRows.size()))
-            return -1;
-        QMenu menu;
-        const auto& rows = CommandListRows[static_cast<size_t>(mno - 1)];
-        for (int i = 0; i < 3; ++i)
-            menu.addAction(rows[static_cast<size_t>(i)].toString())->setData(i);
-        const QSize s = menu.sizeHint();
-        const QAction* chosen = menu.exec(QPoint(cursor.x() - s.width() / 2 + 6,
-                                                 cursor.y() - s.height() / 2 + 6));
-        return chosen ? chosen->data().toInt() : -1;
+        TForm_migi1 m(QApplication::activeWindow());
+        m.Fcomando_mno = mno;
+        m.PlaceAt(cursor);
+        m.exec();
+        return m.ListBox1->currentRow();
     }
 };
 
@@ -84,6 +95,109 @@ bool PanelPopups::TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor
     TFmo_set2 d(owner, canvas);
     d.PlaceAt(cursor);
     return d.exec() == QDialog::Accepted;
+}
+
+bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
+                              const QWidget* besidePanel)
+{
+    TFofset2 d(owner, canvas);
+    if (besidePanel)
+        d.PlaceBesidePanel(*besidePanel);
+    else
+        d.PlaceAtCursor(cursor);
+    d.keka_x = canvas.SunPo.zuzure_x;
+    d.keka_y = canvas.SunPo.zuzure_y;
+    const bool confirmed = d.exec() == QDialog::Accepted;
+    canvas.SunPo.zuzure_x = d.keka_x;
+    canvas.SunPo.zuzure_y = d.keka_y;
+    return confirmed;
+}
+
+double PanelPopups::BasePoint(QWidget* owner, QPoint cursor, int& kitenNo, bool withAngle)
+{
+    TFkyubu1 p(owner);
+    p.KitenNo = kitenNo;
+    p.kaku_hyouzi = withAngle;
+    p.FormActivate();
+    p.PlaceAt(cursor);
+    p.exec();
+    kitenNo = p.KitenNo;
+    return p.keka_kakudo;
+}
+
+bool PanelPopups::DirectInput(QWidget* panel, QPoint cursor, QString& text)
+{
+    TFinput1 d(panel);
+    d.Finpmozi = text;
+    d.PlaceAt(cursor, panel ? panel->mapToGlobal(QPoint(0, 0)).y() : 0);
+    // Cancelled, or an emptied text: the letter stays as it was.
+    if (d.exec() != QDialog::Accepted || d.Finpmozi.isEmpty())
+        return false;
+    text = d.Finpmozi;
+    return true;
+}
+
+void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWidth)
+{
+    TFmtate6 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)
+{
+    TFwsen2 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+void PanelPopups::RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,
+                                 int panelAreaWidth)
+{
+    TFrandam1 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+void PanelPopups::ContinuousCopy(QWidget* owner, TcadBox& canvas, QPoint cursor,
+                                 const QWidget* besidePanel)
+{
+    TFset1 d(owner, canvas);
+    if (besidePanel)
+        d.PlaceBesidePanel(*besidePanel);
+    else
+        d.PlaceAtCursor(cursor);
+    d.exec();
+}
+
+void PanelPopups::EditOptions(QWidget* owner, TcadBox& canvas, QPoint cursor)
+{
+    TFHensyu1 d(owner, canvas);
+    d.PlaceAtCursor(cursor);
+    d.exec();
+}
+
+PanelPopups::MirrorChoice PanelPopups::MirrorRotation(QWidget* owner, TcadBox& canvas,
+                                                      QPoint cursor)
+{
+    TFhanten1 p(owner);
+    p.PlaceAt(cursor);
+    p.exec();
+    if (p.keka_x >= -90) {
+        canvas.SunPo.b_x = p.keka_x;
+        canvas.SunPo.b_y = p.keka_y;
+    }
+    if (p.keka_kakudo != TFhanten1::None)
+        canvas.SunPo.H_kakudo = p.keka_kakudo;
+    return {p.keka_x, p.keka_y, p.keka_kakudo};
+}
+
+void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
+{
+    TFtani1 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
 }
 
 PanelPopups& DefaultPanelPopups()

@@ -1,30 +1,20 @@
 #pragma once
 // The pop-ups the command panels open at the cursor: the numeric keypad,
 // the right-click command list and the dialogs of the panels' buttons. Each
-// is shown modally and gone afterwards; tests install a factory that answers
+// is placed, filled and shown modally by one call here, and gone afterwards;
+// what the opener reads comes back. Tests install a factory that answers
 // from a script.
 
 #include <QPoint>
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <span>
 
 class QWidget;
 class TcadBox;
 
 namespace ui {
-
-// The three rows of each right-click command list (1-5); the middle row is
-// the cancel row.
-inline constexpr std::array<std::array<QStringView, 3>, 5> CommandListRows = {{
-    {u"  文　特 ", u"  取　消 ", u"  整　理 "},
-    {u"   線数分割", u"   取　消", u"   数値分割"},
-    {u"   範　囲", u"   取　消", u"   ２線化"},
-    {u"   増　減", u"   取　消", u"   線文消"},
-    {u"   文字消", u"   取　消", u"   文字連結"},
-}};
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
@@ -55,6 +45,45 @@ public:
     // The text-style filter "文字Ｎoの詳細設定", modal, placed from the
     // cursor: true when it wrote the filter set and the content pattern.
     virtual bool TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor);
+
+    // The offset value dialog "オフセット値入力" on the canvas's figure offset
+    // pair (SunPo.zuzure_x, zuzure_y), placed from the cursor (the copy
+    // panel, `besidePanel` null) or beside the panel; the pair handed back
+    // goes into the canvas. True when it was confirmed.
+    virtual bool OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
+                             const QWidget* besidePanel);
+    // The base-point picker at the cursor, from `kitenNo` (the base point
+    // chosen comes back in it), with the angle buttons when `withAngle`: the
+    // angle chosen, NoAngleChosen (-100) for none.
+    virtual double BasePoint(QWidget* owner, QPoint cursor, int& kitenNo, bool withAngle);
+    // "直接入力" on `text`, placed from the cursor below the panel's top:
+    // true, with the text, when it ends with a text that is not empty.
+    virtual bool DirectInput(QWidget* panel, QPoint cursor, QString& text);
+    // The fitting dialog "建具", placed beside the main window's panel area
+    // (`panelAreaWidth` wide).
+    virtual void Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWidth);
+    // The stair plan dialog: true when it was confirmed, so that the stair
+    // command may start.
+    virtual bool StairPlan(QWidget* owner, TcadBox& canvas);
+    // The random settings "ランダム設定"; `writable`: the program folder may be
+    // written.
+    virtual void RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,
+                                int panelAreaWidth);
+    // The continuous copy settings, placed from the cursor (the copy and
+    // member panels, `besidePanel` null) or below the panel.
+    virtual void ContinuousCopy(QWidget* owner, TcadBox& canvas, QPoint cursor,
+                                const QWidget* besidePanel);
+    // The envelope and back-line erase options "設定", placed from the cursor.
+    virtual void EditOptions(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The mirror and rotation pop-up at the cursor. A factor pair chosen
+    // becomes the canvas's mirror factors, an angle its angle; what was
+    // chosen comes back (-100 for none).
+    struct MirrorChoice {
+        double keka_x, keka_y, keka_kakudo;
+    };
+    virtual MirrorChoice MirrorRotation(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The measurement settings "測定設定".
+    virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
 };
 
 // The program's own pop-ups.

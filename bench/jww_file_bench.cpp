@@ -1,0 +1,124 @@
+// Saving and opening a JWW drawing of 10^6 lines, as the main window does
+// (the drawing converted and written in one step; the file checked, read
+// whole, converted into a staged drawing and taken). Baselines: writing and
+// reading the same bytes with no conversion or parsing at all.
+#include "exchange/jww/jww_drawing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLines = 1000000;
+
+struct Drawing {
+    DocumentSettings canvas;
+    std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
+    LayerBarState bar;
+    model::ProgramRecords records;
+
+    JwwDrawingSource source() const { return {canvas, *store, bar, records}; }
+    JwwDrawingTarget target() { return {canvas, store, bar, records}; }
+};
+
+// Short lines over an A1 sheet in ten pens, on every group and layer.
+std::unique_ptr<Drawing> MakeDrawing()
+{
+    auto d = std::make_unique<Drawing>();
+    d->canvas.FPapa_No = 1;
+    d->store->Fdata.reserve(kLines);
+    for (int i = 0; i < kLines; ++i) {
+        Rdata r;
+        r.ztyp = DrSen;
+        r.typ = 1;
+        r.col = static_cast<uint8_t>(i % 9 + 1);
+        r.glp = static_cast<uint8_t>(i % 16);
+        r.lay = static_cast<uint8_t>((i / 16) % 16);
+        r.x1 = (i % 1000) * 0.8;
+        r.y1 = (i / 1000) * 0.55;
+        r.x2 = r.x1 + 3;
+        r.y2 = r.y1 + 2;
+        d->store->Fdata.push_back(r);
+    }
+    return d;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("bench.jww"));
+    QString raw = dir.filePath(QStringLiteral("raw.bin"));
+    std::unique_ptr<Drawing> drawing = MakeDrawing();
+
+    Fixture() { SaveJwwDrawing(file, drawing->source()); }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+} // namespace
+
+static void BM_JwwFile_Save_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        QString why;
+        if (!SaveJwwDrawing(f.file, f.drawing->source(), &why))
+            state.SkipWithError(why.toStdString().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_JwwFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_WriteSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QByteArray bytes = ReadAll(f.file);
+    for (auto _ : state) {
+        QSaveFile out(f.raw);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.commit());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+
+static void BM_JwwFile_Open_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Drawing d;
+        QString why;
+        if (!OpenJwwDrawing(f.file, d.target(), RJwwOpenSettei{true, true, true, 0}, &why))
+            state.SkipWithError(why.toStdString().c_str());
+        if (d.store->Fdata.Count() != kLines)
+            state.SkipWithError("lines lost");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_JwwFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_ReadSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadAll(f.file));
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,16 @@
+#include "commands/copy/copy_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/slots/copy_slots.h"
+#include "commands/copy/copy_preview.h"
+#include "model/tdrawinp.h"
+
+void RegisterCopyFamily(CommandRegistry&, CanvasServices& services)
+{
+    // The kind byte the callers pass (always 10) chooses nothing.
+    services.copy().CopyData_Kesi = [](TcadBox& box, int heiko, int, double su_x, double su_y,
+                                       double x, double y, double kakudo, double b_x, double b_y) {
+        CopyData_Kesi(box, heiko, su_x, su_y, x, y, kakudo, b_x, b_y);
+    };
+    services.copy().Copy_add = [](Tdrawinp& store, double x, double y) { store.Copy_add(x, y); };
+}

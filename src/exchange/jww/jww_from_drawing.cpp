@@ -1,0 +1,251 @@
+// The drawing into a new JWW document: paper, scales, layer states, pens,
+// text kinds, comment and names into the header; lines, circles and arcs,
+// points and texts into records, moved so that the paper's centre is the
+// origin.
+
+#include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_mapping.h"
+#include "exchange/jww/jww_open_conversion.h"
+
+#include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
+#include "kernel/parse.h"
+#include "platform/cp932.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using jwwopen::Refuse;
+
+const QString kDefaultFont = QStringLiteral(u"ＭＳ ゴシック");
+// 2π as the other program stores a whole turn: rounded to single precision.
+constexpr double FullTurn = 6.2831854820251465;
+
+// A colour the file can hold: only plain RGB values.
+uint32_t Rgb(TColor c, const QString& what)
+{
+    if (c > 0x7FFFFFFFu)
+        Refuse(QStringLiteral("%1 $%2 はRGBの色ではありません。")
+                   .arg(what, QString::number(c, 16).toUpper()));
+    return c;
+}
+
+// The pen of text style n: the first of pens 1-8 of its colour, else 2.
+uint16_t MojiCol_Jww(const DocumentSettings& c, int n)
+{
+    if (n < 0 || n > 60)
+        return 2;
+    for (int k = 1; k <= 8; ++k)
+        if (c.Pen_color[k] == c.FMyMoziRetu[n].col)
+            return static_cast<uint16_t>(k);
+    return 2;
+}
+
+CData Head(const Rdata& r, uint16_t pen)
+{
+    CData h;
+    h.m_nPenStyle = r.typ;
+    h.m_nPenColor = pen;
+    h.m_nPenWidth = 1;
+    h.m_nLayer = r.lay;
+    h.m_nGLayer = r.glp;
+    return h;
+}
+
+// Pens 9 and above have no place among the file's pens 1-8 of figures.
+uint16_t FigurePen(const Rdata& r)
+{
+    return MojiCol_Henkan(r.col);
+}
+
+void Header(JWWHead& h, const JwwDrawingSource& src)
+{
+    const DocumentSettings& c = src.canvas;
+    const LayerBarState& bar = src.bar;
+    h.m_nZumen = c.FPapa_No;
+    for (int g = 0; g < 16; ++g) {
+        JWWGLay& gl = h.GLay[g];
+        gl.m_adScale = c.FGrupe_Scale[g];
+        gl.m_anGLay = g == c.FWriteGrupe_No ? 3 : Zyoutai_Jww(bar.LGCheck[g]);
+        for (int l = 0; l < 16; ++l)
+            gl.m_nLay[l].m_aanLay = l == bar.FR_ban[g] ? 3 : Zyoutai_Jww(bar.LCheck[g][l]);
+    }
+    h.m_nWriteGLay = bar.FRG_ban;
+
+    h.m_Pen[0].m_m_aPenColor = Rgb(c.Color, QStringLiteral("背景色"));
+    for (int k = 1; k <= 9; ++k) {
+        h.m_Pen[k].m_m_aPenColor = Rgb(c.Pen_color[k], QStringLiteral("ペン%1 の色").arg(k));
+        JWWPrtPen& p = h.m_PrtPen[k];
+        p.m_aPrtpenColor = Rgb(c.PrPen_color[k], QStringLiteral("ペン%1 の印刷色").arg(k));
+        p.m_anPrtPenWidth = c.Pen_width[k];
+        p.m_adPrtTenHankei = c.Pen_Tenkei[k];
+    }
+    // Style sizes are tenths of a millimetre, the file's millimetres.
+    for (int i = 1; i <= 10; ++i) {
+        const Rmoziretu2& s = c.FMyMoziRetu[i];
+        JWWMoji& k = h.m_Moji[i - 1];
+        k.m_adMojiX = s.Haba * 0.1;
+        k.m_adMojiy = s.takasa * 0.1;
+        k.m_adMojiD = s.Pitch * 0.1;
+        k.m_anMojiCol = MojiCol_Jww(c, i);
+    }
+
+    h.m_strMemo = platform::ToCp932(src.records.FirstSeta.JwFile_Koment);
+    const model::LayerGroupNames& names = src.records.Names;
+    for (int i = 0; i < 256; ++i)
+        h.m_aStrLayName[i] = platform::ToCp932(names.layerName(i / 16, i % 16));
+    for (int g = 0; g < 16; ++g)
+        h.m_aStrGLayName[g] = platform::ToCp932(names.groupName(g));
+}
+
+CDataEnko Arc(const Rdata& r, PaperHalf d)
+{
+    CDataEnko e;
+    e.Root = Head(r, FigurePen(r));
+    e.m_start_x = r.ex1 + d.x;
+    e.m_start_y = r.ey1 + d.y;
+    e.m_dHankei = r.r;
+    e.m_dHenpeiRitsu = r.henpei;
+    e.m_radKatamukiKaku = r.katamuki * kDegToRad;
+    const double a = r.kaisikaku, b = r.syurokaku;
+    double start = 0, sweep = 0;
+    if (b >= 0) {
+        start = Kakudo_Seiki(a);
+        sweep = Kakudo_Seiki(b - a);
+    } else {
+        start = Kakudo_Seiki(b - a);
+        sweep = Kakudo_Seiki(a);
+    }
+    if (std::abs(a - b) < 0.00001) {
+        e.m_bZenEnFlg = 1;
+        e.m_radKaishiKaku = 0;
+        e.m_radEnkoKaku = FullTurn;
+    } else {
+        e.m_bZenEnFlg = 0;
+        e.m_radKaishiKaku = start * kDegToRad;
+        e.m_radEnkoKaku = sweep * kDegToRad;
+    }
+    return e;
+}
+
+// False for a text with an empty string, which the file does not keep.
+bool Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, CDataMoji& m)
+{
+    const DocumentSettings& c = src.canvas;
+    const QStringList& strings = src.store.FStrList;
+    if (r.s < 0 || r.s >= strings.size())
+        Refuse(QStringLiteral("文字 %1 の文字列がありません。").arg(r.s));
+    if (r.no > 60)
+        Refuse(QStringLiteral("文字種 %1 の文字があります（0～60）。").arg(r.no));
+    const QString& text = strings[r.s];
+    if (text.isEmpty())
+        return false;
+    m.Root = Head(r, MojiCol_Jww(c, r.no));
+    m.Root.m_sFlg = r.y_t;
+    m.m_start_x = r.mx1 + d.x;
+    m.m_start_y = r.my1 + d.y;
+    m.m_end_x = r.mx2 + d.x;
+    m.m_end_y = r.my2 + d.y;
+    m.m_degKakudo = r.kakudo;
+    m.m_nMojiShu = r.no <= 10 ? r.no : 0;
+    const Rmoziretu2& style = c.FMyMoziRetu[r.no];
+    MoziSuffix suffix;
+    if (MoziSuffix_Yomu(text, suffix)) {
+        m.m_string = platform::ToCp932(suffix.base);
+        m.m_dSizeX = static_cast<double>(suffix.width) * 0.1;
+        m.m_dSizeY = static_cast<double>(suffix.height) * 0.1;
+        m.m_dKankaku = static_cast<double>(suffix.spacing) * 0.1;
+    } else {
+        m.m_string = platform::ToCp932(text);
+        m.m_dSizeX = style.Haba * 0.1;
+        m.m_dSizeY = style.takasa * 0.1;
+        m.m_dKankaku = style.Pitch * 0.1;
+    }
+    m.m_strFontName = platform::ToCp932(style.fontname.isEmpty() ? kDefaultFont : style.fontname);
+    return true;
+}
+
+void Figures(JwwDocument& doc, const JwwDrawingSource& src)
+{
+    const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
+    std::array<size_t, 5> counts{}; // by kind: lines, -, texts, arcs, points
+    for (const Rdata& r : src.store.Fdata)
+        if (r.ztyp <= DrTen)
+            ++counts[r.ztyp];
+    doc.JwwSen.reserve(counts[DrSen]);
+    doc.JwwMoji.reserve(counts[DrMozi]);
+    doc.JwwEnko.reserve(counts[Dren]);
+    doc.JwwTen.reserve(counts[DrTen]);
+    for (const Rdata& r : src.store.Fdata) {
+        switch (r.ztyp) {
+        case DrSen: {
+            CDataSen s;
+            s.Root = Head(r, FigurePen(r));
+            s.m_start_x = r.x1 + d.x;
+            s.m_start_y = r.y1 + d.y;
+            s.m_end_x = r.x2 + d.x;
+            s.m_end_y = r.y2 + d.y;
+            doc.JwwSen.push_back(s);
+            break;
+        }
+        case Dren:
+            doc.JwwEnko.push_back(Arc(r, d));
+            break;
+        case DrTen: {
+            CDataTen p;
+            p.Root = Head(r, FigurePen(r));
+            p.m_start_x = r.tx1 + d.x;
+            p.m_start_y = r.ty1 + d.y;
+            doc.JwwTen.push_back(p);
+            break;
+        }
+        case DrMozi: {
+            CDataMoji m;
+            if (Text(r, src, d, m))
+                doc.JwwMoji.push_back(std::move(m));
+            break;
+        }
+        default: // rectangles, solids and what is not drawn have no record
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool MoziSuffix_Yomu(const QString& text, MoziSuffix& out)
+{
+    if (text.size() <= 7)
+        return false;
+    const qsizetype at = text.indexOf(QStringLiteral("##"));
+    if (at < 1)
+        return false;
+    QStringView rest = QStringView(text).mid(at + 2);
+    std::array<double, 3> v{};
+    for (double& field : v) {
+        const qsizetype slash = rest.indexOf(u'/');
+        field = StrToFloatDef(slash < 0 ? rest : rest.left(slash), 0);
+        rest = slash < 0 ? QStringView() : rest.mid(slash + 1);
+    }
+    if (!(v[0] > 0 && v[1] > 0))
+        return false;
+    // A size no integer holds is not a size: the text keeps its suffix.
+    MoziSuffix s;
+    if (!TryTrunc(v[0], s.width) || !TryTrunc(v[1], s.height) || !TryTrunc(v[2], s.spacing))
+        return false;
+    s.base = text.left(at);
+    out = std::move(s);
+    return true;
+}
+
+bool TJww_OpSaobj::Save(JwwDocument& doc, JwwDrawingSource Mycadbox, uint8_t, QString* reason)
+{
+    return jwwopen::Guarded(reason, [&] {
+        InitJwwHeader(doc);
+        Header(doc.JWWHd, Mycadbox);
+        Figures(doc, Mycadbox);
+        kpapaNo = Mycadbox.canvas.FPapa_No;
+    });
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The state of one conversion of a JWW document into the drawing, shared by
+// the record converters and the block expansion. Not for callers outside
+// this folder: they use TJww_OpSaobj (jww_drawing.h).
+
+#include "exchange/jww/jww_drawing.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+namespace jwwopen {
+
+// What stops a conversion: a value the drawing has no place for, with the
+// words the user reads.
+struct Stop {
+    QString message;
+};
+[[noreturn]] void Refuse(const QString& message);
+
+// Runs a conversion step: true when it went through; false, with the words
+// of its Stop (or of a failed allocation) in `reason`, when it stopped.
+template <class F>
+bool Guarded(QString* reason, F&& step)
+{
+    QString why;
+    try {
+        step();
+        return true;
+    } catch (const Stop& stop) {
+        why = stop.message;
+    } catch (const std::bad_alloc&) {
+        why = QStringLiteral("メモリが足りません。");
+    }
+    if (reason)
+        *reason = why;
+    return false;
+}
+
+// v x 10 rounded, halves to even, as a 32-bit integer: a text length in
+// tenths of a millimetre. A result beyond 32 bits stops the conversion.
+int32_t R(double v);
+
+// Where a record of a definition lands: the insertion's point, scales and
+// rotation (radians), and the two angles in degrees derived from them. The
+// identity places the records outside blocks.
+struct Placement {
+    double X = 0, Y = 0;   // insertion point
+    double bx = 1, by = 1; // scales
+    double rot = 0;        // rotation, radians
+    double rd = 0;         // rotation, degrees
+    double ang = 0;        // rd, turned half round by a y mirror alone
+    bool block = false;
+
+    static Placement Of(double X, double Y, double bx, double by, double rot);
+};
+
+struct Point {
+    double x, y;
+};
+
+// The heads a figure's fields come from. The pen and the line type come
+// from the record itself (`own`); the group and layer from `place`; a
+// point's skip flag and a text's direction from `flag`.
+struct Heads {
+    const CData& own;
+    const CData& place;
+    const CData& flag;
+};
+
+class Conversion {
+public:
+    Conversion(const JwwDocument& doc, JwwDrawingParts out, const RJwwOpenSettei& options,
+               bool preview);
+
+    // The whole conversion; throws Stop.
+    void Run();
+
+    // One record each, with the placement of its definition (or the
+    // identity) and the heads its fields come from; a text takes its line
+    // type from `typ`.
+    void Line(const CDataSen& s, const Heads& h, const Placement& t);
+    void Ten(const CDataTen& p, const Heads& h, const Placement& t);
+    void Enko(const CDataEnko& e, const Heads& h, const Placement& t);
+    void Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t);
+    void Sunpou(const CDataSunpou& s, const Placement& t);
+
+    // Expands an insertion found outside blocks (block expansion).
+    void Block_Tenkai(const CDataBlock& B);
+    // Counts what the insertions of the document would make, and stops the
+    // conversion beyond JwwBlockExpansionLimit.
+    void CheckBlockExpansion() const;
+
+    // The text-style search: the style of a text of these sizes (tenths of
+    // a millimetre), font and pen, claiming a free style when none matches;
+    // leaves the suffix the text must carry when every style is taken.
+    void MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& font, uint8_t col,
+                          int32_t pt);
+
+private:
+    void Header();
+    // A figure whose head is set; false when the preview hides its layer.
+    bool Shown(const Rdata& d) const;
+    // A point relative to the insertion point moved onto the drawing's
+    // paper (outside blocks, a point of the file).
+    Point Shifted(Point q, const Placement& t) const;
+
+    const JwwDocument& doc_;
+    JwwDrawingParts out_;
+    const RJwwOpenSettei& options_;
+    bool preview_;
+    double offX_ = 0, offY_ = 0;           // the paper's half sizes
+    std::array<bool, 61> taken_{};         // text styles 1-60 claimed by a text
+    QString suffix_;                       // what the search leaves for its text
+};
+
+} // namespace jwwopen

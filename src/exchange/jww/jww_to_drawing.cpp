@@ -1,0 +1,500 @@
+// A JWW document into the drawing: the header into the canvas settings, the
+// layer bar, the comment and the names; each record into figures; the text
+// sizes into the drawing's text styles.
+
+#include "exchange/jww/jww_mapping.h"
+#include "exchange/jww/jww_open_conversion.h"
+
+#include "kernel/format.h"
+#include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
+#include "kernel/strings.h"
+#include "platform/cp932.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace jwwopen {
+
+namespace {
+
+const QString kDefaultFont = QStringLiteral(u"ＭＳ ゴシック");
+constexpr int FontNameBytes = 80;
+constexpr uint16_t PointSkipFlag = 0x2000;
+
+bool Finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+Point Rotate(Point p, double degrees)
+{
+    const double a = degrees * kDegToRad;
+    const double c = std::cos(a), s = std::sin(a);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+Point Scale(Point p, const Placement& t)
+{
+    return {t.bx * p.x, t.by * p.y};
+}
+
+// Where a line end or a text point lies relative to its insertion point:
+// turned by `degrees` (unless the derived angle is 0), then scaled. Outside
+// blocks the point itself.
+Point TurnedThenScaled(Point p, const Placement& t, double degrees)
+{
+    if (!t.block)
+        return p;
+    return t.ang == 0 ? Scale(p, t) : Scale(Rotate(p, degrees), t);
+}
+
+// The end of an arc of radius r in the direction `degrees`; a direction of 0
+// gives exactly (r, 0).
+Point ArcEnd(double r, double degrees)
+{
+    if (std::abs(AngleNormalize(degrees)) <= 0.000001)
+        return {r, 0};
+    return {r * std::cos(degrees * kDegToRad), r * std::sin(degrees * kDegToRad)};
+}
+
+// The direction of p from the origin, degrees in [0, 360).
+double DirectionOf(Point p)
+{
+    const double a = std::atan2(p.y, p.x) * kRadToDeg;
+    return a < 0 ? a + 360 : a;
+}
+
+// A figure's head: pen and line type of its own record, group and layer of
+// the record that places it.
+Rdata NewFigure(ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
+{
+    Rdata d;
+    d.ztyp = kind;
+    d.typ = static_cast<uint8_t>(Typ_Henkan(penStyle));
+    d.col = static_cast<uint8_t>(col);
+    d.glp = static_cast<uint8_t>(Glp_Henkan(place.m_nGLayer));
+    d.lay = static_cast<uint8_t>(Lay_Henkan(place.m_nLayer));
+    return d;
+}
+
+uint8_t Pen(uint16_t m_nPenColor)
+{
+    return static_cast<uint8_t>(Col_Henkan(m_nPenColor));
+}
+
+// A state the drawing's byte-sized tables can take after mapping.
+uint16_t State(uint32_t v, int group, int layer)
+{
+    if (v > 0xFFFF) {
+        if (layer < 0)
+            Refuse(QStringLiteral("レイヤグループ %1 の状態 %2 は扱えません（65535 まで）。")
+                       .arg(group)
+                       .arg(v));
+        Refuse(QStringLiteral("レイヤ %1-%2 の状態 %3 は扱えません（65535 まで）。")
+                   .arg(group)
+                   .arg(layer)
+                   .arg(v));
+    }
+    return static_cast<uint16_t>(v);
+}
+
+// A colour of the header: only plain RGB values have a place in the drawing.
+TColor Colour(uint32_t v, int pen, bool print)
+{
+    if (v > 0x7FFFFFFFu) {
+        const QString which = pen == 0 && !print ? QStringLiteral("背景色")
+                              : print          ? QStringLiteral("ペン%1 の印刷色").arg(pen)
+                                               : QStringLiteral("ペン%1 の色").arg(pen);
+        Refuse(QStringLiteral("%1 $%2 はRGBの色ではありません。")
+                   .arg(which, QString::number(v, 16).toUpper()));
+    }
+    return v;
+}
+
+} // namespace
+
+void Refuse(const QString& message)
+{
+    throw Stop{message};
+}
+
+int32_t R(double v)
+{
+    int64_t r = 0;
+    if (!TryRound(v * 10.0, r) || r < INT32_MIN || r > INT32_MAX)
+        Refuse(QStringLiteral("文字の大きさ %1 mm は扱えません。").arg(FloatToStr(v)));
+    return static_cast<int32_t>(r);
+}
+
+Placement Placement::Of(double X, double Y, double bx, double by, double rot)
+{
+    Placement t;
+    t.X = X;
+    t.Y = Y;
+    t.bx = bx;
+    t.by = by;
+    t.rot = rot;
+    t.rd = rot * kRadToDeg;
+    t.ang = by < 0 && bx > 0 ? Kakudo_Seiki(t.rd + 180) : Kakudo_Seiki(t.rd);
+    t.block = true;
+    return t;
+}
+
+Conversion::Conversion(const JwwDocument& doc, JwwDrawingParts out, const RJwwOpenSettei& options,
+                       bool preview)
+    : doc_(doc), out_(out), options_(options), preview_(preview)
+{
+}
+
+Point Conversion::Shifted(Point q, const Placement& t) const
+{
+    if (!t.block)
+        return {q.x + offX_, q.y + offY_};
+    return {q.x + (t.X + offX_), q.y + (t.Y + offY_)};
+}
+
+bool Conversion::Shown(const Rdata& d) const
+{
+    return !preview_ || out_.store.FRead_Check[d.glp][d.lay] != LayerHidden;
+}
+
+void Conversion::Run()
+{
+    CheckBlockExpansion();
+    Header();
+    // A figure per record at the most outside blocks (a dimension up to
+    // eight); blocks add theirs as they come.
+    out_.store.Fdata.reserve(doc_.JwwSen.size() + doc_.JwwTen.size() + doc_.JwwEnko.size() +
+                             doc_.JwwMoji.size() + 2 * doc_.JwwSunpou.size());
+    const Placement outside;
+    for (const CDataSen& s : doc_.JwwSen)
+        Line(s, {s.Root, s.Root, s.Root}, outside);
+    for (const CDataTen& p : doc_.JwwTen)
+        Ten(p, {p.Root, p.Root, p.Root}, outside);
+    for (const CDataEnko& e : doc_.JwwEnko)
+        Enko(e, {e.Root, e.Root, e.Root}, outside);
+    for (const CDataMoji& m : doc_.JwwMoji)
+        Moji(m, m.Root, {m.Root, m.Root, m.Root}, outside);
+    for (const CDataSunpou& s : doc_.JwwSunpou)
+        Sunpou(s, outside);
+    for (const CDataBlock& b : doc_.JwwBlock)
+        Block_Tenkai(b);
+}
+
+void Conversion::Header()
+{
+    const JWWHead& hd = doc_.JWWHd;
+    DocumentSettings& c = out_.canvas;
+    LayerBarState& bar = out_.bar;
+    Tdrawinp& store = out_.store;
+
+    taken_.fill(false);
+    store.All_clear();
+
+    c.FPapa_No = JwwPaperOfCode(hd.m_nZumen);
+    const PaperHalf half = Papa_Hanbun(c.FPapa_No);
+    offX_ = half.x;
+    offY_ = half.y;
+
+    for (int g = 0; g < 16; ++g) {
+        const JWWGLay& gl = hd.GLay[g];
+        c.FGrupe_Scale[g] = gl.m_adScale;
+        bar.LGCheck[g] = static_cast<uint8_t>(Zyoutai_Henkan(State(gl.m_anGLay, g, -1)));
+        for (int l = 0; l < 16; ++l) {
+            const uint16_t s = State(gl.m_nLay[l].m_aanLay, g, l);
+            bar.LCheck[g][l] = static_cast<uint8_t>(Zyoutai_Henkan(s));
+            if (Kakikomi_Hantei(s))
+                bar.FR_ban[g] = static_cast<uint8_t>(l);
+        }
+    }
+
+    const uint32_t w = hd.m_nWriteGLay;
+    if (w > 15)
+        Refuse(QStringLiteral("書込みレイヤグループ %1 は扱えません（0～15）。").arg(w));
+    c.FWriteGrupe_No = static_cast<uint8_t>(w);
+    bar.FRG_ban = static_cast<uint8_t>(w);
+    c.FWriteReiya_No = bar.FR_ban[w];
+    bar.FWriteGrupe_No = static_cast<uint8_t>(w);
+    bar.FWriteReiya_No = bar.FR_ban[w];
+
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l) {
+            const uint8_t e = std::min(bar.LGCheck[g], bar.LCheck[g][l]);
+            store.FRead_Check[g][l] = e;
+            bar.Read_Check[g][l] = e;
+        }
+
+    c.Color = options_.background ? Colour(hd.m_Pen[0].m_m_aPenColor, 0, false)
+                                  : options_.startBackground;
+    // The preview shows the file's own pen 0 as well; an open keeps the
+    // program's.
+    const int firstPen = preview_ ? 0 : 1;
+    for (int i = firstPen; i <= 9; ++i) {
+        if (options_.colours) {
+            c.Pen_color[i] = Colour(hd.m_Pen[i].m_m_aPenColor, i, false);
+            c.PrPen_color[i] = Colour(hd.m_PrtPen[i].m_aPrtpenColor, i, true);
+        }
+        const uint32_t width = hd.m_PrtPen[i].m_anPrtPenWidth;
+        if (width > 0x7FFFFFFFu)
+            Refuse(QStringLiteral("ペン%1 の印刷線幅 %2 は扱えません。").arg(i).arg(width));
+        c.Pen_width[i] = static_cast<uint8_t>(Byte_Hani(static_cast<int32_t>(width)));
+        c.Pen_Tenkei[i] = static_cast<float>(hd.m_PrtPen[i].m_adPrtTenHankei);
+    }
+
+    for (int i = 1; i <= 10; ++i) {
+        const JWWMoji& k = hd.m_Moji[i - 1];
+        Rmoziretu2& s = c.FMyMoziRetu[i];
+        s.Haba = static_cast<uint16_t>(Word_Hani(R(k.m_adMojiX)));
+        s.takasa = static_cast<uint16_t>(Word_Hani(R(k.m_adMojiy)));
+        s.Pitch = static_cast<int16_t>(SmallInt_Hani(R(k.m_adMojiD)));
+    }
+
+    model::ProgramRecords& records = out_.records;
+    records.FirstSeta.JwFile_Koment = platform::FromCp932(hd.m_strMemo);
+    for (int i = 0; i < 256; ++i)
+        records.Names.setLayerName(i / 16, i % 16, platform::FromCp932(hd.m_aStrLayName[i]));
+    for (int g = 0; g < 16; ++g)
+        records.Names.setGroupName(g, platform::FromCp932(hd.m_aStrGLayName[g]));
+}
+
+void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
+{
+    Rdata d = NewFigure(DrSen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    if (!Shown(d))
+        return;
+    const Point a = Shifted(TurnedThenScaled({s.m_start_x, s.m_start_y}, t, t.ang), t);
+    const Point b = Shifted(TurnedThenScaled({s.m_end_x, s.m_end_y}, t, t.ang), t);
+    if (!Finite({a.x, a.y, b.x, b.y}))
+        return;
+    d.x1 = a.x;
+    d.y1 = a.y;
+    d.x2 = b.x;
+    d.y2 = b.y;
+    out_.store.Filedata_add(d);
+}
+
+void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
+{
+    // A point at the paper's centre (or a block's origin) is the origin
+    // mark of the other program, not a figure.
+    if (std::abs(p.m_start_x) <= 0.0001 && std::abs(p.m_start_y) <= 0.0001)
+        return;
+    if (h.flag.m_sFlg == PointSkipFlag)
+        return;
+    Rdata d = NewFigure(DrTen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    if (!Shown(d))
+        return;
+    Point q{p.m_start_x, p.m_start_y};
+    if (t.block)
+        q = Rotate(Scale(q, t), t.ang); // scaled first, then turned, whatever the angle
+    q = Shifted(q, t);
+    if (!Finite({q.x, q.y}))
+        return;
+    d.tx1 = q.x;
+    d.ty1 = q.y;
+    d.tkakudo = p.m_bKariten;
+    out_.store.Filedata_add(d);
+}
+
+void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
+{
+    if (e.m_bZenEnFlg > 0xFFFF)
+        Refuse(QStringLiteral("円の全円フラグ %1 は扱えません（65535 まで）。").arg(e.m_bZenEnFlg));
+    Rdata d = NewFigure(Dren, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    if (!Shown(d))
+        return;
+
+    Point c{e.m_start_x, e.m_start_y};
+    if (t.block) // the stored rotation decides here, not the derived angle
+        c = t.rot == 0 ? Scale(c, t) : Scale(Rotate(c, t.ang), t);
+    c = Shifted(c, t);
+
+    double r = std::abs(t.bx * e.m_dHankei);
+    if (std::isinf(r))
+        r = 0;
+    const double henpei = std::abs(e.m_dHenpeiRitsu * t.bx / t.by);
+
+    const double s = e.m_radKaishiKaku * kRadToDeg;
+    const double w = e.m_radEnkoKaku * kRadToDeg;
+    double start = 0, end = 0;
+    if (w >= 0) {
+        start = Kakudo_Seiki(s + t.ang);
+        end = Kakudo_Seiki(s + w + t.ang);
+    } else {
+        // A clockwise sweep becomes the counter-clockwise arc between the
+        // same ends.
+        start = Kakudo_Seiki(s + w + t.ang);
+        end = Kakudo_Seiki(s + t.ang);
+    }
+    if (e.m_bZenEnFlg == 1) {
+        start = 0;
+        end = 0;
+    } else if (std::abs(start - end) < 0.001) {
+        return;
+    }
+    double tilt = Kakudo_Seiki(e.m_radKatamukiKaku * kRadToDeg);
+
+    // A mirrored block mirrors the arc's ends (the new start is the mirrored
+    // end) and its tilt: across its y axis for a negative x scale, then
+    // across its x axis for a negative y scale.
+    const auto mirror = [&](double sx, double sy) {
+        const Point p1 = ArcEnd(r, start), p2 = ArcEnd(r, end);
+        start = DirectionOf({sx * p2.x, sy * p2.y});
+        end = DirectionOf({sx * p1.x, sy * p1.y});
+        tilt = Kakudo_Seiki(-tilt);
+    };
+    if (t.bx < 0)
+        mirror(-1, 1);
+    if (t.by < 0)
+        mirror(1, -1);
+    if (r == 0 || henpei == 0)
+        return;
+    if (!Finite({c.x, c.y, r, start, end, tilt, henpei}))
+        return;
+    d.ex1 = c.x;
+    d.ey1 = c.y;
+    d.r = r;
+    d.kaisikaku = start;
+    d.syurokaku = end;
+    d.katamuki = tilt;
+    d.henpei = henpei;
+    out_.store.Filedata_add(d);
+}
+
+void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t)
+{
+    Rdata d = NewFigure(DrMozi, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
+    if (!Shown(d))
+        return;
+    if (t.block) {
+        if (h.flag.m_sFlg > 255)
+            Refuse(QStringLiteral("ブロックの文字のフラグ %1 は扱えません（255 まで）。")
+                       .arg(h.flag.m_sFlg));
+        d.y_t = static_cast<uint8_t>(h.flag.m_sFlg);
+    } else {
+        // The vertical-writing flag travels in the low byte.
+        d.y_t = static_cast<uint8_t>(h.flag.m_sFlg & 0xFF);
+    }
+    // Turned by the rotation alone, without the half turn of a mirror.
+    const Point a = Shifted(TurnedThenScaled({m.m_start_x, m.m_start_y}, t, t.rd), t);
+    const Point b = Shifted(TurnedThenScaled({m.m_end_x, m.m_end_y}, t, t.rd), t);
+    const double angle = t.block ? Kakudo_Seiki(m.m_degKakudo + t.ang) : m.m_degKakudo;
+    const double height = m.m_dSizeY * t.by;
+    const double width = m.m_dSizeX * t.bx;
+    const double spacing = m.m_dKankaku * t.bx;
+    if (!Finite({a.x, a.y, b.x, b.y, angle, height, width, spacing}))
+        return;
+    d.mx1 = a.x;
+    d.my1 = a.y;
+    d.mx2 = b.x;
+    d.my2 = b.y;
+    d.kakudo = angle;
+    d.m_h = R(height);
+    d.m_w = R(width);
+    d.m_pt = SmallInt_Hani(R(spacing));
+    d.itaric = t.block ? 0 : (m.m_nMojiShu >= 1000 ? 1 : 0);
+    d.futosa = t.block ? 4 : 1;
+    d.f_no = 1;
+
+    int no = 0;
+    MoziRetu_Kensaku(no, d.m_w, d.m_h, platform::FromCp932(m.m_strFontName), d.col, d.m_pt);
+    d.no = static_cast<uint8_t>(no);
+    // A blank text keeps the style it claimed but makes no figure.
+    const QString text = platform::FromCp932(m.m_string);
+    if (Trim(text).isEmpty())
+        return;
+    Tdrawinp& store = out_.store;
+    store.FStrList.append(text + suffix_);
+    d.s = static_cast<int32_t>(store.FStrList.size() - 1);
+    store.Filedata_add(d);
+}
+
+void Conversion::Sunpou(const CDataSunpou& s, const Placement& t)
+{
+    const CData& dim = s.Root;
+    Line(s.Sen, {s.Sen.Root, dim, dim}, t);
+    // Outside blocks the value text takes its line type from the dimension.
+    Moji(s.Moji, t.block ? s.Moji.Root : dim, {s.Moji.Root, dim, dim}, t);
+    if (s.m_bSxfMode == 0)
+        return;
+    Line(s.m_SenHo1, {s.m_SenHo1.Root, dim, dim}, t);
+    Line(s.m_SenHo2, {s.m_SenHo2.Root, dim, dim}, t);
+    for (const CDataTen* p : {&s.m_Ten1, &s.m_Ten2, &s.m_TenHo1, &s.m_TenHo2})
+        Ten(*p, {p->Root, dim, t.block ? dim : p->Root}, t);
+}
+
+void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& font,
+                                  uint8_t col, int32_t pt)
+{
+    suffix_.clear();
+    const QString stored =
+        model::CutToCp932Bytes(font.isEmpty() ? kDefaultFont : font, FontNameBytes);
+    const auto haba = static_cast<uint16_t>(Word_Hani(w));
+    const auto takasa = static_cast<uint16_t>(Word_Hani(h));
+    const auto pitch = static_cast<int16_t>(SmallInt_Hani(pt));
+    DocumentSettings& c = out_.canvas;
+    const TColor colour = c.Pen_color[Col_Henkan(col)];
+    for (int i = 1; i <= 60; ++i) {
+        Rmoziretu2& style = c.FMyMoziRetu[i];
+        if (!taken_[i]) {
+            style.Haba = haba;
+            style.takasa = takasa;
+            style.Pitch = pitch;
+            if (options_.colours)
+                style.col = colour;
+            if (options_.fontNames) {
+                style.fontname = stored;
+                style.Pfontname = stored;
+            }
+            taken_[i] = true;
+            no = i;
+            return;
+        }
+        // A style of another font is another style: a text never shows in
+        // a font it was not written in.
+        const bool same = style.Haba == haba && style.takasa == takasa && style.Pitch == pitch &&
+                          (!options_.colours || style.col == colour) &&
+                          (!options_.fontNames || style.fontname == stored);
+        if (same) {
+            no = i;
+            return;
+        }
+        no = 60;
+        if (i == 60)
+            suffix_ = Format(QStringLiteral("##%d/%d/%d/0/0/0"), w, h, pt);
+    }
+}
+
+} // namespace jwwopen
+
+uint8_t JwwPaperOfCode(uint32_t m_nZumen)
+{
+    if (m_nZumen <= 4 || (m_nZumen >= 8 && m_nZumen <= 14))
+        return static_cast<uint8_t>(m_nZumen);
+    return 11;
+}
+
+TJww_OpSaobj::TJww_OpSaobj(const QString& _Filename) : Filename(_Filename) {}
+
+bool TJww_OpSaobj::Open(const JwwDocument& doc, JwwDrawingParts Mycadbox,
+                        const RJwwOpenSettei& options, uint8_t, QString* reason)
+{
+    return convert(doc, Mycadbox, options, false, reason);
+}
+
+bool TJww_OpSaobj::Open_view(const JwwDocument& doc, JwwDrawingParts Mycadbox,
+                             const RJwwOpenSettei& options, uint8_t, QString* reason)
+{
+    return convert(doc, Mycadbox, options, true, reason);
+}
+
+bool TJww_OpSaobj::convert(const JwwDocument& doc, JwwDrawingParts Mycadbox,
+                           const RJwwOpenSettei& options, bool preview, QString* reason)
+{
+    return jwwopen::Guarded(reason, [&] {
+        jwwopen::Conversion(doc, Mycadbox, options, preview).Run();
+        kpapaNo = Mycadbox.canvas.FPapa_No;
+    });
+}

@@ -1,0 +1,163 @@
+#pragma once
+// A drawing's parts and small JWW records for the tests of the conversions
+// between the drawing and JWW documents.
+
+#include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_file.h"
+
+#include "platform/cp932.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace jwwdraw {
+
+// The drawing of one canvas, apart from any widget.
+struct Drawing {
+    DocumentSettings canvas;
+    std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
+    LayerBarState bar;
+    model::ProgramRecords records;
+
+    JwwDrawingParts parts() { return {canvas, *store, bar, records}; }
+    JwwDrawingTarget target() { return {canvas, store, bar, records}; }
+    JwwDrawingSource source() const { return {canvas, *store, bar, records}; }
+
+    // The figures of one kind, in store order.
+    std::vector<Rdata> of(ZuDrawType kind) const
+    {
+        std::vector<Rdata> out;
+        for (const Rdata& d : store->Fdata)
+            if (d.ztyp == kind)
+                out.push_back(d);
+        return out;
+    }
+    QString text(const Rdata& d) const { return store->FStrList.value(d.s); }
+};
+
+// A new document on paper `zumen` (2: A2, half sizes 297 x 210), every
+// layer editable.
+inline JwwDocument NewDoc(uint32_t zumen = 2)
+{
+    JwwDocument d;
+    InitJwwHeader(d);
+    d.JWWHd.m_nZumen = zumen;
+    for (JWWGLay& g : d.JWWHd.GLay)
+        for (JWWLay& l : g.m_nLay)
+            l.m_aanLay = 2;
+    return d;
+}
+
+inline CData Head(uint16_t color = 1, uint8_t style = 1, uint16_t glayer = 0, uint16_t layer = 0,
+                  uint16_t flg = 0)
+{
+    CData h;
+    h.m_nPenStyle = style;
+    h.m_nPenColor = color;
+    h.m_nGLayer = glayer;
+    h.m_nLayer = layer;
+    h.m_sFlg = flg;
+    return h;
+}
+
+inline CDataSen Sen(double x1, double y1, double x2, double y2, CData h = Head())
+{
+    CDataSen s;
+    s.Root = h;
+    s.m_start_x = x1;
+    s.m_start_y = y1;
+    s.m_end_x = x2;
+    s.m_end_y = y2;
+    return s;
+}
+
+inline CDataTen Ten(double x, double y, CData h = Head())
+{
+    CDataTen p;
+    p.Root = h;
+    p.m_start_x = x;
+    p.m_start_y = y;
+    return p;
+}
+
+// Angles in degrees, turned into the file's radians.
+inline CDataEnko Enko(double x, double y, double r, double startDeg, double sweepDeg,
+                      uint32_t full = 0, CData h = Head(), double henpei = 1, double tiltDeg = 0)
+{
+    CDataEnko e;
+    e.Root = h;
+    e.m_start_x = x;
+    e.m_start_y = y;
+    e.m_dHankei = r;
+    e.m_radKaishiKaku = startDeg / 57.29577951308232;
+    e.m_radEnkoKaku = sweepDeg / 57.29577951308232;
+    e.m_radKatamukiKaku = tiltDeg / 57.29577951308232;
+    e.m_dHenpeiRitsu = henpei;
+    e.m_bZenEnFlg = full;
+    return e;
+}
+
+inline CDataMoji Moji(double x, double y, const QString& text, double w = 3, double h = 3,
+                      double gap = 0, CData head = Head(), double angle = 0,
+                      const QString& font = QString())
+{
+    CDataMoji m;
+    m.Root = head;
+    m.m_start_x = x;
+    m.m_start_y = y;
+    m.m_end_x = x + 10;
+    m.m_end_y = y;
+    m.m_dSizeX = w;
+    m.m_dSizeY = h;
+    m.m_dKankaku = gap;
+    m.m_degKakudo = angle;
+    m.m_strFontName = platform::ToCp932(font);
+    m.m_string = platform::ToCp932(text);
+    return m;
+}
+
+inline CDataBlock Insert(uint32_t number, double x, double y, double bx = 1, double by = 1,
+                         double rotDeg = 0, CData h = Head())
+{
+    CDataBlock b;
+    b.Root = h;
+    b.m_DPKijunTen_x = x;
+    b.m_DPKijunTen_y = y;
+    b.m_dBairitsuX = bx;
+    b.m_dBairitsuY = by;
+    b.m_radKaitenKaku = rotDeg / 57.29577951308232;
+    b.m_n_Number = number;
+    return b;
+}
+
+// Opens a definition of `count` members in the document's block list; the
+// members follow with the list's AddDataList* calls.
+inline void Define(JwwDocument& doc, uint32_t number, int32_t count)
+{
+    CDataList def;
+    def.m_nNumber = number;
+    def.Count = count;
+    doc.JwwBlockList.AddBlockList(def);
+}
+
+// The conversion into `d`; false (with the reason) when it stopped.
+inline bool Open(const JwwDocument& doc, Drawing& d, const RJwwOpenSettei& options = {},
+                 QString* reason = nullptr)
+{
+    TJww_OpSaobj obj(QStringLiteral("t.jww"));
+    return obj.Open(doc, d.parts(), options, 0, reason);
+}
+
+inline QByteArray FileOf(const JwwDocument& doc)
+{
+    QByteArray bytes;
+    QString why;
+    if (!BuildJwwFile(doc, bytes, &why))
+        ADD_FAILURE() << why.toStdString();
+    return bytes;
+}
+
+} // namespace jwwdraw
