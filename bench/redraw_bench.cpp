@@ -1,11 +1,12 @@
 // The full redraw of a fitted view of a large drawing into a 1920 x 1080
 // back buffer, on the Direct2D and the GDI back end, beside raw QPainter
 // drawing of the same segments (the lines as they are, each curve as the
-// polyline the redraw divides it into, each point as its ring) into a buffer
+// polyline the redraw divides it into, each point as its ring where the
+// redraw draws rings) of the figures the view culling lists, into a buffer
 // of the same size in the same run, each in its pen's colour: the redraw
 // reads as a ratio of it. The texts: a redraw of 2 x 10^4 of them (unturned,
-// at 30 degrees, at random angles) beside raw QPainter::drawText of the same
-// strings at the same anchors, sizes and angles.
+// at 30 degrees, at random angles) beside raw QPainter::drawText of the
+// strings of the listed texts at the same anchors, sizes and angles.
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -85,8 +86,15 @@ std::unique_ptr<Fixture> Make(int64_t n)
         s.Fdata.push_back(r);
     }
 
-    // The raw drawing: the same figures as pixels.
-    for (const Rdata& r : s.Fdata) {
+    // The raw drawing: the figures the redraw draws, as pixels. Those are
+    // the figures the view culling lists (every layer here is editable), and
+    // the points only at a zoom where the redraw draws their rings.
+    s.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    const bool rings = b.FDothyouzi || b.Fbairitu > 0.6;
+    for (const Rsakuga& e : s.FSakugaData) {
+        const Rdata& r = s.Fdata[size_t(e.DataBan)];
+        if (r.ztyp == DrTen && !rings)
+            continue;
         const QRgb colour = platform::TColorToRgb(b.Pen_color[r.col]);
         if (r.ztyp == DrSen) {
             f->lines.push_back({QLine(b.WorldToPixelX(r.x1), b.WorldToPixelY(r.y1),
@@ -251,6 +259,14 @@ std::unique_ptr<TextFixture> MakeTexts(Angles angles)
     }
     for (auto& row : s.FRead_Check)
         row.fill(2);
+    // The raw drawing writes only the strings the redraw writes: those of
+    // the texts the view culling lists.
+    s.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    std::vector<RawText> listed;
+    listed.reserve(s.FSakugaData.size());
+    for (const Rsakuga& e : s.FSakugaData)
+        listed.push_back(f->raw[size_t(e.DataBan)]);
+    f->raw = std::move(listed);
     return f;
 }
 

@@ -1,8 +1,11 @@
 // One right-click snap on large generated drawings at a fitted view: the
-// draw list holds every visible figure, so the candidate pass walks all of
-// them. Beside it, a plain loop on the calling thread that applies the same
-// per-figure test to the same draw list, and a bare walk that only reads
-// each listed record: the snap reads as a ratio of those.
+// draw list holds every visible figure. The candidates are found through the
+// index of where the figures lie; beside it, the walk over the whole draw
+// list that the index replaces (in its four parts, and as a plain loop on
+// the calling thread), a bare walk that only reads each listed record, and
+// the price of indexing a whole drawing afresh (after an open or a change
+// of the whole list): the snap reads as a ratio of those. Before the
+// timings, every click's candidates are checked against the whole walk.
 //
 //   ./build/bench/snap_bench
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
@@ -13,6 +16,9 @@
 #include "snap/snap_point.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <map>
 #include <memory>
@@ -97,6 +103,18 @@ std::unique_ptr<Drawing> MakeDrawing(int64_t n)
         d->styles[i].takasa = static_cast<uint16_t>(20 + 5 * (i % 11));
     for (int i = 0; i < 64; ++i)
         d->clicks.push_back({x(rng), y(rng)});
+    // A benchmark of a wrong answer measures nothing: the index must give
+    // every click exactly the candidates of the whole walk.
+    const double a = 4.0 / FittedBairitu;
+    for (const Tpointdbl& c : d->clicks) {
+        TRsakuga scanned;
+        snap::PointKeiFullScan(s, c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu, scanned);
+        Point_kei(s, c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu);
+        if (scanned != s.M_SakugaData) {
+            std::fprintf(stderr, "snap_bench: the index answers otherwise than the whole walk\n");
+            std::exit(1);
+        }
+    }
     return d;
 }
 
@@ -140,6 +158,36 @@ void BM_Point_kei(benchmark::State& state)
     state.counters["candidates"] = static_cast<double>(d.store->M_SakugaData.size());
 }
 
+// The walk the index replaces: the same pass over the whole draw list, in
+// its four parts on the pool.
+void BM_Baseline_PointKeiFullScan(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const double a = 4.0 / FittedBairitu;
+    size_t k = 0;
+    TRsakuga found;
+    for (auto _ : state) {
+        const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
+        benchmark::DoNotOptimize(snap::PointKeiFullScan(*d.store, c.x - a, c.y - a, c.x + a,
+                                                        c.y + a, FittedBairitu, found));
+    }
+}
+
+// Indexing the whole drawing afresh, as the first snap after an open does.
+void BM_IndexWholeDrawing(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    for (auto _ : state) {
+        model::FigureIndex index;
+        index.sync(d.store->Fdata);
+        benchmark::DoNotOptimize(index.memoryBytes());
+    }
+    model::FigureIndex index;
+    index.sync(d.store->Fdata);
+    state.counters["bytes_per_figure"] =
+        static_cast<double>(index.memoryBytes()) / static_cast<double>(state.range(0));
+}
+
 // The same candidate test over the same draw list, one walk on the calling
 // thread.
 void BM_Baseline_SerialCandidateScan(benchmark::State& state)
@@ -180,6 +228,11 @@ void BM_Baseline_DrawListWalk(benchmark::State& state)
 
 BENCHMARK(BM_SenTanZa)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Point_kei)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PointKeiFullScan)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexWholeDrawing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_SerialCandidateScan)
     ->Arg(100000)
     ->Arg(1000000)

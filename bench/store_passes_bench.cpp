@@ -122,10 +122,13 @@ void CullingPlainLoop(benchmark::State& state, const View& v)
     TRsakuga drawList;
     for (auto _ : state) {
         const auto pv = model::WindowPassView::make(v.lx, v.ly, v.rx, v.ry, v.zoom);
-        TRsakuga shown;
-        TRsakuga editable;
         const Rdata* recs = store.Fdata.data();
         const int64_t n = static_cast<int64_t>(store.Fdata.size());
+        // Room made beforehand, as the pass makes it for its parts' lists.
+        TRsakuga shown;
+        TRsakuga editable;
+        shown.reserve(static_cast<size_t>(n));
+        editable.reserve(static_cast<size_t>(n));
         for (int64_t i = 0; i < n; ++i) {
             const Rdata& f = recs[i];
             const uint8_t st = model::WindowPassLayerState(store.FRead_Check, f);
@@ -161,13 +164,16 @@ void SelectionPlainLoop(benchmark::State& state)
 {
     Tdrawinp& store = Drawing(state.range(0));
     const View& v = kSelection;
-    TRsakuga collected;
+    size_t listed = 0;
     const int64_t n = static_cast<int64_t>(store.Fdata.size());
     // The plain loop applies the first part's line rule where the pass does.
     const int64_t firstPartLast = n <= 100 ? n - 1 : n / 6;
     for (auto _ : state) {
         const auto pv = model::WindowPassView::make(v.lx, v.ly, v.rx, v.ry, v.zoom);
-        collected.clear();
+        // A list of its own each time, with room made beforehand, as the
+        // pass makes it.
+        TRsakuga collected;
+        collected.reserve(static_cast<size_t>(n));
         const Rdata* recs = store.Fdata.data();
         for (int64_t i = 0; i < n; ++i) {
             const Rdata& f = recs[i];
@@ -177,8 +183,9 @@ void SelectionPlainLoop(benchmark::State& state)
                 collected.push_back({static_cast<int32_t>(i)});
         }
         benchmark::DoNotOptimize(collected.data());
+        listed = collected.size();
     }
-    Report(state, collected.size());
+    Report(state, listed);
 }
 
 void BM_ViewCulling_WholeSheet(benchmark::State& s) { CullingPass(s, kWholeSheet); }

@@ -25,6 +25,10 @@ if(RYCAD_FUZZ)
   # Coverage in every library, not just in the fuzz targets, so the fuzzer
   # sees its way into the readers.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Optimised a little whatever the build type: unoptimised, the readers run
+  # several times slower under the sanitizers and a long campaign explores
+  # that much less; line tables keep the reports readable.
+  add_compile_options(-O1 -gline-tables-only)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -3,6 +3,22 @@
 # the layers above it link straight through to what lies below the gap.
 set(RYCAD_QT_PCH <QString> <QStringList> <QVector> <QByteArray> <QHash>)
 
+# One precompiled header for a whole family of targets (the libraries, the
+# test programs): the first target of the family compiles it, every later one
+# reuses it. Made once instead of once per target, it saves a compile of some
+# seconds per target on a cold build. The flags of the family agree; where a
+# target adds a definition the header does not use (the widget layer's
+# QT_WIDGETS_LIB), the compiler still takes it.
+function(rycad_shared_pch target family)
+  get_property(owner GLOBAL PROPERTY ${family})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${family} ${target})
+  endif()
+endfunction()
+
 function(rycad_layer name)
   # What this layer passes on to the layers above: itself, or when it is empty
   # the layers it stands on.
@@ -33,7 +49,7 @@ function(rycad_layer name)
   elseif(name STREQUAL "ui")
     target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
   endif()
-  target_precompile_headers(${target} PRIVATE ${RYCAD_QT_PCH})
+  rycad_shared_pch(${target} RYCAD_LIBRARY_PCH ${RYCAD_QT_PCH})
   set_property(GLOBAL PROPERTY RYCAD_LAYER_LINKS_${name} ${target})
   set_property(GLOBAL APPEND PROPERTY RYCAD_LAYERS ${name})
 endfunction()

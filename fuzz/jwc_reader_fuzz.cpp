@@ -11,9 +11,9 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
+#include "scratch_file.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <array>
@@ -46,13 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     App();
     Silence();
-    static const QString file = QDir::tempPath() + QStringLiteral("/jwc_reader_fuzz.jwc");
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString file = fuzz::WriteScratchFile("jwc_reader_fuzz-XXXXXX.jwc", data, size);
+    if (file.isEmpty())
+        return 0;
     // One canvas for every run (making one is dear), emptied each time.
     static CommandRegistry registry;
     static CanvasServices services;

@@ -9,9 +9,9 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
+#include "scratch_file.h"
+
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -41,13 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The whole open, through a file as the program reads it.
-    static const QString file = QDir::tempPath() + QStringLiteral("/ryj_reader_fuzz.ryj");
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(bytes.data(), bytes.size());
-    }
+    const QString file = fuzz::WriteScratchFile("ryj_reader_fuzz-XXXXXX.ryj", data, size);
+    if (file.isEmpty())
+        return 0;
     model::ProgramRecords records;
     records.ReadOptions = model::NativeReadOptions{true, true, true, true, true, true, 0};
     DocumentSettings settings;

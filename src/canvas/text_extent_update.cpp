@@ -42,6 +42,9 @@ void RecomputeEnds(TcadBox& b, FigureList& list, const QStringList& strings)
             MeasureText(b, strings[m.s], b.FMyMoziRetu[m.no], m.y_t == YtVertical);
         PolarPoint(m.mx2, m.my2, m.kakudo, tm.length, m.mx1, m.my1);
     }
+    // The base lines moved: the index of where the figures lie reads them
+    // again.
+    list.touchedAll();
 }
 
 } // namespace

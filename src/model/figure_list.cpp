@@ -2,6 +2,8 @@
 
 #include "kernel/numbers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 
 namespace {
@@ -11,7 +13,90 @@ void CheckIndex(int64_t i, size_t size, const char* what)
         throw RangeError(std::string(what) + ": list index out of bounds (" + std::to_string(i) +
                          ")");
 }
+
+// Generations are drawn from one counter for every list, so a list that is
+// replaced by another (or by a copy) never looks unchanged to an index.
+uint64_t NewGeneration()
+{
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+// Beyond this many noted places a rebuilt index is cheaper than following
+// them one by one.
+size_t MaxNotedChanges(size_t listSize) { return std::max<size_t>(4096, listSize / 16); }
 } // namespace
+
+FigureList::FigureList() : generation_(NewGeneration()) {}
+
+FigureList::FigureList(const FigureList& other)
+    : recs_(other.recs_), serials_(other.serials_), next_(other.next_),
+      generation_(NewGeneration())
+{
+}
+
+FigureList::FigureList(FigureList&& other) noexcept
+    : recs_(std::move(other.recs_)), serials_(std::move(other.serials_)), next_(other.next_),
+      generation_(NewGeneration())
+{
+    other.recs_.clear();
+    other.serials_.clear();
+    other.changed_.clear();
+    other.generation_ = NewGeneration();
+}
+
+FigureList& FigureList::operator=(const FigureList& other)
+{
+    if (this != &other) {
+        recs_ = other.recs_;
+        serials_ = other.serials_;
+        next_ = other.next_;
+        changed_.clear();
+        generation_ = NewGeneration();
+    }
+    return *this;
+}
+
+FigureList& FigureList::operator=(FigureList&& other) noexcept
+{
+    if (this != &other) {
+        recs_ = std::move(other.recs_);
+        serials_ = std::move(other.serials_);
+        next_ = other.next_;
+        changed_.clear();
+        generation_ = NewGeneration();
+        other.recs_.clear();
+        other.serials_.clear();
+        other.changed_.clear();
+        other.generation_ = NewGeneration();
+    }
+    return *this;
+}
+
+void FigureList::noteChange(size_t i)
+{
+    if (changed_.size() >= MaxNotedChanges(recs_.size())) {
+        touchedAll();
+        return;
+    }
+    try {
+        changed_.push_back(static_cast<int32_t>(i));
+    } catch (...) {
+        touchedAll();
+    }
+}
+
+void FigureList::touched(int64_t i)
+{
+    CheckIndex(i, recs_.size(), "FigureList::touched");
+    noteChange(static_cast<size_t>(i));
+}
+
+void FigureList::touchedAll()
+{
+    changed_.clear();
+    generation_ = NewGeneration();
+}
 
 Rdata& FigureList::at(int64_t i)
 {
@@ -43,6 +128,7 @@ void FigureList::push_back(const Rdata& r, FigureSerial serial)
     }
     if (serial >= next_)
         next_ = serial + 1;
+    noteChange(recs_.size() - 1);
 }
 
 void FigureList::swapRemove(int64_t i)
@@ -56,6 +142,8 @@ void FigureList::swapRemove(int64_t i)
     }
     recs_.pop_back();
     serials_.pop_back();
+    if (k != last)
+        noteChange(k);
 }
 
 void FigureList::removeKeepOrder(int64_t i)
@@ -64,6 +152,7 @@ void FigureList::removeKeepOrder(int64_t i)
     const auto k = static_cast<std::ptrdiff_t>(i);
     recs_.erase(recs_.begin() + k);
     serials_.erase(serials_.begin() + k);
+    touchedAll();
 }
 
 void FigureList::pop_back()
@@ -78,6 +167,18 @@ void FigureList::clear()
 {
     recs_.clear();
     serials_.clear();
+    touchedAll();
+}
+
+void FigureList::adopt(std::vector<Rdata>&& recs)
+{
+    std::vector<FigureSerial> serials(recs.size());
+    for (size_t k = 0; k < serials.size(); ++k)
+        serials[k] = next_ + k;
+    next_ += serials.size();
+    recs_ = std::move(recs);
+    serials_ = std::move(serials);
+    touchedAll();
 }
 
 void FigureList::reserve(size_t n)

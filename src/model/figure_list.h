@@ -6,6 +6,13 @@
 // serial to every record appended without one; the journal keeps the serial
 // of the figure it describes, so undo can check that it removes the figure
 // the entry was written for.
+//
+// The list also notes which places changed, for the index that finds
+// figures by where they lie (model/figure_index.h): appends and removals are
+// noted by the list itself; whoever changes where a figure lies in place
+// (its coordinates, radius, angles, kind) through a reference says so with
+// touched(i), or touchedAll() after changing many. Marks and attribute words
+// need no word.
 
 #include "kernel/numbers.h" // RangeError, raised for indices outside the list
 #include "model/rdata.h"
@@ -22,6 +29,14 @@ class FigureList {
 public:
     using iterator = std::vector<Rdata>::iterator;
     using const_iterator = std::vector<Rdata>::const_iterator;
+
+    FigureList();
+    // A copy or a moved list is new to every index: it starts a generation
+    // of its own.
+    FigureList(const FigureList& other);
+    FigureList(FigureList&& other) noexcept;
+    FigureList& operator=(const FigureList& other);
+    FigureList& operator=(FigureList&& other) noexcept;
 
     size_t size() const { return recs_.size(); }
     bool empty() const { return recs_.empty(); }
@@ -76,12 +91,17 @@ public:
         const size_t removed = recs_.size() - out;
         recs_.resize(out);
         serials_.resize(out);
+        if (removed > 0)
+            touchedAll();
         return removed;
     }
     void pop_back();
     void clear();
     void reserve(size_t n);
     size_t capacity() const { return recs_.capacity(); }
+    // Replaces the whole list by these records, each under a new serial, in
+    // one step: the records are taken over, not copied.
+    void adopt(std::vector<Rdata>&& recs);
 
     // Index of the record with this serial, searched from the end; -1 when
     // no record has it.
@@ -90,8 +110,28 @@ public:
     // The serial the next push_back(r) hands out.
     FigureSerial nextSerial() const { return next_; }
 
+    // ---- What changed, for the index of places ----
+
+    // Record i was changed in place where it lies (or in kind). RangeError
+    // outside the list.
+    void touched(int64_t i);
+    // Records were changed in place all over the list.
+    void touchedAll();
+    // Changes whenever the list changed as a whole (cleared, reordered,
+    // replaced, or too many single changes to note); never the same for two
+    // lists, nor twice for one.
+    uint64_t generation() const { return generation_; }
+    // The places noted since the generation began, oldest first: an append,
+    // a record moved in by a removal, or touched(). A place may repeat, and
+    // a noted place may lie beyond the list by now.
+    const std::vector<int32_t>& changedPlaces() const { return changed_; }
+
 private:
+    void noteChange(size_t i);
+
     std::vector<Rdata> recs_;
     std::vector<FigureSerial> serials_;
     FigureSerial next_ = 1;
+    uint64_t generation_;
+    std::vector<int32_t> changed_;
 };

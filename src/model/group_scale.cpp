@@ -61,6 +61,7 @@ void Tdrawinp::Scale_Hen(int32_t grupe_No, bool zukei_Hen, double Bai)
         if (d.glp == grupe_No)
             ScaleRecord(d, Bai);
     }
+    Fdata.touchedAll();
     for (Rironuri& v : Fironuri)
         if (v.glp == grupe_No) {
             v.x *= Bai;

@@ -9,12 +9,17 @@
 // and coordinates directly. Everything that changes the number of figures,
 // the texts or the journal goes through the operations below; counts change
 // only through Kazu_purasu and Kazu_Mainasu. No operation redraws anything.
+// Whoever moves a figure in place (its coordinates, radius or angles) tells
+// the figure list with Fdata.touched(i), so the index of where the figures
+// lie, which the snaps and picks ask, stays true.
 //
 // Figure indices are valid only until the next deletion or regrouping:
 // deleting moves the last figure into the freed place. Commands that keep
 // indices across a deletion learn where they went from FigureMoves.
 
 #include "kernel/numbers.h" // RangeError, raised by the operations below
+#include "model/draw_list.h"
+#include "model/figure_index.h"
 #include "model/figure_list.h"
 #include "model/fill_region.h"
 #include "model/layer_tables.h"
@@ -134,7 +139,7 @@ public:
     RKazu_Data Kazu_Data{}; // counts per group and layer
 
     TRsakuga M_SakugaData;  // snap candidates (filled by the snap code)
-    TRsakuga FSakugaData;   // draw list (view culling; data_add appends)
+    model::DrawList FSakugaData; // draw list (view culling; data_add appends)
     TRsakuga FSakugaDatah;  // selection list
     TRsakuga FSakugaDatadh; // undo list: journal indices
 
@@ -383,6 +388,10 @@ public:
     // True when layer (g, l) is editable in FRead_Check.
     bool editable(int g, int l) const { return FRead_Check[g][l] == LayerEditable; }
 
+    // Where the figures of Fdata lie, for the questions about what lies near
+    // a point or in a small window; it follows Fdata by itself.
+    model::FigureIndex& NearIndex() const { return near_index_; }
+
 private:
     void LayerTables_Reset();
     void OpenJournal();
@@ -413,6 +422,7 @@ private:
     void PlacePicture(RBitMapData loaded, double _x1, double _y1, double _x2, double _y2,
                       uint8_t _glp, uint8_t _lay, const QString& Fname, uint8_t hiritu);
 
+    mutable model::FigureIndex near_index_;
     bool journal_pending_ = false;
     // Figures with this serial or a later one were added after the journal
     // was last emptied: only they can have an "added" entry in it.

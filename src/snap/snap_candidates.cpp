@@ -5,9 +5,12 @@
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace snap {
@@ -343,6 +346,162 @@ bool PointKeiTakes(const Rdata& r, const PointKeiWindow& w)
     }
 }
 
+bool PointKeiFullScan(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& out)
+{
+    out.clear();
+    if (store.Fdata.empty() || store.FSakugaData.empty())
+        return false;
+
+    const int64_t n = static_cast<int64_t>(store.FSakugaData.size());
+    const model::PassSplit split = model::SplitPass(PointKeiShape, n);
+    const Rdata* recs = store.Fdata.data();
+    const int64_t count = static_cast<int64_t>(store.Fdata.size());
+    const Rsakuga* list = store.FSakugaData.data();
+    const RRead_Check& states = store.FRead_Check;
+
+    std::array<TRsakuga, model::MaxPassParts> parts;
+    model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
+        TRsakuga found;
+        for (int64_t i = first; i <= last; ++i) {
+            const int32_t k = list[i].DataBan;
+            // A draw list older than the figure list: this part stops,
+            // what it found so far stays.
+            if (k < 0 || k >= count)
+                break;
+            const Rdata& r = recs[k];
+            if (!PointKeiLayerShown(states, r))
+                continue;
+            if (PointKeiTakes(r, w))
+                found.push_back({k});
+        }
+        parts[static_cast<size_t>(part)] = std::move(found);
+    });
+    for (int p = 0; p < split.parts; ++p)
+        out.insert(out.end(), parts[static_cast<size_t>(p)].begin(),
+                   parts[static_cast<size_t>(p)].end());
+    return !out.empty();
+}
+
+namespace {
+
+bool FiniteWindow(const PointKeiWindow& w)
+{
+    for (const double v : {w.xmin, w.xmax, w.ymin, w.ymax, w.txmin, w.txmax, w.tymin, w.tymax,
+                           w.px, w.py, w.a, w.bairitu})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The windows the index is asked with: each holds every figure of its kind
+// that the pass could take, with margins far above the rounding of the
+// pass's own tests.
+model::NearQuery PointKeiQuery(const PointKeiWindow& w)
+{
+    model::NearQuery q;
+    const model::NearWindow window{w.xmin, w.ymin, w.xmax, w.ymax};
+    q.window[static_cast<size_t>(model::NearClass::Lines)] = window;
+    q.window[static_cast<size_t>(model::NearClass::Points)] = window;
+    // Circles by their distance from the window's centre, within w.a.
+    const double a = std::fabs(w.a) * (1 + 1e-6) +
+                     1e-9 * std::max({1.0, std::fabs(w.px), std::fabs(w.py)});
+    q.window[static_cast<size_t>(model::NearClass::Circles)] = {w.px - a, w.py - a, w.px + a,
+                                                               w.py + a};
+    // Texts by their base line, within the height of their box of the text
+    // window; at a zoom above 90 none is taken.
+    if (w.bairitu <= 90) {
+        const double h = 3.0 * std::fabs(w.bairitu) * (1 + 1e-6) +
+                         1e-9 * std::max({1.0, std::fabs(w.txmin), std::fabs(w.txmax),
+                                          std::fabs(w.tymin), std::fabs(w.tymax)});
+        q.window[static_cast<size_t>(model::NearClass::Texts)] = {w.txmin - h, w.tymin - h,
+                                                                 w.txmax + h, w.tymax + h};
+    }
+    return q;
+}
+
+// Draw lists of more runs than this are scanned whole.
+constexpr size_t MaxSearchedRuns = 16;
+
+// The pass through the index of where the figures lie: the figures near the
+// window are looked up in the draw list, run by run, and taken in draw-list
+// order. A part of the scan stops at an entry that names no figure; so are
+// the places behind the first such entry of their part left out. False when
+// the index cannot answer (the caller scans).
+bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& out)
+{
+    out.clear();
+    if (!FiniteWindow(w))
+        return false;
+    std::vector<size_t> runs;
+    const model::DrawList& list = store.FSakugaData;
+    if (!list.runStarts(runs, MaxSearchedRuns))
+        return false;
+    runs.push_back(list.size());
+
+    std::vector<int32_t> near;
+    store.NearIndex().Near(store.Fdata, PointKeiQuery(w), near);
+
+    const int64_t count = static_cast<int64_t>(store.Fdata.size());
+    const RRead_Check& states = store.FRead_Check;
+    const Rsakuga* entries = list.data();
+    std::vector<size_t> places;
+    for (const int32_t k : near) {
+        const Rdata& r = store.Fdata[static_cast<size_t>(k)];
+        if (!PointKeiLayerShown(states, r) || !PointKeiTakes(r, w))
+            continue;
+        for (size_t j = 0; j + 1 < runs.size(); ++j) {
+            const size_t at = list.lowerBoundInRun(runs[j], runs[j + 1], k);
+            if (at != runs[j + 1] && entries[at].DataBan == k)
+                places.push_back(at);
+        }
+    }
+    std::sort(places.begin(), places.end());
+
+    // Where each part stops: its first entry outside the figure list. In an
+    // ascending run those lie at its start (below 0) and at its end.
+    const model::PassSplit split =
+        model::SplitPass(PointKeiShape, static_cast<int64_t>(list.size()));
+    std::array<int64_t, model::MaxPassParts> stop{};
+    for (int p = 0; p < split.parts; ++p)
+        stop[static_cast<size_t>(p)] = split.last[static_cast<size_t>(p)] + 1;
+    for (size_t j = 0; j + 1 < runs.size(); ++j) {
+        const int64_t good = static_cast<int64_t>(list.lowerBoundInRun(runs[j], runs[j + 1], 0));
+        const int64_t beyond = static_cast<int64_t>(list.lowerBoundInRun(
+            runs[j], runs[j + 1],
+            static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()))));
+        const std::pair<int64_t, int64_t> bad[2] = {
+            {static_cast<int64_t>(runs[j]), good}, {beyond, static_cast<int64_t>(runs[j + 1])}};
+        for (const auto& [b0, b1] : bad) {
+            if (b0 >= b1)
+                continue;
+            for (int p = 0; p < split.parts; ++p) {
+                const size_t q = static_cast<size_t>(p);
+                if (split.emptyPart(p) || b1 <= split.first[q] || b0 > split.last[q])
+                    continue;
+                stop[q] = std::min(stop[q], std::max(b0, split.first[q]));
+            }
+        }
+    }
+    int part = 0;
+    for (const size_t place : places) {
+        const int64_t i = static_cast<int64_t>(place);
+        while (part + 1 < split.parts && i > split.last[static_cast<size_t>(part)])
+            ++part;
+        if (i < stop[static_cast<size_t>(part)])
+            out.push_back(entries[place]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool PointKeiFullScan(const Tdrawinp& store, double left_x, double left_y, double Right_x,
+                      double Right_y, double bairitu, TRsakuga& out)
+{
+    return PointKeiFullScan(store, PointKeiWindow::make(left_x, left_y, Right_x, Right_y, bairitu),
+                            out);
+}
+
 } // namespace snap
 
 bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, double Right_y,
@@ -351,41 +510,24 @@ bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, do
     store.M_SakugaData.clear();
     if (store.Fdata.empty() || store.FSakugaData.empty())
         return false;
-
-    const int64_t n = static_cast<int64_t>(store.FSakugaData.size());
-    const model::PassSplit split = model::SplitPass(snap::PointKeiShape, n);
     const snap::PointKeiWindow w =
         snap::PointKeiWindow::make(left_x, left_y, Right_x, Right_y, bairitu);
-    const Rdata* recs = store.Fdata.data();
-    const int64_t count = static_cast<int64_t>(store.Fdata.size());
-    const Rsakuga* list = store.FSakugaData.data();
-    const RRead_Check& states = store.FRead_Check;
-
-    std::array<TRsakuga, model::MaxPassParts> parts;
     try {
-        model::RunPassParts(split, [&](int part, int64_t first, int64_t last) {
-            TRsakuga found;
-            for (int64_t i = first; i <= last; ++i) {
-                const int32_t k = list[i].DataBan;
-                // A draw list older than the figure list: this part stops,
-                // what it found so far stays.
-                if (k < 0 || k >= count)
-                    break;
-                const Rdata& r = recs[k];
-                if (!snap::PointKeiLayerShown(states, r))
-                    continue;
-                if (snap::PointKeiTakes(r, w))
-                    found.push_back({k});
-            }
-            parts[static_cast<size_t>(part)] = std::move(found);
-        });
+        if (!snap::PointKeiByIndex(store, w, store.M_SakugaData))
+            snap::PointKeiFullScan(store, w, store.M_SakugaData);
+#ifndef NDEBUG
+        // Every build with checks compares the answer with the whole walk:
+        // a figure moved in place without a word to its list would leave
+        // the index behind, and the snaps would miss it.
+        TRsakuga scanned;
+        snap::PointKeiFullScan(store, w, scanned);
+        if (scanned != store.M_SakugaData)
+            qFatal("Point_kei: the index of where the figures lie is out of date "
+                   "(a figure was moved in place without FigureList::touched)");
+#endif
     } catch (...) {
         store.M_SakugaData.clear();
         return false;
     }
-
-    for (int p = 0; p < split.parts; ++p)
-        store.M_SakugaData.insert(store.M_SakugaData.end(), parts[static_cast<size_t>(p)].begin(),
-                                  parts[static_cast<size_t>(p)].end());
     return !store.M_SakugaData.empty();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The candidates of one snap request: the figures of the draw list that lie
 // near a small square window around the cursor. A cheap pre-selection; every
-// snap routine examines the candidates in detail afterwards. It is one of the
-// store's fork-and-join passes: a long draw list is cut into four contiguous
-// parts, each scanned by a pool task, and the parts are joined in order, so
-// the candidates keep the draw-list order on every machine.
+// snap routine examines the candidates in detail afterwards. The candidates
+// come in draw-list order, and the answer is the one of the store's
+// fork-and-join pass over the draw list (a long list cut into four
+// contiguous parts, each scanned by a pool task, joined in order); but the
+// figures are found through the store's index of where they lie, so a snap
+// reads only what lies near the cursor.
 
 #include "kernel/geometry/points.h"
 #include "model/layer_tables.h"
@@ -16,7 +18,9 @@ class Tdrawinp;
 // Refills the store's M_SakugaData with the indices (into Fdata) of the
 // figures of the draw list near the window (left_x, left_y)-(Right_x,
 // Right_y), in draw-list order. True when it holds any. A draw-list entry
-// that names no figure stops the scan of its part.
+// that names no figure stops the scan of its part. The figures are found
+// through the store's index of where they lie, and the answer is the one a
+// walk over the whole draw list gives (PointKeiFullScan).
 bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, double Right_y,
                double bairitu);
 
@@ -24,7 +28,7 @@ namespace snap {
 
 // The cut of the draw list: up to 41 entries are one part; longer lists are
 // cut at H div 4 (H the last index) into four parts, the last taking the
-// remainder.
+// remainder. A part stops at an entry that names no figure.
 inline constexpr model::PassShape PointKeiShape{4, 41, 1};
 
 // Everything the per-figure tests need of one call, worked out once.
@@ -39,6 +43,13 @@ struct PointKeiWindow {
     static PointKeiWindow make(double left_x, double left_y, double Right_x, double Right_y,
                                double bairitu);
 };
+
+// The candidates of Point_kei found by walking the whole draw list in its
+// parts, as the pass was first written: the reference the index is held to.
+// Fills `out` in place of M_SakugaData; true when it holds any.
+bool PointKeiFullScan(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& out);
+bool PointKeiFullScan(const Tdrawinp& store, double left_x, double left_y, double Right_x,
+                      double Right_y, double bairitu, TRsakuga& out);
 
 // Whether one figure is a candidate by its kind (its layer not looked at).
 bool PointKeiTakes(const Rdata& r, const PointKeiWindow& w);

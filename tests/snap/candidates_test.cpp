@@ -91,7 +91,7 @@ TEST(PointKeiSplit, StaleEntryStopsOnlyItsPart)
         Drawing d;
         for (int i = 0; i < c.entries; ++i)
             d.add(Point(100, 100));
-        d.s().FSakugaData[static_cast<size_t>(c.stale)].DataBan = 5000;
+        d.s().FSakugaData.set(static_cast<size_t>(c.stale), {5000});
         RunAt(d.s(), 100, 100, 1);
         EXPECT_EQ(Candidates(d.s()), c.expected) << c.entries << " " << c.stale;
     }
@@ -124,7 +124,9 @@ TEST(PointKeiSplit, JoinedResultEqualsOneSerialScan)
         d.add(r);
     }
     // The draw list in an order of its own, as after a regrouping.
-    std::shuffle(d.s().FSakugaData.begin(), d.s().FSakugaData.end(), rng);
+    TRsakuga shuffled = d.s().FSakugaData;
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    d.s().FSakugaData = shuffled;
     for (int g = 0; g < 16; ++g) {
         d.s().FRead_Check[g][3] = LayerHidden;
         d.s().FRead_Check[g][4] = LayerDisplayOnly;

@@ -63,8 +63,8 @@ bool Tdrawinp::sakugaahan_kei(double left_x, double left_y, double Right_x, doub
         total += gData[p].size() + sakugaData[p].size();
     FSakugaData.reserve(total);
     for (int p = 0; p < split.parts; ++p)
-        FSakugaData.insert(FSakugaData.end(), gData[p].begin(), gData[p].end());
+        FSakugaData.append(gData[p]);
     for (int p = 0; p < split.parts; ++p)
-        FSakugaData.insert(FSakugaData.end(), sakugaData[p].begin(), sakugaData[p].end());
+        FSakugaData.append(sakugaData[p]);
     return FSakugaData.empty();
 }
