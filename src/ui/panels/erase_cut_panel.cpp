@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -106,7 +105,6 @@ TFrame6::TFrame6(PanelContext context, int zogen_iko, QWidget* parent)
         c->adjustSize();
         c->setVisible(false);
         QObject::connect(c, &QCheckBox::clicked, this, [this] { CheckClick(); });
-        c->installEventFilter(this);
     }
     ScrollBox2->setGeometry(x + 6, 0, 420, StripHeight);
     Button_Ichi(0);
@@ -333,10 +331,6 @@ bool TFrame6::eventFilter(QObject* watched, QEvent* e)
     if ((watched == ScrollBox1 || watched == ScrollBox2) && e->type() == QEvent::Enter) {
         if (ComboCalc1->isEnabled())
             ComboCalc1->setFocus();
-    } else if (qobject_cast<QCheckBox*>(watched) && e->type() == QEvent::KeyPress &&
-               MovesToCanvas(static_cast<QKeyEvent*>(e)->key())) {
-        FocusCanvas();
-        return true;
     }
     return false;
 }
