@@ -183,6 +183,8 @@ public:
     // ---- 17. Highlighted figures (-1: none) ----
     int32_t DelsenNo = -1, DelsenNo2 = -1, DelsenNo4 = -1, DelsenNo3 = -1, DelMoziNo = -1,
             DelMoziNo2 = -1;
+    // The figure the erase command picked at DelsenNo, by its serial.
+    FigureSerial DelsenSerial = NoFigureSerial;
 
     // ---- 18. Events ----
     TMouse_move FMouse_move;

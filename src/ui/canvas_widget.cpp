@@ -4,7 +4,9 @@
 #include "platform/font_faces.h"
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
+#include "ui/panels/command_panel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,6 +23,16 @@
 namespace ui {
 
 namespace {
+
+// The command panel that holds the keyboard focus in one of its controls;
+// null when the focus is elsewhere.
+CommandPanel* PanelHoldingFocus()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* panel = dynamic_cast<CommandPanel*>(w))
+            return panel;
+    return nullptr;
+}
 
 std::optional<MouseButton> canvasButton(Qt::MouseButton b)
 {
@@ -188,8 +200,22 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     const QPoint p = event->position().toPoint();
     const ShiftState shift = shiftStateOf(event->buttons(), event->modifiers(), false);
-    guarded([&] { box_->DoMouseWheel(shift, delta, p); });
+    // Where the keyboard focus was before the turn: the canvas's notice of
+    // a Shift+turn may move it into the panel, and only the turns after
+    // that are the panel's.
+    CommandPanel* focusedPanel = PanelHoldingFocus();
+    bool handled = true;
+    guarded([&] { handled = box_->DoMouseWheel(shift, delta, p); });
     event->accept();
+    // Qt gives a turn to the widget under the cursor; a Shift+turn the
+    // canvas leaves goes to the panel that has the focus, as its own turn.
+    if (!handled && shift.is(ssShift) && focusedPanel) {
+        const QPointF global = event->globalPosition();
+        QWheelEvent turn(focusedPanel->mapFromGlobal(global), global, event->pixelDelta(),
+                         event->angleDelta(), event->buttons(), event->modifiers(),
+                         event->phase(), event->inverted());
+        QCoreApplication::sendEvent(focusedPanel, &turn);
+    }
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/range_erase_panel.h"
@@ -40,6 +41,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
 {
     // The panel families add their makers here, one line each.
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
+    table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
 }
