@@ -12,21 +12,6 @@
 
 namespace {
 
-// The button a press stands for. Anything else (Alt held, a double click, the
-// middle button) takes no point, so its release acts on nothing.
-_M_button DrafButton(ShiftState Shift)
-{
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: return _M_button::L;
-    case ssRight:
-    case ssRight | ssShift:
-    case ssRight | ssCtrl: return _M_button::R;
-    default: return _M_button::none;
-    }
-}
-
 Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
 // The placement offset: the panel's offset at paper size, turned with the
@@ -179,7 +164,7 @@ bool SecondPointUp(TcadBox& box, BandFn band)
 
 void Draf_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = DrafButton(Shift);
+    box.S_button = DrawButton(Shift);
     Tpointdbl p{X, Y};
     if (box.S_button == _M_button::R) {
         if (!ReadPoint(box, p.x, p.y)) {
