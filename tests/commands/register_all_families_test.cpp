@@ -100,6 +100,10 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
+        {"copy.SenUrakesi_Zikou", "placing held copy data (back-erase)"},
+        {"copy.UrakesiHachi_Zikou", "placing held copy data (range hatch)"},
+        {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
+        {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"pick.En4_Point", "the circle point pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
         {"selection.Tenhaniziko", "points over a range (the point panel's 点範囲)"},
@@ -119,6 +123,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"curve.kyokusen3ten_Zikou", "curves"},
         {"lineBuild.iikatusinexe", "batch line edits"},
         {"lineBuild.iikatuBubunexe", "batch line edits"},
+        {"lineBuild.Mentori_Hani", "chamfers (by range, from the drag box)"},
         {"member.SenkiData1", "member figures and line symbols"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

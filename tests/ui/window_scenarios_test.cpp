@@ -100,6 +100,15 @@ struct WindowScenario : filetest::FileWindowTest {
         return shot.copy(area).convertToFormat(QImage::Format_RGB32);
     }
     QImage buffer() const { return box().backBuffer.copy(); }
+    // The lines of the drawing, in a fixed order.
+    std::vector<std::array<double, 4>> drawing() const
+    {
+        std::vector<std::array<double, 4>> out;
+        for (const Rdata& f : box().MyDraw1->Fdata)
+            out.push_back({f.x1, f.y1, f.x2, f.y2});
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     // A picture without its outermost pixels, where a full redraw draws the
     // window's edge and a repaint of an erased window does not.
     static QImage inside(const QImage& img)
@@ -273,13 +282,6 @@ TEST_F(WindowScenario, TheCutOutDragKeepsThePartBetweenTwoCrossingsAndBackUndoes
     leftClick(QPoint(400, 100));
     leftClick(QPoint(400, 300));
     ASSERT_EQ(figures(), 3);
-    auto drawing = [this] {
-        std::vector<std::array<double, 4>> out;
-        for (const Rdata& f : box().MyDraw1->Fdata)
-            out.push_back({f.x1, f.y1, f.x2, f.y2});
-        std::sort(out.begin(), out.end());
-        return out;
-    };
     const auto before = drawing();
     const Rdata horizontal = box().MyDraw1->Fdata[0];
 
@@ -313,6 +315,50 @@ TEST_F(WindowScenario, TheCutOutDragKeepsThePartBetweenTwoCrossingsAndBackUndoes
     EXPECT_EQ(drawing(), before);
     const QImage back = shownCanvas();
     EXPECT_TRUE(showsNear(back, QPoint(120, 200), QPoint(160, 200)));
+}
+
+TEST_F(WindowScenario, TheEnvelopeDragBoxCutsAwayWhatARightClickClosesInAndBackUndoesIt)
+{
+    ASSERT_NE(openLinePanel(), nullptr);
+    leftClick(QPoint(100, 200));
+    leftClick(QPoint(500, 200));
+    leftClick(QPoint(300, 100));
+    leftClick(QPoint(300, 300));
+    ASSERT_EQ(figures(), 2);
+    const Sbuttontype lineMode = box().FButonType;
+    const auto before = drawing();
+
+    // A left drag to the right, beyond the second ring: "包絡".
+    const QPoint from(220, 250), to(370, 250);
+    moveTo(from);
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(290, 250), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtDraggu);
+    ASSERT_EQ(figures(), 2) << "the drag drew nothing";
+
+    // The box from the drag's start over the crossing, closed with a right click.
+    const QPoint corner(380, 150);
+    moveTo(QPoint(330, 180));
+    moveTo(corner);
+    mouse(QEvent::MouseButtonPress, corner, Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, corner, Qt::RightButton, Qt::NoButton);
+    settle();
+    EXPECT_EQ(box().FButonType, lineMode) << "the line command goes on";
+    EXPECT_EQ(figures(), 4) << "each line keeps its two outer pieces";
+    QImage shown = shownCanvas();
+    EXPECT_EQ(shown, buffer()) << "no box left on the screen";
+    EXPECT_FALSE(showsNear(shown, QPoint(290, 200), QPoint(310, 200))) << "the crossing is cut away";
+    EXPECT_FALSE(showsNear(shown, QPoint(300, 190), QPoint(300, 210)));
+    EXPECT_TRUE(showsNear(shown, QPoint(120, 200), QPoint(160, 200)));
+    EXPECT_TRUE(showsNear(shown, QPoint(300, 270), QPoint(300, 290)));
+
+    QTest::keyClick(window(), Qt::Key_F4);
+    EXPECT_EQ(drawing(), before);
+    shown = shownCanvas();
+    EXPECT_TRUE(showsNear(shown, QPoint(290, 200), QPoint(310, 200)));
 }
 
 TEST_F(WindowScenario, AResizeKeepsThePendingFiguresAndTheCommitLeavesNoStraySegment)

@@ -20,6 +20,24 @@ struct CopySlots {
     // commands, reads the stock into the copy data again at the write
     // group's scale and enters the paste placement again.
     std::function<void(TcadBox&)> Clip_Scale_hen = [](TcadBox&) {};
+    // The placements of held copy data that a free copy's target click can
+    // take instead of the plain copy, each with the placement's values
+    // (constraint, offset, target, turn, factors): the back-erase under the
+    // copy, the range hatch of the copy's area (the second while the hatch
+    // is held), and copies at the division points from (st_x, st_y) to
+    // (Do_x, Do_y). Each answers false while it is not built, and the copy
+    // is then placed plainly.
+    using PlacementRoutine = std::function<bool(TcadBox&, int heikoEncyoku, double x0, double y0,
+                                                double kx, double ky, double kakudo, double b_x,
+                                                double b_y)>;
+    PlacementRoutine SenUrakesi_Zikou = [](TcadBox&, int, double, double, double, double, double,
+                                           double, double) { return false; };
+    PlacementRoutine UrakesiHachi_Zikou = [](TcadBox&, int, double, double, double, double,
+                                             double, double, double) { return false; };
+    PlacementRoutine UrakesiHachi_Zikou2 = [](TcadBox&, int, double, double, double, double,
+                                              double, double, double) { return false; };
+    std::function<bool(TcadBox&, double st_x, double st_y, double Do_x, double Do_y)>
+        CopyPitch_Add = [](TcadBox&, double, double, double, double) { return false; };
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -29,5 +47,9 @@ struct CopySlots {
         f("Clip_Get", Clip_Get);
         f("Copy_add", Copy_add);
         f("Clip_Scale_hen", Clip_Scale_hen);
+        f("SenUrakesi_Zikou", SenUrakesi_Zikou);
+        f("UrakesiHachi_Zikou", UrakesiHachi_Zikou);
+        f("UrakesiHachi_Zikou2", UrakesiHachi_Zikou2);
+        f("CopyPitch_Add", CopyPitch_Add);
     }
 };

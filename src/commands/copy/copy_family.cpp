@@ -1,12 +1,17 @@
 #include "commands/copy/copy_family.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/copy_preview.h"
+#include "commands/copy/free_copy.h"
 #include "model/tdrawinp.h"
 
-void RegisterCopyFamily(CommandRegistry&, CanvasServices& services)
+void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
 {
+    for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
+        registry.setHandlers(mode, {CopyFree_Down, CopyFree_Move, CopyFree_Up});
+    registry.setCancel(CancelSlot::CopyFree_Esc, CopyFree_Esc);
     // The kind byte the callers pass (always 10) chooses nothing.
     services.copy().CopyData_Kesi = [](TcadBox& box, int heiko, int, double su_x, double su_y,
                                        double x, double y, double kakudo, double b_x, double b_y) {

@@ -5,6 +5,7 @@
 #include "canvas/slots/selection_slots.h"
 #include "commands/cut_range/cut_out_range.h"
 #include "commands/cut_range/delete_inside_range.h"
+#include "commands/cut_range/drag_rectangle.h"
 #include "commands/cut_range/range_cut_erase.h"
 #include "commands/cut_range/range_envelope.h"
 
@@ -19,4 +20,6 @@ void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
     services.selection().Hani_Kiritorikesi = Hani_Kiritorikesi;
     services.selection().Houraku_Hani = Houraku_Hani;
     services.selection().Houraku_Box = Houraku_Box;
+    registry.setHandlers(dtDraggu, {Draggu_Down, Draggu_Move, Draggu_Up});
+    registry.setCancel(CancelSlot::Draggu_Esc, Draggu_Esc);
 }

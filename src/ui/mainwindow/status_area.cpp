@@ -5,10 +5,10 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/cursor_ring.h"
-#include "canvas/slots/copy_slots.h"
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/free_copy.h"
 #include "kernel/format.h"
 #include "model/main_settings_records.h"
 #include "ui/canvas_widget.h"
@@ -345,28 +345,8 @@ void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
     if (!(Bai > 0) || !std::isfinite(Bai))
         Bai = 1;
     TcadBox& b = *cadBox1;
-    Tdrawinp& store = *b.MyDraw1;
-    const int g = b.FWriteGrupe_No & 15;
-    b.FGrupe_Scale[g] = New;
-    switch (b.FButonType) {
-    case dtCopyTazuMen:
-        store.Scale_Hen(g, false, Bai);
-        services_.copy().Clip_Scale_hen(b);
-        break;
-    case dtcopyMenseki:
-    case dtCopyZukei:
-    case dtCopyHenkeiZukei:
-        b.MaeGrupe_Scale.fill(New);
-        store.Scale_Hen(g, true, Bai);
-        store.ScaleCopydata_Hen(g, b.SunPo.KakikomiLay, b.MaeGrupe_Scale, b.FGrupe_Scale);
-        break;
-    default:
-        store.Scale_Hen(g, false, Bai);
-        break;
-    }
-    b.Moziokosahen_copydata();
-    b.Dstart.x *= Bai;
-    b.Dstart.y *= Bai;
+    b.FGrupe_Scale[b.FWriteGrupe_No & 15] = New;
+    CopyData_Kiten_henkou(b, Bai);
     if (textsToo)
         b.Moziokosahen();
     FullRepaint();
