@@ -10,6 +10,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -166,12 +167,6 @@ void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items)
         box->addItem(QString::fromUtf16(t));
 }
 
-void Hint(QWidget* w, QStringView hint)
-{
-    w->setToolTip(hint.toString());
-    w->setStatusTip(hint.toString());
-}
-
 // The box's text and value without touching its history.
 void ShowValue(TComboCalc* box, double v)
 {
@@ -184,31 +179,6 @@ void CommitValue(TComboCalc* box, double v)
 {
     box->setEditText(Format("%g", v));
     box->Atai_Set();
-}
-
-void CommitPair(TComboBCalc* box, double x, double y)
-{
-    box->setEditText(Format("%g,%g", x, y));
-    box->Atai_Set();
-    box->Anser_B = x;
-    box->Anser_H = y;
-}
-
-void SelectAndFocus(QComboBox* box)
-{
-    if (QLineEdit* edit = box->lineEdit())
-        edit->selectAll();
-    if (!box->hasFocus())
-        box->setFocus();
-}
-
-double FoldOnce(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
 }
 
 } // namespace
@@ -925,6 +895,9 @@ void TFrame3::Wsen_type()
         break;
     case 7: ShowValue(ComboCalc6, set1.Hyou_pitch); break;
     case 8:
+        // This panel shows no shift box: shifts left by the rectangle panel
+        // must not move its corners unseen.
+        set2.Sikaku_zure_x = set2.Sikaku_zure_y = 0;
         CommitPair(ComboBCalc1, set1.Sikaku_B, set1.Sikaku_D);
         ComboBCalc1->setFocus();
         break;
