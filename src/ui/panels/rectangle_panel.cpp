@@ -368,6 +368,7 @@ void TFrame2::FreeTool()
         set1.Tazyu_su = 1;
     }
     ComboBox4->setCurrentIndex(set1.Tazyu_su - 1);
+    FitWidth();
     SelectAndFocus(ComboBCalc1);
 }
 
@@ -391,7 +392,18 @@ void TFrame2::FixedTool()
         ComboBox2->setEditText(FloatToStr(box->SunPo.H_kakudo));
         ComboBox2->Atai_Set();
     }
+    FitWidth();
     SelectAndFocus(ComboBox1);
+}
+
+void TFrame2::FitWidth()
+{
+    // The two tools show controls of different widths: none is squeezed.
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+        resize(l->sizeHint().width(), height());
+    }
 }
 
 void TFrame2::Tool_Kirikae()

@@ -73,6 +73,7 @@ private:
     void FreeTool();
     void FixedTool();
     void BindBoxes();
+    void FitWidth();
     // The size box of the tool down.
     TComboBCalc* SizeBox() const;
     void SetAngle(double a);
