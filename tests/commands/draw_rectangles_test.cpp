@@ -288,6 +288,31 @@ TEST_F(Rectangles, BoxSenDrawsFourLinesAtThePanelAnglePlusTheAxisAngle)
     EXPECT_NEAR(bb.x0, std::min(a.x, b.x) - 1e-9, 5) << "the corners are the clicks";
 }
 
+TEST_F(Rectangles, BoxSenWithALevelDiagonalAtASlantShowsWhatItStores)
+{
+    // Corners of equal y at 30 degrees: the rectangle whose diagonal is
+    // level, its corners found by projection, both on the screen and in
+    // the drawing.
+    box->SunPo.H_kakudo = 30;
+    enter(dtBoxSen);
+    const Tpointdbl a = at(0, 0), b = at(40, 0);
+    const QImage clean = screen();
+    click(a.x, a.y);
+    move(b.x, b.y);
+    EXPECT_NE(screen(), clean) << "a band is shown";
+    click(b.x, b.y);
+    const std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 4u);
+    double length = 0;
+    for (const Rdata& r : f) {
+        const double d = LineDirection(r);
+        EXPECT_TRUE(std::fabs(d - 30) < 1e-9 || std::fabs(d - 120) < 1e-9) << d;
+        length += std::hypot(r.x2 - r.x1, r.y2 - r.y1);
+    }
+    // Sides 40 cos 30 and 40 sin 30, each twice.
+    EXPECT_NEAR(length, 2 * 40 * (std::cos(30 * kDegToRad) + std::sin(30 * kDegToRad)), 1e-9);
+}
+
 TEST_F(Rectangles, BoxSenTakesTheOffsetOnEveryPickedCorner)
 {
     box->FOfsetRen = true;
