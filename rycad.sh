@@ -15,7 +15,7 @@ PACKAGES=(
   libjpeg62-turbo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho locales-all
-  python3-ezdxf
+  python3-ezdxf poppler-utils
 )
 
 jobs() { nproc 2>/dev/null || echo 2; }

@@ -29,7 +29,7 @@ function(rycad_layer name)
   target_link_libraries(${target} PUBLIC ${links})
   if(name STREQUAL "platform")
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Concurrent Qt6::Svg
-                          JPEG::JPEG ZLIB::ZLIB)
+                          Qt6::PrintSupport JPEG::JPEG ZLIB::ZLIB)
   elseif(name STREQUAL "ui")
     target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
   endif()

@@ -356,6 +356,22 @@ constexpr _M_button PickButton(ShiftState Shift)
     }
 }
 
+// The button of a press as the drawing commands read it: Shift and Ctrl
+// count as the plain button; any other combination is none, so that its
+// release never acts on the point of an earlier press.
+constexpr _M_button DrawButton(ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssShift:
+    case ssLeft | ssCtrl: return _M_button::L;
+    case ssRight:
+    case ssRight | ssShift:
+    case ssRight | ssCtrl: return _M_button::R;
+    default: return _M_button::none;
+    }
+}
+
 // The step of a multi-step command.
 enum class _Bswitch : uint8_t { _off, on1, on2, on3, on4, on10 };
 

@@ -17,7 +17,9 @@
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
 #include "commands/line_edit/line_edit_family.h"
+#include "commands/points/points_family.h"
 #include "commands/polygon_range/polygon_range.h"
+#include "commands/print_frame/print_frame_family.h"
 #include "commands/select/select_family.h"
 #include "commands/undo/undo_family.h"
 #include "snap/snap_services.h"
@@ -52,5 +54,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPolygonRangeFamily(registry, services);
     RegisterEraseFamily(registry, services);
     RegisterUndoFamily(registry, services);
+    RegisterPointsFamily(registry, services);
     RegisterCopyFamily(registry, services);
+    RegisterPrintFrameFamily(registry, services);
 }

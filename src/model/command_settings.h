@@ -31,6 +31,12 @@
 //   SakugaSettei.Ren_EnR                         = SakugaSet.En_hankei (below)
 //   SakugaSettei.Kaidan_Kekomi                   = SakugaSet.Kaidan_kekomi (below)
 //   KomandoSettei.Syusoku_Hi                     = KankyoSet.Syusokuhi (below)
+//   KankyoSet.Haba_pitch/Taka_pitch              = KomandSet2.Ten_Pitch.Haba_pitch/Taka_pitch
+//   KankyoSet.Chidori                            = KomandSet2.Ten_Tidori
+//   TenHani_Typ, TenHani_Syu                     = KomandSet2.TenHani_Ichi
+//   TenHani_Bunkazu                              = KomandSet2.TenHani_Bunkatu
+//   TenHani_Ten_en                               = KomandSet2.TenHani_Zukei
+//   TenHani_r                                    = KomandSet2.TenHani_Hankei
 //   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
@@ -81,6 +87,29 @@ struct RKomandSet2 {
     double BunPitch = 0;
     double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
+
+    // The point panel's arrows (paper sizes): the first arrow is drawn with
+    // the dimension arrows' head, so that it shows at once.
+    double Yazirusi_Kakudo = 15;  // head angle, degrees
+    double Yazirusi_Nagasa = 1.5; // head length
+    double Yazirusi_Aki = 0;      // stays back from its base point (negative: goes beyond)
+    uint8_t Yazirusi_Syu = 0;     // arrow kind 0-2
+    bool Yazirusi_Hanten = false; // reversed
+    // Points over a range: where (0 line ends, 1 division points, 2 circle
+    // centres, 3 arc ends, 4 line crossings), the division count (2 up to
+    // kMaxDivisions), what (0 a point, 1 a circle, 2 the stock figure) and
+    // the circle's radius on paper.
+    uint8_t TenHani_Ichi = 0;
+    int32_t TenHani_Bunkatu = 2;
+    uint8_t TenHani_Zukei = 0;
+    double TenHani_Hankei = 1.0;
+    // The point lattice between two points: its pitches (real) and whether
+    // alternate columns are staggered.
+    struct RTenPitch {
+        double Haba_pitch = 910.0; // from column to column (x)
+        double Taka_pitch = 910.0; // from row to row (y)
+    } Ten_Pitch;
+    bool Ten_Tidori = false;
 };
 
 struct RKomandSet3 {
@@ -98,9 +127,6 @@ struct RSakugaSet {
 // The panel options that have no field in the records above.
 struct RKankyoSet {
     double Syusokuhi = 1.0;    // convergence ratio of division marks on a line
-    double Haba_pitch = 910.0; // point lattice pitches (real)
-    double Taka_pitch = 910.0;
-    bool Chidori = false;      // staggered point lattice
 };
 
 // The most divisions the division marks may ask for, by count or by pitch:

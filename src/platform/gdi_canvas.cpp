@@ -771,6 +771,19 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
 
 void GdiCanvas::LineTo(int x, int y)
 {
+    if (painter_ && Pen.Style != psClear && Pen.Width > 1 && penPos_ == QPoint(x, y)) {
+        // A stroke of no length with a wide pen leaves one round dot of the
+        // pen, as the GDI's round ends do. (A point of the round-capped pen
+        // is that dot, and keeps a printer's page small where dashes are
+        // made of thousands of them.)
+        const double r = std::min(Pen.Width, kMaxPenWidth) / 2.0;
+        const Ctx c = gdiCtx(false);
+        const QPointF centre(x, y);
+        const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        if (safeRect(c.penWidth).contains(bounds))
+            paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); });
+        return;
+    }
     if (painter_ && Pen.Style != psClear) {
         if (canRasterize(Pen)) {
             i64 pattern = 0;
@@ -1138,8 +1151,19 @@ TColor GdiCanvas::GetPixel(int x, int y) const
 
 void GdiCanvas::SetPixel(int x, int y, TColor color)
 {
-    if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    if (!bits_) {
+        if (!painter_)
+            return;
+        Ctx c = gdiCtx(false);
+        c.op = Ctx::Over;
+        c.hasPen = false;
+        c.hasBrush = false;
+        const QRectF px(x, y, 1, 1);
+        paint(c, px, [&](QPainter& p) { p.fillRect(px, QColor::fromRgb(TColorToRgb(color))); });
+        return;
+    }
     if (clipOn_ && !clip_.contains(QPoint(x, y)))
         return;
     drawn();

@@ -133,6 +133,10 @@ public:
     void SetOnDrawn(std::function<void()> onDrawn);
     // The surface was shown: the next drawing calls the hook again.
     void ArmOnDrawn() { drawnTold_ = false; }
+    // How many drawing calls have reached the surface so far: a caller that
+    // compares it before and after a piece of work learns whether anything
+    // of it was drawn.
+    std::uint64_t Drawings() const { return drawings_; }
 
     // Restricts every later drawing to the region (a redraw clips to the
     // area it repaints, so XOR drawings outside it survive).
@@ -142,7 +146,8 @@ public:
     QPoint PenPos() const { return penPos_; }
     void MoveTo(int x, int y);
     // Draws from the current position to (x, y) without the pixel at (x, y),
-    // and makes (x, y) the current position.
+    // and makes (x, y) the current position. A pen wider than one pixel
+    // leaves a round dot of its width where the stroke has no length.
     void LineTo(int x, int y);
     // Connected segments through the points; the last point's pixel is left
     // out. The current position does not change.
@@ -174,8 +179,9 @@ public:
     // rectangle mirrors it), combined by CopyMode.
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
 
-    // Pixels of an image surface. GetPixel answers CLR_INVALID outside the
-    // surface or on a device that is no image; SetPixel outside does nothing.
+    // Pixels. GetPixel answers CLR_INVALID outside the surface or on a
+    // device that is no image; SetPixel outside does nothing, and on another
+    // device (a printer page) paints one device pixel.
     TColor GetPixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
     // Fills with the brush from (x, y): fsSurface the area of pixels of
@@ -210,6 +216,7 @@ private:
     QImage* image() const;
     void drawn()
     {
+        ++drawings_;
         if (!drawnTold_ && onDrawn_) {
             drawnTold_ = true;
             onDrawn_();
@@ -229,6 +236,7 @@ private:
     QImage scratch_;                // reused by XOR drawings
     std::function<void()> onDrawn_;
     bool drawnTold_ = false;
+    std::uint64_t drawings_ = 0;
 
     // What the painter was last set up for, so unchanged state is not set
     // again; and the Qt pen and brush of the last tools seen.

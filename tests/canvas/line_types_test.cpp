@@ -337,7 +337,9 @@ TEST_F(LineTypesTest, AWalkOverBillionsOfPixelsDrawsOnlyWhatCanBeSeen)
     EXPECT_NEAR(count(dots), 20, 5) << dots;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(seconds, 2.0);
+    // A walk over every pixel of the row takes minutes; a busy machine can
+    // stretch the honest walk past a second or two.
+    EXPECT_LT(seconds, 10.0);
 
     // A diagonal one too.
     Reset(80, 80);

@@ -19,6 +19,7 @@
 #include "canvas/slots/curve_slots.h"
 #include "canvas/slots/line_build_slots.h"
 #include "canvas/slots/member_slots.h"
+#include "canvas/slots/print_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -101,10 +102,12 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
         {"pick.En4_Point", "the circle point pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
+        {"selection.Tenhaniziko", "points over a range (the point panel's 点範囲)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},
         {"picture.pictureAdd", "placed pictures"},
+        {"picture.Picture_Print", "placed pictures (on paper)"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},
@@ -117,6 +120,14 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"lineBuild.iikatusinexe", "batch line edits"},
         {"lineBuild.iikatuBubunexe", "batch line edits"},
         {"member.SenkiData1", "member figures and line symbols"},
+        // The print layer stands above the command families: the program
+        // fills these beside them (print::RegisterPrintPrimitives).
+        {"print.SenTodPrint", "the printer primitives, filled by the print layer"},
+        {"print.RectangledPrint", "the printer primitives, filled by the print layer"},
+        {"print.TendPrint", "the printer primitives, filled by the print layer"},
+        {"print.Arcd2Print", "the printer primitives, filled by the print layer"},
+        {"print.Arcd2PrintDot", "the printer primitives, filled by the print layer"},
+        {"print.MoziPrint2", "the printer primitives, filled by the print layer"},
     };
     EnsureGuiApp();
     CommandRegistry registry;
@@ -155,6 +166,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
     visit("curve", fresh.curve(), filled.curve());
     visit("lineBuild", fresh.lineBuild(), filled.lineBuild());
     visit("member", fresh.member(), filled.member());
+    visit("print", fresh.print(), filled.print());
     EXPECT_EQ(atDefault, expected);
     EXPECT_GT(slotCount, expected.size());
 }

@@ -318,8 +318,9 @@ TEST_F(JwcWrite, DrawingReadsBack)
         EXPECT_EQ(a.col, b.col);
         EXPECT_EQ(a.glp, b.glp);
         EXPECT_EQ(a.lay, b.lay);
-        if (a.ztyp == DrSen || a.ztyp == Dren) // points and texts have no line type
+        if (a.ztyp == DrSen || a.ztyp == Dren) { // points and texts have no line type
             EXPECT_EQ(a.typ, b.typ);
+        }
     }
     EXPECT_NEAR(store().Fdata[0].x2, 300, 1e-3);
     EXPECT_NEAR(store().Fdata[1].henpei, 0.75, 1e-4);

@@ -14,6 +14,10 @@ struct PictureSlots {
     // pictures family fills it; callers then place the picture through the
     // store themselves.
     std::function<void(TcadBox&, const QString& fname)> pictureAdd;
+    // The placed pictures that lie in the print frame onto a printer page,
+    // for the sheet given. Nothing is printed until it is filled.
+    std::function<void(TcadBox&, platform::GdiCanvas&, uint8_t bun_No)> Picture_Print =
+        [](TcadBox&, platform::GdiCanvas&, uint8_t) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -22,5 +26,6 @@ struct PictureSlots {
         f("Picture_Draw", Picture_Draw);
         f("Picture_ViewCheck", Picture_ViewCheck);
         f("pictureAdd", pictureAdd);
+        f("Picture_Print", Picture_Print);
     }
 };

@@ -43,6 +43,11 @@ struct SelectionSlots {
     // turn kakudo about (x1, y1); it joins the placement's undo step.
     std::function<void(TcadBox&, double x1, double y1, double x2, double y2, double kakudo)>
         Houraku_Box = [](TcadBox&, double, double, double, double, double) {};
+    // Places points, circles or copies of the stock figure on the marked
+    // lines and arcs as the point panel's range settings say, as one undo
+    // step. Empty until the line-editing family fills it: the point panel
+    // offers its placement over a range only when it is set.
+    std::function<void(TcadBox&)> Tenhaniziko;
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -55,5 +60,6 @@ struct SelectionSlots {
         f("Hani_Kiritorikesi", Hani_Kiritorikesi);
         f("Houraku_Hani", Houraku_Hani);
         f("Houraku_Box", Houraku_Box);
+        f("Tenhaniziko", Tenhaniziko);
     }
 };

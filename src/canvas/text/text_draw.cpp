@@ -227,18 +227,11 @@ void GdiRun(TextState& st, const QString& run, double x, double y, int height, i
     f.StrikeOut = st.strike;
     double angle = st.kakudo;
     if (st.vertical) {
-        const double hr = std::fabs(double(height));
-        const double pr = width > 0 ? double(width) : hr / 2;
-        const VerticalForm form = VerticalFormOf(box, run);
-        if (form != VerticalForm::AlongColumn && pr > 0)
-            f.Width = FontPixels(double(Round(std::clamp(hr * hr / (4 * pr), 0.0, 1e9))));
-        if (form == VerticalForm::Upright) {
-            angle = st.kakudo + 90;
-            double ax = x, ay = y;
-            MoveUp(st.kakudo, -st.d, x, y, ax, ay); // (x + d sin a, y - d cos a)
-            x = ax;
-            y = ay;
-        }
+        const VerticalRunPlace v = VerticalRunLayout(box, run, st.kakudo, st.d, x, y, height, width);
+        x = v.x;
+        y = v.y;
+        angle = v.angle;
+        f.Width = v.width;
     }
     f.Escapement = Escapement(angle);
     TextRunOut out;
@@ -334,6 +327,22 @@ void FrameStep(TextState& st, const Rmoziretu2& style, double s)
 }
 
 } // namespace
+
+VerticalRunPlace VerticalRunLayout(const TcadBox& box, const QString& run, double kakudo,
+                                   double d, double x, double y, int height, int width)
+{
+    VerticalRunPlace v{x, y, kakudo, width};
+    const double hr = std::fabs(double(height));
+    const double pr = width > 0 ? double(width) : hr / 2;
+    const VerticalForm form = VerticalFormOf(box, run);
+    if (form != VerticalForm::AlongColumn && pr > 0)
+        v.width = FontPixels(double(Round(std::clamp(hr * hr / (4 * pr), 0.0, 1e9))));
+    if (form == VerticalForm::Upright) {
+        v.angle = kakudo + 90;
+        MoveUp(kakudo, -d, x, y, v.x, v.y); // (x + d sin a, y - d cos a)
+    }
+    return v;
+}
 
 TextViewRect TextViewR0(const TcadBox& box)
 {

@@ -57,6 +57,19 @@ struct TextFigure {
 void DrawTextFigure(TcadBox& box, TextRoutine routine, const TextFigure& fig,
                     TextTarget& target);
 
+// Where and how a GDI writer puts one run of a vertical text: a full-width
+// character stands upright, written at the text's angle + 90 from its anchor
+// moved by the text height `d` (world millimetres) and with its width made
+// to fill the column; other runs lie along the column as given. `height` and
+// `width` are the font's pixel sizes (width 0: the face's own).
+struct VerticalRunPlace {
+    double x = 0, y = 0; // world anchor
+    double angle = 0;    // degrees of the base line
+    int width = 0;       // the font's character width
+};
+VerticalRunPlace VerticalRunLayout(const TcadBox& box, const QString& run, double kakudo,
+                                   double d, double x, double y, int height, int width);
+
 // The view rectangle of the text drawers, R0: the view window widened by
 // 0.1 x zoom millimetres on the left, bottom and top.
 struct TextViewRect {

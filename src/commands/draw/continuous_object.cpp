@@ -98,6 +98,8 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     case 18: SokuteiKyori_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 19: Tatami_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 20: Tairu_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 21: TenHaiti_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 22: TenHaiti2_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     default:
         // Draw types 1-22 are built by their own builders; a type above 22
         // leaves the object as it is.

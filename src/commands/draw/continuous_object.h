@@ -253,6 +253,17 @@ public:
     bool Tairu_Heya(std::vector<Rdata>& recs, double p0x, double p0y, double pfx, double pfy,
                     double kakudo, bool fixedRoom) const;
 
+    // ---- Draw types 21 and 22: the point lattice between two points ----
+    void TenHaiti_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                         double _SenL);
+    void TenHaiti2_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                          double _SenL);
+    // The most points a lattice may have: a larger one builds nothing and
+    // FKeisanMsg says why. Every move erases and draws each point's mark in
+    // XOR, some 20 microseconds a point at zoom 1: at this bound a move
+    // still fits in one frame at 60 Hz (bench/point_lattice_bench.cpp).
+    static constexpr int kMostLatticePoints = 700;
+
     // ---- Draw types 13-15: section list frames (beams, columns, piles) ----
     void HariList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
                          double _SenL);
@@ -277,6 +288,10 @@ private:
     // Drops the last point: the arrays shrink to kazu elements, kazu - 1;
     // the only point empties the object. True when points are left.
     bool DropLastPoint();
+
+    // The lattice of draw types 21 and 22 from the only picked point to the
+    // cursor: nothing for a paper pitch below `leastPitch`.
+    void TenHaiti_Kousi(double end_x, double end_y, double leastPitch, bool staggered);
 
     // The frame of draw type 13 (beams), 14 (columns) or 15 (piles).
     void RcList_Keisan(uint8_t frame, double end_x, double end_y, double kakudo);

@@ -133,7 +133,7 @@ bool SecondPointUp(TcadBox& box, BandFn band)
 
 void Draf_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = DrafButton(Shift);
+    box.S_button = DrawButton(Shift);
     Tpointdbl p{X, Y};
     if (box.S_button == _M_button::R) {
         if (!ReadPoint(box, p.x, p.y)) {

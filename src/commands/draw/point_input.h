@@ -7,21 +7,6 @@
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 
-// The button a press stands for. Anything else (Alt held, a double click, the
-// middle button) takes no point, so its release acts on nothing.
-inline _M_button DrafButton(ShiftState Shift)
-{
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: return _M_button::L;
-    case ssRight:
-    case ssRight | ssShift:
-    case ssRight | ssCtrl: return _M_button::R;
-    default: return _M_button::none;
-    }
-}
-
 inline Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
 // The right-click read at the cursor; false (x, y unchanged) when nothing is

@@ -18,7 +18,7 @@ _M_button PlaceButton(ShiftState Shift)
 {
     if (Shift.is(ssRight | ssShift))
         return _M_button::SR;
-    return DrafButton(Shift);
+    return DrawButton(Shift);
 }
 
 bool NoButtonHeld(ShiftState Shift) { return Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl); }
@@ -77,7 +77,7 @@ Tpointdbl Turned(Tpointdbl p, double a)
 
 void Box_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = DrafButton(Shift);
+    box.S_button = DrawButton(Shift);
     if (box.S_button == _M_button::L) {
         if (!box.S_Switch)
             box.Dstart = box.Dold = box.Kold = {X, Y};
@@ -140,7 +140,7 @@ void Box_Up(TcadBox& box, ShiftState, double, double)
 
 void BoxSen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = DrafButton(Shift);
+    box.S_button = DrawButton(Shift);
     double x = X, y = Y;
     if (box.S_button == _M_button::R) {
         if (!ReadPoint(box, x, y)) {

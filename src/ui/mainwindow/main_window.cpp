@@ -6,6 +6,7 @@
 #include "kernel/format.h"
 #include "platform/ini_file.h"
 #include "platform/input_probe.h"
+#include "print/print_services.h"
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
 #include "platform/program_folder.h"
@@ -83,6 +84,7 @@ QString LongHint(const QString& hint)
 TFRycad1::TFRycad1(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
     register_all_families(registry_, services_);
+    print::RegisterPrintPrimitives(services_);
     CreateComponents();
     ApplyResourceDefaults();
     FormCreate(arguments);

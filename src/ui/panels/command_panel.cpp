@@ -3,6 +3,8 @@
 #include <QLayout>
 
 #include "canvas/tcadbox.h"
+#include "model/tdrawinp.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"
@@ -149,6 +151,28 @@ void CommandPanel::FocusCanvas() const
 {
     if (QWidget* c = context_.host.canvasWidget; c && !c->hasFocus())
         c->setFocus();
+}
+
+void CommandPanel::RecountWriteLayer() const
+{
+    TcadBox* box = context_.canvas;
+    if (!box)
+        return;
+    Tdrawinp& store = *box->MyDraw1;
+    const int g = box->FWriteGrupe_No & 15;
+    const int l = box->FWriteReiya_No & 15;
+    store.senmozikaku_ko(g, l);
+    TLeiya* bar = context_.host.layerBar;
+    if (!bar)
+        return;
+    bar->leyson[g][l] = store.Fleyson[g][l];
+    bar->leyson[g][16] = store.Fleyson[g][16];
+    if (bar->LG_checkd) {
+        bar->Repaint();
+    } else {
+        bar->Paint();
+        bar->LG_checkd = true;
+    }
 }
 
 bool CommandPanel::WheelOverBar(int delta)

@@ -146,6 +146,10 @@ protected:
     void InstallHook();
     // The canvas takes the focus when it does not have it.
     void FocusCanvas() const;
+    // After the panel wrote figures: the store counts the write layer's
+    // figures again and the layer bar shows that layer and its group's
+    // summary from the count.
+    void RecountWriteLayer() const;
 
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

@@ -5,10 +5,7 @@
 #include "commands/draw/continuous_commands.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
-#include "model/tdrawinp.h"
-#include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
-#include "ui/controls/layer_bar.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
@@ -160,26 +157,6 @@ constexpr QStringView kTypeHint =
     u"作画タイプ選択　[左ｸﾘｯｸ：選択ﾒﾆｭ-表示　/　右ｸﾘｯｸ：単線：２線切り替え]";
 constexpr QStringView kCircleHint =
     u"円を右クリックした場合　　ＯＦＦ-円中心から線を描く　　　　ＯＮ-円周上から線を描く";
-
-void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items)
-{
-    for (const char16_t* t : items)
-        box->addItem(QString::fromUtf16(t));
-}
-
-// The box's text and value without touching its history.
-void ShowValue(TComboCalc* box, double v)
-{
-    box->setEditText(Format("%g", v));
-    box->Anser = v;
-}
-
-// The box's text committed to its history; its value follows the text.
-void CommitValue(TComboCalc* box, double v)
-{
-    box->setEditText(Format("%g", v));
-    box->Atai_Set();
-}
 
 } // namespace
 
@@ -789,12 +766,9 @@ void TFrame3::StoreDivision()
         set1.Bunkatu_pitch = std::max(0.0, std::min(whole, 1e9));
         return;
     }
-    int n = whole < 1 ? 1 : whole > kMaxDivisions ? kMaxDivisions + 1 : static_cast<int>(whole);
-    if (n > kMaxDivisions) {
-        n = kMaxDivisions;
-        platform::ShowMessage(QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions));
+    double n = whole < 1 ? 1 : whole;
+    if (CapDivisionCount(n))
         ShowValue(ComboBox5, n);
-    }
     set1.Bunkatu_su = static_cast<uint16_t>(n);
     set1.Bunkatu_pitch = 0;
 }
@@ -927,13 +901,6 @@ void TFrame3::Flow()
 {
     // The tools, then the controls in view, left to right; the others are
     // parked below the strip.
-    auto topOf = [](QWidget* w) {
-        if (qobject_cast<QLabel*>(w))
-            return RowTop8;
-        if (qobject_cast<QCheckBox*>(w))
-            return RowTop4;
-        return RowTop2;
-    };
     int x = 0;
     for (QToolButton* b : {SpeedButton8, SpeedButton6, SpeedButton12, SpeedButton4, SpeedButton3,
                            static_cast<QToolButton*>(SpeedButton7), SpeedButton11}) {
@@ -941,7 +908,7 @@ void TFrame3::Flow()
             Park(b);
             continue;
         }
-        b->move(x, topOf(b));
+        b->move(x, RowTopOf(b));
         x += b->width() + 1;
     }
     ScrollBox2->setGeometry(0, 0, x, StripHeight);
@@ -959,7 +926,7 @@ void TFrame3::Flow()
             Park(w);
             continue;
         }
-        w->move(x1, topOf(w));
+        w->move(x1, RowTopOf(w));
         x1 += w->width() + (qobject_cast<QLabel*>(w) ? 2 : 1);
     }
     ScrollBox1->setGeometry(x + 4, 0, x1, StripHeight);
@@ -996,28 +963,6 @@ void TFrame3::PopupMenu2Choose(int tag)
         CommitValue(ComboCalc1, a);
         ComboCalc1->Anser = a;
         return;
-    }
-}
-
-void TFrame3::RecountWriteLayer()
-{
-    TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    Tdrawinp& store = *box->MyDraw1;
-    const int g = box->FWriteGrupe_No & 15;
-    const int l = box->FWriteReiya_No & 15;
-    store.senmozikaku_ko(g, l);
-    TLeiya* bar = Context().host.layerBar;
-    if (!bar)
-        return;
-    bar->leyson[g][l] = store.Fleyson[g][l];
-    bar->leyson[g][16] = store.Fleyson[g][16];
-    if (bar->LG_checkd) {
-        bar->Repaint();
-    } else {
-        bar->Paint();
-        bar->LG_checkd = true;
     }
 }
 

@@ -100,7 +100,6 @@ private:
     void FocusFirstBox();
     void CommitPending();
     void ErasePreview();
-    void RecountWriteLayer();
     void SetStep(int index);
     void StoreAngle(double v);
     void StorePair(double x, double y);

@@ -2,6 +2,9 @@
 
 #include "ui/panels/command_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -118,6 +121,15 @@ void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)
     }
 }
 
+int RowTopOf(const QWidget* w)
+{
+    if (qobject_cast<const QLabel*>(w))
+        return RowTop8;
+    if (qobject_cast<const QCheckBox*>(w))
+        return RowTop4;
+    return RowTop2;
+}
+
 void Park(QWidget* w)
 {
     if (w)
@@ -133,6 +145,12 @@ bool MovesToCanvas(int key)
 {
     return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
            key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items)
+{
+    for (const char16_t* t : items)
+        box->addItem(QString::fromUtf16(t));
 }
 
 QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint)

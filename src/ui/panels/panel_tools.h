@@ -7,7 +7,10 @@
 
 #include <QToolButton>
 
+class QComboBox;
+
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -72,6 +75,10 @@ inline constexpr int RowTop4 = 4;
 inline constexpr int RowTop8 = 8;
 inline constexpr int ParkedTop = 80;
 
+// The top of a control in the strip: labels at RowTop8, check boxes at
+// RowTop4, the others at RowTop2.
+int RowTopOf(const QWidget* w);
+
 // One control of a row: its index among the panel's option controls and
 // its place in the strip.
 struct RowPlace {
@@ -89,6 +96,9 @@ bool InStrip(const QWidget* w);
 // The keys that give the canvas the focus from a panel's control: PageUp,
 // PageDown and the arrows.
 bool MovesToCanvas(int key);
+
+// The items appended to a box's list.
+void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 
 // A flat tool button with its caption and hint (long hint in the status
 // bar as well).

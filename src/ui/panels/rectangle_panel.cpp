@@ -52,12 +52,6 @@ constexpr std::array<MoveOn, 5> kMoveOn{{
     {u"多", u"多角形に移行する。", 93},
 }};
 
-void AddItems(QComboBox* box, std::initializer_list<const char16_t*> items)
-{
-    for (const char16_t* t : items)
-        box->addItem(QString::fromUtf16(t));
-}
-
 // The box's first item shown and committed; its pair comes back.
 Tpointdbl CommitFirstItem(TComboBCalc* box)
 {
@@ -86,17 +80,17 @@ TFrame2::TFrame2(PanelContext context, QWidget* parent)
     SpeedButton2 = MakeToolButton(this, u"鉛直", u"角度を90度に設定する。");
     SpeedButton5 = MakeToolButton(this, u"傾き", u"角度をクリアする。");
     ComboBox2 = new TComboCalc(this);
-    AddItems(ComboBox2, {u"0", u"15", u"30", u"45", u"60", u"90", u"-15", u"-30", u"-45", u"-60", u"-90"});
+    SetItems(ComboBox2, {u"0", u"15", u"30", u"45", u"60", u"90", u"-15", u"-30", u"-45", u"-60", u"-90"});
     Hint(ComboBox2, u"四角形の角度入力（度）  //0.3(三寸勾配)  30度20分10秒は、30@@20@10と入力");
     ComboBox2->FMainasu = true;
     SpeedButton9 = MakeToolButton(this, u"度", u"90度毎");
 
     ComboBox1 = new TComboBCalc(this);
-    AddItems(ComboBox1, {u"10,10", u"100,100", u"500,500", u"600,600", u"700,700", u"800,800", u"900,900",
+    SetItems(ComboBox1, {u"10,10", u"100,100", u"500,500", u"600,600", u"700,700", u"800,800", u"900,900",
                       u"1000,1000"});
     Hint(ComboBox1, u"四角形BxD寸法（mm）");
     ComboBCalc1 = new TComboBCalc(this);
-    AddItems(ComboBCalc1, {u"0,0", u"500,500", u"600,600", u"1000,1000", u"0,200", u"0,175", u"0,150",
+    SetItems(ComboBCalc1, {u"0,0", u"500,500", u"600,600", u"1000,1000", u"0,200", u"0,175", u"0,150",
                         u"0,125", u"0,100"});
     Hint(ComboBCalc1, u"四角形BxD寸法（mm）　ただしB=0、D=0のときは自由四角形");
     SpeedButton3 = MakeToolButton(this, u"自由", u"自由");
@@ -110,11 +104,11 @@ TFrame2::TFrame2(PanelContext context, QWidget* parent)
         ComboBox4->addItem(QString::number(n));
     Hint(ComboBox4, u"多重の数");
     ComboBCalc2 = new TComboBCalc(this);
-    AddItems(ComboBCalc2, {u"0,0", u"100,100", u"0,100", u"100,0", u"50,50", u"200,200", u"100,-100"});
+    SetItems(ComboBCalc2, {u"0,0", u"100,100", u"0,100", u"100,0", u"50,50", u"200,200", u"100,-100"});
     Hint(ComboBCalc2, u"開始点終了点からの各ずれ(mm)");
     SpeedButton6 = MakeToolButton(this, u"距離", u"数値クリア");
     ComboBCalc3 = new TComboBCalc(this);
-    AddItems(ComboBCalc3, {u"0,0", u"-50,-50", u"-60,-60", u"-70,-70", u"-75,-75", u"50,50", u"60,60",
+    SetItems(ComboBCalc3, {u"0,0", u"-50,-50", u"-60,-60", u"-70,-70", u"-75,-75", u"50,50", u"60,60",
                         u"70,70", u"75,75"});
     Hint(ComboBCalc3, u"外周基準点からのずれの距離(mm)");
     SpeedButton7 = MakeToolButton(this, u"XYずれ", u"ずれ数値クリア");

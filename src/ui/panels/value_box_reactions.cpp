@@ -2,6 +2,8 @@
 
 #include "kernel/format.h"
 #include "kernel/parse.h"
+#include "model/command_settings.h"
+#include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/command_panel.h"
@@ -79,6 +81,43 @@ void RunKeypad(PanelPopups& popups, Box& box, QPoint cursor, bool keepWenter, bo
 }
 
 } // namespace
+
+void ShowValue(TComboCalc* box, double v)
+{
+    box->setEditText(Format("%g", v));
+    box->Anser = v;
+}
+
+void CommitValue(TComboCalc* box, double v)
+{
+    box->setEditText(Format("%g", v));
+    box->Atai_Set();
+}
+
+void CommitPair(TComboBCalc* box, double x, double y)
+{
+    box->setEditText(Format("%g,%g", x, y));
+    box->Atai_Set();
+    box->Anser_B = x;
+    box->Anser_H = y;
+}
+
+void SelectAndFocus(QComboBox* box)
+{
+    if (QLineEdit* edit = box->lineEdit())
+        edit->selectAll();
+    if (!box->hasFocus())
+        box->setFocus();
+}
+
+bool CapDivisionCount(double& n)
+{
+    if (!(n > kMaxDivisions))
+        return false;
+    n = kMaxDivisions;
+    platform::ShowMessage(QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions));
+    return true;
+}
 
 void NegateBox(TComboCalc& box, const std::function<void(double)>& store)
 {

@@ -53,6 +53,19 @@ void NegateBox(TComboCalc& box, const std::function<void(double)>& store);
 // and selected.
 void SwapPairBox(TComboBCalc& box, const std::function<void(double, double)>& store);
 
+// A value a panel writes into its box itself: shown with "%g" (the value
+// taken without touching the history), committed to the history (the
+// value follows the text), or a pair committed with "%g,%g".
+void ShowValue(TComboCalc* box, double v);
+void CommitValue(TComboCalc* box, double v);
+void CommitPair(TComboBCalc* box, double x, double y);
+// The box's whole text selected, and the focus to the box.
+void SelectAndFocus(QComboBox* box);
+
+// A division count typed into a box: above kMaxDivisions the user is
+// told and the count becomes kMaxDivisions. True when it was lowered.
+bool CapDivisionCount(double& n);
+
 // The keypad on a double click: a confirmed text replaces the box's; then,
 // confirmed or not, Enter as the box takes it (a single box's Enter release,
 // a pair box's Enter press), unscaled unless `keepWenter`.

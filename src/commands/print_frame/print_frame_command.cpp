@@ -1,0 +1,217 @@
+#include "commands/print_frame/print_frame_command.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/notifications.h"
+#include "canvas/slots/snap_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/print_frame/print_frame_geometry.h"
+
+#include <QString>
+
+#include <span>
+
+namespace {
+
+constexpr TColor kPrintFrameColour = 0xFFFF00;
+
+// XOR, solid, one pixel: the outline shows in the frame colour and a second
+// drawing takes it away.
+void FrameRubberPen(TcadBox& box)
+{
+    platform::TPen& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmXor;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.XorPenColor(kPrintFrameColour);
+}
+
+void FramePlacedPen(TcadBox& box)
+{
+    platform::TPen& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = kPrintFrameColour;
+}
+
+// Paints the frame out in the background colour.
+void FrameReleasePen(TcadBox& box)
+{
+    platform::TPen& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Width = 2;
+    pen.Color = box.Color;
+}
+
+void FrameCopyMode(TcadBox& box) { box.FCanvas.Pen.Mode = platform::pmCopy; }
+
+// The frame's outline with the further sheets of the frame type.
+void FrameOutline(TcadBox& box, double x1, double y1, double x2, double y2, double angle)
+{
+    box.BoxSenTod3(x1, y1, x2, y2, angle, 1, 1);
+}
+
+void FramePrompt(TcadBox& box) { box.Msg(QStringLiteral(u"印刷範囲を指定")); }
+
+_M_button FrameButtonOf(ShiftState Shift, _M_button kept)
+{
+    if (Shift.is(ssLeft) || Shift.is(ssShift | ssLeft) || Shift.is(ssCtrl | ssLeft))
+        return _M_button::L;
+    if (Shift.is(ssRight) || Shift.is(ssShift | ssRight) || Shift.is(ssCtrl | ssRight))
+        return _M_button::R;
+    if (Shift.is(ssLeft | ssRight))
+        return _M_button::none;
+    return kept;
+}
+
+bool FrameNoButtonHeld(ShiftState Shift)
+{
+    return Shift.empty() || Shift.is(ssCtrl) || Shift.is(ssShift);
+}
+
+} // namespace
+
+void PrintSen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    box.S_button = FrameButtonOf(Shift, box.S_button);
+    if (box.FB_Switch != _Bswitch::_off)
+        return;
+    if (box.S_button == _M_button::L) {
+        box.Dstart = box.Dold = {X, Y};
+        box.Pleft_x = X;
+        box.Pleft_y = Y;
+        PrintWaku_Keisan(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y);
+        return;
+    }
+    if (box.S_button != _M_button::R)
+        return;
+    box.Dstart = {X, Y};
+    box.FMhan1 = 0;
+    double px = X, py = Y;
+    if (!box.services.snap().SenTanZa(*box.MyDraw1, px, py, box.Fbairitu, 0, box.GridLines(),
+                                      std::span<const Rmoziretu2>(box.FMyMoziRetu), false)) {
+        // The host opens the anchor picker on the release.
+        box.S_button = _M_button::none;
+        box.FMhan1 = 1;
+        return;
+    }
+    box.Dstart = box.Dold = {X, Y};
+    box.Mold = {px, py};
+    box.Pleft_x = px;
+    box.Pleft_y = py;
+    PrintWaku_Keisan(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y);
+}
+
+void PrintSen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dtprintsen, X, Y)) {
+        // The drag menu or the pan takes the drag over: the rubber frame
+        // drawn at the press point goes.
+        if (!box.P_Switch) {
+            FramePrompt(box);
+            FrameRubberPen(box);
+            PrintWaku_Keisan(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y);
+            FrameOutline(box, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y,
+                    box.SunPo.pri_kakudo);
+            FrameCopyMode(box);
+        }
+        box.P_Switch = true;
+        box.S_button = _M_button::none;
+        box.FMhan1 = 0;
+        return;
+    }
+    if (!FrameNoButtonHeld(Shift) || box.FB_Switch != _Bswitch::_off)
+        return;
+    FramePrompt(box);
+    FrameRubberPen(box);
+    if (!box.P_Switch)
+        FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+    box.Pleft_x = X;
+    box.Pleft_y = Y;
+    PrintWaku_Keisan(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y);
+    box.HHkakudo = box.SunPo.pri_kakudo;
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+    FrameCopyMode(box);
+    box.P_Switch = false;
+}
+
+void PrintSen_Up(TcadBox& box, ShiftState, double, double)
+{
+    if (box.S_button == _M_button::none)
+        return;
+    if (box.FB_Switch == _Bswitch::_off &&
+        (box.S_button == _M_button::L || box.S_button == _M_button::R)) {
+        box.PostNotification(canvas_notice::AreaConfirmed);
+        // Only a rubber frame that is on the screen is taken away: after a
+        // full redraw none is, and drawing one would leave a stray outline.
+        const bool rubberShown = !box.P_Switch;
+        box.FB_Switch = _Bswitch::on1;
+        box.P_Switch = true;
+        FrameRubberPen(box);
+        if (rubberShown) {
+            PrintWaku_Keisan(box, box.Dold.x, box.Dold.y, box.Kold.x, box.Kold.y);
+            FrameOutline(box, box.Dold.x, box.Dold.y, box.Kold.x, box.Kold.y, box.HHkakudo);
+        }
+        FramePlacedPen(box);
+        box.BoxSenTod4(box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y,
+                       box.SunPo.pri_kakudo, 1, 1);
+        return;
+    }
+    if (box.S_button == _M_button::R && box.FB_Switch == _Bswitch::on1) {
+        FrameRubberPen(box);
+        FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+        FrameCopyMode(box);
+        FrameReleasePen(box);
+        box.BoxSenTod4(box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y,
+                       box.SunPo.pri_kakudo, 1, 1);
+        box.P_Switch = true;
+        box.FB_Switch = _Bswitch::_off;
+        box.PostNotification(canvas_notice::PlacementFinished);
+    }
+}
+
+void PrintSen_Esc(TcadBox& box)
+{
+    if (box.FButonType != dtprintsen || box.FB_Switch != _Bswitch::on1)
+        return;
+    FrameRubberPen(box);
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.SunPo.pri_kakudo);
+    FrameCopyMode(box);
+}
+
+namespace {
+
+// The panel's two calls act while a frame is placed or the pointer is over
+// the canvas.
+bool FramePanelCallActs(const TcadBox& box)
+{
+    return box.FButonType == dtprintsen &&
+           !(box.Ring_NaiGai && box.FB_Switch == _Bswitch::_off);
+}
+
+} // namespace
+
+void Print_HaniHen(TcadBox& box)
+{
+    if (!FramePanelCallActs(box))
+        return;
+    FrameRubberPen(box);
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+    FrameCopyMode(box);
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::R;
+    box.P_Switch = true;
+}
+
+void Print_KaitenHen(TcadBox& box)
+{
+    if (!FramePanelCallActs(box))
+        return;
+    FrameRubberPen(box);
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.SunPo.pri_kakudo);
+    FrameCopyMode(box);
+    box.S_button = _M_button::R;
+    box.FB_Switch = _Bswitch::on1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The print-frame command (dtprintsen): while no frame is placed, a rubber
+// frame of the print size, scale, anchor and angle follows the cursor; a left
+// click places it at the cursor, a right click at the snapped point under it
+// (one that snaps nowhere places nothing and asks the host for the anchor
+// picker through FMhan1); a right click on the placed frame releases it. The
+// panel hears WM_USER + 111 when a frame is placed and WM_USER + 116 when it
+// is released. The placed frame is kept in Pleft_x .. PRight_y and
+// SunPo.pri_kakudo; a full redraw draws it again.
+
+class TcadBox;
+struct ShiftState;
+
+void PrintSen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void PrintSen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void PrintSen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The mode's cancel: a placed frame leaves the screen (the fields stay).
+void PrintSen_Esc(TcadBox& box);
+
+// The panel's range change: the frame leaves the screen and the command is
+// back where no frame is placed; the next move shows the new rubber frame.
+void Print_HaniHen(TcadBox& box);
+// After a change of paper or of the quarter turn: the stored outline is
+// drawn at the rubber angle and at the frame angle, and the frame counts as
+// placed; the panel calls Print_HaniHen next.
+void Print_KaitenHen(TcadBox& box);

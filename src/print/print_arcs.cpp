@@ -1,0 +1,240 @@
+#include "print/print_arcs.h"
+
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+#include "platform/gdi_canvas.h"
+#include "print/print_primitives.h"
+
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace print {
+
+namespace {
+
+// Beyond this many samples an arc is printed solid: its dashes would take
+// longer than any sheet is worth, and larger counts no longer fit the
+// sample arithmetic.
+constexpr double kMaxSamples = 1e8;
+
+struct ArcShape {
+    double X1, Y1, r, henpei, katamuki;
+    bool tilted;
+    double tc = 1, ts = 0; // cosine and sine of the tilt
+
+    ArcShape(double x, double y, double r_, double h, double k)
+        : X1(x), Y1(y), r(r_), henpei(h), katamuki(k), tilted(std::fabs(k) > 0.0001)
+    {
+        if (tilted) {
+            const double t = AngleNormalize(k) * kDegToRad;
+            tc = std::cos(t);
+            ts = std::sin(t);
+        }
+    }
+
+    void at(double a, double& x, double& y) const
+    {
+        const double t = AngleNormalize(a) * kDegToRad;
+        const double u = r * std::cos(t), v = r * henpei * std::sin(t);
+        if (tilted) {
+            x = X1 + u * tc - v * ts;
+            y = Y1 + u * ts + v * tc;
+        } else {
+            x = X1 + u;
+            y = Y1 + v;
+        }
+    }
+};
+
+// The arc's square Q against the frame test box.
+bool ArcReachesFrame(const TcadBox& box, double X1, double Y1, double r)
+{
+    const FrameTestBox B = FrameTestBoxOf(box);
+    // The unturned frame takes its corners as they stand here.
+    const bool turned = box.SunPo.pri_kakudo != 0;
+    const double lx = turned ? B.loX() : box.Pleft_x, ly = turned ? B.loY() : box.Pleft_y;
+    const double hx = turned ? B.hiX() : box.PRight_x, hy = turned ? B.hiY() : box.PRight_y;
+    const double qx1 = X1 - r, qx2 = X1 + r, qy1 = Y1 - r, qy2 = Y1 + r;
+    if ((qx1 < lx && qx2 < lx) || (qx1 > hx && qx2 > hx) || (qy1 < ly && qy2 < ly) ||
+        (qy1 > hy && qy2 > hy))
+        return false;
+    const auto meets = [&](double ax, double ay, double bx, double by) {
+        return SegCrossesRectStrict(ax, ay, bx, by, B.x1, B.y1, B.x2, B.y2);
+    };
+    if (meets(qx1, qy1, qx2, qy1) || meets(qx1, qy2, qx2, qy2) || meets(qx1, qy1, qx1, qy2) ||
+        meets(qx2, qy1, qx2, qy2))
+        return true;
+    if (qx1 >= B.loX() && qx1 <= B.hiX() && qy1 >= B.loY() && qy1 <= B.hiY())
+        return true;
+    return B.loX() >= std::min(qx1, qx2) && B.loX() <= std::max(qx1, qx2) &&
+           B.loY() >= std::min(qy1, qy2) && B.loY() <= std::max(qy1, qy2);
+}
+
+// Every point of the arc maps into the printer's range: the corners of the
+// box that holds the whole ellipse do, and the mapping is affine.
+bool ArcMappable(const TcadBox& box, double X1, double Y1, double r, double henpei,
+                 uint8_t bun_No)
+{
+    const double e = std::fabs(r) * std::max(1.0, std::fabs(henpei));
+    QPoint p;
+    return std::isfinite(e) && PrintPoint(box, X1 - e, Y1 - e, bun_No, p) &&
+           PrintPoint(box, X1 + e, Y1 + e, bun_No, p) && PrintPoint(box, X1 - e, Y1 + e, bun_No, p) &&
+           PrintPoint(box, X1 + e, Y1 - e, bun_No, p);
+}
+
+struct DashLengths {
+    double D1 = 0, G = 0, D2 = 0, D3 = 0;
+};
+
+DashLengths DashesOf(const TcadBox& box, uint8_t typ, bool dotForm)
+{
+    const auto row = [&](int t) -> const RprSenpitch& { return box.prSenpitch[size_t(t)]; };
+    const double k = box.Pmm_x;
+    DashLengths d;
+    if (typ >= 2 && typ <= 9) {
+        const RprSenpitch& e = row(typ);
+        d.D1 = k * e[0];
+        d.G = k * e[3];
+        if (typ >= 5 && typ <= 8)
+            d.D2 = k * e[1];
+        if (typ == 7 || typ == 8)
+            d.D3 = k * e[1];
+    } else if (!dotForm && typ >= 10 && typ <= 40) {
+        const RprSenpitch& e = row(typ);
+        d.D1 = k * e[0];
+        d.G = k * e[3];
+        d.D2 = k * e[1];
+    } else {
+        d.D1 = k * row(1)[0];
+        d.G = k * row(1)[3];
+    }
+    return d;
+}
+
+enum class Marking { PenDots, Pixels };
+
+bool ArcEntry(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
+              double e_kaku, double katamuki, uint8_t _typ, platform::GdiCanvas& _canvas,
+              uint8_t bun_No, Marking marking)
+{
+    if (!AllFinite({X1, Y1, r, henpei, s_kaku, e_kaku, katamuki}))
+        return false;
+    if (!ArcReachesFrame(box, X1, Y1, r) || !ArcMappable(box, X1, Y1, r, henpei, bun_No))
+        return false;
+    const double sweep = ArcSweep(s_kaku, e_kaku);
+    const double count = std::ceil(26 * box.Pmm_x * r * box.FPrintbairitu * sweep / 360);
+    if (_typ == 1 || count > kMaxSamples) {
+        ArcdPrint(box, X1, Y1, r, henpei, s_kaku, e_kaku, katamuki, _typ, _canvas, bun_No);
+        return true;
+    }
+    if (!(count > 0))
+        return true;
+    const int64_t n = int64_t(count);
+    const DashLengths d = DashesOf(box, _typ, marking == Marking::Pixels);
+    const double b1 = d.D1, b2 = b1 + d.G, b3 = b2 + d.D2, b4 = b3 + d.G, b5 = b4 + d.D3,
+                 b6 = b5 + d.G;
+    const double step = r * box.FPrintbairitu * box.Pmm_x * 2 * std::numbers::pi * sweep /
+                        (360 * double(n));
+    const bool whole = sweep == 0 || sweep == 360;
+    const ArcShape arc(X1, Y1, r, henpei, katamuki);
+    const TColor colour = _canvas.Pen.Color;
+
+    bool marked = false;
+    QPoint q;
+    const auto mark = [&](int64_t i) {
+        const double a = whole ? double(i) * 360 / double(n) : s_kaku + double(i) * sweep / double(n);
+        double x = 0, y = 0;
+        arc.at(a, x, y);
+        QPoint p;
+        if (!PrintPoint(box, x, y, bun_No, p))
+            return;
+        if (marking == Marking::Pixels) {
+            _canvas.SetPixel(p.x(), p.y(), colour);
+            return;
+        }
+        // The pen stands at q: a stroke of no length, one dot of the pen.
+        if (marked)
+            _canvas.LineTo(q.x(), q.y());
+        _canvas.MoveTo(p.x(), p.y());
+        q = p;
+        marked = true;
+    };
+
+    double pos = 0;
+    for (int64_t i = 0; i <= n; ++i) {
+        if (pos < b1) {
+            mark(i);
+            pos += step;
+            if (pos >= b1 && d.G == 0)
+                pos = 0;
+        } else if (pos >= b1 && pos < b2) {
+            pos += step;
+            if (pos >= b2 && d.D2 == 0)
+                pos = 0;
+        } else if (pos >= b2 && pos < b3) {
+            mark(i);
+            pos += step;
+        } else if (pos >= b3 && pos < b4) {
+            pos += step;
+            if (pos >= b4 && d.D3 == 0)
+                pos = 0;
+        } else if (pos >= b4 && pos < b5) {
+            mark(i);
+            pos += step;
+        } else if (pos >= b5 && pos < b6) {
+            pos += step;
+            if (pos >= b6)
+                pos = 0;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+double ArcSweep(double s_kaku, double e_kaku)
+{
+    return e_kaku > s_kaku ? std::fabs(e_kaku - s_kaku) : std::fabs(e_kaku + 360 - s_kaku);
+}
+
+void ArcdPrint(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
+               double e_kaku, double katamuki, uint8_t, platform::GdiCanvas& _canvas,
+               uint8_t bun_No)
+{
+    const double sweep = ArcSweep(s_kaku, e_kaku);
+    const ArcShape arc(X1, Y1, r, henpei, katamuki);
+    QPolygon points;
+    points.reserve(101);
+    for (int i = 0; i <= 100; ++i) {
+        const double a = sweep != 0 ? s_kaku + i * sweep / 100 : i * 3.6;
+        double x = 0, y = 0;
+        arc.at(a, x, y);
+        QPoint p;
+        if (!PrintPoint(box, x, y, bun_No, p))
+            return;
+        points << p;
+    }
+    _canvas.Polyline(points);
+}
+
+bool Arcd2Print(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
+                double e_kaku, double katamuki, uint8_t _typ, platform::GdiCanvas& _canvas,
+                uint8_t bun_No)
+{
+    return ArcEntry(box, X1, Y1, r, henpei, s_kaku, e_kaku, katamuki, _typ, _canvas, bun_No,
+                    Marking::PenDots);
+}
+
+bool Arcd2PrintDot(TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
+                   double e_kaku, double katamuki, uint8_t _typ, platform::GdiCanvas& _canvas,
+                   uint8_t bun_No)
+{
+    return ArcEntry(box, X1, Y1, r, henpei, s_kaku, e_kaku, katamuki, _typ, _canvas, bun_No,
+                    Marking::Pixels);
+}
+
+} // namespace print

@@ -1,0 +1,125 @@
+#pragma once
+// The print jobs: the drawing on the canvas, and a list of drawing files one
+// after the other in one document. A job runs as steps of the event loop:
+// each pause between pages is a timer, so the progress window (shown modal)
+// stays alive and its "中止" is seen. The drawing job looks at it before each
+// sheet, the continuous job before the pages of each file; the pages printed
+// until then still go out. An error inside a job ends it the same way.
+//
+// The pieces a job works with are handed to it: the printer, the progress
+// window, and for the continuous job the loader that opens a file into the
+// canvas (it answers false for a file it could not read: that file prints
+// nothing and the job goes on with the next). Tests hand in a pause of
+// their own as well.
+
+#include "print/sheet_printers.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TcadBox;
+namespace platform {
+class TNkPrinter;
+}
+
+namespace print {
+
+// The progress window as a job sees it.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    virtual void Show() = 0; // shown modal, without waiting for it
+    virtual void Close() = 0;
+    virtual void SetLabel(const QString& text) = 0;
+    virtual void SetMaximum(int maximum) = 0;
+    virtual void SetPosition(int position) = 0;
+    virtual void ClearCancel() = 0;
+    virtual bool CancelRequested() const = 0; // cancel_han
+};
+
+// Runs `next` after `ms` milliseconds, from the event loop.
+using PrintPause = std::function<void(int ms, std::function<void()> next)>;
+// Opens the file into the canvas; false when it could not be read.
+using PrintFileLoader = std::function<bool(const QString& fullPath)>;
+
+// One file of a continuous job: its name (shown while it prints) and path.
+struct ContinuousPrintFile {
+    QString name;
+    QString fullPath;
+};
+
+struct PrintJobSettings {
+    PenWidths widths;
+    bool kage_on = false;  // shadows of framed texts
+    double t_time = 0;     // seconds between pages; 0: the job's own pause
+};
+
+inline const QString kPrintCancelledText = QStringLiteral(u"印刷を中止しました。");
+
+class PrintJob : public QObject {
+    Q_OBJECT
+public:
+    PrintJob(TcadBox& box, platform::TNkPrinter& printer, PrintProgress& progress,
+             const PrintJobSettings& settings, QObject* parent = nullptr);
+    ~PrintJob() override;
+
+    // Replaces the timer of the pauses.
+    void SetPause(PrintPause pause) { pause_ = std::move(pause); }
+
+    // The sheets of the placed frame, by the frame type.
+    void PrintCurrentDrawing();
+    // Every file of the list, the first of which is on the canvas already.
+    void Renzoku_Insatu(const std::vector<ContinuousPrintFile>& files, PrintFileLoader loader);
+
+    bool Running() const { return running_; }
+    bool Cancelled() const { return cancelled_; }
+    // The job could not begin its document (the printer or the file would
+    // not open: nothing was printed), or an error ended it early (the pages
+    // before it went out). The caller tells the user; `ErrorText` is the
+    // error's own text, empty when the document could not begin.
+    bool Failed() const { return failed_; }
+    const QString& ErrorText() const { return errorText_; }
+    // The milliseconds of one pause: t_time, or `fallback` for none.
+    static int PauseMs(double t_time, int fallback);
+
+signals:
+    void Finished();
+
+private:
+    struct Step {
+        std::function<void()> act; // may end the job (Stop)
+        int pauseMs = 0;           // a pause before the next step
+    };
+
+    void add(std::function<void()> act) { steps_.push_back({std::move(act), 0}); }
+    void addPause(int ms) { steps_.push_back({nullptr, ms}); }
+    void start();
+    void next();
+    void stop();
+    void finish();
+    bool cancelCheck();
+    void sheet(uint8_t bun_No);
+
+    TcadBox& box_;
+    platform::TNkPrinter& printer_;
+    PrintProgress& progress_;
+    PrintJobSettings settings_;
+    PrintPause pause_;
+    std::vector<Step> steps_;
+    size_t at_ = 0;
+    bool running_ = false;
+    bool cancelled_ = false;
+    bool stopping_ = false;
+    bool failed_ = false;
+    QString errorText_;
+    // The pages of the document so far, and whether the last sheet of a
+    // frame across and down stayed empty.
+    bool pagePrinted_ = false;
+    bool lastSheetEmpty_ = false;
+    PrintFileLoader loader_;
+};
+
+} // namespace print

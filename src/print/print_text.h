@@ -1,0 +1,35 @@
+#pragma once
+// The printer text primitive: one text figure of the drawing onto a printer
+// page. The text is laid out in world coordinates by the canvas's text
+// preprocessor, as on the screen (placeholders, inline codes, the per-text
+// style suffix), and printed with the print face of its style (the screen
+// face in colour mode 2, an individual font where its suffix names one), at
+// printer pixel sizes, in the colour of the print colour mode. With the text
+// frame view on, a text with a back colour prints over a band of it, or with
+// the shadow switch over its shadow. Vertical texts take the vertical layout
+// of the screen writers at printer sizes. A suffix size beyond what a style
+// holds is taken at the nearest size it can hold.
+
+#include "platform/tcolor.h"
+
+#include <cstdint>
+
+class TcadBox;
+namespace platform {
+class GdiCanvas;
+}
+
+namespace print {
+
+// False when the text cannot reach the frame (nothing drawn); also for a
+// style or string index that names nothing.
+bool MoziPrint(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
+               int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
+               platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on);
+
+// The same for the print frame's metafile, without a result.
+void MoziPrint2(TcadBox& box, double X, double Y, double sX, double sY, double _kakudo,
+                int32_t text, int32_t yokotate, int32_t M_NO, TColor _col, TColor _Bcol,
+                platform::GdiCanvas& _canvas, uint8_t bun_No, bool _kage_on);
+
+} // namespace print

@@ -1,0 +1,296 @@
+#include "print/sheet_printers.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/shapes.h"
+#include "canvas/slots/fill_slots.h"
+#include "canvas/slots/picture_slots.h"
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
+#include "platform/gdi_canvas.h"
+#include "print/print_arcs.h"
+#include "print/print_primitives.h"
+#include "print/print_text.h"
+
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+// The frame corners of the canvas, kept for the time of one sheet.
+struct SavedFrame {
+    TcadBox& box;
+    double lx, ly, rx, ry;
+    explicit SavedFrame(TcadBox& b)
+        : box(b), lx(b.Pleft_x), ly(b.Pleft_y), rx(b.PRight_x), ry(b.PRight_y)
+    {
+    }
+    ~SavedFrame()
+    {
+        box.Pleft_x = lx;
+        box.Pleft_y = ly;
+        box.PRight_x = rx;
+        box.PRight_y = ry;
+    }
+    SavedFrame(const SavedFrame&) = delete;
+    SavedFrame& operator=(const SavedFrame&) = delete;
+};
+
+struct SheetSize {
+    double W, H;
+};
+
+SheetSize SheetSizeOf(const TcadBox& box)
+{
+    const double w = box.Print_width / box.FPrintbairitu;
+    const double h = box.Print_Height / box.FPrintbairitu;
+    return box.FPrintKaiten ? SheetSize{h, w} : SheetSize{w, h};
+}
+
+void MoveFrameTo(TcadBox& box, double x1, double y1)
+{
+    const double dx = box.PRight_x - box.Pleft_x, dy = box.PRight_y - box.Pleft_y;
+    box.Pleft_x = x1;
+    box.Pleft_y = y1;
+    box.PRight_x = x1 + dx;
+    box.PRight_y = y1 + dy;
+}
+
+void MoveToSheet(TcadBox& box, uint8_t bun_No)
+{
+    const SheetSize S = SheetSizeOf(box);
+    const double k = box.SunPo.pri_kakudo;
+    const auto R = [k](double x, double y) { return canvas::RectangleTurn(x, y, k); };
+    switch (bun_No) {
+    case 2: {
+        const Tpointdbl a = R(S.W, 0), g = R(box.Fpaki_x, 0);
+        MoveFrameTo(box, box.Pleft_x + a.x + g.x, box.Pleft_y + a.y + g.y);
+        break;
+    }
+    case 3: {
+        const Tpointdbl a = R(0, S.H), g = R(0, box.Fpaki_y);
+        MoveFrameTo(box, box.Pleft_x + a.x + g.x, box.Pleft_y + a.y + g.y);
+        break;
+    }
+    case 4: {
+        const Tpointdbl g = R(box.Fpaki_x, box.Fpaki_y);
+        MoveFrameTo(box, box.PRight_x + g.x, box.PRight_y + g.y);
+        break;
+    }
+    default: break;
+    }
+}
+
+// Turns figure points and angles back by the frame angle about corner 1.
+struct FrameTurn {
+    bool on = false;
+    double ox = 0, oy = 0, c = 1, s = 0, kakudo = 0;
+
+    // A frame of sheets across and down is never turned (its angle is kept
+    // at 0).
+    FrameTurn(const TcadBox& box, bool allowed)
+        : on(allowed && box.SunPo.pri_kakudo != 0), ox(box.Pleft_x), oy(box.Pleft_y),
+          kakudo(box.SunPo.pri_kakudo)
+    {
+        if (on) {
+            const double a = AngleNormalize(-kakudo) * kDegToRad;
+            c = std::cos(a);
+            s = std::sin(a);
+        }
+    }
+    void point(double& x, double& y) const
+    {
+        if (!on)
+            return;
+        const double dx = x - ox, dy = y - oy;
+        x = ox + dx * c - dy * s;
+        y = oy + dx * s + dy * c;
+    }
+    double angle(double a) const { return on ? AngleNormalize(a - kakudo) : a; }
+};
+
+enum class Sheet { Numbered, AcrossDown };
+
+class SheetPrinter {
+public:
+    SheetPrinter(TcadBox& b, platform::GdiCanvas& c, uint8_t bun, const PenWidths& w, bool kage,
+                 Sheet kind)
+        : box(b), canvas(c), bun_No(bun), widths(w), kage_on(kage), kind_(kind), turn(b, kind == Sheet::Numbered)
+    {
+    }
+
+    // Steps 2 to 7 of a sheet; the count of the elements that reached it.
+    int64_t run()
+    {
+        if (!box.FBitDrawtyp)
+            box.services.picture().Picture_Print(box, canvas, bun_No);
+        box.services.fill().Ironuri_Draw(box, canvas, 1, bun_No);
+        canvas.Pen.Mode = platform::pmCopy;
+        canvas.Pen.Style = platform::psSolid;
+        const Tdrawinp& store = *box.MyDraw1;
+        const size_t n = store.Fdata.size();
+        if (n > 0) {
+            for (size_t i = size_t(std::max(0, store.Fhihyo_count)); i < n; ++i)
+                figure(store.Fdata[i], false);
+            if (box.FStrWakuView)
+                for (size_t i = size_t(std::max(0, store.Fhihyo_count)); i < n; ++i)
+                    figure(store.Fdata[i], true);
+        }
+        if (box.FBitDrawtyp)
+            box.services.picture().Picture_Print(box, canvas, bun_No);
+        return count;
+    }
+
+private:
+    TcadBox& box;
+    platform::GdiCanvas& canvas;
+    uint8_t bun_No;
+    const PenWidths& widths;
+    bool kage_on;
+    Sheet kind_;
+    FrameTurn turn;
+    int64_t count = 0;
+
+    void counted(bool reached)
+    {
+        if (reached)
+            ++count;
+    }
+
+    TColor lineColour(uint8_t col) const
+    {
+        switch (box.FPrintSeniro) {
+        case 0: return platform::clBlack;
+        case 1: return box.PrPen_color[col];
+        case 2: return box.Pen_color[col];
+        case 3: return col == box.FPrintSenno ? box.PrPen_color[col] : platform::clBlack;
+        default: return platform::clBlack;
+        }
+    }
+
+    int lineWidth(uint8_t col) const
+    {
+        if (widths.Pw_NO != 0 && col >= 1 && col <= 10)
+            return widths.ppen_w[col];
+        return box.Pen_width[col];
+    }
+
+    void figure(const Rdata& d, bool textPass)
+    {
+        if (d.glp > 15 || d.lay > 15 || box.MyDraw1->FRead_Check[d.glp][d.lay] != 2)
+            return;
+        if (textPass) {
+            if (d.ztyp == DrMozi)
+                text(d);
+            return;
+        }
+        switch (d.ztyp) {
+        case DrSen: {
+            if (d.typ == 9)
+                return;
+            canvas.Pen.Color = lineColour(d.col);
+            canvas.Pen.Width = lineWidth(d.col);
+            double x1 = d.x1, y1 = d.y1, x2 = d.x2, y2 = d.y2;
+            turn.point(x1, y1);
+            turn.point(x2, y2);
+            counted(SenTodPrint(box, x1, y1, x2, y2, d.typ, canvas, bun_No));
+            return;
+        }
+        case Dren: {
+            if (d.typ == 9)
+                return;
+            canvas.Pen.Mode = platform::pmCopy;
+            canvas.Pen.Color = lineColour(d.col);
+            canvas.Pen.Width = lineWidth(d.col);
+            double cx = d.ex1, cy = d.ey1;
+            turn.point(cx, cy);
+            const double tilt = turn.angle(d.katamuki);
+            const bool reached =
+                canvas.Pen.Width == 1
+                    ? Arcd2PrintDot(box, cx, cy, d.r, d.henpei, d.kaisikaku, d.syurokaku, tilt,
+                                    d.typ, canvas, bun_No)
+                    : Arcd2Print(box, cx, cy, d.r, d.henpei, d.kaisikaku, d.syurokaku, tilt, d.typ,
+                                 canvas, bun_No);
+            counted(reached);
+            return;
+        }
+        case DrMozi:
+            if (!box.FStrWakuView)
+                text(d);
+            return;
+        case DrTen: {
+            switch (box.FPrintSeniro) {
+            case 0: canvas.Pen.Color = platform::clBlack; break;
+            case 2: canvas.Pen.Color = box.Pen_color[d.col]; break;
+            default: canvas.Pen.Color = box.Prdot_color[d.col]; break;
+            }
+            canvas.Pen.Width = kind_ == Sheet::AcrossDown ? 4 : 6;
+            double x = d.tx1, y = d.ty1;
+            turn.point(x, y);
+            counted(TendPrint(box, x, y, canvas.Pen.Color, box.Pen_Tenkei[d.col], canvas, bun_No));
+            return;
+        }
+        default: return;
+        }
+    }
+
+    void text(const Rdata& d)
+    {
+        if (d.no >= TextStyleCount)
+            return;
+        const Rmoziretu2& style = box.FMyMoziRetu[d.no];
+        double x1 = d.mx1, y1 = d.my1, x2 = d.mx2, y2 = d.my2;
+        turn.point(x1, y1);
+        turn.point(x2, y2);
+        const TColor col = box.FPrintMoziiro == 1 ? style.Pcol : style.col;
+        counted(MoziPrint(box, x1, y1, x2, y2, turn.angle(d.kakudo), d.s, d.y_t, d.no, col,
+                          style.PBcol, canvas, bun_No, kage_on));
+    }
+};
+
+} // namespace
+
+void PrintSet(TcadBox& box, double Dot_x, double Dot_y, double _width, double _height,
+              double _Pbairitu, int32_t _HPixel)
+{
+    box.Pmm_x = Dot_x / 25.4;
+    box.Pmm_y = Dot_y / 25.4;
+    box.Print_HeightPixel = _HPixel;
+    box.FPrintbairitu = _Pbairitu;
+    box.Print_width = _width;
+    box.Print_Height = _height;
+}
+
+void Printsize_hen(TcadBox& box, double _width, double _height)
+{
+    box.Print_width = _width;
+    box.Print_Height = _height;
+}
+
+void PrintDrawit(TcadBox& box, platform::GdiCanvas& printCanvas, uint8_t bun_No,
+                 const PenWidths& widths, bool _kage_on)
+{
+    const SavedFrame saved(box);
+    MoveToSheet(box, bun_No);
+    SheetPrinter(box, printCanvas, bun_No, widths, _kage_on, Sheet::Numbered).run();
+}
+
+bool PrintDrawit_misusitei(TcadBox& box, platform::GdiCanvas& printCanvas, int32_t ix,
+                           int32_t iy, const PenWidths& widths, bool _kage_on)
+{
+    const SavedFrame saved(box);
+    const SheetSize S = SheetSizeOf(box);
+    const double dx = (S.W + box.Fpaki_x) * (ix - 1);
+    const double dy = -(S.H + box.Fpaki_y) * (iy - 1);
+    MoveFrameTo(box, box.Pleft_x + dx, box.Pleft_y + dy);
+    const uint64_t before = printCanvas.Drawings();
+    const int64_t reached =
+        SheetPrinter(box, printCanvas, 0, widths, _kage_on, Sheet::AcrossDown).run();
+    if (box.MyDraw1->Fdata.size() == 0)
+        return false;
+    // Pictures and fills count as well: a sheet that holds only them is no
+    // empty sheet, and the next one must not print over it.
+    return reached == 0 && printCanvas.Drawings() == before;
+}
+
+} // namespace print

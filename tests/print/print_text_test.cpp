@@ -1,0 +1,185 @@
+// The printer text primitive: sizes in printer pixels, the escapement of the
+// turned page, colours and faces by the print colour mode, the small runs of
+// the inline codes, and the band and shadow of framed texts.
+
+#include "print_fixture.h"
+
+#include "platform/font_faces.h"
+#include "print/print_text.h"
+
+namespace print_text_test {
+
+using namespace printtest;
+
+namespace {
+
+struct TextPage {
+    PrintCanvas pc;
+    TcadBox& b;
+    TextPage() : b(*pc.box)
+    {
+        pc.page(60, 40);
+        Rmoziretu2& s = b.FMyMoziRetu[1];
+        s.Haba = 35;
+        s.takasa = 50;
+        s.Pitch = 0;
+        s.Futosa = 400;
+        s.fontname = QStringLiteral(u"ＭＳ 明朝");
+        s.Pfontname = QStringLiteral(u"ＭＳ ゴシック");
+        s.Pcol = 0x0000FF;
+        b.kobetuFont.fontname[2] = QStringLiteral(u"ＭＳ Ｐゴシック");
+    }
+    int32_t text(const QString& str)
+    {
+        b.MyDraw1->FStrList.append(str);
+        return int32_t(b.MyDraw1->FStrList.size() - 1);
+    }
+    bool print(PageImage& page, const QString& str, double angle = 0, int32_t style = 1,
+               TColor col = 0x00FF00, TColor back = 0, bool kage = false, double x = 10,
+               double y = 20, int32_t yokotate = 0)
+    {
+        return print::MoziPrint(b, x, y, x + 20, y, angle, text(str), yokotate, style, col, back,
+                                page.canvas, 0, kage);
+    }
+};
+
+} // namespace
+
+TEST(TextPrimitive, SizesAndEscapement)
+{
+    TextPage t;
+    PageImage page(int(60 * kPmm), int(40 * kPmm));
+    ASSERT_TRUE(t.print(page, QStringLiteral("ABC")));
+    EXPECT_EQ(page.canvas.Font.Height, -118);
+    EXPECT_EQ(page.canvas.Font.Width, 41);
+    EXPECT_GT(page.inked(), 0);
+    t.b.FpriMoziOkime = true;
+    ASSERT_TRUE(t.print(page, QStringLiteral("ABC")));
+    EXPECT_EQ(page.canvas.Font.Height, -129);
+    EXPECT_EQ(page.canvas.Font.Width, 45);
+    t.b.FpriMoziOkime = false;
+
+    t.b.FPrintKaiten = true;
+    t.pc.place(0, 0);
+    ASSERT_TRUE(t.print(page, QStringLiteral("ABC"), 0));
+    EXPECT_EQ(page.canvas.Font.Escapement, -2700);
+    ASSERT_TRUE(t.print(page, QStringLiteral("ABC"), 270));
+    EXPECT_EQ(page.canvas.Font.Escapement, 0);
+    t.b.FPrintKaiten = false;
+    t.pc.place(0, 0);
+
+    // Outside: both points left of the frame.
+    EXPECT_FALSE(print::MoziPrint(t.b, -30, 10, -5, 10, 0, t.text(QStringLiteral("A")), 0, 1, 0,
+                                  0, page.canvas, 0, false));
+    // A suffix size beyond what a style holds prints at the largest one.
+    EXPECT_TRUE(t.print(page, QStringLiteral("abcdefgh##99999/99999/-99999")));
+    EXPECT_TRUE(t.print(page, QStringLiteral("abcdefgh##-5/-7")));
+    // A vertical text prints with the screen's vertical layout.
+    PageImage tall(int(60 * kPmm), int(40 * kPmm));
+    EXPECT_TRUE(t.print(tall, QStringLiteral(u"縦書き"), 0, 1, 0x00FF00, 0, false, 10, 30, 32));
+    EXPECT_GT(tall.inked(), 0);
+}
+
+TEST(TextPrimitive, ColourModesAndFaces)
+{
+    struct Case {
+        const char* what;
+        uint8_t mode;
+        uint8_t mozino;
+        int32_t style;
+        QString str;
+        TColor colour;
+        const char16_t* face;
+    };
+    const QString plain = QStringLiteral("ABC");
+    const Case cases[] = {
+        {"mode 0: black", 0, 0, 1, plain, 0x000000, u"ＭＳ ゴシック"},
+        {"mode 1: the colour given", 1, 0, 1, plain, 0x00FF00, u"ＭＳ ゴシック"},
+        {"mode 2: the screen face", 2, 0, 1, plain, 0x00FF00, u"ＭＳ 明朝"},
+        {"mode 3, the style named", 3, 1, 1, plain, 0x0000FF, u"ＭＳ ゴシック"},
+        {"mode 3, another style", 3, 5, 1, plain, 0x000000, u"ＭＳ ゴシック"},
+        {"individual font 2, mode 0", 0, 0, 1, QStringLiteral("ABCDEFGH##0/0/0/0/0/2"), 0x000000,
+         u"ＭＳ Ｐゴシック"},
+        {"individual font 2, mode 2", 2, 0, 1, QStringLiteral("ABCDEFGH##0/0/0/0/0/2"), 0x00FF00,
+         u"ＭＳ Ｐゴシック"},
+    };
+    for (const Case& c : cases) {
+        TextPage t;
+        t.b.FPrintMoziiro = c.mode;
+        t.b.FPrintMozino = c.mozino;
+        PageImage page(int(60 * kPmm), int(40 * kPmm));
+        ASSERT_TRUE(t.print(page, c.str, 0, c.style)) << c.what;
+        EXPECT_EQ(page.canvas.Font.Color, c.colour) << c.what;
+        EXPECT_EQ(page.canvas.Font.Name, platform::FontFamilyForFace(QString::fromUtf16(c.face)))
+            << c.what;
+    }
+}
+
+TEST(TextPrimitive, SmallRunsOfTheInlineCodes)
+{
+    // "8^u8": the second 8 at 0.55 of the first one's height.
+    TextPage t;
+    t.b.FMyMoziRetu[1].Haba = 100;
+    t.b.FMyMoziRetu[1].takasa = 100;
+    PageImage page(int(60 * kPmm), int(40 * kPmm));
+    ASSERT_TRUE(t.print(page, QStringLiteral("8^u8"), 0, 1, 0, 0, false, 5, 10));
+    const auto inkRows = [&](int x0, int x1) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < page.image.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((page.image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        return bottom - top + 1;
+    };
+    const int cell = int(10 * kPmm * 0.5); // half-width cells of 5 mm
+    const int first = inkRows(int(5 * kPmm), int(5 * kPmm) + cell);
+    const int second = inkRows(int(5 * kPmm) + cell, int(5 * kPmm) + 2 * cell);
+    ASSERT_GT(first, 50);
+    EXPECT_NEAR(double(second) / first, 0.55, 0.08);
+
+    // On paper, as text: "x" then "2".
+    PdfPrinter pdf;
+    TextPage p;
+    pdf.setUp(p.b);
+    p.pc.place(0, 0);
+    ASSERT_TRUE(pdf.printer.BeginDoc(QStringLiteral("RyCAD")));
+    ASSERT_TRUE(print::MoziPrint(p.b, 20, 200, 40, 200, 0, p.text(QStringLiteral("x^u2")), 0, 1, 0,
+                                 0, pdf.printer.Canvas(), 0, false));
+    pdf.printer.EndDoc();
+    EXPECT_EQ(PdfText(pdf.file).simplified(), QStringLiteral("x2"));
+}
+
+TEST(TextPrimitive, BandShadowOrNeither)
+{
+    const auto redPixels = [](const PageImage& p) {
+        int n = 0;
+        for (int y = 0; y < p.image.height(); ++y)
+            for (int x = 0; x < p.image.width(); ++x)
+                n += (p.image.pixel(x, y) & 0xFFFFFFu) == 0xFF0000u;
+        return n;
+    };
+    const TColor red = 0x0000FF;
+    struct Case {
+        const char* what;
+        bool view, kage;
+    };
+    int counts[3] = {};
+    const Case cases[] = {{"band", true, false}, {"shadow", true, true}, {"neither", false, true}};
+    for (int i = 0; i < 3; ++i) {
+        TextPage t;
+        t.b.FStrWakuView = cases[i].view;
+        PageImage page(int(60 * kPmm), int(40 * kPmm));
+        ASSERT_TRUE(t.print(page, QStringLiteral("ABCD"), 0, 1, 0, red, cases[i].kage));
+        counts[i] = redPixels(page);
+    }
+    EXPECT_GT(counts[0], int(20 * kPmm * 4 * kPmm)) << "a band of the text's height";
+    EXPECT_GT(counts[1], 0) << "shadow";
+    EXPECT_LT(counts[1], counts[0]) << "the shadow is no band";
+    EXPECT_EQ(counts[2], 0) << "no frame view: neither";
+}
+
+} // namespace print_text_test
