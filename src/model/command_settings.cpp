@@ -3,7 +3,6 @@
 RKomandSet1 KomandSet1;
 RKomandSet2 KomandSet2;
 RKomandSet3 KomandSet3;
-RKomandSet4 KomandSet4;
 RSakugaSet SakugaSet;
 RKankyoSet KankyoSet;
 
@@ -14,7 +13,6 @@ void ResetCommandSettings()
     KomandSet1 = {};
     KomandSet2 = {};
     KomandSet3 = {};
-    KomandSet4 = {};
     SakugaSet = {};
     KankyoSet = {};
 }

@@ -19,6 +19,8 @@
 //   SakugaSet.Kaidan_fumi/keage, SakugaSettei.Kaidan_Fumi/Keage = KomandSet1.Fumizura/Keage
 //   SakugaSet.Sikaku_B/D                         = KomandSet1.Sikaku_B/D
 //   SakugaSet.Tazyu_kazu                         = KomandSet1.Tazyu_su
+//   KankyoSet.Zure_S/Zure_E                      = KomandSet2.Sikaku_zure_x/y
+//   KomandSet4.Sokutei_L                         = RFirstData15.W
 //   SakugaSettei.pitch1/pitch2                   = KomandSet1.Hatch_pitch1/2
 //   KomandoSettei.SenKgoto ("Papa" "SenKgoto")   = KomandSet2.Kakudo_goto_index
 //   KomandoSettei.Tatami_Syu, KankyoSet.Tatami_Syurui = KomandSet2.Tatami_index
@@ -68,7 +70,7 @@ struct RKomandSet1 {
 
 struct RKomandSet2 {
     uint8_t Kakudo_goto_index = 1; // angle-step item (settings "Papa" "SenKgoto")
-    double Sikaku_zure_x = 0;
+    double Sikaku_zure_x = 0;  // shifts of the start and end point of draw type 8 (real)
     double Sikaku_zure_y = 0;
     double Sen_kakudo = 0;     // line angle kept across panels
     uint8_t Tatami_index = 0;
@@ -115,9 +117,6 @@ struct RKomandSet3 {
     uint8_t File_Layer = 1; // 1 write group and layer, 2 write group (settings "Papa" "File_Layer")
 };
 
-struct RKomandSet4 {
-    double Sokutei_L = 0; // the last spacing measured by continuous drawing (real mm)
-};
 
 // The drawing values that have no field in the records above.
 struct RSakugaSet {
@@ -127,8 +126,6 @@ struct RSakugaSet {
 
 // The panel options that have no field in the records above.
 struct RKankyoSet {
-    double Zure_S = 0.0;       // shifts of the rectangle between two points (real)
-    double Zure_E = 0.0;
     double Syusokuhi = 1.0;    // convergence ratio of division marks on a line
 };
 
@@ -139,7 +136,6 @@ inline constexpr int kMaxDivisions = 10000;
 extern RKomandSet1 KomandSet1;
 extern RKomandSet2 KomandSet2;
 extern RKomandSet3 KomandSet3;
-extern RKomandSet4 KomandSet4;
 extern RSakugaSet SakugaSet;
 extern RKankyoSet KankyoSet;
 

@@ -9,6 +9,7 @@ RKomandoSettei KomandoSettei;
 RMemoSettei MemoSettei;
 RRcWakuSettei RcWakuSettei;
 RSiageSettei SiageSettei;
+RFirstData3Record RFirstData3;
 RFirstData11Record RFirstData11;
 RFirstData15Record RFirstData15;
 RFirstData22Record RFirstData22;
@@ -89,6 +90,7 @@ void ResetMainSettingsRecords()
     MemoSettei = {};
     RcWakuSettei = {};
     SiageSettei = {};
+    RFirstData3 = {};
     RFirstData11 = {};
     RFirstData15 = {};
     RFirstData22 = {};

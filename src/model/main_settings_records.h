@@ -77,9 +77,18 @@ struct RFirstData11Record {
             Hikidasi_Soroe = 0, Hikidasi_Moichi = 0;
 };
 
+// Cell sizes of an RC section list (paper mm): the column width and row
+// height of the last list frame, or the width and height (or the distance)
+// of the last measuring band.
+struct RFirstData3Record {
+    double HWaku_B = 36.0;
+    double HWaku_H = 90.0;
+};
+
 // Fitting settings.
 struct RFirstData15Record {
     uint8_t H_color1 = 0, H_color2 = 0, H_Ley = 0;
+    double W = 1800.0; // fitting width (real mm); the distance band writes its measure here
 };
 
 // Area-table settings.
@@ -157,6 +166,7 @@ extern RKomandoSettei KomandoSettei;
 extern RMemoSettei MemoSettei;
 extern RRcWakuSettei RcWakuSettei;
 extern RSiageSettei SiageSettei;
+extern RFirstData3Record RFirstData3;
 extern RFirstData11Record RFirstData11;
 extern RFirstData15Record RFirstData15;
 extern RFirstData22Record RFirstData22;

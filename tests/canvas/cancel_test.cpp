@@ -46,13 +46,13 @@ struct Counted : CommandObject {
 
 TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
 {
-    // The whole table, written out: 26 actions over 80 modes.
+    // The whole table, written out: 26 actions over 81 modes.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"dtSen", {"Sen_Esc"}},
         {"dtDraf", {"Draf_Esc"}},
         {"dtSenDel", {"SenDel_Esc"}},
         {"dtDraggu", {"Draggu_Esc"}},
-        {"dtBoxSen", {"Box_Esc"}}, {"dtBoxsunpo", {"Box_Esc"}},
+        {"dtBox", {"Box_Esc"}}, {"dtBoxSen", {"Box_Esc"}}, {"dtBoxsunpo", {"Box_Esc"}},
         {"dtDrafRen", {"DrafRen_Esc"}},
         {"dtCopyFree", {"CopyFree_Esc", "Hani_Esc"}}, {"dtIdoFree", {"CopyFree_Esc", "Hani_Esc"}},
         {"dtcopyMenseki", {"CopyFree_Esc", "Hani_Esc"}}, {"dtkakutei", {"CopyFree_Esc", "Hani_Esc"}},
@@ -106,7 +106,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 80u);
+    EXPECT_EQ(actual.size(), 81u);
     EXPECT_EQ(actions.size(), 26u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());

@@ -56,8 +56,14 @@ inline ::testing::AssertionResult LinesAre(const std::vector<Rdata>& records,
 // The object alone, every panel value at its start.
 class ObjectFixture : public ::testing::Test {
 protected:
-    void SetUp() override { model::ResetCommandSettings(); }
-    void TearDown() override { model::ResetCommandSettings(); }
+    void SetUp() override { ResetRecords(); }
+    void TearDown() override { ResetRecords(); }
+    static void ResetRecords()
+    {
+        model::ResetCommandSettings();
+        RFirstData3 = {};
+        RFirstData15 = {};
+    }
 
     void pick(std::initializer_list<Tpointdbl> points)
     {

@@ -135,8 +135,8 @@ TEST_F(RcList, BeamFrameRecordByRecord)
     ASSERT_EQ(obj.FStrData.size(), 30);
     for (int i = 0; i < 30; ++i)
         EXPECT_EQ(labels()[static_cast<size_t>(i)].s, i);
-    EXPECT_EQ(obj.HWaku_H, 100);
-    EXPECT_EQ(obj.HWaku_B, 36);
+    EXPECT_EQ(RFirstData3.HWaku_H, 100);
+    EXPECT_EQ(RFirstData3.HWaku_B, 36);
     EXPECT_EQ(obj.FLast_point.x, 100);
     EXPECT_EQ(obj.FLast_point.y, -300);
 
@@ -253,15 +253,15 @@ TEST_F(RcList, NoDataColumnsMeansNoLabels)
     };
     for (const Case& c : cases) {
         obj.Cls();
-        obj.HWaku_B = 7;
+        RFirstData3.HWaku_B = 7;
         RcWakuSettei.Rclistw = c.columnWidth;
         pick({{0, 0}});
         keisan(c.width, -300);
         EXPECT_EQ(lines().size(), 31u) << c.what;
         EXPECT_TRUE(labels().empty()) << c.what;
         EXPECT_TRUE(obj.FStrData.isEmpty()) << c.what;
-        EXPECT_EQ(obj.HWaku_B, 7) << c.what;
-        EXPECT_EQ(obj.HWaku_H, 100) << c.what;
+        EXPECT_EQ(RFirstData3.HWaku_B, 7) << c.what;
+        EXPECT_EQ(RFirstData3.HWaku_H, 100) << c.what;
     }
 }
 

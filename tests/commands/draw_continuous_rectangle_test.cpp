@@ -119,8 +119,8 @@ TEST_F(TwoPointRectangle, NestedRectanglesShrinkTowardsTheCentre)
 
 TEST_F(TwoPointRectangle, ShiftsMoveBothPointsAfreshOnEveryCall)
 {
-    KankyoSet.Zure_S = 10;
-    KankyoSet.Zure_E = 10;
+    KomandSet2.Sikaku_zure_x = 10;
+    KomandSet2.Sikaku_zure_y = 10;
     pick({{0, 0}});
     for (int pass = 0; pass < 2; ++pass) {
         at(100, 50);
@@ -143,15 +143,15 @@ TEST_F(TwoPointRectangle, ShiftsMoveBothPointsAfreshOnEveryCall)
         {"real lengths: 1000 at 1:100", 1000, 0, {100, 50}, Box({10, 10}, {100, 50})},
     };
     for (const Case& c : cases) {
-        KankyoSet.Zure_S = c.start;
-        KankyoSet.Zure_E = c.end;
+        KomandSet2.Sikaku_zure_x = c.start;
+        KomandSet2.Sikaku_zure_y = c.end;
         keisan(c.cursor.x, c.cursor.y, 0, 0, 0, c.start == 1000 ? 100 : 1);
         EXPECT_TRUE(LinesAre(records(), c.want)) << c.what;
     }
 
     // Slanted, the shifts run along the angle, towards each other.
-    KankyoSet.Zure_S = 10;
-    KankyoSet.Zure_E = 10;
+    KomandSet2.Sikaku_zure_x = 10;
+    KomandSet2.Sikaku_zure_y = 10;
     const double u[2] = {std::cos(30 * kDegToRad), std::sin(30 * kDegToRad)};
     at(100, 100, 30);
     EXPECT_NEAR(obj.FSp_X[1], 10 * u[0], 1e-9);
@@ -178,7 +178,7 @@ TEST_F(TwoPointRectangle, NoNestingOrACursorOnThePointChangesNothing)
 TEST_F(TwoPointRectangle, FixedRectanglesUseTheStoredPointsAndAreKeptOnCommit)
 {
     KomandSet1.Sikaku_B = 100; // no fixed sizes for fixed rectangles
-    KankyoSet.Zure_S = 10;
+    KomandSet2.Sikaku_zure_x = 10;
     pick({{0, 0}, {30, 20}, {50, 60}});
     obj.KaidanHozonKazu = 99;
     at(80, 70);
@@ -200,7 +200,7 @@ TEST_F(TwoPointRectangle, FixedRectanglesUseTheStoredPointsAndAreKeptOnCommit)
     obj.Cls();
     pick({{0, 0}});
     KomandSet1.Sikaku_B = 0;
-    KankyoSet.Zure_S = 0;
+    KomandSet2.Sikaku_zure_x = 0;
     at(40, 40);
     EXPECT_EQ(obj.KaidanHozonKazu, 0);
     obj.Add(40, 40, false, Rdata{});

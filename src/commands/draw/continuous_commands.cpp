@@ -6,6 +6,7 @@
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_object.h"
+#include "commands/draw/point_input.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "snap/snap_point.h"
@@ -33,8 +34,6 @@ _M_button DrafRenButton(ShiftState Shift)
             return row.button;
     return _M_button::none;
 }
-
-Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
 
 // The XOR pen of the preview; a second drawing erases it.
 void PreviewPen(TcadBox& box)
@@ -84,12 +83,6 @@ bool SnapWithLines(TcadBox& box, double X, double Y, const TpointDblDbl& a,
     out = Plus({x, y}, box.PlacementOffset());
     box.HitTen_Mark(x, y, 1);
     return true;
-}
-
-bool ReadPoint(TcadBox& box, double& x, double& y)
-{
-    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
-                                 box.FMyMoziRetu, false);
 }
 
 // Asks the snap with a start point whether the candidate nearest the search

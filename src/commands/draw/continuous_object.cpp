@@ -93,6 +93,9 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     case 13: HariList_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 14: HasiraList_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 15: KuiList_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 16: Sokutei_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 17: Sokutei2_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
+    case 18: SokuteiKyori_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 19: Tatami_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 20: Tairu_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;
     case 21: TenHaiti_Keisan(end_x, end_y, _kakudo, _kakudoGoto, _SenL); break;

@@ -166,6 +166,21 @@ public:
     // sides along kakudo: four lines each, the outer one first.
     void Sikaku_Tazyu(double r1x, double r1y, double r2x, double r2y, double kakudo);
 
+    // ---- Draw types 16-18: measuring bands ----
+    // Width and height of the rectangle from the last point to the cursor,
+    // sides along _kakudo, into RFirstData3 (HWaku_B, HWaku_H); the band is
+    // the rectangle's two diagonals. Type 16 ignores a cursor closer than
+    // 1e-4 to the last point, type 17 one closer than 1e-5.
+    void Sokutei_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                        double _SenL);
+    void Sokutei2_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                         double _SenL);
+    // The distance from the one picked point to the cursor: paper length
+    // into RFirstData3.HWaku_B, real length into RFirstData15.W.
+    void SokuteiKyori_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                             double _SenL);
+    void SokuteiBox(double end_x, double end_y, double kakudo, double minDistance);
+
     // ---- Draw types 10-12: figures on every pair of points ----
     // Rebuilds FSenData: `add` for every pair of consecutive picked points
     // in order, then (from two points on) KaidanHozonKazu := the records so
@@ -266,10 +281,6 @@ public:
     // anchor, and (x2, y2) its end point.
     void MoziKiten_Keisan(double& x1, double& y1, double& x2, double& y2, double kakudo,
                           const QString& str, uint8_t kiten, uint8_t no) const;
-    // Row height and column width of the last section list frame built
-    // (RFirstData3.HWaku_H, HWaku_B): the cell sizes an RC section list
-    // generator lays its figures by. Kept after a cancel.
-    double HWaku_H = 0, HWaku_B = 0;
 
 private:
     // Drops `count` records from the end of FSenData (all it has at most).

@@ -119,7 +119,7 @@ void TRenzokuSenobj::RcList_Keisan(uint8_t frame, double end_x, double end_y, do
     const Tpointdbl d = UnitTo(px, py, c2x, c2y, {-text.y, text.x});
 
     const double r = H / n;
-    HWaku_H = r;
+    RFirstData3.HWaku_H = r;
 
     const std::vector<const char*> footer = FooterLabels(frame, RcWakuSettei.Rcwaku_typ);
     const int K = static_cast<int>(footer.size());
@@ -146,7 +146,7 @@ void TRenzokuSenobj::RcList_Keisan(uint8_t frame, double end_x, double end_y, do
     const double columns = w > 0 ? std::trunc(std::fabs(W - kLabelColumn) / w) : 0;
     if (columns < 1)
         return;
-    HWaku_B = w;
+    RFirstData3.HWaku_B = w;
     const int M = static_cast<int>(columns);
     for (int m = 1; m <= M; ++m) {
         Rdata col = Moved(labelColumn, m * w, a);

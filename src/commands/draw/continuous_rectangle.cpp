@@ -114,7 +114,7 @@ void TRenzokuSenobj::Sikaku_Keisan(double end_x, double end_y, double _kakudo,
     const double a = VectorAngleDeg(ax, ay, end_x, end_y);
     const double sign = a > 180 && a < 270 ? -1.0 : 1.0;
     Tpointdbl S{ax, ay};
-    const double o = KankyoSet.Zure_S / Scale;
+    const double o = KomandSet2.Sikaku_zure_x / Scale;
     if (std::fabs(o) > 0.000001) {
         const Tpointdbl v = SectorStep(a);
         S = {ax + o * v.x, ay + o * v.y};
@@ -127,7 +127,7 @@ void TRenzokuSenobj::Sikaku_Keisan(double end_x, double end_y, double _kakudo,
     FSp_Y[1] = S.y;
 
     Tpointdbl E{end_x, end_y};
-    const double o2 = KankyoSet.Zure_E / Scale;
+    const double o2 = KomandSet2.Sikaku_zure_y / Scale;
     if (std::fabs(o2) > 0.000001) {
         const Tpointdbl v = SectorStep(VectorAngleDeg(end_x, end_y, ax, ay));
         E = {end_x + o2 * v.x, end_y + o2 * v.y};

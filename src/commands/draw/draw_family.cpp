@@ -10,6 +10,7 @@
 #include "commands/draw/continuous_corner_round.h"
 #include "commands/draw/continuous_object.h"
 #include "commands/draw/line_commands.h"
+#include "commands/draw/rectangle_commands.h"
 
 void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
 {
@@ -21,6 +22,11 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
         registry.setPickHandBack(mode, [mode](TcadBox& b, double x, double y) {
             LineCommand_PickHandBack(b, mode, x, y);
         });
+
+    registry.setHandlers(dtBox, {Box_Down, Box_Move, Box_Up});
+    registry.setHandlers(dtBoxSen, {BoxSen_Down, BoxSen_Move, BoxSen_Up});
+    registry.setHandlers(dtBoxsunpo, {Boxsunpo_Down, Boxsunpo_Move, Boxsunpo_Up});
+    registry.setCancel(CancelSlot::Box_Esc, [](TcadBox& b) { Box_Esc(b); });
 
     registry.setHandlers(dtDrafRen, {DrafRen_Down, DrafRen_Move, DrafRen_Up});
     registry.setCancel(CancelSlot::DrafRen_Esc, [](TcadBox& b) { DrafRen_Esc(b); });

@@ -1,8 +1,7 @@
 #include "commands/draw/line_commands.h"
 
-#include "canvas/slots/prompt_slots.h"
-#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/draw/point_input.h"
 #include "kernel/geometry/points.h"
 #include "snap/snap_point.h"
 
@@ -12,42 +11,12 @@
 
 namespace {
 
-Tpointdbl Plus(Tpointdbl a, Tpointdbl b) { return {a.x + b.x, a.y + b.y}; }
-
-// The placement offset: the panel's offset at paper size, turned with the
-// drawing's axis (nothing while the offset mode is off).
-// The right-click read at the cursor; false (x, y unchanged) when nothing is
-// near.
-bool ReadPoint(TcadBox& box, double& x, double& y)
-{
-    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
-                                 box.FMyMoziRetu, false);
-}
-
 void ShowPrompt(TcadBox& box)
 {
     if (box.S_Switch)
         box.Msg(QStringLiteral(u"2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
     else
         box.Msg(QStringLiteral(u"1点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-}
-
-void XorPen(TcadBox& box, TColor color, int width)
-{
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmXor;
-    pen.Style = platform::psSolid;
-    pen.Width = width;
-    pen.Color = box.XorPenColor(color);
-}
-
-void CopyPen(TcadBox& box, TColor color)
-{
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = box.XorPenColor(color);
 }
 
 // ---- dtDraf ----

@@ -17,12 +17,14 @@
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/range_erase_panel.h"
+#include "ui/panels/rectangle_panel.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace ui {
@@ -40,6 +42,7 @@ PanelFactoryTable& PanelFactories()
 void RegisterPanelFactories(PanelFactoryTable& table)
 {
     // The panel families add their makers here, one line each.
+    table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
@@ -56,6 +59,15 @@ PanelContext PanelContextOf(TFRycad1& owner)
     c.host.toolBarArea = owner.ControlBar1;
     c.host.canvasWidget = owner.canvasWidget;
     c.host.refreshLayerBar = [&owner] { owner.LeiyabaSakugasyori(); };
+    c.host.runAction = [&owner](int n) {
+        QTimer::singleShot(0, &owner, [&owner, n] {
+            if (n >= 1 && n <= ActionCount && owner.Action[n] && owner.Action[n]->isEnabled())
+                owner.Action[n]->trigger();
+        });
+    };
+    c.host.actionEnabled = [&owner](int n) {
+        return n >= 1 && n <= ActionCount && owner.Action[n] && owner.Action[n]->isEnabled();
+    };
     // The window has no reaction of its own to the canvas's notices.
     return c;
 }

@@ -59,6 +59,10 @@ struct PanelHost {
     std::function<void()> refreshLayerBar;
     // The window's own handling of a message that the panel left unhandled.
     std::function<void(int message)> passOn;
+    // Runs the main window's action `n` (after the panel's own event, since
+    // it may free the panel), and tells whether that action is enabled.
+    std::function<void(int n)> runAction;
+    std::function<bool(int n)> actionEnabled;
 };
 
 // Everything a panel is built with. Tests give their own canvas, host,
@@ -70,7 +74,6 @@ struct PanelContext {
     RKomandSet1* set1 = &KomandSet1;
     RKomandSet2* set2 = &KomandSet2;
     RKomandSet3* set3 = &KomandSet3;
-    RKomandSet4* set4 = &KomandSet4;
     PanelPopups* popups = nullptr;    // null: the program's own pop-ups
 };
 

@@ -7,6 +7,7 @@
 #include "kernel/parse.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -156,21 +157,6 @@ constexpr QStringView kTypeHint =
     u"作画タイプ選択　[左ｸﾘｯｸ：選択ﾒﾆｭ-表示　/　右ｸﾘｯｸ：単線：２線切り替え]";
 constexpr QStringView kCircleHint =
     u"円を右クリックした場合　　ＯＦＦ-円中心から線を描く　　　　ＯＮ-円周上から線を描く";
-
-void Hint(QWidget* w, QStringView hint)
-{
-    w->setToolTip(hint.toString());
-    w->setStatusTip(hint.toString());
-}
-
-double FoldOnce(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
-}
 
 } // namespace
 
@@ -883,6 +869,9 @@ void TFrame3::Wsen_type()
         break;
     case 7: ShowValue(ComboCalc6, set1.Hyou_pitch); break;
     case 8:
+        // This panel shows no shift box: shifts left by the rectangle panel
+        // must not move its corners unseen.
+        set2.Sikaku_zure_x = set2.Sikaku_zure_y = 0;
         CommitPair(ComboBCalc1, set1.Sikaku_B, set1.Sikaku_D);
         ComboBCalc1->setFocus();
         break;

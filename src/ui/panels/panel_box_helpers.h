@@ -1,0 +1,26 @@
+#pragma once
+// Small steps the panels share: a control's hint, an angle folded once.
+
+#include <QStringView>
+#include <QWidget>
+
+namespace ui {
+
+// The hint as tool tip and in the status bar.
+inline void Hint(QWidget* w, QStringView hint)
+{
+    w->setToolTip(hint.toString());
+    w->setStatusTip(hint.toString());
+}
+
+// An angle brought into [0, 360) by one step.
+inline double FoldOnce(double a)
+{
+    if (a >= 360)
+        return a - 360;
+    if (a < 0)
+        return a + 360;
+    return a;
+}
+
+} // namespace ui
