@@ -16,6 +16,7 @@
 #include "canvas/slots/curve_slots.h"
 #include "canvas/slots/line_build_slots.h"
 #include "canvas/slots/member_slots.h"
+#include "canvas/slots/print_slots.h"
 
 CanvasServices::CanvasServices()
     : ring_(std::make_unique<RingSlots>())
@@ -34,6 +35,7 @@ CanvasServices::CanvasServices()
     , curve_(std::make_unique<CurveSlots>())
     , lineBuild_(std::make_unique<LineBuildSlots>())
     , member_(std::make_unique<MemberSlots>())
+    , print_(std::make_unique<PrintSlots>())
 {
 }
 

@@ -28,6 +28,7 @@ struct DimensionSlots;
 struct CurveSlots;
 struct LineBuildSlots;
 struct MemberSlots;
+struct PrintSlots;
 
 struct CanvasServices {
     CanvasServices();
@@ -67,6 +68,8 @@ struct CanvasServices {
     const LineBuildSlots& lineBuild() const { return *lineBuild_; }
     MemberSlots& member() { return *member_; }
     const MemberSlots& member() const { return *member_; }
+    PrintSlots& print() { return *print_; }
+    const PrintSlots& print() const { return *print_; }
 
 private:
     std::unique_ptr<RingSlots> ring_;
@@ -85,4 +88,5 @@ private:
     std::unique_ptr<CurveSlots> curve_;
     std::unique_ptr<LineBuildSlots> lineBuild_;
     std::unique_ptr<MemberSlots> member_;
+    std::unique_ptr<PrintSlots> print_;
 };

@@ -19,6 +19,7 @@
 #include "canvas/slots/curve_slots.h"
 #include "canvas/slots/line_build_slots.h"
 #include "canvas/slots/member_slots.h"
+#include "canvas/slots/print_slots.h"
 #include "canvas/tcadbox.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -103,6 +104,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
+        {"picture.Picture_Print", "printing"},
         {"picture.Picture_ViewCheck", "placed pictures"},
         {"picture.pictureAdd", "placed pictures"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
@@ -117,6 +119,12 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"lineBuild.iikatusinexe", "batch line edits"},
         {"lineBuild.iikatuBubunexe", "batch line edits"},
         {"member.SenkiData1", "member figures and line symbols"},
+        {"print.SenTodPrint", "printing"},
+        {"print.RectangledPrint", "printing"},
+        {"print.Arcd2Print", "printing"},
+        {"print.Arcd2PrintDot", "printing"},
+        {"print.MoziPrint2", "printing"},
+        {"print.TendPrint", "printing"},
     };
     EnsureGuiApp();
     CommandRegistry registry;
@@ -155,6 +163,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
     visit("curve", fresh.curve(), filled.curve());
     visit("lineBuild", fresh.lineBuild(), filled.lineBuild());
     visit("member", fresh.member(), filled.member());
+    visit("print", fresh.print(), filled.print());
     EXPECT_EQ(atDefault, expected);
     EXPECT_GT(slotCount, expected.size());
 }

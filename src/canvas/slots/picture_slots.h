@@ -7,6 +7,9 @@ struct PictureSlots {
     // Placed pictures into the view.
     std::function<void(TcadBox&, platform::GdiCanvas&)> Picture_Draw =
         [](TcadBox&, platform::GdiCanvas&) {};
+    // Placed pictures into print range bun_No.
+    std::function<void(TcadBox&, platform::GdiCanvas&, uint8_t bun_No)> Picture_Print =
+        [](TcadBox&, platform::GdiCanvas&, uint8_t) {};
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
     // Adds an image file as a placed picture at the world origin on the write
@@ -20,6 +23,7 @@ struct PictureSlots {
     void forEachSlot(F&& f)
     {
         f("Picture_Draw", Picture_Draw);
+        f("Picture_Print", Picture_Print);
         f("Picture_ViewCheck", Picture_ViewCheck);
         f("pictureAdd", pictureAdd);
     }
