@@ -473,6 +473,13 @@ public:
     bool Drawit(bool _phan, bool waku_han2);
     // Paints the last _kazu + 1 entries of the draw list over the screen.
     void Zukei_RedrawFrom(int32_t _kazu);
+    // The figures the screen shows (the last redraw's draw list, last to
+    // first) on another canvas, in screen pixels, without background, frame
+    // or grid; `_han`: lines, arcs and points in black, texts with code 20.
+    void DrawitMeta(platform::GdiCanvas& DrawCanvas, bool _han);
+    // Print range bun_No (0 or 1 the frame, 2-4 its neighbouring sheets)
+    // through the print primitives. The print frame is the same afterwards.
+    void DrawitMeta2(platform::GdiCanvas& printCanvas, uint8_t bun_No, bool _kage_on);
     // Figure arrays: previews painted with the caller's pen (XOR or copy).
     void Rdata_Draw(std::span<const Rdata> records, uint8_t _typ, uint8_t _han);
     void Rdata_Draw2(std::span<const Rdata> records, uint8_t _typ, uint8_t _han);

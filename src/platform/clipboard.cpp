@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QStringList>
 #include <QThread>
@@ -104,6 +105,29 @@ void Clipboard::SetData(const QString& formatName, const QByteArray& data)
     std::unique_ptr<QMimeData> next = CopyOf(backend_.contents());
     next->setData(RegisteredFormatMimeType(formatName), data);
     backend_.replace(std::move(next));
+}
+
+void Clipboard::SetPicture(const QByteArray& svg, const QImage& image)
+{
+    auto next = std::make_unique<QMimeData>();
+    next->setData(QStringLiteral("image/svg+xml"), svg);
+    next->setImageData(image);
+    backend_.replace(std::move(next));
+}
+
+void Clipboard::SetText(const QString& text)
+{
+    auto next = std::make_unique<QMimeData>();
+    next->setText(text);
+    backend_.replace(std::move(next));
+}
+
+std::optional<QString> Clipboard::GetText()
+{
+    const QMimeData* held = backend_.contents();
+    if (held == nullptr || !held->hasText())
+        return std::nullopt;
+    return held->text();
 }
 
 } // namespace platform

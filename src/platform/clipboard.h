@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 
+class QImage;
 class QMimeData;
 
 namespace platform {
@@ -76,6 +77,15 @@ public:
     // holds stays as it is; only this one is replaced. ClipboardError when
     // the clipboard cannot be reached.
     void SetData(const QString& formatName, const QByteArray& data);
+
+    // Replaces everything the clipboard holds by one picture in two forms:
+    // the vector form (SVG, "image/svg+xml") and the pixel form. ClipboardError
+    // when the clipboard cannot be reached.
+    void SetPicture(const QByteArray& svg, const QImage& image);
+    // Replaces everything the clipboard holds by plain text.
+    void SetText(const QString& text);
+    // The plain text held; nullopt when the clipboard holds none.
+    std::optional<QString> GetText();
 
     ClipboardBackend& backend() { return backend_; }
 

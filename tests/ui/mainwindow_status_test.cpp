@@ -333,6 +333,7 @@ TEST_F(StatusAreaTest, SmallSwitches)
     w->MSpeedButton1MouseUp(Qt::LeftButton);
     EXPECT_EQ(b->FPentyp, 1);
     // The write pen's left edge runs its click.
+    w->WritePenDialog = [](ui::TFRycad1&, QPoint) {};
     int clicks = 0;
     QObject::connect(w->MSpeedButton1, &QToolButton::clicked, [&] { ++clicks; });
     w->MSpeedButton1MouseMove(6, 5);

@@ -187,6 +187,28 @@ void TFRycad1::CreateActions()
             case MenuCommand::RegroupLayers:
                 connect(item, &QAction::triggered, this, [this] { N82Click(); });
                 break;
+            case MenuCommand::ClearSelection:
+                connect(item, &QAction::triggered, this, [this] { N29Click(); });
+                break;
+            case MenuCommand::ForgetRange:
+                connect(item, &QAction::triggered, this, [this] { N83Click(); });
+                break;
+            case MenuCommand::ShowCommandPanel:
+            case MenuCommand::ShowLayerBar:
+                item->setCheckable(true);
+                item->setChecked(true);
+                connect(item, &QAction::triggered, this, [this, c = it.command] {
+                    c == MenuCommand::ShowCommandPanel ? N33Click() : N35Click();
+                });
+                break;
+            case MenuCommand::Help:
+                connect(item, &QAction::triggered, this, [this] { N62Click(); });
+                break;
+            case MenuCommand::TextSearch:
+            case MenuCommand::BoxListSettings:
+            case MenuCommand::About:
+                RegisterMenuDialogItem(it.command, item);
+                break;
             default:
                 item->setEnabled(false);
                 break;

@@ -198,6 +198,8 @@ void TFRycad1::CreateComponents()
     CreateFileCommands();
     BindEditActions();
     BindPenActions();
+    BindMenuDialogActions();
+    CreateClipboardExchange();
 }
 
 void TFRycad1::ApplyResourceDefaults()
@@ -418,6 +420,7 @@ void TFRycad1::sd_cadbox_copy(TcadBox& _cadbox, bool _shelview)
 
 void TFRycad1::FormDestroy()
 {
+    OffsetWindowClose(); // its place goes into the settings
     ini_data_write();
     Speedofset1->setChecked(false);
     QuickWindowClose();

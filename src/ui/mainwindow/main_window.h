@@ -11,6 +11,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "ui/mainwindow/box_history_store.h"
+#include "ui/mainwindow/clipboard_exchange.h"
 #include "ui/mainwindow/file_chooser.h"
 #include "ui/mainwindow/file_drive.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -38,6 +39,7 @@ class TMSpeedButton;
 class TcadBox;
 
 namespace platform {
+class Clipboard;
 class SystemInputProbe;
 }
 namespace jwc {
@@ -49,6 +51,7 @@ namespace ui {
 class CanvasWidget;
 class CommandPanel;
 class Tmquick2;
+enum class MenuCommand : uint8_t;
 class KeyFilter;
 class TFileNameKeep;
 
@@ -247,6 +250,76 @@ public:
     // The grid dialog, shown modally; none until the dialogs exist.
     std::function<void(TFRycad1&)> GridDialog;
 
+    // ---- Menu and dialog actions without a panel ----
+    QToolButton* zikuSpeedButton2 = nullptr; // "▼" beside "軸角"
+    QToolButton* SpeedmemoButton2 = nullptr; // "▼" beside "┷"
+    QToolButton* ptitButton1 = nullptr;      // "▼" beside "ﾍﾟｲﾝﾄ"
+    // The axis-angle dialog, at the cursor (atCursor) or below the window's
+    // middle; returns whether an axis angle is set afterwards.
+    std::function<bool(TFRycad1&, QPoint cursor, bool atCursor)> AxisAngleDialog;
+    // The pen choice of the write-pen button at `topLeft`.
+    std::function<void(TFRycad1&, QPoint topLeft)> WritePenDialog;
+    // The scale-mark dialog at the cursor.
+    std::function<void(TFRycad1&, QPoint cursor)> ScaleMarkDialog;
+    // Dialogs and windows of other parts that the menu opens. Until a maker
+    // is given its items are greyed; SetMenuDialog enables them. A maker
+    // shows a modal dialog at `topLeft` (a null point: the dialog's own
+    // place) and returns null, or makes a tool window and returns it.
+    enum class MenuDialog : uint8_t {
+        BasicSettings,     // "基本設定"
+        PaintColours,      // "ﾍﾟｲﾝﾄ色変更" and its "▼"
+        SystemSettings,    // "システム設定"
+        BoxListSettings,   // "数値入力ﾎﾞｯｸｽ設定"
+        About,             // "バージョン情報"
+        DimensionSettings, // "寸法設定"
+        TextFrameSettings, // "文字基点枠線設定"
+        TextSearch,        // "文字列位置検索" (a tool window)
+        Count
+    };
+    using MenuDialogMaker = std::function<QWidget*(TFRycad1&, QPoint topLeft)>;
+    void SetMenuDialog(MenuDialog which, MenuDialogMaker maker);
+    void N66Click();   // "文字列位置検索"
+    void N76Click();   // "数値入力ﾎﾞｯｸｽ設定"
+    void About1Click(); // "バージョン情報"
+    // The offset window while it exists.
+    QPointer<QWidget> MyOfset1;
+    void Action2Execute(QObject* Sender);  // "ﾍﾟｲﾝﾄ" from the menu
+    void Action15Execute(QObject* Sender); // "表示範囲固定"
+    void Action47Execute(QObject* Sender); // "ｻﾌﾞ作画編集ｺﾏﾝﾄﾞ"
+    void Action55Execute(QObject* Sender); // "軸角設定"
+    void Action56Execute(QObject* Sender); // "ｵﾌｾｯﾄ設定"
+    void Action3Execute(QObject* Sender);  // "属性取得"
+    void Action29Execute(QObject* Sender); // "線種ﾋﾟｯﾁ設定"
+    void Action45Execute(QObject* Sender); // "包絡・裏線消設定"
+    void Action61Execute(QObject* Sender); // "ｸﾞﾙ-ﾌﾟﾚｲﾔ設定"
+    void Speedofset1Click();
+    void zikuSpeedButton2Click();
+    void SpeedmemoButton2Click();
+    void MSpeedButton1Click();
+    void N29Click(); // "選択状態を解除"
+    void N33Click(); // "ﾒｲﾝ作画編集ｺﾏﾝﾄﾞ"
+    void N35Click(); // "ｸﾞﾙ-ﾌﾟﾚｲﾔ表示ｺﾏﾝﾄﾞ"
+    void N62Click(); // "ヘルプ"
+    void N83Click(); // "前範囲保持データを削除"
+
+    // ---- Clipboard pictures and external programs ----
+    QAction* N78 = nullptr; // "コピー（メタファイル）"
+    void Action62Execute(QObject* Sender); // "ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-"
+    void N78Click();
+    void Action74Execute(QObject* Sender); // "ﾌﾟﾛｸﾞﾗﾑ"
+    void Action75Execute(QObject* Sender); // "外部ﾌﾟﾛｸﾞﾗﾑ再実行"
+    void SetExternalProgramParts(ExternalProgramParts parts);
+    QString Gaibu_fullname; // the chosen external program
+    // The clipboard of the exchange; none: the system's (tests give their own).
+    platform::Clipboard* ExchangeClipboard = nullptr;
+    // Starts the program at `path` in `dir` and returns at once; `done` is
+    // called once, with false when it could not start, when it has ended.
+    std::function<std::unique_ptr<ExternalProgramRun>(TFRycad1&, const QString& path,
+                                                      const QString& dir,
+                                                      std::function<void(bool started)> done)>
+        RunExternalProgram;
+    bool ExternalProgramRunning() const { return static_cast<bool>(externalRun_); }
+
     // ---- The quick command window ----
     // The window while it exists (it frees itself when closed).
     QPointer<Tmquick2> mquick2;
@@ -380,6 +453,25 @@ private:
     void BindWriteLayerActions();
     void BindEditActions();
     void BindPenActions();
+    void BindMenuDialogActions();
+    void CreateViewAidButtons();
+    void OffsetWindowClose();
+    void CopyCanvasPicture();
+    platform::Clipboard& PictureClipboard();
+    void CreateClipboardExchange();
+    void StartExternalProgram();
+    void ExternalProgramEnded(const QString& path, bool started);
+    ExternalProgramParts externalParts_;
+    std::unique_ptr<ExternalProgramRun> externalRun_;
+    int externalRuns_ = 0;
+    void RegisterMenuDialogItem(MenuCommand command, QAction* item);
+    void RunMenuDialog(MenuDialog which, QPoint topLeft, bool closeInputMethod);
+    // The write-pen button from the canvas's pen; with `background` also its
+    // background colour.
+    void PenButtonFromCanvas(bool background);
+    std::array<MenuDialogMaker, static_cast<size_t>(MenuDialog::Count)> menuDialogs_{};
+    std::array<QAction*, static_cast<size_t>(MenuDialog::Count)> menuDialogItems_{};
+    QPointer<QWidget> textSearchWindow_;
 
     CommandRegistry registry_;
     CanvasServices services_;

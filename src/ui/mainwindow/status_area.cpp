@@ -200,6 +200,8 @@ void TFRycad1::CreateStatusArea()
         left->insertWidget(1, stocks);
     }
 
+    CreateViewAidButtons();
+
     // Canvas events.
     b.FMouse_move = [this](TcadBox&, ShiftState s, double x, double y) { cadBox1mouse_move(s, x, y); };
     b.FMouse_up = [this](TcadBox&, MouseButton bt, ShiftState s, double x, double y) {
@@ -231,13 +233,16 @@ void TFRycad1::LayoutStatusArea()
     if (koteiSpeedButton)
         place(koteiSpeedButton, 24, y1);
     place(paintSpeedButton, 40, y1);
+    place(ptitButton1, 14, y1);
     place(zikuSpeedButton1, 34, y1);
+    place(zikuSpeedButton2, 14, y1);
     place(Speedwaku1, 30, y1);
     place(Speedhatchbtn1, 30, y1);
     x = start;
     place(SpeedButton50, 60, y2);
     place(SpeedButton51, 24, y2);
     place(SpeedmemoButton1, 24, y2);
+    place(SpeedmemoButton2, 14, y2);
     place(Speedofset1, 52, y2);
     place(SpeedButtong1, 24, y2);
     // The status area follows the grid button.
@@ -459,6 +464,8 @@ void TFRycad1::Action44Execute(QObject*)
         GridDialog(*this);
     SpeedButtong1->setChecked(cadBox1->FGridview != 0);
     FullRepaint();
+    if (cadBox1->FRing_han == 1 || cadBox1->FRing_han == 2)
+        cadBox1->Ring_Switch = true;
 }
 
 void TFRycad1::SpeedButton11Click(QObject* Sender)

@@ -1,0 +1,42 @@
+#pragma once
+// What the main window exchanges with other programs through the clipboard:
+// the drawing shown as a picture, and the external programs' run.
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TcadBox;
+
+namespace ui {
+
+class TFRycad1;
+
+// The figures the canvas shows, at its size in pixels, as SVG and as a
+// transparent image; `black`: lines and texts in black.
+QByteArray CanvasPictureSvg(TcadBox& canvas, bool black);
+QImage CanvasPictureImage(TcadBox& canvas, bool black);
+
+// An external program while it runs; destroying it stops waiting for it.
+class ExternalProgramRun {
+public:
+    virtual ~ExternalProgramRun() = default;
+};
+
+// The parts of other subsystems that the external programs need; until all
+// three are given, "ﾌﾟﾛｸﾞﾗﾑ" and "外部ﾌﾟﾛｸﾞﾗﾑ再実行" are greyed.
+struct ExternalProgramParts {
+    // The program choice, shown modally at `topLeft`: the chosen program's
+    // full name into `name`; true to run it.
+    std::function<bool(TFRycad1&, QPoint topLeft, QString& name)> chooseProgram;
+    // Appends the canvas settings block ("read_begin" .. "read_end").
+    std::function<void(TcadBox&, QStringList&)> settingsBlock;
+    // Builds the ruled table of the rows the clipboard holds.
+    std::function<void(TFRycad1&)> buildTable;
+};
+
+} // namespace ui
