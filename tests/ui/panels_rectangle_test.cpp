@@ -237,6 +237,54 @@ TEST_F(RectanglePanel, RightClickOnTheSizeBoxSwapsWithoutAMenu)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+TEST_F(RectanglePanel, ClosedListsAndTheBackgroundHandTheKeyboardToTheSizeBox)
+{
+    kioku[1] = 1; // the fixed tool
+    auto p = open();
+    p->show();
+    p->activateWindow();
+    QApplication::setActiveWindow(p.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+
+    auto focusedAfter = [&](auto close) {
+        p->ComboBox2->setFocus();
+        close();
+        QTest::qWait(20);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(focusedAfter([&] { p->ComboBox2->CloseUp(); }), static_cast<QWidget*>(p->ComboBox1))
+        << "the angle list, fixed tool";
+    EXPECT_EQ(focusedAfter([&] { p->ComboBCalc3->CloseUp(); }), static_cast<QWidget*>(p->ComboBox1))
+        << "the base-point offsets list";
+    EXPECT_EQ(focusedAfter([&] {
+                  p->ComboBox3->showPopup();
+                  QTest::qWait(20);
+                  p->ComboBox3->hidePopup();
+              }),
+              static_cast<QWidget*>(p->ComboBox1))
+        << "the base-point list closed without a choice";
+
+    // A click on the panel's background selects the size to type it anew.
+    p->ComboBox1->setEditText(QStringLiteral("900,600"));
+    p->ComboBox2->setFocus();
+    QTest::mouseClick(p.get(), Qt::LeftButton, {}, QPoint(p->width() - 2, p->height() - 2));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p->ComboBox1));
+    EXPECT_EQ(p->ComboBox1->lineEdit()->selectedText(), QStringLiteral("900,600"));
+
+    p->ToolButton1->click(); // the free tool
+    EXPECT_EQ(focusedAfter([&] { p->ComboBox2->CloseUp(); }), static_cast<QWidget*>(p->ComboBCalc1))
+        << "the angle list, free tool";
+    EXPECT_EQ(focusedAfter([&] { p->ComboBCalc2->CloseUp(); }), static_cast<QWidget*>(p->ComboBCalc1))
+        << "the shifts list";
+    EXPECT_EQ(focusedAfter([&] {
+                  p->ComboBox4->showPopup();
+                  QTest::qWait(20);
+                  p->ComboBox4->hidePopup();
+              }),
+              static_cast<QWidget*>(p->ComboBCalc1))
+        << "the nesting list closed without a choice";
+}
+
 TEST_F(RectanglePanel, AngleButtons)
 {
     auto p = open();

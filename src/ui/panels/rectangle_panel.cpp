@@ -13,6 +13,7 @@
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <array>
 
@@ -214,9 +216,33 @@ TFrame2::TFrame2(PanelContext context, QWidget* parent)
     });
     BindBoxes();
 
+    // A list closed without a choice hands the keyboard to the size box it
+    // serves, as a choice does.
+    QObject::connect(ComboBox2, &CalcComboBase::closedUp, this,
+                     [this] { FocusUnlessHeld(SizeBox()); });
+    QObject::connect(ComboBCalc2, &CalcComboBase::closedUp, this,
+                     [this] { FocusUnlessHeld(ComboBCalc1); });
+    QObject::connect(ComboBCalc3, &CalcComboBase::closedUp, this,
+                     [this] { FocusUnlessHeld(ComboBox1); });
+
     Label3->installEventFilter(this);
-    for (QObject* o : {static_cast<QObject*>(ComboBox3), static_cast<QObject*>(ComboBox4)})
-        o->installEventFilter(this);
+    for (QComboBox* b : {ComboBox3, ComboBox4}) {
+        b->installEventFilter(this);
+        b->view()->window()->installEventFilter(this); // the list's pop-up
+    }
+}
+
+void TFrame2::FocusUnlessHeld(QWidget* w)
+{
+    if (!w->hasFocus())
+        w->setFocus();
+}
+
+void TFrame2::mousePressEvent(QMouseEvent* e)
+{
+    // A click on the panel's background: ready to type the size again.
+    CommandPanel::mousePressEvent(e);
+    SelectAndFocus(SizeBox());
 }
 
 TFrame2::~TFrame2()
@@ -495,6 +521,14 @@ bool TFrame2::eventFilter(QObject* watched, QEvent* e)
             }
             return true;
         }
+        break;
+    case QEvent::Hide:
+        // The toolkit gives the list's own box the focus back after the
+        // pop-up goes, so the hand-over waits for that.
+        if (watched == ComboBox3->view()->window())
+            QTimer::singleShot(0, this, [this] { FocusUnlessHeld(ComboBox1); });
+        else if (watched == ComboBox4->view()->window())
+            QTimer::singleShot(0, this, [this] { FocusUnlessHeld(ComboBCalc1); });
         break;
     case QEvent::ContextMenu:
         if (watched == ComboBox3) {

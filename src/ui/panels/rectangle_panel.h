@@ -68,8 +68,10 @@ protected:
     void Started() override;
     ToolGroup* WheelTools() override { return &tools_; }
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    static void FocusUnlessHeld(QWidget* w);
     void FreeTool();
     void FixedTool();
     void BindBoxes();
