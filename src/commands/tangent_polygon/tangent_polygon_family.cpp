@@ -1,0 +1,32 @@
+#include "commands/tangent_polygon/tangent_polygon_family.h"
+
+#include <memory>
+
+#include "canvas/command_object.h"
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "commands/tangent_polygon/regular_polygon.h"
+
+namespace {
+
+// The polygon object stays free of the canvas; this holder lets the canvas
+// keep it among its resident objects and empty it on cancel.
+class RegularPolygonHolder : public CommandObject {
+public:
+    void Cls() override { polygon.cls(); }
+    TTakakukeiobj polygon;
+};
+
+} // namespace
+
+TTakakukeiobj* Takakukei(TcadBox& box)
+{
+    auto* holder = dynamic_cast<RegularPolygonHolder*>(box.MyTakakukei1.get());
+    return holder ? &holder->polygon : nullptr;
+}
+
+void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*services*/)
+{
+    registry.setResident(ResidentSlot::MyTakakukei1,
+                         [](TcadBox&) { return std::make_unique<RegularPolygonHolder>(); });
+}
