@@ -5,6 +5,7 @@
 #include "canvas/command_object.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "commands/tangent_polygon/polygon_commands.h"
 #include "commands/tangent_polygon/regular_polygon.h"
 
 namespace {
@@ -29,4 +30,8 @@ void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*s
 {
     registry.setResident(ResidentSlot::MyTakakukei1,
                          [](TcadBox&) { return std::make_unique<RegularPolygonHolder>(); });
+    registry.setHandlers(dttakakukeikotei,
+                         {takakukeikotei_Down, takakukeikotei_Move, takakukeikotei_Up});
+    registry.setHandlers(dttakakukeiFree, {takakukeiFree_Down, takakukeiFree_Move, takakukeiFree_Up});
+    registry.setCancel(CancelSlot::TakakuBuzai_Esc, [](TcadBox& b) { TakakuBuzai_Esc(b); });
 }
