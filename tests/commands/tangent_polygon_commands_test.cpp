@@ -6,7 +6,9 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/member_preview.h"
 #include "canvas/tcadbox.h"
+#include "commands/draw/point_input.h"
 #include "commands/register_all_families.h"
 #include "commands/tangent_polygon/regular_polygon.h"
 #include "commands/undo/undo_delete.h"
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tangent_polygon_commands_test {
@@ -309,6 +312,75 @@ TEST_F(Polygons, SecondPointSnappedOnTheCentreIsRefused)
     up(0.1, 0.1);
     EXPECT_TRUE(box->S_Switch) << "still waiting for the second point";
     EXPECT_EQ(figures().size(), 1u);
+}
+
+} // namespace tangent_polygon_commands_test
+
+namespace tangent_polygon_commands_test {
+
+namespace {
+
+// Stands in for the member object: a fixed square as its preview.
+class FakeMember : public MemberPreviewObject {
+public:
+    FakeMember()
+    {
+        for (int i = 0; i < 4; ++i) {
+            Rdata d{};
+            d.ztyp = DrSen;
+            d.typ = 1;
+            d.col = 1;
+            const double xs[] = {-20, 20, 20, -20};
+            const double ys[] = {-20, -20, 20, 20};
+            d.x1 = xs[i];
+            d.y1 = ys[i];
+            d.x2 = xs[(i + 1) % 4];
+            d.y2 = ys[(i + 1) % 4];
+            records.push_back(d);
+        }
+    }
+    std::span<const Rdata> BuzaiData() const override { return records; }
+    std::vector<Rdata> records;
+};
+
+} // namespace
+
+TEST_F(Polygons, MemberPreviewsAreErasedAndTheirObjectFreed)
+{
+    for (const Sbuttontype mode : {dtBuzaikotei, dtBuzaikotei2, dtYazirusikotei, dtSenkigo1}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SetUp();
+        const QByteArray clean = screenHash();
+        box->FButonType = mode;
+        auto member = std::make_unique<FakeMember>();
+        XorPen(*box, box->Pen_color[box->FPencol], 1);
+        if (mode == dtSenkigo1)
+            box->Rdata_Draw3(member->BuzaiData(), box->FPentyp);
+        else
+            box->Rdata_Draw2(member->BuzaiData(), box->FPentyp, 0);
+        box->FCanvas.Pen.Mode = platform::pmCopy;
+        box->BFPencol = box->FPencol;
+        box->P_Switch = false;
+        box->S_Switch = true;
+        box->MyBuzai = std::move(member);
+        ASSERT_NE(screenHash(), clean);
+        TakakuBuzai_Esc(*box);
+        EXPECT_EQ(screenHash(), clean);
+        EXPECT_FALSE(box->MyBuzai);
+        EXPECT_FALSE(box->S_Switch);
+    }
+
+    // Without a member object nothing changes; other modes are left alone.
+    box->FButonType = dtBuzaikotei;
+    box->S_Switch = true;
+    box->P_Switch = false;
+    TakakuBuzai_Esc(*box);
+    EXPECT_TRUE(box->S_Switch);
+    box->FButonType = dtBox;
+    box->MyBuzai = std::make_unique<FakeMember>();
+    TakakuBuzai_Esc(*box);
+    EXPECT_TRUE(box->MyBuzai);
+    EXPECT_TRUE(box->S_Switch);
 }
 
 } // namespace tangent_polygon_commands_test

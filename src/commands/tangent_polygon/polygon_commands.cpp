@@ -1,5 +1,6 @@
 #include "commands/tangent_polygon/polygon_commands.h"
 
+#include "canvas/member_preview.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/point_input.h"
 #include "commands/tangent_polygon/regular_polygon.h"
@@ -111,6 +112,27 @@ bool SnapPolygonPoint(TcadBox& box, double& x, double& y)
 }
 
 const Tpointdbl kNoSecondPoint{0, 0};
+
+// The member preview drawn once more (with the pen it was drawn with, in the
+// current line type) and the member object freed.
+void EraseMemberPreview(TcadBox& box, bool lineSymbol)
+{
+    if (!box.MyBuzai)
+        return;
+    if (!box.P_Switch) {
+        if (const auto* member = dynamic_cast<const MemberPreviewObject*>(box.MyBuzai.get())) {
+            XorPen(box, box.Pen_color[box.BFPencol], 1);
+            if (lineSymbol)
+                box.Rdata_Draw3(member->BuzaiData(), box.FPentyp);
+            else
+                box.Rdata_Draw2(member->BuzaiData(), box.FPentyp, 0);
+            box.FCanvas.Pen.Mode = platform::pmCopy;
+        }
+    }
+    box.S_Switch = false;
+    box.FB_Switch = _Bswitch::_off;
+    box.MyBuzai.reset();
+}
 
 } // namespace
 
@@ -264,6 +286,14 @@ void TakakuBuzai_Esc(TcadBox& box)
             return;
         EraseRubberPolygon(box, box.Dstart, box.Kold);
         box.S_Switch = false;
+        return;
+    case dtBuzaikotei:
+    case dtBuzaikotei2:
+    case dtYazirusikotei:
+        EraseMemberPreview(box, false);
+        return;
+    case dtSenkigo1:
+        EraseMemberPreview(box, true);
         return;
     default:
         return;

@@ -16,8 +16,8 @@ void takakukeiFree_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void takakukeiFree_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void takakukeiFree_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
-// Removes the preview of the running polygon mode from the screen; any other
-// mode is left alone here.
+// Removes the preview of the running polygon or member mode from the
+// screen and frees the member object; any other mode is left alone.
 void TakakuBuzai_Esc(TcadBox& box);
 
 // The paper size of a polygon: the size setting divided by the write group's scale.
