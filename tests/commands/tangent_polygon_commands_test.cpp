@@ -7,6 +7,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/member_preview.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/point_input.h"
 #include "commands/register_all_families.h"
@@ -300,6 +301,8 @@ TEST_F(Polygons, SecondPointSnappedOnTheCentreIsRefused)
     l.y2 = 0;
     box->MyDraw1->data_add(l);
     box->MyDraw1->sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu, false);
+    std::vector<QString> said;
+    services.prompt().Gamen_Msg = [&said](TcadBox&, const QString& text, bool) { said.push_back(text); };
     // A centre read from the line's end: a second read there is the same point.
     enter(dttakakukeiFree, TakakuInscribedFree);
     move(0.2, 0.1);
@@ -311,7 +314,35 @@ TEST_F(Polygons, SecondPointSnappedOnTheCentreIsRefused)
     EXPECT_EQ(box->S_button, _M_button::none);
     up(0.1, 0.1);
     EXPECT_TRUE(box->S_Switch) << "still waiting for the second point";
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), QStringLiteral(u"同一点"));
     EXPECT_EQ(figures().size(), 1u);
+    click(10, 0);
+    EXPECT_EQ(figures().size(), 5u) << "the second point is still taken";
+}
+
+TEST_F(Polygons, ADragTakenByTheDragMenuGivesTheCentreUp)
+{
+    box->FDridoL1 = 30;
+    box->FDridoL2 = 60;
+    enter(dttakakukeiFree, TakakuInscribedFree);
+    click(0, 0);
+    move(20, 10);
+    ASSERT_TRUE(box->S_Switch);
+    // A middle drag between the two rings pans the view: the drag menu
+    // takes it.
+    box->DNstart = {20, 10};
+    const Tpointdbl far = box->PixelToWorld(int(box->WorldToPixelX(20)) + 50, int(box->WorldToPixelY(10)));
+    move(far.x, far.y, ssMiddle);
+    EXPECT_FALSE(box->S_Switch) << "the centre is given up";
+    EXPECT_EQ(box->S_button, _M_button::none);
+    up(far.x, far.y);
+    EXPECT_TRUE(figures().empty());
+    // The next click is a new centre, the one after it places.
+    click(5, 5);
+    EXPECT_TRUE(box->S_Switch);
+    click(15, 5);
+    EXPECT_EQ(figures().size(), 4u);
 }
 
 } // namespace tangent_polygon_commands_test

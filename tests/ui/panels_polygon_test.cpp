@@ -80,24 +80,7 @@ protected:
         box().MouseMove(ShiftState(), x, y);
         canvas.bus->flush();
     }
-    void wheel(TFrame25& p, int delta)
-    {
-        QWheelEvent e(QPointF(5, 5), barArea->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&p, &e);
-    }
-    static void type(QComboBox* b, const QString& text)
-    {
-        b->lineEdit()->selectAll();
-        QTest::keyClicks(b->lineEdit(), text);
-    }
-    static void enter(QComboBox* b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); }
-    static void rightClick(QComboBox* b)
-    {
-        const QPoint at(3, 3);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, b->lineEdit()->mapToGlobal(at));
-        QApplication::sendEvent(b->lineEdit(), &e);
-    }
+    void wheel(TFrame25& p, int delta) { wheelOver(p, *barArea, delta); }
 
     NoPopups popups;
     std::unique_ptr<QWidget> barArea;
@@ -349,6 +332,20 @@ TEST_F(PolygonPanel, WheelAndSpaceStepTheModes)
     p->SpeedButton7->click();
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame25::BySize);
+}
+
+TEST_F(PolygonPanel, TheMouseOnTheOptionsReadiesTheCornerCountUnlessABoxIsTyped)
+{
+    auto p = open();
+    p->show();
+    QApplication::setActiveWindow(p.get());
+    p->SpeedButton2->setFocus();
+    QEvent onto(QEvent::Enter);
+    QApplication::sendEvent(p->SpeedButton17, &onto);
+    EXPECT_TRUE(p->ComboCalc1->hasFocus());
+    p->ComboCalc2->setFocus();
+    QApplication::sendEvent(p->SpeedButton9, &onto);
+    EXPECT_TRUE(p->ComboCalc2->hasFocus()) << "the tilt being typed keeps the keyboard";
 }
 
 TEST_F(PolygonPanel, TheBoxListsComeBackOnReopening)

@@ -1,6 +1,7 @@
 #include "commands/tangent_polygon/polygon_commands.h"
 
 #include "canvas/member_preview.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/point_input.h"
 #include "commands/tangent_polygon/regular_polygon.h"
@@ -223,7 +224,7 @@ void takakukeiFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
             return;
         if (std::fabs(x - box.Dstart.x) < 1e-4 && std::fabs(y - box.Dstart.y) < 1e-4) {
             box.S_button = _M_button::none;
-            box.Gamen_Msg(QStringLiteral(u"同一点"), false);
+            box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
             return;
         }
         box.Dold = Plus({x, y}, off);

@@ -193,7 +193,13 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QWidget* parent)
     });
 
     BindBoxes();
-    Label2->installEventFilter(this);
+    // The mouse coming onto the options (not onto a box) readies the corner
+    // count, unless a box is being typed in.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpeedButton9, SpeedButton10, Label1, SpeedButton5, SpeedButton6, Label3, SpeedButton3,
+             SpeedButton4, Label2, SpeedButton17, SpeedButton16, Label4, SpeedButton13, SpeedButton14,
+             SpeedButton15, SpeedButton18, SpeedButton19})
+        w->installEventFilter(this);
 }
 
 TFrame25::~TFrame25()
@@ -339,7 +345,7 @@ void TFrame25::ShowRowA(bool measure)
                                                       SpeedButton18, ComboBCalc1, SpeedButton19,
                                                       SpeedButton11})
         w->setVisible(false);
-    FitWidth();
+    FitToStrip(*this);
 }
 
 void TFrame25::ShowRowB()
@@ -349,7 +355,7 @@ void TFrame25::ShowRowB()
     for (QWidget* w : std::initializer_list<QWidget*>{Label4, SpeedButton13, SpeedButton14, SpeedButton15,
                                                       SpeedButton18, ComboBCalc1, SpeedButton19})
         w->setVisible(true);
-    FitWidth();
+    FitToStrip(*this);
 }
 
 void TFrame25::HideRows()
@@ -361,16 +367,7 @@ void TFrame25::HideRows()
              SpeedButton19})
         w->setVisible(false);
     SpeedButton11->setVisible(true);
-    FitWidth();
-}
-
-void TFrame25::FitWidth()
-{
-    if (QLayout* l = layout()) {
-        l->invalidate();
-        l->activate();
-        resize(l->sizeHint().width(), height());
-    }
+    FitToStrip(*this);
 }
 
 void TFrame25::FreeCircleMode(Mode mode)
@@ -513,6 +510,13 @@ bool TFrame25::eventFilter(QObject* watched, QEvent* e)
 {
     // The base hands over the notices posted before this input.
     CommandPanel::eventFilter(watched, e);
+    if (e->type() == QEvent::Enter) {
+        const bool typing = ComboCalc1->hasFocus() || ComboCalc2->hasFocus() || ComboCalc3->hasFocus() ||
+                            ComboBCalc1->hasFocus();
+        if (!typing && ComboCalc1->isVisible())
+            ComboCalc1->setFocus();
+        return false;
+    }
     if (watched == Label2 && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         CommitValue(ComboCalc2, 0);

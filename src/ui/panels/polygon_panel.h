@@ -81,7 +81,6 @@ private:
     void ShowRowB();
     void HideRows();
     void BindBoxes();
-    void FitWidth();
     void Took100();
     void Took101();
 
