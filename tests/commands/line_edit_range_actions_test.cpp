@@ -205,6 +205,60 @@ TEST_F(RangeActions, AnOverLargeRunAddsNothingAndSaysSo)
     EXPECT_EQ(figures(), 0);
 }
 
+TEST_F(RangeActions, WallsOfTwoLinesBesideTheCentreLineOneUndoTakesOnlyThem)
+{
+    struct Case {
+        const char* name;
+        double groupScale;
+        double spacing;
+    };
+    // A group scale of 0 acts as 1.
+    for (const Case& c : {Case{"scale 1:100", 100, 500}, Case{"scale 0", 0, 5}}) {
+        SCOPED_TRACE(c.name);
+        box->DataAllclear();
+        box->FGrupe_Scale[0] = c.groupScale;
+        KomandSet2.Nisenka_kankaku = c.spacing;
+        KomandSet2.Nisenka_syori = 0;
+        KomandSet2.Nisenka_desunpo = 0;
+        draw({Line(5, 5, 6, 5)}); // an earlier operation
+        select({Line(10, 50, 110, 50), Circle(150, 50, 10)});
+        store().Fdata[0].flg = FlgNone;
+        box->FButonType = dtHani;
+        EXPECT_TRUE(static_cast<bool>(services.selection().Wsenziko));
+        services.selection().Wsenziko(*box);
+        ASSERT_EQ(figures(), 5);
+        EXPECT_EQ(store().Fdata[1].x1, 10) << "the centre line stays";
+        const Rdata& right = store().Fdata[3];
+        const Rdata& left = store().Fdata[4];
+        EXPECT_EQ(right.ztyp, DrSen);
+        EXPECT_NEAR(right.y1, 45, 1e-9);
+        EXPECT_NEAR(right.y2, 45, 1e-9);
+        EXPECT_NEAR(left.y1, 55, 1e-9);
+        EXPECT_EQ(left.x1, 10);
+        EXPECT_EQ(left.x2, 110);
+        EXPECT_EQ(left.col, 3);
+        EXPECT_EQ(left.typ, 2);
+        EXPECT_EQ(left.lay, 5);
+        EXPECT_EQ(box->FButonType, dtNo);
+        Undo2(*box);
+        ASSERT_EQ(figures(), 3) << "one undo takes only the walls";
+        EXPECT_EQ(store().Fdata[1].ztyp, DrSen);
+        EXPECT_EQ(store().Fdata[2].ztyp, Dren);
+    }
+}
+
+TEST_F(RangeActions, WallsFromNoSelectedLineKeepThePreviousOperationUndoable)
+{
+    draw({Circle(50, 50, 10)});
+    markAll();
+    box->FButonType = dtHani;
+    Wsenziko(*box);
+    EXPECT_EQ(figures(), 1);
+    EXPECT_EQ(box->FButonType, dtNo) << "the range selection still ends";
+    Undo2(*box);
+    EXPECT_EQ(figures(), 0);
+}
+
 } // namespace
 
 } // namespace line_edit_range_actions_test

@@ -28,4 +28,5 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
         return En_HitData(b, en, x, y);
     };
     services.selection().Tenhaniziko = Tenhaniziko;
+    services.selection().Wsenziko = Wsenziko;
 }

@@ -146,3 +146,31 @@ void Tenhaniziko(TcadBox& box)
     }
     RangeRebuildDrawList(box);
 }
+
+void Wsenziko(TcadBox& box)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.Count() == 0)
+        return;
+    TTenHaniobj obj;
+    obj.setscale(box.FGrupe_Scale[box.FWriteGrupe_No & 15]);
+    RangeCollect(box, obj, [](const Rdata& f) { return f.ztyp == DrSen; });
+    obj.KeiSan2();
+
+    platform::GdiCanvas& gdi = box.FCanvas;
+    gdi.Pen.Mode = platform::pmCopy;
+    gdi.Pen.Width = 1;
+    gdi.Pen.Color = box.XorPenColor(box.Pen_color[box.FPencol]);
+    gdi.Pen.Style = platform::psSolid;
+    gdi.Brush.Style = platform::bsClear;
+    bool first = true;
+    for (const Rdata& r : obj.TenData()) {
+        if (r.ztyp != DrSen)
+            continue;
+        box.SenTos(r.x1, r.y1, r.x2, r.y2, box.FPentyp, gdi);
+        box.SenData_cAdd(store, first ? 1 : 0, r.x1, r.y1, r.x2, r.y2);
+        first = false;
+    }
+    RangeRebuildDrawList(box);
+    box.All_Esc(false);
+}

@@ -10,3 +10,8 @@ class TcadBox;
 // Places points, circles or the clipboard stock at the places the point
 // settings name on the selected lines and arcs of editable layers.
 void Tenhaniziko(TcadBox& box);
+
+// Turns the selected lines of editable layers into walls of two lines by
+// the two-line settings, at the write group's scale; the centre lines stay.
+// Ends the range selection (the canvas is left without a command).
+void Wsenziko(TcadBox& box);
