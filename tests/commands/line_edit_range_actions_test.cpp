@@ -259,6 +259,115 @@ TEST_F(RangeActions, WallsFromNoSelectedLineKeepThePreviousOperationUndoable)
     EXPECT_EQ(figures(), 0);
 }
 
+Rdata DashedArc()
+{
+    Rdata a = Circle(50, 50, 10, 0, 3);
+    a.typ = 2;
+    a.kaisikaku = 30;
+    a.syurokaku = 120;
+    a.katamuki = 15;
+    a.henpei = 0.5;
+    return a;
+}
+
+TEST_F(RangeActions, PointsAndCirclesConvertedByType)
+{
+    struct Case {
+        const char* name;
+        Rdata source;
+        uint8_t type;
+        double r, henpei;
+        bool converted;
+        ZuDrawType kind;
+        double wantR, wantHenpei;
+        uint8_t wantTyp;
+    };
+    const Rdata point = storetest::Point(20, 30, 0, 3);
+    const std::vector<Case> cases = {
+        {"point, radius 0 reads as 0.2", point, 0, 0, 0, true, Dren, 0.2, 1, 1},
+        {"point, radius -3 is 3", point, 2, -3, 0, true, Dren, 3, 1, 1},
+        {"point keeps a negative flattening", point, 1, 1, -2, true, Dren, 1, -2, 1},
+        {"circle under type 0 stays", DashedArc(), 0, 1, 0, false, Dren, 0, 0, 0},
+        {"circle to a point at its centre", DashedArc(), 1, 1, 0, true, DrTen, 0, 0, 1},
+        {"type 2 on a dashed arc: set radius, line type 1, own flattening", DashedArc(), 2,
+         0, 0, true, Dren, 0.2, 0.5, 1},
+        {"type 2 with a flattening", DashedArc(), 2, 4, 2, true, Dren, 4, 2, 1},
+        {"type 3 grows and keeps the line type", DashedArc(), 3, 2, 0, true, Dren, 12, 0.5, 2},
+        {"type 3 with -3 shrinks by 3", DashedArc(), 3, -3, 0, true, Dren, 7, 0.5, 2},
+        {"type 3 down to nothing is not converted", DashedArc(), 3, -10, 0, false, Dren, 0, 0,
+         0},
+        {"an unknown type converts points only", DashedArc(), 7, 1, 0, false, Dren, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->DataAllclear();
+        draw({Line(0, 0, 10, 0)}); // stays untouched, though selected
+        select({c.source});
+        box->SunPo.tentoen_r = c.r;
+        box->SunPo.tentoen_henpei = c.henpei;
+        services.selection().tentoen_hen(*box, c.type);
+        ASSERT_EQ(figures(), 2);
+        EXPECT_EQ(store().Fdata[0].ztyp, DrSen);
+        EXPECT_EQ(store().Fdata[0].x2, 10);
+        const Rdata& f = store().Fdata[1];
+        if (!c.converted) {
+            EXPECT_EQ(f.flg, FlgMarked) << "left as it was";
+            EXPECT_EQ(f.r, c.source.r);
+            continue;
+        }
+        EXPECT_EQ(f.ztyp, c.kind);
+        EXPECT_EQ(f.flg, 10);
+        EXPECT_EQ(f.glp, c.source.glp);
+        EXPECT_EQ(f.lay, 3);
+        EXPECT_EQ(f.col, c.source.col);
+        EXPECT_EQ(f.typ, c.wantTyp);
+        if (c.kind == DrTen) {
+            EXPECT_EQ(f.tx1, 50);
+            EXPECT_EQ(f.ty1, 50);
+            continue;
+        }
+        EXPECT_EQ(f.ex1, c.source.ztyp == DrTen ? 20 : 50);
+        EXPECT_DOUBLE_EQ(f.r, c.wantR);
+        EXPECT_EQ(f.henpei, c.wantHenpei);
+        if (c.source.ztyp == Dren) {
+            EXPECT_EQ(f.kaisikaku, 30);
+            EXPECT_EQ(f.syurokaku, 120);
+            EXPECT_EQ(f.katamuki, 15);
+        } else {
+            EXPECT_EQ(f.kaisikaku, 0);
+            EXPECT_EQ(f.syurokaku, 0);
+        }
+    }
+}
+
+TEST_F(RangeActions, ConversionIsOneUndoStepAndIgnoresCopyDataAndLockedLayers)
+{
+    draw({Line(5, 5, 6, 5)}); // an earlier operation
+    select({storetest::Point(20, 30, 0, 1), storetest::Point(40, 30, 0, 2)});
+    store().Fdata[0].flg = FlgNone;
+    store().FRead_Check[0][2] = 1;
+    store().Copydata_add(storetest::Point(90, 90), 1); // left over by another command
+    box->SunPo.tentoen_r = 1;
+    tentoen_hen(*box, 0);
+    ASSERT_EQ(figures(), 3);
+    int circles = 0;
+    for (const Rdata& f : store().Fdata)
+        circles += f.ztyp == Dren ? 1 : 0;
+    EXPECT_EQ(circles, 1) << "only the editable point; the copy data is not read";
+    Undo2(*box);
+    ASSERT_EQ(figures(), 3);
+    for (const Rdata& f : store().Fdata)
+        EXPECT_NE(f.ztyp, Dren) << "one undo brings the points back";
+
+    // Nothing to convert: the previous operation stays undoable.
+    box->DataAllclear();
+    draw({Line(0, 0, 10, 0)});
+    markAll();
+    tentoen_hen(*box, 1);
+    Undo2(*box);
+    EXPECT_EQ(figures(), 0);
+}
+
 } // namespace
 
 } // namespace line_edit_range_actions_test

@@ -29,4 +29,5 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
     };
     services.selection().Tenhaniziko = Tenhaniziko;
     services.selection().Wsenziko = Wsenziko;
+    services.selection().tentoen_hen = tentoen_hen;
 }

@@ -9,8 +9,11 @@
 
 #include <QStringLiteral>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -173,4 +176,104 @@ void Wsenziko(TcadBox& box)
     }
     RangeRebuildDrawList(box);
     box.All_Esc(false);
+}
+
+namespace {
+
+// The converted record of a selected point or circle, or false when the
+// conversion type leaves the figure as it is.
+bool PointCircleConverted(const TcadBox& box, uint8_t p_typ, const Rdata& src, Rdata& out)
+{
+    const double setR = std::fabs(box.SunPo.tentoen_r) == 0 ? 0.2 : std::fabs(box.SunPo.tentoen_r);
+    const double setHenpei = box.SunPo.tentoen_henpei;
+    out = Rdata{};
+    out.col = src.col;
+    out.glp = src.glp;
+    out.lay = src.lay;
+    out.UndoTyp = src.UndoTyp;
+    if (src.ztyp == DrTen) {
+        out.ztyp = Dren;
+        out.typ = 1;
+        out.ex1 = src.tx1;
+        out.ey1 = src.ty1;
+        out.r = setR;
+        out.henpei = setHenpei == 0 ? 1 : setHenpei;
+        return true;
+    }
+    if (src.ztyp != Dren || p_typ < 1 || p_typ > 3)
+        return false;
+    if (p_typ == 1) {
+        out.ztyp = DrTen;
+        out.typ = 1;
+        out.tx1 = src.ex1;
+        out.ty1 = src.ey1;
+        return true;
+    }
+    const double r = p_typ == 2 ? setR : src.r + box.SunPo.tentoen_r;
+    // A circle shrunk to nothing or less is no circle: it stays as it was.
+    if (!(r > 0))
+        return false;
+    out.ztyp = Dren;
+    out.typ = p_typ == 2 ? 1 : src.typ;
+    out.ex1 = src.ex1;
+    out.ey1 = src.ey1;
+    out.r = r;
+    out.henpei = setHenpei == 0 ? src.henpei : setHenpei;
+    out.kaisikaku = src.kaisikaku;
+    out.syurokaku = src.syurokaku;
+    out.katamuki = src.katamuki;
+    return true;
+}
+
+} // namespace
+
+void tentoen_hen(TcadBox& box, uint8_t p_typ)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.Count() == 0)
+        return;
+    // The conversion works on its own list: copy data a command left behind
+    // is no part of the selection.
+    std::vector<int32_t> sources;
+    std::vector<Rdata> converted;
+    const int32_t count = store.Fdata.Count();
+    for (int32_t i = 0; i < count; ++i) {
+        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
+        if (f.flg != FlgMarked || f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
+            continue;
+        Rdata out;
+        if (!PointCircleConverted(box, p_typ, f, out))
+            continue; // figures the type does not convert stay where they are
+        sources.push_back(i);
+        out.flg = 10;
+        converted.push_back(out);
+    }
+    if (sources.empty())
+        return;
+
+    store.BeginOperation();
+    store.data_sakuzyo(sources);
+    box.Ring_Draw();
+    box.Ring_Switch = true;
+    RangeFullRedraw(box);
+
+    platform::GdiCanvas& gdi = box.FCanvas;
+    for (const Rdata& r : converted) {
+        gdi.Pen.Mode = platform::pmCopy;
+        gdi.Pen.Width = 1;
+        gdi.Pen.Style = platform::psSolid;
+        if (r.ztyp == DrTen) {
+            const uint8_t saved = box.FPencol;
+            box.FPencol = r.col;
+            gdi.Pen.Color = RangeMarkColour(box);
+            box.FPencol = saved;
+            box.Tend(r.tx1, r.ty1, r.col, gdi);
+        } else {
+            gdi.Pen.Color = box.XorPenColor(box.Pen_color[r.col]);
+            box.Arcd2(r.ex1, r.ey1, r.r, r.henpei, r.kaisikaku, r.syurokaku, r.katamuki, r.typ,
+                      gdi);
+        }
+        store.cdata_add(r);
+    }
+    RangeRebuildDrawList(box);
 }
