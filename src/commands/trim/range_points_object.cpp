@@ -280,12 +280,19 @@ void TTenHaniobj::KeiSan2()
         work.push_back(WallLine(SegOffset(1, s.x1, s.y1, s.x2, s.y2, w)));
     }
 
+    // The lengthened copies the joint search intersects: the segments never
+    // move, so each is made once rather than once per pair.
+    std::vector<TpointDblDbl> longer;
+    longer.reserve(n);
+    for (const Rdata& s : segs)
+        longer.push_back(WallLengthened(s.x1, s.y1, s.x2, s.y2, kWallJointTol));
+
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = n - 1; j > i; --j) {
             Rdata& si = segs[i];
             Rdata& sj = segs[j];
-            const TpointDblDbl li = WallLengthened(si.x1, si.y1, si.x2, si.y2, kWallJointTol);
-            const TpointDblDbl lj = WallLengthened(sj.x1, sj.y1, sj.x2, sj.y2, kWallJointTol);
+            const TpointDblDbl& li = longer[i];
+            const TpointDblDbl& lj = longer[j];
             double px = 0, py = 0;
             if (!SegIntersectTol(px, py, li.x1, li.y1, li.x2, li.y2, lj.x1, lj.y1, lj.x2, lj.y2))
                 continue;
