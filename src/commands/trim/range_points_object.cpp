@@ -5,7 +5,10 @@
 #include "kernel/geometry/segments.h"
 #include "model/command_settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -254,6 +257,89 @@ bool WallEndFree(const Rdata& seg, int end)
     return end == 0 ? seg.sflg2 == 0 && seg.sflg1 == 0 : seg.sflg10 == 0 && seg.sflg11 == 0;
 }
 
+// A uniform grid over the boxes of fixed segments: the pairs that can meet
+// are those whose boxes overlap, so each segment is compared only with the
+// segments sharing a cell with it. Candidates come back in descending index
+// order, the order of the full scans they replace, so the results and their
+// order do not change.
+class RangeSegmentGrid {
+public:
+    explicit RangeSegmentGrid(const std::vector<TpointDblDbl>& segs) : segs_(segs)
+    {
+        const size_t n = segs.size();
+        stamp_.assign(n, SIZE_MAX);
+        if (n == 0)
+            return;
+        double sumExtent = 0;
+        minX_ = minY_ = 1e300;
+        double maxX = -1e300, maxY = -1e300;
+        for (const TpointDblDbl& s : segs) {
+            minX_ = std::min({minX_, s.x1, s.x2});
+            minY_ = std::min({minY_, s.y1, s.y2});
+            maxX = std::max({maxX, s.x1, s.x2});
+            maxY = std::max({maxY, s.y1, s.y2});
+            sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
+        }
+        const double span = std::max(maxX - minX_, maxY - minY_);
+        double cell = std::max(sumExtent / n, span / 1024);
+        if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
+            cell = span > 0 && std::isfinite(span) ? span : 1;
+        cell_ = cell;
+        cols_ = static_cast<int>(std::min(1024.0, (maxX - minX_) / cell_)) + 1;
+        rows_ = static_cast<int>(std::min(1024.0, (maxY - minY_) / cell_)) + 1;
+        cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
+        for (size_t i = 0; i < n; ++i)
+            forCells(segs[i], [&](std::vector<size_t>& c) { c.push_back(i); });
+    }
+
+    // The segments whose boxes may overlap that of segment i, i left out,
+    // highest index first.
+    const std::vector<size_t>& candidates(size_t i)
+    {
+        found_.clear();
+        forCells(segs_[i], [&](std::vector<size_t>& c) {
+            for (size_t j : c)
+                if (j != i && stamp_[j] != i) {
+                    stamp_[j] = i;
+                    found_.push_back(j);
+                }
+        });
+        std::sort(found_.begin(), found_.end(), std::greater<>());
+        return found_;
+    }
+
+private:
+    int cellOf(double v, double lo, int count) const
+    {
+        const double k = std::floor((v - lo) / cell_);
+        if (!(k > 0))
+            return 0;
+        return k >= count - 1 ? count - 1 : static_cast<int>(k);
+    }
+
+    template <class Fn>
+    void forCells(const TpointDblDbl& s, Fn&& fn)
+    {
+        // A little room round the box: rounding must never lose a pair.
+        const double pad = cell_ * 1e-6;
+        const int c0 = cellOf(std::min(s.x1, s.x2) - pad, minX_, cols_);
+        const int c1 = cellOf(std::max(s.x1, s.x2) + pad, minX_, cols_);
+        const int r0 = cellOf(std::min(s.y1, s.y2) - pad, minY_, rows_);
+        const int r1 = cellOf(std::max(s.y1, s.y2) + pad, minY_, rows_);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                fn(cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) +
+                          static_cast<size_t>(c)]);
+    }
+
+    const std::vector<TpointDblDbl>& segs_;
+    double minX_ = 0, minY_ = 0, cell_ = 1;
+    int cols_ = 1, rows_ = 1;
+    std::vector<std::vector<size_t>> cells_;
+    std::vector<size_t> stamp_;
+    std::vector<size_t> found_;
+};
+
 } // namespace
 
 void TTenHaniobj::KeiSan2()
@@ -287,8 +373,11 @@ void TTenHaniobj::KeiSan2()
     for (const Rdata& s : segs)
         longer.push_back(WallLengthened(s.x1, s.y1, s.x2, s.y2, kWallJointTol));
 
+    RangeSegmentGrid jointGrid(longer);
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j = n - 1; j > i; --j) {
+        for (size_t j : jointGrid.candidates(i)) {
+            if (j <= i)
+                break;
             Rdata& si = segs[i];
             Rdata& sj = segs[j];
             const TpointDblDbl& li = longer[i];
@@ -430,11 +519,14 @@ void TTenHaniobj::KotenSetu(const std::vector<Rdata>& _SenData,
     FTenData.clear();
     std::vector<Cut> pts;
     const size_t n = _SenData.size();
+    std::vector<TpointDblDbl> boxes;
+    boxes.reserve(n);
+    for (const Rdata& r : _SenData)
+        boxes.push_back({r.x1, r.y1, r.x2, r.y2});
+    RangeSegmentGrid grid(boxes);
     for (size_t a = 0; a < n; ++a) {
         const Rdata& l = _SenData[a];
-        for (size_t b = n; b-- > 0;) {
-            if (b == a)
-                continue;
+        for (size_t b : grid.candidates(a)) {
             const Rdata& mm = _SenData[b];
             double x = 0, y = 0;
             if (SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, mm.x1, mm.y1, mm.x2, mm.y2))
