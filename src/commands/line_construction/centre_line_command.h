@@ -1,0 +1,29 @@
+#pragma once
+// The canvas side of the centre-line command: the construction over the
+// figures the command picked, and the removal of their highlights.
+//
+// A picked reference is kept as its index in the figure list and its serial
+// (DelsenNo with DelsenSerial, DelsenNo2 with DelsenSerial2). A figure is
+// read or unmarked only while the index still names the figure of that
+// serial: a deletion between the clicks (the drag rectangle hands back to
+// the running command) may have moved or removed it.
+
+#include "model/figure_list.h"
+
+#include <cstdint>
+
+class TcadBox;
+struct Rdata;
+
+// The figure at `index` when it still is the one of `serial`; else null.
+Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial);
+
+// The centre line of the two references into Hit_sen. False after the
+// refusal of collinear lines (message box, highlights removed) and when a
+// picked line is no longer in the drawing (highlights removed, no message):
+// the command then starts again at its first reference.
+bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, double x2,
+                      double y2);
+
+// Removes the highlights of both picked references.
+void Sencyusin_Kaijo(TcadBox& box);
