@@ -6,6 +6,7 @@
 #include "commands/line_construction/centre_line_construction.h"
 
 #include "line_edit_fixture.h"
+#include "canvas/shift_state.h"
 #include "platform/message_box.h"
 #include "segment_checks.h"
 
@@ -130,7 +131,7 @@ protected:
         box->DelsenNo = first;
         box->DelsenSerial = store().Fdata.serial(static_cast<size_t>(first));
         box->DelsenNo2 = second;
-        box->DelsenSerial2 = store().Fdata.serial(static_cast<size_t>(second));
+        CentreLineSerial2(*box) = store().Fdata.serial(static_cast<size_t>(second));
         store().Fdata[static_cast<size_t>(first)].flg = 1;
         store().Fdata[static_cast<size_t>(second)].flg = 1;
     }
@@ -183,7 +184,7 @@ TEST_F(CentreLineCanvas, AFigureGoneBetweenTheClicksIsNeitherReadNorUnmarked)
 
     // An index past the end of the list is no figure either.
     box->DelsenNo2 = 7;
-    EXPECT_EQ(CentreLinePickedFigure(*box, box->DelsenNo2, box->DelsenSerial2), nullptr);
+    EXPECT_EQ(CentreLinePickedFigure(*box, box->DelsenNo2, CentreLineSerial2(*box)), nullptr);
 }
 
 TEST_F(CentreLineCanvas, PointReferencesReadNoFigure)
@@ -196,6 +197,74 @@ TEST_F(CentreLineCanvas, PointReferencesReadNoFigure)
     ASSERT_TRUE(Sencyusin_Keisan(*box, 4, 0, 0, 10, 0));
     EXPECT_NEAR(box->Hit_sen.x1, 5, 1e-12);
     EXPECT_NEAR(box->Hit_sen.y2, 100, 1e-9);
+}
+
+// ---- The command through its handlers ----
+
+class CentreLineCommand : public CentreLineCanvas {
+protected:
+    void SetUp() override
+    {
+        CentreLineCanvas::SetUp();
+        draw({storetest::Line(20, 20, 80, 20), storetest::Line(20, 60, 80, 60)});
+        box->FButonType = dtSencyusin;
+    }
+    void click47(double x, double y, ShiftState s = ssLeft)
+    {
+        Sencyusin_Down(*box, s, x, y);
+        Sencyusin_Up(*box, s, x, y);
+    }
+    void click48(double x, double y, ShiftState s = ssLeft)
+    {
+        Sencyusin2_Down(*box, s, x, y);
+        Sencyusin2_Up(*box, s, x, y);
+    }
+};
+
+TEST_F(CentreLineCommand, TwoLinesAndTwoClicksBeyondThemGiveOneProjectedSegment)
+{
+    click47(50, 20.5);
+    EXPECT_EQ(store().Fdata[0].flg, 1);
+    click47(50, 59.5);
+    ASSERT_EQ(box->FButonType, dtSencyusin2);
+    click48(0, 10);
+    EXPECT_TRUE(box->S_Switch);
+    click48(150, 90);
+    ASSERT_EQ(store().Fdata.Count(), 3);
+    const Rdata& seg = store().Fdata[2];
+    EXPECT_NEAR(seg.x1, 0, 1e-9);
+    EXPECT_NEAR(seg.y1, 40, 1e-9);
+    EXPECT_NEAR(seg.x2, 150, 1e-9);
+    EXPECT_NEAR(seg.y2, 40, 1e-9);
+    EXPECT_EQ(box->FButonType, dtSencyusin);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(store().Fdata[0].flg, 0);
+    EXPECT_EQ(store().Fdata[1].flg, 0);
+}
+
+TEST_F(CentreLineCommand, MissesKeepTheStep)
+{
+    click47(150, 90);
+    EXPECT_EQ(box->Hint.trimmed(), QStringLiteral(u"図形がありません"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    click47(50, 20.5);
+    click47(150, 90);
+    EXPECT_EQ(box->Hint.trimmed(), QStringLiteral(u"図形がありません"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+    EXPECT_EQ(store().Fdata[0].flg, 1) << "the first reference stays marked";
+    EXPECT_EQ(box->FButonType, dtSencyusin);
+}
+
+TEST_F(CentreLineCommand, ADeletionBetweenTheClicksStartsThePairAgain)
+{
+    click47(50, 20.5);
+    store().Fdata.swapRemove(0); // the other line takes index 0
+    click47(50, 59.5);
+    EXPECT_EQ(box->FButonType, dtSencyusin);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(box->DelsenNo, -1);
+    EXPECT_EQ(store().Fdata[0].flg, 0);
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 } // namespace line_construction_centre_line_test

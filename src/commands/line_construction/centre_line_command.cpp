@@ -2,7 +2,23 @@
 
 #include "canvas/tcadbox.h"
 #include "commands/line_construction/centre_line_construction.h"
+#include "canvas/shift_state.h"
+#include "commands/draw/point_input.h"
+#include "commands/line_edit/line_edit_helpers.h"
+#include "kernel/geometry/segments.h"
 #include "platform/message_box.h"
+#include "snap/figure_picker.h"
+
+#include <QStringLiteral>
+
+#include <cmath>
+#include <unordered_map>
+
+FigureSerial& CentreLineSerial2(const TcadBox& box)
+{
+    static std::unordered_map<const TcadBox*, FigureSerial> serials;
+    return serials[&box];
+}
 
 Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial)
 {
@@ -19,7 +35,7 @@ void Sencyusin_Kaijo(TcadBox& box)
     const struct {
         int32_t index;
         FigureSerial serial;
-    } refs[] = {{box.DelsenNo, box.DelsenSerial}, {box.DelsenNo2, box.DelsenSerial2}};
+    } refs[] = {{box.DelsenNo, box.DelsenSerial}, {box.DelsenNo2, CentreLineSerial2(box)}};
     for (const auto& r : refs) {
         Rdata* f = CentreLinePickedFigure(box, r.index, r.serial);
         if (!f || f->flg == 0)
@@ -36,7 +52,7 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
     const bool secondLine = Cyusen_ban == 1 || Cyusen_ban == 2;
     const Rdata* f1 = firstLine ? CentreLinePickedFigure(box, box.DelsenNo, box.DelsenSerial)
                                 : nullptr;
-    const Rdata* f2 = secondLine ? CentreLinePickedFigure(box, box.DelsenNo2, box.DelsenSerial2)
+    const Rdata* f2 = secondLine ? CentreLinePickedFigure(box, box.DelsenNo2, CentreLineSerial2(box))
                                  : nullptr;
     if ((firstLine && !f1) || (secondLine && !f2) || Cyusen_ban < 1 || Cyusen_ban > 4) {
         Sencyusin_Kaijo(box);
@@ -50,4 +66,260 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
     platform::ShowMessage(QStringLiteral("同一線上は計算できません！"));
     Sencyusin_Kaijo(box);
     return false;
+}
+
+namespace {
+
+// The line nearest (x, y) among the drawn lines on shown layers; -1 when
+// none is within reach. An empty drawing leaves `no` as it was.
+void CentreLinePick(TcadBox& box, int32_t& no, double x, double y)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    if (store.Fdata.empty())
+        return;
+    const double a = 4 / box.Fbairitu;
+    THitSen picker(x, y, a);
+    const int32_t count = store.Fdata.Count();
+    for (const Rsakuga& entry : store.FSakugaData) {
+        const int32_t i = entry.DataBan;
+        if (i < 0 || i >= count)
+            continue;
+        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
+        if (f.ztyp != DrSen || f.glp > 15 || f.lay > 15)
+            continue;
+        const uint8_t state = store.FRead_Check[f.glp][f.lay];
+        if (state != 1 && state != 2)
+            continue;
+        if ((f.x1 < x - a && f.x2 < x - a) || (f.x1 > x + a && f.x2 > x + a) ||
+            (f.y1 < y - a && f.y2 < y - a) || (f.y1 > y + a && f.y2 > y + a))
+            continue;
+        bool candidate = false;
+        if (a * std::sqrt(2.0) / 2 < 1e-4) {
+            double fx = 0, fy = 0;
+            if (PerpFoot(fx, fy, f.x1, f.y1, f.x2, f.y2, x, y)) {
+                const double d = PointDistance(x, y, fx, fy);
+                candidate = d > 0 && d <= a * std::sqrt(2.0);
+            }
+        } else {
+            candidate = SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, x - a, y - a, x + a, y + a);
+        }
+        if (candidate)
+            picker.Add(f, i);
+    }
+    picker.Senkeisancalc();
+    no = picker.Hitaru() ? picker.HitpointKeka() : -1;
+}
+
+// Marks the picked line and shows it in the selection colour.
+void CentreLineHighlight(TcadBox& box, int32_t no)
+{
+    Rdata& f = box.MyDraw1->Fdata[static_cast<size_t>(no)];
+    f.flg = 1;
+    CopyPen(box, box.FSentakucol);
+    box.FCanvas.Pen.Color = box.FSentakucol;
+    box.SenTos(f.x1, f.y1, f.x2, f.y2, f.typ, box.FCanvas);
+}
+
+Tpointdbl CentreLineProject(const TcadBox& box, double x, double y)
+{
+    Tpointdbl p{x, y};
+    const TpointDblDbl& h = box.Hit_sen;
+    PerpFoot(p.x, p.y, h.x1, h.y1, h.x2, h.y2, x, y);
+    return p;
+}
+
+void CentreLineRubber(TcadBox& box)
+{
+    box.SenTos(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.FPentyp, box.FCanvas);
+}
+
+// Wipes the rubber segment while one is on the screen.
+void CentreLineWipeRubber(TcadBox& box)
+{
+    if (box.P_Switch)
+        return;
+    XorPen(box, box.FSentakucol, box.FPenwidth);
+    CentreLineRubber(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.P_Switch = true;
+}
+
+// The first reference again: marks gone, indices cleared.
+void CentreLineRestart(TcadBox& box)
+{
+    Sencyusin_Kaijo(box);
+    box.DelsenNo = box.DelsenNo2 = -1;
+    box.DelsenSerial = CentreLineSerial2(box) = NoFigureSerial;
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::none;
+}
+
+} // namespace
+
+void Sencyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    line_edit::DecodeButton(box, Shift);
+    const bool first = box.FB_Switch == _Bswitch::_off;
+    if (box.S_button == _M_button::L) {
+        (first ? box.Dstart : box.Dold) = {X, Y};
+        return;
+    }
+    if (box.S_button != _M_button::R)
+        return;
+    double x = X, y = Y;
+    if (!ReadPoint(box, x, y)) {
+        box.S_button = _M_button::none;
+        box.Msg(QStringLiteral(u"ﾋｯﾄできません"));
+        return;
+    }
+    if (first) {
+        box.Dstart = box.Dold = {x, y};
+        box.Msg(QStringLiteral(u"ﾋｯﾄ_1"));
+    } else {
+        if (std::fabs(x - box.Dstart.x) < 1e-4 && std::fabs(y - box.Dstart.y) < 1e-4) {
+            box.S_button = _M_button::none;
+            box.Msg(QStringLiteral(u"1点目と同一です"));
+            return;
+        }
+        box.Dold = {x, y};
+        box.Msg(QStringLiteral(u"ﾋｯﾄ_2"));
+    }
+    box.HitTen_Mark(x, y, 0);
+}
+
+void Sencyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dtSencyusin, X, Y)) {
+        box.S_button = _M_button::none;
+        return;
+    }
+    box.Msg(box.FB_Switch == _Bswitch::_off ? QStringLiteral(u"1線目指示")
+                                            : QStringLiteral(u"2線目指示"));
+}
+
+void Sencyusin_Up(TcadBox& box, ShiftState, double, double)
+{
+    const bool left = box.S_button == _M_button::L;
+    if (!left && box.S_button != _M_button::R)
+        return;
+    Tdrawinp& store = *box.MyDraw1;
+    if (box.FB_Switch == _Bswitch::_off) {
+        if (left) {
+            CentreLinePick(box, box.DelsenNo, box.Dstart.x, box.Dstart.y);
+            if (box.DelsenNo < 0 || store.Fdata.empty()) {
+                box.Msg(QStringLiteral(u"図形がありません"));
+                box.S_button = _M_button::none;
+                return;
+            }
+            box.DelsenSerial = store.Fdata.serial(static_cast<size_t>(box.DelsenNo));
+            CentreLineHighlight(box, box.DelsenNo);
+            box.Cyusen_ban = 0;
+        } else {
+            // A point reference names no figure.
+            box.DelsenNo = -1;
+            box.DelsenSerial = NoFigureSerial;
+            box.Cyusen_ban = 1;
+        }
+        box.FB_Switch = _Bswitch::on1;
+        return;
+    }
+    // The first pick must still be there: a deletion in between (the drag
+    // rectangle returns to this command) starts the pair again.
+    if (box.Cyusen_ban == 0 && !CentreLinePickedFigure(box, box.DelsenNo, box.DelsenSerial)) {
+        CentreLineRestart(box);
+        return;
+    }
+    if (left) {
+        int32_t no = box.DelsenNo2;
+        CentreLinePick(box, no, box.Dold.x, box.Dold.y);
+        if (no < 0 || store.Fdata.empty()) {
+            box.Msg(QStringLiteral(u"図形がありません"));
+            box.S_button = _M_button::none;
+            return;
+        }
+        box.DelsenNo2 = no;
+        CentreLineSerial2(box) = store.Fdata.serial(static_cast<size_t>(no));
+        CentreLineHighlight(box, no);
+        box.Cyusen_ban += 1;
+    } else {
+        box.DelsenNo2 = -1;
+        CentreLineSerial2(box) = NoFigureSerial;
+        box.Cyusen_ban += 3;
+    }
+    const bool stored =
+        Sencyusin_Keisan(box, box.Cyusen_ban, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::none;
+    if (stored) {
+        box.FButonType = dtSencyusin2;
+        box.S_Switch = false;
+    }
+}
+
+void Sencyusin2_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    line_edit::DecodeButton(box, Shift);
+    double x = X, y = Y;
+    if (box.S_button == _M_button::R) {
+        if (!ReadPoint(box, x, y)) {
+            box.S_button = _M_button::none;
+            box.Msg(QStringLiteral(u"ﾋｯﾄできません"));
+            return;
+        }
+    } else if (box.S_button != _M_button::L) {
+        return;
+    }
+    const Tpointdbl p = CentreLineProject(box, x, y);
+    // The press ends the rubber: it is wiped where it was drawn, before the
+    // end point moves to the press.
+    if (box.S_Switch)
+        CentreLineWipeRubber(box);
+    if (!box.S_Switch)
+        box.Dstart = box.Dold = p;
+    else
+        box.Dold = p;
+    if (box.S_button == _M_button::R) {
+        box.Msg(box.S_Switch ? QStringLiteral(u"ﾋｯﾄ_2") : QStringLiteral(u"ﾋｯﾄ_1"));
+        box.HitTen_Mark(x, y, 0);
+    }
+}
+
+void Sencyusin2_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dtSencyusin2, X, Y)) {
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (!box.S_Switch) {
+        box.Msg(QStringLiteral(u"始点指示    [左クリック：右クリック（点読取り）]"));
+        return;
+    }
+    box.Msg(QStringLiteral(u"終点指示    [左クリック：右クリック（点読取り）]"));
+    XorPen(box, box.FSentakucol, box.FPenwidth);
+    if (!box.P_Switch)
+        CentreLineRubber(box);
+    box.Dold = CentreLineProject(box, X, Y);
+    CentreLineRubber(box);
+    box.P_Switch = false;
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+void Sencyusin2_Up(TcadBox& box, ShiftState, double, double)
+{
+    if (box.S_button != _M_button::L && box.S_button != _M_button::R)
+        return;
+    if (!box.S_Switch) {
+        box.S_Switch = true;
+        return;
+    }
+    // The rubber went from the screen with the press (Down).
+    CopyPen(box, box.Pen_color[box.FPencol]);
+    box.SenTos(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.FPentyp, box.FCanvas);
+    box.SenData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    box.S_Switch = false;
+    box.S_button = _M_button::none;
+    box.FButonType = dtSencyusin;
+    Sencyusin_Kaijo(box);
+    box.DelsenNo = box.DelsenNo2 = -1;
+    box.DelsenSerial = CentreLineSerial2(box) = NoFigureSerial;
 }

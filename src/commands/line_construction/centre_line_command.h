@@ -3,7 +3,7 @@
 // figures the command picked, and the removal of their highlights.
 //
 // A picked reference is kept as its index in the figure list and its serial
-// (DelsenNo with DelsenSerial, DelsenNo2 with DelsenSerial2). A figure is
+// (DelsenNo with DelsenSerial, DelsenNo2 with CentreLineSerial2). A figure is
 // read or unmarked only while the index still names the figure of that
 // serial: a deletion between the clicks (the drag rectangle hands back to
 // the running command) may have moved or removed it.
@@ -14,6 +14,10 @@
 
 class TcadBox;
 struct Rdata;
+
+// The serial of the second reference at DelsenNo2, one per canvas. Every
+// pick writes it anew, and a point reference clears it.
+FigureSerial& CentreLineSerial2(const TcadBox& box);
 
 // The figure at `index` when it still is the one of `serial`; else null.
 Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial);
@@ -27,3 +31,19 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
 
 // Removes the highlights of both picked references.
 void Sencyusin_Kaijo(TcadBox& box);
+
+struct ShiftState;
+
+// Mode dtSencyusin: the two references, a line by a left click (display-only
+// layers count) or a point read by a right click; the construction runs
+// once both are taken and hands over to dtSencyusin2.
+void Sencyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void Sencyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void Sencyusin_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// Mode dtSencyusin2: a start and an end point, projected onto the centre
+// line, with a rubber segment between them; the segment is appended as one
+// undo step and the command returns to dtSencyusin.
+void Sencyusin2_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void Sencyusin2_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void Sencyusin2_Up(TcadBox& box, ShiftState Shift, double X, double Y);

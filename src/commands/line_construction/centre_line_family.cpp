@@ -1,0 +1,11 @@
+#include "commands/line_construction/centre_line_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "commands/line_construction/centre_line_command.h"
+
+void RegisterCentreLineFamily(CommandRegistry& registry, CanvasServices&)
+{
+    registry.setHandlers(dtSencyusin, {Sencyusin_Down, Sencyusin_Move, Sencyusin_Up});
+    registry.setHandlers(dtSencyusin2, {Sencyusin2_Down, Sencyusin2_Move, Sencyusin2_Up});
+}
