@@ -7,6 +7,7 @@
 
 #include "line_edit_fixture.h"
 #include "canvas/shift_state.h"
+#include "commands/undo/undo_delete.h"
 #include "platform/message_box.h"
 #include "segment_checks.h"
 
@@ -240,6 +241,9 @@ TEST_F(CentreLineCommand, TwoLinesAndTwoClicksBeyondThemGiveOneProjectedSegment)
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
     EXPECT_EQ(store().Fdata[0].flg, 0);
     EXPECT_EQ(store().Fdata[1].flg, 0);
+
+    Undo2(*box);
+    EXPECT_EQ(store().Fdata.Count(), 2) << "one undo takes the segment alone";
 }
 
 TEST_F(CentreLineCommand, MissesKeepTheStep)
