@@ -271,4 +271,32 @@ TEST_F(CentreLineCommand, ADeletionBetweenTheClicksStartsThePairAgain)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+TEST_F(CentreLineCommand, ReadPointsCountAsReferencesAndEndsProjectOntoTheCentreLine)
+{
+    click47(20.3, 20.2, ssRight);
+    EXPECT_EQ(box->Hint.trimmed(), QStringLiteral(u"ﾋｯﾄ_1"));
+    EXPECT_EQ(box->DelsenNo, -1) << "a point reference names no figure";
+    click47(20.2, 20.1, ssRight);
+    EXPECT_EQ(box->Hint.trimmed(), QStringLiteral(u"1点目と同一です"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+    click47(50, 59.5);
+    ASSERT_EQ(box->FButonType, dtSencyusin2);
+    click48(80.2, 60.1, ssRight); // the end of the second line, read
+    EXPECT_NEAR(box->Dstart.x, 80, 1e-9);
+    EXPECT_NEAR(box->Dstart.y, 40, 1e-9);
+    click48(0, 0);
+    ASSERT_EQ(store().Fdata.Count(), 3);
+    EXPECT_NEAR(store().Fdata[2].x1, 80, 1e-9);
+    EXPECT_NEAR(store().Fdata[2].y1, 40, 1e-9);
+    EXPECT_NEAR(store().Fdata[2].x2, 0, 1e-9);
+    EXPECT_NEAR(store().Fdata[2].y2, 40, 1e-9);
+}
+
+TEST_F(CentreLineCommand, ARightClickOnNothingReadsNoPoint)
+{
+    click47(150, 90, ssRight);
+    EXPECT_EQ(box->Hint.trimmed(), QStringLiteral(u"ﾋｯﾄできません"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+}
+
 } // namespace line_construction_centre_line_test
