@@ -132,7 +132,7 @@ protected:
         box->DelsenNo = first;
         box->DelsenSerial = store().Fdata.serial(static_cast<size_t>(first));
         box->DelsenNo2 = second;
-        CentreLineSerial2(*box) = store().Fdata.serial(static_cast<size_t>(second));
+        box->DelsenSerial2 = store().Fdata.serial(static_cast<size_t>(second));
         store().Fdata[static_cast<size_t>(first)].flg = 1;
         store().Fdata[static_cast<size_t>(second)].flg = 1;
     }
@@ -185,7 +185,7 @@ TEST_F(CentreLineCanvas, AFigureGoneBetweenTheClicksIsNeitherReadNorUnmarked)
 
     // An index past the end of the list is no figure either.
     box->DelsenNo2 = 7;
-    EXPECT_EQ(CentreLinePickedFigure(*box, box->DelsenNo2, CentreLineSerial2(*box)), nullptr);
+    EXPECT_EQ(CentreLinePickedFigure(*box, box->DelsenNo2, box->DelsenSerial2), nullptr);
 }
 
 TEST_F(CentreLineCanvas, PointReferencesReadNoFigure)

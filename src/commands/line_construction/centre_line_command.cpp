@@ -12,13 +12,6 @@
 #include <QStringLiteral>
 
 #include <cmath>
-#include <unordered_map>
-
-FigureSerial& CentreLineSerial2(const TcadBox& box)
-{
-    static std::unordered_map<const TcadBox*, FigureSerial> serials;
-    return serials[&box];
-}
 
 Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial)
 {
@@ -35,7 +28,7 @@ void Sencyusin_Kaijo(TcadBox& box)
     const struct {
         int32_t index;
         FigureSerial serial;
-    } refs[] = {{box.DelsenNo, box.DelsenSerial}, {box.DelsenNo2, CentreLineSerial2(box)}};
+    } refs[] = {{box.DelsenNo, box.DelsenSerial}, {box.DelsenNo2, box.DelsenSerial2}};
     for (const auto& r : refs) {
         Rdata* f = CentreLinePickedFigure(box, r.index, r.serial);
         if (!f || f->flg == 0)
@@ -52,7 +45,7 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
     const bool secondLine = Cyusen_ban == 1 || Cyusen_ban == 2;
     const Rdata* f1 = firstLine ? CentreLinePickedFigure(box, box.DelsenNo, box.DelsenSerial)
                                 : nullptr;
-    const Rdata* f2 = secondLine ? CentreLinePickedFigure(box, box.DelsenNo2, CentreLineSerial2(box))
+    const Rdata* f2 = secondLine ? CentreLinePickedFigure(box, box.DelsenNo2, box.DelsenSerial2)
                                  : nullptr;
     if ((firstLine && !f1) || (secondLine && !f2) || Cyusen_ban < 1 || Cyusen_ban > 4) {
         Sencyusin_Kaijo(box);
@@ -149,7 +142,7 @@ void CentreLineRestart(TcadBox& box)
 {
     Sencyusin_Kaijo(box);
     box.DelsenNo = box.DelsenNo2 = -1;
-    box.DelsenSerial = CentreLineSerial2(box) = NoFigureSerial;
+    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
     box.FB_Switch = _Bswitch::_off;
     box.S_button = _M_button::none;
 }
@@ -238,12 +231,12 @@ void Sencyusin_Up(TcadBox& box, ShiftState, double, double)
             return;
         }
         box.DelsenNo2 = no;
-        CentreLineSerial2(box) = store.Fdata.serial(static_cast<size_t>(no));
+        box.DelsenSerial2 = store.Fdata.serial(static_cast<size_t>(no));
         CentreLineHighlight(box, no);
         box.Cyusen_ban += 1;
     } else {
         box.DelsenNo2 = -1;
-        CentreLineSerial2(box) = NoFigureSerial;
+        box.DelsenSerial2 = NoFigureSerial;
         box.Cyusen_ban += 3;
     }
     const bool stored =
@@ -321,5 +314,5 @@ void Sencyusin2_Up(TcadBox& box, ShiftState, double, double)
     box.FButonType = dtSencyusin;
     Sencyusin_Kaijo(box);
     box.DelsenNo = box.DelsenNo2 = -1;
-    box.DelsenSerial = CentreLineSerial2(box) = NoFigureSerial;
+    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
 }

@@ -3,7 +3,7 @@
 // figures the command picked, and the removal of their highlights.
 //
 // A picked reference is kept as its index in the figure list and its serial
-// (DelsenNo with DelsenSerial, DelsenNo2 with CentreLineSerial2). A figure is
+// (DelsenNo with DelsenSerial, DelsenNo2 with DelsenSerial2). A figure is
 // read or unmarked only while the index still names the figure of that
 // serial: a deletion between the clicks (the drag rectangle hands back to
 // the running command) may have moved or removed it.
@@ -14,10 +14,6 @@
 
 class TcadBox;
 struct Rdata;
-
-// The serial of the second reference at DelsenNo2, one per canvas. Every
-// pick writes it anew, and a point reference clears it.
-FigureSerial& CentreLineSerial2(const TcadBox& box);
 
 // The figure at `index` when it still is the one of `serial`; else null.
 Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial);
