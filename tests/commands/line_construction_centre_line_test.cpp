@@ -4,6 +4,7 @@
 
 #include "commands/line_construction/centre_line_command.h"
 #include "commands/line_construction/centre_line_construction.h"
+#include "commands/line_edit/line_pick.h"
 
 #include "line_edit_fixture.h"
 #include "canvas/shift_state.h"
@@ -185,7 +186,7 @@ TEST_F(CentreLineCanvas, AFigureGoneBetweenTheClicksIsNeitherReadNorUnmarked)
 
     // An index past the end of the list is no figure either.
     box->DelsenNo2 = 7;
-    EXPECT_EQ(CentreLinePickedFigure(*box, box->DelsenNo2, box->DelsenSerial2), nullptr);
+    EXPECT_EQ(StillPicked(*box, box->DelsenNo2, box->DelsenSerial2), nullptr);
 }
 
 TEST_F(CentreLineCanvas, PointReferencesReadNoFigure)

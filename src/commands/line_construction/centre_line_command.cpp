@@ -5,23 +5,13 @@
 #include "canvas/shift_state.h"
 #include "commands/draw/point_input.h"
 #include "commands/line_edit/line_edit_helpers.h"
+#include "commands/line_edit/line_pick.h"
 #include "kernel/geometry/segments.h"
 #include "platform/message_box.h"
-#include "snap/figure_picker.h"
 
 #include <QStringLiteral>
 
 #include <cmath>
-
-Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial)
-{
-    if (!box.MyDraw1 || index < 0 || serial == NoFigureSerial)
-        return nullptr;
-    FigureList& list = box.MyDraw1->Fdata;
-    if (index >= list.Count() || list.serial(static_cast<size_t>(index)) != serial)
-        return nullptr;
-    return &list[static_cast<size_t>(index)];
-}
 
 void Sencyusin_Kaijo(TcadBox& box)
 {
@@ -30,7 +20,7 @@ void Sencyusin_Kaijo(TcadBox& box)
         FigureSerial serial;
     } refs[] = {{box.DelsenNo, box.DelsenSerial}, {box.DelsenNo2, box.DelsenSerial2}};
     for (const auto& r : refs) {
-        Rdata* f = CentreLinePickedFigure(box, r.index, r.serial);
+        Rdata* f = StillPicked(box, r.index, r.serial);
         if (!f || f->flg == 0)
             continue;
         f->flg = 0;
@@ -43,9 +33,9 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
 {
     const bool firstLine = Cyusen_ban == 1 || Cyusen_ban == 3;
     const bool secondLine = Cyusen_ban == 1 || Cyusen_ban == 2;
-    const Rdata* f1 = firstLine ? CentreLinePickedFigure(box, box.DelsenNo, box.DelsenSerial)
+    const Rdata* f1 = firstLine ? StillPicked(box, box.DelsenNo, box.DelsenSerial)
                                 : nullptr;
-    const Rdata* f2 = secondLine ? CentreLinePickedFigure(box, box.DelsenNo2, box.DelsenSerial2)
+    const Rdata* f2 = secondLine ? StillPicked(box, box.DelsenNo2, box.DelsenSerial2)
                                  : nullptr;
     if ((firstLine && !f1) || (secondLine && !f2) || Cyusen_ban < 1 || Cyusen_ban > 4) {
         Sencyusin_Kaijo(box);
@@ -62,56 +52,6 @@ bool Sencyusin_Keisan(TcadBox& box, int32_t Cyusen_ban, double x1, double y1, do
 }
 
 namespace {
-
-// The line nearest (x, y) among the drawn lines on shown layers; -1 when
-// none is within reach. An empty drawing leaves `no` as it was.
-void CentreLinePick(TcadBox& box, int32_t& no, double x, double y)
-{
-    Tdrawinp& store = *box.MyDraw1;
-    if (store.Fdata.empty())
-        return;
-    const double a = 4 / box.Fbairitu;
-    THitSen picker(x, y, a);
-    const int32_t count = store.Fdata.Count();
-    for (const Rsakuga& entry : store.FSakugaData) {
-        const int32_t i = entry.DataBan;
-        if (i < 0 || i >= count)
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.ztyp != DrSen || f.glp > 15 || f.lay > 15)
-            continue;
-        const uint8_t state = store.FRead_Check[f.glp][f.lay];
-        if (state != 1 && state != 2)
-            continue;
-        if ((f.x1 < x - a && f.x2 < x - a) || (f.x1 > x + a && f.x2 > x + a) ||
-            (f.y1 < y - a && f.y2 < y - a) || (f.y1 > y + a && f.y2 > y + a))
-            continue;
-        bool candidate = false;
-        if (a * std::sqrt(2.0) / 2 < 1e-4) {
-            double fx = 0, fy = 0;
-            if (PerpFoot(fx, fy, f.x1, f.y1, f.x2, f.y2, x, y)) {
-                const double d = PointDistance(x, y, fx, fy);
-                candidate = d > 0 && d <= a * std::sqrt(2.0);
-            }
-        } else {
-            candidate = SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, x - a, y - a, x + a, y + a);
-        }
-        if (candidate)
-            picker.Add(f, i);
-    }
-    picker.Senkeisancalc();
-    no = picker.Hitaru() ? picker.HitpointKeka() : -1;
-}
-
-// Marks the picked line and shows it in the selection colour.
-void CentreLineHighlight(TcadBox& box, int32_t no)
-{
-    Rdata& f = box.MyDraw1->Fdata[static_cast<size_t>(no)];
-    f.flg = 1;
-    CopyPen(box, box.FSentakucol);
-    box.FCanvas.Pen.Color = box.FSentakucol;
-    box.SenTos(f.x1, f.y1, f.x2, f.y2, f.typ, box.FCanvas);
-}
 
 Tpointdbl CentreLineProject(const TcadBox& box, double x, double y)
 {
@@ -198,14 +138,12 @@ void Sencyusin_Up(TcadBox& box, ShiftState, double, double)
     Tdrawinp& store = *box.MyDraw1;
     if (box.FB_Switch == _Bswitch::_off) {
         if (left) {
-            CentreLinePick(box, box.DelsenNo, box.Dstart.x, box.Dstart.y);
-            if (box.DelsenNo < 0 || store.Fdata.empty()) {
+            if (!ShownLine_Hit(box, box.DelsenNo, box.Dstart.x, box.Dstart.y)) {
                 box.Msg(QStringLiteral(u"図形がありません"));
                 box.S_button = _M_button::none;
                 return;
             }
             box.DelsenSerial = store.Fdata.serial(static_cast<size_t>(box.DelsenNo));
-            CentreLineHighlight(box, box.DelsenNo);
             box.Cyusen_ban = 0;
         } else {
             // A point reference names no figure.
@@ -218,21 +156,19 @@ void Sencyusin_Up(TcadBox& box, ShiftState, double, double)
     }
     // The first pick must still be there: a deletion in between (the drag
     // rectangle returns to this command) starts the pair again.
-    if (box.Cyusen_ban == 0 && !CentreLinePickedFigure(box, box.DelsenNo, box.DelsenSerial)) {
+    if (box.Cyusen_ban == 0 && !StillPicked(box, box.DelsenNo, box.DelsenSerial)) {
         CentreLineRestart(box);
         return;
     }
     if (left) {
         int32_t no = box.DelsenNo2;
-        CentreLinePick(box, no, box.Dold.x, box.Dold.y);
-        if (no < 0 || store.Fdata.empty()) {
+        if (!ShownLine_Hit(box, no, box.Dold.x, box.Dold.y)) {
             box.Msg(QStringLiteral(u"図形がありません"));
             box.S_button = _M_button::none;
             return;
         }
         box.DelsenNo2 = no;
         box.DelsenSerial2 = store.Fdata.serial(static_cast<size_t>(no));
-        CentreLineHighlight(box, no);
         box.Cyusen_ban += 1;
     } else {
         box.DelsenNo2 = -1;

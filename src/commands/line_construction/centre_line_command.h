@@ -15,9 +15,6 @@
 class TcadBox;
 struct Rdata;
 
-// The figure at `index` when it still is the one of `serial`; else null.
-Rdata* CentreLinePickedFigure(TcadBox& box, int32_t index, FigureSerial serial);
-
 // The centre line of the two references into Hit_sen. False after the
 // refusal of collinear lines (message box, highlights removed) and when a
 // picked line is no longer in the drawing (highlights removed, no message):

@@ -188,6 +188,35 @@ bool SenNomi_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
     return true;
 }
 
+bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickNearest(
+        box, x, y,
+        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
+        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+            OfferLine(picker, a, f, i, x, y);
+        });
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    No = hit->index;
+    MarkPicked(box, *hit, true);
+    return true;
+}
+
+Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
+{
+    if (!box.MyDraw1 || index < 0 || serial == NoFigureSerial)
+        return nullptr;
+    FigureList& list = box.MyDraw1->Fdata;
+    if (index >= list.Count() || list.serial(static_cast<size_t>(index)) != serial)
+        return nullptr;
+    return &list[static_cast<size_t>(index)];
+}
+
 bool Sen_HitData(TcadBox& box, bool Han, int32_t& No, Rdata& Data, double x, double y)
 {
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
