@@ -61,6 +61,7 @@ enum class CancelSlot : uint8_t {
     YukaMen_esc,
     PrintSen_Esc,
     tenGaibu_esc,
+    Sencyusin_Esc,     // wipes the centre line's rubber segment, unmarks its picks
     Count
 };
 

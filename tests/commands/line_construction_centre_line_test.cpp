@@ -300,4 +300,85 @@ TEST_F(CentreLineCommand, ARightClickOnNothingReadsNoPoint)
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
 }
 
+// ---- What the command leaves on the screen ----
+
+class CentreLineScreen : public CentreLineCommand {
+protected:
+    void SetUp() override
+    {
+        CentreLineCommand::SetUp();
+        box->Color = 0xFFFFFF;
+        box->FSentakucol = 0x00FF00;
+        box->Pen_color[1] = 0x0000FF;
+        box->FPencol = 1;
+        box->FPentyp = 1;
+        box->FPenwidth = 1;
+        box->Paint_original(false);
+    }
+    QImage screen() { return box->backBuffer.copy(); }
+    QImage repainted()
+    {
+        box->Paint_original(false);
+        return screen();
+    }
+    // Both lines picked and the start of the segment taken at x = 30.
+    void startSegment()
+    {
+        click47(50, 20.5);
+        click47(50, 59.5);
+        ASSERT_EQ(box->FButonType, dtSencyusin2);
+        click48(30, 35);
+    }
+};
+
+TEST_F(CentreLineScreen, EscInTheEndStepLeavesTheScreenAsBefore)
+{
+    const QImage before = screen();
+    startSegment();
+    Sencyusin2_Move(*box, 0, 150, 45);
+    ASSERT_NE(screen(), before) << "the rubber segment is shown";
+    box->All_Esc(false);
+    EXPECT_EQ(screen(), before);
+    EXPECT_NE(store().Fdata[0].flg, 1);
+    EXPECT_NE(store().Fdata[1].flg, 1);
+    EXPECT_EQ(box->DelsenNo, -1);
+}
+
+TEST_F(CentreLineScreen, TheCommitWipesTheRubberWhereItWasDrawn)
+{
+    // The segment ends at a press short of where the rubber reached: the
+    // rubber beyond it must go too.
+    startSegment();
+    Sencyusin2_Move(*box, 0, 150, 45);
+    click48(90, 35);
+    ASSERT_EQ(store().Fdata.Count(), 3);
+    // The window repaints what the canvas invalidated (the references
+    // leaving their highlight); everything else must already be right.
+    const QImage after = screen();
+    const QImage clean = repainted();
+    int wrong = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (!host.invalidated.contains(QPoint(x, y)) && after.pixel(x, y) != clean.pixel(x, y))
+                ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels left from the rubber segment";
+}
+
+TEST_F(CentreLineScreen, APointHandedBackTakesTheStartAndThenCommits)
+{
+    click47(50, 20.5);
+    click47(50, 59.5);
+    const auto& handBack = registry.pickHandBack(dtSencyusin2);
+    ASSERT_TRUE(handBack);
+    handBack(*box, 30, 30);
+    EXPECT_TRUE(box->S_Switch);
+    EXPECT_NEAR(box->Dstart.y, 40, 1e-9) << "projected onto the centre line";
+    handBack(*box, 70, 55);
+    ASSERT_EQ(store().Fdata.Count(), 3);
+    EXPECT_NEAR(store().Fdata[2].x1, 30, 1e-9);
+    EXPECT_NEAR(store().Fdata[2].x2, 70, 1e-9);
+    EXPECT_NEAR(store().Fdata[2].y2, 40, 1e-9);
+    EXPECT_EQ(box->FButonType, dtSencyusin);
+}
+
 } // namespace line_construction_centre_line_test

@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/line_construction/centre_line_construction.h"
 #include "canvas/shift_state.h"
+#include "canvas/slots/redraw_slots.h"
 #include "commands/draw/point_input.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
@@ -12,6 +13,7 @@
 #include <QStringLiteral>
 
 #include <cmath>
+#include <utility>
 
 void Sencyusin_Kaijo(TcadBox& box)
 {
@@ -251,4 +253,31 @@ void Sencyusin2_Up(TcadBox& box, ShiftState, double, double)
     Sencyusin_Kaijo(box);
     box.DelsenNo = box.DelsenNo2 = -1;
     box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
+}
+
+void Sencyusin_Esc(TcadBox& box)
+{
+    if (box.FButonType == dtSencyusin2 && box.S_Switch)
+        CentreLineWipeRubber(box);
+    for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
+                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
+        if (StillPicked(box, index, serial))
+            box.services.redraw().Zukei_Redraw(box, index);
+    }
+    box.DelsenNo = box.DelsenNo2 = -1;
+    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
+}
+
+void Sencyusin2_PickHandBack(TcadBox& box, double x, double y)
+{
+    box.FButonType = dtSencyusin2;
+    box.S_button = _M_button::L;
+    if (!box.S_Switch) {
+        box.Dstart = box.Dold = {x, y};
+        Sencyusin2_Down(box, ssLeft, x, y);
+        box.S_Switch = true;
+        return;
+    }
+    Sencyusin2_Down(box, ssLeft, x, y);
+    Sencyusin2_Up(box, ssLeft, x, y);
 }

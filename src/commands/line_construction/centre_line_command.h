@@ -40,3 +40,13 @@ void Sencyusin_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void Sencyusin2_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Sencyusin2_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Sencyusin2_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// The cancel of both modes: a rubber segment on the screen is wiped, the
+// picks that still name their figures are drawn in their own look, and the
+// indices are cleared so that the common cancel touches no other figure.
+void Sencyusin_Esc(TcadBox& box);
+
+// A point found by a temporary pick started from dtSencyusin2, taken as a
+// left click there: in the start step it becomes the projected start, in
+// the end step it commits the segment.
+void Sencyusin2_PickHandBack(TcadBox& box, double x, double y);

@@ -9,6 +9,8 @@ void RegisterCentreLineFamily(CommandRegistry& registry, CanvasServices&)
 {
     registry.setHandlers(dtSencyusin, {Sencyusin_Down, Sencyusin_Move, Sencyusin_Up});
     registry.setHandlers(dtSencyusin2, {Sencyusin2_Down, Sencyusin2_Move, Sencyusin2_Up});
+    registry.setCancel(CancelSlot::Sencyusin_Esc, Sencyusin_Esc);
+    registry.setPickHandBack(dtSencyusin2, Sencyusin2_PickHandBack);
     // Both divisions take the same clicks; the Up handler chooses by mode.
     for (Sbuttontype mode : {dtsenbunkatu, dtsenbunkatupitch})
         registry.setHandlers(mode, {Senbunkatu_Down, Senbunkatu_Move, Senbunkatu_Up});
