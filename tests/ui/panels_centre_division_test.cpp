@@ -160,8 +160,10 @@ TEST_F(CentreDivisionPanel, AMeasuredSpacingBecomesThePitchOfTheDivision)
 
 TEST_F(CentreDivisionPanel, SpaceAndTheWheelStepTheAvailableTools)
 {
+    kioku[12] = TFrame9::Enbun;
     auto p = open();
     ASSERT_FALSE(p->SpeedButton12->isEnabled()) << "no circle division without its mode";
+    EXPECT_EQ(kioku[12], TFrame9::Enbun) << "the remembered tool waits for its mode";
     EXPECT_EQ(p->Tools().Current(), TFrame9::Cyusin);
     EXPECT_EQ(box().FButonType, dtSencyusin);
 

@@ -333,9 +333,18 @@ void TFrame9::Started()
         box->SunPo.BunPitch = set2.BunPitch;
     }
     InstallHook();
-    const int remembered = (*Context().kioku)[kCentreDivisionSlot];
-    if (remembered >= Cyusin && remembered <= Enbun)
+    RFrameKioku& kioku = *Context().kioku;
+    const int remembered = kioku[kCentreDivisionSlot];
+    if (remembered < Cyusin || remembered > Enbun)
+        return;
+    if (tools_.Button(remembered)->isEnabled()) {
         PressTool(remembered);
+        return;
+    }
+    // A remembered tool that cannot run yet opens the centre lines and
+    // stays remembered.
+    PressTool(Cyusin);
+    kioku[kCentreDivisionSlot] = static_cast<uint8_t>(remembered);
 }
 
 void TFrame9::PressTool(int number)
