@@ -62,6 +62,7 @@ enum class CancelSlot : uint8_t {
     PrintSen_Esc,
     tenGaibu_esc,
     Sencyusin_Esc,     // wipes the centre line's rubber segment, unmarks its picks
+    Senbunkatu_Esc,    // unmarks the picks of the divisions
     Count
 };
 

@@ -266,6 +266,25 @@ TEST_F(LineDivisionCommand, ADeletionBetweenTheClicksStartsThePairAgain)
     EXPECT_EQ(store().Fdata[0].flg, 1) << "another figure keeps its mark";
 }
 
+TEST_F(LineDivisionCommand, ACancelAfterADeletionLeavesTheFigureThatTookThePlace)
+{
+    draw({Line(20, 20, 20, 30), Line(120, 20, 120, 30), Line(70, 50, 90, 50)});
+    box->FButonType = dtsenbunkatu;
+    click(20, 20.5);
+    store().Fdata.swapRemove(0);
+    store().Fdata[0].flg = 1; // marked by someone else
+    box->All_Esc(false);
+    EXPECT_EQ(store().Fdata[0].flg, 1);
+    EXPECT_EQ(box->DelsenNo, -1);
+
+    // Without a deletion the cancel ends the highlight.
+    box->FButonType = dtsenbunkatu;
+    click(120, 20.5);
+    ASSERT_EQ(store().Fdata[1].flg, 1);
+    box->All_Esc(false);
+    EXPECT_NE(store().Fdata[1].flg, 1);
+}
+
 TEST_F(LineDivisionCommand, MovesShowTheStepPrompt)
 {
     draw({kUprights[0], kUprights[1]});

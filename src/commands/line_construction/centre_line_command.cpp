@@ -3,7 +3,6 @@
 #include "canvas/tcadbox.h"
 #include "commands/line_construction/centre_line_construction.h"
 #include "canvas/shift_state.h"
-#include "canvas/slots/redraw_slots.h"
 #include "commands/draw/point_input.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
@@ -13,7 +12,6 @@
 #include <QStringLiteral>
 
 #include <cmath>
-#include <utility>
 
 void Sencyusin_Kaijo(TcadBox& box)
 {
@@ -259,13 +257,7 @@ void Sencyusin_Esc(TcadBox& box)
 {
     if (box.FButonType == dtSencyusin2 && box.S_Switch)
         CentreLineWipeRubber(box);
-    for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
-                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
-        if (StillPicked(box, index, serial))
-            box.services.redraw().Zukei_Redraw(box, index);
-    }
-    box.DelsenNo = box.DelsenNo2 = -1;
-    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
+    ReleaseKeptPicks(box);
 }
 
 void Sencyusin2_PickHandBack(TcadBox& box, double x, double y)

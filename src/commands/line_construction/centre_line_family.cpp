@@ -14,4 +14,5 @@ void RegisterCentreLineFamily(CommandRegistry& registry, CanvasServices&)
     // Both divisions take the same clicks; the Up handler chooses by mode.
     for (Sbuttontype mode : {dtsenbunkatu, dtsenbunkatupitch})
         registry.setHandlers(mode, {Senbunkatu_Down, Senbunkatu_Move, Senbunkatu_Up});
+    registry.setCancel(CancelSlot::Senbunkatu_Esc, Senbunkatu_Esc);
 }

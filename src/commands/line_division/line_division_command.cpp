@@ -1,7 +1,6 @@
 #include "commands/line_division/line_division_command.h"
 
 #include "canvas/shift_state.h"
-#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/point_input.h"
 #include "commands/line_division/division_by_count.h"
@@ -14,7 +13,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -90,24 +88,11 @@ QString TooManyDivisionsText()
     return QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions);
 }
 
-// Both references back in their own colours, as far as the indices still
-// name the figures picked.
-void RedrawDivisionReferences(TcadBox& box)
-{
-    for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
-                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
-        if (StillPicked(box, index, serial))
-            box.services.redraw().Zukei_Redraw(box, index);
-    }
-}
-
 // The first line again: the marks of figures still picked removed, the
 // indices cleared.
 void RestartDivision(TcadBox& box)
 {
-    RedrawDivisionReferences(box);
-    box.DelsenNo = box.DelsenNo2 = -1;
-    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
+    ReleaseKeptPicks(box);
     box.FB_Switch = _Bswitch::_off;
     box.S_button = _M_button::none;
 }
@@ -205,5 +190,7 @@ void Senbunkatu_Up(TcadBox& box, ShiftState, double, double)
         Senbunkatu_Zikou(box, projection, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
     box.FB_Switch = _Bswitch::_off;
     box.S_button = _M_button::none;
-    RedrawDivisionReferences(box);
+    RedrawKeptPicks(box);
 }
+
+void Senbunkatu_Esc(TcadBox& box) { ReleaseKeptPicks(box); }

@@ -36,3 +36,8 @@ void Senbunkatu_Zikou(TcadBox& box, bool flag, double st_x, double st_y, double 
 // otherwise as Senbunkatu_Zikou.
 void Senbunkatupitch_Add(TcadBox& box, bool projection, double st_x, double st_y, double Do_x,
                          double Do_y);
+
+// The cancel of both modes: the picks that still name their figures are
+// drawn in their own look and forgotten, so that the common cancel touches
+// no figure a deletion moved into their places.
+void Senbunkatu_Esc(TcadBox& box);

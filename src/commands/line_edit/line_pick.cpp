@@ -1,5 +1,6 @@
 #include "commands/line_edit/line_pick.h"
 
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "kernel/geometry/arc_hit.h"
@@ -215,6 +216,22 @@ Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
     if (index >= list.Count() || list.serial(static_cast<size_t>(index)) != serial)
         return nullptr;
     return &list[static_cast<size_t>(index)];
+}
+
+void RedrawKeptPicks(TcadBox& box)
+{
+    for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
+                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
+        if (StillPicked(box, index, serial))
+            box.services.redraw().Zukei_Redraw(box, index);
+    }
+}
+
+void ReleaseKeptPicks(TcadBox& box)
+{
+    RedrawKeptPicks(box);
+    box.DelsenNo = box.DelsenNo2 = -1;
+    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
 }
 
 bool Sen_HitData(TcadBox& box, bool Han, int32_t& No, Rdata& Data, double x, double y)

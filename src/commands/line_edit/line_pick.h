@@ -65,6 +65,14 @@ bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
 // an index of -1 or no serial.
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial);
 
+// The two picks a command keeps (DelsenNo with DelsenSerial, DelsenNo2 with
+// DelsenSerial2) drawn again in their own look, each only while its index
+// still names the figure picked.
+void RedrawKeptPicks(TcadBox& box);
+// As RedrawKeptPicks, then both picks forgotten (indices -1, no serials),
+// so that the common cancel touches no figure that took their places.
+void ReleaseKeptPicks(TcadBox& box);
+
 // ---- Reading picks ----
 
 // The line nearest (x, y) (display-only layers count); a text is offered by
