@@ -1,0 +1,32 @@
+#include "commands/circle/circle_point_input.h"
+
+#include <cmath>
+
+Tpointdbl CircleOffset(const TcadBox& box)
+{
+    return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
+                            box.Grupe_Scalewari(box.SunPo.ofs_y));
+}
+
+bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first)
+{
+    return std::fabs(p.x - first.x) < 0.0001 && std::fabs(p.y - first.y) < 0.0001;
+}
+
+void CircleXorPen(TcadBox& box, uint8_t pen)
+{
+    auto& p = box.FCanvas.Pen;
+    p.Mode = platform::pmXor;
+    p.Style = platform::psSolid;
+    p.Width = 1;
+    p.Color = box.XorPenColor(box.Pen_color[pen]);
+}
+
+void CircleCopyPen(TcadBox& box)
+{
+    auto& p = box.FCanvas.Pen;
+    p.Mode = platform::pmCopy;
+    p.Style = platform::psSolid;
+    p.Width = 1;
+    p.Color = box.Pen_color[box.FPencol];
+}

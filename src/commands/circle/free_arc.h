@@ -1,0 +1,18 @@
+#pragma once
+// The free arc: a centre, a start point that fixes radius and start
+// direction, and an end point; the arc runs counter-clockwise unless the
+// cursor last passed just clockwise of the start direction.
+
+#include "canvas/tcadbox.h"
+
+void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void Enko_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// A point handed back by a temporary pick, as the point of the running step.
+void Enko_PickHandBack(TcadBox& box, double x, double y);
+
+// The 7-degree side rule about the start direction: `side` turns True when
+// `angle` lies less than 7 degrees counter-clockwise of `start`, False when
+// at most 7 degrees clockwise; otherwise it keeps its value.
+void ArcSideRule(double start, double angle, bool& side);

@@ -1,0 +1,208 @@
+// The circle commands on a canvas: the free circle and the cancel that takes
+// a pending rubber figure away.
+
+#include "commands/circle/circle_cancel.h"
+#include "commands/circle/circle_reference_points.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "support/canvas_view.h"
+#include "support/fake_canvas_host.h"
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace circle_commands_test {
+
+class CircleCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        register_all_families(registry, services);
+        box = std::make_unique<TcadBox>(registry, services, &host);
+        box->Resize(800, 600);
+        box->All_Esc(false);
+        box->Color = 0xFFFFFF;
+        box->Pen_color[1] = 0x0000FF;
+        box->FPencol = 1;
+        box->FPentyp = 1;
+        box->FPenwidth = 1;
+        box->FGrupe_Scale[0] = 1;
+        box->FWriteGrupe_No = 0;
+        box->FWriteReiya_No = 0;
+        box->FDi2D_han = false;
+        canvastest::SetView(*box, box->mm, 1, -100, -75);
+        box->Paint_original(false);
+    }
+
+    Tdrawinp& store() { return *box->MyDraw1; }
+    std::vector<Rdata> figures() { return std::vector<Rdata>(store().Fdata.begin(), store().Fdata.end()); }
+    void enter(Sbuttontype mode)
+    {
+        box->All_Esc(false);
+        box->FButonType = mode;
+        box->SunPo.En_henpei = 1;
+        box->SunPo.En_katamuki = 0;
+    }
+    void down(double x, double y, ShiftState s = ssLeft) { registry.handlers(box->FButonType).Down(*box, s, x, y); }
+    void up(double x, double y) { registry.handlers(box->FButonType).Up(*box, 0, x, y); }
+    void move(double x, double y) { registry.handlers(box->FButonType).Move(*box, 0, x, y); }
+    void click(double x, double y, ShiftState s = ssLeft)
+    {
+        move(x, y);
+        down(x, y, s);
+        up(x, y);
+    }
+    QImage screen() const { return box->backBuffer.copy(); }
+
+    CommandRegistry registry;
+    CanvasServices services;
+    FakeCanvasHost host;
+    std::unique_ptr<TcadBox> box;
+};
+
+TEST_F(CircleCommands, TheCanvasHoldsTheReferencePointObjectAndTheCirclePick)
+{
+    EXPECT_NE(dynamic_cast<TEnKitenobj*>(box->MyEnKiten1.get()), nullptr);
+    Rdata en{};
+    en.ex1 = 0;
+    en.ey1 = 0;
+    en.r = 10;
+    const Tpointdbl p = services.pick().En4_Point(en, 0, -3, false);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, -10);
+}
+
+TEST_F(CircleCommands, FreeCircleCommitsOneFigureThroughTheRadiusPointPerUndoStep)
+{
+    box->FPentyp = 2;
+    enter(dtEnFree);
+    click(0, 0);
+    move(10, 10);
+    click(3, 4);
+    ASSERT_EQ(figures().size(), 1u);
+    const Rdata f = figures()[0];
+    EXPECT_EQ(f.ztyp, Dren);
+    EXPECT_EQ(f.ex1, 0);
+    EXPECT_EQ(f.ey1, 0);
+    EXPECT_NEAR(f.r, 5, 1e-12);
+    EXPECT_EQ(f.typ, 2);
+    EXPECT_FALSE(box->S_Switch) << "waiting for the next centre";
+
+    click(20, 20);
+    click(20, 30);
+    EXPECT_EQ(figures().size(), 2u);
+    EXPECT_EQ(store().FDdata.Count(), 1) << "the second circle is an operation of its own";
+}
+
+TEST_F(CircleCommands, FreeEllipsePassesThroughTheRadiusPoint)
+{
+    enter(dtEnFree);
+    box->SunPo.En_henpei = 0.5;
+    click(0, 0);
+    click(3, 4);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, std::sqrt(73.0), 1e-9);
+    EXPECT_EQ(figures()[0].henpei, 0.5);
+}
+
+TEST_F(CircleCommands, FreeCircleRefusesALeftClickOnTheCentre)
+{
+    enter(dtEnFree);
+    click(5, 5);
+    click(5, 5);
+    EXPECT_TRUE(figures().empty()) << "a circle of radius 0 would be invisible";
+    EXPECT_TRUE(box->S_Switch) << "the centre stays";
+    click(5, 15);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, 10, 1e-12);
+}
+
+TEST_F(CircleCommands, FreeCircleShiftsBothPointsByTheOffsetAtTheGroupScale)
+{
+    box->FOfsetRen = true;
+    box->SunPo.ofs_x = 100;
+    box->SunPo.ofs_y = 0;
+    box->SunPo.Zikukaku = 90;
+    box->FGrupe_Scale[0] = 50;
+    enter(dtEnFree);
+    click(0, 0);
+    click(3, 4);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].ex1, 0, 1e-9);
+    EXPECT_NEAR(figures()[0].ey1, 2, 1e-9);
+    EXPECT_NEAR(figures()[0].r, 5, 1e-9);
+}
+
+TEST_F(CircleCommands, EscapeWithTheRubberCircleShownLeavesTheScreenAsItWas)
+{
+    const QImage empty = screen();
+    enter(dtEnFree);
+    move(1, 1);
+    click(0, 0);
+    move(30, 0);
+    ASSERT_NE(screen(), empty) << "the rubber circle is shown";
+    move(20, 10);
+    box->All_Esc(false);
+    EXPECT_EQ(screen(), empty);
+    EXPECT_TRUE(figures().empty());
+}
+
+TEST_F(CircleCommands, ACommitAfterARepaintDrawsNoStrayCircle)
+{
+    enter(dtEnFree);
+    click(0, 0);
+    move(40, 0);
+    box->Paint_original(false); // wipes the rubber circle
+    down(20, 0);
+    up(20, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    const QImage committed = screen();
+    box->Paint_original(false);
+    EXPECT_EQ(committed, screen()) << "only the new circle is on the screen";
+}
+
+TEST_F(CircleCommands, TheCancelLeavesTheCommandFieldsAlone)
+{
+    enter(dtEnFree);
+    click(0, 0);
+    move(30, 0);
+    const Tpointdbl dold = box->Dold;
+    En_Saisakuga(*box);
+    EXPECT_TRUE(box->S_Switch);
+    EXPECT_FALSE(box->P_Switch);
+    EXPECT_EQ(box->Dold.x, dold.x);
+    // Outside the circle modes nothing is drawn.
+    const QImage before = screen();
+    box->FButonType = dtSen;
+    En_Saisakuga(*box);
+    EXPECT_EQ(screen(), before);
+}
+
+TEST_F(CircleCommands, AHandedBackRadiusPointCommitsWithTheRubberCircleErasedOnce)
+{
+    const QImage empty = screen();
+    enter(dtEnFree);
+    registry.pickHandBack(dtEnFree)(*box, 0, 0);
+    EXPECT_TRUE(box->S_Switch);
+    move(30, 0);
+    registry.pickHandBack(dtEnFree)(*box, 10, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, 10, 1e-12);
+    const QImage committed = screen();
+    box->Paint_original(false);
+    EXPECT_EQ(committed, screen());
+    EXPECT_NE(committed, empty);
+}
+
+} // namespace circle_commands_test
