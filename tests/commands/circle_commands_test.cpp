@@ -2,6 +2,7 @@
 // a pending rubber figure away.
 
 #include "commands/circle/circle_cancel.h"
+#include "commands/circle/free_arc.h"
 #include "commands/circle/circle_reference_points.h"
 
 #include "canvas/canvas_services.h"
@@ -64,6 +65,20 @@ protected:
         up(x, y);
     }
     QImage screen() const { return box->backBuffer.copy(); }
+    // A line the right-click read can snap to.
+    void addLine(double x1, double y1, double x2, double y2)
+    {
+        Rdata l{};
+        l.ztyp = DrSen;
+        l.typ = 1;
+        l.col = 1;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.x2 = x2;
+        l.y2 = y2;
+        store().data_add(l);
+        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu, false);
+    }
 
     CommandRegistry registry;
     CanvasServices services;
@@ -203,6 +218,134 @@ TEST_F(CircleCommands, AHandedBackRadiusPointCommitsWithTheRubberCircleErasedOnc
     box->Paint_original(false);
     EXPECT_EQ(committed, screen());
     EXPECT_NE(committed, empty);
+}
+
+// ---- Free arc ----
+
+Tpointdbl Polar(double deg, double r) { return {r * std::cos(deg * kDegToRad), r * std::sin(deg * kDegToRad)}; }
+
+TEST(ArcSide, SevenDegreesEitherSideOfTheStartAcrossZero)
+{
+    struct Case {
+        double start, angle;
+        bool before, after;
+    } cases[] = {
+        {100, 103, false, true}, {100, 95, true, false}, {100, 150, true, true}, {100, 150, false, false},
+        {355, 1, false, true},   {355, 2, true, true},  {3, 358, true, false},  {100, 107, false, false}, {100, 93, true, false},
+    };
+    for (const Case& c : cases) {
+        bool side = c.before;
+        ArcSideRule(c.start, c.angle, side);
+        EXPECT_EQ(side, c.after) << c.start << " -> " << c.angle;
+    }
+}
+
+TEST_F(CircleCommands, FreeArcRunsOnTheSideTheCursorLastPassedTheStartDirection)
+{
+    struct Case {
+        double start, via, end;
+        double s, e;
+    } cases[] = {
+        {355, 2, 90, 355, 90},   // passed just counter-clockwise: counter-clockwise
+        {3, 358, 270, 270, 3},   // passed just clockwise: clockwise
+        {30, 150, 90, 30, 90},   // never near the start: counter-clockwise
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        store().Fdata.clear();
+        enter(dtEnko);
+        click(0, 0);
+        const Tpointdbl a = Polar(c.start, 20), v = Polar(c.via, 20), b = Polar(c.end, 20);
+        click(a.x, a.y);
+        move(v.x, v.y);
+        click(b.x, b.y);
+        ASSERT_EQ(figures().size(), 1u);
+        EXPECT_NEAR(figures()[0].r, 20, 1e-9);
+        EXPECT_NEAR(figures()[0].kaisikaku, c.s, 1e-6);
+        EXPECT_NEAR(figures()[0].syurokaku, c.e, 1e-6);
+        EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    }
+}
+
+TEST_F(CircleCommands, FreeArcEndsInTheDirectionOfAReadThirdPoint)
+{
+    const Tpointdbl p = Polar(120, 30);
+    addLine(p.x, p.y, p.x - 20, p.y + 10);
+    box->Paint_original(false);
+    enter(dtEnko);
+    click(0, 0);
+    click(20, 0);
+    move(p.x + 0.3, p.y + 0.2);
+    down(p.x + 0.3, p.y + 0.2, ssRight);
+    up(p.x + 0.3, p.y + 0.2);
+    std::vector<Rdata> arcs;
+    for (const Rdata& r : figures())
+        if (r.ztyp == Dren)
+            arcs.push_back(r);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].kaisikaku, 0, 1e-9);
+    EXPECT_NEAR(arcs[0].syurokaku, 120, 1e-9);
+}
+
+TEST_F(CircleCommands, FreeArcRefusesAStartPointOnTheCentre)
+{
+    enter(dtEnko);
+    click(5, 5);
+    click(5, 5);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1) << "still waiting for the start point";
+    click(15, 5);
+    click(5, 15);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, 10, 1e-12);
+}
+
+TEST_F(CircleCommands, FreeArcCommitAfterARepaintDrawsNoStrayArc)
+{
+    enter(dtEnko);
+    click(0, 0);
+    click(40, 0);
+    move(0, 40);
+    box->Paint_original(false);
+    down(-40, 0);
+    up(-40, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    const QImage committed = screen();
+    box->Paint_original(false);
+    EXPECT_EQ(committed, screen());
+}
+
+TEST_F(CircleCommands, EscapeAtEveryStepOfTheArcsLeavesTheEmptyScreen)
+{
+    const QImage empty = screen();
+    for (int steps = 0; steps <= 2; ++steps) {
+        SCOPED_TRACE(steps);
+        enter(dtEnko);
+        const Tpointdbl pts[] = {{0, 0}, {30, 0}};
+        for (int i = 0; i < steps; ++i)
+            click(pts[i].x, pts[i].y);
+        move(10, 25);
+        move(-5, 28);
+        box->All_Esc(false);
+        EXPECT_EQ(screen(), empty) << "the paper frame under the arc's circle stays too";
+    }
+    EXPECT_TRUE(figures().empty());
+}
+
+TEST_F(CircleCommands, HandedBackPointsOfTheArc)
+{
+    enter(dtEnko);
+    const auto& back = registry.pickHandBack(dtEnko);
+    back(*box, 0, 0);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+    back(*box, 0, 10);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on2);
+    EXPECT_NEAR(box->SunPo.En_f_kaku, 90, 1e-12);
+    EXPECT_NEAR(box->SunPo.En_e_kaku, 90, 1e-12);
+    EXPECT_TRUE(figures().empty()) << "the start point adds nothing";
+    back(*box, -10, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].kaisikaku, 90, 1e-12);
+    EXPECT_NEAR(figures()[0].syurokaku, 180, 1e-12);
 }
 
 } // namespace circle_commands_test

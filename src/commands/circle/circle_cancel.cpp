@@ -1,6 +1,7 @@
 #include "commands/circle/circle_cancel.h"
 
 #include "commands/circle/circle_point_input.h"
+#include "commands/circle/free_arc.h"
 #include "commands/circle/free_circle.h"
 
 namespace {
@@ -52,10 +53,11 @@ void En_Saisakuga(TcadBox& box)
         box.FCanvas.Pen.Mode = platform::pmCopy;
         return;
     case dtEnko:
-        if (!pending)
-            return;
-        CancelBackgroundPen(box, 3, true);
-        CancelArc(box, box.Dstart, sp.En_r, sp.En_henpei, 0, 359.9, sp.En_katamuki, 1);
+        // The arc on the screen is known exactly, so it is drawn once more
+        // in XOR: covering its circle in the background colour would wipe
+        // the figures and the frame under it and leave a pixel at its start.
+        if (pending && !box.P_Switch)
+            Enko_EraseShown(box);
         return;
     case dtEn3ten:
     case dthanEn:

@@ -45,6 +45,13 @@ void FreeArcRefuse(TcadBox& box)
 
 } // namespace
 
+void Enko_EraseShown(TcadBox& box)
+{
+    CircleXorPen(box, box.HHEn_col);
+    FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.HHEn_typ);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     box.S_button = DrawButton(Shift);
