@@ -348,4 +348,66 @@ TEST_F(CircleCommands, HandedBackPointsOfTheArc)
     EXPECT_NEAR(figures()[0].syurokaku, 180, 1e-12);
 }
 
+// ---- Arc through three points ----
+
+TEST_F(CircleCommands, ThreePointArcRunsThroughTheThirdPointEitherWayRound)
+{
+    struct Case {
+        Tpointdbl p1, p2, p3;
+        double s, e;
+    } cases[] = {
+        {{0, 0}, {10, 0}, {5, 5}, 0, 180},
+        {{0, 0}, {10, 0}, {5, -5}, 180, 0},
+        {{10, 0}, {0, 0}, {5, 5}, 0, 180},
+    };
+    for (const Case& c : cases) {
+        store().Fdata.clear();
+        enter(dtEn3ten);
+        click(c.p1.x, c.p1.y);
+        click(c.p2.x, c.p2.y);
+        move(3, 8);
+        click(c.p3.x, c.p3.y);
+        ASSERT_EQ(figures().size(), 1u);
+        const Rdata f = figures()[0];
+        EXPECT_NEAR(f.ex1, 5, 1e-9);
+        EXPECT_NEAR(f.ey1, 0, 1e-9);
+        EXPECT_NEAR(f.r, 5, 1e-9);
+        EXPECT_NEAR(f.kaisikaku, c.s, 1e-9);
+        EXPECT_NEAR(f.syurokaku, c.e, 1e-9);
+        EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    }
+}
+
+TEST_F(CircleCommands, ThreePointArcOnOneLineAddsNothingAndLeavesNoArc)
+{
+    const QImage empty = screen();
+    enter(dtEn3ten);
+    click(0, 0);
+    click(10, 0);
+    move(5, 5);
+    ASSERT_NE(screen(), empty);
+    move(20, 0); // on the line: the rubber arc goes and none is drawn
+    EXPECT_EQ(screen(), empty);
+    click(20, 0);
+    EXPECT_TRUE(figures().empty());
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(screen(), empty);
+}
+
+TEST_F(CircleCommands, EscapeOnTheThreePointArcLeavesTheScreenAsItWas)
+{
+    const QImage empty = screen();
+    for (bool onTheLine : {false, true}) {
+        SCOPED_TRACE(onTheLine);
+        enter(dtEn3ten);
+        click(0, 0);
+        click(10, 0);
+        move(5, 5);
+        if (onTheLine)
+            move(20, 0);
+        box->All_Esc(false);
+        EXPECT_EQ(screen(), empty);
+    }
+}
+
 } // namespace circle_commands_test

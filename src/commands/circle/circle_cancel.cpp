@@ -61,7 +61,9 @@ void En_Saisakuga(TcadBox& box)
         return;
     case dtEn3ten:
     case dthanEn:
-        if (!pending)
+        // With no rubber arc shown (the cursor on the line of the two ends,
+        // or a repaint) drawing the pending arc would leave it on the screen.
+        if (!pending || box.P_Switch)
             return;
         CircleXorPen(box, box.FPencol);
         CancelArc(box, sp.Enc_za, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku, sp.En_katamuki, box.FPentyp);
