@@ -30,3 +30,19 @@ void CircleCopyPen(TcadBox& box)
     p.Width = 1;
     p.Color = box.Pen_color[box.FPencol];
 }
+
+bool ThreeClickStepUp(TcadBox& box)
+{
+    if (box.S_button == _M_button::none)
+        return false;
+    if (box.FB_Switch == _Bswitch::_off) {
+        box.FB_Switch = _Bswitch::on1;
+        return false;
+    }
+    if (box.FB_Switch == _Bswitch::on1) {
+        box.FB_Switch = _Bswitch::on2;
+        box.P_Switch = true;
+        return false;
+    }
+    return box.FB_Switch == _Bswitch::on2;
+}

@@ -17,3 +17,9 @@ bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first);
 void CircleXorPen(TcadBox& box, uint8_t pen);
 // The copy pen of a committed figure in the colour of the current pen.
 void CircleCopyPen(TcadBox& box);
+
+// The release of a three-click circle command before its commit: a void
+// press does nothing, the first point opens the second step, the second
+// opens the third with no rubber figure yet. True when the release is the
+// commit of the third step.
+bool ThreeClickStepUp(TcadBox& box);

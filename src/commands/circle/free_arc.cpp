@@ -137,17 +137,8 @@ void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Enko_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (box.S_button == _M_button::none)
+    if (!ThreeClickStepUp(box))
         return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.FB_Switch = _Bswitch::on2;
-        box.P_Switch = true;
-        return;
-    }
     // Only a rubber arc still on the screen is erased: after a repaint the
     // erase would leave a stray arc.
     if (!box.P_Switch) {

@@ -126,17 +126,8 @@ void En3ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void En3ten_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (box.S_button == _M_button::none)
+    if (!ThreeClickStepUp(box))
         return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.FB_Switch = _Bswitch::on2;
-        box.P_Switch = true;
-        return;
-    }
     CircleXorPen(box, box.FPencol);
     if (!box.P_Switch)
         ThreePointDraw(box, box.FPentyp);
