@@ -410,4 +410,70 @@ TEST_F(CircleCommands, EscapeOnTheThreePointArcLeavesTheScreenAsItWas)
     }
 }
 
+// ---- Half circle ----
+
+TEST_F(CircleCommands, HalfCircleTakesTheSideOfTheLastCursor)
+{
+    struct Case {
+        Tpointdbl cursor;
+        double s, e;
+    } cases[] = {{{0, 5}, 0, 180}, {{0, -5}, 180, 0}, {{20, 0}, 0, 180}, {{-20, 0}, 180, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cursor.x + 100 * c.cursor.y);
+        store().Fdata.clear();
+        enter(dthanEn);
+        click(-10, 0);
+        click(10, 0);
+        move(c.cursor.x, c.cursor.y);
+        down(0, -30); // the third click does not choose the side again
+        up(0, -30);
+        ASSERT_EQ(figures().size(), 1u);
+        EXPECT_NEAR(figures()[0].ex1, 0, 1e-12);
+        EXPECT_NEAR(figures()[0].r, 10, 1e-12);
+        EXPECT_NEAR(figures()[0].kaisikaku, c.s, 1e-9);
+        EXPECT_NEAR(figures()[0].syurokaku, c.e, 1e-9);
+    }
+}
+
+TEST_F(CircleCommands, HalfCircleRefusesASecondPointOnTheFirstAndLeavesNoStrayArc)
+{
+    const QImage empty = screen();
+    enter(dthanEn);
+    click(-10, 0);
+    click(-10, 0);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1) << "a diameter of length 0 is refused";
+    click(10, 0);
+    move(0, 5);
+    box->Paint_original(false);
+    down(0, 5);
+    up(0, 5);
+    ASSERT_EQ(figures().size(), 1u);
+    const QImage committed = screen();
+    box->Paint_original(false);
+    EXPECT_EQ(committed, screen());
+
+    // Escape with the rubber half circle shown.
+    store().Fdata.clear();
+    box->Paint_original(false);
+    enter(dthanEn);
+    click(-10, 0);
+    click(10, 0);
+    move(0, 5);
+    move(3, -5);
+    box->All_Esc(false);
+    EXPECT_EQ(screen(), empty);
+}
+
+TEST_F(CircleCommands, HalfCircleHandBackFixesCentreAndRadius)
+{
+    enter(dthanEn);
+    const auto& back = registry.pickHandBack(dthanEn);
+    back(*box, 0, 0);
+    back(*box, 0, 20);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on2);
+    EXPECT_NEAR(box->SunPo.Enc_za.y, 10, 1e-12);
+    EXPECT_NEAR(box->SunPo.En_r, 10, 1e-12);
+    EXPECT_TRUE(figures().empty());
+}
+
 } // namespace circle_commands_test

@@ -7,6 +7,7 @@
 #include "commands/circle/circle_reference_points.h"
 #include "commands/circle/free_arc.h"
 #include "commands/circle/free_circle.h"
+#include "commands/circle/half_circle.h"
 #include "commands/circle/three_point_arc.h"
 
 #include <memory>
@@ -25,4 +26,6 @@ void RegisterCircleFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setPickHandBack(dtEnko, Enko_PickHandBack);
     registry.setHandlers(dtEn3ten, {En3ten_Down, En3ten_Move, En3ten_Up});
     registry.setPickHandBack(dtEn3ten, En3ten_PickHandBack);
+    registry.setHandlers(dthanEn, {HanEn_Down, HanEn_Move, HanEn_Up});
+    registry.setPickHandBack(dthanEn, HanEn_PickHandBack);
 }
