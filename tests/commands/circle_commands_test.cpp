@@ -476,4 +476,60 @@ TEST_F(CircleCommands, HalfCircleHandBackFixesCentreAndRadius)
     EXPECT_TRUE(figures().empty());
 }
 
+// ---- Circle of fixed size ----
+
+TEST_F(CircleCommands, FixedCircleIsPlacedByItsReferencePoint)
+{
+    struct Case {
+        uint8_t kiten;
+        double henpei, tilt, scale, radius;
+        double cx, cy, r;
+    } cases[] = {
+        {0, 1, 0, 1, 10, 0, 0, 10},     {1, 0.5, 0, 1, 10, 0, -5, 10},  {7, 1, 0, 1, 10, -10, 0, 10},
+        {7, 1, 90, 1, 10, 0, -10, 10},  {0, 1, 0, 100, 1000, 0, 0, 10}, {0, 1, 0, 0, 1000, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kiten));
+        store().Fdata.clear();
+        box->All_Esc(false);
+        box->FButonType = dtEnKotei;
+        box->SunPo.E_kiten = c.kiten;
+        box->SunPo.En_henpei = c.henpei;
+        box->SunPo.En_katamuki = c.tilt;
+        box->SunPo.En_r = c.radius;
+        box->SunPo.En_f_kaku = box->SunPo.En_e_kaku = 0;
+        box->FGrupe_Scale[0] = c.scale;
+        click(0, 0);
+        ASSERT_EQ(figures().size(), 1u);
+        EXPECT_NEAR(figures()[0].ex1, c.cx, 1e-9);
+        EXPECT_NEAR(figures()[0].ey1, c.cy, 1e-9);
+        EXPECT_NEAR(figures()[0].r, c.r, 1e-9);
+    }
+}
+
+TEST_F(CircleCommands, FixedCirclePreviewGoesWithEscapeAndAHandedPointPlacesIt)
+{
+    const QImage empty = screen();
+    box->FButonType = dtEnKotei;
+    box->SunPo.En_r = 15;
+    box->SunPo.En_henpei = 1;
+    move(5, 5);
+    move(8, 3);
+    ASSERT_NE(screen(), empty);
+    box->All_Esc(false);
+    EXPECT_EQ(screen(), empty);
+
+    box->FButonType = dtEnKotei;
+    box->SunPo.En_r = 15;
+    box->SunPo.En_henpei = 1;
+    move(30, 30);
+    registry.pickHandBack(dtEnKotei)(*box, 1, 2);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_EQ(figures()[0].ex1, 1);
+    EXPECT_EQ(figures()[0].ey1, 2);
+    const QImage committed = screen();
+    box->Paint_original(false);
+    EXPECT_EQ(committed, screen()) << "the preview went before the figure was placed";
+}
+
 } // namespace circle_commands_test

@@ -5,6 +5,7 @@
 #include "canvas/slots/pick_slots.h"
 #include "commands/circle/circle_cancel.h"
 #include "commands/circle/circle_reference_points.h"
+#include "commands/circle/fixed_circle.h"
 #include "commands/circle/free_arc.h"
 #include "commands/circle/free_circle.h"
 #include "commands/circle/half_circle.h"
@@ -28,4 +29,6 @@ void RegisterCircleFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setPickHandBack(dtEn3ten, En3ten_PickHandBack);
     registry.setHandlers(dthanEn, {HanEn_Down, HanEn_Move, HanEn_Up});
     registry.setPickHandBack(dthanEn, HanEn_PickHandBack);
+    registry.setHandlers(dtEnKotei, {EnKotei_Down, EnKotei_Move, EnKotei_Up});
+    registry.setPickHandBack(dtEnKotei, EnKotei_PickHandBack);
 }

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-Tpointdbl CircleOffset(const TcadBox& box)
-{
-    return box.Ofset_Kaiten(box.SunPo.Zikukaku, box.Grupe_Scalewari(box.SunPo.ofs_x),
-                            box.Grupe_Scalewari(box.SunPo.ofs_y));
-}
-
 bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first)
 {
     return std::fabs(p.x - first.x) < 0.0001 && std::fabs(p.y - first.y) < 0.0001;

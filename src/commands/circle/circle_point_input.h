@@ -1,13 +1,9 @@
 #pragma once
-// What the circle commands share: the placement offset at the write group's
-// scale, the same-point test of a second point, and the XOR pen of a rubber
-// figure.
+// What the circle commands share: the same-point test of a second point,
+// the pens of a rubber and of a committed figure, and the release step of
+// the three-click commands.
 
 #include "canvas/tcadbox.h"
-
-// The placement offset (real lengths turned by the axis angle, divided by
-// the write group's scale); (0, 0) unless the offset is switched on.
-Tpointdbl CircleOffset(const TcadBox& box);
 
 // A point (before the offset) on the stored first point (after it): both
 // differences strictly below 0.0001.

@@ -57,7 +57,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     box.S_button = DrawButton(Shift);
     if (box.S_button == _M_button::none)
         return;
-    const Tpointdbl o = CircleOffset(box);
+    const Tpointdbl o = box.PlacementOffset();
     if (box.S_button == _M_button::L) {
         switch (box.FB_Switch) {
         case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o); break;

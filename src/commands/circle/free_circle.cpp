@@ -41,7 +41,7 @@ void EnFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     box.S_button = b;
     if (b == _M_button::none)
         return;
-    const Tpointdbl o = CircleOffset(box);
+    const Tpointdbl o = box.PlacementOffset();
     if (b == _M_button::L) {
         if (!box.S_Switch) {
             box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o);

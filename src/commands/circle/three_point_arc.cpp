@@ -46,7 +46,7 @@ void En3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     box.S_button = DrawButton(Shift);
     if (box.S_button == _M_button::none)
         return;
-    const Tpointdbl o = CircleOffset(box);
+    const Tpointdbl o = box.PlacementOffset();
     if (box.S_button == _M_button::L) {
         const Tpointdbl p = Plus({X, Y}, o);
         switch (box.FB_Switch) {
