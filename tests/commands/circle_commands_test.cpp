@@ -532,4 +532,32 @@ TEST_F(CircleCommands, FixedCirclePreviewGoesWithEscapeAndAHandedPointPlacesIt)
     EXPECT_EQ(committed, screen()) << "the preview went before the figure was placed";
 }
 
+// ---- Arc of fixed radius ----
+
+TEST_F(CircleCommands, FixedArcTakesThePanelRadiusAtTheGroupScaleAndGoesWithEscape)
+{
+    const QImage empty = screen();
+    box->FGrupe_Scale[0] = 50;
+    enter(dtEnkoKotei);
+    box->SunPo.En_r = 1000; // 20 on the paper
+    click(0, 0);
+    click(0, 5); // the start direction only: 90
+    move(-20, 1);
+    move(-20, -1);
+    box->All_Esc(false);
+    EXPECT_EQ(screen(), empty) << "the rubber arc goes, the paper frame stays";
+
+    enter(dtEnkoKotei);
+    box->SunPo.En_r = 1000;
+    click(0, 0);
+    click(0, 5);
+    move(-20, 1);
+    click(-3, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, 20, 1e-12);
+    EXPECT_NEAR(figures()[0].kaisikaku, 90, 1e-9);
+    EXPECT_NEAR(figures()[0].syurokaku, 180, 1e-9);
+    EXPECT_EQ(box->SunPo.En_r, 1000) << "the panel's radius stays";
+}
+
 } // namespace circle_commands_test

@@ -35,13 +35,6 @@ void En_Saisakuga(TcadBox& box)
         CancelArc(box, box.Dold, box.Grupe_Scalewari(box.HHEn_r), box.HHEn_henpei, box.HHEn_f_kaku,
                   box.HHEn_e_kaku, box.HHEn_katamuki, box.FPentyp);
         return;
-    case dtEnkoKotei:
-        if (!pending)
-            return;
-        // The rubber arc may end anywhere on its circle: cover all of it.
-        CancelBackgroundPen(box, 3, false);
-        CancelArc(box, box.Dstart, box.Grupe_Scalewari(sp.En_r), sp.En_henpei, 0, 359.9, sp.En_katamuki, 1);
-        return;
     case dtEnFree:
         if (!box.S_Switch || box.P_Switch)
             return;
@@ -53,6 +46,7 @@ void En_Saisakuga(TcadBox& box)
         box.FCanvas.Pen.Mode = platform::pmCopy;
         return;
     case dtEnko:
+    case dtEnkoKotei:
         // The arc on the screen is known exactly, so it is drawn once more
         // in XOR: covering its circle in the background colour would wipe
         // the figures and the frame under it and leave a pixel at its start.

@@ -25,6 +25,8 @@ void RegisterCircleFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setPickHandBack(dtEnFree, EnFree_PickHandBack);
     registry.setHandlers(dtEnko, {Enko_Down, Enko_Move, Enko_Up});
     registry.setPickHandBack(dtEnko, Enko_PickHandBack);
+    registry.setHandlers(dtEnkoKotei, {Enko_Down, Enko_Move, Enko_Up});
+    registry.setPickHandBack(dtEnkoKotei, Enko_PickHandBack);
     registry.setHandlers(dtEn3ten, {En3ten_Down, En3ten_Move, En3ten_Up});
     registry.setPickHandBack(dtEn3ten, En3ten_PickHandBack);
     registry.setHandlers(dthanEn, {HanEn_Down, HanEn_Move, HanEn_Up});

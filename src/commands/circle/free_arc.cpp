@@ -14,6 +14,15 @@ void ArcSideRule(double start, double angle, bool& side)
 
 namespace {
 
+// The arc of fixed radius shares these handlers: its radius is the panel's,
+// a real length.
+bool FixedRadiusArc(const TcadBox& box) { return box.FButonType == dtEnkoKotei; }
+
+double FreeArcRadius(const TcadBox& box)
+{
+    return FixedRadiusArc(box) ? box.Grupe_Scalewari(box.SunPo.En_r) : box.SunPo.En_r;
+}
+
 double FreeArcDirection(const TcadBox& box, Tpointdbl p)
 {
     return VectorAngleDeg(box.Dstart.x, box.Dstart.y, p.x, p.y);
@@ -25,12 +34,13 @@ void FreeArcDraw(TcadBox& box, double a, bool ccw, uint8_t typ)
     const RkoteiSun& sp = box.SunPo;
     const double s = ccw ? sp.En_f_kaku : a;
     const double e = ccw ? a : sp.En_e_kaku;
-    box.Arcd2(box.Dstart.x, box.Dstart.y, sp.En_r, sp.En_henpei, s, e, sp.En_katamuki, typ, box.FCanvas);
+    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, s, e, sp.En_katamuki, typ, box.FCanvas);
 }
 
 void FreeArcStartGeometry(TcadBox& box)
 {
-    box.SunPo.En_r = PointDistance(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    if (!FixedRadiusArc(box))
+        box.SunPo.En_r = PointDistance(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
     const double a = FreeArcDirection(box, box.Dold);
     box.SunPo.En_f_kaku = box.SunPo.En_e_kaku = a;
     ArcSideRule(a, a, box.en_han2);
@@ -63,7 +73,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o); break;
         case _Bswitch::on1:
             // A start point on the centre would add an arc of radius 0.
-            if (SameAsFirstPoint({X, Y}, box.Dstart)) {
+            if (!FixedRadiusArc(box) && SameAsFirstPoint({X, Y}, box.Dstart)) {
                 FreeArcRefuse(box);
                 return;
             }
@@ -80,6 +90,8 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Kold = {X, Y};
     if (!ReadPoint(box, x, y)) {
         box.S_button = _M_button::none;
+        if (FixedRadiusArc(box) && box.FB_Switch == _Bswitch::_off)
+            box.Gamen_Msg(QStringLiteral("点なし"), false);
         return;
     }
     switch (box.FB_Switch) {
@@ -101,7 +113,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (box.DragMenu_Check(Shift, dtEnko, X, Y)) {
+    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
         box.P_Switch = true;
         box.S_button = _M_button::none;
         return;
@@ -151,7 +163,8 @@ void Enko_Up(TcadBox& box, ShiftState, double, double)
     const double start = box.en_han1 ? sp.En_f_kaku : e;
     const double end = box.en_han1 ? e : sp.En_e_kaku;
     FreeArcDraw(box, e, box.en_han1, box.FPentyp);
-    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, sp.En_r, sp.En_henpei, start, end, sp.En_katamuki);
+    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, start, end,
+                   sp.En_katamuki);
     // The rubber arc went with the commit.
     box.P_Switch = true;
     box.FB_Switch = _Bswitch::_off;

@@ -1,7 +1,8 @@
 #pragma once
 // The free arc: a centre, a start point that fixes radius and start
 // direction, and an end point; the arc runs counter-clockwise unless the
-// cursor last passed just clockwise of the start direction.
+// cursor last passed just clockwise of the start direction. The arc of fixed
+// radius (dtEnkoKotei) runs the same handlers with the panel's radius.
 
 #include "canvas/tcadbox.h"
 
