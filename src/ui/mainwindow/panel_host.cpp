@@ -12,6 +12,7 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/panels/circle_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/line_panel.h"
@@ -47,6 +48,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
