@@ -314,19 +314,23 @@ TEST_F(CircleCommands, FreeArcCommitAfterARepaintDrawsNoStrayArc)
     EXPECT_EQ(committed, screen());
 }
 
-TEST_F(CircleCommands, EscapeAtEveryStepOfTheArcsLeavesTheEmptyScreen)
+TEST_F(CircleCommands, EscapeAtEveryStepOfEveryCommandLeavesTheEmptyScreen)
 {
     const QImage empty = screen();
-    for (int steps = 0; steps <= 2; ++steps) {
-        SCOPED_TRACE(steps);
-        enter(dtEnko);
-        const Tpointdbl pts[] = {{0, 0}, {30, 0}};
-        for (int i = 0; i < steps; ++i)
-            click(pts[i].x, pts[i].y);
-        move(10, 25);
-        move(-5, 28);
-        box->All_Esc(false);
-        EXPECT_EQ(screen(), empty) << "the paper frame under the arc's circle stays too";
+    for (Sbuttontype mode : {dtEnFree, dtEnko, dtEnkoKotei, dthanEn, dtEn3ten, dtEnKotei}) {
+        const int clicks = mode == dtEnFree ? 1 : mode == dtEnKotei ? 0 : 2;
+        for (int steps = 0; steps <= clicks; ++steps) {
+            SCOPED_TRACE(QString("mode %1, %2 clicks").arg(int(mode)).arg(steps).toStdString());
+            enter(mode);
+            box->SunPo.En_r = 25;
+            const Tpointdbl pts[] = {{0, 0}, {30, 0}};
+            for (int i = 0; i < steps; ++i)
+                click(pts[i].x, pts[i].y);
+            move(10, 25);
+            move(-5, 28);
+            box->All_Esc(false);
+            EXPECT_EQ(screen(), empty) << "the paper frame under the figure stays too";
+        }
     }
     EXPECT_TRUE(figures().empty());
 }
@@ -558,6 +562,18 @@ TEST_F(CircleCommands, FixedArcTakesThePanelRadiusAtTheGroupScaleAndGoesWithEsca
     EXPECT_NEAR(figures()[0].kaisikaku, 90, 1e-9);
     EXPECT_NEAR(figures()[0].syurokaku, 180, 1e-9);
     EXPECT_EQ(box->SunPo.En_r, 1000) << "the panel's radius stays";
+
+    // A group without a scale draws the arc of radius 1.
+    store().Fdata.clear();
+    box->FGrupe_Scale[0] = 0;
+    enter(dtEnkoKotei);
+    box->SunPo.En_r = 1000;
+    click(0, 0);
+    click(0, 5);
+    move(-20, 1);
+    click(-3, 0);
+    ASSERT_EQ(figures().size(), 1u);
+    EXPECT_NEAR(figures()[0].r, 1, 1e-12);
 }
 
 } // namespace circle_commands_test
