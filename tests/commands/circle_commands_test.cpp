@@ -398,6 +398,26 @@ TEST_F(CircleCommands, ThreePointArcOnOneLineAddsNothingAndLeavesNoArc)
     EXPECT_EQ(screen(), empty);
 }
 
+TEST_F(CircleCommands, ThreePointArcMarksAReadPointWhereItIsStored)
+{
+    addLine(0, 0, 10, 0);
+    box->Paint_original(false);
+    box->FOfsetRen = true;
+    box->SunPo.ofs_x = 0;
+    box->SunPo.ofs_y = 10;
+    enter(dtEn3ten);
+    click(0.2, 0.1, ssRight);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    EXPECT_EQ(box->Dstart.x, 0);
+    EXPECT_EQ(box->Dstart.y, 10);
+    EXPECT_EQ(box->_ptx, 0);
+    EXPECT_EQ(box->_pty, 10) << "the marker stands on the arc's point, offset included";
+    click(9.8, 0.1, ssRight);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on2);
+    EXPECT_EQ(box->_ptx, 10);
+    EXPECT_EQ(box->_pty, 10);
+}
+
 TEST_F(CircleCommands, EscapeOnTheThreePointArcLeavesTheScreenAsItWas)
 {
     const QImage empty = screen();

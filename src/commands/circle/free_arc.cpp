@@ -103,7 +103,8 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         }
         box.Dold = Plus({x, y}, o);
         FreeArcStartGeometry(box);
-        box.Msg(QStringLiteral("点ヒット"));
+        if (!FixedRadiusArc(box))
+            box.Msg(QStringLiteral("点ヒット"));
         break;
     case _Bswitch::on2: box.Kold = Plus({x, y}, o); break;
     default: return;

@@ -63,26 +63,29 @@ void En3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     }
     const Tpointdbl read{x, y};
+    // The arc runs through the stored points, so the marker stands there,
+    // offset included.
+    const Tpointdbl stored = Plus(read, o);
     switch (box.FB_Switch) {
-    case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus(read, o); break;
+    case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = stored; break;
     case _Bswitch::on1:
         if (ThreePointNear(read, box.Dstart)) {
             ThreePointRefuse(box);
             return;
         }
-        box.Kold = Plus(read, o);
+        box.Kold = stored;
         break;
     case _Bswitch::on2:
         if (ThreePointNear(read, box.Dstart) || ThreePointNear(read, box.Kold)) {
             ThreePointRefuse(box);
             return;
         }
-        box.Eold = Plus(read, o);
+        box.Eold = stored;
         box.Gamen_Msg(QStringLiteral("点ﾋｯﾄ"), false);
         break;
     default: return;
     }
-    box.HitTen_Mark(x, y, 0);
+    box.HitTen_Mark(stored.x, stored.y, 0);
 }
 
 void En3ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
