@@ -348,6 +348,24 @@ TEST_F(CirclePanel, AFixedCircleClickHandsTheKeyboardBackToTheRadiusBox)
     EXPECT_NEAR(lastFigure().r, 20, 1e-9);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p->ComboBox1));
     EXPECT_EQ(p->ComboBox1->lineEdit()->selectedText(), QStringLiteral("20"));
+
+    // The lists of flattening, tilt and reference point hand the keyboard
+    // back to the radius box when they close.
+    auto focusedAfter = [&](QWidget* from, auto close) {
+        from->setFocus();
+        close();
+        QTest::qWait(20);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(focusedAfter(p->ComboBox2, [&] { p->ComboBox2->CloseUp(); }), static_cast<QWidget*>(p->ComboBox1));
+    EXPECT_EQ(focusedAfter(p->ComboBox3, [&] { p->ComboBox3->CloseUp(); }), static_cast<QWidget*>(p->ComboBox1));
+    EXPECT_EQ(focusedAfter(p->ComboEnBox1,
+                           [&] {
+                               p->ComboEnBox1->showPopup();
+                               QTest::qWait(20);
+                               p->ComboEnBox1->hidePopup();
+                           }),
+              static_cast<QWidget*>(p->ComboBox1));
 }
 
 TEST_F(CirclePanel, MeasuredRadiusWithTheDiameterToggle)

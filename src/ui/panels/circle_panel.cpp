@@ -13,6 +13,7 @@
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
+#include <QAbstractItemView>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +196,7 @@ TFrame12::TFrame12(PanelContext context, QWidget* parent)
 
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label4, ComboEnBox1})
         w->installEventFilter(this);
+    ComboEnBox1->view()->window()->installEventFilter(this); // the list's pop-up
 }
 
 TFrame12::~TFrame12()
@@ -508,6 +511,12 @@ bool TFrame12::eventFilter(QObject* watched, QEvent* e)
                 box->SunPo.En_katamuki = 0;
             return true;
         }
+        break;
+    case QEvent::Hide:
+        // The toolkit gives the list's own box the focus back after the
+        // pop-up goes, so the hand-over waits for that.
+        if (watched == ComboEnBox1->view()->window())
+            QTimer::singleShot(0, this, [this] { FocusRadiusBox(); });
         break;
     case QEvent::KeyPress:
         if (watched == ComboEnBox1) {
