@@ -105,7 +105,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
-        {"selection.Tenhaniziko", "points over a range (the point panel's 点範囲)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},
