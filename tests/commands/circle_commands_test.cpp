@@ -556,6 +556,26 @@ TEST_F(CircleCommands, FixedCirclePreviewGoesWithEscapeAndAHandedPointPlacesIt)
     EXPECT_EQ(committed, screen()) << "the preview went before the figure was placed";
 }
 
+TEST_F(CircleCommands, LeavingTheCanvasTakesTheFixedCirclePreviewButNotAPlacedCircle)
+{
+    const QImage empty = screen();
+    box->FButonType = dtEnKotei;
+    box->SunPo.En_r = 15;
+    box->SunPo.En_henpei = 1;
+    move(5, 5);
+    box->CMMouseLeave();
+    EXPECT_EQ(screen(), empty) << "the preview goes with the cursor";
+
+    box->CMMouseEnter();
+    move(5, 5);
+    click(5, 5);
+    ASSERT_EQ(figures().size(), 1u);
+    const QImage placed = screen();
+    ASSERT_NE(placed, empty);
+    box->CMMouseLeave();
+    EXPECT_EQ(screen(), placed) << "the placed circle stays on the screen";
+}
+
 // ---- Arc of fixed radius ----
 
 TEST_F(CircleCommands, FixedArcTakesThePanelRadiusAtTheGroupScaleAndGoesWithEscape)

@@ -461,6 +461,16 @@ TEST_F(CircleEndToEnd, ACircleDrawnFromThePanelGoesWithOneUndoAndEscDropsAPendin
     EXPECT_NEAR(again.ex1, first.ex1, 1e-9);
     EXPECT_NEAR(again.ey1, first.ey1, 1e-9);
     EXPECT_NEAR(again.r, first.r, 1e-9);
+
+    // A circle of the panel's size with one click stays when another tool
+    // is chosen.
+    panel->RadioButton5->click();
+    filetest::LeftClickAt(canvas, QPoint(600, 400));
+    ASSERT_EQ(figures(), 2);
+    const QImage placed = w->cadBox1->backBuffer.copy();
+    panel->RadioButton2->click();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_EQ(w->cadBox1->backBuffer, placed);
 }
 
 } // namespace
