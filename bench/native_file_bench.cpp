@@ -143,6 +143,24 @@ static void BM_NativeFile_Write_1e6(benchmark::State& state)
 }
 BENCHMARK(BM_NativeFile_Write_1e6)->Unit(benchmark::kMillisecond);
 
+// The save as it would be with the whole image built in memory first, then
+// written through the same temporary file: what streaming the image saves.
+static void BM_NativeFile_WriteWholeImage_1e6(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        TRyOpenSaveobj obj(QString(), f.records);
+        QByteArray bytes;
+        obj.BuildFile({f.drawing->settings, f.drawing->store}, f.drawing->bar, bytes);
+        QSaveFile out(f.raw);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        benchmark::DoNotOptimize(out.commit());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_NativeFile_WriteWholeImage_1e6)->Unit(benchmark::kMillisecond);
+
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();

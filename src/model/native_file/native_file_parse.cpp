@@ -65,6 +65,9 @@ void PreferLargePages(const void* p, size_t bytes)
 #endif
 }
 
+// A record with every byte zero, copied rather than built for each figure.
+const Rdata BlankFigureRecord;
+
 // The bytes of a file, either all in memory or read from a device a piece at
 // a time, so a file of a million figures is never held whole beside the
 // drawing it becomes. Reads never go past the end: a read that does not fit
@@ -643,9 +646,10 @@ public:
                     return;
                 const BodyFields fields{rd_.current() + 1};
                 rd_.advance(1 + body);
-                // Built on the stack, where zeroing it costs nothing, and
-                // copied into the list in one piece.
-                Rdata d; // all zero: marks, journal tag, reserved bytes
+                // Built on the stack and copied into the list in one piece.
+                // It starts as a copy of a blank record: zeroing it in place
+                // took the processor longer than decoding the fields.
+                Rdata d = BlankFigureRecord; // all zero: marks, journal tag, reserved bytes
                 bool keep = old ? oldBody(k, fields, d) : currentBody(k, fields, d);
                 // The store takes only figures within its 16 x 16 tables, so
                 // the layer filter never looks outside them.

@@ -188,7 +188,7 @@ private:
             sink_->write(reinterpret_cast<const char*>(base()), static_cast<qint64>(u)) !=
                 static_cast<qint64>(u))
             failed_ = true;
-        if (sink_) {
+        if (sink_ && u > 0) {
             flushed_ += u;
             cur_ = base();
         }
