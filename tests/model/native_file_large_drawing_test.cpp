@@ -159,6 +159,8 @@ TEST_F(NativeLargeDrawingTest, LargeDrawingComesBackRecordForRecord)
         ASSERT_TRUE(obj.Ry_save_bk(a.rc(), a.bar));
     }
     EXPECT_TRUE(ReadAll(path("a.ryj")) == built) << "the streamed save writes the image";
+    ASSERT_TRUE(model::KeepPreviousCopy(path("a.ryj")));
+    EXPECT_TRUE(ReadAll(path("a.r$$")) == built) << "the previous copy, made in pieces";
 
     for (uint8_t readtyp : {uint8_t(0), uint8_t(1)}) {
         SCOPED_TRACE(static_cast<int>(readtyp));

@@ -703,14 +703,19 @@ bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension)
     QFile in(drawingFile);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    in.close();
     QSaveFile out(PreviousCopyName(drawingFile, copyExtension));
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
+    // Copied a megabyte at a time: a large drawing is never held whole.
+    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(piece.data(), piece.size());
+        if (got == 0)
+            break;
+        if (got < 0 || out.write(piece.constData(), got) != got) {
+            out.cancelWriting();
+            return false;
+        }
     }
     return out.commit();
 }
