@@ -1,0 +1,91 @@
+#pragma once
+// Fonts, their metrics and the shaped glyphs of the strings a canvas writes,
+// kept between drawings. A redraw writes the same few characters in the same
+// few fonts thousands of times (each display run of a text is one
+// character), and finding the font, measuring and shaping the string again
+// costs several times more than putting its glyphs on the surface.
+//
+// Nothing here depends on where or at what angle a string is written, only
+// on the font and the string, so an entry stays right across pans, turns and
+// redraws. A font setting that changes (face, size, weight, slant) asks for
+// another entry; the cache is bounded, and drops everything when it fills.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+class QPaintDevice;
+
+namespace platform {
+
+struct TFont;
+
+// One string in one font.
+struct CachedTextLayout {
+    double advance = 0; // QFontMetricsF::horizontalAdvance of the string
+    // The string's glyphs as one run, positioned from the start of its base
+    // line, when the run draws exactly what QPainter::drawText draws (one
+    // item in one font, left to right, no decoration); otherwise `usable` is
+    // false and the string is written through drawText. Shaped only for
+    // images, the one device the run is drawn on.
+    bool shaped = false;
+    bool usable = false;
+    QGlyphRun glyphs;
+};
+
+// One font as the canvas asks for it, with the metrics the canvas reads.
+class CachedTextFace {
+public:
+    CachedTextFace(const QFont& font);
+    const QFont font;
+    const double ascent, descent, averageCharWidth;
+
+    // The layout of `text` in this font; `device` is the image it will be
+    // drawn on (its resolution chooses the font's engine, as the painter's).
+    const CachedTextLayout& Layout(const QString& text, const QPaintDevice* device);
+    std::size_t size() const { return layouts_.size(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    QFontMetricsF metrics_;
+    std::unordered_map<QString, CachedTextLayout, Hash> layouts_;
+};
+
+class TextLayoutCache {
+public:
+    TextLayoutCache();
+    ~TextLayoutCache();
+    TextLayoutCache(const TextLayoutCache&) = delete;
+    TextLayoutCache& operator=(const TextLayoutCache&) = delete;
+
+    // The font `f` describes at `pixelSize` pixels. The reference holds
+    // until the next call of Face or Clear.
+    CachedTextFace& Face(const TFont& f, int pixelSize);
+    void Clear();
+    // The fonts are made for one resolution of the device: another one
+    // empties the cache.
+    void UseResolution(int dpiX, int dpiY);
+    std::size_t FaceCount() const;
+
+    // Bounds: a face keeps at most this many strings, the cache this many
+    // faces; past them the face (or the whole cache) starts again empty.
+    static constexpr std::size_t kMaxStringsPerFace = 4096;
+    static constexpr std::size_t kMaxFaces = 64;
+
+private:
+    struct Faces;
+    std::unique_ptr<Faces> faces_;
+    int dpiX_ = 0, dpiY_ = 0;
+};
+
+// The Qt font a logical font gives at `pixelSize` pixels.
+QFont QtFontOf(const TFont& f, int pixelSize);
+
+} // namespace platform
