@@ -140,6 +140,9 @@ struct TextLayoutCache::Faces {
         }
     };
     std::unordered_map<Key, std::unique_ptr<CachedTextFace>, KeyHash> map;
+    // The face asked for last: a redraw asks for one face many times in a row.
+    Key lastKey;
+    CachedTextFace* last = nullptr;
 };
 
 TextLayoutCache::TextLayoutCache() : faces_(std::make_unique<Faces>()) {}
@@ -153,16 +156,26 @@ CachedTextFace& TextLayoutCache::Face(const TFont& f, int pixelSize)
                       f.Italic,
                       f.Underline,
                       f.StrikeOut};
-    auto it = faces_->map.find(key);
-    if (it != faces_->map.end())
-        return *it->second;
-    if (faces_->map.size() >= kMaxFaces)
-        faces_->map.clear();
-    auto face = std::make_unique<CachedTextFace>(QtFontOf(f, pixelSize));
-    return *faces_->map.emplace(key, std::move(face)).first->second;
+    Faces& fs = *faces_;
+    if (fs.last && fs.lastKey == key)
+        return *fs.last;
+    auto it = fs.map.find(key);
+    if (it == fs.map.end()) {
+        if (fs.map.size() >= kMaxFaces)
+            fs.map.clear();
+        auto face = std::make_unique<CachedTextFace>(QtFontOf(f, pixelSize));
+        it = fs.map.emplace(key, std::move(face)).first;
+    }
+    fs.lastKey = key;
+    fs.last = it->second.get();
+    return *fs.last;
 }
 
-void TextLayoutCache::Clear() { faces_->map.clear(); }
+void TextLayoutCache::Clear()
+{
+    faces_->map.clear();
+    faces_->last = nullptr;
+}
 
 void TextLayoutCache::UseResolution(int dpiX, int dpiY)
 {

@@ -9,6 +9,8 @@
 // on the font and the string, so an entry stays right across pans, turns and
 // redraws. A font setting that changes (face, size, weight, slant) asks for
 // another entry; the cache is bounded, and drops everything when it fills.
+// Like the canvas that owns it, a cache is used by one thread: Qt's fonts
+// belong to the thread that made them.
 
 #include <QFont>
 #include <QFontMetricsF>
