@@ -1071,7 +1071,7 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
             textCache_ = std::make_shared<TextLayoutCache>();
         textCache_->UseResolution(device_->logicalDpiX(), device_->logicalDpiY());
         CachedTextFace& face = textCache_->Face(font, measurePx);
-        const CachedTextLayout& layout = face.Layout(text, device_);
+        const CachedTextLayout& layout = textCache_->Layout(face, text, device_);
         qf = face.font;
         fmAscent = face.ascent;
         fmDescent = face.descent;

@@ -108,21 +108,6 @@ CachedTextFace::CachedTextFace(const QFont& f)
 {
 }
 
-const CachedTextLayout& CachedTextFace::Layout(const QString& text, const QPaintDevice* device)
-{
-    auto it = layouts_.find(text);
-    if (it == layouts_.end()) {
-        if (layouts_.size() >= TextLayoutCache::kMaxStringsPerFace)
-            layouts_.clear();
-        CachedTextLayout l;
-        l.advance = metrics_.horizontalAdvance(text);
-        it = layouts_.emplace(text, std::move(l)).first;
-    }
-    CachedTextLayout& l = it->second;
-    if (!l.shaped && device && device->devType() == QInternal::Image)
-        ShapeString(text, font, device, l);
-    return l;
-}
 
 struct TextLayoutCache::Faces {
     struct Key {
@@ -162,7 +147,7 @@ CachedTextFace& TextLayoutCache::Face(const TFont& f, int pixelSize)
     auto it = fs.map.find(key);
     if (it == fs.map.end()) {
         if (fs.map.size() >= kMaxFaces)
-            fs.map.clear();
+            Clear();
         auto face = std::make_unique<CachedTextFace>(QtFontOf(f, pixelSize));
         it = fs.map.emplace(key, std::move(face)).first;
     }
@@ -171,10 +156,32 @@ CachedTextFace& TextLayoutCache::Face(const TFont& f, int pixelSize)
     return *fs.last;
 }
 
+const CachedTextLayout& TextLayoutCache::Layout(CachedTextFace& face, const QString& text,
+                                                const QPaintDevice* device)
+{
+    auto it = face.layouts_.find(text);
+    if (it == face.layouts_.end()) {
+        if (strings_ >= kMaxStrings) {
+            for (auto& [key, f] : faces_->map)
+                f->layouts_.clear();
+            strings_ = 0;
+        }
+        CachedTextLayout l;
+        l.advance = face.metrics_.horizontalAdvance(text);
+        it = face.layouts_.emplace(text, std::move(l)).first;
+        ++strings_;
+    }
+    CachedTextLayout& l = it->second;
+    if (!l.shaped && device && device->devType() == QInternal::Image)
+        ShapeString(text, face.font, device, l);
+    return l;
+}
+
 void TextLayoutCache::Clear()
 {
     faces_->map.clear();
     faces_->last = nullptr;
+    strings_ = 0;
 }
 
 void TextLayoutCache::UseResolution(int dpiX, int dpiY)

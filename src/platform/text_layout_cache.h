@@ -47,12 +47,10 @@ public:
     const QFont font;
     const double ascent, descent, averageCharWidth;
 
-    // The layout of `text` in this font; `device` is the image it will be
-    // drawn on (its resolution chooses the font's engine, as the painter's).
-    const CachedTextLayout& Layout(const QString& text, const QPaintDevice* device);
-    std::size_t size() const { return layouts_.size(); }
+    std::size_t size() const { return layouts_.size(); } // strings kept
 
 private:
+    friend class TextLayoutCache;
     struct Hash {
         std::size_t operator()(const QString& s) const { return qHash(s); }
     };
@@ -70,20 +68,29 @@ public:
     // The font `f` describes at `pixelSize` pixels. The reference holds
     // until the next call of Face or Clear.
     CachedTextFace& Face(const TFont& f, int pixelSize);
+    // The layout of `text` in `face`; `device` is the image it will be drawn
+    // on (its resolution chooses the font's engine, as the painter's). The
+    // reference holds until the next call of Layout, Face or Clear.
+    const CachedTextLayout& Layout(CachedTextFace& face, const QString& text,
+                                   const QPaintDevice* device);
     void Clear();
     // The fonts are made for one resolution of the device: another one
     // empties the cache.
     void UseResolution(int dpiX, int dpiY);
     std::size_t FaceCount() const;
 
-    // Bounds: a face keeps at most this many strings, the cache this many
-    // faces; past them the face (or the whole cache) starts again empty.
-    static constexpr std::size_t kMaxStringsPerFace = 4096;
+    std::size_t StringCount() const { return strings_; }
+
+    // Bounds: the cache keeps at most this many strings over all its faces
+    // (a few megabytes), and this many faces; past either it starts again
+    // empty (of strings, or of everything).
+    static constexpr std::size_t kMaxStrings = 16384;
     static constexpr std::size_t kMaxFaces = 64;
 
 private:
     struct Faces;
     std::unique_ptr<Faces> faces_;
+    std::size_t strings_ = 0;
     int dpiX_ = 0, dpiY_ = 0;
 };
 

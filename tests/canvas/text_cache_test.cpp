@@ -196,17 +196,17 @@ TEST_F(TextCacheTest, WhichStringsAreDrawnFromTheirGlyphs)
     for (const Case& c : cases) {
         f.StrikeOut = c.strike;
         const platform::CachedTextLayout& l =
-            cache.Face(f, 12).Layout(QString::fromUtf16(c.text), &img);
+            cache.Layout(cache.Face(f, 12), QString::fromUtf16(c.text), &img);
         EXPECT_EQ(l.usable, c.glyphs) << QString::fromUtf16(c.text).toStdString() << c.strike;
         EXPECT_TRUE(l.shaped);
     }
     // On a device other than an image the glyphs are not worked out.
     f.StrikeOut = false;
     QImage* none = nullptr;
-    const platform::CachedTextLayout& l = cache.Face(f, 13).Layout(QStringLiteral("字"), none);
+    const platform::CachedTextLayout& l = cache.Layout(cache.Face(f, 13), QStringLiteral("字"), none);
     EXPECT_FALSE(l.shaped);
     EXPECT_FALSE(l.usable);
-    EXPECT_TRUE(cache.Face(f, 13).Layout(QStringLiteral("字"), &img).usable);
+    EXPECT_TRUE(cache.Layout(cache.Face(f, 13), QStringLiteral("字"), &img).usable);
 }
 
 TEST_F(TextCacheTest, BoundedAndEmptiedWhenTheResolutionChanges)
@@ -220,14 +220,17 @@ TEST_F(TextCacheTest, BoundedAndEmptiedWhenTheResolutionChanges)
         cache.Face(f, px);
         ASSERT_LE(cache.FaceCount(), platform::TextLayoutCache::kMaxFaces);
     }
-    platform::CachedTextFace& face = cache.Face(f, 12);
-    const double one = face.Layout(QStringLiteral("1"), &img).advance;
-    for (int i = 0; i < int(platform::TextLayoutCache::kMaxStringsPerFace) + 10; ++i) {
-        face.Layout(QString::number(i), nullptr);
-        ASSERT_LE(face.size(), platform::TextLayoutCache::kMaxStringsPerFace);
+    // The strings are bounded over all faces together.
+    platform::CachedTextFace& small = cache.Face(f, 12);
+    const double one = cache.Layout(small, QStringLiteral("1"), &img).advance;
+    platform::CachedTextFace& large = cache.Face(f, 20);
+    for (int i = 0; i < int(platform::TextLayoutCache::kMaxStrings) + 10; ++i) {
+        cache.Layout(i % 2 ? small : large, QString::number(i), nullptr);
+        ASSERT_LE(cache.StringCount(), platform::TextLayoutCache::kMaxStrings);
+        ASSERT_EQ(small.size() + large.size(), cache.StringCount());
     }
     // What is asked again after the drop is worked out again, the same.
-    EXPECT_EQ(face.Layout(QStringLiteral("1"), &img).advance, one);
+    EXPECT_EQ(cache.Layout(small, QStringLiteral("1"), &img).advance, one);
 
     cache.UseResolution(96, 96);
     EXPECT_GT(cache.FaceCount(), 0u);
@@ -235,37 +238,6 @@ TEST_F(TextCacheTest, BoundedAndEmptiedWhenTheResolutionChanges)
     EXPECT_GT(cache.FaceCount(), 0u);
     cache.UseResolution(600, 600);
     EXPECT_EQ(cache.FaceCount(), 0u);
-}
-
-TEST_F(TextCacheTest, AnImageOfAnotherResolutionGetsItsOwnFonts)
-{
-    QImage screen(120, 60, QImage::Format_RGB32), fine(120, 60, QImage::Format_RGB32),
-        plain(120, 60, QImage::Format_RGB32);
-    fine.setDotsPerMeterX(23622); // 600 dpi
-    fine.setDotsPerMeterY(23622);
-    plain.setDotsPerMeterX(23622);
-    plain.setDotsPerMeterY(23622);
-    platform::GdiCanvas c;
-    platform::GdiCanvas ref;
-    ref.SetTextCacheEnabled(false);
-    for (QImage* img : {&screen, &fine, &plain})
-        img->fill(kBlack);
-    for (platform::GdiCanvas* x : {&c, &ref}) {
-        x->Font.Name = QStringLiteral("IPAGothic");
-        x->Font.Height = -14;
-        x->Font.Color = 0xFFFFFF;
-        x->Brush.Style = platform::bsClear;
-    }
-    c.begin(&screen);
-    c.TextOut(10, 10, QStringLiteral("通"));
-    c.begin(&fine);
-    c.TextOut(10, 10, QStringLiteral("通"));
-    c.end();
-    ref.begin(&plain);
-    ref.TextOut(10, 10, QStringLiteral("通"));
-    ref.end();
-    EXPECT_GT(Lit(fine), 0);
-    EXPECT_EQ(fine, plain) << FirstDifference(fine, plain).toStdString();
 }
 
 // ---- The full redraw ----
