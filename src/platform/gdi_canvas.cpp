@@ -292,7 +292,6 @@ Box normalized(int x1, int y1, int x2, int y2)
                std::max<i64>(y1, y2)};
 }
 
-// The em size in pixels that the logical font's height asks for.
 // Whether v is a whole number of 64ths, the unit glyph positions are kept in.
 bool onGlyphGrid(double v)
 {
@@ -330,6 +329,7 @@ bool drawGlyphsAsText(QPainter& p, const QGlyphRun& run, double ascent, int pixe
     return true;
 }
 
+// The em size in pixels that the logical font's height asks for.
 i64 fontPixelSize(const TFont& f)
 {
     if (f.Height < 0)

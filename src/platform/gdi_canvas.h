@@ -193,8 +193,6 @@ public:
     // between drawings (text_layout_cache.h), on by default; off, every
     // string is measured and shaped anew. The pixels are the same either way.
     void SetTextCacheEnabled(bool on);
-    bool TextCacheEnabled() const { return textCacheOn_; }
-    const TextLayoutCache* TextCache() const { return textCache_.get(); }
     // Writes through the text cache of `owner` (made if it has none), as a
     // scratch canvas drawing for `owner` should.
     void ShareTextCacheWith(GdiCanvas& owner);
