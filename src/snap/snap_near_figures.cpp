@@ -63,8 +63,17 @@ void AddNearFigures(Tdrawinp& store, double x, double y, double a, double bairit
                     Candidates& add)
 {
     Point_kei(store, x - a, y - a, x + a, y + a, bairitu);
-    for (const Rsakuga& e : store.M_SakugaData) {
-        const Rdata r = store.Fdata.at(e.DataBan);
+    AddGatheredFigures(store, x, y, a, tests, styles, add);
+}
+
+void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
+                        const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
+                        Candidates& add)
+{
+    const TRsakuga& gathered = store.M_SakugaData;
+    add.hz.ZaSakugaData.reserve(add.hz.ZaSakugaData.size() + gathered.size());
+    for (const Rsakuga& e : gathered) {
+        const Rdata& r = store.Fdata.at(e.DataBan);
         switch (r.ztyp) {
         case DrSen:
             if (LinePasses(tests.lines, r, x, y, a))
