@@ -4,6 +4,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
+#include "platform/fork_join.h"
 
 #include <QtGlobal>
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace snap {
@@ -398,16 +400,13 @@ bool PointKeiFullScan(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& 
 
 namespace {
 
-// Every place in the draw list (of the given runs, the end of the list
-// last) of the given figures, in draw-list order. The figures are sorted
-// first: in ascending order each is looked for in a run only beyond the
-// place of the one before, and the places come out in order, run after run.
-void PlacesInDrawList(const model::DrawList& list, const std::vector<size_t>& runs,
-                      std::vector<int32_t>& figures, std::vector<size_t>& places)
+// The places in the draw list (of the given runs, the end of the list
+// last) of the given figures, ascending, in draw-list order. In ascending
+// order each figure is looked for in a run only beyond the place of the one
+// before, and the places come out in order, run after run.
+void PlacesOfSorted(const model::DrawList& list, const std::vector<size_t>& runs,
+                    std::span<const int32_t> figures, std::vector<size_t>& places)
 {
-    std::sort(figures.begin(), figures.end());
-    places.clear();
-    places.reserve(figures.size());
     const Rsakuga* entries = list.data();
     for (size_t j = 0; j + 1 < runs.size(); ++j) {
         size_t from = runs[j];
@@ -420,6 +419,45 @@ void PlacesInDrawList(const model::DrawList& list, const std::vector<size_t>& ru
                 places.push_back(at);
         }
     }
+}
+
+// Below this many figures near a window the work is not shared.
+constexpr size_t SharedFrom = 256;
+
+// Every place in the draw list of the given figures (sorted first), in
+// draw-list order. Many figures are looked up in two halves on the pool:
+// each run's places of the first half come before those of the second.
+void PlacesInDrawList(const model::DrawList& list, const std::vector<size_t>& runs,
+                      std::vector<int32_t>& figures, std::vector<size_t>& places)
+{
+    std::sort(figures.begin(), figures.end());
+    places.clear();
+    if (figures.size() < SharedFrom) {
+        PlacesOfSorted(list, runs, figures, places);
+        return;
+    }
+    const size_t half = figures.size() / 2;
+    const std::span<const int32_t> all(figures);
+    std::array<std::vector<size_t>, 2> found;
+    std::array<std::vector<size_t>, 2> runEnds; // per half, where each run's places end
+    platform::forkJoin(2, [&](int part) {
+        const std::span<const int32_t> mine =
+            part == 0 ? all.first(half) : all.subspan(half);
+        std::vector<size_t>& out = found[static_cast<size_t>(part)];
+        for (size_t j = 0; j + 1 < runs.size(); ++j) {
+            const std::vector<size_t> run = {runs[j], runs[j + 1]};
+            PlacesOfSorted(list, run, mine, out);
+            runEnds[static_cast<size_t>(part)].push_back(out.size());
+        }
+    });
+    places.reserve(found[0].size() + found[1].size());
+    std::array<size_t, 2> at{};
+    for (size_t j = 0; j + 1 < runs.size(); ++j)
+        for (size_t h = 0; h < 2; ++h) {
+            places.insert(places.end(), found[h].begin() + static_cast<std::ptrdiff_t>(at[h]),
+                          found[h].begin() + static_cast<std::ptrdiff_t>(runEnds[h][j]));
+            at[h] = runEnds[h][j];
+        }
 }
 
 bool FiniteWindow(const PointKeiWindow& w)
@@ -484,17 +522,27 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const Rsakuga* entries = list.data();
     const Rdata* recs = store.Fdata.data();
     // The records lie all over memory: each is asked for a few figures
-    // ahead of its test, so that their reads overlap.
+    // ahead of its test, so that their reads overlap. Many figures are
+    // tested in two halves on the pool.
     constexpr size_t Ahead = 8;
-    std::vector<int32_t> taken;
-    taken.reserve(near.size());
-    for (size_t i = 0; i < near.size(); ++i) {
-        if (i + Ahead < near.size())
-            __builtin_prefetch(&recs[near[i + Ahead]]);
-        const Rdata& r = recs[near[i]];
-        if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
-            taken.push_back(near[i]);
-    }
+    const int halves = near.size() < SharedFrom ? 1 : 2;
+    std::array<std::vector<int32_t>, 2> takenBy;
+    platform::forkJoin(halves, [&](int part) {
+        const platform::PartRange range =
+            platform::splitRange(static_cast<long long>(near.size()), halves, part);
+        const size_t first = static_cast<size_t>(range.begin), last = static_cast<size_t>(range.end);
+        std::vector<int32_t>& mine = takenBy[static_cast<size_t>(part)];
+        mine.reserve(last - first);
+        for (size_t i = first; i < last; ++i) {
+            if (i + Ahead < last)
+                __builtin_prefetch(&recs[near[i + Ahead]]);
+            const Rdata& r = recs[near[i]];
+            if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
+                mine.push_back(near[i]);
+        }
+    });
+    std::vector<int32_t>& taken = takenBy[0];
+    taken.insert(taken.end(), takenBy[1].begin(), takenBy[1].end());
     std::vector<size_t> places;
     PlacesInDrawList(list, runs, taken, places);
 
