@@ -555,7 +555,7 @@ double Bound(double lb) { return std::isnan(lb) ? 0 : lb; }
 
 } // namespace
 
-void THitzakei::SenSenKoten_calc()
+bool THitzakei::SenSenKoten_calc(Tpointdbl& p) const
 {
     std::vector<const Rdata*> lines;
     for (const Rdata& r : ZaSakugaData)
@@ -603,10 +603,11 @@ void THitzakei::SenSenKoten_calc()
         }
     }
     if (b.took)
-        AppendPoint(b.p);
+        p = b.p;
+    return b.took;
 }
 
-void THitzakei::EnEnKoten_calc()
+bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
 {
     std::vector<const Rdata*> circles;
     for (const Rdata& r : ZaSakugaData)
@@ -728,12 +729,12 @@ void THitzakei::EnEnKoten_calc()
         }
     }
     if (b.took)
-        AppendPoint(b.p);
+        p = b.p;
+    return b.took;
 }
 
-void THitzakei::SenEnKoten_calc()
+bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
 {
-    entan_han = false;
     std::vector<LineInfo> lines;
     for (const Rdata& r : ZaSakugaData) {
         if (!IsLine(r))
@@ -849,8 +850,7 @@ void THitzakei::SenEnKoten_calc()
             }
         }
     }
-    if (b.took) {
-        AppendPoint(b.p);
-        entan_han = true;
-    }
+    if (b.took)
+        p = b.p;
+    return b.took;
 }

@@ -523,19 +523,17 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const Rdata* recs = store.Fdata.data();
     // The records lie all over memory: each is asked for a few figures
     // ahead of its test, so that their reads overlap. Many figures are
-    // tested in two halves on the pool.
+    // tested on two cores, every other one each: the index gives them kind
+    // by kind, and the kinds cost unlike.
     constexpr size_t Ahead = 8;
-    const int halves = near.size() < SharedFrom ? 1 : 2;
+    const size_t parts = near.size() < SharedFrom ? 1 : 2;
     std::array<std::vector<int32_t>, 2> takenBy;
-    platform::forkJoin(halves, [&](int part) {
-        const platform::PartRange range =
-            platform::splitRange(static_cast<long long>(near.size()), halves, part);
-        const size_t first = static_cast<size_t>(range.begin), last = static_cast<size_t>(range.end);
+    platform::forkJoin(static_cast<int>(parts), [&](int part) {
         std::vector<int32_t>& mine = takenBy[static_cast<size_t>(part)];
-        mine.reserve(last - first);
-        for (size_t i = first; i < last; ++i) {
-            if (i + Ahead < last)
-                __builtin_prefetch(&recs[near[i + Ahead]]);
+        mine.reserve(near.size() / parts + 1);
+        for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts) {
+            if (i + Ahead * parts < near.size())
+                __builtin_prefetch(&recs[near[i + Ahead * parts]]);
             const Rdata& r = recs[near[i]];
             if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
                 mine.push_back(near[i]);

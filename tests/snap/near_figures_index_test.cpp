@@ -223,6 +223,22 @@ TEST(NearFiguresIndex, CrowdedSpotsOfferAsOneWalk)
             r.mx1 = r.mx2 - 3, r.my1 = r.my2;
         }
     s.Fdata.touchedAll();
+    // The calculator's answer on many candidates, its pair passes on two
+    // cores and on one.
+    const auto calculated = [&](double x, double y, double a, bool twoCores) {
+        THitzakei hz(x, y, a, 0, 1);
+        hz.PairPassesOnTwoCores = twoCores;
+        snap::Candidates add{hz};
+        snap::AddGatheredFigures(s, x, y, a, snap::NearFigureTests{}, d.styles, add);
+        hz.Zakeisancalc(false);
+        std::vector<double> v{double(hz.Hitaru()), hz.HitKeka().x, hz.HitKeka().y,
+                              double(hz.entan_han), double(hz.ENcenterhan())};
+        for (const Tpointdbl& q : hz.HitZaData) {
+            v.push_back(q.x);
+            v.push_back(q.y);
+        }
+        return v;
+    };
     const auto offered = [&](double x, double y, double a, size_t chunk) {
         THitzakei hz(x, y, a, 0, 1);
         snap::Candidates add{hz};
@@ -257,6 +273,7 @@ TEST(NearFiguresIndex, CrowdedSpotsOfferAsOneWalk)
         EXPECT_EQ(whole, offered(p.x, p.y, p.a, 100)) << i;
         EXPECT_TRUE(whole.second.empty());
         EXPECT_FALSE(whole.first.empty());
+        EXPECT_EQ(calculated(p.x, p.y, p.a, true), calculated(p.x, p.y, p.a, false)) << i;
     }
     EXPECT_GT(crowded, 3);
 
