@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -425,39 +426,14 @@ void PlacesOfSorted(const model::DrawList& list, const std::vector<size_t>& runs
 constexpr size_t SharedFrom = 256;
 
 // Every place in the draw list of the given figures (sorted first), in
-// draw-list order. Many figures are looked up in two halves on the pool:
-// each run's places of the first half come before those of the second.
+// draw-list order.
 void PlacesInDrawList(const model::DrawList& list, const std::vector<size_t>& runs,
                       std::vector<int32_t>& figures, std::vector<size_t>& places)
 {
     std::sort(figures.begin(), figures.end());
     places.clear();
-    if (figures.size() < SharedFrom) {
-        PlacesOfSorted(list, runs, figures, places);
-        return;
-    }
-    const size_t half = figures.size() / 2;
-    const std::span<const int32_t> all(figures);
-    std::array<std::vector<size_t>, 2> found;
-    std::array<std::vector<size_t>, 2> runEnds; // per half, where each run's places end
-    platform::forkJoin(2, [&](int part) {
-        const std::span<const int32_t> mine =
-            part == 0 ? all.first(half) : all.subspan(half);
-        std::vector<size_t>& out = found[static_cast<size_t>(part)];
-        for (size_t j = 0; j + 1 < runs.size(); ++j) {
-            const std::vector<size_t> run = {runs[j], runs[j + 1]};
-            PlacesOfSorted(list, run, mine, out);
-            runEnds[static_cast<size_t>(part)].push_back(out.size());
-        }
-    });
-    places.reserve(found[0].size() + found[1].size());
-    std::array<size_t, 2> at{};
-    for (size_t j = 0; j + 1 < runs.size(); ++j)
-        for (size_t h = 0; h < 2; ++h) {
-            places.insert(places.end(), found[h].begin() + static_cast<std::ptrdiff_t>(at[h]),
-                          found[h].begin() + static_cast<std::ptrdiff_t>(runEnds[h][j]));
-            at[h] = runEnds[h][j];
-        }
+    places.reserve(figures.size());
+    PlacesOfSorted(list, runs, figures, places);
 }
 
 bool FiniteWindow(const PointKeiWindow& w)
@@ -523,26 +499,29 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const Rdata* recs = store.Fdata.data();
     // The records lie all over memory: each is asked for a few figures
     // ahead of its test, so that their reads overlap. Many figures are
-    // tested on two cores, every other one each: the index gives them kind
-    // by kind, and the kinds cost unlike.
+    // tested on two cores, every other one each (the index gives them kind
+    // by kind, and the kinds cost unlike), and each core looks up the places
+    // of its own; the two lists of places, each in draw-list order, are
+    // merged.
     constexpr size_t Ahead = 8;
     const size_t parts = near.size() < SharedFrom ? 1 : 2;
-    std::array<std::vector<int32_t>, 2> takenBy;
+    std::array<std::vector<size_t>, 2> placesBy;
     platform::forkJoin(static_cast<int>(parts), [&](int part) {
-        std::vector<int32_t>& mine = takenBy[static_cast<size_t>(part)];
-        mine.reserve(near.size() / parts + 1);
+        std::vector<int32_t> taken;
+        taken.reserve(near.size() / parts + 1);
         for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts) {
             if (i + Ahead * parts < near.size())
                 __builtin_prefetch(&recs[near[i + Ahead * parts]]);
             const Rdata& r = recs[near[i]];
             if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
-                mine.push_back(near[i]);
+                taken.push_back(near[i]);
         }
+        PlacesInDrawList(list, runs, taken, placesBy[static_cast<size_t>(part)]);
     });
-    std::vector<int32_t>& taken = takenBy[0];
-    taken.insert(taken.end(), takenBy[1].begin(), takenBy[1].end());
     std::vector<size_t> places;
-    PlacesInDrawList(list, runs, taken, places);
+    places.reserve(placesBy[0].size() + placesBy[1].size());
+    std::merge(placesBy[0].begin(), placesBy[0].end(), placesBy[1].begin(), placesBy[1].end(),
+               std::back_inserter(places));
 
     // Where each part stops: its first entry outside the figure list. In an
     // ascending run those lie at its start (below 0) and at its end.
