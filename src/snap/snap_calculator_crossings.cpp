@@ -791,8 +791,10 @@ bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
             const double tol = 1e-6 * (std::fabs(c.r) + 1) + 1e-9 * scale;
             ring[static_cast<size_t>(j)] =
                 Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
-            Patch& p = patch[static_cast<size_t>(j)];
-            p.make(c, xx, yy, EllipseLineHalfWindow, 2 * EllipseLineHalfWindow);
+            // Only the ellipse calculator samples a piece of the outline.
+            if (!IsRound(c))
+                patch[static_cast<size_t>(j)].make(c, xx, yy, EllipseLineHalfWindow,
+                                                   2 * EllipseLineHalfWindow);
         }
         auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
         auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };

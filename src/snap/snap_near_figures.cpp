@@ -81,8 +81,16 @@ void OfferGathered(const Tdrawinp& store, std::span<const Rsakuga> part, double 
                    double a, const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
                    Add& add)
 {
-    for (const Rsakuga& e : part) {
-        const Rdata& r = store.Fdata.at(e.DataBan);
+    // The records lie all over memory: each is asked for a few ahead.
+    constexpr size_t Ahead = 8;
+    const int64_t count = store.Fdata.Count();
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (i + Ahead < part.size()) {
+            const int32_t k = part[i + Ahead].DataBan;
+            if (k >= 0 && k < count)
+                __builtin_prefetch(&store.Fdata[static_cast<size_t>(k)]);
+        }
+        const Rdata& r = store.Fdata.at(part[i].DataBan);
         switch (r.ztyp) {
         case DrSen:
             if (LinePasses(tests.lines, r, x, y, a))
