@@ -4,8 +4,10 @@
 // list that the index replaces (in its four parts, and as a plain loop on
 // the calling thread), a bare walk that only reads each listed record, and
 // the price of indexing a whole drawing afresh (after an open or a change
-// of the whole list): the snap reads as a ratio of those. Before the
-// timings, every click's candidates are checked against the whole walk.
+// of the whole list): the snap reads as a ratio of those. Its own work
+// after the candidate pass, and the calculation alone, are timed apart.
+// Before the timings, every click's candidates are checked against the
+// whole walk.
 //
 //   ./build/bench/snap_bench
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
