@@ -16,6 +16,7 @@
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
+#include "ui/panels/polygon_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
 
@@ -47,6 +48,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
