@@ -1,5 +1,6 @@
 // Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
 // reading the same bytes with no building or parsing at all.
+#include "bench_app.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int kLines = 1000000;
 
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "dxf_file_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 struct Fixture {
     QTemporaryDir dir;
     QString file;
@@ -40,7 +31,7 @@ struct Fixture {
 
     Fixture()
     {
-        App();
+        EnsureBenchApp();
         file = dir.filePath(QStringLiteral("bench.dxf"));
         raw = dir.filePath(QStringLiteral("raw.bin"));
         cad = std::make_unique<TcadBox>(registry, services);

@@ -11,6 +11,7 @@
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_services.h"
@@ -206,21 +207,9 @@ struct TextFixture {
 const char16_t* const kStrings[] = {u"通り芯 X1", u"W=1200", u"RC梁 G1 400×700", u"3,600",
                                     u"ABC-12", u"基礎 F1", u"鉄骨 H-300×150", u"階段"};
 
-// Fonts need an application; a headless one unless a platform is chosen.
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "redraw_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 std::unique_ptr<TextFixture> MakeTexts(Angles angles)
 {
-    EnsureApp();
+    EnsureBenchApp();
     auto f = std::make_unique<TextFixture>();
     canvas::InstallTextServices(f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
