@@ -1,5 +1,6 @@
 // Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
 // reading the same bytes with no building or parsing at all.
+#include "same_bytes_baselines.h"
 #include "bench_app.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -70,14 +70,6 @@ Fixture& fixture()
     return f;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 } // namespace
 
 static void BM_DxfFile_Write_1e6(benchmark::State& state)
@@ -94,14 +86,7 @@ BENCHMARK(BM_DxfFile_Write_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QByteArray bytes = ReadAll(f.file);
-    for (auto _ : state) {
-        QSaveFile out(f.raw);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -123,10 +108,6 @@ BENCHMARK(BM_DxfFile_Read_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        const QByteArray bytes = ReadAll(f.file);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+    MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // and reading the same bytes with no building or parsing at all. The peak
 // memory of an open is measured against the memory of the drawing it opens;
 // run it in a process of its own (see bench/README.md).
+#include "same_bytes_baselines.h"
 #include "model/document_settings.h"
 #include "model/layer_bar_state.h"
 #include "model/native_file/ry_open_save.h"
@@ -102,14 +103,6 @@ Fixture& fixture()
     return f;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 // A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when absent.
 long long StatusBytes(const std::string& key)
 {
@@ -164,14 +157,7 @@ BENCHMARK(BM_NativeFile_WriteWholeImage_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QByteArray bytes = ReadAll(f.file);
-    for (auto _ : state) {
-        QSaveFile out(f.raw);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -192,9 +178,7 @@ BENCHMARK(BM_NativeFile_Read_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAll(f.file));
-    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+    MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
 
