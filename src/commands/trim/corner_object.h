@@ -17,6 +17,7 @@ public:
     static constexpr uint8_t kKekaKado = 1;       // corner made: [0] and [1] end at it
     static constexpr uint8_t kKekaEnKado = 2;     // a line and an arc: the arc was changed
     static constexpr uint8_t kKekaNasi = 10;      // parallel: nothing to do
+    static constexpr uint8_t kKekaHairanai = 11;  // the chamfer does not fit: nothing to do
 
     // (_ax1, _ay1) is the pick of the figure given first, (_ax2, _ay2) that
     // of the second. _typ non-zero puts the first pick in (ax, ay), zero
@@ -55,6 +56,17 @@ public:
     // are left as they came. The kind is not set.
     void KeisanEnEn();
 
+    // Chamfers of the corner of the two lines in sendata. _Type: 0 each
+    // kept side shortened by Size; 1 a chamfer line Size long; 2 a convex
+    // arc and 3 a concave one whose tangent points lie Size from the corner;
+    // 4 an L-shaped notch with the sides KomandSet2.Mentori_L_B (line 0) and
+    // Mentori_L_D (line 1), millimetres divided by _Scale; 5 a convex arc of
+    // radius Size. Other values work as 0. Kind 1 gives the shortened lines
+    // in [0] and [1], the chamfer line (chord) in [2], the notch in [2] and
+    // [3], the arc in FKekaendata[0]. A chamfer that does not fit the kept
+    // sides gives kind 11 and writes nothing else.
+    void KeisanMentori(uint8_t _Type, double Size, double _Scale);
+
     uint8_t KekaTyp() const { return FKekaTyp; }
     const HRenkodata& Kekaendata() const { return FKekaendata; }
     const HRsendata& Kekasendata() const { return FKekasendata; }
@@ -71,4 +83,15 @@ public:
     uint8_t FKekaTyp = 0;
     HRenkodata FKekaendata{};
     HRsendata FKekasendata{};
+
+private:
+    // Parallel lines: joins them (kind 0) or gives up (kind 10) and says
+    // true; otherwise the corner point of the two lines.
+    bool JoinedOrParallel(double& ix, double& iy);
+    // The kept end of each line by the direction rule: true keeps the first.
+    void MentoriKeptEnds(double ix, double iy, bool& keep0First, bool& keep1First) const;
+    void KeisanMentoriL(double ix, double iy, double _Scale);
+    void KeisanMentoriR(double ix, double iy, double Size);
+    void MentoriCommit(double ix, double iy, bool keep0First, bool keep1First, double t1x,
+                       double t1y, double t2x, double t2y);
 };
