@@ -1,0 +1,160 @@
+#include "commands/line_edit/corner_commands.h"
+
+#include "commands/trim/corner_object.h"
+#include "commands/trim/trim_records.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Paints a figure out (background, wide enough to take its highlight too)
+// or in (its own pen and line type).
+void PaintCornerFigure(TcadBox& box, const Rdata& f, bool out, platform::GdiCanvas* gdi,
+                       platform::Direct2DCanvas* d2)
+{
+    platform::TPen& pen = d2 ? d2->Pen : gdi->Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Width = out ? 6 : 1;
+    pen.Color = out ? box.Color : box.Pen_color[f.col];
+    const uint8_t typ = out ? 1 : f.typ;
+    if (f.ztyp == DrSen) {
+        if (d2)
+            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, typ, *d2);
+        else
+            box.SenTos(f.x1, f.y1, f.x2, f.y2, typ, *gdi);
+    } else if (f.ztyp == Dren) {
+        if (d2)
+            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *d2);
+        else
+            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *gdi);
+    }
+    pen.Width = 1;
+}
+
+void PaintCornerFigures(TcadBox& box, const std::vector<Rdata>& figs, bool out)
+{
+    if (box.FDi2D_han)
+        box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
+            for (const Rdata& f : figs)
+                PaintCornerFigure(box, f, out, nullptr, &d2);
+        });
+    else
+        for (const Rdata& f : figs)
+            PaintCornerFigure(box, f, out, &box.FCanvas, nullptr);
+}
+
+bool SameCornerGeometry(const Rdata& a, const Rdata& b)
+{
+    if (a.ztyp == DrSen)
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+    return a.ex1 == b.ex1 && a.ey1 == b.ey1 && a.r == b.r && a.henpei == b.henpei &&
+           a.kaisikaku == b.kaisikaku && a.syurokaku == b.syurokaku && a.katamuki == b.katamuki;
+}
+
+void FeedCornerLine(Ttremingobj& obj, const Rdata& f, uint8_t ichi)
+{
+    obj.Seninput(f.x1, f.y1, f.x2, f.y2, f.typ, f.col, f.glp, f.lay, ichi);
+}
+
+void FeedCornerArc(Ttremingobj& obj, const Rdata& f, uint8_t ichi)
+{
+    obj.Eninput(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ, f.col,
+                f.glp, f.lay, ichi);
+}
+
+void EndCorner(TcadBox& box)
+{
+    box.DelsenNo = -100;
+    box.DelsenNo2 = -100;
+    Tdrawinp& store = *box.MyDraw1;
+    store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
+}
+
+} // namespace
+
+void Treming_Zikou(TcadBox& box, double X1, double Y1, double X2, double Y2)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    const int32_t count = store.Fdata.Count();
+    const int32_t n1 = box.DelsenNo, n2 = box.DelsenNo2;
+    if (n1 == n2 || n1 < 0 || n2 < 0 || n1 >= count || n2 >= count) return;
+    const Rdata& r1 = store.Fdata[static_cast<size_t>(n1)];
+    const Rdata& r2 = store.Fdata[static_cast<size_t>(n2)];
+    if ((r1.ztyp != DrSen && r1.ztyp != Dren) || (r2.ztyp != DrSen && r2.ztyp != Dren)) return;
+    if (!box.Ring_NaiGai) {
+        box.Ring_Draw();
+        box.Ring_Switch = true;
+    }
+    if (box.FDi2D_han) {
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        if (!platform::Direct2DCanvas::Supported()) return;
+    }
+
+    const Rdata P = r1;
+    // A is the figure of the higher index: deleting it first keeps B's
+    // index valid.
+    const bool firstIsA = n1 > n2;
+    const int32_t ia = firstIsA ? n1 : n2, ib = firstIsA ? n2 : n1;
+    const double pax = firstIsA ? X1 : X2, pay = firstIsA ? Y1 : Y2;
+    const double pbx = firstIsA ? X2 : X1, pby = firstIsA ? Y2 : Y1;
+    store.Fdata[static_cast<size_t>(ia)].flg = FlgNone;
+    store.Fdata[static_cast<size_t>(ib)].flg = FlgNone;
+    const Rdata A = store.Fdata[static_cast<size_t>(ia)];
+    const Rdata B = store.Fdata[static_cast<size_t>(ib)];
+
+    Ttremingobj obj(pax, pay, pbx, pby, 4 / box.Fbairitu, A.ztyp == Dren ? 1 : 0);
+    std::vector<Rdata> results;
+    if (A.ztyp == DrSen && B.ztyp == DrSen) {
+        FeedCornerLine(obj, A, 0);
+        FeedCornerLine(obj, B, 1);
+        obj.KeisanSen();
+        if (obj.FKekaTyp == Ttremingobj::kKekaKado) {
+            results = {WithSenGeometry(A, obj.FKekasendata[0]),
+                       WithSenGeometry(B, obj.FKekasendata[1])};
+        } else if (obj.FKekaTyp == Ttremingobj::kKekaIttyokusen) {
+            Rdata merged = WithSenGeometry(A, obj.FKekasendata[0]);
+            merged.typ = P.typ;
+            merged.col = P.col;
+            merged.glp = P.glp;
+            merged.lay = P.lay;
+            results = {merged};
+        }
+    } else if (A.ztyp == DrSen) {
+        FeedCornerLine(obj, A, 0);
+        FeedCornerArc(obj, B, 0);
+        obj.KeisanSenEn();
+        results = {WithSenGeometry(A, obj.FKekasendata[0]), WithEnGeometry(B, obj.FKekaendata[0])};
+    } else if (B.ztyp == DrSen) {
+        FeedCornerLine(obj, B, 0);
+        FeedCornerArc(obj, A, 0);
+        obj.KeisanSenEn();
+        results = {WithEnGeometry(A, obj.FKekaendata[0]), WithSenGeometry(B, obj.FKekasendata[0])};
+    } else {
+        FeedCornerArc(obj, A, 0);
+        FeedCornerArc(obj, B, 1);
+        obj.KeisanEnEn();
+        results = {WithEnGeometry(A, obj.FKekaendata[0]), WithEnGeometry(B, obj.FKekaendata[1])};
+    }
+
+    const bool unchanged = results.empty() || (results.size() == 2 &&
+                                                SameCornerGeometry(results[0], A) &&
+                                                SameCornerGeometry(results[1], B));
+    if (unchanged) {
+        // Nothing to replace: the previous operation stays undoable. The
+        // figures are drawn again in their own pens to end the highlight.
+        PaintCornerFigures(box, {A, B}, true);
+        PaintCornerFigures(box, {A, B}, false);
+        EndCorner(box);
+        return;
+    }
+    PaintCornerFigures(box, {A, B}, true);
+    store.Dcls();
+    store.data_del(ia);
+    store.data_del(ib);
+    for (const Rdata& r : results)
+        store.cdata_add(r, 0);
+    PaintCornerFigures(box, results, false);
+    EndCorner(box);
+}
