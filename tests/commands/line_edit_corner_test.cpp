@@ -24,13 +24,6 @@ protected:
         box->DelsenNo2 = second;
         Treming_Zikou(*box, x1, y1, x2, y2);
     }
-    std::vector<int> journalTags()
-    {
-        std::vector<int> tags;
-        for (const Rdata& r : store().FDdata)
-            tags.push_back(static_cast<int>(r.UndoTyp));
-        return tags;
-    }
     bool hasLine(double x1, double y1, double x2, double y2)
     {
         for (const Rdata& r : store().Fdata)

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace lineedittest {
 
@@ -46,6 +47,15 @@ protected:
     {
         store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
                                box->Fbairitu, false);
+    }
+
+    // The journal of the last operation, by tag (8 deleted, 5 added).
+    std::vector<int> journalTags()
+    {
+        std::vector<int> tags;
+        for (const Rdata& r : store().FDdata)
+            tags.push_back(static_cast<int>(r.UndoTyp));
+        return tags;
     }
 
     CommandRegistry registry;

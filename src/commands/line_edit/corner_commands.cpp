@@ -1,48 +1,22 @@
 #include "commands/line_edit/corner_commands.h"
 
+#include "commands/line_edit/line_edit_helpers.h"
 #include "commands/trim/corner_object.h"
 #include "commands/trim/trim_records.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
-// Paints a figure out (background, wide enough to take its highlight too)
-// or in (its own pen and line type).
-void PaintCornerFigure(TcadBox& box, const Rdata& f, bool out, platform::GdiCanvas* gdi,
-                       platform::Direct2DCanvas* d2)
-{
-    platform::TPen& pen = d2 ? d2->Pen : gdi->Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = out ? 6 : 1;
-    pen.Color = out ? box.Color : box.Pen_color[f.col];
-    const uint8_t typ = out ? 1 : f.typ;
-    if (f.ztyp == DrSen) {
-        if (d2)
-            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, typ, *d2);
-        else
-            box.SenTos(f.x1, f.y1, f.x2, f.y2, typ, *gdi);
-    } else if (f.ztyp == Dren) {
-        if (d2)
-            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *d2);
-        else
-            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *gdi);
-    }
-    pen.Width = 1;
-}
-
+// Paints figures out (background, wide enough to take the pick's
+// highlight too) or in (their own pens and line types).
 void PaintCornerFigures(TcadBox& box, const std::vector<Rdata>& figs, bool out)
 {
-    if (box.FDi2D_han)
-        box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-            for (const Rdata& f : figs)
-                PaintCornerFigure(box, f, out, nullptr, &d2);
-        });
-    else
+    line_edit::OnEditCanvas(box, [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         for (const Rdata& f : figs)
-            PaintCornerFigure(box, f, out, &box.FCanvas, nullptr);
+            line_edit::PaintEditedFigure(box, f, out ? box.Color : box.Pen_color[f.col],
+                                         out ? 6 : 1, out ? 1 : f.typ, gdi, d2);
+    });
 }
 
 bool SameCornerGeometry(const Rdata& a, const Rdata& b)
@@ -83,14 +57,7 @@ void Treming_Zikou(TcadBox& box, double X1, double Y1, double X2, double Y2)
     const Rdata& r1 = store.Fdata[static_cast<size_t>(n1)];
     const Rdata& r2 = store.Fdata[static_cast<size_t>(n2)];
     if ((r1.ztyp != DrSen && r1.ztyp != Dren) || (r2.ztyp != DrSen && r2.ztyp != Dren)) return;
-    if (!box.Ring_NaiGai) {
-        box.Ring_Draw();
-        box.Ring_Switch = true;
-    }
-    if (box.FDi2D_han) {
-        box.FCanvas.Pen.Mode = platform::pmCopy;
-        if (!platform::Direct2DCanvas::Supported()) return;
-    }
+    if (!line_edit::BeginDirectEdit(box)) return;
 
     const Rdata P = r1;
     // A is the figure of the higher index: deleting it first keeps B's
