@@ -1,6 +1,7 @@
 // The stretch of one picked figure on the canvas: the replaced figure, its
 // undo, and the figures a stretch leaves as they were.
 
+#include "commands/draw/line_commands.h"
 #include "commands/line_edit/stretch_commands.h"
 #include "commands/undo/undo_delete.h"
 
@@ -99,6 +100,35 @@ TEST_F(StretchOnCanvas, AFullCircleIsLeftAndThePreviousOperationStays)
     // No figure picked: nothing at all.
     stretch(-100, 5, 0, 20, 0);
     EXPECT_EQ(10, store().Fdata[1].x2);
+}
+
+TEST_F(StretchOnCanvas, AnErasedLineComesBackUnmarkedWithOneUndo)
+{
+    draw({Line(0, 10, 100, 10), Circle(150, 80, 5), Line(0, 50, 100, 50)});
+    Rdata& marked = store().Fdata[0];
+    marked.flg = 1;
+    marked.sflg10 = 3;
+    marked.sflg11 = 2;
+    Sen_Kesi1(*box, 0);
+    ASSERT_EQ(2, store().Fdata.Count());
+    // The draw list names only figures that are still there.
+    for (const Rsakuga& entry : store().FSakugaData)
+        EXPECT_LT(entry.DataBan, store().Fdata.Count());
+    store().cdata_add(Line(0, 10, 150, 10), 0);
+    EXPECT_EQ((std::vector<int>{8, 5}), journalTags());
+
+    Undo2(*box);
+    ASSERT_EQ(3, store().Fdata.Count());
+    bool back = false;
+    for (const Rdata& r : store().Fdata)
+        if (r.ztyp == DrSen && r.y1 == 10) {
+            EXPECT_EQ(100, r.x2);
+            EXPECT_EQ(FlgNone, r.flg);
+            EXPECT_EQ(0, r.sflg10);
+            EXPECT_EQ(0, r.sflg11);
+            back = true;
+        }
+    EXPECT_TRUE(back);
 }
 
 } // namespace line_edit_stretch_test
