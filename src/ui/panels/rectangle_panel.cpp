@@ -242,7 +242,8 @@ void TFrame2::mousePressEvent(QMouseEvent* e)
 {
     // A click on the panel's background: ready to type the size again.
     CommandPanel::mousePressEvent(e);
-    SelectAndFocus(SizeBox());
+    if (e->button() == Qt::LeftButton)
+        SelectAndFocus(SizeBox());
 }
 
 TFrame2::~TFrame2()
