@@ -117,4 +117,133 @@ TEST_F(CornerOnCanvas, ALineAndACircleGiveTheSameCornerInEitherOrder)
     }
 }
 
+// ---- The corner mode: clicks, prompts and the cuts of its first step ----
+
+class CornerMode : public CornerOnCanvas {
+protected:
+    void SetUp() override
+    {
+        CornerOnCanvas::SetUp();
+        box->FButonType = dttreming;
+    }
+    void click(uint8_t shift, double x, double y) { clickIn(dttreming, shift, x, y); }
+    QString prompt() { return promptIn(dttreming); }
+    int lines() const
+    {
+        int n = 0;
+        for (const Rdata& r : box->MyDraw1->Fdata)
+            n += r.ztyp == DrSen;
+        return n;
+    }
+};
+
+const QString kCornerFirst = QStringLiteral(u"1線目指示    [左クリック（1線目）：右クリック（線切断）]");
+const QString kCornerSecond = QStringLiteral(u"2線目指示    [左クリック（2線目）]");
+
+TEST_F(CornerMode, TwoClicksOnAnXMakeTheCornerAndTheStepsSayWhatTheyWant)
+{
+    draw({Line(20, 20, 80, 80), Line(20, 80, 80, 20)});
+    EXPECT_EQ(kCornerFirst, prompt());
+
+    click(ssLeft, 150, 50); // empty space
+    EXPECT_EQ(QStringLiteral(u"線がありません"), box->Hint.trimmed());
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    EXPECT_EQ(kCornerFirst, prompt());
+
+    click(ssLeft, 70, 70);
+    EXPECT_EQ(QStringLiteral(u"1線目ヒット"), box->Hint.trimmed());
+    EXPECT_EQ(1, store().Fdata[0].flg) << "the first pick is highlighted";
+    EXPECT_EQ(kCornerSecond, prompt());
+
+    // In the second step: the first figure again, right and Shift clicks,
+    // and empty space change nothing.
+    for (uint8_t s : {uint8_t(ssLeft), uint8_t(ssRight), uint8_t(ssLeft | ssShift),
+                      uint8_t(ssRight | ssShift)})
+        click(s, 60, 60);
+    click(ssLeft, 150, 50);
+    EXPECT_EQ(_Bswitch::on1, box->FB_Switch);
+    EXPECT_EQ(2, store().Fdata.Count());
+    EXPECT_EQ(kCornerSecond, prompt());
+
+    click(ssLeft, 30, 70);
+    ASSERT_EQ(2, store().Fdata.Count());
+    EXPECT_TRUE(hasLine(80, 80, 50, 50));
+    EXPECT_TRUE(hasLine(20, 80, 50, 50));
+    EXPECT_EQ((std::vector<int>{8, 8, 5, 5}), journalTags());
+    EXPECT_EQ(47, box->FKomand_ichi) << "the layer bar is refreshed";
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    EXPECT_EQ(kCornerFirst, prompt());
+    Undo2(*box);
+    EXPECT_TRUE(hasLine(20, 20, 80, 80));
+    EXPECT_TRUE(hasLine(20, 80, 80, 20));
+}
+
+TEST_F(CornerMode, ALineAndACirclePickedInEitherOrderMeet)
+{
+    for (const bool lineFirst : {true, false}) {
+        SCOPED_TRACE(lineFirst);
+        store().All_clear();
+        draw({Line(0, 50, 20, 50), Circle(50, 50, 20)});
+        if (lineFirst) {
+            click(ssLeft, 10, 50);
+            click(ssLeft, 30, 51);
+        } else {
+            click(ssLeft, 30, 51);
+            click(ssLeft, 10, 50);
+        }
+        ASSERT_EQ(2, store().Fdata.Count());
+        EXPECT_TRUE(hasLine(0, 50, 30, 50));
+        for (const Rdata& r : store().Fdata)
+            if (r.ztyp == Dren)
+                EXPECT_NE(r.syurokaku - r.kaisikaku, 360) << "the circle became an arc";
+    }
+}
+
+TEST_F(CornerMode, ARightClickCutsTheFigureAtTheClickAndShiftLeftAtTheIntersection)
+{
+    draw({Line(0, 10, 100, 10)});
+    click(ssRight, 150, 80); // nothing there
+    EXPECT_EQ(1, store().Fdata.Count());
+    click(ssRight, 40, 10);
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    ASSERT_EQ(2, lines());
+    // A gap of 0.8 screen mm on either side of the click.
+    EXPECT_TRUE(hasLine(0, 10, 39.2, 10) || hasLine(39.2, 10, 0, 10));
+    EXPECT_TRUE(hasLine(40.8, 10, 100, 10) || hasLine(100, 10, 40.8, 10));
+
+    store().All_clear();
+    draw({Line(20, 20, 80, 80), Line(20, 80, 80, 20)});
+    click(ssLeft | ssShift, 51, 50);
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    EXPECT_EQ(4, lines()) << "both lines cut where they cross";
+}
+
+TEST_F(CornerMode, AFirstPickDeletedBeforeTheSecondClickStartsAgain)
+{
+    draw({Line(20, 20, 80, 80), Line(20, 80, 80, 20), Line(0, 5, 100, 5)});
+    click(ssLeft, 70, 70);
+    ASSERT_EQ(_Bswitch::on1, box->FB_Switch);
+    // Something else removed the picked line; another took its slot.
+    store().BeginOperation();
+    store().data_del(0);
+    store().cdata_add(Line(0, 95, 100, 95), 0);
+    cull();
+    const auto before = store().Fdata.Count();
+    click(ssLeft, 30, 70);
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    EXPECT_EQ(before, store().Fdata.Count());
+    EXPECT_TRUE(hasLine(20, 80, 80, 20)) << "nothing joined";
+}
+
+TEST_F(CornerMode, TheCancelEndsTheHighlightOfTheFirstPick)
+{
+    draw({Line(20, 20, 80, 80), Line(20, 80, 80, 20)});
+    click(ssLeft, 70, 70);
+    ASSERT_EQ(1, store().Fdata[0].flg);
+    box->All_Esc(true);
+    EXPECT_NE(FlgMarked, store().Fdata[0].flg);
+    EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
+    EXPECT_EQ(dttreming, box->FButonType);
+}
+
 } // namespace line_edit_corner_test

@@ -49,6 +49,19 @@ protected:
                                box->Fbairitu, false);
     }
 
+    // A press and release of the mode's handlers at one world point.
+    void clickIn(Sbuttontype mode, uint8_t shift, double x, double y)
+    {
+        registry.handlers(mode).Down(*box, ShiftState(shift), x, y);
+        registry.handlers(mode).Up(*box, 0, x, y);
+    }
+    // The status text the mode's Move shows now.
+    QString promptIn(Sbuttontype mode)
+    {
+        registry.handlers(mode).Move(*box, 0, 0, 0);
+        return box->Hint.trimmed();
+    }
+
     // The journal of the last operation, by tag (8 deleted, 5 added).
     std::vector<int> journalTags()
     {

@@ -1,8 +1,13 @@
 #include "commands/line_edit/corner_commands.h"
 
+#include "commands/line_edit/cut_at_intersections.h"
 #include "commands/line_edit/line_edit_helpers.h"
+#include "commands/line_edit/line_pick.h"
+#include "commands/line_edit/partial_delete.h"
 #include "commands/trim/corner_object.h"
 #include "commands/trim/trim_records.h"
+
+#include <QStringLiteral>
 
 #include <vector>
 
@@ -124,4 +129,115 @@ void Treming_Zikou(TcadBox& box, double X1, double Y1, double X2, double Y2)
         store.cdata_add(r, 0);
     PaintCornerFigures(box, results, false);
     EndCorner(box);
+}
+
+// ---- The corner mode (dttreming) ----
+
+namespace {
+
+// The first pick still names the figure it picked: a deletion in between
+// (a cut run from the drag menu) may have moved another figure into its
+// slot, and that one must not be joined.
+bool FirstCornerPickStillThere(const TcadBox& box)
+{
+    const Tdrawinp& store = *box.MyDraw1;
+    return box.DelsenNo >= 0 && box.DelsenNo < store.Fdata.Count() &&
+           store.Fdata.serial(static_cast<size_t>(box.DelsenNo)) == box.DelsenSerial;
+}
+
+// Half the side of the box round a right click that the cut takes out:
+// 0.8 mm of the screen at any zoom.
+double CutBoxHalfSide(const TcadBox& box) { return 0.8 / box.Fbairitu; }
+
+} // namespace
+
+void Treming_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (Shift.is(ssLeft) || Shift.is(ssLeft | ssCtrl))
+        box.S_button = _M_button::L;
+    else if (Shift.is(ssLeft | ssShift))
+        box.S_button = _M_button::SL;
+    else if (Shift.is(ssRight) || Shift.is(ssRight | ssCtrl))
+        box.S_button = _M_button::R;
+    else if (Shift.is(ssRight | ssShift))
+        box.S_button = _M_button::SR;
+    else {
+        // A middle press or one with Alt is no input of this mode; its
+        // release must not repeat the previous click.
+        box.S_button = _M_button::none;
+        return;
+    }
+    const _M_button b = box.S_button;
+    if (box.FB_Switch == _Bswitch::_off)
+        box.Dstart = box.Dold = {X, Y};
+    else if (box.FB_Switch == _Bswitch::on1 && (b == _M_button::L || b == _M_button::SL))
+        box.Dold = {X, Y};
+}
+
+void Treming_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dttreming, X, Y)) {
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (box.FB_Switch == _Bswitch::on1)
+        box.Msg(QStringLiteral(u"2線目指示    [左クリック（2線目）]"));
+    else
+        box.Msg(QStringLiteral(u"1線目指示    [左クリック（1線目）：右クリック（線切断）]"));
+}
+
+void Treming_Up(TcadBox& box, ShiftState, double, double)
+{
+    const _M_button b = box.S_button;
+    if (b == _M_button::none)
+        return;
+    const double x = box.Dstart.x, y = box.Dstart.y;
+    if (box.FB_Switch == _Bswitch::_off) {
+        switch (b) {
+        case _M_button::L:
+            if (Sen_Hit(box, box.DelsenNo, true, x, y)) {
+                box.DelsenSerial = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo));
+                box.FB_Switch = _Bswitch::on1;
+                box.Msg(QStringLiteral(u"1線目ヒット"));
+            } else {
+                box.DelsenNo = -100;
+                box.Msg(QStringLiteral(u"線がありません"));
+                box.S_button = _M_button::none;
+            }
+            return;
+        case _M_button::R:
+            if (Sen_Hit(box, box.DelsenNo, true, x, y)) {
+                const double d = CutBoxHalfSide(box);
+                Sen_Bubunkesi(box, 1, x + d, y + d, x - d, y - d);
+            } else {
+                box.DelsenNo = -100;
+                box.S_button = _M_button::none;
+            }
+            return;
+        case _M_button::SL:
+            Senkotensetu_Zikou(box, 1, x, y);
+            box.S_button = _M_button::none;
+            return;
+        default:
+            return;
+        }
+    }
+    if (box.FB_Switch != _Bswitch::on1 || b != _M_button::L)
+        return;
+    if (!FirstCornerPickStillThere(box)) {
+        // The first figure went away between the clicks: start again.
+        box.DelsenNo = -100;
+        box.FB_Switch = _Bswitch::_off;
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (!Sen_Hit(box, box.DelsenNo2, false, box.Dold.x, box.Dold.y) ||
+        box.DelsenNo2 == box.DelsenNo) {
+        box.DelsenNo2 = -100;
+        box.S_button = _M_button::none;
+        return;
+    }
+    Treming_Zikou(box, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    box.FB_Switch = _Bswitch::_off;
+    box.FKomand_ichi = 47;
 }
