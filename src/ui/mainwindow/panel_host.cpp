@@ -14,6 +14,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
+#include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/range_erase_panel.h"
@@ -45,6 +46,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
+    table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
 }
