@@ -108,6 +108,10 @@ TEST_F(ExtendCornerPanel, OpensWithTheRememberedToolAndItsControls)
         EXPECT_EQ(panel->Tools().Current(), c.tool);
         EXPECT_EQ(box().FButonType, c.mode);
         EXPECT_EQ(optionsShown(*panel), c.options);
+        // Within the panel, so that none is cut off.
+        const QRect r = panel->ComboBox2->geometry().translated(panel->ScrollBox2->pos());
+        if (c.options)
+            EXPECT_TRUE(panel->rect().contains(r)) << "the angle list lies inside the panel";
         if (!c.options)
             EXPECT_FALSE(anyOptionShown(*panel));
         EXPECT_TRUE(ui::InStrip(panel->SpeedButton6)) << "the filter button stays";

@@ -100,6 +100,9 @@ TFrame7::TFrame7(PanelContext context, QWidget* parent)
     // The filter button stays at the left whatever the tool.
     SpeedButton6->move(0, RowTop2);
     ScrollBox2->setGeometry(x + 6, 0, 520, StripHeight);
+    // Nothing on the tool bar sizes a panel without a layout: wide enough
+    // for the stretch's row of options.
+    resize(ScrollBox2->geometry().right() + 1, StripHeight);
 
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int number = static_cast<int>(i);
