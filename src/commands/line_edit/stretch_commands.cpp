@@ -225,7 +225,6 @@ void SenSinsyuku_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     if (box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 10,
                                      box.services.prompt().GridData(box), box.FMyMoziRetu, false)) {
         box.Dold = {x, y};
-        box.HitTen_Mark(x, y, 0);
     } else {
         box.Dold = box.Kold = {X, Y};
         box.S_button = _M_button::none;
