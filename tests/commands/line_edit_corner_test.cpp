@@ -161,6 +161,7 @@ TEST_F(CornerMode, TwoClicksOnAnXMakeTheCornerAndTheStepsSayWhatTheyWant)
                       uint8_t(ssRight | ssShift)})
         click(s, 60, 60);
     click(ssLeft, 150, 50);
+    click(ssMiddle, 30, 70); // no input: its release repeats nothing
     EXPECT_EQ(_Bswitch::on1, box->FB_Switch);
     EXPECT_EQ(2, store().Fdata.Count());
     EXPECT_EQ(kCornerSecond, prompt());

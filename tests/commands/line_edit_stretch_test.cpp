@@ -183,6 +183,12 @@ TEST_F(StretchMode, APickedLineReachesAFreeOrASnappedPointAndThePromptsFollowThe
     EXPECT_EQ(1, store().Fdata[0].flg);
     EXPECT_EQ(kStretchTarget, prompt());
 
+    // A middle press is no input: its release must not stretch the line
+    // to the last point handled (the pick point).
+    click(ssMiddle, 70, 60);
+    EXPECT_EQ(_Bswitch::on1, box->FB_Switch);
+    EXPECT_EQ(100, store().Fdata[0].x2);
+
     click(ssLeft, 130, 14); // beyond the end: the foot on the line
     EXPECT_EQ(_Bswitch::_off, box->FB_Switch);
     ASSERT_NE(nullptr, lineWithY(10));
