@@ -3,6 +3,13 @@
 # -ffast-math is never used.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# __FILE__ (Qt's debug messages carry it) names sources relative to the
+# repository. A unity batch includes its sources by absolute path, so without
+# the map every clone would preprocess to different text and miss the
+# compiler cache that an earlier clone on the same machine filled; ccache
+# hashes the option without its path.
+add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")

@@ -106,7 +106,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"pick.En4_Point", "the circle point pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
-        {"selection.Tenhaniziko", "points over a range (the point panel's 点範囲)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},

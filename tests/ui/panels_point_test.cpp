@@ -279,6 +279,7 @@ TEST_F(PointPanel, TheRangeKindTakesLinesOrCirclesAndRunsThePlacement)
 TEST_F(PointPanel, SpaceAndTheWheelPassOverTheKindsNotThere)
 {
     kioku[27] = TFrame17::NitenKan;
+    canvas.services.selection().Tenhaniziko = nullptr; // as on a canvas without it
     auto p = open();
     type(p->ComboBCalc1, QStringLiteral("455,300"));
     enter(p->ComboBCalc1);

@@ -48,6 +48,14 @@ struct SelectionSlots {
     // step. Empty until the line-editing family fills it: the point panel
     // offers its placement over a range only when it is set.
     std::function<void(TcadBox&)> Tenhaniziko;
+    // Turns the marked lines into walls of two lines by the two-line
+    // settings, as one undo step, and ends the range selection. Empty until
+    // the line-editing family fills it.
+    std::function<void(TcadBox&)> Wsenziko;
+    // Converts the marked points and circles into each other by the
+    // conversion type (0-3), as one undo step. Empty until the line-editing
+    // family fills it.
+    std::function<void(TcadBox&, uint8_t p_typ)> tentoen_hen;
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -61,5 +69,7 @@ struct SelectionSlots {
         f("Houraku_Hani", Houraku_Hani);
         f("Houraku_Box", Houraku_Box);
         f("Tenhaniziko", Tenhaniziko);
+        f("Wsenziko", Wsenziko);
+        f("tentoen_hen", tentoen_hen);
     }
 };

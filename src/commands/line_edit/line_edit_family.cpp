@@ -3,11 +3,13 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/pick_slots.h"
+#include "canvas/slots/selection_slots.h"
 #include "commands/line_edit/angle_pick.h"
 #include "commands/line_edit/corner_commands.h"
 #include "commands/line_edit/cut_at_intersections.h"
 #include "commands/line_edit/cut_between_crossings.h"
 #include "commands/line_edit/line_pick.h"
+#include "commands/line_edit/range_actions.h"
 #include "commands/line_edit/stretch_commands.h"
 
 void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
@@ -30,4 +32,7 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
     services.pick().En_HitData = [](TcadBox& b, double x, double y, Rdata& en) {
         return En_HitData(b, en, x, y);
     };
+    services.selection().Tenhaniziko = Tenhaniziko;
+    services.selection().Wsenziko = Wsenziko;
+    services.selection().tentoen_hen = tentoen_hen;
 }

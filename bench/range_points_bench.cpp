@@ -1,0 +1,100 @@
+// The range object on a large selection: points at the line ends and at
+// the crossings, and the two-line conversion (join mode, which ends in the
+// crossing cut), on 10 000 selected segments; beside them one plain pass
+// over the same records (reading every coordinate once).
+//
+// The segments are short strokes scattered over an A1 sheet, a fifth of
+// them meeting the one before at an end, so every kind of joint occurs.
+//
+//   ./build-rel/bench/range_points_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "commands/trim/range_points_object.h"
+#include "model/command_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kSegments = 10000;
+
+std::vector<Rdata> Strokes()
+{
+    std::vector<Rdata> out;
+    out.reserve(kSegments);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < kSegments; ++i) {
+        Rdata r;
+        r.ztyp = DrSen;
+        if (i > 0 && i % 5 == 0) {
+            r.x1 = out.back().x2;
+            r.y1 = out.back().y2;
+        } else {
+            r.x1 = next() * 841;
+            r.y1 = next() * 594;
+        }
+        r.x2 = r.x1 + (next() - 0.5) * 40;
+        r.y2 = r.y1 + (next() - 0.5) * 40;
+        out.push_back(r);
+    }
+    return out;
+}
+
+const std::vector<Rdata>& Selection()
+{
+    static const std::vector<Rdata> s = Strokes();
+    return s;
+}
+
+void RunPoints(benchmark::State& state, uint8_t mode)
+{
+    model::ResetCommandSettings();
+    KomandSet2.TenHani_Ichi = mode;
+    for (auto _ : state) {
+        TTenHaniobj o;
+        for (const Rdata& r : Selection())
+            o.Add(r);
+        o.KeiSan();
+        benchmark::DoNotOptimize(o.TenData().data());
+    }
+}
+
+void BM_LineEnds(benchmark::State& state) { RunPoints(state, 0); }
+void BM_LineCrossings(benchmark::State& state) { RunPoints(state, 4); }
+
+void BM_TwoLineJoined(benchmark::State& state)
+{
+    model::ResetCommandSettings();
+    KomandSet2.Nisenka_kankaku = 1;
+    KomandSet2.Nisenka_syori = 1;
+    for (auto _ : state) {
+        TTenHaniobj o;
+        for (const Rdata& r : Selection())
+            o.Add(r);
+        o.KeiSan2();
+        benchmark::DoNotOptimize(o.TenData().data());
+    }
+}
+
+void BM_PlainPass(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Rdata& r : Selection())
+            sum += r.x1 + r.y1 + r.x2 + r.y2;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LineEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCrossings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoined)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,554 @@
+#include "commands/trim/range_points_object.h"
+
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+#include "model/command_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Two line ends closer than this in x and in y are one point.
+constexpr double kRangeLineEndTol = 0.004;
+// Two arc ends closer than this in x and in y are one point.
+constexpr double kRangeArcEndTol = 0.0004;
+
+bool RangeNear(double ax, double ay, double bx, double by, double tol)
+{
+    return std::fabs(ax - bx) < tol && std::fabs(ay - by) < tol;
+}
+
+TpointDblDbl RangeArcEnds(const Rdata& a)
+{
+    return ArcEndPoints(a.ex1, a.ey1, a.r, a.kaisikaku, a.syurokaku, a.katamuki, a.henpei);
+}
+
+} // namespace
+
+void TTenHaniobj::Add(const Rdata& _SenData)
+{
+    Rdata r = _SenData;
+    if (r.ztyp == DrSen) {
+        r.sflg1 = 0;
+        r.sflg2 = 0;
+        r.sflg10 = 0;
+        r.sflg11 = 0;
+    } else if (r.ztyp == Dren) {
+        r.eflg1 = 0;
+        r.eflg2 = 0;
+        r.eflg3 = 0;
+    }
+    MyData.push_back(r);
+    ++Fichi;
+}
+
+bool TTenHaniobj::Emit(double x, double y, double radius)
+{
+    if (FTenData.size() >= kMaxRangeResults) {
+        FTooMany = true;
+        return false;
+    }
+    Rdata o;
+    if (FTen_en == 1) {
+        o.ztyp = Dren;
+        o.ex1 = x;
+        o.ey1 = y;
+        o.r = radius;
+        o.henpei = 1;
+    } else {
+        o.ztyp = DrTen;
+        o.tx1 = x;
+        o.ty1 = y;
+    }
+    FTenData.push_back(o);
+    return true;
+}
+
+void TTenHaniobj::KeiSan()
+{
+    FTenData.clear();
+    FTooMany = false;
+    const uint8_t typ = KomandSet2.TenHani_Ichi;
+    FTen_en = KomandSet2.TenHani_Zukei;
+    const double radius = KomandSet2.TenHani_Hankei;
+    const size_t n = MyData.size();
+
+    if (typ == 1) {
+        const int parts = KomandSet2.TenHani_Bunkatu < 2 ? 2 : KomandSet2.TenHani_Bunkatu;
+        for (const Rdata& l : MyData) {
+            if (l.ztyp != DrSen)
+                continue;
+            const double sx = (l.x2 - l.x1) / parts;
+            const double sy = (l.y2 - l.y1) / parts;
+            for (int k = 1; k < parts && !FTooMany; ++k)
+                Emit(l.x1 + k * sx, l.y1 + k * sy, radius);
+            if (FTooMany)
+                break;
+        }
+    } else if (typ == 2) {
+        for (const Rdata& c : MyData)
+            if (c.ztyp == Dren && !Emit(c.ex1, c.ey1, radius))
+                break;
+    } else if (typ == 3) {
+        for (size_t i = 0; i < n && !FTooMany; ++i) {
+            Rdata& a = MyData[i];
+            if (a.ztyp != Dren)
+                continue;
+            const double span = std::fabs(a.kaisikaku - a.syurokaku);
+            if (!(span > 1e-6) || span == 360)
+                continue;
+            const TpointDblDbl ae = RangeArcEnds(a);
+            for (size_t j = n - 1; j > i; --j) {
+                const Rdata& b = MyData[j];
+                if (b.ztyp != Dren)
+                    continue;
+                const TpointDblDbl be = RangeArcEnds(b);
+                if (RangeNear(ae.x1, ae.y1, be.x1, be.y1, kRangeArcEndTol) ||
+                    RangeNear(ae.x1, ae.y1, be.x2, be.y2, kRangeArcEndTol))
+                    a.eflg1 = 1;
+                if (RangeNear(ae.x2, ae.y2, be.x1, be.y1, kRangeArcEndTol) ||
+                    RangeNear(ae.x2, ae.y2, be.x2, be.y2, kRangeArcEndTol))
+                    a.eflg2 = 1;
+            }
+            if (!a.eflg1)
+                Emit(ae.x1, ae.y1, radius);
+            if (!a.eflg2)
+                Emit(ae.x2, ae.y2, radius);
+        }
+    } else if (typ == 4) {
+        for (size_t i = 0; i < n && !FTooMany; ++i) {
+            const Rdata& l = MyData[i];
+            if (l.ztyp != DrSen)
+                continue;
+            for (size_t j = n - 1; j > i && !FTooMany; --j) {
+                const Rdata& m = MyData[j];
+                if (m.ztyp != DrSen)
+                    continue;
+                double x = 0, y = 0;
+                if (SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, m.x1, m.y1, m.x2, m.y2))
+                    Emit(x, y, radius);
+            }
+        }
+    } else {
+        for (size_t i = 0; i < n && !FTooMany; ++i) {
+            Rdata& l = MyData[i];
+            if (l.ztyp != DrSen)
+                continue;
+            for (size_t j = n - 1; j > i; --j) {
+                const Rdata& m = MyData[j];
+                if (m.ztyp != DrSen)
+                    continue;
+                if (RangeNear(l.x1, l.y1, m.x1, m.y1, kRangeLineEndTol) ||
+                    RangeNear(l.x1, l.y1, m.x2, m.y2, kRangeLineEndTol))
+                    l.sflg1 = 1;
+                if (RangeNear(l.x2, l.y2, m.x1, m.y1, kRangeLineEndTol) ||
+                    RangeNear(l.x2, l.y2, m.x2, m.y2, kRangeLineEndTol))
+                    l.sflg11 = 1;
+            }
+            if (!l.sflg1)
+                Emit(l.x1, l.y1, radius);
+            if (!l.sflg11)
+                Emit(l.x2, l.y2, radius);
+        }
+    }
+
+    if (FTooMany)
+        FTenData.clear();
+    MyData.clear();
+    Fichi = 0;
+}
+
+namespace {
+
+// Two segment ends closer than this in x and in y meet at a wall joint;
+// the segments are lengthened by as much before they are intersected.
+constexpr double kWallJointTol = 0.02;
+// An end on the middle of another segment: a T joint.
+constexpr uint16_t kWallTJoint = 20000;
+
+struct WallPoint {
+    double x, y;
+};
+
+// The point at distance d from P towards Q (along +x when they coincide).
+WallPoint PointTowards(double px, double py, double qx, double qy, double d)
+{
+    WallPoint r{};
+    PolarPoint(r.x, r.y, VectorAngleDeg(px, py, qx, qy), d, px, py);
+    return r;
+}
+
+// The segment lengthened by `extra` at both ends, each end placed from the
+// other along the segment's direction.
+TpointDblDbl WallLengthened(double x1, double y1, double x2, double y2, double extra)
+{
+    const double len = PointDistance(x1, y1, x2, y2);
+    const WallPoint e = PointTowards(x1, y1, x2, y2, len + extra);
+    const WallPoint s = PointTowards(x2, y2, x1, y1, len + extra);
+    return {s.x, s.y, e.x, e.y};
+}
+
+Rdata WallLine(double x1, double y1, double x2, double y2)
+{
+    Rdata r;
+    r.ztyp = DrSen;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    return r;
+}
+
+Rdata WallLine(const TpointDblDbl& p) { return WallLine(p.x1, p.y1, p.x2, p.y2); }
+
+bool WallNear(double x, double y, double px, double py)
+{
+    return std::fabs(x - px) < kWallJointTol && std::fabs(y - py) < kWallJointTol;
+}
+
+// The start (end 0) or end (end 1) of a line record.
+double& WallEndX(Rdata& r, int end) { return end == 0 ? r.x1 : r.x2; }
+double& WallEndY(Rdata& r, int end) { return end == 0 ? r.y1 : r.y2; }
+
+// Moves the free start and/or end of the line outward by d (inward when
+// negative), keeping its direction; the start goes first.
+void WallMoveEnds(Rdata& r, bool start, bool end, double d)
+{
+    if (start) {
+        const double len = PointDistance(r.x1, r.y1, r.x2, r.y2);
+        const WallPoint s = PointTowards(r.x2, r.y2, r.x1, r.y1, len + d);
+        r.x1 = s.x;
+        r.y1 = s.y;
+    }
+    if (end) {
+        const double len = PointDistance(r.x1, r.y1, r.x2, r.y2);
+        const WallPoint e = PointTowards(r.x1, r.y1, r.x2, r.y2, len + d);
+        r.x2 = e.x;
+        r.y2 = e.y;
+    }
+}
+
+// The first line taken as infinite against the second as a segment (ends
+// included); the point lies on the first line.
+bool WallLineMeetsSegment(const Rdata& a, const Rdata& b, double& x, double& y)
+{
+    const double d = (a.x2 - a.x1) * (b.y2 - b.y1) - (a.y2 - a.y1) * (b.x2 - b.x1);
+    if (std::fabs(d) <= 1e-7)
+        return false;
+    const double u = ((a.y1 - b.y1) * (a.x2 - a.x1) - (a.x1 - b.x1) * (a.y2 - a.y1)) / d;
+    if (u < 0 || u > 1)
+        return false;
+    const double t = ((a.y1 - b.y1) * (b.x2 - b.x1) - (a.x1 - b.x1) * (b.y2 - b.y1)) / d;
+    x = a.x1 + t * (a.x2 - a.x1);
+    y = a.y1 + t * (a.y2 - a.y1);
+    return true;
+}
+
+uint16_t& WallJoint(Rdata& seg, int end) { return end == 0 ? seg.sflg2 : seg.sflg10; }
+uint8_t& WallSide(Rdata& seg, int end) { return end == 0 ? seg.sflg1 : seg.sflg11; }
+
+bool WallEndFree(const Rdata& seg, int end)
+{
+    return end == 0 ? seg.sflg2 == 0 && seg.sflg1 == 0 : seg.sflg10 == 0 && seg.sflg11 == 0;
+}
+
+// A uniform grid over the boxes of fixed segments: the pairs that can meet
+// are those whose boxes overlap, so each segment is compared only with the
+// segments sharing a cell with it. Candidates come back in descending index
+// order, the order of the full scans they replace, so the results and their
+// order do not change.
+class RangeSegmentGrid {
+public:
+    explicit RangeSegmentGrid(const std::vector<TpointDblDbl>& segs) : segs_(segs)
+    {
+        const size_t n = segs.size();
+        stamp_.assign(n, SIZE_MAX);
+        if (n == 0)
+            return;
+        double sumExtent = 0;
+        minX_ = minY_ = 1e300;
+        double maxX = -1e300, maxY = -1e300;
+        for (const TpointDblDbl& s : segs) {
+            minX_ = std::min({minX_, s.x1, s.x2});
+            minY_ = std::min({minY_, s.y1, s.y2});
+            maxX = std::max({maxX, s.x1, s.x2});
+            maxY = std::max({maxY, s.y1, s.y2});
+            sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
+        }
+        const double span = std::max(maxX - minX_, maxY - minY_);
+        double cell = std::max(sumExtent / n, span / 1024);
+        if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
+            cell = span > 0 && std::isfinite(span) ? span : 1;
+        cell_ = cell;
+        cols_ = static_cast<int>(std::min(1024.0, (maxX - minX_) / cell_)) + 1;
+        rows_ = static_cast<int>(std::min(1024.0, (maxY - minY_) / cell_)) + 1;
+        cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
+        for (size_t i = 0; i < n; ++i)
+            forCells(segs[i], [&](std::vector<size_t>& c) { c.push_back(i); });
+    }
+
+    // The segments whose boxes may overlap that of segment i, i left out,
+    // highest index first.
+    const std::vector<size_t>& candidates(size_t i)
+    {
+        found_.clear();
+        forCells(segs_[i], [&](std::vector<size_t>& c) {
+            for (size_t j : c)
+                if (j != i && stamp_[j] != i) {
+                    stamp_[j] = i;
+                    found_.push_back(j);
+                }
+        });
+        std::sort(found_.begin(), found_.end(), std::greater<>());
+        return found_;
+    }
+
+private:
+    int cellOf(double v, double lo, int count) const
+    {
+        const double k = std::floor((v - lo) / cell_);
+        if (!(k > 0))
+            return 0;
+        return k >= count - 1 ? count - 1 : static_cast<int>(k);
+    }
+
+    template <class Fn>
+    void forCells(const TpointDblDbl& s, Fn&& fn)
+    {
+        // A little room round the box: rounding must never lose a pair.
+        const double pad = cell_ * 1e-6;
+        const int c0 = cellOf(std::min(s.x1, s.x2) - pad, minX_, cols_);
+        const int c1 = cellOf(std::max(s.x1, s.x2) + pad, minX_, cols_);
+        const int r0 = cellOf(std::min(s.y1, s.y2) - pad, minY_, rows_);
+        const int r1 = cellOf(std::max(s.y1, s.y2) + pad, minY_, rows_);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                fn(cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) +
+                          static_cast<size_t>(c)]);
+    }
+
+    const std::vector<TpointDblDbl>& segs_;
+    double minX_ = 0, minY_ = 0, cell_ = 1;
+    int cols_ = 1, rows_ = 1;
+    std::vector<std::vector<size_t>> cells_;
+    std::vector<size_t> stamp_;
+    std::vector<size_t> found_;
+};
+
+} // namespace
+
+void TTenHaniobj::KeiSan2()
+{
+    FTenData.clear();
+    FTooMany = false;
+    const double w = KomandSet2.Nisenka_kankaku / scale();
+    const double p = KomandSet2.Nisenka_desunpo / scale();
+    const uint8_t m = KomandSet2.Nisenka_syori;
+    const bool separate = m == 0 || m == 2;
+
+    std::vector<Rdata> segs;
+    for (const Rdata& r : MyData)
+        if (r.ztyp == DrSen)
+            segs.push_back(r);
+    MyData.clear();
+    const size_t n = segs.size();
+
+    // Index 2k: the right line of segment k; 2k + 1 its left line.
+    std::vector<Rdata> work;
+    work.reserve(2 * n);
+    for (const Rdata& s : segs) {
+        work.push_back(WallLine(SegOffset(0, s.x1, s.y1, s.x2, s.y2, w)));
+        work.push_back(WallLine(SegOffset(1, s.x1, s.y1, s.x2, s.y2, w)));
+    }
+
+    // The lengthened copies the joint search intersects: the segments never
+    // move, so each is made once rather than once per pair.
+    std::vector<TpointDblDbl> longer;
+    longer.reserve(n);
+    for (const Rdata& s : segs)
+        longer.push_back(WallLengthened(s.x1, s.y1, s.x2, s.y2, kWallJointTol));
+
+    RangeSegmentGrid jointGrid(longer);
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j : jointGrid.candidates(i)) {
+            if (j <= i)
+                break;
+            Rdata& si = segs[i];
+            Rdata& sj = segs[j];
+            const TpointDblDbl& li = longer[i];
+            const TpointDblDbl& lj = longer[j];
+            double px = 0, py = 0;
+            if (!SegIntersectTol(px, py, li.x1, li.y1, li.x2, li.y2, lj.x1, lj.y1, lj.x2, lj.y2))
+                continue;
+            const bool is = WallNear(si.x1, si.y1, px, py);
+            const bool ie = WallNear(si.x2, si.y2, px, py);
+            const bool js = WallNear(sj.x1, sj.y1, px, py);
+            const bool je = WallNear(sj.x2, sj.y2, px, py);
+            int ei = -1, ej = -1;
+            if (is && js) {
+                ei = 0;
+                ej = 0;
+            } else if (is && je) {
+                ei = 0;
+                ej = 1;
+            } else if (ie && js) {
+                ei = 1;
+                ej = 0;
+            } else if (ie && je) {
+                ei = 1;
+                ej = 1;
+            }
+            if (ei < 0) {
+                if (is)
+                    si.sflg2 = kWallTJoint;
+                else if (ie)
+                    si.sflg10 = kWallTJoint;
+                else if (js)
+                    sj.sflg2 = kWallTJoint;
+                else if (je)
+                    sj.sflg10 = kWallTJoint;
+                continue;
+            }
+            if (WallJoint(si, ei) == 0) {
+                WallJoint(si, ei) = 1;
+                WallJoint(sj, ej) = 1;
+            }
+
+            // Which side of i the segment j lies on.
+            const TpointDblDbl ri = SegOffset(0, si.x1, si.y1, si.x2, si.y2, w);
+            const double extra = (ei == 0 && ej == 0) ? 15.0 : 15.0 * w;
+            const TpointDblDbl rl = WallLengthened(ri.x1, ri.y1, ri.x2, ri.y2, extra);
+            double sx = 0, sy = 0;
+            const bool meets =
+                SegIntersectTol(sx, sy, rl.x1, rl.y1, rl.x2, rl.y2, sj.x1, sj.y1, sj.x2, sj.y2);
+
+            // The outer line of each wall at the joint: 0 right, 1 left.
+            const int outerI = meets ? 1 : 0;
+            const int outerJ = ((ei == ej) == meets) ? 0 : 1;
+            if (WallSide(si, ei) == 0)
+                WallSide(si, ei) = uint8_t(outerI + 1);
+            if (WallSide(sj, ej) == 0)
+                WallSide(sj, ej) = uint8_t(outerJ + 1);
+            Rdata& oi = work[2 * i + outerI];
+            Rdata& oj = work[2 * j + outerJ];
+            double mx = 0, my = 0;
+            if (LineIntersect(mx, my, oi.x1, oi.y1, oi.x2, oi.y2, oj.x1, oj.y1, oj.x2, oj.y2)) {
+                WallEndX(oi, ei) = mx;
+                WallEndY(oi, ei) = my;
+                WallEndX(oj, ej) = mx;
+                WallEndY(oj, ej) = my;
+            }
+
+            if (separate) {
+                Rdata& ii = work[2 * i + 1 - outerI];
+                Rdata& ij = work[2 * j + 1 - outerJ];
+                double x = 0, y = 0;
+                if (WallLineMeetsSegment(ii, oj, x, y)) {
+                    WallEndX(ii, ei) = x;
+                    WallEndY(ii, ei) = y;
+                } else if (ei == 1 && ej == 0 && !meets) {
+                    continue;
+                }
+                if (WallLineMeetsSegment(ij, oi, x, y)) {
+                    WallEndX(ij, ej) = x;
+                    WallEndY(ij, ej) = y;
+                }
+            }
+        }
+    }
+
+    std::vector<Rdata> ends;
+    for (size_t k = 0; k < n; ++k) {
+        const bool fs = WallEndFree(segs[k], 0);
+        const bool fe = WallEndFree(segs[k], 1);
+        Rdata& right = work[2 * k];
+        Rdata& left = work[2 * k + 1];
+        if (separate) {
+            if (m == 2)
+                WallMoveEnds(right, fs, fe, w);
+            else if (p != 0)
+                WallMoveEnds(right, fs, fe, p);
+            FTenData.push_back(WallLine(right.x1, right.y1, right.x2, right.y2));
+            if (m == 2) {
+                if (fs) {
+                    WallMoveEnds(left, true, false, w);
+                    FTenData.push_back(WallLine(right.x1, right.y1, left.x1, left.y1));
+                }
+                if (fe) {
+                    WallMoveEnds(left, false, true, w);
+                    FTenData.push_back(WallLine(right.x2, right.y2, left.x2, left.y2));
+                }
+            } else if (p != 0) {
+                WallMoveEnds(left, fs, fe, p);
+            }
+            FTenData.push_back(WallLine(left.x1, left.y1, left.x2, left.y2));
+        } else {
+            right.sflg2 = left.sflg2 = segs[k].sflg2;
+            right.sflg10 = left.sflg10 = segs[k].sflg10;
+            if (m == 1 && p != 0) {
+                WallMoveEnds(right, fs, fe, p);
+                WallMoveEnds(left, fs, fe, p);
+            } else if (m == 3) {
+                WallMoveEnds(right, fs, fe, w);
+                if (fs) {
+                    WallMoveEnds(left, true, false, w);
+                    ends.push_back(WallLine(right.x1, right.y1, left.x1, left.y1));
+                }
+                if (fe) {
+                    WallMoveEnds(left, false, true, w);
+                    ends.push_back(WallLine(right.x2, right.y2, left.x2, left.y2));
+                }
+            }
+        }
+    }
+    if (!separate)
+        KotenSetu(work, ends, m);
+}
+
+void TTenHaniobj::KotenSetu(const std::vector<Rdata>& _SenData,
+                            const std::vector<Rdata>& _TanbuSen, uint8_t _Han)
+{
+    struct Cut {
+        double x, y, dist;
+    };
+    FTenData.clear();
+    std::vector<Cut> pts;
+    const size_t n = _SenData.size();
+    std::vector<TpointDblDbl> boxes;
+    boxes.reserve(n);
+    for (const Rdata& r : _SenData)
+        boxes.push_back({r.x1, r.y1, r.x2, r.y2});
+    RangeSegmentGrid grid(boxes);
+    for (size_t a = 0; a < n; ++a) {
+        const Rdata& l = _SenData[a];
+        for (size_t b : grid.candidates(a)) {
+            const Rdata& mm = _SenData[b];
+            double x = 0, y = 0;
+            if (SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, mm.x1, mm.y1, mm.x2, mm.y2))
+                pts.push_back({x, y, PointDistance(l.x1, l.y1, x, y)});
+        }
+        if (l.sflg2 == 0)
+            pts.push_back({l.x1, l.y1, 0});
+        if (l.sflg10 == 0)
+            pts.push_back({l.x2, l.y2, PointDistance(l.x1, l.y1, l.x2, l.y2)});
+        // Selection sort: equal distances keep the order this sort leaves
+        // them in, which decides how coincident crossings pair up.
+        for (size_t q = 0; q + 1 < pts.size(); ++q) {
+            size_t best = q;
+            for (size_t r = q + 1; r < pts.size(); ++r)
+                if (pts[r].dist < pts[best].dist)
+                    best = r;
+            std::swap(pts[q], pts[best]);
+        }
+        for (size_t k = 0; k + 1 < pts.size(); k += 2)
+            FTenData.push_back(WallLine(pts[k].x, pts[k].y, pts[k + 1].x, pts[k + 1].y));
+        pts.clear();
+    }
+    if (_Han == 3)
+        FTenData.insert(FTenData.end(), _TanbuSen.begin(), _TanbuSen.end());
+}
