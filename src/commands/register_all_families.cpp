@@ -21,6 +21,7 @@
 #include "commands/polygon_range/polygon_range.h"
 #include "commands/print_frame/print_frame_family.h"
 #include "commands/select/select_family.h"
+#include "commands/tangent_polygon/tangent_polygon_family.h"
 #include "commands/undo/undo_family.h"
 #include "snap/snap_services.h"
 
@@ -57,4 +58,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPointsFamily(registry, services);
     RegisterCopyFamily(registry, services);
     RegisterPrintFrameFamily(registry, services);
+    RegisterTangentPolygonFamily(registry, services);
 }

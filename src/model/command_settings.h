@@ -111,6 +111,17 @@ struct RKomandSet2 {
         double Taka_pitch = 910.0; // from row to row (y)
     } Ten_Pitch;
     bool Ten_Tidori = false;
+    // The polygon panel, kept for the program run only: corner count, size
+    // (corner radius or side, paper mm), tilt of the base side (degrees), and
+    // the two-side box: its two values, what they mean (0 distances, 1
+    // angles, 2 slopes, 3 perpendiculars) and whether the first line is hidden.
+    uint16_t Takaku_Kazu = 3;
+    double Takaku_Sunpo = 100;
+    double Takaku_Kakudo = 0;
+    double Nihen_B = 0;
+    double Nihen_H = 0;
+    uint8_t Nihen_Typ = 0;
+    uint8_t Nihen_SenHihyozi = 0;
     // Sides of the L-shaped chamfer (real mm): along the first line and
     // along the second.
     double Mentori_L_B = 0;

@@ -45,6 +45,7 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
     box.Resize(800, 600);
     EXPECT_TRUE(box.MyRing1) << "cursor ring";
     EXPECT_TRUE(box.MyGridobj) << "grid";
+    EXPECT_TRUE(box.MyTakakukei1) << "regular polygon";
     EXPECT_TRUE(registry.handlers(dtNo).Move) << "the drag menu serves the mode without a command";
     EXPECT_TRUE(registry.handlers(dtGridkizyunTen).Down);
 

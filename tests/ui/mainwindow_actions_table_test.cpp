@@ -47,7 +47,7 @@ const Expected kExpected[] = {
     {29, u"線ﾋﾟｯﾁ設定", 0, "", true},      {30, u"ﾊﾞｯｸｱｯﾌﾟ", 0, "", false},
     {31, u"面取", 11, "R", false},          {32, u"求積", 26, "K", false},
     {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", false},
-    {35, u"△", 12, "Ctrl+T", false},        {36, u"整理", 13, "Ctrl+S", true},
+    {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
     {37, u"曲線", 28, "Ctrl+R", false},     {38, u"H", 29, "Ctrl+B", false},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
     {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
@@ -76,7 +76,7 @@ const Expected kExpected[] = {
     {87, u"Action87", 0, "", false},        {88, u"Action88", 46, "", true},
     {89, u"Action89", 0, "", false},        {90, u"Action90", 0, "", false},
     {91, u"Action91", 0, "", true},         {92, u"Action92", 0, "", true},
-    {93, u"Action93", 0, "", false},        {94, u"Action94", 0, "", false},
+    {93, u"Action93", 0, "", true},         {94, u"Action94", 0, "", false},
 };
 
 TEST_F(ActionTableTest, EveryActionHasItsCaptionTagKeyAndState)

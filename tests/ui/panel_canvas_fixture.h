@@ -14,6 +14,13 @@
 #include "support/canvas_with_bus.h"
 #include "ui/mainwindow/box_history_store.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 namespace uitest {
@@ -32,6 +39,27 @@ protected:
     }
 
     TcadBox& box() { return *canvas.box; }
+
+    // The box's text replaced by typing, Enter, the right click on its edit.
+    static void type(QComboBox* b, const QString& text)
+    {
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), text);
+    }
+    static void enter(QComboBox* b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); }
+    static void rightClick(QComboBox* b)
+    {
+        const QPoint at(3, 3);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, b->lineEdit()->mapToGlobal(at));
+        QApplication::sendEvent(b->lineEdit(), &e);
+    }
+    // The wheel turned at the panel with the cursor over the tool bar `bar`.
+    static void wheelOver(QWidget& panel, QWidget& bar, int delta)
+    {
+        QWheelEvent e(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel, &e);
+    }
     int32_t figures() { return box().MyDraw1->Fdata.Count(); }
 
     // The canvas posts `n`; the panel hears it.

@@ -74,24 +74,7 @@ protected:
         return p;
     }
 
-    void wheel(TFrame17& p, int delta)
-    {
-        QWheelEvent e(QPointF(5, 5), barArea->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&p, &e);
-    }
-    static void type(QComboBox* b, const QString& text)
-    {
-        b->lineEdit()->selectAll();
-        QTest::keyClicks(b->lineEdit(), text);
-    }
-    static void enter(QComboBox* b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); }
-    static void rightClick(QComboBox* b)
-    {
-        const QPoint at(3, 3);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, b->lineEdit()->mapToGlobal(at));
-        QApplication::sendEvent(b->lineEdit(), &e);
-    }
+    void wheel(TFrame17& p, int delta) { wheelOver(p, *barArea, delta); }
 
     std::unique_ptr<QWidget> barArea;
     int placements = 0;

@@ -96,12 +96,6 @@ protected:
         box().MouseMove(ShiftState(), x, y);
         canvas.bus->flush();
     }
-    static void enter(QComboBox* b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); }
-    static void type(QComboBox* b, const QString& text)
-    {
-        b->lineEdit()->selectAll();
-        QTest::keyClicks(b->lineEdit(), text);
-    }
     // The bounds of the figures from `from` on.
     QRectF bounds(int from = 0)
     {

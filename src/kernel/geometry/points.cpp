@@ -16,6 +16,15 @@ double VectorAngleDeg(double x1, double y1, double x2, double y2) {
     return a;
 }
 
+Tpointdbl QuarterExactPoint(double x0, double y0, double angle, double distance) {
+    if (std::fabs(angle) <= 0.001 || std::fabs(angle - 360.0) <= 0.001) return {x0 + distance, y0};
+    if (std::fabs(angle - 90.0) <= 0.001) return {x0, y0 + distance};
+    if (std::fabs(angle - 180.0) <= 0.001) return {x0 - distance, y0};
+    if (std::fabs(angle - 270.0) <= 0.001) return {x0, y0 - distance};
+    const double r = angle * kDegToRad;
+    return {x0 + distance * std::cos(r), y0 + distance * std::sin(r)};
+}
+
 double PointDistance(double x1, double y1, double x2, double y2) {
     const double dx = x1 - x2;
     const double dy = y1 - y2;
@@ -112,24 +121,9 @@ Tpointdbl StepSnap(double x0, double y0, double x, double y, double base, double
     const double phi = AngleNormalize(static_cast<double>(k) * step + base);
 
     const double len = (length == 0.0) ? 100.0 : length;
-    double qx, qy;
-    if (std::fabs(phi) <= 0.001 || std::fabs(phi - 360.0) <= 0.001) {
-        qx = x0 + len;
-        qy = y0;
-    } else if (std::fabs(phi - 90.0) <= 0.001) {
-        qx = x0;
-        qy = y0 + len;
-    } else if (std::fabs(phi - 180.0) <= 0.001) {
-        qx = x0 - len;
-        qy = y0;
-    } else if (std::fabs(phi - 270.0) <= 0.001) {
-        qx = x0;
-        qy = y0 - len;
-    } else {
-        const double r = phi * kDegToRad;
-        qx = x0 + len * std::cos(r);
-        qy = y0 + len * std::sin(r);
-    }
+    const Tpointdbl snapped = QuarterExactPoint(x0, y0, phi, len);
+    const double qx = snapped.x;
+    const double qy = snapped.y;
     if (length != 0.0) return {qx, qy};
 
     // The line through the base point and Q is 100 long, so the foot always exists.

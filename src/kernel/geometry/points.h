@@ -63,6 +63,12 @@ double PointDistance(double x1, double y1, double x2, double y2);
 // The point at `distance` from (x0, y0) in the direction `angle`.
 void PolarPoint(double& x, double& y, double angle, double distance, double x0, double y0);
 
+// The point at `distance` from (x0, y0) in the direction `angle` (degrees),
+// exact on the axes: an angle within 0.001 degree of 0 or 360, 90, 180 or
+// 270 (tested in this order) gives the point on that axis without going
+// through cos and sin, so corners and tangent points land on round values.
+Tpointdbl QuarterExactPoint(double x0, double y0, double angle, double distance);
+
 // (dx, dy) turned counter-clockwise by `angle` and added to (x0, y0).
 void OffsetRotatePoint(double& x, double& y, double angle, double dx, double dy, double x0,
                        double y0);

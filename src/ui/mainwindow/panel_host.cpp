@@ -17,6 +17,7 @@
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
+#include "ui/panels/polygon_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
 
@@ -49,6 +50,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -178,6 +179,15 @@ QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hi
     b->setStatusTip(hint.toString());
     b->setAutoRaise(true);
     return b;
+}
+
+void FitToStrip(QWidget& panel)
+{
+    if (QLayout* l = panel.layout()) {
+        l->invalidate();
+        l->activate();
+        panel.resize(l->sizeHint().width(), panel.height());
+    }
 }
 
 void AnyMouseButton::mousePressEvent(QMouseEvent* e)

@@ -96,6 +96,10 @@ void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row);
 void Park(QWidget* w);
 bool InStrip(const QWidget* w);
 
+// The panel as wide as its strip's controls ask, after rows were shown or
+// hidden: none is squeezed.
+void FitToStrip(QWidget& panel);
+
 // The keys that give the canvas the focus from a panel's control: PageUp,
 // PageDown and the arrows.
 bool MovesToCanvas(int key);

@@ -419,12 +419,8 @@ void TFrame2::FixedTool()
 
 void TFrame2::FitWidth()
 {
-    // The two tools show controls of different widths: none is squeezed.
-    if (QLayout* l = layout()) {
-        l->invalidate();
-        l->activate();
-        resize(l->sizeHint().width(), height());
-    }
+    // The two tools show controls of different widths.
+    FitToStrip(*this);
 }
 
 void TFrame2::Tool_Kirikae()

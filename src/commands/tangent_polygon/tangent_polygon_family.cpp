@@ -1,0 +1,37 @@
+#include "commands/tangent_polygon/tangent_polygon_family.h"
+
+#include <memory>
+
+#include "canvas/command_object.h"
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "commands/tangent_polygon/polygon_commands.h"
+#include "commands/tangent_polygon/regular_polygon.h"
+
+namespace {
+
+// The polygon object stays free of the canvas; this holder lets the canvas
+// keep it among its resident objects and empty it on cancel.
+class RegularPolygonHolder : public CommandObject {
+public:
+    void Cls() override { polygon.cls(); }
+    TTakakukeiobj polygon;
+};
+
+} // namespace
+
+TTakakukeiobj* Takakukei(TcadBox& box)
+{
+    auto* holder = dynamic_cast<RegularPolygonHolder*>(box.MyTakakukei1.get());
+    return holder ? &holder->polygon : nullptr;
+}
+
+void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*services*/)
+{
+    registry.setResident(ResidentSlot::MyTakakukei1,
+                         [](TcadBox&) { return std::make_unique<RegularPolygonHolder>(); });
+    registry.setHandlers(dttakakukeikotei,
+                         {takakukeikotei_Down, takakukeikotei_Move, takakukeikotei_Up});
+    registry.setHandlers(dttakakukeiFree, {takakukeiFree_Down, takakukeiFree_Move, takakukeiFree_Up});
+    registry.setCancel(CancelSlot::TakakuBuzai_Esc, [](TcadBox& b) { TakakuBuzai_Esc(b); });
+}
