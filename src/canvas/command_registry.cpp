@@ -64,6 +64,10 @@ constexpr Sbuttontype kPrint[] = {dtprintsen};
 constexpr CancelSlot rPrint[] = {PrintSen_Esc};
 constexpr Sbuttontype kTenGaibu[] = {dttenGaibu, dttenGaibuopt};
 constexpr CancelSlot rTenGaibu[] = {tenGaibu_esc};
+constexpr Sbuttontype kSencyusin[] = {dtSencyusin, dtSencyusin2};
+constexpr CancelSlot rSencyusin[] = {Sencyusin_Esc};
+constexpr Sbuttontype kSenbunkatu[] = {dtsenbunkatu, dtsenbunkatupitch};
+constexpr CancelSlot rSenbunkatu[] = {Senbunkatu_Esc};
 
 constexpr CancelRow kRows[] = {
     {kSen, rSen},           {kDraf, rDraf},         {kSenDel, rSenDel},
@@ -75,7 +79,7 @@ constexpr CancelRow kRows[] = {
     {kSupu, rSupu},         {kMozi, rMozi},         {kSunposen, rSunposen},
     {kRenSunpo, rRenSunpo}, {kHachi, rHachi},       {kSokutei, rSokutei},
     {kSikichi, rSikichi},   {kYuka, rYuka},         {kPrint, rPrint},
-    {kTenGaibu, rTenGaibu},
+    {kTenGaibu, rTenGaibu}, {kSencyusin, rSencyusin}, {kSenbunkatu, rSenbunkatu},
 };
 
 // Mode -> row, built once from the rows.
@@ -98,7 +102,7 @@ constexpr std::string_view kSlotNames[] = {
     "kyokusen3ten_Esc", "Senkotensetu_Esc", "Fukusen_esc", "Fukuen_esc",      "Wsen_esc",
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",
     "RenSunpo_Zikou", "RenSunpo_Esc",   "Hachiten_esc",    "SokuteiMen_esc",  "SikichiMen_esc",
-    "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",
+    "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",    "Sencyusin_Esc",   "Senbunkatu_Esc",
 };
 static_assert(std::size(kSlotNames) == static_cast<size_t>(CancelSlot::Count));
 

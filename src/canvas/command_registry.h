@@ -61,6 +61,8 @@ enum class CancelSlot : uint8_t {
     YukaMen_esc,
     PrintSen_Esc,
     tenGaibu_esc,
+    Sencyusin_Esc,     // wipes the centre line's rubber segment, unmarks its picks
+    Senbunkatu_Esc,    // unmarks the picks of the divisions
     Count
 };
 

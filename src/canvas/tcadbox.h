@@ -185,6 +185,9 @@ public:
             DelMoziNo2 = -1;
     // The figure the erase command picked at DelsenNo, by its serial.
     FigureSerial DelsenSerial = NoFigureSerial;
+    // The second reference of the centre-line and division commands at
+    // DelsenNo2, by its serial (the first is DelsenSerial).
+    FigureSerial DelsenSerial2 = NoFigureSerial;
 
     // ---- 18. Events ----
     TMouse_move FMouse_move;

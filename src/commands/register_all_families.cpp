@@ -16,6 +16,7 @@
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
+#include "commands/line_construction/centre_line_family.h"
 #include "commands/line_edit/line_edit_family.h"
 #include "commands/points/points_family.h"
 #include "commands/polygon_range/polygon_range.h"
@@ -59,4 +60,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCopyFamily(registry, services);
     RegisterPrintFrameFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
+    RegisterCentreLineFamily(registry, services);
 }

@@ -87,6 +87,16 @@ struct RKomandSet2 {
     uint16_t Bunkatu = 0;      // division count and pitch of the division and copy panels
     double BunPitch = 0;
     double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines
+    // The centre-line and division panel: the item of its convergence list,
+    // the ratio (up to 1 a fraction of the span, above 1 a distance in mm
+    // from the start line) of its centre-line tool, whether 全数 and 端線 are
+    // down, and the circle division (0 points by count, 1 points by pitch,
+    // 2 lines by count, 3 lines by pitch). A fresh run draws the centre.
+    uint8_t Syusoku_index = 0;
+    double Cyusin_wariai = 0.5;
+    bool Zensu_han = false;
+    bool Bun_tansen = false;
+    uint8_t Enbun_Typ = 0;
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
 
     // The point panel's arrows (paper sizes): the first arrow is drawn with

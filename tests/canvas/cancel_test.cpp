@@ -46,7 +46,7 @@ struct Counted : CommandObject {
 
 TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
 {
-    // The whole table, written out: 26 actions over 81 modes.
+    // The whole table, written out: 28 actions over 85 modes.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"dtSen", {"Sen_Esc"}},
         {"dtDraf", {"Draf_Esc"}},
@@ -93,6 +93,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dtYuka"}, {"YukaMen_esc"});
     one({"dtprintsen"}, {"PrintSen_Esc"});
     one({"dttenGaibu", "dttenGaibuopt"}, {"tenGaibu_esc"});
+    one({"dtSencyusin", "dtSencyusin2"}, {"Sencyusin_Esc"});
+    one({"dtsenbunkatu", "dtsenbunkatupitch"}, {"Senbunkatu_Esc"});
 
     std::map<std::string, std::vector<std::string>> actual;
     std::set<std::vector<std::string>> actions;
@@ -106,8 +108,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 81u);
-    EXPECT_EQ(actions.size(), 26u);
+    EXPECT_EQ(actual.size(), 85u);
+    EXPECT_EQ(actions.size(), 28u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

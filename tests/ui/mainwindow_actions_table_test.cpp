@@ -35,7 +35,7 @@ const Expected kExpected[] = {
     {5, u"基本設定", 61, "F2", false},      {6, u"測定", 25, "N", false},
     {7, u"寸法", 5, "S", true},             {8, u"／", 1, "L", true},
     {9, u"□", 2, "B", true},                {10, u"複写", 21, "C", true},
-    {11, u"中分", 18, "I", false},          {12, u"文字", 4, "A", true},
+    {11, u"中分", 18, "I", true},           {12, u"文字", 4, "A", true},
     {13, u"○", 3, "E", true},               {14, u"線×", 19, "Ctrl+D", true},
     {15, u"表示範囲固定", 62, "F3", true}, {16, u"|→|", 6, "W", true},
     {17, u"Ｔ伸", 17, "T", true},           {18, u"印刷", 16, "O", false},

@@ -22,6 +22,7 @@
 #include "ui/controls/pen_button.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/controls/value_edit.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/panels/panel_popups.h"
 
 #include <QCheckBox>

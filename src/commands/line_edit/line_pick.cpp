@@ -1,5 +1,6 @@
 #include "commands/line_edit/line_pick.h"
 
+#include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "kernel/geometry/arc_hit.h"
@@ -186,6 +187,51 @@ bool SenNomi_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
     No = hit->index;
     MarkPicked(box, *hit, Han);
     return true;
+}
+
+bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickNearest(
+        box, x, y,
+        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
+        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+            OfferLine(picker, a, f, i, x, y);
+        });
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    No = hit->index;
+    MarkPicked(box, *hit, true);
+    return true;
+}
+
+Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
+{
+    if (!box.MyDraw1 || index < 0 || serial == NoFigureSerial)
+        return nullptr;
+    FigureList& list = box.MyDraw1->Fdata;
+    if (index >= list.Count() || list.serial(static_cast<size_t>(index)) != serial)
+        return nullptr;
+    return &list[static_cast<size_t>(index)];
+}
+
+void RedrawKeptPicks(TcadBox& box)
+{
+    for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
+                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
+        if (StillPicked(box, index, serial))
+            box.services.redraw().Zukei_Redraw(box, index);
+    }
+}
+
+void ReleaseKeptPicks(TcadBox& box)
+{
+    RedrawKeptPicks(box);
+    box.DelsenNo = box.DelsenNo2 = -1;
+    box.DelsenSerial = box.DelsenSerial2 = NoFigureSerial;
 }
 
 bool Sen_HitData(TcadBox& box, bool Han, int32_t& No, Rdata& Data, double x, double y)

@@ -13,6 +13,7 @@
 // writes no output.
 
 #include "kernel/geometry/points.h"
+#include "model/figure_list.h"
 #include "model/rdata.h"
 
 #include <cstdint>
@@ -52,6 +53,25 @@ bool Sen_HitTanbu(TcadBox& box, int32_t& No, bool Han, double x, double y);
 // The circle, arc or ellipse nearest (x, y). True with a copy of its record
 // in Data; false leaves Data alone.
 bool En_HitData(TcadBox& box, Rdata& Data, double x, double y);
+
+// The nearest line on a shown layer (display-only layers count, no erase
+// filter), for commands that take lines as references without editing
+// them. True with its index in No, the line marked and shown in the
+// selection colour; false with No -1. An empty drawing leaves No alone.
+bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
+
+// The figure a pick stored at `index` with `serial`, while the index still
+// names that figure; null once a deletion has moved or removed it, and for
+// an index of -1 or no serial.
+Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial);
+
+// The two picks a command keeps (DelsenNo with DelsenSerial, DelsenNo2 with
+// DelsenSerial2) drawn again in their own look, each only while its index
+// still names the figure picked.
+void RedrawKeptPicks(TcadBox& box);
+// As RedrawKeptPicks, then both picks forgotten (indices -1, no serials),
+// so that the common cancel touches no figure that took their places.
+void ReleaseKeptPicks(TcadBox& box);
 
 // ---- Reading picks ----
 
