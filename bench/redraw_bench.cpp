@@ -6,7 +6,8 @@
 // of the same size in the same run, each in its pen's colour: the redraw
 // reads as a ratio of it. The texts: a redraw of 2 x 10^4 of them (unturned,
 // at 30 degrees, at random angles) beside raw QPainter::drawText of the
-// strings of the listed texts at the same anchors, sizes and angles.
+// strings of the listed texts at the same anchors, sizes and angles, and the
+// same redraws with the canvas's text cache off.
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -282,13 +283,18 @@ TextFixture& SharedTexts(Angles angles)
     return *f;
 }
 
-void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d)
+// `cached`: the canvas keeps fonts, metrics and shaped characters between
+// redraws, as it does in use; off, each character is measured and shaped
+// anew, for the figure the cache is measured against.
+void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d, bool cached = true)
 {
     TextFixture& f = SharedTexts(angles);
     f.box->FDi2D_han = direct2d;
     f.box->FDi2Dsai_han = false;
+    f.box->FCanvas.SetTextCacheEnabled(cached);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
+    f.box->FCanvas.SetTextCacheEnabled(true);
     state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
 }
 
@@ -321,9 +327,15 @@ BENCHMARK(BM_RawQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned, Unturned, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned, Unturned, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, unturned, Unturned)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned_no_cache, Unturned, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned_no_cache, Unturned, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_30deg, Thirty, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_30deg, Thirty, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, thirty, Thirty)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_30deg_no_cache, Thirty, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_30deg_no_cache, Thirty, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_random, Random, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_random, Random, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, random, Random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_random_no_cache, Random, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_random_no_cache, Random, true, false)->Unit(benchmark::kMillisecond);

@@ -156,10 +156,14 @@ void TcadBox::Rubber_Kesi()
         Kold = kNotDrawn;
         return;
     case dtEnKotei:
-        xorPen(Pen_color[FPencol]);
-        Arcd2(Dold.x, Dold.y, Grupe_Scalewari(SunPo.En_r), SunPo.En_henpei, SunPo.En_f_kaku,
-              SunPo.En_e_kaku, SunPo.En_katamuki, FPentyp, FCanvas);
-        copyPen();
+        // Only a preview still on the screen is erased: right after a
+        // placement the erase would wipe the placed circle off the screen.
+        if (!P_Switch) {
+            xorPen(Pen_color[FPencol]);
+            Arcd2(Dold.x, Dold.y, Grupe_Scalewari(SunPo.En_r), SunPo.En_henpei, SunPo.En_f_kaku,
+                  SunPo.En_e_kaku, SunPo.En_katamuki, FPentyp, FCanvas);
+            copyPen();
+        }
         P_Switch = true;
         Dold = kNotDrawn;
         return;

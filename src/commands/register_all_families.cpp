@@ -12,6 +12,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
+#include "commands/circle/circle_family.h"
 #include "commands/copy/copy_family.h"
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
@@ -59,6 +60,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPointsFamily(registry, services);
     RegisterCopyFamily(registry, services);
     RegisterPrintFrameFamily(registry, services);
+    RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
 }

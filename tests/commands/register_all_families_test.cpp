@@ -105,7 +105,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.UrakesiHachi_Zikou", "placing held copy data (range hatch)"},
         {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
-        {"pick.En4_Point", "the circle point pick"},
         {"pick.SenCyuTen_Up", "the temporary point-pick modes"},
         {"text.Mozi_Sakuzyo", "the text commands"},
         {"picture.Picture_Draw", "placed pictures"},

@@ -11,7 +11,9 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -114,5 +116,19 @@ struct FileWindowTest : ::testing::Test {
         return app;
     }
 };
+
+// A left click at a pixel of a widget as the user gives it: the move
+// there, the press and the release, then the events they posted.
+inline void LeftClickAt(QWidget* w, QPoint at)
+{
+    const auto send = [w, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::sendPostedEvents();
+}
 
 } // namespace filetest

@@ -268,11 +268,11 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
 {
     EXPECT_EQ(openSlot(), -1);
     EXPECT_EQ(ticked(), 24);
-    EXPECT_FALSE(action(13)->isEnabled());
-    EXPECT_FALSE(button(13)->isEnabled());
+    EXPECT_FALSE(action(12)->isEnabled());
+    EXPECT_FALSE(button(12)->isEnabled());
     w->update_data = false;
-    action(13)->trigger();
-    w->Action13Execute(action(13));
+    action(12)->trigger();
+    w->Action12Execute(action(12));
     EXPECT_EQ(openSlot(), -1);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);

@@ -12,7 +12,9 @@
 #include "model/tdrawinp.h"
 #include "support/canvas_view.h"
 #include "support/canvas_with_bus.h"
+#include "ui/dialogs/base_point_picker.h"
 #include "ui/mainwindow/box_history_store.h"
+#include "ui/panels/panel_popups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +26,28 @@
 #include <gtest/gtest.h>
 
 namespace uitest {
+
+// Pop-ups that answer the base-point picker from a script and record what
+// it was opened with; no keypad, no command list.
+class ScriptedBasePointPopups : public ui::PanelPopups {
+public:
+    int kitenAnswer = 0;
+    double angleAnswer = ui::NoAngleChosen;
+    int basePointCalls = 0;
+    int kitenSeen = -1;
+    bool withAngleSeen = false;
+
+    bool Keypad(QPoint, QString&) override { return false; }
+    int CommandList(QPoint, int) override { return -1; }
+    double BasePoint(QWidget*, QPoint, int& kitenNo, bool withAngle) override
+    {
+        ++basePointCalls;
+        kitenSeen = kitenNo;
+        withAngleSeen = withAngle;
+        kitenNo = kitenAnswer;
+        return angleAnswer;
+    }
+};
 
 class PanelCanvasTest : public ::testing::Test {
 protected:

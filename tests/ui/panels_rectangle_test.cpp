@@ -38,25 +38,7 @@ namespace {
 
 using ui::TFrame2;
 
-class ScriptedPopups : public ui::PanelPopups {
-public:
-    int kitenAnswer = 0;
-    double angleAnswer = ui::NoAngleChosen;
-    int basePointCalls = 0;
-    int kitenSeen = -1;
-    bool withAngleSeen = false;
-
-    bool Keypad(QPoint, QString&) override { return false; }
-    int CommandList(QPoint, int) override { return -1; }
-    double BasePoint(QWidget*, QPoint, int& kitenNo, bool withAngle) override
-    {
-        ++basePointCalls;
-        kitenSeen = kitenNo;
-        withAngleSeen = withAngle;
-        kitenNo = kitenAnswer;
-        return angleAnswer;
-    }
-};
+using ScriptedPopups = uitest::ScriptedBasePointPopups;
 
 class RectanglePanel : public uitest::PanelCanvasTest {
 protected:

@@ -1,0 +1,42 @@
+#include "commands/circle/circle_point_input.h"
+
+#include <cmath>
+
+bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first)
+{
+    return std::fabs(p.x - first.x) < 0.0001 && std::fabs(p.y - first.y) < 0.0001;
+}
+
+void CircleXorPen(TcadBox& box, uint8_t pen)
+{
+    auto& p = box.FCanvas.Pen;
+    p.Mode = platform::pmXor;
+    p.Style = platform::psSolid;
+    p.Width = 1;
+    p.Color = box.XorPenColor(box.Pen_color[pen]);
+}
+
+void CircleCopyPen(TcadBox& box)
+{
+    auto& p = box.FCanvas.Pen;
+    p.Mode = platform::pmCopy;
+    p.Style = platform::psSolid;
+    p.Width = 1;
+    p.Color = box.Pen_color[box.FPencol];
+}
+
+bool ThreeClickStepUp(TcadBox& box)
+{
+    if (box.S_button == _M_button::none)
+        return false;
+    if (box.FB_Switch == _Bswitch::_off) {
+        box.FB_Switch = _Bswitch::on1;
+        return false;
+    }
+    if (box.FB_Switch == _Bswitch::on1) {
+        box.FB_Switch = _Bswitch::on2;
+        box.P_Switch = true;
+        return false;
+    }
+    return box.FB_Switch == _Bswitch::on2;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the circle commands share: the same-point test of a second point,
+// the pens of a rubber and of a committed figure, and the release step of
+// the three-click commands.
+
+#include "canvas/tcadbox.h"
+
+// A point (before the offset) on the stored first point (after it): both
+// differences strictly below 0.0001.
+bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first);
+
+// The XOR pen of a rubber figure in the colour of pen `pen`.
+void CircleXorPen(TcadBox& box, uint8_t pen);
+// The copy pen of a committed figure in the colour of the current pen.
+void CircleCopyPen(TcadBox& box);
+
+// The release of a three-click circle command before its commit: a void
+// press does nothing, the first point opens the second step, the second
+// opens the third with no rubber figure yet. True when the release is the
+// commit of the third step.
+bool ThreeClickStepUp(TcadBox& box);

@@ -1,0 +1,196 @@
+#include "commands/circle/free_arc.h"
+
+#include "commands/circle/circle_point_input.h"
+#include "commands/draw/point_input.h"
+
+#include <QString>
+
+void ArcSideRule(double start, double angle, bool& side)
+{
+    uint8_t s = side ? 1 : 0;
+    if (AngleNear7(start, angle, s))
+        side = s == 1;
+}
+
+namespace {
+
+// The arc of fixed radius shares these handlers: its radius is the panel's,
+// a real length.
+bool FixedRadiusArc(const TcadBox& box) { return box.FButonType == dtEnkoKotei; }
+
+double FreeArcRadius(const TcadBox& box)
+{
+    return FixedRadiusArc(box) ? box.Grupe_Scalewari(box.SunPo.En_r) : box.SunPo.En_r;
+}
+
+double FreeArcDirection(const TcadBox& box, Tpointdbl p)
+{
+    return VectorAngleDeg(box.Dstart.x, box.Dstart.y, p.x, p.y);
+}
+
+// The arc from the start direction to `a`, on the side `ccw` chooses.
+void FreeArcDraw(TcadBox& box, double a, bool ccw, uint8_t typ)
+{
+    const RkoteiSun& sp = box.SunPo;
+    const double s = ccw ? sp.En_f_kaku : a;
+    const double e = ccw ? a : sp.En_e_kaku;
+    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, s, e, sp.En_katamuki, typ, box.FCanvas);
+}
+
+void FreeArcStartGeometry(TcadBox& box)
+{
+    if (!FixedRadiusArc(box))
+        box.SunPo.En_r = PointDistance(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    const double a = FreeArcDirection(box, box.Dold);
+    box.SunPo.En_f_kaku = box.SunPo.En_e_kaku = a;
+    ArcSideRule(a, a, box.en_han2);
+    ArcSideRule(a, a, box.en_han1);
+}
+
+void FreeArcRefuse(TcadBox& box)
+{
+    box.S_button = _M_button::none;
+    box.Gamen_Msg(QStringLiteral("1点目と同一です"), false);
+}
+
+} // namespace
+
+void Enko_EraseShown(TcadBox& box)
+{
+    CircleXorPen(box, box.HHEn_col);
+    FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.HHEn_typ);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    box.S_button = DrawButton(Shift);
+    if (box.S_button == _M_button::none)
+        return;
+    const Tpointdbl o = box.PlacementOffset();
+    if (box.S_button == _M_button::L) {
+        switch (box.FB_Switch) {
+        case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o); break;
+        case _Bswitch::on1:
+            // A start point on the centre would add an arc of radius 0.
+            if (!FixedRadiusArc(box) && SameAsFirstPoint({X, Y}, box.Dstart)) {
+                FreeArcRefuse(box);
+                return;
+            }
+            box.Dold = Plus({X, Y}, o);
+            FreeArcStartGeometry(box);
+            break;
+        case _Bswitch::on2: box.Kold = Plus({X, Y}, o); break;
+        default: break;
+        }
+        return;
+    }
+    double x = X, y = Y;
+    if (box.FB_Switch == _Bswitch::on1)
+        box.Kold = {X, Y};
+    if (!ReadPoint(box, x, y)) {
+        box.S_button = _M_button::none;
+        if (FixedRadiusArc(box) && box.FB_Switch == _Bswitch::_off)
+            box.Gamen_Msg(QStringLiteral("点なし"), false);
+        return;
+    }
+    switch (box.FB_Switch) {
+    case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({x, y}, o); break;
+    case _Bswitch::on1:
+        if (SameAsFirstPoint({x, y}, box.Dstart)) {
+            FreeArcRefuse(box);
+            return;
+        }
+        box.Dold = Plus({x, y}, o);
+        FreeArcStartGeometry(box);
+        if (!FixedRadiusArc(box))
+            box.Msg(QStringLiteral("点ヒット"));
+        break;
+    case _Bswitch::on2: box.Kold = Plus({x, y}, o); break;
+    default: return;
+    }
+    box.HitTen_Mark(x, y, 0);
+}
+
+void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
+        box.P_Switch = true;
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
+        return;
+    if (box.FB_Switch == _Bswitch::_off) {
+        box.Msg(QStringLiteral("1点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+        return;
+    }
+    if (box.FB_Switch == _Bswitch::on1) {
+        box.Msg(QStringLiteral("2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+        return;
+    }
+    if (box.FB_Switch != _Bswitch::on2)
+        return;
+    CircleXorPen(box, box.HHEn_col);
+    const double aOld = FreeArcDirection(box, box.Dold);
+    const double aNew = FreeArcDirection(box, {X, Y});
+    ArcSideRule(box.SunPo.En_f_kaku, aOld, box.en_han2);
+    ArcSideRule(box.SunPo.En_f_kaku, aNew, box.en_han1);
+    if (!box.P_Switch)
+        FreeArcDraw(box, aOld, box.en_han2, box.HHEn_typ);
+    CircleXorPen(box, box.FPencol);
+    FreeArcDraw(box, aNew, box.en_han1, box.FPentyp);
+    box.HHEn_typ = box.FPentyp;
+    box.HHEn_col = box.FPencol;
+    box.Dold = {X, Y};
+    box.P_Switch = false;
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.Msg(QStringLiteral("3点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+}
+
+void Enko_Up(TcadBox& box, ShiftState, double, double)
+{
+    if (!ThreeClickStepUp(box))
+        return;
+    // Only a rubber arc still on the screen is erased: after a repaint the
+    // erase would leave a stray arc.
+    if (!box.P_Switch) {
+        CircleXorPen(box, box.FPencol);
+        FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.FPentyp);
+    }
+    CircleCopyPen(box);
+    const double e = FreeArcDirection(box, box.Kold);
+    const RkoteiSun& sp = box.SunPo;
+    const double start = box.en_han1 ? sp.En_f_kaku : e;
+    const double end = box.en_han1 ? e : sp.En_e_kaku;
+    FreeArcDraw(box, e, box.en_han1, box.FPentyp);
+    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, start, end,
+                   sp.En_katamuki);
+    // The rubber arc went with the commit.
+    box.P_Switch = true;
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::none;
+}
+
+void Enko_PickHandBack(TcadBox& box, double x, double y)
+{
+    switch (box.FB_Switch) {
+    case _Bswitch::_off:
+        box.Dstart = {x, y};
+        box.FB_Switch = _Bswitch::on1;
+        return;
+    case _Bswitch::on1:
+        box.Dold = {x, y};
+        FreeArcStartGeometry(box);
+        box.S_button = _M_button::L;
+        box.FB_Switch = _Bswitch::on2;
+        return;
+    case _Bswitch::on2:
+        box.Kold = {x, y};
+        ArcSideRule(box.SunPo.En_f_kaku, FreeArcDirection(box, box.Kold), box.en_han1);
+        box.S_button = _M_button::L;
+        Enko_Up(box, 0, x, y);
+        return;
+    default: return;
+    }
+}
