@@ -1,0 +1,166 @@
+// The free-curve mode through the canvas's mouse dispatch: the points, the
+// notification of the second one, the commit with its run marks and its one
+// undo step, and the back button and the cancel leaving the screen as it
+// was, also after a full repaint.
+
+#include "canvas/slots/curve_slots.h"
+#include "commands/curves/free_curve_builder.h"
+#include "commands/undo/undo_delete.h"
+
+#include "select_fixture.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace free_curve_command_test {
+
+namespace {
+
+using namespace selecttest;
+
+constexpr ShiftState kLeft = ssLeft;
+inline constexpr QRgb kPending = 0x0000FFu; // FSentakucol2 0xFF0000 as a pixel
+
+struct FreeCurve : SelectFixture {
+    void SetUp() override
+    {
+        SelectFixture::SetUp();
+        box->FButonType = dtSupuLine;
+        box->FSentakucol2 = 0xFF0000;
+        box->SunPo.RenzokuSen = 4;
+        box->SunPo.SpBeze_type = 0;
+        box->FPentyp = 1;
+        box->FPencol = 2;
+        box->FWriteGrupe_No = 3;
+        box->FWriteReiya_No = 5;
+    }
+    TSupuLineobj& curve() { return *SupuLine(*box); }
+    int px(double x) const { return box->WorldToPixelX(x); }
+    int py(double y) const { return box->WorldToPixelY(y); }
+    void move(double x, double y) { box->MouseMove(0, px(x), py(y)); }
+    void click(double x, double y)
+    {
+        move(x, y);
+        box->MouseDown(MouseButton::Left, kLeft, px(x), py(y));
+        box->MouseUp(MouseButton::Left, 0, px(x), py(y));
+    }
+    void clicks(std::initializer_list<std::pair<double, double>> pts)
+    {
+        for (auto [x, y] : pts)
+            click(x, y);
+    }
+    void commit() { services.curve().SupuLine_Zikou(*box, false); }
+    QImage shot() const { return box->backBuffer.copy(); }
+};
+
+} // namespace
+
+TEST_F(FreeCurve, TheSecondPointTellsThePanelUnlessNoneListens)
+{
+    click(20, 20);
+    EXPECT_EQ(curve().kazu, 1);
+    EXPECT_TRUE(flush().empty());
+    click(60, 40);
+    EXPECT_EQ(curve().kazu, 2);
+    EXPECT_EQ(flush(), std::vector<int>{100});
+    click(90, 20);
+    EXPECT_EQ(curve().kazu, 3);
+    EXPECT_TRUE(flush().empty());
+
+    box->All_Esc(true);
+    box->Fmessage_name = QStringLiteral("FNO");
+    box->FButonType = dtSupuLine;
+    clicks({{20, 20}, {60, 40}});
+    EXPECT_EQ(curve().kazu, 2);
+    EXPECT_TRUE(flush().empty());
+}
+
+TEST_F(FreeCurve, CommitStoresOneRunWithTheCurrentPenAsOneUndoStep)
+{
+    add(Line(150, 90, 160, 90));
+    const int before = store().Fdata.Count();
+    clicks({{20, 20}, {60, 60}, {100, 20}});
+    flush();
+    commit();
+    const int after = store().Fdata.Count();
+    ASSERT_GT(after - before, 10);
+    for (int i = before; i < after; ++i) {
+        const Rdata& f = fig(i);
+        ASSERT_EQ(f.ztyp, DrSen);
+        EXPECT_EQ(f.typ, 1);
+        EXPECT_EQ(f.col, 2);
+        EXPECT_EQ(f.glp, 3);
+        EXPECT_EQ(f.lay, 5);
+        EXPECT_GE(PointDistance(f.x1, f.y1, f.x2, f.y2), 1e-5) << "degenerate pieces are dropped";
+        const int mark = i == before ? 64 : i == after - 1 ? 192 : 128;
+        EXPECT_EQ(f.sflg2, mark) << i;
+    }
+    EXPECT_EQ(fig(before).x1, 20.0);
+    EXPECT_EQ(fig(after - 1).x2, 100.0);
+    EXPECT_EQ(flush(), std::vector<int>{103});
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(curve().kazu, 0);
+    EXPECT_TRUE(box->P_Switch) << "a next curve begun with a right click draws no stray band";
+    EXPECT_EQ(at(60, 60), kGreen) << "the new curve is drawn in its pen";
+
+    Undo2(*box);
+    EXPECT_EQ(store().Fdata.Count(), before);
+}
+
+TEST_F(FreeCurve, ACommitThatStoresNothingKeepsThePreviousOperationUndoable)
+{
+    add(Line(150, 90, 160, 90));
+    box->SunPo.SpBeze_type = 1; // needs three points
+    clicks({{20, 20}, {60, 60}});
+    commit();
+    EXPECT_EQ(flush().back(), 103);
+    EXPECT_EQ(curve().kazu, 0);
+    Undo2(*box);
+    EXPECT_EQ(store().Fdata.Count(), 0) << "the earlier line is undone";
+}
+
+TEST_F(FreeCurve, BackAndCancelLeaveTheScreenAsBefore)
+{
+    const QImage empty = shot();
+    clicks({{20, 20}, {60, 60}});
+    move(80, 80);
+    const QImage two = shot();
+    click(100, 20);
+    move(80, 80);
+    services.curve().SupuLine_Back(*box);
+    EXPECT_EQ(curve().kazu, 2);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on2);
+    EXPECT_EQ(shot(), two);
+    services.curve().SupuLine_Back(*box);
+    EXPECT_EQ(curve().kazu, 1);
+    services.curve().SupuLine_Back(*box);
+    EXPECT_EQ(curve().kazu, 1) << "the first point stays";
+    box->All_Esc(true);
+    EXPECT_EQ(curve().kazu, 0);
+    EXPECT_EQ(shot(), empty);
+}
+
+TEST_F(FreeCurve, BackAndCancelAfterARepaintDrawNoStrayLines)
+{
+    clicks({{20, 20}, {60, 60}, {100, 20}});
+    move(80, 80);
+    ASSERT_FALSE(box->Paint_original(false));
+    EXPECT_EQ(at(40, 40), kPending) << "the pending sides come back";
+    services.curve().SupuLine_Back(*box);
+    box->All_Esc(true);
+    // What is left is the plain repaint of the paper.
+    const QImage left = shot();
+    ASSERT_FALSE(box->Paint_original(false));
+    EXPECT_EQ(left, shot());
+
+    // One point, band shown, then a repaint: the cancel paints nothing.
+    add(Line(10, 50, 190, 50));
+    box->FButonType = dtSupuLine;
+    click(20, 20);
+    move(20, 80);
+    ASSERT_FALSE(box->Paint_original(false));
+    box->All_Esc(true);
+    EXPECT_EQ(at(20, 50), kGreen) << "the figure under the old band is left alone";
+}
+
+} // namespace free_curve_command_test
