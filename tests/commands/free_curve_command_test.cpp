@@ -7,50 +7,27 @@
 #include "commands/curves/free_curve_builder.h"
 #include "commands/undo/undo_delete.h"
 
-#include "select_fixture.h"
-
-#include <initializer_list>
-#include <utility>
+#include "curve_fixture.h"
 
 namespace free_curve_command_test {
 
 namespace {
 
 using namespace selecttest;
+using curvetest::kPending;
 
-constexpr ShiftState kLeft = ssLeft;
-inline constexpr QRgb kPending = 0x0000FFu; // FSentakucol2 0xFF0000 as a pixel
-
-struct FreeCurve : SelectFixture {
+struct FreeCurve : curvetest::CurveFixture {
     void SetUp() override
     {
-        SelectFixture::SetUp();
+        CurveFixture::SetUp();
         box->FButonType = dtSupuLine;
-        box->FSentakucol2 = 0xFF0000;
         box->SunPo.RenzokuSen = 4;
         box->SunPo.SpBeze_type = 0;
-        box->FPentyp = 1;
-        box->FPencol = 2;
         box->FWriteGrupe_No = 3;
         box->FWriteReiya_No = 5;
     }
     TSupuLineobj& curve() { return *SupuLine(*box); }
-    int px(double x) const { return box->WorldToPixelX(x); }
-    int py(double y) const { return box->WorldToPixelY(y); }
-    void move(double x, double y) { box->MouseMove(0, px(x), py(y)); }
-    void click(double x, double y)
-    {
-        move(x, y);
-        box->MouseDown(MouseButton::Left, kLeft, px(x), py(y));
-        box->MouseUp(MouseButton::Left, 0, px(x), py(y));
-    }
-    void clicks(std::initializer_list<std::pair<double, double>> pts)
-    {
-        for (auto [x, y] : pts)
-            click(x, y);
-    }
     void commit() { services.curve().SupuLine_Zikou(*box, false); }
-    QImage shot() const { return box->backBuffer.copy(); }
 };
 
 } // namespace

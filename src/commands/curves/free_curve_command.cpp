@@ -58,15 +58,7 @@ bool FreeCurveRead(TcadBox& box, double X, double Y, const Tpointdbl* guard, Tpo
 
 void SupuLine_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
-    case ssRight:
-    case ssRight | ssShift:
-    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
-    default: break;
-    }
+    CurveButton(box, Shift);
     const Tpointdbl o = FreeCurveOffset(box);
     const Tpointdbl p{X + o.x, Y + o.y};
     const bool left = box.S_button == _M_button::L;

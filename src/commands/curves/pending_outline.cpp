@@ -22,6 +22,19 @@ void OutlineSides(TcadBox& box, const TSupuLineobj& p)
 
 void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b) { box.SenTos(a.x, a.y, b.x, b.y, 1, box.FCanvas); }
 
+void CurveButton(TcadBox& box, ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssShift:
+    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
+    case ssRight:
+    case ssRight | ssShift:
+    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
+    default: break;
+    }
+}
+
 void OutlineRubberPen(TcadBox& box)
 {
     auto& pen = box.FCanvas.Pen;

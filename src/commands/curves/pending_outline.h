@@ -15,3 +15,7 @@ void SupuLine_Esc(TcadBox& box);
 void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b);
 // The XOR pen of the rubber band in the pending colour.
 void OutlineRubberPen(TcadBox& box);
+
+// The button of a press in the curve modes: left or right, Shift and Ctrl
+// making no difference; any other state leaves S_button as it was.
+void CurveButton(TcadBox& box, ShiftState Shift);
