@@ -40,6 +40,10 @@
 //   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
+//   KomandSet2.Kyokusen_BunkatuNo, KomandSet2.Kumo_wariNo ("Kyokusen")
+//                                                = KomandoSettei.Bunkatu_No, KomandoSettei.Kumo_wariNo
+//   KomandSet2.Dannetu_haba/Dannetu_r_kei/Dannetu_r_aki ("Dannetu_set")
+//                                                = KomandoSettei.haba/r_kei/r_aki
 // Real lengths are millimetres at full scale, divided by the scale of the
 // layer group drawn on; paper lengths are used as they are.
 
@@ -131,6 +135,10 @@ struct RKomandSet2 {
     double Nihen_H = 0;
     uint8_t Nihen_Typ = 0;
     uint8_t Nihen_SenHihyozi = 0;
+    // The kind of the sine command, kept for the program run only: 0 a
+    // sine, 1 an insulation line sized by its arc diameter, 2 by its line
+    // length.
+    uint8_t Sinko_Typ = 0;
 };
 
 struct RKomandSet3 {

@@ -130,6 +130,19 @@ TEST_F(FreeCurve, BackAndCancelAfterARepaintDrawNoStrayLines)
     ASSERT_FALSE(box->Paint_original(false));
     EXPECT_EQ(left, shot());
 
+    // A point taken right after a repaint, with no move between.
+    box->FButonType = dtSupuLine;
+    clicks({{20, 20}, {60, 60}});
+    move(80, 80);
+    ASSERT_FALSE(box->Paint_original(false));
+    box->MouseDown(MouseButton::Left, ssLeft, px(100), py(20));
+    box->MouseUp(MouseButton::Left, 0, px(100), py(20));
+    ASSERT_EQ(curve().kazu, 3);
+    box->All_Esc(true);
+    const QImage left2 = shot();
+    ASSERT_FALSE(box->Paint_original(false));
+    EXPECT_EQ(left2, shot()) << "no band was taken off that was not there";
+
     // One point, band shown, then a repaint: the cancel paints nothing.
     add(Line(10, 50, 190, 50));
     box->FButonType = dtSupuLine;

@@ -165,10 +165,13 @@ void SupuLine_Up(TcadBox& box, ShiftState, double, double)
         return;
     const Tpointdbl a = LastPoint(*p);
     // The band from the new point to the old cursor stays for the next move
-    // to take off; the one from the old last point goes now.
+    // to take off; the one from the old last point goes now. After a repaint
+    // or a wheel zoom no band is on screen, and the next move draws afresh.
     OutlineRubberPen(box);
-    OutlineSegment(box, q, box.Sold);
-    OutlineSegment(box, a, box.Sold);
+    if (!box.P_Switch) {
+        OutlineSegment(box, q, box.Sold);
+        OutlineSegment(box, a, box.Sold);
+    }
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.FCanvas.Pen.Color = box.FSentakucol2;
     OutlineSegment(box, a, q);
