@@ -123,6 +123,8 @@ TEST_F(FreeCurve, BackAndCancelAfterARepaintDrawNoStrayLines)
     move(80, 80);
     ASSERT_FALSE(box->Paint_original(false));
     EXPECT_EQ(at(40, 40), kPending) << "the pending sides come back";
+    box->DoMouseWheel(0, 120, {}); // a wheel zoom repaints as well
+    EXPECT_TRUE(box->P_Switch);
     services.curve().SupuLine_Back(*box);
     box->All_Esc(true);
     // What is left is the plain repaint of the paper.
@@ -131,6 +133,7 @@ TEST_F(FreeCurve, BackAndCancelAfterARepaintDrawNoStrayLines)
     EXPECT_EQ(left, shot());
 
     // A point taken right after a repaint, with no move between.
+    canvastest::SetView(*box, 1, 1, 0, 0);
     box->FButonType = dtSupuLine;
     clicks({{20, 20}, {60, 60}});
     move(80, 80);
