@@ -9,6 +9,10 @@
 
 #include "curve_fixture.h"
 
+#include <cmath>
+#include <span>
+#include <vector>
+
 namespace continuous_arc_test {
 
 namespace {
@@ -178,6 +182,46 @@ TEST_F(ArcChain, CancelInTheEndStepLeavesNoPendingOrRubberArc)
     EXPECT_NE(at(10, 10), kPending);
     EXPECT_NE(at(30, -10), kPending);
     EXPECT_NE(at(20, 0), kPending);
+}
+
+TEST_F(ArcChain, RightClicksReadPointsAndRefuseNothingOrTheSamePoint)
+{
+    // Reads give the nearest whole ten, or nothing beyond 3 mm of one.
+    services.snap().SenTanZa = [](Tdrawinp&, double& x, double& y, double, int, std::span<const Rdata>,
+                                  std::span<const Rmoziretu2>, bool) {
+        const double rx = std::round(x / 10) * 10, ry = std::round(y / 10) * 10;
+        if (std::hypot(rx - x, ry - y) > 3)
+            return false;
+        x = rx;
+        y = ry;
+        return true;
+    };
+    std::vector<QString> hints;
+    services.prompt().Hint_Msg = [&hints](TcadBox&, const QString& t, uint8_t) { hints.push_back(t); };
+    const auto rclick = [this](double x, double y) {
+        move(x, y);
+        box->MouseDown(MouseButton::Right, ssRight, px(x), py(y));
+        box->MouseUp(MouseButton::Right, 0, px(x), py(y));
+    };
+    rclick(5, 5);
+    EXPECT_EQ(prompts, std::vector<QString>{QStringLiteral(u"点無")});
+    EXPECT_EQ(chain(), nullptr) << "no object for a void first click";
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    rclick(1, 1);
+    ASSERT_NE(chain(), nullptr);
+    EXPECT_EQ(box->Dstart.x, 0.0);
+    prompts.clear();
+    rclick(0.5, -0.5); // the start point again
+    EXPECT_EQ(prompts, std::vector<QString>{QStringLiteral(u"同一点")});
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+    rclick(9, 11);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on2);
+    rclick(10.5, 9.5); // the pass point again: told beside the cursor
+    EXPECT_EQ(hints, std::vector<QString>{QStringLiteral(u"同一点")});
+    EXPECT_EQ(chain()->kazu, 0);
+    rclick(19, 1);
+    ASSERT_EQ(chain()->kazu, 1);
+    EXPECT_NEAR(chain()->EnHozonData[0].ex1, 10, 1e-12);
 }
 
 } // namespace continuous_arc_test

@@ -3,6 +3,8 @@
 // pending colour blue on screen, a current pen, and clicks in world
 // coordinates.
 
+#include "canvas/slots/snap_slots.h"
+
 #include "select_fixture.h"
 
 #include <initializer_list>

@@ -9,6 +9,10 @@
 
 #include "curve_fixture.h"
 
+#include <cmath>
+#include <span>
+#include <vector>
+
 namespace free_curve_command_test {
 
 namespace {
@@ -154,6 +158,31 @@ TEST_F(FreeCurve, BackAndCancelAfterARepaintDrawNoStrayLines)
     ASSERT_FALSE(box->Paint_original(false));
     box->All_Esc(true);
     EXPECT_EQ(at(20, 50), kGreen) << "the figure under the old band is left alone";
+}
+
+TEST_F(FreeCurve, ARightClickOnTheFirstPointIsRefused)
+{
+    services.snap().SenTanZa = [](Tdrawinp&, double& x, double& y, double, int, std::span<const Rdata>,
+                                  std::span<const Rmoziretu2>, bool) {
+        x = std::round(x / 10) * 10;
+        y = std::round(y / 10) * 10;
+        return true;
+    };
+    const auto rclick = [this](double x, double y) {
+        move(x, y);
+        box->MouseDown(MouseButton::Right, ssRight, px(x), py(y));
+        box->MouseUp(MouseButton::Right, 0, px(x), py(y));
+    };
+    rclick(21, 19);
+    ASSERT_EQ(curve().kazu, 1);
+    EXPECT_EQ(curve().Sp_X[1], 20.0);
+    rclick(19, 22);
+    EXPECT_EQ(curve().kazu, 1);
+    EXPECT_EQ(prompts, std::vector<QString>{QStringLiteral(u"同一点")});
+    rclick(41, 39);
+    EXPECT_EQ(curve().kazu, 2);
+    click(20, 20); // a left click is never compared
+    EXPECT_EQ(curve().kazu, 3);
 }
 
 } // namespace free_curve_command_test

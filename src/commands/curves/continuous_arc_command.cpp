@@ -71,7 +71,7 @@ bool ArcChainRead(TcadBox& box, double X, double Y, Tpointdbl& out, Tpointdbl& s
     if (!box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box),
                                       box.FMyMoziRetu, false)) {
         box.S_button = _M_button::none;
-        box.Gamen_Msg(QStringLiteral(u"点無"), false);
+        box.services.prompt().Gamen_Msg(box, QStringLiteral(u"点無"), false);
         return false;
     }
     snapped = {x, y};
@@ -99,7 +99,7 @@ void kyokusen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     case _Bswitch::on1:
         if (!left && ArcChainSame(snapped, box.Dstart)) {
             box.S_button = _M_button::none;
-            box.Gamen_Msg(QStringLiteral(u"同一点"), false);
+            box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
             return;
         }
         box.Kold = p;
@@ -107,7 +107,7 @@ void kyokusen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     case _Bswitch::on2:
         if (!left && (ArcChainSame(snapped, box.Dstart) || ArcChainSame(snapped, box.Kold))) {
             box.S_button = _M_button::none;
-            box.Hint_Msg(QStringLiteral(u"同一点"), 0);
+            box.services.prompt().Hint_Msg(box, QStringLiteral(u"同一点"), 0);
             return;
         }
         box.Dold = p;

@@ -45,7 +45,7 @@ bool FreeCurveRead(TcadBox& box, double X, double Y, const Tpointdbl* guard, Tpo
     }
     if (guard && SamePoint(*guard, {x, y})) {
         box.S_button = _M_button::none;
-        box.Gamen_Msg(QStringLiteral(u"同一点"), false);
+        box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
         return false;
     }
     const Tpointdbl o = FreeCurveOffset(box);
