@@ -14,6 +14,7 @@
 #include "canvas/text/text_services.h"
 #include "commands/circle/circle_family.h"
 #include "commands/copy/copy_family.h"
+#include "commands/curves/curves_family.h"
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
@@ -55,6 +56,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterLineEditFamily(registry, services);
     RegisterCutRangeFamily(registry, services);
     RegisterPolygonRangeFamily(registry, services);
+    RegisterCurvesFamily(registry, services);
     RegisterEraseFamily(registry, services);
     RegisterUndoFamily(registry, services);
     RegisterPointsFamily(registry, services);

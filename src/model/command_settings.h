@@ -41,6 +41,10 @@
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   Mentori_B/Mentori_D (the chamfer worker)    = KomandSet2.Mentori_L_B/Mentori_L_D
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
+//   KomandSet2.Kyokusen_BunkatuNo, KomandSet2.Kumo_wariNo ("Kyokusen")
+//                                                = KomandoSettei.Bunkatu_No, KomandoSettei.Kumo_wariNo
+//   KomandSet2.Dannetu_haba/Dannetu_r_kei/Dannetu_r_aki ("Dannetu_set")
+//                                                = KomandoSettei.haba/r_kei/r_aki
 // Real lengths are millimetres at full scale, divided by the scale of the
 // layer group drawn on; paper lengths are used as they are.
 
@@ -136,6 +140,10 @@ struct RKomandSet2 {
     // along the second.
     double Mentori_L_B = 0;
     double Mentori_L_D = 0;
+    // The kind of the sine command, kept for the program run only: 0 a
+    // sine, 1 an insulation line sized by its arc diameter, 2 by its line
+    // length.
+    uint8_t Sinko_Typ = 0;
 };
 
 struct RKomandSet3 {

@@ -6,7 +6,7 @@
 
 #include "canvas/slots/curve_slots.h"
 #include "canvas/slots/selection_slots.h"
-#include "commands/polygon_range/point_sequence.h"
+#include "commands/curves/free_curve_builder.h"
 #include "commands/polygon_range/polygon_inside.h"
 #include "commands/polygon_range/polygon_marking.h"
 #include "commands/polygon_range/polygon_range.h"
@@ -683,13 +683,16 @@ TEST_F(PolygonMode, BackAfterARedrawLeavesNoStrayEdge)
     EXPECT_NE(at(80, 45), kBlue) << "and the next moves erase what they drew";
 }
 
-TEST_F(PolygonMode, BackBelongsToThePolygonModesOnly)
+TEST_F(PolygonMode, BackBelongsToTheModesThatOfferIt)
 {
     clicks({{20, 20}, {100, 20}, {100, 60}});
-    box->FButonType = dtSupuLine;
-    services.curve().SupuLine_Back(*box);
-    EXPECT_EQ(polygon().kazu, 3);
-    box->All_Esc(false); // the curve's cancel row does not touch the polygon either
+    for (Sbuttontype mode : {dthenkeizukei, dttenGaibu, dttenGaibuopt}) {
+        box->FButonType = mode;
+        services.curve().SupuLine_Back(*box);
+        EXPECT_EQ(polygon().kazu, 3) << mode;
+    }
+    box->FButonType = dttenGaibu;
+    box->All_Esc(false); // this mode's cancel row does not touch the polygon either
     EXPECT_EQ(polygon().kazu, 0) << "emptied by the common part of the cancel";
 }
 

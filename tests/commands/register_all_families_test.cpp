@@ -118,8 +118,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Hachiten_esc", "hatching and colour fills"},
         {"dimension.Sunposen_View", "dimensions"},
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
-        {"curve.SupuLine_Zikou", "curves"},
-        {"curve.kyokusen3ten_Zikou", "curves"},
         {"lineBuild.iikatusinexe", "batch line edits"},
         {"lineBuild.iikatuBubunexe", "batch line edits"},
         {"lineBuild.Mentori_Hani", "chamfers (by range, from the drag box)"},

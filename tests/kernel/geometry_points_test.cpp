@@ -24,6 +24,16 @@ TEST(AngleNormalize, FoldsOnceOnly) {
     EXPECT_TRUE(std::isnan(AngleNormalize(kNaN)));
 }
 
+TEST(Kakudo360, FoldsOnceIntoTheHalfOpenTurnEndingAt360) {
+    struct Case {
+        double in, out;
+    } cases[] = {
+        {0, 360}, {360, 0}, {359.5, 359.5}, {-10, 350}, {-360, 0}, {720, 360}, {0.001, 0.001},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Kakudo360(c.in), c.out) << c.in;
+    EXPECT_TRUE(std::isnan(Kakudo360(kNaN)));
+}
+
 TEST(VectorAngleDeg, DirectionsIncludingTheSeam) {
     struct Case {
         double x2, y2, out;

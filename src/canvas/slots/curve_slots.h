@@ -9,6 +9,8 @@ struct CurveSlots {
     // until the curve family fills it.
     std::function<void(TcadBox&)> SupuLine_Back = [](TcadBox&) {};
     std::function<void(TcadBox&)> kyokusen3ten_Zikou = [](TcadBox&) {};
+    // Takes the last pending arc of the continuous arcs back.
+    std::function<void(TcadBox&)> kyokusen3ten_Back = [](TcadBox&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -17,5 +19,6 @@ struct CurveSlots {
         f("SupuLine_Zikou", SupuLine_Zikou);
         f("SupuLine_Back", SupuLine_Back);
         f("kyokusen3ten_Zikou", kyokusen3ten_Zikou);
+        f("kyokusen3ten_Back", kyokusen3ten_Back);
     }
 };

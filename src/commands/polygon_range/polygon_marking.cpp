@@ -4,7 +4,7 @@
 #include "canvas/selection/selection.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/polygon_range/point_sequence.h"
+#include "commands/curves/free_curve_builder.h"
 #include "commands/polygon_range/polygon_inside.h"
 
 #include <span>

@@ -7,7 +7,7 @@
 #include "canvas/slots/curve_slots.h"
 #include "canvas/slots/selection_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/polygon_range/point_sequence.h"
+#include "commands/curves/free_curve_builder.h"
 #include "commands/polygon_range/polygon_marking.h"
 
 #include <QString>
@@ -216,64 +216,8 @@ void Hanipg_Kesi(TcadBox& box)
     polygon->Cls();
 }
 
-void SupuLine_Esc(TcadBox& box)
-{
-    TSupuLineobj* polygon = SupuLine(box);
-    if (!IsPolygonMode(box.FButonType) || !polygon)
-        return;
-    BackgroundPen(box);
-    // Without a vertex no outline is on screen: Dstart and Sold may still
-    // hold the last polygon's first and closing points.
-    if (polygon->kazu == 1) {
-        Edge(box, box.Dstart, box.Sold);
-    } else if (polygon->kazu > 1) {
-        FixedEdges(box, *polygon);
-        Edge(box, Vertex(*polygon, 1), box.Sold);
-        if (!box.P_Switch)
-            Edge(box, Vertex(*polygon, polygon->kazu), box.Sold);
-    }
-    polygon->Cls();
-}
-
-void SupuLine_Redraw(TcadBox& box)
-{
-    TSupuLineobj* polygon = SupuLine(box);
-    if (!IsPolygonMode(box.FButonType) || box.FB_Switch == _Bswitch::_off || !polygon)
-        return;
-    // In copy mode on the background this gives the picture the XOR edges gave.
-    canvas::SetLookPen(box, &box.FCanvas, nullptr, box.FSentakucol2);
-    FixedEdges(box, *polygon);
-}
-
-void SupuLine_Back(TcadBox& box)
-{
-    TSupuLineobj* polygon = SupuLine(box);
-    if (!IsPolygonMode(box.FButonType) || !polygon || polygon->kazu < 2)
-        return;
-    const int32_t n = polygon->kazu;
-    RubberPen(box);
-    Edge(box, Vertex(*polygon, n - 1), Vertex(*polygon, n));
-    // After a redraw or a pan no rubber edge is on screen: erasing one there
-    // would draw it for good.
-    if (!box.P_Switch) {
-        Edge(box, Vertex(*polygon, n), box.Sold);
-        Edge(box, Vertex(*polygon, n - 1), box.Sold);
-        if (n == 2)
-            Edge(box, Vertex(*polygon, 1), box.Sold);
-    }
-    if (n == 2)
-        box.FB_Switch = _Bswitch::on1;
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    polygon->Back();
-}
-
-void RegisterPolygonRangeFamily(CommandRegistry& registry, CanvasServices& services)
+void RegisterPolygonRangeFamily(CommandRegistry& registry, CanvasServices& /*services*/)
 {
     for (Sbuttontype mode : {dtHanipg, dtHanipgc, dthanipgm})
         registry.setHandlers(mode, {Hanipg_Down, Hanipg_Move, Hanipg_Up});
-    registry.setCancel(CancelSlot::SupuLine_Esc, SupuLine_Esc);
-    registry.setOverlay(OverlaySlot::SupuLine_Redraw, SupuLine_Redraw);
-    registry.setResident(ResidentSlot::MySpline,
-                         [](TcadBox&) { return std::make_unique<TSupuLineobj>(); });
-    services.curve().SupuLine_Back = SupuLine_Back;
 }

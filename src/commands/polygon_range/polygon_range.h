@@ -21,13 +21,4 @@ void Hanipg_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // polygon (only in the polygon range modes).
 void Hanipg_Kesi(TcadBox& box);
 
-// The cancel: paints the outline and the rubber edges in the background and
-// drops the polygon (only in the polygon range modes).
-void SupuLine_Esc(TcadBox& box);
-// After a full redraw: the fixed edges of the polygon being entered again.
-void SupuLine_Redraw(TcadBox& box);
-// The panel's back button: drops the last vertex and keeps the picture on
-// screen in step; back to one vertex from two. Nothing with fewer than two.
-void SupuLine_Back(TcadBox& box);
-
 void RegisterPolygonRangeFamily(CommandRegistry& registry, CanvasServices& services);

@@ -10,6 +10,12 @@ double AngleNormalize(double a) {
     return a;
 }
 
+double Kakudo360(double a) {
+    if (a >= 360.0) return a - 360.0;
+    if (a <= 0.0) return a + 360.0;
+    return a;
+}
+
 double VectorAngleDeg(double x1, double y1, double x2, double y2) {
     double a = std::atan2(y2 - y1, x2 - x1) * kRadToDeg;
     if (a < 0.0) a = a + 360.0;

@@ -55,6 +55,11 @@ inline constexpr double kRadToDeg = 57.29577951308232;
 // 725 gives 365, -400 gives -40, 360 gives 0.
 double AngleNormalize(double a);
 
+// Folds once into (0, 360]: >= 360 loses 360, <= 0 gains 360, so 0 gives 360
+// (arc ends stored this way never read as an empty sweep), 360 gives 0 and
+// 720 gives 360. Anything else (NaN too) stays.
+double Kakudo360(double a);
+
 // Direction from (x1, y1) to (x2, y2) in [0, 360]; a zero vector gives 0.
 double VectorAngleDeg(double x1, double y1, double x2, double y2);
 

@@ -1,0 +1,102 @@
+#include "commands/curves/pending_outline.h"
+
+#include "canvas/selection/selection.h"
+#include "commands/curves/free_curve_builder.h"
+
+namespace {
+
+bool IsPolygonOutline(Sbuttontype mode)
+{
+    return mode == dtHanipg || mode == dtHanipgc || mode == dthanipgm;
+}
+
+Tpointdbl OutlinePoint(const TSupuLineobj& p, int32_t i) { return {p.Sp_X[i], p.Sp_Y[i]}; }
+
+void OutlineSides(TcadBox& box, const TSupuLineobj& p)
+{
+    for (int32_t i = 1; i < p.kazu; ++i)
+        OutlineSegment(box, OutlinePoint(p, i), OutlinePoint(p, i + 1));
+}
+
+} // namespace
+
+void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b) { box.SenTos(a.x, a.y, b.x, b.y, 1, box.FCanvas); }
+
+void CurveButton(TcadBox& box, ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssShift:
+    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
+    case ssRight:
+    case ssRight | ssShift:
+    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
+    default: break;
+    }
+}
+
+void OutlineRubberPen(TcadBox& box)
+{
+    auto& pen = box.FCanvas.Pen;
+    pen.Mode = platform::pmXor;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    pen.Color = box.XorPenColor(box.FSentakucol2);
+}
+
+void SupuLine_Redraw(TcadBox& box)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const Sbuttontype m = box.FButonType;
+    if (!p || box.FB_Switch == _Bswitch::_off ||
+        !(IsPolygonOutline(m) || m == dtSupuLine || m == dttenGaibu || m == dttenGaibuopt))
+        return;
+    // In copy mode on the background this gives the picture the XOR sides gave.
+    canvas::SetLookPen(box, &box.FCanvas, nullptr, box.FSentakucol2);
+    OutlineSides(box, *p);
+}
+
+void SupuLine_Back(TcadBox& box)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const bool polygon = IsPolygonOutline(box.FButonType);
+    if (!p || !(polygon || box.FButonType == dtSupuLine) || p->kazu < 2)
+        return;
+    const int32_t n = p->kazu;
+    OutlineRubberPen(box);
+    OutlineSegment(box, OutlinePoint(*p, n - 1), OutlinePoint(*p, n));
+    // After a redraw, a pan or a wheel zoom no rubber band is on screen:
+    // erasing one there would draw it for good.
+    if (!box.P_Switch) {
+        OutlineSegment(box, OutlinePoint(*p, n), box.Sold);
+        OutlineSegment(box, OutlinePoint(*p, n - 1), box.Sold);
+        if (polygon && n == 2)
+            OutlineSegment(box, OutlinePoint(*p, 1), box.Sold);
+    }
+    if (polygon && n == 2)
+        box.FB_Switch = _Bswitch::on1;
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    p->Back();
+}
+
+void SupuLine_Esc(TcadBox& box)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const bool polygon = IsPolygonOutline(box.FButonType);
+    if (!p || !(polygon || box.FButonType == dthenkeizukei || box.FButonType == dtSupuLine))
+        return;
+    canvas::SetLookPen(box, &box.FCanvas, nullptr, box.Color);
+    // Without a point no outline is on screen: Dstart and Sold may still
+    // hold the last outline's first and cursor points.
+    if (p->kazu == 1) {
+        if (polygon || !box.P_Switch)
+            OutlineSegment(box, box.Dstart, box.Sold);
+    } else if (p->kazu > 1) {
+        OutlineSides(box, *p);
+        if (polygon)
+            OutlineSegment(box, OutlinePoint(*p, 1), box.Sold);
+        if (!box.P_Switch)
+            OutlineSegment(box, OutlinePoint(*p, p->kazu), box.Sold);
+    }
+    p->Cls();
+}
