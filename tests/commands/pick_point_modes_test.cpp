@@ -2,11 +2,15 @@
 // point on a circle) and the hand-back of their point to the command they
 // interrupted.
 
+#include "commands/pick/midpoint_table.h"
 #include "commands/pick/pick_hand_back.h"
 #include "commands/pick/point_pick_modes.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/slots/pick_slots.h"
+#include "canvas/slots/print_slots.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
 #include "model/layer_tables.h"
@@ -515,6 +519,344 @@ TEST_F(PointPicks, PointOnCircleWithAnErasedCircleLeavesThePoint)
     EXPECT_EQ(box->FButonType, dtSen);
     EXPECT_DOUBLE_EQ(handedBack().x, 3);
     EXPECT_DOUBLE_EQ(handedBack().y, 4);
+}
+
+// ---- The drag menu's midpoint of two picked points ----
+
+// What the interrupted command's release handler finds, in the same release.
+struct AtRelease {
+    int calls = 0;
+    Tpointdbl Dstart{}, Dold{}, Kold{};
+    bool S_Switch = false;
+    _M_button S_button = _M_button::none;
+};
+AtRelease gRelease;
+
+void RecordRelease(TcadBox& b, ShiftState, double, double)
+{
+    gRelease = {gRelease.calls + 1, b.Dstart, b.Dold, b.Kold, b.S_Switch, b.S_button};
+}
+
+class DragPicks : public PointPicks {
+protected:
+    void SetUp() override
+    {
+        PointPicks::SetUp();
+        gRelease = {};
+        // Snappable ends at (10, 4) and (10, 10); nothing near (-60, 60).
+        addLine(10, 4, 30, 4);
+        addLine(10, 10, 10, 40);
+        services.prompt().HitTen_Mark = [this](TcadBox&, double x, double y, int) { marks.push_back({x, y}); };
+        services.prompt().Gamen_Msg = [this](TcadBox&, const QString& t, bool) { prompts.push_back(t); };
+    }
+    // The canvas after the drag menu entered the two-pick midpoint in `saved`.
+    void enterTwoPick(Sbuttontype saved)
+    {
+        box->All_Esc(false);
+        box->FlgButonType = saved;
+        box->FButonType = dthitsuru;
+    }
+    // A press and release through the dispatchers, at world (x, y).
+    void press(double x, double y, MouseButton b, ShiftState s)
+    {
+        box->MouseDown(b, s, box->WorldToPixelX(x), box->WorldToPixelY(y));
+        box->MouseUp(b, 0, box->WorldToPixelX(x), box->WorldToPixelY(y));
+    }
+    void right(double x, double y) { press(x, y, MouseButton::Right, ssRight); }
+    void left(double x, double y) { press(x, y, MouseButton::Left, ssLeft); }
+
+    std::vector<Tpointdbl> marks;
+    std::vector<QString> prompts;
+};
+
+TEST_F(DragPicks, TheMidpointGoesWhereTheCommandsRowSaysAndItsReleaseFinishesTheStep)
+{
+    struct Case {
+        const char* name;
+        Sbuttontype saved;
+        bool sSwitch;
+        _Bswitch fb;
+        Tpointdbl at; // where the second point is picked
+        Sbuttontype after;
+        Tpointdbl Dstart, Dold, Kold; // expected
+    };
+    const Case cases[] = {
+        {"line, first point", dtSen, false, _Bswitch::_off, {10.1, 4.1}, dtSen, {5, 2}, {5, 2}, {0, 0}},
+        {"line, second point", dtSen, true, _Bswitch::_off, {10.1, 4.1}, dtSen, {0, 0}, {5, 2}, {5, 2}},
+        {"range copy goes on as free copy", dtHaniCopy, false, _Bswitch::_off, {10.1, 4.1}, dtCopyFree,
+         {5, 2}, {5, 2}, {5, 2}},
+        {"range move goes on as free move", dtHaniMove, false, _Bswitch::on1, {10.1, 4.1}, dtIdoFree,
+         {5, 2}, {5, 2}, {5, 2}},
+        {"three-point arc, second point", dtEn3ten, false, _Bswitch::on1, {10.1, 9.9}, dtEn3ten, {0, 0},
+         {0, 0}, {5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.setHandlers(c.after, {nullptr, nullptr, RecordRelease});
+        enterTwoPick(c.saved);
+        box->S_Switch = c.sSwitch;
+        box->FB_Switch = c.fb;
+        box->Dstart = box->Dold = box->Kold = {0, 0};
+        gRelease = {};
+        right(c.at.x, c.at.y);
+        EXPECT_EQ(box->FButonType, c.after);
+        EXPECT_EQ(box->FlgButonType, c.after);
+        EXPECT_FALSE(box->Hit_Switch);
+        ASSERT_EQ(gRelease.calls, 1) << "the command's release runs in the same release";
+        EXPECT_DOUBLE_EQ(gRelease.Dstart.x, c.Dstart.x);
+        EXPECT_DOUBLE_EQ(gRelease.Dstart.y, c.Dstart.y);
+        EXPECT_DOUBLE_EQ(gRelease.Dold.x, c.Dold.x);
+        EXPECT_DOUBLE_EQ(gRelease.Dold.y, c.Dold.y);
+        EXPECT_DOUBLE_EQ(gRelease.Kold.x, c.Kold.x);
+        EXPECT_DOUBLE_EQ(gRelease.Kold.y, c.Kold.y);
+        EXPECT_EQ(gRelease.S_Switch, c.sSwitch) << "the step is the command's own";
+        EXPECT_EQ(gRelease.S_button, _M_button::R);
+    }
+}
+
+TEST_F(DragPicks, TheOffsetMovesThePointButNotTheMarker)
+{
+    box->FOfsetRen = true;
+    box->SunPo.ofs_x = 2;
+    box->SunPo.ofs_y = 0;
+    enterTwoPick(dtSen);
+    right(10.1, 4.1);
+    EXPECT_DOUBLE_EQ(box->Dstart.x, 6);
+    EXPECT_DOUBLE_EQ(box->Dstart.y, 2);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_DOUBLE_EQ(marks.front().x, 10);
+    EXPECT_DOUBLE_EQ(marks.front().y, 4);
+}
+
+TEST_F(DragPicks, ALeftClickTheRowDoesNotTakeWaitsForARightOneAnywhere)
+{
+    enterTwoPick(dtSen);
+    left(10.1, 4.1);
+    EXPECT_EQ(box->FButonType, dthitsuru) << "the first point of a line needs the right button";
+    EXPECT_TRUE(box->Hit_Switch);
+    right(-60, 60); // snaps nowhere, but the point is already taken
+    EXPECT_EQ(box->FButonType, dtSen);
+    EXPECT_DOUBLE_EQ(box->Dstart.x, 5);
+    EXPECT_DOUBLE_EQ(box->Dstart.y, 2);
+}
+
+TEST_F(DragPicks, ACopyPlacedWithTheLeftButtonTakesThePointItselfAndRepeats)
+{
+    // What the row writes, before the copy's own release reads it.
+    registry.setHandlers(dtCopyFree, {});
+    enterTwoPick(dtCopyFree);
+    box->FB_Switch = _Bswitch::on1;
+    box->Kold = {0, 0};
+    box->RenzokucopyHan = false;
+    left(10.1, 4.1);
+    EXPECT_EQ(box->FButonType, dtCopyFree);
+    EXPECT_DOUBLE_EQ(box->Kold.x, 10);
+    EXPECT_DOUBLE_EQ(box->Kold.y, 4);
+    EXPECT_EQ(box->su_x, -9000.0);
+    EXPECT_TRUE(box->RenzokucopyHan);
+}
+
+TEST_F(DragPicks, AStepWithoutABranchReturnsToTheCommandWhichIgnoresTheRelease)
+{
+    for (Sbuttontype saved : {dtHachiTen, dtpictureMove, dtBox}) {
+        SCOPED_TRACE(SbuttontypeNames[saved]);
+        registry.setHandlers(saved, {nullptr, nullptr, RecordRelease});
+        enterTwoPick(saved);
+        box->FB_Switch = _Bswitch::on2;
+        box->Dstart = box->Dold = box->Kold = {1, 1};
+        gRelease = {};
+        if (saved == dtpictureMove)
+            left(10.1, 4.1); // its only branch waits for the right button
+        else
+            right(10.1, 4.1);
+        if (saved == dtpictureMove) {
+            EXPECT_EQ(box->FButonType, dthitsuru);
+            continue;
+        }
+        EXPECT_EQ(box->FButonType, saved);
+        EXPECT_EQ(box->Dstart.x, 1);
+        EXPECT_EQ(box->Dold.x, 1);
+        EXPECT_EQ(box->Kold.x, 1);
+        EXPECT_FALSE(box->Hit_Switch);
+        if (saved == dtHachiTen)
+            EXPECT_EQ(gRelease.S_button, _M_button::none) << "its release is not a click of its own";
+    }
+}
+
+TEST_F(DragPicks, TheHalfCircleAndThePrintFrameRows)
+{
+    enterTwoPick(dthanEn);
+    box->FB_Switch = _Bswitch::on1;
+    box->Dstart = {0, 0};
+    box->Kold = {10, 0};
+    right(10.1, 9.9);
+    EXPECT_DOUBLE_EQ(box->Kold.y, 5);
+    EXPECT_NEAR(box->SunPo.En_r, 5.5902, 1e-4);
+    EXPECT_DOUBLE_EQ(box->SunPo.Enc_za.x, 5);
+    EXPECT_DOUBLE_EQ(box->SunPo.Enc_za.y, 2.5);
+    EXPECT_NEAR(box->SunPo.En_f_kaku, 206.565, 1e-3);
+    EXPECT_NEAR(box->SunPo.En_e_kaku, 26.565, 1e-3);
+
+    static Tpointdbl framed{};
+    services.print().PrintWaku_Keisan = [](TcadBox&, double& x1, double& y1, double& x2, double& y2) {
+        framed = {x1, y1};
+        x2 = x1 + 100;
+        y2 = y1 + 50;
+    };
+    enterTwoPick(dtprintsen);
+    box->Mold = {0, 0};
+    right(10.1, 4.1);
+    EXPECT_EQ(box->Dold.x, -90000.0);
+    EXPECT_EQ(box->Kold.x, -90000.0);
+    EXPECT_DOUBLE_EQ(framed.x, 5);
+    EXPECT_DOUBLE_EQ(box->Pleft_x, 5);
+    EXPECT_DOUBLE_EQ(box->PRight_x, 105);
+    EXPECT_DOUBLE_EQ(box->Mold.x, 0) << "Mold itself stays";
+}
+
+TEST_F(DragPicks, EscAfterASnappingPressLetsTheNextPickTakeAPointOfItsOwn)
+{
+    enterTwoPick(dtSen);
+    box->MouseDown(MouseButton::Right, ssRight, box->WorldToPixelX(10.1), box->WorldToPixelY(4.1));
+    ASSERT_TRUE(box->Hit_Switch);
+    box->All_Esc(false);
+    EXPECT_FALSE(box->Hit_Switch);
+    enterTwoPick(dtSen);
+    right(10.1, 9.9);
+    EXPECT_DOUBLE_EQ(box->Dstart.x, 5);
+    EXPECT_DOUBLE_EQ(box->Dstart.y, 5);
+}
+
+TEST(DoubleLineLock, FreeStepsOfFifteenAndAxisWithItsPerpendicular)
+{
+    struct Case {
+        const char* name;
+        uint8_t han;
+        double axis;
+        Tpointdbl P, expect;
+    };
+    const double L = std::hypot(10.0, 3.0);
+    const double r15 = 15 * 3.141592653589793 / 180, r30 = 30 * 3.141592653589793 / 180;
+    const double d10 = 10 * 3.141592653589793 / 180;
+    const Case cases[] = {
+        {"free", 0, 0, {10, 3}, {10, 3}},
+        {"unknown setting counts as free", 7, 0, {10, 3}, {10, 3}},
+        {"15: band (7, 22] gives 15 degrees", 1, 0, {10, 3}, {L * std::cos(r15), L * std::sin(r15)}},
+        {"15: near the x axis", 1, 0, {10, 1}, {10, 0}},
+        {"15: near the y axis", 1, 0, {1, 10}, {0, 10}},
+        {"axis 0: along", 2, 0, {10, 3}, {10, 0}},
+        {"axis 0: across", 2, 0, {3, 10}, {0, 10}},
+        {"axis 30: just below it", 2, 30, {10 * std::cos(d10), 10 * std::sin(d10)},
+         {10 * std::cos(r30), 10 * std::sin(r30)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tpointdbl r = pick::WsenDirectionLock({0, 0}, c.P, c.han, c.axis);
+        EXPECT_NEAR(r.x, c.expect.x, 1e-9);
+        EXPECT_NEAR(r.y, c.expect.y, 1e-9);
+    }
+    // On the axes the result is exact.
+    const Tpointdbl r = pick::WsenDirectionLock({0, 0}, {3, 10}, 2, 0);
+    EXPECT_EQ(r.x, 0);
+    const Tpointdbl same = pick::WsenDirectionLock({2, 2}, {2.00001, 2}, 1, 0);
+    EXPECT_EQ(same.x, 2);
+}
+
+// ---- A line's midpoint or a circle's point from the drag menu ----
+
+TEST_F(DragPicks, ALinesMidpointWithCtrlGoesToTheCommandAsARightClick)
+{
+    addLine(0, 0, 10, 0);
+    registry.setHandlers(dtSen, {nullptr, nullptr, RecordRelease});
+    for (bool offset : {false, true}) {
+        SCOPED_TRACE(offset ? "with the offset" : "plain");
+        box->All_Esc(false);
+        box->FOfsetRen = offset;
+        box->SunPo.ofs_x = 1;
+        box->SunPo.ofs_y = 0;
+        box->FButonType = dtSen;
+        box->FlgButonType = dtSen;
+        box->HitButonType = dthitsuru;
+        box->Hit_Hantei = true;
+        box->DNstart = {3, 0.1};
+        marks.clear();
+        prompts.clear();
+        gRelease = {};
+        box->MouseUp(MouseButton::Right, ssCtrl, box->WorldToPixelX(3), box->WorldToPixelY(0.1));
+        const double x = offset ? 6 : 5;
+        EXPECT_EQ(box->FButonType, dtSen);
+        ASSERT_EQ(gRelease.calls, 1);
+        EXPECT_DOUBLE_EQ(gRelease.Dstart.x, x);
+        EXPECT_DOUBLE_EQ(gRelease.Dold.x, x);
+        EXPECT_EQ(gRelease.S_button, _M_button::R);
+        ASSERT_FALSE(marks.empty());
+        EXPECT_DOUBLE_EQ(marks.back().x, x);
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.back(), QStringLiteral(u"中点"));
+    }
+}
+
+TEST_F(DragPicks, APressOnALineEndStartsTheTwoPickMidpointInstead)
+{
+    addLine(0, 0, 10, 0);
+    box->FButonType = dtSen;
+    box->FlgButonType = dtSen;
+    box->HitButonType = dthitsuru;
+    box->Hit_Hantei = true;
+    box->DNstart = {10.05, 0.05};
+    box->HitCommand_Up(MouseButton::Right, ShiftState(ssRight), 10.05, 0.05);
+    EXPECT_EQ(box->FButonType, dthitsuru);
+}
+
+TEST_F(DragPicks, AGivenPointFollowsItsOwnRows)
+{
+    struct Case {
+        const char* name;
+        Sbuttontype saved;
+        _Bswitch fb;
+        Sbuttontype after;
+    };
+    const Case cases[] = {
+        {"cut and delete keeps its mode", dtKiritorisakuzyo, _Bswitch::_off, dtKiritorisakuzyo},
+        {"range copy goes on as free copy", dtHaniCopy, _Bswitch::_off, dtCopyFree},
+        {"free copy placed like a free move", dtCopyFree, _Bswitch::on1, dtCopyFree},
+        {"a step without a branch", dtHachiTen, _Bswitch::on2, dtHachiTen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->All_Esc(false);
+        box->FlgButonType = c.saved;
+        box->FButonType = dtsencyuten;
+        box->FB_Switch = c.fb;
+        box->Dstart = box->Dold = box->Kold = {0, 0};
+        box->RenzokucopyHan = true;
+        services.pick().SenCyuTen_Up(*box, 7, 8);
+        EXPECT_EQ(box->FButonType, c.after);
+        if (c.saved == dtHachiTen) {
+            EXPECT_EQ(box->Dstart.x, 0);
+            EXPECT_EQ(box->S_button, _M_button::none);
+            continue;
+        }
+        EXPECT_EQ(box->S_button, _M_button::R);
+        EXPECT_EQ(box->Kold.x, 7);
+        EXPECT_EQ(box->Kold.y, 8);
+        if (c.saved != dtCopyFree) {
+            EXPECT_EQ(box->Dstart.x, 7);
+            EXPECT_EQ(box->Dold.x, 7);
+        }
+        EXPECT_TRUE(box->RenzokucopyHan) << "left as it was";
+    }
+
+    // Only in its own mode and while no both-button gesture runs.
+    box->All_Esc(false);
+    box->FlgButonType = dtSen;
+    box->FButonType = dtSen;
+    services.pick().SenCyuTen_Up(*box, 7, 8);
+    EXPECT_EQ(box->Dstart.x, 0);
+    box->FButonType = dtsencyuten;
+    box->M_button = _M_button::L;
+    services.pick().SenCyuTen_Up(*box, 7, 8);
+    EXPECT_EQ(box->FButonType, dtsencyuten);
 }
 
 } // namespace

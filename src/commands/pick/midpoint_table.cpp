@@ -1,6 +1,7 @@
 #include "commands/pick/midpoint_table.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/print_slots.h"
 #include "canvas/slots/text_slots.h"
@@ -292,7 +293,7 @@ void ApplyEffects(TcadBox& box, uint32_t e, Tpointdbl hit, bool given)
     if (e & RenzokuOff)
         box.RenzokucopyHan = false;
     if (e & MarkDstart)
-        box.HitTen_Mark(box.Dstart.x, box.Dstart.y, 0);
+        box.services.prompt().HitTen_Mark(box, box.Dstart.x, box.Dstart.y, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "commands/pick/point_pick_modes.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
@@ -38,7 +39,7 @@ bool TakePressPoint(TcadBox& box, Tpointdbl& p, double X, double Y)
         return false;
     }
     p = {x, y};
-    box.HitTen_Mark(x, y, 1);
+    box.services.prompt().HitTen_Mark(box, x, y, 1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "commands/pick/two_pick_midpoint.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/pick/midpoint_table.h"
@@ -23,7 +24,7 @@ void Hitsuru_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
     const Tpointdbl o = box.PlacementOffset();
     box.Dhitten = {x + o.x, y + o.y};
-    box.HitTen_Mark(x, y, 0);
+    box.services.prompt().HitTen_Mark(box, x, y, 0);
     box.Hit_Switch = true;
 }
 
