@@ -68,7 +68,7 @@ constexpr Sbuttontype kSencyusin[] = {dtSencyusin, dtSencyusin2};
 constexpr CancelSlot rSencyusin[] = {Sencyusin_Esc};
 constexpr Sbuttontype kSenbunkatu[] = {dtsenbunkatu, dtsenbunkatupitch};
 constexpr CancelSlot rSenbunkatu[] = {Senbunkatu_Esc};
-constexpr Sbuttontype kPointPick[] = {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dthitsuru};
+constexpr Sbuttontype kPointPick[] = {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dthitsuru, dtSenzyouten2};
 constexpr CancelSlot rPointPick[] = {PointPick_Esc};
 
 constexpr CancelRow kRows[] = {

@@ -3,6 +3,7 @@
 // interrupted.
 
 #include "commands/pick/midpoint_table.h"
+#include "commands/pick/on_figure_pick.h"
 #include "commands/pick/pick_hand_back.h"
 #include "commands/pick/point_pick_modes.h"
 
@@ -678,8 +679,9 @@ TEST_F(DragPicks, AStepWithoutABranchReturnsToTheCommandWhichIgnoresTheRelease)
         EXPECT_EQ(box->Dold.x, 1);
         EXPECT_EQ(box->Kold.x, 1);
         EXPECT_FALSE(box->Hit_Switch);
-        if (saved == dtHachiTen)
+        if (saved == dtHachiTen) {
             EXPECT_EQ(gRelease.S_button, _M_button::none) << "its release is not a click of its own";
+        }
     }
 }
 
@@ -857,6 +859,118 @@ TEST_F(DragPicks, AGivenPointFollowsItsOwnRows)
     box->M_button = _M_button::L;
     services.pick().SenCyuTen_Up(*box, 7, 8);
     EXPECT_EQ(box->FButonType, dtsencyuten);
+}
+
+// ---- The drag menu's point on a line or crossing ----
+
+class OnFigurePicks : public PointPicks {
+protected:
+    void SetUp() override
+    {
+        PointPicks::SetUp();
+        gRelease = {};
+        registry.setHandlers(dtSen, {nullptr, nullptr, RecordRelease});
+        reference = addLine(-50, 0, -10, 0);
+        addLine(0, 10, 0, 30);     // crosses the reference's extension at the paper's corner
+        addLine(25, 15, 40, 35);   // an end to snap to
+        addLine(-50, 5, -10, 5);   // parallel to the reference
+        addCircle(60, 0, 5);       // crosses the reference's extension twice
+        services.prompt().Msg = [this](TcadBox&, const QString& t) { messages.push_back(t); };
+    }
+    void enterOnFigure(Sbuttontype saved, int32_t ref)
+    {
+        box->All_Esc(false);
+        box->FlgButonType = saved;
+        box->FButonType = dtSenzyouten2;
+        box->PointPickNo = ref;
+        box->PointPickSerial = store().Fdata.serial(size_t(ref));
+        box->PointPickFlg = figure(ref).flg;
+    }
+    void press(double x, double y, MouseButton b, ShiftState s)
+    {
+        box->MouseDown(b, s, box->WorldToPixelX(x), box->WorldToPixelY(y));
+        box->MouseUp(b, 0, box->WorldToPixelX(x), box->WorldToPixelY(y));
+    }
+
+    int32_t reference = -1;
+    std::vector<QString> messages;
+};
+
+TEST_F(OnFigurePicks, ThePointOnTheReferenceLineByButtonAndNearestFigure)
+{
+    struct Case {
+        const char* name;
+        bool right;
+        double x, y;   // the click
+        double ex, ey; // the point the line command receives
+        double tolX;   // a foot keeps the clicked x, to a pixel
+    };
+    const Case cases[] = {
+        {"right on an end: the foot on the extension", true, 25.1, 15.1, 25, 0, 0},
+        {"left near a crossing line: the crossing at the paper's corner", false, 0.1, 20, 0, 0, 0},
+        {"left near the circle: the crossing nearest the click", false, 64, 3, 65, 0, 0},
+        {"left near the reference itself: the foot", false, -30, 0.1, -30, 0, 0.3},
+        {"left near a parallel line: the foot", false, -30, 5.1, -30, 0, 0.3},
+        {"left near nothing: the foot", false, -30, 50, -30, 0, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterOnFigure(dtSen, reference);
+        box->DelsenNo = 3; // the line command's own pick stays
+        gRelease = {};
+        press(c.x, c.y, c.right ? MouseButton::Right : MouseButton::Left, c.right ? ssRight : ssLeft);
+        EXPECT_EQ(box->FButonType, dtSen);
+        ASSERT_EQ(gRelease.calls, 1);
+        EXPECT_NEAR(gRelease.Dstart.x, c.ex, c.tolX + 1e-9);
+        EXPECT_NEAR(gRelease.Dstart.y, c.ey, 1e-9);
+        EXPECT_EQ(box->DelsenNo, 3);
+        EXPECT_EQ(figure(reference).flg, 0) << "the reference keeps its mark";
+    }
+}
+
+TEST_F(OnFigurePicks, ACircleReferenceGivesItsPointTowardsTheClick)
+{
+    const int32_t circle = figures() - 1;
+    enterOnFigure(dtSen, circle);
+    press(60, 40, MouseButton::Left, ssLeft);
+    ASSERT_EQ(gRelease.calls, 1);
+    EXPECT_NEAR(gRelease.Dstart.x, 60, 0.3);
+    EXPECT_NEAR(gRelease.Dstart.y, 5, 1e-3);
+}
+
+TEST_F(OnFigurePicks, ARightPressThatSnapsNowhereSaysSoAndTheModeStays)
+{
+    enterOnFigure(dtSen, reference);
+    press(-30, 60, MouseButton::Right, ssRight);
+    EXPECT_EQ(box->FButonType, dtSenzyouten2);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), QStringLiteral(u"図形がありません"));
+    EXPECT_EQ(gRelease.calls, 0);
+}
+
+TEST_F(OnFigurePicks, AStepWithoutABranchReturnsToItsCommand)
+{
+    registry.setHandlers(dtHachiTen, {nullptr, nullptr, RecordRelease});
+    enterOnFigure(dtHachiTen, reference);
+    box->FB_Switch = _Bswitch::on2;
+    box->Dstart = {1, 1};
+    press(-30, 0.1, MouseButton::Left, ssLeft);
+    EXPECT_EQ(box->FButonType, dtHachiTen);
+    EXPECT_EQ(box->Dstart.x, 1);
+    ASSERT_EQ(gRelease.calls, 1);
+    EXPECT_EQ(gRelease.S_button, _M_button::none);
+}
+
+TEST(LineEllipseCrossing, NearestOfTheTwoAndNoneWhenTheLineMisses)
+{
+    Tpointdbl w{};
+    ASSERT_TRUE(LineEllipseCrossingNearest({-100, 0}, {-90, 0}, {0, 0}, 10, 0.5, 0, {20, 1}, w));
+    EXPECT_NEAR(w.x, 10, 1e-9);
+    ASSERT_TRUE(LineEllipseCrossingNearest({0, -100}, {0, -90}, {0, 0}, 10, 0.5, 0, {0, -20}, w));
+    EXPECT_NEAR(w.y, -5, 1e-9) << "across the flattened axis";
+    ASSERT_TRUE(LineEllipseCrossingNearest({0, -100}, {0, -90}, {0, 0}, 10, 0.5, 90, {0, 20}, w));
+    EXPECT_NEAR(w.y, 10, 1e-9) << "turned a quarter";
+    EXPECT_FALSE(LineEllipseCrossingNearest({-100, 20}, {-90, 20}, {0, 0}, 10, 1, 0, {0, 0}, w));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ constexpr Branch bEnFree[] = {{S::SOff, B::R, MidDstart | PSwitchOn},
 constexpr Sbuttontype mSupu[] = {dtSupuLine, dthenkeizukei};
 constexpr Branch bSupu[] = {{S::FbOff, B::Either, MidDstart}, {S::FbOn1, B::Either, MidKold | SoldIsKold},
                             {S::FbOn2, B::Either, MidDold | SoldIsDold}};
-constexpr uint32_t kRangeToFree = MidDold | MidDstart | MidKold | PSwitchOn;
+constexpr uint64_t kRangeToFree = MidDold | MidDstart | MidKold | PSwitchOn;
 constexpr Sbuttontype mRangeCopy[] = {dtHanipgc, dtHaniCopy, dtKiritoriHani, dtKiritorisakuzyo};
 constexpr Branch bRangeCopy[] = {{S::Any, B::Either, ToCopyFree | kRangeToFree | MarkDstart}};
 constexpr Sbuttontype mRangeMove[] = {dthanipgm, dtHaniMove, dtHaniParamet};
@@ -144,6 +144,73 @@ constexpr Row kGiven[] = {
     {mCopyHenkei, gCopyHenkei},
 };
 
+
+// ---- The point on a line or crossing ----
+
+constexpr Branch fBoxsunpo[] = {{S::Any, B::Either, BoxFromRelease | MidDstart | SSwitchOn | PSwitchOn | Mark1Dstart}};
+constexpr Branch fBoxSen[] = {{S::SOff, B::Either, MidDstart | PSwitchOn | SSwitchOff | Mark1Dstart},
+                              {S::SOn, B::Either, MidKold | PSwitchOn | SSwitchOn | Mark1Kold}};
+constexpr Branch fSen[] = {{S::SOff, B::Either, MidDstart | DoldIsDstart | SSwitchOff | PSwitchOn | Mark1Dstart},
+                           {S::SOn, B::Either, MidKold | DoldIsKold | PSwitchOn | SSwitchOn | Mark1Kold}};
+constexpr Branch fDraf[] = {{S::SOff, B::Either, MidDstart | DoldIsDstart | SSwitchOff | Mark1Dstart},
+                            {S::SOn, B::Either, MidKold | SSwitchOn | PSwitchOff | Mark1Kold}};
+constexpr Branch fDrafRen[] = {{S::SOff, B::Either, MidDstart | DoldIsDstart | SSwitchOff | Mark1Dstart},
+                               {S::SOn, B::Either, MidKold | SSwitchOn | MMSwitchOff | Mark1Kold}};
+constexpr Branch fHachi[] = {{S::FbOffOrOn1, B::Either, MidDstart | Mark1Dstart}};
+constexpr Branch fHachi2[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart}, {S::FbOn1, B::Either, MidDold | MarkDstart}};
+constexpr Branch fRenSunpo[] = {{S::FbOff, B::Either, MidDstart | DoldIsDstart | Mark1Dstart},
+                                {S::FbNotOff, B::Either, MidKold | MMSwitchOff | Mark1Dstart}};
+constexpr Branch fMozi[] = {{S::Any, B::Either, MidDstart | TextPreview | PSwitchOn | Mark1Dstart}};
+constexpr Sbuttontype mFixedFigure[] = {dtEnKotei, dttakakukeikotei, dtBuzaikotei, dtBuzaikotei2, dtSenkigo1};
+constexpr Branch fFixedFigure[] = {{S::Any, B::L, MidDstart | KoldIsHitten | PSwitchOn | SSwitchOn | Mark1Dstart},
+                                   {S::Any, B::R, MidDstart | PSwitchOn | SSwitchOn | Mark1Dstart}};
+constexpr Branch fYazirusi[] = {{S::SOff, B::Either, MidDstart | SButtonR | PSwitchOn | Mark1Dstart},
+                                {S::SOn, B::Either, MidDold | PSwitchOn | Mark1Dstart}};
+constexpr Branch fTen[] = {{S::Any, B::Either, MidDstart | SSwitchOn | Mark1Dstart}};
+constexpr Branch fEn3[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart}, {S::FbOn1, B::Either, MidKold | Mark1Dstart},
+                           {S::FbOn2, B::Either, MidDold | EoldIsHitten | Mark1Dstart}};
+constexpr Branch fHanEn[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart},
+                             {S::FbOn1, B::Either, MidKold | HalfCircle | Mark1Dstart},
+                             {S::FbOn2, B::Either, MidDold | Mark1Dstart}};
+constexpr Branch fEnko[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart},
+                            {S::FbOn1, B::Either, MidDold | ArcStart | Mark1Dstart},
+                            {S::FbOn2, B::Either, MidKold | Mark1Dstart}};
+constexpr Branch fEnFree[] = {{S::SOff, B::Either, MidDstart | PSwitchOn | Mark1Dstart},
+                              {S::SOn, B::Either, MidDold | ResetRadius | PSwitchOn | Mark1Dstart}};
+constexpr Branch fSupu[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart},
+                            {S::FbOn1, B::Either, MidKold | SoldIsKold | Mark1Dstart},
+                            {S::FbOn2, B::Either, MidDold | SoldIsDold | Mark1Dstart}};
+constexpr Branch fRangeCopy[] = {{S::Any, B::Either, ToCopyFree | MidDstart | MidDold | MidKold | PSwitchOn | Mark1Dstart}};
+constexpr Branch fRangeMove[] = {{S::Any, B::Either, ToIdoFree | MidDstart | MidDold | MidKold | PSwitchOn | Mark1Dstart}};
+constexpr Sbuttontype mFree[] = {dtCopyFree, dtIdoFree};
+constexpr Branch fFree[] = {{S::FbOff, B::Either, MidDstart | DoldIsDstart | PSwitchOn | Mark1Dstart},
+                            {S::FbOn1, B::L, SuFromHitten | MidKold | PSwitchOn | Mark1Dstart},
+                            {S::FbOn1, B::R, ResetSu | MidKold | PSwitchOn | Mark1Dstart}};
+constexpr Branch fCopyFigure[] = {{S::FbOff, B::Either, ResetSu | MidKold | DoldIsKold | Mark1Dstart}};
+constexpr Branch fCopyHenkei[] = {{S::FbOn1, B::Either, ResetSu | MidKold | DoldIsKold | Mark1Dstart}};
+constexpr Branch fFukusen[] = {{S::FbOn1, B::Either, MidDold | MidDstart | MidKold | Mark1Dstart}};
+constexpr Branch fSencyusin[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart}, {S::FbOn1, B::Either, MidDold | Mark1Dstart}};
+constexpr Branch fWsen[] = {{S::SOff, B::Either, MidDstart | PSwitchOn | Mark1Dstart},
+                            {S::SOn, B::Either, MidDold | MidKold | DoubleLineLock | PSwitchOn | Mark1Dstart}};
+constexpr Branch fSunpo[] = {{S::FbOff, B::Either, MidDstart | Mark1Dstart}, {S::FbOn1, B::Either, MidDold | Mark1Dold},
+                             {S::FbOn2To4, B::Either, MidDold | SButtonR | Mark1Dold}};
+constexpr Branch fSunpochiHen[] = {{S::FbOn1, B::Either, MidDstart | Mark1Dstart}, {S::FbOn2, B::Either, MidDold | Mark1Dstart}};
+constexpr Branch fPicture[] = {{S::Any, B::R, MidDstart | Mark1Dstart}};
+constexpr Branch fPrint[] = {{S::FbOff, B::Either, PrintFrame | Mark1Dstart}};
+
+constexpr Row kOnFigure[] = {
+    {mBoxsunpo, fBoxsunpo},   {mBoxSen, fBoxSen},         {mSen, fSen},
+    {mDraf, fDraf},           {mDrafRen, fDrafRen},       {mHachi, fHachi},
+    {mHachi2, fHachi2},       {mRenSunpo, fRenSunpo},     {mMozi, fMozi},
+    {mFixedFigure, fFixedFigure}, {mYazirusi, fYazirusi}, {mTen, fTen},
+    {mEn3, fEn3},             {mHanEn, fHanEn},           {mEnko, fEnko},
+    {mEnFree, fEnFree},       {mSupu, fSupu},             {mRangeCopy, fRangeCopy},
+    {mRangeMove, fRangeMove}, {mFree, fFree},             {mCopyFigure, fCopyFigure},
+    {mCopyHenkei, fCopyHenkei}, {mFukusen, fFukusen},     {mSencyusin, fSencyusin},
+    {mWsen, fWsen},           {mSunpo, fSunpo},           {mSunpochiHen, fSunpochiHen},
+    {mPicture, fPicture},     {mPrint, fPrint},
+};
+
 bool StepMatches(const TcadBox& box, StepTest t)
 {
     const _Bswitch fb = box.FB_Switch;
@@ -157,6 +224,7 @@ bool StepMatches(const TcadBox& box, StepTest t)
     case S::FbOffOrOn1: return fb == _Bswitch::_off || fb == _Bswitch::on1;
     case S::FbNotOff: return fb != _Bswitch::_off;
     case S::FbOn1To3: return fb == _Bswitch::on1 || fb == _Bswitch::on2 || fb == _Bswitch::on3;
+    case S::FbOn2To4: return fb == _Bswitch::on2 || fb == _Bswitch::on3 || fb == _Bswitch::on4;
     }
     return false;
 }
@@ -210,7 +278,7 @@ void TextFramePreview(TcadBox& box)
     pen.Mode = platform::pmCopy;
 }
 
-void ApplyEffects(TcadBox& box, uint32_t e, Tpointdbl hit, bool given)
+void ApplyEffects(TcadBox& box, uint64_t e, Tpointdbl hit, bool given, Tpointdbl release)
 {
     auto mid = [&](Tpointdbl f) { return given ? hit : Tpointdbl{(f.x + hit.x) / 2, (f.y + hit.y) / 2}; };
     if (e & RenSunpoRedraw)
@@ -230,12 +298,27 @@ void ApplyEffects(TcadBox& box, uint32_t e, Tpointdbl hit, bool given)
         box.Eold = mid(box.Eold);
     if (e & ResetSu)
         box.su_x = box.su_y = -9000.0;
+    if (e & SuFromHitten) {
+        box.su_x = box.Dhitten.x - box.Dstart.x;
+        box.su_y = box.Dhitten.y - box.Dstart.y;
+    }
+    if (e & BoxFromRelease) {
+        const RkoteiSun& sp = box.SunPo;
+        box.Hb_x = box.Grupe_Scalewari(sp.H_D1.x) + release.x;
+        box.Hb_y = box.Grupe_Scalewari(sp.H_D1.y) + release.y;
+        box.su_x = box.Grupe_Scalewari(sp.H_D2.x) + release.x;
+        box.su_y = box.Grupe_Scalewari(sp.H_D2.y) + release.y;
+    }
     if (e & ResetBoxSize)
         box.Hb_x = box.Hb_y = box.su_x = box.su_y = 0.01;
     if (e & ResetRadius)
         box.HHEn_r = 0.01;
     if (e & KoldIsPoint)
         box.Kold = hit;
+    if (e & KoldIsHitten)
+        box.Kold = box.Dhitten;
+    if (e & EoldIsHitten)
+        box.Eold = box.Dhitten;
     if (e & DoldIsDstart)
         box.Dold = box.Dstart;
     if (e & DoldIsKold)
@@ -276,6 +359,8 @@ void ApplyEffects(TcadBox& box, uint32_t e, Tpointdbl hit, bool given)
 
     if (e & SButtonL)
         box.S_button = _M_button::L;
+    if (e & SButtonR)
+        box.S_button = _M_button::R;
     if (e & TextPreview)
         TextFramePreview(box);
     if (e & SSwitchOn)
@@ -294,12 +379,19 @@ void ApplyEffects(TcadBox& box, uint32_t e, Tpointdbl hit, bool given)
         box.RenzokucopyHan = false;
     if (e & MarkDstart)
         box.services.prompt().HitTen_Mark(box, box.Dstart.x, box.Dstart.y, 0);
+    if (e & Mark1Dstart)
+        box.services.prompt().HitTen_Mark(box, box.Dstart.x, box.Dstart.y, 1);
+    if (e & Mark1Kold)
+        box.services.prompt().HitTen_Mark(box, box.Kold.x, box.Kold.y, 1);
+    if (e & Mark1Dold)
+        box.services.prompt().HitTen_Mark(box, box.Dold.x, box.Dold.y, 1);
 }
 
 } // namespace
 
 std::span<const Row> TwoPickRows() { return kTwoPick; }
 std::span<const Row> GivenPointRows() { return kGiven; }
+std::span<const Row> OnFigureRows() { return kOnFigure; }
 
 const Row* FindRow(Sbuttontype saved, std::span<const Row> first, std::span<const Row> second)
 {
@@ -350,7 +442,7 @@ Tpointdbl WsenDirectionLock(Tpointdbl O, Tpointdbl P, uint8_t kaku15_han, double
 }
 
 Applied ApplyRow(TcadBox& box, std::span<const Row> first, std::span<const Row> second, Tpointdbl hit,
-                 bool given)
+                 bool given, Tpointdbl release)
 {
     const Row* row = FindRow(box.FlgButonType, first, second);
     if (!row) {
@@ -365,7 +457,7 @@ Applied ApplyRow(TcadBox& box, std::span<const Row> first, std::span<const Row> 
         stepHasBranch = true;
         if (!ButtonMatches(box.S_button, br.button))
             continue;
-        ApplyEffects(box, br.effects, hit, given);
+        ApplyEffects(box, br.effects, hit, given, release);
         return Applied::Back;
     }
     if (stepHasBranch)

@@ -26,12 +26,13 @@ enum class StepTest : uint8_t {
     FbOffOrOn1,
     FbNotOff,
     FbOn1To3, // on1, on2 or on3
+    FbOn2To4, // on2, on3 or on4
 };
 
 enum class ButtonTest : uint8_t { Either, L, R };
 
 // What a branch writes, applied in the order of the bits.
-enum Effect : uint32_t {
+enum Effect : uint64_t {
     RenSunpoRedraw = 1u << 0, // the dimension chain's preview goes first
     MidDstart = 1u << 1,      // the field moves halfway towards the picked point
     MidDold = 1u << 2,
@@ -62,12 +63,21 @@ enum Effect : uint32_t {
     RenzokuOff = 1u << 26,
     SButtonL = 1u << 27,
     MarkDstart = 1u << 28,
+    // The rows of the point on a line or crossing:
+    KoldIsHitten = 1ull << 29,   // Kold := the pressed point with its offset
+    EoldIsHitten = 1ull << 30,
+    SuFromHitten = 1ull << 31,   // su := Dhitten - Dstart
+    BoxFromRelease = 1ull << 32, // the fixed box's corners about the release point
+    SButtonR = 1ull << 33,
+    Mark1Dstart = 1ull << 34,    // the marker of a point on a figure
+    Mark1Kold = 1ull << 35,
+    Mark1Dold = 1ull << 36,
 };
 
 struct Branch {
     StepTest step;
     ButtonTest button;
-    uint32_t effects;
+    uint64_t effects;
 };
 
 struct Row {
@@ -81,6 +91,8 @@ std::span<const Row> TwoPickRows();
 // The rows in which a line's midpoint or a circle's point differs; the
 // other commands use the two-pick rows.
 std::span<const Row> GivenPointRows();
+// The rows of the point on a line or crossing.
+std::span<const Row> OnFigureRows();
 
 // The row of `saved`, looked up first in `first` and then in `second`
 // (either may be empty); null when neither has one.
@@ -99,7 +111,8 @@ enum class Applied : uint8_t {
 
 // Applies the row of the saved command FlgButonType with the point `hit`:
 // a field F moves to (F + hit) / 2, or, with `given`, to hit itself.
+// `release` is the point of the release, which some rows read.
 Applied ApplyRow(TcadBox& box, std::span<const Row> first, std::span<const Row> second,
-                 Tpointdbl hit, bool given);
+                 Tpointdbl hit, bool given, Tpointdbl release = {});
 
 } // namespace pick

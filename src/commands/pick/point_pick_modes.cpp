@@ -181,11 +181,11 @@ void Nitenkan_Up(TcadBox& box, ShiftState Shift, double X, double Y)
 
 // ---- The point on a line ----
 
-bool SenZyouTen_Hit(TcadBox& box, int32_t& No, double X, double Y)
+int32_t NearestLineOrCircle(TcadBox& box, double X, double Y)
 {
     Tdrawinp& store = *box.MyDraw1;
     if (store.Fdata.empty() || !(box.Fbairitu > 0))
-        return false;
+        return -1;
     const double a = 4.0 / box.Fbairitu;
     THitSen picker(X, Y, a);
     const int32_t count = store.Fdata.Count();
@@ -206,7 +206,13 @@ bool SenZyouTen_Hit(TcadBox& box, int32_t& No, double X, double Y)
     }
     picker.Senkeisancalc();
     const int32_t k = picker.HitpointKeka();
-    if (!picker.Hitaru() || k < 0 || k >= count)
+    return picker.Hitaru() && k >= 0 && k < count ? k : -1;
+}
+
+bool SenZyouTen_Hit(TcadBox& box, int32_t& No, double X, double Y)
+{
+    const int32_t k = NearestLineOrCircle(box, X, Y);
+    if (k < 0)
         return false;
     HighlightPicked(box, k);
     No = k;

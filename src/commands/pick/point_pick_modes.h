@@ -26,6 +26,11 @@ void EnZyouTen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnZyouTen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnZyouTen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
+// The index of the line, circle, arc or ellipse the figure picker chooses
+// near (X, Y) (within 4 / Fbairitu) among the figures drawn on shown
+// layers (display-only ones count); -1 for none.
+int32_t NearestLineOrCircle(TcadBox& box, double X, double Y);
+
 // The line, circle, arc or ellipse under (X, Y) on a shown layer (display-
 // only layers count), highlighted and kept as the pick's figure. True with
 // its index in No; false leaves No alone.
