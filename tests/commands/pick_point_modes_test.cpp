@@ -316,6 +316,25 @@ TEST_F(PointPicks, MidpointEndsAWaitingLineAtTheExactMidpointWithItsBandGone)
     EXPECT_EQ(box->backBuffer.pixel(px, py), clean.pixel(px, py));
 }
 
+TEST_F(PointPicks, TheContinuousLineGoesOnFromTheMidpoint)
+{
+    box->FButonType = dtDrafRen;
+    click(-40, -30);
+    move(-20, -20);
+    box->dtcommand_Stock(dtNitenkan);
+    click(0, 0);
+    click(10, 4);
+    EXPECT_EQ(box->FButonType, dtDrafRen);
+    EXPECT_TRUE(box->S_Switch);
+    EXPECT_DOUBLE_EQ(box->Dold.x, 5);
+    EXPECT_DOUBLE_EQ(box->Dold.y, 2);
+    // Its next click carries on from there.
+    move(20, 2);
+    click(20, 2);
+    EXPECT_DOUBLE_EQ(box->Dold.x, 20);
+    EXPECT_EQ(figures(), 0) << "the figure is committed only when it ends";
+}
+
 TEST_F(PointPicks, MidpointRightClicksSnapAndOneThatSnapsNowhereDoesNotCount)
 {
     addLine(20, 20, 60, 20);
