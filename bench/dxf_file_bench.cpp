@@ -1,5 +1,7 @@
 // Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
 // reading the same bytes with no building or parsing at all.
+#include "same_bytes_baselines.h"
+#include "bench_app.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -10,7 +12,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -19,16 +20,6 @@
 namespace {
 
 constexpr int kLines = 1000000;
-
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "dxf_file_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -40,7 +31,7 @@ struct Fixture {
 
     Fixture()
     {
-        App();
+        EnsureBenchApp();
         file = dir.filePath(QStringLiteral("bench.dxf"));
         raw = dir.filePath(QStringLiteral("raw.bin"));
         cad = std::make_unique<TcadBox>(registry, services);
@@ -79,14 +70,6 @@ Fixture& fixture()
     return f;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 } // namespace
 
 static void BM_DxfFile_Write_1e6(benchmark::State& state)
@@ -103,14 +86,7 @@ BENCHMARK(BM_DxfFile_Write_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QByteArray bytes = ReadAll(f.file);
-    for (auto _ : state) {
-        QSaveFile out(f.raw);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -132,10 +108,6 @@ BENCHMARK(BM_DxfFile_Read_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        const QByteArray bytes = ReadAll(f.file);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+    MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);

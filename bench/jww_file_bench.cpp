@@ -2,12 +2,12 @@
 // (the drawing converted and written in one step; the file checked, read
 // whole, converted into a staged drawing and taken). Baselines: writing and
 // reading the same bytes with no conversion or parsing at all.
+#include "same_bytes_baselines.h"
 #include "exchange/jww/jww_drawing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -48,14 +48,6 @@ std::unique_ptr<Drawing> MakeDrawing()
     return d;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 struct Fixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("bench.jww"));
@@ -88,14 +80,7 @@ BENCHMARK(BM_JwwFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QByteArray bytes = ReadAll(f.file);
-    for (auto _ : state) {
-        QSaveFile out(f.raw);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -117,8 +102,6 @@ BENCHMARK(BM_JwwFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAll(f.file));
-    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+    MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./build-rel/bench/layer_display_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/layer_bar.h"
@@ -25,17 +26,6 @@
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "layer_display_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct Fixture {
     CommandRegistry registry;
     CanvasServices services;
@@ -49,7 +39,7 @@ struct Fixture {
 Fixture& Shared()
 {
     static std::unique_ptr<Fixture> f = [] {
-        App();
+        EnsureBenchApp<QApplication>();
         auto f = std::make_unique<Fixture>();
         f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
         f->bar = std::make_unique<TLeiya>(nullptr);

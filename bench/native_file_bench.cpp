@@ -1,5 +1,8 @@
 // Saving and opening a native drawing of 10^6 figures. Baselines: writing
-// and reading the same bytes with no building or parsing at all.
+// and reading the same bytes with no building or parsing at all. The peak
+// memory of an open is measured against the memory of the drawing it opens;
+// run it in a process of its own (see bench/README.md).
+#include "same_bytes_baselines.h"
 #include "model/document_settings.h"
 #include "model/layer_bar_state.h"
 #include "model/native_file/ry_open_save.h"
@@ -12,7 +15,11 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -96,12 +103,24 @@ Fixture& fixture()
     return f;
 }
 
-QByteArray ReadAll(const QString& path)
+// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when absent.
+long long StatusBytes(const std::string& key)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, key.size() + 1, key + ":") == 0)
+            return std::stoll(line.substr(key.size() + 1)) * 1024;
+    return -1;
+}
+
+// Makes the peak resident size start again from the present one.
+bool ResetPeakResident()
+{
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -117,17 +136,28 @@ static void BM_NativeFile_Write_1e6(benchmark::State& state)
 }
 BENCHMARK(BM_NativeFile_Write_1e6)->Unit(benchmark::kMillisecond);
 
-static void BM_Baseline_WriteSameBytes(benchmark::State& state)
+// The save as it would be with the whole image built in memory first, then
+// written through the same temporary file: what streaming the image saves.
+static void BM_NativeFile_WriteWholeImage_1e6(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QByteArray bytes = ReadAll(f.file);
     for (auto _ : state) {
+        TRyOpenSaveobj obj(QString(), f.records);
+        QByteArray bytes;
+        obj.BuildFile({f.drawing->settings, f.drawing->store}, f.drawing->bar, bytes);
         QSaveFile out(f.raw);
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
         benchmark::DoNotOptimize(out.commit());
     }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+}
+BENCHMARK(BM_NativeFile_WriteWholeImage_1e6)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_WriteSameBytes(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
 
@@ -148,8 +178,40 @@ BENCHMARK(BM_NativeFile_Read_1e6)->Unit(benchmark::kMillisecond);
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAll(f.file));
-    state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
+    MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+// Opens the file into a new drawing once per iteration; the counters give
+// the resident memory the open needed at its peak and the memory the opened
+// drawing keeps, both per figure, and their ratio.
+static void BM_NativeFile_OpenPeakMemory_1e6(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    double peak = 0;
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);
+        const long long before = StatusBytes("VmRSS");
+        if (before < 0 || !ResetPeakResident()) {
+            state.SkipWithError("no /proc/self/status or clear_refs");
+            break;
+        }
+        state.ResumeTiming();
+        auto d = std::make_unique<Drawing>();
+        TRyOpenSaveobj obj(f.file, f.records);
+        benchmark::DoNotOptimize(obj.Ry_Open({d->settings, d->store}, d->bar, 0, false, 0));
+        state.PauseTiming();
+        peak = static_cast<double>(StatusBytes("VmHWM") - before);
+        kept = static_cast<double>(StatusBytes("VmRSS") - before);
+        if (d->store.Fdata.Count() != kFigures)
+            state.SkipWithError("figures lost");
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_B_per_figure"] = peak / kFigures;
+    state.counters["drawing_B_per_figure"] = kept / kFigures;
+    state.counters["peak_over_drawing"] = kept > 0 ? peak / kept : 0;
+}
+BENCHMARK(BM_NativeFile_OpenPeakMemory_1e6)->Unit(benchmark::kMillisecond)->Iterations(1);

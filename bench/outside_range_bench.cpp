@@ -7,6 +7,8 @@
 //
 //   ./build-rel/bench/outside_range_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
+#include "fitted_view.h"
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/prompt_slots.h"
@@ -28,17 +30,6 @@ namespace {
 constexpr int kW = 1920;
 constexpr int kH = 1080;
 
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "outside_range_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 struct Fixture {
     CommandRegistry registry;
     CanvasServices services;
@@ -49,20 +40,14 @@ struct Fixture {
 
 std::unique_ptr<Fixture> Make(int64_t n)
 {
-    EnsureApp();
+    EnsureBenchApp();
     auto f = std::make_unique<Fixture>();
     register_all_families(f->registry, f->services);
     f->services.prompt().Gamen_Msg = [](TcadBox&, const QString&, bool) {};
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
     TcadBox& b = *f->box;
-    b.Resize(kW, kH);
-    b.FPapa_No = 0;
+    FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
-    b.Fbairitu = kW / (b.mm * sw) * 0.98;
-    b.left_x = -sw * 0.01;
-    b.left_y = -sh * 0.05;
-    b.Right_x = b.left_x + kW / (b.mm * b.Fbairitu);
-    b.Right_y = b.left_y + kH / (b.mm * b.Fbairitu);
     b.FDi2D_han = false;
     b.FSentakucol = 0x0000FF;
     b.SunPo.SyoukyoTyp.set();

@@ -11,6 +11,7 @@
 //
 //   ./build-rel/bench/point_lattice_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_object.h"
@@ -49,17 +50,6 @@ Cursors CursorsFor(int columns, int rows, double fb = 1)
             {(rows - 0.5) * py, (rows - 0.7) * py}};
 }
 
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "point_lattice_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 struct Fixture {
     CommandRegistry registry;
     CanvasServices services;
@@ -70,7 +60,7 @@ struct Fixture {
 // first point of the lattice taken near the view's lower left corner.
 std::unique_ptr<Fixture> Make(double fb = 1)
 {
-    EnsureApp();
+    EnsureBenchApp();
     auto f = std::make_unique<Fixture>();
     register_all_families(f->registry, f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);

@@ -8,6 +8,7 @@
 //
 //   ./build-rel/bench/print_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
@@ -32,17 +33,6 @@
 #include <vector>
 
 namespace {
-
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char* argv[] = {name, nullptr};
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct Fixture {
     CommandRegistry registry;
@@ -70,7 +60,7 @@ void SetUpPrinter(platform::TNkPrinter& p, const QString& file)
 
 std::unique_ptr<Fixture> Make(int64_t n)
 {
-    App();
+    EnsureBenchApp();
     auto f = std::make_unique<Fixture>();
     print::RegisterPrintPrimitives(f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services);

@@ -6,10 +6,12 @@
 // of the same size in the same run, each in its pen's colour: the redraw
 // reads as a ratio of it. The texts: a redraw of 2 x 10^4 of them (unturned,
 // at 30 degrees, at random angles) beside raw QPainter::drawText of the
-// strings of the listed texts at the same anchors, sizes and angles.
+// strings of the listed texts at the same anchors, sizes and angles, and the
+// same redraws with the canvas's text cache off.
 //
 //   ./build-rel/bench/redraw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench_app.h"
 #include "canvas/redraw/redraw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_services.h"
@@ -205,21 +207,9 @@ struct TextFixture {
 const char16_t* const kStrings[] = {u"通り芯 X1", u"W=1200", u"RC梁 G1 400×700", u"3,600",
                                     u"ABC-12", u"基礎 F1", u"鉄骨 H-300×150", u"階段"};
 
-// Fonts need an application; a headless one unless a platform is chosen.
-void EnsureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "redraw_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 std::unique_ptr<TextFixture> MakeTexts(Angles angles)
 {
-    EnsureApp();
+    EnsureBenchApp();
     auto f = std::make_unique<TextFixture>();
     canvas::InstallTextServices(f->services);
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
@@ -282,13 +272,18 @@ TextFixture& SharedTexts(Angles angles)
     return *f;
 }
 
-void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d)
+// `cached`: the canvas keeps fonts, metrics and shaped characters between
+// redraws, as it does in use; off, each character is measured and shaped
+// anew, for the figure the cache is measured against.
+void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d, bool cached = true)
 {
     TextFixture& f = SharedTexts(angles);
     f.box->FDi2D_han = direct2d;
     f.box->FDi2Dsai_han = false;
+    f.box->FCanvas.SetTextCacheEnabled(cached);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
+    f.box->FCanvas.SetTextCacheEnabled(true);
     state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
 }
 
@@ -321,9 +316,15 @@ BENCHMARK(BM_RawQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned, Unturned, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned, Unturned, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, unturned, Unturned)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_unturned_no_cache, Unturned, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_unturned_no_cache, Unturned, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_30deg, Thirty, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_30deg, Thirty, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, thirty, Thirty)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_30deg_no_cache, Thirty, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_30deg_no_cache, Thirty, true, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, gdi_random, Random, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_random, Random, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawDrawText, random, Random)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, gdi_random_no_cache, Random, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TextRedraw, direct2d_random_no_cache, Random, true, false)->Unit(benchmark::kMillisecond);

@@ -4,15 +4,19 @@
 // list that the index replaces (in its four parts, and as a plain loop on
 // the calling thread), a bare walk that only reads each listed record, and
 // the price of indexing a whole drawing afresh (after an open or a change
-// of the whole list): the snap reads as a ratio of those. Before the
-// timings, every click's candidates are checked against the whole walk.
+// of the whole list): the snap reads as a ratio of those. Its own work
+// after the candidate pass, and the calculation alone, are timed apart.
+// Before the timings, every click's candidates are checked against the
+// whole walk.
 //
 //   ./build/bench/snap_bench
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
 
 #include "model/tdrawinp.h"
 #include "model/text_style.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
+#include "snap/snap_near_figures.h"
 #include "snap/snap_point.h"
 
 #include <benchmark/benchmark.h>
@@ -143,6 +147,59 @@ void BM_SenTanZa(benchmark::State& state)
     state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
+// The snap's own work on the candidates, without the candidate pass: the
+// figures near the cursor tested and handed to the calculator, and the
+// calculation.
+snap::NearFigureTests PointSnapTests()
+{
+    snap::NearFigureTests tests;
+    tests.textTop = true;
+    tests.textBase = snap::TextBaseTest::LineNear;
+    tests.textCentre = true;
+    return tests;
+}
+
+void BM_SnapOnCandidates(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const double a = 4.0 / FittedBairitu;
+    size_t k = 0;
+    for (auto _ : state) {
+        const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
+        state.PauseTiming();
+        Point_kei(*d.store, c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu);
+        state.ResumeTiming();
+        THitzakei hz(c.x, c.y, a, 0, FittedBairitu);
+        snap::Candidates add{hz};
+        snap::AddGatheredFigures(*d.store, c.x, c.y, a, PointSnapTests(), d.styles, add);
+        hz.Zakeisancalc(false);
+        benchmark::DoNotOptimize(hz.HitKeka());
+    }
+}
+
+// The calculation alone, on the candidates the snap hands it.
+void BM_SnapCalculator(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    const double a = 4.0 / FittedBairitu;
+    size_t k = 0;
+    std::vector<THitzakei> ready;
+    for (const Tpointdbl& c : d.clicks) {
+        Point_kei(*d.store, c.x - a, c.y - a, c.x + a, c.y + a, FittedBairitu);
+        ready.emplace_back(c.x, c.y, a, 0, FittedBairitu);
+        snap::Candidates add{ready.back()};
+        snap::AddGatheredFigures(*d.store, c.x, c.y, a, PointSnapTests(), d.styles, add);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        THitzakei hz = ready[k++ % ready.size()];
+        state.ResumeTiming();
+        hz.Zakeisancalc(false);
+        benchmark::DoNotOptimize(hz.HitKeka());
+    }
+    state.counters["offered"] = static_cast<double>(ready.front().ZaSakugaData.size());
+}
+
 // The candidate pass alone (four parts on the pool), the larger share of a
 // snap.
 void BM_Point_kei(benchmark::State& state)
@@ -227,6 +284,8 @@ void BM_Baseline_DrawListWalk(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SenTanZa)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapOnCandidates)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapCalculator)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Point_kei)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PointKeiFullScan)
     ->Arg(100000)

@@ -39,6 +39,7 @@
 //   TenHani_r                                    = KomandSet2.TenHani_Hankei
 //   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
+//   Mentori_B/Mentori_D (the chamfer worker)    = KomandSet2.Mentori_L_B/Mentori_L_D
 //   ButonKioku                                   = Frame_Kioku (the same array, see below)
 // Real lengths are millimetres at full scale, divided by the scale of the
 // layer group drawn on; paper lengths are used as they are.
@@ -131,6 +132,10 @@ struct RKomandSet2 {
     double Nihen_H = 0;
     uint8_t Nihen_Typ = 0;
     uint8_t Nihen_SenHihyozi = 0;
+    // Sides of the L-shaped chamfer (real mm): along the first line and
+    // along the second.
+    double Mentori_L_B = 0;
+    double Mentori_L_D = 0;
 };
 
 struct RKomandSet3 {

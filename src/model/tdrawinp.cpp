@@ -151,6 +151,22 @@ bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
     return true;
 }
 
+void Tdrawinp::Filedata_take(std::vector<Rdata>&& figures, const RKazu_Data& counts)
+{
+    if (Fdata.empty()) {
+        Fdata.adopt(std::move(figures));
+    } else {
+        Fdata.reserve(Fdata.size() + figures.size());
+        for (const Rdata& d : figures)
+            Fdata.push_back(d);
+    }
+    figures = std::vector<Rdata>();
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l)
+            for (int k = 0; k < 2; ++k)
+                Kazu_Data[g][l][k] += counts[g][l][k];
+}
+
 int32_t Tdrawinp::Filedata_err_del()
 {
     const qsizetype n = FStrList.size();

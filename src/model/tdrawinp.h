@@ -183,6 +183,11 @@ public:
     // Appends a figure read from a file after checking it; no journal, no
     // draw list, no strings. False when the record was skipped.
     bool Filedata_add(const Rdata& _Mydata);
+    // Appends many figures read from a file at once, as Filedata_add would
+    // one by one: every record has passed FileRecordAcceptable, and `counts`
+    // are their lines and texts per group and layer. Into an empty list the
+    // records are taken over whole, not copied.
+    void Filedata_take(std::vector<Rdata>&& figures, const RKazu_Data& counts);
     // Removes texts whose string index is not a slot of FStrList and reports
     // how many. Returns the number removed.
     int32_t Filedata_err_del();

@@ -1,6 +1,10 @@
 #include "platform/gdi_canvas.h"
 
+#include "platform/text_layout_cache.h"
+
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -288,18 +292,41 @@ Box normalized(int x1, int y1, int x2, int y2)
                std::max<i64>(y1, y2)};
 }
 
-QFont makeQFont(const TFont& f, int pixelSize)
+// Whether v is a whole number of 64ths, the unit glyph positions are kept in.
+bool onGlyphGrid(double v)
 {
-    QFont q;
-    if (!f.Name.isEmpty())
-        q.setFamily(f.Name);
-    q.setPixelSize(std::max(1, pixelSize));
-    const int w = f.Weight <= 0 ? 400 : std::clamp(f.Weight, 1, 1000);
-    q.setWeight(QFont::Weight(w));
-    q.setItalic(f.Italic);
-    q.setUnderline(f.Underline);
-    q.setStrikeOut(f.StrikeOut);
-    return q;
+    return std::isfinite(v) && std::fabs(v) < 1e7 && v * 64 == std::floor(v * 64);
+}
+
+// Draws a string's shaped glyphs (positioned from the start of the base
+// line) so that every glyph lands where drawText(QPointF(0, ascent)) puts
+// it: drawText moves the painter's matrix to the base line and maps each
+// glyph's position through it, or, with no turn or scale, adds the
+// positions to the matrix's offset in 64ths. Answers false, drawing
+// nothing, where that cannot be matched exactly: a device other than an
+// image, a projective matrix, an offset between 64ths, or glyphs too large
+// for the rendered-glyph cache (those are filled from outlines).
+bool drawGlyphsAsText(QPainter& p, const QGlyphRun& run, double ascent, int pixelSize)
+{
+    static const bool glyphSizeSet = qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE");
+    if (glyphSizeSet || !p.device() || p.device()->devType() != QInternal::Image ||
+        !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (p.deviceTransform() != p.worldTransform())
+        return false;
+    QTransform m = p.deviceTransform();
+    if (m.type() >= QTransform::TxProject)
+        return false;
+    m.translate(0, ascent);
+    const bool turned = m.m11() != 1. || m.m12() != 0. || m.m21() != 0. || m.m22() != 1.;
+    if (!turned && !(onGlyphGrid(m.dx()) && onGlyphGrid(m.dy())))
+        return false;
+    const double px = pixelSize;
+    if (!(px * px * std::fabs(m.determinant()) < 0.8 * 64 * 64))
+        return false;
+    p.setWorldTransform(m);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    return true;
 }
 
 // The em size in pixels that the logical font's height asks for.
@@ -309,7 +336,7 @@ i64 fontPixelSize(const TFont& f)
         return std::min<i64>(-i64(f.Height), kMaxFontPx);
     if (f.Height == 0)
         return 12;
-    QFontMetricsF fm(makeQFont(f, 100));
+    QFontMetricsF fm(QtFontOf(f, 100));
     const double cell = fm.ascent() + fm.descent();
     const double em = cell > 0 ? f.Height * 100.0 / cell : f.Height;
     return std::clamp<i64>(i64(std::llround(std::min(em, double(kMaxFontPx)))), 1, kMaxFontPx);
@@ -531,24 +558,39 @@ const QBrush& GdiCanvas::qtBrush(TColor color) const
 void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
 {
     const bool main = &p == painter_.get() && offset.isNull();
-    if (main && applied_ && applied_->sameSetup(ctx))
+    // On the main painter only what differs from its last setup is set
+    // again (a run of texts changes little more than the matrix).
+    const Ctx* a = main ? applied_.get() : nullptr;
+    if (a && a->sameSetup(ctx))
         return;
-    p.setRenderHint(QPainter::Antialiasing, ctx.antialias && ctx.op == Ctx::Over);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, ctx.smooth);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    switch (ctx.op) {
-    case Ctx::Over: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
-    case Ctx::Xor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case Ctx::And: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+    const bool antialias = ctx.antialias && ctx.op == Ctx::Over;
+    if (!a || (a->antialias && a->op == Ctx::Over) != antialias)
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+    if (!a || a->smooth != ctx.smooth)
+        p.setRenderHint(QPainter::SmoothPixmapTransform, ctx.smooth);
+    if (!a)
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!a || a->op != ctx.op) {
+        switch (ctx.op) {
+        case Ctx::Over: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+        case Ctx::Xor: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        case Ctx::And: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+        }
     }
-    p.setPen(ctx.hasPen ? ctx.pen : QPen(Qt::NoPen));
-    p.setBrush(ctx.hasBrush ? ctx.brush : QBrush(Qt::NoBrush));
-    p.setBackgroundMode(ctx.opaqueBg ? Qt::OpaqueMode : Qt::TransparentMode);
-    p.setBackground(ctx.bg);
-    if (offset.isNull())
-        p.setTransform(ctx.xf);
-    else
+    if (!a || a->hasPen != ctx.hasPen || (ctx.hasPen && !(a->pen == ctx.pen)))
+        p.setPen(ctx.hasPen ? ctx.pen : QPen(Qt::NoPen));
+    if (!a || a->hasBrush != ctx.hasBrush || (ctx.hasBrush && !(a->brush == ctx.brush)))
+        p.setBrush(ctx.hasBrush ? ctx.brush : QBrush(Qt::NoBrush));
+    if (!a || a->opaqueBg != ctx.opaqueBg)
+        p.setBackgroundMode(ctx.opaqueBg ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (!a || a->bg != ctx.bg)
+        p.setBackground(ctx.bg);
+    if (offset.isNull()) {
+        if (!a || a->xf != ctx.xf)
+            p.setTransform(ctx.xf);
+    } else {
         p.setTransform(ctx.xf * QTransform::fromTranslate(-offset.x(), -offset.y()));
+    }
     if (main) {
         if (applied_)
             *applied_ = ctx;
@@ -1021,14 +1063,36 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
     const bool native = px <= kMaxNativeFontPx;
     const int measurePx = native ? int(px) : kTextBase;
     const double scale = native ? 1.0 : double(px) / kTextBase;
-    const QFont qf = makeQFont(font, measurePx);
-    const QFontMetricsF fm(qf);
-    const double ascent = fm.ascent() * scale;
-    const double cellH = (fm.ascent() + fm.descent()) * scale;
-    const double advance = fm.horizontalAdvance(text) * scale;
+    QFont qf;
+    double fmAscent = 0, fmDescent = 0, fmAverage = 0, fmAdvance = 0;
+    const QGlyphRun* shaped = nullptr;
+    if (textCacheOn_) {
+        if (!textCache_)
+            textCache_ = std::make_shared<TextLayoutCache>();
+        textCache_->UseResolution(device_->logicalDpiX(), device_->logicalDpiY());
+        CachedTextFace& face = textCache_->Face(font, measurePx);
+        const CachedTextLayout& layout = textCache_->Layout(face, text, device_);
+        qf = face.font;
+        fmAscent = face.ascent;
+        fmDescent = face.descent;
+        fmAverage = face.averageCharWidth;
+        fmAdvance = layout.advance;
+        if (layout.usable && native)
+            shaped = &layout.glyphs;
+    } else {
+        qf = QtFontOf(font, measurePx);
+        const QFontMetricsF fm(qf);
+        fmAscent = fm.ascent();
+        fmDescent = fm.descent();
+        fmAverage = fm.averageCharWidth();
+        fmAdvance = fm.horizontalAdvance(text);
+    }
+    const double ascent = fmAscent * scale;
+    const double cellH = (fmAscent + fmDescent) * scale;
+    const double advance = fmAdvance * scale;
     double sx = 1;
     if (font.Width > 0) {
-        const double avg = fm.averageCharWidth() * scale;
+        const double avg = fmAverage * scale;
         if (avg > 0)
             sx = font.Width / avg;
     }
@@ -1053,21 +1117,28 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
     const QRectF safe = safeRect(0);
 
     if (native && within(safe, devBounds)) {
+        // The letters in the font colour on a transparent background (an
+        // opaque cell is filled first, by itself).
         ctx.xf = total;
+        ctx.hasPen = true;
+        ctx.pen = QPen(textColor);
+        ctx.opaqueBg = false;
         paint(ctx, devBounds, [&](QPainter& p) {
-            p.setFont(qf);
             if (opaque)
                 p.fillRect(cell, bg);
-            p.setPen(textColor);
-            p.setBackgroundMode(Qt::TransparentMode);
+            if (shaped && drawGlyphsAsText(p, *shaped, ascent, measurePx))
+                return;
+            p.setFont(qf);
             p.drawText(QPointF(0, ascent), text);
         });
-        applied_.reset(); // the font, pen and background were changed
+        // The glyphs may have been placed under a matrix of their own.
+        if (applied_ && painter_)
+            applied_->xf = painter_->worldTransform();
         return;
     }
     // Huge or far-reaching text: outlines in double arithmetic, clipped.
     QPainterPath glyphs;
-    glyphs.addText(0, fm.ascent(), qf, text);
+    glyphs.addText(0, fmAscent, qf, text);
     const QTransform toDevice = QTransform::fromScale(scale, scale) * total;
     QPainterPath clipped;
     clipped.setFillRule(Qt::WindingFill);
@@ -1088,6 +1159,23 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
             p.fillPath(box, bg);
         p.fillPath(clipped, textColor);
     });
+}
+
+void GdiCanvas::SetTextCacheEnabled(bool on)
+{
+    textCacheOn_ = on;
+    if (!on)
+        textCache_.reset();
+}
+
+void GdiCanvas::ShareTextCacheWith(GdiCanvas& owner)
+{
+    textCacheOn_ = owner.textCacheOn_;
+    if (!textCacheOn_)
+        return;
+    if (!owner.textCache_)
+        owner.textCache_ = std::make_shared<TextLayoutCache>();
+    textCache_ = owner.textCache_;
 }
 
 void GdiCanvas::TextOut(int x, int y, const QString& text)

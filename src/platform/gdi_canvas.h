@@ -100,6 +100,7 @@ struct TFont {
 
 class Direct2DCanvas;
 struct CanvasFigure;
+class TextLayoutCache;
 
 class GdiCanvas {
 public:
@@ -188,6 +189,14 @@ public:
     // `color` connected to it, fsBorder the area bounded by `color`.
     void FloodFill(int x, int y, TColor color, TFillStyle style);
 
+    // Fonts, their metrics and the glyphs of the strings written are kept
+    // between drawings (text_layout_cache.h), on by default; off, every
+    // string is measured and shaped anew. The pixels are the same either way.
+    void SetTextCacheEnabled(bool on);
+    // Writes through the text cache of `owner` (made if it has none), as a
+    // scratch canvas drawing for `owner` should.
+    void ShareTextCacheWith(GdiCanvas& owner);
+
 private:
     friend class Direct2DCanvas;
     struct Ctx;
@@ -250,6 +259,9 @@ private:
     mutable bool brushValid_ = false;
     mutable TColor brushKey_ = 0;
     mutable QBrush brush_;
+
+    bool textCacheOn_ = true;
+    std::shared_ptr<TextLayoutCache> textCache_;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole

@@ -2,6 +2,7 @@
 
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
+#include "platform/fork_join.h"
 #include "snap/snap_records.h"
 
 #include <algorithm>
@@ -10,6 +11,11 @@
 using snap::IsCircle;
 using snap::IsLine;
 using snap::IsPoint;
+
+namespace {
+// From this many candidates the pair passes share two cores.
+constexpr size_t PairPassesSharedFrom = 256;
+} // namespace
 
 THitzakei::THitzakei(double _x, double _y, double _a, uint8_t _hit_typ, double _bairitu)
     : xx(_x), yy(_y), a(_a), hit_typ2(_hit_typ), s_Kazu(-1), Z_Kazu(-1), Encyoku_L(1e9),
@@ -215,12 +221,32 @@ void THitzakei::Zakeisancalc(bool han)
     const bool tenTaken = TenZa_calc();
     Sentan_Hantei();
     SentanZa_calc();
-    if (!han)
-        SenSenKoten_calc();
-    EnEnKoten_calc();
+    // The pair passes are most of the work on many candidates: the circles'
+    // pass then runs on a second core beside the lines' passes. Their
+    // points are appended in the passes' order all the same.
+    Tpointdbl lineLine{0, 0}, circleCircle{0, 0}, lineCircle{0, 0};
+    bool lineLineTook = false, circleCircleTook = false, lineCircleTook = false;
+    auto linePairs = [&] {
+        if (!han)
+            lineLineTook = SenSenKoten_calc(lineLine);
+        lineCircleTook = SenEnKoten_calc(lineCircle);
+    };
+    auto circlePairs = [&] { circleCircleTook = EnEnKoten_calc(circleCircle); };
+    if (PairPassesOnTwoCores && ZaSakugaData.size() >= PairPassesSharedFrom) {
+        platform::forkJoin(2, [&](int part) { part == 0 ? linePairs() : circlePairs(); });
+    } else {
+        linePairs();
+        circlePairs();
+    }
+    if (lineLineTook)
+        AppendPoint(lineLine);
+    if (circleCircleTook)
+        AppendPoint(circleCircle);
     Senzyouten_calc();
     EntanZa_calc();
-    SenEnKoten_calc();
+    entan_han = lineCircleTook;
+    if (lineCircleTook)
+        AppendPoint(lineCircle);
 
     const size_t n = ZaSakugaData.size();
     Tpointdbl C{0, 0};

@@ -65,6 +65,9 @@ public:
     // taken (too far from P0, or no crossing possible). With this set they
     // compute every pair; the tests compare both ways.
     bool ExhaustivePairs = false;
+    // On many candidates the circles' pair pass runs on a second core; with
+    // this cleared every pass runs on the calling thread (the tests compare).
+    bool PairPassesOnTwoCores = true;
 
 private:
     Tpointdbl FHitKeka{0, 0};
@@ -80,11 +83,13 @@ private:
     bool TenZa_calc();
     void Sentan_Hantei();
     void SentanZa_calc();
-    void SenSenKoten_calc();
-    void EnEnKoten_calc();
+    // The pair passes: true with the point chosen. They only read, so the
+    // circles' pass may run beside the lines' passes.
+    bool SenSenKoten_calc(Tpointdbl& p) const;
+    bool EnEnKoten_calc(Tpointdbl& p) const;
     void Senzyouten_calc();
     void EntanZa_calc();
-    void SenEnKoten_calc();
+    bool SenEnKoten_calc(Tpointdbl& p) const;
     bool EnCenter_calc(Tpointdbl& c);
 
     bool InSquare(double px, double py) const;

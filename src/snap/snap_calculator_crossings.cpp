@@ -22,11 +22,14 @@
 
 #include "snap/snap_calculator.h"
 
+#include "kernel/geometry/arcs.h"
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "snap/snap_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -351,6 +354,26 @@ struct Patch {
                  by1 > std::max(y1, y2));
     }
 
+    // Whether a point of this box within `slack` of the other's box can lie
+    // in the square of half side a round (mx, my) at a distance from its
+    // centre of at most `reach` (`margin` allowed for the rounding of that
+    // distance).
+    bool sharedPartWithin(const Patch& o, double slack, double mx, double my, double a,
+                          double reach, double margin) const
+    {
+        if (!valid || !o.valid)
+            return true;
+        const double x1 = std::max({bx1, o.bx1 - slack, mx - a});
+        const double x2 = std::min({bx2, o.bx2 + slack, mx + a});
+        const double y1 = std::max({by1, o.by1 - slack, my - a});
+        const double y2 = std::min({by2, o.by2 + slack, my + a});
+        if (x1 > x2 || y1 > y2)
+            return false;
+        const double dx = std::max({x1 - mx, 0.0, mx - x2});
+        const double dy = std::max({y1 - my, 0.0, my - y2});
+        return !(std::sqrt(dx * dx + dy * dy) - margin > reach);
+    }
+
     // Whether the segment can pass within `slack` of the box (clipped in the
     // window's frame).
     bool meetsSegment(const Rdata& s, double slack) const
@@ -396,6 +419,94 @@ double ChordCrossingSlack(double chord, double scale)
     const double eps = 2.220446049250313e-16;
     const double ulp = scale * eps;
     return 100 * (eps * chord * chord * chord + ulp * chord * chord) / 1e-12 + 1e-9 * scale;
+}
+
+// The crossing of two outlines that the ellipse calculator gives
+// (TDaenKoten::DaenDaenKeisan): the same chords, visited in the same order,
+// the same choice; but a pair of chords whose boxes stay farther apart than
+// the rounding slack of a crossing (ChordCrossingSlack of the longest chord)
+// cannot cross and is not computed. Of a hundred and ten chords of each
+// outline only the few near the other outline are, instead of every pair.
+bool SampledOutlinesCrossing(const Rdata& c1, const Rdata& c2, double mx, double my,
+                             double bairitu, Tpointdbl& P)
+{
+    const bool nearZoom = bairitu < 10000;
+    const int n = static_cast<int>(nearZoom ? EllipsePairChords : EllipsePairChordsFar);
+    const double half = nearZoom ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
+    const double step = half * 2 / n;
+    const double a1 = AngleNormalize(VectorAngleDeg(c1.ex1, c1.ey1, mx, my) - half);
+    const double a2 = AngleNormalize(VectorAngleDeg(c2.ex1, c2.ey1, mx, my) - half);
+    constexpr size_t MaxPoints = static_cast<size_t>(EllipsePairChords) + 1;
+    std::array<Tpointdbl, MaxPoints> p1, p2;
+    const double ry1 = c1.r * c1.henpei, ry2 = c2.r * c2.henpei;
+    double scale = std::max({1.0, std::fabs(mx), std::fabs(my)});
+    double longest = 0;
+    for (int i = 0; i <= n; ++i) {
+        const size_t u = static_cast<size_t>(i);
+        EllipsePointFlat(p1[u].x, p1[u].y, a1 + i * step, c1.katamuki, c1.r, ry1, c1.ex1, c1.ey1);
+        EllipsePointFlat(p2[u].x, p2[u].y, a2 + i * step, c2.katamuki, c2.r, ry2, c2.ex1, c2.ey1);
+        scale = std::max({scale, std::fabs(p1[u].x), std::fabs(p1[u].y), std::fabs(p2[u].x),
+                          std::fabs(p2[u].y)});
+        if (i > 0)
+            longest = std::max({longest, PointDistance(p1[u - 1].x, p1[u - 1].y, p1[u].x, p1[u].y),
+                                PointDistance(p2[u - 1].x, p2[u - 1].y, p2[u].x, p2[u].y)});
+    }
+    const double slack = ChordCrossingSlack(longest * (1 + 1e-6), scale) + 1e-9 * scale;
+    // A point not a number (std::max passes over some) leaves the pairs
+    // to the calculator itself.
+    bool finite = std::isfinite(slack);
+    for (int i = 0; i <= n && finite; ++i) {
+        const size_t u = static_cast<size_t>(i);
+        finite = std::isfinite(p1[u].x + p1[u].y + p2[u].x + p2[u].y);
+    }
+    if (!finite) {
+        TDaenKoten dk;
+        dk.DaenDaenKeisan(c1.r, c1.ex1, c1.ey1, c1.kaisikaku, c1.syurokaku, c1.katamuki,
+                          c1.henpei, c2.r, c2.ex1, c2.ey1, c2.kaisikaku, c2.syurokaku,
+                          c2.katamuki, c2.henpei, mx, my, bairitu);
+        if (dk.FKotenHan)
+            P = {dk.Fkoten_x, dk.Fkoten_y};
+        return dk.FKotenHan;
+    }
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    auto chordBox = [](const Tpointdbl& p, const Tpointdbl& q, double grow) {
+        return Box{std::min(p.x, q.x) - grow, std::min(p.y, q.y) - grow,
+                   std::max(p.x, q.x) + grow, std::max(p.y, q.y) + grow};
+    };
+    auto apart = [](const Box& b, const Box& c) {
+        return b.x2 < c.x1 || c.x2 < b.x1 || b.y2 < c.y1 || c.y2 < b.y1;
+    };
+    std::array<Box, MaxPoints> second;
+    Box whole = chordBox(p2[0], p2[0], 0);
+    for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
+        second[k] = chordBox(p2[k - 1], p2[k], 0);
+        whole = {std::min(whole.x1, second[k].x1), std::min(whole.y1, second[k].y1),
+                 std::max(whole.x2, second[k].x2), std::max(whole.y2, second[k].y2)};
+    }
+    double best = 1000000.0;
+    bool found = false;
+    for (size_t j = 1; j <= static_cast<size_t>(n); ++j) {
+        const Box first = chordBox(p1[j - 1], p1[j], slack);
+        if (apart(first, whole))
+            continue;
+        for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
+            if (apart(first, second[k]))
+                continue;
+            double x, y;
+            if (!SegIntersectTol(x, y, p1[j - 1].x, p1[j - 1].y, p1[j].x, p1[j].y, p2[k - 1].x,
+                                 p2[k - 1].y, p2[k].x, p2[k].y))
+                continue;
+            const double d = PointDistance(x, y, mx, my);
+            if (d < best) {
+                best = d;
+                P = {x, y};
+                found = true;
+            }
+        }
+    }
+    return found;
 }
 
 // Distance from (px, py) to the segment and to its infinite line.
@@ -444,7 +555,7 @@ double Bound(double lb) { return std::isnan(lb) ? 0 : lb; }
 
 } // namespace
 
-void THitzakei::SenSenKoten_calc()
+bool THitzakei::SenSenKoten_calc(Tpointdbl& p) const
 {
     std::vector<const Rdata*> lines;
     for (const Rdata& r : ZaSakugaData)
@@ -492,10 +603,11 @@ void THitzakei::SenSenKoten_calc()
         }
     }
     if (b.took)
-        AppendPoint(b.p);
+        p = b.p;
+    return b.took;
 }
 
-void THitzakei::EnEnKoten_calc()
+bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
 {
     std::vector<const Rdata*> circles;
     for (const Rdata& r : ZaSakugaData)
@@ -530,6 +642,12 @@ void THitzakei::EnEnKoten_calc()
         const Rdata& c2 = *circles[static_cast<size_t>(j)];
         if (identical(c1, c2))
             return;
+        if (!ExhaustivePairs) {
+            Tpointdbl P;
+            if (SampledOutlinesCrossing(c1, c2, xx, yy, _bai, P))
+                offerBoth(i, j, P, P);
+            return;
+        }
         TDaenKoten dk;
         dk.DaenDaenKeisan(c1.r, c1.ex1, c1.ey1, c1.kaisikaku, c1.syurokaku, c1.katamuki,
                           c1.henpei, c2.r, c2.ex1, c2.ey1, c2.kaisikaku, c2.syurokaku,
@@ -592,24 +710,31 @@ void THitzakei::EnEnKoten_calc()
                 break;
             // Unless the first outline's piece reaches into the square, the
             // point is never taken.
-            if (!patch[static_cast<size_t>(i)].meetsRect(xx - a, yy - a, xx + a, yy + a))
+            const Patch& first = patch[static_cast<size_t>(i)];
+            if (!first.meetsRect(xx - a, yy - a, xx + a, yy + a))
                 continue;
             for (int32_t j : byPatch) {
                 if (patchLB(j) - slack > b.reach())
                     break;
                 if (j == i || (round(i) && round(j)))
                     continue;
+                // The point lies in both pieces (the second up to the
+                // slack) and must lie in the square, no farther than the
+                // best so far.
+                if (!first.sharedPartWithin(patch[static_cast<size_t>(j)], slack, xx, yy,
+                                            std::fabs(a), b.reach(), 1e-9 * scale))
+                    continue;
                 visitEllipse(i, j);
             }
         }
     }
     if (b.took)
-        AppendPoint(b.p);
+        p = b.p;
+    return b.took;
 }
 
-void THitzakei::SenEnKoten_calc()
+bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
 {
-    entan_han = false;
     std::vector<LineInfo> lines;
     for (const Rdata& r : ZaSakugaData) {
         if (!IsLine(r))
@@ -666,8 +791,10 @@ void THitzakei::SenEnKoten_calc()
             const double tol = 1e-6 * (std::fabs(c.r) + 1) + 1e-9 * scale;
             ring[static_cast<size_t>(j)] =
                 Bound(std::fabs(PointDistance(c.ex1, c.ey1, xx, yy) - c.r) - tol);
-            Patch& p = patch[static_cast<size_t>(j)];
-            p.make(c, xx, yy, EllipseLineHalfWindow, 2 * EllipseLineHalfWindow);
+            // Only the ellipse calculator samples a piece of the outline.
+            if (!IsRound(c))
+                patch[static_cast<size_t>(j)].make(c, xx, yy, EllipseLineHalfWindow,
+                                                   2 * EllipseLineHalfWindow);
         }
         auto ringLB = [&](int32_t k) { return ring[static_cast<size_t>(k)]; };
         auto patchLB = [&](int32_t k) { return patch[static_cast<size_t>(k)].lb; };
@@ -725,8 +852,7 @@ void THitzakei::SenEnKoten_calc()
             }
         }
     }
-    if (b.took) {
-        AppendPoint(b.p);
-        entan_han = true;
-    }
+    if (b.took)
+        p = b.p;
+    return b.took;
 }

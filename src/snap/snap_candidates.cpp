@@ -4,13 +4,16 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
+#include "platform/fork_join.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace snap {
@@ -234,11 +237,25 @@ bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double
 
     const EllipseSampleRange range = EllipseArcSampleRange(
         cx, cy, r, henpei, kaisikaku, syurokaku, katamuki, wx1, wy1, wx2, wy2);
+    // Some chord meets the window (SegCrossesRectStrict) when one of its
+    // ends is inside or it crosses a side. Neighbouring chords share an
+    // end, so each sample point's inside test is made once.
+    const RectSides sides = MakeRectSides(wx1, wy1, wx2, wy2);
+    auto crossesSide = [&](const Tpointdbl& p, const Tpointdbl& q) {
+        for (const TpointDblDbl& g : sides.side) {
+            double x, y;
+            if (SegIntersectStrict(x, y, p.x, p.y, q.x, q.y, g.x1, g.y1, g.x2, g.y2))
+                return true;
+        }
+        return false;
+    };
     const double step = ArcSweep(range.s, range.e) / 100;
     Tpointdbl prev = EllipseSamplePoint(range.s, cx, cy, rx, ry, katamuki);
+    if (RayInside(sides, prev.x, prev.y, CrossingRule::Strict))
+        return true;
     for (int i = 1; i <= 100; ++i) {
         const Tpointdbl p = EllipseSamplePoint(range.s + i * step, cx, cy, rx, ry, katamuki);
-        if (SegCrossesRectStrict(prev.x, prev.y, p.x, p.y, wx1, wy1, wx2, wy2))
+        if (RayInside(sides, p.x, p.y, CrossingRule::Strict) || crossesSide(prev, p))
             return true;
         prev = p;
     }
@@ -384,6 +401,41 @@ bool PointKeiFullScan(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& 
 
 namespace {
 
+// The places in the draw list (of the given runs, the end of the list
+// last) of the given figures, ascending, in draw-list order. In ascending
+// order each figure is looked for in a run only beyond the place of the one
+// before, and the places come out in order, run after run.
+void PlacesOfSorted(const model::DrawList& list, const std::vector<size_t>& runs,
+                    std::span<const int32_t> figures, std::vector<size_t>& places)
+{
+    const Rsakuga* entries = list.data();
+    for (size_t j = 0; j + 1 < runs.size(); ++j) {
+        size_t from = runs[j];
+        for (const int32_t k : figures) {
+            const size_t at = list.lowerBoundInRun(from, runs[j + 1], k);
+            if (at == runs[j + 1])
+                break;
+            from = at;
+            if (entries[at].DataBan == k)
+                places.push_back(at);
+        }
+    }
+}
+
+// Below this many figures near a window the work is not shared.
+constexpr size_t SharedFrom = 256;
+
+// Every place in the draw list of the given figures (sorted first), in
+// draw-list order.
+void PlacesInDrawList(const model::DrawList& list, const std::vector<size_t>& runs,
+                      std::vector<int32_t>& figures, std::vector<size_t>& places)
+{
+    std::sort(figures.begin(), figures.end());
+    places.clear();
+    places.reserve(figures.size());
+    PlacesOfSorted(list, runs, figures, places);
+}
+
 bool FiniteWindow(const PointKeiWindow& w)
 {
     for (const double v : {w.xmin, w.xmax, w.ymin, w.ymax, w.txmin, w.txmax, w.tymin, w.tymax,
@@ -444,18 +496,32 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const int64_t count = static_cast<int64_t>(store.Fdata.size());
     const RRead_Check& states = store.FRead_Check;
     const Rsakuga* entries = list.data();
-    std::vector<size_t> places;
-    for (const int32_t k : near) {
-        const Rdata& r = store.Fdata[static_cast<size_t>(k)];
-        if (!PointKeiLayerShown(states, r) || !PointKeiTakes(r, w))
-            continue;
-        for (size_t j = 0; j + 1 < runs.size(); ++j) {
-            const size_t at = list.lowerBoundInRun(runs[j], runs[j + 1], k);
-            if (at != runs[j + 1] && entries[at].DataBan == k)
-                places.push_back(at);
+    const Rdata* recs = store.Fdata.data();
+    // The records lie all over memory: each is asked for a few figures
+    // ahead of its test, so that their reads overlap. Many figures are
+    // tested on two cores, every other one each (the index gives them kind
+    // by kind, and the kinds cost unlike), and each core looks up the places
+    // of its own; the two lists of places, each in draw-list order, are
+    // merged.
+    constexpr size_t Ahead = 8;
+    const size_t parts = near.size() < SharedFrom ? 1 : 2;
+    std::array<std::vector<size_t>, 2> placesBy;
+    platform::forkJoin(static_cast<int>(parts), [&](int part) {
+        std::vector<int32_t> taken;
+        taken.reserve(near.size() / parts + 1);
+        for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts) {
+            if (i + Ahead * parts < near.size())
+                __builtin_prefetch(&recs[near[i + Ahead * parts]]);
+            const Rdata& r = recs[near[i]];
+            if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
+                taken.push_back(near[i]);
         }
-    }
-    std::sort(places.begin(), places.end());
+        PlacesInDrawList(list, runs, taken, placesBy[static_cast<size_t>(part)]);
+    });
+    std::vector<size_t> places;
+    places.reserve(placesBy[0].size() + placesBy[1].size());
+    std::merge(placesBy[0].begin(), placesBy[0].end(), placesBy[1].begin(), placesBy[1].end(),
+               std::back_inserter(places));
 
     // Where each part stops: its first entry outside the figure list. In an
     // ascending run those lie at its start (below 0) and at its end.
@@ -494,6 +560,37 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
 }
 
 } // namespace
+
+TRsakuga NearSquareEntries(const Tdrawinp& store, double x, double y, double a)
+{
+    const model::DrawList& list = store.FSakugaData;
+    const int64_t count = static_cast<int64_t>(store.Fdata.size());
+    TRsakuga out;
+    // Far wider than the rounding of any test of the square.
+    const double m = 1e-6 * a + 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
+    const model::NearWindow square{x - a - m, y - a - m, x + a + m, y + a + m};
+    std::vector<size_t> runs;
+    if (!NearEntriesByIndex || !(a > 0) ||
+        !std::isfinite(square.x0 + square.y0 + square.x1 + square.y1) ||
+        !list.runStarts(runs, MaxSearchedRuns)) {
+        out.reserve(list.size());
+        for (const Rsakuga& e : list)
+            if (e.DataBan >= 0 && e.DataBan < count)
+                out.push_back(e);
+        return out;
+    }
+    runs.push_back(list.size());
+    model::NearQuery q;
+    q.window.fill(square);
+    std::vector<int32_t> near;
+    store.NearIndex().Near(store.Fdata, q, near);
+    std::vector<size_t> places;
+    PlacesInDrawList(list, runs, near, places);
+    out.reserve(places.size());
+    for (const size_t place : places)
+        out.push_back(list[place]);
+    return out;
+}
 
 bool PointKeiFullScan(const Tdrawinp& store, double left_x, double left_y, double Right_x,
                       double Right_y, double bairitu, TRsakuga& out)

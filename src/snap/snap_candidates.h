@@ -61,6 +61,20 @@ inline bool PointKeiLayerShown(const RRead_Check& states, const Rdata& r)
     return v == LayerDisplayOnly || v == LayerEditable;
 }
 
+// The entries of the draw list whose figures may lie within the square of
+// half side a round (x, y), in draw-list order (a figure listed twice comes
+// twice), entries that name no figure left out. Every figure that some part
+// of a line, circle, arc, ellipse, point or text base line puts in the
+// square is among them, so a pick that tests each drawn figure against the
+// square walks these instead of the whole list and chooses alike. They are
+// found through the store's index of where the figures lie; a draw list of
+// too many runs, or a square that is not one, gives every entry.
+TRsakuga NearSquareEntries(const Tdrawinp& store, double x, double y, double a);
+
+// Off, NearSquareEntries gives every entry, as the picks walked before the
+// index: the tests compare the two.
+inline bool NearEntriesByIndex = true;
+
 // ---- The tests of the pass (pure; degrees for angles) ----
 
 bool SegmentNearWindow(double x1, double y1, double x2, double y2, double wx1, double wy1,

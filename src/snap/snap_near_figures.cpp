@@ -4,10 +4,16 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
+#include "platform/fork_join.h"
 #include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
 #include "snap/snap_records.h"
+
+#include <array>
+#include <exception>
+#include <span>
+#include <vector>
 
 namespace snap {
 
@@ -31,8 +37,9 @@ bool LinePasses(LineTest test, const Rdata& r, double x, double y, double a)
     return false;
 }
 
+template <class Add>
 void AddTextPoints(const Rdata& r, double x, double y, double a, const NearFigureTests& tests,
-                   std::span<const Rmoziretu2> styles, Candidates& add)
+                   std::span<const Rmoziretu2> styles, Add& add)
 {
     TpointDblDbl top{};
     if (tests.textTop || tests.textCentre)
@@ -63,8 +70,27 @@ void AddNearFigures(Tdrawinp& store, double x, double y, double a, double bairit
                     Candidates& add)
 {
     Point_kei(store, x - a, y - a, x + a, y + a, bairitu);
-    for (const Rsakuga& e : store.M_SakugaData) {
-        const Rdata r = store.Fdata.at(e.DataBan);
+    AddGatheredFigures(store, x, y, a, tests, styles, add);
+}
+
+namespace {
+
+// Offers `add` each gathered figure of `part` that passes, in order.
+template <class Add>
+void OfferGathered(const Tdrawinp& store, std::span<const Rsakuga> part, double x, double y,
+                   double a, const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
+                   Add& add)
+{
+    // The records lie all over memory: each is asked for a few ahead.
+    constexpr size_t Ahead = 8;
+    const int64_t count = store.Fdata.Count();
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (i + Ahead < part.size()) {
+            const int32_t k = part[i + Ahead].DataBan;
+            if (k >= 0 && k < count)
+                __builtin_prefetch(&store.Fdata[static_cast<size_t>(k)]);
+        }
+        const Rdata& r = store.Fdata.at(part[i].DataBan);
         switch (r.ztyp) {
         case DrSen:
             if (LinePasses(tests.lines, r, x, y, a))
@@ -82,6 +108,46 @@ void AddNearFigures(Tdrawinp& store, double x, double y, double a, double bairit
         case DrMozi: AddTextPoints(r, x, y, a, tests, styles, add); break;
         default: break;
         }
+    }
+}
+
+// Below this many gathered figures the tests are not shared.
+constexpr size_t GatheredSharedFrom = 256;
+
+} // namespace
+
+void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
+                        const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
+                        Candidates& add)
+{
+    const std::span<const Rsakuga> gathered(store.M_SakugaData);
+    add.hz.ZaSakugaData.reserve(add.hz.ZaSakugaData.size() + gathered.size());
+    if (gathered.size() < GatheredSharedFrom) {
+        OfferGathered(store, gathered, x, y, a, tests, styles, add);
+        return;
+    }
+    // Many figures are tested in two halves on the pool; the calculator is
+    // offered the first half's figures, then the second's, as in one walk.
+    // A half that fails offers what it passed before the failure, and the
+    // failure is raised after it, as one walk would.
+    std::array<std::vector<Rdata>, 2> passed;
+    std::array<std::exception_ptr, 2> failed;
+    const size_t half = gathered.size() / 2;
+    platform::forkJoin(2, [&](int part) {
+        const size_t p = static_cast<size_t>(part);
+        auto keep = [&](const Rdata& r) { passed[p].push_back(r); };
+        try {
+            OfferGathered(store, part == 0 ? gathered.first(half) : gathered.subspan(half), x,
+                          y, a, tests, styles, keep);
+        } catch (...) {
+            failed[p] = std::current_exception();
+        }
+    });
+    for (size_t p = 0; p < 2; ++p) {
+        for (const Rdata& r : passed[p])
+            add(r);
+        if (failed[p])
+            std::rethrow_exception(failed[p]);
     }
 }
 

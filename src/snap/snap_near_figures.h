@@ -60,6 +60,11 @@ struct NearFigureTests {
 void AddNearFigures(Tdrawinp& store, double x, double y, double a, double bairitu,
                     const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
                     Candidates& add);
+// The second half of AddNearFigures: the candidates already gathered in the
+// store's M_SakugaData, tested and offered.
+void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
+                        const NearFigureTests& tests, std::span<const Rmoziretu2> styles,
+                        Candidates& add);
 
 // The end of the point snaps: with no candidate, or no characteristic point
 // found, false; a point found within the aperture (not at the cursor

@@ -3,7 +3,7 @@
 #include "canvas/slots/redraw_slots.h"
 #include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
-#include "commands/draw/continuous_corner_round.h"
+#include "commands/trim/corner_rounding.h"
 #include "commands/draw/continuous_object.h"
 #include "model/command_settings.h"
 
@@ -333,8 +333,11 @@ TEST_F(ContinuousObject, RoundedCornerIsAnArcTangentToBothLines)
     keisan(0, 30);
     const auto& d = obj->FSenData;
     ASSERT_EQ(Kinds(d), (std::vector<int>{DrSen, Dren, DrSen, DrSen}));
+    // Each rounded line runs from the end it keeps to its tangent point, so
+    // the line after the corner comes back turned round.
     EXPECT_POINT(d[0].x2, d[0].y2, 20, 0);
-    EXPECT_POINT(d[2].x1, d[2].y1, 30, 10);
+    EXPECT_POINT(d[2].x1, d[2].y1, 30, 30);
+    EXPECT_POINT(d[2].x2, d[2].y2, 30, 10);
     EXPECT_NEAR(d[1].r, 10, 1e-9);
     EXPECT_POINT(d[1].ex1, d[1].ey1, 20, 10);
     EXPECT_EQ(d[1].henpei, 1.0);
@@ -350,11 +353,11 @@ TEST_F(ContinuousObject, RoundedCornerIsAnArcTangentToBothLines)
         ASSERT_EQ(d.size(), 4u) << turn;
         const Rdata& arc = d[1];
         EXPECT_NEAR(PointDistance(d[0].x2, d[0].y2, 30, 0), 10, 1e-9) << turn;
-        EXPECT_NEAR(PointDistance(d[2].x1, d[2].y1, 30, 0), 10, 1e-9) << turn;
-        for (const Tpointdbl& p : {Tpointdbl{d[0].x2, d[0].y2}, Tpointdbl{d[2].x1, d[2].y1}})
+        EXPECT_NEAR(PointDistance(d[2].x2, d[2].y2, 30, 0), 10, 1e-9) << turn;
+        for (const Tpointdbl& p : {Tpointdbl{d[0].x2, d[0].y2}, Tpointdbl{d[2].x2, d[2].y2}})
             EXPECT_NEAR(PointDistance(p.x, p.y, arc.ex1, arc.ey1), arc.r, 1e-9) << turn;
         EXPECT_NEAR((d[0].x2 - arc.ex1) * 1 + (d[0].y2 - arc.ey1) * 0, 0, 1e-9) << turn;
-        EXPECT_NEAR((d[2].x1 - arc.ex1) * c + (d[2].y1 - arc.ey1) * s, 0, 1e-9) << turn;
+        EXPECT_NEAR((d[2].x2 - arc.ex1) * c + (d[2].y2 - arc.ey1) * s, 0, 1e-9) << turn;
         const double sweep = AngleNormalize(arc.syurokaku - arc.kaisikaku);
         EXPECT_NEAR(sweep, std::fabs(turn), 1e-9) << "the short way round, " << turn;
     }
@@ -406,11 +409,10 @@ TEST(ContinuousCornerRound, RefusesWhatHasNoCornerAndChangesNothing)
         {Line(0, 0, 10, 0), Line(10, 0, 20, 0), 2},   // parallel
         {Line(0, 0, 10, 0), Line(10, 0, 10, 10), 0},  // no size
         {Line(0, 0, 10, 0), Line(10, 0, 10, 10), 11}, // beyond the far ends
-        {Line(-5, 0, 5, 0), Line(0, -5, 0, 5), 1},    // the midpoints on the crossing
     };
     for (const Case& c : cases) {
         Rdata a = c.a, b = c.b, arc{};
-        EXPECT_FALSE(ConvexCornerRound(a, b, arc, c.size));
+        EXPECT_FALSE(KeisanMentoriRound(a, b, arc, c.size));
         EXPECT_EQ(a.x2, c.a.x2);
         EXPECT_EQ(b.x1, c.b.x1);
         EXPECT_EQ(arc.ztyp, DrSen);

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace lineedittest {
 
@@ -46,6 +47,28 @@ protected:
     {
         store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
                                box->Fbairitu, false);
+    }
+
+    // A press and release of the mode's handlers at one world point.
+    void clickIn(Sbuttontype mode, uint8_t shift, double x, double y)
+    {
+        registry.handlers(mode).Down(*box, ShiftState(shift), x, y);
+        registry.handlers(mode).Up(*box, 0, x, y);
+    }
+    // The status text the mode's Move shows now.
+    QString promptIn(Sbuttontype mode)
+    {
+        registry.handlers(mode).Move(*box, 0, 0, 0);
+        return box->Hint.trimmed();
+    }
+
+    // The journal of the last operation, by tag (8 deleted, 5 added).
+    std::vector<int> journalTags()
+    {
+        std::vector<int> tags;
+        for (const Rdata& r : store().FDdata)
+            tags.push_back(static_cast<int>(r.UndoTyp));
+        return tags;
     }
 
     CommandRegistry registry;

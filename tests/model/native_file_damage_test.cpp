@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
 namespace native_file_damage_test {
@@ -116,6 +117,30 @@ TEST_F(NativeDamageTest, TruncatedCurrentFilesAreRefused)
     // Some of them through the whole open.
     for (qsizetype n : {qsizetype(20), qsizetype(5000), file.size() - 2045 - 100, file.size() - 1})
         ExpectRefused(file.left(n));
+}
+
+TEST_F(NativeDamageTest, FileEndingBeforeItsSizeIsAReadErrorNotDamage)
+{
+    // A file that shrinks while it is read: the device gives fewer bytes
+    // than the size it had. That says nothing about the drawing, so the
+    // open fails without calling the file damaged.
+    const QByteArray file = FullFile();
+    for (qsizetype n : {qsizetype(0), qsizetype(100), file.size() / 2, file.size() - 1}) {
+        SCOPED_TRACE(n);
+        QByteArray part = file.left(n);
+        QBuffer device(&part);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        model::ryj::StagedDrawing st;
+        EXPECT_EQ(model::ryj::ParseNativeFile(device, static_cast<uint64_t>(file.size()), {}, st),
+                  ParseStatus::ReadError);
+    }
+    QByteArray whole = file;
+    QBuffer device(&whole);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    model::ryj::StagedDrawing st;
+    EXPECT_EQ(model::ryj::ParseNativeFile(device, static_cast<uint64_t>(file.size()), {}, st),
+              ParseStatus::Ok);
+    EXPECT_EQ(st.figures.size(), 4u);
 }
 
 TEST_F(NativeDamageTest, ImpossibleCountsAndLengthsAreRefused)

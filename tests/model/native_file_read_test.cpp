@@ -452,6 +452,57 @@ TEST_F(NativeReadTest, TextsReplaceTheTextListAndDamagedTextsAreDropped)
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("不正な文字要素(1)個を削除しました"));
 }
 
+TEST_F(NativeReadTest, OnlyTextsNamingNoStringAreDropped)
+{
+    // The file holds two strings; `index` is what its second text names.
+    // `before`: a text already in the store, naming its string 3.
+    struct Case {
+        const char* name;
+        int32_t index;
+        bool before;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"every index names a string", 1, false, 0},
+        {"index -1", -1, false, 1},
+        {"one past the last string", 2, false, 1},
+        {"far past the last string", 1 << 30, false, 1},
+        {"a text of the store beyond the file's strings", 1, true, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Canvas a;
+        a.store.Fdata.push_back(Text(a.store, QStringLiteral("one"), 1, 2, 3));
+        Rdata t = Text(a.store, QStringLiteral("two"), 1, 2, 3);
+        t.s = k.index;
+        a.store.Fdata.push_back(t);
+        ASSERT_TRUE(save(a, path("t.ryj")));
+
+        Canvas b;
+        if (k.before) {
+            b.store.FStrList = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                QStringLiteral("d")};
+            Rdata old = Text(b.store, QStringLiteral("e"), 1, 2, 3);
+            old.s = 3;
+            b.store.Fdata.push_back(old);
+            b.store.Kazu_purasu(2, 3, KazuMozi);
+        }
+        boxes.clear();
+        ASSERT_TRUE(open(b, path("t.ryj")));
+        EXPECT_EQ(b.store.Fdata.Count(), 2 + (k.before ? 1 : 0) - k.dropped);
+        EXPECT_EQ(b.store.Kazu_Data[2][3][1], b.store.Fdata.Count());
+        for (const Rdata& d : b.store.Fdata)
+            EXPECT_TRUE(d.s >= 0 && d.s < b.store.FStrList.size()) << d.s;
+        if (k.dropped == 0) {
+            EXPECT_TRUE(boxes.boxes().empty());
+        } else {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      QStringLiteral("不正な文字要素(%1)個を削除しました").arg(k.dropped));
+        }
+    }
+}
+
 // ---- Pictures ----
 
 TEST_F(NativeReadTest, FortyPicturesComeBack)

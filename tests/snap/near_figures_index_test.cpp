@@ -2,12 +2,16 @@
 // lie are exactly those of the walk over the whole draw list: same figures,
 // same order, on random drawings through everything that changes a store.
 #include "model/undo.h"
+#include "kernel/numbers.h"
+#include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
+#include "snap/snap_near_figures.h"
 #include "snap/snap_point.h"
 #include "snap_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -193,6 +197,100 @@ TEST(NearFiguresIndex, SameCandidatesAsTheWholeWalkOnRandomDrawings)
         }
         compare(when + " (round " + std::to_string(round) + ")");
     }
+}
+
+// A crowded spot, where the candidates are many and tested in two halves:
+// the candidates are the whole walk's, and the calculator is offered the
+// same records in the same order as when they are offered a few at a time;
+// a text whose style is missing fails alike, after the same records.
+TEST(NearFiguresIndex, CrowdedSpotsOfferAsOneWalk)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(0, 40);
+    Drawing d;
+    Tdrawinp& s = d.s();
+    for (int i = 0; i < 4000; ++i)
+        d.add(RandomFigure(s, rng));
+    for (Rdata& r : s.Fdata) // crowd them into a small square
+        if (r.ztyp == DrSen) {
+            r.x1 = pos(rng), r.y1 = pos(rng), r.x2 = r.x1 + pos(rng) / 4, r.y2 = pos(rng);
+        } else if (r.ztyp == Dren) {
+            r.ex1 = pos(rng), r.ey1 = pos(rng);
+        } else if (r.ztyp == DrTen) {
+            r.tx1 = pos(rng), r.ty1 = pos(rng);
+        } else if (r.ztyp == DrMozi) {
+            r.mx2 += pos(rng) - r.mx1, r.my2 += pos(rng) - r.my1;
+            r.mx1 = r.mx2 - 3, r.my1 = r.my2;
+        }
+    s.Fdata.touchedAll();
+    // The calculator's answer on many candidates, its pair passes on two
+    // cores and on one.
+    const auto calculated = [&](double x, double y, double a, bool twoCores) {
+        THitzakei hz(x, y, a, 0, 1);
+        hz.PairPassesOnTwoCores = twoCores;
+        snap::Candidates add{hz};
+        snap::AddGatheredFigures(s, x, y, a, snap::NearFigureTests{}, d.styles, add);
+        hz.Zakeisancalc(false);
+        std::vector<double> v{double(hz.Hitaru()), hz.HitKeka().x, hz.HitKeka().y,
+                              double(hz.entan_han), double(hz.ENcenterhan())};
+        for (const Tpointdbl& q : hz.HitZaData) {
+            v.push_back(q.x);
+            v.push_back(q.y);
+        }
+        return v;
+    };
+    const auto offered = [&](double x, double y, double a, size_t chunk) {
+        THitzakei hz(x, y, a, 0, 1);
+        snap::Candidates add{hz};
+        const TRsakuga all = s.M_SakugaData;
+        snap::NearFigureTests tests;
+        tests.textTop = true;
+        tests.textBase = snap::TextBaseTest::LineNear;
+        tests.textCentre = true;
+        std::string failure;
+        try {
+            for (size_t i = 0; i < all.size(); i += chunk) {
+                s.M_SakugaData.assign(all.begin() + static_cast<std::ptrdiff_t>(i),
+                                      all.begin() + static_cast<std::ptrdiff_t>(
+                                                        std::min(all.size(), i + chunk)));
+                snap::AddGatheredFigures(s, x, y, a, tests, d.styles, add);
+            }
+        } catch (const RangeError& e) {
+            failure = e.what();
+        }
+        s.M_SakugaData = all;
+        std::vector<std::array<double, 6>> recs;
+        for (const Rdata& r : hz.ZaSakugaData)
+            recs.push_back({double(r.ztyp), r.x1, r.y1, r.x2, r.y2, r.r});
+        return std::make_pair(recs, failure);
+    };
+    int crowded = 0;
+    for (int i = 0; i < 12; ++i) {
+        const Spot p{5 + pos(rng) * 0.75, 5 + pos(rng) * 0.75, 2.0 + i % 3 * 3, 1};
+        ExpectSameAsFullScan(s, p, "crowded");
+        crowded += s.M_SakugaData.size() >= 600;
+        const auto whole = offered(p.x, p.y, p.a, s.M_SakugaData.size());
+        EXPECT_EQ(whole, offered(p.x, p.y, p.a, 100)) << i;
+        EXPECT_TRUE(whole.second.empty());
+        EXPECT_FALSE(whole.first.empty());
+        EXPECT_EQ(calculated(p.x, p.y, p.a, true), calculated(p.x, p.y, p.a, false)) << i;
+    }
+    EXPECT_GT(crowded, 3);
+
+    // A text of a style outside the table, late among the candidates.
+    const Spot p{20, 20, 8, 1};
+    Point_kei(s, p.x - p.a, p.y - p.a, p.x + p.a, p.y + p.a, p.bairitu);
+    ASSERT_GE(s.M_SakugaData.size(), 600u);
+    for (size_t i = s.M_SakugaData.size() * 3 / 4; i < s.M_SakugaData.size(); ++i) {
+        Rdata& r = s.Fdata[static_cast<size_t>(s.M_SakugaData[i].DataBan)];
+        if (r.ztyp == DrMozi) {
+            r.no = 200;
+            break;
+        }
+    }
+    const auto whole = offered(p.x, p.y, p.a, s.M_SakugaData.size());
+    EXPECT_FALSE(whole.second.empty());
+    EXPECT_EQ(whole, offered(p.x, p.y, p.a, 100));
 }
 
 TEST(NearFiguresIndex, SnapsFindTheFiguresTheyFoundBefore)

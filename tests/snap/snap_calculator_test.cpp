@@ -431,4 +431,53 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
     EXPECT_GT(differing, 60);
 }
 
+// Two outlines crossing near the cursor, one at least an ellipse: the
+// crossing the pair pass finds is the ellipse calculator's own, bit for bit,
+// however the outlines meet (steeply, nearly touching, one inside the
+// other's piece), at the near and the far sampling.
+TEST(HitzakeiShortcuts, EllipseCrossingsAreTheEllipseCalculatorsOwn)
+{
+    struct Pair {
+        const char* what;
+        Rdata p, q;
+        double x, y, zoom;
+    };
+    const Pair pairs[] = {
+        {"steep", Ellipse(0, 0, 10, 0.5), Ellipse(10, 0, 10, 0.5, 90), 4.5, 4, 1},
+        {"ellipse and circle", Ellipse(0, 0, 10, 0.5), Circle(8, 3, 3), 7, 4, 1},
+        {"flattened beyond round", Ellipse(0, 0, 5, 1.8, 30), Circle(3, 7, 4), 2.5, 7.5, 1},
+        {"nearly touching", Ellipse(0, 0, 10, 0.5), Ellipse(0, 0.001, 10, 0.5), 0, 5, 1},
+        {"tilted pieces", Ellipse(1, 1, 12, 0.3, 45), Ellipse(-2, 3, 9, 0.7, 120), 3, 6, 1},
+        {"far sampling", Ellipse(0, 0, 10, 0.5), Ellipse(10, 0, 10, 0.5, 90), 4.5, 4, 20000},
+        {"unit ellipse", Ellipse(0, 0, 1, 1.0005), Ellipse(1, 0, 1, 0.5), 0.5, 0.8, 1},
+        {"far apart", Ellipse(0, 0, 3, 0.5), Ellipse(40, 0, 3, 0.5), 2, 0, 1},
+    };
+    for (const Pair& c : pairs) {
+        for (const double a : {0.5, 4.0}) {
+            THitzakei fast(c.x, c.y, a, 0, c.zoom);
+            THitzakei full(c.x, c.y, a, 0, c.zoom);
+            full.ExhaustivePairs = true;
+            for (THitzakei* h : {&fast, &full}) {
+                h->Add(c.p);
+                h->Add(c.q);
+                h->Zakeisancalc(false);
+            }
+            ASSERT_EQ(fast.HitZaData.size(), full.HitZaData.size()) << c.what << " " << a;
+            for (size_t k = 0; k < full.HitZaData.size(); ++k) {
+                EXPECT_EQ(fast.HitZaData[k].x, full.HitZaData[k].x) << c.what << " " << a;
+                EXPECT_EQ(fast.HitZaData[k].y, full.HitZaData[k].y) << c.what << " " << a;
+            }
+            EXPECT_EQ(fast.HitKeka().x, full.HitKeka().x) << c.what << " " << a;
+            EXPECT_EQ(fast.HitKeka().y, full.HitKeka().y) << c.what << " " << a;
+        }
+    }
+    // The steep pair crosses within the larger aperture: a point was found.
+    THitzakei h(4.5, 4, 4, 0, 1);
+    h.Add(pairs[0].p);
+    h.Add(pairs[0].q);
+    h.Zakeisancalc(false);
+    EXPECT_TRUE(h.Hitaru());
+    EXPECT_FALSE(h.ENcenterhan());
+}
+
 } // namespace snap_calculator_test

@@ -5,6 +5,7 @@
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
+#include "scripted_list_popups.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -34,23 +35,7 @@ namespace {
 
 using ui::TFrame6;
 
-class ScriptedEraseCutPopups : public ui::PanelPopups {
-public:
-    std::vector<int> listsAsked;
-    int listRow = -1;
-    int filterCalls = 0;
-    bool Keypad(QPoint, QString&) override { return false; }
-    int CommandList(QPoint, int mno) override
-    {
-        listsAsked.push_back(mno);
-        return listRow;
-    }
-    bool PenTypeFilter(QWidget*, TcadBox&, QPoint) override
-    {
-        ++filterCalls;
-        return true;
-    }
-};
+using ScriptedEraseCutPopups = uitest::ScriptedListPopups;
 
 void NoHandler(TcadBox&, ShiftState, double, double) {}
 

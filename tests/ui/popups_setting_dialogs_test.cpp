@@ -11,6 +11,7 @@
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/mainwindow/main_window.h"
 
 #include "mainwindow_fixtures.h"
 #include "user_script.h"

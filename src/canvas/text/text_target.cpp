@@ -25,6 +25,7 @@ void XorLetters(platform::GdiCanvas& dest, QRectF reach, TColor color, Write&& w
     scratch.fill(0xFF000000u);
     {
         platform::GdiCanvas sc(&scratch);
+        sc.ShareTextCacheWith(dest);
         write(sc, QPoint(-area.left(), -area.top()));
         sc.end();
     }

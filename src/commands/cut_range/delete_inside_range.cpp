@@ -90,7 +90,7 @@ Verdict Classify(const TpointDblDbl& S, const Rect& R)
         {R.x1, R.y1, R.x1, R.y2},
         {R.x2, R.y1, R.x2, R.y2},
     };
-    Tpointdbl c[2];
+    Tpointdbl c[2] = {};
     int found = 0;
     for (const TpointDblDbl& e : edges) {
         double x, y;

@@ -7,10 +7,10 @@
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
-#include "commands/draw/continuous_corner_round.h"
 #include "commands/draw/continuous_object.h"
 #include "commands/draw/line_commands.h"
 #include "commands/draw/rectangle_commands.h"
+#include "commands/trim/corner_rounding.h"
 
 void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
 {
@@ -40,8 +40,7 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
         if (TRenzokuSenobj* obj = RenZokuSen(b))
             b.Rdata_Draw(obj->FSenData, 1, 0);
     };
-    // Until the trimming commands bring their corner-trim computation.
-    services.draw().KeisanMentori_Round = ConvexCornerRound;
+    services.draw().KeisanMentori_Round = KeisanMentoriRound;
     // Until the paste commands bring the reading with its options; the
     // continuous drawing asks for the defaults (text factor 1, options 0).
     services.copy().Clip_Get = [](TcadBox& b, double, int32_t) { ReadClipStock(b); };

@@ -272,19 +272,46 @@ void Sen_Kesi1(TcadBox& box, int32_t index)
     store.Dcls();
     if (index < 0 || index >= store.Fdata.Count())
         return;
-    const Rdata f = store.Fdata[static_cast<size_t>(index)];
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = 6;
-    pen.Color = box.Color;
-    if (f.ztyp == DrSen)
-        box.SenTos(f.x1, f.y1, f.x2, f.y2, f.typ, box.FCanvas);
-    else if (f.ztyp == Dren)
-        box.Arcd(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
-                 box.FCanvas);
-    pen.Width = 1;
+    if (box.FDi2D_han && !platform::Direct2DCanvas::Supported())
+        return;
+    Rdata& f = store.Fdata[static_cast<size_t>(index)];
+    // Painted out solid, whatever its own line type, wide enough to take
+    // its highlight too. An arc is painted out as well, so that a deleted
+    // arc does not stay on the screen.
+    auto paintOut = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        platform::TPen& pen = d2 ? d2->Pen : gdi->Pen;
+        pen.Mode = platform::pmCopy;
+        pen.Style = platform::psSolid;
+        pen.Width = 6;
+        pen.Color = box.Color;
+        if (f.ztyp == DrSen) {
+            if (d2)
+                box.SenTos2d(f.x1, f.y1, f.x2, f.y2, 1, *d2);
+            else
+                box.SenTos(f.x1, f.y1, f.x2, f.y2, 1, *gdi);
+        } else if (f.ztyp == Dren) {
+            if (d2)
+                box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, 1,
+                           *d2);
+            else
+                box.Arcd(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, 1,
+                         *gdi);
+        }
+        pen.Width = 1;
+    };
+    if (box.FDi2D_han)
+        box.Direct2DPass([&](platform::Direct2DCanvas& d2) { paintOut(nullptr, &d2); });
+    else
+        paintOut(&box.FCanvas, nullptr);
+    // The journal keeps the line unmarked, so an undo brings it back as a
+    // plain line.
+    if (f.ztyp == DrSen) {
+        f.flg = FlgNone;
+        f.sflg10 = 0;
+        f.sflg11 = 0;
+    }
     store.data_del(index);
+    store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
 }
 
 void LineCommand_PickHandBack(TcadBox& box, Sbuttontype mode, double x, double y)

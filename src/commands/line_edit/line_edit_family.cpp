@@ -5,10 +5,12 @@
 #include "canvas/slots/pick_slots.h"
 #include "canvas/slots/selection_slots.h"
 #include "commands/line_edit/angle_pick.h"
+#include "commands/line_edit/corner_commands.h"
 #include "commands/line_edit/cut_at_intersections.h"
 #include "commands/line_edit/cut_between_crossings.h"
 #include "commands/line_edit/line_pick.h"
 #include "commands/line_edit/range_actions.h"
+#include "commands/line_edit/stretch_commands.h"
 
 void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
 {
@@ -17,6 +19,9 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtSenkotensetu,
                          {Senkotensetu_Down, Senkotensetu_Move, Senkotensetu_Up});
     registry.setCancel(CancelSlot::Senkotensetu_Esc, Senkotensetu_Esc);
+    registry.setHandlers(dttreming, {Treming_Down, Treming_Move, Treming_Up});
+    registry.setHandlers(dtSenSinsyuku, {SenSinsyuku_Down, SenSinsyuku_Move, SenSinsyuku_Up});
+    registry.setPickHandBack(dtSenSinsyuku, SenSinsyuku_PickHandBack);
     // The line pick goes to the canvas without the erase filter.
     services.pick().Sen_HitZahyo = [](TcadBox& b, TpointDblDbl& line, double x, double y) {
         return Sen_HitZahyo(b, line, false, x, y);

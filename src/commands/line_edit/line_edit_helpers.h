@@ -62,4 +62,56 @@ void ForEachEditableDrawn(Tdrawinp& store, Fn&& fn)
     }
 }
 
+// Paints a line or a circle/arc with a solid copy pen of the given colour,
+// width and line type, on the GDI canvas or the Direct2D one.
+inline void PaintEditedFigure(TcadBox& box, const Rdata& f, TColor color, int width, uint8_t typ,
+                              platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2)
+{
+    platform::TPen& pen = d2 ? d2->Pen : gdi->Pen;
+    pen.Mode = platform::pmCopy;
+    pen.Style = platform::psSolid;
+    pen.Color = color;
+    pen.Width = width;
+    if (f.ztyp == DrSen) {
+        if (d2)
+            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, typ, *d2);
+        else
+            box.SenTos(f.x1, f.y1, f.x2, f.y2, typ, *gdi);
+    } else if (f.ztyp == Dren) {
+        if (d2)
+            box.Arcd2d(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *d2);
+        else
+            box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, typ, *gdi);
+    }
+    pen.Width = 1;
+}
+
+// Before an edit painted straight on the canvas: takes the cursor ring off
+// the screen (kept hidden until the next move) and checks the back end.
+// False when the canvas asks for Direct2D and it is not there: nothing may
+// change then.
+inline bool BeginDirectEdit(TcadBox& box)
+{
+    if (!box.Ring_NaiGai) {
+        box.Ring_Draw();
+        box.Ring_Switch = true;
+    }
+    if (box.FDi2D_han) {
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        if (!platform::Direct2DCanvas::Supported())
+            return false;
+    }
+    return true;
+}
+
+// Runs paint(gdi, d2) once on the back end the canvas uses.
+template <class Paint>
+void OnEditCanvas(TcadBox& box, Paint&& paint)
+{
+    if (box.FDi2D_han)
+        box.Direct2DPass([&](platform::Direct2DCanvas& d2) { paint(nullptr, &d2); });
+    else
+        paint(&box.FCanvas, nullptr);
+}
+
 } // namespace line_edit

@@ -7,6 +7,7 @@
 #include "kernel/geometry/arcs.h"
 #include "model/layer_tables.h"
 #include "snap/figure_picker.h"
+#include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
 
 #include <cmath>
@@ -35,7 +36,8 @@ std::optional<PickedFigure> PickNearest(TcadBox& box, double x, double y, LayerO
     const double a = 4 / box.Fbairitu;
     THitSen picker(x, y, a);
     const int32_t count = store.Fdata.Count();
-    for (const Rsakuga& entry : store.FSakugaData) {
+    // Only the figures near the square can be offered.
+    for (const Rsakuga& entry : snap::NearSquareEntries(store, x, y, a)) {
         const int32_t i = entry.DataBan;
         if (i < 0 || i >= count)
             continue;

@@ -4,6 +4,7 @@
 #include "kernel/geometry/arc_hit.h"
 #include "model/layer_tables.h"
 #include "snap/figure_picker.h"
+#include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
 
 namespace {
@@ -40,7 +41,8 @@ bool Zukei_Hit(TcadBox& box, int32_t& Index, bool filter, double x, double y)
     const double a = 4 / box.Fbairitu;
     THitSen picker(x, y, a);
     const int32_t count = store.Fdata.Count();
-    for (const Rsakuga entry : store.FSakugaData) {
+    // Only the figures near the square can be offered.
+    for (const Rsakuga entry : snap::NearSquareEntries(store, x, y, a)) {
         const int32_t i = entry.DataBan;
         if (i < 0 || i >= count)
             continue;

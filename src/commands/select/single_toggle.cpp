@@ -7,6 +7,7 @@
 #include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "snap/figure_picker.h"
+#include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
 
 namespace {
@@ -71,7 +72,11 @@ bool HaniSentaku_Hit(TcadBox& box, int32_t& Index, bool texts, double X, double 
     const int32_t count = store.Fdata.Count();
     int32_t text = -1;
     double textLength = 0;
-    for (const Rsakuga entry : store.FSakugaData) {
+    // Without texts only the figures near the square can be offered; a
+    // text's frame takes the height of its measured string, which the index
+    // does not know, so with texts every drawn figure is looked at.
+    const TRsakuga near = texts ? TRsakuga{} : snap::NearSquareEntries(store, X, Y, a);
+    for (const Rsakuga entry : texts ? store.FSakugaData.entries() : near) {
         const int32_t i = entry.DataBan;
         if (i < 0 || i >= count)
             continue;

@@ -1,27 +1,209 @@
-// Parsing a native drawing file from memory into a staged drawing. Every read
-// is bounds-checked; a count is accepted only when the smallest record it
+// Parsing a native drawing file, from memory or from the file as it is read,
+// into a staged drawing. Every read is bounds-checked; a count is accepted only when the smallest record it
 // announces still fits in the bytes left, so a damaged count can never make
 // the parser reserve or loop beyond the file.
 
 #include "model/native_file/native_file_parse.h"
 
 #include "kernel/parse.h"
-#include "platform/byte_io.h"
+#include "model/tdrawinp.h"
 #include "platform/cp932.h"
 #include "platform/fork_join.h"
 
+#include <QIODevice>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace model::ryj {
 
 namespace {
 
+// A little-endian value at p; the caller has made sure the bytes are there.
+template <class T>
+T LoadLittleEndian(const unsigned char* p)
+{
+    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+              std::conditional_t<sizeof(T) == 2, uint16_t,
+              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    U u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, p, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+    }
+    T v;
+    std::memcpy(&v, &u, sizeof(T));
+    return v;
+}
+
+// Asks the system to back a large list with two-megabyte pages where it can:
+// a list of a million figures would otherwise be faulted in a 4 KiB page at
+// a time, which took a fifth of an open. Only a hint; nothing depends on it.
+void PreferLargePages(const void* p, size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t Large = uintptr_t(2) << 20;
+    if (bytes < 4 * Large)
+        return;
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t begin = (at + Large - 1) & ~(Large - 1);
+    const uintptr_t end = (at + bytes) & ~(Large - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
+// A record with every byte zero, copied rather than built for each figure.
+const Rdata BlankFigureRecord;
+
+// The bytes of a file, either all in memory or read from a device a piece at
+// a time, so a file of a million figures is never held whole beside the
+// drawing it becomes. Reads never go past the end: a read that does not fit
+// fails, and every later read fails too, so a section can be read whole and
+// tested once.
+class RyjInput {
+public:
+    explicit RyjInput(QByteArrayView bytes)
+        : data_(reinterpret_cast<const unsigned char*>(bytes.data())),
+          end_(static_cast<size_t>(bytes.size())), total_(static_cast<uint64_t>(bytes.size()))
+    {
+    }
+    RyjInput(QIODevice& device, uint64_t size) : device_(&device), total_(size) {}
+
+    bool ok() const { return ok_; }
+    // The device failed to deliver bytes it should have had.
+    bool readFailed() const { return readFailed_; }
+    uint64_t remaining() const { return ok_ ? total_ - (base_ + pos_) : 0; }
+    void fail() { ok_ = false; }
+
+    // True when n more bytes can be read, which then lie at current().
+    bool need(size_t n)
+    {
+        if (ok_ && n <= end_ - pos_)
+            return true;
+        return fetch(n);
+    }
+    const unsigned char* current() const { return data_ + pos_; }
+    // Passes over n bytes that need(n) made sure of.
+    void advance(size_t n) { pos_ += n; }
+
+    bool skip(size_t n)
+    {
+        if (!need(n))
+            return false;
+        pos_ += n;
+        return true;
+    }
+    bool bytes(void* out, size_t n)
+    {
+        if (!need(n))
+            return false;
+        if (n)
+            std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+
+    bool u16(uint16_t& v) { return get(v); }
+    bool i32(int32_t& v) { return get(v); }
+
+    // Value forms: 0 when the read fails.
+    uint8_t u8() { return value<uint8_t>(); }
+    uint16_t u16() { return value<uint16_t>(); }
+    int16_t i16() { return value<int16_t>(); }
+    uint32_t u32() { return value<uint32_t>(); }
+    int32_t i32() { return value<int32_t>(); }
+    float f32() { return value<float>(); }
+    double f64() { return value<double>(); }
+
+private:
+    // A file is read in pieces of this size (a longer field takes a larger
+    // piece of its own length).
+    static constexpr size_t Piece = size_t(1) << 20;
+
+    template <class T>
+    bool get(T& v)
+    {
+        if (!need(sizeof(T)))
+            return false;
+        v = LoadLittleEndian<T>(data_ + pos_);
+        pos_ += sizeof(T);
+        return true;
+    }
+    template <class T>
+    T value()
+    {
+        T v{};
+        get(v);
+        return v;
+    }
+
+    // Keeps the bytes not yet read and reads on until n bytes are at hand.
+    bool fetch(size_t n)
+    {
+        if (!ok_)
+            return false;
+        const uint64_t left = total_ - (base_ + pos_);
+        if (device_ == nullptr || n > left) {
+            ok_ = false;
+            return false;
+        }
+        const size_t kept = end_ - pos_;
+        const size_t size = static_cast<size_t>(
+            std::min<uint64_t>(std::max(Piece, n), left));
+        if (buffer_.size() < size) {
+            std::vector<unsigned char> larger(size);
+            if (kept)
+                std::memcpy(larger.data(), data_ + pos_, kept);
+            buffer_.swap(larger);
+        } else if (kept) {
+            std::memmove(buffer_.data(), data_ + pos_, kept);
+        }
+        base_ += pos_;
+        pos_ = 0;
+        end_ = kept;
+        data_ = buffer_.data();
+        while (end_ < size) {
+            const qint64 got = device_->read(reinterpret_cast<char*>(buffer_.data() + end_),
+                                             static_cast<qint64>(size - end_));
+            if (got <= 0) {
+                // The file ended early or could not be read.
+                readFailed_ = true;
+                ok_ = false;
+                return false;
+            }
+            end_ += static_cast<size_t>(got);
+        }
+        return true;
+    }
+
+    const unsigned char* data_ = nullptr;
+    size_t end_ = 0;  // bytes at data_
+    size_t pos_ = 0;  // next byte at data_
+    QIODevice* device_ = nullptr;
+    uint64_t total_ = 0; // bytes in the whole file
+    uint64_t base_ = 0;  // where data_ lies in the file
+    std::vector<unsigned char> buffer_;
+    bool ok_ = true;
+    bool readFailed_ = false;
+};
+
 class Parser {
 public:
-    Parser(QByteArrayView bytes, StagedDrawing& out) : rd_(bytes), out_(out) {}
+    Parser(RyjInput& input, StagedDrawing& out) : rd_(input), out_(out) {}
 
-    platform::ByteReader& rd() { return rd_; }
     bool ok() const { return rd_.ok(); }
     double v() const { return out_.version; }
 
@@ -246,230 +428,253 @@ public:
 
     // ---- Figures ----
 
-    // One record of the current layout. False when the kind is none of the
-    // four stored kinds: the body's length is then unknown, and everything
-    // after it would be misread.
-    bool currentRecord(Rdata& d, bool& keep)
+    // The body length of a record of kind k (after its kind byte, which the
+    // body repeats); 0 for a kind that is none of the four stored kinds: its
+    // length is then unknown, and everything after it would be misread.
+    static size_t BodySize(uint8_t k, bool old)
     {
-        const uint8_t k = rd_.u8();
-        keep = true;
         switch (k) {
-        case DrSen:
-            if (!rd_.need(LineBodySize))
-                return false;
-            rd_.skip(1); // the body repeats the kind
-            d.ztyp = DrSen;
-            d.typ = rd_.u8();
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            rd_.skip(1);
-            d.x1 = rd_.f64();
-            d.y1 = rd_.f64();
-            d.x2 = rd_.f64();
-            d.y2 = rd_.f64();
-            d.z1 = rd_.f64();
-            d.z2 = rd_.f64();
-            d.sflg1 = rd_.u8();
-            d.sflg2 = rd_.u16();
-            keep = d.typ >= 1 && d.typ <= 9;
-            return true;
-        case Dren:
-            if (!rd_.need(CircleBodySize))
-                return false;
-            rd_.skip(1);
-            d.ztyp = Dren;
-            d.typ = rd_.u8();
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            rd_.skip(1);
-            d.ex1 = rd_.f64();
-            d.ey1 = rd_.f64();
-            rd_.skip(8);
-            d.r = rd_.f64();
-            d.henpei = rd_.f64();
-            d.kaisikaku = rd_.f64();
-            d.syurokaku = rd_.f64();
-            d.katamuki = rd_.f64();
-            rd_.skip(17);
-            d.eflg1 = rd_.u8();
-            d.eflg2 = rd_.u8();
-            d.eflg3 = rd_.u8();
-            keep = d.typ >= 1 && d.typ <= 9;
-            return true;
-        case DrMozi:
-            if (!rd_.need(TextBodySize))
-                return false;
-            rd_.skip(1);
-            d.ztyp = DrMozi;
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            rd_.skip(1);
-            d.mx1 = rd_.f64();
-            d.my1 = rd_.f64();
-            d.mx2 = rd_.f64();
-            d.my2 = rd_.f64();
-            rd_.skip(16);
-            d.kakudo = rd_.f64();
-            d.m_h = rd_.i32();
-            d.m_w = rd_.i32();
-            d.m_pt = rd_.i32();
-            d.s = rd_.i32();
-            rd_.skip(4);
-            d.no = rd_.u8();
-            if (d.no < 1 || d.no > 60)
-                d.no = 60;
-            d.y_t = rd_.u8();
-            rd_.skip(2);
-            d.mflg1 = rd_.u8();
-            d.itaric = rd_.u8();
-            d.nini = rd_.u8();
-            d.futosa = rd_.u8();
-            d.f_no = rd_.u8();
-            return true;
-        case DrTen:
-            if (!rd_.need(PointBodySize))
-                return false;
-            rd_.skip(1);
-            d.ztyp = DrTen;
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            d.tx1 = rd_.f64();
-            d.ty1 = rd_.f64();
-            d.tz1 = rd_.f64();
-            rd_.skip(25);
-            d.tflg1 = rd_.u8();
-            d.tflg2 = rd_.u8();
-            return true;
-        default:
-            rd_.fail();
-            return false;
+        case DrSen: return old ? OldLineBodySize : LineBodySize;
+        case Dren: return old ? OldCircleBodySize : CircleBodySize;
+        case DrMozi: return old ? OldTextBodySize : TextBodySize;
+        case DrTen: return old ? OldPointBodySize : PointBodySize;
+        default: return 0;
         }
     }
 
-    // One record of the old layouts (RMsen, RMenko, RMmozi, RMten).
-    bool oldRecord(Rdata& d, bool& keep)
+    // Reads the fields of one body whose bytes are known to be there.
+    struct BodyFields {
+        const unsigned char* p;
+        uint8_t u8() { return *p++; }
+        uint16_t u16() { return take<uint16_t>(); }
+        int32_t i32() { return take<int32_t>(); }
+        float f32() { return take<float>(); }
+        double f64() { return take<double>(); }
+        void skip(size_t n) { p += n; }
+        template <class T>
+        T take()
+        {
+            const T v = LoadLittleEndian<T>(p);
+            p += sizeof(T);
+            return v;
+        }
+    };
+
+    // One body of the current layout into d (all zero). False when the
+    // line-type rule drops the figure.
+    static bool currentBody(uint8_t k, BodyFields f, Rdata& d)
     {
-        const uint8_t k = rd_.u8();
-        keep = true;
+        f.skip(1); // the body repeats the kind
         switch (k) {
         case DrSen:
-            if (!rd_.need(OldLineBodySize))
-                return false;
-            rd_.skip(1);
             d.ztyp = DrSen;
-            d.typ = rd_.u8();
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            d.x1 = rd_.f64();
-            d.y1 = rd_.f64();
-            d.x2 = rd_.f64();
-            d.y2 = rd_.f64();
-            d.sflg1 = rd_.u8();
-            d.sflg2 = rd_.u16();
-            keep = d.typ >= 1 && d.typ <= 9;
-            return true;
+            d.typ = f.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            f.skip(1);
+            d.x1 = f.f64();
+            d.y1 = f.f64();
+            d.x2 = f.f64();
+            d.y2 = f.f64();
+            d.z1 = f.f64();
+            d.z2 = f.f64();
+            d.sflg1 = f.u8();
+            d.sflg2 = f.u16();
+            return d.typ >= 1 && d.typ <= 9;
         case Dren:
-            if (!rd_.need(OldCircleBodySize))
-                return false;
-            rd_.skip(1);
             d.ztyp = Dren;
-            d.typ = rd_.u8();
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            d.ex1 = rd_.f64();
-            d.ey1 = rd_.f64();
-            d.r = rd_.f64();
-            d.henpei = rd_.f32();
-            d.kaisikaku = rd_.f32();
-            d.syurokaku = rd_.f32();
-            d.katamuki = rd_.f32();
-            d.eflg1 = rd_.u8();
-            d.eflg2 = rd_.u8();
-            d.eflg3 = rd_.u8();
-            keep = d.typ >= 1 && d.typ <= 9;
-            return true;
+            d.typ = f.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            f.skip(1);
+            d.ex1 = f.f64();
+            d.ey1 = f.f64();
+            f.skip(8);
+            d.r = f.f64();
+            d.henpei = f.f64();
+            d.kaisikaku = f.f64();
+            d.syurokaku = f.f64();
+            d.katamuki = f.f64();
+            f.skip(17);
+            d.eflg1 = f.u8();
+            d.eflg2 = f.u8();
+            d.eflg3 = f.u8();
+            return d.typ >= 1 && d.typ <= 9;
         case DrMozi:
-            if (!rd_.need(OldTextBodySize))
-                return false;
-            rd_.skip(1);
             d.ztyp = DrMozi;
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            d.mx1 = rd_.f64();
-            d.my1 = rd_.f64();
-            d.mx2 = rd_.f64();
-            d.my2 = rd_.f64();
-            d.kakudo = rd_.f32();
-            d.s = rd_.u16();
-            d.no = rd_.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            f.skip(1);
+            d.mx1 = f.f64();
+            d.my1 = f.f64();
+            d.mx2 = f.f64();
+            d.my2 = f.f64();
+            f.skip(16);
+            d.kakudo = f.f64();
+            d.m_h = f.i32();
+            d.m_w = f.i32();
+            d.m_pt = f.i32();
+            d.s = f.i32();
+            f.skip(4);
+            d.no = f.u8();
+            if (d.no < 1 || d.no > 60)
+                d.no = 60;
+            d.y_t = f.u8();
+            f.skip(2);
+            d.mflg1 = f.u8();
+            d.itaric = f.u8();
+            d.nini = f.u8();
+            d.futosa = f.u8();
+            d.f_no = f.u8();
+            return true;
+        default: // DrTen
+            d.ztyp = DrTen;
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            d.tx1 = f.f64();
+            d.ty1 = f.f64();
+            d.tz1 = f.f64();
+            f.skip(25);
+            d.tflg1 = f.u8();
+            d.tflg2 = f.u8();
+            return true;
+        }
+    }
+
+    // One body of the old layouts (RMsen, RMenko, RMmozi, RMten).
+    static bool oldBody(uint8_t k, BodyFields f, Rdata& d)
+    {
+        f.skip(1);
+        switch (k) {
+        case DrSen:
+            d.ztyp = DrSen;
+            d.typ = f.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            d.x1 = f.f64();
+            d.y1 = f.f64();
+            d.x2 = f.f64();
+            d.y2 = f.f64();
+            d.sflg1 = f.u8();
+            d.sflg2 = f.u16();
+            return d.typ >= 1 && d.typ <= 9;
+        case Dren:
+            d.ztyp = Dren;
+            d.typ = f.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            d.ex1 = f.f64();
+            d.ey1 = f.f64();
+            d.r = f.f64();
+            d.henpei = f.f32();
+            d.kaisikaku = f.f32();
+            d.syurokaku = f.f32();
+            d.katamuki = f.f32();
+            d.eflg1 = f.u8();
+            d.eflg2 = f.u8();
+            d.eflg3 = f.u8();
+            return d.typ >= 1 && d.typ <= 9;
+        case DrMozi:
+            d.ztyp = DrMozi;
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            d.mx1 = f.f64();
+            d.my1 = f.f64();
+            d.mx2 = f.f64();
+            d.my2 = f.f64();
+            d.kakudo = f.f32();
+            d.s = f.u16();
+            d.no = f.u8();
             if (d.no < 1 || d.no > 10)
                 d.no = 10;
-            d.y_t = rd_.u8();
-            d.mflg1 = static_cast<uint8_t>(rd_.u16() & 0xFF);
+            d.y_t = f.u8();
+            d.mflg1 = static_cast<uint8_t>(f.u16() & 0xFF);
             d.itaric = 0;
             d.nini = 0;
             d.futosa = 1;
             d.f_no = 1;
             return true;
-        case DrTen:
-            if (!rd_.need(OldPointBodySize))
-                return false;
-            rd_.skip(1);
+        default: // DrTen
             d.ztyp = DrTen;
-            d.col = rd_.u8();
-            d.glp = rd_.u8();
-            d.lay = rd_.u8();
-            d.tx1 = rd_.f64();
-            d.ty1 = rd_.f64();
-            d.tflg1 = rd_.u8();
-            d.tflg2 = rd_.u8();
+            d.col = f.u8();
+            d.glp = f.u8();
+            d.lay = f.u8();
+            d.tx1 = f.f64();
+            d.ty1 = f.f64();
+            d.tflg1 = f.u8();
+            d.tflg2 = f.u8();
             return true;
-        default:
-            rd_.fail();
-            return false;
         }
     }
 
-    // Open_Sub4a (current bodies) and Open_Sub4 (old bodies).
+    // Open_Sub4a (current bodies) and Open_Sub4 (old bodies). Each record is
+    // decoded straight into its place in the staged list; the figures the
+    // store would not take are dropped here, so the staged list is the
+    // store's list to be and is handed over whole.
     bool figures(bool layerFilter, bool inTask)
     {
         StagedDrawing& o = out_;
         int32_t count = 0;
-        const size_t smallest = o.oldLayout ? 1 + OldPointBodySize : 1 + PointBodySize;
+        const bool old = o.oldLayout;
+        const size_t smallest = 1 + BodySize(DrTen, old);
         if (!rd_.i32(count) || !checkCount(count, smallest))
             return false;
         o.figureCount = count;
         o.figures.clear();
         o.figures.reserve(static_cast<size_t>(count));
+        PreferLargePages(o.figures.data(), o.figures.capacity() * sizeof(Rdata));
+        o.counts = {};
+        o.textRefs = {};
         const auto loop = [&] {
             for (int32_t i = 0; i < count; ++i) {
-                Rdata d; // all zero: marks, journal tag and reserved bytes
-                bool keep = false;
-                const bool read = o.oldLayout ? oldRecord(d, keep) : currentRecord(d, keep);
-                if (!read)
+                if (!rd_.need(1))
                     return;
+                const uint8_t k = *rd_.current();
+                const size_t body = BodySize(k, old);
+                if (body == 0) {
+                    rd_.fail();
+                    return;
+                }
+                if (!rd_.need(1 + body))
+                    return;
+                const BodyFields fields{rd_.current() + 1};
+                rd_.advance(1 + body);
+                // Built on the stack and copied into the list in one piece.
+                // It starts as a copy of a blank record: zeroing it in place
+                // took the processor longer than decoding the fields.
+                Rdata d = BlankFigureRecord; // all zero: marks, journal tag, reserved bytes
+                bool keep = old ? oldBody(k, fields, d) : currentBody(k, fields, d);
+                // The store takes only figures within its 16 x 16 tables, so
+                // the layer filter never looks outside them.
+                keep = keep && Tdrawinp::FileRecordAcceptable(d) &&
+                       !(layerFilter && o.readCheck[d.glp][d.lay] == LayerHidden);
                 if (!keep)
                     continue;
-                if (layerFilter) {
-                    // A layer outside the 16 x 16 tables has no state; the
-                    // store could not hold the figure anyway.
-                    if (d.glp > 15 || d.lay > 15 || o.readCheck[d.glp][d.lay] == LayerHidden)
-                        continue;
-                }
                 o.figures.push_back(d);
+                if (d.isText()) {
+                    ++o.counts[d.glp][d.lay][1];
+                    o.textRefs.lowest = std::min(o.textRefs.lowest, d.s);
+                    o.textRefs.highest = std::max(o.textRefs.highest, d.s);
+                } else {
+                    ++o.counts[d.glp][d.lay][0];
+                }
             }
         };
         if (inTask)
             platform::forkJoin(1, [&](int) { loop(); });
         else
             loop();
+        // A list the layer filter thinned out much is not kept at the size
+        // the file announced.
+        if (o.figures.size() < o.figures.capacity() / 4 * 3)
+            o.figures.shrink_to_fit();
         return ok();
     }
 
@@ -557,7 +762,7 @@ public:
     }
 
 private:
-    platform::ByteReader rd_;
+    RyjInput& rd_;
     StagedDrawing& out_;
 };
 
@@ -571,9 +776,11 @@ double VersionValue(const QString& text)
     return v;
 }
 
-ParseStatus ParseNativeFile(QByteArrayView bytes, const ParseRequest& request, StagedDrawing& out)
+namespace {
+
+ParseStatus ParseSections(RyjInput& input, const ParseRequest& request, StagedDrawing& out)
 {
-    Parser p(bytes, out);
+    Parser p(input, out);
 
     // A file too short for its first string is no drawing either.
     QString first;
@@ -614,6 +821,24 @@ ParseStatus ParseNativeFile(QByteArrayView bytes, const ParseRequest& request, S
     if (!p.Open_Grid())
         return ParseStatus::Damaged;
     return ParseStatus::Ok;
+}
+
+} // namespace
+
+ParseStatus ParseNativeFile(QByteArrayView bytes, const ParseRequest& request, StagedDrawing& out)
+{
+    RyjInput input(bytes);
+    return ParseSections(input, request, out);
+}
+
+ParseStatus ParseNativeFile(QIODevice& device, uint64_t size, const ParseRequest& request,
+                            StagedDrawing& out)
+{
+    RyjInput input(device, size);
+    const ParseStatus status = ParseSections(input, request, out);
+    if (status != ParseStatus::Ok && input.readFailed())
+        return ParseStatus::ReadError;
+    return status;
 }
 
 bool Picture_Parse(const QString& line, PictureLine& out)

@@ -1,9 +1,10 @@
 #pragma once
 // Reading a native drawing file happens in two steps: the whole file is
-// parsed from memory into a staged drawing, checking every count and length
-// against the bytes left; only a file that parsed completely is then applied
-// to the canvas settings, the layer bar, the store and the program-wide
-// records. A damaged file therefore never leaves a half-read drawing.
+// parsed (from memory, or from the file a piece at a time) into a staged
+// drawing, checking every count and length against the bytes left; only a
+// file that parsed completely is then applied to the canvas settings, the
+// layer bar, the store and the program-wide records. A damaged file
+// therefore never leaves a half-read drawing.
 
 #include "model/document_settings.h"
 #include "model/layer_tables.h"
@@ -12,11 +13,13 @@
 #include "model/rdata.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace model::ryj {
@@ -76,9 +79,19 @@ struct StagedDrawing {
     LayerGroupNames names;
 
     // Figures as they go to the store, after the line-type rule, the style
-    // rule and the layer filter; `figureCount` is the count the file gave.
+    // rule, the layer filter and the store's own rule for file records
+    // (Tdrawinp::FileRecordAcceptable); `figureCount` is the count the file
+    // gave, `counts` the lines (0) and texts (1) of `figures` per group and
+    // layer.
     int32_t figureCount = 0;
     std::vector<Rdata> figures;
+    RKazu_Data counts{};
+    // The lowest and highest text index the texts of `figures` give (none:
+    // lowest above highest).
+    struct TextRefs {
+        int32_t lowest = std::numeric_limits<int32_t>::max();
+        int32_t highest = std::numeric_limits<int32_t>::min();
+    } textRefs;
 
     QStringList texts;
     QStringList pictureLines;
@@ -92,6 +105,7 @@ enum class ParseStatus {
     NotNative,   // the first string is not the magic
     TooNew,      // the version is above the newest this program reads
     Damaged,     // the file ends inside a section, or a count, length or kind is impossible
+    ReadError,   // the device could not deliver the bytes of the file
 };
 
 struct ParseRequest {
@@ -108,6 +122,10 @@ struct ParseRequest {
 // Parses a whole file. `out.RyFileHan` and `out.version` are set as far as
 // the file got, also when it is refused.
 ParseStatus ParseNativeFile(QByteArrayView bytes, const ParseRequest& request, StagedDrawing& out);
+// The same, reading `size` bytes from `device` (open, at the start of the
+// file) a piece at a time, so the file is never held whole.
+ParseStatus ParseNativeFile(QIODevice& device, uint64_t size, const ParseRequest& request,
+                            StagedDrawing& out);
 
 // The version value of a version text: its decimal number with a point, or
 // 1.2 when it is no number.

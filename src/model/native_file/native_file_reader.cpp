@@ -1,5 +1,5 @@
-// Reading the native drawing file: load the whole file, parse it into a
-// staged drawing, and only when every section was read apply it to the
+// Reading the native drawing file: parse it, as it is read, into a staged
+// drawing, and only when every section was read apply it to the
 // canvas settings, the layer bar, the store and the program-wide records,
 // with the reading options deciding which settings the file may replace.
 
@@ -60,17 +60,6 @@ QString FileNamePart(const QString& stored)
     return stored.mid(sep + 1);
 }
 
-bool LoadWholeFile(const QString& path, QByteArray& out)
-{
-    if (!model::IsBoundedRegularFile(path, MaxDrawingFileBytes))
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
 struct ApplyContext {
     DocumentSettings& cad;
     Tdrawinp& store;          // the figures and texts
@@ -79,6 +68,7 @@ struct ApplyContext {
     model::ProgramRecords& records;
     const model::NativeReadOptions& options;
     bool keepComment;
+    bool dropBadTexts; // texts whose index names no string leave, with a word
 };
 
 void ApplySettings(const StagedDrawing& st, const ApplyContext& c, uint8_t& kpapaNo)
@@ -298,16 +288,23 @@ void ApplyStaged(StagedDrawing& st, const ApplyContext& c, TRyOpenSaveobj& obj, 
     ApplyFixed(st, c);
 
     Tdrawinp& store = c.store;
-    store.Fdata.reserve(store.Fdata.size() + st.figures.size());
-    for (const Rdata& d : st.figures)
-        store.Filedata_add(d);
-    st.figures = std::vector<Rdata>();
+    const bool storeHadFigures = !store.Fdata.empty();
+    store.Filedata_take(std::move(st.figures), st.counts);
 
-    store.FStrList = st.texts;
-    obj.BmpstrList = st.pictureLines;
+    store.FStrList = std::move(st.texts);
+    obj.BmpstrList = std::move(st.pictureLines);
     Open_Picture_place(obj, store, Fjpgtobmp);
 
     ApplyGrid(st, c.cad, obj.grid_setdata);
+
+    // Texts whose index names no string are dropped (with a word); the walk
+    // over the whole list is needed only when the file's texts name an index
+    // outside its strings, or when the list held figures before.
+    const bool textsOutside =
+        st.textRefs.lowest <= st.textRefs.highest &&
+        (st.textRefs.lowest < 0 || st.textRefs.highest >= store.FStrList.size());
+    if (c.dropBadTexts && (storeHadFigures || textsOutside))
+        store.Filedata_err_del();
 }
 
 } // namespace
@@ -318,17 +315,25 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
 {
     if (!view && !QFileInfo::exists(Filename))
         return false;
-    QByteArray bytes;
-    if (!LoadWholeFile(Filename, bytes))
+    if (!model::IsBoundedRegularFile(Filename, MaxDrawingFileBytes))
+        return false;
+    QFile file(Filename);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
 
+    // The file is parsed as it is read, a piece at a time: only the staged
+    // drawing grows, and it becomes the drawing without a copy.
     StagedDrawing st;
     ParseRequest request;
     request.checkMagic = true;
     request.layerFilter = view || _Readtyp == 1;
     request.figuresInTask = !view;
-    const ParseStatus status = ParseNativeFile(bytes, request, st);
-    bytes = QByteArray();
+    const ParseStatus status =
+        ParseNativeFile(file, static_cast<uint64_t>(file.size()), request, st);
+    file.close();
+    // A file that could not be read says nothing about its content.
+    if (status == ParseStatus::ReadError)
+        return false;
 
     // A preview leaves the program's records alone: what it reads goes to a
     // copy, so the next save of the current drawing writes what it would have.
@@ -350,6 +355,8 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
     case ParseStatus::Damaged:
         ShowDamaged();
         return false;
+    case ParseStatus::ReadError: // handled above
+        return false;
     case ParseStatus::Ok:
         break;
     }
@@ -361,10 +368,10 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
                    toMain ? mainWindow->store : Mycadbox.store,
                    target,
                    records_.ReadOptions,
+                   true,
                    true};
     ApplyStaged(st, c, *this, Fjpgtobmp);
 
-    Mycadbox.store.Filedata_err_del();
     if (view && scratch)
         *scratch = std::move(previewRecords);
     return true;
@@ -403,7 +410,7 @@ bool TRyOpenSaveobj::Ry_save_open(RyCanvas Mycadbox, RyCanvas op_cad, LayerBarSt
     _varsion = st.version;
 
     ApplyContext c{op_cad.settings, op_cad.store, op_Lay, op_cad.store, records_,
-                   records_.ReadOptions, false};
+                   records_.ReadOptions, false, false};
     ApplyStaged(st, c, *this, false);
     return true;
 }

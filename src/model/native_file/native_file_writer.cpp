@@ -1,5 +1,6 @@
-// Writing the native drawing file: the whole file is built in memory, field
-// by field, then written through a temporary file renamed over the target.
+// Writing the native drawing file: the image is built field by field in one
+// pass and goes, a buffer at a time, to a temporary file renamed over the
+// target once it is complete.
 
 #include "model/native_file/native_file_format.h"
 #include "model/native_file/ry_open_save.h"
@@ -44,6 +45,163 @@ double PaperDivisor(uint8_t paperNo)
 
 double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
 
+// The file image, written field by field in one pass into one buffer. With a
+// device to go to, the buffer is handed to it whenever it fills, so a save
+// never holds the whole image; without one, the buffer grows into the image.
+class ImageWriter {
+public:
+    // `sink` null: the image stays in memory. `sinkFailed`: the device could
+    // not be opened; the bytes are built (every setting is looked at as in a
+    // save that works) and dropped.
+    explicit ImageWriter(QIODevice* sink, bool sinkFailed = false)
+        : sink_(sink), failed_(sinkFailed)
+    {
+    }
+
+    void reserve(size_t n)
+    {
+        if (n > capacity())
+            enlarge(n);
+    }
+
+    void u8(uint8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(const void* p, size_t n)
+    {
+        room(n);
+        if (n)
+            std::memcpy(cur_, p, n);
+        cur_ += n;
+    }
+    void bytes(QByteArrayView b) { bytes(b.data(), static_cast<size_t>(b.size())); }
+
+    // n bytes at hand, to be filled through cursor() and passed with
+    // advance().
+    void room(size_t n)
+    {
+        if (static_cast<size_t>(end_ - cur_) < n)
+            makeRoom(n);
+    }
+    unsigned char* cursor() { return cur_; }
+    void advance(unsigned char* to) { cur_ = to; }
+
+    // Where the next byte goes, counted from the start of the image.
+    uint64_t position() const { return flushed_ + used(); }
+    // Rewrites the 32-bit value written at `at` (a count known only after
+    // the records it counts). A value handed to the device already is
+    // rewritten there.
+    void patchI32(uint64_t at, int32_t v)
+    {
+        unsigned char b[4];
+        std::memcpy(b, &v, 4);
+        if constexpr (std::endian::native == std::endian::big)
+            std::reverse(b, b + 4);
+        if (at >= flushed_) {
+            std::memcpy(base() + (at - flushed_), b, 4);
+            return;
+        }
+        flush();
+        if (failed_)
+            return;
+        if (!sink_->seek(static_cast<qint64>(at)) ||
+            sink_->write(reinterpret_cast<const char*>(b), 4) != 4 ||
+            !sink_->seek(static_cast<qint64>(flushed_)))
+            failed_ = true;
+    }
+
+    // The device form: hands the rest to the device. False when any of it
+    // could not be written.
+    bool finish()
+    {
+        flush();
+        return !failed_;
+    }
+    // The memory form: the image.
+    QByteArray take()
+    {
+        buf_.resize(static_cast<qsizetype>(used()));
+        cur_ = end_ = nullptr;
+        return std::move(buf_);
+    }
+
+private:
+    // Pieces handed to a device: large enough that a write costs little
+    // beside its bytes, small enough to stay in the cache.
+    static constexpr size_t Piece = size_t(1) << 20;
+
+    size_t used() const
+    {
+        return buf_.isEmpty() ? 0 : static_cast<size_t>(cur_ - base());
+    }
+    size_t capacity() const { return static_cast<size_t>(buf_.size()); }
+    unsigned char* base() { return reinterpret_cast<unsigned char*>(buf_.data()); }
+    const unsigned char* base() const
+    {
+        return reinterpret_cast<const unsigned char*>(buf_.constData());
+    }
+
+    template <class T>
+    void put(T v)
+    {
+        room(sizeof(T));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(cur_, &v, sizeof(T));
+        } else {
+            unsigned char b[sizeof(T)];
+            std::memcpy(b, &v, sizeof(T));
+            std::reverse(b, b + sizeof(T));
+            std::memcpy(cur_, b, sizeof(T));
+        }
+        cur_ += sizeof(T);
+    }
+
+    void makeRoom(size_t n)
+    {
+        if (sink_) {
+            flush();
+            if (n > capacity())
+                enlarge(std::max(Piece, n));
+            else if (buf_.isEmpty())
+                enlarge(Piece);
+            return;
+        }
+        enlarge(std::max(used() + n, capacity() * 2));
+    }
+
+    void enlarge(size_t n)
+    {
+        const size_t u = used();
+        buf_.resize(static_cast<qsizetype>(n)); // keeps the bytes written
+        cur_ = base() + u;
+        end_ = base() + n;
+    }
+
+    void flush()
+    {
+        const size_t u = used();
+        if (sink_ && u > 0 && !failed_ &&
+            sink_->write(reinterpret_cast<const char*>(base()), static_cast<qint64>(u)) !=
+                static_cast<qint64>(u))
+            failed_ = true;
+        if (sink_ && u > 0) {
+            flushed_ += u;
+            cur_ = base();
+        }
+    }
+
+    QIODevice* sink_;
+    bool failed_;
+    uint64_t flushed_ = 0; // bytes handed to the device (or dropped)
+    QByteArray buf_;
+    unsigned char* cur_ = nullptr;
+    unsigned char* end_ = nullptr;
+};
+
 } // namespace model::ryj
 
 namespace {
@@ -61,7 +219,7 @@ const QString& TooLongCommentMessage()
     return m;
 }
 
-void Write_AStr(platform::ByteWriter& w, const QString& s)
+void Write_AStr(ImageWriter& w, const QString& s)
 {
     const QByteArray b = platform::ToCp932(s);
     w.u16(static_cast<uint16_t>(b.size() + 1));
@@ -69,7 +227,7 @@ void Write_AStr(platform::ByteWriter& w, const QString& s)
     w.u8(0);
 }
 
-void WriteUtf16(platform::ByteWriter& w, const QString& s)
+void WriteUtf16(ImageWriter& w, const QString& s)
 {
     const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
     if constexpr (std::endian::native == std::endian::little) {
@@ -82,13 +240,13 @@ void WriteUtf16(platform::ByteWriter& w, const QString& s)
 }
 
 // Callers have checked the length (MaxWideUnits).
-void Write_WStr(platform::ByteWriter& w, const QString& s)
+void Write_WStr(ImageWriter& w, const QString& s)
 {
     w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
     WriteUtf16(w, s);
 }
 
-void WriteLongWStr(platform::ByteWriter& w, const QString& s)
+void WriteLongWStr(ImageWriter& w, const QString& s)
 {
     w.i32(static_cast<int32_t>((s.size() + 1) * 2));
     WriteUtf16(w, s);
@@ -96,130 +254,129 @@ void WriteLongWStr(platform::ByteWriter& w, const QString& s)
 
 // ---- Figure bodies ----
 
-// One record packed on the stack and handed to the file in one piece: a
-// million figures are written field by field, and appending each field to
-// the file image on its own costs more than building the fields.
-class RecordPacker {
-public:
-    void u8(uint8_t v) { buf_[n_++] = v; }
-    void u16(uint16_t v) { put(v); }
-    void i32(int32_t v) { put(v); }
-    void f64(double v) { put(v); }
-    void zeros(size_t k)
-    {
-        std::memset(buf_ + n_, 0, k);
-        n_ += k;
-    }
-    const unsigned char* data() const { return buf_; }
-    size_t size() const { return n_; }
+// One field, little-endian, at q; returns the place after it.
+template <class T>
+unsigned char* Put(unsigned char* q, T v)
+{
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big)
+        std::reverse(b, b + sizeof(T));
+    std::memcpy(q, b, sizeof(T));
+    return q + sizeof(T);
+}
 
-private:
-    template <class T>
-    void put(T v)
-    {
-        unsigned char b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        if constexpr (std::endian::native == std::endian::big)
-            std::reverse(b, b + sizeof(T));
-        std::memcpy(buf_ + n_, b, sizeof(T));
-        n_ += sizeof(T);
-    }
+unsigned char* PutZeros(unsigned char* q, size_t n)
+{
+    std::memset(q, 0, n);
+    return q + n;
+}
 
-    unsigned char buf_[1 + CircleBodySize]{};
-    size_t n_ = 0;
-};
-
-template <class Writer>
-void WriteFigure(Writer& w, const Rdata& d, int32_t& mlisttotal)
+// Packs one record at q, where there is room for the largest, and returns
+// the end of it. The position is a local value rather than a member: every
+// byte stored could otherwise be the position itself, which the compiler
+// would then read back after each field.
+unsigned char* PackFigure(unsigned char* q, const Rdata& d, int32_t& mlisttotal)
 {
     switch (d.ztyp) {
     case DrSen:
-        w.u8(DrSen);
-        w.u8(DrSen);
-        w.u8(d.typ);
-        w.u8(d.col);
-        w.u8(d.glp);
-        w.u8(d.lay);
-        w.u8(0);
-        w.f64(d.x1);
-        w.f64(d.y1);
-        w.f64(d.x2);
-        w.f64(d.y2);
-        w.f64(d.z1);
-        w.f64(d.z2);
-        w.u8(d.sflg1);
-        w.u16(d.sflg2);
+        q = Put<uint8_t>(q, DrSen);
+        q = Put<uint8_t>(q, DrSen);
+        q = Put<uint8_t>(q, d.typ);
+        q = Put<uint8_t>(q, d.col);
+        q = Put<uint8_t>(q, d.glp);
+        q = Put<uint8_t>(q, d.lay);
+        q = Put<uint8_t>(q, 0);
+        q = Put<double>(q, d.x1);
+        q = Put<double>(q, d.y1);
+        q = Put<double>(q, d.x2);
+        q = Put<double>(q, d.y2);
+        q = Put<double>(q, d.z1);
+        q = Put<double>(q, d.z2);
+        q = Put<uint8_t>(q, d.sflg1);
+        q = Put<uint16_t>(q, d.sflg2);
         break;
     case Dren:
-        w.u8(Dren);
-        w.u8(Dren);
-        w.u8(d.typ);
-        w.u8(d.col);
-        w.u8(d.glp);
-        w.u8(d.lay);
-        w.u8(0);
-        w.f64(d.ex1);
-        w.f64(d.ey1);
-        w.zeros(8);
-        w.f64(d.r);
-        w.f64(d.henpei);
-        w.f64(d.kaisikaku);
-        w.f64(d.syurokaku);
-        w.f64(d.katamuki);
-        w.zeros(17);
-        w.u8(d.eflg1);
-        w.u8(d.eflg2);
-        w.u8(d.eflg3);
+        q = Put<uint8_t>(q, Dren);
+        q = Put<uint8_t>(q, Dren);
+        q = Put<uint8_t>(q, d.typ);
+        q = Put<uint8_t>(q, d.col);
+        q = Put<uint8_t>(q, d.glp);
+        q = Put<uint8_t>(q, d.lay);
+        q = Put<uint8_t>(q, 0);
+        q = Put<double>(q, d.ex1);
+        q = Put<double>(q, d.ey1);
+        q = PutZeros(q, 8);
+        q = Put<double>(q, d.r);
+        q = Put<double>(q, d.henpei);
+        q = Put<double>(q, d.kaisikaku);
+        q = Put<double>(q, d.syurokaku);
+        q = Put<double>(q, d.katamuki);
+        q = PutZeros(q, 17);
+        q = Put<uint8_t>(q, d.eflg1);
+        q = Put<uint8_t>(q, d.eflg2);
+        q = Put<uint8_t>(q, d.eflg3);
         break;
     case DrMozi:
-        w.u8(DrMozi);
-        w.u8(DrMozi);
-        w.u8(d.col);
-        w.u8(d.glp);
-        w.u8(d.lay);
-        w.u8(0);
-        w.f64(d.mx1);
-        w.f64(d.my1);
-        w.f64(d.mx2);
-        w.f64(d.my2);
-        w.zeros(16);
-        w.f64(d.kakudo);
-        w.i32(0); // m_h
-        w.i32(0); // m_w
-        w.i32(0); // m_pt
-        w.i32(d.s);
-        w.zeros(4);
-        w.u8(d.no >= 1 && d.no <= 60 ? d.no : 60);
-        w.u8(d.y_t);
-        w.zeros(2);
-        w.u8(d.mflg1);
-        w.u8(d.itaric);
-        w.u8(d.nini);
-        w.u8(d.futosa);
-        w.u8(d.f_no);
+        q = Put<uint8_t>(q, DrMozi);
+        q = Put<uint8_t>(q, DrMozi);
+        q = Put<uint8_t>(q, d.col);
+        q = Put<uint8_t>(q, d.glp);
+        q = Put<uint8_t>(q, d.lay);
+        q = Put<uint8_t>(q, 0);
+        q = Put<double>(q, d.mx1);
+        q = Put<double>(q, d.my1);
+        q = Put<double>(q, d.mx2);
+        q = Put<double>(q, d.my2);
+        q = PutZeros(q, 16);
+        q = Put<double>(q, d.kakudo);
+        q = Put<int32_t>(q, 0); // m_h
+        q = Put<int32_t>(q, 0); // m_w
+        q = Put<int32_t>(q, 0); // m_pt
+        q = Put<int32_t>(q, d.s);
+        q = PutZeros(q, 4);
+        q = Put<uint8_t>(q, d.no >= 1 && d.no <= 60 ? d.no : 60);
+        q = Put<uint8_t>(q, d.y_t);
+        q = PutZeros(q, 2);
+        q = Put<uint8_t>(q, d.mflg1);
+        q = Put<uint8_t>(q, d.itaric);
+        q = Put<uint8_t>(q, d.nini);
+        q = Put<uint8_t>(q, d.futosa);
+        q = Put<uint8_t>(q, d.f_no);
         mlisttotal = std::max(mlisttotal, d.s);
         break;
     case DrTen:
-        w.u8(DrTen);
-        w.u8(DrTen);
-        w.u8(d.col);
-        w.u8(d.glp);
-        w.u8(d.lay);
-        w.f64(d.tx1);
-        w.f64(d.ty1);
-        w.f64(d.tz1);
-        w.zeros(25);
-        w.u8(d.tflg1);
-        w.u8(d.tflg2);
+        q = Put<uint8_t>(q, DrTen);
+        q = Put<uint8_t>(q, DrTen);
+        q = Put<uint8_t>(q, d.col);
+        q = Put<uint8_t>(q, d.glp);
+        q = Put<uint8_t>(q, d.lay);
+        q = Put<double>(q, d.tx1);
+        q = Put<double>(q, d.ty1);
+        q = Put<double>(q, d.tz1);
+        q = PutZeros(q, 25);
+        q = Put<uint8_t>(q, d.tflg1);
+        q = Put<uint8_t>(q, d.tflg2);
         break;
     default:
         break; // not a stored kind
     }
+    return q;
 }
 
-bool StoredKind(const Rdata& d)
+// The largest record: a kind byte and the longest body.
+constexpr size_t LargestRecord = 1 + std::max({LineBodySize, CircleBodySize, TextBodySize,
+                                               PointBodySize});
+
+// Writes the record of d; 1 when d is of a stored kind, 0 when it wrote
+// nothing.
+int32_t WriteRecord(ImageWriter& w, const Rdata& d, int32_t& mlisttotal)
 {
-    return d.ztyp == DrSen || d.ztyp == DrMozi || d.ztyp == Dren || d.ztyp == DrTen;
+    w.room(LargestRecord);
+    unsigned char* at = w.cursor();
+    unsigned char* end = PackFigure(at, d, mlisttotal);
+    w.advance(end);
+    return end != at ? 1 : 0;
 }
 
 } // namespace
@@ -233,18 +390,20 @@ TRyOpenSaveobj::TRyOpenSaveobj(const QString& _Filename, model::ProgramRecords& 
 
 TRyOpenSaveobj::~TRyOpenSaveobj() { BmpstrList.clear(); }
 
-bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
-                           const QStringList& texts, CommentKind comment, QByteArray& out)
+const QString& TRyOpenSaveobj::Comment(CommentKind comment) const
 {
-    DocumentSettings& cad = Mycadbox.settings;
-    Tdrawinp& store = Mycadbox.store;
+    static const QString workingCopy = QStringLiteral("data");
+    return comment == CommentKind::Drawing ? records_.FirstSeta.JwFile_Koment : workingCopy;
+}
+
+bool TRyOpenSaveobj::CheckLengths(const QStringList& texts, CommentKind comment)
+{
     const model::ProgramRecords& rec = records_;
 
     // Everything that could refuse the save is looked at before a byte is
     // built: a Word length cannot count a longer text, and a wrapped count
     // would make every later field of the file unreadable.
-    const QString& koment =
-        comment == CommentKind::Drawing ? rec.FirstSeta.JwFile_Koment : QStringLiteral("data");
+    const QString& koment = Comment(comment);
     if (koment.size() > MaxWideUnits) {
         platform::MessageDlg(TooLongCommentMessage(), platform::MsgKind::Warning, platform::MbYes);
         error_ = TooLongCommentMessage();
@@ -265,18 +424,17 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
             error_ = m;
             return false;
         }
+    return true;
+}
 
-    platform::ByteWriter w;
-    {
-        size_t estimate = 16384;
-        if (figures.list)
-            estimate += figures.list->size() * 91;
-        else
-            estimate += figures.array.size() * 91;
-        for (const QString& t : texts)
-            estimate += 4 + 2 * static_cast<size_t>(t.size() + 1);
-        w.reserve(estimate);
-    }
+void TRyOpenSaveobj::WriteImage(ImageWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
+                                const Figures& figures, const QStringList& texts,
+                                CommentKind comment)
+{
+    DocumentSettings& cad = Mycadbox.settings;
+    Tdrawinp& store = Mycadbox.store;
+    const model::ProgramRecords& rec = records_;
+    const QString& koment = Comment(comment);
 
     // 1-3: magic, version, comment.
     Write_AStr(w, Magic);
@@ -365,34 +523,25 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
     w.bytes(rec.Names.image.data(), rec.Names.image.size());
 
     // 6: Save_Sub4_bk / Save_Sub4_bun.
+    // The count is known once the records are written (a figure of a kind
+    // the file does not hold writes nothing): counting them first would
+    // read the whole list twice.
     mlisttotal = 0;
+    int32_t count = 0;
+    const uint64_t countAt = w.position();
+    w.i32(0);
     if (figures.list) {
         const FigureList& list = *figures.list;
-        int32_t count = 0;
-        for (const Rdata& d : list)
-            if (StoredKind(d))
-                ++count;
-        w.i32(count);
         platform::forkJoin(1, [&](int) {
-            for (const Rdata& d : list) {
-                RecordPacker p;
-                WriteFigure(p, d, mlisttotal);
-                w.bytes(p.data(), p.size());
-            }
+            for (const Rdata& d : list)
+                count += WriteRecord(w, d, mlisttotal);
         });
     } else {
-        int32_t count = 0;
         for (const Rdata* d : figures.array)
-            if (d && StoredKind(*d))
-                ++count;
-        w.i32(count);
-        for (const Rdata* d : figures.array)
-            if (d) {
-                RecordPacker p;
-                WriteFigure(p, *d, mlisttotal);
-                w.bytes(p.data(), p.size());
-            }
+            if (d)
+                count += WriteRecord(w, *d, mlisttotal);
     }
+    w.patchI32(countAt, count);
 
     // 7: Save_Text_bk / Save_Text_bun.
     mozitotal = static_cast<int32_t>(texts.size());
@@ -432,21 +581,44 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
     w.f64(grid_setdata.RGrd_Kakudo);
     for (int k = 0; k < GridFillerWords; ++k)
         w.u16(GridFillerWord);
+}
 
+bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
+                           const QStringList& texts, CommentKind comment, QByteArray& out)
+{
+    if (!CheckLengths(texts, comment))
+        return false;
+    ImageWriter w(nullptr);
+    {
+        size_t estimate = 16384;
+        estimate += (figures.list ? figures.list->size() : figures.array.size()) * LargestRecord;
+        for (const QString& t : texts)
+            estimate += 4 + 2 * static_cast<size_t>(t.size() + 1);
+        w.reserve(estimate);
+    }
+    WriteImage(w, Mycadbox, _Lay, figures, texts, comment);
     out = w.take();
     return true;
 }
 
-bool TRyOpenSaveobj::WriteFile(const QByteArray& bytes)
+bool TRyOpenSaveobj::Save(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
+                          const QStringList& texts)
 {
-    // The temporary file lies beside the target and replaces it only when
-    // every byte is on disk.
-    QSaveFile f(Filename);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error_ = f.errorString();
+    error_.clear();
+    if (!CheckLengths(texts, CommentKind::Drawing))
         return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
+    // The image goes to a temporary file beside the target as it is built;
+    // that file replaces the target only when every byte is on disk, so a
+    // save that fails anywhere leaves the previous file whole.
+    QSaveFile f(Filename);
+    const bool opened = f.open(QIODevice::WriteOnly);
+    if (!opened)
+        error_ = f.errorString();
+    ImageWriter w(&f, !opened);
+    WriteImage(w, Mycadbox, _Lay, figures, texts, CommentKind::Drawing);
+    if (!opened)
+        return false;
+    if (!w.finish()) {
         error_ = f.errorString();
         f.cancelWriting();
         return false;
@@ -467,23 +639,17 @@ bool TRyOpenSaveobj::BuildFile(RyCanvas Mycadbox, LayerBarState& _Lay, QByteArra
 
 bool TRyOpenSaveobj::Ry_save_bk(RyCanvas Mycadbox, LayerBarState& _Lay)
 {
-    error_.clear();
-    QByteArray bytes;
-    if (!BuildFile(Mycadbox, _Lay, bytes))
-        return false;
-    return WriteFile(bytes);
+    Figures figures;
+    figures.list = &Mycadbox.store.Fdata;
+    return Save(Mycadbox, _Lay, figures, Mycadbox.store.FStrList);
 }
 
 bool TRyOpenSaveobj::Ry_save_bun(RyCanvas Mycadbox, LayerBarState& _Lay,
                                  const QStringList& _StrList, std::span<const Rdata* const> Mydata)
 {
-    error_.clear();
     Figures figures;
     figures.array = Mydata;
-    QByteArray bytes;
-    if (!Build(Mycadbox, _Lay, figures, _StrList, CommentKind::Drawing, bytes))
-        return false;
-    return WriteFile(bytes);
+    return Save(Mycadbox, _Lay, figures, _StrList);
 }
 
 namespace model {
@@ -537,14 +703,19 @@ bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension)
     QFile in(drawingFile);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    in.close();
     QSaveFile out(PreviousCopyName(drawingFile, copyExtension));
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
+    // Copied a megabyte at a time: a large drawing is never held whole.
+    QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(piece.data(), piece.size());
+        if (got == 0)
+            break;
+        if (got < 0 || out.write(piece.constData(), got) != got) {
+            out.cancelWriting();
+            return false;
+        }
     }
     return out.commit();
 }

@@ -8,11 +8,12 @@
 // layer never needs the canvas itself:
 //     RyCanvas{cadBox1, *cadBox1.MyDraw1}
 //
-// Writing builds the whole file in memory and writes it through a temporary
-// file in the same folder that is then renamed over the target, so a failed
-// save leaves the previous file whole. Reading loads the whole file, parses
-// it completely, and only then changes the canvas, the bar, the store and the
-// program-wide records; a file that cannot be read leaves them as they were.
+// Writing builds the file in one pass and hands it, a buffer at a time, to
+// a temporary file in the same folder that is then renamed over the target,
+// so a failed save leaves the previous file whole. Reading parses the file
+// completely as it reads it, and only then changes the canvas, the bar, the
+// store and the program-wide records; a file that cannot be read leaves them
+// as they were.
 
 #include "model/document_settings.h"
 #include "model/layer_bar_state.h"
@@ -40,6 +41,10 @@ struct RyLayerTarget {
     LayerBarState& bar;
     Tdrawinp& store;
 };
+
+namespace model::ryj {
+class ImageWriter;
+}
 
 class TRyOpenSaveobj {
 public:
@@ -103,9 +108,15 @@ private:
         std::span<const Rdata* const> array;
     };
     enum class CommentKind { Drawing, WorkingCopy };
+    const QString& Comment(CommentKind comment) const;
+    // False (after the message) when a string is too long for the file.
+    bool CheckLengths(const QStringList& texts, CommentKind comment);
+    void WriteImage(model::ryj::ImageWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
+                    const Figures& figures, const QStringList& texts, CommentKind comment);
     bool Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
                const QStringList& texts, CommentKind comment, QByteArray& out);
-    bool WriteFile(const QByteArray& bytes);
+    bool Save(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
+              const QStringList& texts);
     bool Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp, bool Fjpgtobmp,
               uint8_t _Han, const RyLayerTarget* mainWindow, bool view,
               model::ProgramRecords* scratch);

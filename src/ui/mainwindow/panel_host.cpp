@@ -16,6 +16,7 @@
 #include "ui/panels/circle_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
+#include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -48,6 +49,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
+    table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };

@@ -112,9 +112,7 @@ TFrame6::TFrame6(PanelContext context, int zogen_iko, QWidget* parent)
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int number = static_cast<int>(i);
         tools_.Add(number, buttons[i], [this, number] { ToolClick(number); });
-        // A command not in the program yet cannot be chosen.
-        if (TcadBox* box = Context().canvas)
-            buttons[i]->setEnabled(box->registry.handlers(kEraseTools[i].mode).Down != nullptr);
+        EnableWhenModeBuilt(buttons[i], Context().canvas, kEraseTools[i].mode);
     }
     tools_.SetWheelOrder(kEraseToolOrder);
     tools_.SetSpaceOrder(kEraseToolOrder);
@@ -166,12 +164,7 @@ void TFrame6::Prepare()
     box->All_Esc(false);
     // Unlike the range erase panel, text styles 51-60 and the content
     // pattern stay out.
-    TSyoukyoTyp& f = box->SunPo.SyoukyoTyp;
-    f.set();
-    f.reset(SakNanameSen);
-    for (int style = 51; style <= 60; ++style)
-        f.reset(static_cast<size_t>(SakLMozi(style)));
-    f.reset(SakMoziMei);
+    SetLineToolFilter(box->SunPo.SyoukyoTyp);
     switch (box->FNakaZokuMusi) {
     case 1: CheckBox1->setChecked(true); break;
     case 2: CheckBox2->setChecked(true); break;

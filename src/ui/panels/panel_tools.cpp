@@ -1,5 +1,7 @@
 #include "ui/panels/panel_tools.h"
 
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
 #include "ui/panels/command_panel.h"
 
 #include <QCheckBox>
@@ -104,6 +106,21 @@ bool ToolGroup::SpaceStep()
     const size_t next =
         at == space_.end() ? 0 : (static_cast<size_t>(at - space_.begin()) + 1) % space_.size();
     return Press(space_[next]);
+}
+
+void SetLineToolFilter(TSyoukyoTyp& f)
+{
+    f.set();
+    f.reset(SakNanameSen);
+    for (int style = 51; style <= 60; ++style)
+        f.reset(static_cast<size_t>(SakLMozi(style)));
+    f.reset(SakMoziMei);
+}
+
+void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode)
+{
+    if (canvas)
+        button->setEnabled(canvas->registry.handlers(mode).Down != nullptr);
 }
 
 void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)

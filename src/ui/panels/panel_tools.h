@@ -3,11 +3,14 @@
 // buttons that remembers its tool, the rows of option controls, a button
 // that answers every mouse button, and speed buttons that may all be up.
 
+#include "canvas/sbuttontype.h"
+#include "model/command_params.h"
 #include "model/main_settings_records.h"
 
 #include <QToolButton>
 
 class QComboBox;
+class TcadBox;
 
 #include <functional>
 #include <initializer_list>
@@ -100,6 +103,14 @@ void FitToStrip(QWidget& panel);
 // The keys that give the canvas the focus from a panel's control: PageUp,
 // PageDown and the arrows.
 bool MovesToCanvas(int key);
+
+// The line-editing panels' filter: every member but slanted lines only,
+// text styles 51-60 and the text content pattern.
+void SetLineToolFilter(TSyoukyoTyp& f);
+
+// A tool button is enabled exactly when its command mode has handlers in
+// the canvas's registry (a command not in the program cannot be chosen).
+void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode);
 
 // The items appended to a box's list.
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);

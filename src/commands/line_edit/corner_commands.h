@@ -1,0 +1,23 @@
+#pragma once
+// The corner of two picked figures on the canvas: two lines, a line and a
+// circle or arc, or two circles or arcs are cut or extended to where they
+// meet, as one undoable operation.
+
+#include "canvas/shift_state.h"
+#include "canvas/tcadbox.h"
+
+// The corner mode (dttreming): a left click picks the first figure (shown
+// in the selection colour), a left click on another figure makes the
+// corner and starts again. In the first step a right click cuts the
+// figure under it in two at the click, and Shift+left cuts the lines that
+// cross near the click at their intersection.
+void Treming_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void Treming_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+// Acts on the press stored by Down; its arguments are not read.
+void Treming_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// Joins the figures DelsenNo (picked at (X1, Y1)) and DelsenNo2 (picked at
+// (X2, Y2)) at their corner, paints the change and leaves both indices at
+// -100. When the result equals the figures nothing is replaced, so the
+// previous operation stays undoable; the pick highlight is ended either way.
+void Treming_Zikou(TcadBox& box, double X1, double Y1, double X2, double Y2);

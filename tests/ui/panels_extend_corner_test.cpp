@@ -1,0 +1,353 @@
+// The extend and corner panel: the tool it opens with, the stretch's start
+// click and angle step, the greyed batch tools with their command list and
+// 実行, the wheel and Space; and, through the main window, a corner and a
+// stretch made with clicks on the canvas that " Back  " takes back.
+
+#include "mainwindow_file_fixture.h"
+#include "panel_canvas_fixture.h"
+#include "scripted_list_popups.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/slots/line_build_slots.h"
+#include "canvas/tcadbox.h"
+#include "model/store_fixtures.h"
+#include "model/tdrawinp.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/panel_popups.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+#include <vector>
+
+namespace panels_extend_corner_test {
+
+namespace {
+
+using ui::TFrame7;
+
+using ScriptedExtendPopups = uitest::ScriptedListPopups;
+
+void NoBatchHandler(TcadBox&, ShiftState, double, double) {}
+
+class ExtendCornerPanel : public uitest::PanelCanvasTest {
+protected:
+    void SetUp() override
+    {
+        uitest::PanelCanvasTest::SetUp();
+        barWidget = std::make_unique<QWidget>();
+        barWidget->resize(600, 30);
+    }
+    std::unique_ptr<TFrame7> open()
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.popups = &popups;
+        c.host.toolBarArea = barWidget.get();
+        auto p = std::make_unique<TFrame7>(c);
+        p->FirstLayout(store);
+        return p;
+    }
+    // The batch commands are not in the program yet: stand-ins make their
+    // tools available.
+    void makeBatchAvailable()
+    {
+        canvas.registry.setHandlers(dtiikatusin, {NoBatchHandler});
+        canvas.registry.setHandlers(dtiikatuBubun, {NoBatchHandler});
+    }
+    void turnOverBar(TFrame7& panel, int delta)
+    {
+        const QPointF g = barWidget->mapToGlobal(QPointF(5, 5));
+        QWheelEvent e(QPointF(5, 5), g, QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel, &e);
+    }
+    static bool optionsShown(const TFrame7& p)
+    {
+        return ui::InStrip(p.Label1) && ui::InStrip(p.ComboBox1) && ui::InStrip(p.SpeedButton7) &&
+               ui::InStrip(p.SpeedButton8) && ui::InStrip(p.ComboBox2);
+    }
+    static bool anyOptionShown(const TFrame7& p)
+    {
+        return ui::InStrip(p.Label1) || ui::InStrip(p.ComboBox1) || ui::InStrip(p.SpeedButton7) ||
+               ui::InStrip(p.SpeedButton8) || ui::InStrip(p.ComboBox2) ||
+               ui::InStrip(p.SpeedButton5);
+    }
+
+    std::unique_ptr<QWidget> barWidget; // the tool bar the wheel turns over
+    ScriptedExtendPopups popups;
+};
+
+TEST_F(ExtendCornerPanel, OpensWithTheRememberedToolAndItsControls)
+{
+    struct Case {
+        const char* name;
+        uint8_t remembered;
+        int tool;
+        Sbuttontype mode;
+        bool options;
+    } const cases[] = {
+        {"stretch", 0, TFrame7::Sinsyuku, dtSenSinsyuku, true},
+        {"corner", 1, TFrame7::Corner, dttreming, false},
+        // A batch tool while its command is missing: the stretch.
+        {"batch partial erase, greyed", 3, TFrame7::Sinsyuku, dtSenSinsyuku, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kioku[11] = c.remembered;
+        box().FButonType = dtDraf;
+        auto panel = open();
+        EXPECT_EQ(panel->Tools().Current(), c.tool);
+        EXPECT_EQ(box().FButonType, c.mode);
+        EXPECT_EQ(optionsShown(*panel), c.options);
+        // Within the panel, so that none is cut off.
+        const QRect r = panel->ComboBox2->geometry().translated(panel->ScrollBox2->pos());
+        if (c.options) {
+            EXPECT_TRUE(panel->rect().contains(r)) << "the angle list lies inside the panel";
+        }
+        if (!c.options) {
+            EXPECT_FALSE(anyOptionShown(*panel));
+        }
+        EXPECT_TRUE(ui::InStrip(panel->SpeedButton6)) << "the filter button stays";
+        EXPECT_FALSE(ui::InStrip(panel->SpeedButton5)) << "実行 only with a batch tool";
+        EXPECT_EQ(kioku[11], c.remembered);
+        EXPECT_FALSE(panel->SpeedButton3->isEnabled());
+        EXPECT_FALSE(panel->SpeedButton4->isEnabled());
+        EXPECT_TRUE(panel->SpeedButton1->statusTip().startsWith(u"線伸縮処理"));
+    }
+}
+
+TEST_F(ExtendCornerPanel, TheCutChoiceGreysTheAngleStepAlsoWhenOpenedAgain)
+{
+    auto panel = open();
+    panel->ComboBox1->setCurrentIndex(1);
+    emit panel->ComboBox1->activated(1);
+    EXPECT_EQ(box().FSinsikuTyp, 1);
+    for (QWidget* w : {static_cast<QWidget*>(panel->SpeedButton7),
+                       static_cast<QWidget*>(panel->SpeedButton8),
+                       static_cast<QWidget*>(panel->ComboBox2)})
+        EXPECT_FALSE(w->isEnabled());
+
+    panel.reset();
+    panel = open();
+    EXPECT_EQ(panel->ComboBox1->currentText(), QStringLiteral("線切断"));
+    EXPECT_FALSE(panel->SpeedButton7->isEnabled());
+    EXPECT_FALSE(panel->ComboBox2->isEnabled());
+
+    emit panel->ComboBox1->activated(0);
+    EXPECT_EQ(box().FSinsikuTyp, 0);
+    EXPECT_TRUE(panel->SpeedButton8->isEnabled());
+    EXPECT_TRUE(panel->ComboBox2->isEnabled());
+}
+
+TEST_F(ExtendCornerPanel, PlusAndFreeAndTheListSetTheAngleStep)
+{
+    auto panel = open();
+    panel->SpeedButton8->click();
+    EXPECT_EQ(box().SunPo.tanido_kaku, 90);
+    EXPECT_EQ(box().SunPo.tanido_index, 1);
+    EXPECT_EQ(panel->ComboBox2->currentText(), QStringLiteral("90"));
+    emit panel->ComboBox2->activated(5);
+    EXPECT_EQ(box().SunPo.tanido_kaku, 30);
+    EXPECT_EQ(box().SunPo.tanido_index, 5);
+
+    // The list shows the step again when the panel opens.
+    panel.reset();
+    panel = open();
+    EXPECT_EQ(panel->ComboBox2->currentText(), QStringLiteral("30"));
+    panel->SpeedButton7->click();
+    EXPECT_EQ(box().SunPo.tanido_kaku, 0);
+    EXPECT_EQ(box().SunPo.tanido_index, 0);
+    EXPECT_EQ(panel->ComboBox2->currentIndex(), 0);
+}
+
+TEST_F(ExtendCornerPanel, TheCommandListAndRunPressOnlyBatchToolsThatExist)
+{
+    auto panel = open();
+    panel->Tools().Press(TFrame7::Corner);
+    popups.listRow = 0;
+    panel->AfterCanvasClick(1);
+    EXPECT_EQ(popups.listsAsked, std::vector<int>{0}) << "the panel's own list";
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner) << "greyed: nothing pressed";
+    panel->AfterCanvasClick(0);
+    EXPECT_EQ(popups.listsAsked.size(), 1u) << "only a right click that read no point";
+    int runs = 0;
+    box().services.lineBuild().iikatusinexe = [&runs](TcadBox&) { ++runs; };
+    box().services.lineBuild().iikatuBubunexe = [&runs](TcadBox&) { runs += 10; };
+    panel->SpeedButton5->click();
+    EXPECT_EQ(runs, 0) << "実行 outside the batch modes";
+
+    makeBatchAvailable();
+    panel = open();
+    struct Case {
+        int row, tool;
+        Sbuttontype mode;
+        int runs;
+    } const cases[] = {
+        {0, TFrame7::IkkatuSin, dtiikatusin, 1},
+        {2, TFrame7::IkkatuBubun, dtiikatuBubun, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        panel->Tools().Press(TFrame7::Corner);
+        popups.listRow = c.row;
+        panel->AfterCanvasClick(1);
+        EXPECT_EQ(panel->Tools().Current(), c.tool);
+        EXPECT_EQ(box().FButonType, c.mode);
+        EXPECT_TRUE(ui::InStrip(panel->SpeedButton5));
+        EXPECT_FALSE(ui::InStrip(panel->ComboBox1));
+        runs = 0;
+        panel->SpeedButton5->click();
+        EXPECT_EQ(runs, c.runs);
+    }
+    // The cancel row and no choice press nothing.
+    for (int row : {1, -1}) {
+        popups.listRow = row;
+        panel->AfterCanvasClick(1);
+        EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
+    }
+    panel->SpeedButton6->click();
+    EXPECT_EQ(popups.filterCalls, 1);
+}
+
+TEST_F(ExtendCornerPanel, WheelOverTheBarAndSpaceStepTheToolsThatCanBeChosen)
+{
+    auto panel = open();
+    ASSERT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
+    turnOverBar(*panel, 120); // away from the user at the first tool
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
+    turnOverBar(*panel, -120);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner);
+    EXPECT_EQ(box().FButonType, dttreming);
+    turnOverBar(*panel, -120); // the batch stretch is greyed
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner);
+    turnOverBar(*panel, 120);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
+
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        int key = Qt::Key_Space;
+        panel->ComboCalc1->KeyDown(key, Qt::NoModifier);
+        seen.push_back(panel->Tools().Current());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{TFrame7::Corner, TFrame7::Sinsyuku, TFrame7::Corner}));
+
+    makeBatchAvailable();
+    panel = open();
+    for (int i = 0; i < 3; ++i)
+        turnOverBar(*panel, -120);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
+    turnOverBar(*panel, -120); // the last tool: nothing
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
+}
+
+// ---- Through the main window ----
+
+using filetest::FileWindowTest;
+
+void PressAndRelease(QWidget* w, QPoint at)
+{
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::sendPostedEvents();
+}
+
+struct CornerAndStretchFromTheWindow : FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        w->resize(1000, 700);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+    }
+    // A line between two pixels of the canvas.
+    void lineBetween(QPoint a, QPoint z)
+    {
+        TcadBox& b = *w->cadBox1;
+        const Tpointdbl wa = b.PixelToWorld(a.x(), a.y()), wz = b.PixelToWorld(z.x(), z.y());
+        b.MyDraw1->data_add(storetest::Line(wa.x, wa.y, wz.x, wz.y));
+    }
+    void drawn()
+    {
+        TcadBox& b = *w->cadBox1;
+        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    }
+    double longestLine() const
+    {
+        double longest = 0;
+        for (const Rdata& r : w->cadBox1->MyDraw1->Fdata)
+            longest = std::max(longest, PointDistance(r.x1, r.y1, r.x2, r.y2));
+        return longest;
+    }
+};
+
+TEST_F(CornerAndStretchFromTheWindow, CornerOpensInItsToolAndTwoClicksJoinACrossingPair)
+{
+    ButonKioku[11] = 3;
+    QAction* corner = w->Action[41];
+    ASSERT_TRUE(corner->isEnabled());
+    corner->trigger();
+    auto* panel = dynamic_cast<TFrame7*>(w->MyFrame[6]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner);
+    EXPECT_FALSE(ui::InStrip(panel->ComboBox1)) << "the option controls hidden";
+    TcadBox& b = *w->cadBox1;
+    ASSERT_EQ(b.FButonType, dttreming);
+
+    b.MyDraw1->BeginOperation();
+    lineBetween({200, 200}, {500, 500});
+    lineBetween({200, 500}, {500, 200});
+    drawn();
+    const double before = longestLine();
+    PressAndRelease(w->canvasWidget, {450, 450});
+    PressAndRelease(w->canvasWidget, {250, 450});
+    ASSERT_EQ(figures(), 2);
+    EXPECT_NEAR(longestLine(), before / 2, before * 1e-6) << "both arms end at the crossing";
+    EXPECT_EQ(b.FB_Switch, _Bswitch::_off);
+
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    ASSERT_EQ(figures(), 2);
+    EXPECT_NEAR(longestLine(), before, before * 1e-6);
+}
+
+TEST_F(CornerAndStretchFromTheWindow, StretchOpensInItsToolAndLengthensALineToAClick)
+{
+    ButonKioku[11] = 1;
+    w->Action[17]->trigger();
+    auto* panel = dynamic_cast<TFrame7*>(w->MyFrame[6]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
+    TcadBox& b = *w->cadBox1;
+    ASSERT_EQ(b.FButonType, dtSenSinsyuku);
+
+    b.MyDraw1->BeginOperation();
+    lineBetween({200, 300}, {400, 300});
+    drawn();
+    const double before = longestLine();
+    PressAndRelease(w->canvasWidget, {300, 300});
+    PressAndRelease(w->canvasWidget, {600, 310});
+    ASSERT_EQ(figures(), 1);
+    EXPECT_NEAR(longestLine(), before * 2, before * 1e-6) << "to the foot of the click";
+
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    ASSERT_EQ(figures(), 1);
+    EXPECT_NEAR(longestLine(), before, before * 1e-6);
+}
+
+} // namespace
+
+} // namespace panels_extend_corner_test
