@@ -735,6 +735,25 @@ TEST_F(DragPicks, TheHalfCircleAndThePrintFrameRows)
     EXPECT_DOUBLE_EQ(box->Mold.x, 0) << "Mold itself stays";
 }
 
+// The drag menu took the command's band off the screen when it entered its
+// picks: their cancel must not run the command's, which would draw it back.
+TEST_F(DragPicks, OnlyTheEditMenuPicksRunTheInterruptedCommandsCancel)
+{
+    static int senEsc = 0;
+    registry.setCancel(CancelSlot::Sen_Esc, [](TcadBox&) { ++senEsc; });
+    const std::pair<Sbuttontype, int> picks[] = {
+        {dtNitenkan, 1}, {dtEnZyouTen, 1}, {dthitsuru, 0}, {dtSenzyouten2, 0}};
+    for (auto [mode, runs] : picks) {
+        SCOPED_TRACE(SbuttontypeNames[mode]);
+        box->All_Esc(false);
+        senEsc = 0;
+        box->FButonType = dtSen;
+        box->dtcommand_Stock(mode);
+        box->All_Esc(false);
+        EXPECT_EQ(senEsc, runs);
+    }
+}
+
 TEST_F(DragPicks, EscAfterASnappingPressLetsTheNextPickTakeAPointOfItsOwn)
 {
     enterTwoPick(dtSen);

@@ -345,6 +345,10 @@ void PointPick_Esc(TcadBox& box)
     PointPick_Release(box);
     // The next midpoint pick takes a point of its own.
     box.Hit_Switch = false;
+    // The drag menu took the command's previews off the screen when it
+    // entered its picks; a cancel routine would draw them back.
+    if (box.FButonType == dthitsuru || box.FButonType == dtSenzyouten2)
+        return;
     const Sbuttontype saved = box.FlgButonType;
     for (CancelSlot slot : CancelRoutinesOf(saved)) {
         if (slot == CancelSlot::Hachiten_esc && box.FhatchHozi)

@@ -54,7 +54,8 @@ bool EnZyouTen_Keisan(TcadBox& box, int32_t index, uint64_t serial, double& x, d
 // Ends the highlight of the pick's figure: its own mark back, its box
 // repainted, the pick forgotten.
 void PointPick_Release(TcadBox& box);
-// The cancel of the picks (these three and the two-pick midpoint): the
-// highlight ends, a kept second point is forgotten and the interrupted
-// command's own cancel runs, so that its band leaves the screen with it.
+// The cancel of the picks (these three and the drag menu's two): the
+// highlight ends and a kept second point is forgotten; for these three the
+// interrupted command's own cancel runs too, so that its band leaves the
+// screen with it.
 void PointPick_Esc(TcadBox& box);
