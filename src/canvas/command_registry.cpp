@@ -68,6 +68,8 @@ constexpr Sbuttontype kSencyusin[] = {dtSencyusin, dtSencyusin2};
 constexpr CancelSlot rSencyusin[] = {Sencyusin_Esc};
 constexpr Sbuttontype kSenbunkatu[] = {dtsenbunkatu, dtsenbunkatupitch};
 constexpr CancelSlot rSenbunkatu[] = {Senbunkatu_Esc};
+constexpr Sbuttontype kPointPick[] = {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dthitsuru, dtSenzyouten2};
+constexpr CancelSlot rPointPick[] = {PointPick_Esc};
 
 constexpr CancelRow kRows[] = {
     {kSen, rSen},           {kDraf, rDraf},         {kSenDel, rSenDel},
@@ -80,6 +82,7 @@ constexpr CancelRow kRows[] = {
     {kRenSunpo, rRenSunpo}, {kHachi, rHachi},       {kSokutei, rSokutei},
     {kSikichi, rSikichi},   {kYuka, rYuka},         {kPrint, rPrint},
     {kTenGaibu, rTenGaibu}, {kSencyusin, rSencyusin}, {kSenbunkatu, rSenbunkatu},
+    {kPointPick, rPointPick},
 };
 
 // Mode -> row, built once from the rows.
@@ -103,6 +106,7 @@ constexpr std::string_view kSlotNames[] = {
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",
     "RenSunpo_Zikou", "RenSunpo_Esc",   "Hachiten_esc",    "SokuteiMen_esc",  "SikichiMen_esc",
     "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",    "Sencyusin_Esc",   "Senbunkatu_Esc",
+    "PointPick_Esc",
 };
 static_assert(std::size(kSlotNames) == static_cast<size_t>(CancelSlot::Count));
 

@@ -63,6 +63,7 @@ enum class CancelSlot : uint8_t {
     tenGaibu_esc,
     Sencyusin_Esc,     // wipes the centre line's rubber segment, unmarks its picks
     Senbunkatu_Esc,    // unmarks the picks of the divisions
+    PointPick_Esc,     // ends a point pick's highlight and the interrupted command
     Count
 };
 

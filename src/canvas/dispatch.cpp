@@ -183,6 +183,9 @@ void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
         services.ring().Ring_Draw(*this);
         Ring_Switch = true;
     }
-    S_Switch = false;
+    // The point picks hand their point to the command's current step, which
+    // S_Switch tells.
+    if (Mycom != dtNitenkan && Mycom != dtSenZyouTen && Mycom != dtEnZyouTen)
+        S_Switch = false;
     FButonType = Mycom;
 }

@@ -315,8 +315,15 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
         FB_Switch = _Bswitch::on1;
         FButonType = dtFukuSenTanbu;
         break;
-    case dtSenzyouten2:
-        if (services.pick().Zukei_Hit(*this, DelsenNo, false, DNstart.x, DNstart.y)) {
+    case dtSenzyouten2: {
+        // The reference is kept apart from the running command's own pick
+        // (DelsenNo), which the command still needs when the point returns.
+        int32_t no = -1;
+        if (services.pick().Zukei_Hit(*this, no, false, DNstart.x, DNstart.y) && no >= 0 &&
+            no < MyDraw1->Fdata.Count()) {
+            PointPickNo = no;
+            PointPickSerial = MyDraw1->Fdata.serial(static_cast<size_t>(no));
+            PointPickFlg = MyDraw1->Fdata[static_cast<size_t>(no)].flg;
             services.ring().Ring_Esc(*this);
             RunOverlay(*this, OverlaySlot::DrafRen_Trace);
             RunOverlay(*this, OverlaySlot::RenSunpo_Redraw);
@@ -326,6 +333,7 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
             keep();
         }
         break;
+    }
     default:
         if (!ResolvePoint(*this, h, Shift))
             keep();

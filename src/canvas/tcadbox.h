@@ -188,6 +188,14 @@ public:
     // The second reference of the centre-line and division commands at
     // DelsenNo2, by its serial (the first is DelsenSerial).
     FigureSerial DelsenSerial2 = NoFigureSerial;
+    // The figure a temporary point pick highlights, kept apart from the
+    // interrupted command's own picks: its index and serial and the mark it
+    // had, given back when the pick ends or is cancelled.
+    int32_t PointPickNo = -1;
+    FigureSerial PointPickSerial = NoFigureSerial;
+    uint8_t PointPickFlg = 0;
+    // The first point of the midpoint pick.
+    Tpointdbl PointPickFirst{};
 
     // ---- 18. Events ----
     TMouse_move FMouse_move;

@@ -20,6 +20,7 @@
 #include "commands/erase/erase_family.h"
 #include "commands/line_construction/centre_line_family.h"
 #include "commands/line_edit/line_edit_family.h"
+#include "commands/pick/pick_family.h"
 #include "commands/points/points_family.h"
 #include "commands/polygon_range/polygon_range.h"
 #include "commands/print_frame/print_frame_family.h"
@@ -65,4 +66,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
+    RegisterPickFamily(registry, services);
 }

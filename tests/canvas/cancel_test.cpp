@@ -95,6 +95,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dttenGaibu", "dttenGaibuopt"}, {"tenGaibu_esc"});
     one({"dtSencyusin", "dtSencyusin2"}, {"Sencyusin_Esc"});
     one({"dtsenbunkatu", "dtsenbunkatupitch"}, {"Senbunkatu_Esc"});
+    one({"dtNitenkan", "dtSenZyouTen", "dtEnZyouTen", "dthitsuru", "dtSenzyouten2"}, {"PointPick_Esc"});
 
     std::map<std::string, std::vector<std::string>> actual;
     std::set<std::vector<std::string>> actions;
@@ -108,8 +109,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 85u);
-    EXPECT_EQ(actions.size(), 28u);
+    EXPECT_EQ(actual.size(), 90u);
+    EXPECT_EQ(actions.size(), 29u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

@@ -292,9 +292,14 @@ TEST_F(HitCommandTest, ModeSwitchesAndLineOrCrossing)
         i = 4;
         return true;
     };
+    for (int i = 0; i < 5; ++i)
+        box->MyDraw1->Fdata.push_back(Rdata{});
+    box->DelsenNo = 2; // the running command's own pick
     Release(dtSenzyouten2, 4);
     EXPECT_EQ(box->FButonType, dtSenzyouten2);
-    EXPECT_EQ(box->DelsenNo, 4);
+    EXPECT_EQ(box->PointPickNo, 4);
+    EXPECT_EQ(box->PointPickSerial, box->MyDraw1->Fdata.serial(4));
+    EXPECT_EQ(box->DelsenNo, 2);
 
     Release(dtFukuSenTanbu, 0);
     EXPECT_EQ(box->FButonType, dtFukuSenTanbu);

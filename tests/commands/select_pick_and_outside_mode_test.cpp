@@ -120,9 +120,11 @@ TEST_F(FigurePick, TheDragMenusPointOnALineKeepsThePickedIndex)
     box->DNstart = {50, 42};
     box->HitButonType = dtSenzyouten2;
     box->Hit_Hantei = true;
+    box->DelsenNo = -1; // the line command's own pick
     box->HitCommand_Up(MouseButton::Left, 0, 0, 0);
     EXPECT_EQ(box->FButonType, dtSenzyouten2);
-    EXPECT_EQ(box->DelsenNo, line);
+    EXPECT_EQ(box->PointPickNo, line);
+    EXPECT_EQ(box->DelsenNo, -1);
 }
 
 // ---- The outside-range modes through the canvas ----

@@ -515,6 +515,22 @@ TEST_F(MenuActions, SelectionAndKeptRangeAreCleared)
     EXPECT_FALSE(b->Hani_kiokuAru);
 }
 
+// The point picks close the edit menu and interrupt the running command.
+TEST_F(MenuActions, ThePointPicksInterruptTheRunningCommand)
+{
+    const std::pair<const char16_t*, Sbuttontype> picks[] = {
+        {u"2点間", dtNitenkan}, {u"線上点", dtSenZyouTen}, {u"円上点", dtEnZyouTen}};
+    for (auto [caption, mode] : picks) {
+        SCOPED_TRACE(mode);
+        b->FButonType = dtSen;
+        QAction* a = MenuItem(*w, QString::fromUtf16(caption));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_EQ(b->FButonType, mode);
+        EXPECT_EQ(b->FlgButonType, dtSen);
+    }
+}
+
 // ---- Clipboard pictures and external programs ----
 
 struct ClipboardExchange : WindowTest {

@@ -37,6 +37,10 @@ struct TextSlots {
     // Recomputes the end point of every text of the drawing from the text
     // styles (after a drawing was read). Nothing until the text family fills it.
     std::function<void(TcadBox&)> Moziokosahen = [](TcadBox&) {};
+    // The frame of the pending text of the text command at (x, y), in the
+    // pen as it is (XOR: a second call takes it away). Nothing is drawn
+    // until the text command fills it.
+    std::function<void(TcadBox&, double x, double y)> MoziWaku_Sakuga = [](TcadBox&, double, double) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -47,6 +51,7 @@ struct TextSlots {
         f("MoziZukei", MoziZukei);
         f("MoziZukei2d", MoziZukei2d);
         f("MoziWaku_Box", MoziWaku_Box);
+        f("MoziWaku_Sakuga", MoziWaku_Sakuga);
         f("Mozi_Sakuzyo", Mozi_Sakuzyo);
         f("Moziokosahen", Moziokosahen);
     }

@@ -171,6 +171,9 @@ constexpr MenuItemDef kEditMenu[] = {
     {0, u"文字列位置検索", MenuCommand::TextSearch},
     {0, u"選択状態を解除", MenuCommand::ClearSelection},
     {0, u"前範囲保持データを削除", MenuCommand::ForgetRange},
+    {20, nullptr},
+    {21, nullptr},
+    {22, nullptr},
 };
 constexpr MenuItemDef kDrawMenu[] = {
     {8, u"／　線"},
