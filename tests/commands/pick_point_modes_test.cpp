@@ -6,6 +6,7 @@
 #include "commands/pick/on_figure_pick.h"
 #include "commands/pick/pick_hand_back.h"
 #include "commands/pick/point_pick_modes.h"
+#include "commands/print_frame/print_frame_family.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
@@ -288,6 +289,43 @@ TEST_F(HandBack, TheContinuousLineTakesThePointThroughItsOwnClick)
     EXPECT_EQ(gDown.at.x, 3);
     EXPECT_EQ(gUp.calls, 1);
     EXPECT_EQ(gUp.at.y, 4);
+}
+
+TEST_F(HandBack, APlacedPrintFrameMovesToThePointAndLeavesNoOutlineBehind)
+{
+    RegisterPrintFrameFamily(registry, services);
+    const auto place = [](TcadBox& b, Tpointdbl p) {
+        b.FlgButonType = b.FButonType = dtprintsen;
+        b.DNold = p;
+        TenSitei_Modosu(b, ssLeft, 99, 99);
+    };
+    // A frame of 60 x 40 on a view of 200 x 200 at one pixel a unit.
+    const auto start = [](TcadBox& b) {
+        canvastest::SetView(b, 1, 1, 0, 0);
+        b.Print_width = 60;
+        b.Print_Height = 40;
+        b.FPrintbairitu = 1;
+        b.FB_Switch = _Bswitch::_off;
+        b.P_Switch = true;
+    };
+    start(*box);
+    const QImage empty = box->backBuffer.copy();
+    place(*box, {10, 10});
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    ASSERT_NE(box->backBuffer, empty) << "the frame is on the screen";
+    place(*box, {40, 30});
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+
+    // The same frame placed straight at the second point.
+    TcadBox fresh(registry, services, &host);
+    fresh.Resize(200, 200);
+    start(fresh);
+    place(fresh, {40, 30});
+    EXPECT_DOUBLE_EQ(box->Pleft_x, fresh.Pleft_x);
+    EXPECT_DOUBLE_EQ(box->Pleft_y, fresh.Pleft_y);
+    EXPECT_DOUBLE_EQ(box->PRight_x, fresh.PRight_x);
+    EXPECT_DOUBLE_EQ(box->PRight_y, fresh.PRight_y);
+    EXPECT_EQ(box->backBuffer, fresh.backBuffer) << "the first frame left an outline";
 }
 
 // ---- The midpoint of two points ----

@@ -145,8 +145,16 @@ void HandBackByTable(TcadBox& box, Sbuttontype saved, ShiftState Shift, const Tp
         return;
     case dtprintsen:
         // The frame is placed at the point by the print command's own
-        // click, which draws it with its angle and sheets.
-        if (box.FB_Switch == _Bswitch::_off && HasClick(box, saved))
+        // click, which draws it with its angle and sheets. A frame already
+        // placed moves there: the command's own right click on it takes it
+        // off the screen first.
+        if (!HasClick(box, saved))
+            return;
+        if (box.FB_Switch == _Bswitch::on1) {
+            box.S_button = _M_button::R;
+            RunHandlerUp(box, saved, ShiftState{ssRight}, P);
+        }
+        if (box.FB_Switch == _Bswitch::_off)
             OwnLeftClick(box, saved, P);
         return;
     case dtMozi:
