@@ -1,7 +1,8 @@
 // The extend and corner panel: the tool it opens with, the stretch's start
-// click and angle step, the greyed batch tools with their command list and
-// 実行, the wheel and Space; and, through the main window, a corner and a
-// stretch made with clicks on the canvas that " Back  " takes back.
+// click and angle step, the batch tools (greyed while their commands are
+// missing) with their command list and 実行, the wheel and Space; and,
+// through the main window, a corner and a stretch made with clicks on the
+// canvas that " Back  " takes back.
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
@@ -42,6 +43,11 @@ protected:
     void SetUp() override
     {
         uitest::PanelCanvasTest::SetUp();
+        // The batch commands taken out, so that the greying of tools whose
+        // command is missing stays covered; makeBatchAvailable puts
+        // stand-ins back.
+        canvas.registry.setHandlers(dtiikatusin, {});
+        canvas.registry.setHandlers(dtiikatuBubun, {});
         barWidget = std::make_unique<QWidget>();
         barWidget->resize(600, 30);
     }
@@ -56,8 +62,7 @@ protected:
         p->FirstLayout(store);
         return p;
     }
-    // The batch commands are not in the program yet: stand-ins make their
-    // tools available.
+    // Stand-ins make the batch tools available.
     void makeBatchAvailable()
     {
         canvas.registry.setHandlers(dtiikatusin, {NoBatchHandler});
