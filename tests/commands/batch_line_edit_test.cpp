@@ -178,6 +178,41 @@ TEST_F(BatchEdit, EscClearsTheMarksOfTheBatchModesOnly)
     }
 }
 
+TEST_F(BatchEdit, EachStepPromptsAndTheRangeStepIgnoresARightClick)
+{
+    draw({Line(10, 0, 10, 90), Line(20, 0, 20, 90), Line(0, 10, 30, 10), Line(0, 20, 30, 20)});
+    struct Step {
+        Sbuttontype mode;
+        uint8_t shift;
+        Tpointdbl at;
+        const char16_t* prompt; // shown after the click
+    } const steps[] = {
+        {dtiikatuBubun, 0, {0, 0}, u"基準線1本目指示"},
+        {dtiikatuBubun, ssLeft, {10, 50}, u"基準線2本目指示"},
+        {dtiikatuBubun, ssLeft, {20, 50}, u"範囲始点指示"},
+        {dtiikatuBubun, ssLeft, {15, 5}, u"範囲終点指示"},
+        {dtiikatuBubun, ssRight, {15, 15}, u"範囲終点指示"}, // ignored
+        {dtiikatuBubun, ssLeft, {15, 15}, u"右クリック（個別）"},
+    };
+    for (const Step& s : steps) {
+        if (s.shift)
+            press(s.mode, s.shift, s.at.x, s.at.y);
+        box->FButonType = s.mode;
+        EXPECT_EQ(promptIn(s.mode), QString::fromUtf16(s.prompt));
+    }
+    EXPECT_EQ(flg(2), FlgMarked);
+    // A left click in the last step starts another range; the marks stay.
+    press(dtiikatuBubun, ssLeft, 25, 15);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on3);
+    moveTo(dtiikatuBubun, 25, 25);
+    press(dtiikatuBubun, ssLeft, 25, 25);
+    EXPECT_EQ(flg(2), FlgMarked);
+    EXPECT_EQ(flg(3), FlgMarked);
+
+    box->FB_Switch = _Bswitch::_off;
+    EXPECT_EQ(promptIn(dtiikatusin), QStringLiteral(u"基準線、または基準円指示"));
+}
+
 // ---- Batch stretch ----
 
 TEST_F(BatchEdit, StretchBringsTheMarkedLinesToALineOrACircleAsOneUndoStep)
