@@ -19,6 +19,7 @@
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
 #include "commands/line_construction/centre_line_family.h"
+#include "commands/line_division/batch_edit_family.h"
 #include "commands/line_edit/line_edit_family.h"
 #include "commands/pick/pick_family.h"
 #include "commands/points/points_family.h"
@@ -66,5 +67,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
+    RegisterBatchEditFamily(registry, services);
     RegisterPickFamily(registry, services);
 }

@@ -1,7 +1,8 @@
 // The extend and corner panel: the tool it opens with, the stretch's start
-// click and angle step, the greyed batch tools with their command list and
-// 実行, the wheel and Space; and, through the main window, a corner and a
-// stretch made with clicks on the canvas that " Back  " takes back.
+// click and angle step, the batch tools (greyed while their commands are
+// missing) with their command list and 実行, the wheel and Space; and,
+// through the main window, a corner and a stretch made with clicks on the
+// canvas that " Back  " takes back.
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
@@ -24,7 +25,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace panels_extend_corner_test {
@@ -42,6 +46,11 @@ protected:
     void SetUp() override
     {
         uitest::PanelCanvasTest::SetUp();
+        // The batch commands taken out, so that the greying of tools whose
+        // command is missing stays covered; makeBatchAvailable puts
+        // stand-ins back.
+        canvas.registry.setHandlers(dtiikatusin, {});
+        canvas.registry.setHandlers(dtiikatuBubun, {});
         barWidget = std::make_unique<QWidget>();
         barWidget->resize(600, 30);
     }
@@ -56,8 +65,7 @@ protected:
         p->FirstLayout(store);
         return p;
     }
-    // The batch commands are not in the program yet: stand-ins make their
-    // tools available.
+    // Stand-ins make the batch tools available.
     void makeBatchAvailable()
     {
         canvas.registry.setHandlers(dtiikatusin, {NoBatchHandler});
@@ -346,6 +354,82 @@ TEST_F(CornerAndStretchFromTheWindow, StretchOpensInItsToolAndLengthensALineToAC
     QTest::keyClick(w.get(), Qt::Key_F4);
     ASSERT_EQ(figures(), 1);
     EXPECT_NEAR(longestLine(), before, before * 1e-6);
+}
+
+
+// The lines of the drawing in pixels of the canvas, rounded, each from its
+// smaller end, sorted: drawings compare as sets.
+std::vector<std::array<int, 4>> PixelLines(TcadBox& b)
+{
+    std::vector<std::array<int, 4>> out;
+    for (const Rdata& r : b.MyDraw1->Fdata) {
+        std::array<int, 4> l{b.WorldToPixelX(r.x1), b.WorldToPixelY(r.y1), b.WorldToPixelX(r.x2),
+                             b.WorldToPixelY(r.y2)};
+        if (std::make_pair(l[2], l[3]) < std::make_pair(l[0], l[1]))
+            l = {l[2], l[3], l[0], l[1]};
+        out.push_back(l);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Within a pixel: a pixel's world point comes back to a neighbour at times.
+void ExpectPixelLines(TcadBox& b, const std::vector<std::array<int, 4>>& want)
+{
+    const auto got = PixelLines(b);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(got[i][k], want[i][k], 1) << "line " << i << ", value " << k;
+}
+
+TEST_F(CornerAndStretchFromTheWindow, TheBatchToolsEditEveryMarkedLineAndF4TakesTheRunBack)
+{
+    ButonKioku[11] = 1;
+    w->Action[17]->trigger();
+    auto* panel = dynamic_cast<TFrame7*>(w->MyFrame[6]);
+    ASSERT_NE(panel, nullptr);
+    TcadBox& b = *w->cadBox1;
+    ASSERT_TRUE(panel->SpeedButton3->isEnabled());
+    panel->SpeedButton3->click();
+    ASSERT_EQ(b.FButonType, dtiikatusin);
+    EXPECT_TRUE(ui::InStrip(panel->SpeedButton5)) << "実行 shown";
+
+    b.MyDraw1->BeginOperation();
+    lineBetween({500, 100}, {500, 600});
+    for (int y : {200, 300, 400})
+        lineBetween({200, y}, {300, y});
+    drawn();
+    const auto before = PixelLines(b);
+    PressAndRelease(w->canvasWidget, {500, 350}); // the reference
+    PressAndRelease(w->canvasWidget, {250, 150}); // the range line
+    PressAndRelease(w->canvasWidget, {250, 450});
+    panel->SpeedButton5->click();
+    ExpectPixelLines(b, {{200, 200, 500, 200},
+                         {200, 300, 500, 300},
+                         {200, 400, 500, 400},
+                         {500, 100, 500, 600}});
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(PixelLines(b), before) << "the drawing as it was";
+
+    // Between two references, a range line between them keeps the middles.
+    panel->SpeedButton4->click();
+    ASSERT_EQ(b.FButonType, dtiikatuBubun);
+    b.MyDraw1->BeginOperation();
+    lineBetween({220, 100}, {220, 600});
+    lineBetween({280, 100}, {280, 600});
+    drawn();
+    PressAndRelease(w->canvasWidget, {220, 500});
+    PressAndRelease(w->canvasWidget, {280, 500});
+    PressAndRelease(w->canvasWidget, {250, 150});
+    PressAndRelease(w->canvasWidget, {250, 450});
+    panel->SpeedButton5->click();
+    ExpectPixelLines(b, {{220, 100, 220, 600},
+                         {220, 200, 280, 200},
+                         {220, 300, 280, 300},
+                         {220, 400, 280, 400},
+                         {280, 100, 280, 600},
+                         {500, 100, 500, 600}});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Batch line edits, filled by the line construction family.
+// Batch line edits (filled by the batch edit family) and the chamfer by range.
 
 #include "canvas/slots/slot_types.h"
 

@@ -138,6 +138,29 @@ std::optional<PickedFigure> PickEditableLine(TcadBox& box, double x, double y, b
                        });
 }
 
+// The reference picks: the nearest line (with `arcs` also circle, arc or
+// ellipse) of a shown layer, marked and shown in the selection colour.
+bool PickShownReference(TcadBox& box, int32_t& No, double x, double y, bool arcs)
+{
+    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
+        return false;
+    const auto hit = PickNearest(
+        box, x, y,
+        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
+        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+            OfferLine(picker, a, f, i, x, y);
+            if (arcs)
+                OfferArc(picker, a, f, i, x, y);
+        });
+    if (!hit) {
+        No = -1;
+        return false;
+    }
+    No = hit->index;
+    MarkPicked(box, *hit, true);
+    return true;
+}
+
 double OneTurn(double a)
 {
     if (a >= 360)
@@ -193,21 +216,12 @@ bool SenNomi_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
 
 bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
 {
-    if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
-        return false;
-    const auto hit = PickNearest(
-        box, x, y,
-        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            OfferLine(picker, a, f, i, x, y);
-        });
-    if (!hit) {
-        No = -1;
-        return false;
-    }
-    No = hit->index;
-    MarkPicked(box, *hit, true);
-    return true;
+    return PickShownReference(box, No, x, y, false);
+}
+
+bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    return PickShownReference(box, No, x, y, true);
 }
 
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)

@@ -60,6 +60,10 @@ bool En_HitData(TcadBox& box, Rdata& Data, double x, double y);
 // selection colour; false with No -1. An empty drawing leaves No alone.
 bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
 
+// As ShownLine_Hit, also offered circles, arcs and ellipses (the arc hit
+// test): the reference of an edit that lines are brought to.
+bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y);
+
 // The figure a pick stored at `index` with `serial`, while the index still
 // names that figure; null once a deletion has moved or removed it, and for
 // an index of -1 or no serial.
