@@ -18,6 +18,7 @@
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
 #include "commands/line_construction/centre_line_family.h"
+#include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
 #include "commands/points/points_family.h"
 #include "commands/polygon_range/polygon_range.h"
@@ -63,4 +64,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
+    RegisterChamferFamily(registry, services);
 }

@@ -122,7 +122,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"curve.kyokusen3ten_Zikou", "curves"},
         {"lineBuild.iikatusinexe", "batch line edits"},
         {"lineBuild.iikatuBubunexe", "batch line edits"},
-        {"lineBuild.Mentori_Hani", "chamfers (by range, from the drag box)"},
         {"member.SenkiData1", "member figures and line symbols"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

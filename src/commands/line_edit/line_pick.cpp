@@ -191,7 +191,11 @@ bool SenNomi_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
     return true;
 }
 
-bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
+namespace {
+
+// The nearest figure on a shown layer, marked and shown; arcs only with
+// `arcs`.
+bool PickShown(TcadBox& box, int32_t& No, double x, double y, bool arcs)
 {
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
         return false;
@@ -200,6 +204,8 @@ bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
         [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
         [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
             OfferLine(picker, a, f, i, x, y);
+            if (arcs)
+                OfferArc(picker, a, f, i, x, y);
         });
     if (!hit) {
         No = -1;
@@ -208,6 +214,18 @@ bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
     No = hit->index;
     MarkPicked(box, *hit, true);
     return true;
+}
+
+} // namespace
+
+bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    return PickShown(box, No, x, y, false);
+}
+
+bool ShownFigure_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    return PickShown(box, No, x, y, true);
 }
 
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)

@@ -60,6 +60,11 @@ bool En_HitData(TcadBox& box, Rdata& Data, double x, double y);
 // selection colour; false with No -1. An empty drawing leaves No alone.
 bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
 
+// The nearest line, circle, arc or ellipse on a shown layer (display-only
+// layers count, no erase filter). True with its index in No, the figure
+// marked and shown in the selection colour; false with No -1.
+bool ShownFigure_Hit(TcadBox& box, int32_t& No, double x, double y);
+
 // The figure a pick stored at `index` with `serial`, while the index still
 // names that figure; null once a deletion has moved or removed it, and for
 // an index of -1 or no serial.
