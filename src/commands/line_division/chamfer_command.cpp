@@ -161,7 +161,7 @@ Tpointdbl TurnedByBoxAngle(double dx, double dy, double kakudo)
 }
 
 // Where the line through p along a meets the line through q along b.
-bool BoxCorner(Tpointdbl p, Tpointdbl a, Tpointdbl q, Tpointdbl b, Tpointdbl& out)
+bool RangeBoxCorner(Tpointdbl p, Tpointdbl a, Tpointdbl q, Tpointdbl b, Tpointdbl& out)
 {
     const double det = a.x * b.y - a.y * b.x;
     if (std::fabs(det) < 1e-8)
@@ -261,9 +261,9 @@ bool HaniWaku_Keisan(double x1, double y1, double x2, double y2, double kakudo,
 {
     const Tpointdbl p1{x1, y1}, p2{x2, y2};
     Tpointdbl c1{}, c2{};
-    if (!BoxCorner(p2, TurnedByBoxAngle(0, y1 - y2, kakudo), p1,
+    if (!RangeBoxCorner(p2, TurnedByBoxAngle(0, y1 - y2, kakudo), p1,
                    TurnedByBoxAngle(x2 - x1, 0, kakudo), c1) ||
-        !BoxCorner(p2, TurnedByBoxAngle(x1 - x2, 0, kakudo), p1,
+        !RangeBoxCorner(p2, TurnedByBoxAngle(x1 - x2, 0, kakudo), p1,
                    TurnedByBoxAngle(0, y2 - y1, kakudo), c2))
         return false;
     edges = {TpointDblDbl{c2.x, c2.y, p2.x, p2.y}, TpointDblDbl{p2.x, p2.y, c1.x, c1.y},

@@ -26,8 +26,10 @@ constexpr std::array<int, 6> kChamferKindOrder{TFrame21::Hen,      TFrame21::Men
                                                TFrame21::EnTotu,   TFrame21::EnHankei,
                                                TFrame21::EnOu,     TFrame21::LGata};
 // The controls of the two rows, by their index in rowControls_.
-enum ChamferRowControl { RowSizeLabel, RowSize, RowClear, RowHalf, RowThird, RowQuarter,
-                         RowLLabel, RowL };
+enum ChamferRowControl {
+    ChamferRowSizeLabel, ChamferRowSize, ChamferRowClear, ChamferRowHalf, ChamferRowThird,
+    ChamferRowQuarter, ChamferRowLLabel, ChamferRowL
+};
 
 // The kinds the canvas runs in its first chamfer mode; the others in the
 // second (the two modes act alike, the panel keeps them apart).
@@ -164,10 +166,11 @@ void TFrame21::ShowRowOf(int kind)
         x += w->width() + 2;
     };
     if (kind == LGata) {
-        put(RowLLabel);
-        put(RowL);
+        put(ChamferRowLLabel);
+        put(ChamferRowL);
     } else {
-        for (int c : {RowSizeLabel, RowSize, RowClear, RowHalf, RowThird, RowQuarter})
+        for (int c : {ChamferRowSizeLabel, ChamferRowSize, ChamferRowClear, ChamferRowHalf,
+                      ChamferRowThird, ChamferRowQuarter})
             put(c);
     }
     ShowRow(rowControls_, row);
