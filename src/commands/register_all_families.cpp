@@ -20,6 +20,7 @@
 #include "commands/erase/erase_family.h"
 #include "commands/line_construction/centre_line_family.h"
 #include "commands/line_division/batch_edit_family.h"
+#include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
 #include "commands/pick/pick_family.h"
 #include "commands/points/points_family.h"
@@ -68,5 +69,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
     RegisterBatchEditFamily(registry, services);
+    RegisterChamferFamily(registry, services);
     RegisterPickFamily(registry, services);
 }

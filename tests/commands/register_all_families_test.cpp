@@ -118,7 +118,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Hachiten_esc", "hatching and colour fills"},
         {"dimension.Sunposen_View", "dimensions"},
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
-        {"lineBuild.Mentori_Hani", "chamfers (by range, from the drag box)"},
         {"member.SenkiData1", "member figures and line symbols"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

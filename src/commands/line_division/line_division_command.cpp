@@ -8,6 +8,7 @@
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
 #include "kernel/geometry/points.h"
+#include "model/command_settings.h"
 
 #include <QStringLiteral>
 
@@ -142,7 +143,7 @@ void Senbunkatu_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Dold = {X, Y};
 }
 
-void Senbunkatu_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+void TwoLinePrompt_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
         box.S_button = _M_button::none;
@@ -152,6 +153,11 @@ void Senbunkatu_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Msg(QStringLiteral(u"1線目指示"));
     else if (box.FB_Switch == _Bswitch::on1)
         box.Msg(QStringLiteral(u"2線目指示"));
+}
+
+void Senbunkatu_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    TwoLinePrompt_Move(box, Shift, X, Y);
 }
 
 void Senbunkatu_Up(TcadBox& box, ShiftState, double, double)

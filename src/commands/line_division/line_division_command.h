@@ -19,6 +19,11 @@
 class TcadBox;
 struct ShiftState;
 
+// The Move of the commands that pick two lines: the drag menu's prelude
+// (taking the move voids the coming release), else the step's prompt
+// "1線目指示" or "2線目指示".
+void TwoLinePrompt_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+
 void Senbunkatu_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Senbunkatu_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Senbunkatu_Up(TcadBox& box, ShiftState Shift, double X, double Y);

@@ -153,25 +153,7 @@ double CutBoxHalfSide(const TcadBox& box) { return 0.8 / box.Fbairitu; }
 
 void Treming_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (Shift.is(ssLeft) || Shift.is(ssLeft | ssCtrl))
-        box.S_button = _M_button::L;
-    else if (Shift.is(ssLeft | ssShift))
-        box.S_button = _M_button::SL;
-    else if (Shift.is(ssRight) || Shift.is(ssRight | ssCtrl))
-        box.S_button = _M_button::R;
-    else if (Shift.is(ssRight | ssShift))
-        box.S_button = _M_button::SR;
-    else {
-        // A middle press or one with Alt is no input of this mode; its
-        // release must not repeat the previous click.
-        box.S_button = _M_button::none;
-        return;
-    }
-    const _M_button b = box.S_button;
-    if (box.FB_Switch == _Bswitch::_off)
-        box.Dstart = box.Dold = {X, Y};
-    else if (box.FB_Switch == _Bswitch::on1 && (b == _M_button::L || b == _M_button::SL))
-        box.Dold = {X, Y};
+    line_edit::CornerPress_Down(box, Shift, X, Y);
 }
 
 void Treming_Move(TcadBox& box, ShiftState Shift, double X, double Y)

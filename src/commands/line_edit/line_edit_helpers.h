@@ -44,6 +44,32 @@ inline void DecodeButton(TcadBox& box, ShiftState Shift)
     }
 }
 
+// The press of the two-pick corner commands (corner, chamfer): left and
+// right alone or with Ctrl, either with Shift. A middle press or one with
+// Alt is no input and sets none, so that its release repeats nothing. The
+// first step keeps the point in Dstart and Dold, the second (left buttons
+// only) in Dold.
+inline void CornerPress_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (Shift.is(ssLeft) || Shift.is(ssLeft | ssCtrl))
+        box.S_button = _M_button::L;
+    else if (Shift.is(ssLeft | ssShift))
+        box.S_button = _M_button::SL;
+    else if (Shift.is(ssRight) || Shift.is(ssRight | ssCtrl))
+        box.S_button = _M_button::R;
+    else if (Shift.is(ssRight | ssShift))
+        box.S_button = _M_button::SR;
+    else {
+        box.S_button = _M_button::none;
+        return;
+    }
+    const _M_button b = box.S_button;
+    if (box.FB_Switch == _Bswitch::_off)
+        box.Dstart = box.Dold = {X, Y};
+    else if (box.FB_Switch == _Bswitch::on1 && (b == _M_button::L || b == _M_button::SL))
+        box.Dold = {X, Y};
+}
+
 // Calls fn(figure, index) for every figure of the view's draw list on an
 // editable layer, in the list's order; entries that name no figure are
 // passed over.

@@ -61,7 +61,8 @@ bool En_HitData(TcadBox& box, Rdata& Data, double x, double y);
 bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
 
 // As ShownLine_Hit, also offered circles, arcs and ellipses (the arc hit
-// test): the reference of an edit that lines are brought to.
+// test): the reference of an edit that lines are brought to, the second
+// figure of a chamfer.
 bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y);
 
 // The figure a pick stored at `index` with `serial`, while the index still

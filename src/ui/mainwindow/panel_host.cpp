@@ -13,6 +13,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/centre_division_panel.h"
+#include "ui/panels/chamfer_panel.h"
 #include "ui/panels/circle_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
@@ -54,6 +55,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
 }
 

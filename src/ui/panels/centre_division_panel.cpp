@@ -140,12 +140,7 @@ TFrame9::TFrame9(PanelContext context, QWidget* parent)
                          u"1以上で入力すると、mm単位の開始選択線から入力数値の間隔配置となる。");
     ComboCalc3->setToolTip(QString());
     auto fraction = [p](QStringView caption, QStringView hint) {
-        auto* b = new AnyMouseButton(p);
-        b->setText(caption.toString());
-        Hint(b, hint);
-        b->setAutoRaise(true);
-        b->adjustSize();
-        return b;
+        return MakeFractionButton(p, caption, hint);
     };
     SpeedButton15 = fraction(u"1/2", u"左クリック　間隔数値=1/2　　右クリック　間隔数値=2");
     SpeedButton16 = fraction(u"1/3", u"左クリック　間隔数値=1/3　　右クリック　間隔数値=2/3");

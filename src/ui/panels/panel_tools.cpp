@@ -181,6 +181,17 @@ QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hi
     return b;
 }
 
+AnyMouseButton* MakeFractionButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    auto* b = new AnyMouseButton(parent);
+    b->setText(caption.toString());
+    b->setToolTip(hint.toString());
+    b->setStatusTip(hint.toString());
+    b->setAutoRaise(true);
+    b->adjustSize();
+    return b;
+}
+
 void FitToStrip(QWidget& panel)
 {
     if (QLayout* l = panel.layout()) {

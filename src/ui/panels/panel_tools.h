@@ -132,6 +132,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A fraction button of a size row (1/2, 1/3, ...): an AnyMouseButton with
+// its caption and hint, sized to its caption.
+AnyMouseButton* MakeFractionButton(QWidget* parent, QStringView caption, QStringView hint);
+
 // Speed buttons of one group that may all be up: a click on the button
 // down raises it, a click on another sets that one down and the others up.
 class AllUpGroup {
