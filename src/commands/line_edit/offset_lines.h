@@ -1,0 +1,18 @@
+#pragma once
+// Offset lines: copies of a line parallel to it at a spacing, and the
+// corner that joins successive right-click offsets into a chain.
+
+#include "canvas/tcadbox.h"
+
+#include <cstdint>
+
+// Joins the figures I1 and I2 of the figure list at their corner by the
+// offset-line rules: I1 is picked at the point the previous corner kept
+// (Kiri_sen1's first point, or (X1, Y1) while none is kept), I2 at
+// (X2, Y2); the newer one's pick is kept for the next call. Two lines
+// meeting make both results replace them in the journal of the running
+// operation, the older line's first, so the newest stays last. Parallel
+// lines, or lines on one straight line, lose their chain markers and stay.
+// Equal indices, two negative ones or an index outside the list do nothing.
+void FukuSen_Treming(TcadBox& box, int32_t I1, int32_t I2, double X1, double Y1, double X2,
+                     double Y2);
