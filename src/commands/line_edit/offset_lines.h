@@ -2,6 +2,7 @@
 // Offset lines: copies of a line parallel to it at a spacing, and the
 // corner that joins successive right-click offsets into a chain.
 
+#include "canvas/shift_state.h"
 #include "canvas/tcadbox.h"
 
 #include <cstdint>
@@ -16,3 +17,21 @@
 // Equal indices, two negative ones or an index outside the list do nothing.
 void FukuSen_Treming(TcadBox& box, int32_t I1, int32_t I2, double X1, double Y1, double X2,
                      double Y2);
+
+// The offset-line mode (dtFukusen). Step 0 takes the base: a line under a
+// left or right click (a left click asks for the spacing by the next
+// click), or a snapped point under Shift+right that starts the two-point
+// base. Step 1 shows the copy on the cursor's side and commits the panel's
+// count of copies at the spacing; a right-click commit also joins the new
+// line to the one drawn before it.
+void Fukusen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void Fukusen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void Fukusen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The panel's "連続": one more copy at the next multiple of the spacing, on
+// the side of the last commit, as its own undo step.
+void FukuSenRenzoku(TcadBox& box);
+// Takes the offset mode's band off the screen.
+void Fukusen_esc(TcadBox& box);
+
+// The most copies one commit may draw.
+inline constexpr int32_t kFukusenMaxCount = 10000;
