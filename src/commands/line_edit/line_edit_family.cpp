@@ -9,6 +9,7 @@
 #include "commands/line_edit/cut_at_intersections.h"
 #include "commands/line_edit/cut_between_crossings.h"
 #include "commands/line_edit/line_pick.h"
+#include "commands/line_edit/offset_lines.h"
 #include "commands/line_edit/range_actions.h"
 #include "commands/line_edit/stretch_commands.h"
 
@@ -20,6 +21,8 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
                          {Senkotensetu_Down, Senkotensetu_Move, Senkotensetu_Up});
     registry.setCancel(CancelSlot::Senkotensetu_Esc, Senkotensetu_Esc);
     registry.setHandlers(dttreming, {Treming_Down, Treming_Move, Treming_Up});
+    registry.setHandlers(dtFukusen, {Fukusen_Down, Fukusen_Move, Fukusen_Up});
+    registry.setCancel(CancelSlot::Fukusen_esc, Fukusen_esc);
     registry.setHandlers(dtSenSinsyuku, {SenSinsyuku_Down, SenSinsyuku_Move, SenSinsyuku_Up});
     registry.setPickHandBack(dtSenSinsyuku, SenSinsyuku_PickHandBack);
     // The line pick goes to the canvas without the erase filter.

@@ -172,6 +172,95 @@ void Ttremingobj::KeisanSen()
 
 namespace {
 
+// Whether the diagonal S1-S2 crosses the piece T1-T2, ends included.
+bool OffsetCornerCrosses(double s1x, double s1y, double s2x, double s2y, double t1x, double t1y,
+                         double t2x, double t2y)
+{
+    const double e = (s2x - s1x) * (t2y - t1y) - (s2y - s1y) * (t2x - t1x);
+    if (std::fabs(e) <= 1e-8) return false;
+    const double u = ((s1y - t1y) * (t2x - t1x) - (s1x - t1x) * (t2y - t1y)) / e;
+    const double v = ((s1y - t1y) * (s2x - s1x) - (s1x - t1x) * (s2y - s1y)) / e;
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+}
+
+} // namespace
+
+void Ttremingobj::KeisanFukusen()
+{
+    const RSendata& A = sendata[0];
+    const RSendata& B = sendata[1];
+    double fax = 0, fay = 0;
+    CornerPickFoot(A, ax1, ay1, fax, fay);
+    const double d = (A.x2 - A.x1) * (B.y2 - B.y1) - (A.y2 - A.y1) * (B.x2 - B.x1);
+    // Parallel, or on one straight line: a run of offsets along one line
+    // has no corner to make, and nobody reads a joined extent here.
+    if (std::fabs(d) <= 1e-7) {
+        FKekaTyp = kKekaNasi;
+        return;
+    }
+    const double t = ((A.y1 - B.y1) * (B.x2 - B.x1) - (A.x1 - B.x1) * (B.y2 - B.y1)) / d;
+    const double ix = A.x1 + t * (A.x2 - A.x1);
+    const double iy = A.y1 + t * (A.y2 - A.y1);
+
+    for (RSendata& s : sendata)
+        if (s.flg != 0 && s.flg != 2) s.flg = 0;
+
+    bool keepA1 = false;
+    if (A.flg == 2) {
+        // The second end is held at the older corner: the first end moves.
+        keepA1 = false;
+    } else {
+        const double dI1 = PointDistance(ix, iy, A.x1, A.y1);
+        const double dI2 = PointDistance(ix, iy, A.x2, A.y2);
+        const double dF1 = PointDistance(fax, fay, A.x1, A.y1);
+        const double a1 = VectorAngleDeg(ix, iy, A.x1, A.y1);
+        const double a2 = VectorAngleDeg(ix, iy, A.x2, A.y2);
+        const double af = VectorAngleDeg(ix, iy, fax, fay);
+        const bool footBeyond = dF1 > dI1 && dF1 > dI2;
+        if (std::fabs(a1 - a2) < 0.01)
+            keepA1 = dI1 >= dI2;
+        else if (std::fabs(a1 - af) < 0.01)
+            keepA1 = !footBeyond;
+        else
+            keepA1 = dI2 < 0.4 && footBeyond;
+    }
+    if (A.flg == 2) {
+        RSendata& out = FKekasendata[0];
+        out.x1 = ix;
+        out.y1 = iy;
+        out.x2 = A.x2;
+        out.y2 = A.y2;
+        Delsendata[0].x1 = A.x1;
+        Delsendata[0].y1 = A.y1;
+        Delsendata[0].x2 = ix;
+        Delsendata[0].y2 = iy;
+    } else {
+        CornerCut(A, keepA1, ix, iy, FKekasendata[0], Delsendata[0]);
+    }
+    FKekasendata[0].typ = Delsendata[0].typ = A.typ;
+    FKekasendata[0].col = Delsendata[0].col = A.col;
+    FKekasendata[0].flg = 0;
+
+    bool keepB1 = false;
+    const double b1 = VectorAngleDeg(ix, iy, B.x1, B.y1);
+    const double b2 = VectorAngleDeg(ix, iy, B.x2, B.y2);
+    if (std::fabs(b1 - b2) < 0.0001) {
+        keepB1 = PointDistance(ix, iy, B.x1, B.y1) >= PointDistance(ix, iy, B.x2, B.y2);
+    } else {
+        double fbx = 0, fby = 0;
+        CornerPickFoot(B, bx, by, fbx, fby);
+        keepB1 = OffsetCornerCrosses(fbx - 0.1, fby - 0.1, fbx + 0.1, fby + 0.1, B.x1, B.y1, ix,
+                                     iy);
+    }
+    CornerCut(B, keepB1, ix, iy, FKekasendata[1], Delsendata[1]);
+    FKekasendata[1].typ = Delsendata[1].typ = B.typ;
+    FKekasendata[1].col = Delsendata[1].col = B.col;
+    FKekasendata[1].flg = 2;
+    FKekaTyp = kKekaKado;
+}
+
+namespace {
+
 bool CornerFullCircle(const Renkodata& e, double tol)
 {
     return std::fabs(AngleNormalize(e.syurokaku) - AngleNormalize(e.kaisikaku)) < tol;

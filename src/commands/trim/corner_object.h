@@ -44,6 +44,15 @@ public:
     // corner (cut off or added).
     void KeisanSen();
 
+    // The corner of two offset lines drawn one after the other: sendata[0]
+    // the earlier, sendata[1] the later, both judged by the pick (bx, by).
+    // A marker 2 on the earlier line holds its second end at an older
+    // corner, so its first end moves; markers other than 0 and 2 count as 0
+    // and are overwritten. The later line always leaves with marker 2, the
+    // earlier with 0. Parallel lines and lines on one straight line are
+    // not joined (kind 10, results untouched).
+    void KeisanFukusen();
+
     // The corner of the line in sendata[0] (picked at (bx, by)) and the
     // circle or arc in endata[0] (picked at (ax, ay)): the line's picked part
     // runs to the crossing nearer its pick, and the arc's end on the side of
