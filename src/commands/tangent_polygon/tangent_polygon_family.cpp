@@ -7,6 +7,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/tangent_polygon/polygon_commands.h"
 #include "commands/tangent_polygon/regular_polygon.h"
+#include "commands/tangent_polygon/tangent_commands.h"
 
 namespace {
 
@@ -33,5 +34,7 @@ void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*s
     registry.setHandlers(dttakakukeikotei,
                          {takakukeikotei_Down, takakukeikotei_Move, takakukeikotei_Up});
     registry.setHandlers(dttakakukeiFree, {takakukeiFree_Down, takakukeiFree_Move, takakukeiFree_Up});
+    registry.setHandlers(dtSeSenTenEn, {SeSenTenEn_Down, SeSenTenEn_Move, SeSenTenEn_Up});
+    registry.setHandlers(dtSeSenEnEn, {SeSenEnEn_Down, SeSenEnEn_Move, SeSenEnEn_Up});
     registry.setCancel(CancelSlot::TakakuBuzai_Esc, [](TcadBox& b) { TakakuBuzai_Esc(b); });
 }
