@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/circle/circle_geometry.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 
@@ -64,11 +65,6 @@ bool TangentCircleContact(int it, const Rdata& d, const TEnSeSanSenobj::Maru& m,
     return std::fabs(q.x1 - q.x2) < tol && std::fabs(q.y1 - q.y2) < tol;
 }
 
-bool TangentCircleNear(const TEnSeSanSenobj::Setten& p, const TEnSeSanSenobj::Setten& q)
-{
-    return std::fabs(p.x - q.x) < 0.01 && std::fabs(p.y - q.y) < 0.01;
-}
-
 } // namespace
 
 TEnSeSanSenobj::TEnSeSanSenobj(const Rdata* _Ddata1, const Rdata* _Ddata2, const Rdata* _Ddata3,
@@ -99,19 +95,12 @@ void TEnSeSanSenobj::Kakikomi(const Maru& m)
 void TEnSeSanSenobj::EnKeisan(Maru& m, const Setten& a, const Setten& b, const Setten& c) const
 {
     if (rr1 == 0) {
-        if (TangentCircleNear(c, a) || TangentCircleNear(c, b) || TangentCircleNear(a, b))
-            return;
-        const double m1x = (a.x + b.x) / 2, m1y = (a.y + b.y) / 2;
-        const double d1x = a.y - b.y, d1y = b.x - a.x;
-        const double m2x = (b.x + c.x) / 2, m2y = (b.y + c.y) / 2;
-        const double d2x = b.y - c.y, d2y = c.x - b.x;
-        const double det = d1x * d2y - d1y * d2x;
-        if (det == 0)
-            return;
-        const double s = ((m2x - m1x) * d2y - (m2y - m1y) * d2x) / det;
-        m.x = m1x + s * d1x;
-        m.y = m1y + s * d1y;
-        m.r = PointDistance(c.x, c.y, m.x, m.y);
+        // The circle through the three contact points; where they give none
+        // the circle stays as it was.
+        Tpointdbl centre{};
+        double r = 0;
+        if (En3ten_Keisan({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, centre, r))
+            m = {centre.x, centre.y, r};
         return;
     }
     const double d = PointDistance(a.x, a.y, b.x, b.y);
