@@ -10,6 +10,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"
+#include "kernel/geometry/points.h"
 #include "tangent_polygon_fixture.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
@@ -20,7 +21,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCryptographicHash>
+#include <QImage>
+
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -202,6 +207,95 @@ TEST_F(TangentLines, LayersAndAFirstCircleThatWentAway)
     click(0, 1.2);
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
     EXPECT_EQ(lines().size(), 1u);
+}
+
+// ---- At a position or an angle ----
+
+TEST_F(TangentLines, AtAnAngleTheDirectionAndTheSideFollowTheSettings)
+{
+    struct Case {
+        const char* name;
+        Sbuttontype mode;
+        double kakudo, axis;
+        Tpointdbl position;
+        double direction; // of the committed line, from the start's foot
+        Tpointdbl touch;  // the foot of the centre on it
+    } cases[] = {
+        {"350 on axis 20 is 10", dtSesenKakuSitei, 350, 20, {0, 20}, 10,
+         {10 * std::cos(100 * kDegToRad), 10 * std::sin(100 * kDegToRad)}},
+        {"800 is 80", dtSesenKakuSitei, 800, 0, {-20, 0}, 80,
+         {10 * std::cos(170 * kDegToRad), 10 * std::sin(170 * kDegToRad)}},
+        {"0 above", dtSesenKakuSitei, 0, 0, {3, 20}, 0, {0, 10}},
+        {"0 below", dtSesenKakuSitei, 0, 0, {3, -20}, 0, {0, -10}},
+        {"position on the centre", dtSesentenSitei, 0, 0, {0, 0}, 90, {10, 0}},
+    };
+    circle(0, 0, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SunPo.H_kakudo = c.kakudo;
+        box->SunPo.Zikukaku = c.axis;
+        enter(c.mode);
+        move(10.3, 0);
+        EXPECT_EQ(box->Hint, QStringLiteral(u"  (1) 円指示　[左クリック]"));
+        click(10.3, 0);
+        EXPECT_EQ(said.back(), QStringLiteral(u"円ﾋｯﾄ"));
+        click(c.position.x, c.position.y);
+        EXPECT_EQ(said.back(), QStringLiteral(u"1点目"));
+        // Start and end along the line's own direction, far either side.
+        const double a = c.direction * kDegToRad;
+        click(c.touch.x - 30 * std::cos(a), c.touch.y - 30 * std::sin(a));
+        EXPECT_EQ(said.back(), QStringLiteral(u"2点目"));
+        move(0, 0);
+        EXPECT_EQ(box->Hint,
+                  QStringLiteral(u"  (4) 線終点指示    [左クリック（自由）：右クリック（点読取り）]"));
+        click(c.touch.x + 30 * std::cos(a), c.touch.y + 30 * std::sin(a));
+        ASSERT_EQ(lines().size(), 1u);
+        const Rdata d = lines()[0];
+        EXPECT_NEAR(VectorAngleDeg(d.x1, d.y1, d.x2, d.y2), c.direction, 1e-6);
+        const Tpointdbl foot = LineFoot(d.x1, d.y1, d.x2, d.y2, 0, 0);
+        EXPECT_NEAR(foot.x, c.touch.x, 1e-6);
+        EXPECT_NEAR(foot.y, c.touch.y, 1e-6);
+        Undo2(*box);
+        EXPECT_TRUE(lines().empty());
+    }
+}
+
+TEST_F(TangentLines, AtAPositionMissesAndTheRubberLine)
+{
+    circle(0, 0, 10);
+    box->SenData_Add(*box->MyDraw1, -40, 30, 40, 30);
+    box->Paint_original(false);
+    enter(dtSesentenSitei);
+    click(0, 30.2);
+    EXPECT_EQ(said.back(), QStringLiteral(u"円無")) << "a line is no circle";
+    EXPECT_EQ(box->DelsenNo, -100);
+    click(10.3, 0);
+    click(-60, -60, ssRight);
+    EXPECT_EQ(said.back(), QStringLiteral(u"点無"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+
+    auto hash = [this] {
+        const QImage img = box->backBuffer.copy();
+        return QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+            QCryptographicHash::Sha1);
+    };
+    for (Sbuttontype mode : {dtSesentenSitei, dtSesenKakuSitei}) {
+        SCOPED_TRACE(mode);
+        box->SunPo.H_kakudo = 30;
+        enter(mode);
+        box->Paint_original(false);
+        const QByteArray before = hash();
+        click(10.3, 0);
+        click(20, 20);
+        click(-20, 40);
+        move(30, 0);
+        EXPECT_NE(hash(), before) << "the rubber line is shown";
+        move(40, -10);
+        move(0, -50);
+        box->All_Esc(false);
+        EXPECT_EQ(hash(), before) << "the cancel takes it away";
+    }
 }
 
 } // namespace tangent_line_commands_test

@@ -5,6 +5,7 @@
 #include "commands/circle/circle_geometry.h"
 #include "commands/draw/point_input.h"
 #include "commands/tangent_polygon/inscribed_circle.h"
+#include "commands/tangent_polygon/tangent_point_input.h"
 
 #include <QString>
 
@@ -83,25 +84,19 @@ bool HoldCircle(TcadBox& box, const ThreePointCircleMode& m, Tpointdbl p3)
 void ThreePointDown(TcadBox& box, const ThreePointCircleMode& m, ShiftState Shift, double X,
                     double Y)
 {
-    const _M_button b = DrawButton(Shift);
-    if (b != _M_button::none)
-        box.S_button = b;
+    DecodeTangentButton(box, Shift);
     Tpointdbl p{X, Y};
     if (box.S_button == _M_button::R) {
         double x = X, y = Y;
-        auto& prompt = box.services.prompt();
-        if (!ReadPoint(box, x, y)) {
-            box.S_button = _M_button::none;
-            prompt.Gamen_Msg(box, QStringLiteral(u"点無"), false);
+        if (!ReadTangentPoint(box, x, y))
             return;
-        }
         p = {x, y};
         const bool same =
             (box.FB_Switch != _Bswitch::_off && m.same(p, box.Dstart, false)) ||
             (box.FB_Switch == _Bswitch::on2 && m.same(p, box.Kold, true));
         if (same) {
             box.S_button = _M_button::none;
-            prompt.Gamen_Msg(box, QStringLiteral(u"同一点"), false);
+            box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
             return;
         }
     } else if (box.S_button != _M_button::L) {
