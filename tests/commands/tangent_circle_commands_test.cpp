@@ -205,4 +205,56 @@ TEST_F(TangentCircles, TheRubberCircleGoesWithACancel)
     }
 }
 
+TEST_F(TangentCircles, TouchingThreeFiguresPointsOrAFixedRadius)
+{
+    // Three read points: their circumcircle.
+    for (Tpointdbl p : std::initializer_list<Tpointdbl>{{20, 20}, {40, 20}, {20, 40}})
+        box->Ten_Add(*box->MyDraw1, p.x, p.y);
+    enter(dtEnSeSen3sen);
+    move(0, 0);
+    EXPECT_EQ(box->Hint, QStringLiteral(
+                             u"  [1]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+    click(20.5, 20.5, ssRight);
+    EXPECT_EQ(said.back(), QStringLiteral(u"点ﾋｯﾄ"));
+    move(0, 0);
+    EXPECT_EQ(box->Hint, QStringLiteral(
+                             u"  [2]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+    click(20.4, 20.4, ssRight);
+    EXPECT_EQ(said.back(), QStringLiteral(u"同一点"));
+    click(40.5, 20.5, ssRight);
+    move(21, 41);
+    EXPECT_EQ(box->Hint, QStringLiteral(
+                             u"  [3]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+    click(20.5, 40.5, ssRight);
+    ASSERT_EQ(circles().size(), 1u);
+    EXPECT_NEAR(circles()[0].ex1, 30, 1e-9);
+    EXPECT_NEAR(circles()[0].ey1, 30, 1e-9);
+    EXPECT_NEAR(circles()[0].r, std::sqrt(200.0), 1e-9);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    Undo2(*box);
+    EXPECT_TRUE(circles().empty());
+
+    // Radius 1000 at scale 100: the circle of radius 10 in the angle of the
+    // two lines that holds the third click.
+    box->SenData_Add(*box->MyDraw1, -100, 0, 100, 0);
+    box->SenData_Add(*box->MyDraw1, 0, 100, 0, -100);
+    box->FGrupe_Scale[0] = 100;
+    box->SunPo.EnSets_r = 1000;
+    box->FButonType = dtEnSeSen3sen;
+    click(10, 0.3);
+    click(0.3, 10);
+    click(25, 15);
+    ASSERT_EQ(circles().size(), 1u);
+    EXPECT_NEAR(circles()[0].ex1, 10, 1e-4);
+    EXPECT_NEAR(circles()[0].ey1, 10, 1e-4);
+    EXPECT_NEAR(circles()[0].r, 10, 1e-9);
+
+    // A miss in the second step starts again at the first.
+    click(-10, 0.3);
+    click(-60, 60);
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  図形がありません"));
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(circles().size(), 1u);
+}
+
 } // namespace tangent_circle_commands_test

@@ -4,7 +4,9 @@
 #include "canvas/tcadbox.h"
 #include "commands/circle/circle_geometry.h"
 #include "commands/draw/point_input.h"
+#include "commands/line_edit/line_pick.h"
 #include "commands/tangent_polygon/inscribed_circle.h"
+#include "commands/tangent_polygon/tangent_circle.h"
 #include "commands/tangent_polygon/tangent_point_input.h"
 
 #include <QString>
@@ -172,7 +174,191 @@ void ThreePointUp(TcadBox& box, const ThreePointCircleMode& m)
     box.S_button = _M_button::none;
 }
 
+// ---- Touching three figures ----
+
+// The radius setting on paper; a write group of no scale gives 1.
+double TouchingRadius(const TcadBox& box)
+{
+    const double scale = box.FGrupe_Scale[box.FWriteGrupe_No];
+    return std::fabs(scale) <= 1e-7 ? 1.0 : box.SunPo.EnSets_r / scale;
+}
+
+// The figure an element names: null for a point (index below 0). False when
+// a picked figure has gone since (its index names another one now).
+bool TouchingFigure(TcadBox& box, int32_t index, FigureSerial serial, const Rdata*& figure)
+{
+    figure = nullptr;
+    if (index < 0)
+        return true;
+    figure = StillPicked(box, index, serial);
+    return figure != nullptr;
+}
+
+void TouchingRestart(TcadBox& box)
+{
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::none;
+}
+
+// Picks the figure of an element at `at`; -100 and "図形がありません" when
+// there is none.
+bool PickTouchingFigure(TcadBox& box, Tpointdbl at, int32_t& No, FigureSerial& serial)
+{
+    No = SenEn_Hit(box, at.x, at.y);
+    if (No >= 0) {
+        serial = box.MyDraw1->Fdata.serial(static_cast<size_t>(No));
+        return true;
+    }
+    No = -100;
+    box.Msg(QStringLiteral(u"図形がありません"));
+    box.S_button = _M_button::none;
+    return false;
+}
+
+void TouchingCommit(TcadBox& box, const Rdata* third)
+{
+    EraseRubberCircle(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    const Rdata *f1, *f2;
+    if (TouchingFigure(box, box.DelsenNo, box.DelsenSerial, f1) &&
+        TouchingFigure(box, box.DelsenNo2, box.DelsenSerial2, f2)) {
+        TEnSeSanSenobj obj(f1, f2, third, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y,
+                           box.Dold.x, box.Dold.y, TouchingRadius(box));
+        obj.Keisan_up();
+        // An iteration that settles on nothing leaves radius 0: no figure.
+        if (obj.EnData().r > 0) {
+            box.SunPo.Enc_za = {obj.EnData().ex1, obj.EnData().ey1};
+            box.SunPo.En_r = obj.EnData().r;
+            CopyPen(box, box.Pen_color[box.FPencol]);
+            DrawHeldCircle(box);
+            box.EnData_Add(*box.MyDraw1, box.SunPo.Enc_za.x, box.SunPo.Enc_za.y,
+                           box.SunPo.En_r, 1, 0, 0, 0);
+        }
+    }
+    box.P_Switch = true;
+    box.SunPo.En_r = 0;
+    TouchingRestart(box);
+}
+
 } // namespace
+
+void EnSeSen3sen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    DecodeTangentButton(box, Shift);
+    Tpointdbl* field = box.FB_Switch == _Bswitch::_off ? &box.Dstart
+                       : box.FB_Switch == _Bswitch::on1 ? &box.Kold
+                       : box.FB_Switch == _Bswitch::on2 ? &box.Dold
+                                                        : nullptr;
+    if (!field)
+        return;
+    if (box.S_button == _M_button::L) {
+        *field = {X, Y};
+        return;
+    }
+    if (box.S_button != _M_button::R)
+        return;
+    double x = X, y = Y;
+    if (!ReadTangentPoint(box, x, y))
+        return;
+    const Tpointdbl p{x, y};
+    if ((box.FB_Switch != _Bswitch::_off && InscribedSamePoint(p, box.Dstart, false)) ||
+        (box.FB_Switch == _Bswitch::on2 && InscribedSamePoint(p, box.Kold, true))) {
+        box.S_button = _M_button::none;
+        box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
+        return;
+    }
+    *field = p;
+    box.services.prompt().Gamen_Msg(box, QStringLiteral(u"点ﾋｯﾄ"), false);
+    box.HitTen_Mark(x, y, 0);
+}
+
+void EnSeSen3sen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    if (box.DragMenu_Check(Shift, dtEnSeSen3sen, X, Y)) {
+        if (box.FB_Switch == _Bswitch::on2) {
+            EraseRubberCircle(box);
+            box.FCanvas.Pen.Mode = platform::pmCopy;
+        }
+        box.S_button = _M_button::none;
+        box.P_Switch = true;
+        return;
+    }
+    if (box.FB_Switch == _Bswitch::_off) {
+        box.Msg(QStringLiteral(u"[1]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+        return;
+    }
+    if (box.FB_Switch == _Bswitch::on1) {
+        box.Msg(QStringLiteral(u"[2]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+        return;
+    }
+    if (box.FB_Switch != _Bswitch::on2)
+        return;
+    EraseRubberCircle(box);
+    const Rdata *f1, *f2;
+    if (!TouchingFigure(box, box.DelsenNo, box.DelsenSerial, f1) ||
+        !TouchingFigure(box, box.DelsenNo2, box.DelsenSerial2, f2)) {
+        // A picked figure went away: the command starts again.
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        TouchingRestart(box);
+        return;
+    }
+    TEnSeSanSenobj obj(f1, f2, nullptr, box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, X, Y,
+                       TouchingRadius(box));
+    obj.Keisan();
+    box.SunPo.Enc_za = {obj.EnData().ex1, obj.EnData().ey1};
+    box.SunPo.En_r = obj.EnData().r;
+    DrawHeldCircle(box);
+    box.P_Switch = false;
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.Msg(QStringLiteral(u"[3]　線、円、点指示  [左クリック（線、円読取り）：右クリック（点読取り）]"));
+}
+
+void EnSeSen3sen_Up(TcadBox& box, ShiftState, double, double)
+{
+    const _M_button b = box.S_button;
+    if (b == _M_button::none)
+        return;
+    switch (box.FB_Switch) {
+    case _Bswitch::_off:
+        if (b == _M_button::R) {
+            box.DelsenNo = -100;
+            box.FB_Switch = _Bswitch::on1;
+            box.S_button = _M_button::none;
+        } else if (PickTouchingFigure(box, box.Dstart, box.DelsenNo, box.DelsenSerial)) {
+            box.FB_Switch = _Bswitch::on1;
+        }
+        return;
+    case _Bswitch::on1:
+        if (b == _M_button::R) {
+            box.DelsenNo2 = -100;
+            box.S_button = _M_button::none;
+        } else if (!PickTouchingFigure(box, box.Kold, box.DelsenNo2, box.DelsenSerial2)) {
+            box.FB_Switch = _Bswitch::_off;
+            return;
+        }
+        box.FB_Switch = _Bswitch::on2;
+        box.P_Switch = true;
+        return;
+    case _Bswitch::on2: {
+        box.DelsenNo3 = -100;
+        if (box.SunPo.EnSets_r > 0 || b == _M_button::R) {
+            TouchingCommit(box, nullptr);
+            return;
+        }
+        const int32_t no = SenEn_Hit(box, box.Dold.x, box.Dold.y);
+        if (no < 0) {
+            // The rubber circle stays; the user clicks the third figure again.
+            box.Msg(QStringLiteral(u"図形がありません"));
+            return;
+        }
+        box.DelsenNo3 = no;
+        const Rdata third = box.MyDraw1->Fdata[static_cast<size_t>(no)];
+        TouchingCommit(box, &third);
+        return;
+    }
+    default: return;
+    }
+}
 
 void EnSeSen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {

@@ -16,3 +16,10 @@ void EnSeSen3ten_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3tenN_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3tenN_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3tenN_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// The circle touching three figures (lines, circles, or points read with a
+// right click); with a radius setting above 0 it has that radius, touches
+// the first two and the third click chooses among the candidates.
+void EnSeSen3sen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void EnSeSen3sen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void EnSeSen3sen_Up(TcadBox& box, ShiftState Shift, double X, double Y);

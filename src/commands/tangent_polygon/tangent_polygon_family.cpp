@@ -39,6 +39,7 @@ void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*s
     registry.setHandlers(dtSeSenEnEn, {SeSenEnEn_Down, SeSenEnEn_Move, SeSenEnEn_Up});
     registry.setHandlers(dtEnSeSen3ten, {EnSeSen3ten_Down, EnSeSen3ten_Move, EnSeSen3ten_Up});
     registry.setHandlers(dtEnSeSen3tenN, {EnSeSen3tenN_Down, EnSeSen3tenN_Move, EnSeSen3tenN_Up});
+    registry.setHandlers(dtEnSeSen3sen, {EnSeSen3sen_Down, EnSeSen3sen_Move, EnSeSen3sen_Up});
     registry.setHandlers(dtSesentenSitei,
                          {SesentenSitei_Down, SesentenSitei_Move, SesentenSitei_Up});
     registry.setHandlers(dtSesenKakuSitei,
