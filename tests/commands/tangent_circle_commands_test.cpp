@@ -202,6 +202,17 @@ TEST_F(TangentCircles, TheRubberCircleGoesWithACancel)
         move(-28, -18);
         box->All_Esc(false);
         EXPECT_EQ(screenHash(), before);
+
+        // After a repaint the next move draws afresh and erases nothing.
+        enter(mode);
+        click(-50, -40);
+        click(-10, -40);
+        move(-30, -20);
+        box->Paint_original(false);
+        const QByteArray repainted = screenHash();
+        move(-32, -22);
+        box->All_Esc(false);
+        EXPECT_EQ(screenHash(), repainted);
     }
 }
 

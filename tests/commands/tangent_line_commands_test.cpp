@@ -295,6 +295,19 @@ TEST_F(TangentLines, AtAPositionMissesAndTheRubberLine)
         move(0, -50);
         box->All_Esc(false);
         EXPECT_EQ(hash(), before) << "the cancel takes it away";
+
+        // After a repaint (a wheel zoom repaints too) the next move draws
+        // afresh and erases nothing: a cancel then restores the repaint.
+        enter(mode);
+        click(10.3, 0);
+        click(20, 20);
+        click(-20, 40);
+        move(30, 0);
+        box->Paint_original(false);
+        const QByteArray repainted = hash();
+        move(40, -10);
+        box->All_Esc(false);
+        EXPECT_EQ(hash(), repainted);
     }
 }
 
