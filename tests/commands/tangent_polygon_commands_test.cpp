@@ -13,6 +13,7 @@
 #include "commands/register_all_families.h"
 #include "commands/tangent_polygon/regular_polygon.h"
 #include "commands/undo/undo_delete.h"
+#include "tangent_polygon_fixture.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -32,49 +33,22 @@ namespace tangent_polygon_commands_test {
 
 namespace {
 
-class Polygons : public ::testing::Test {
+class Polygons : public TangentPolygonCanvas {
 protected:
     void SetUp() override
     {
-        EnsureGuiApp();
-        register_all_families(registry, services);
-        box = std::make_unique<TcadBox>(registry, services, &host);
-        box->Resize(800, 600);
-        box->All_Esc(false);
-        box->Color = 0xFFFFFF;
-        box->Pen_color[1] = 0x0000FF;
-        box->Pen_color[2] = 0x00FF00;
-        box->FPencol = 1;
-        box->FPentyp = 1;
-        box->FGrupe_Scale[0] = 1;
-        box->FWriteGrupe_No = 0;
-        box->FWriteReiya_No = 0;
-        canvastest::SetView(*box, box->mm, 1, -100, -75);
-        box->Paint_original(false);
+        TangentPolygonCanvas::SetUp();
         box->SunPo.Bunkatu = 4;
         box->SunPo.En_r = 10;
         box->SunPo.H_kakudo = 0;
         box->SunPo.Zikukaku = 0;
     }
 
-    std::vector<Rdata> figures()
-    {
-        return std::vector<Rdata>(box->MyDraw1->Fdata.begin(), box->MyDraw1->Fdata.end());
-    }
     void enter(Sbuttontype mode, uint8_t kind)
     {
         box->All_Esc(false);
         box->FButonType = mode;
         box->SunPo.TakakuType = kind;
-    }
-    void down(double x, double y, ShiftState s = ssLeft) { registry.handlers(box->FButonType).Down(*box, s, x, y); }
-    void up(double x, double y) { registry.handlers(box->FButonType).Up(*box, 0, x, y); }
-    void move(double x, double y, ShiftState s = 0) { registry.handlers(box->FButonType).Move(*box, s, x, y); }
-    void click(double x, double y)
-    {
-        move(x, y);
-        down(x, y);
-        up(x, y);
     }
     QByteArray screenHash() const
     {
@@ -95,11 +69,6 @@ protected:
             EXPECT_NEAR(f[i].y2, want[i][3], 1e-6);
         }
     }
-
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    std::unique_ptr<TcadBox> box;
 };
 
 } // namespace

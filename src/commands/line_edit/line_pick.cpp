@@ -224,6 +224,22 @@ bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y)
     return PickShownReference(box, No, x, y, true);
 }
 
+int32_t SenEn_Hit(TcadBox& box, double x, double y)
+{
+    if (!box.MyDraw1 || box.MyDraw1->Fdata.empty())
+        return -1;
+    const auto hit = PickNearest(
+        box, x, y,
+        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
+        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
+            OfferLine(picker, a, f, i, x, y);
+            OfferArc(picker, a, f, i, x, y);
+        });
+    if (!hit || (hit->copy.ztyp != DrSen && hit->copy.ztyp != Dren))
+        return -1;
+    return hit->index;
+}
+
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
 {
     if (!box.MyDraw1 || index < 0 || serial == NoFigureSerial)

@@ -80,6 +80,11 @@ void ReleaseKeptPicks(TcadBox& box);
 
 // ---- Reading picks ----
 
+// The nearest line, circle, arc or ellipse on a shown layer (display-only
+// layers count, no erase filter): its index, or -1. Nothing is marked or
+// drawn, so the pick answers alike on either back end.
+int32_t SenEn_Hit(TcadBox& box, double x, double y);
+
 // The line nearest (x, y) (display-only layers count); a text is offered by
 // its base line. With `Filter` the lines whose pen or line type the erase
 // filter switches off are passed over (texts are never filtered). True with

@@ -7,6 +7,8 @@
 #include "canvas/tcadbox.h"
 #include "commands/tangent_polygon/polygon_commands.h"
 #include "commands/tangent_polygon/regular_polygon.h"
+#include "commands/tangent_polygon/tangent_circle_commands.h"
+#include "commands/tangent_polygon/tangent_commands.h"
 
 namespace {
 
@@ -33,5 +35,15 @@ void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*s
     registry.setHandlers(dttakakukeikotei,
                          {takakukeikotei_Down, takakukeikotei_Move, takakukeikotei_Up});
     registry.setHandlers(dttakakukeiFree, {takakukeiFree_Down, takakukeiFree_Move, takakukeiFree_Up});
+    registry.setHandlers(dtSeSenTenEn, {SeSenTenEn_Down, SeSenTenEn_Move, SeSenTenEn_Up});
+    registry.setHandlers(dtSeSenEnEn, {SeSenEnEn_Down, SeSenEnEn_Move, SeSenEnEn_Up});
+    registry.setHandlers(dtEnSeSen3ten, {EnSeSen3ten_Down, EnSeSen3ten_Move, EnSeSen3ten_Up});
+    registry.setHandlers(dtEnSeSen3tenN, {EnSeSen3tenN_Down, EnSeSen3tenN_Move, EnSeSen3tenN_Up});
+    registry.setHandlers(dtEnSeSen3sen, {EnSeSen3sen_Down, EnSeSen3sen_Move, EnSeSen3sen_Up});
+    registry.setHandlers(dtSesentenSitei,
+                         {SesentenSitei_Down, SesentenSitei_Move, SesentenSitei_Up});
+    registry.setHandlers(dtSesenKakuSitei,
+                         {SesenKakuSitei_Down, SesenKakuSitei_Move, SesenKakuSitei_Up});
+    registry.setCancel(CancelSlot::Sesen_Esc, [](TcadBox& b) { Sesen_Esc(b); });
     registry.setCancel(CancelSlot::TakakuBuzai_Esc, [](TcadBox& b) { TakakuBuzai_Esc(b); });
 }
