@@ -14,6 +14,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/centre_division_panel.h"
 #include "ui/panels/circle_panel.h"
+#include "ui/panels/curve_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
@@ -55,6 +56,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
+    table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
