@@ -13,6 +13,7 @@
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/mainwindow/panel_host.h"
 #include "ui/panels/curve_panel.h"
 #include "ui/panels/panel_popups.h"
 
@@ -33,10 +34,22 @@ namespace {
 
 using ui::TFrame27;
 
+// No keypad or command list; the settings dialogs only recorded.
 class NoCurvePopups : public ui::PanelPopups {
 public:
     bool Keypad(QPoint, QString&) override { return false; }
     int CommandList(QPoint, int) override { return -1; }
+    bool PenTypeFilter(QWidget*, TcadBox&, QPoint) override
+    {
+        ++filterCalls;
+        return true;
+    }
+    void RandomSettings(QWidget*, const TcadBox&, bool writable, int panelAreaWidth) override
+    {
+        randomSeen.push_back({writable, panelAreaWidth});
+    }
+    int filterCalls = 0;
+    std::vector<std::pair<bool, int>> randomSeen;
 };
 
 class CurvePanel : public uitest::PanelCanvasTest {
@@ -332,6 +345,25 @@ TEST_F(CurvePanel, WheelAndSpaceStepTheSubModesInPanelOrder)
     EXPECT_EQ(box().SunPo.SpBeze_type, 9);
 }
 
+TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
+{
+    auto p = open();
+    p->show();
+    p->SpeedButton13->click();
+    ASSERT_EQ(box().FButonType, dtHani);
+    // The range is taken, but the conversion is not in the program yet.
+    EXPECT_TRUE(p->onNotify(canvas_notice::RangeChosen));
+    EXPECT_TRUE(p->onNotify(canvas_notice::AreaConfirmed));
+    EXPECT_FALSE(p->SpeedButton14->isEnabled());
+    EXPECT_FALSE(p->onNotify(canvas_notice::ValueTaken)) << "passed on";
+
+    p->SpeedButton16->click();
+    EXPECT_EQ(popups.filterCalls, 1);
+    p->SpeedButton15->click();
+    ASSERT_EQ(popups.randomSeen.size(), 1u);
+    EXPECT_FALSE(popups.randomSeen[0].first) << "no host: the settings are not written";
+}
+
 // ---- Through the main window ----
 
 using CurveEndToEnd = filetest::FileWindowTest;
@@ -359,6 +391,13 @@ TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
     EXPECT_TRUE(w->Action[1]->isEnabled());
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(figures(), 0);
+
+    // The hand-drawn look's settings learn where the window's buttons end
+    // and whether the settings may be written.
+    ui::PanelContext c = ui::PanelContextOf(*w);
+    ASSERT_TRUE(c.host.panelAreaWidth && c.host.settingsWritable);
+    EXPECT_EQ(c.host.panelAreaWidth(), w->Panel3->width());
+    EXPECT_EQ(c.host.settingsWritable(), w->DriveKakikomi);
 }
 
 } // namespace panels_curve_test

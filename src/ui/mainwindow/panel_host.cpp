@@ -78,6 +78,8 @@ PanelContext PanelContextOf(TFRycad1& owner)
     c.host.actionEnabled = [&owner](int n) {
         return n >= 1 && n <= ActionCount && owner.Action[n] && owner.Action[n]->isEnabled();
     };
+    c.host.settingsWritable = [&owner] { return owner.DriveKakikomi; };
+    c.host.panelAreaWidth = [&owner] { return owner.Panel3 ? owner.Panel3->width() : 0; };
     // The window has no reaction of its own to the canvas's notices.
     return c;
 }

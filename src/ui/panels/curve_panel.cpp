@@ -186,8 +186,11 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
             Popups().PenTypeFilter(this, *box, QCursor::pos());
     });
     QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this, box] {
-        if (box)
-            Popups().RandomSettings(this, *box, true, 0);
+        if (!box)
+            return;
+        const PanelHost& host = Context().host;
+        Popups().RandomSettings(this, *box, host.settingsWritable && host.settingsWritable(),
+                                host.panelAreaWidth ? host.panelAreaWidth() : 0);
     });
 
     QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int index) {
@@ -209,11 +212,13 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
             count->setFocus();
     });
 
-    // The mouse coming onto the options (not onto the box) readies the
-    // division count, unless the box is being typed in.
+    // The mouse coming onto the tools or the options (not onto the box)
+    // readies the division count, unless the box is being typed in.
     for (QWidget* w : std::initializer_list<QWidget*>{
              SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Label1, SpeedButton21, SpeedButton22,
-             SpeedButton10, SpeedButton11, SpeedButton20, Label7, SpeedButton14, SpeedButton16, SpeedButton15})
+             SpeedButton10, SpeedButton11, SpeedButton20, Label7, SpeedButton14, SpeedButton16, SpeedButton15,
+             SpeedButton1, SpeedButton2, SpeedButton24, SpeedButton8, SpeedButton23, SpeedButton7, SpeedButton12,
+             SpeedButton17, SpeedButton13})
         w->installEventFilter(this);
 }
 
@@ -445,9 +450,14 @@ void TFrame27::Settled()
 
 bool TFrame27::onNotify(int n)
 {
-    static constexpr std::array<HookRow<TFrame27>, 2> hooks{{
+    // A chosen range and its confirmation would start the conversion to the
+    // hand-drawn look; until that is in the program they are taken and
+    // 実行 stays greyed.
+    static constexpr std::array<HookRow<TFrame27>, 4> hooks{{
         {canvas_notice::StepDone, &TFrame27::Pending},
         {canvas_notice::Committed, &TFrame27::Settled},
+        {canvas_notice::RangeChosen, nullptr},
+        {canvas_notice::AreaConfirmed, nullptr},
     }};
     return RunHookTable(*this, hooks, n);
 }
