@@ -392,6 +392,18 @@ TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(figures(), 0);
 
+    // Continuous arcs: five points, two arcs.
+    panel->SpeedButton1->click();
+    ASSERT_EQ(w->cadBox1->FButonType, dtkyokusen3ten);
+    for (QPoint spot : {QPoint(300, 300), QPoint(350, 250), QPoint(400, 300), QPoint(450, 350), QPoint(500, 300)})
+        clickCanvas(spot);
+    EXPECT_TRUE(panel->SpeedButton3->isEnabled());
+    panel->SpeedButton3->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(figures(), 2);
+    EXPECT_EQ(w->cadBox1->MyDraw1->Fdata[0].ztyp, Dren);
+    EXPECT_FALSE(panel->SpeedButton3->isEnabled());
+
     // The hand-drawn look's settings learn where the window's buttons end
     // and whether the settings may be written.
     ui::PanelContext c = ui::PanelContextOf(*w);
