@@ -311,6 +311,19 @@ TEST_F(CurvePanel, ConfirmAndBackFollowThePendingPointsAndEnterConfirms)
     EXPECT_FALSE(p->SpeedButton3->isEnabled());
     EXPECT_TRUE(back->isEnabled());
 
+    // Another sub-mode drops pending points: its buttons go grey and undo
+    // comes back.
+    click(20, 80);
+    click(50, 60);
+    click(80, 80);
+    ASSERT_TRUE(p->SpeedButton3->isEnabled());
+    ASSERT_FALSE(back->isEnabled());
+    p->SpeedButton2->click();
+    p->SpeedButton1->click();
+    EXPECT_FALSE(p->SpeedButton3->isEnabled());
+    EXPECT_FALSE(p->SpeedButton4->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+
     // Enter in the hand-drawn look confirms nothing.
     p->SpeedButton13->click();
     const int32_t after = figures();

@@ -305,6 +305,7 @@ void TFrame27::CurveMode(int mode)
     TcadBox* box = Context().canvas;
     if (box)
         box->All_Esc(false);
+    PointsDropped();
     if (mode == Arcs) {
         ShowPage(ArcsPage);
         if (box)
@@ -410,6 +411,7 @@ void TFrame27::HandDrawnMode()
     if (!box)
         return;
     box->All_Esc(false);
+    PointsDropped();
     box->FButonType = dtHani;
     TSyoukyoTyp& f = box->SunPo.SyoukyoTyp;
     f.reset();
@@ -418,6 +420,16 @@ void TFrame27::HandDrawnMode()
         f.set(static_cast<size_t>(SakLcol(i)));
         f.set(static_cast<size_t>(SakLStyle(i)));
     }
+}
+
+void TFrame27::PointsDropped()
+{
+    // The cancel emptied the pending points without a word from the
+    // canvas: confirm and back of both kinds go grey and undo comes back.
+    for (QToolButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
+        b->setEnabled(false);
+    if (QAction* back = Context().host.back)
+        back->setEnabled(true);
 }
 
 void TFrame27::Pending()

@@ -76,6 +76,7 @@ private:
     void TakeDivisions();
     void Confirm();
     void HandDrawnMode();
+    void PointsDropped();
     void Pending();
     void Settled();
 
