@@ -48,7 +48,7 @@ const Expected kExpected[] = {
     {31, u"面取", 11, "R", true},           {32, u"求積", 26, "K", false},
     {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", false},
     {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
-    {37, u"曲線", 28, "Ctrl+R", false},     {38, u"H", 29, "Ctrl+B", false},
+    {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", false},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
     {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
     {43, u"新規", 0, "", true},             {44, u"Action44", 65, "F6", false},

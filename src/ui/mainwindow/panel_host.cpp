@@ -15,6 +15,7 @@
 #include "ui/panels/centre_division_panel.h"
 #include "ui/panels/chamfer_panel.h"
 #include "ui/panels/circle_panel.h"
+#include "ui/panels/curve_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
@@ -57,6 +58,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
+    table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
@@ -78,6 +80,8 @@ PanelContext PanelContextOf(TFRycad1& owner)
     c.host.actionEnabled = [&owner](int n) {
         return n >= 1 && n <= ActionCount && owner.Action[n] && owner.Action[n]->isEnabled();
     };
+    c.host.settingsWritable = [&owner] { return owner.DriveKakikomi; };
+    c.host.panelAreaWidth = [&owner] { return owner.Panel3 ? owner.Panel3->width() : 0; };
     // The window has no reaction of its own to the canvas's notices.
     return c;
 }

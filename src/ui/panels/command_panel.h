@@ -63,6 +63,11 @@ struct PanelHost {
     // it may free the panel), and tells whether that action is enabled.
     std::function<void(int n)> runAction;
     std::function<bool(int n)> actionEnabled;
+    // Whether the program folder's settings files may be written, and the
+    // width of the window's command-button area (settings dialogs placed
+    // beside it).
+    std::function<bool()> settingsWritable;
+    std::function<int()> panelAreaWidth;
 };
 
 // Everything a panel is built with. Tests give their own canvas, host,

@@ -1,0 +1,498 @@
+#include "ui/panels/curve_panel.h"
+
+#include "canvas/notifications.h"
+#include "canvas/slots/curve_slots.h"
+#include "canvas/tcadbox.h"
+#include "kernel/format.h"
+#include "kernel/parse.h"
+#include "model/main_settings_records.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_popups.h"
+#include "ui/panels/value_box_reactions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr int kCurveModeSlot = 18;
+constexpr int kLeastDivisions = 4;
+constexpr int kMostDivisions = 40;
+constexpr int kFirstDivisions = 10;
+constexpr int kWheelThreshold = 3;
+
+// The curve kinds of the free-curve command (SunPo.SpBeze_type).
+constexpr uint8_t kSplineOpenLines = 0;
+constexpr uint8_t kBezierOpen = 1;
+constexpr uint8_t kSplineClosedLines = 2;
+constexpr uint8_t kBezierClosed = 3;
+constexpr uint8_t kCloudLines = 4;
+constexpr uint8_t kCloudArcs = 5;
+constexpr uint8_t kSplineOpenArcs = 6;
+constexpr uint8_t kSplineClosedArcs = 7;
+constexpr uint8_t kBezierB = 8;
+constexpr uint8_t kSplineB = 9;
+
+// The order of the sub-modes on the panel, which the wheel and Space follow.
+// The sine and insulation lines are left out while they cannot be chosen.
+constexpr int kCurveModeOrder[] = {TFrame27::Arcs,    TFrame27::SplineA, TFrame27::SplineB,
+                                   TFrame27::BezierA, TFrame27::BezierB, TFrame27::Cloud,
+                                   TFrame27::HandDrawn};
+
+enum Page { ArcsPage = 0, SplinePage = 1, HandDrawnPage = 3, CloudPage = 5, BezierPage = 6, PlainPage = 7 };
+
+QToolButton* CurveCheckable(QWidget* parent, QStringView caption, QStringView hint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, hint);
+    b->setCheckable(true);
+    return b;
+}
+
+} // namespace
+
+TFrame27::TFrame27(PanelContext context, QWidget* parent)
+    : CommandPanel(std::move(context), parent), modes_(Context().kioku, kCurveModeSlot)
+{
+    auto* strip = new QHBoxLayout(this);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(1);
+
+    SpeedButton1 = MakeToolButton(this, u"連続弧", u"|連続弧");
+    SpeedButton2 = MakeToolButton(this, u"ｽﾌﾟﾗｲﾝa", u"|ｽﾌﾟﾗｲﾝ曲線");
+    SpeedButton24 = MakeToolButton(this, u"ｽﾌﾟﾗｲﾝb", u"|ｽﾌﾟﾗｲﾝ曲線");
+    SpeedButton8 = MakeToolButton(this, u"ﾍﾞｼﾞｪ a", u"|ﾍﾞｼﾞｪ曲線");
+    SpeedButton23 = MakeToolButton(this, u"ﾍﾞｼﾞｪ b", u"|ﾍﾞｼﾞｪ曲線");
+    SpeedButton7 = MakeToolButton(this, u"ｻｲﾝ", u"|ｻｲﾝ曲線");
+    SpeedButton12 = MakeToolButton(
+        this, u"雲ﾏｰｸ", u"|時計廻り=>外側に円弧作画　/　反時計廻り=>内側に円弧作画");
+    SpeedButton17 = MakeToolButton(this, u"断熱", u"|断熱材風作図");
+    SpeedButton13 = MakeToolButton(
+        this, u"手描き",
+        u"|線を手描き風に変換　　[線数が多くなると変換に時間がかかります。中断する場合はESCキーを押し続けてください]");
+
+    SpeedButton3 = MakeToolButton(this, u"確定", u"|確定");
+    SpeedButton4 = MakeToolButton(this, u"BACK", u"一つ前に戻る");
+    SpeedButton5 = MakeToolButton(this, u"確定", u"");
+    SpeedButton6 = MakeToolButton(this, u"BACK", u"");
+    Label1 = new QLabel(QStringLiteral("分割数"), this);
+    ComboCalc1 = new TComboCalc(this);
+    SetItems(ComboCalc1, {u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"15", u"20", u"30", u"40"});
+    Hint(ComboCalc1, u"|分割数");
+    ComboCalc1->FMainasu = true;
+    ComboCalc1->Fseisu = true;
+    ComboCalc1->Fzerokyohi = true;
+    ComboCalc1->setEditText(QStringLiteral("8"));
+    ComboCalc1->setFixedWidth(52);
+    SpeedButton21 = CurveCheckable(this, u"線", u"|線で作図");
+    SpeedButton22 = CurveCheckable(this, u"円弧", u"|円弧で作図");
+    SpeedButton10 = MakeToolButton(this, u"開曲線", u"|開曲線");
+    SpeedButton11 = MakeToolButton(this, u"閉曲線", u"|閉曲線");
+    SpeedButton20 = MakeToolButton(this, u"⌒", u"|円弧作図・線作図選択");
+    Label7 = new QLabel(QStringLiteral("円弧高÷分割長="), this);
+    ComboBox1 = new QComboBox(this);
+    SetItems(ComboBox1, {u"0.1", u"0.15", u"0.2", u"0.25", u"0.3", u"0.35", u"0.4", u"0.45", u"0.5"});
+    ComboBox1->setCurrentIndex(4);
+    SpeedButton14 = MakeToolButton(this, u"実行", u"");
+    SpeedButton16 = MakeToolButton(this, u"線個別選択", u"");
+    SpeedButton15 = MakeToolButton(this, u"設定", u"");
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setAutoDefault(false);
+    Button1->setVisible(false);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpeedButton1, SpeedButton2, SpeedButton24, SpeedButton8, SpeedButton23, SpeedButton7,
+             SpeedButton12, SpeedButton17, SpeedButton13, SpeedButton3, SpeedButton4, SpeedButton5,
+             SpeedButton6, Label1, ComboCalc1, SpeedButton21, SpeedButton22, SpeedButton10, SpeedButton11,
+             SpeedButton20, Label7, ComboBox1, SpeedButton14, SpeedButton16, SpeedButton15})
+        strip->addWidget(w);
+    strip->addStretch();
+
+    modes_.Add(Arcs, SpeedButton1, [this] { CurveMode(Arcs); });
+    modes_.Add(SplineA, SpeedButton2, [this] { CurveMode(SplineA); });
+    modes_.Add(SplineB, SpeedButton24, [this] { CurveMode(SplineB); });
+    modes_.Add(BezierA, SpeedButton8, [this] { CurveMode(BezierA); });
+    modes_.Add(BezierB, SpeedButton23, [this] { CurveMode(BezierB); });
+    modes_.Add(Cloud, SpeedButton12, [this] { CurveMode(Cloud); });
+    modes_.Add(HandDrawn, SpeedButton13, [this] { HandDrawnMode(); });
+    // The sine and insulation lines come with their own canvas command:
+    // until then their buttons are shown but cannot be pressed, and the
+    // wheel and Space pass them by.
+    SpeedButton7->setEnabled(false);
+    SpeedButton17->setEnabled(false);
+    modes_.SetWheelOrder(kCurveModeOrder, kWheelThreshold);
+    modes_.SetSpaceOrder(kCurveModeOrder);
+    modes_.SetDown(Arcs);
+
+    for (QToolButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
+        b->setEnabled(false);
+    // The conversion to the hand-drawn look is not in the program yet.
+    SpeedButton14->setEnabled(false);
+
+    SpeedButton21->setChecked(true);
+    QObject::connect(SpeedButton21, &QToolButton::clicked, this, [this] {
+        SpeedButton21->setChecked(true);
+        SpeedButton22->setChecked(false);
+        LineOrArc();
+    });
+    QObject::connect(SpeedButton22, &QToolButton::clicked, this, [this] {
+        SpeedButton22->setChecked(true);
+        SpeedButton21->setChecked(false);
+        LineOrArc();
+    });
+    openClosed_.Add(SpeedButton10);
+    openClosed_.Add(SpeedButton11);
+    openClosed_.SetDown(SpeedButton10);
+    QObject::connect(SpeedButton10, &QToolButton::clicked, this, [this] { OpenOrClosed(); });
+    QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this] { OpenOrClosed(); });
+    group3_.Add(SpeedButton20);
+    QObject::connect(SpeedButton20, &QToolButton::clicked, this, [this] {
+        if (TcadBox* box = Context().canvas)
+            box->SunPo.SpBeze_type = SpeedButton20->isChecked() ? kCloudArcs : kCloudLines;
+    });
+
+    TcadBox* box = Context().canvas;
+    QObject::connect(SpeedButton3, &QToolButton::clicked, this, [box] {
+        if (box)
+            box->services.curve().kyokusen3ten_Zikou(*box);
+    });
+    QObject::connect(SpeedButton4, &QToolButton::clicked, this, [box] {
+        if (box)
+            box->services.curve().kyokusen3ten_Back(*box);
+    });
+    QObject::connect(SpeedButton5, &QToolButton::clicked, this, [box] {
+        if (box)
+            box->services.curve().SupuLine_Zikou(*box, false);
+    });
+    QObject::connect(SpeedButton6, &QToolButton::clicked, this, [box] {
+        if (box)
+            box->services.curve().SupuLine_Back(*box);
+    });
+    QObject::connect(Button1, &QPushButton::clicked, this, [this] { Confirm(); });
+    QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
+        if (box)
+            Popups().PenTypeFilter(this, *box, QCursor::pos());
+    });
+    QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this, box] {
+        if (!box)
+            return;
+        const PanelHost& host = Context().host;
+        Popups().RandomSettings(this, *box, host.settingsWritable && host.settingsWritable(),
+                                host.panelAreaWidth ? host.panelAreaWidth() : 0);
+    });
+
+    QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int index) {
+        if (index >= 0)
+            KomandoSettei.Kumo_wariNo = static_cast<uint8_t>(index);
+    });
+
+    TComboCalc* count = ComboCalc1;
+    QObject::connect(count, &TComboCalc::changed, this, [this] { TakeDivisions(); });
+    QObject::connect(count, &TComboCalc::clicked, this, [this] { TakeDivisions(); });
+    QObject::connect(count, &TComboCalc::keyDown, this, [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Space)
+            modes_.SpaceStep();
+        else if (MovesToCanvas(key))
+            FocusCanvas();
+    });
+    QObject::connect(count, &TComboCalc::mouseEntered, this, [count] {
+        if (count->isEnabled() && !count->hasFocus())
+            count->setFocus();
+    });
+
+    // The mouse coming onto the tools or the options (not onto the box)
+    // readies the division count, unless the box is being typed in.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Label1, SpeedButton21, SpeedButton22,
+             SpeedButton10, SpeedButton11, SpeedButton20, Label7, SpeedButton14, SpeedButton16, SpeedButton15,
+             SpeedButton1, SpeedButton2, SpeedButton24, SpeedButton8, SpeedButton23, SpeedButton7, SpeedButton12,
+             SpeedButton17, SpeedButton13})
+        w->installEventFilter(this);
+}
+
+TFrame27::~TFrame27()
+{
+    // A box that closes its list while the panel goes would call back into
+    // a panel that is no longer one.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->blockSignals(true);
+}
+
+void TFrame27::Started()
+{
+    TcadBox* box = Context().canvas;
+    if (box) {
+        box->SunPo.H_kakudo = 0;
+        box->SunPo.b_x = 0;
+        box->SunPo.EnSets_r = 90;
+        SpeedButton20->setChecked(box->SunPo.SpBeze_type == kCloudArcs);
+    }
+    InstallHook();
+    if (KomandoSettei.Kumo_wariNo < ComboBox1->count())
+        ComboBox1->setCurrentIndex(KomandoSettei.Kumo_wariNo);
+    if (box && box->SunPo.RenzokuSen < kLeastDivisions)
+        box->SunPo.RenzokuSen = kFirstDivisions;
+    const uint8_t remembered = Context().kioku ? (*Context().kioku)[kCurveModeSlot] : 0;
+    const uint8_t kind = box ? box->SunPo.SpBeze_type : 0;
+    switch (remembered) {
+    case SplineA:
+        if (kind == kSplineOpenLines || kind == kSplineOpenArcs)
+            openClosed_.SetDown(SpeedButton10);
+        else if (kind == kSplineClosedLines || kind == kSplineClosedArcs)
+            openClosed_.SetDown(SpeedButton11);
+        if (kind == kSplineOpenLines || kind == kSplineClosedLines || kind == kSplineOpenArcs ||
+            kind == kSplineClosedArcs) {
+            const bool arcs = kind == kSplineOpenArcs || kind == kSplineClosedArcs;
+            SpeedButton21->setChecked(!arcs);
+            SpeedButton22->setChecked(arcs);
+        }
+        modes_.Press(SplineA);
+        break;
+    case BezierA:
+    case BezierB:
+        if (kind == kBezierOpen)
+            openClosed_.SetDown(SpeedButton10);
+        else if (kind == kBezierClosed)
+            openClosed_.SetDown(SpeedButton11);
+        modes_.Press(remembered);
+        break;
+    case Arcs:
+    case Cloud:
+    case HandDrawn:
+    case SplineB: modes_.Press(remembered); break;
+    // The sine and insulation lines cannot be chosen yet: the continuous
+    // arcs stand in.
+    case Sine:
+    case Insulation: modes_.Press(Arcs); break;
+    default: break;
+    }
+    SelectAndFocus(ComboCalc1);
+}
+
+void TFrame27::ShowPage(int page)
+{
+    const bool curves = page == SplinePage || page == CloudPage || page == BezierPage || page == PlainPage;
+    SpeedButton3->setVisible(page == ArcsPage);
+    SpeedButton4->setVisible(page == ArcsPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton6, Label1, ComboCalc1})
+        w->setVisible(curves);
+    SpeedButton21->setVisible(page == SplinePage || page == BezierPage || page == PlainPage);
+    SpeedButton22->setVisible(page == SplinePage);
+    SpeedButton10->setVisible(page == SplinePage || page == BezierPage);
+    SpeedButton11->setVisible(page == SplinePage || page == BezierPage);
+    SpeedButton20->setVisible(page == CloudPage);
+    Label7->setVisible(page == CloudPage);
+    ComboBox1->setVisible(page == CloudPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton14, SpeedButton16, SpeedButton15})
+        w->setVisible(page == HandDrawnPage);
+    FitToStrip(*this);
+}
+
+void TFrame27::CurveMode(int mode)
+{
+    TcadBox* box = Context().canvas;
+    if (box)
+        box->All_Esc(false);
+    PointsDropped();
+    if (mode == Arcs) {
+        ShowPage(ArcsPage);
+        if (box)
+            box->FButonType = dtkyokusen3ten;
+        SelectAndFocus(ComboCalc1);
+        return;
+    }
+    switch (mode) {
+    case SplineA: ShowPage(SplinePage); break;
+    case BezierA: ShowPage(BezierPage); break;
+    case Cloud: ShowPage(CloudPage); break;
+    default: ShowPage(PlainPage); break;
+    }
+    if (box) {
+        box->FButonType = dtSupuLine;
+        uint8_t& kind = box->SunPo.SpBeze_type;
+        switch (mode) {
+        case SplineA: SplineKind(); break;
+        case SplineB: kind = kSplineB; break;
+        case BezierA: kind = SpeedButton10->isChecked() ? kBezierOpen : kBezierClosed; break;
+        case BezierB: kind = kBezierB; break;
+        case Cloud: kind = SpeedButton20->isChecked() ? kCloudArcs : kCloudLines; break;
+        default: break;
+        }
+        ComboCalc1->setCurrentIndex(0);
+        ComboCalc1->setEditText(QString::number(box->SunPo.RenzokuSen));
+    }
+    SelectAndFocus(ComboCalc1);
+    if (QAction* back = Context().host.back)
+        back->setEnabled(true);
+}
+
+void TFrame27::SplineKind()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    // Neither 開曲線 nor 閉曲線 down counts as closed.
+    const bool open = SpeedButton10->isChecked();
+    if (SpeedButton22->isChecked())
+        box->SunPo.SpBeze_type = open ? kSplineOpenArcs : kSplineClosedArcs;
+    else
+        box->SunPo.SpBeze_type = open ? kSplineOpenLines : kSplineClosedLines;
+}
+
+void TFrame27::OpenOrClosed()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    if (modes_.Current() == BezierA)
+        box->SunPo.SpBeze_type = SpeedButton10->isChecked() ? kBezierOpen : kBezierClosed;
+    else if (modes_.Current() == SplineA)
+        SplineKind();
+}
+
+void TFrame27::LineOrArc()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->FButonType = dtSupuLine;
+    int32_t n = 0;
+    if (TryStrToInt(ComboCalc1->currentText().trimmed(), n))
+        box->SunPo.RenzokuSen = std::clamp(n, kLeastDivisions, kMostDivisions);
+    SplineKind();
+}
+
+void TFrame27::TakeDivisions()
+{
+    int32_t n = 0;
+    // A text that is not a whole number keeps the count the canvas has.
+    if (!TryStrToInt(ComboCalc1->currentText().trimmed(), n))
+        return;
+    if (TcadBox* box = Context().canvas)
+        box->SunPo.RenzokuSen = std::clamp(n, kLeastDivisions, kMostDivisions);
+    const int index = ComboCalc1->currentIndex();
+    if (index >= 0)
+        KomandoSettei.Bunkatu_No = static_cast<uint8_t>(index);
+}
+
+void TFrame27::Confirm()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    switch (modes_.Current()) {
+    case Arcs: box->services.curve().kyokusen3ten_Zikou(*box); break;
+    case SplineA:
+    case SplineB:
+    case BezierA:
+    case BezierB:
+    case Cloud: box->services.curve().SupuLine_Zikou(*box, false); break;
+    default: break;
+    }
+}
+
+void TFrame27::HandDrawnMode()
+{
+    ShowPage(HandDrawnPage);
+    SpeedButton14->setEnabled(false);
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    PointsDropped();
+    box->FButonType = dtHani;
+    TSyoukyoTyp& f = box->SunPo.SyoukyoTyp;
+    f.reset();
+    f.set(SakSen);
+    for (int i = 1; i <= 10; ++i) {
+        f.set(static_cast<size_t>(SakLcol(i)));
+        f.set(static_cast<size_t>(SakLStyle(i)));
+    }
+}
+
+void TFrame27::PointsDropped()
+{
+    // The cancel emptied the pending points without a word from the
+    // canvas: confirm and back of both kinds go grey and undo comes back.
+    for (QToolButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
+        b->setEnabled(false);
+    if (QAction* back = Context().host.back)
+        back->setEnabled(true);
+}
+
+void TFrame27::Pending()
+{
+    TcadBox* box = Context().canvas;
+    if (box && box->FButonType == dtkyokusen3ten) {
+        SpeedButton3->setEnabled(true);
+        SpeedButton4->setEnabled(true);
+    } else if (box && box->FButonType == dtSupuLine) {
+        SpeedButton5->setEnabled(true);
+        SpeedButton6->setEnabled(true);
+    }
+    if (QAction* back = Context().host.back)
+        back->setEnabled(false);
+}
+
+void TFrame27::Settled()
+{
+    TcadBox* box = Context().canvas;
+    if (box && box->FButonType == dtkyokusen3ten) {
+        SpeedButton3->setEnabled(false);
+        SpeedButton4->setEnabled(false);
+    } else if (box && box->FButonType == dtSupuLine) {
+        SpeedButton5->setEnabled(false);
+        SpeedButton6->setEnabled(false);
+    }
+    if (QAction* back = Context().host.back)
+        back->setEnabled(true);
+}
+
+bool TFrame27::onNotify(int n)
+{
+    // A chosen range and its confirmation would start the conversion to the
+    // hand-drawn look; until that is in the program they are taken and
+    // 実行 stays greyed.
+    static constexpr std::array<HookRow<TFrame27>, 4> hooks{{
+        {canvas_notice::StepDone, &TFrame27::Pending},
+        {canvas_notice::Committed, &TFrame27::Settled},
+        {canvas_notice::RangeChosen, nullptr},
+        {canvas_notice::AreaConfirmed, nullptr},
+    }};
+    return RunHookTable(*this, hooks, n);
+}
+
+void TFrame27::keyPressEvent(QKeyEvent* e)
+{
+    // An Enter that the focused control left to the panel confirms the
+    // pending curve, as the panel's default button would.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Button1->click();
+        e->accept();
+        return;
+    }
+    CommandPanel::keyPressEvent(e);
+}
+
+bool TFrame27::eventFilter(QObject* watched, QEvent* e)
+{
+    // The base hands over the notices posted before this input.
+    CommandPanel::eventFilter(watched, e);
+    if (e->type() == QEvent::Enter && !ComboCalc1->hasFocus() && ComboCalc1->isVisible())
+        ComboCalc1->setFocus();
+    return false;
+}
+
+} // namespace ui

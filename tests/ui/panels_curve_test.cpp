@@ -1,0 +1,429 @@
+// The curve panel on a canvas: the sub-modes with the mode, curve kind and
+// option row each sets, the open/closed and line/arc options, the division
+// count with its bounds, the first layout from the remembered sub-mode and
+// the canvas's values, the confirm and back buttons following the pending
+// points, Enter as the confirm, the wheel and Space; and from the user's
+// side through the main window, a spline drawn and confirmed.
+
+#include "mainwindow_file_fixture.h"
+#include "panel_canvas_fixture.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "model/command_settings.h"
+#include "model/main_settings_records.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/mainwindow/panel_host.h"
+#include "ui/panels/curve_panel.h"
+#include "ui/panels/panel_popups.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace panels_curve_test {
+
+namespace {
+
+using ui::TFrame27;
+
+// No keypad or command list; the settings dialogs only recorded.
+class NoCurvePopups : public ui::PanelPopups {
+public:
+    bool Keypad(QPoint, QString&) override { return false; }
+    int CommandList(QPoint, int) override { return -1; }
+    bool PenTypeFilter(QWidget*, TcadBox&, QPoint) override
+    {
+        ++filterCalls;
+        return true;
+    }
+    void RandomSettings(QWidget*, const TcadBox&, bool writable, int panelAreaWidth) override
+    {
+        randomSeen.push_back({writable, panelAreaWidth});
+    }
+    int filterCalls = 0;
+    std::vector<std::pair<bool, int>> randomSeen;
+};
+
+class CurvePanel : public uitest::PanelCanvasTest {
+protected:
+    void SetUp() override
+    {
+        PanelCanvasTest::SetUp();
+        model::ResetCommandSettings();
+        KomandoSettei = {};
+        box().FPencol = box().FPentyp = 1;
+        box().FGrupe_Scale[0] = 1;
+        barArea = std::make_unique<QWidget>();
+        barArea->resize(600, 40);
+        back = std::make_unique<QAction>();
+    }
+    void TearDown() override
+    {
+        model::ResetCommandSettings();
+        KomandoSettei = {};
+    }
+
+    std::unique_ptr<TFrame27> open()
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.popups = &popups;
+        c.host.toolBarArea = barArea.get();
+        c.host.back = back.get();
+        auto p = std::make_unique<TFrame27>(c);
+        p->FirstLayout(store);
+        return p;
+    }
+
+    void typeCount(TFrame27& p, const QString& text)
+    {
+        p.ComboCalc1->lineEdit()->selectAll();
+        QTest::keyClicks(p.ComboCalc1->lineEdit(), text);
+    }
+
+    NoCurvePopups popups;
+    std::unique_ptr<QWidget> barArea;
+    std::unique_ptr<QAction> back;
+};
+
+} // namespace
+
+TEST_F(CurvePanel, EachSubModeSetsItsCommandKindRowAndRememberedSlot)
+{
+    struct Row {
+        int mode;
+        Sbuttontype type;
+        int kind; // -1: the kind is not the mode's business
+        bool arcsPair, curvePair, lineButton, arcButton, openClosed, cloudRow, handRow;
+    };
+    const Row rows[] = {
+        {TFrame27::Arcs, dtkyokusen3ten, -1, true, false, false, false, false, false, false},
+        {TFrame27::SplineA, dtSupuLine, 0, false, true, true, true, true, false, false},
+        {TFrame27::SplineB, dtSupuLine, 9, false, true, true, false, false, false, false},
+        {TFrame27::BezierA, dtSupuLine, 1, false, true, true, false, true, false, false},
+        {TFrame27::BezierB, dtSupuLine, 8, false, true, true, false, false, false, false},
+        {TFrame27::Cloud, dtSupuLine, 4, false, true, false, false, false, true, false},
+        {TFrame27::HandDrawn, dtHani, -1, false, false, false, false, false, false, true},
+    };
+    auto p = open();
+    p->show();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.mode);
+        box().FButonType = dtNo;
+        ASSERT_TRUE(p->Modes().Button(r.mode)->isEnabled());
+        p->Modes().Button(r.mode)->click();
+        EXPECT_EQ(box().FButonType, r.type);
+        if (r.kind >= 0) {
+            EXPECT_EQ(box().SunPo.SpBeze_type, r.kind);
+        }
+        EXPECT_EQ(kioku[18], r.mode);
+        EXPECT_EQ(p->SpeedButton3->isVisible(), r.arcsPair);
+        EXPECT_EQ(p->SpeedButton4->isVisible(), r.arcsPair);
+        EXPECT_EQ(p->SpeedButton5->isVisible(), r.curvePair);
+        EXPECT_EQ(p->ComboCalc1->isVisible(), r.curvePair);
+        EXPECT_EQ(p->SpeedButton21->isVisible(), r.lineButton);
+        EXPECT_EQ(p->SpeedButton22->isVisible(), r.arcButton);
+        EXPECT_EQ(p->SpeedButton10->isVisible(), r.openClosed);
+        EXPECT_EQ(p->ComboBox1->isVisible(), r.cloudRow);
+        EXPECT_EQ(p->SpeedButton16->isVisible(), r.handRow);
+    }
+    // The hand-drawn look takes lines of every colour and type, nothing else.
+    const TSyoukyoTyp& f = box().SunPo.SyoukyoTyp;
+    EXPECT_TRUE(f.test(SakSen));
+    EXPECT_TRUE(f.test(size_t(SakLcol(10))));
+    EXPECT_TRUE(f.test(size_t(SakLStyle(1))));
+    EXPECT_FALSE(f.test(SakMozi));
+    EXPECT_FALSE(p->SpeedButton14->isEnabled()) << "the conversion is not in the program";
+    // Not chosen while their canvas command is missing.
+    EXPECT_FALSE(p->SpeedButton7->isEnabled());
+    EXPECT_FALSE(p->SpeedButton17->isEnabled());
+}
+
+TEST_F(CurvePanel, OpenClosedLineAndArcSetTheKindOfTheSubModeDown)
+{
+    auto p = open();
+    p->show();
+    p->SpeedButton8->click(); // ﾍﾞｼﾞｪ a
+    p->SpeedButton11->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 3);
+    p->SpeedButton10->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 1);
+    p->SpeedButton10->click(); // both up: closed
+    EXPECT_EQ(box().SunPo.SpBeze_type, 3);
+
+    p->SpeedButton2->click(); // ｽﾌﾟﾗｲﾝa, neither down: closed
+    EXPECT_EQ(box().SunPo.SpBeze_type, 2);
+    p->SpeedButton22->click(); // 円弧
+    EXPECT_EQ(box().SunPo.SpBeze_type, 7);
+    p->SpeedButton10->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 6);
+    p->SpeedButton21->click(); // 線
+    EXPECT_EQ(box().SunPo.SpBeze_type, 0);
+
+    for (QToolButton* mode : {p->SpeedButton24, p->SpeedButton23}) {
+        mode->click();
+        const uint8_t kind = box().SunPo.SpBeze_type;
+        p->SpeedButton11->click();
+        p->SpeedButton10->click();
+        EXPECT_EQ(box().SunPo.SpBeze_type, kind) << "open/closed mean nothing to the b kinds";
+    }
+    // 線 always draws a spline, whatever sub-mode is down, and keeps the mode.
+    p->SpeedButton23->click();
+    box().FButonType = dtNo;
+    p->SpeedButton21->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 0);
+    EXPECT_EQ(box().FButonType, dtSupuLine);
+
+    p->SpeedButton12->click(); // 雲ﾏｰｸ
+    p->SpeedButton20->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 5);
+    p->SpeedButton20->click();
+    EXPECT_EQ(box().SunPo.SpBeze_type, 4);
+}
+
+TEST_F(CurvePanel, TheDivisionCountStaysWithinItsBounds)
+{
+    auto p = open();
+    p->show();
+    p->SpeedButton2->click();
+    struct Case {
+        const char16_t* typed;
+        int count;
+    };
+    const Case cases[] = {{u"3", 4}, {u"50", 40}, {u"12", 12}, {u"0", 4}, {u"100000000", 40}};
+    for (const Case& c : cases) {
+        typeCount(*p, QString::fromUtf16(c.typed));
+        EXPECT_EQ(box().SunPo.RenzokuSen, c.count) << QString::fromUtf16(c.typed).toStdString();
+    }
+    // A text that is not a whole number keeps the count.
+    typeCount(*p, QStringLiteral("7"));
+    typeCount(*p, QStringLiteral("x"));
+    EXPECT_EQ(box().SunPo.RenzokuSen, 7);
+
+    // 線 and 円弧 read the box with the same bounds.
+    p->ComboCalc1->setEditText(QStringLiteral("1000"));
+    p->SpeedButton21->click();
+    EXPECT_EQ(box().SunPo.RenzokuSen, 40);
+    p->ComboCalc1->setEditText(QStringLiteral("2"));
+    p->SpeedButton22->click();
+    EXPECT_EQ(box().SunPo.RenzokuSen, 4);
+
+    // A pick from the list is remembered by its place in the list.
+    p->ComboCalc1->setCurrentIndex(8);
+    emit p->ComboCalc1->clicked();
+    EXPECT_EQ(box().SunPo.RenzokuSen, 20);
+    EXPECT_EQ(KomandoSettei.Bunkatu_No, 8);
+    p->ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(KomandoSettei.Kumo_wariNo, 2);
+}
+
+TEST_F(CurvePanel, TheFirstLayoutRestoresTheRememberedSubModeAndItsOptions)
+{
+    // No count yet: the spline shows 10.
+    box().SunPo.RenzokuSen = 0;
+    box().SunPo.H_kakudo = 30;
+    box().SunPo.EnSets_r = 0;
+    kioku[18] = TFrame27::SplineA;
+    box().SunPo.SpBeze_type = 7;
+    KomandoSettei.Kumo_wariNo = 6;
+    {
+        auto p = open();
+        EXPECT_EQ(box().FButonType, dtSupuLine);
+        EXPECT_EQ(box().SunPo.SpBeze_type, 7);
+        EXPECT_TRUE(p->SpeedButton11->isChecked());
+        EXPECT_TRUE(p->SpeedButton22->isChecked());
+        EXPECT_FALSE(p->SpeedButton21->isChecked());
+        EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("10"));
+        EXPECT_EQ(box().SunPo.RenzokuSen, 10);
+        EXPECT_EQ(box().SunPo.H_kakudo, 0);
+        EXPECT_EQ(box().SunPo.EnSets_r, 90);
+        EXPECT_EQ(p->ComboBox1->currentIndex(), 6);
+        EXPECT_TRUE(back->isEnabled());
+    }
+    // The Bezier curve keeps its closed outline; the cloud mark its arcs.
+    kioku[18] = TFrame27::BezierA;
+    box().SunPo.SpBeze_type = 3;
+    {
+        auto p = open();
+        EXPECT_TRUE(p->SpeedButton11->isChecked());
+        EXPECT_EQ(box().SunPo.SpBeze_type, 3);
+    }
+    kioku[18] = TFrame27::Cloud;
+    box().SunPo.SpBeze_type = 5;
+    {
+        auto p = open();
+        EXPECT_TRUE(p->SpeedButton20->isChecked());
+        EXPECT_EQ(box().SunPo.SpBeze_type, 5);
+    }
+    // The sine and insulation lines are not in the program: the continuous
+    // arcs open instead.
+    for (uint8_t remembered : {uint8_t(TFrame27::Sine), uint8_t(TFrame27::Insulation)}) {
+        kioku[18] = remembered;
+        auto p = open();
+        EXPECT_EQ(box().FButonType, dtkyokusen3ten);
+        EXPECT_TRUE(p->SpeedButton1->isChecked());
+    }
+}
+
+TEST_F(CurvePanel, ConfirmAndBackFollowThePendingPointsAndEnterConfirms)
+{
+    auto p = open();
+    p->show();
+    p->SpeedButton2->click(); // ｽﾌﾟﾗｲﾝa
+    ASSERT_FALSE(p->SpeedButton5->isEnabled());
+    click(20, 20);
+    click(60, 60);
+    EXPECT_TRUE(p->SpeedButton5->isEnabled());
+    EXPECT_TRUE(p->SpeedButton6->isEnabled());
+    EXPECT_FALSE(p->SpeedButton3->isEnabled()) << "the other pair stays";
+    EXPECT_FALSE(back->isEnabled());
+    click(100, 20);
+
+    // Enter that no control takes confirms the curve.
+    p->SpeedButton10->setFocus();
+    QTest::keyClick(p->SpeedButton10, Qt::Key_Return);
+    canvas.bus->flush();
+    EXPECT_GT(figures(), 10);
+    EXPECT_FALSE(p->SpeedButton5->isEnabled());
+    EXPECT_FALSE(p->SpeedButton6->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+
+    // The continuous arcs: their own pair; 確定 commits the arcs.
+    const int32_t before = figures();
+    p->SpeedButton1->click();
+    click(20, 80);
+    click(50, 60);
+    click(80, 80);
+    EXPECT_TRUE(p->SpeedButton3->isEnabled());
+    EXPECT_TRUE(p->SpeedButton4->isEnabled());
+    EXPECT_FALSE(p->SpeedButton5->isEnabled());
+    p->SpeedButton3->click();
+    canvas.bus->flush();
+    EXPECT_GT(figures(), before);
+    EXPECT_FALSE(p->SpeedButton3->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+
+    // Another sub-mode drops pending points: its buttons go grey and undo
+    // comes back.
+    click(20, 80);
+    click(50, 60);
+    click(80, 80);
+    ASSERT_TRUE(p->SpeedButton3->isEnabled());
+    ASSERT_FALSE(back->isEnabled());
+    p->SpeedButton2->click();
+    p->SpeedButton1->click();
+    EXPECT_FALSE(p->SpeedButton3->isEnabled());
+    EXPECT_FALSE(p->SpeedButton4->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+
+    // Enter in the hand-drawn look confirms nothing.
+    p->SpeedButton13->click();
+    const int32_t after = figures();
+    p->Button1->click();
+    EXPECT_EQ(figures(), after);
+}
+
+TEST_F(CurvePanel, WheelAndSpaceStepTheSubModesInPanelOrder)
+{
+    auto p = open();
+    p->show();
+    ASSERT_EQ(p->Modes().Current(), TFrame27::Arcs);
+    wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::SplineA);
+    wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::SplineB);
+    wheelOver(*p, *barArea, 2);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::SplineB) << "a small turn does nothing";
+    wheelOver(*p, *barArea, 120);
+    wheelOver(*p, *barArea, 120);
+    wheelOver(*p, *barArea, 120);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::Arcs) << "no wrap at the first";
+
+    // Space in the division box: the next in panel order, round at the end.
+    p->SpeedButton12->click(); // 雲ﾏｰｸ
+    p->ComboCalc1->setFocus();
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::HandDrawn);
+    p->SpeedButton2->click();
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::SplineB);
+    EXPECT_EQ(box().SunPo.SpBeze_type, 9);
+}
+
+TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
+{
+    auto p = open();
+    p->show();
+    p->SpeedButton13->click();
+    ASSERT_EQ(box().FButonType, dtHani);
+    // The range is taken, but the conversion is not in the program yet.
+    EXPECT_TRUE(p->onNotify(canvas_notice::RangeChosen));
+    EXPECT_TRUE(p->onNotify(canvas_notice::AreaConfirmed));
+    EXPECT_FALSE(p->SpeedButton14->isEnabled());
+    EXPECT_FALSE(p->onNotify(canvas_notice::ValueTaken)) << "passed on";
+
+    p->SpeedButton16->click();
+    EXPECT_EQ(popups.filterCalls, 1);
+    p->SpeedButton15->click();
+    ASSERT_EQ(popups.randomSeen.size(), 1u);
+    EXPECT_FALSE(popups.randomSeen[0].first) << "no host: the settings are not written";
+}
+
+// ---- Through the main window ----
+
+using CurveEndToEnd = filetest::FileWindowTest;
+
+TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
+{
+    w->resize(1000, 700);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QAction* curves = w->Action[37];
+    ASSERT_TRUE(curves->isEnabled());
+    curves->trigger();
+    auto* panel = dynamic_cast<TFrame27*>(w->MyFrame[26]);
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // ｽﾌﾟﾗｲﾝa
+    ASSERT_EQ(w->cadBox1->FButonType, dtSupuLine);
+    clickCanvas(QPoint(300, 250));
+    clickCanvas(QPoint(400, 200));
+    EXPECT_TRUE(panel->SpeedButton5->isEnabled());
+    EXPECT_FALSE(w->Action[1]->isEnabled());
+    clickCanvas(QPoint(500, 250));
+    panel->SpeedButton5->click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(figures(), 10);
+    EXPECT_TRUE(w->Action[1]->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(figures(), 0);
+
+    // Continuous arcs: five points, two arcs.
+    panel->SpeedButton1->click();
+    ASSERT_EQ(w->cadBox1->FButonType, dtkyokusen3ten);
+    for (QPoint spot : {QPoint(300, 300), QPoint(350, 250), QPoint(400, 300), QPoint(450, 350), QPoint(500, 300)})
+        clickCanvas(spot);
+    EXPECT_TRUE(panel->SpeedButton3->isEnabled());
+    panel->SpeedButton3->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(figures(), 2);
+    EXPECT_EQ(w->cadBox1->MyDraw1->Fdata[0].ztyp, Dren);
+    EXPECT_FALSE(panel->SpeedButton3->isEnabled());
+
+    // The hand-drawn look's settings learn where the window's buttons end
+    // and whether the settings may be written.
+    ui::PanelContext c = ui::PanelContextOf(*w);
+    ASSERT_TRUE(c.host.panelAreaWidth && c.host.settingsWritable);
+    EXPECT_EQ(c.host.panelAreaWidth(), w->Panel3->width());
+    EXPECT_EQ(c.host.settingsWritable(), w->DriveKakikomi);
+}
+
+} // namespace panels_curve_test
