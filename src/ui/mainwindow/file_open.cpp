@@ -75,15 +75,14 @@ bool CanOpen(const QString& fileName)
 // True when the whole file parses as a native drawing.
 bool ParsesAsNativeDrawing(const QString& fileName)
 {
+    // Read a piece at a time: the check need not hold a large drawing's
+    // file whole beside the drawing it stages.
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
     model::ryj::StagedDrawing staged;
-    return model::ryj::ParseNativeFile(bytes, model::ryj::ParseRequest{}, staged) ==
-           model::ryj::ParseStatus::Ok;
+    return model::ryj::ParseNativeFile(f, static_cast<uint64_t>(f.size()), model::ryj::ParseRequest{},
+                                       staged) == model::ryj::ParseStatus::Ok;
 }
 
 // True when the whole JWW file converts into a drawing: into copies, the
