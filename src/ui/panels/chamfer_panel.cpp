@@ -102,8 +102,10 @@ TFrame21::TFrame21(PanelContext context, QWidget* parent)
     const std::pair<int, QToolButton*> kinds[] = {{Hen, SpeedButton1},      {Men, SpeedButton2},
                                                   {EnTotu, SpeedButton3},   {EnHankei, SpeedButton10},
                                                   {EnOu, SpeedButton4},     {LGata, SpeedButton5}};
-    for (auto [kind, button] : kinds)
+    for (const auto& [k, button] : kinds) {
+        const int kind = k; // clang before 16 cannot capture a structured binding
         kinds_.Add(kind, button, [this, kind] { KindClick(kind); });
+    }
     kinds_.SetSpaceOrder(kChamferKindOrder);
     kinds_.SetDown(Hen);
     ShowRowOf(Hen);
