@@ -8,10 +8,31 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace platform {
+
+// A little-endian value at p; the caller has made sure the bytes are there.
+template <class T>
+T LoadLittleEndian(const unsigned char* p)
+{
+    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+              std::conditional_t<sizeof(T) == 2, uint16_t,
+              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    U u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, p, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+    }
+    T v;
+    std::memcpy(&v, &u, sizeof(T));
+    return v;
+}
 
 class ByteReader {
 public:
@@ -105,7 +126,7 @@ private:
     {
         if (!need(sizeof(T)))
             return false;
-        v = load<T>(data_ + pos_);
+        v = LoadLittleEndian<T>(data_ + pos_);
         pos_ += sizeof(T);
         return true;
     }
@@ -116,20 +137,6 @@ private:
         get(v);
         return v;
     }
-    template <class T>
-    static T load(const unsigned char* p)
-    {
-        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                  std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
-        U u = 0;
-        for (size_t i = 0; i < sizeof(T); ++i)
-            u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
-        T v;
-        std::memcpy(&v, &u, sizeof(T));
-        return v;
-    }
-
     const unsigned char* data_ = nullptr;
     size_t size_ = 0;
     size_t pos_ = 0;

@@ -7,6 +7,7 @@
 
 #include "kernel/parse.h"
 #include "model/tdrawinp.h"
+#include "platform/byte_io.h"
 #include "platform/cp932.h"
 #include "platform/fork_join.h"
 
@@ -25,25 +26,6 @@
 namespace model::ryj {
 
 namespace {
-
-// A little-endian value at p; the caller has made sure the bytes are there.
-template <class T>
-T LoadLittleEndian(const unsigned char* p)
-{
-    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-              std::conditional_t<sizeof(T) == 2, uint16_t,
-              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
-    U u = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&u, p, sizeof(T));
-    } else {
-        for (size_t i = 0; i < sizeof(T); ++i)
-            u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
-    }
-    T v;
-    std::memcpy(&v, &u, sizeof(T));
-    return v;
-}
 
 // Asks the system to back a large list with two-megabyte pages where it can:
 // a list of a million figures would otherwise be faulted in a 4 KiB page at
@@ -138,7 +120,7 @@ private:
     {
         if (!need(sizeof(T)))
             return false;
-        v = LoadLittleEndian<T>(data_ + pos_);
+        v = platform::LoadLittleEndian<T>(data_ + pos_);
         pos_ += sizeof(T);
         return true;
     }
@@ -454,7 +436,7 @@ public:
         template <class T>
         T take()
         {
-            const T v = LoadLittleEndian<T>(p);
+            const T v = platform::LoadLittleEndian<T>(p);
             p += sizeof(T);
             return v;
         }
