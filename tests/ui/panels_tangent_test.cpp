@@ -303,6 +303,30 @@ TEST_F(TangentEndToEnd, ATangentFromAPointDrawnTakenBackSavedAndReadAgain)
     EXPECT_EQ(read.y2, drawn.y2);
 }
 
+TEST_F(TangentEndToEnd, ACircleThroughThreeClicksFromTheCircleKinds)
+{
+    w->resize(1000, 700);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    TFrame24* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // 接円
+    panel->SpeedButton7->click(); // 3点(外接円）
+    ASSERT_EQ(w->cadBox1->FButonType, dtEnSeSen3ten);
+    const QPoint corners[] = {QPoint(300, 300), QPoint(400, 300), QPoint(300, 200)};
+    for (QPoint at : corners)
+        clickCanvas(at);
+    ASSERT_EQ(figures(), 1);
+    const Rdata circle = w->cadBox1->MyDraw1->Fdata[0];
+    EXPECT_EQ(circle.ztyp, Dren);
+    for (QPoint at : corners) {
+        const Tpointdbl p = w->cadBox1->PixelToWorld(at.x(), at.y());
+        EXPECT_NEAR(std::hypot(p.x - circle.ex1, p.y - circle.ey1), circle.r, 1e-6 * circle.r);
+    }
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(figures(), 0);
+}
+
 TEST_F(TangentEndToEnd, EscOrAnotherCommandTakesTheRubberTangentAway)
 {
     w->resize(1000, 700);
