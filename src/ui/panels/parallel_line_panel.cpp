@@ -139,9 +139,10 @@ TFrame4::TFrame4(PanelContext context, QWidget* parent)
                                  u"複線連続本数　（0を指定すると、設定間隔で、ｸﾘｯｸ位置まで連続作図する。）");
     combobox2 = new TComboBCalc(p);
     combobox2->setFixedWidth(100);
-    Hint(combobox2, u"Ｗ線間隔　中心からの距離（mm）");
+    // These two hints show in the status bar only.
+    combobox2->setStatusTip(QStringLiteral("Ｗ線間隔　中心からの距離（mm）"));
     CheckBox1 = new QCheckBox(QStringLiteral("15度毎"), p);
-    Hint(CheckBox1, u"Ｗ線15度毎指定");
+    CheckBox1->setStatusTip(QStringLiteral("Ｗ線15度毎指定"));
     CheckBox1->setChecked(true);
     CheckBox1->adjustSize();
     SpeedButton7 = MakeParallelButton(p, u"確定", u"確定");
