@@ -118,6 +118,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Hachiten_esc", "hatching and colour fills"},
         {"dimension.Sunposen_View", "dimensions"},
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
+        {"dimension.FukusenHaniKakutei", "dimensions (the parallels of a range)"},
         {"member.SenkiData1", "member figures and line symbols"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

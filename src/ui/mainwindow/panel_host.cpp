@@ -20,6 +20,7 @@
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
 #include "ui/panels/range_erase_panel.h"
@@ -51,6 +52,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     // The panel families add their makers here, one line each.
     table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
+    table[3] = [](TFRycad1& w) { return new TFrame4(PanelContextOf(w)); };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };

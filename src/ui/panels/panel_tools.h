@@ -50,6 +50,12 @@ public:
     // Space: the next tool of the Space order after the one down.
     bool SpaceStep();
 
+    // The tool `order` reaches from the one down, passing over greyed
+    // tools: towards its start for a positive turn, towards its end
+    // otherwise, round when `round`. At an end without wrapping, or with
+    // no other tool enabled, the tool down; -1 when it is not in `order`.
+    int NextEnabled(std::span<const int> order, int delta, bool round) const;
+
     // The tool down; -1 when none.
     int Current() const;
     QToolButton* Button(int number) const;
@@ -108,6 +114,8 @@ bool MovesToCanvas(int key);
 // The line-editing panels' filter: every member but slanted lines only,
 // text styles 51-60 and the text content pattern.
 void SetLineToolFilter(TSyoukyoTyp& f);
+// Lines of every pen and line type; no circles, texts or points.
+void SetLinesOnlyFilter(TSyoukyoTyp& f);
 
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
