@@ -1,0 +1,25 @@
+#include "commands/text/text_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/slots/text_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/text/text_frame.h"
+#include "commands/text/text_placement.h"
+
+void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
+{
+    for (Sbuttontype mode : {dtMozi, dtMozi_caption})
+        registry.setHandlers(mode, {Mozi_Down, Mozi_Move, Mozi_Up});
+    registry.setCancel(CancelSlot::MoziWaku_Kesi, [](TcadBox& b) { MoziWaku_Kesi(b); });
+    // The canvas sets the XOR pen and notes afterwards that no frame is
+    // shown; only a frame on the screen is drawn again, so none is left.
+    registry.setLeaveErase(dtMozi, [](TcadBox& b) {
+        if (!b.P_Switch)
+            MoziWaku_Again(b);
+    });
+    services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
+        if (!b.P_Switch)
+            MoziWaku_Again(b);
+    };
+}
