@@ -2,6 +2,7 @@
 // text (a move, or Enter in the text panel) and refreshing the preview
 // frame after the panel changed the pending text.
 
+#include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/text/text_preprocessor.h"
@@ -149,7 +150,7 @@ void Mozi_idoEnter(TcadBox& b)
                     b.FMozi_No, static_cast<int32_t>(b.MyDraw1->FStrList.size() - 1), sp.y_t, 0);
         sp.M_HD.x2 = sp.M_HD.x1;
         sp.M_HD.y2 = sp.M_HD.y1;
-        b.PostNotification(102);
+        b.PostNotification(canvas_notice::TextWritten);
     }
     b.S_Switch = false;
     b.P_Switch = true;

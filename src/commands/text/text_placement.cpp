@@ -1,5 +1,6 @@
 #include "commands/text/text_placement.h"
 
+#include "canvas/notifications.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/slots/snap_slots.h"
@@ -16,8 +17,10 @@
 
 namespace {
 
-constexpr int kPendingChanged = 100; // the pending text changed
-constexpr int kTextWritten = 102;    // a text was written, moved, copied or changed
+// The pending text changed (a pick, a prepend, an append).
+constexpr int kPendingChanged = canvas_notice::StepDone;
+// A text was written, moved, copied or changed.
+constexpr int kTextWritten = canvas_notice::TextWritten;
 
 bool Pending(const TcadBox& b) { return !b.SunPo.MoziRetu.isEmpty(); }
 
@@ -315,8 +318,14 @@ void Mozi_Down(TcadBox& b, ShiftState Shift, double X, double Y)
                 b.Mo_Switch = false;
                 b.FMhan1 = 1;
             }
-        } else if (btn == _M_button::SR) {
-            b.FMhan1 = 2;
+        } else if (btn != _M_button::CR) {
+            // Shift and Ctrl clicks act on the text under the press, not on
+            // an earlier placement: they go ahead even when no placement
+            // point was taken yet (the first click after entering the
+            // command) or the last right click found none.
+            b.Mo_Switch = true;
+            if (btn == _M_button::SR)
+                b.FMhan1 = 2;
         }
         return;
     }
@@ -369,8 +378,9 @@ void Mozi_Move(TcadBox& b, ShiftState Shift, double X, double Y)
 void Mozi_Up(TcadBox& b, ShiftState, double, double)
 {
     if (b.FMhan1 == 1 || b.FMhan1 == 2) {
+        // The host opens a pop-up at the cursor: the ring and the frame go.
         b.Ring_NaiGai = false;
-        MoziWaku_Erase(b);
+        b.Rubber_Kesi();
     }
     if (b.S_button == _M_button::none)
         return;
