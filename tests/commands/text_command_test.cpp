@@ -279,6 +279,20 @@ TEST_F(TextCommand, ThePreviewFrameLeavesNothingBehind)
     EXPECT_EQ(framePixels(), 0);
 }
 
+TEST_F(TextCommand, APointPickHandsItsPointToTheTextCommand)
+{
+    box->SunPo.MoziRetu = "abcd";
+    move(20, 12);
+    box->dtcommand_Stock(dtNitenkan);
+    click(L, 10, 10);
+    click(L, 20, 14);
+    ASSERT_EQ(count(), 1);
+    EXPECT_DOUBLE_EQ(fig(0).mx1, 15);
+    EXPECT_DOUBLE_EQ(fig(0).my1, 12);
+    EXPECT_EQ(box->FButonType, dtMozi);
+    EXPECT_EQ(framePixels(), 0) << "the frame at the cursor is gone";
+}
+
 TEST_F(TextCommand, APickedTextThatWentIsNotDeleted)
 {
     placeText();

@@ -18,6 +18,14 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
         if (!b.P_Switch)
             MoziWaku_Again(b);
     });
+    // A point pick (the midpoint of two points, a point on a line ...)
+    // ends as a left click of the text command at its point: the pending
+    // text is written there, or the picked text moved there.
+    registry.setPickHandBack(dtMozi, [](TcadBox& b, double x, double y) {
+        MoziWaku_Erase(b);
+        Mozi_Down(b, ShiftState(ssLeft), x, y);
+        Mozi_Up(b, ShiftState(), x, y);
+    });
     services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
         if (!b.P_Switch)
             MoziWaku_Again(b);

@@ -354,7 +354,7 @@ void Mozi_Down(TcadBox& b, ShiftState Shift, double X, double Y)
 
 void Mozi_Move(TcadBox& b, ShiftState Shift, double X, double Y)
 {
-    if (b.DragMenu_Check(Shift, dtMozi, X, Y)) {
+    if (b.DragMenu_Check(Shift, b.FButonType, X, Y)) {
         MoziWaku_Erase(b);
         b.Mo_Switch = true;
         b.S_button = _M_button::none;
