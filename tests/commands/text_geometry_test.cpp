@@ -70,21 +70,28 @@ TEST(TextBasePoint, NineBasePointsAndTheirShifts)
 
 TEST(TextBasePoint, BaseLineForAGivenPoint)
 {
-    // Base point 0: the point itself; 6 at 0 degrees: half the box back.
-    TpointDblDbl hd = PlacePendingText(Placement(10, 4, 0), 30, 40);
-    EXPECT_EQ(hd.x1, 30);
-    EXPECT_EQ(hd.y1, 40);
-    EXPECT_EQ(hd.x2, 40);
-    EXPECT_EQ(hd.y2, 40);
-    hd = PlacePendingText(Placement(10, 4, 6), 30, 40);
-    EXPECT_EQ(hd.x1, 25);
-    EXPECT_EQ(hd.y1, 38);
-    // Base point 2 at 90 degrees: the text ends at the point.
-    hd = PlacePendingText(Placement(10, 4, 2, 90), 30, 40);
-    EXPECT_NEAR(hd.x1, 30, 1e-12);
-    EXPECT_NEAR(hd.y1, 30, 1e-12);
-    EXPECT_NEAR(hd.x2, 30, 1e-12);
-    EXPECT_NEAR(hd.y2, 40, 1e-12);
+    // Text 10 long, 4 across, its base point at (30, 40).
+    struct Case {
+        uint8_t kiten;
+        double theta;
+        double x1, y1, x2, y2;
+    } cases[] = {
+        {0, 0, 30, 40, 40, 40},  {6, 0, 25, 38, 35, 38}, {2, 0, 20, 40, 30, 40},
+        {0, 90, 30, 40, 30, 50}, {6, 90, 32, 35, 32, 45}, {2, 90, 30, 30, 30, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kiten) << " at " << c.theta);
+        const TpointDblDbl hd = PlacePendingText(Placement(10, 4, c.kiten, c.theta), 30, 40);
+        EXPECT_NEAR(hd.x1, c.x1, 1e-12);
+        EXPECT_NEAR(hd.y1, c.y1, 1e-12);
+        EXPECT_NEAR(hd.x2, c.x2, 1e-12);
+        EXPECT_NEAR(hd.y2, c.y2, 1e-12);
+        if (c.theta == 0) {
+            EXPECT_EQ(hd.y2, hd.y1) << "exactly along x";
+            EXPECT_EQ(hd.x2, hd.x1 + 10);
+        }
+    }
+    TpointDblDbl hd{};
     // Base point 9 places as 0.
     hd = PlacePendingText(Placement(10, 4, 9), 30, 40);
     EXPECT_EQ(hd.x1, 30);
