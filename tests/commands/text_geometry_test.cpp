@@ -455,6 +455,16 @@ TEST_F(TextOnCanvas, FrameFiguresOfAPlacedText)
     MoziWaku_Kakutei(*box, 2, store(), 3, 3, 3, 3, 2.5, 0);
     MoziWaku_Kakutei(*box, 3, store(), 0, 0, 10, 0, 2.5, 0);
     EXPECT_EQ(store().Fdata.Count(), 6);
+
+    // The second back end draws the box at once and adds the same figures.
+    canvastest::ClearToBlack(*box);
+    box->FDi2D_han = true;
+    sp.Mozi_LR = 4;
+    MoziWaku_Kakutei(*box, 0, store(), 10, 10, 20, 10, 2.5, 0);
+    ASSERT_EQ(store().Fdata.Count(), 10);
+    EXPECT_EQ(store().Fdata[6].x1, 6);
+    EXPECT_EQ(store().Fdata[6].y1, 9.5);
+    EXPECT_TRUE(litNear(box->WorldToPixelX(15), box->WorldToPixelY(13)));
 }
 
 TEST_F(TextOnCanvas, ReadingTheTextAtAPoint)
