@@ -106,7 +106,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
-        {"text.MoziWaku_Sakuga", "the text commands (the pending text's frame)"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},
         {"picture.pictureAdd", "placed pictures"},
