@@ -178,12 +178,12 @@ TEST_F(PicturePainting, TheZoomStopsAtTwelveWhileAPictureShows)
 {
     const QString red = writeImage("r.png", 10, 10, Qt::red, "PNG");
     place(red, 90, 40, 110, 60);
-    box->Hani_Zoom(99, 49, 101, 51);
+    box->Hani_Zoom(99, 51, 101, 49);
     EXPECT_DOUBLE_EQ(box->Fbairitu, 12);
 
     box->MyDraw1->BitMapdata_cls();
     canvastest::SetView(*box, 1, 1, 0, 0);
-    box->Hani_Zoom(99, 49, 101, 51);
+    box->Hani_Zoom(99, 51, 101, 49);
     EXPECT_GT(box->Fbairitu, 12);
 }
 
