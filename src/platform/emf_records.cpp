@@ -100,9 +100,11 @@ bool slice(QByteArrayView record, std::uint32_t offset, std::uint32_t length,
 
 // A bitmap given by the offsets and lengths of its info and its rows; a null
 // image without info. False when the parts lie outside the record.
+// `source`, when given, names the part of the bitmap used: x, y, width,
+// height.
 bool recordBitmap(QByteArrayView record, std::uint32_t offInfo, std::uint32_t infoLength,
                   std::uint32_t offBits, std::uint32_t bitsLength, std::uint32_t usage,
-                  QImage& image)
+                  QImage& image, const int* source = nullptr)
 {
     image = QImage();
     if (infoLength == 0)
@@ -110,7 +112,10 @@ bool recordBitmap(QByteArrayView record, std::uint32_t offInfo, std::uint32_t in
     QByteArrayView info, bits;
     if (!slice(record, offInfo, infoLength, info) || !slice(record, offBits, bitsLength, bits))
         return false;
-    image = DecodeDib(info, bits, usage == kDibPaletteIndices);
+    bool bottomUp = true;
+    image = DecodeDib(info, bits, usage == kDibPaletteIndices, &bottomUp);
+    if (source)
+        image = DibSourcePart(image, bottomUp, source[0], source[1], source[2], source[3]);
     return true;
 }
 
@@ -446,13 +451,19 @@ bool playEnhancedRecord(Playback& play, std::uint32_t type, QByteArrayView recor
         in.skip(kBoundsSize);
         const QPointF at = pointL(in), size = pointL(in);
         const std::uint32_t rop = in.u32();
-        in.skip(8 + 24 + 4); // source origin, source transform, source back colour
+        const QPointF from = pointL(in);
+        in.skip(24 + 4); // source transform, source back colour
         const std::uint32_t usage = in.u32();
         const std::uint32_t offInfo = in.u32(), infoLength = in.u32();
         const std::uint32_t offBits = in.u32(), bitsLength = in.u32();
+        QPointF sourceSize = size;
+        if (type == EmfStretchBlt)
+            sourceSize = pointL(in);
+        const int source[4] = {int(from.x()), int(from.y()), int(sourceSize.x()),
+                               int(sourceSize.y())};
         QImage image;
-        if (!in.ok() ||
-            !recordBitmap(record, offInfo, infoLength, offBits, bitsLength, usage, image))
+        if (!in.ok() || !recordBitmap(record, offInfo, infoLength, offBits, bitsLength, usage,
+                                      image, source))
             return false;
         if (infoLength != 0 && image.isNull())
             return true; // a bitmap of a kind not read draws nothing
@@ -463,7 +474,7 @@ bool playEnhancedRecord(Playback& play, std::uint32_t type, QByteArrayView recor
     case EmfSetDiBitsToDevice: {
         in.skip(kBoundsSize);
         const QPointF at = pointL(in);
-        in.skip(8); // source origin: the whole bitmap is drawn
+        const QPointF from = pointL(in);
         const QPointF sourceSize = pointL(in);
         const std::uint32_t offInfo = in.u32(), infoLength = in.u32();
         const std::uint32_t offBits = in.u32(), bitsLength = in.u32();
@@ -474,9 +485,11 @@ bool playEnhancedRecord(Playback& play, std::uint32_t type, QByteArrayView recor
             rop = in.u32();
             size = pointL(in);
         }
+        const int source[4] = {int(from.x()), int(from.y()), int(sourceSize.x()),
+                               int(sourceSize.y())};
         QImage image;
-        if (!in.ok() ||
-            !recordBitmap(record, offInfo, infoLength, offBits, bitsLength, usage, image))
+        if (!in.ok() || !recordBitmap(record, offInfo, infoLength, offBits, bitsLength, usage,
+                                      image, source))
             return false;
         if (image.isNull())
             return true;

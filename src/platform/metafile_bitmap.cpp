@@ -2,6 +2,7 @@
 
 #include "platform/byte_io.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -172,20 +173,44 @@ QImage decodeRows(const DibLayout& d, QByteArrayView bits)
 
 } // namespace
 
-QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices)
+QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices, bool* bottomUp)
 {
     DibLayout d;
     if (!readDibLayout(info, paletteIndices, d))
         return {};
+    if (bottomUp)
+        *bottomUp = !d.topDown;
     return decodeRows(d, bits);
 }
 
-QImage DecodePackedDib(QByteArrayView packed, bool paletteIndices)
+QImage DecodePackedDib(QByteArrayView packed, bool paletteIndices, bool* bottomUp)
 {
     DibLayout d;
     if (!readDibLayout(packed, paletteIndices, d))
         return {};
+    if (bottomUp)
+        *bottomUp = !d.topDown;
     return decodeRows(d, packed.sliced(qsizetype(d.infoSize)));
+}
+
+QImage DibSourcePart(const QImage& image, bool bottomUp, int x, int y, int width, int height)
+{
+    if (image.isNull())
+        return {};
+    // In 64 bits: the fields come straight from the file.
+    std::int64_t left = x, top = y;
+    const std::int64_t w = width, h = height;
+    if (bottomUp)
+        top = std::int64_t(image.height()) - y - h;
+    const std::int64_t right = std::min<std::int64_t>(left + w, image.width());
+    const std::int64_t bottom = std::min<std::int64_t>(top + h, image.height());
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    if (w <= 0 || h <= 0 || left >= right || top >= bottom)
+        return {};
+    if (left == 0 && top == 0 && right == image.width() && bottom == image.height())
+        return image;
+    return image.copy(int(left), int(top), int(right - left), int(bottom - top));
 }
 
 } // namespace platform

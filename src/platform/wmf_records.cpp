@@ -82,6 +82,13 @@ QRectF boxBRTL(ByteReader& in)
     return QRectF(QPointF(l, t), QPointF(r, b));
 }
 
+// A source rectangle stored height, width, y, x.
+QRect sourceRect(ByteReader& in)
+{
+    const int h = in.i16(), w = in.i16(), y = in.i16(), x = in.i16();
+    return QRect(x, y, w, h);
+}
+
 // `count` points stored x first; false when the record is too short.
 bool pointsXY(ByteReader& in, std::size_t count, QPolygonF& out)
 {
@@ -105,15 +112,18 @@ QString windowsString(ByteReader& in, std::size_t length)
     return FromCp932(raw);
 }
 
-// A bitmap record's destination and its bitmap, which ends the record.
+// A bitmap record's destination, the part of its bitmap it names, and the
+// bitmap, which ends the record.
 void playBitmap(Playback& play, ByteReader& in, std::uint32_t rop, QPointF origin, QPointF size,
-                bool hasBitmap, bool paletteIndices)
+                QRect source, bool hasBitmap, bool paletteIndices)
 {
     QImage image;
     if (hasBitmap) {
         const QByteArrayView packed(reinterpret_cast<const char*>(in.current()),
                                     qsizetype(in.remaining()));
-        image = DecodePackedDib(packed, paletteIndices);
+        bool bottomUp = true;
+        image = DibSourcePart(DecodePackedDib(packed, paletteIndices, &bottomUp), bottomUp,
+                              source.x(), source.y(), source.width(), source.height());
         if (image.isNull())
             return; // a bitmap of a kind not read draws nothing, not a fill
     }
@@ -364,12 +374,12 @@ bool playWindowsRecord(Playback& play, std::uint16_t function, ByteReader in)
     case WmfStretchDib: {
         const std::uint32_t rop = in.u32();
         const std::uint16_t usage = in.u16();
-        in.skip(8); // source rectangle: the whole bitmap is drawn
+        const QRect source = sourceRect(in);
         const double h = in.i16(), w = in.i16();
         const QPointF p = pointYX(in);
         if (!in.ok())
             return false;
-        playBitmap(play, in, rop, p, QPointF(w, h), true, usage == kDibPaletteIndices);
+        playBitmap(play, in, rop, p, QPointF(w, h), source, true, usage == kDibPaletteIndices);
         return true;
     }
     case WmfDibStretchBlt:
@@ -379,24 +389,22 @@ bool playWindowsRecord(Playback& play, std::uint16_t function, ByteReader in)
         const std::size_t plain = function == WmfDibStretchBlt ? 22 : 18;
         const bool hasBitmap = in.size() != plain;
         const std::uint32_t rop = in.u32();
-        QPointF size;
+        QRect source;
         if (function == WmfDibStretchBlt) {
-            in.skip(8);
-            if (!hasBitmap)
-                in.skip(2);
-            const double h = in.i16(), w = in.i16();
-            size = QPointF(w, h);
+            source = sourceRect(in);
         } else {
-            in.skip(4);
-            if (!hasBitmap)
-                in.skip(2);
-            const double h = in.i16(), w = in.i16();
-            size = QPointF(w, h);
+            const QPointF from = pointYX(in);
+            source.moveTo(int(from.x()), int(from.y()));
         }
+        if (!hasBitmap)
+            in.skip(2);
+        const double h = in.i16(), w = in.i16();
+        if (function == WmfDibBitBlt)
+            source.setSize(QSize(int(w), int(h)));
         const QPointF p = pointYX(in);
         if (!in.ok())
             return false;
-        playBitmap(play, in, rop, p, size, hasBitmap, false);
+        playBitmap(play, in, rop, p, QPointF(w, h), source, hasBitmap, false);
         return true;
     }
     default:

@@ -552,28 +552,34 @@ TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
     EXPECT_GT(count(kRed, QRect(5, 25, 40, 25)), 10);
     EXPECT_EQ(count(kRed, QRect(0, 52, 100, 48)), 0); // nothing below the base line
 
-    // A bitmap stretched by its bits' record; a missing bitmap fills with
-    // the brush.
+    // A bitmap stretched by its bits' record, whole and in part (the source
+    // origin of a bitmap stored bottom first is its lower left corner); a
+    // missing bitmap fills with the brush.
     img.fill(TColorToRgb(clWhite));
     Emf b;
     const QByteArray dib = Dib24({{kRed, kGreen}, {kBlue, kBlack}});
-    ByteWriter s;
-    s.zeros(16);
-    for (int v : {0, 0, 0, 0, 2, 2})
-        s.i32(v);
-    s.u32(80);
-    s.u32(40);
-    s.u32(120);
-    s.u32(std::uint32_t(dib.size() - 40));
-    s.u32(0);
-    s.u32(0x00CC0020);
-    s.i32(1000);
-    s.i32(500);
-    s.bytes(dib);
-    b.raw(81, s.data());
+    auto stretchDiBits = [&](std::initializer_list<int> destSource, int w, int h) {
+        ByteWriter s;
+        s.zeros(16);
+        for (int v : destSource) // x, y of the destination; x, y, w, h of the source
+            s.i32(v);
+        s.u32(80);
+        s.u32(40);
+        s.u32(120);
+        s.u32(std::uint32_t(dib.size() - 40));
+        s.u32(0);
+        s.u32(0x00CC0020);
+        s.i32(w);
+        s.i32(h);
+        s.bytes(dib);
+        b.raw(81, s.data());
+    };
+    stretchDiBits({0, 0, 0, 0, 2, 2}, 1000, 500);
+    stretchDiBits({0, 800, 1, 0, 1, 1}, 200, 200);  // the lower right pixel
+    stretchDiBits({200, 800, 0, 1, 2, 1}, 400, 200); // the upper row
     ByteWriter blt;
     blt.zeros(16);
-    for (int v : {0, 500, 1000, 500})
+    for (int v : {0, 500, 1000, 300})
         blt.i32(v);
     blt.u32(0x00F00021);
     blt.zeros(8 + 24 + 4 + 4 + 16);
@@ -584,6 +590,9 @@ TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
     EXPECT_EQ(at(25, 40), kBlue);
     EXPECT_EQ(at(75, 40), kBlack);
     EXPECT_EQ(at(50, 75), kGreen);
+    EXPECT_EQ(at(10, 90), kBlack);
+    EXPECT_EQ(at(30, 90), kRed);
+    EXPECT_EQ(at(50, 90), kGreen);
 }
 
 TEST_F(MetafilePicture, ThePictureStaysInItsRectangleAndLeavesTheCanvasAsItWas)
