@@ -343,6 +343,7 @@ bool playEnhancedRecord(Playback& play, std::uint32_t type, QByteArrayView recor
         o.kind = GdiObject::Brush;
         o.brush.style = in.u32();
         o.brush.color = colourOf(in.u32());
+        o.brush.hatch = in.u32();
         if (!in.ok())
             return false;
         play.storeObject(index, o);

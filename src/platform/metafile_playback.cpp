@@ -256,8 +256,7 @@ bool Playback::usePen()
 
 bool Playback::useBrush()
 {
-    // A hatch has no counterpart on the canvas; drawn solid it would hide
-    // what lies under its gaps, so it is left open.
+    // A hatch is drawn by hatch() apart from the outline.
     const bool solid = dc.brush.style == BrushSolid || dc.brush.style == BrushPattern;
     canvas_.Brush = TBrush{dc.brush.color, solid ? bsSolid : bsClear};
     return solid;
@@ -303,6 +302,8 @@ void Playback::emitClosed(const std::vector<QPolygonF>& device)
     }
     if (recording_ || polys.empty())
         return;
+    if (hatched())
+        hatch(polys);
     useTools();
     if (polys.size() == 1 && !dc.winding)
         canvas_.Polygon(polys.front());
@@ -386,7 +387,7 @@ void Playback::polygons(const std::vector<QPolygonF>& figures)
 bool Playback::deviceBox(const QRectF& box, QRect& corners) const
 {
     const QTransform t = toDevice();
-    if (recording_ || !axisAligned(t))
+    if (recording_ || hatched() || !axisAligned(t))
         return false;
     const QPointF a = t.map(box.topLeft()), b = t.map(box.bottomRight());
     if (!finitePoints(QPolygonF() << a << b))
@@ -685,7 +686,9 @@ void Playback::finishPath(bool stroke, bool fill)
         for (const Figure& f : figures)
             if (f.points.size() >= 3)
                 polys.push_back(devicePolygon(f.points));
-        if (!polys.empty() && useBrush()) {
+        if (!polys.empty() && hatched()) {
+            hatch(polys);
+        } else if (!polys.empty() && useBrush()) {
             canvas_.Pen = TPen{clBlack, 1, psClear, pmCopy};
             canvas_.PolyPolygon(polys, dc.winding);
         }
@@ -697,6 +700,79 @@ void Playback::finishPath(bool stroke, bool fill)
                 line << line.first();
             if (line.size() > 1)
                 canvas_.Polyline(line);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hatches
+
+void Playback::hatch(const std::vector<QPolygon>& figures)
+{
+    if (dc.opaqueBack) {
+        canvas_.Pen = TPen{clBlack, 1, psClear, pmCopy};
+        canvas_.Brush = TBrush{dc.backColor, bsSolid};
+        canvas_.PolyPolygon(figures, dc.winding);
+    }
+    canvas_.Pen = TPen{dc.brush.color, 1, psSolid, dc.xorPen ? pmXor : pmCopy};
+    // Line families by their normal (nx, ny): the lines nx x + ny y = c,
+    // eight pixels apart as the device's hatches are, each crossing the
+    // figures' edges by the alternate rule. Only the lines over the surface
+    // are drawn, cut to it.
+    struct Family {
+        int nx, ny;
+    };
+    std::vector<Family> families;
+    const std::uint32_t h = dc.brush.hatch;
+    if (h == 0 || h == 4)
+        families.push_back({0, 1});
+    if (h == 1 || h == 4)
+        families.push_back({1, 0});
+    if (h == 2 || h == 5)
+        families.push_back({1, -1});
+    if (h == 3 || h == 5)
+        families.push_back({1, 1});
+    constexpr int kSpacing = 8;
+    const double w = canvas_.width(), ht = canvas_.height();
+    for (const Family& f : families) {
+        // Along each line the crossings are kept by x (by y for the
+        // vertical family), the coordinate that names a point on it.
+        const bool byY = f.ny == 0;
+        auto value = [&](QPointF p) { return f.nx * p.x() + f.ny * p.y(); };
+        const double corners[4] = {value({0, 0}), value({w, 0}), value({0, ht}), value({w, ht})};
+        const double lo = *std::min_element(corners, corners + 4);
+        const double hi = *std::max_element(corners, corners + 4);
+        std::vector<double> cross;
+        for (double c = std::ceil(lo / kSpacing) * kSpacing; c <= hi; c += kSpacing) {
+            // The line through the centres of the pixels it paints, so that
+            // the pixels taken are those a fill of the figure takes.
+            const double centre = c + 0.5 * (f.nx + f.ny);
+            cross.clear();
+            for (const QPolygon& poly : figures)
+                for (qsizetype i = 0; i < poly.size(); ++i) {
+                    const QPointF p = poly[i], q = poly[(i + 1) % poly.size()];
+                    const double a = value(p) - centre, b = value(q) - centre;
+                    if ((a < 0) == (b < 0))
+                        continue;
+                    const QPointF at = p + (q - p) * (a / (a - b));
+                    cross.push_back(byY ? at.y() : at.x());
+                }
+            std::sort(cross.begin(), cross.end());
+            const double limit = byY ? ht : w;
+            for (std::size_t k = 0; k + 1 < cross.size(); k += 2) {
+                // Pixels whose centres lie from one crossing to the next.
+                const int i0 = devicePixel(std::ceil(std::max(cross[k], -1.0) - 0.5));
+                const int i1 = devicePixel(std::ceil(std::min(cross[k + 1], limit + 1) - 0.5));
+                if (i0 >= i1)
+                    continue;
+                const int line = int(c);
+                auto point = [&](int i) {
+                    if (byY)
+                        return QPoint(line, i);
+                    return QPoint(i, f.ny == 1 ? (f.nx == 0 ? line : line - i) : i - line);
+                };
+                canvas_.Polyline(QPolygon() << point(i0) << point(i1));
+            }
         }
     }
 }

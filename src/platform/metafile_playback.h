@@ -49,6 +49,7 @@ struct LogPen {
 struct LogBrush {
     std::uint32_t style = BrushSolid;
     TColor color = clWhite;
+    std::uint32_t hatch = 0; // horizontal, vertical, two diagonals, cross, diagonal cross
 };
 
 struct LogFont {
@@ -172,6 +173,9 @@ private:
     void emitClosed(const std::vector<QPolygonF>& device);
     QPolygonF arcPoints(const QRectF& box, QPointF start, QPointF end, bool& ok) const;
     void finishPath(bool stroke, bool fill);
+    bool hatched() const { return dc.brush.style == BrushHatched && dc.brush.hatch <= 5; }
+    // Fills the figures (device pixels) with the brush's hatch.
+    void hatch(const std::vector<QPolygon>& figures);
 
     GdiCanvas& canvas_;
     bool enhanced_ = false;

@@ -313,6 +313,7 @@ bool playWindowsRecord(Playback& play, std::uint16_t function, ByteReader in)
         o.kind = GdiObject::Brush;
         o.brush.style = in.u16();
         o.brush.color = colourRef(in.u32());
+        o.brush.hatch = in.u16();
         if (!in.ok())
             return false;
         play.addObject(o);

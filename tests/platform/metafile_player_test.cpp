@@ -394,6 +394,40 @@ TEST_F(MetafilePicture, EllipsesArcsAndPolygonsFill)
     EXPECT_EQ(at(80, 80), clWhite);
 }
 
+TEST_F(MetafilePicture, HatchedBrushesDrawLinesEightPixelsApart)
+{
+    struct Case {
+        int hatch;
+        bool opaque;
+        int lines;       // hatch lines crossing the middle row or column
+        bool horizontal; // whether they cross the middle column
+    };
+    const std::vector<Case> cases = {
+        {0, false, 7, true}, {1, false, 7, false}, {3, false, 8, false}, {0, true, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hatch * 10 + c.opaque);
+        img.fill(TColorToRgb(clWhite));
+        Wmf w;
+        w.rec(0x0102, {c.opaque ? 2 : 1}).rec(0x0201, {0x00FF, 0}); // back colour red
+        w.pen(kBlack, 0, 5).select(0).brush(kBlue, 2).select(1);
+        // The brush's hatch style follows its colour.
+        w.raw(0x02FC, [&] {
+            ByteWriter b;
+            b.u16(2);
+            b.u32(kBlue);
+            b.u16(std::uint16_t(c.hatch));
+            return b.take();
+        }()).select(2);
+        w.rectangle(200, 200, 800, 800);
+        ASSERT_TRUE(play(w.placeable(0, 0, 1000, 1000)));
+        const QRect probe = c.horizontal ? QRect(50, 20, 1, 60) : QRect(20, 50, 60, 1);
+        EXPECT_EQ(count(kBlue, probe), c.lines);
+        EXPECT_EQ(count(kBlue, QRect(0, 0, 100, 19)), 0); // nothing outside the figure
+        EXPECT_EQ(count(kRed), c.opaque ? 60 * 60 - count(kBlue) : 0);
+    }
+}
+
 TEST_F(MetafilePicture, TextAndBitmapsShow)
 {
     Wmf w;
