@@ -9,6 +9,7 @@
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "model/picture.h"
+#include "platform/metafile_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,11 @@ void Picture_Draw(TcadBox& box, platform::GdiCanvas& canvas)
         // that reaches it, so a deep zoom neither wraps nor allocates.
         const int left = box.WorldToPixelX(p.x1), top = box.WorldToPixelY(p.y2);
         const int right = box.WorldToPixelX(p.x2), bottom = box.WorldToPixelY(p.y1);
+        if (p.imageNo == PictureMeta) {
+            if (p.MyMeta)
+                platform::PlayMetafile(canvas, p.MyMeta->bytes(), left, top, right, bottom);
+            continue;
+        }
         const QImage image = ScreenImageOf(box, p);
         const platform::TCopyMode kept = canvas.CopyMode;
         canvas.CopyMode = platform::cmSrcCopy;
@@ -228,6 +234,12 @@ void Picture_Print(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No)
         case PictureTiff:
         case PictureJpegBitmap:
             box.StretchDrawdprint(p.x1, p.y1, p.x2, p.y2, p.MyBitMap, canvas, bun_No);
+            break;
+        case PictureMeta:
+            if (p.MyMeta)
+                if (const std::optional<QRect> r = box.PrintPictureRect(p.x1, p.y1, p.x2, p.y2))
+                    platform::PlayMetafile(canvas, p.MyMeta->bytes(), r->left(), r->top(),
+                                           r->right(), r->bottom());
             break;
         case PictureJpeg:
         case PicturePng:

@@ -6,9 +6,13 @@
 
 #include "canvas/placed_pictures.h"
 #include "canvas/slots/picture_slots.h"
+#include "platform/byte_io.h"
 #include "platform/gdi_canvas.h"
 
+#include <QFile>
 #include <QPainter>
+
+#include <initializer_list>
 
 namespace pictures_painting_test {
 
@@ -26,6 +30,80 @@ QImage RedBlue(int w, int h)
     QPainter p(&image);
     p.fillRect(0, 0, w / 2, h, Qt::red);
     return image;
+}
+
+// A metafile of a 1000 by 500 frame: a red rectangle with a blue outline
+// over its left half, and a blue line across the middle of its right half.
+QByteArray RectangleAndLineWmf()
+{
+    platform::ByteWriter body;
+    auto rec = [&body](uint16_t function, std::initializer_list<int> words) {
+        body.u32(uint32_t(3 + words.size()));
+        body.u16(function);
+        for (int v : words)
+            body.i16(int16_t(v));
+    };
+    rec(0x02FC, {0, 0x00FF, 0x0000, 0});    // solid red brush, object 0
+    rec(0x012D, {0});
+    rec(0x02FA, {0, 1, 0, 0x0000, 0x00FF}); // blue pen, object 1
+    rec(0x012D, {1});
+    rec(0x041B, {500, 500, 0, 0});          // rectangle (0, 0)-(500, 500)
+    rec(0x0214, {250, 500});                // move to (500, 250)
+    rec(0x0213, {250, 1000});               // line to (1000, 250)
+    rec(0x0000, {});
+    platform::ByteWriter w;
+    w.u32(0x9AC6CDD7u);
+    for (int v : {0, 0, 0, 1000, 500, 1000, 0, 0})
+        w.i16(int16_t(v));
+    uint16_t sum = 0;
+    for (int k = 0; k < 10; ++k)
+        sum ^= uint16_t(uint8_t(w.data()[2 * k]) | (uint8_t(w.data()[2 * k + 1]) << 8));
+    w.u16(sum);
+    for (int v : {1, 9, 0x0300})
+        w.u16(uint16_t(v));
+    w.u32(uint32_t(9 + body.size() / 2));
+    w.u16(2);
+    w.u32(8);
+    w.u16(0);
+    w.bytes(body.data());
+    return w.take();
+}
+
+// The same picture as an enhanced metafile, at 0.1 mm a logical unit.
+QByteArray RectangleAndLineEmf()
+{
+    platform::ByteWriter body;
+    int records = 0;
+    auto rec = [&](uint32_t type, std::initializer_list<int32_t> values) {
+        body.u32(type);
+        body.u32(uint32_t(8 + 4 * values.size()));
+        for (int32_t v : values)
+            body.i32(v);
+        ++records;
+    };
+    rec(39, {1, 0, 0x0000FF, 0});  // red brush
+    rec(37, {1});
+    rec(38, {2, 0, 1, 0, 0xFF0000}); // blue pen
+    rec(37, {2});
+    rec(43, {0, 0, 500, 500});
+    rec(27, {500, 250});
+    rec(54, {1000, 250});
+    rec(14, {0, 16, 20});
+    platform::ByteWriter w;
+    w.u32(1);
+    w.u32(88);
+    for (int v : {0, 0, 999, 499, 0, 0, 10000, 5000})
+        w.i32(v);
+    w.u32(0x464D4520u);
+    w.u32(0x10000);
+    w.u32(uint32_t(88 + body.size()));
+    w.u32(uint32_t(records + 1));
+    w.u16(3);
+    w.u16(0);
+    for (int v : {0, 0, 0, 1000, 1000, 100, 100})
+        w.i32(v);
+    w.bytes(body.data());
+    return w.take();
 }
 
 bool Reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
@@ -94,6 +172,46 @@ TEST_F(PicturePainting, EveryKindShowsStretchedIntoItsRectangle)
         EXPECT_EQ(slot(0).imageNo, toBmp ? PictureJpegBitmap : PictureJpeg);
         draw();
         EXPECT_TRUE(Reddish(at(100, 50)));
+    }
+}
+
+TEST_F(PicturePainting, MetafilesPlayStretchedIntoTheirRectangle)
+{
+    auto write = [this](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    const QByteArray wmf = RectangleAndLineWmf();
+    struct Case {
+        const char* what;
+        QString file;
+        bool line;
+    };
+    const Case cases[] = {
+        {"WMF", write("plan.wmf", wmf), true},
+        {"EMF", write("plan.EMF", RectangleAndLineEmf()), true},
+        // Cut inside the line's record: what was read before is drawn.
+        {"truncated", write("cut.wmf", wmf.left(wmf.size() - 10)), false},
+    };
+    auto blueNear = [this](double x, double y) {
+        int n = 0;
+        for (double d = -2; d <= 2; d += 1)
+            n += at(x, y + d) == kBlue;
+        return n > 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->MyDraw1->BitMapdata_cls();
+        place(c.file, 50, 25, 150, 75);
+        ASSERT_EQ(slot(0).imageNo, PictureMeta);
+        draw();
+        EXPECT_EQ(at(70, 50), kRed);
+        EXPECT_EQ(blueNear(120, 50), c.line);
+        EXPECT_EQ(at(120, 40), kBlackRgb);
+        EXPECT_EQ(at(160, 50), kBlackRgb) << "nothing beside the rectangle";
     }
 }
 
@@ -247,6 +365,20 @@ TEST_F(PicturePrinting, PicturesInTheFramePrintWithTheBitmapCombination)
         EXPECT_EQ(paper(140, 40), kRed);
         EXPECT_EQ(paper(20, 40), kWhite);
     }
+}
+
+TEST_F(PicturePrinting, AMetafilePrintsIntoItsPrinterRectangle)
+{
+    const QString path = folder.filePath("plan.wmf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(RectangleAndLineWmf());
+    f.close();
+    place(path, 50, 25, 150, 75);
+    print();
+    EXPECT_EQ(paper(70, 50), kRed);
+    EXPECT_EQ(paper(120, 40), kWhite);
+    EXPECT_EQ(paper(30, 50), kWhite);
 }
 
 TEST_F(PicturePrinting, PrintingLeavesOutHiddenLayersButNotTheTurnedFrame)
