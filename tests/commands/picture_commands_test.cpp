@@ -4,6 +4,7 @@
 #include "pictures_fixture.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/pick_slots.h"
 #include "commands/pictures/picture_commands.h"
 
 #include <QFile>
@@ -207,6 +208,25 @@ TEST_F(PictureCommands, ARightClickPlacesOnAReadPointOrAsksForTheBasePoint)
     h.Up(*box, 0, 100, 90);
     EXPECT_TRUE(box->S_Switch) << "the picture stays picked";
     EXPECT_EQ(corners(0), (Corners{180, 30, 280, 80}));
+}
+
+TEST_F(PictureCommands, APointPickHandsItsPointToTheMove)
+{
+    place(red(8, 4), 0, 0, 100, 50);
+    mode(dtpictureMove);
+    box->SunPo.H_D1 = {0, 0};
+    box->SunPo.H_D2 = {100, 50};
+    click(10, 10);
+    ASSERT_TRUE(box->S_Switch);
+    // The midpoint of a line, picked from the drag menu: its release hands
+    // the point back, then the dispatcher runs the move's release.
+    box->FlgButonType = dtpictureMove;
+    box->FButonType = dtsencyuten;
+    services.pick().SenCyuTen_Up(*box, 100, 30);
+    ASSERT_EQ(box->FButonType, dtpictureMove);
+    registry.handlers(dtpictureMove).Up(*box, 0, 100, 30);
+    EXPECT_EQ(corners(0), (Corners{100, 30, 200, 80}));
+    EXPECT_FALSE(box->S_Switch);
 }
 
 TEST_F(PictureCommands, ResizingKeepsTheFirstCornerAndTheImagesOwnRatio)
