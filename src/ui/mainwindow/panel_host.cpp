@@ -25,6 +25,7 @@
 #include "ui/panels/polygon_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
+#include "ui/panels/tangent_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -59,6 +60,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
+    table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
 }

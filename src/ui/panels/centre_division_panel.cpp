@@ -8,6 +8,7 @@
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_tools.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -569,10 +570,7 @@ bool TFrame9::onNotify(int n)
 
 bool TFrame9::AnyValueBoxHasFocus() const
 {
-    for (const QComboBox* b : HistoryBoxes())
-        if (b->hasFocus() || (b->lineEdit() && b->lineEdit()->hasFocus()))
-            return true;
-    return ComboBox1->hasFocus();
+    return AnyBoxHasFocus(HistoryBoxes()) || ComboBox1->hasFocus();
 }
 
 bool TFrame9::eventFilter(QObject* watched, QEvent* e)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -163,6 +164,14 @@ bool MovesToCanvas(int key)
 {
     return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
            key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool AnyBoxHasFocus(const QList<QComboBox*>& boxes)
+{
+    for (const QComboBox* b : boxes)
+        if (b->hasFocus() || (b->lineEdit() && b->lineEdit()->hasFocus()))
+            return true;
+    return false;
 }
 
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items)

@@ -7,6 +7,7 @@
 #include "model/command_params.h"
 #include "model/main_settings_records.h"
 
+#include <QList>
 #include <QToolButton>
 
 class QComboBox;
@@ -111,6 +112,10 @@ void SetLineToolFilter(TSyoukyoTyp& f);
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
 void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode);
+
+// Whether one of the boxes (or its edit) has the keyboard: the mouse
+// entering a panel then leaves the focus where the user is typing.
+bool AnyBoxHasFocus(const QList<QComboBox*>& boxes);
 
 // The items appended to a box's list.
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
