@@ -169,6 +169,13 @@ TEST_F(ImagePanel, TheBasePointAndTheAngleTurnTheOffsets)
     EXPECT_FALSE(popups.withAngleSeen);
     EXPECT_EQ(p->ComboBox1->currentIndex(), TFrame15::Bhidariu);
     EXPECT_DOUBLE_EQ(d1().y, -100);
+
+    // A click on "基点" goes back to the centre; the arrows leave the list
+    // as it is.
+    QTest::mouseClick(p->Label1, Qt::LeftButton);
+    EXPECT_EQ(p->ComboBox1->currentIndex(), TFrame15::Bcenter);
+    QTest::keyClick(p->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(p->ComboBox1->currentIndex(), TFrame15::Bcenter);
 }
 
 TEST_F(ImagePanel, ModeButtonsAndMoveAfterThem)

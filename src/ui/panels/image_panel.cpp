@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -188,6 +189,7 @@ TFrame15::TFrame15(PanelContext context, QWidget* parent)
             ComboBCalc11->setFocus();
     });
     Label1->installEventFilter(this);
+    ComboBox1->installEventFilter(this);
 
     PairBoxReactions size;
     size.store = [this](double B, double H) { ComboBCalc11Click(B, H); };
@@ -414,6 +416,11 @@ bool TFrame15::eventFilter(QObject* watched, QEvent* e)
     if (watched == Label1 && e->type() == QEvent::MouseButtonPress) {
         ComboBox1->setCurrentIndex(Bcenter);
         ComboBox1Change();
+        return true;
+    }
+    if (watched == ComboBox1 && e->type() == QEvent::KeyPress &&
+        MovesToCanvas(static_cast<QKeyEvent*>(e)->key())) {
+        FocusCanvas();
         return true;
     }
     return CommandPanel::eventFilter(watched, e);
