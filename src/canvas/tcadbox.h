@@ -609,6 +609,10 @@ public:
                       platform::GdiCanvas& _canvas);
     void StretchDrawd2d(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
                         platform::Direct2DCanvas& _canvas);
+    // The printer rectangle a picture is stretched into (left and right
+    // from the first and second corner, as the corners say), or none when it
+    // lies outside the turned print frame or beyond the printer's range.
+    std::optional<QRect> PrintPictureRect(double _x1, double _y1, double _x2, double _y2);
     // The printer pixel of a world point; RangeError when it does not fit an
     // int. The sheet number does not change the result.
     QPoint Print_Zahyo(double x, double y, uint8_t bun_No) const;
@@ -688,7 +692,6 @@ public:
 private:
     void SetFixedView(double bairitu, double cx, double cy, double lx, double ly, double rx, double ry);
     void CreateResidentObjects();
-    std::optional<QRect> PrintPictureRect(double _x1, double _y1, double _x2, double _y2);
     bool ScreenPictureShows(double _x1, double _y1, double _x2, double _y2) const;
     void ApplyDefaults();
 };

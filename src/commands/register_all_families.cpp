@@ -23,6 +23,7 @@
 #include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
 #include "commands/pick/pick_family.h"
+#include "commands/pictures/pictures_family.h"
 #include "commands/points/points_family.h"
 #include "commands/polygon_range/polygon_range.h"
 #include "commands/print_frame/print_frame_family.h"
@@ -73,4 +74,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterChamferFamily(registry, services);
     RegisterPickFamily(registry, services);
     RegisterTextFamily(registry, services);
+    RegisterPicturesFamily(registry, services);
 }

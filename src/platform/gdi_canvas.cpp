@@ -858,6 +858,35 @@ void GdiCanvas::Polygon(const QPolygon& points)
     paintOutline(gdiCtx(true), QPolygonF(points), true);
 }
 
+void GdiCanvas::PolyPolygon(const std::vector<QPolygon>& polygons, bool winding)
+{
+    if (!painter_)
+        return;
+    const Ctx c = gdiCtx(true);
+    const QRectF safe = safeRect(c.penWidth);
+    // One path, so the fill rule sees every polygon at once; a polygon
+    // reaching far off the surface is cut to it first, which keeps the
+    // winding of every point on the surface.
+    QPainterPath area;
+    area.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
+    QRectF bounds;
+    for (const QPolygon& poly : polygons) {
+        if (poly.size() < 2)
+            continue;
+        QPolygonF figure(poly);
+        if (!within(safe, figure.boundingRect()))
+            figure = clipPolygon(figure, safe);
+        if (figure.size() < 2)
+            continue;
+        area.addPolygon(figure);
+        area.closeSubpath();
+        bounds |= figure.boundingRect();
+    }
+    if (area.isEmpty())
+        return;
+    paint(c, bounds, [&](QPainter& p) { p.drawPath(area); });
+}
+
 void GdiCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!painter_)
@@ -1176,6 +1205,23 @@ void GdiCanvas::ShareTextCacheWith(GdiCanvas& owner)
     if (!owner.textCache_)
         owner.textCache_ = std::make_shared<TextLayoutCache>();
     textCache_ = owner.textCache_;
+}
+
+void GdiCanvas::TextMetrics(const QString& text, double& ascent, double& descent,
+                             double& advance)
+{
+    // Measured as drawTextAt lays the string out.
+    const i64 px = fontPixelSize(Font);
+    const bool native = px <= kMaxNativeFontPx;
+    const int measurePx = native ? int(px) : kTextBase;
+    const double scale = native ? 1.0 : double(px) / kTextBase;
+    const QFontMetricsF fm(QtFontOf(Font, measurePx));
+    double sx = 1;
+    if (Font.Width > 0 && fm.averageCharWidth() > 0)
+        sx = Font.Width / (fm.averageCharWidth() * scale);
+    ascent = fm.ascent() * scale;
+    descent = fm.descent() * scale;
+    advance = fm.horizontalAdvance(text) * scale * sx;
 }
 
 void GdiCanvas::TextOut(int x, int y, const QString& text)

@@ -143,6 +143,8 @@ public:
     // area it repaints, so XOR drawings outside it survive).
     void SetClipRegion(const QRegion& region);
     void ResetClip();
+    bool HasClip() const { return clipOn_; }
+    const QRegion& ClipRegion() const { return clip_; }
 
     QPoint PenPos() const { return penPos_; }
     void MoveTo(int x, int y);
@@ -156,6 +158,10 @@ public:
     // A closed polygon filled with the brush (alternate filling) and
     // outlined with the pen.
     void Polygon(const QPolygon& points);
+    // Closed polygons filled as one area with the brush, by the alternate
+    // rule or by the winding rule (where overlapping polygons running the
+    // same way stay filled), each outlined with the pen.
+    void PolyPolygon(const std::vector<QPolygon>& polygons, bool winding);
     // Outline with the pen and inside with the brush, covering x1 .. x2 - 1
     // and y1 .. y2 - 1. Without a pen (psClear) the filled area is one pixel
     // smaller in both directions.
@@ -176,6 +182,9 @@ public:
     // Font.Escapement about that point, in Font.Color; the pen mode does not
     // apply to text.
     void TextOut(int x, int y, const QString& text);
+    // The ascent, descent and advance in pixels of `text` written in Font,
+    // along its base line (before Escapement turns it).
+    void TextMetrics(const QString& text, double& ascent, double& descent, double& advance);
     // Stretches the picture onto x1 .. x2 - 1, y1 .. y2 - 1 (a reversed
     // rectangle mirrors it), combined by CopyMode.
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);

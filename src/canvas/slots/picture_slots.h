@@ -13,9 +13,8 @@ struct PictureSlots {
     // True when a placed picture lies in the view window.
     std::function<bool(TcadBox&)> Picture_ViewCheck = [](TcadBox&) { return false; };
     // Adds an image file as a placed picture at the world origin on the write
-    // group and layer, picked for moving, and announces it. Empty until the
-    // pictures family fills it; callers then place the picture through the
-    // store themselves.
+    // group and layer, picked for moving, and announces it. Empty in a canvas
+    // without the pictures family; callers then add nothing.
     std::function<void(TcadBox&, const QString& fname)> pictureAdd;
 
     // Every slot by name, for the test that lists the slots no family fills.

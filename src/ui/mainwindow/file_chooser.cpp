@@ -59,7 +59,13 @@ FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& reque
         start = QDir(ExistingFolderOrHome(preset.path())).filePath(preset.fileName());
     }
     QString selectedFilter;
-    if (request.save) {
+    if (!request.filters.isEmpty()) {
+        const QString filters = request.filters.join(QStringLiteral(";;"));
+        answer.fileName =
+            request.save
+                ? QFileDialog::getSaveFileName(owner, request.title, start, filters, &selectedFilter)
+                : QFileDialog::getOpenFileName(owner, request.title, start, filters, &selectedFilter);
+    } else if (request.save) {
         answer.fileName = QFileDialog::getSaveFileName(owner, QStringLiteral("名前をつけて保存"),
                                                        start, Filters(), &selectedFilter);
         if (!answer.fileName.isEmpty() && QFileInfo(answer.fileName).suffix().isEmpty())

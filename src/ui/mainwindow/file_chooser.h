@@ -4,6 +4,7 @@
 // the program shows the toolkit's file dialog.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,11 @@ struct FileChooserRequest {
     bool save = false;   // save mode: a name that may not exist yet
     QString presetName;  // the name offered in save mode (may be empty)
     QString folder;      // where the chooser starts when no name is offered
+    // The chooser's own title and file types ("name (*.a *.b)" each, the
+    // first chosen at start); empty: the drawing types of the open and save
+    // commands.
+    QString title;
+    QStringList filters;
 };
 
 struct FileChooserAnswer {

@@ -153,31 +153,6 @@ struct DrawingSnapshot {
     }
 };
 
-// A picture at the world origin on the write group and layer, without the
-// pictures family: the square side of the picture panel's default size,
-// fitted to the image's proportions.
-void PlacePictureInStore(TcadBox& cad, const QString& fileName)
-{
-    double side = cad.SunPo.FmP_x;
-    if (SaturatedTrunc(side) == 0)
-        side = 200;
-    try {
-        if (!cad.MyDraw1->BitMapdata_add(0, 0, side, side, cad.FWriteGrupe_No, cad.FWriteReiya_No,
-                                         fileName, 1, cad.Fjpgtobmp))
-            return;
-    } catch (const PictureLoadError& e) {
-        ShowOpenFailure(fileName, QString::fromStdString(e.what()));
-        return;
-    }
-    for (size_t i = PictureSlotCount; i-- > 0;) {
-        const RBitMapData& p = cad.MyDraw1->MyBitMapData[i];
-        if (!p.FileName.isEmpty()) {
-            cad.Hani_Saisakuga(p.x1, p.y1, p.x2, p.y2);
-            break;
-        }
-    }
-}
-
 void StartNewDrawing(TFRycad1& w)
 {
     TcadBox& cad = *w.cadBox1;
@@ -324,15 +299,12 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
     const QString name = FileNames.front();
     const QString ext = LowerFileExtension(name);
     if (IsPictureExtension(ext)) {
-        // The picture panel, once its family exists (its action is greyed
-        // until then).
         if (Action[23] != nullptr)
             Action[23]->trigger();
         TcadBox& cad = *cadBox1;
         if (cad.services.picture().pictureAdd)
             cad.services.picture().pictureAdd(cad, name);
-        else
-            PlacePictureInStore(cad, name);
+        // The user picks the dropped picture before moving it.
         cad.All_Esc(false);
         cad.FButonType = dtpictureMove;
     } else if (!CanOpen(name)) {

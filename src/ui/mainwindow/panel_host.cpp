@@ -19,6 +19,7 @@
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
@@ -58,6 +59,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
+    table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };

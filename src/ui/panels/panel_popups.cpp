@@ -200,6 +200,11 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
     d.exec();
 }
 
+FileChooserAnswer PanelPopups::ChooseFile(QWidget* owner, const FileChooserRequest& request)
+{
+    return ShowFileDialog(owner, request);
+}
+
 PanelPopups& DefaultPanelPopups()
 {
     static ProgramPopups popups;

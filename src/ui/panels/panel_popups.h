@@ -5,6 +5,8 @@
 // what the opener reads comes back. Tests install a factory that answers
 // from a script.
 
+#include "ui/mainwindow/file_chooser.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringView>
@@ -84,6 +86,12 @@ public:
     virtual MirrorChoice MirrorRotation(QWidget* owner, TcadBox& canvas, QPoint cursor);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
+    // A file chooser of a panel (the picture files of the image panel).
+    virtual FileChooserAnswer ChooseFile(QWidget* owner, const FileChooserRequest& request);
+    // The picture page of the basic settings, where the program has one;
+    // the image panel's "設定" is offered only then.
+    virtual bool HasPictureSettings() const { return false; }
+    virtual void PictureSettings(QWidget* /*owner*/, TcadBox& /*canvas*/) {}
 };
 
 // The program's own pop-ups.

@@ -1,0 +1,24 @@
+#include "commands/pictures/pictures_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/placed_pictures.h"
+#include "canvas/slots/picture_slots.h"
+#include "commands/pictures/picture_commands.h"
+
+void RegisterPicturesFamily(CommandRegistry& registry, CanvasServices& services)
+{
+    // No cancel routine: the central cancel drops the pick of every picture
+    // mode, and a frame left on the screen goes with the next repaint.
+    registry.setHandlers(dtpictureMove, {pictureMove_Down, pictureMove_Move, pictureMove_Up});
+    registry.setHandlers(dtpictureKakudai,
+                         {pictureKakudai_Down, pictureKakudai_Move, pictureKakudai_Up});
+    for (Sbuttontype mode : {dtpictureDel, dtpicturezen, dtpicturehai})
+        registry.setHandlers(mode, {pictureDel_Down, pictureDel_Move, pictureDel_Up});
+
+    PictureSlots& pictures = services.picture();
+    pictures.Picture_Draw = canvas::Picture_Draw;
+    pictures.Picture_ViewCheck = canvas::Picture_ViewCheck;
+    pictures.Picture_Print = canvas::Picture_Print;
+    pictures.pictureAdd = pictureAdd;
+}

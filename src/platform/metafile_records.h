@@ -1,0 +1,29 @@
+#pragma once
+// The record loops of the two metafile formats. Each record is read within
+// its own length; a record whose length or counts do not fit ends the
+// playback there.
+
+#include "platform/metafile_playback.h"
+
+#include <QByteArrayView>
+#include <QPointF>
+
+#include <cstddef>
+
+namespace platform::metafile {
+
+// Plays a Windows metafile's records from `start` (past its headers).
+void PlayWindowsRecords(Playback& play, QByteArrayView bytes, std::size_t start);
+
+// The window a plain Windows metafile sets up in its first records: its
+// frame, when no placeable header gives one. False when it sets no extent.
+bool FindWindowsWindow(QByteArrayView bytes, std::size_t start, QPointF& origin,
+                       QPointF& extent);
+
+// Plays an enhanced metafile's records, its header record first.
+void PlayEnhancedRecords(Playback& play, QByteArrayView bytes);
+
+// The colour a pattern brush gives a fill: its bitmap's mean colour.
+TColor MeanColour(const QImage& image, TColor fallback);
+
+} // namespace platform::metafile
