@@ -553,6 +553,60 @@ TEST_F(MetafilePicture, EnhancedMetafilesMapTransformAndFillPaths)
     EXPECT_EQ(count(kBlue, QRect(0, 0, 100, 90)), 0); // filling drew no outline
 }
 
+TEST_F(MetafilePicture, EnhancedCurvesRunTheWayTheyAreAsked)
+{
+    // A circle of radius 400 about the middle (the image's 50, 50 and 40).
+    auto quadrants = [&] {
+        // Which quarters of the circle have ink: upper right, upper left,
+        // lower left, lower right.
+        std::string q;
+        q += count(kBlue, QRect(55, 0, 45, 45)) > 0 ? 'R' : '-';
+        q += count(kBlue, QRect(0, 0, 45, 45)) > 0 ? 'L' : '-';
+        q += count(kBlue, QRect(0, 55, 45, 45)) > 0 ? 'l' : '-';
+        q += count(kBlue, QRect(55, 55, 45, 45)) > 0 ? 'r' : '-';
+        return q;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Emf&)> draw;
+        std::string quarters;
+    };
+    const std::vector<Case> cases = {
+        {"an arc from the right to the top",
+         [](Emf& m) { m.rec(45, {100, 100, 900, 900, 900, 500, 500, 0}); }, "R---"},
+        {"the same arc clockwise",
+         [](Emf& m) { m.rec(57, {2}).rec(45, {100, 100, 900, 900, 900, 500, 500, 0}); }, "-Llr"},
+        {"with y up the arc still turns counter-clockwise on the picture",
+         [](Emf& m) {
+             m.rec(17, {8}).rec(9, {1000, -1000}).rec(11, {1000, 1000}).rec(10, {0, 1000});
+             m.rec(45, {100, 100, 900, 900, 900, 500, 500, 1000});
+         },
+         "R---"},
+        {"an angle arc of a quarter from the left, after a line from the middle",
+         [](Emf& m) {
+             ByteWriter a;
+             a.i32(500);
+             a.i32(500);
+             a.u32(400);
+             a.f32(180);
+             a.f32(90);
+             m.rec(27, {500, 500}).raw(41, a.data());
+         },
+         "--l-"},
+        {"a curve through the upper half",
+         [](Emf& m) { m.polygon({100, 500, 100, -30, 900, -30, 900, 500}, 2); }, "RL--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fill(TColorToRgb(clWhite));
+        Emf m;
+        m.pen(1, kBlue, 0).select(1);
+        c.draw(m);
+        ASSERT_TRUE(play(m.build()));
+        EXPECT_EQ(quadrants(), c.quarters);
+    }
+}
+
 TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
 {
     // Red text, baseline aligned, 30 pixels high at (100, 500) of the frame.
