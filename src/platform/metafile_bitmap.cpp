@@ -26,8 +26,8 @@ struct DibLayout {
 };
 
 // The info header, masks and colour table; false when damaged or of a kind
-// not read.
-bool readDibLayout(QByteArrayView info, bool paletteIndices, DibLayout& d)
+// not read. `packed`: the rows follow the info directly.
+bool readDibLayout(QByteArrayView info, bool paletteIndices, bool packed, DibLayout& d)
 {
     ByteReader in(info);
     const std::uint32_t headerSize = in.u32();
@@ -93,6 +93,11 @@ bool readDibLayout(QByteArrayView info, bool paletteIndices, DibLayout& d)
             d.palette[i] = qRgb(r, g, b);
         }
         if (!in.ok())
+            return false;
+    } else if (used != 0 && packed) {
+        // Deeper bitmaps may carry a colour table for palette devices; the
+        // rows of a packed bitmap follow it.
+        if (!in.skip(std::size_t(used) * 4))
             return false;
     }
     d.infoSize = in.pos();
@@ -176,7 +181,7 @@ QImage decodeRows(const DibLayout& d, QByteArrayView bits)
 QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices, bool* bottomUp)
 {
     DibLayout d;
-    if (!readDibLayout(info, paletteIndices, d))
+    if (!readDibLayout(info, paletteIndices, false, d))
         return {};
     if (bottomUp)
         *bottomUp = !d.topDown;
@@ -186,7 +191,7 @@ QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices, 
 QImage DecodePackedDib(QByteArrayView packed, bool paletteIndices, bool* bottomUp)
 {
     DibLayout d;
-    if (!readDibLayout(packed, paletteIndices, d))
+    if (!readDibLayout(packed, paletteIndices, true, d))
         return {};
     if (bottomUp)
         *bottomUp = !d.topDown;

@@ -2,6 +2,7 @@
 
 #include "platform/byte_io.h"
 #include "platform/gdi_canvas.h"
+#include "platform/metafile_bitmap.h"
 #include "platform/metafile_header.h"
 
 #include <gtest/gtest.h>
@@ -760,6 +761,83 @@ TEST_F(MetafilePicture, DamagedInputStopsWhereItIsDamaged)
         play(Wmf().placeable(0, 0, 1000, 1000).left(40) + noise);
         play(Emf().build().left(88) + noise);
     }
+}
+
+// A packed bitmap of 2 x 2 pixels: the header's fields after the size, then
+// what follows the header (masks, colour table) and the rows.
+QByteArray PackedDib(int height, int bits, std::uint32_t compression, std::uint32_t used,
+                     const QByteArray& tail)
+{
+    ByteWriter b;
+    b.u32(40);
+    b.i32(2);
+    b.i32(height);
+    b.u16(1);
+    b.u16(std::uint16_t(bits));
+    b.u32(compression);
+    b.zeros(12);
+    b.u32(used);
+    b.u32(0);
+    b.bytes(tail);
+    return b.take();
+}
+
+QByteArray Bytes(std::initializer_list<int> v)
+{
+    QByteArray out;
+    for (int b : v)
+        out.append(char(b));
+    return out;
+}
+
+TEST(MetafileBitmap, DecodesEveryDepthItReads)
+{
+    // Every case shows red, green / blue, white (top row first).
+    const QByteArray palette = Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0});
+    struct Case {
+        const char* name;
+        QByteArray dib;
+    };
+    const std::vector<Case> cases = {
+        {"1 bit, bottom row first",
+         // Two colours only: white and red, so the rows are red/white twice.
+         PackedDib(2, 1, 0, 2, Bytes({255, 255, 255, 0, 0, 0, 255, 0}) +
+                                   Bytes({0x80, 0, 0, 0, 0x80, 0, 0, 0}))},
+        {"4 bits", PackedDib(2, 4, 0, 4, palette + Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))},
+        {"8 bits, top row first",
+         PackedDib(-2, 8, 0, 4, palette + Bytes({0, 1, 0, 0, 2, 3, 0, 0}))},
+        {"16 bits, five to a channel",
+         PackedDib(2, 16, 0, 0, Bytes({0x1F, 0, 0xFF, 0x7F, 0, 0x7C, 0xE0, 0x03}))},
+        {"16 bits, masks of 5, 6 and 5",
+         PackedDib(2, 16, 3, 0,
+                   Bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}) +
+                       Bytes({0x1F, 0, 0xFF, 0xFF, 0, 0xF8, 0xE0, 0x07}))},
+        {"24 bits", PackedDib(2, 24, 0, 0,
+                              Bytes({255, 0, 0, 255, 255, 255, 0, 0}) +
+                                  Bytes({0, 0, 255, 0, 255, 0, 0, 0}))},
+        {"32 bits after a colour table for palette devices",
+         PackedDib(2, 32, 0, 1,
+                   Bytes({9, 9, 9, 0}) + Bytes({255, 0, 0, 0, 255, 255, 255, 0}) +
+                       Bytes({0, 0, 255, 0, 0, 255, 0, 0}))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = DecodePackedDib(c.dib, false);
+        ASSERT_EQ(image.size(), QSize(2, 2));
+        const bool twoColours = std::string(c.name).starts_with("1 bit");
+        EXPECT_EQ(RgbToTColor(image.pixel(0, 0)), kRed);
+        EXPECT_EQ(RgbToTColor(image.pixel(1, 0)), twoColours ? clWhite : kGreen);
+        EXPECT_EQ(RgbToTColor(image.pixel(0, 1)), twoColours ? kRed : kBlue);
+        EXPECT_EQ(RgbToTColor(image.pixel(1, 1)), clWhite);
+    }
+
+    // Refused: rows missing, compression, palette indices, a size too large.
+    const QByteArray rows24 = Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 0, 0, rows24.left(15)), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 1, 0, rows24), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 8, 0, 4, palette + rows24), true).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(1 << 30, 1, 0, 2, rows24), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 0, 0, rows24).left(39), false).isNull());
 }
 
 TEST(MetafileHeader, ReadsBothKindsAndRefusesOthers)
