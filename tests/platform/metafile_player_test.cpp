@@ -763,6 +763,66 @@ TEST_F(MetafilePicture, DamagedInputStopsWhereItIsDamaged)
     }
 }
 
+TEST_F(MetafilePicture, AlphaAndTransparentBlitsLetTheBackgroundThrough)
+{
+    // A 2 x 1 bitmap (red, green) over the whole frame, by a record of the
+    // bit-block family: its operation field is the raster operation, the
+    // blending or the transparent colour.
+    auto blit = [](std::uint32_t type, std::uint32_t operation, const QByteArray& dib) {
+        ByteWriter r;
+        r.zeros(16);
+        for (int v : {0, 0, 1000, 1000})
+            r.i32(v);
+        r.u32(operation);
+        r.zeros(8 + 24 + 4);
+        r.u32(0);
+        r.u32(108); // info offset: after the 108 bytes of fixed fields
+        r.u32(40);
+        r.u32(148);
+        r.u32(std::uint32_t(dib.size() - 40));
+        for (int v : {2, 1})
+            r.i32(v);
+        r.bytes(dib);
+        Emf e;
+        e.raw(type, r.data());
+        return e.build();
+    };
+    ByteWriter argb;
+    argb.u32(40);
+    argb.i32(2);
+    argb.i32(1);
+    argb.u16(1);
+    argb.u16(32);
+    argb.zeros(24);
+    argb.u32(0xFFFF0000u); // opaque red
+    argb.u32(0x00000000u); // fully transparent
+    const QByteArray rgb24 = Dib24({{kRed, kGreen}});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        TColor left, right;
+    };
+    const std::vector<Case> cases = {
+        {"a stretch copies", blit(77, 0x00CC0020, rgb24), kRed, kGreen},
+        {"an alpha blend of the bitmap's alpha", blit(114, 0x01FF0000, argb.data()), kRed, clWhite},
+        {"an alpha blend at half strength", blit(114, 0x00800000, rgb24), 0x7F7FFF, 0x7FFF7F},
+        {"a transparent colour", blit(116, kGreen, rgb24), kRed, clWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fill(TColorToRgb(clWhite));
+        ASSERT_TRUE(play(c.file));
+        auto near = [](TColor a, TColor b) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 2)
+                    return false;
+            return true;
+        };
+        EXPECT_PRED2(near, at(25, 50), c.left);
+        EXPECT_PRED2(near, at(75, 50), c.right);
+    }
+}
+
 // A packed bitmap of 2 x 2 pixels: the header's fields after the size, then
 // what follows the header (masks, colour table) and the rows.
 QByteArray PackedDib(int height, int bits, std::uint32_t compression, std::uint32_t used,
