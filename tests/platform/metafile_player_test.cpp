@@ -10,6 +10,8 @@
 #include "support/gui_app.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 
 #include <cstdint>
 #include <initializer_list>
@@ -702,6 +704,27 @@ TEST_F(MetafilePicture, ThePictureStaysInItsRectangleAndLeavesTheCanvasAsItWas)
     EXPECT_EQ(canvas.PenPos(), QPoint(7, 9));
     ASSERT_TRUE(canvas.HasClip());
     EXPECT_EQ(canvas.ClipRegion(), QRegion(0, 0, 60, 100));
+}
+
+TEST_F(MetafilePicture, PlaysOnADeviceThatIsNoImage)
+{
+    // Exported pictures and printer pages are painted through Qt alone.
+    canvas.end();
+    QPicture recorded;
+    recorded.setBoundingRect(QRect(0, 0, 100, 100));
+    {
+        GdiCanvas onPicture(&recorded);
+        Wmf w;
+        w.brush(kRed).select(0).rectangle(100, 100, 500, 500);
+        w.pen(kBlue, 0).select(1).moveTo(0, 900).lineTo(1000, 900);
+        ASSERT_TRUE(PlayMetafile(onPicture, w.placeable(0, 0, 1000, 1000), 0, 0, 100, 100));
+    }
+    QPainter painter(&img);
+    painter.drawPicture(0, 0, recorded);
+    painter.end();
+    EXPECT_EQ(at(30, 30), kRed);
+    EXPECT_EQ(at(60, 60), clWhite);
+    EXPECT_EQ(at(50, 90), kBlue);
 }
 
 TEST_F(MetafilePicture, DamagedInputStopsWhereItIsDamaged)
