@@ -36,8 +36,6 @@ enum EnhancedType : std::uint32_t {
 
 constexpr std::uint32_t kStockObject = 0x80000000u;
 constexpr std::uint32_t kGeometricPen = 0x00010000u;
-constexpr std::uint32_t kDibPaletteIndices = 1;
-constexpr std::uint32_t kTextOpaque = 0x0002;
 constexpr std::size_t kRecordHead = 8;
 constexpr std::size_t kBoundsSize = 16;
 
