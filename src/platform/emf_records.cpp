@@ -31,12 +31,11 @@ enum EnhancedType : std::uint32_t {
     EmfPolyBezier16 = 85, EmfPolygon16 = 86, EmfPolyline16 = 87, EmfPolyBezierTo16 = 88,
     EmfPolylineTo16 = 89, EmfPolyPolyline16 = 90, EmfPolyPolygon16 = 91,
     EmfCreateMonoBrush = 93, EmfCreateDibPatternBrushPt = 94, EmfExtCreatePen = 95,
+    EmfAlphaBlend = 114, EmfTransparentBlt = 116,
 };
 
 constexpr std::uint32_t kStockObject = 0x80000000u;
 constexpr std::uint32_t kGeometricPen = 0x00010000u;
-constexpr std::uint32_t kDibPaletteIndices = 1;
-constexpr std::uint32_t kTextOpaque = 0x0002;
 constexpr std::size_t kRecordHead = 8;
 constexpr std::size_t kBoundsSize = 16;
 
@@ -104,7 +103,7 @@ bool slice(QByteArrayView record, std::uint32_t offset, std::uint32_t length,
 // height.
 bool recordBitmap(QByteArrayView record, std::uint32_t offInfo, std::uint32_t infoLength,
                   std::uint32_t offBits, std::uint32_t bitsLength, std::uint32_t usage,
-                  QImage& image, const int* source = nullptr)
+                  QImage& image, const int* source = nullptr, bool alpha = false)
 {
     image = QImage();
     if (infoLength == 0)
@@ -113,7 +112,7 @@ bool recordBitmap(QByteArrayView record, std::uint32_t offInfo, std::uint32_t in
     if (!slice(record, offInfo, infoLength, info) || !slice(record, offBits, bitsLength, bits))
         return false;
     bool bottomUp = true;
-    image = DecodeDib(info, bits, usage == kDibPaletteIndices, &bottomUp);
+    image = DecodeDib(info, bits, usage == kDibPaletteIndices, &bottomUp, alpha);
     if (source)
         image = DibSourcePart(image, bottomUp, source[0], source[1], source[2], source[3]);
     return true;
@@ -448,26 +447,39 @@ bool playEnhancedRecord(Playback& play, std::uint32_t type, QByteArrayView recor
         play.abortPath();
         return true;
     case EmfBitBlt:
-    case EmfStretchBlt: {
+    case EmfStretchBlt:
+    case EmfAlphaBlend:
+    case EmfTransparentBlt: {
         in.skip(kBoundsSize);
         const QPointF at = pointL(in), size = pointL(in);
-        const std::uint32_t rop = in.u32();
+        // The raster operation; the blending of an alpha blend; the
+        // transparent colour of a transparent one.
+        const std::uint32_t operation = in.u32();
         const QPointF from = pointL(in);
         in.skip(24 + 4); // source transform, source back colour
         const std::uint32_t usage = in.u32();
         const std::uint32_t offInfo = in.u32(), infoLength = in.u32();
         const std::uint32_t offBits = in.u32(), bitsLength = in.u32();
         QPointF sourceSize = size;
-        if (type == EmfStretchBlt)
+        if (type != EmfBitBlt)
             sourceSize = pointL(in);
         const int source[4] = {int(from.x()), int(from.y()), int(sourceSize.x()),
                                int(sourceSize.y())};
+        const bool alpha = type == EmfAlphaBlend && ((operation >> 24) & 1);
         QImage image;
         if (!in.ok() || !recordBitmap(record, offInfo, infoLength, offBits, bitsLength, usage,
-                                      image, source))
+                                      image, source, alpha))
             return false;
         if (infoLength != 0 && image.isNull())
             return true; // a bitmap of a kind not read draws nothing
+        std::uint32_t rop = operation;
+        if (type == EmfAlphaBlend || type == EmfTransparentBlt) {
+            if (image.isNull())
+                return true;
+            image = type == EmfAlphaBlend ? BlendedBitmap(image, (operation >> 16) & 0xFF)
+                                          : KeyedBitmap(image, colourOf(operation));
+            rop = RopSrcCopy;
+        }
         play.bitmap(QRectF(at.x(), at.y(), size.x(), size.y()), image, rop);
         return true;
     }

@@ -26,8 +26,8 @@ struct DibLayout {
 };
 
 // The info header, masks and colour table; false when damaged or of a kind
-// not read.
-bool readDibLayout(QByteArrayView info, bool paletteIndices, DibLayout& d)
+// not read. `packed`: the rows follow the info directly.
+bool readDibLayout(QByteArrayView info, bool paletteIndices, bool packed, DibLayout& d)
 {
     ByteReader in(info);
     const std::uint32_t headerSize = in.u32();
@@ -94,6 +94,11 @@ bool readDibLayout(QByteArrayView info, bool paletteIndices, DibLayout& d)
         }
         if (!in.ok())
             return false;
+    } else if (used != 0 && packed) {
+        // Deeper bitmaps may carry a colour table for palette devices; the
+        // rows of a packed bitmap follow it.
+        if (!in.skip(std::size_t(used) * 4))
+            return false;
     }
     d.infoSize = in.pos();
     return true;
@@ -112,12 +117,16 @@ int maskedChannel(std::uint32_t pixel, std::uint32_t mask)
     return int((std::uint64_t(v) * 255 + max / 2) / max);
 }
 
-QImage decodeRows(const DibLayout& d, QByteArrayView bits)
+// `alpha`: a 32-bit bitmap without masks keeps its top byte as the alpha of
+// premultiplied pixels.
+QImage decodeRows(const DibLayout& d, QByteArrayView bits, bool alpha)
 {
+    alpha = alpha && d.bitCount == 32 && d.compression == kUncompressed;
     const std::uint64_t stride = ((std::uint64_t(d.width) * d.bitCount + 31) / 32) * 4;
     if (stride * std::uint64_t(d.height) > std::uint64_t(bits.size()))
         return {};
-    QImage image(int(d.width), int(d.height), QImage::Format_RGB32);
+    QImage image(int(d.width), int(d.height),
+                 alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     std::uint32_t masks[3] = {d.masks[0], d.masks[1], d.masks[2]};
@@ -160,12 +169,19 @@ QImage decodeRows(const DibLayout& d, QByteArrayView bits)
                 break;
             case 32: {
                 const std::uint32_t p = LoadLittleEndian<std::uint32_t>(src + 4 * x);
+                if (alpha) {
+                    // Premultiplied: no channel may exceed the alpha.
+                    const int a = int(p >> 24);
+                    c = qRgba(std::min(int((p >> 16) & 0xFF), a), std::min(int((p >> 8) & 0xFF), a),
+                              std::min(int(p & 0xFF), a), a);
+                    break;
+                }
                 c = qRgb(maskedChannel(p, masks[0]), maskedChannel(p, masks[1]),
                          maskedChannel(p, masks[2]));
                 break;
             }
             }
-            out[x] = 0xFF000000u | c;
+            out[x] = alpha ? c : 0xFF000000u | c;
         }
     }
     return image;
@@ -173,24 +189,25 @@ QImage decodeRows(const DibLayout& d, QByteArrayView bits)
 
 } // namespace
 
-QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices, bool* bottomUp)
+QImage DecodeDib(QByteArrayView info, QByteArrayView bits, bool paletteIndices, bool* bottomUp,
+                 bool alpha)
 {
     DibLayout d;
-    if (!readDibLayout(info, paletteIndices, d))
+    if (!readDibLayout(info, paletteIndices, false, d))
         return {};
     if (bottomUp)
         *bottomUp = !d.topDown;
-    return decodeRows(d, bits);
+    return decodeRows(d, bits, alpha);
 }
 
 QImage DecodePackedDib(QByteArrayView packed, bool paletteIndices, bool* bottomUp)
 {
     DibLayout d;
-    if (!readDibLayout(packed, paletteIndices, d))
+    if (!readDibLayout(packed, paletteIndices, true, d))
         return {};
     if (bottomUp)
         *bottomUp = !d.topDown;
-    return decodeRows(d, packed.sliced(qsizetype(d.infoSize)));
+    return decodeRows(d, packed.sliced(qsizetype(d.infoSize)), false);
 }
 
 QImage DibSourcePart(const QImage& image, bool bottomUp, int x, int y, int width, int height)
@@ -211,6 +228,35 @@ QImage DibSourcePart(const QImage& image, bool bottomUp, int x, int y, int width
     if (left == 0 && top == 0 && right == image.width() && bottom == image.height())
         return image;
     return image.copy(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+QImage BlendedBitmap(const QImage& image, unsigned constantAlpha)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (constantAlpha >= 255)
+        return out;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            auto scale = [&](int v) { return (v * int(constantAlpha) + 127) / 255; };
+            line[x] = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), scale(qAlpha(p)));
+        }
+    }
+    return out;
+}
+
+QImage KeyedBitmap(const QImage& image, std::uint32_t key)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb match = qRgb(int(key & 0xFF), int((key >> 8) & 0xFF), int((key >> 16) & 0xFF));
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] | 0xFF000000u) == match)
+                line[x] = 0;
+    }
+    return out;
 }
 
 } // namespace platform

@@ -271,17 +271,23 @@ void Playback::useTools()
 // ---------------------------------------------------------------------------
 // Emitting figures
 
+bool Playback::roomInPath(qsizetype points)
+{
+    // A path holds at most so many points, so that a file of endless
+    // figures cannot take all memory; what would pass the bound is dropped.
+    if (points < 0 || pathPoints_ + std::size_t(points) > kMaxPathPoints)
+        return false;
+    pathPoints_ += std::size_t(points);
+    return true;
+}
+
 void Playback::emitOpen(const QPolygonF& device)
 {
     if (device.size() < 2 || !finitePoints(device))
         return;
     if (recording_) {
-        std::size_t total = 0;
-        for (const Figure& f : path_)
-            total += std::size_t(f.points.size());
-        if (total + std::size_t(device.size()) > kMaxPathPoints)
-            return;
-        path_.push_back(Figure{device, false});
+        if (roomInPath(device.size()))
+            path_.push_back(Figure{device, false});
         return;
     }
     if (usePen())
@@ -295,7 +301,8 @@ void Playback::emitClosed(const std::vector<QPolygonF>& device)
         if (f.size() < 2 || !finitePoints(f))
             continue;
         if (recording_) {
-            path_.push_back(Figure{f, true});
+            if (roomInPath(f.size()))
+                path_.push_back(Figure{f, true});
             continue;
         }
         polys.push_back(devicePolygon(f));
@@ -317,19 +324,19 @@ void Playback::emitClosed(const std::vector<QPolygonF>& device)
 void Playback::moveTo(QPointF p)
 {
     dc.position = p;
-    if (recording_) {
-        const QPointF d = toDevice().map(p);
-        path_.push_back(Figure{QPolygonF() << d, false});
-    }
+    if (recording_ && roomInPath(1))
+        path_.push_back(Figure{QPolygonF() << toDevice().map(p), false});
 }
 
 void Playback::lineTo(QPointF p)
 {
     const QTransform t = toDevice();
     if (recording_) {
-        if (path_.empty() || path_.back().closed)
-            path_.push_back(Figure{QPolygonF() << t.map(dc.position), false});
-        path_.back().points << t.map(p);
+        if (roomInPath(2)) {
+            if (path_.empty() || path_.back().closed)
+                path_.push_back(Figure{QPolygonF() << t.map(dc.position), false});
+            path_.back().points << t.map(p);
+        }
     } else {
         emitOpen(QPolygonF() << t.map(dc.position) << t.map(p));
     }
@@ -343,8 +350,16 @@ void Playback::polyline(const QPolygonF& points)
 
 void Playback::polylineTo(const QPolygonF& points)
 {
-    for (const QPointF& p : points)
-        lineTo(p);
+    if (recording_) {
+        for (const QPointF& p : points)
+            lineTo(p);
+        return;
+    }
+    if (points.isEmpty())
+        return;
+    // One line through all the points, so a dotted pen keeps its rhythm.
+    emitOpen(toDevice().map(QPolygonF() << dc.position << points));
+    dc.position = points.last();
 }
 
 void Playback::polyBezier(const QPolygonF& points, bool fromCurrent)
@@ -660,12 +675,14 @@ void Playback::bitmap(const QRectF& target, const QImage& image, std::uint32_t r
 void Playback::beginPath()
 {
     path_.clear();
+    pathPoints_ = 0;
     recording_ = true;
 }
 
 void Playback::abortPath()
 {
     path_.clear();
+    pathPoints_ = 0;
     recording_ = false;
 }
 
@@ -680,6 +697,7 @@ void Playback::finishPath(bool stroke, bool fill)
     recording_ = false;
     std::vector<Figure> figures;
     figures.swap(path_);
+    pathPoints_ = 0;
     if (fill) {
         // Filling closes every figure.
         std::vector<QPolygon> polys;

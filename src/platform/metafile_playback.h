@@ -169,6 +169,7 @@ private:
     bool useBrush();
     void useTools();
     // Outlines or fills in device pixels, or records them into the path.
+    bool roomInPath(qsizetype points);
     void emitOpen(const QPolygonF& device);
     void emitClosed(const std::vector<QPolygonF>& device);
     QPolygonF arcPoints(const QRectF& box, QPointF start, QPointF end, bool& ok) const;
@@ -186,6 +187,7 @@ private:
     std::vector<DcState> saved_;
     bool recording_ = false;
     std::vector<Figure> path_;
+    std::size_t pathPoints_ = 0;
 };
 
 } // namespace platform::metafile

@@ -9,8 +9,14 @@
 #include <QPointF>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform::metafile {
+
+// Fields both formats share: a bitmap whose colours index the palette, and
+// a text whose rectangle is filled with the back colour first.
+inline constexpr std::uint32_t kDibPaletteIndices = 1;
+inline constexpr std::uint32_t kTextOpaque = 0x0002;
 
 // Plays a Windows metafile's records from `start` (past its headers).
 void PlayWindowsRecords(Playback& play, QByteArrayView bytes, std::size_t start);

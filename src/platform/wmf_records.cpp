@@ -61,8 +61,6 @@ enum WindowsFunction : std::uint16_t {
     WmfStretchDib = 0x0F43,
 };
 
-constexpr std::uint16_t kDibPaletteIndices = 1;
-constexpr std::uint16_t kTextOpaque = 0x0002;
 constexpr std::uint16_t kTextClipped = 0x0004;
 
 TColor colourRef(std::uint32_t v) { return v & 0xFFFFFF; }

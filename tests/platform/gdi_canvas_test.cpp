@@ -298,6 +298,39 @@ TEST_F(Canvas, PolygonFillsAlternately)
     EXPECT_EQ(at(32, 10), kGreen);
 }
 
+TEST_F(Canvas, PolyPolygonFillsByEitherRuleAndReachesFarAway)
+{
+    // The star by either rule, and a square around the surface whose
+    // corners lie far off it, with a hole of the opposite turn.
+    QPolygon star;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 4 * M_PI / 5;
+        star << QPoint(32 + int(std::lround(20 * std::cos(a))), 24 + int(std::lround(20 * std::sin(a))));
+    }
+    const int far = 1 << 30;
+    const QPolygon around{QPoint(-far, -far), QPoint(far, -far), QPoint(far, far), QPoint(-far, far)};
+    const QPolygon hole{QPoint(4, 4), QPoint(4, 12), QPoint(12, 12), QPoint(12, 4)};
+    for (bool winding : {false, true}) {
+        SCOPED_TRACE(winding);
+        reset(64, 48, clWhite);
+        canvas.Pen.Style = psClear;
+        canvas.Brush.Color = kGreen;
+        canvas.PolyPolygon({star}, winding);
+        EXPECT_EQ(at(32, 25), winding ? kGreen : clWhite);
+        EXPECT_EQ(at(32, 10), kGreen);
+
+        reset(64, 48, clWhite);
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Color = kBlue;
+        canvas.Brush.Color = kRed;
+        canvas.PolyPolygon({around, hole}, winding);
+        EXPECT_EQ(at(40, 40), kRed);
+        EXPECT_EQ(at(0, 47), kRed);
+        EXPECT_EQ(at(8, 8), clWhite); // opposite turns cancel by either rule
+        EXPECT_EQ(at(4, 8), kBlue);   // each polygon outlined
+    }
+}
+
 // ---------------------------------------------------------------------------
 // XOR drawings put everything back when drawn again
 

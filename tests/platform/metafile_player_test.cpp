@@ -2,6 +2,7 @@
 
 #include "platform/byte_io.h"
 #include "platform/gdi_canvas.h"
+#include "platform/metafile_bitmap.h"
 #include "platform/metafile_header.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "support/gui_app.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPicture>
 
 #include <cstdint>
 #include <initializer_list>
@@ -553,6 +556,60 @@ TEST_F(MetafilePicture, EnhancedMetafilesMapTransformAndFillPaths)
     EXPECT_EQ(count(kBlue, QRect(0, 0, 100, 90)), 0); // filling drew no outline
 }
 
+TEST_F(MetafilePicture, EnhancedCurvesRunTheWayTheyAreAsked)
+{
+    // A circle of radius 400 about the middle (the image's 50, 50 and 40).
+    auto quadrants = [&] {
+        // Which quarters of the circle have ink: upper right, upper left,
+        // lower left, lower right.
+        std::string q;
+        q += count(kBlue, QRect(55, 0, 45, 45)) > 0 ? 'R' : '-';
+        q += count(kBlue, QRect(0, 0, 45, 45)) > 0 ? 'L' : '-';
+        q += count(kBlue, QRect(0, 55, 45, 45)) > 0 ? 'l' : '-';
+        q += count(kBlue, QRect(55, 55, 45, 45)) > 0 ? 'r' : '-';
+        return q;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Emf&)> draw;
+        std::string quarters;
+    };
+    const std::vector<Case> cases = {
+        {"an arc from the right to the top",
+         [](Emf& m) { m.rec(45, {100, 100, 900, 900, 900, 500, 500, 0}); }, "R---"},
+        {"the same arc clockwise",
+         [](Emf& m) { m.rec(57, {2}).rec(45, {100, 100, 900, 900, 900, 500, 500, 0}); }, "-Llr"},
+        {"with y up the arc still turns counter-clockwise on the picture",
+         [](Emf& m) {
+             m.rec(17, {8}).rec(9, {1000, -1000}).rec(11, {1000, 1000}).rec(10, {0, 1000});
+             m.rec(45, {100, 100, 900, 900, 900, 500, 500, 1000});
+         },
+         "R---"},
+        {"an angle arc of a quarter from the left, after a line from the middle",
+         [](Emf& m) {
+             ByteWriter a;
+             a.i32(500);
+             a.i32(500);
+             a.u32(400);
+             a.f32(180);
+             a.f32(90);
+             m.rec(27, {500, 500}).raw(41, a.data());
+         },
+         "--l-"},
+        {"a curve through the upper half",
+         [](Emf& m) { m.polygon({100, 500, 100, -30, 900, -30, 900, 500}, 2); }, "RL--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fill(TColorToRgb(clWhite));
+        Emf m;
+        m.pen(1, kBlue, 0).select(1);
+        c.draw(m);
+        ASSERT_TRUE(play(m.build()));
+        EXPECT_EQ(quadrants(), c.quarters);
+    }
+}
+
 TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
 {
     // Red text, baseline aligned, 30 pixels high at (100, 500) of the frame.
@@ -649,6 +706,27 @@ TEST_F(MetafilePicture, ThePictureStaysInItsRectangleAndLeavesTheCanvasAsItWas)
     EXPECT_EQ(canvas.ClipRegion(), QRegion(0, 0, 60, 100));
 }
 
+TEST_F(MetafilePicture, PlaysOnADeviceThatIsNoImage)
+{
+    // Exported pictures and printer pages are painted through Qt alone.
+    canvas.end();
+    QPicture recorded;
+    recorded.setBoundingRect(QRect(0, 0, 100, 100));
+    {
+        GdiCanvas onPicture(&recorded);
+        Wmf w;
+        w.brush(kRed).select(0).rectangle(100, 100, 500, 500);
+        w.pen(kBlue, 0).select(1).moveTo(0, 900).lineTo(1000, 900);
+        ASSERT_TRUE(PlayMetafile(onPicture, w.placeable(0, 0, 1000, 1000), 0, 0, 100, 100));
+    }
+    QPainter painter(&img);
+    painter.drawPicture(0, 0, recorded);
+    painter.end();
+    EXPECT_EQ(at(30, 30), kRed);
+    EXPECT_EQ(at(60, 60), clWhite);
+    EXPECT_EQ(at(50, 90), kBlue);
+}
+
 TEST_F(MetafilePicture, DamagedInputStopsWhereItIsDamaged)
 {
     // What is not a metafile draws nothing.
@@ -706,6 +784,143 @@ TEST_F(MetafilePicture, DamagedInputStopsWhereItIsDamaged)
         play(Wmf().placeable(0, 0, 1000, 1000).left(40) + noise);
         play(Emf().build().left(88) + noise);
     }
+}
+
+TEST_F(MetafilePicture, AlphaAndTransparentBlitsLetTheBackgroundThrough)
+{
+    // A 2 x 1 bitmap (red, green) over the whole frame, by a record of the
+    // bit-block family: its operation field is the raster operation, the
+    // blending or the transparent colour.
+    auto blit = [](std::uint32_t type, std::uint32_t operation, const QByteArray& dib) {
+        ByteWriter r;
+        r.zeros(16);
+        for (int v : {0, 0, 1000, 1000})
+            r.i32(v);
+        r.u32(operation);
+        r.zeros(8 + 24 + 4);
+        r.u32(0);
+        r.u32(108); // info offset: after the 108 bytes of fixed fields
+        r.u32(40);
+        r.u32(148);
+        r.u32(std::uint32_t(dib.size() - 40));
+        for (int v : {2, 1})
+            r.i32(v);
+        r.bytes(dib);
+        Emf e;
+        e.raw(type, r.data());
+        return e.build();
+    };
+    ByteWriter argb;
+    argb.u32(40);
+    argb.i32(2);
+    argb.i32(1);
+    argb.u16(1);
+    argb.u16(32);
+    argb.zeros(24);
+    argb.u32(0xFFFF0000u); // opaque red
+    argb.u32(0x00000000u); // fully transparent
+    const QByteArray rgb24 = Dib24({{kRed, kGreen}});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        TColor left, right;
+    };
+    const std::vector<Case> cases = {
+        {"a stretch copies", blit(77, 0x00CC0020, rgb24), kRed, kGreen},
+        {"an alpha blend of the bitmap's alpha", blit(114, 0x01FF0000, argb.data()), kRed, clWhite},
+        {"an alpha blend at half strength", blit(114, 0x00800000, rgb24), 0x7F7FFF, 0x7FFF7F},
+        {"a transparent colour", blit(116, kGreen, rgb24), kRed, clWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fill(TColorToRgb(clWhite));
+        ASSERT_TRUE(play(c.file));
+        auto near = [](TColor a, TColor b) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 2)
+                    return false;
+            return true;
+        };
+        EXPECT_PRED2(near, at(25, 50), c.left);
+        EXPECT_PRED2(near, at(75, 50), c.right);
+    }
+}
+
+// A packed bitmap of 2 x 2 pixels: the header's fields after the size, then
+// what follows the header (masks, colour table) and the rows.
+QByteArray PackedDib(int height, int bits, std::uint32_t compression, std::uint32_t used,
+                     const QByteArray& tail)
+{
+    ByteWriter b;
+    b.u32(40);
+    b.i32(2);
+    b.i32(height);
+    b.u16(1);
+    b.u16(std::uint16_t(bits));
+    b.u32(compression);
+    b.zeros(12);
+    b.u32(used);
+    b.u32(0);
+    b.bytes(tail);
+    return b.take();
+}
+
+QByteArray Bytes(std::initializer_list<int> v)
+{
+    QByteArray out;
+    for (int b : v)
+        out.append(char(b));
+    return out;
+}
+
+TEST(MetafileBitmap, DecodesEveryDepthItReads)
+{
+    // Every case shows red, green / blue, white (top row first).
+    const QByteArray palette = Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0});
+    struct Case {
+        const char* name;
+        QByteArray dib;
+    };
+    const std::vector<Case> cases = {
+        {"1 bit, bottom row first",
+         // Two colours only: white and red, so the rows are red/white twice.
+         PackedDib(2, 1, 0, 2, Bytes({255, 255, 255, 0, 0, 0, 255, 0}) +
+                                   Bytes({0x80, 0, 0, 0, 0x80, 0, 0, 0}))},
+        {"4 bits", PackedDib(2, 4, 0, 4, palette + Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))},
+        {"8 bits, top row first",
+         PackedDib(-2, 8, 0, 4, palette + Bytes({0, 1, 0, 0, 2, 3, 0, 0}))},
+        {"16 bits, five to a channel",
+         PackedDib(2, 16, 0, 0, Bytes({0x1F, 0, 0xFF, 0x7F, 0, 0x7C, 0xE0, 0x03}))},
+        {"16 bits, masks of 5, 6 and 5",
+         PackedDib(2, 16, 3, 0,
+                   Bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}) +
+                       Bytes({0x1F, 0, 0xFF, 0xFF, 0, 0xF8, 0xE0, 0x07}))},
+        {"24 bits", PackedDib(2, 24, 0, 0,
+                              Bytes({255, 0, 0, 255, 255, 255, 0, 0}) +
+                                  Bytes({0, 0, 255, 0, 255, 0, 0, 0}))},
+        {"32 bits after a colour table for palette devices",
+         PackedDib(2, 32, 0, 1,
+                   Bytes({9, 9, 9, 0}) + Bytes({255, 0, 0, 0, 255, 255, 255, 0}) +
+                       Bytes({0, 0, 255, 0, 0, 255, 0, 0}))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = DecodePackedDib(c.dib, false);
+        ASSERT_EQ(image.size(), QSize(2, 2));
+        const bool twoColours = std::string(c.name).starts_with("1 bit");
+        EXPECT_EQ(RgbToTColor(image.pixel(0, 0)), kRed);
+        EXPECT_EQ(RgbToTColor(image.pixel(1, 0)), twoColours ? clWhite : kGreen);
+        EXPECT_EQ(RgbToTColor(image.pixel(0, 1)), twoColours ? kRed : kBlue);
+        EXPECT_EQ(RgbToTColor(image.pixel(1, 1)), clWhite);
+    }
+
+    // Refused: rows missing, compression, palette indices, a size too large.
+    const QByteArray rows24 = Bytes({255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 0, 0, rows24.left(15)), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 1, 0, rows24), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 8, 0, 4, palette + rows24), true).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(1 << 30, 1, 0, 2, rows24), false).isNull());
+    EXPECT_TRUE(DecodePackedDib(PackedDib(2, 24, 0, 0, rows24).left(39), false).isNull());
 }
 
 TEST(MetafileHeader, ReadsBothKindsAndRefusesOthers)
