@@ -19,6 +19,7 @@
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/hatch_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -56,6 +57,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
