@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace ui {
@@ -114,16 +115,14 @@ TFrame20::TFrame20(PanelContext context, QWidget* parent)
     BarHint(ComboCalc1, u"ハッチ線角度");
     SpeedButton4 = MakeHatchButton(p, u"図寸", u"", false);
     SpeedButton4->setCheckable(true);
-    Label2 = MakeHatchLabel(p, u"Y間隔");
-    Label2->setText(QStringLiteral("間隔"));
+    Label2 = MakeHatchLabel(p, u"Ｙ間隔");
     ComboCalc2 = new TComboCalc(p);
     SetItems(ComboCalc2, {u"1", u"2", u"3", u"4", u"5", u"10", u"20", u"30", u"40", u"50",
                           u"100", u"150", u"200", u"250", u"300", u"500", u"1000", u"5000"});
     ComboCalc2->Fzerokyohi = true;
     ComboCalc2->setFixedWidth(72);
     BarHint(ComboCalc2, u"ハッチ間隔　（mm）");
-    Label3 = MakeHatchLabel(p, u"X間隔");
-    Label3->setText(QStringLiteral("厚み"));
+    Label3 = MakeHatchLabel(p, u"Ｘ間隔");
     ComboCalc3 = new TComboCalc(p);
     SetItems(ComboCalc3, {u"1", u"2", u"3", u"4", u"5", u"10", u"20", u"30", u"40", u"50",
                           u"100", u"150", u"200", u"250", u"300", u"500", u"1000"});
@@ -139,7 +138,28 @@ TFrame20::TFrame20(PanelContext context, QWidget* parent)
     options_ = {SpeedButton11, SpeedButton2, SpeedButton1, SpeedButton3, SpeedButton6,
                 SpeedButton9,  ComboBox1,    SpeedButton7, Label1,       ComboCalc1,
                 SpeedButton4,  Label2,       ComboCalc2,   Label3,       ComboCalc3};
-    ScrollBox1->setGeometry(ScrollBox2->width() + 6, 0, 900, StripHeight);
+    // Nothing sizes a panel on the tool bar: it takes the width of its
+    // widest row (the labels at their widest) once, so that a later change
+    // of row needs no resize, which would press the remembered method again.
+    int widest = 0;
+    for (const auto& shown : {std::initializer_list<QWidget*>{SpeedButton11, SpeedButton1,
+                                                               SpeedButton6, SpeedButton9},
+                              std::initializer_list<QWidget*>{SpeedButton2, SpeedButton3}}) {
+        int w = 0;
+        for (QWidget* c : shown)
+            w += c->width() + 2;
+        widest = std::max(widest, w);
+    }
+    for (QWidget* c : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(SpeedButton7),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(ComboCalc1),
+                       static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(ComboCalc2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(ComboCalc3)})
+        widest += c->width() + 2;
+    Label2->setText(QStringLiteral("間隔"));
+    Label3->setText(QStringLiteral("厚み"));
+    ScrollBox1->setGeometry(ScrollBox2->width() + 6, 0, widest + 4, StripHeight);
+    resize(ScrollBox1->x() + ScrollBox1->width(), StripHeight);
 
     methods_.Add(Tenyomi, SpeedButton8, [this] { MethodClick(Tenyomi); });
     methods_.Add(Nitenkan, SpeedButton10, [this] { MethodClick(Nitenkan); });
