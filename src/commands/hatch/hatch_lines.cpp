@@ -11,6 +11,7 @@
 #include "commands/hatch/hatch_crossings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -140,10 +141,76 @@ private:
     std::vector<Tpointdbl> crossings_;
 };
 
-// The joint clip on a set of edges; the rays reach past `rightmost`.
-uint8_t jointClip(const std::vector<BoundaryEdge>& edges, double rightmost, double& ax,
-                  double& ay, double x1, double y1, double x2, double y2, double& bx,
-                  double& by)
+// The live edges sorted into horizontal bands by the y they span (with a
+// margin far above rounding), so that a horizontal ray or a short joint is
+// tested only against the edges that can meet it. An edge outside a band
+// cannot cross a segment lying in that band, so the answers are those of
+// the full scan.
+class EdgeBands {
+public:
+    explicit EdgeBands(const std::vector<BoundaryEdge>& edges)
+    {
+        bool any = false;
+        for (const BoundaryEdge& e : edges) {
+            if (!e.live)
+                continue;
+            const double lo = std::min(e.ay, e.by), hi = std::max(e.ay, e.by);
+            ylo_ = any ? std::min(ylo_, lo) : lo;
+            yhi_ = any ? std::max(yhi_, hi) : hi;
+            any = true;
+        }
+        if (!any)
+            return;
+        margin_ = 1e-7 * (yhi_ - ylo_ + std::fabs(ylo_) + std::fabs(yhi_) + 1);
+        const std::size_t count = std::clamp<std::size_t>(edges.size() / 4, 1, 4096);
+        height_ = (yhi_ - ylo_) / static_cast<double>(count);
+        bands_.resize(height_ > 0 ? count : 1);
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const BoundaryEdge& e = edges[i];
+            if (!e.live)
+                continue;
+            const std::size_t first = band(std::min(e.ay, e.by) - margin_);
+            const std::size_t last = band(std::max(e.ay, e.by) + margin_);
+            for (std::size_t b = first; b <= last; ++b)
+                bands_[b].push_back(static_cast<uint32_t>(i));
+        }
+    }
+
+    // The edges that may meet a segment spanning [lo, hi] in y, in boundary
+    // order (empty when it lies beyond every edge).
+    void near(double lo, double hi, std::vector<uint32_t>& out) const
+    {
+        out.clear();
+        if (bands_.empty() || hi < ylo_ - margin_ || lo > yhi_ + margin_)
+            return;
+        const std::size_t first = band(lo), last = band(hi);
+        for (std::size_t b = first; b <= last; ++b)
+            out.insert(out.end(), bands_[b].begin(), bands_[b].end());
+        if (first != last) {
+            std::sort(out.begin(), out.end());
+            out.erase(std::unique(out.begin(), out.end()), out.end());
+        }
+    }
+
+private:
+    std::size_t band(double y) const
+    {
+        if (bands_.size() == 1 || !(y > ylo_))
+            return 0;
+        const double k = std::floor((y - ylo_) / height_);
+        return k >= static_cast<double>(bands_.size() - 1) ? bands_.size() - 1
+                                                           : static_cast<std::size_t>(k);
+    }
+
+    double ylo_ = 0, yhi_ = 0, height_ = 0, margin_ = 0;
+    std::vector<std::vector<uint32_t>> bands_;
+};
+
+// The joint clip on a set of edges; the rays reach past `rightmost`. With
+// `bands` only the edges that can meet a ray or the joint are tested.
+uint8_t jointClip(const std::vector<BoundaryEdge>& edges, const EdgeBands* bands,
+                  double rightmost, double& ax, double& ay, double x1, double y1, double x2,
+                  double y2, double& bx, double& by)
 {
     // A ray that stopped short of the boundary's far side would count too
     // few crossings and judge the end wrongly; it runs past the box.
@@ -153,16 +220,33 @@ uint8_t jointClip(const std::vector<BoundaryEdge>& edges, double rightmost, doub
     bool met = false;
     Tpointdbl last{};
     Tpointdbl at;
-    for (const BoundaryEdge& e : edges) {
-        if (!e.live)
-            continue;
-        if (hatch::CrossingOf(x1, y1, end1, y1, e, 1e-12, true, at))
-            ++countA;
-        if (hatch::CrossingOf(x2, y2, end2, y2, e, 1e-12, true, at))
-            ++countB;
-        if (hatch::CrossingOf(x1, y1, x2, y2, e, 1e-12, true, at)) {
-            last = at;
-            met = true;
+    if (!bands) {
+        for (const BoundaryEdge& e : edges) {
+            if (!e.live)
+                continue;
+            if (hatch::CrossingOf(x1, y1, end1, y1, e, 1e-12, true, at))
+                ++countA;
+            if (hatch::CrossingOf(x2, y2, end2, y2, e, 1e-12, true, at))
+                ++countB;
+            if (hatch::CrossingOf(x1, y1, x2, y2, e, 1e-12, true, at)) {
+                last = at;
+                met = true;
+            }
+        }
+    } else {
+        thread_local std::vector<uint32_t> near;
+        bands->near(y1, y1, near);
+        for (uint32_t i : near)
+            countA += hatch::CrossingOf(x1, y1, end1, y1, edges[i], 1e-12, true, at);
+        bands->near(y2, y2, near);
+        for (uint32_t i : near)
+            countB += hatch::CrossingOf(x2, y2, end2, y2, edges[i], 1e-12, true, at);
+        bands->near(std::min(y1, y2), std::max(y1, y2), near);
+        for (uint32_t i : near) {
+            if (hatch::CrossingOf(x1, y1, x2, y2, edges[i], 1e-12, true, at)) {
+                last = at;
+                met = true;
+            }
         }
     }
     const bool inA = countA % 2 == 1;
@@ -193,14 +277,14 @@ uint8_t THachiTenobj::MejiKiri(double& ax, double& ay, double x1, double y1, dou
                                double y2, double& bx, double& by) const
 {
     const std::vector<BoundaryEdge> edges = pickedEdgesOf(FMyhachiData);
-    return jointClip(edges, rightmostOf(edges, R_x), ax, ay, x1, y1, x2, y2, bx, by);
+    return jointClip(edges, nullptr, rightmostOf(edges, R_x), ax, ay, x1, y1, x2, y2, bx, by);
 }
 
 uint8_t THachiTenobj::HaniMejiKiri(double& ax, double& ay, double x1, double y1, double x2,
                                    double y2, double& bx, double& by) const
 {
     const std::vector<BoundaryEdge> edges = rangeEdgesOf(MyData);
-    return jointClip(edges, rightmostOf(edges, R_x), ax, ay, x1, y1, x2, y2, bx, by);
+    return jointClip(edges, nullptr, rightmostOf(edges, R_x), ax, ay, x1, y1, x2, y2, bx, by);
 }
 
 HatchRun THachiTenobj::SenKei(double _kaku, double _pitch1, double _pitch2, int32_t _syu,
@@ -348,6 +432,7 @@ HatchRun THachiTenobj::generate(bool picked, double kaku, double p1, double p2, 
         return HatchRun::TooFine;
 
     const double rightmost = rightmostOf(edges, R_x);
+    const EdgeBands bands(edges);
     std::vector<Tpointdbl> crossings;
     auto course = [&](int k, double offset) {
         const double ox = fx + offset * nx, oy = fy + offset * ny;
@@ -367,7 +452,8 @@ HatchRun THachiTenobj::generate(bool picked, double kaku, double p1, double p2, 
                 (x1 > R_x && x2 > R_x) || (y1 > Lu_y && y2 > Lu_y))
                 continue;
             double ax = 0, ay = 0, bx = 0, by = 0;
-            const uint8_t kind = jointClip(edges, rightmost, ax, ay, x1, y1, x2, y2, bx, by);
+            const uint8_t kind =
+                jointClip(edges, &bands, rightmost, ax, ay, x1, y1, x2, y2, bx, by);
             RSendata joint;
             if (kind == 1) {
                 joint.x1 = x1;
