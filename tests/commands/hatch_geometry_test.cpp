@@ -444,6 +444,52 @@ TEST(HatchLines, BrickCoursesAndJointsEachOnceStaggeredAndInside)
     }
 }
 
+TEST(HatchLines, BrickJointsOnAManyEdgedOutlineAgreeWithTheFullScan)
+{
+    // A rippled outline of 400 edges: the generator clips each joint against
+    // the edges near it only; the joint clip of the object scans them all.
+    THachiTenobj h;
+    auto at = [](int i) {
+        const double t = 2 * M_PI * i / 400;
+        const double r = 30 + 4 * std::sin(9 * t);
+        return Tpointdbl{50 + r * std::cos(t), 40 + r * std::sin(t)};
+    };
+    for (int i = 0; i < 400; ++i)
+        h.HaniAdd(Line(at(i).x, at(i).y, at(i + 1).x, at(i + 1).y));
+    const double p1 = 2.5, p2 = 4, px = 13.1, py = 7.3;
+    h.kiten_set(px, py);
+    ASSERT_EQ(h.HaniSenKei(0, p1, p2, 4), HatchRun::Made);
+    std::vector<Seg> joints;
+    for (const RSendata& s : h.MySenData())
+        if (std::fabs(s.y2 - s.y1) > 1e-9)
+            joints.emplace_back(s.x1, s.y1, s.x2, s.y2);
+
+    std::vector<Seg> want;
+    auto course = [&](int k, double offset) {
+        const double s = (k % 2 == 1) ? p2 / 2 : p2;
+        for (int j = -40; j <= 40; ++j) {
+            const double x = px + s + j * p2, y1 = py + offset;
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            const uint8_t r = h.HaniMejiKiri(ax, ay, x, y1, x, y1 + p1, bx, by);
+            if (r == 1)
+                want.emplace_back(x, y1, x, y1 + p1);
+            else if (r == 2)
+                want.emplace_back(ax, ay, bx, by);
+        }
+    };
+    for (int k = 0; k <= 40; ++k)
+        course(k, -k * p1);
+    for (int k = 1; k <= 40; ++k)
+        course(k, k * p1);
+    ASSERT_EQ(joints.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(std::get<0>(joints[i]), std::get<0>(want[i]), 1e-9) << i;
+        EXPECT_NEAR(std::get<1>(joints[i]), std::get<1>(want[i]), 1e-9) << i;
+        EXPECT_NEAR(std::get<2>(joints[i]), std::get<2>(want[i]), 1e-9) << i;
+        EXPECT_NEAR(std::get<3>(joints[i]), std::get<3>(want[i]), 1e-9) << i;
+    }
+}
+
 TEST(HatchLines, JointEndsAreJudgedAcrossAWideBoundary)
 {
     // An A1-wide range boundary: a joint near its left side lies far more
