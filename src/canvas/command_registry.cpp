@@ -52,7 +52,7 @@ constexpr CancelSlot rSunposen[] = {Sunposen_esc};
 constexpr Sbuttontype kRenSunpo[] = {dtRenSunpo,       dtRenSunpokaku,    dtRenSunpoKei, dtRenSunpoCyusin,
                                      dtRenSunpoCyusin2, dtRenKetuMozi,    dtFukusenHaniSen};
 constexpr CancelSlot rRenSunpo[] = {RenSunpo_Zikou, RenSunpo_Esc};
-constexpr Sbuttontype kHachi[] = {dtHachi2ten, dtHachiTen};
+constexpr Sbuttontype kHachi[] = {dtHachi2ten, dtHachiTen, dtHachitenHen};
 constexpr CancelSlot rHachi[] = {Hachiten_esc};
 constexpr Sbuttontype kSokutei[] = {dtSokuteiMen};
 constexpr CancelSlot rSokutei[] = {SokuteiMen_esc};

@@ -18,6 +18,7 @@
 #include "commands/cut_range/cut_range_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
+#include "commands/hatch/hatch_family.h"
 #include "commands/line_construction/centre_line_family.h"
 #include "commands/line_division/batch_edit_family.h"
 #include "commands/line_division/chamfer_family.h"
@@ -72,6 +73,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCentreLineFamily(registry, services);
     RegisterBatchEditFamily(registry, services);
     RegisterChamferFamily(registry, services);
+    RegisterHatchFamily(registry, services);
     RegisterPickFamily(registry, services);
     RegisterTextFamily(registry, services);
     RegisterPicturesFamily(registry, services);

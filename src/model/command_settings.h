@@ -71,6 +71,7 @@ struct RKomandSet1 {
     uint8_t RenSunpoKinou = 0; // sub-function of the chain-dimension object (settings "SunpoSet" "Enshori")
     double Hatch_pitch1 = 1000; // hatch spacings (settings "Hatch_set" "pitch1", "pitch2")
     double Hatch_pitch2 = 1000;
+    double Hatch_kakudo = 45;   // hatch angle, degrees (kept for the program run only)
 };
 
 struct RKomandSet2 {
@@ -106,6 +107,7 @@ struct RKomandSet2 {
     bool Bun_tansen = false;
     uint8_t Enbun_Typ = 0;
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
+    uint8_t Hatch_syu = 0;        // hatch kind 0-4 (kept for the program run only)
 
     // The point panel's arrows (paper sizes): the first arrow is drawn with
     // the dimension arrows' head, so that it shows at once.

@@ -87,7 +87,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dtRenSunpo", "dtRenSunpokaku", "dtRenSunpoKei", "dtRenSunpoCyusin", "dtRenSunpoCyusin2", "dtRenKetuMozi",
          "dtFukusenHaniSen"},
         {"RenSunpo_Zikou", "RenSunpo_Esc"});
-    one({"dtHachi2ten", "dtHachiTen"}, {"Hachiten_esc"});
+    one({"dtHachi2ten", "dtHachiTen", "dtHachitenHen"}, {"Hachiten_esc"});
     one({"dtSokuteiMen"}, {"SokuteiMen_esc"});
     one({"dtSikichi", "dtSikichi2", "dtSikichi3", "dtSikichi4"}, {"SikichiMen_esc"});
     one({"dtYuka"}, {"YukaMen_esc"});
@@ -109,7 +109,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 90u);
+    EXPECT_EQ(actual.size(), 91u);
     EXPECT_EQ(actions.size(), 29u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());

@@ -110,7 +110,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},
         {"fill.iro_out", "hatching and colour fills"},
-        {"fill.Hachiten_esc", "hatching and colour fills"},
         {"dimension.Sunposen_View", "dimensions"},
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
         {"dimension.FukusenHaniKakutei", "dimensions (the parallels of a range)"},

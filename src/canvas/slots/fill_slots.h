@@ -22,6 +22,11 @@ struct FillSlots {
     // Drops the hatch boundary that is kept between commands (erased and
     // freed with `all`); nothing is kept until it is filled.
     std::function<void(TcadBox&, bool all)> Hachiten_esc = [](TcadBox&, bool) {};
+    // The hatch panel's buttons: one step back on the boundary, and the
+    // commits of the point and rectangle boundary and of the range.
+    std::function<void(TcadBox&)> HachitenBack = [](TcadBox&) {};
+    std::function<void(TcadBox&)> Hachiten_keisan = [](TcadBox&) {};
+    std::function<void(TcadBox&)> HachiHani_keisan = [](TcadBox&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -32,5 +37,8 @@ struct FillSlots {
         f("Ironuri_Drawd", Ironuri_Drawd);
         f("iro_out", iro_out);
         f("Hachiten_esc", Hachiten_esc);
+        f("HachitenBack", HachitenBack);
+        f("Hachiten_keisan", Hachiten_keisan);
+        f("HachiHani_keisan", HachiHani_keisan);
     }
 };

@@ -6,22 +6,12 @@
 // from the results.
 
 #include "kernel/geometry/points.h"
+#include "model/line_piece.h"
 #include "model/rdata.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// A line piece with its pen data.
-struct RSendata {
-    double x1 = 0, y1 = 0; // first end
-    double x2 = 0, y2 = 0; // second end
-    uint8_t typ = 0;       // line type
-    uint8_t col = 0;       // pen
-    uint8_t glp = 0;       // layer group
-    uint8_t lay = 0;       // layer
-    uint8_t flg = 0;       // marker; 2 marks a line whose second end is held at an earlier corner
-};
 
 // A circle, circular arc, ellipse or elliptic arc with its pen data.
 struct Renkodata {
@@ -36,7 +26,6 @@ struct Renkodata {
 
 using HRsendata = std::array<RSendata, 4>;   // 0, 1 the cut lines; 2, 3 chamfer lines
 using HRenkodata = std::array<Renkodata, 2>;
-using RHSendata = std::vector<RSendata>;
 
 // A line record from its ends and pen data, the marker 0.
 inline RSendata SenRecord(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col,

@@ -5,11 +5,26 @@
 #include "canvas/tcadbox.h"
 #include "model/undo.h"
 
+#include <memory>
+
 void Undo2(TcadBox& box)
 {
     const Sbuttontype mode = box.FButonType;
-    // Undo moves figures: no command may keep an index into them.
+    // Undo moves figures: no command may keep an index into them. The hatch
+    // boundary holds no index: it stays, with the point mode's step, so the
+    // same boundary can be hatched again with other settings.
+    const bool hatching = mode == dtHachi2ten || mode == dtHachiTen;
+    std::unique_ptr<CommandObject> hatchBoundary;
+    const _Bswitch hatchStep = box.FB_Switch;
+    if (hatching)
+        hatchBoundary = std::move(box.MyHachiTen);
     box.All_Esc(true);
+    if (hatchBoundary) {
+        box.MyHachiTen = std::move(hatchBoundary);
+        // The rectangle mode's first corner went with the cancel.
+        if (mode == dtHachiTen)
+            box.FB_Switch = hatchStep;
+    }
     if ((mode == dtFukusen || mode == dtFukuSenTanbu) && box.SunPo.Ren_kazu > 1)
         --box.SunPo.Ren_kazu;
 
@@ -24,7 +39,7 @@ void Undo2(TcadBox& box)
         box.Paint_original(false);
     }
 
-    if (mode == dtHachi2ten || mode == dtHachiTen)
+    if (hatching)
         box.PostNotification(canvas_notice::HatchUndo);
     box.Gamen_Msg(QStringLiteral(" 完  了 "), false);
 }

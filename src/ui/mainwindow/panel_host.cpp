@@ -19,6 +19,7 @@
 #include "ui/panels/command_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/parallel_line_panel.h"
@@ -61,6 +62,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };

@@ -444,8 +444,7 @@ void TFRycad1::Speedhatchbtn1Click()
     }
     // Hachiten_esc(True): the kept boundary is erased and freed in any mode.
     b.FhatchHozi = false;
-    if (const CanvasRoutine& esc = registry_.cancel(CancelSlot::Hachiten_esc))
-        esc(b);
+    b.services.fill().Hachiten_esc(b, true);
     b.MyHachiTen.reset();
     b.FSenUrakesi = 0;
 }

@@ -5,6 +5,7 @@
 #include "canvas/slots/line_build_slots.h"
 #include "canvas/tcadbox.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 
 #include <QComboBox>
@@ -41,13 +42,6 @@ constexpr std::array<int, 4> kExtendToolOrder{TFrame7::Sinsyuku, TFrame7::Corner
 
 // The option controls in the order ShowRow places them.
 enum ExtendOption { OptExecute = 0, OptLabel, OptStartList, OptFree, OptRight, OptAngles };
-
-// A hint that shows in the status bar only.
-void BarHint(QWidget* w, QStringView hint)
-{
-    w->setToolTip(QString());
-    w->setStatusTip(hint.toString());
-}
 
 } // namespace
 

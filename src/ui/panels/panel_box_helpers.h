@@ -13,6 +13,13 @@ inline void Hint(QWidget* w, QStringView hint)
     w->setStatusTip(hint.toString());
 }
 
+// A hint that shows in the status bar only, with no tool tip.
+inline void BarHint(QWidget* w, QStringView hint)
+{
+    w->setToolTip(QString());
+    w->setStatusTip(hint.toString());
+}
+
 // An angle brought into [0, 360) by one step.
 inline double FoldOnce(double a)
 {

@@ -1,0 +1,19 @@
+#include "commands/hatch/hatch_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/slots/fill_slots.h"
+#include "commands/hatch/hatch_commands.h"
+
+void RegisterHatchFamily(CommandRegistry& registry, CanvasServices& services)
+{
+    registry.setHandlers(dtHachiTen, {HachiTen_Down, HachiTen_Move, HachiTen_Up});
+    registry.setHandlers(dtHachi2ten, {Hachi2ten_Down, Hachi2ten_Move, Hachi2ten_Up});
+    registry.setHandlers(dtHachitenHen, {HachiTen_Down, Hachi2ten_Move, nullptr});
+    registry.setCancel(CancelSlot::Hachiten_esc, [](TcadBox& box) { Hachiten_esc(box, false); });
+    registry.setOverlay(OverlaySlot::Hachiten_View, Hachiten_View);
+    services.fill().Hachiten_esc = Hachiten_esc;
+    services.fill().HachitenBack = HachitenBack;
+    services.fill().Hachiten_keisan = Hachiten_keisan;
+    services.fill().HachiHani_keisan = HachiHani_keisan;
+}
