@@ -20,15 +20,6 @@ inline bool IsUndrawnMark(double x, double y)
 // A box round a remembered point (the snap marker's circle) is centred on it.
 bool IsUndrawnBox(double x1, double y1, double x2, double y2);
 
-// The two other corners of the rectangle with opposite corners (x1, y1) and
-// (x2, y2) whose sides run along kakudo and kakudo + 90 (exact on the axes
-// within 0.001 degree): A beside the first corner along kakudo, B across.
-// False when the rectangle has no extent along one of the two directions.
-// Every turned rectangle drawn from two corners, rubber band or outline,
-// takes its corners from here.
-bool TurnedBoxCorners(double x1, double y1, double x2, double y2, double kakudo, Tpointdbl& A,
-                      Tpointdbl& B);
-
 // Whether the axis-parallel box with corners (x1, y1) and (x2, y2) can show
 // in the view window: no side crossing the window, no corner of one inside
 // the other, and it cannot.

@@ -198,17 +198,6 @@ void DrawDiagonalBox(TcadBox& box, const SideDrawer& side, double x1, double y1,
 
 } // namespace
 
-bool canvas::TurnedBoxCorners(double x1, double y1, double x2, double y2, double kakudo,
-                              Tpointdbl& A, Tpointdbl& B)
-{
-    Pt a, b;
-    if (!DiagonalCorners(x1, y1, x2, y2, kakudo, a, b))
-        return false;
-    A = {a.x, a.y};
-    B = {b.x, b.y};
-    return true;
-}
-
 // ---- Rectangles and bands ----
 
 void TcadBox::Rectangled(double X1, double Y1, double X2, double Y2)

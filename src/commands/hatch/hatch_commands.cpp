@@ -180,7 +180,7 @@ std::array<Tpointdbl, 5> HatchRectanglePoints(Tpointdbl p1, Tpointdbl p2, double
         return flat;
     Tpointdbl q1{}, q2{};
     if ((p1.x == p2.x && p1.y == p2.y) ||
-        !canvas::TurnedBoxCorners(p1.x, p1.y, p2.x, p2.y, zikukaku, q1, q2))
+        !canvas::RectangleCorners(p1.x, p1.y, p2.x, p2.y, zikukaku, q1, q2))
         return flat;
     return {p1, q1, p2, q2, p1};
 }
