@@ -226,6 +226,12 @@ TEST_F(DoubleLine, AnEndPointOnTheStartIsRefusedByEitherButton)
         EXPECT_EQ(1, count()) << "nothing stored";
     }
     expectSegment(box->Wsen_left, previewed.x1, previewed.y1, previewed.x2, previewed.y2);
+    // An end a pick mode hands back on the start is refused at the release.
+    box->Kold = box->Dstart;
+    box->S_button = _M_button::R;
+    up(20, 20);
+    EXPECT_TRUE(box->S_Switch);
+    EXPECT_EQ(1, count());
     // A right press where nothing can be read does nothing either.
     click(R, 150, 90);
     EXPECT_TRUE(box->S_Switch);

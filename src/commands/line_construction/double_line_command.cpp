@@ -131,6 +131,13 @@ void Wsen_Up(TcadBox& box, ShiftState, double, double)
         box.PostNotification(canvas_notice::DoubleLineStarted);
         return;
     }
+    // An end point handed back on the start (a pick mode gives it without
+    // a press here) would store a pair of no length, or a stale one.
+    if (WsenSameAsStart(box, box.Kold)) {
+        box.S_button = _M_button::none;
+        box.Msg(QStringLiteral(u"1点目と同一です"));
+        return;
+    }
     WsenWipePreview(box);
     WsenCompute(box, box.Kold);
     box.S_Switch = false;
