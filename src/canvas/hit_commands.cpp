@@ -311,6 +311,9 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
         FButonType = dtsunposen;
         break;
     case dtFukuSenTanbu:
+        // Offered before the end-point offsets exist: the offset mode stays.
+        if (!registry.handlers(dtFukuSenTanbu).Down)
+            break;
         All_Esc(false);
         FB_Switch = _Bswitch::on1;
         FButonType = dtFukuSenTanbu;

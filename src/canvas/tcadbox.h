@@ -196,6 +196,18 @@ public:
     uint8_t PointPickFlg = 0;
     // The first point of the midpoint pick.
     Tpointdbl PointPickFirst{};
+    // The text picked at DelMoziNo, by its serial: a command run in between
+    // (from the drag menu) may have deleted or moved figures.
+    FigureSerial DelMoziSerial = NoFigureSerial;
+    // The preview frame of the pending text as it was last drawn: its base
+    // line, height in world millimetres and direction, so that drawing it
+    // again takes exactly that frame away.
+    TpointDblDbl MoziWakuHD{};
+    double MoziWakuTakasa = 0;
+    uint8_t MoziWakuYt = 0;
+    // The string the caption variant of the text command read last; the
+    // editor around the canvas shows it and empties it.
+    QString Text;
 
     // ---- 18. Events ----
     TMouse_move FMouse_move;

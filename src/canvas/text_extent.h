@@ -24,5 +24,25 @@ struct Rmoziretu2;
 struct TextMeasure {
     double length = 0;
     double cross = 0;
+    // What was measured: the string without its suffix.
+    QString measured;
 };
 TextMeasure MeasureText(TcadBox& b, const QString& str, const Rmoziretu2& st, bool vertical);
+
+// The inline codes print narrower than their characters count: `L`, summed
+// for `text` (its suffix already taken off), loses the width of the codes
+// ("^u" "^d" raise or lower, "^B" "^b" bold, "^c" at the start centres, a
+// closing "^1".."^9") and gains one half pitch per kind present. The half
+// steps come from style `no` and direction `vertical` of the text itself,
+// so a stored text keeps its end point whatever style is current. A style
+// outside the table leaves L as it is.
+void MoziCode_Haba(TcadBox& b, const QString& text, double& L, int no, bool vertical);
+
+// The same correction with the half step g (half the height, or half the
+// width of a vertical text) and the half pitch f given.
+double CodeCorrectedLength(const QString& text, double L, double g, double f);
+
+// The end point of the text at `Index` of the drawing, by the rule of a new
+// text; Mozid takes its across size. Nothing for another kind, an index
+// outside the list, or a style or string the tables lack.
+void Moziokosahen_Ichi(TcadBox& b, int32_t Index);

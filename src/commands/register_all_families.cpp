@@ -29,6 +29,7 @@
 #include "commands/print_frame/print_frame_family.h"
 #include "commands/select/select_family.h"
 #include "commands/tangent_polygon/tangent_polygon_family.h"
+#include "commands/text/text_family.h"
 #include "commands/undo/undo_family.h"
 #include "snap/snap_services.h"
 
@@ -73,4 +74,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterBatchEditFamily(registry, services);
     RegisterChamferFamily(registry, services);
     RegisterPickFamily(registry, services);
+    RegisterTextFamily(registry, services);
 }

@@ -88,6 +88,10 @@ struct RKomandSet2 {
     double Nisenka_kankaku = 50;
     uint8_t Nisenka_syori = 1;
     double Nisenka_desunpo = 0;
+    // The distances of the parallel-line panel's double line from its centre
+    // line (right, left; real mm), kept from its last use.
+    double Fukusen_wsen1 = 50;
+    double Fukusen_wsen2 = 50;
     uint16_t Bunkatu = 0;      // division count and pitch of the division and copy panels
     double BunPitch = 0;
     double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines

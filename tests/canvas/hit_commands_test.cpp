@@ -301,6 +301,13 @@ TEST_F(HitCommandTest, ModeSwitchesAndLineOrCrossing)
     EXPECT_EQ(box->PointPickSerial, box->MyDraw1->Fdata.serial(4));
     EXPECT_EQ(box->DelsenNo, 2);
 
+    // The switch to the end-point offsets waits for their command.
+    box->FButonType = dtFukusen;
+    box->FB_Switch = _Bswitch::on1;
+    Release(dtFukuSenTanbu, 0);
+    EXPECT_EQ(box->FButonType, dtFukusen);
+    registry.setHandlers(dtFukuSenTanbu, {[](TcadBox&, ShiftState, double, double) {}});
+    box->FB_Switch = _Bswitch::_off;
     Release(dtFukuSenTanbu, 0);
     EXPECT_EQ(box->FButonType, dtFukuSenTanbu);
     EXPECT_EQ(box->FB_Switch, _Bswitch::on1);

@@ -106,7 +106,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"text.Mozi_Sakuzyo", "the text commands"},
-        {"text.MoziWaku_Sakuga", "the text commands (the pending text's frame)"},
         {"picture.Picture_Draw", "placed pictures"},
         {"picture.Picture_ViewCheck", "placed pictures"},
         {"picture.pictureAdd", "placed pictures"},
@@ -118,6 +117,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Hachiten_esc", "hatching and colour fills"},
         {"dimension.Sunposen_View", "dimensions"},
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
+        {"dimension.FukusenHaniKakutei", "dimensions (the parallels of a range)"},
         {"member.SenkiData1", "member figures and line symbols"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

@@ -45,13 +45,6 @@ protected:
                 out.push_back(d);
         return out;
     }
-    QByteArray screenHash() const
-    {
-        const QImage img = box->backBuffer.copy();
-        return QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
-            QCryptographicHash::Sha1);
-    }
 
     QStringList said;
 };
@@ -214,6 +207,44 @@ TEST_F(TangentCircles, TheRubberCircleGoesWithACancel)
         move(-32, -22);
         box->All_Esc(false);
         EXPECT_EQ(screenHash(), repainted);
+    }
+}
+
+TEST_F(TangentCircles, ADragTheDragMenuTakesVoidsTheReleaseAndLeavesTheScreenConsistent)
+{
+    box->FDridoL1 = 30;
+    box->FDridoL2 = 60;
+    struct Case {
+        Sbuttontype mode;
+        // The circle through three points stays on the screen through the
+        // drag (the next move takes it away); the inscribed one goes at once.
+        bool erases;
+    } const cases[] = {{dtEnSeSen3ten, false}, {dtEnSeSen3tenN, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        enter(c.mode);
+        box->Paint_original(false);
+        const QByteArray before = screenHash();
+        click(-50, -40);
+        click(-10, -40);
+        move(-30, -20);
+        const QByteArray shown = screenHash();
+        ASSERT_NE(shown, before);
+        // The third press dragged up and to the right into the inner ring,
+        // where the menu offers the line command.
+        down(-30, -20);
+        box->DNstart = {-30, -20};
+        move(-16, -6, ssLeft);
+        EXPECT_EQ(box->S_button, _M_button::none);
+        EXPECT_EQ(screenHash(), c.erases ? before : shown);
+        up(-16, -6);
+        EXPECT_TRUE(circles().empty()) << "the release adds nothing";
+        EXPECT_EQ(box->FB_Switch, _Bswitch::on2) << "the third point is still asked";
+        move(-30, -20);
+        EXPECT_EQ(screenHash(), shown) << "one rubber circle again, none left behind";
+        click(-30, -20);
+        EXPECT_EQ(circles().size(), 1u);
+        Undo2(*box);
     }
 }
 

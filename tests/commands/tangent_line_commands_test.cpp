@@ -274,27 +274,21 @@ TEST_F(TangentLines, AtAPositionMissesAndTheRubberLine)
     EXPECT_EQ(said.back(), QStringLiteral(u"点無"));
     EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
 
-    auto hash = [this] {
-        const QImage img = box->backBuffer.copy();
-        return QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
-            QCryptographicHash::Sha1);
-    };
     for (Sbuttontype mode : {dtSesentenSitei, dtSesenKakuSitei}) {
         SCOPED_TRACE(mode);
         box->SunPo.H_kakudo = 30;
         enter(mode);
         box->Paint_original(false);
-        const QByteArray before = hash();
+        const QByteArray before = screenHash();
         click(10.3, 0);
         click(20, 20);
         click(-20, 40);
         move(30, 0);
-        EXPECT_NE(hash(), before) << "the rubber line is shown";
+        EXPECT_NE(screenHash(), before) << "the rubber line is shown";
         move(40, -10);
         move(0, -50);
         box->All_Esc(false);
-        EXPECT_EQ(hash(), before) << "the cancel takes it away";
+        EXPECT_EQ(screenHash(), before) << "the cancel takes it away";
 
         // After a repaint (a wheel zoom repaints too) the next move draws
         // afresh and erases nothing: a cancel then restores the repaint.
@@ -304,10 +298,46 @@ TEST_F(TangentLines, AtAPositionMissesAndTheRubberLine)
         click(-20, 40);
         move(30, 0);
         box->Paint_original(false);
-        const QByteArray repainted = hash();
+        const QByteArray repainted = screenHash();
         move(40, -10);
         box->All_Esc(false);
-        EXPECT_EQ(hash(), repainted);
+        EXPECT_EQ(screenHash(), repainted);
+    }
+}
+
+
+TEST_F(TangentLines, ADragTheDragMenuTakesErasesTheRubberTangentAndVoidsTheRelease)
+{
+    circle(0, 0, 10);
+    box->FDridoL1 = 30;
+    box->FDridoL2 = 60;
+    for (Sbuttontype mode : {dtSesentenSitei, dtSesenKakuSitei}) {
+        SCOPED_TRACE(mode);
+        box->SunPo.H_kakudo = 30;
+        enter(mode);
+        box->Paint_original(false);
+        click(10.3, 0);
+        click(20, 20);
+        click(-20, 40);
+        const QByteArray before = screenHash();
+        move(30, 0);
+        const QByteArray shown = screenHash();
+        ASSERT_NE(shown, before);
+        // The end point's press dragged up and to the right into the inner
+        // ring, where the menu offers the line command.
+        down(30, 0);
+        box->DNstart = {30, 0};
+        move(44, 14, ssLeft);
+        EXPECT_EQ(box->S_button, _M_button::none);
+        EXPECT_EQ(screenHash(), before) << "the rubber tangent is taken away";
+        up(44, 14);
+        EXPECT_TRUE(lines().empty()) << "the release adds nothing";
+        EXPECT_EQ(box->FB_Switch, _Bswitch::on3) << "the end point is still asked";
+        move(30, 0);
+        EXPECT_EQ(screenHash(), shown) << "the next move shows it again";
+        click(30, 0);
+        EXPECT_EQ(lines().size(), 1u);
+        Undo2(*box);
     }
 }
 

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QImage>
+
 #include <memory>
 #include <vector>
 
@@ -55,6 +59,14 @@ protected:
         move(x, y);
         down(x, y, s);
         up(x, y);
+    }
+    // The canvas's picture, to tell whether a rubber figure left a trace.
+    QByteArray screenHash() const
+    {
+        const QImage img = box->backBuffer.copy();
+        return QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+            QCryptographicHash::Sha1);
     }
 
     CommandRegistry registry;

@@ -46,7 +46,7 @@ const Expected kExpected[] = {
     {27, u"JW図", 10, "J", true},           {28, u"ﾊｯﾁ", 9, "Ctrl+H", true},
     {29, u"線ﾋﾟｯﾁ設定", 0, "", true},      {30, u"ﾊﾞｯｸｱｯﾌﾟ", 0, "", false},
     {31, u"面取", 11, "R", true},           {32, u"求積", 26, "K", false},
-    {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", false},
+    {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", true},
     {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
     {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", false},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},

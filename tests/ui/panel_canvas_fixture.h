@@ -8,7 +8,9 @@
 
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
+#include "kernel/geometry/points.h"
 #include "model/command_settings.h"
+#include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "support/canvas_view.h"
 #include "support/canvas_with_bus.h"
@@ -22,6 +24,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,17 @@ protected:
         QApplication::sendEvent(&panel, &e);
     }
     int32_t figures() { return box().MyDraw1->Fdata.Count(); }
+    // A line of `length` millimetres from (x, y) at `degrees`, in the
+    // drawing and in the view's draw list (the picks walk that list).
+    void lineAt(double x, double y, double length, double degrees)
+    {
+        const double a = degrees * kDegToRad;
+        Tdrawinp& drawing = *box().MyDraw1;
+        drawing.BeginOperation();
+        drawing.data_add(storetest::Line(x, y, x + length * std::cos(a), y + length * std::sin(a)));
+        drawing.sakugaahan_kei(box().left_x, box().left_y, box().Right_x, box().Right_y,
+                               box().Fbairitu, false);
+    }
 
     // The canvas posts `n`; the panel hears it.
     void notice(int n)

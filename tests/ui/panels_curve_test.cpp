@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -382,7 +383,7 @@ TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
 
 using CurveEndToEnd = filetest::FileWindowTest;
 
-TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
+TEST_F(CurveEndToEnd, ASplineIsConfirmedTakenBackAndReopenedFromItsFile)
 {
     w->resize(1000, 700);
     w->show();
@@ -406,6 +407,38 @@ TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(figures(), 0);
 
+    for (QPoint spot : {QPoint(300, 250), QPoint(400, 200), QPoint(500, 250)})
+        clickCanvas(spot);
+    panel->SpeedButton5->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(figures(), 10);
+
+    // The curve survives saving and opening again: the same pieces at the
+    // same places, still marked as one run.
+    auto pieces = [](const Tdrawinp& d) {
+        std::vector<std::array<double, 5>> out;
+        for (int i = 0; i < d.Fdata.Count(); ++i) {
+            const Rdata& f = d.Fdata[i];
+            out.push_back({f.x1, f.y1, f.x2, f.y2, double(f.sflg2)});
+        }
+        return out;
+    };
+    const auto drawn = pieces(*w->cadBox1->MyDraw1);
+    ASSERT_EQ(drawn.front()[4], 64);
+    ASSERT_EQ(drawn.back()[4], 192);
+    const QString file = at("curve.ryj");
+    choose(file);
+    ASSERT_TRUE(w->N15Click());
+    ASSERT_EQ(filetest::FiguresIn(file), int(drawn.size()));
+    choose(file);
+    w->Open1Click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(pieces(*w->cadBox1->MyDraw1), drawn);
+    w->Action[37]->trigger();
+    panel = dynamic_cast<TFrame27*>(w->MyFrame[26]);
+    ASSERT_NE(panel, nullptr);
+    const int opened = figures();
+
     // Continuous arcs: five points, two arcs.
     panel->SpeedButton1->click();
     ASSERT_EQ(w->cadBox1->FButonType, dtkyokusen3ten);
@@ -414,8 +447,8 @@ TEST_F(CurveEndToEnd, ASplineThroughThreeClicksIsConfirmedAndTakenBack)
     EXPECT_TRUE(panel->SpeedButton3->isEnabled());
     panel->SpeedButton3->click();
     QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(figures(), 2);
-    EXPECT_EQ(w->cadBox1->MyDraw1->Fdata[0].ztyp, Dren);
+    ASSERT_EQ(figures(), opened + 2);
+    EXPECT_EQ(w->cadBox1->MyDraw1->Fdata[opened].ztyp, Dren);
     EXPECT_FALSE(panel->SpeedButton3->isEnabled());
 
     // The hand-drawn look's settings learn where the window's buttons end

@@ -240,13 +240,7 @@ TEST_F(PolygonPanel, SizeAndTiltBoxes)
 
 TEST_F(PolygonPanel, VerticalPickOnALineAt300DegreesGives30)
 {
-    // 20 millimetres at 300 degrees from (50, 70).
-    const double a = 300 * kDegToRad;
-    Tdrawinp& drawing = *box().MyDraw1;
-    drawing.BeginOperation();
-    drawing.data_add(storetest::Line(50, 70, 50 + 20 * std::cos(a), 70 + 20 * std::sin(a)));
-    drawing.sakugaahan_kei(box().left_x, box().left_y, box().Right_x, box().Right_y, box().Fbairitu,
-                           false);
+    lineAt(50, 70, 20, 300);
 
     auto p = open();
     p->SpeedButton2->click(); // 寸法

@@ -8,6 +8,9 @@ struct DimensionSlots {
     // the view and painted on FCanvas (nothing in other modes).
     std::function<void(TcadBox&)> Sunposen_View = [](TcadBox&) {};
     std::function<void(TcadBox&, bool _Tan_ren)> RenSunpo_ZikouDraggu = [](TcadBox&, bool) {};
+    // The parallels of the range-selected lines (the parallel-line panel's
+    // 確定); the panel offers it only once its mode has handlers.
+    std::function<void(TcadBox&)> FukusenHaniKakutei = [](TcadBox&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -15,5 +18,6 @@ struct DimensionSlots {
     {
         f("Sunposen_View", Sunposen_View);
         f("RenSunpo_ZikouDraggu", RenSunpo_ZikouDraggu);
+        f("FukusenHaniKakutei", FukusenHaniKakutei);
     }
 };

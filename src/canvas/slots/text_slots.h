@@ -37,9 +37,9 @@ struct TextSlots {
     // Recomputes the end point of every text of the drawing from the text
     // styles (after a drawing was read). Nothing until the text family fills it.
     std::function<void(TcadBox&)> Moziokosahen = [](TcadBox&) {};
-    // The frame of the pending text of the text command at (x, y), in the
-    // pen as it is (XOR: a second call takes it away). Nothing is drawn
-    // until the text command fills it.
+    // Takes the frame of the pending text of the text command, shown at
+    // (x, y), off the screen, in the pen as it is (XOR); nothing when no
+    // frame is shown. Nothing is drawn until the text command fills it.
     std::function<void(TcadBox&, double x, double y)> MoziWaku_Sakuga = [](TcadBox&, double, double) {};
 
     // Every slot by name, for the test that lists the slots no family fills.

@@ -20,10 +20,12 @@
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
+#include "ui/panels/tangent_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,6 +52,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     // The panel families add their makers here, one line each.
     table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
+    table[3] = [](TFRycad1& w) { return new TFrame4(PanelContextOf(w)); };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
@@ -57,6 +60,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
+    table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
 }

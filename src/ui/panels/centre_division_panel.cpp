@@ -8,6 +8,7 @@
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_tools.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -510,25 +511,10 @@ void TFrame9::ThicknessLabelClick(TComboCalc* box, QWidget* next)
 
 bool TFrame9::StepTools(int delta, bool round)
 {
-    const auto at = std::find(kCentreToolOrder.begin(), kCentreToolOrder.end(), tools_.Current());
-    if (at == kCentreToolOrder.end())
+    const int next = tools_.NextEnabled(kCentreToolOrder, delta, round);
+    if (next < 0)
         return false;
-    const int n = static_cast<int>(kCentreToolOrder.size());
-    int i = static_cast<int>(at - kCentreToolOrder.begin());
-    const int step = delta > 0 ? -1 : 1;
-    // The next available tool that way; at an end without wrapping the tool
-    // down is pressed again.
-    for (int k = 0; k < n; ++k) {
-        const int j = i + step;
-        if (!round && (j < 0 || j >= n))
-            break;
-        i = (j + n) % n;
-        if (tools_.Button(kCentreToolOrder[static_cast<size_t>(i)])->isEnabled())
-            break;
-    }
-    if (!tools_.Button(kCentreToolOrder[static_cast<size_t>(i)])->isEnabled())
-        i = static_cast<int>(at - kCentreToolOrder.begin());
-    PressTool(kCentreToolOrder[static_cast<size_t>(i)]);
+    PressTool(next);
     return true;
 }
 
@@ -569,10 +555,7 @@ bool TFrame9::onNotify(int n)
 
 bool TFrame9::AnyValueBoxHasFocus() const
 {
-    for (const QComboBox* b : HistoryBoxes())
-        if (b->hasFocus() || (b->lineEdit() && b->lineEdit()->hasFocus()))
-            return true;
-    return ComboBox1->hasFocus();
+    return AnyBoxHasFocus(HistoryBoxes()) || ComboBox1->hasFocus();
 }
 
 bool TFrame9::eventFilter(QObject* watched, QEvent* e)

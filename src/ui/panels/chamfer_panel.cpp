@@ -7,6 +7,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_tools.h"
 #include "ui/panels/value_box_reactions.h"
 
 #include <QEvent>
@@ -253,19 +254,11 @@ bool TFrame21::onNotify(int n)
     return true;
 }
 
-bool TFrame21::BoxHasFocus() const
-{
-    for (const QComboBox* b : HistoryBoxes())
-        if (b->hasFocus() || (b->lineEdit() && b->lineEdit()->hasFocus()))
-            return true;
-    return false;
-}
-
 bool TFrame21::eventFilter(QObject* watched, QEvent* e)
 {
     CommandPanel::eventFilter(watched, e);
     if ((watched == ScrollBox1 || watched == ScrollBox2) && e->type() == QEvent::Enter &&
-        !BoxHasFocus() && ComboCalc1->isEnabled())
+        !AnyBoxHasFocus(HistoryBoxes()) && ComboCalc1->isEnabled())
         ComboCalc1->setFocus();
     return false;
 }

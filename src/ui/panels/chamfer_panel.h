@@ -62,7 +62,6 @@ private:
     void ShowRowOf(int kind);
     void SizeFromBox();
     void LFromBox();
-    bool BoxHasFocus() const;
 
     ToolGroup kinds_;
     std::array<QWidget*, 8> rowControls_{};

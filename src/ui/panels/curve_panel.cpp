@@ -413,13 +413,7 @@ void TFrame27::HandDrawnMode()
     box->All_Esc(false);
     PointsDropped();
     box->FButonType = dtHani;
-    TSyoukyoTyp& f = box->SunPo.SyoukyoTyp;
-    f.reset();
-    f.set(SakSen);
-    for (int i = 1; i <= 10; ++i) {
-        f.set(static_cast<size_t>(SakLcol(i)));
-        f.set(static_cast<size_t>(SakLStyle(i)));
-    }
+    SetLinesOnlyFilter(box->SunPo.SyoukyoTyp);
 }
 
 void TFrame27::PointsDropped()

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -108,6 +109,35 @@ bool ToolGroup::SpaceStep()
     return Press(space_[next]);
 }
 
+int ToolGroup::NextEnabled(std::span<const int> order, int delta, bool round) const
+{
+    const auto at = std::find(order.begin(), order.end(), Current());
+    if (at == order.end())
+        return -1;
+    const int n = static_cast<int>(order.size());
+    const int from = static_cast<int>(at - order.begin());
+    const int step = delta > 0 ? -1 : 1;
+    for (int k = 1; k < n; ++k) {
+        const int j = from + step * k;
+        if (!round && (j < 0 || j >= n))
+            break;
+        const int number = order[static_cast<size_t>((j + n) % n)];
+        if (const Tool* t = Find(number); t && t->button->isEnabled())
+            return number;
+    }
+    return *at;
+}
+
+void SetLinesOnlyFilter(TSyoukyoTyp& f)
+{
+    f.reset();
+    f.set(SakSen);
+    for (int i = 1; i <= 10; ++i) {
+        f.set(static_cast<size_t>(SakLcol(i)));
+        f.set(static_cast<size_t>(SakLStyle(i)));
+    }
+}
+
 void SetLineToolFilter(TSyoukyoTyp& f)
 {
     f.set();
@@ -163,6 +193,14 @@ bool MovesToCanvas(int key)
 {
     return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Left ||
            key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool AnyBoxHasFocus(const QList<QComboBox*>& boxes)
+{
+    for (const QComboBox* b : boxes)
+        if (b->hasFocus() || (b->lineEdit() && b->lineEdit()->hasFocus()))
+            return true;
+    return false;
 }
 
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items)

@@ -7,6 +7,7 @@
 #include "model/command_params.h"
 #include "model/main_settings_records.h"
 
+#include <QList>
 #include <QToolButton>
 
 class QComboBox;
@@ -48,6 +49,12 @@ public:
     bool Wheel(int delta);
     // Space: the next tool of the Space order after the one down.
     bool SpaceStep();
+
+    // The tool `order` reaches from the one down, passing over greyed
+    // tools: towards its start for a positive turn, towards its end
+    // otherwise, round when `round`. At an end without wrapping, or with
+    // no other tool enabled, the tool down; -1 when it is not in `order`.
+    int NextEnabled(std::span<const int> order, int delta, bool round) const;
 
     // The tool down; -1 when none.
     int Current() const;
@@ -107,10 +114,16 @@ bool MovesToCanvas(int key);
 // The line-editing panels' filter: every member but slanted lines only,
 // text styles 51-60 and the text content pattern.
 void SetLineToolFilter(TSyoukyoTyp& f);
+// Lines of every pen and line type; no circles, texts or points.
+void SetLinesOnlyFilter(TSyoukyoTyp& f);
 
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
 void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode);
+
+// Whether one of the boxes (or its edit) has the keyboard: the mouse
+// entering a panel then leaves the focus where the user is typing.
+bool AnyBoxHasFocus(const QList<QComboBox*>& boxes);
 
 // The items appended to a box's list.
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);

@@ -1,0 +1,33 @@
+#include "commands/text/text_family.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/slots/text_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/text/text_frame.h"
+#include "commands/text/text_placement.h"
+
+void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
+{
+    for (Sbuttontype mode : {dtMozi, dtMozi_caption})
+        registry.setHandlers(mode, {Mozi_Down, Mozi_Move, Mozi_Up});
+    registry.setCancel(CancelSlot::MoziWaku_Kesi, [](TcadBox& b) { MoziWaku_Kesi(b); });
+    // The canvas sets the XOR pen and notes afterwards that no frame is
+    // shown; only a frame on the screen is drawn again, so none is left.
+    registry.setLeaveErase(dtMozi, [](TcadBox& b) {
+        if (!b.P_Switch)
+            MoziWaku_Again(b);
+    });
+    // A point pick (the midpoint of two points, a point on a line ...)
+    // ends as a left click of the text command at its point: the pending
+    // text is written there, or the picked text moved there.
+    registry.setPickHandBack(dtMozi, [](TcadBox& b, double x, double y) {
+        MoziWaku_Erase(b);
+        Mozi_Down(b, ShiftState(ssLeft), x, y);
+        Mozi_Up(b, ShiftState(), x, y);
+    });
+    services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
+        if (!b.P_Switch)
+            MoziWaku_Again(b);
+    };
+}
