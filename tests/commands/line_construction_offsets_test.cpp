@@ -754,8 +754,9 @@ TEST_F(OffsetBetweenEnds, TheRubberLineOfEachStepIsWipedByTheCancel)
         move(x, y);
         const bool commit = box->FB_Switch == _Bswitch::on3;
         click(L, x, y);
-        if (!commit)
+        if (!commit) {
             EXPECT_EQ(before, box->backBuffer) << "each step's release wipes its line";
+        }
     }
     EXPECT_EQ(2, count());
     const QImage after = box->backBuffer.copy();
