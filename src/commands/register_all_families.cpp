@@ -20,6 +20,7 @@
 #include "commands/erase/erase_family.h"
 #include "commands/hatch/hatch_family.h"
 #include "commands/line_construction/centre_line_family.h"
+#include "commands/line_construction/parallel_line_family.h"
 #include "commands/line_division/batch_edit_family.h"
 #include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
@@ -71,6 +72,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);
     RegisterCentreLineFamily(registry, services);
+    RegisterParallelLineFamily(registry, services);
     RegisterBatchEditFamily(registry, services);
     RegisterChamferFamily(registry, services);
     RegisterHatchFamily(registry, services);

@@ -1,8 +1,9 @@
 // The parallel-line panel: the tool it opens with (tools whose command is
 // missing greyed and passed over), the factor buttons, the count box and
 // "線本数", the wall options, Space and the wheel, the canvas notices; and,
-// through the main window, copies of a line at the spacing, "連続", and walls
-// from range-selected centre lines, each taken back by F4.
+// through the main window, copies of a line at the spacing, "連続", walls
+// from range-selected centre lines, a double line, an offset circle, a
+// picked spacing and copies between given end points, each taken back by F4.
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
@@ -606,6 +607,99 @@ TEST_F(ParallelLinesFromTheWindow, OnlyParallelLinesOpensInTheParallelToolWhatev
     EXPECT_EQ(panel()->Tools().Current(), TFrame4::Fukusen);
     EXPECT_EQ(b().FButonType, dtFukusen);
     EXPECT_EQ(ButonKioku[4], 0);
+}
+
+
+// A line from a to z (within `tol`).
+void ExpectSegment(const Rdata& r, Tpointdbl a, Tpointdbl z, double tol, const char* what)
+{
+    EXPECT_EQ(r.ztyp, DrSen) << what;
+    EXPECT_NEAR(r.x1, a.x, tol) << what;
+    EXPECT_NEAR(r.y1, a.y, tol) << what;
+    EXPECT_NEAR(r.x2, z.x, tol) << what;
+    EXPECT_NEAR(r.y2, z.y, tol) << what;
+}
+
+TEST_F(ParallelLinesFromTheWindow, DoubleLineOffsetCircleSpacingAndEndPointCopiesEachUndoneByF4)
+{
+    w->Action[16]->trigger();
+    TFrame4* p = panel();
+    ASSERT_NE(p, nullptr);
+    for (QToolButton* tool : {p->SpeedButton3, p->SpeedButton5, p->SpeedButton6, p->SpeedButton4})
+        ASSERT_TRUE(tool->isEnabled()) << tool->text().toStdString();
+
+    const double px = std::fabs(world({0, 0}).y - world({0, 1}).y);
+    b().MyDraw1->BeginOperation();
+    lineBetween({200, 400}, {600, 400}); // the base of the copies
+    lineBetween({200, 150}, {300, 150}); // its end is the point of the spacing
+    const Tpointdbl centre = world({800, 300});
+    b().MyDraw1->data_add(storetest::Circle(centre.x, centre.y, 50 * px));
+    b().MyDraw1->sakugaahan_kei(b().left_x, b().left_y, b().Right_x, b().Right_y, b().Fbairitu,
+                                false);
+    const std::vector<Rdata> start = lines();
+    const auto f4BackToStart = [&](const char* what) {
+        QTest::keyClick(w.get(), Qt::Key_F4);
+        const std::vector<Rdata> now = lines();
+        ASSERT_EQ(now.size(), start.size()) << what;
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].ztyp, start[i].ztyp) << what;
+            EXPECT_EQ(now[i].x1, start[i].x1) << what;
+            EXPECT_EQ(now[i].y1, start[i].y1) << what;
+            EXPECT_EQ(now[i].x2, start[i].x2) << what;
+            EXPECT_EQ(now[i].y2, start[i].y2) << what;
+        }
+    };
+
+    // ２線: two clicks, the pair at the two distances either side.
+    p->SpeedButton3->click();
+    ASSERT_EQ(b().FButonType, dtwsen);
+    b().SunPo.Wsen_Kan1 = 10 * px * scale();
+    b().SunPo.Wsen_kan2 = 20 * px * scale();
+    clickCanvas({250, 250});
+    clickCanvas({550, 250});
+    ASSERT_EQ(figures(), static_cast<int>(start.size()) + 2);
+    const Tpointdbl a = world({250, 250}), z = world({550, 250});
+    ExpectSegment(lines()[3], {a.x, a.y - 10 * px}, {z.x, z.y - 10 * px}, 1e-6, "right of it");
+    ExpectSegment(lines()[4], {a.x, a.y + 20 * px}, {z.x, z.y + 20 * px}, 1e-6, "left of it");
+    f4BackToStart("the double line taken back");
+
+    // 復円: a right click on the circle, a click outside it.
+    p->SpeedButton5->click();
+    ASSERT_EQ(b().FButonType, dtFukuen);
+    const double spacing = b().SunPo.FukuSun;
+    rightClickCanvas({850, 300});
+    ASSERT_EQ(b().FB_Switch, _Bswitch::on1) << "the circle is picked";
+    clickCanvas({920, 300});
+    ASSERT_EQ(figures(), static_cast<int>(start.size()) + 1);
+    const Rdata offset = lines().back();
+    EXPECT_EQ(offset.ztyp, Dren);
+    EXPECT_NEAR(offset.r, 50 * px + spacing / scale(), 1e-6);
+    EXPECT_EQ(b().FButonType, dtFukusen) << "back to the copies";
+    f4BackToStart("the offset circle taken back");
+
+    // 線間隔取得: the base line, then the other line's end.
+    p->SpeedButton4->click();
+    ASSERT_EQ(b().FButonType, dtSenkankaku);
+    clickCanvas({400, 400});
+    clickCanvas({202, 152});
+    const double picked = 250 * px * scale();
+    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-6);
+    EXPECT_NEAR(p->ComboCalc5->currentText().toDouble(), picked, 1e-3) << "the box shows it";
+    EXPECT_EQ(b().FButonType, dtFukusen) << "back in the interrupted command";
+
+    // 端指定 at the picked spacing: the line, two end points, the side.
+    p->SpeedButton6->click();
+    ASSERT_EQ(b().FButonType, dtFukuSenTanbu);
+    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-6);
+    clickCanvas({400, 400});
+    clickCanvas({300, 420});
+    clickCanvas({500, 420});
+    clickCanvas({400, 300});
+    ASSERT_EQ(figures(), static_cast<int>(start.size()) + 1);
+    const Tpointdbl f1 = world({300, 400}), f2 = world({500, 400});
+    ExpectSegment(lines().back(), {f1.x, f1.y + 250 * px}, {f2.x, f2.y + 250 * px}, 1e-6,
+                  "between the feet, at the spacing");
+    f4BackToStart("the copies taken back");
 }
 
 } // namespace

@@ -240,6 +240,34 @@ int32_t SenEn_Hit(TcadBox& box, double x, double y)
     return hit->index;
 }
 
+namespace {
+
+template <class Offer>
+int32_t ShownFind(TcadBox& box, double x, double y, uint8_t kind, Offer&& offer)
+{
+    if (!box.MyDraw1 || box.MyDraw1->Fdata.empty())
+        return -1;
+    const auto hit = PickNearest(
+        box, x, y,
+        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
+        [&](THitSen& picker, double a, const Rdata& f, int32_t i) { offer(picker, a, f, i, x, y); });
+    if (!hit || hit->copy.ztyp != kind)
+        return -1;
+    return hit->index;
+}
+
+} // namespace
+
+int32_t ShownLineOnly_Find(TcadBox& box, double x, double y)
+{
+    return ShownFind(box, x, y, DrSen, OfferLine);
+}
+
+int32_t ShownArcOnly_Find(TcadBox& box, double x, double y)
+{
+    return ShownFind(box, x, y, Dren, OfferArc);
+}
+
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
 {
     if (!box.MyDraw1 || index < 0 || serial == NoFigureSerial)

@@ -85,6 +85,12 @@ void ReleaseKeptPicks(TcadBox& box);
 // drawn, so the pick answers alike on either back end.
 int32_t SenEn_Hit(TcadBox& box, double x, double y);
 
+// The line, or the circle, arc or ellipse (by the arc hit test), nearest
+// (x, y) on a shown layer (display-only layers count, no erase filter): its
+// index, or -1. Nothing is marked or drawn.
+int32_t ShownLineOnly_Find(TcadBox& box, double x, double y);
+int32_t ShownArcOnly_Find(TcadBox& box, double x, double y);
+
 // The line nearest (x, y) (display-only layers count); a text is offered by
 // its base line. With `Filter` the lines whose pen or line type the erase
 // filter switches off are passed over (texts are never filtered). True with

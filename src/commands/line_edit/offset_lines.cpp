@@ -2,7 +2,10 @@
 
 #include "commands/line_edit/line_edit_helpers.h"
 #include "canvas/notifications.h"
+#include "canvas/slots/prompt_slots.h"
 #include "commands/draw/point_input.h"
+#include "commands/line_construction/offset_circle_command.h"
+#include "commands/line_construction/offset_line_between_ends.h"
 #include "commands/line_edit/line_pick.h"
 #include "commands/trim/corner_object.h"
 #include "kernel/format.h"
@@ -84,16 +87,28 @@ void FukuSen_Treming(TcadBox& box, int32_t I1, int32_t I2, double X1, double Y1,
 
 // ---- The offset-line mode (dtFukusen) ----
 
-namespace {
-
-// The copy of the base at distance e on the side of (px, py); a base of no
-// length gives the base itself.
 TpointDblDbl FukusenCopy(const TpointDblDbl& base, double px, double py, double e)
 {
     if (std::fabs(base.x2 - base.x1) < 0.0001 && std::fabs(base.y2 - base.y1) < 0.0001)
         return base;
     return SegOffsetToPoint(1, base.x1, base.y1, base.x2, base.y2, px, py, e);
 }
+
+void PaintFukusenCopy(TcadBox& box, const TpointDblDbl& c)
+{
+    Rdata f;
+    f.ztyp = DrSen;
+    f.x1 = c.x1;
+    f.y1 = c.y1;
+    f.x2 = c.x2;
+    f.y2 = c.y2;
+    line_edit::OnEditCanvas(box, [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
+        line_edit::PaintEditedFigure(box, f, box.Pen_color[box.FPencol], 1, box.FPentyp, gdi,
+                                     d2);
+    });
+}
+
+namespace {
 
 // The distance of p from the base's line in paper units; false when the
 // base is too short to carry a direction.
@@ -104,6 +119,51 @@ bool FukusenDistance(const TpointDblDbl& base, double px, double py, double& dis
     dist = PointDistance(px, py, fx, fy);
     return true;
 }
+
+} // namespace
+
+bool FukusenCount(TcadBox& box, const TpointDblDbl& base, double px, double py, int32_t& n,
+                  bool& derived)
+{
+    n = box.SunPo.RenzokuSen;
+    derived = false;
+    double dist = 0;
+    auto refuse = [&](const QString& why) {
+        box.services.prompt().Gamen_Msg(box, why, false);
+        return false;
+    };
+    if (n == 0 && FukusenDistance(base, px, py, dist)) {
+        // As many copies as fit up to the click: a spacing of no paper
+        // length, or one so small that the count runs away, draws nothing.
+        if (std::fabs(box.Grupe_Scalewari(box.SunPo.FukuSun)) <= 1e-9)
+            return refuse(QStringLiteral(u"複線間隔が0のため作図しません"));
+        const double count = std::trunc((dist / box.Grupe_Scalewari(1.0)) / box.SunPo.FukuSun);
+        if (!(count <= kFukusenMaxCount))
+            return refuse(QStringLiteral(u"複線本数が10000を超えるため作図しません"));
+        n = std::max<int32_t>(1, static_cast<int32_t>(count));
+        derived = true;
+    }
+    if (n > kFukusenMaxCount)
+        return refuse(QStringLiteral(u"複線本数が10000を超えるため作図しません"));
+    return true;
+}
+
+bool FukusenAppendCopies(TcadBox& box, const TpointDblDbl& base, double px, double py, double d,
+                         int32_t n)
+{
+    if (n < 1 || !line_edit::BeginDirectEdit(box))
+        return false;
+    Tdrawinp& store = *box.MyDraw1;
+    for (int32_t i = 1; i <= n; ++i) {
+        const TpointDblDbl c = FukusenCopy(base, px, py, i * d);
+        PaintFukusenCopy(box, c);
+        box.SenData_cAdd(store, i == 1 ? 1 : 0, c.x1, c.y1, c.x2, c.y2);
+    }
+    store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
+    return true;
+}
+
+namespace {
 
 void FukusenBandPen(TcadBox& box)
 {
@@ -128,20 +188,6 @@ void EraseFukusenBand(TcadBox& box)
     box.P_Switch = true;
 }
 
-void PaintFukusenCopy(TcadBox& box, const TpointDblDbl& c)
-{
-    Rdata f;
-    f.ztyp = DrSen;
-    f.x1 = c.x1;
-    f.y1 = c.y1;
-    f.x2 = c.x2;
-    f.y2 = c.y2;
-    line_edit::OnEditCanvas(box, [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
-        line_edit::PaintEditedFigure(box, f, box.Pen_color[box.FPencol], 1, box.FPentyp, gdi,
-                                     d2);
-    });
-}
-
 void FukusenPointHit(TcadBox& box, double x, double y)
 {
     box.HitTen_Mark(x, y, 0);
@@ -150,44 +196,16 @@ void FukusenPointHit(TcadBox& box, double x, double y)
 
 void FukusenCommit(TcadBox& box, double X, double Y)
 {
-    const double d = box.Grupe_Scalewari(box.SunPo.FukuSun);
-    const double unit = box.Grupe_Scalewari(1.0);
+    int32_t n = 0;
     bool derived = false;
-    int32_t n = box.SunPo.RenzokuSen;
-    double dist = 0;
-    if (n == 0 && FukusenDistance(box.Hit_sen, box.Kold.x, box.Kold.y, dist)) {
-        // As many copies as fit up to the click: a spacing of no paper
-        // length, or one so small that the count runs away, draws nothing.
-        if (std::fabs(d) <= 1e-9) {
-            box.Gamen_Msg(QStringLiteral(u"複線間隔が0のため作図しません"), false);
-            box.S_button = _M_button::none;
-            return;
-        }
-        const double count = std::trunc((dist / unit) / box.SunPo.FukuSun);
-        if (!(count <= kFukusenMaxCount)) {
-            box.Gamen_Msg(QStringLiteral(u"複線本数が10000を超えるため作図しません"), false);
-            box.S_button = _M_button::none;
-            return;
-        }
-        n = std::max<int32_t>(1, static_cast<int32_t>(count));
-        derived = true;
-    }
-    if (n > kFukusenMaxCount) {
-        box.Gamen_Msg(QStringLiteral(u"複線本数が10000を超えるため作図しません"), false);
+    if (!FukusenCount(box, box.Hit_sen, box.Kold.x, box.Kold.y, n, derived)) {
         box.S_button = _M_button::none;
         return;
     }
     EraseFukusenBand(box);
     if (n >= 1) box.SunPo.Ren_kazu = n;
-    if (n >= 1 && line_edit::BeginDirectEdit(box)) {
+    if (FukusenAppendCopies(box, box.Hit_sen, X, Y, box.Grupe_Scalewari(box.SunPo.FukuSun), n)) {
         Tdrawinp& store = *box.MyDraw1;
-        for (int32_t i = 1; i <= n; ++i) {
-            const TpointDblDbl c = FukusenCopy(box.Hit_sen, X, Y, i * d);
-            PaintFukusenCopy(box, c);
-            box.SenData_cAdd(store, i == 1 ? 1 : 0, c.x1, c.y1, c.x2, c.y2);
-        }
-        store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,
-                             false);
         const int32_t count = store.Fdata.Count();
         if (box.S_button == _M_button::R && count >= 2 &&
             store.Fdata[static_cast<size_t>(count - 2)].ztyp == DrSen &&
@@ -318,13 +336,15 @@ void Fukusen_Up(TcadBox& box, ShiftState, double X, double Y)
         }
         box.SunPo.Ren_kazu = 1;
         box.PostNotification(canvas_notice::PlacementFinished);
-        // A circle or arc would go to the offset-arc mode; until that mode
-        // is there, it counts as a miss like empty paper.
         if (Sen_HitZahyo(box, box.Hit_sen, true, box.Dstart.x, box.Dstart.y)) {
             box.FB_Switch = _Bswitch::on1;
             box.P_Switch = true;
             box.Hazime_button = b == _M_button::L;
+            return;
         }
+        // No line: a circle, arc or ellipse there is offset concentrically.
+        if (Rdata en; En_HitData(box, en, box.Dstart.x, box.Dstart.y))
+            Fukuen_FromFukusen(box, en, b == _M_button::L);
         return;
     case _Bswitch::on10:
         box.FB_Switch = _Bswitch::on1;
@@ -366,4 +386,11 @@ void FukuSenRenzoku(TcadBox& box)
     box.SenData_Add(*box.MyDraw1, c.x1, c.y1, c.x2, c.y2);
 }
 
-void Fukusen_esc(TcadBox& box) { EraseFukusenBand(box); }
+void Fukusen_esc(TcadBox& box)
+{
+    if (box.FButonType == dtFukuSenTanbu) {
+        FukuSenTanbu_esc(box);
+        return;
+    }
+    EraseFukusenBand(box);
+}

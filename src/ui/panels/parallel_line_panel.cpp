@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "commands/line_construction/spacing_pick.h"
 #include "canvas/notifications.h"
 #include "canvas/slots/dimension_slots.h"
 #include "canvas/slots/selection_slots.h"
@@ -203,7 +204,7 @@ TFrame4::TFrame4(PanelContext context, QWidget* parent)
     SpeedButton9->onRelease = [this](Qt::MouseButton b, QPoint) { FactorRelease(4, b); };
     QObject::connect(SpeedButton4, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
-            box->dtcommand_Stock(dtSenkankaku);
+            Senkankaku_Start(*box);
     });
     QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { CountToggle(); });
     QObject::connect(SpeedButton14, &QToolButton::clicked, this, [this] { Renzoku(); });
