@@ -4,7 +4,9 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/text/text_delete_cut.h"
 #include "commands/text/text_frame.h"
+#include "commands/text/text_numbering.h"
 #include "commands/text/text_placement.h"
 
 void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
@@ -26,6 +28,9 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
         Mozi_Down(b, ShiftState(ssLeft), x, y);
         Mozi_Up(b, ShiftState(), x, y);
     });
+    registry.setHandlers(dtnanbering, {nanbering_Down, nanbering_Move, nanbering_Up});
+    registry.setHandlers(dtMoziDel, {MoziDel_Down, MoziDel_Move, MoziDel_Up});
+    services.text().Mozi_Sakuzyo = [](TcadBox& b, double x, double y) { return Mozi_Sakuzyo(b, x, y); };
     services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
         if (!b.P_Switch)
             MoziWaku_Again(b);
