@@ -3,6 +3,7 @@
 // the text-read modes.
 
 #include "commands/register_all_families.h"
+#include "commands/text/text_join.h"
 #include "commands/text/text_pick_band.h"
 #include "commands/undo/undo_delete.h"
 #include "support/canvas_view.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace text_click_commands_test {
@@ -109,6 +111,15 @@ protected:
         for (int i = 0; i < k; ++i)
             x += Advance(s[i]);
         return x + Advance(s[k]) / 2;
+    }
+
+    int differingPixels(const QImage& before)
+    {
+        int n = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                n += box->backBuffer.pixel(x, y) != before.pixel(x, y);
+        return n;
     }
 
     canvastest::CanvasWithBus c;
@@ -330,6 +341,109 @@ TEST_F(TextClick, TheReadPickTakesOnlyEditableTextsOnTheirBand)
     box->FMozi_No = 1;
     EXPECT_FALSE(Moziyomu_Hit(*box, 12, 11));
     EXPECT_EQ(box->FMozi_No, 1);
+}
+
+TEST_F(TextClick, JoinPutsTheOtherTextBeforeAfterOrInsideTheSource)
+{
+    struct Case {
+        const char* name;
+        const char* source;
+        uint8_t first;
+        double firstX;
+        uint8_t second;
+        std::vector<QString> after; // the drawing's strings, in store order
+    };
+    const Case cases[] = {
+        {"nearer the base point", "ABC", L, 10.3, L, {"XYABC"}},
+        {"nearer the end point", "ABC", L, 13.5, L, {"ABCXY"}},
+        {"copied", "ABC", L, 13.5, R, {"XY", "ABCXY"}},
+        {"inserted at the third character", "ABCD", R, 12.6, L, {"ABXYCD"}},
+        {"inserted before the first character", "ABCD", R, 10.1, L, {"ABCD", "XY"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        store().cls();
+        store().cls2();
+        box->FButonType = dtRenKetuMozi;
+        box->FB_Switch = _Bswitch::_off;
+        placeText(k.source);
+        placeText("XY", 30, 20);
+        click(k.first, k.firstX, 11);
+        EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+        EXPECT_EQ(fig(0).flg, FlgMarked) << "the source is highlighted";
+        position = -1;
+        click(k.second, 30.5, 21);
+        EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+        EXPECT_EQ(strings(), k.after);
+        if (k.after.size() == 2 && k.after[0] == k.source)
+            continue; // nothing joined
+        EXPECT_EQ(position, 49);
+        const Rdata& joined = fig(count() - 1);
+        EXPECT_EQ(joined.mx1, 10);
+        EXPECT_EQ(joined.my1, 10);
+        EXPECT_EQ(joined.flg, 0);
+        EXPECT_EQ(joined.lay, 5);
+        EXPECT_DOUBLE_EQ(joined.mx2, 10 + 1.25 * stringOf(count() - 1).size());
+        Undo2(*box);
+        std::vector<QString> back = strings();
+        std::sort(back.begin(), back.end());
+        EXPECT_EQ(back, (std::vector<QString>{QString(k.source), "XY"})) << "one undo";
+    }
+}
+
+TEST_F(TextClick, AJoinCancelledOrOvertakenLeavesTheTextsAlone)
+{
+    box->FButonType = dtRenKetuMozi;
+    placeText("ABC");
+    placeText("XY", 30, 20);
+    placeText("PQ", 30, 5);
+    box->Paint_original(false);
+    const QImage shown = box->backBuffer.copy();
+
+    click(L, 13.5, 11);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    EXPECT_GT(differingPixels(shown), 0) << "the source is drawn highlighted";
+    box->All_Esc(true);
+    EXPECT_EQ(fig(0).flg, 0);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+
+    // The source moved under the command between the clicks: the second
+    // click joins nothing.
+    click(L, 30.3, 6); // PQ, the last figure
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    store().BeginOperation();
+    store().data_del(0); // PQ moves into the freed place
+    cull();
+    click(L, 30.5, 21);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(strings(), (std::vector<QString>{"PQ", "XY"}));
+
+    // An undo between the clicks ends the join.
+    click(L, 30.3, 6);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    Undo2(*box);
+    const std::vector<QString> afterUndo = strings();
+    click(L, 30.5, 21);
+    EXPECT_EQ(strings(), afterUndo) << "the second click is a first pick again";
+
+    // A second click on the source itself joins nothing and waits.
+    box->All_Esc(true);
+    click(L, 30.5, 21);
+    click(L, 30.5, 21);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1);
+    EXPECT_EQ(strings(), afterUndo);
+}
+
+TEST_F(TextClick, AClickAsNearBothEndsJoinsAfterTheSource)
+{
+    placeText("ABCD"); // 10 .. 15
+    int32_t index = -1;
+    bool after = false;
+    ASSERT_TRUE(RenKetuMozi_ZengoHit(*box, index, false, 12.5, 11, after));
+    EXPECT_EQ(index, 0);
+    EXPECT_TRUE(after);
+    ASSERT_TRUE(RenKetuMozi_ZengoHit(*box, index, false, 12.4, 11, after));
+    EXPECT_FALSE(after);
 }
 
 } // namespace text_click_commands_test

@@ -23,6 +23,21 @@ inline void TakeTextClickButton(_M_button& button, ShiftState Shift)
     }
 }
 
+// The left or right button alone, with Shift or with Ctrl, as L or R; any
+// other press leaves the recorded button as it was. False for such a press.
+inline bool TakeLeftOrRightButton(_M_button& button, ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssShift:
+    case ssLeft | ssCtrl: button = _M_button::L; return true;
+    case ssRight:
+    case ssRight | ssShift:
+    case ssRight | ssCtrl: button = _M_button::R; return true;
+    default: return false;
+    }
+}
+
 // A move: the drag menu takes it (the press is forgotten), or the status
 // line shows the command's prompt.
 inline void TextClickMove(TcadBox& b, ShiftState Shift, Sbuttontype mode, double X, double Y,

@@ -10,15 +10,7 @@
 
 void MoziDel_Down(TcadBox& b, ShiftState Shift, double X, double Y)
 {
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: b.S_button = _M_button::L; break;
-    case ssRight:
-    case ssRight | ssShift:
-    case ssRight | ssCtrl: b.S_button = _M_button::R; break;
-    default: break;
-    }
+    TakeLeftOrRightButton(b.S_button, Shift);
     b.FMhan1 = 0;
     if (b.S_button == _M_button::L || b.S_button == _M_button::R)
         b.Dstart = b.Dold = {X, Y};

@@ -6,6 +6,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/text/text_delete_cut.h"
 #include "commands/text/text_frame.h"
+#include "commands/text/text_join.h"
 #include "commands/text/text_numbering.h"
 #include "commands/text/text_placement.h"
 
@@ -30,6 +31,8 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
     });
     registry.setHandlers(dtnanbering, {nanbering_Down, nanbering_Move, nanbering_Up});
     registry.setHandlers(dtMoziDel, {MoziDel_Down, MoziDel_Move, MoziDel_Up});
+    registry.setHandlers(dtRenKetuMozi, {RenKetuMozi_Down, RenKetuMozi_Move, RenKetuMozi_Up});
+    registry.setCancel(CancelSlot::RenKetuMozi_Esc, [](TcadBox& b) { RenKetuMozi_Esc(b); });
     services.text().Mozi_Sakuzyo = [](TcadBox& b, double x, double y) { return Mozi_Sakuzyo(b, x, y); };
     services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
         if (!b.P_Switch)

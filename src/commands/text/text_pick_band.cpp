@@ -38,7 +38,8 @@ double TextBandHeight(TcadBox& b, const Rdata& t, TextBand band)
     const QString s = t.s >= 0 && t.s < store.FStrList.size() ? store.FStrList[t.s] : QString();
     TMoziViewobj& view = canvas::MoziView(b);
     if (view.wh_check(s, st)) {
-        const double v = std::trunc(vertical ? view.FMoziw : view.FMozih);
+        const double across = vertical ? view.FMoziw : view.FMozih;
+        const double v = band == TextBand::CharacterExact ? across : std::trunc(across);
         if (v > 0)
             return v * 0.1;
     }
@@ -94,4 +95,20 @@ bool Moziyomu_Hit(TcadBox& b, double X, double Y)
     b.SunPo.ZokuSeiData = r;
     b.FMozi_No = r.no;
     return true;
+}
+
+void DrawTextOver(TcadBox& b, const Rdata& t, int option, bool gdiOnly)
+{
+    platform::TPen& pen = b.FCanvas.Pen;
+    pen.Style = platform::psSolid;
+    pen.Width = 1;
+    if (b.FDi2D_han && !gdiOnly) {
+        pen.Mode = platform::pmCopy;
+        b.Direct2DPass([&](platform::Direct2DCanvas& d2) {
+            b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, d2);
+        });
+    } else {
+        b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, option, b.FCanvas);
+        pen.Mode = platform::pmCopy;
+    }
 }

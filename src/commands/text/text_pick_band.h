@@ -18,6 +18,7 @@ enum class TextBand : uint8_t {
     Character, // the height of one character step across the writing: a
                // suffix's height (its width for a vertical text), else the
                // style's height (its width for a vertical text)
+    CharacterExact, // the same, a suffix's value taken with its fraction
 };
 
 double TextBandHeight(TcadBox& b, const Rdata& t, TextBand band);
@@ -32,3 +33,8 @@ int32_t TextUnderPoint(TcadBox& b, double X, double Y, TextBand band, bool first
 // and line type, unmarked) becomes SunPo.ZokuSeiData and its style the
 // current one. False, nothing changed, when no text is there.
 bool Moziyomu_Hit(TcadBox& b, double X, double Y);
+
+// The text drawn once more over itself in copy mode: option 0 in its own
+// colour, 2 in the selection colour. `gdiOnly` keeps to the GDI canvas
+// when the canvas draws with Direct2D.
+void DrawTextOver(TcadBox& b, const Rdata& t, int option, bool gdiOnly);
