@@ -2,13 +2,17 @@
 // them: numbering, delete and cut; the pick band they share and the pick of
 // the text-read modes.
 
+#include "canvas/notifications.h"
 #include "commands/register_all_families.h"
+#include "commands/text/attribute_pick.h"
 #include "commands/text/text_join.h"
 #include "commands/text/text_pick_band.h"
 #include "commands/undo/undo_delete.h"
 #include "support/canvas_view.h"
 #include "support/canvas_with_bus.h"
 #include "support/gui_app.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +36,11 @@ protected:
     {
         EnsureGuiApp();
         register_all_families(c.registry, c.services);
-        c.MakeCanvas([](const QString&, int) {});
+        c.MakeCanvas([this](const QString&, int message) {
+            posted.push_back(message - platform::WM_USER);
+        });
         box = c.box.get();
+        box->Fmessage_name = QStringLiteral("TFRycad1");
         box->Resize(200, 100);
         canvastest::SetView(*box, 4, 1, 0, 0); // 50 x 25 mm, 4 pixels a millimetre
         box->FRing_han = 0;
@@ -122,6 +129,33 @@ protected:
         return n;
     }
 
+    std::vector<int> notices()
+    {
+        QCoreApplication::sendPostedEvents();
+        std::vector<int> out;
+        out.swap(posted);
+        return out;
+    }
+    int32_t placeLine(double x1, double y1, double x2, double y2, uint8_t col = 3, uint8_t typ = 2,
+                      uint8_t glp = 0, uint8_t lay = 3)
+    {
+        Rdata l;
+        l.ztyp = DrSen;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.x2 = x2;
+        l.y2 = y2;
+        l.col = col;
+        l.typ = typ;
+        l.glp = glp;
+        l.lay = lay;
+        store().BeginOperation();
+        const int32_t i = store().data_add(l);
+        cull();
+        return i;
+    }
+
+    std::vector<int> posted;
     canvastest::CanvasWithBus c;
     TcadBox* box = nullptr;
     int upCode = -1;
@@ -444,6 +478,174 @@ TEST_F(TextClick, AClickAsNearBothEndsJoinsAfterTheSource)
     EXPECT_TRUE(after);
     ASSERT_TRUE(RenKetuMozi_ZengoHit(*box, index, false, 12.4, 11, after));
     EXPECT_FALSE(after);
+}
+
+TEST_F(TextClick, TheAxisAngleRunsFromTheLinesEndNearerTheClick)
+{
+    placeLine(0, 10, 10, 10);
+    Rdata circle;
+    circle.ztyp = Dren;
+    circle.ex1 = 30;
+    circle.ey1 = 10;
+    circle.r = 3;
+    circle.henpei = 1;
+    circle.kaisikaku = 0;
+    circle.syurokaku = 360;
+    circle.col = 1;
+    circle.typ = 1;
+    circle.lay = 3;
+    store().data_add(circle);
+    cull();
+    struct Case {
+        double x, y, angle;
+    };
+    for (const Case& k : {Case{9, 10, 180}, Case{1, 10, 0}, Case{5, 11, 180}, Case{33, 10, 77}}) {
+        SCOPED_TRACE(k.x);
+        box->FButonType = dtDraf;
+        box->SunPo.Zikukaku = 77;
+        box->dtcommand_Stock(dtzikukaku2);
+        click(L, k.x, k.y);
+        EXPECT_DOUBLE_EQ(box->SunPo.Zikukaku, k.angle) << "a circle leaves the angle";
+        EXPECT_EQ(box->FButonType, dtDraf);
+    }
+}
+
+TEST_F(TextClick, AttributePickTakesLinesAndTextsAndChangeGivesThemTheCurrentOnes)
+{
+    placeLine(0, 10, 10, 10, 3, 2, 0, 3);
+    placeText("abcd", 20, 10); // style 2, group 3 layer 5
+    box->FPencol = 1;
+    box->FPentyp = 1;
+    box->FButonType = dtDraf;
+    box->dtcommand_Stock(dtzokusei);
+    position = -1;
+    click(L, 5, 10.2);
+    EXPECT_EQ(position, 20);
+    EXPECT_EQ(box->SunPo.ZokuSeiData.col, 3);
+    EXPECT_EQ(box->SunPo.ZokuSeiData.typ, 2);
+    EXPECT_EQ(box->FButonType, dtDraf);
+
+    box->dtcommand_Stock(dtzokusei);
+    click(L, 21, 11);
+    EXPECT_EQ(position, 20);
+    EXPECT_EQ(box->FMozi_No, 2);
+    EXPECT_EQ(box->SunPo.ZokuSeiData.col, 1) << "a text lends no pen";
+    EXPECT_EQ(notices(), std::vector<int>{}) << "not entered from the text command";
+    box->FButonType = dtMozi;
+    box->dtcommand_Stock(dtzokusei);
+    click(L, 21, 11);
+    EXPECT_EQ(notices(), std::vector<int>{canvas_notice::TextAttributesPicked});
+
+    // The change: the line moves to the write layer with the current pen.
+    box->FWriteGrupe_No = 1;
+    box->FWriteReiya_No = 5;
+    box->FPencol = 4;
+    box->FPentyp = 3;
+    box->FButonType = dtDraf;
+    box->dtcommand_Stock(dtZokuseiHen);
+    click(L, 5, 10.2);
+    EXPECT_EQ(fig(0).col, 3) << "a left click does not change";
+    box->dtcommand_Stock(dtZokuseiHen);
+    click(R, 5, 10.2);
+    EXPECT_EQ(position, 45);
+    const Rdata& line = fig(count() - 1);
+    EXPECT_EQ(line.ztyp, DrSen);
+    EXPECT_EQ(line.glp, 1);
+    EXPECT_EQ(line.lay, 5);
+    EXPECT_EQ(line.col, 4);
+    EXPECT_EQ(line.typ, 3);
+    Undo2(*box);
+    int32_t lines = 0;
+    for (int32_t i = 0; i < count(); ++i)
+        if (fig(i).ztyp == DrSen) {
+            ++lines;
+            EXPECT_EQ(fig(i).glp, 0);
+            EXPECT_EQ(fig(i).lay, 3);
+            EXPECT_EQ(fig(i).col, 3);
+        }
+    EXPECT_EQ(lines, 1) << "one undo brings the old line back";
+
+    // A display-only layer: never changed; Shift+left picks it.
+    store().FRead_Check[0][3] = 1;
+    cull();
+    box->dtcommand_Stock(dtzokusei);
+    click(R, 5, 10.2);
+    EXPECT_EQ(store().Fdata.Count(), 2);
+    for (int32_t i = 0; i < count(); ++i)
+        if (fig(i).ztyp == DrSen) {
+            EXPECT_EQ(fig(i).col, 3);
+        }
+    box->dtcommand_Stock(dtzokusei);
+    box->SunPo.ZokuSeiData = Rdata();
+    box->SunPo.ZokuSeiData.ztyp = Drno;
+    click(L, 5, 10.2);
+    EXPECT_EQ(box->SunPo.ZokuSeiData.ztyp, Drno);
+    box->dtcommand_Stock(dtzokusei);
+    click(SL, 5, 10.2);
+    EXPECT_EQ(box->SunPo.ZokuSeiData.ztyp, DrSen);
+}
+
+TEST_F(TextClick, AChangedTextKeepsItsWritingDirectionAndLayer)
+{
+    placeText("ab", 20, 20, YtVertical); // style 2: 2.5 mm steps
+    Rmoziretu2& st = box->FMyMoziRetu[4];
+    st.Haba = 50;
+    st.takasa = 30;
+    st.Pitch = 0;
+    box->FMozi_No = 4;
+    box->FPencol = 6;
+    box->SunPo.y_t = 0; // horizontal writing is current
+    box->FButonType = dtDraf;
+    box->dtcommand_Stock(dtZokuseiHen);
+    click(R, 21, 19);
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(stringOf(0), "ab");
+    EXPECT_EQ(fig(0).no, 4);
+    EXPECT_EQ(fig(0).col, 6);
+    EXPECT_EQ(fig(0).glp, 3);
+    EXPECT_EQ(fig(0).lay, 5);
+    EXPECT_EQ(fig(0).y_t, YtVertical);
+    EXPECT_DOUBLE_EQ(fig(0).mx1, 20);
+    EXPECT_NEAR(fig(0).mx2, 20, 1e-9) << "still running down";
+    // Two half-width characters, each half the new height down.
+    EXPECT_NEAR(fig(0).my2, 20 - 2 * 1.5, 1e-9) << "measured by the new height";
+}
+
+TEST_F(TextClick, TextReadingFillsTheBufferForThePanelThatAsked)
+{
+    placeText("A", 10, 10);
+    placeText("B", 20, 10);
+    placeText("C", 30, 10);
+    placeText("D", 40, 10);
+    box->FButonType = dtRenSunpoCyusin;
+    box->dtcommand_Stock(dtMoziyomu2);
+    for (double x : {10.5, 20.5, 30.5})
+        click(L, x, 11);
+    EXPECT_EQ(box->SunPo.MoziRetu2, "A..B..C");
+    EXPECT_EQ(notices(), (std::vector<int>{canvas_notice::TextRead, canvas_notice::TextRead,
+                                           canvas_notice::TextRead}));
+    click(R, 45, 3);
+    EXPECT_EQ(notices(), std::vector<int>{canvas_notice::ReadingFinished});
+    EXPECT_EQ(box->SunPo.MoziRetu2, "A..B..C");
+    EXPECT_EQ(box->FButonType, dtMoziyomu2) << "the leader panel ends the reading";
+
+    struct Step {
+        uint8_t shift;
+        double x;
+        const char* want;
+    };
+    box->SunPo.MoziRetu2 = "A";
+    for (const Step& k : {Step{SL, 20.5, "B..A"}, Step{R, 30.5, "B..A..C"}, Step{L, 40.5, "D"}}) {
+        box->FButonType = dtRenSunpoCyusin;
+        box->dtcommand_Stock(dtMoziyomu);
+        click(k.shift, k.x, 11);
+        EXPECT_EQ(box->SunPo.MoziRetu2, k.want);
+        EXPECT_EQ(box->FButonType, dtRenSunpoCyusin);
+    }
+    box->FButonType = dtDraf;
+    box->dtcommand_Stock(dtMoziyomu);
+    click(SL, 10.5, 11);
+    EXPECT_EQ(box->SunPo.MoziRetu2, "A") << "from another command the read replaces";
 }
 
 } // namespace text_click_commands_test

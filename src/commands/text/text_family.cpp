@@ -4,6 +4,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/text/attribute_pick.h"
 #include "commands/text/text_delete_cut.h"
 #include "commands/text/text_frame.h"
 #include "commands/text/text_join.h"
@@ -31,6 +32,9 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
     });
     registry.setHandlers(dtnanbering, {nanbering_Down, nanbering_Move, nanbering_Up});
     registry.setHandlers(dtMoziDel, {MoziDel_Down, MoziDel_Move, MoziDel_Up});
+    for (Sbuttontype mode :
+         {dtzokusei, dtMoziyomu, dtMoziyomu2, dtZokuseiHen, dtzikukaku, dtzikukaku2})
+        registry.setHandlers(mode, {zokusei_Down, zokusei_Move, zokusei_Up});
     registry.setHandlers(dtRenKetuMozi, {RenKetuMozi_Down, RenKetuMozi_Move, RenKetuMozi_Up});
     registry.setCancel(CancelSlot::RenKetuMozi_Esc, [](TcadBox& b) { RenKetuMozi_Esc(b); });
     services.text().Mozi_Sakuzyo = [](TcadBox& b, double x, double y) { return Mozi_Sakuzyo(b, x, y); };
