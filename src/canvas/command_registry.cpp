@@ -50,8 +50,10 @@ constexpr CancelSlot rMozi[] = {MoziWaku_Kesi};
 constexpr Sbuttontype kSunposen[] = {dtsunposen};
 constexpr CancelSlot rSunposen[] = {Sunposen_esc};
 constexpr Sbuttontype kRenSunpo[] = {dtRenSunpo,       dtRenSunpokaku,    dtRenSunpoKei, dtRenSunpoCyusin,
-                                     dtRenSunpoCyusin2, dtRenKetuMozi,    dtFukusenHaniSen};
+                                     dtRenSunpoCyusin2, dtFukusenHaniSen};
 constexpr CancelSlot rRenSunpo[] = {RenSunpo_Zikou, RenSunpo_Esc};
+constexpr Sbuttontype kRenKetu[] = {dtRenKetuMozi};
+constexpr CancelSlot rRenKetu[] = {RenSunpo_Zikou, RenSunpo_Esc, RenKetuMozi_Esc};
 constexpr Sbuttontype kHachi[] = {dtHachi2ten, dtHachiTen, dtHachitenHen};
 constexpr CancelSlot rHachi[] = {Hachiten_esc};
 constexpr Sbuttontype kSokutei[] = {dtSokuteiMen};
@@ -79,7 +81,7 @@ constexpr CancelRow kRows[] = {
     {kFukusen, rFukusen},   {kFukuen, rFukuen},     {kWsen, rWsen},
     {kIikatu, rIikatu},     {kSesen, rSesen},       {kTakaku, rTakaku},
     {kSupu, rSupu},         {kMozi, rMozi},         {kSunposen, rSunposen},
-    {kRenSunpo, rRenSunpo}, {kHachi, rHachi},       {kSokutei, rSokutei},
+    {kRenSunpo, rRenSunpo}, {kRenKetu, rRenKetu},   {kHachi, rHachi},       {kSokutei, rSokutei},
     {kSikichi, rSikichi},   {kYuka, rYuka},         {kPrint, rPrint},
     {kTenGaibu, rTenGaibu}, {kSencyusin, rSencyusin}, {kSenbunkatu, rSenbunkatu},
     {kPointPick, rPointPick},
@@ -106,7 +108,7 @@ constexpr std::string_view kSlotNames[] = {
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",
     "RenSunpo_Zikou", "RenSunpo_Esc",   "Hachiten_esc",    "SokuteiMen_esc",  "SikichiMen_esc",
     "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",    "Sencyusin_Esc",   "Senbunkatu_Esc",
-    "PointPick_Esc",
+    "PointPick_Esc",  "RenKetuMozi_Esc",
 };
 static_assert(std::size(kSlotNames) == static_cast<size_t>(CancelSlot::Count));
 

@@ -64,6 +64,7 @@ enum class CancelSlot : uint8_t {
     Sencyusin_Esc,     // wipes the centre line's rubber segment, unmarks its picks
     Senbunkatu_Esc,    // unmarks the picks of the divisions
     PointPick_Esc,     // ends a point pick's highlight and the interrupted command
+    RenKetuMozi_Esc,   // the text join's source shown unmarked in its own colour
     Count
 };
 

@@ -84,9 +84,10 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dthenkeizukei", "dtSupuLine"}, {"SupuLine_Esc"});
     one({"dtMozi", "dtMozi_caption"}, {"MoziWaku_Kesi"});
     one({"dtsunposen"}, {"Sunposen_esc"});
-    one({"dtRenSunpo", "dtRenSunpokaku", "dtRenSunpoKei", "dtRenSunpoCyusin", "dtRenSunpoCyusin2", "dtRenKetuMozi",
+    one({"dtRenSunpo", "dtRenSunpokaku", "dtRenSunpoKei", "dtRenSunpoCyusin", "dtRenSunpoCyusin2",
          "dtFukusenHaniSen"},
         {"RenSunpo_Zikou", "RenSunpo_Esc"});
+    one({"dtRenKetuMozi"}, {"RenSunpo_Zikou", "RenSunpo_Esc", "RenKetuMozi_Esc"});
     one({"dtHachi2ten", "dtHachiTen", "dtHachitenHen"}, {"Hachiten_esc"});
     one({"dtSokuteiMen"}, {"SokuteiMen_esc"});
     one({"dtSikichi", "dtSikichi2", "dtSikichi3", "dtSikichi4"}, {"SikichiMen_esc"});
@@ -110,7 +111,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     }
     EXPECT_EQ(actual, all);
     EXPECT_EQ(actual.size(), 91u);
-    EXPECT_EQ(actions.size(), 29u);
+    EXPECT_EQ(actions.size(), 30u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

@@ -105,7 +105,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"copy.UrakesiHachi_Zikou", "placing held copy data (range hatch)"},
         {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
         {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
-        {"text.Mozi_Sakuzyo", "the text commands"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},

@@ -31,7 +31,7 @@ struct Expected {
 // greyed.
 const Expected kExpected[] = {
     {1, u" Back  ", 63, "F4", true},        {2, u"ﾍﾟｲﾝﾄ", 60, "F1", true},
-    {3, u"属性取得", 64, "F5", false},      {4, u"消去", 20, "D", true},
+    {3, u"属性取得", 64, "F5", true},      {4, u"消去", 20, "D", true},
     {5, u"基本設定", 61, "F2", false},      {6, u"測定", 25, "N", false},
     {7, u"寸法", 5, "S", true},             {8, u"／", 1, "L", true},
     {9, u"□", 2, "B", true},                {10, u"複写", 21, "C", true},

@@ -447,8 +447,8 @@ TEST_F(MenuActions, DialogsOfOtherPartsAreGreyedUntilTheirMakerIsGiven)
         EXPECT_FALSE(a->isEnabled()) << static_cast<int>(c.which);
     }
     EXPECT_FALSE(w->ptitButton1->isEnabled());
-    // The attribute pick has no canvas handlers here.
-    EXPECT_FALSE(w->Action[3]->isEnabled());
+    // The attribute pick is a canvas command, no dialog: F5 runs it.
+    EXPECT_TRUE(w->Action[3]->isEnabled());
 }
 
 TEST_F(MenuActions, BasicSettingsPlaceTheDialogAndRefreshThePenButton)

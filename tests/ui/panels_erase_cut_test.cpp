@@ -41,8 +41,14 @@ void NoHandler(TcadBox&, ShiftState, double, double) {}
 
 class EraseCutPanel : public uitest::PanelCanvasTest {
 protected:
-    // The text commands are not in the program yet: a stand-in makes a
-    // tool available.
+    // The panel greys a tool whose command the program lacks: the text
+    // commands are taken out, and a stand-in puts one back.
+    void SetUp() override
+    {
+        PanelCanvasTest::SetUp();
+        for (Sbuttontype mode : {dtMoziDel, dtRenKetuMozi, dtnanbering})
+            canvas.registry.setHandlers(mode, ModeHandlers{});
+    }
     void makeAvailable(Sbuttontype mode) { canvas.registry.setHandlers(mode, {NoHandler}); }
 
     std::unique_ptr<TFrame6> open(int zogen = 0)

@@ -8,6 +8,7 @@
 #include "user_script.h"
 
 #include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
@@ -425,6 +426,54 @@ TEST_F(WindowScenario, TheTitleNamesTheFileAtOnce)
 
     makeWindow({second});
     EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — ") + second);
+}
+
+// ---- Attributes and the axis angle taken from a line ----
+
+TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
+{
+    TcadBox& b = box();
+    Tdrawinp& store = *b.MyDraw1;
+    auto line = [&](double x1, double y1, double x2, double y2, uint8_t col, uint8_t typ,
+                    uint8_t lay) {
+        Rdata l;
+        l.ztyp = DrSen;
+        l.x1 = x1;
+        l.y1 = y1;
+        l.x2 = x2;
+        l.y2 = y2;
+        l.col = col;
+        l.typ = typ;
+        l.lay = lay;
+        store.BeginOperation();
+        store.data_add(l);
+    };
+    const double cx = (b.left_x + b.Right_x) / 2, cy = (b.left_y + b.Right_y) / 2;
+    const double span = (b.Right_x - b.left_x) / 4;
+    line(cx - span, cy, cx + span, cy, 3, 2, 4);
+    const double c30 = std::cos(30 * kDegToRad), s30 = std::sin(30 * kDegToRad);
+    const double ox = cx - span, oy = cy - span / 2;
+    line(ox, oy, ox + span * c30, oy + span * s30, 1, 1, 0);
+    store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    auto pixel = [&](double x, double y) { return QPoint(b.WorldToPixelX(x), b.WorldToPixelY(y)); };
+
+    b.FPencol = 1;
+    b.FPentyp = 1;
+    QTest::keyClick(window(), Qt::Key_F5);
+    settle();
+    ASSERT_EQ(b.FButonType, dtzokusei);
+    leftClick(pixel(cx, cy));
+    EXPECT_EQ(b.FPencol, 3);
+    EXPECT_EQ(b.FPentyp, 2);
+    EXPECT_EQ(b.FWriteReiya_No, 4);
+    EXPECT_NE(b.FButonType, dtzokusei) << "back to the command that was running";
+
+    w->zikuSpeedButton1->setChecked(false);
+    w->zikuSpeedButton1MouseDown(Qt::RightButton);
+    settle();
+    ASSERT_EQ(b.FButonType, dtzikukaku2);
+    leftClick(pixel(ox + span * c30 * 0.1, oy + span * s30 * 0.1));
+    EXPECT_NEAR(b.SunPo.Zikukaku, 30, 1e-9);
 }
 
 // ---- A first start ----

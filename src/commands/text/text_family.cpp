@@ -4,7 +4,11 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/text/attribute_pick.h"
+#include "commands/text/text_delete_cut.h"
 #include "commands/text/text_frame.h"
+#include "commands/text/text_join.h"
+#include "commands/text/text_numbering.h"
 #include "commands/text/text_placement.h"
 
 void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
@@ -26,6 +30,14 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
         Mozi_Down(b, ShiftState(ssLeft), x, y);
         Mozi_Up(b, ShiftState(), x, y);
     });
+    registry.setHandlers(dtnanbering, {nanbering_Down, nanbering_Move, nanbering_Up});
+    registry.setHandlers(dtMoziDel, {MoziDel_Down, MoziDel_Move, MoziDel_Up});
+    for (Sbuttontype mode :
+         {dtzokusei, dtMoziyomu, dtMoziyomu2, dtZokuseiHen, dtzikukaku, dtzikukaku2})
+        registry.setHandlers(mode, {zokusei_Down, zokusei_Move, zokusei_Up});
+    registry.setHandlers(dtRenKetuMozi, {RenKetuMozi_Down, RenKetuMozi_Move, RenKetuMozi_Up});
+    registry.setCancel(CancelSlot::RenKetuMozi_Esc, [](TcadBox& b) { RenKetuMozi_Esc(b); });
+    services.text().Mozi_Sakuzyo = [](TcadBox& b, double x, double y) { return Mozi_Sakuzyo(b, x, y); };
     services.text().MoziWaku_Sakuga = [](TcadBox& b, double, double) {
         if (!b.P_Switch)
             MoziWaku_Again(b);

@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"
 #include "commands/text/character_position.h"
+#include "commands/text/text_pick_band.h"
 
 #include <array>
 #include <cmath>
@@ -62,30 +63,13 @@ int32_t FindOrForget(TcadBox& b, double X, double Y, bool first, double& height,
     return index;
 }
 
-// The text drawn once more in the selection colour.
-void Highlight(TcadBox& b, const Rdata& t, bool gdiOnly)
-{
-    platform::TPen& pen = b.FCanvas.Pen;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    if (b.FDi2D_han && !gdiOnly) {
-        pen.Mode = platform::pmCopy;
-        b.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-            b.MoziZukei2d(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 2, d2);
-        });
-    } else {
-        b.Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 2, b.FCanvas);
-        pen.Mode = platform::pmCopy;
-    }
-}
-
 // Marks, highlights and remembers the text at `index` as the picked one.
 void Pick(TcadBox& b, int32_t index, bool gdiOnly)
 {
     Tdrawinp& store = *b.MyDraw1;
     Rdata& t = store.Fdata[static_cast<size_t>(index)];
     t.flg = FlgMarked;
-    Highlight(b, t, gdiOnly);
+    DrawTextOver(b, t, 2, gdiOnly);
     b.SunPo.ZokuSeiData = t;
     b.DelMoziNo = index;
     b.DelMoziSerial = store.Fdata.serial(static_cast<size_t>(index));
