@@ -4,6 +4,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/text/batch_attribute_change.h"
 #include "commands/text/text_frame.h"
 #include "commands/text/text_placement.h"
 
@@ -30,4 +31,5 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
         if (!b.P_Switch)
             MoziWaku_Again(b);
     };
+    services.text().All_ZokuSeiHen = All_ZokuSeiHen;
 }
