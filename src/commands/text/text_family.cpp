@@ -5,6 +5,7 @@
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/text/batch_attribute_change.h"
+#include "commands/text/click_attribute_change.h"
 #include "commands/text/text_frame.h"
 #include "commands/text/text_placement.h"
 
@@ -12,6 +13,8 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtMozi, dtMozi_caption})
         registry.setHandlers(mode, {Mozi_Down, Mozi_Move, Mozi_Up});
+    registry.setHandlers(dtZokuseiRenHen,
+                         {ZokuseiRenHen_Down, ZokuseiRenHen_Move, ZokuseiRenHen_Up});
     registry.setCancel(CancelSlot::MoziWaku_Kesi, [](TcadBox& b) { MoziWaku_Kesi(b); });
     // The canvas sets the XOR pen and notes afterwards that no frame is
     // shown; only a frame on the screen is drawn again, so none is left.
