@@ -358,7 +358,8 @@ TEST_F(BatchChange, ReplacingInSelectedTexts)
     ASSERT_EQ(count(), 3);
     for (int32_t i = 0; i < count(); ++i)
         if (fig(i).ztyp == DrMozi)
-            EXPECT_TRUE(textOf(fig(i)) == "Aa" || textOf(fig(i)) == "aaaa") << textOf(fig(i)).toStdString();
+            EXPECT_TRUE(textOf(fig(i)) == "Aa" || textOf(fig(i)) == "aaaa")
+                << textOf(fig(i)).toStdString();
 }
 
 } // namespace text_batch_change_test

@@ -79,6 +79,16 @@ void DrawChangedFigures(TcadBox& b)
 
 } // namespace
 
+void RedrawAfterBatch(TcadBox& b)
+{
+    b.S_button = _M_button::none;
+    if (!b.services.redraw().Drawit(b, false, false))
+        b.RedrawOverlays(true);
+    b.P_Switch = true;
+    if (b.FRing_han == 1 || b.FRing_han == 2)
+        b.Ring_Switch = true;
+}
+
 AttributeChangeCodes CurrentAttributeChangeCodes(const TcadBox& b)
 {
     AttributeChangeCodes c;

@@ -36,6 +36,10 @@ void ApplyAttributeCodes(Rdata& f, const AttributeChangeCodes& c);
 // value acts as 0.
 void KeepTextPointOnRestyle(Rdata& t, double e2x, double e2y, uint8_t keep);
 
+// The whole canvas drawn again after a batch step, the pending figures of
+// the running commands over it, the button of the last press forgotten.
+void RedrawAfterBatch(TcadBox& b);
+
 // The end point of copy-data text `Index` recomputed from its new style,
 // moved by SunPo.MoziZokuseiKitenNo. Nothing for another kind or index.
 void Moziokosahen_Kiten(TcadBox& b, int32_t Index);

@@ -124,7 +124,8 @@ void ZokuseiRenHen_Move(TcadBox& b, ShiftState Shift, double X, double Y)
         b.S_button = _M_button::none;
         return;
     }
-    b.Msg(QStringLiteral(u"対象線･円･点指示 [左ｸﾘｯｸ:線色･線種変更　右ｸﾘｯｸ:右ｸﾘｯｸ処理内容に変更]"));
+    b.Msg(QStringLiteral(
+        u"対象線･円･点指示 [左ｸﾘｯｸ:線色･線種変更　右ｸﾘｯｸ:右ｸﾘｯｸ処理内容に変更]"));
 }
 
 void ZokuseiRenHen_Up(TcadBox& b, ShiftState, double, double)

@@ -1,5 +1,7 @@
 #include "commands/text/figure_tidy.h"
 
+#include "commands/text/batch_attribute_change.h"
+
 #include "canvas/canvas_services.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/redraw_slots.h"
@@ -432,8 +434,9 @@ void TidyFigures(TcadBox& b, TidyKind kind)
         }
         store.Fdata.touched(i);
     }
-    b.services.prompt().Gamen_Msg(b, kind == TidyKind::Line ? QStringLiteral(" 実行中 ") : QStringLiteral("実行中"),
-                false);
+    const QString busyText = kind == TidyKind::Line ? QStringLiteral(" 実行中 ")
+                                                    : QStringLiteral("実行中");
+    b.services.prompt().Gamen_Msg(b, busyText, false);
     switch (kind) {
     case TidyKind::Line: obj.Keisan(); break;
     case TidyKind::Point: obj.TenKeisan(); break;
@@ -494,12 +497,7 @@ void MoziSeiriRenketu(TcadBox& b)
             store.data_del(*it);
         store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
     }
-    b.S_button = _M_button::none;
-    if (!b.services.redraw().Drawit(b, false, false))
-        b.RedrawOverlays(true);
-    b.P_Switch = true;
-    if (b.FRing_han == 1 || b.FRing_han == 2)
-        b.Ring_Switch = true;
+    RedrawAfterBatch(b);
     b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
 }
 
