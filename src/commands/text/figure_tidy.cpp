@@ -455,6 +455,8 @@ void TidyFigures(TcadBox& b, TidyKind kind)
         store.data_sakuzyo_a(taken);
     if (store.OperationPending())
         store.DropPendingOperation();
+    // Deletions moved the last figures into the freed indices.
+    store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
     b.services.redraw().Drawit(b, true, true);
     b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
 }
