@@ -233,6 +233,24 @@ TEST_F(FigureTidy, OneUndoAndNothingOfTheKind)
     EXPECT_EQ(count(), 0);
 }
 
+TEST_F(FigureTidy, DataOptimisationCompactsTextsAndRecomputesEnds)
+{
+    Rmoziretu2& st = box->FMyMoziRetu[1];
+    st.Haba = 100, st.takasa = 50, st.Pitch = 0; // "ab": 10 mm
+    store().FStrList = QStringList{QString(), QStringLiteral("ab")};
+    Rdata t{};
+    t.ztyp = DrMozi, t.mx1 = 5, t.my1 = 5, t.mx2 = 99, t.my2 = 5, t.no = 1, t.s = 1;
+    add(LineRec({0, 0, 10, 0}));
+    add(t);
+    SenSaitekika(*box);
+    const std::vector<Rdata> texts = ofKind(DrMozi);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(store().FStrList, QStringList{QStringLiteral("ab")});
+    EXPECT_EQ(texts[0].s, 0);
+    EXPECT_DOUBLE_EQ(texts[0].mx2, 15);
+    EXPECT_EQ(ofKind(DrSen).size(), 1u);
+}
+
 TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
 {
     // Short lines on a few shared lines and many duplicates, shuffled: the
