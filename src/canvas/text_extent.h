@@ -5,6 +5,7 @@
 // paper millimetres.
 
 #include <QString>
+#include <QStringList>
 
 // Every full-width character advances by `advance` (the character width of a
 // horizontal text, the height of a vertical one), every half-width one by
@@ -46,3 +47,10 @@ double CodeCorrectedLength(const QString& text, double L, double g, double f);
 // text; Mozid takes its across size. Nothing for another kind, an index
 // outside the list, or a style or string the tables lack.
 void Moziokosahen_Ichi(TcadBox& b, int32_t Index);
+
+struct Rdata;
+
+// The same rule on one record whose string is entry `s` of `strings` (the
+// copy data's texts, for instance). False, the record unchanged, for another
+// kind or a style or string the tables lack.
+bool TextEndByStyle(TcadBox& b, Rdata& m, const QStringList& strings);

@@ -118,6 +118,11 @@ void RecomputeEnds(TcadBox& b, FigureList& list, const QStringList& strings, int
 
 } // namespace
 
+bool TextEndByStyle(TcadBox& b, Rdata& m, const QStringList& strings)
+{
+    return RecomputeEnd(b, m, strings);
+}
+
 void TcadBox::Moziokosahen()
 {
     RecomputeEnds(*this, MyDraw1->Fdata, MyDraw1->FStrList, MyDraw1->Fhihyo_count);

@@ -1230,6 +1230,30 @@ void GdiCanvas::TextOut(int x, int y, const QString& text)
     drawTextAt(c, Font, x, y, text, QTransform(), true);
 }
 
+QPainterPath GdiCanvas::TextOutPath(int x, int y, const QString& text) const
+{
+    if (text.isEmpty())
+        return {};
+    // Measured as TextOut measures: a size beyond the native fonts is drawn
+    // at a base size and scaled.
+    const i64 px = fontPixelSize(Font);
+    const bool native = px <= kMaxNativeFontPx;
+    const int measurePx = native ? int(px) : kTextBase;
+    const double scale = native ? 1.0 : double(px) / kTextBase;
+    const QFont qf = QtFontOf(Font, measurePx);
+    const QFontMetricsF fm(qf);
+    double sx = 1;
+    if (Font.Width > 0 && fm.averageCharWidth() > 0)
+        sx = Font.Width / (fm.averageCharWidth() * scale);
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, fm.ascent()), qf, text);
+    QTransform local;
+    local.translate(x, y);
+    local.rotate(-Font.Escapement / 10.0);
+    local.scale(sx * scale, scale);
+    return local.map(glyphs);
+}
+
 // ---------------------------------------------------------------------------
 // Pictures
 

@@ -43,6 +43,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QRegion>
+#include <QPainterPath>
 #include <QString>
 
 #include <functional>
@@ -185,6 +186,10 @@ public:
     // The ascent, descent and advance in pixels of `text` written in Font,
     // along its base line (before Escapement turns it).
     void TextMetrics(const QString& text, double& ascent, double& descent, double& advance);
+    // The outline TextOut(x, y, text) would fill, in device pixels (y
+    // downward): the same face, size, width stretch and escapement. Nothing
+    // is drawn; no surface is needed.
+    QPainterPath TextOutPath(int x, int y, const QString& text) const;
     // Stretches the picture onto x1 .. x2 - 1, y1 .. y2 - 1 (a reversed
     // rectangle mirrors it), combined by CopyMode.
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);

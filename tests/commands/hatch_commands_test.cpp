@@ -4,6 +4,7 @@
 // and the layers a range commit takes.
 
 #include "canvas/slots/fill_slots.h"
+#include "canvas/slots/snap_slots.h"
 #include "commands/hatch/hatch_commands.h"
 #include "commands/undo/undo_delete.h"
 #include "platform/input_probe.h"

@@ -704,6 +704,44 @@ TEST_F(Canvas, FontWidthStretchesTheText)
     EXPECT_GT(wide, normal + 20);
 }
 
+TEST_F(Canvas, TheTextPathCoversWhatTextOutInks)
+{
+    struct Case {
+        const char* what;
+        int height, width, escapement;
+    };
+    const Case cases[] = {
+        {"plain", -20, 0, 0},
+        {"stretched", -20, 30, 0},
+        {"turned", -24, 0, 900},
+        {"turned 30 degrees, narrow", -24, 6, 300},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset(300, 200, clWhite);
+        canvas.Font.Name = QStringLiteral("IPAGothic");
+        canvas.Font.Height = k.height;
+        canvas.Font.Width = k.width;
+        canvas.Font.Escapement = k.escapement;
+        canvas.Brush.Style = bsClear;
+        canvas.TextOut(60, 150, QStringLiteral("HMH"));
+        int x0 = 300, y0 = 200, x1 = -1, y1 = -1;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y);
+                    x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0);
+        const QRectF path = canvas.TextOutPath(60, 150, QStringLiteral("HMH")).boundingRect();
+        EXPECT_NEAR(path.left(), x0, 2);
+        EXPECT_NEAR(path.top(), y0, 2);
+        EXPECT_NEAR(path.right(), x1 + 1, 2);
+        EXPECT_NEAR(path.bottom(), y1 + 1, 2);
+    }
+    EXPECT_TRUE(canvas.TextOutPath(0, 0, QString()).isEmpty());
+}
+
 TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
 {
     QImage pic(2, 2, QImage::Format_RGB32);

@@ -41,6 +41,10 @@ struct TextSlots {
     // (x, y), off the screen, in the pen as it is (XOR); nothing when no
     // frame is shown. Nothing is drawn until the text command fills it.
     std::function<void(TcadBox&, double x, double y)> MoziWaku_Sakuga = [](TcadBox&, double, double) {};
+    // Gives the selected figures SunPo's change codes and puts them into the
+    // write group and layer (kakikomiLay_hen) or where SunPo.KakikomiLay
+    // says, as one operation: the copy panel's "ﾚｲﾔ" and "ｸﾞﾙ-ﾌﾟ".
+    std::function<void(TcadBox&, bool kakikomiLay_hen)> All_ZokuSeiHen = [](TcadBox&, bool) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -54,5 +58,6 @@ struct TextSlots {
         f("MoziWaku_Sakuga", MoziWaku_Sakuga);
         f("Mozi_Sakuzyo", Mozi_Sakuzyo);
         f("Moziokosahen", Moziokosahen);
+        f("All_ZokuSeiHen", All_ZokuSeiHen);
     }
 };

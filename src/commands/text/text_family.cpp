@@ -5,6 +5,8 @@
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/text/attribute_pick.h"
+#include "commands/text/batch_attribute_change.h"
+#include "commands/text/click_attribute_change.h"
 #include "commands/text/text_delete_cut.h"
 #include "commands/text/text_frame.h"
 #include "commands/text/text_join.h"
@@ -15,6 +17,8 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtMozi, dtMozi_caption})
         registry.setHandlers(mode, {Mozi_Down, Mozi_Move, Mozi_Up});
+    registry.setHandlers(dtZokuseiRenHen,
+                         {ZokuseiRenHen_Down, ZokuseiRenHen_Move, ZokuseiRenHen_Up});
     registry.setCancel(CancelSlot::MoziWaku_Kesi, [](TcadBox& b) { MoziWaku_Kesi(b); });
     // The canvas sets the XOR pen and notes afterwards that no frame is
     // shown; only a frame on the screen is drawn again, so none is left.
@@ -42,4 +46,5 @@ void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
         if (!b.P_Switch)
             MoziWaku_Again(b);
     };
+    services.text().All_ZokuSeiHen = All_ZokuSeiHen;
 }

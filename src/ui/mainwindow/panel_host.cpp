@@ -12,6 +12,7 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/panels/attribute_change_panel.h"
 #include "ui/panels/centre_division_panel.h"
 #include "ui/panels/chamfer_panel.h"
 #include "ui/panels/circle_panel.h"
@@ -62,6 +63,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
+    table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };

@@ -1,0 +1,513 @@
+#include "commands/text/figure_tidy.h"
+
+#include "commands/text/batch_attribute_change.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+bool TenSenHaniNai(double px, double py, double x1, double y1, double x2, double y2)
+{
+    const double xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+    if (std::fabs(px - xmin) < 0.001 && std::fabs(py - ymin) < 0.001) {
+        px = xmin;
+        py = ymin;
+    }
+    if (std::fabs(px - xmax) < 0.001 && std::fabs(py - ymax) < 0.001) {
+        px = xmax;
+        py = ymax;
+    }
+    return xmin <= px && px <= xmax && ymin <= py && py <= ymax;
+}
+
+bool SenKasanari(double ax1, double ay1, double ax2, double ay2, double bx1, double by1,
+                 double bx2, double by2)
+{
+    const double dxa = ax2 - ax1, dya = ay2 - ay1, dxb = bx2 - bx1, dyb = by2 - by1;
+    if (!(std::fabs(dxa * dyb - dya * dxb) < 1e-7))
+        return false;
+    const double a1 = VectorAngleDeg(ax1, ay1, ax2, ay2);
+    const double a2 = VectorAngleDeg(ax2, ay2, ax1, ay1);
+    const double b2 = VectorAngleDeg(ax1, ay1, bx2, by2);
+    const double b1 = VectorAngleDeg(ax1, ay1, bx1, by1);
+    if (!(std::fabs(a1 - b2) < 1e-4 || std::fabs(a2 - b1) < 1e-4 || std::fabs(a1 - b1) < 1e-4))
+        return false;
+    return (TenSenHaniNai(ax1, ay1, bx1, by1, bx2, by2) &&
+            TenSenHaniNai(ax2, ay2, bx1, by1, bx2, by2)) ||
+           (TenSenHaniNai(bx1, by1, ax1, ay1, ax2, ay2) &&
+            TenSenHaniNai(bx2, by2, ax1, ay1, ax2, ay2));
+}
+
+namespace {
+
+constexpr double TidyNear = 0.001;
+
+struct TidyBox {
+    double xmin, ymin, xmax, ymax;
+};
+
+TidyBox LineBoxOf(const Rdata& f)
+{
+    return {std::min(f.x1, f.x2), std::min(f.y1, f.y2), std::max(f.x1, f.x2),
+            std::max(f.y1, f.y2)};
+}
+
+bool LineBoxFinite(const TidyBox& b)
+{
+    return std::isfinite(b.xmin) && std::isfinite(b.ymin) && std::isfinite(b.xmax) &&
+           std::isfinite(b.ymax);
+}
+
+// A line covering another holds both its ends within 0.001 of its box, so
+// only lines whose boxes meet (widened by that much) can merge. The boxes
+// are binned in a grid of about one cell per line; a line spanning too many
+// cells is kept apart and offered to every query.
+class TidyLineGrid {
+public:
+    TidyLineGrid(const std::vector<Rdata>& lines) : lines_(lines)
+    {
+        bool any = false;
+        for (const Rdata& f : lines) {
+            if (f.ztyp != DrSen)
+                continue;
+            const TidyBox b = LineBoxOf(f);
+            if (!LineBoxFinite(b))
+                continue;
+            if (!any)
+                all_ = b;
+            all_ = {std::min(all_.xmin, b.xmin), std::min(all_.ymin, b.ymin),
+                    std::max(all_.xmax, b.xmax), std::max(all_.ymax, b.ymax)};
+            any = true;
+        }
+        const double n = static_cast<double>(lines.size());
+        side_ = std::clamp(static_cast<int>(std::sqrt(n)), 1, 1024);
+        cw_ = std::max((all_.xmax - all_.xmin) / side_, 1e-6);
+        ch_ = std::max((all_.ymax - all_.ymin) / side_, 1e-6);
+        cells_.resize(static_cast<size_t>(side_) * side_);
+        seen_.assign(lines.size(), -1);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].ztyp != DrSen)
+                continue;
+            const TidyBox b = LineBoxOf(lines[i]);
+            if (!LineBoxFinite(b))
+                continue;
+            int c0, r0, c1, r1;
+            span(b, c0, r0, c1, r1);
+            if (static_cast<int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > MaxCells) {
+                wide_.push_back(static_cast<int32_t>(i));
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    cells_[static_cast<size_t>(r) * side_ + c].push_back(static_cast<int32_t>(i));
+        }
+    }
+
+    // The lines after `from` whose boxes meet the box of `p`, ascending.
+    std::vector<int32_t> candidates(const Rdata& p, int32_t from)
+    {
+        std::vector<int32_t> out;
+        TidyBox b = LineBoxOf(p);
+        if (!LineBoxFinite(b))
+            return out;
+        b = {b.xmin - TidyNear, b.ymin - TidyNear, b.xmax + TidyNear, b.ymax + TidyNear};
+        ++stamp_;
+        const auto take = [&](int32_t q) {
+            if (q < from || seen_[q] == stamp_)
+                return;
+            seen_[q] = stamp_;
+            const Rdata& f = lines_[q];
+            if (f.ztyp != DrSen || f.col != p.col || f.typ != p.typ)
+                return;
+            const TidyBox o = LineBoxOf(f);
+            if (o.xmax < b.xmin || o.xmin > b.xmax || o.ymax < b.ymin || o.ymin > b.ymax)
+                return;
+            out.push_back(q);
+        };
+        int c0, r0, c1, r1;
+        span(b, c0, r0, c1, r1);
+        if (static_cast<int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > MaxCells) {
+            for (int32_t q = from; q < static_cast<int32_t>(lines_.size()); ++q)
+                take(q);
+        } else {
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    for (int32_t q : cells_[static_cast<size_t>(r) * side_ + c])
+                        take(q);
+            for (int32_t q : wide_)
+                take(q);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    static constexpr int64_t MaxCells = 4096;
+
+    int cellOf(double v, double lo, double size) const
+    {
+        const double k = std::floor((v - lo) / size);
+        return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(side_ - 1)));
+    }
+    void span(const TidyBox& b, int& c0, int& r0, int& c1, int& r1) const
+    {
+        c0 = cellOf(b.xmin, all_.xmin, cw_);
+        c1 = cellOf(b.xmax, all_.xmin, cw_);
+        r0 = cellOf(b.ymin, all_.ymin, ch_);
+        r1 = cellOf(b.ymax, all_.ymin, ch_);
+    }
+
+    const std::vector<Rdata>& lines_;
+    TidyBox all_{0, 0, 0, 0};
+    int side_ = 1;
+    double cw_ = 1, ch_ = 1;
+    std::vector<std::vector<int32_t>> cells_;
+    std::vector<int32_t> wide_;
+    std::vector<int32_t> seen_;
+    int32_t stamp_ = 0;
+};
+
+// Copies whose compared point lies within 0.001 in both coordinates fall
+// into the same or a neighbouring cell of 0.001; points that are not finite
+// never compare equal and stay out.
+class TidyPointGrid {
+public:
+    template <class PointOf>
+    TidyPointGrid(const std::vector<Rdata>& copies, ZuDrawType ztyp, PointOf pointOf)
+    {
+        for (size_t i = 0; i < copies.size(); ++i) {
+            if (copies[i].ztyp != ztyp)
+                continue;
+            const auto [x, y] = pointOf(copies[i]);
+            int64_t cx, cy;
+            if (cell(x, y, cx, cy))
+                cells_[key(cx, cy)].push_back(static_cast<int32_t>(i));
+        }
+    }
+
+    // The copies after `from` near (x, y), ascending.
+    std::vector<int32_t> candidates(double x, double y, int32_t from) const
+    {
+        std::vector<int32_t> out;
+        int64_t cx, cy;
+        if (!cell(x, y, cx, cy))
+            return out;
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                const auto it = cells_.find(key(cx + dx, cy + dy));
+                if (it == cells_.end())
+                    continue;
+                for (int32_t q : it->second)
+                    if (q >= from)
+                        out.push_back(q);
+            }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    static bool cell(double x, double y, int64_t& cx, int64_t& cy)
+    {
+        const double fx = std::floor(x / TidyNear), fy = std::floor(y / TidyNear);
+        // Beyond 2^52 thousandths the cells no longer tell points apart.
+        constexpr double Limit = 4.0e15;
+        if (!(std::fabs(fx) < Limit && std::fabs(fy) < Limit))
+            return false;
+        cx = static_cast<int64_t>(fx);
+        cy = static_cast<int64_t>(fy);
+        return true;
+    }
+    static uint64_t key(int64_t cx, int64_t cy)
+    {
+        return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
+    }
+
+    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+};
+
+bool Near(double a, double b) { return std::fabs(a - b) < TidyNear; }
+
+// The merged line of p and q (q's ends already in the order that covers):
+// the first of the six candidate pairs with the greatest distance.
+void MergeInto(Rdata& p, double q1x, double q1y, double q2x, double q2y)
+{
+    const double pairs[6][4] = {
+        {p.x1, p.y1, q1x, q1y}, {p.x1, p.y1, q2x, q2y}, {p.x2, p.y2, q1x, q1y},
+        {p.x2, p.y2, q2x, q2y}, {p.x1, p.y1, p.x2, p.y2}, {q1x, q1y, q2x, q2y},
+    };
+    int best = 0;
+    double far = PointDistance(pairs[0][0], pairs[0][1], pairs[0][2], pairs[0][3]);
+    for (int k = 1; k < 6; ++k) {
+        const double d = PointDistance(pairs[k][0], pairs[k][1], pairs[k][2], pairs[k][3]);
+        if (d > far) {
+            far = d;
+            best = k;
+        }
+    }
+    p.x1 = pairs[best][0];
+    p.y1 = pairs[best][1];
+    p.x2 = pairs[best][2];
+    p.y2 = pairs[best][3];
+}
+
+} // namespace
+
+void TSenSeiriobj::Keisan()
+{
+    TidyLineGrid grid(FSdata);
+    const int32_t n = static_cast<int32_t>(FSdata.size());
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        Rdata& p = FSdata[static_cast<size_t>(i)];
+        if (p.ztyp != DrSen)
+            continue;
+        int32_t from = i + 1;
+        bool again = true;
+        while (again) {
+            again = false;
+            for (int32_t j : grid.candidates(p, from)) {
+                Rdata& q = FSdata[static_cast<size_t>(j)];
+                if (q.ztyp != DrSen)
+                    continue;
+                const TidyBox before = LineBoxOf(p);
+                if (SenKasanari(p.x1, p.y1, p.x2, p.y2, q.x1, q.y1, q.x2, q.y2))
+                    MergeInto(p, q.x1, q.y1, q.x2, q.y2);
+                else if (SenKasanari(p.x1, p.y1, p.x2, p.y2, q.x2, q.y2, q.x1, q.y1))
+                    MergeInto(p, q.x2, q.y2, q.x1, q.y1);
+                else
+                    continue;
+                q.ztyp = Drno;
+                ++FDelkazu;
+                const TidyBox after = LineBoxOf(p);
+                // A grown line meets boxes it missed before: the later lines
+                // are asked for again.
+                if (after.xmin < before.xmin || after.ymin < before.ymin ||
+                    after.xmax > before.xmax || after.ymax > before.ymax) {
+                    from = j + 1;
+                    again = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Drops every copy of `ztyp` that `same` finds equal to an earlier copy
+// still kept, comparing only copies whose anchor points (`pointOf`) are near.
+template <class PointOf, class Same, class Dropped>
+int DropRepeats(std::vector<Rdata>& copies, ZuDrawType ztyp, PointOf pointOf, Same same,
+                Dropped dropped)
+{
+    int count = 0;
+    TidyPointGrid grid(copies, ztyp, pointOf);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const Rdata& p = copies[i];
+        if (p.ztyp != ztyp)
+            continue;
+        const auto [x, y] = pointOf(p);
+        for (int32_t j : grid.candidates(x, y, static_cast<int32_t>(i) + 1)) {
+            Rdata& q = copies[static_cast<size_t>(j)];
+            if (q.ztyp == ztyp && same(p, q)) {
+                dropped(q);
+                q.ztyp = Drno;
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void TSenSeiriobj::TenKeisan()
+{
+    FDelkazu += DropRepeats(
+        FSdata, DrTen, [](const Rdata& f) { return std::pair{f.tx1, f.ty1}; },
+        [](const Rdata& p, const Rdata& q) {
+            return q.col == p.col && Near(p.tx1, q.tx1) && Near(p.ty1, q.ty1);
+        },
+        [](const Rdata&) {});
+}
+
+void TSenSeiriobj::EnKeisan()
+{
+    FDelkazu += DropRepeats(
+        FSdata, Dren, [](const Rdata& f) { return std::pair{f.ex1, f.ey1}; },
+        [](const Rdata& p, const Rdata& q) {
+            return q.col == p.col && q.typ == p.typ && Near(p.ex1, q.ex1) &&
+                   Near(p.ey1, q.ey1) && Near(p.r, q.r) && Near(p.henpei, q.henpei) &&
+                   Near(p.katamuki, q.katamuki) && Near(p.kaisikaku, q.kaisikaku) &&
+                   Near(p.syurokaku, q.syurokaku);
+        },
+        [](const Rdata&) {});
+}
+
+void TSenSeiriobj::MoziKeisan(const QStringList& _strdata)
+{
+    Mdeldata_.clear();
+    const auto text = [&](const Rdata& f) {
+        return f.s >= 0 && f.s < _strdata.size() ? _strdata[f.s] : QString();
+    };
+    FDelkazu += DropRepeats(
+        FSdata, DrMozi, [](const Rdata& f) { return std::pair{f.mx1, f.my1}; },
+        [&](const Rdata& p, const Rdata& q) {
+            return Near(p.mx1, q.mx1) && Near(p.my1, q.my1) && Near(p.mx2, q.mx2) &&
+                   Near(p.my2, q.my2) && text(p) == text(q);
+        },
+        [&](const Rdata& q) { Mdeldata_.push_back(q.Bs); });
+    std::sort(Mdeldata_.begin(), Mdeldata_.end());
+}
+
+namespace {
+
+enum class TidyKind { Line, Point, Circle };
+
+bool TidyEditable(const Tdrawinp& store, const Rdata& f)
+{
+    return f.glp < 16 && f.lay < 16 && store.FRead_Check[f.glp][f.lay] == LayerEditable;
+}
+
+// The new record of a kept copy: only the figure's own geometry and
+// attributes, every mark and work value cleared.
+Rdata TidyRecord(const Rdata& c)
+{
+    Rdata f{};
+    f.ztyp = c.ztyp;
+    f.typ = c.typ;
+    f.col = c.col;
+    f.glp = c.glp;
+    f.lay = c.lay;
+    switch (c.ztyp) {
+    case DrSen:
+        f.x1 = c.x1, f.y1 = c.y1, f.x2 = c.x2, f.y2 = c.y2;
+        break;
+    case DrTen:
+        f.tx1 = c.tx1, f.ty1 = c.ty1;
+        break;
+    default:
+        f.ex1 = c.ex1, f.ey1 = c.ey1, f.kaisikaku = c.kaisikaku, f.syurokaku = c.syurokaku;
+        f.katamuki = c.katamuki, f.henpei = c.henpei, f.r = std::fabs(c.r);
+        break;
+    }
+    return f;
+}
+
+void TidyFigures(TcadBox& b, TidyKind kind)
+{
+    Tdrawinp& store = *b.MyDraw1;
+    if (store.Fdata.empty())
+        return;
+    // The step's journal opens at its first change: a selection without
+    // figures of the kind leaves the previous operation undoable.
+    store.BeginOperation();
+    const ZuDrawType ztyp = kind == TidyKind::Line ? DrSen : kind == TidyKind::Point ? DrTen : Dren;
+    TSenSeiriobj obj;
+    BusyCursor busy(b.host);
+    std::vector<int32_t> taken;
+    for (int32_t i = 0; i < store.Fdata.Count(); ++i) {
+        Rdata& f = store.Fdata[static_cast<size_t>(i)];
+        if (f.ztyp != ztyp) {
+            if (f.flg == FlgMarked)
+                f.flg = FlgNone;
+            continue;
+        }
+        if (kind == TidyKind::Line)
+            f.sflg10 = 0, f.sflg11 = 0;
+        else if (kind == TidyKind::Point)
+            f.tflg1 = 0, f.tflg2 = 0;
+        else
+            f.eflg1 = 0, f.eflg2 = 0, f.eflg3 = 0;
+        if (f.flg == FlgMarked && TidyEditable(store, f)) {
+            f.flg = 0;
+            f.Pflg = 0;
+            obj.Add(f);
+            taken.push_back(i);
+        }
+        store.Fdata.touched(i);
+    }
+    const QString busyText = kind == TidyKind::Line ? QStringLiteral(" 実行中 ")
+                                                    : QStringLiteral("実行中");
+    b.services.prompt().Gamen_Msg(b, busyText, false);
+    switch (kind) {
+    case TidyKind::Line: obj.Keisan(); break;
+    case TidyKind::Point: obj.TenKeisan(); break;
+    case TidyKind::Circle: obj.EnKeisan(); break;
+    }
+    for (const Rdata& c : obj.KekaData()) {
+        if (c.ztyp != ztyp)
+            continue;
+        if (kind == TidyKind::Line && PointDistance(c.x1, c.y1, c.x2, c.y2) < 1e-5)
+            continue;
+        store.cdata_add(TidyRecord(c), 0);
+    }
+    if (kind == TidyKind::Line)
+        store.data_sakuzyo(taken);
+    else
+        store.data_sakuzyo_a(taken);
+    if (store.OperationPending())
+        store.DropPendingOperation();
+    // Deletions moved the last figures into the freed indices.
+    store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    b.services.redraw().Drawit(b, true, true);
+    b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
+}
+
+} // namespace
+
+void SenSeiriRenketu(TcadBox& b) { TidyFigures(b, TidyKind::Line); }
+void TenSeiriRenketu(TcadBox& b) { TidyFigures(b, TidyKind::Point); }
+void EnSeiriRenketu(TcadBox& b) { TidyFigures(b, TidyKind::Circle); }
+
+void MoziSeiriRenketu(TcadBox& b)
+{
+    Tdrawinp& store = *b.MyDraw1;
+    TSenSeiriobj obj;
+    {
+        BusyCursor busy(b.host);
+        for (int32_t i = store.Fdata.Count() - 1; i >= 0; --i) {
+            Rdata& f = store.Fdata[static_cast<size_t>(i)];
+            if (f.ztyp != DrMozi) {
+                if (f.flg == FlgMarked)
+                    f.flg = FlgNone;
+                continue;
+            }
+            f.mflg1 = 0;
+            if (f.flg == FlgMarked && TidyEditable(store, f)) {
+                f.Pflg = 0;
+                f.flg = 0;
+                Rdata copy = f;
+                copy.Bs = i;
+                obj.Add(copy);
+            }
+        }
+        store.Fdata.touchedAll();
+        b.services.prompt().Gamen_Msg(b, QStringLiteral("実行中"), false);
+        obj.MoziKeisan(store.FStrList);
+        if (!obj.Mdeldata().empty())
+            store.BeginOperation();
+        const std::vector<int32_t>& gone = obj.Mdeldata();
+        for (auto it = gone.rbegin(); it != gone.rend(); ++it)
+            store.data_del(*it);
+        store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    }
+    RedrawAfterBatch(b);
+    b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
+}
+
+void SenSaitekika(TcadBox& b)
+{
+    Tdrawinp& store = *b.MyDraw1;
+    store.Mozi_seiri();
+    b.Moziokosahen();
+    b.services.prompt().Gamen_Msg(b, QStringLiteral("実行中"), false);
+    store.yoso_seiri();
+}

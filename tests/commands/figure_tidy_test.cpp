@@ -1,0 +1,303 @@
+// The figure tidy on selections made in code: which duplicates go, how
+// covered lines merge, what display-only layers keep, the prompt's count, and
+// one undo per tidy.
+
+#include "commands/register_all_families.h"
+#include "commands/text/figure_tidy.h"
+#include "canvas/slots/prompt_slots.h"
+#include "commands/undo/undo_delete.h"
+#include "support/canvas_view.h"
+#include "support/canvas_with_bus.h"
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace figure_tidy_test {
+
+namespace {
+
+struct L {
+    double x1, y1, x2, y2;
+    uint8_t col = 2, typ = 1, lay = 0;
+};
+
+Rdata LineRec(const L& l)
+{
+    Rdata f{};
+    f.ztyp = DrSen;
+    f.x1 = l.x1, f.y1 = l.y1, f.x2 = l.x2, f.y2 = l.y2;
+    f.col = l.col, f.typ = l.typ, f.lay = l.lay;
+    f.flg = FlgMarked;
+    return f;
+}
+
+class FigureTidy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        register_all_families(c.registry, c.services);
+        c.services.prompt().Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
+            said = text;
+        };
+        c.MakeCanvas([](const QString&, int) {});
+        box = c.box.get();
+        box->Resize(200, 100);
+        canvastest::SetView(*box, 4, 1, 0, 0);
+        box->FRing_han = 0;
+    }
+    void TearDown() override { c.FreeCanvas(); }
+
+    Tdrawinp& store() { return *box->MyDraw1; }
+    int32_t count() { return store().Fdata.Count(); }
+    const Rdata& fig(int32_t i) { return store().Fdata[static_cast<size_t>(i)]; }
+    void add(const Rdata& f)
+    {
+        store().BeginOperation();
+        store().data_add(f);
+    }
+    std::vector<Rdata> ofKind(ZuDrawType ztyp)
+    {
+        std::vector<Rdata> out;
+        for (int32_t i = 0; i < count(); ++i)
+            if (fig(i).ztyp == ztyp)
+                out.push_back(fig(i));
+        return out;
+    }
+
+    canvastest::CanvasWithBus c;
+    TcadBox* box = nullptr;
+    QString said; // the last canvas prompt
+};
+
+} // namespace
+
+TEST_F(FigureTidy, LinesMergeOnlyWhenOneCoversTheOther)
+{
+    struct Case {
+        const char* what;
+        std::vector<L> lines;
+        std::vector<L> expected; // in the order they come back
+        int removed;
+    };
+    const Case cases[] = {
+        {"equal lines", {{0, 0, 10, 0}, {0, 0, 10, 0}}, {{0, 0, 10, 0}}, 1},
+        {"other pens", {{0, 0, 10, 0, 2}, {0, 0, 10, 0, 3}}, {{0, 0, 10, 0, 2}, {0, 0, 10, 0, 3}},
+         0},
+        {"other line types",
+         {{0, 0, 10, 0, 2, 1}, {0, 0, 10, 0, 2, 2}},
+         {{0, 0, 10, 0, 2, 1}, {0, 0, 10, 0, 2, 2}},
+         0},
+        {"different layers merge", {{0, 0, 10, 0, 2, 1, 0}, {0, 0, 10, 0, 2, 1, 3}},
+         {{0, 0, 10, 0}}, 1},
+        {"a covered line goes", {{2, 0, 8, 0}, {0, 0, 10, 0}}, {{0, 0, 10, 0}}, 1},
+        {"overlapping lines stay", {{0, 0, 10, 0}, {5, 0, 15, 0}}, {{0, 0, 10, 0}, {5, 0, 15, 0}},
+         0},
+        {"touching lines stay", {{0, 0, 10, 0}, {10, 0, 20, 0}},
+         {{0, 0, 10, 0}, {10, 0, 20, 0}}, 0},
+        {"a corner within 0.001", {{0, 0, 10, 0}, {0.0005, 0, 10.0005, 0}},
+         {{0, 0, 10.0005, 0}}, 1},
+        {"the other corners do not snap",
+         {{0, 10, 10, 0}, {0.0005, 9.9995, 10.0005, -0.0005}},
+         {{0, 10, 10, 0}, {0.0005, 9.9995, 10.0005, -0.0005}},
+         0},
+        {"opposite directions", {{0, 0, 10, 0}, {10, 0, 0, 0}}, {{0, 0, 10, 0}}, 1},
+        {"opposite, the first reversed", {{10, 5, 0, 5}, {0, 5, 10, 5}}, {{10, 5, 0, 5}}, 1},
+        {"a short line goes uncounted", {{0, 0, 0.000001, 0}, {0, 3, 5, 3}}, {{0, 3, 5, 3}}, 0},
+        {"a chain of covers", {{4, 1, 6, 1}, {3, 1, 7, 1}, {0, 1, 10, 1}, {1, 1, 2, 1}},
+         {{0, 1, 10, 1}}, 3},
+        {"parallel apart", {{0, 0, 10, 0}, {0, 0.01, 10, 0.01}},
+         {{0, 0, 10, 0}, {0, 0.01, 10, 0.01}}, 0},
+        {"slanted cover", {{0, 0, 10, 10}, {2, 2, 5, 5}}, {{0, 0, 10, 10}}, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        store().All_clear();
+        for (const L& l : k.lines)
+            add(LineRec(l));
+        SenSeiriRenketu(*box);
+        const std::vector<Rdata> got = ofKind(DrSen);
+        ASSERT_EQ(got.size(), k.expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_DOUBLE_EQ(got[i].x1, k.expected[i].x1) << i;
+            EXPECT_DOUBLE_EQ(got[i].y1, k.expected[i].y1) << i;
+            EXPECT_DOUBLE_EQ(got[i].x2, k.expected[i].x2) << i;
+            EXPECT_DOUBLE_EQ(got[i].y2, k.expected[i].y2) << i;
+            EXPECT_EQ(got[i].col, k.expected[i].col);
+            EXPECT_EQ(got[i].typ, k.expected[i].typ);
+            EXPECT_EQ(got[i].flg, FlgNone);
+        }
+        EXPECT_EQ(said, QStringLiteral("完 了[%1]").arg(k.removed));
+    }
+}
+
+TEST_F(FigureTidy, PointsCirclesAndTexts)
+{
+    const auto point = [&](double x, double y, uint8_t col, uint8_t typ) {
+        Rdata f{};
+        f.ztyp = DrTen, f.tx1 = x, f.ty1 = y, f.col = col, f.typ = typ, f.flg = FlgMarked;
+        add(f);
+    };
+    point(1, 1, 2, 1);
+    point(1.0004, 1, 2, 5); // another line type: still a duplicate
+    point(1, 1, 3, 1);      // another pen
+    point(1.002, 1, 2, 1);  // too far
+    TenSeiriRenketu(*box);
+    EXPECT_EQ(ofKind(DrTen).size(), 3u);
+    EXPECT_EQ(said, QStringLiteral("完 了[1]"));
+
+    const auto circle = [&](double start, double end) {
+        Rdata f{};
+        f.ztyp = Dren, f.ex1 = 5, f.ey1 = 5, f.r = 2, f.henpei = 1, f.col = 2, f.typ = 1;
+        f.kaisikaku = start, f.syurokaku = end, f.flg = FlgMarked;
+        add(f);
+    };
+    circle(0, 0);
+    circle(0, 0);
+    circle(30, 0);  // an arc
+    circle(360, 0); // 0 and 360 differ
+    EnSeiriRenketu(*box);
+    EXPECT_EQ(ofKind(Dren).size(), 3u);
+
+    const auto text = [&](const QString& s, uint8_t no) {
+        Rdata f{};
+        f.ztyp = DrMozi, f.mx1 = 1, f.my1 = 2, f.mx2 = 6, f.my2 = 2, f.no = no, f.flg = FlgMarked;
+        store().FStrList.append(s);
+        f.s = static_cast<int32_t>(store().FStrList.size() - 1);
+        add(f);
+    };
+    text("ab", 1);
+    text("ab", 2);
+    text("AB", 3);
+    text("ab", 4);
+    MoziSeiriRenketu(*box);
+    const std::vector<Rdata> texts = ofKind(DrMozi);
+    ASSERT_EQ(texts.size(), 2u);
+    std::vector<int> styles;
+    for (const Rdata& t : texts)
+        styles.push_back(t.no);
+    std::sort(styles.begin(), styles.end());
+    EXPECT_EQ(styles, (std::vector<int>{3, 4})) << "the highest index stays";
+    EXPECT_EQ(said, QStringLiteral("完 了[2]"));
+}
+
+TEST_F(FigureTidy, DisplayOnlyLayersAndOtherKinds)
+{
+    add(LineRec({0, 0, 10, 0}));
+    add(LineRec({0, 0, 10, 0, 2, 1, 4}));
+    add(LineRec({0, 0, 10, 0, 2, 1, 4}));
+    store().FRead_Check[0][4] = LayerDisplayOnly;
+    Rdata p{};
+    p.ztyp = DrTen, p.tx1 = 3, p.ty1 = 3, p.col = 1, p.flg = FlgMarked;
+    add(p);
+    SenSeiriRenketu(*box);
+    int shown = 0;
+    for (int32_t i = 0; i < count(); ++i) {
+        const Rdata& f = fig(i);
+        if (f.ztyp == DrSen && f.lay == 4) {
+            ++shown;
+            EXPECT_EQ(f.flg, FlgMarked) << "a line there keeps its mark";
+        } else {
+            EXPECT_EQ(f.flg, FlgNone);
+        }
+    }
+    EXPECT_EQ(shown, 2) << "display-only lines are not tidied";
+    EXPECT_EQ(count(), 4);
+}
+
+TEST_F(FigureTidy, OneUndoAndNothingOfTheKind)
+{
+    add(LineRec({0, 0, 10, 0}));
+    add(LineRec({2, 0, 8, 0}));
+    SenSeiriRenketu(*box);
+    ASSERT_EQ(count(), 1);
+    Undo2(*box);
+    ASSERT_EQ(count(), 2);
+    std::vector<double> starts;
+    for (const Rdata& f : ofKind(DrSen))
+        starts.push_back(f.x1);
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, (std::vector<double>{0, 2})) << "the covered line is back";
+
+    // A tidy that finds nothing of its kind leaves the last step undoable.
+    store().All_clear();
+    add(LineRec({0, 0, 10, 0}));
+    store().Fdata.at(0).flg = FlgNone;
+    for (auto tidy : {SenSeiriRenketu, TenSeiriRenketu, EnSeiriRenketu, MoziSeiriRenketu})
+        tidy(*box);
+    Undo2(*box);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(FigureTidy, DataOptimisationCompactsTextsAndRecomputesEnds)
+{
+    Rmoziretu2& st = box->FMyMoziRetu[1];
+    st.Haba = 100, st.takasa = 50, st.Pitch = 0; // "ab": 10 mm
+    store().FStrList = QStringList{QString(), QStringLiteral("ab")};
+    Rdata t{};
+    t.ztyp = DrMozi, t.mx1 = 5, t.my1 = 5, t.mx2 = 99, t.my2 = 5, t.no = 1, t.s = 1;
+    add(LineRec({0, 0, 10, 0}));
+    add(t);
+    SenSaitekika(*box);
+    const std::vector<Rdata> texts = ofKind(DrMozi);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(store().FStrList, QStringList{QStringLiteral("ab")});
+    EXPECT_EQ(texts[0].s, 0);
+    EXPECT_DOUBLE_EQ(texts[0].mx2, 15);
+    EXPECT_EQ(ofKind(DrSen).size(), 1u);
+}
+
+TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
+{
+    // Short lines on a few shared lines and many duplicates, shuffled: the
+    // result must equal the plain comparison of every pair.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, 20);
+    TSenSeiriobj fast;
+    std::vector<Rdata> plain;
+    for (int i = 0; i < 600; ++i) {
+        const double a = pick(rng), b = pick(rng);
+        const double y = pick(rng) % 4;
+        Rdata f = LineRec({a, y, b, y, static_cast<uint8_t>(1 + pick(rng) % 2)});
+        if (i % 5 == 0)
+            f.x1 = a, f.y1 = a, f.x2 = b, f.y2 = b; // diagonal ones
+        fast.Add(f);
+        plain.push_back(f);
+    }
+    fast.Keisan();
+    int dropped = 0;
+    for (size_t i = 0; i + 1 < plain.size(); ++i) {
+        Rdata& p = plain[i];
+        if (p.ztyp != DrSen)
+            continue;
+        for (size_t j = i + 1; j < plain.size(); ++j) {
+            Rdata& q = plain[j];
+            if (q.ztyp != DrSen || q.col != p.col || q.typ != p.typ)
+                continue;
+            TSenSeiriobj pair;
+            pair.Add(p);
+            pair.Add(q);
+            pair.Keisan();
+            if (pair.Delkazu() == 1) {
+                p = pair.KekaData()[0];
+                q.ztyp = Drno;
+                ++dropped;
+            }
+        }
+    }
+    ASSERT_EQ(fast.Delkazu(), dropped);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const Rdata& a = fast.KekaData()[i];
+        EXPECT_EQ(a.ztyp, plain[i].ztyp) << i;
+        EXPECT_EQ(a.x1, plain[i].x1) << i;
+        EXPECT_EQ(a.y1, plain[i].y1) << i;
+        EXPECT_EQ(a.x2, plain[i].x2) << i;
+        EXPECT_EQ(a.y2, plain[i].y2) << i;
+    }
+}
+
+} // namespace figure_tidy_test
