@@ -13,6 +13,7 @@
 #include "support/gui_app.h"
 
 #include <QCoreApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -583,6 +584,37 @@ TEST_F(TextClick, AttributePickTakesLinesAndTextsAndChangeGivesThemTheCurrentOne
     box->dtcommand_Stock(dtzokusei);
     click(SL, 5, 10.2);
     EXPECT_EQ(box->SunPo.ZokuSeiData.ztyp, DrSen);
+}
+
+// The prompt a pick shows in the corner is the one the user should read:
+// the corner after the click must equal the same corner with the expected
+// prompt written on the untouched screen.
+TEST_F(TextClick, PicksTellWhatTheyReadInTheCorner)
+{
+    placeLine(0, 10, 10, 10, 3, 2);
+    placeText("abcd", 20, 10); // style 2
+    const QRect corner(0, 0, 200, 30);
+    struct Case {
+        Sbuttontype mode;
+        double x, y;
+        const char16_t* prompt;
+    };
+    for (const Case& k : {Case{dtzokusei, 5, 10.2, u"線色No.3 線種No.2"}, Case{dtzokusei, 21, 11, u"文字No.2"},
+                          Case{dtzokusei, 40, 20, u"読取失敗 "}, Case{dtzikukaku2, 40, 20, u"未読取り "}}) {
+        const QString prompt = QString::fromUtf16(k.prompt);
+        SCOPED_TRACE(prompt.toStdString());
+        box->Paint_original(false);
+        const QImage blank = box->backBuffer.copy(corner);
+        box->FButonType = dtDraf;
+        box->dtcommand_Stock(k.mode);
+        click(L, k.x, k.y);
+        const QImage shown = box->backBuffer.copy(corner);
+        ASSERT_NE(shown, blank) << "nothing was shown";
+        box->Paint_original(false);
+        ASSERT_EQ(box->backBuffer.copy(corner), blank);
+        box->Gamen_Msg(prompt, false);
+        EXPECT_EQ(shown, box->backBuffer.copy(corner));
+    }
 }
 
 TEST_F(TextClick, AChangedTextKeepsItsWritingDirectionAndLayer)
