@@ -389,11 +389,15 @@ TEST_F(FreeCopyPlacements, BackEraseAndHatchRouteTheCopyAndAMoveIgnoresThem)
 
 TEST_F(FreeCopy, WithoutTheirRoutinesBackEraseAndHatchPlaceThePlainCopy)
 {
+    // A pitch copy whose routine declines, as a slot left at its default.
+    c.services.copy().CopyPitch_Add = [](TcadBox&, double, double, double, double) {
+        return false;
+    };
     for (uint8_t setting : {1, 2}) {
         store().cls();
         drawL();
         box().FSenUrakesi = setting;
-        box().RenzokucopyHan = true; // a pitch copy without its routine
+        box().RenzokucopyHan = true;
         start(dtCopyFree);
         click(0, 0);
         move(50, 20);
