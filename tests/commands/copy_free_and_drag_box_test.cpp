@@ -389,10 +389,12 @@ TEST_F(FreeCopyPlacements, BackEraseAndHatchRouteTheCopyAndAMoveIgnoresThem)
 
 TEST_F(FreeCopy, WithoutTheirRoutinesBackEraseAndHatchPlaceThePlainCopy)
 {
-    // A pitch copy whose routine declines, as a slot left at its default.
-    c.services.copy().CopyPitch_Add = [](TcadBox&, double, double, double, double) {
-        return false;
-    };
+    // Routines that decline, as slots left at their defaults.
+    auto& s = c.services.copy();
+    const auto decline = [](TcadBox&, int, double, double, double, double, double, double,
+                            double) { return false; };
+    s.SenUrakesi_Zikou = s.UrakesiHachi_Zikou = s.UrakesiHachi_Zikou2 = decline;
+    s.CopyPitch_Add = [](TcadBox&, double, double, double, double) { return false; };
     for (uint8_t setting : {1, 2}) {
         store().cls();
         drawL();

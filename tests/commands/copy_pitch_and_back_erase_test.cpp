@@ -5,6 +5,8 @@
 #include "commands/copy/back_erase.h"
 #include "commands/copy/free_copy.h"
 #include "commands/copy/pitch_copies.h"
+#include "commands/copy/range_hatch.h"
+#include "commands/hatch/hatch_boundary.h"
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/canvas_services.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <cmath>
@@ -375,8 +378,17 @@ TEST_F(BackErase, ThreeHundredItemsAreRefusedAndTheCopyIsStillItsOwnOperation)
         take(Square(extra));
         ASSERT_EQ(store().FCopydata.Count(), 4 + extra);
         drawing({PenLine(-5, 5, 5, 5)});
+        earlierOperation();
         backErase();
         EXPECT_EQ(lines().front()[2], refused ? 5 : -5);
+        // The copy added after it, as the callers add it, and one undo: the
+        // earlier line stays whether or not anything was cut.
+        store().Copy_Mainadd2(0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, true, 0, false, false, 0, 0,
+                              false);
+        Undo2(box());
+        const auto left = lines();
+        EXPECT_NE(std::find(left.begin(), left.end(), std::array<double, 4>{100, 100, 110, 100}),
+                  left.end());
         ASSERT_EQ(boxes.boxes().size(), refused ? 1u : 0u);
         if (refused) {
             EXPECT_EQ(boxes.boxes()[0].text,
@@ -430,6 +442,94 @@ TEST_F(BackEraseByFreeCopy, OneUndoTakesCutsAndCopyBackTogether)
     const auto left = lines();
     EXPECT_NE(std::find(left.begin(), left.end(), std::array<double, 4>{100, 100, 110, 100}),
               left.end());
+}
+
+// ---- Range hatch ----
+
+TEST_F(BackErase, TheRangeHatchClipsTheCopysLinesToTheSquare)
+{
+    // The square as back-erase lines of the drawing, or as the boundary the
+    // hatch command holds (a line of the drawing then stands apart).
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        // Three lines across the square's place, and one that misses it.
+        take({PenLine(-5, 2, 15, 2), PenLine(-5, 5, 15, 5), PenLine(-5, 8, 15, 8),
+              PenLine(-5, 30, 15, 30)});
+        box().MyHachiTen.reset();
+        if (held) {
+            auto boundary = std::make_unique<THachiTenobj>();
+            for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0},
+                                {0.0, 0.0}})
+                boundary->FMyhachiData.push_back({x, y, true});
+            boundary->FMyhachiData.back().tunagi = false;
+            box().MyHachiTen = std::move(boundary);
+            drawing({PenLine(50, 50, 60, 50)});
+        } else {
+            drawing(Square());
+        }
+        const int drawn = store().Fdata.Count();
+        earlierOperation();
+        box().FWriteReiya_No = 3;
+        box().FPencol = 5;
+        if (held)
+            UrakesiHachi_Zikou2(box(), 0, 0, 0, 0, 0, 0, 1, 1);
+        else
+            UrakesiHachi_Zikou(box(), 0, 0, 0, 0, 0, 0, 1, 1);
+        std::vector<std::array<double, 4>> added;
+        for (const Rdata& f : store().Fdata)
+            if (f.lay == 3) {
+                added.push_back({std::min(f.x1, f.x2), f.y1, std::max(f.x1, f.x2), f.y2});
+                EXPECT_EQ(f.col, 5);
+            }
+        std::sort(added.begin(), added.end(),
+                  [](const auto& a, const auto& b) { return a[1] < b[1]; });
+        ASSERT_EQ(added.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(added[i][0], 0, 1e-9);
+            EXPECT_NEAR(added[i][2], 10, 1e-9);
+            EXPECT_NEAR(added[i][1], 2 + 3.0 * i, 1e-9);
+        }
+        // One operation of their own: the undo takes them and leaves the
+        // earlier line.
+        Undo2(box());
+        EXPECT_EQ(store().Fdata.Count(), drawn + 1);
+        box().FWriteReiya_No = 0;
+    }
+    box().MyHachiTen.reset();
+}
+
+TEST_F(BackErase, TheRangeHatchesRefuseTheirItemLimits)
+{
+    platform::MessageBoxRecorder boxes;
+    struct Case {
+        bool held;
+        int items;
+        const char* box;
+    } const cases[] = {
+        {false, 20000, "図形線総数20000本以上は範囲ﾊｯﾁは実行できません!"},
+        {true, 8000, "図形線総数8000本以上は範囲ﾊｯﾁは実行できません!"},
+        {true, 7999, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.items);
+        boxes.clear();
+        std::vector<Rdata> many(static_cast<size_t>(k.items), PenLine(-5, 5, 15, 5));
+        take(many);
+        drawing(Square());
+        const int before = store().Fdata.Count();
+        if (k.held)
+            UrakesiHachi_Zikou2(box(), 0, 0, 0, 0, 0, 0, 1, 1);
+        else
+            UrakesiHachi_Zikou(box(), 0, 0, 0, 0, 0, 0, 1, 1);
+        EXPECT_EQ(store().Fdata.Count(), before);
+        if (!k.box) {
+            EXPECT_TRUE(boxes.boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(k.box));
+        EXPECT_TRUE(box().Hint.contains(QStringLiteral(u"裏消去できません")));
+    }
 }
 
 } // namespace

@@ -11,22 +11,13 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-bool ColourInSet(uint8_t col, _ColBan colours)
-{
-    return col >= 1 && col <= 10 && (colours & (1u << col)) != 0;
-}
-
-} // namespace
-
 BackEraseOutline UrakesiOutline(std::span<const Rdata> copyData,
                                 const model::CopyPlacement& placement, uint8_t lineType,
                                 _ColBan colours)
 {
     BackEraseOutline out;
     for (const Rdata& item : copyData) {
-        if (item.typ != lineType || !ColourInSet(item.col, colours))
+        if (item.typ != lineType || !BackEraseColour(item.col, colours))
             continue;
         ++out.items;
         if (item.ztyp != DrSen && item.ztyp != Dren)

@@ -21,6 +21,13 @@ namespace model {
 struct CopyPlacement;
 }
 
+// Whether a colour marks back-erase lines: pens 1-10 of the set count, pen
+// 0 and pens above 10 never.
+inline bool BackEraseColour(uint8_t col, _ColBan colours)
+{
+    return col >= 1 && col <= 10 && (colours & (1u << col)) != 0;
+}
+
 // The placed outline of the copy data, and how many of its items counted
 // as back-erase items (items of other kinds count without adding an edge).
 struct BackEraseOutline {

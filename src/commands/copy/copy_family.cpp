@@ -7,6 +7,7 @@
 #include "commands/copy/back_erase.h"
 #include "commands/copy/free_copy.h"
 #include "commands/copy/pitch_copies.h"
+#include "commands/copy/range_hatch.h"
 #include "model/tdrawinp.h"
 
 void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
@@ -26,6 +27,19 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
                                           double kx, double ky, double kakudo, double b_x,
                                           double b_y) {
         SenUrakesi_Zikou(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
+        return true;
+    };
+    // The range hatch takes the place of the copy: always handled.
+    services.copy().UrakesiHachi_Zikou = [](TcadBox& box, int heiko, double x0, double y0,
+                                            double kx, double ky, double kakudo, double b_x,
+                                            double b_y) {
+        UrakesiHachi_Zikou(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
+        return true;
+    };
+    services.copy().UrakesiHachi_Zikou2 = [](TcadBox& box, int heiko, double x0, double y0,
+                                             double kx, double ky, double kakudo, double b_x,
+                                             double b_y) {
+        UrakesiHachi_Zikou2(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
         return true;
     };
     // Handled whenever it runs, also when no position results: the caller
