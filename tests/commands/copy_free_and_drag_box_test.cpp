@@ -389,11 +389,17 @@ TEST_F(FreeCopyPlacements, BackEraseAndHatchRouteTheCopyAndAMoveIgnoresThem)
 
 TEST_F(FreeCopy, WithoutTheirRoutinesBackEraseAndHatchPlaceThePlainCopy)
 {
+    // Routines that decline, as slots left at their defaults.
+    auto& s = c.services.copy();
+    const auto decline = [](TcadBox&, int, double, double, double, double, double, double,
+                            double) { return false; };
+    s.SenUrakesi_Zikou = s.UrakesiHachi_Zikou = s.UrakesiHachi_Zikou2 = decline;
+    s.CopyPitch_Add = [](TcadBox&, double, double, double, double) { return false; };
     for (uint8_t setting : {1, 2}) {
         store().cls();
         drawL();
         box().FSenUrakesi = setting;
-        box().RenzokucopyHan = true; // a pitch copy without its routine
+        box().RenzokucopyHan = true;
         start(dtCopyFree);
         click(0, 0);
         move(50, 20);

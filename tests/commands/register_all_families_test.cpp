@@ -101,10 +101,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
         {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
-        {"copy.SenUrakesi_Zikou", "placing held copy data (back-erase)"},
-        {"copy.UrakesiHachi_Zikou", "placing held copy data (range hatch)"},
-        {"copy.UrakesiHachi_Zikou2", "placing held copy data (range hatch)"},
-        {"copy.CopyPitch_Add", "placing held copy data (pitch copies)"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},

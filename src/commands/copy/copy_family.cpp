@@ -4,7 +4,10 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/copy_preview.h"
+#include "commands/copy/back_erase.h"
 #include "commands/copy/free_copy.h"
+#include "commands/copy/pitch_copies.h"
+#include "commands/copy/range_hatch.h"
 #include "model/tdrawinp.h"
 
 void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
@@ -18,4 +21,32 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
         CopyData_Kesi(box, heiko, su_x, su_y, x, y, kakudo, b_x, b_y);
     };
     services.copy().Copy_add = [](Tdrawinp& store, double x, double y) { store.Copy_add(x, y); };
+    // Always handled: the caller then adds the copy into the operation the
+    // back-erase began.
+    services.copy().SenUrakesi_Zikou = [](TcadBox& box, int heiko, double x0, double y0,
+                                          double kx, double ky, double kakudo, double b_x,
+                                          double b_y) {
+        SenUrakesi_Zikou(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
+        return true;
+    };
+    // The range hatch takes the place of the copy: always handled.
+    services.copy().UrakesiHachi_Zikou = [](TcadBox& box, int heiko, double x0, double y0,
+                                            double kx, double ky, double kakudo, double b_x,
+                                            double b_y) {
+        UrakesiHachi_Zikou(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
+        return true;
+    };
+    services.copy().UrakesiHachi_Zikou2 = [](TcadBox& box, int heiko, double x0, double y0,
+                                             double kx, double ky, double kakudo, double b_x,
+                                             double b_y) {
+        UrakesiHachi_Zikou2(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y);
+        return true;
+    };
+    // Handled whenever it runs, also when no position results: the caller
+    // then places nothing rather than one plain copy.
+    services.copy().CopyPitch_Add = [](TcadBox& box, double st_x, double st_y, double Do_x,
+                                       double Do_y) {
+        CopyPitch_Add(box, st_x, st_y, Do_x, Do_y);
+        return true;
+    };
 }
