@@ -268,7 +268,7 @@ TFrame18::TFrame18(PanelContext context, QWidget* parent)
         {SpeedButton22, AttributeSelectKind::Write},
     }};
     for (const auto& [button, kind] : kindButtons)
-        kinds_.Add(static_cast<int>(kind), button, [this, kind] { KindClick(kind); });
+        kinds_.Add(static_cast<int>(kind), button, [this, k = kind] { KindClick(k); });
     kinds_.SetDown(static_cast<int>(AttributeSelectKind::All));
     for (int c = 0; c < 9; ++c)
         changes_.Add(c, changeButtons[static_cast<size_t>(c)], [this, c] { ChangeClick(c); });
