@@ -1,4 +1,5 @@
 #include "kernel/expr/formula_text.h"
+#include "kernel/text/text_case.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,26 @@ TEST(CalculatedText, ConvertsTextsOfAnyLength)
     const auto r = kernel::CalculatedText(text, 0, CalcTextForm::ResultOnly);
     EXPECT_TRUE(r.valid);
     EXPECT_EQ(r.text, QStringLiteral("1501"));
+}
+
+// The edit menu's case items, which act on the same text box.
+TEST(ChangeLetterCase, ConvertsHalfAndFullWidthSelections)
+{
+    struct Case {
+        const char16_t* text;
+        kernel::LetterCase to;
+        const char16_t* result;
+    };
+    const Case cases[] = {
+        {u"abc-Def 1", kernel::LetterCase::Upper, u"ABC-DEF 1"},
+        {u"ABC\uFF41", kernel::LetterCase::Lower, u"abc\uFF41"}, // half-width start: ASCII only
+        {u"\uFF41\uFF42c", kernel::LetterCase::Upper, u"\uFF21\uFF22\uFF23"}, // wide start: all wide
+        {u"\u58C1\uFF41", kernel::LetterCase::Upper, u"\u58C1\uFF21"},
+        {u"", kernel::LetterCase::Upper, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kernel::ChangeLetterCase(QString::fromUtf16(c.text), c.to), QString::fromUtf16(c.result))
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 } // namespace
