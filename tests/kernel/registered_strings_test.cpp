@@ -107,6 +107,38 @@ TEST(RegisteredStrings, ExportThenImportGivesTheSameGroups)
     EXPECT_EQ(ini.readString(QStringLiteral("noname"), QStringLiteral("2")), QStringLiteral("second"));
 }
 
+TEST(RegisteredStrings, ExportFilesKeepCodePage932UnlessItCannotHoldTheText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.txt"));
+    const std::vector<RegisteredStringGroup> plain = {
+        {QStringLiteral("壁"), {QStringLiteral("仕上げ"), QStringLiteral("ｶﾅ")}}};
+    ASSERT_TRUE(kernel::WriteRegisteredStringsFile(path, plain));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.startsWith("%%\x95\xC7\r\n")); // 壁 in code page 932
+    std::vector<RegisteredStringGroup> back;
+    ASSERT_TRUE(kernel::ReadRegisteredStringsFile(path, back));
+    EXPECT_EQ(back, plain);
+
+    // A character code page 932 lacks: UTF-8 with its mark, read back whole.
+    const std::vector<RegisteredStringGroup> wide = {{QStringLiteral("G"), {QStringLiteral("\U0001F600 \u00E9")}}};
+    ASSERT_TRUE(kernel::WriteRegisteredStringsFile(path, wide));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("\xEF\xBB\xBF%%G\r\n"));
+    f.close();
+    ASSERT_TRUE(kernel::ReadRegisteredStringsFile(path, back));
+    EXPECT_EQ(back, wide);
+
+    QString error;
+    EXPECT_FALSE(kernel::ReadRegisteredStringsFile(dir.filePath(QStringLiteral("none.txt")), back, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(back, wide); // a failed read changes nothing
+}
+
 TEST(RegisteredStrings, StyleSuffixIsReplacedNotDoubled)
 {
     const QString once = kernel::WithTextStyleSuffix(QStringLiteral("ABC"), QStringLiteral("50,50"),

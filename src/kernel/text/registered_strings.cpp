@@ -1,6 +1,8 @@
 #include "kernel/text/registered_strings.h"
 
+#include "platform/cp932.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 
 #include <QRegularExpression>
 
@@ -71,6 +73,29 @@ QStringList RegisteredStringsTextLines(const std::vector<RegisteredStringGroup>&
         lines.append(QString());
     }
     return lines;
+}
+
+bool ReadRegisteredStringsFile(const QString& path, std::vector<RegisteredStringGroup>& groups,
+                               QString* error)
+{
+    QByteArray bytes;
+    if (!platform::TextFile::Load(path, bytes, error))
+        return false;
+    groups = ParseRegisteredStringsText(platform::TextFile::Decode(bytes, platform::TextEncoding::Cp932));
+    return true;
+}
+
+bool WriteRegisteredStringsFile(const QString& path, const std::vector<RegisteredStringGroup>& groups,
+                                QString* error)
+{
+    const QStringList lines = RegisteredStringsTextLines(groups);
+    bool cp932 = true;
+    for (const QString& line : lines)
+        cp932 = cp932 && platform::CanEncodeCp932(line);
+    platform::TextFile file(cp932 ? platform::TextEncoding::Cp932 : platform::TextEncoding::Utf8Bom);
+    for (const QString& line : lines)
+        file.line(line);
+    return file.save(path, error);
 }
 
 bool MoveRegisteredString(QStringList& entries, int from, int onto)

@@ -45,6 +45,17 @@ std::vector<RegisteredStringGroup> ParseRegisteredStringsText(const QString& tex
 // line.
 QStringList RegisteredStringsTextLines(const std::vector<RegisteredStringGroup>& groups);
 
+// Reads an import file whole: a byte-order mark decides its encoding, else
+// code page 932. False, with the reason in `error`, when it cannot be read.
+bool ReadRegisteredStringsFile(const QString& path, std::vector<RegisteredStringGroup>& groups,
+                               QString* error = nullptr);
+// Writes the export form through a temporary file, so a failed write leaves
+// the previous file whole. Code page 932, or UTF-8 with a byte-order mark
+// when code page 932 cannot hold every character (only this program reads
+// the file back, and every reader here honours the mark).
+bool WriteRegisteredStringsFile(const QString& path, const std::vector<RegisteredStringGroup>& groups,
+                                QString* error = nullptr);
+
 // Moves entry `from` to just before entry `onto` (a drag within the list).
 // False, and nothing moved, when either index is out of range or equal.
 bool MoveRegisteredString(QStringList& entries, int from, int onto);
