@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/curve_slots.h"
+#include "commands/curves/angle_measure_command.h"
 #include "commands/curves/continuous_arc_command.h"
 #include "commands/curves/free_curve_builder.h"
 #include "commands/curves/free_curve_command.h"
@@ -24,4 +25,7 @@ void RegisterCurvesFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setOverlay(OverlaySlot::kyokusen3ten_Redraw, kyokusen3ten_Redraw);
     services.curve().kyokusen3ten_Zikou = kyokusen3ten_Zikou;
     services.curve().kyokusen3ten_Back = kyokusen3ten_Back;
+
+    // Its cancel is the circle family's arc cancel (En_Saisakuga).
+    registry.setHandlers(dtKakudoSokutei, {KakudoSokutei_Down, KakudoSokutei_Move, KakudoSokutei_Up});
 }
