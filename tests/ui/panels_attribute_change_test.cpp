@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -386,6 +387,34 @@ TEST_F(AttributeChangeWindow, TheWritePenActionChangesAtTheConfirmationAndRefres
     ExpectTheWriteAttributes(box());
     EXPECT_NE(w->Leiya1->leyson[2][9], 0) << "the layer bar shows the figures' new layer";
     EXPECT_EQ(w->Leiya1->leyson[0][0], 0);
+}
+
+TEST_F(AttributeChangeWindow, TheWheelOverTheBarStepsTheMethodButRestsInTheChangeRow)
+{
+    drawTwoLines();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Z);
+    settle();
+    TFrame18* p = panel();
+    ASSERT_NE(p, nullptr);
+    // Turned over the panel's first button, in the window's tool bar, and
+    // passed on to the panel as the button passes it.
+    const auto wheel = [p](int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, p->SpeedButton1->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p, &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(p->Methods().Current(), TFrame18::Soto);
+    wheel(120);
+    ASSERT_EQ(p->Methods().Current(), TFrame18::Naka);
+    rangeAroundTheLines();
+    QTest::mouseClick(p->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(p->btn_ichi(), 1);
+    wheel(-120);
+    EXPECT_EQ(p->Methods().Current(), TFrame18::Naka);
+    EXPECT_EQ(box().FButonType, dtkakutei);
+    EXPECT_EQ(p->btn_ichi(), 1);
 }
 
 TEST_F(AttributeChangeWindow, TheKeyAndTheDragMenuOpenThePanel)
