@@ -1,8 +1,11 @@
 // The attribute-change panel on a canvas with a few figures: the method it
 // starts in, the selection kinds' filters, the confirmation and the change
 // as one undoable step, the write-pen shortcut, restyled texts and the
-// write group, and the wheel while the change row is shown.
+// write group, and the wheel while the change row is shown; then the panel
+// as the main window opens it: by its key, by the write-pen action and from
+// the drag menu, with the range drawn on the window's canvas.
 
+#include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
@@ -14,7 +17,10 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/panels/attribute_change_panel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -24,6 +30,18 @@ namespace {
 
 using ui::AttributeSelectKind;
 using ui::TFrame18;
+
+// Every figure in write pen 7, type 4, group 2, layer 9 (as the tests set
+// them up).
+void ExpectTheWriteAttributes(const TcadBox& b)
+{
+    for (const Rdata& r : b.MyDraw1->Fdata) {
+        EXPECT_EQ(r.col, 7);
+        EXPECT_EQ(r.typ, 4);
+        EXPECT_EQ(r.glp, 2);
+        EXPECT_EQ(r.lay, 9);
+    }
+}
 
 class AttributeChangePanel : public uitest::PanelCanvasTest {
 protected:
@@ -181,12 +199,7 @@ TEST_F(AttributeChangePanel, TheWritePenShortcutAppliesAtTheConfirmation)
     notice(canvas_notice::AreaConfirmed);
     EXPECT_EQ(panel->btn_ichi(), 0) << "no change row";
     EXPECT_EQ(box().FButonType, dtHani);
-    for (const Rdata& r : box().MyDraw1->Fdata) {
-        EXPECT_EQ(r.col, 7);
-        EXPECT_EQ(r.typ, 4);
-        EXPECT_EQ(r.glp, 2);
-        EXPECT_EQ(r.lay, 9);
-    }
+    ExpectTheWriteAttributes(box());
     EXPECT_EQ(layerBarRefreshes, 1);
 }
 
@@ -261,6 +274,180 @@ TEST_F(AttributeChangePanel, TheWheelRestsWhileTheChangeRowIsShown)
     panel->SpeedButton16->click(); // 再選択
     EXPECT_EQ(panel->btn_ichi(), 0);
     EXPECT_EQ(box().FButonType, dtHani);
+}
+
+// ---- Through the main window ----
+
+namespace {
+
+struct AttributeChangeWindow : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1100, 700);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    TcadBox& box() const { return *w->cadBox1; }
+    TFrame18* panel() const { return dynamic_cast<TFrame18*>(w->MyFrame[17]); }
+
+    // Two lines drawn with the line panel, each its own undo step.
+    void drawTwoLines()
+    {
+        w->Action[8]->trigger();
+        settle();
+        clickCanvas(QPoint(100, 100));
+        clickCanvas(QPoint(300, 100));
+        clickCanvas(QPoint(100, 200));
+        clickCanvas(QPoint(300, 200));
+        settle();
+        ASSERT_EQ(figures(), 2);
+    }
+    // A range around both lines, as two clicks on the canvas.
+    void rangeAroundTheLines()
+    {
+        clickCanvas(QPoint(50, 50));
+        clickCanvas(QPoint(350, 250));
+        settle();
+    }
+    std::vector<int> pens() const
+    {
+        std::vector<int> out;
+        for (const Rdata& r : box().MyDraw1->Fdata)
+            out.push_back(r.col);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AttributeChangeWindow, TheKeyOpensThePanelAndARangeIsChangedInOneUndoStep)
+{
+    drawTwoLines();
+    const std::vector<int> before = pens();
+    ASSERT_NE(before, std::vector<int>({4, 4}));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Z);
+    settle();
+    TFrame18* p = panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(box().FButonType, dtHani);
+    EXPECT_EQ(p->Methods().Current(), TFrame18::Naka);
+    EXPECT_FALSE(p->SpeedButton2->isEnabled()) << "nothing chosen yet";
+
+    rangeAroundTheLines();
+    ASSERT_TRUE(p->SpeedButton2->isEnabled());
+    QTest::mouseClick(p->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(p->btn_ichi(), 1);
+    EXPECT_EQ(box().FButonType, dtkakutei);
+    p->ColorBox2->setCurrentIndex(3);
+    p->ColorBox2->Change(); // pen 4
+    QTest::mouseClick(p->SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(pens(), std::vector<int>({4, 4}));
+    EXPECT_EQ(box().FButonType, dtHani);
+    EXPECT_EQ(p->Kinds().Current(), int(AttributeSelectKind::All));
+
+    // One F4 gives both lines their pens back and keeps them; F4 again
+    // brings the whole change back.
+    QTest::keyClick(w->windowHandle(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(pens(), before);
+    EXPECT_EQ(figures(), 2);
+    QTest::keyClick(w->windowHandle(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(pens(), std::vector<int>({4, 4}));
+}
+
+TEST_F(AttributeChangeWindow, TheWritePenActionChangesAtTheConfirmationAndRefreshesTheLayerBar)
+{
+    drawTwoLines();
+    box().FPencol = 7;
+    box().FPentyp = 4;
+    box().FWriteGrupe_No = 2;
+    box().FWriteReiya_No = 9;
+    ASSERT_EQ(w->Leiya1->leyson[2][9], 0);
+    w->Action[81]->trigger();
+    settle();
+    TFrame18* p = panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Kinds().Current(), int(AttributeSelectKind::Write));
+    rangeAroundTheLines();
+    ASSERT_TRUE(p->SpeedButton2->isEnabled());
+    QTest::mouseClick(p->SpeedButton2, Qt::LeftButton);
+    EXPECT_EQ(p->btn_ichi(), 0) << "no change row";
+    EXPECT_EQ(box().FButonType, dtHani);
+    ExpectTheWriteAttributes(box());
+    EXPECT_NE(w->Leiya1->leyson[2][9], 0) << "the layer bar shows the figures' new layer";
+    EXPECT_EQ(w->Leiya1->leyson[0][0], 0);
+}
+
+TEST_F(AttributeChangeWindow, TheWheelOverTheBarStepsTheMethodButRestsInTheChangeRow)
+{
+    drawTwoLines();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Z);
+    settle();
+    TFrame18* p = panel();
+    ASSERT_NE(p, nullptr);
+    // Turned over the panel's first button, in the window's tool bar, and
+    // passed on to the panel as the button passes it.
+    const auto wheel = [p](int delta) {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, p->SpeedButton1->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(p, &e);
+    };
+    wheel(-120);
+    EXPECT_EQ(p->Methods().Current(), TFrame18::Soto);
+    wheel(120);
+    ASSERT_EQ(p->Methods().Current(), TFrame18::Naka);
+    rangeAroundTheLines();
+    QTest::mouseClick(p->SpeedButton2, Qt::LeftButton);
+    ASSERT_EQ(p->btn_ichi(), 1);
+    wheel(-120);
+    EXPECT_EQ(p->Methods().Current(), TFrame18::Naka);
+    EXPECT_EQ(box().FButonType, dtkakutei);
+    EXPECT_EQ(p->btn_ichi(), 1);
+}
+
+TEST_F(AttributeChangeWindow, TheKeyAndTheDragMenuOpenThePanel)
+{
+    struct Case {
+        int dragPosition; // 0: the key
+        int remembered;   // the method the panel last had
+        Sbuttontype mode;
+        AttributeSelectKind kind;
+    };
+    const Case cases[] = {
+        {0, 2, dtZokuseiRenHen, AttributeSelectKind::All},
+        // Both drag positions change to the write pen and type.
+        {50, 0, dtHani, AttributeSelectKind::Write},
+        {45, 0, dtHani, AttributeSelectKind::Write},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragPosition);
+        w->frame_close(true);
+        Frame_Kioku[26] = static_cast<uint8_t>(c.remembered);
+        if (c.dragPosition == 0) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_Z);
+        } else {
+            int32_t GenBan = c.dragPosition;
+            w->cadBox1BanGo_Click(dtDraf, GenBan, 0, 0);
+        }
+        settle();
+        TFrame18* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(box().FButonType, c.mode);
+        EXPECT_EQ(p->Kinds().Current(), int(c.kind));
+    }
 }
 
 } // namespace panels_attribute_change_test

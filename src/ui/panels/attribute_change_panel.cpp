@@ -250,6 +250,12 @@ TFrame18::TFrame18(PanelContext context, QWidget* parent)
         LineBox1->addItem(QStringLiteral(" "));
         LineBox2->addItem(QStringLiteral(" "));
     }
+    // The boxes draw their swatch and number in the field itself: sized by
+    // their blank items alone they would show only its first stroke.
+    for (PickerBox* b : std::initializer_list<PickerBox*>{ColorBox1, ColorBox2})
+        b->setFixedWidth(72);
+    for (PickerBox* b : std::initializer_list<PickerBox*>{LineBox1, LineBox2})
+        b->setFixedWidth(96);
 
     // ---- Groups ----
     const std::array<QToolButton*, 3> methodButtons{SpeedButton1, SpeedButton20, SpeedButton21};
