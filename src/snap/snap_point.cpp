@@ -3,6 +3,7 @@
 
 #include "snap/snap_point.h"
 
+#include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
@@ -69,6 +70,23 @@ double TextStyleHeight(std::span<const Rmoziretu2> styles, uint8_t no)
 }
 
 } // namespace snap
+
+bool FigureNearSquare(const Rdata& f, double x, double y, double a)
+{
+    switch (f.ztyp) {
+    case DrTen:
+        return f.tx1 >= x - a && f.tx1 <= x + a && f.ty1 >= y - a && f.ty1 <= y + a;
+    case Dren:
+        return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, x, y, a);
+    case DrSen:
+        // Crossing the aperture square; a square so small that crossings
+        // can no longer be told apart (extreme zoom) takes a line whose
+        // distance from the centre lies within half its diagonal.
+        return SegNearSquare(f.x1, f.y1, f.x2, f.y2, x, y, a);
+    default:
+        return false;
+    }
+}
 
 bool SegNearSquare(double x1, double y1, double x2, double y2, double x, double y, double a,
                    bool fallback)

@@ -25,6 +25,12 @@ class Tdrawinp;
 bool SegNearSquare(double x1, double y1, double x2, double y2, double x, double y, double a,
                    bool fallback = true);
 
+// Whether a line, circle or point lies in the aperture square of centre
+// (x, y) and half side a, as the click picks offer them: a line by
+// SegNearSquare, a circle, arc or ellipse by ArcHitTest, a point in the
+// closed square; other kinds never.
+bool FigureNearSquare(const Rdata& f, double x, double y, double a);
+
 namespace snap {
 
 // Offers `add` a made-up line (with mark `flg`) for every grid line near the

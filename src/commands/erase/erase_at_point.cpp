@@ -2,7 +2,6 @@
 
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
-#include "kernel/geometry/arc_hit.h"
 #include "snap/figure_picker.h"
 #include "snap/snap_point.h"
 
@@ -10,22 +9,7 @@ namespace {
 
 bool IsCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
 {
-    if (!box.SyoukyoCol_Check(f.col, f.typ))
-        return false;
-    switch (f.ztyp) {
-    case DrTen:
-        return f.tx1 >= X - a && f.tx1 <= X + a && f.ty1 >= Y - a && f.ty1 <= Y + a;
-    case Dren:
-        return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y,
-                          a);
-    case DrSen:
-        // Crossing the aperture square; a square so small that crossings
-        // can no longer be told apart (extreme zoom) takes a line whose
-        // distance from the centre lies within half its diagonal.
-        return SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a);
-    default:
-        return false;
-    }
+    return box.SyoukyoCol_Check(f.col, f.typ) && FigureNearSquare(f, X, Y, a);
 }
 
 void SetEraserPen(TcadBox& box, platform::TPen& pen, int width)

@@ -4,7 +4,6 @@
 #include "canvas/selection/range_marking.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"
-#include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "snap/figure_picker.h"
 #include "snap/snap_candidates.h"
@@ -29,21 +28,9 @@ bool TextHit(TcadBox& box, const Rdata& t, double X, double Y)
 // colour and line-type filter and lies within a of (X, Y).
 bool PickCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
 {
-    switch (f.ztyp) {
-    case DrSen:
-        return box.SyoukyoCol_Check(f.col, f.typ) &&
-               SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a);
-    case Dren:
-        return box.SyoukyoCol_Check(f.col, f.typ) &&
-               ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X,
-                          Y, a);
-    case DrTen:
-        // A point is filtered by its colour alone.
-        return box.SyoukyoCol_Check(f.col, 100) && X - a <= f.tx1 && f.tx1 <= X + a &&
-               Y - a <= f.ty1 && f.ty1 <= Y + a;
-    default:
-        return false;
-    }
+    // A point is filtered by its colour alone.
+    return FigureNearSquare(f, X, Y, a) &&
+           box.SyoukyoCol_Check(f.col, f.ztyp == DrTen ? 100 : f.typ);
 }
 
 void Toggle(TcadBox& box, Rdata& f)

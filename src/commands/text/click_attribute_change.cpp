@@ -5,26 +5,10 @@
 #include "canvas/shapes.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
-#include "kernel/geometry/arc_hit.h"
 #include "snap/figure_picker.h"
 #include "snap/snap_point.h"
 
 namespace {
-
-bool ClickCandidate(const Rdata& f, double X, double Y, double a)
-{
-    switch (f.ztyp) {
-    case DrTen:
-        return f.tx1 >= X - a && f.tx1 <= X + a && f.ty1 >= Y - a && f.ty1 <= Y + a;
-    case Dren:
-        return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y,
-                          a);
-    case DrSen:
-        return SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a);
-    default:
-        return false;
-    }
-}
 
 void ClickPen(platform::TPen& pen, TColor colour, int width)
 {
@@ -154,7 +138,7 @@ bool ZokuseiRenHen_Zikou(TcadBox& b, bool Right, double X, double Y)
             continue;
         if (f.glp > 15 || f.lay > 15 || store.FRead_Check[f.glp][f.lay] != LayerEditable)
             continue;
-        if (ClickCandidate(f, X, Y, a))
+        if (FigureNearSquare(f, X, Y, a))
             picker.Add(f, i);
     }
     picker.Senkeisancalc();
