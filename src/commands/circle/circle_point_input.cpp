@@ -40,3 +40,17 @@ bool ThreeClickStepUp(TcadBox& box)
     }
     return box.FB_Switch == _Bswitch::on2;
 }
+
+void AddSunPoArc(TcadBox& box)
+{
+    const RkoteiSun& sp = box.SunPo;
+    box.EnData_Add(*box.MyDraw1, sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku,
+                   sp.En_katamuki);
+}
+
+void EndThreeClickCommit(TcadBox& box)
+{
+    box.P_Switch = true;
+    box.FB_Switch = _Bswitch::_off;
+    box.S_button = _M_button::none;
+}

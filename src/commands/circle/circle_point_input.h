@@ -1,7 +1,7 @@
 #pragma once
 // What the circle commands share: the same-point test of a second point,
 // the pens of a rubber and of a committed figure, and the release step of
-// the three-click commands.
+// the three-click commands and the end of their commits.
 
 #include "canvas/tcadbox.h"
 
@@ -19,3 +19,9 @@ void CircleCopyPen(TcadBox& box);
 // opens the third with no rubber figure yet. True when the release is the
 // commit of the third step.
 bool ThreeClickStepUp(TcadBox& box);
+// Stores the circle or arc the rubber figure shows: SunPo's centre, radius,
+// flattening, angles and tilt, as one new figure.
+void AddSunPoArc(TcadBox& box);
+// The end of a three-click commit: no rubber figure is on the screen, and
+// the next press starts the first step again.
+void EndThreeClickCommit(TcadBox& box);

@@ -167,9 +167,7 @@ void Enko_Up(TcadBox& box, ShiftState, double, double)
     box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, start, end,
                    sp.En_katamuki);
     // The rubber arc went with the commit.
-    box.P_Switch = true;
-    box.FB_Switch = _Bswitch::_off;
-    box.S_button = _M_button::none;
+    EndThreeClickCommit(box);
 }
 
 void Enko_PickHandBack(TcadBox& box, double x, double y)

@@ -128,12 +128,8 @@ void HanEn_Up(TcadBox& box, ShiftState, double, double)
     }
     CircleCopyPen(box);
     HalfCircleDraw(box, box.FPentyp);
-    const RkoteiSun& sp = box.SunPo;
-    box.EnData_Add(*box.MyDraw1, sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku,
-                   sp.En_katamuki);
-    box.P_Switch = true;
-    box.FB_Switch = _Bswitch::_off;
-    box.S_button = _M_button::none;
+    AddSunPoArc(box);
+    EndThreeClickCommit(box);
 }
 
 void HanEn_PickHandBack(TcadBox& box, double x, double y)

@@ -138,14 +138,10 @@ void En3ten_Up(TcadBox& box, ShiftState, double, double)
     if (ThreePointPending(box, box.Eold)) {
         CircleCopyPen(box);
         ThreePointDraw(box, box.FPentyp);
-        const RkoteiSun& sp = box.SunPo;
-        box.EnData_Add(*box.MyDraw1, sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku,
-                       sp.En_katamuki);
+        AddSunPoArc(box);
     }
     // The rubber arc went with the commit; the next one is drawn afresh.
-    box.P_Switch = true;
-    box.FB_Switch = _Bswitch::_off;
-    box.S_button = _M_button::none;
+    EndThreeClickCommit(box);
 }
 
 void En3ten_PickHandBack(TcadBox& box, double x, double y)
