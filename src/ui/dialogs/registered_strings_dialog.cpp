@@ -488,7 +488,9 @@ bool TFtexttou1::eventFilter(QObject* watched, QEvent* e)
     if (watched == Edit1 && e->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         caretChosen_ = true;
-    } else if (watched == ListBox1->viewport()) {
+    } else if (watched == ListBox1->viewport()
+               && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+                   || e->type() == QEvent::MouseButtonRelease)) {
         const auto* m = static_cast<const QMouseEvent*>(e);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
