@@ -298,6 +298,19 @@ TEST_F(TextDialogTest, ListPickerBringsInTheHistoryAndAddsAChoiceToItOnce)
     EXPECT_EQ(textBox.count(), 2);
     EXPECT_EQ(chosen, "梁");
 
+    // A double click chooses with the release that follows it.
+    ui::TFmlist1 m(nullptr, memo, history, textBox);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QPoint at = m.ListBox1->visualItemRect(m.ListBox1->item(3)).center();
+    QTest::mouseClick(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    if (m.isVisible())
+        QTest::mouseRelease(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_EQ(textBox.currentText(), "柱");
+    EXPECT_EQ(textBox.count(), 2);
+
     ui::TFmlist1 e(nullptr, memo, history, textBox);
     e.ListBox1->setCurrentRow(2);
     e.ListBox1Click();
@@ -532,6 +545,46 @@ TEST_F(TextDialogTest, RegisteredStringsDoubleClickReturnsTheEntryAndTheTab)
     EXPECT_EQ(e.TabControl1->currentIndex(), 1);
     e.CancelClick();
     EXPECT_FALSE(e.FHan);
+
+    // With the mouse: the first click puts the entry in, the release after
+    // the double click hands it back.
+    ui::TourokuTabNo = 0;
+    TFtexttou1 m(nullptr, *box, false);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QPoint at = m.ListBox1->visualItemRect(m.ListBox1->item(2)).center();
+    QTest::mouseClick(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    if (m.isVisible())
+        QTest::mouseRelease(m.ListBox1->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_TRUE(m.FHan);
+    EXPECT_EQ(m.FStrkeka, "引戸");
+    EXPECT_EQ(m.FMtype, static_cast<uint8_t>(ui::RegisteredStringPlacement::Replace));
+}
+
+TEST_F(TextDialogTest, RegisteredStringsDragWithTheMouseMovesBeforeTheTarget)
+{
+    WriteBytes(libraryPath(), LibraryBytes());
+    TFtexttou1 d(nullptr, *box, true);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QWidget* v = d.ListBox1->viewport();
+    auto centre = [&](int row) { return d.ListBox1->visualItemRect(d.ListBox1->item(row)).center(); };
+    const QPoint below = centre(2) + QPoint(0, 60);
+    // Dropped below every entry: nothing moves.
+    QTest::mousePress(v, Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(v, below);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, below);
+    EXPECT_EQ(d.Groups()[0].entries, QStringList({"ドア", "窓", "引戸"}));
+    EXPECT_FALSE(d.kakikae_han);
+    QTest::mousePress(v, Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(v, centre(2));
+    QTest::mouseRelease(v, Qt::LeftButton, {}, centre(2));
+    EXPECT_EQ(d.Groups()[0].entries, QStringList({"窓", "ドア", "引戸"}));
+    EXPECT_TRUE(d.kakikae_han);
+    d.CancelClick();
+    EXPECT_EQ(ReadBytes(libraryPath()), LibraryBytes());
 }
 
 TEST_F(TextDialogTest, RegisteredStringsBasePointListFollowsTheCanvas)
