@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -728,12 +729,18 @@ TEST_F(TextDialogTest, EditMenuInsertSwitchesOverwriteWithTheCreamBox)
     combo->lineEdit()->end(false);
     QTest::keyClicks(combo, "Z");
     EXPECT_EQ(combo->currentText(), "aXYdZ");
+    // Text composed with an input method replaces as many characters.
+    combo->lineEdit()->setCursorPosition(1);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("あい"));
+    QApplication::sendEvent(combo, &composed);
+    EXPECT_EQ(combo->currentText(), "aあいdZ");
     QTest::keyClick(combo, Qt::Key_Insert);
     EXPECT_FALSE(m->Overwrite());
     EXPECT_NE(combo->lineEdit()->palette().color(QPalette::Base), cream);
     combo->lineEdit()->setCursorPosition(0);
     QTest::keyClicks(combo, "Q");
-    EXPECT_EQ(combo->currentText(), "QaXYdZ");
+    EXPECT_EQ(combo->currentText(), "QaあいdZ");
 
     // In a multi-line box the line end is not replaced.
     memo->setPlainText("ab\ncd");

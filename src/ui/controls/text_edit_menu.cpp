@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -271,6 +272,12 @@ bool TextEditMenu::eventFilter(QObject* watched, QEvent* e)
             && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             && !box_->hasSelection())
             box_->selectNextCharacter();
+    } else if (e->type() == QEvent::InputMethod && overwrite_) {
+        // Text composed with an input method replaces as many characters.
+        const QString commit = static_cast<QInputMethodEvent*>(e)->commitString();
+        if (!commit.isEmpty() && !box_->hasSelection())
+            for (qsizetype i = 0; i < commit.size(); ++i)
+                box_->selectNextCharacter();
     }
     return QObject::eventFilter(watched, e);
 }
