@@ -16,6 +16,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/controls/text_edit_menu.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/text_panel.h"
 
@@ -112,6 +113,7 @@ protected:
         c.host.toolBarArea = bar.get();
         ui::TextPanelLinks links;
         links.history = &history;
+        links.memo = &memo;
         links.inputWidth = &inputWidth;
         links.runActionPlainKeys = [this](int n) { ranPlain.push_back(n); };
         auto p = std::make_unique<TFrame5>(c, links);
@@ -145,6 +147,7 @@ protected:
     TextPopups popups;
     std::unique_ptr<QWidget> bar;
     QStringList history;
+    QStringList memo;
     uint16_t inputWidth = 0;
     std::vector<int> enabled;
     std::vector<int> ran;
@@ -518,7 +521,6 @@ TEST_F(TextPanel, TheTextBoxKeys)
     edit->setCursorPosition(1);
     QTest::keyClick(edit, Qt::Key_Insert);
     EXPECT_TRUE(p->Overwriting());
-    EXPECT_NE(edit->palette().color(QPalette::Base), p->palette().color(QPalette::Base));
     QTest::keyClicks(edit, QStringLiteral("XY"));
     EXPECT_EQ(p->ComboBox1->currentText(), QStringLiteral("aXYd"));
     QTest::keyClick(edit, Qt::Key_Insert);
@@ -526,6 +528,61 @@ TEST_F(TextPanel, TheTextBoxKeys)
     QTest::keyClicks(edit, QStringLiteral("Z"));
     EXPECT_EQ(p->ComboBox1->currentText(), QStringLiteral("aXYZd"));
     EXPECT_EQ(box().SunPo.MoziRetu, QStringLiteral("aXYZd"));
+}
+
+TEST_F(TextPanel, TheDialogsOfTheButtons)
+{
+    auto p = open();
+    // "単": the string chosen replaces the text, or goes before or after it.
+    const struct {
+        const char* chosen;
+        bool confirmed;
+        uint8_t placement;
+        const char* after;
+    } cases[] = {
+        {"NEW", true, 0, "NEW"},
+        {"NEW", true, 1, "NEWold"},
+        {"NEW", true, 2, "oldNEW"},
+        {"NEW", false, 0, "old"}, // cancelled
+        {"", true, 0, "old"},     // nothing chosen
+    };
+    QString shown;
+    for (const auto& c : cases) {
+        p->RegisteredStrings = [&](QPoint, const QString& boxText) {
+            shown = boxText;
+            // The dialog's base-point list moved the base point.
+            box().SunPo.M_kiten = 2;
+            return TFrame5::RegisteredAnswer{QString::fromUtf8(c.chosen), c.confirmed, c.placement};
+        };
+        typeText(*p, QStringLiteral("old"));
+        Release(p->SpeedButton9, Qt::LeftButton);
+        EXPECT_EQ(shown, QStringLiteral("old"));
+        EXPECT_EQ(p->ComboBox1->currentText(), QString::fromUtf8(c.after)) << c.after;
+        EXPECT_EQ(box().SunPo.MoziRetu, QString::fromUtf8(c.after)) << c.after;
+        EXPECT_EQ(p->ComboBox2->currentIndex(), 8) << "bottom right";
+    }
+
+    // "基点" left: the base point and frame settings; "▽" right: the list.
+    std::vector<QPoint> settings;
+    int lists = 0;
+    p->BaseFrameSettings = [&](QPoint at) { settings.push_back(at); };
+    p->TextList = [&] { ++lists; };
+    Release(p->SpeedButton7, Qt::LeftButton);
+    EXPECT_EQ(settings.size(), 1u);
+    Release(p->SpeedButton14, Qt::RightButton);
+    EXPECT_EQ(lists, 1);
+    EXPECT_TRUE(p->SpeedButton14->isEnabled());
+    EXPECT_TRUE(ran.empty()) << "the line-text input is not built";
+
+    // "削除" of the edit menu empties the text and its history.
+    typeText(*p, QStringLiteral("X"));
+    click(30, 30);
+    ASSERT_EQ(p->ComboBox1->count(), 1);
+    typeText(*p, QStringLiteral("Y"));
+    p->PopupMenu3->Delete();
+    EXPECT_EQ(p->ComboBox1->count(), 0);
+    EXPECT_TRUE(p->ComboBox1->currentText().isEmpty());
+    EXPECT_TRUE(box().SunPo.MoziRetu.isEmpty());
 }
 
 // ---- Through the main window ----

@@ -58,7 +58,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[3] = [](TFRycad1& w) { return new TFrame4(PanelContextOf(w)); };
     table[4] = [](TFRycad1& w) {
-        return new TFrame5(PanelContextOf(w), {&w.Yazirusistr, &w.Moziinp_width, [&w](int n) {
+        return new TFrame5(PanelContextOf(w), {&w.Yazirusistr, &w.MyMemostr, &w.Moziinp_width, [&w](int n) {
                                QTimer::singleShot(0, &w, [&w, n] {
                                    if (w.Action[n] && w.Action[n]->isEnabled())
                                        w.Action[n]->trigger();

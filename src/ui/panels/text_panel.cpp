@@ -15,7 +15,11 @@
 #include "ui/controls/calc_combo_base.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/controls/text_edit_menu.h"
 #include "ui/dialogs/base_point_picker.h"
+#include "ui/dialogs/registered_strings_dialog.h"
+#include "ui/dialogs/text_base_frame_dialog.h"
+#include "ui/dialogs/text_list_dialog.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"
@@ -66,8 +70,6 @@ constexpr int kTextStyles = 60;
 constexpr int kTextDropWidth = 600;
 constexpr int kStyleDropWidth = 240;
 constexpr int kTextKitenCentreIndex = 4;
-// The program's own cream, the background of the overwrite mode.
-const QColor kOverwriteCream(0xFF, 0xFB, 0xF0);
 
 constexpr std::array<QStringView, 3> kFrameKinds{u"四角枠", u"円枠", u"楕円枠"};
 constexpr std::array<QStringView, 17> kSpecialCharacters{
@@ -189,10 +191,21 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
         strip->addWidget(w);
     strip->addStretch();
 
-    BindBoxes();
-
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
+    PopupMenu3 = TextEditMenu::Attach(ComboBox1);
+    PopupMenu3->DeleteAction = [this] {
+        // The history goes with the text.
+        SetHistory({});
+        SetTextBox(QString());
+    };
+    PopupMenu3->TextTaken = [this] {
+        if (TcadBox* box = Context().canvas)
+            box->SunPo.MoziRetu = ComboBox1->currentText();
+    };
+
+    BindBoxes();
+    BindDialogs();
     for (QComboBox* b : {ComboBox3, ComboBox5, static_cast<QComboBox*>(ComboBox2)}) {
         b->installEventFilter(this);
         b->view()->window()->installEventFilter(this); // the list's pop-up
@@ -281,8 +294,10 @@ void TFrame5::BuildButtons()
         MoziKakuKotei = down;
     });
     SpeedButton13->onRelease = SpeedButton6->onRelease;
-    SpeedButton7->onRelease = [this, box](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
-        if (b == Qt::RightButton) {
+    SpeedButton7->onRelease = [this, box](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint at) {
+        if (b == Qt::LeftButton && BaseFrameSettings) {
+            BaseFrameSettings(at);
+        } else if (b == Qt::RightButton) {
             SetBaseListIndex(kTextKitenCentreIndex);
             if (box)
                 box->SunPo.M_kiten = 6;
@@ -292,7 +307,9 @@ void TFrame5::BuildButtons()
         StepAngle(b);
     };
     SpeedButton9->onRelease = [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint at) {
-        if (b == Qt::RightButton)
+        if (b == Qt::LeftButton)
+            RegisteredStringsClick(at);
+        else if (b == Qt::RightButton)
             SpecialCharacterMenu(at + QPoint(0, 10));
     };
     connect(SpeedButton10, &QToolButton::clicked, this, [this, box] {
@@ -319,11 +336,10 @@ void TFrame5::BuildButtons()
             }
             if (host.runAction)
                 host.runAction(66);
+        } else if (TextList) {
+            TextList();
         }
     };
-    // Its left button goes to the line-text input, its other buttons to the
-    // list of texts: usable as soon as either is.
-    SpeedButton14->setEnabled(host.actionEnabled && host.actionEnabled(66));
     SpeedButton16->setEnabled(host.actionEnabled && host.actionEnabled(85));
     connect(SpeedButton16, &QToolButton::clicked, this, [run = host.runAction] {
         if (run)
@@ -332,6 +348,66 @@ void TFrame5::BuildButtons()
     connect(SpeedButton17, &QToolButton::clicked, this, [this] { PickStyleFromDrawing(); });
     EnableWhenModeBuilt(SpeedButton17, box, dtMoziyomu2);
 
+}
+
+bool TFrame5::Overwriting() const { return PopupMenu3->Overwrite(); }
+
+void TFrame5::BindDialogs()
+{
+    TcadBox* box = Context().canvas;
+    const PanelHost& host = Context().host;
+    const auto writable = [w = host.settingsWritable] { return w && w(); };
+    BaseFrameSettings = [this, box, writable](QPoint cursor) {
+        if (!box)
+            return;
+        TFMozi_set1 d(this, *box, writable());
+        d.adjustSize();
+        d.move(cursor.x() - d.width() + 50, cursor.y() + 22);
+        d.exec();
+        Mozi_Saisakuga(*box);
+    };
+    RegisteredStrings = [this, box, writable](QPoint cursor, const QString& boxText) {
+        RegisteredAnswer a;
+        if (!box)
+            return a;
+        TFtexttou1 d(this, *box, writable());
+        d.Fkiten = true;
+        if (!boxText.isEmpty())
+            d.Edit1->setText(boxText);
+        d.move(cursor.x() - 240, cursor.y() + 20);
+        d.exec();
+        a.text = d.FStrkeka;
+        a.confirmed = d.FHan;
+        a.placement = d.FMtype;
+        return a;
+    };
+    // Its left button goes to the line-text input, its other buttons to the
+    // list of texts: usable as soon as either is.
+    if (links_.memo && links_.history) {
+        TextList = [this] {
+            *links_.history = History();
+            TFmlist1 d(this, *links_.memo, *links_.history, *ComboBox1);
+            d.OnChosen = [this](const QString& s) { SetTextBox(s); };
+            const QWidget* main = window();
+            d.move(main->x() + 83, main->y() + 77);
+            d.exec();
+        };
+    }
+    SpeedButton14->setEnabled(TextList || (host.actionEnabled && host.actionEnabled(66)));
+}
+
+void TFrame5::RegisteredStringsClick(QPoint cursor)
+{
+    if (!RegisteredStrings)
+        return;
+    const RegisteredAnswer a = RegisteredStrings(cursor, ComboBox1->currentText());
+    // The dialog may have changed the base point.
+    if (TcadBox* box = Context().canvas)
+        SetBaseListIndex(ListIndexOfKiten(box->SunPo.M_kiten));
+    if (!a.confirmed || a.text.isEmpty())
+        return;
+    const QString text = ComboBox1->currentText();
+    SetTextBox(a.placement == 1 ? a.text + text : a.placement == 2 ? text + a.text : a.text);
 }
 
 void TFrame5::BindBoxes()
@@ -421,7 +497,7 @@ void TFrame5::Started()
         ComboBox1->setFixedWidth(std::max(*links_.inputWidth - 4, 20));
     }
     // 10.
-    uwagaki_ = false;
+    PopupMenu3->SetOverwrite(false);
     FocusTextBox();
 }
 
@@ -765,14 +841,6 @@ bool TFrame5::onNotify(int n)
     return RunHookTable(*this, hooks, n);
 }
 
-void TFrame5::ToggleOverwrite()
-{
-    uwagaki_ = !uwagaki_;
-    QPalette pal = ComboBox1->lineEdit()->palette();
-    pal.setColor(QPalette::Base, uwagaki_ ? kOverwriteCream : palette().color(QPalette::Base));
-    ComboBox1->lineEdit()->setPalette(pal);
-}
-
 void TFrame5::TextKeyDown(QKeyEvent* e)
 {
     TcadBox* box = Context().canvas;
@@ -786,23 +854,8 @@ void TFrame5::TextKeyDown(QKeyEvent* e)
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: FocusCanvas(); break;
-    case Qt::Key_Insert: ToggleOverwrite(); break;
     default: break;
     }
-}
-
-bool TFrame5::TextKeyPress(QKeyEvent* e)
-{
-    // Overwrite: the character after the caret goes before the typed one
-    // comes in.
-    if (!uwagaki_ || e->text().isEmpty() || !e->text().at(0).isPrint())
-        return false;
-    QLineEdit* edit = ComboBox1->lineEdit();
-    if (!edit->hasSelectedText() && edit->cursorPosition() < edit->text().size()) {
-        edit->setSelection(edit->cursorPosition(), 1);
-        edit->del();
-    }
-    return false;
 }
 
 bool TFrame5::eventFilter(QObject* watched, QEvent* e)
@@ -816,10 +869,8 @@ bool TFrame5::eventFilter(QObject* watched, QEvent* e)
         // edit directly; the box hands its own on without the edit's filter.
         if (textBox) {
             TextKeyDown(k);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Insert ||
-                k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)
-                return true;
-            return TextKeyPress(k);
+            return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                   k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown;
         }
         if ((watched == ComboBox3 || watched == ComboBox5 || watched == ComboBox2) &&
             MovesToCanvas(k->key())) {

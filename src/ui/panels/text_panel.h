@@ -24,11 +24,14 @@ class TComboCalc;
 namespace ui {
 
 class TCombopiBox;
+class TextEditMenu;
 
 // What of the main window the text panel uses beyond every panel's host.
 struct TextPanelLinks {
     // The text history the window keeps while no text panel is open.
     QStringList* history = nullptr;
+    // The program's shared text list, which the list picker offers.
+    QStringList* memo = nullptr;
     // The width of the text area in pixels (0: the panel's own).
     uint16_t* inputWidth = nullptr;
     // Runs the window's action `n` (after the panel's own event), then
@@ -79,8 +82,24 @@ public:
     static int ListIndexOfKiten(int kiten);
     static int KitenOfListIndex(int index);
 
-    bool Overwriting() const { return uwagaki_; }
+    bool Overwriting() const;
     int menu_no = -1;
+
+    // The dialogs the buttons open, modal and placed from the cursor; tests
+    // answer them from a script. The base point and frame settings:
+    std::function<void(QPoint cursor)> BaseFrameSettings;
+    // The registered strings, shown with the text box's text: the string
+    // chosen, whether it was confirmed, and how it goes with the box's text.
+    struct RegisteredAnswer {
+        QString text;
+        bool confirmed = false;
+        uint8_t placement = 0; // 0 replace, 1 before, 2 after
+    };
+    std::function<RegisteredAnswer(QPoint cursor, const QString& boxText)> RegisteredStrings;
+    // The list of texts to pick one from into the text box.
+    std::function<void()> TextList;
+    // "単": the registered strings combined with the text box's text.
+    void RegisteredStringsClick(QPoint cursor);
 
     QWidget* ScrollBox2;        // the text area
     QSplitter* Splitter1;       // its width
@@ -104,6 +123,7 @@ public:
     TextPanelButton* SpeedButton12; // "±"
     TextPanelButton* SpeedButton13; // "固"
     TextPanelButton* SpeedButton14; // "▽"
+    TextEditMenu* PopupMenu3;   // the text box's edit menu
     QToolButton* SpeedButton16; // to the leader
     QToolButton* SpeedButton17; // "No取得"
 
@@ -120,8 +140,7 @@ private:
     void SetTextBox(const QString& text);
     void TextChanged(const QString& text);
     void TextKeyDown(QKeyEvent* e);
-    bool TextKeyPress(QKeyEvent* e);
-    void ToggleOverwrite();
+    void BindDialogs();
     void FocusTextBox();
     // The angle box shows `a` ("%g"), is committed, and H_kakudo follows.
     void CommitAngle(double a, bool general = true);
@@ -148,7 +167,6 @@ private:
     void Took121();
 
     TextPanelLinks links_;
-    bool uwagaki_ = false;
     bool quiet_ = false;       // the box's text is set by the panel itself
     bool pickingStyle_ = false; // "No取得" is running
 };
