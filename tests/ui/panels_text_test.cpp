@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -171,6 +172,17 @@ TEST_F(TextPanel, StartsTheTextCommandWithItsParameters)
     EXPECT_EQ(items(p->ComboBox1), history);
     EXPECT_TRUE(p->ComboBox1->currentText().isEmpty());
     EXPECT_EQ(p->ComboBox1->width(), 196);
+    // The grip beside the text area drags its width.
+    p->layout()->activate();
+    const int gripLeft = p->Splitter1->x() - p->ScrollBox2->x();
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton b, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, p->Splitter1->mapToGlobal(at), b, held, Qt::NoModifier);
+        QApplication::sendEvent(p->Splitter1, &e);
+    };
+    send(QEvent::MouseButtonPress, QPointF(1, 5), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(51, 5), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(inputWidth, gripLeft + 50);
+    EXPECT_EQ(p->ComboBox1->width(), gripLeft + 46);
     ASSERT_EQ(p->ComboBox3->count(), 60);
     EXPECT_EQ(p->ComboBox3->currentIndex(), 2);
     EXPECT_EQ(p->ComboBox3->itemText(0), QStringLiteral(" 1  W=10.0  H=10.0  間隔=1.0 mm"));

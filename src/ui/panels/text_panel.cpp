@@ -34,7 +34,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -67,6 +66,8 @@ namespace {
 constexpr std::array<int, 9> kKitenOfTextListIndex{7, 8, 0, 5, 6, 1, 4, 3, 2};
 
 constexpr int kTextStyles = 60;
+constexpr int kTextAreaWidth = 385;
+constexpr int kTextAreaLeast = 40;
 constexpr int kTextDropWidth = 600;
 constexpr int kStyleDropWidth = 240;
 constexpr int kTextKitenCentreIndex = 4;
@@ -95,6 +96,30 @@ Button* TextPanelTool(QWidget* parent, QStringView caption, QStringView hint)
     TextPanelHint(b, hint);
     return b;
 }
+
+// The thin grip right of the text area: a drag moves it, and with it the
+// area's right edge.
+class TextAreaGrip : public QWidget {
+public:
+    explicit TextAreaGrip(QWidget* parent) : QWidget(parent)
+    {
+        setFixedWidth(4);
+        setCursor(Qt::SizeHorCursor);
+    }
+    // The grip's new left edge in the panel.
+    std::function<void(int left)> onDrag;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { grab_ = int(e->position().x()); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if ((e->buttons() & Qt::LeftButton) && onDrag)
+            onDrag(mapToParent(e->position().toPoint()).x() - grab_);
+    }
+
+private:
+    int grab_ = 0;
+};
 
 bool CursorOver(const QWidget* w)
 {
@@ -130,12 +155,8 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(1);
 
-    // The text area and its splitter: dragging the handle sets its width.
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setChildrenCollapsible(false);
-    Splitter1->setHandleWidth(4);
-    Splitter1->setToolTip(QStringLiteral("文字入力部分の幅を変更します"));
-    ScrollBox2 = new QWidget(Splitter1);
+    // The text area and the grip beside it: dragging the grip sets its width.
+    ScrollBox2 = new QWidget(this);
     ComboBox1 = new QComboBox(ScrollBox2);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -145,14 +166,12 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
     ComboBox1->setAttribute(Qt::WA_InputMethodEnabled, true);
     ComboBox1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, true);
     TextPanelHint(ComboBox1, u"|文字入力");
-    auto* spacer = new QWidget(Splitter1);
-    spacer->setFixedWidth(0);
-    Splitter1->addWidget(ScrollBox2);
-    Splitter1->addWidget(spacer);
-    ScrollBox2->setMinimumWidth(40);
-    ScrollBox2->resize(385, CommandPanel::StripHeight);
-    ComboBox1->setGeometry(0, 2, 381, ComboBox1->sizeHint().height());
-    ScrollBox2->setFixedWidth(385);
+    auto* grip = new TextAreaGrip(this);
+    grip->setToolTip(QStringLiteral("文字入力部分の幅を変更します"));
+    grip->onDrag = [this](int left) { SplitterMoved(left); };
+    Splitter1 = grip;
+    ComboBox1->setGeometry(0, 2, kTextAreaWidth - 4, ComboBox1->sizeHint().height());
+    ScrollBox2->setFixedWidth(kTextAreaWidth);
     ScrollBox2->setMinimumHeight(ComboBox1->sizeHint().height() + 4);
 
     ComboBox3 = new QComboBox(this);
@@ -182,6 +201,7 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
 
     BuildButtons();
 
+    strip->addWidget(ScrollBox2);
     strip->addWidget(Splitter1);
     for (QWidget* w : std::initializer_list<QWidget*>{
              ComboBox3, SpeedButton26, SpeedButton3, ComboBox4, SpeedButton10, SpeedButton8,
@@ -455,7 +475,6 @@ void TFrame5::BindBoxes()
         FocusTextBox();
     };
     ComboBox2->FQubuClick = [this](QObject*) { kiten_r_hen(); };
-    connect(Splitter1, &QSplitter::splitterMoved, this, [this](int pos, int) { SplitterMoved(pos); });
 }
 
 void TFrame5::Prepare()
@@ -493,8 +512,8 @@ void TFrame5::Started()
     SetTextBox(QString());
     // 9.
     if (links_.inputWidth && *links_.inputWidth != 0) {
-        ScrollBox2->setFixedWidth(*links_.inputWidth);
-        ComboBox1->setFixedWidth(std::max(*links_.inputWidth - 4, 20));
+        ScrollBox2->setFixedWidth(std::max<int>(*links_.inputWidth, kTextAreaLeast));
+        ComboBox1->setFixedWidth(std::max<int>(*links_.inputWidth, kTextAreaLeast) - 4);
     }
     // 10.
     PopupMenu3->SetOverwrite(false);
@@ -697,10 +716,16 @@ void TFrame5::PickStyleFromDrawing()
 
 void TFrame5::SplitterMoved(int pos)
 {
+    pos = std::max(pos - ScrollBox2->x(), kTextAreaLeast);
     ScrollBox2->setFixedWidth(pos);
-    ComboBox1->setFixedWidth(std::max(pos - 4, 20));
+    ComboBox1->setFixedWidth(pos - 4);
     if (links_.inputWidth)
         *links_.inputWidth = static_cast<uint16_t>(pos);
+    // The panel grows or shrinks with its text area.
+    if (QLayout* l = layout()) {
+        l->activate();
+        resize(l->sizeHint().width(), height());
+    }
 }
 
 void TFrame5::kiten_r_hen()

@@ -18,7 +18,6 @@
 class QComboBox;
 class QLineEdit;
 class QMouseEvent;
-class QSplitter;
 class TComboCalc;
 
 namespace ui {
@@ -102,7 +101,7 @@ public:
     void RegisteredStringsClick(QPoint cursor);
 
     QWidget* ScrollBox2;        // the text area
-    QSplitter* Splitter1;       // its width
+    QWidget* Splitter1;         // the grip that sets its width
     QComboBox* ComboBox1;       // the text box with the history
     QComboBox* ComboBox3;       // text style 1-60
     TComboCalc* ComboBox4;      // angle
