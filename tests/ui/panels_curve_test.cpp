@@ -40,7 +40,14 @@ using ui::TFrame27;
 // No keypad or command list; the settings dialogs only recorded.
 class NoCurvePopups : public ui::PanelPopups {
 public:
-    bool Keypad(QPoint, QString&) override { return false; }
+    bool Keypad(QPoint, QString& text) override
+    {
+        if (keypadText.isEmpty())
+            return false;
+        text = keypadText;
+        return true;
+    }
+    QString keypadText;
     int CommandList(QPoint, int) override { return -1; }
     bool PenTypeFilter(QWidget*, TcadBox&, QPoint) override
     {
@@ -397,6 +404,15 @@ TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
     EXPECT_EQ(sp.Wsen_Kan1, 15);
     p->ComboCalc4->setCurrentIndex(2);
     EXPECT_EQ(sp.Bunkatu, 12);
+    // The keypad of a double click enters its value as typed.
+    popups.keypadText = QStringLiteral("500");
+    emit p->ComboCalc2->dblClicked();
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("500"));
+    EXPECT_EQ(sp.En_f_kaku, 500);
+    EXPECT_EQ(sp.Wsen_Kan1, 250);
+    popups.keypadText.clear();
+    p->ComboCalc2->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc2->lineEdit(), QStringLiteral("30"));
     // Choosing the sine again keeps what the boxes show.
     p->SpeedButton12->click();
     p->SpeedButton7->click();

@@ -300,6 +300,12 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
                 b->setFocus();
         });
     }
+    // A double click brings the keypad, whose Enter the box then takes as
+    // typed (never as the repeated Enter that scales the value); the sine's
+    // step count is a list and has none.
+    for (TComboCalc* b : {ComboCalc2, ComboCalc3, ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9})
+        QObject::connect(b, &TComboCalc::dblClicked, this,
+                         [this, b] { KeypadEntry(Popups(), *b, QCursor::pos(), false); });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
         if (box)
             Popups().PenTypeFilter(this, *box, QCursor::pos());
