@@ -252,6 +252,22 @@ TEST_F(SineCommand, APatternOverTheCapIsRefusedWithAMessage)
     EXPECT_TRUE(figures().empty()) << "the previous operation is still the one undone";
 }
 
+TEST_F(SineCommand, APatternOfOnlyTooShortPiecesKeepsThePreviousOperation)
+{
+    add(Line(0, 5, 10, 5));
+    box->SunPo.En_f_kaku = 2e-5;
+    box->SunPo.En_e_kaku = 1e-4;
+    const ModeHandlers& h = registry.handlers(dtsinko);
+    for (double x : {50.0, 50.00005}) {
+        h.Down(*box, ssLeft, x, 50);
+        h.Up(*box, 0, x, 50);
+    }
+    EXPECT_FALSE(box->S_Switch) << "committed";
+    EXPECT_EQ(figures().size(), 1u) << "every piece under 1e-4 is dropped";
+    Undo2(*box);
+    EXPECT_TRUE(figures().empty()) << "the undo still takes the earlier line";
+}
+
 TEST_F(SineCommand, RightClicksOnNothingAreIgnoredInEitherStep)
 {
     add(Line(0, 90, 150, 90));
