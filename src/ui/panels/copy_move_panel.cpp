@@ -3,11 +3,8 @@
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
-#include "canvas/slots/curve_slots.h"
-#include "canvas/slots/selection_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/free_copy.h"
-#include "commands/select/parametric_and_outside_ranges.h"
 #include "commands/text/batch_attribute_change.h"
 #include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
@@ -17,6 +14,7 @@
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/range_selection_parts.h"
 #include "ui/panels/value_box_reactions.h"
 
 #include <QAbstractItemView>
@@ -286,45 +284,18 @@ void TFrame10::Connect()
 
     // ---- Selection page ----
     on(SpeedButton4, [this] { SpeedButton4Click(); });
-    on(SpeedButton22, [this, box] {
-        if (box)
-            box->services.selection().Zen_HaniGet(*box);
-        SpeedButton4->setEnabled(true);
-    });
-    on(SpeedButton2, [box] {
-        if (box)
-            HaniGai(*box, 0, 0, 0, 0, 0);
-    });
-    on(SpeedButton13, [box] {
-        if (box)
-            box->ALLCancel();
-    });
-    QObject::connect(SpeedButton14, &QToolButton::toggled, this, [box](bool down) {
-        if (box)
-            box->Fbubunhan = down;
-    });
-    on(SpeedButton16, [box] {
-        if (box)
-            box->services.curve().SupuLine_Back(*box);
-    });
-    on(SpeedButton26, [this, box] {
-        if (box)
-            Popups().PenTypeFilter(this, *box, QCursor::pos());
-    });
-    // A right release forgets the content pattern; any other opens the
-    // text-style filter.
-    SpeedButton28->onRelease = [this, box](Qt::MouseButton b, QPoint at) {
-        if (!box)
-            return;
-        if (b == Qt::RightButton)
-            box->SunPo.MoziRetu3.clear();
-        else
-            Popups().TextStyleFilter(this, *box, at);
-    };
-    for (QCheckBox* c : kinds_) {
-        QObject::connect(c, &QCheckBox::toggled, this, [this, c] { KindClick(c); });
-        c->installEventFilter(this);
-    }
+    ConnectRangeSelection(*this, {.previous = SpeedButton22,
+                                  .selectAll = SpeedButton2,
+                                  .clearAll = SpeedButton13,
+                                  .partial = SpeedButton14,
+                                  .back = SpeedButton16,
+                                  .penType = SpeedButton26,
+                                  .textStyle = SpeedButton28});
+    on(SpeedButton22, [this] { SpeedButton4->setEnabled(true); });
+    std::array<KindBox, 4> kinds{};
+    for (size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = {kinds_[i], kCopyKindRows[i].member};
+    BindKindBoxes(*this, kinds);
     // The hand-overs to other commands keep the selection: erase, text turn,
     // text swap (these two on the selected texts only) and the range
     // calculation.
@@ -663,16 +634,6 @@ void TFrame10::FreeMode()
         box->FButonType = Copying() ? dtCopyFree : dtIdoFree;
 }
 
-void TFrame10::KindClick(QCheckBox* c)
-{
-    TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    for (size_t i = 0; i < kinds_.size(); ++i)
-        if (kinds_[i] == c)
-            box->SunPo.SyoukyoTyp.set(static_cast<size_t>(kCopyKindRows[i].member), c->isChecked());
-}
-
 void TFrame10::SpeedButton4Click()
 {
     Button_Ichi(BasePointPage);
@@ -999,18 +960,6 @@ bool TFrame10::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
         if ((is(ComboBox3) || is(ComboBox5)) && MovesToCanvas(k->key())) {
-            FocusCanvas();
-            return true;
-        }
-    }
-    if (auto* c = qobject_cast<QCheckBox*>(watched)) {
-        if (type == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            for (QCheckBox* k : kinds_)
-                k->setChecked(k == c);
-            return true;
-        }
-        if (type == QEvent::KeyPress && MovesToCanvas(static_cast<QKeyEvent*>(e)->key())) {
             FocusCanvas();
             return true;
         }

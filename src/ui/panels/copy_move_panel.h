@@ -129,7 +129,6 @@ private:
     // The range mode of the selection tool that is down.
     Sbuttontype SelectionMode() const;
     void FreeMode();
-    void KindClick(QCheckBox* c);
     void MoveToWrite(bool layer);
     void AnglePick(bool parallel);
     void AngleStep(bool add);
