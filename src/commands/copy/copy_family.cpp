@@ -6,6 +6,7 @@
 #include "commands/copy/copy_preview.h"
 #include "commands/copy/back_erase.h"
 #include "commands/copy/free_copy.h"
+#include "commands/copy/held_copy_placing.h"
 #include "commands/copy/pitch_copies.h"
 #include "commands/copy/range_hatch.h"
 #include "model/tdrawinp.h"
@@ -14,6 +15,8 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
         registry.setHandlers(mode, {CopyFree_Down, CopyFree_Move, CopyFree_Up});
+    for (Sbuttontype mode : {dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
+        registry.setHandlers(mode, {CopyMenseki_Down, CopyMenseki_Move, CopyMenseki_Up});
     registry.setCancel(CancelSlot::CopyFree_Esc, CopyFree_Esc);
     // The kind byte the callers pass (always 10) chooses nothing.
     services.copy().CopyData_Kesi = [](TcadBox& box, int heiko, int, double su_x, double su_y,
