@@ -13,6 +13,7 @@
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -427,6 +428,26 @@ TEST_F(CopyMovePanel, AMoveByATypedOffsetIsOneUndoStep)
     Undo2(box());
     EXPECT_TRUE(hasL(20, 20));
     EXPECT_FALSE(hasL(20, 60));
+}
+
+TEST_F(CopyMovePanel, TheStockButtonKeepsTheCopyDataInTheClipboard)
+{
+    drawMarkedL();
+    platform::MemoryClipboardBackend backend;
+    platform::Clipboard clip(backend);
+    box().Fstock_no = 0;
+    auto p = open(Variant::Copy);
+    p->StockClipboard = &clip;
+    p->SpeedButton4->setEnabled(true);
+    p->SpeedButton4->click();
+    takeBase(20, 20);
+    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
+    EXPECT_FALSE(clip.GetData(QStringLiteral("Rystock00"))) << "the right button does not stock";
+    QTest::mouseClick(p->SpeedButton21, Qt::LeftButton);
+    const std::optional<QByteArray> stock = clip.GetData(QStringLiteral("Rystock00"));
+    ASSERT_TRUE(stock);
+    EXPECT_FALSE(stock->isEmpty());
+    EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 2) << "the copy data stays for placing";
 }
 
 // ---- Scale and angle ----

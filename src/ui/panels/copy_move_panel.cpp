@@ -4,11 +4,13 @@
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/clip_stock.h"
 #include "commands/copy/free_copy.h"
 #include "commands/text/batch_attribute_change.h"
 #include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
 #include "kernel/strings.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -360,9 +362,15 @@ void TFrame10::Connect()
         if (tag > 0)
             ScaleMenuPick(tag);
     });
-    SpeedButton21->onPress = [this](Qt::MouseButton b, QPoint) {
-        if (b == Qt::RightButton)
+    // The left button keeps the copy data in the clipboard stock; the right
+    // button saves it as a figure file.
+    SpeedButton21->onPress = [this, box](Qt::MouseButton b, QPoint) {
+        if (b == Qt::RightButton) {
             SaveFigures();
+            return;
+        }
+        if (box)
+            Clip_Copy(*box, StockClipboard ? *StockClipboard : platform::Clipboard::System());
     };
     const std::array<std::pair<QToolButton*, uint8_t>, 3> targets{
         {{SpeedButton23, 1}, {SpeedButton24, 2}, {SpeedButton25, 0}}};
@@ -557,7 +565,6 @@ void TFrame10::Started()
     for (const auto& [button, action] : std::initializer_list<std::pair<QToolButton*, int>>{
              {SpeedButton33, 82}, {SpeedButton34, 83}, {SpeedButton35, 84}, {SpeedButton36, 88}})
         button->setEnabled(enabled && enabled(action));
-    SpeedButton21->setEnabled(false);
 
     // The remembered tool; its mode is written first so that the tool's
     // cancel ends it.

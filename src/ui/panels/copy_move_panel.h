@@ -16,6 +16,10 @@ class QLabel;
 class TComboBCalc;
 class TComboCalc;
 
+namespace platform {
+class Clipboard;
+}
+
 namespace ui {
 
 class TFrame10 : public CommandPanel {
@@ -92,6 +96,8 @@ public:
     QWidget* SelectRow;
     QWidget* PlaceRow;
     QWidget* BaseRow;
+    // Where ｽﾄｯｸ puts the copy data; null: the desktop's clipboard.
+    platform::Clipboard* StockClipboard = nullptr;
 
     bool Copying() const;
     int btn_ichi() const { return btn_ichi_; }
