@@ -5,7 +5,9 @@
 
 #include "panel_canvas_fixture.h"
 
+#include "canvas/canvas_services.h"
 #include "canvas/notifications.h"
+#include "canvas/slots/copy_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/undo/undo_delete.h"
 #include "kernel/format.h"
@@ -66,6 +68,13 @@ public:
     {
         ++offsetCalls;
         return false;
+    }
+    ui::FileChooserAnswer fileAnswer;
+    std::vector<ui::FileChooserRequest> fileRequests;
+    ui::FileChooserAnswer ChooseFile(QWidget*, const ui::FileChooserRequest& r) override
+    {
+        fileRequests.push_back(r);
+        return fileAnswer;
     }
 };
 
@@ -448,6 +457,36 @@ TEST_F(CopyMovePanel, TheStockButtonKeepsTheCopyDataInTheClipboard)
     ASSERT_TRUE(stock);
     EXPECT_FALSE(stock->isEmpty());
     EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 2) << "the copy data stays for placing";
+}
+
+TEST_F(CopyMovePanel, TheStocksRightButtonSavesAFigureFileOnceTheLibraryCanWriteOne)
+{
+    drawMarkedL();
+    auto p = open(Variant::Copy);
+    p->SpeedButton4->setEnabled(true);
+    p->SpeedButton4->click();
+    takeBase(20, 20);
+    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
+    EXPECT_TRUE(popups.fileRequests.empty()) << "no figure file writer, no dialog";
+
+    std::vector<QString> saved;
+    box().services.copy().ZukeiHozonziko = [&](TcadBox&, const QString& name, bool han) {
+        EXPECT_TRUE(han);
+        saved.push_back(name);
+    };
+    // Closed without a name: nothing saved, still placing.
+    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
+    ASSERT_EQ(popups.fileRequests.size(), 1u);
+    EXPECT_TRUE(popups.fileRequests[0].save);
+    EXPECT_EQ(popups.fileRequests[0].title, QStringLiteral("Ry図形保存"));
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(p->btn_ichi(), TFrame10::PlacePage);
+
+    popups.fileAnswer = {true, QStringLiteral("/tmp/door.sk3")};
+    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
+    EXPECT_EQ(saved, std::vector<QString>{QStringLiteral("/tmp/door.sk3")});
+    EXPECT_EQ(p->btn_ichi(), TFrame10::SelectPage) << "back to selecting";
+    EXPECT_EQ(box().FButonType, dtHaniCopy);
 }
 
 // ---- Scale and angle ----

@@ -39,6 +39,12 @@ struct CopySlots {
     std::function<bool(TcadBox&, double st_x, double st_y, double Do_x, double Do_y)>
         CopyPitch_Add = [](TcadBox&, double, double, double, double) { return false; };
 
+    // Writes the marked figures as the program's own figure file Fname,
+    // relative to the base point (with `han`: the point of the last click).
+    // Empty until the figure library fills it; the panels offer no figure
+    // saving while it is empty.
+    std::function<void(TcadBox&, const QString& Fname, bool han)> ZukeiHozonziko;
+
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
     void forEachSlot(F&& f)
@@ -51,5 +57,6 @@ struct CopySlots {
         f("UrakesiHachi_Zikou", UrakesiHachi_Zikou);
         f("UrakesiHachi_Zikou2", UrakesiHachi_Zikou2);
         f("CopyPitch_Add", CopyPitch_Add);
+        f("ZukeiHozonziko", ZukeiHozonziko);
     }
 };

@@ -2,10 +2,12 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"
+#include "canvas/slots/copy_slots.h"
 #include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
 #include "commands/copy/free_copy.h"
+#include "commands/select/range_modes.h"
 #include "commands/text/batch_attribute_change.h"
 #include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
@@ -819,8 +821,24 @@ void TFrame10::MoveToWrite(bool layer)
 
 void TFrame10::SaveFigures()
 {
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
     // Saving the selection as a figure file comes with the figure library;
     // until then the right button does nothing.
+    const auto& save = box->services.copy().ZukeiHozonziko;
+    if (!save)
+        return;
+    FileChooserRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Ry図形保存");
+    request.filters = {QStringLiteral("図形ﾌｧｲﾙ(*.SK3) (*.sk3)")};
+    const FileChooserAnswer answer = Popups().ChooseFile(this, request);
+    if (!answer.chosen || answer.fileName.isEmpty())
+        return;
+    save(*box, answer.fileName, true);
+    Hani_Esc(*box, false);
+    SpeedButton9Click();
 }
 
 // ---- The canvas's notices ----
