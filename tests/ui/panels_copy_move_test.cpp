@@ -396,6 +396,21 @@ TEST_F(CopyMovePanel, ATypedOffsetPlacesOnceSetsTheFreeDirectionAndEnablesRepeat
     EXPECT_TRUE(hasL(220, 20));
 }
 
+TEST_F(CopyMovePanel, TheOffsetListOpensWithTheShownOffsetOnTopOnce)
+{
+    auto p = open(Variant::Copy);
+    for (const char* item : {"10,0", "5,5", "0,20"})
+        p->CombobBox1->addItem(QString::fromLatin1(item));
+    p->CombobBox1->setEditText(QStringLiteral("5,5"));
+    p->CombobBox1->showPopup();
+    QStringList items;
+    for (int i = 0; i < p->CombobBox1->count(); ++i)
+        items << p->CombobBox1->itemText(i);
+    EXPECT_EQ(items, (QStringList{"5,5", "0,0", "10,0", "0,20"}));
+    EXPECT_EQ(p->CombobBox1->currentText(), QStringLiteral("5,5"));
+    p->CombobBox1->hidePopup();
+}
+
 TEST_F(CopyMovePanel, TheFirstOffsetTypedIsTakenWhateverItIs)
 {
     struct Case {

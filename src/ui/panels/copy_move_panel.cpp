@@ -112,6 +112,27 @@ AnyMouseButton* BarAnyButton(QWidget* parent, QStringView caption, QStringView h
     return b;
 }
 
+// The offset box: its list opens with the offset shown on top (no second
+// copy of it further down) and wider than the box.
+class OffsetListBox : public TComboBCalc {
+public:
+    using TComboBCalc::TComboBCalc;
+
+    void showPopup() override
+    {
+        const QString shown = currentText();
+        if (!shown.isEmpty()) {
+            for (int i = count() - 1; i >= 0; --i)
+                if (itemText(i) == shown)
+                    removeItem(i);
+            insertItem(0, shown);
+            setCurrentIndex(0);
+        }
+        view()->setMinimumWidth(260);
+        TComboBCalc::showPopup();
+    }
+};
+
 void AddAll(QHBoxLayout* row, std::initializer_list<QWidget*> widgets)
 {
     for (QWidget* w : widgets)
@@ -228,12 +249,10 @@ void TFrame10::BuildPlaceRow()
     SetItems(ComboBox3, {u"自由", u"X", u"Y"});
     BarHint(ComboBox3,
             u"選択図形の移動方向指定。　マウス左で右方向へドラッグでも切り替わる。");
-    CombobBox1 = new TComboBCalc(p);
+    CombobBox1 = new OffsetListBox(p);
     CombobBox1->addItem(QStringLiteral("0,0"));
     CombobBox1->setMinimumWidth(90);
     BarHint(CombobBox1, u"選択図形からの距離　(mm)");
-    // The list of typed offsets is wider than the box.
-    CombobBox1->view()->setMinimumWidth(260);
     SpeedButton8 = BarButton(p, u"連続", u"左数値連続作画");
     SpeedButton5 = BarAnyButton(p, u"角度毎", u"");
     combobox2 = new TComboCalc(p);
