@@ -251,7 +251,7 @@ void TFrame10::BuildPlaceRow()
             u"選択図形の移動方向指定。　マウス左で右方向へドラッグでも切り替わる。");
     CombobBox1 = new OffsetListBox(p);
     CombobBox1->addItem(QStringLiteral("0,0"));
-    CombobBox1->setMinimumWidth(90);
+    CombobBox1->setMinimumWidth(140);
     BarHint(CombobBox1, u"選択図形からの距離　(mm)");
     SpeedButton8 = BarButton(p, u"連続", u"左数値連続作画");
     SpeedButton5 = BarAnyButton(p, u"角度毎", u"");
