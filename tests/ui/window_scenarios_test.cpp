@@ -545,6 +545,40 @@ struct CopyMoveScenario : WindowScenario {
     Rdata source{};
 };
 
+TEST_F(CopyMoveScenario, EachActionOpensItsVariantWithItsTool)
+{
+    struct Case {
+        int action;
+        bool copy;
+        int tool;
+        Sbuttontype mode;
+        bool keepsMarks; // a selection handed over by the attribute panel
+    } const cases[] = {
+        {10, true, ui::TFrame10::Naka, dtHaniCopy, false},
+        {19, false, ui::TFrame10::Naka, dtHaniMove, false},
+        {53, false, ui::TFrame10::Paramet, dtHaniParamet, false},
+        {79, true, ui::TFrame10::Naka, dtHaniCopy, true},
+        {80, false, ui::TFrame10::Naka, dtHaniMove, true},
+    };
+    drawLine();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.action);
+        box().MyDraw1->Fdata[0].flg = 1;
+        box().FHaniAka_Cyu = true;
+        // The parametric remembered tool of 53 must not leak into the others.
+        Frame_Kioku[14] = 0;
+        w->Action[k.action]->trigger();
+        settle();
+        auto* p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Copying(), k.copy);
+        EXPECT_EQ(p->Tools().Current(), k.tool);
+        EXPECT_EQ(box().FButonType, k.mode);
+        if (k.keepsMarks)
+            EXPECT_EQ(box().MyDraw1->Fdata[0].flg, 1) << "the handed-over selection stays";
+    }
+}
+
 TEST_F(CopyMoveScenario, ACopyIsPlacedByAClickAndOneUndoTakesItAway)
 {
     drawLine();
