@@ -681,8 +681,9 @@ void TFrame10::SpeedButton9Click()
     CommitPair(CombobBox1, 0, 0);
     SpeedButton4->setEnabled(false);
     if (box) {
-        // The mode before the cancel, so that the cancel ends that mode's
-        // pending input; the cancel leaves no mode, so it is set again.
+        // The range mode before the cancel, so that the cancel ends that
+        // mode's pending input rather than the placement's; set again after
+        // it, whatever the cancel's routines left.
         const Sbuttontype mode = SelectionMode();
         box->FButonType = mode;
         box->All_Esc(true);
