@@ -63,6 +63,12 @@ struct CopySlots {
             return false;
         };
 
+    // Writes the marked figures as the program's own figure file Fname,
+    // relative to the base point (with `han`: the point of the last click).
+    // Empty until the figure library fills it; the panels offer no figure
+    // saving while it is empty.
+    std::function<void(TcadBox&, const QString& Fname, bool han)> ZukeiHozonziko;
+
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
     void forEachSlot(F&& f)
@@ -76,5 +82,6 @@ struct CopySlots {
         f("UrakesiHachi_Zikou2", UrakesiHachi_Zikou2);
         f("CopyPitch_Add", CopyPitch_Add);
         f("Zukei_Open", Zukei_Open);
+        f("ZukeiHozonziko", ZukeiHozonziko);
     }
 };
