@@ -395,7 +395,18 @@ TEST_F(Mirror, TheCommitLeavesTheFreeModeTellsThePanelAndOneUndoTakesItBack)
         add(box3, true);
         const auto before = test_support::Capture(store());
         startMirror(k.copy);
+        // The preview follows the cursor at (25, 25) from the base (0, 0).
+        const auto previewShown = [&] {
+            const int px = box().WorldToPixelX(27), py = box().WorldToPixelY(26.5);
+            for (int v = py - 1; v <= py + 1; ++v)
+                for (int u = px - 1; u <= px + 1; ++u)
+                    if (box().backBuffer.pixel(u, v) != canvastest::kBlack)
+                        return true;
+            return false;
+        };
+        ASSERT_TRUE(previewShown()) << k.name;
         click(10, 35);
+        EXPECT_FALSE(previewShown()) << k.name;
         EXPECT_EQ(box().FButonType, k.copy ? dtCopyFree : dtIdoFree) << k.name;
         EXPECT_EQ(box().FB_Switch, _Bswitch::_off) << k.name;
         EXPECT_TRUE(box().P_Switch) << k.name << ": the copy preview is gone";

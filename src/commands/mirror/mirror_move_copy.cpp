@@ -23,16 +23,12 @@ bool HasMirrorImage(uint8_t ztyp)
     return ztyp == DrSen || ztyp == DrMozi || ztyp == Dren || ztyp == DrTen;
 }
 
-// The right click's point read: true with (x, y) moved onto the point found,
-// which is then marked.
+// The right click's point read: true with (x, y) moved onto the point found.
 bool ReadAxisPoint(TcadBox& box, double& x, double& y)
 {
-    if (!box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0,
-                                      box.services.prompt().GridData(box), box.FMyMoziRetu,
-                                      false))
-        return false;
-    box.HitTen_Mark(x, y, 0);
-    return true;
+    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0,
+                                        box.services.prompt().GridData(box), box.FMyMoziRetu,
+                                        false);
 }
 
 void CommitMirror(TcadBox& box, double x1, double y1, double x2, double y2)
@@ -88,18 +84,19 @@ void IdoHanten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.S_button = _M_button::none;
         return;
     }
-    if (!first) {
+    if (first) {
+        // Nothing follows the cursor while the axis is given: the copy
+        // preview goes with the first axis point.
+        if (!box.P_Switch)
+            box.services.copy().CopyData_Kesi(box, box.HHeikoEncyoku, 10, box.su_x, box.su_y,
+                                              box.Dold.x, box.Dold.y, box.HHkakudo, box.Hb_x,
+                                              box.Hb_y);
+        box.P_Switch = true;
+        box.Dold = {x, y};
+    } else {
         box.Kold = {x, y};
-        return;
     }
-    // Nothing follows the cursor while the axis is given: the copy preview
-    // goes with the first axis point.
-    if (!box.P_Switch)
-        box.services.copy().CopyData_Kesi(box, box.HHeikoEncyoku, 10, box.su_x, box.su_y,
-                                          box.Dold.x, box.Dold.y, box.HHkakudo, box.Hb_x,
-                                          box.Hb_y);
-    box.P_Switch = true;
-    box.Dold = {x, y};
+    box.HitTen_Mark(x, y, 0);
 }
 
 void IdoHanten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
