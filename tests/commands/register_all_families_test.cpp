@@ -100,7 +100,7 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
-        {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
+        {"copy.Zukei_Open", "the figure library (reading the own figure files)"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},

@@ -17,6 +17,7 @@
 #include "ui/dialogs/line_pitch_dialog.h"
 #include "ui/dialogs/offset_popups.h"
 #include "ui/dialogs/pen_choice_popup.h"
+#include "ui/dialogs/text_base_frame_dialog.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/main_window.h"
@@ -70,6 +71,13 @@ void TFRycad1::BindMenuDialogActions()
         d.move(w.geometry().center() - d.rect().center());
         d.exec();
     };
+    SetMenuDialog(MenuDialog::TextFrameSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
+        TFMozi_set1 d(&w, *w.cadBox1, w.DriveKakikomi);
+        d.adjustSize();
+        d.move(topLeft);
+        d.exec();
+        return nullptr;
+    });
     BindAction(55, [this](QObject* s) { Action55Execute(s); });
     BindAction(56, [this](QObject* s) { Action56Execute(s); });
     BindAction(15, [this](QObject* s) { Action15Execute(s); });
