@@ -647,6 +647,93 @@ TEST_F(CopyMoveScenario, TheFirstOffsetTypedAfterOpeningIsTakenEvenIfItIs5000And
     EXPECT_TRUE(hasShifted(paper(5000), paper(2000)));
 }
 
+// A vertical axis line at pixel column 500 beside the copied line, outside
+// the selection rectangle; the mirror image of the copied line about it
+// runs from column 600 to 800.
+struct MirrorScenario : CopyMoveScenario {
+    void drawAxis()
+    {
+        TcadBox& b = box();
+        const Tpointdbl p = b.PixelToWorld(500, 100);
+        const Tpointdbl q = b.PixelToWorld(500, 300);
+        Rdata l{};
+        l.ztyp = DrSen;
+        l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
+        l.col = 2;
+        l.typ = 1;
+        b.MyDraw1->data_add(l);
+        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+        axisX = p.x;
+    }
+    void rightClick(QPoint at)
+    {
+        moveTo(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        settle();
+    }
+    // The source line mirrored about the axis is in the drawing, either way round.
+    bool hasImage() const
+    {
+        const double x1 = 2 * axisX - source.x1, x2 = 2 * axisX - source.x2;
+        for (const Rdata& f : box().MyDraw1->Fdata) {
+            if (f.ztyp != DrSen)
+                continue;
+            const bool same = std::fabs(f.x1 - x1) < 1e-6 && std::fabs(f.x2 - x2) < 1e-6 &&
+                              std::fabs(f.y1 - source.y1) < 1e-6 && std::fabs(f.y2 - source.y2) < 1e-6;
+            const bool turned = std::fabs(f.x1 - x2) < 1e-6 && std::fabs(f.x2 - x1) < 1e-6 &&
+                                std::fabs(f.y1 - source.y2) < 1e-6 && std::fabs(f.y2 - source.y1) < 1e-6;
+            if (same || turned)
+                return true;
+        }
+        return false;
+    }
+    double axisX = 0;
+};
+
+TEST_F(MirrorScenario, ACopyMirroredAboutAPickedLineIsAddedAndOneUndoTakesItAway)
+{
+    drawLine();
+    drawAxis();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SpeedButton6->isEnabled()) << "反転 once the mirror commands are there";
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FButonType, dtCopyHanten);
+    leftClick(QPoint(500, 250));
+    ASSERT_EQ(figures(), 3);
+    EXPECT_TRUE(hasImage());
+    EXPECT_TRUE(hasShifted(0, 0)) << "a mirror copy keeps its source";
+    EXPECT_EQ(p->btn_ichi(), ui::TFrame10::SelectPage);
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_FALSE(hasImage());
+}
+
+TEST_F(MirrorScenario, AMoveMirroredAboutTwoSnappedPointsReplacesItsSourceAsOneUndoStep)
+{
+    drawLine();
+    drawAxis();
+    ui::TFrame10* p = selectAndTakeBase(19);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FButonType, dtIdoHanten);
+    // Just beside the axis line's ends: the right clicks snap to them.
+    rightClick(QPoint(501, 101));
+    rightClick(QPoint(501, 299));
+    ASSERT_EQ(figures(), 2);
+    EXPECT_TRUE(hasImage());
+    EXPECT_FALSE(hasShifted(0, 0)) << "a mirror move takes its source away";
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_TRUE(hasShifted(0, 0));
+    EXPECT_FALSE(hasImage());
+}
+
 // ---- A first start ----
 
 TEST_F(WindowScenario, AFirstStartOpensFilesAtHomeInJapanese)
