@@ -480,22 +480,24 @@ TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
 // ---- Copy and move ----
 
 struct CopyMoveScenario : WindowScenario {
-    // A horizontal line of 200 pixels at pixel row 200, from pixel column 200.
-    void drawLine()
+    // A line between two pixels, added to the drawing as one operation.
+    Rdata addLine(QPoint from, QPoint to, uint8_t pen)
     {
         TcadBox& b = box();
-        const Tpointdbl p = b.PixelToWorld(200, 200);
-        const Tpointdbl q = b.PixelToWorld(400, 200);
+        const Tpointdbl p = b.PixelToWorld(from.x(), from.y());
+        const Tpointdbl q = b.PixelToWorld(to.x(), to.y());
         Rdata l{};
         l.ztyp = DrSen;
         l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
-        l.col = 1;
+        l.col = pen;
         l.typ = 1;
         b.MyDraw1->BeginOperation();
         b.MyDraw1->data_add(l);
         b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
-        source = l;
+        return l;
     }
+    // A horizontal line of 200 pixels at pixel row 200, from pixel column 200.
+    void drawLine() { source = addLine(QPoint(200, 200), QPoint(400, 200), 1); }
     // The copy and move panel of action n, a rectangle around the line,
     // 範囲確定 and the base point at the line's start; the cursor then
     // moves on over the canvas.
@@ -651,20 +653,7 @@ TEST_F(CopyMoveScenario, TheFirstOffsetTypedAfterOpeningIsTakenEvenIfItIs5000And
 // the selection rectangle; the mirror image of the copied line about it
 // runs from column 600 to 800.
 struct MirrorScenario : CopyMoveScenario {
-    void drawAxis()
-    {
-        TcadBox& b = box();
-        const Tpointdbl p = b.PixelToWorld(500, 100);
-        const Tpointdbl q = b.PixelToWorld(500, 300);
-        Rdata l{};
-        l.ztyp = DrSen;
-        l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
-        l.col = 2;
-        l.typ = 1;
-        b.MyDraw1->data_add(l);
-        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
-        axisX = p.x;
-    }
+    void drawAxis() { axisX = addLine(QPoint(500, 100), QPoint(500, 300), 2).x1; }
     void rightClick(QPoint at)
     {
         moveTo(at);
