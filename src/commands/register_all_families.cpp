@@ -24,6 +24,7 @@
 #include "commands/line_division/batch_edit_family.h"
 #include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
+#include "commands/mirror/mirror_family.h"
 #include "commands/pick/pick_family.h"
 #include "commands/pictures/pictures_family.h"
 #include "commands/points/points_family.h"
@@ -68,6 +69,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterUndoFamily(registry, services);
     RegisterPointsFamily(registry, services);
     RegisterCopyFamily(registry, services);
+    RegisterMirrorFamily(registry, services);
     RegisterPrintFrameFamily(registry, services);
     RegisterCircleFamily(registry, services);
     RegisterTangentPolygonFamily(registry, services);

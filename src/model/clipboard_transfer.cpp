@@ -78,6 +78,7 @@ void MakeRelative(Rdata& r, double bx, double by)
     }
 }
 
+
 bool IsStockKind(ZuDrawType k) { return k == DrSen || k == DrMozi || k == Dren || k == DrTen; }
 
 // Everything a stock block holds, checked.
@@ -133,11 +134,7 @@ ParsedStock ParseStock(QByteArrayView block)
     // the others stay.
     const qsizetype stringCount = p.strings.size();
     for (Rdata r : read) {
-        if (!IsStockKind(r.ztyp))
-            continue;
-        if (r.isText() && (r.s < 0 || r.s >= stringCount || r.no >= TextStyleCount))
-            continue;
-        if (!Tdrawinp::FileRecordAcceptable(r))
+        if (!StockRecordAcceptable(r, stringCount))
             continue;
         r.flg = 0; // a stock never carries marks
         r.Pflg = 0;
@@ -147,6 +144,15 @@ ParsedStock ParseStock(QByteArrayView block)
 }
 
 } // namespace
+
+bool StockRecordAcceptable(const Rdata& r, qsizetype stringCount)
+{
+    if (!IsStockKind(r.ztyp))
+        return false;
+    if (r.isText() && (r.s < 0 || r.s >= stringCount || r.no >= TextStyleCount))
+        return false;
+    return Tdrawinp::FileRecordAcceptable(r);
+}
 
 QString StockFormatName(uint8_t stockNo)
 {

@@ -91,6 +91,12 @@ private:
 inline constexpr size_t StockFixedHeaderSize = 156;
 inline constexpr int StockGroupScaleCount = 16;
 
+// Whether a figure read from outside (a stock, a figure file) may enter the
+// copy data: a line, text, circle or point that passes the native file's
+// record check, a text whose string is one of the `stringCount` read with it
+// and whose style exists.
+bool StockRecordAcceptable(const Rdata& r, qsizetype stringCount);
+
 // "Rystock01" for 1, "Rystock02" for 2, "Rystock00" for every other number.
 QString StockFormatName(uint8_t stockNo);
 

@@ -69,6 +69,12 @@ bool JpegReadHeader(JpegJob* job, const unsigned char* data, unsigned long size)
         return false;
     jpeg_mem_src(&job->cinfo, data, size);
     jpeg_read_header(&job->cinfo, TRUE);
+    // A file may declare any size up to 65535 x 65535; the decoder would
+    // allocate the whole image's coefficients for it (gigabytes for a few
+    // bytes of header) before a pixel is read, so the size is checked here.
+    const int64_t declared = int64_t(job->cinfo.image_width) * job->cinfo.image_height;
+    if (declared <= 0 || declared > MaxPixels)
+        return false;
     const J_COLOR_SPACE cs = job->cinfo.jpeg_color_space;
     job->cinfo.out_color_space = (cs == JCS_CMYK || cs == JCS_YCCK) ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&job->cinfo);

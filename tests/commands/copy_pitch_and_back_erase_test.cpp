@@ -432,7 +432,10 @@ TEST_F(BackEraseByFreeCopy, OneUndoTakesCutsAndCopyBackTogether)
     EXPECT_EQ(lines(), before);
 
     // Nothing under the copy: the undo takes the copy alone, and the
-    // operation before it stays in the drawing.
+    // operation before it stays in the drawing. (The undo's cancel turned
+    // the back-erase off: turned on again, as the user would.)
+    ASSERT_EQ(box().FSenUrakesi, 0);
+    box().FSenUrakesi = 1;
     store().BeginOperation();
     store().cdata_add(PenLine(100, 100, 110, 100));
     place(60, 60);

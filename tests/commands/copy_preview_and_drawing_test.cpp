@@ -172,13 +172,7 @@ public: // the case tables reach the fixture through a reference
     // Whether a pixel within one of the pixel of world (x, y) has the colour.
     bool near(const QImage& img, double x, double y, TColor colour) const
     {
-        const QRgb want = platform::TColorToRgb(colour) & 0xFFFFFFu;
-        const int px = box->WorldToPixelX(x), py = box->WorldToPixelY(y);
-        for (int v = py - 1; v <= py + 1; ++v)
-            for (int u = px - 1; u <= px + 1; ++u)
-                if (img.valid(u, v) && (img.pixel(u, v) & 0xFFFFFFu) == want)
-                    return true;
-        return false;
+        return canvastest::ColourNear(*box, img, x, y, colour);
     }
     int lit() const { return canvastest::LitPixels(*box); }
 

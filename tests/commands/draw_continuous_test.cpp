@@ -1,7 +1,7 @@
 #include "canvas/slots/copy_slots.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/redraw_slots.h"
-#include "commands/draw/continuous_clip_stock.h"
+#include "commands/copy/clip_stock.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/trim/corner_rounding.h"
 #include "commands/draw/continuous_object.h"
@@ -907,7 +907,7 @@ TEST_F(ContinuousCommand, TheClipboardStockIsReadWithItsTexts)
 {
     platform::MemoryClipboardBackend backend;
     platform::Clipboard clip(backend);
-    services.copy().Clip_Get = [&clip](TcadBox& b, double, int32_t) { ReadClipStock(b, clip); };
+    services.copy().Clip_Get = [&clip](TcadBox& b, double bai, int32_t typ) { Clip_Get(b, bai, typ, clip); };
 
     // A stock of a line and a text, copied relative to (100, 100).
     Rdata text = Figure(DrMozi);

@@ -100,7 +100,8 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
-        {"copy.Clip_Scale_hen", "copy and move (the clipboard paste)"},
+        {"copy.Zukei_Open", "the figure library (reading the own figure files)"},
+        {"copy.ZukeiHozonziko", "the figure library (saving the selection as a figure file)"},
         {"fill.Ironuri_Draw", "hatching and colour fills"},
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},

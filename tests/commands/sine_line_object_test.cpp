@@ -4,8 +4,7 @@
 // under a seeded generator.
 
 #include "commands/curves/sine_line_object.h"
-#include "model/command_settings.h"
-#include "model/main_settings_records.h"
+#include "sine_settings_guard.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -19,28 +18,7 @@ namespace sine_line_object_test {
 
 namespace {
 
-// Keeps the program-wide settings the object reads and gives them back.
-class SineSettingsGuard {
-public:
-    SineSettingsGuard()
-        : typ_(KomandSet2.Sinko_Typ), haba_(KomandoSettei.haba), r_kei_(KomandoSettei.r_kei),
-          r_aki_(KomandoSettei.r_aki), random_(RandomSettei)
-    {
-    }
-    ~SineSettingsGuard()
-    {
-        KomandSet2.Sinko_Typ = typ_;
-        KomandoSettei.haba = haba_;
-        KomandoSettei.r_kei = r_kei_;
-        KomandoSettei.r_aki = r_aki_;
-        RandomSettei = random_;
-    }
-
-private:
-    uint8_t typ_;
-    double haba_, r_kei_, r_aki_;
-    RRandomSettei random_;
-};
+using sinetest::SineSettingsGuard;
 
 void Insulation(uint8_t typ, double haba, double r_kei, double r_aki)
 {
@@ -313,13 +291,7 @@ protected:
     void SetUp() override
     {
         platform::Random::Program().seed(20261217);
-        for (int k = 0; k < 10; ++k) {
-            RandomSettei.yure[k] = 1;
-            RandomSettei.b_Min[k] = 4;
-            RandomSettei.b_Max[k] = 5;
-            RandomSettei.type[k] = 0;
-        }
-        RandomSettei.min_L = 0;
+        sinetest::HandDrawnTable(4, 5);
     }
     SineSettingsGuard guard_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -304,6 +305,27 @@ TEST_F(PictureTest, AFileThatCannotBeReadChangesNothing)
     const QByteArray full = f.readAll();
     for (int cut : {2, 20, 200, int(full.size()) - 10})
         model::DecodeJpeg24(full.left(cut)); // must not crash
+}
+
+// A few bytes of header may declare a picture of 65535 x 65535 whose scans
+// the decoder would buffer whole: such files are refused before anything is
+// allocated for them (these two once asked for 3 and 12 GB).
+TEST_F(PictureTest, AJpegDeclaringMorePixelsThanAPictureMayHoldIsRefusedUndecoded)
+{
+    const char* const declaredHuge[] = {
+        "/9gAAP/bAEMAEAv/////////AQAd/QEAAHoyAAA/ACM/ACMdMyUoOv84/////////ydXX2JnaJxjY2NjY2NjY2NjY2"
+        "NjY2NjY2P/wAARCP4dQCADASIAAhEBAxEAIAMBIgACEQEDEQD/2gAIAQER",
+        "/9j/2wBDABALDA4MChAODQ4S/xATGCgaFmQYMAQAIyUdKDozPTczOClANzhDY2NjEEpGSUYAAQFjY2NjY2NjY21jY2"
+        "P9CQAnY2Nj/8AAEQj6AP4gAwEiAAIRAQERAP/aAAgBAQA=",
+    };
+    for (const char* b64 : declaredHuge) {
+        const QByteArray bytes = QByteArray::fromBase64(b64);
+        ASSERT_GT(bytes.size(), 100);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(model::DecodeJpeg24(bytes).isNull());
+        EXPECT_LT(t.elapsed(), 2000) << "refused at the header, not after decoding";
+    }
 }
 
 TEST_F(PictureTest, PictureOutsideTheLayerTablesIsRefused)

@@ -39,4 +39,16 @@ inline int LitPixels(const TcadBox& box)
     return n;
 }
 
+// Whether the image shows the colour within a pixel of the world point.
+inline bool ColourNear(const TcadBox& box, const QImage& img, double x, double y, TColor colour)
+{
+    const QRgb want = platform::TColorToRgb(colour) & 0xFFFFFFu;
+    const int px = box.WorldToPixelX(x), py = box.WorldToPixelY(y);
+    for (int v = py - 1; v <= py + 1; ++v)
+        for (int u = px - 1; u <= px + 1; ++u)
+            if (img.valid(u, v) && (img.pixel(u, v) & 0xFFFFFFu) == want)
+                return true;
+    return false;
+}
+
 } // namespace canvastest

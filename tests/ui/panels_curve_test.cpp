@@ -9,6 +9,7 @@
 #include "panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/curve_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,7 +40,14 @@ using ui::TFrame27;
 // No keypad or command list; the settings dialogs only recorded.
 class NoCurvePopups : public ui::PanelPopups {
 public:
-    bool Keypad(QPoint, QString&) override { return false; }
+    bool Keypad(QPoint, QString& text) override
+    {
+        if (keypadText.isEmpty())
+            return false;
+        text = keypadText;
+        return true;
+    }
+    QString keypadText;
     int CommandList(QPoint, int) override { return -1; }
     bool PenTypeFilter(QWidget*, TcadBox&, QPoint) override
     {
@@ -112,7 +121,9 @@ TEST_F(CurvePanel, EachSubModeSetsItsCommandKindRowAndRememberedSlot)
         {TFrame27::SplineB, dtSupuLine, 9, false, true, true, false, false, false, false},
         {TFrame27::BezierA, dtSupuLine, 1, false, true, true, false, true, false, false},
         {TFrame27::BezierB, dtSupuLine, 8, false, true, true, false, false, false, false},
+        {TFrame27::Sine, dtsinko, -1, false, false, false, false, false, false, false},
         {TFrame27::Cloud, dtSupuLine, 4, false, true, false, false, false, true, false},
+        {TFrame27::Insulation, dtsinko, -1, false, false, false, false, false, false, false},
         {TFrame27::HandDrawn, dtHani, -1, false, false, false, false, false, false, true},
     };
     auto p = open();
@@ -143,10 +154,7 @@ TEST_F(CurvePanel, EachSubModeSetsItsCommandKindRowAndRememberedSlot)
     EXPECT_TRUE(f.test(size_t(SakLcol(10))));
     EXPECT_TRUE(f.test(size_t(SakLStyle(1))));
     EXPECT_FALSE(f.test(SakMozi));
-    EXPECT_FALSE(p->SpeedButton14->isEnabled()) << "the conversion is not in the program";
-    // Not chosen while their canvas command is missing.
-    EXPECT_FALSE(p->SpeedButton7->isEnabled());
-    EXPECT_FALSE(p->SpeedButton17->isEnabled());
+    EXPECT_FALSE(p->SpeedButton14->isEnabled()) << "実行 waits for a range";
 }
 
 TEST_F(CurvePanel, OpenClosedLineAndArcSetTheKindOfTheSubModeDown)
@@ -265,13 +273,22 @@ TEST_F(CurvePanel, TheFirstLayoutRestoresTheRememberedSubModeAndItsOptions)
         EXPECT_TRUE(p->SpeedButton20->isChecked());
         EXPECT_EQ(box().SunPo.SpBeze_type, 5);
     }
-    // The sine and insulation lines are not in the program: the continuous
-    // arcs open instead.
-    for (uint8_t remembered : {uint8_t(TFrame27::Sine), uint8_t(TFrame27::Insulation)}) {
-        kioku[18] = remembered;
+    // The insulation comes back with strokes when they were chosen.
+    kioku[18] = TFrame27::Sine;
+    {
         auto p = open();
-        EXPECT_EQ(box().FButonType, dtkyokusen3ten);
-        EXPECT_TRUE(p->SpeedButton1->isChecked());
+        EXPECT_EQ(box().FButonType, dtsinko);
+        EXPECT_TRUE(p->SpeedButton7->isChecked());
+        EXPECT_EQ(KomandSet2.Sinko_Typ, 0);
+    }
+    kioku[18] = TFrame27::Insulation;
+    KomandSet2.Sinko_Typ = 2;
+    {
+        auto p = open();
+        EXPECT_EQ(box().FButonType, dtsinko);
+        EXPECT_TRUE(p->SpeedButton19->isChecked());
+        EXPECT_EQ(p->SpeedButton19->text(), QStringLiteral("線長さ"));
+        EXPECT_EQ(KomandSet2.Sinko_Typ, 2);
     }
 }
 
@@ -353,11 +370,102 @@ TEST_F(CurvePanel, WheelAndSpaceStepTheSubModesInPanelOrder)
     p->SpeedButton12->click(); // 雲ﾏｰｸ
     p->ComboCalc1->setFocus();
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Modes().Current(), TFrame27::HandDrawn);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::Insulation);
+    QTest::keyClick(p->ComboCalc7->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame27::HandDrawn) << "Space in the insulation's boxes too";
     p->SpeedButton2->click();
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame27::SplineB);
     EXPECT_EQ(box().SunPo.SpBeze_type, 9);
+}
+
+TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
+{
+    auto p = open();
+    p->show();
+    RkoteiSun& sp = box().SunPo;
+    p->SpeedButton7->click(); // ｻｲﾝ
+    EXPECT_EQ(box().FButonType, dtsinko);
+    EXPECT_EQ(KomandSet2.Sinko_Typ, 0);
+    EXPECT_TRUE(p->ComboCalc2->isVisible());
+    EXPECT_FALSE(p->ComboCalc7->isVisible());
+    EXPECT_EQ(sp.En_f_kaku, 100);
+    EXPECT_EQ(sp.En_e_kaku, 100);
+    EXPECT_EQ(sp.Bunkatu, 4);
+    EXPECT_EQ(sp.Wsen_Kan1, 50);
+    EXPECT_EQ(sp.Wsen_kan2, 50);
+    // Typing takes effect at each key release; the band is half the amplitude.
+    p->ComboCalc2->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc2->lineEdit(), QStringLiteral("30"));
+    p->ComboCalc3->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc3->lineEdit(), QStringLiteral("250"));
+    EXPECT_EQ(sp.En_f_kaku, 30);
+    EXPECT_EQ(sp.En_e_kaku, 250);
+    EXPECT_EQ(sp.Wsen_Kan1, 15);
+    p->ComboCalc4->setCurrentIndex(2);
+    EXPECT_EQ(sp.Bunkatu, 12);
+    // The keypad of a double click enters its value as typed.
+    popups.keypadText = QStringLiteral("500");
+    emit p->ComboCalc2->dblClicked();
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("500"));
+    EXPECT_EQ(sp.En_f_kaku, 500);
+    EXPECT_EQ(sp.Wsen_Kan1, 250);
+    popups.keypadText.clear();
+    p->ComboCalc2->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc2->lineEdit(), QStringLiteral("30"));
+    // Choosing the sine again keeps what the boxes show.
+    p->SpeedButton12->click();
+    p->SpeedButton7->click();
+    EXPECT_EQ(sp.En_f_kaku, 30);
+    EXPECT_EQ(sp.Bunkatu, 12);
+
+    // The angle step: 毎 switches 0 and 90; an angle with no step takes 90.
+    sp.EnSets_r = 45;
+    p->SpeedButton18->click();
+    EXPECT_EQ(sp.EnSets_r, 0);
+    EXPECT_EQ(p->ComboCalc5->currentText(), QStringLiteral("0"));
+    p->ComboCalc6->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc6->lineEdit(), QStringLiteral("30"));
+    EXPECT_EQ(sp.H_kakudo, 30);
+    EXPECT_EQ(sp.EnSets_r, 90);
+    EXPECT_EQ(p->ComboCalc5->currentText(), QStringLiteral("90"));
+    // The angle pick goes and comes back with its angle.
+    p->SpeedButton9->click();
+    EXPECT_EQ(box().FButonType, dtkakudo);
+    EXPECT_TRUE(p->SpeedButton9->isChecked());
+    sp.H_kakudo = 45;
+    EXPECT_TRUE(p->onNotify(canvas_notice::ValueTaken));
+    EXPECT_EQ(p->ComboCalc6->currentText(), QStringLiteral("45"));
+    EXPECT_FALSE(p->SpeedButton9->isChecked());
+
+    // The insulation: the boxes show the settings; the toggle picks strokes.
+    KomandoSettei.haba = 60;
+    KomandoSettei.r_kei = 20;
+    KomandoSettei.r_aki = 10;
+    p->SpeedButton17->click(); // 断熱
+    EXPECT_EQ(box().FButonType, dtsinko);
+    EXPECT_TRUE(p->ComboCalc7->isVisible());
+    EXPECT_FALSE(p->ComboCalc2->isVisible());
+    EXPECT_EQ(p->ComboCalc7->currentText(), QStringLiteral("60"));
+    EXPECT_EQ(p->ComboCalc8->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(sp.Wsen_Kan1, 30);
+    EXPECT_EQ(KomandSet2.Sinko_Typ, 1);
+    p->SpeedButton19->click();
+    EXPECT_EQ(p->SpeedButton19->text(), QStringLiteral("線長さ"));
+    EXPECT_EQ(KomandSet2.Sinko_Typ, 2);
+    p->SpeedButton19->click();
+    EXPECT_EQ(p->SpeedButton19->text(), QStringLiteral("円直径"));
+    EXPECT_EQ(KomandSet2.Sinko_Typ, 1);
+    p->ComboCalc7->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc7->lineEdit(), QStringLiteral("80"));
+    EXPECT_EQ(KomandoSettei.haba, 80);
+    EXPECT_EQ(sp.Wsen_kan2, 40);
+    p->ComboCalc8->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc8->lineEdit(), QStringLiteral("-"));
+    EXPECT_EQ(KomandoSettei.r_kei, 0.1) << "no number yet: the smallest diameter";
+    p->ComboCalc9->lineEdit()->selectAll();
+    QTest::keyClicks(p->ComboCalc9->lineEdit(), QStringLiteral("15"));
+    EXPECT_EQ(KomandoSettei.r_aki, 15);
 }
 
 TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
@@ -366,11 +474,19 @@ TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
     p->show();
     p->SpeedButton13->click();
     ASSERT_EQ(box().FButonType, dtHani);
-    // The range is taken, but the conversion is not in the program yet.
+    int runs = 0;
+    box().services.curve().All_RandomHen = [&runs](TcadBox&) { ++runs; };
     EXPECT_TRUE(p->onNotify(canvas_notice::RangeChosen));
-    EXPECT_TRUE(p->onNotify(canvas_notice::AreaConfirmed));
+    EXPECT_TRUE(p->SpeedButton14->isEnabled()) << "a chosen range readies 実行";
+    p->SpeedButton14->click();
+    EXPECT_EQ(runs, 1);
     EXPECT_FALSE(p->SpeedButton14->isEnabled());
-    EXPECT_FALSE(p->onNotify(canvas_notice::ValueTaken)) << "passed on";
+    EXPECT_TRUE(p->onNotify(canvas_notice::AreaConfirmed)) << "a confirmed range runs it at once";
+    EXPECT_EQ(runs, 2);
+    p->SpeedButton7->click(); // ｻｲﾝ
+    EXPECT_TRUE(p->onNotify(canvas_notice::AreaConfirmed));
+    EXPECT_EQ(runs, 2) << "only the hand-drawn look converts";
+    p->SpeedButton13->click();
 
     p->SpeedButton16->click();
     EXPECT_EQ(popups.filterCalls, 1);
@@ -457,6 +573,69 @@ TEST_F(CurveEndToEnd, ASplineIsConfirmedTakenBackAndReopenedFromItsFile)
     ASSERT_TRUE(c.host.panelAreaWidth && c.host.settingsWritable);
     EXPECT_EQ(c.host.panelAreaWidth(), w->Panel3->width());
     EXPECT_EQ(c.host.settingsWritable(), w->DriveKakikomi);
+}
+
+TEST_F(CurveEndToEnd, ASineAndTheHandDrawnLookAreUndoneByF4)
+{
+    w->resize(1000, 700);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Action[37]->trigger();
+    auto* panel = dynamic_cast<TFrame27*>(w->MyFrame[26]);
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton7->click(); // ｻｲﾝ
+    ASSERT_EQ(w->cadBox1->FButonType, dtsinko);
+    clickCanvas(QPoint(300, 250));
+    clickCanvas(QPoint(500, 250));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GE(figures(), 4) << "the sine is in the drawing";
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(figures(), 0);
+
+    // The undo's cancel emptied the amplitude and cycle: ｻｲﾝ sets them again.
+    panel->SpeedButton7->click();
+    clickCanvas(QPoint(300, 250));
+    clickCanvas(QPoint(500, 250));
+    QCoreApplication::sendPostedEvents();
+    TcadBox& box = *w->cadBox1;
+    std::vector<std::array<double, 4>> sine;
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    for (int i = 0; i < figures(); ++i) {
+        const Rdata& f = box.MyDraw1->Fdata[i];
+        sine.push_back({f.x1, f.y1, f.x2, f.y2});
+        for (auto [x, y] : {std::pair{f.x1, f.y1}, std::pair{f.x2, f.y2}}) {
+            left = std::min(left, int(box.WorldToPixelX(x)));
+            right = std::max(right, int(box.WorldToPixelX(x)));
+            top = std::min(top, int(box.WorldToPixelY(y)));
+            bottom = std::max(bottom, int(box.WorldToPixelY(y)));
+        }
+    }
+    ASSERT_GE(sine.size(), 4u);
+
+    // 手描き: a range round the sine, then 実行.
+    panel->SpeedButton13->click();
+    ASSERT_EQ(box.FButonType, dtHani);
+    clickCanvas(QPoint(left - 20, top - 20));
+    clickCanvas(QPoint(right + 20, bottom + 20));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(panel->SpeedButton14->isEnabled()) << "the range readies 実行";
+    panel->SpeedButton14->click();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_GT(figures(), 0);
+    for (int i = 0; i < figures(); ++i) {
+        const Rdata& f = box.MyDraw1->Fdata[i];
+        EXPECT_EQ(std::count(sine.begin(), sine.end(), std::array<double, 4>{f.x1, f.y1, f.x2, f.y2}), 0)
+            << "every line is replaced by its pieces";
+    }
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    std::vector<std::array<double, 4>> back;
+    for (int i = 0; i < figures(); ++i) {
+        const Rdata& f = box.MyDraw1->Fdata[i];
+        back.push_back({f.x1, f.y1, f.x2, f.y2});
+    }
+    std::sort(back.begin(), back.end());
+    std::sort(sine.begin(), sine.end());
+    EXPECT_EQ(back, sine) << "one F4 brings the lines back";
 }
 
 } // namespace panels_curve_test

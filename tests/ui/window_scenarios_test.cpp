@@ -15,6 +15,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/mainwindow/application.h"
 #include "ui/message_dialogs.h"
+#include "ui/panels/copy_move_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -474,6 +475,252 @@ TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
     ASSERT_EQ(b.FButonType, dtzikukaku2);
     leftClick(pixel(ox + span * c30 * 0.1, oy + span * s30 * 0.1));
     EXPECT_NEAR(b.SunPo.Zikukaku, 30, 1e-9);
+}
+
+// ---- Copy and move ----
+
+struct CopyMoveScenario : WindowScenario {
+    // A line between two pixels, added to the drawing as one operation.
+    Rdata addLine(QPoint from, QPoint to, uint8_t pen)
+    {
+        TcadBox& b = box();
+        const Tpointdbl p = b.PixelToWorld(from.x(), from.y());
+        const Tpointdbl q = b.PixelToWorld(to.x(), to.y());
+        Rdata l{};
+        l.ztyp = DrSen;
+        l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
+        l.col = pen;
+        l.typ = 1;
+        b.MyDraw1->BeginOperation();
+        b.MyDraw1->data_add(l);
+        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+        return l;
+    }
+    // A horizontal line of 200 pixels at pixel row 200, from pixel column 200.
+    void drawLine() { source = addLine(QPoint(200, 200), QPoint(400, 200), 1); }
+    // The copy and move panel of action n, a rectangle around the line,
+    // 範囲確定 and the base point at the line's start; the cursor then
+    // moves on over the canvas.
+    ui::TFrame10* selectAndTakeBase(int action)
+    {
+        w->Action[action]->trigger();
+        settle();
+        auto* p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+        if (!p)
+            return nullptr;
+        leftClick(QPoint(150, 150));
+        moveTo(QPoint(450, 250));
+        leftClick(QPoint(450, 250));
+        if (!p->SpeedButton4->isEnabled())
+            return nullptr;
+        QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+        settle();
+        leftClick(QPoint(200, 200));
+        moveTo(QPoint(260, 300));
+        settle();
+        return p;
+    }
+    // The source line shifted by (dx, dy) world millimetres is in the drawing.
+    bool hasShifted(double dx, double dy) const
+    {
+        for (const Rdata& f : box().MyDraw1->Fdata)
+            if (f.ztyp == DrSen && std::fabs(f.x1 - source.x1 - dx) < 1e-6 &&
+                std::fabs(f.y1 - source.y1 - dy) < 1e-6 &&
+                std::fabs(f.x2 - source.x2 - dx) < 1e-6 && std::fabs(f.y2 - source.y2 - dy) < 1e-6)
+                return true;
+        return false;
+    }
+    // The world shift between two pixels.
+    Tpointdbl shiftOf(QPoint from, QPoint to) const
+    {
+        const Tpointdbl a = box().PixelToWorld(from.x(), from.y());
+        const Tpointdbl b = box().PixelToWorld(to.x(), to.y());
+        return {b.x - a.x, b.y - a.y};
+    }
+    // A typed offset (real mm) on the write group's paper.
+    double paper(double real) const
+    {
+        const double s = box().FGrupe_Scale[box().FWriteGrupe_No & 15];
+        return s == 0 ? real : real / s;
+    }
+
+    Rdata source{};
+};
+
+TEST_F(CopyMoveScenario, EachActionOpensItsVariantWithItsTool)
+{
+    struct Case {
+        int action;
+        bool copy;
+        int tool;
+        Sbuttontype mode;
+        bool keepsMarks; // a selection handed over by the attribute panel
+    } const cases[] = {
+        {10, true, ui::TFrame10::Naka, dtHaniCopy, false},
+        {19, false, ui::TFrame10::Naka, dtHaniMove, false},
+        {53, false, ui::TFrame10::Paramet, dtHaniParamet, false},
+        {46, false, ui::TFrame10::Paramet, dtHaniParamet, false},
+        {79, true, ui::TFrame10::Naka, dtHaniCopy, true},
+        {80, false, ui::TFrame10::Naka, dtHaniMove, true},
+    };
+    drawLine();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.action);
+        box().MyDraw1->Fdata[0].flg = 1;
+        box().FHaniAka_Cyu = true;
+        // The parametric remembered tool of 53 must not leak into the others.
+        Frame_Kioku[14] = 0;
+        w->Action[k.action]->trigger();
+        settle();
+        auto* p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Copying(), k.copy);
+        EXPECT_EQ(p->Tools().Current(), k.tool);
+        EXPECT_EQ(box().FButonType, k.mode);
+        if (k.keepsMarks) {
+            EXPECT_EQ(box().MyDraw1->Fdata[0].flg, 1) << "the handed-over selection stays";
+        }
+    }
+}
+
+TEST_F(CopyMoveScenario, ACopyIsPlacedByAClickAndOneUndoTakesItAway)
+{
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Copying());
+    EXPECT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+    leftClick(QPoint(260, 300));
+    ASSERT_EQ(figures(), 2);
+    const Tpointdbl d = shiftOf(QPoint(200, 200), QPoint(260, 300));
+    EXPECT_TRUE(hasShifted(0, 0));
+    EXPECT_TRUE(hasShifted(d.x, d.y));
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 1);
+    EXPECT_TRUE(hasShifted(0, 0));
+}
+
+TEST_F(CopyMoveScenario, AMoveTakesTheSourceAwayAndOneUndoBringsItBack)
+{
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(19);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Copying());
+    leftClick(QPoint(260, 300));
+    ASSERT_EQ(figures(), 1);
+    const Tpointdbl d = shiftOf(QPoint(200, 200), QPoint(260, 300));
+    EXPECT_TRUE(hasShifted(d.x, d.y));
+    EXPECT_FALSE(hasShifted(0, 0));
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 1);
+    EXPECT_TRUE(hasShifted(0, 0));
+    EXPECT_FALSE(hasShifted(d.x, d.y));
+}
+
+TEST_F(CopyMoveScenario, ATypedOffsetPlacesOnceAndTheSameOffsetAgainPlacesNothing)
+{
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    p->ComboBox3->setCurrentIndex(2);
+    typeInto(p->CombobBox1, QStringLiteral("100,0"));
+    enterKey();
+    settle();
+    ASSERT_EQ(figures(), 2);
+    EXPECT_TRUE(hasShifted(paper(100), 0));
+    EXPECT_EQ(p->ComboBox3->currentText(), QStringLiteral("自由"));
+    EXPECT_TRUE(p->SpeedButton8->isEnabled());
+    enterKey();
+    settle();
+    EXPECT_EQ(figures(), 2);
+}
+
+TEST_F(CopyMoveScenario, TheFirstOffsetTypedAfterOpeningIsTakenEvenIfItIs5000And2000)
+{
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    typeInto(p->CombobBox1, QStringLiteral("5000,2000"));
+    enterKey();
+    settle();
+    ASSERT_EQ(figures(), 2);
+    EXPECT_TRUE(hasShifted(paper(5000), paper(2000)));
+}
+
+// A vertical axis line at pixel column 500 beside the copied line, outside
+// the selection rectangle; the mirror image of the copied line about it
+// runs from column 600 to 800.
+struct MirrorScenario : CopyMoveScenario {
+    void drawAxis() { axisX = addLine(QPoint(500, 100), QPoint(500, 300), 2).x1; }
+    void rightClick(QPoint at)
+    {
+        moveTo(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        settle();
+    }
+    // The source line mirrored about the axis is in the drawing, either way round.
+    bool hasImage() const
+    {
+        const double x1 = 2 * axisX - source.x1, x2 = 2 * axisX - source.x2;
+        for (const Rdata& f : box().MyDraw1->Fdata) {
+            if (f.ztyp != DrSen)
+                continue;
+            const bool same = std::fabs(f.x1 - x1) < 1e-6 && std::fabs(f.x2 - x2) < 1e-6 &&
+                              std::fabs(f.y1 - source.y1) < 1e-6 && std::fabs(f.y2 - source.y2) < 1e-6;
+            const bool turned = std::fabs(f.x1 - x2) < 1e-6 && std::fabs(f.x2 - x1) < 1e-6 &&
+                                std::fabs(f.y1 - source.y2) < 1e-6 && std::fabs(f.y2 - source.y1) < 1e-6;
+            if (same || turned)
+                return true;
+        }
+        return false;
+    }
+    double axisX = 0;
+};
+
+TEST_F(MirrorScenario, ACopyMirroredAboutAPickedLineIsAddedAndOneUndoTakesItAway)
+{
+    drawLine();
+    drawAxis();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->SpeedButton6->isEnabled()) << "反転 once the mirror commands are there";
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FButonType, dtCopyHanten);
+    leftClick(QPoint(500, 250));
+    ASSERT_EQ(figures(), 3);
+    EXPECT_TRUE(hasImage());
+    EXPECT_TRUE(hasShifted(0, 0)) << "a mirror copy keeps its source";
+    EXPECT_EQ(p->btn_ichi(), ui::TFrame10::SelectPage);
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_FALSE(hasImage());
+}
+
+TEST_F(MirrorScenario, AMoveMirroredAboutTwoSnappedPointsReplacesItsSourceAsOneUndoStep)
+{
+    drawLine();
+    drawAxis();
+    ui::TFrame10* p = selectAndTakeBase(19);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FButonType, dtIdoHanten);
+    // Just beside the axis line's ends: the right clicks snap to them.
+    rightClick(QPoint(501, 101));
+    rightClick(QPoint(501, 299));
+    ASSERT_EQ(figures(), 2);
+    EXPECT_TRUE(hasImage());
+    EXPECT_FALSE(hasShifted(0, 0)) << "a mirror move takes its source away";
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_TRUE(hasShifted(0, 0));
+    EXPECT_FALSE(hasImage());
 }
 
 // ---- A first start ----

@@ -3,6 +3,20 @@
 
 #include "canvas/slots/slot_types.h"
 
+#include <QStringList>
+
+#include <vector>
+
+// What a figure file of the program's own format holds, as its reader hands
+// it over: the records relative to the file's base point, their texts (a
+// text's `s` indexes SList), the file's scale and its 61 text styles.
+struct FigureFileContents {
+    std::vector<Rdata> Zu_Data;
+    QStringList SList;
+    double Scale = 1;
+    TRRmoziretu2 Mymoziretu{};
+};
+
 struct CopySlots {
     // Erases the copy-data preview at the given placement state.
     std::function<void(TcadBox&, int heikoEncyoku, int flag, double su_x, double su_y, double x,
@@ -39,6 +53,22 @@ struct CopySlots {
     std::function<bool(TcadBox&, double st_x, double st_y, double Do_x, double Do_y)>
         CopyPitch_Add = [](TcadBox&, double, double, double, double) { return false; };
 
+    // Reads a figure file of the program's own format (the figure library
+    // family fills it); the canvas's text styles go with it. False, `out`
+    // untouched, when the file cannot be read: until it is filled, every
+    // file.
+    std::function<bool(TcadBox&, const QString& fileName, const TRRmoziretu2& moziretu,
+                       FigureFileContents& out)>
+        Zukei_Open = [](TcadBox&, const QString&, const TRRmoziretu2&, FigureFileContents&) {
+            return false;
+        };
+
+    // Writes the marked figures as the program's own figure file Fname,
+    // relative to the base point (with `han`: the point of the last click).
+    // Empty until the figure library fills it; the panels offer no figure
+    // saving while it is empty.
+    std::function<void(TcadBox&, const QString& Fname, bool han)> ZukeiHozonziko;
+
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
     void forEachSlot(F&& f)
@@ -51,5 +81,7 @@ struct CopySlots {
         f("UrakesiHachi_Zikou", UrakesiHachi_Zikou);
         f("UrakesiHachi_Zikou2", UrakesiHachi_Zikou2);
         f("CopyPitch_Add", CopyPitch_Add);
+        f("Zukei_Open", Zukei_Open);
+        f("ZukeiHozonziko", ZukeiHozonziko);
     }
 };

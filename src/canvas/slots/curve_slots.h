@@ -11,6 +11,9 @@ struct CurveSlots {
     std::function<void(TcadBox&)> kyokusen3ten_Zikou = [](TcadBox&) {};
     // Takes the last pending arc of the continuous arcs back.
     std::function<void(TcadBox&)> kyokusen3ten_Back = [](TcadBox&) {};
+    // Replaces the marked lines by their hand-drawn pieces (the curve
+    // panel's 実行).
+    std::function<void(TcadBox&)> All_RandomHen = [](TcadBox&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -20,5 +23,6 @@ struct CurveSlots {
         f("SupuLine_Back", SupuLine_Back);
         f("kyokusen3ten_Zikou", kyokusen3ten_Zikou);
         f("kyokusen3ten_Back", kyokusen3ten_Back);
+        f("All_RandomHen", All_RandomHen);
     }
 };

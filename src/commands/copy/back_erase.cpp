@@ -89,6 +89,14 @@ BackEraseCuts UrakesiCuts(const Tdrawinp& store, std::span<const TpointDblDbl2> 
 void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                       double kakudo, double b_x, double b_y)
 {
+    const double z = box.SunPo.Zikukaku;
+    SenUrakesi_Zikou(box, model::MakeCopyPlacement(x0, y0, heiko, kx, ky,
+                                                   model::CopyTurnAngle(kakudo, z, b_x, b_y, true),
+                                                   z, b_x, b_y));
+}
+
+void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement)
+{
     Tdrawinp& store = *box.MyDraw1;
     // Begun before any check: the copy the caller adds next must never
     // join an older operation, whether or not anything is cut here.
@@ -100,9 +108,6 @@ void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, 
         return;
     }
     box.Gamen_Msg(QStringLiteral(u" 計算中 "), false);
-    const double z = box.SunPo.Zikukaku;
-    const model::CopyPlacement placement = model::MakeCopyPlacement(
-        x0, y0, heiko, kx, ky, model::CopyTurnAngle(kakudo, z, b_x, b_y, true), z, b_x, b_y);
     const BackEraseOutline outline = UrakesiOutline(
         {store.FCopydata.begin(), store.FCopydata.end()}, placement, box.SunPo.UraSenDelsenTyp,
         box.FSenUrakesicol);

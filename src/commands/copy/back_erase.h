@@ -59,3 +59,6 @@ inline constexpr int32_t kMostBackEraseItems = 299;
 // its own operation even when nothing is cut.
 void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                       double kakudo, double b_x, double b_y);
+// The same under a copy placed by `placement`, for callers whose add places
+// the copy by another rule (another axis angle, no mirror turn).
+void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement);

@@ -22,12 +22,12 @@ struct PlacedLook {
     Rdata placed;
 };
 
-PlacedLook LookOf(const TcadBox& box, const Rdata& item, const model::CopyPlacement& placement,
+PlacedLook LookOf(const TcadBox& box, const Rdata& item, const CopyImageRule& rule,
                   uint8_t idohan, bool hozyonasi, bool direct2d)
 {
     PlacedLook look;
     const double Fb = box.Fbairitu;
-    const bool ownPen = box.SunPo.Pen_colsyu;
+    const bool ownPen = rule.ownPen && box.SunPo.Pen_colsyu;
     const auto strokeColour = [&] {
         TColor c = idohan == 1 ? box.FSentakucol : box.Pen_color[item.col];
         return ownPen ? box.Pen_color[box.FPencol] : c;
@@ -66,14 +66,13 @@ PlacedLook LookOf(const TcadBox& box, const Rdata& item, const model::CopyPlacem
         if (!direct2d && (PointDistance(item.mx1, item.my1, item.mx2, item.my2) * Fb < 0.4 ||
                           Fb > 90))
             return look;
-        look.textHighlight = idohan == 1 ? 2 : idohan;
+        look.textHighlight = !rule.moveTextsHighlighted ? 0 : idohan == 1 ? 2 : idohan;
         break;
     default:
         return look; // rectangles, kind 5 and solid triangles are not drawn
     }
     look.placed = item;
-    model::PlaceCopyItem(look.placed, placement);
-    look.drawn = true;
+    look.drawn = rule.place(look.placed);
     return look;
 }
 
@@ -104,7 +103,7 @@ void CopyData_ArcDraw(TcadBox& box, uint8_t code, double X1, double Y1, double r
     box.Arcdd(X1, Y1, r, henpei, s_kaku, e_kaku, katamuki, code);
 }
 
-void DrawGdi(TcadBox& box, const model::CopyPlacement& placement, uint8_t idohan, bool hozyonasi)
+void DrawGdi(TcadBox& box, const CopyImageRule& rule, uint8_t idohan, bool hozyonasi)
 {
     platform::GdiCanvas& g = box.FCanvas;
     g.Pen.Mode = platform::pmCopy;
@@ -113,7 +112,7 @@ void DrawGdi(TcadBox& box, const model::CopyPlacement& placement, uint8_t idohan
     for (int32_t i = 0; i < items.Count(); ++i) {
         box.Sakuga_Kazu = i;
         const Rdata& item = items[static_cast<size_t>(i)];
-        const PlacedLook look = LookOf(box, item, placement, idohan, hozyonasi, false);
+        const PlacedLook look = LookOf(box, item, rule, idohan, hozyonasi, false);
         if (!look.drawn)
             continue;
         const Rdata& w = look.placed;
@@ -145,14 +144,14 @@ void DrawGdi(TcadBox& box, const model::CopyPlacement& placement, uint8_t idohan
     g.Pen.Width = 1;
 }
 
-void DrawDirect2D(TcadBox& box, platform::Direct2DCanvas& d2,
-                  const model::CopyPlacement& placement, uint8_t idohan, bool hozyonasi)
+void DrawDirect2D(TcadBox& box, platform::Direct2DCanvas& d2, const CopyImageRule& rule,
+                  uint8_t idohan, bool hozyonasi)
 {
     const FigureList& items = box.MyDraw1->FCopydata;
     for (int32_t i = 0; i < items.Count(); ++i) {
         box.Sakuga_Kazu = i;
         const Rdata& item = items[static_cast<size_t>(i)];
-        const PlacedLook look = LookOf(box, item, placement, idohan, hozyonasi, true);
+        const PlacedLook look = LookOf(box, item, rule, idohan, hozyonasi, true);
         if (!look.drawn)
             continue;
         const Rdata& w = look.placed;
@@ -200,14 +199,24 @@ void CopyData_Hyozi(TcadBox& box, int heiko, uint8_t idohan, double x0, double y
     const model::CopyPlacement placement =
         model::MakeCopyPlacement(x0, y0, heiko, kx, ky, theta, zikukaku, b_x, b_y);
 
+    CopyData_DrawImages(box, idohan, hozyonasi,
+                        {[&placement](Rdata& item) {
+                             model::PlaceCopyItem(item, placement);
+                             return true;
+                         },
+                         true, true});
+}
+
+void CopyData_DrawImages(TcadBox& box, uint8_t idohan, bool hozyonasi, const CopyImageRule& rule)
+{
     if (!box.FDi2D_han) {
-        DrawGdi(box, placement, idohan, hozyonasi);
+        DrawGdi(box, rule, idohan, hozyonasi);
         return;
     }
     box.FCanvas.Pen.Mode = platform::pmCopy;
     if (box.MyDraw1->FCopydata.empty())
         return;
     box.Direct2DPass([&](platform::Direct2DCanvas& d2) {
-        DrawDirect2D(box, d2, placement, idohan, hozyonasi);
+        DrawDirect2D(box, d2, rule, idohan, hozyonasi);
     });
 }

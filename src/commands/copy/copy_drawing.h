@@ -13,7 +13,10 @@
 // skipped; every other item is drawn (the drawing never stops part way),
 // on GDI or, with FDi2D_han, Direct2D.
 
+#include "model/rdata.h"
+
 #include <cstdint>
+#include <functional>
 
 class TcadBox;
 
@@ -27,3 +30,19 @@ class TcadBox;
 void CopyData_Hyozi(TcadBox& box, int heiko, uint8_t idohan, double x0, double y0, double kx,
                     double ky, double kakudo, double b_x, double b_y, bool hozyonasi,
                     double zikukaku, bool mirrorTurn);
+
+// How CopyData_DrawImages takes each item. `place` moves the item (a copy)
+// to where the caller adds it and answers false for an item the add leaves
+// out; `ownPen` lets SunPo.Pen_colsyu colour the images, for an add that
+// then takes the current pen; `moveTextsHighlighted` draws a move's texts
+// in the selection colour.
+struct CopyImageRule {
+    std::function<bool(Rdata&)> place;
+    bool ownPen = true;
+    bool moveTextsHighlighted = true;
+};
+
+// Every item of the copy data drawn as `rule` places it, with the looks
+// above (idohan 1: a move's selection colour); for an add by another rule
+// than CopyData_Hyozi's, such as the mirror.
+void CopyData_DrawImages(TcadBox& box, uint8_t idohan, bool hozyonasi, const CopyImageRule& rule);

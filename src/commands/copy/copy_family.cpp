@@ -5,7 +5,9 @@
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/copy_preview.h"
 #include "commands/copy/back_erase.h"
+#include "commands/copy/clip_stock.h"
 #include "commands/copy/free_copy.h"
+#include "commands/copy/held_copy_placing.h"
 #include "commands/copy/pitch_copies.h"
 #include "commands/copy/range_hatch.h"
 #include "model/tdrawinp.h"
@@ -14,12 +16,16 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
         registry.setHandlers(mode, {CopyFree_Down, CopyFree_Move, CopyFree_Up});
+    for (Sbuttontype mode : {dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
+        registry.setHandlers(mode, {CopyMenseki_Down, CopyMenseki_Move, CopyMenseki_Up});
     registry.setCancel(CancelSlot::CopyFree_Esc, CopyFree_Esc);
     // The kind byte the callers pass (always 10) chooses nothing.
     services.copy().CopyData_Kesi = [](TcadBox& box, int heiko, int, double su_x, double su_y,
                                        double x, double y, double kakudo, double b_x, double b_y) {
         CopyData_Kesi(box, heiko, su_x, su_y, x, y, kakudo, b_x, b_y);
     };
+    services.copy().Clip_Get = [](TcadBox& box, double bai, int32_t typ) { Clip_Get(box, bai, typ); };
+    services.copy().Clip_Scale_hen = [](TcadBox& box) { Clip_Scale_hen(box); };
     services.copy().Copy_add = [](Tdrawinp& store, double x, double y) { store.Copy_add(x, y); };
     // Always handled: the caller then adds the copy into the operation the
     // back-erase began.

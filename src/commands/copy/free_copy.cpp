@@ -5,6 +5,7 @@
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/copy_click_steps.h"
 #include "commands/copy/copy_drawing.h"
 #include "commands/copy/copy_preview.h"
 #include "commands/undo/undo_delete.h"
@@ -20,60 +21,6 @@ namespace {
 
 bool IsFreeMode(Sbuttontype m) { return m == dtCopyFree || m == dtIdoFree; }
 
-// The write group's scale; a group without one (0 in a damaged file) counts
-// as full size rather than dividing by zero.
-double WriteScale(const TcadBox& box)
-{
-    const double s = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
-    return std::fabs(s) <= 1e-7 ? 1.0 : s;
-}
-
-// The panel's extra shift on the write group's paper.
-Tpointdbl ExtraShift(const TcadBox& box)
-{
-    const double s = WriteScale(box);
-    return {box.SunPo.zuzure_x / s, box.SunPo.zuzure_y / s};
-}
-
-_M_button FreeCopyButton(ShiftState Shift)
-{
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: return _M_button::L;
-    case ssRight:
-    case ssRight | ssCtrl: return _M_button::R;
-    case ssRight | ssShift: return _M_button::SR;
-    default: return _M_button::none;
-    }
-}
-
-// The right-click read at the cursor.
-bool ReadSnapPoint(TcadBox& box, double& x, double& y)
-{
-    return box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0,
-                                        box.services.prompt().GridData(box), box.FMyMoziRetu, false);
-}
-
-// The Shift+right read: a point on a line near the cursor (0 nothing, 1 a
-// characteristic point, 2 a point on a line).
-uint8_t ReadOnLine(TcadBox& box, double& x, double& y)
-{
-    const double cx = x, cy = y;
-    return SenTanZaSenzyo2(*box.MyDraw1, 0, 0, x, y, cx, cy, box.Fbairitu, 0,
-                           box.services.prompt().GridData(box), box.FMyMoziRetu, true);
-}
-
-// The preview now on the screen, drawn again with the values it was drawn
-// with, which takes it away.
-void EraseCopyPreview(TcadBox& box)
-{
-    if (!box.P_Switch)
-        CopyData_Kesi(box, box.HHeikoEncyoku, box.su_x, box.su_y, box.Dold.x, box.Dold.y,
-                      box.HHkakudo, box.Hb_x, box.Hb_y);
-    box.P_Switch = true;
-}
-
 // Draws the copy data where it is about to be added, then adds it at offset
 // (dx, dy) with the target Kold.
 void DrawAndPlace(TcadBox& box, double dx, double dy, bool copy, bool move, bool sakugaKesu,
@@ -87,12 +34,6 @@ void DrawAndPlace(TcadBox& box, double dx, double dy, bool copy, bool move, bool
                                S.Zikukaku, S.b_x, S.b_y, S.KakikomiLay, box.FWriteGrupe_No,
                                box.FWriteReiya_No, copy, move ? 1 : 0, sakugaKesu, S.Pen_colsyu,
                                box.FPencol, box.FPentyp, false);
-}
-
-void RebuildCopyDrawList(TcadBox& box)
-{
-    box.MyDraw1->sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,
-                                false);
 }
 
 // The placement at a target click, by the back-erase setting and the mode.
@@ -131,7 +72,7 @@ void PlaceAtTarget(TcadBox& box, bool move)
 
 void CopyFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = FreeCopyButton(Shift);
+    box.S_button = CopyClickButton(Shift);
     const Tpointdbl o = box.PlacementOffset();
     const bool target = box.FB_Switch != _Bswitch::_off;
     switch (box.S_button) {
@@ -146,9 +87,9 @@ void CopyFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         double x = X, y = Y;
         uint8_t hit = 0;
         if (box.S_button == _M_button::R)
-            hit = ReadSnapPoint(box, x, y) ? 1 : 0;
+            hit = CopySnapPoint(box, x, y) ? 1 : 0;
         else
-            hit = ReadOnLine(box, x, y);
+            hit = CopyPointOnLine(box, x, y);
         if (hit == 0) {
             if (target) {
                 box.FMhan1 = 1;
@@ -187,17 +128,10 @@ void CopyFree_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     }
     box.Msg(QStringLiteral(u"作図位置指示    [左クリック（自由）：右クリック（点読取り）]"));
     EraseCopyPreview(box);
-    const Tpointdbl z = ExtraShift(box);
+    const Tpointdbl z = CopyExtraShift(box);
     box.su_x = X - box.Dstart.x + z.x;
     box.su_y = Y - box.Dstart.y + z.y;
-    const auto& S = box.SunPo;
-    CopyData_Sakuga(box, S.HeikoEncyoku, box.su_x, box.su_y, X, Y, S.H_kakudo, S.b_x, S.b_y);
-    box.Dold = {X, Y};
-    box.HHeikoEncyoku = S.HeikoEncyoku;
-    box.HHkakudo = S.H_kakudo;
-    box.Hb_x = S.b_x;
-    box.Hb_y = S.b_y;
-    box.P_Switch = false;
+    ShowCopyPreview(box, X, Y, box.SunPo.H_kakudo);
 }
 
 void CopyFree_Up(TcadBox& box, ShiftState, double, double)
@@ -220,14 +154,14 @@ void CopyFree_Up(TcadBox& box, ShiftState, double, double)
     const bool move = box.FButonType == dtIdoFree;
     if (move)
         Sakuzyo(box, false, true, true);
-    const Tpointdbl z = ExtraShift(box);
+    const Tpointdbl z = CopyExtraShift(box);
     box.su_x = box.Kold.x - box.Dstart.x + z.x;
     box.su_y = box.Kold.y - box.Dstart.y + z.y;
     PlaceAtTarget(box, move);
 
     box.S_button = _M_button::none;
     box.P_Switch = true;
-    const double s = WriteScale(box);
+    const double s = CopyWriteScale(box);
     box.SunPo.Fm_x = (box.Kold.x - box.Dstart.x) * s;
     box.SunPo.Fm_y = (box.Kold.y - box.Dstart.y) * s;
     box.su_x2 = box.SunPo.Fm_x / s;
@@ -276,7 +210,7 @@ void CopyFree_suchi(TcadBox& box)
     if (!IsFreeMode(box.FButonType))
         return;
     box.S_button = _M_button::none;
-    const double s = WriteScale(box);
+    const double s = CopyWriteScale(box);
     double x = box.SunPo.Fm_x / s, y = box.SunPo.Fm_y / s;
     const double a = box.SunPo.Zikukaku;
     if (std::fabs(a) >= 0.0001) {
@@ -307,9 +241,9 @@ void CopyFree_Renzoku(TcadBox& box)
     if (box.FButonType != dtCopyFree)
         return;
     box.S_button = _M_button::none;
-    const double s = WriteScale(box);
+    const double s = CopyWriteScale(box);
     const Tpointdbl f{box.SunPo.Fm_x / s, box.SunPo.Fm_y / s};
-    const Tpointdbl z = ExtraShift(box);
+    const Tpointdbl z = CopyExtraShift(box);
     Tpointdbl step = f;
     if (box.SunPo.Zikukaku != 0) {
         // Ofset_Kaiten turns only while the offset switch is on: turn on it

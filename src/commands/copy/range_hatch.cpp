@@ -16,12 +16,9 @@ namespace {
 // The shared body: the limit check, the pattern placed as the copy, the
 // boundary from `boundary`, the clip and the add.
 template <class Boundary>
-void RangeHatch(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
-                double kakudo, double b_x, double b_y, int32_t most, int limitShown,
+void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, int32_t most, int limitShown,
                 Boundary&& boundary)
 {
-    if (x0 < -8900 && y0 < -8900)
-        return;
     Tdrawinp& store = *box.MyDraw1;
     if (store.FCopydata.empty())
         return;
@@ -35,9 +32,6 @@ void RangeHatch(TcadBox& box, int heiko, double x0, double y0, double kx, double
     box.Gamen_Msg(QStringLiteral(u" 計算中 "), false);
     // The pattern lies exactly where the copy would land, by the copy's own
     // placement rule.
-    const double z = box.SunPo.Zikukaku;
-    const model::CopyPlacement placement = model::MakeCopyPlacement(
-        x0, y0, heiko, kx, ky, model::CopyTurnAngle(kakudo, z, b_x, b_y, true), z, b_x, b_y);
     for (const Rdata& item : store.FCopydata) {
         if (item.ztyp != DrSen)
             continue;
@@ -57,12 +51,41 @@ void RangeHatch(TcadBox& box, int heiko, double x0, double y0, double kx, double
     box.Gamen_Msg(QStringLiteral(u" 完  了 "), false);
 }
 
+// The placement of the free copy's add: the axis angle of the panel, a
+// mirrored copy turned about it. None without a position.
+bool FreeCopyPlacement(const TcadBox& box, int heiko, double x0, double y0, double kx,
+                       double ky, double kakudo, double b_x, double b_y,
+                       model::CopyPlacement& out)
+{
+    if (x0 < -8900 && y0 < -8900)
+        return false;
+    const double z = box.SunPo.Zikukaku;
+    out = model::MakeCopyPlacement(x0, y0, heiko, kx, ky,
+                                   model::CopyTurnAngle(kakudo, z, b_x, b_y, true), z, b_x, b_y);
+    return true;
+}
+
 } // namespace
 
 void UrakesiHachi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                         double kakudo, double b_x, double b_y)
 {
-    RangeHatch(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y, kMostRangeHatchItems, 20000,
+    model::CopyPlacement placement;
+    if (FreeCopyPlacement(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y, placement))
+        UrakesiHachi_Zikou(box, placement);
+}
+
+void UrakesiHachi_Zikou2(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
+                         double kakudo, double b_x, double b_y)
+{
+    model::CopyPlacement placement;
+    if (FreeCopyPlacement(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y, placement))
+        UrakesiHachi_Zikou2(box, placement);
+}
+
+void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement)
+{
+    RangeHatch(box, placement, kMostRangeHatchItems, 20000,
                [&box](THachiZuobj& fill) {
                    const Tdrawinp& store = *box.MyDraw1;
                    if (store.Fdata.Count() == 0)
@@ -79,10 +102,9 @@ void UrakesiHachi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx
                });
 }
 
-void UrakesiHachi_Zikou2(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
-                         double kakudo, double b_x, double b_y)
+void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement)
 {
-    RangeHatch(box, heiko, x0, y0, kx, ky, kakudo, b_x, b_y, kMostHeldRangeHatchItems, 8000,
+    RangeHatch(box, placement, kMostHeldRangeHatchItems, 8000,
                [&box](THachiZuobj& fill) {
                    const auto* held = dynamic_cast<const THachiTenobj*>(box.MyHachiTen.get());
                    if (!held)

@@ -10,6 +10,10 @@
 
 class TcadBox;
 
+namespace model {
+struct CopyPlacement;
+}
+
 // The most copy-data items each range hatch takes on.
 inline constexpr int32_t kMostRangeHatchItems = 19999;
 inline constexpr int32_t kMostHeldRangeHatchItems = 7999;
@@ -20,3 +24,7 @@ void UrakesiHachi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx
                         double kakudo, double b_x, double b_y);
 void UrakesiHachi_Zikou2(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                          double kakudo, double b_x, double b_y);
+// The same under a copy placed by `placement`, for callers whose add places
+// the copy by another rule (another axis angle, no mirror turn).
+void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement);
+void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement);

@@ -8,6 +8,7 @@
 #include "commands/curves/free_curve_builder.h"
 #include "commands/curves/free_curve_command.h"
 #include "commands/curves/pending_outline.h"
+#include "commands/curves/sine_line_command.h"
 
 #include <memory>
 
@@ -28,4 +29,8 @@ void RegisterCurvesFamily(CommandRegistry& registry, CanvasServices& services)
 
     // Its cancel is the circle family's arc cancel (En_Saisakuga).
     registry.setHandlers(dtKakudoSokutei, {KakudoSokutei_Down, KakudoSokutei_Move, KakudoSokutei_Up});
+
+    // Its cancel is the double line's (Wsen_esc): the band lives in its fields.
+    registry.setHandlers(dtsinko, {sinko_Down, sinko_Move, sinko_Up});
+    services.curve().All_RandomHen = All_RandomHen;
 }

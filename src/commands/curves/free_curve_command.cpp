@@ -197,27 +197,9 @@ std::vector<Rdata> CurveFigures(const TcadBox& box, const std::vector<Rdata>& co
             lastSkipped = j == last;
             continue;
         }
-        Rdata f{};
-        f.ztyp = r.ztyp;
-        f.typ = box.FPentyp;
-        f.col = box.FPencol;
-        f.glp = box.FWriteGrupe_No;
-        f.lay = box.FWriteReiya_No;
-        if (r.ztyp == DrSen) {
-            f.x1 = r.x1;
-            f.y1 = r.y1;
-            f.x2 = r.x2;
-            f.y2 = r.y2;
+        Rdata f = CurveCommitFigure(box, r);
+        if (r.ztyp == DrSen)
             f.sflg2 = out.empty() ? 64 : j == last ? 192 : 128;
-        } else {
-            f.ex1 = r.ex1;
-            f.ey1 = r.ey1;
-            f.r = r.r;
-            f.kaisikaku = r.kaisikaku;
-            f.syurokaku = r.syurokaku;
-            f.katamuki = r.katamuki;
-            f.henpei = r.henpei;
-        }
         out.push_back(f);
     }
     // A degenerate last line closes the run on the line stored before it.

@@ -100,3 +100,28 @@ void SupuLine_Esc(TcadBox& box)
     }
     p->Cls();
 }
+
+Rdata CurveCommitFigure(const TcadBox& box, const Rdata& r)
+{
+    Rdata f{};
+    f.ztyp = r.ztyp;
+    f.typ = box.FPentyp;
+    f.col = box.FPencol;
+    f.glp = box.FWriteGrupe_No;
+    f.lay = box.FWriteReiya_No;
+    if (r.ztyp == DrSen) {
+        f.x1 = r.x1;
+        f.y1 = r.y1;
+        f.x2 = r.x2;
+        f.y2 = r.y2;
+    } else {
+        f.ex1 = r.ex1;
+        f.ey1 = r.ey1;
+        f.r = r.r;
+        f.kaisikaku = r.kaisikaku;
+        f.syurokaku = r.syurokaku;
+        f.katamuki = r.katamuki;
+        f.henpei = r.henpei;
+    }
+    return f;
+}

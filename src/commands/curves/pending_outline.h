@@ -16,6 +16,11 @@ void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b);
 // The XOR pen of the rubber band in the pending colour.
 void OutlineRubberPen(TcadBox& box);
 
+// The figure a computed curve record becomes at a commit: the current line
+// type, pen, write group and layer, with the record's geometry; the run
+// mark of a line is the caller's.
+Rdata CurveCommitFigure(const TcadBox& box, const Rdata& computed);
+
 // The button of a press in the curve modes: left or right, Shift and Ctrl
 // making no difference; any other state leaves S_button as it was.
 void CurveButton(TcadBox& box, ShiftState Shift);

@@ -5,7 +5,6 @@
 #include "canvas/slots/copy_slots.h"
 #include "canvas/slots/draw_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/draw/continuous_clip_stock.h"
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_object.h"
 #include "commands/draw/line_commands.h"
@@ -41,7 +40,4 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
             b.Rdata_Draw(obj->FSenData, 1, 0);
     };
     services.draw().KeisanMentori_Round = KeisanMentoriRound;
-    // Until the paste commands bring the reading with its options; the
-    // continuous drawing asks for the defaults (text factor 1, options 0).
-    services.copy().Clip_Get = [](TcadBox& b, double, int32_t) { ReadClipStock(b); };
 }

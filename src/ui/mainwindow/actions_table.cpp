@@ -54,7 +54,7 @@ constexpr ActionDef kActions[] = {
     {43, u"新規", 0, nullptr, W, false},
     {44, nullptr, 65, "F6", W, false},
     {45, u"編集設定", 71, "F12", W, false},
-    {46, u"ﾊﾟﾗﾒ", 0, nullptr, ActionKind::Unreached, false},
+    {46, u"ﾊﾟﾗﾒ", 0, nullptr, P, false},
     {47, u"ｺﾏﾝﾄﾞ", 0, nullptr, W, false},
     {48, u"上書保存", 66, "F7", W, false},
     {49, u"ｽﾄｯｸﾃﾞ-ﾀ-", 33, "X", P, false},
@@ -289,6 +289,9 @@ constexpr PanelActionDef kPanelActions[] = {
     {.action = 39, .slot = 28, .byte = V::buntoku_iko},
     {.action = 41, .slot = 6, .kiokuCell = 11, .kiokuValue = 1, .esc = E::BeforeClose,
      .focus = F::Never, .mark = M::Button, .markAction = 17},
+    // No menu, key or button runs 46; it opens the move panel as 53 does.
+    {.action = 46, .slot = 9, .kiokuCell = 14, .kiokuValue = 1, .esc = E::BeforeClose,
+     .hasStepBefore = true, .step = S::CopyCleared, .cursorHint = 2},
     {.action = 53, .slot = 9, .kiokuCell = 14, .kiokuValue = 1, .esc = E::BeforeClose,
      .hasStepBefore = true, .step = S::CopyCleared, .mark = M::Button, .markAction = 19,
      .cursorHint = 2},

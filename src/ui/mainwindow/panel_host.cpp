@@ -18,6 +18,7 @@
 #include "ui/panels/circle_panel.h"
 #include "ui/panels/curve_panel.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/copy_move_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/hatch_panel.h"
@@ -69,6 +70,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
+    table[9] = [](TFRycad1& w) { return new TFrame10(PanelContextOf(w), w.zokukara_copy != 0); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };

@@ -5,11 +5,14 @@
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
+#include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/picked_angle.h"
 #include "ui/panels/value_box_reactions.h"
+#include "platform/message_box.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -47,12 +52,48 @@ constexpr uint8_t kBezierB = 8;
 constexpr uint8_t kSplineB = 9;
 
 // The order of the sub-modes on the panel, which the wheel and Space follow.
-// The sine and insulation lines are left out while they cannot be chosen.
 constexpr int kCurveModeOrder[] = {TFrame27::Arcs,    TFrame27::SplineA, TFrame27::SplineB,
-                                   TFrame27::BezierA, TFrame27::BezierB, TFrame27::Cloud,
-                                   TFrame27::HandDrawn};
+                                   TFrame27::BezierA, TFrame27::BezierB, TFrame27::Sine,
+                                   TFrame27::Cloud,   TFrame27::Insulation, TFrame27::HandDrawn};
 
-enum Page { ArcsPage = 0, SplinePage = 1, HandDrawnPage = 3, CloudPage = 5, BezierPage = 6, PlainPage = 7 };
+enum Page {
+    ArcsPage = 0, SplinePage = 1, SinePage = 2, HandDrawnPage = 3, InsulationPage = 4, CloudPage = 5,
+    BezierPage = 6, PlainPage = 7
+};
+
+// The kinds of the sine line command (KomandSet2.Sinko_Typ).
+constexpr uint8_t kSine = 0;
+constexpr uint8_t kInsulationArcs = 1;
+constexpr uint8_t kInsulationStrokes = 2;
+
+constexpr double kFirstSineSize = 100;
+constexpr int kFirstSineSteps = 4;
+
+TComboCalc* CurveValueBox(QWidget* parent, std::initializer_list<const char16_t*> items,
+                          QStringView hint, bool wenter)
+{
+    auto* b = new TComboCalc(parent);
+    SetItems(b, items);
+    Hint(b, hint);
+    b->FWenter = wenter;
+    b->setFixedWidth(64);
+    return b;
+}
+
+// The number a box shows, or nothing while its text is none.
+std::optional<double> CurveBoxNumber(const TComboCalc* box)
+{
+    double v = 0;
+    if (!TryStrToFloat(box->currentText().trimmed(), v))
+        return std::nullopt;
+    return v;
+}
+
+void CurveNotANumber(const TComboCalc* box)
+{
+    platform::MessageDlg(QStringLiteral("'%1' は有効な浮動小数点値ではありません").arg(box->currentText()),
+                         platform::MsgKind::Error, platform::MbOK);
+}
 
 QToolButton* CurveCheckable(QWidget* parent, QStringView caption, QStringView hint)
 {
@@ -105,6 +146,43 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
     ComboBox1 = new QComboBox(this);
     SetItems(ComboBox1, {u"0.1", u"0.15", u"0.2", u"0.25", u"0.3", u"0.35", u"0.4", u"0.45", u"0.5"});
     ComboBox1->setCurrentIndex(4);
+    Label2 = new QLabel(QStringLiteral("振幅"), this);
+    ComboCalc2 = CurveValueBox(this, {u"100", u"500", u"1000", u"1500", u"2000", u"2500", u"3000"},
+                               u"|振幅　　(mm)", true);
+    ComboCalc2->setEditText(QStringLiteral("100"));
+    Label3 = new QLabel(QStringLiteral("ｻｲｸﾙ"), this);
+    ComboCalc3 = CurveValueBox(this, {u"100", u"500", u"1000", u"1500", u"2000", u"2500", u"3000"},
+                               u"|サイクル　　(mm)", true);
+    ComboCalc3->setEditText(QStringLiteral("100"));
+    Label4 = new QLabel(QStringLiteral("分割数"), this);
+    ComboCalc4 = CurveValueBox(this, {u"4", u"8", u"12", u"16", u"20", u"24", u"28", u"32", u"36", u"40", u"44"},
+                               u"|曲線分割数", false);
+    ComboCalc4->Fseisu = true;
+    ComboCalc4->Fzerokyohi = true;
+    ComboCalc4->setEditText(QStringLiteral("4"));
+    ComboCalc5 = CurveValueBox(this, {u"0", u"90", u"15", u"30", u"45", u"60"}, u"|曲線角度毎", false);
+    ComboCalc5->setEditText(QStringLiteral("0"));
+    SpeedButton18 = MakeToolButton(this, u"毎", u"");
+    SpeedButton18->setAutoRaise(true);
+    SpeedButton9 = MakeToolButton(this, u"角度取得", u"|指示線から平行角度取得");
+    Label6 = new QLabel(QStringLiteral("角度"), this);
+    ComboCalc6 = CurveValueBox(this, {u"0", u"15", u"30", u"45", u"60"}, u"|曲線角度", false);
+    ComboCalc6->FMainasu = true;
+    ComboCalc6->setEditText(QStringLiteral("0"));
+    Label8 = new QLabel(QStringLiteral("幅"), this);
+    ComboCalc7 = CurveValueBox(this,
+                               {u"10", u"25", u"30", u"35", u"50", u"65", u"70", u"80", u"90", u"100",
+                                u"125", u"150"},
+                               u"|幅　　(mm)", true);
+    SpeedButton19 = MakeToolButton(this, u"円直径", u"");
+    ComboCalc8 = CurveValueBox(this,
+                               {u"10", u"15", u"20", u"25", u"30", u"35", u"40", u"45", u"50", u"55",
+                                u"60", u"65"},
+                               u"|円弧直径　　(mm)", true);
+    Label10 = new QLabel(QStringLiteral("空き"), this);
+    ComboCalc9 = CurveValueBox(this,
+                               {u"5", u"10", u"15", u"20", u"25", u"30", u"35", u"40", u"45", u"50"},
+                               u"|円弧間の空き　　(mm)", true);
     SpeedButton14 = MakeToolButton(this, u"実行", u"");
     SpeedButton16 = MakeToolButton(this, u"線個別選択", u"");
     SpeedButton15 = MakeToolButton(this, u"設定", u"");
@@ -116,7 +194,9 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
              SpeedButton1, SpeedButton2, SpeedButton24, SpeedButton8, SpeedButton23, SpeedButton7,
              SpeedButton12, SpeedButton17, SpeedButton13, SpeedButton3, SpeedButton4, SpeedButton5,
              SpeedButton6, Label1, ComboCalc1, SpeedButton21, SpeedButton22, SpeedButton10, SpeedButton11,
-             SpeedButton20, Label7, ComboBox1, SpeedButton14, SpeedButton16, SpeedButton15})
+             SpeedButton20, Label7, ComboBox1, Label2, ComboCalc2, Label3, ComboCalc3, Label4, ComboCalc4,
+             ComboCalc5, SpeedButton18, SpeedButton9, Label6, ComboCalc6, Label8, ComboCalc7, SpeedButton19,
+             ComboCalc8, Label10, ComboCalc9, SpeedButton14, SpeedButton16, SpeedButton15})
         strip->addWidget(w);
     strip->addStretch();
 
@@ -125,20 +205,17 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
     modes_.Add(SplineB, SpeedButton24, [this] { CurveMode(SplineB); });
     modes_.Add(BezierA, SpeedButton8, [this] { CurveMode(BezierA); });
     modes_.Add(BezierB, SpeedButton23, [this] { CurveMode(BezierB); });
+    modes_.Add(Sine, SpeedButton7, [this] { SineMode(); });
     modes_.Add(Cloud, SpeedButton12, [this] { CurveMode(Cloud); });
+    modes_.Add(Insulation, SpeedButton17, [this] { InsulationMode(); });
     modes_.Add(HandDrawn, SpeedButton13, [this] { HandDrawnMode(); });
-    // The sine and insulation lines come with their own canvas command:
-    // until then their buttons are shown but cannot be pressed, and the
-    // wheel and Space pass them by.
-    SpeedButton7->setEnabled(false);
-    SpeedButton17->setEnabled(false);
     modes_.SetWheelOrder(kCurveModeOrder, kWheelThreshold);
     modes_.SetSpaceOrder(kCurveModeOrder);
     modes_.SetDown(Arcs);
 
     for (QToolButton* b : {SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6})
         b->setEnabled(false);
-    // The conversion to the hand-drawn look is not in the program yet.
+    // 実行 waits for a chosen range.
     SpeedButton14->setEnabled(false);
 
     SpeedButton21->setChecked(true);
@@ -158,6 +235,8 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
     QObject::connect(SpeedButton10, &QToolButton::clicked, this, [this] { OpenOrClosed(); });
     QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this] { OpenOrClosed(); });
     group3_.Add(SpeedButton20);
+    group3_.Add(SpeedButton9);
+    group3_.Add(SpeedButton19);
     QObject::connect(SpeedButton20, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             box->SunPo.SpBeze_type = SpeedButton20->isChecked() ? kCloudArcs : kCloudLines;
@@ -181,6 +260,52 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
             box->services.curve().SupuLine_Back(*box);
     });
     QObject::connect(Button1, &QPushButton::clicked, this, [this] { Confirm(); });
+    QObject::connect(SpeedButton14, &QToolButton::clicked, this, [this] { RunHandDrawn(); });
+    QObject::connect(SpeedButton18, &QToolButton::clicked, this, [this] { EveryStep(); });
+    QObject::connect(SpeedButton19, &QToolButton::clicked, this, [this] { CircleOrStroke(); });
+    QObject::connect(SpeedButton9, &QToolButton::clicked, this, [this, box] {
+        SpeedButton9->setChecked(true);
+        // A second press while the pick runs would keep the pick itself as
+        // the command to go back to.
+        if (box && box->FButonType != dtkakudo)
+            box->dtcommand_Stock(dtkakudo);
+    });
+    for (TComboCalc* b : {ComboCalc2, ComboCalc3}) {
+        QObject::connect(b, &TComboCalc::clicked, this, [this] { SineValues(true); });
+        QObject::connect(b, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { SineValues(false); });
+    }
+    QObject::connect(ComboCalc4, &QComboBox::currentTextChanged, this, [this, box] {
+        int32_t n = 0;
+        if (box && TryStrToInt(ComboCalc4->currentText().trimmed(), n) && n > 0)
+            box->SunPo.Bunkatu = n;
+    });
+    QObject::connect(ComboCalc5, &TComboCalc::clicked, this, [this] { AngleStep(); });
+    QObject::connect(ComboCalc5, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { AngleStep(); });
+    QObject::connect(ComboCalc6, &TComboCalc::clicked, this, [this] { CurveAngle(true); });
+    QObject::connect(ComboCalc6, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { CurveAngle(false); });
+    for (TComboCalc* b : {ComboCalc7, ComboCalc8, ComboCalc9}) {
+        QObject::connect(b, &TComboCalc::clicked, this, [this] { InsulationSizes(false); });
+        QObject::connect(b, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { InsulationSizes(true); });
+    }
+    for (TComboCalc* b : {ComboCalc2, ComboCalc3, ComboCalc4, ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8,
+                          ComboCalc9}) {
+        QObject::connect(b, &TComboCalc::keyDown, this, [this](int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Space)
+                modes_.SpaceStep();
+            else if (MovesToCanvas(key))
+                FocusCanvas();
+        });
+        QObject::connect(b, &TComboCalc::mouseEntered, this, [b] {
+            if (b->isEnabled() && !b->hasFocus())
+                b->setFocus();
+        });
+    }
+    // A double click brings the keypad, whose Enter the box then takes as
+    // typed (never as the repeated Enter that scales the value); the sine's
+    // step count is a list and has none.
+    for (TComboCalc* b : {ComboCalc2, ComboCalc3, ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9})
+        QObject::connect(b, &TComboCalc::dblClicked, this,
+                         [this, b] { KeypadEntry(Popups(), *b, QCursor::pos(), false); });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
         if (box)
             Popups().PenTypeFilter(this, *box, QCursor::pos());
@@ -217,6 +342,7 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{
              SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, Label1, SpeedButton21, SpeedButton22,
              SpeedButton10, SpeedButton11, SpeedButton20, Label7, SpeedButton14, SpeedButton16, SpeedButton15,
+             Label2, Label3, Label4, SpeedButton18, SpeedButton9, Label6, Label8, SpeedButton19, Label10,
              SpeedButton1, SpeedButton2, SpeedButton24, SpeedButton8, SpeedButton23, SpeedButton7, SpeedButton12,
              SpeedButton17, SpeedButton13})
         w->installEventFilter(this);
@@ -268,14 +394,15 @@ void TFrame27::Started()
             openClosed_.SetDown(SpeedButton11);
         modes_.Press(remembered);
         break;
+    case Insulation:
+        SpeedButton19->setChecked(KomandSet2.Sinko_Typ == kInsulationStrokes);
+        modes_.Press(Insulation);
+        break;
     case Arcs:
+    case Sine:
     case Cloud:
     case HandDrawn:
     case SplineB: modes_.Press(remembered); break;
-    // The sine and insulation lines cannot be chosen yet: the continuous
-    // arcs stand in.
-    case Sine:
-    case Insulation: modes_.Press(Arcs); break;
     default: break;
     }
     SelectAndFocus(ComboCalc1);
@@ -297,6 +424,12 @@ void TFrame27::ShowPage(int page)
     ComboBox1->setVisible(page == CloudPage);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton14, SpeedButton16, SpeedButton15})
         w->setVisible(page == HandDrawnPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, ComboCalc2, Label3, ComboCalc3, Label4, ComboCalc4})
+        w->setVisible(page == SinePage);
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboCalc5, SpeedButton18, SpeedButton9, Label6, ComboCalc6})
+        w->setVisible(page == SinePage || page == InsulationPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label8, ComboCalc7, SpeedButton19, ComboCalc8, Label10, ComboCalc9})
+        w->setVisible(page == InsulationPage);
     FitToStrip(*this);
 }
 
@@ -416,6 +549,146 @@ void TFrame27::HandDrawnMode()
     SetLinesOnlyFilter(box->SunPo.SyoukyoTyp);
 }
 
+void TFrame27::SineMode()
+{
+    TcadBox* box = Context().canvas;
+    if (box)
+        box->All_Esc(false);
+    PointsDropped();
+    ShowPage(SinePage);
+    KomandSet2.Sinko_Typ = kSine;
+    // The canvas takes what the boxes show, so that the first sine is the
+    // one the user sees set; a box that shows nothing usable starts over.
+    for (TComboCalc* b : {ComboCalc2, ComboCalc3}) {
+        const std::optional<double> v = CurveBoxNumber(b);
+        if (!v || *v == 0)
+            b->setEditText(Format("%g", kFirstSineSize));
+    }
+    int32_t steps = 0;
+    if (!TryStrToInt(ComboCalc4->currentText().trimmed(), steps) || steps <= 0)
+        ComboCalc4->setEditText(QString::number(kFirstSineSteps));
+    if (box) {
+        box->FButonType = dtsinko;
+        ShowValue(ComboCalc5, box->SunPo.EnSets_r);
+        SineValues(false);
+    }
+    SelectAndFocus(ComboCalc2);
+}
+
+void TFrame27::InsulationMode()
+{
+    ShowPage(InsulationPage);
+    TcadBox* box = Context().canvas;
+    if (box) {
+        box->All_Esc(false);
+        box->FButonType = dtsinko;
+        ShowValue(ComboCalc5, box->SunPo.EnSets_r);
+        box->SunPo.Wsen_Kan1 = box->SunPo.Wsen_kan2 = KomandoSettei.haba / 2;
+    }
+    PointsDropped();
+    ShowValue(ComboCalc7, KomandoSettei.haba);
+    ShowValue(ComboCalc8, KomandoSettei.r_kei);
+    ShowValue(ComboCalc9, KomandoSettei.r_aki);
+    CircleOrStroke();
+    SelectAndFocus(ComboCalc7);
+}
+
+void TFrame27::SineValues(bool tell)
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    // A text that is no number yet (an expression being typed) keeps the
+    // value the canvas has; a click on it says so.
+    const std::optional<double> amplitude = CurveBoxNumber(ComboCalc2);
+    const std::optional<double> cycle = CurveBoxNumber(ComboCalc3);
+    for (auto [v, b] : {std::pair{amplitude, ComboCalc2}, std::pair{cycle, ComboCalc3}})
+        if (!v && tell)
+            CurveNotANumber(b);
+    RkoteiSun& sp = box->SunPo;
+    if (amplitude)
+        sp.En_f_kaku = *amplitude;
+    if (cycle)
+        sp.En_e_kaku = *cycle;
+    int32_t steps = 0;
+    if (TryStrToInt(ComboCalc4->currentText().trimmed(), steps) && steps > 0)
+        sp.Bunkatu = steps;
+    sp.Wsen_Kan1 = sp.Wsen_kan2 = sp.En_f_kaku / 2;
+}
+
+void TFrame27::CurveAngle(bool tell)
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    const std::optional<double> angle = CurveBoxNumber(ComboCalc6);
+    if (!angle) {
+        if (tell)
+            CurveNotANumber(ComboCalc6);
+        return;
+    }
+    box->SunPo.H_kakudo = *angle;
+    box->SunPo.EnSets_r = CurveBoxNumber(ComboCalc5).value_or(0);
+    // An angle with no step would lock nothing: it turns the step on.
+    if (box->SunPo.EnSets_r == 0) {
+        ComboCalc5->setCurrentIndex(1);
+        box->SunPo.EnSets_r = 90;
+    }
+}
+
+void TFrame27::AngleStep()
+{
+    if (TcadBox* box = Context().canvas)
+        box->SunPo.EnSets_r = CurveBoxNumber(ComboCalc5).value_or(0);
+}
+
+void TFrame27::EveryStep()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->SunPo.EnSets_r = box->SunPo.EnSets_r == 0 ? 90 : 0;
+    CommitValue(ComboCalc5, box->SunPo.EnSets_r);
+}
+
+void TFrame27::InsulationSizes(bool onKey)
+{
+    KomandoSettei.haba = CurveBoxNumber(ComboCalc7).value_or(0);
+    KomandoSettei.r_kei = CurveBoxNumber(ComboCalc8).value_or(onKey ? 0.1 : 0);
+    KomandoSettei.r_aki = CurveBoxNumber(ComboCalc9).value_or(0);
+    if (TcadBox* box = Context().canvas)
+        box->SunPo.Wsen_Kan1 = box->SunPo.Wsen_kan2 = KomandoSettei.haba / 2;
+}
+
+void TFrame27::CircleOrStroke()
+{
+    const bool strokes = SpeedButton19->isChecked();
+    SpeedButton19->setText(strokes ? QStringLiteral("線長さ") : QStringLiteral("円直径"));
+    KomandSet2.Sinko_Typ = strokes ? kInsulationStrokes : kInsulationArcs;
+}
+
+void TFrame27::AnglePicked()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    TakePickedAngle(*box, *ComboCalc6, true);
+    if (box->SunPo.EnSets_r == 0) {
+        ComboCalc5->setCurrentIndex(1);
+        box->SunPo.EnSets_r = 90;
+    }
+    SpeedButton9->setChecked(false);
+}
+
+void TFrame27::RangeReady() { SpeedButton14->setEnabled(true); }
+
+void TFrame27::RunHandDrawn()
+{
+    if (TcadBox* box = Context().canvas)
+        box->services.curve().All_RandomHen(*box);
+    SpeedButton14->setEnabled(false);
+}
+
 void TFrame27::PointsDropped()
 {
     // The cancel emptied the pending points without a word from the
@@ -456,14 +729,18 @@ void TFrame27::Settled()
 
 bool TFrame27::onNotify(int n)
 {
-    // A chosen range and its confirmation would start the conversion to the
-    // hand-drawn look; until that is in the program they are taken and
-    // 実行 stays greyed.
+    // A chosen range readies 実行 of the hand-drawn look; a confirmed one
+    // runs it at once.
+    if (n == canvas_notice::AreaConfirmed) {
+        if (modes_.Current() == HandDrawn)
+            RunHandDrawn();
+        return true;
+    }
     static constexpr std::array<HookRow<TFrame27>, 4> hooks{{
         {canvas_notice::StepDone, &TFrame27::Pending},
         {canvas_notice::Committed, &TFrame27::Settled},
-        {canvas_notice::RangeChosen, nullptr},
-        {canvas_notice::AreaConfirmed, nullptr},
+        {canvas_notice::RangeChosen, &TFrame27::RangeReady},
+        {canvas_notice::ValueTaken, &TFrame27::AnglePicked},
     }};
     return RunHookTable(*this, hooks, n);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The curve panel ("曲線"): continuous arcs, splines (a and b), Bezier
-// curves (a and b), the cloud mark and the hand-drawn look of lines. Each
-// sub-mode shows its own option row; the confirm and back buttons follow
-// the canvas's pending points. The sine and insulation lines and the
-// conversion to the hand-drawn look are shown but cannot be chosen until
-// their canvas commands exist.
+// curves (a and b), the sine and insulation lines, the cloud mark and the
+// hand-drawn look of lines. Each sub-mode shows its own option row; the
+// confirm and back buttons follow the canvas's pending points, and 実行 of
+// the hand-drawn look follows the chosen range.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -54,6 +53,23 @@ public:
     QToolButton* SpeedButton20; // the cloud mark's arc/line toggle
     QLabel* Label7;             // "円弧高÷分割長="
     QComboBox* ComboBox1;       // cloud-mark ratio
+    QLabel* Label2;             // "振幅"
+    TComboCalc* ComboCalc2;     // sine amplitude
+    QLabel* Label3;             // "ｻｲｸﾙ"
+    TComboCalc* ComboCalc3;     // sine cycle length
+    QLabel* Label4;             // "分割数" of the sine
+    TComboCalc* ComboCalc4;     // steps per sine cycle
+    TComboCalc* ComboCalc5;     // angle step
+    QToolButton* SpeedButton18; // "毎"
+    QToolButton* SpeedButton9;  // "角度取得"
+    QLabel* Label6;             // "角度"
+    TComboCalc* ComboCalc6;     // curve angle
+    QLabel* Label8;             // "幅"
+    TComboCalc* ComboCalc7;     // insulation width
+    QToolButton* SpeedButton19; // "円直径" / "線長さ"
+    TComboCalc* ComboCalc8;     // insulation arc diameter or stroke length
+    QLabel* Label10;            // "空き"
+    TComboCalc* ComboCalc9;     // gap between the insulation elements
     QToolButton* SpeedButton14; // "実行"
     QToolButton* SpeedButton16; // "線個別選択"
     QToolButton* SpeedButton15; // "設定"
@@ -76,6 +92,17 @@ private:
     void TakeDivisions();
     void Confirm();
     void HandDrawnMode();
+    void SineMode();
+    void InsulationMode();
+    void SineValues(bool tell);
+    void CurveAngle(bool tell);
+    void AngleStep();
+    void EveryStep();
+    void InsulationSizes(bool onKey);
+    void CircleOrStroke();
+    void AnglePicked();
+    void RangeReady();
+    void RunHandDrawn();
     void PointsDropped();
     void Pending();
     void Settled();

@@ -10,6 +10,7 @@
 #include "kernel/strings.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/range_selection_parts.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -136,49 +137,23 @@ TFrame11::TFrame11(PanelContext context, bool zokukara_syokyo, QWidget* parent)
     modes_.SetDown(Naka);
     bubun_.Add(SpeedButton5);
 
-    TcadBox* box = Context().canvas;
+    ConnectRangeSelection(*this, {.previous = SpeedButton15,
+                                  .selectAll = SpeedButton7,
+                                  .clearAll = SpeedButton12,
+                                  .partial = SpeedButton5,
+                                  .back = SpeedButton8,
+                                  .penType = SpeedButton16,
+                                  .textStyle = SpeedButton9});
+    std::array<KindBox, 4> kinds{};
+    for (size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = {kinds_[i], kKindRows[i].member};
+    BindKindBoxes(*this, kinds);
+    // What the selection means for 実行.
     QObject::connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    QObject::connect(SpeedButton7, &QToolButton::clicked, this, [this, box] {
-        if (box)
-            HaniGai(*box, 0, 0, 0, 0, 0);
-        SpeedButton4->setEnabled(true);
-    });
-    QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this, box] {
-        if (box)
-            box->ALLCancel();
-        SpeedButton4->setEnabled(false);
-    });
-    QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this, box] {
-        if (box)
-            box->services.selection().Zen_HaniGet(*box);
-        SpeedButton4->setEnabled(true);
-    });
-    QObject::connect(SpeedButton5, &QToolButton::toggled, this, [box](bool down) {
-        if (box)
-            box->Fbubunhan = down;
-    });
-    QObject::connect(SpeedButton8, &QToolButton::clicked, this, [box] {
-        if (box)
-            box->services.curve().SupuLine_Back(*box);
-    });
-    QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
-        if (box)
-            Popups().PenTypeFilter(this, *box, QCursor::pos());
-    });
-    // A right release forgets the content pattern (its filter member stays
-    // as it is); any other release opens the text-style filter.
-    SpeedButton9->onRelease = [this, box](Qt::MouseButton b, QPoint at) {
-        if (!box)
-            return;
-        if (b == Qt::RightButton)
-            box->SunPo.MoziRetu3.clear();
-        else
-            Popups().TextStyleFilter(this, *box, at);
-    };
-    for (QCheckBox* c : kinds_) {
-        QObject::connect(c, &QCheckBox::toggled, this, [this, c] { KindClick(c); });
-        c->installEventFilter(this);
-    }
+    for (QToolButton* b : {SpeedButton7, SpeedButton15})
+        QObject::connect(b, &QToolButton::clicked, this, [this] { SpeedButton4->setEnabled(true); });
+    QObject::connect(SpeedButton12, &QToolButton::clicked, this,
+                     [this] { SpeedButton4->setEnabled(false); });
     QObject::connect(ComboCalc1, &TComboCalc::keyDown, this, [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Space)
             modes_.SpaceStep();
@@ -234,16 +209,6 @@ void TFrame11::ModeClick(int mode)
     SpeedButton8->setEnabled(false);
 }
 
-void TFrame11::KindClick(QCheckBox* c)
-{
-    TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    for (size_t i = 0; i < kinds_.size(); ++i)
-        if (kinds_[i] == c)
-            box->SunPo.SyoukyoTyp.set(static_cast<size_t>(kKindRows[i].member), c->isChecked());
-}
-
 void TFrame11::SpeedButton4Click()
 {
     TcadBox* box = Context().canvas;
@@ -295,18 +260,6 @@ bool TFrame11::eventFilter(QObject* watched, QEvent* e)
     if ((watched == ScrollBox1 || watched == ScrollBox2) && e->type() == QEvent::Enter) {
         if (ComboCalc1->isEnabled())
             ComboCalc1->setFocus();
-    } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
-        if (e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            // Only this kind: each change runs the click rule.
-            for (QCheckBox* k : kinds_)
-                k->setChecked(k == c);
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress && MovesToCanvas(static_cast<QKeyEvent*>(e)->key())) {
-            FocusCanvas();
-            return true;
-        }
     }
     return false;
 }

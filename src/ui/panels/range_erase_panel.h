@@ -57,7 +57,6 @@ protected:
 
 private:
     void ModeClick(int mode);
-    void KindClick(QCheckBox* box);
     void Took106();
     void Took119();
 
