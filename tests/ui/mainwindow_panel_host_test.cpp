@@ -268,11 +268,12 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
 {
     EXPECT_EQ(openSlot(), -1);
     EXPECT_EQ(ticked(), 24);
-    EXPECT_FALSE(action(12)->isEnabled());
-    EXPECT_FALSE(button(12)->isEnabled());
+    // "整理": the tidy panel is not built yet.
+    EXPECT_FALSE(action(36)->isEnabled());
+    EXPECT_FALSE(button(36)->isEnabled());
     w->update_data = false;
-    action(12)->trigger();
-    w->Action12Execute(action(12));
+    action(36)->trigger();
+    w->Action36Execute(action(36));
     EXPECT_EQ(openSlot(), -1);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 bool MoziZure_Han = true;
+bool MoziKakuKotei = false;
 
 TextBaseShifts CurrentTextBaseShifts()
 {

@@ -12,6 +12,9 @@
 // Program-wide: the base-point shifts of the settings apply. On from the
 // start and never saved; the text base-point dialog switches it.
 extern bool MoziZure_Han;
+// Program-wide: a text read back from the drawing keeps the angle the text
+// panel shows. Off from the start and never saved.
+extern bool MoziKakuKotei;
 
 // The six base-point shifts in paper millimetres: along the text at its
 // start, middle and end; across it at the base line, the middle and the top.

@@ -30,6 +30,7 @@
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
 #include "ui/panels/tangent_panel.h"
+#include "ui/panels/text_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -57,6 +58,15 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[1] = [](TFRycad1& w) { return new TFrame2(PanelContextOf(w)); };
     table[2] = [](TFRycad1& w) { return new TFrame3(PanelContextOf(w)); };
     table[3] = [](TFRycad1& w) { return new TFrame4(PanelContextOf(w)); };
+    table[4] = [](TFRycad1& w) {
+        return new TFrame5(PanelContextOf(w), {&w.Yazirusistr, &w.MyMemostr, &w.Moziinp_width, [&w](int n) {
+                               QTimer::singleShot(0, &w, [&w, n] {
+                                   if (w.Action[n] && w.Action[n]->isEnabled())
+                                       w.Action[n]->trigger();
+                                   w.key_plain_restore();
+                               });
+                           }});
+    };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
