@@ -1523,7 +1523,98 @@ void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
     // flavour (a flat-capped stroke of no length has no area).
     if (!drawing_ || Pen.Style == psClear || (p0.x() == p1.x() && p0.y() == p1.y()))
         return;
+    if (directLine(p0, p1))
+        return;
     canvas_.strokeLineF(ctx(true, false), p0, p1);
+}
+
+namespace {
+
+// Whether p is a whole pixel of a w x h surface; its coordinates in x, y.
+bool wholePixelWithin(QPointF p, int w, int h, int& x, int& y)
+{
+    if (!(p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h))
+        return false;
+    x = int(p.x());
+    y = int(p.y());
+    return x == p.x() && y == p.y();
+}
+
+// The quotient in 16.16 fixed point, truncated toward zero.
+int fixedQuotient(int a, int b)
+{
+    return int((std::int64_t(a) * 65536) / b);
+}
+
+// The pixels the painter's one-pixel stroker gives an aliased, flat-capped
+// line between two whole pixels: the ends in 26.6 fixed point, a 16.16
+// step along the major axis from the smaller end, the row or column of the
+// larger end left out, and half a step of lead where the minor axis grows.
+template <class Plot>
+void cosmeticLinePixels(int X1, int Y1, int X2, int Y2, Plot&& plot)
+{
+    // a runs along the major axis, b across it.
+    const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
+    int a1 = (steep ? Y1 : X1) * 64, b1 = (steep ? X1 : Y1) * 64;
+    int a2 = (steep ? Y2 : X2) * 64, b2 = (steep ? X2 : Y2) * 64;
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int inc = fixedQuotient(b2 - b1, a2 - a1);
+    int a = (a1 + 32) >> 6;
+    const int end = (a2 + 32) >> 6;
+    if (a == end)
+        return;
+    int b = b1 * 1024 + (((a * 64) + (inc > 0 ? 32 : 0) - a1) * inc >> 6);
+    do {
+        if (steep)
+            plot(b >> 16, a);
+        else
+            plot(a, b >> 16);
+        b += inc;
+    } while (++a < end);
+}
+
+} // namespace
+
+// The redraw's lines at this setting are most of what it draws: written as
+// pixels they skip the painter's set-up and span blending for each one. Only
+// where the painter's own pixels are known exactly: copy mode, no transform,
+// no antialiasing, solid one-pixel pen, ends on whole pixels inside the
+// surface (so the painter does not cut the line first, which moves its steps).
+bool Direct2DCanvas::directLine(QPointF p0, QPointF p1)
+{
+    GdiCanvas& g = canvas_;
+    if (!g.directLines_ || !g.bits_ || !g.painter_ || AntialiasMode != amAliased ||
+        Pen.Mode != pmCopy || Pen.Style != psSolid || Pen.Width > 1 || !transform_.isIdentity() ||
+        g.image()->format() != QImage::Format_RGB32)
+        return false;
+    int x1, y1, x2, y2;
+    if (!wholePixelWithin(p0, g.width_, g.height_, x1, y1) ||
+        !wholePixelWithin(p1, g.width_, g.height_, x2, y2))
+        return false;
+    g.drawn();
+    const std::uint32_t colour = (TColorToRgb(Pen.Color) & 0xFFFFFF) | 0xFF000000u;
+    uchar* const bits = g.bits_;
+    const qsizetype stride = g.bytesPerLine_;
+    const std::vector<QRect>& rects = g.clipRects_;
+    if (rects.size() == 1) {
+        const QRect r = rects.front();
+        cosmeticLinePixels(x1, y1, x2, y2, [&](int x, int y) {
+            if (r.contains(x, y))
+                reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
+        });
+        return true;
+    }
+    cosmeticLinePixels(x1, y1, x2, y2, [&](int x, int y) {
+        for (const QRect& r : rects)
+            if (r.contains(x, y)) {
+                reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
+                return;
+            }
+    });
+    return true;
 }
 
 void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)

@@ -211,6 +211,12 @@ public:
     // scratch canvas drawing for `owner` should.
     void ShareTextCacheWith(GdiCanvas& owner);
 
+    // A Direct2D pass writes its aliased, untransformed, solid one-pixel
+    // lines between whole pixels of the surface straight into the image, on
+    // by default; off, they go through the painter. The pixels are the same
+    // either way.
+    void SetDirectLinesEnabled(bool on) { directLines_ = on; }
+
 private:
     friend class Direct2DCanvas;
     struct Ctx;
@@ -276,6 +282,7 @@ private:
 
     bool textCacheOn_ = true;
     std::shared_ptr<TextLayoutCache> textCache_;
+    bool directLines_ = true;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole
@@ -327,6 +334,7 @@ private:
     GdiCanvas::Ctx ctx(bool withPen, bool withBrush) const;
     template <class F>
     void figure(const CanvasFigure& userFigure, bool withPen, bool withBrush, F&& native);
+    bool directLine(QPointF p0, QPointF p1);
 
     GdiCanvas& canvas_;
     QTransform transform_;
