@@ -8,6 +8,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -348,6 +350,20 @@ i64 fontPixelSize(const TFont& f)
 // The state one drawing call sets up on the painter.
 
 struct GdiCanvas::Ctx {
+    // Marks a set-up kept unchanged by its maker (Direct2DCanvas keeps one
+    // for each kind of call while its tools stay the same); a copy, which
+    // may be changed, is unmarked.
+    struct Stamp {
+        std::uint64_t value = 0;
+        Stamp() = default;
+        Stamp(const Stamp&) {}
+        Stamp& operator=(const Stamp&)
+        {
+            value = 0;
+            return *this;
+        }
+    };
+    Stamp stamp;
     enum Op { Over, Xor, And };
     Op op = Over;
     bool antialias = false;
@@ -561,8 +577,13 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
     // On the main painter only what differs from its last setup is set
     // again (a run of texts changes little more than the matrix).
     const Ctx* a = main ? applied_.get() : nullptr;
-    if (a && a->sameSetup(ctx))
+    // A kept set-up that the painter has already: nothing to compare.
+    if (a && ctx.stamp.value != 0 && ctx.stamp.value == appliedStamp_)
         return;
+    if (a && a->sameSetup(ctx)) {
+        appliedStamp_ = ctx.stamp.value;
+        return;
+    }
     const bool antialias = ctx.antialias && ctx.op == Ctx::Over;
     if (!a || (a->antialias && a->op == Ctx::Over) != antialias)
         p.setRenderHint(QPainter::Antialiasing, antialias);
@@ -596,6 +617,7 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
             *applied_ = ctx;
         else
             applied_ = std::make_unique<Ctx>(ctx);
+        appliedStamp_ = ctx.stamp.value;
     }
 }
 
@@ -1161,8 +1183,10 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
             p.drawText(QPointF(0, ascent), text);
         });
         // The glyphs may have been placed under a matrix of their own.
-        if (applied_ && painter_)
+        if (applied_ && painter_) {
             applied_->xf = painter_->worldTransform();
+            appliedStamp_ = 0;
+        }
         return;
     }
     // Huge or far-reaching text: outlines in double arithmetic, clipped.
@@ -1394,6 +1418,7 @@ Direct2DCanvas::Direct2DCanvas(GdiCanvas& canvas)
 
 Direct2DCanvas::~Direct2DCanvas()
 {
+    // (kept_ is destroyed here, where KeptCtx is complete.)
     if (drawing_)
         EndDraw();
 }
@@ -1422,9 +1447,43 @@ void Direct2DCanvas::EndDraw()
 void Direct2DCanvas::SetTransform(const QTransform& transform)
 {
     transform_ = transform;
+    ++transformSet_;
 }
 
-GdiCanvas::Ctx Direct2DCanvas::ctx(bool withPen, bool withBrush) const
+namespace {
+std::atomic<std::uint64_t> lastCtxStamp{0};
+} // namespace
+
+struct Direct2DCanvas::KeptCtx {
+    bool valid = false;
+    TPen pen;
+    TBrush brush;
+    TAntialiasMode antialias = amPerPrimitive;
+    std::uint64_t transformSet = 0;
+    GdiCanvas::Ctx ctx;
+};
+
+// The redraw draws figure after figure with the same tools: the set-up is
+// built again only when a tool, the antialias mode or the transform changed.
+const GdiCanvas::Ctx& Direct2DCanvas::ctx(bool withPen, bool withBrush)
+{
+    if (!kept_)
+        kept_ = std::make_unique<std::array<KeptCtx, 4>>();
+    KeptCtx& k = (*kept_)[(withPen ? 2 : 0) + (withBrush ? 1 : 0)];
+    if (!k.valid || !(k.pen == Pen) || !(k.brush == Brush) || k.antialias != AntialiasMode ||
+        k.transformSet != transformSet_) {
+        k.ctx = buildCtx(withPen, withBrush);
+        k.ctx.stamp.value = ++lastCtxStamp;
+        k.pen = Pen;
+        k.brush = Brush;
+        k.antialias = AntialiasMode;
+        k.transformSet = transformSet_;
+        k.valid = true;
+    }
+    return k.ctx;
+}
+
+GdiCanvas::Ctx Direct2DCanvas::buildCtx(bool withPen, bool withBrush) const
 {
     GdiCanvas::Ctx c;
     const bool xorMode = Pen.Mode == pmXor;
@@ -1452,7 +1511,7 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
 {
     if (!drawing_ || !canvas_.painter_)
         return;
-    const GdiCanvas::Ctx c = ctx(withPen, withBrush);
+    const GdiCanvas::Ctx& c = ctx(withPen, withBrush);
     if (!c.hasPen && !c.hasBrush)
         return;
     // Mapped into a copy only when there is a transform: the redraw draws
@@ -1478,7 +1537,52 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
     canvas_.paintOutline(d, flatten(dev, safe), dev.closed);
 }
 
+// Most figures of a redraw lie near the surface, untransformed: their bounds
+// are known without building the figure, which is needed only to cut one
+// reaching far beyond. Answers false where the figure must be built.
+template <class F>
+bool Direct2DCanvas::nearFigure(const QRectF& bounds, bool withPen, bool withBrush, F&& native)
+{
+    if (!transform_.isIdentity() || !isFinite(bounds))
+        return false;
+    if (!drawing_ || !canvas_.painter_)
+        return true;
+    const GdiCanvas::Ctx& c = ctx(withPen, withBrush);
+    if (!c.hasPen && !c.hasBrush)
+        return true;
+    if (!within(canvas_.safeRect(c.penWidth), bounds))
+        return false;
+    canvas_.paint(c, bounds, native);
+    return true;
+}
+
 namespace {
+
+// The bounds CanvasFigure gives the polygon's vertices; false where one of
+// them is not finite.
+bool finiteBounds(const QPolygonF& points, QRectF& out)
+{
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const QPointF& p : points) {
+        if (!isFinite(p))
+            return false;
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    if (x0 > x1)
+        return false;
+    out = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    return true;
+}
+
+// The bounds CanvasFigure gives the ellipse.
+QRectF ellipseBounds(QPointF c, double rx, double ry)
+{
+    const double ex = std::abs(rx), ey = std::abs(ry);
+    return QRectF(QPointF(c.x() - ex, c.y() - ey), QPointF(c.x() + ex, c.y() + ey));
+}
 
 CanvasFigure polyFigure(const QPolygonF& points, bool closed)
 {
@@ -1621,12 +1725,16 @@ void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)
 {
     if (points.size() < 2)
         return;
-    figure(polyFigure(points, closed), true, false, [&](QPainter& p) {
+    auto native = [&](QPainter& p) {
         if (closed)
             p.drawPolygon(points);
         else
             p.drawPolyline(points);
-    });
+    };
+    QRectF b;
+    if (finiteBounds(points, b) && nearFigure(b, true, false, native))
+        return;
+    figure(polyFigure(points, closed), true, false, native);
 }
 
 void Direct2DCanvas::FillGeometry(const QPolygonF& points)
@@ -1669,24 +1777,28 @@ void Direct2DCanvas::Rectangle(int x1, int y1, int x2, int y2)
     figure(rectFigure(r), true, true, [&](QPainter& p) { p.drawRect(r); });
 }
 
+void Direct2DCanvas::ellipse(QPointF c, double rx, double ry, bool withPen, bool withBrush)
+{
+    auto native = [&](QPainter& p) { p.drawEllipse(c, rx, ry); };
+    if (nearFigure(ellipseBounds(c, rx, ry), withPen, withBrush, native))
+        return;
+    figure(ellipseFigure(c, rx, ry), withPen, withBrush, native);
+}
+
 void Direct2DCanvas::DrawEllipse(QPointF center, double radiusX, double radiusY)
 {
-    figure(ellipseFigure(center, radiusX, radiusY), true, false,
-           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+    ellipse(center, radiusX, radiusY, true, false);
 }
 
 void Direct2DCanvas::FillEllipse(QPointF center, double radiusX, double radiusY)
 {
-    figure(ellipseFigure(center, radiusX, radiusY), false, true,
-           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+    ellipse(center, radiusX, radiusY, false, true);
 }
 
 void Direct2DCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    const QPointF c = r.center();
-    const double rx = r.width() / 2, ry = r.height() / 2;
-    figure(ellipseFigure(c, rx, ry), true, true, [&](QPainter& p) { p.drawEllipse(c, rx, ry); });
+    ellipse(r.center(), r.width() / 2, r.height() / 2, true, true);
 }
 
 void Direct2DCanvas::TextOut(int x, int y, const QString& text)

@@ -46,6 +46,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <QTransform>
 
@@ -270,6 +271,7 @@ private:
     // What the painter was last set up for, so unchanged state is not set
     // again; and the Qt pen and brush of the last tools seen.
     std::unique_ptr<Ctx> applied_;
+    std::uint64_t appliedStamp_ = 0; // the kept set-up applied_ came from, or 0
     struct PenCache {
         bool valid = false;
         TPen key;
@@ -331,13 +333,20 @@ public:
     void FillGeometry(const QPolygonF& points);
 
 private:
-    GdiCanvas::Ctx ctx(bool withPen, bool withBrush) const;
+    struct KeptCtx;
+    const GdiCanvas::Ctx& ctx(bool withPen, bool withBrush);
+    GdiCanvas::Ctx buildCtx(bool withPen, bool withBrush) const;
     template <class F>
     void figure(const CanvasFigure& userFigure, bool withPen, bool withBrush, F&& native);
+    template <class F>
+    bool nearFigure(const QRectF& bounds, bool withPen, bool withBrush, F&& native);
+    void ellipse(QPointF c, double rx, double ry, bool withPen, bool withBrush);
     bool directLine(QPointF p0, QPointF p1);
 
     GdiCanvas& canvas_;
     QTransform transform_;
+    std::uint64_t transformSet_ = 0; // counts SetTransform calls
+    std::unique_ptr<std::array<KeptCtx, 4>> kept_;
     QPoint penPos_;
     bool drawing_ = false;
 };

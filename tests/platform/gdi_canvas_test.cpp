@@ -616,10 +616,11 @@ TEST_F(Canvas, Direct2DPassCopiesToolsDrawsOnlyBetweenBeginAndEndAndGivesTheGdiF
     EXPECT_EQ(pixelsOf(kBlue).size(), 8u) << "GDI semantics again after the pass";
 }
 
-// The pass writes its plain one-pixel lines straight into the image; the
-// same random calls drawn with that off (every call through the painter)
-// must leave the same bytes after every call, in every setting the pass can
-// be in, so any call the writer gets wrong is named.
+// The pass writes its plain one-pixel lines straight into the image and
+// keeps its painter set-up while its tools stay the same; the same random
+// calls drawn with the writer off, each by a fresh pass (every call through
+// the painter, set up anew), must leave the same bytes after every call, in
+// every setting the pass can be in, so any call that differs is named.
 TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
 {
     EnsureGuiApp();
@@ -658,17 +659,13 @@ TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
             cf.SetClipRegion(region);
             cs.SetClipRegion(region);
         }
-        Direct2DCanvas df(cf), ds(cs);
-        for (Direct2DCanvas* d : {&df, &ds}) {
-            d->AntialiasMode = st.antialias ? amPerPrimitive : amAliased;
-            d->Pen.Width = st.width;
-            d->Pen.Style = st.style;
-            d->Pen.Mode = st.xorMode ? pmXor : pmCopy;
-            d->Brush.Style = bsClear;
-            if (st.turned)
-                d->SetTransform(QTransform::fromTranslate(0.5, 0));
-            d->BeginDraw();
-        }
+        Direct2DCanvas df(cf);
+        df.AntialiasMode = st.antialias ? amPerPrimitive : amAliased;
+        df.Pen.Width = st.width;
+        df.Pen.Style = st.style;
+        df.Pen.Mode = st.xorMode ? pmXor : pmCopy;
+        df.Brush.Style = bsClear;
+        df.BeginDraw();
         std::mt19937 gen(11);
         auto coord = [&](int size) {
             // Mostly inside, some on the edges and some beyond them.
@@ -684,11 +681,24 @@ TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
             return gen() % 2 ? v + int(gen() % 7) - 3 : v + int(gen() % 161) - 80;
         };
         for (int call = 0; call < 3000; ++call) {
-            const TColor colour = gen() & 0xFFFFFF;
-            df.Pen.Color = ds.Pen.Color = colour;
+            // Runs of calls with the same tools, as a redraw makes them.
+            if (gen() % 3 == 0)
+                df.Pen.Color = gen() & 0xFFFFFF;
+            if (gen() % 5 == 0) {
+                df.Brush.Style = gen() % 2 ? bsSolid : bsClear;
+                df.Brush.Color = gen() & 0xFFFFFF;
+            }
+            if (st.turned && gen() % 4 == 0)
+                df.SetTransform(gen() % 2 ? QTransform::fromTranslate(0.5, 0) : QTransform());
             const int kind = int(gen() % 6);
             const int x1 = coord(W), y1 = coord(H);
             const int x2 = near(x1), y2 = near(y1);
+            Direct2DCanvas ds(cs);
+            ds.AntialiasMode = df.AntialiasMode;
+            ds.Pen = df.Pen;
+            ds.Brush = df.Brush;
+            ds.SetTransform(df.GetTransform());
+            ds.BeginDraw();
             for (Direct2DCanvas* d : {&df, &ds}) {
                 switch (kind) {
                 case 0:
@@ -719,7 +729,6 @@ TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
             }
         }
         df.EndDraw();
-        ds.EndDraw();
     }
 }
 
