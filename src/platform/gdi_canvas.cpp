@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -1627,7 +1628,8 @@ void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
     // flavour (a flat-capped stroke of no length has no area).
     if (!drawing_ || Pen.Style == psClear || (p0.x() == p1.x() && p0.y() == p1.y()))
         return;
-    if (directLine(p0, p1))
+    const QPointF ends[2] = {p0, p1};
+    if (directPieces(ends, 2))
         return;
     canvas_.strokeLineF(ctx(true, false), p0, p1);
 }
@@ -1650,80 +1652,156 @@ int fixedQuotient(int a, int b)
     return int((std::int64_t(a) * 65536) / b);
 }
 
+// Where the painter's one-pixel stroker left off along a polyline: the last
+// pixel it drew and the direction of that piece, by which it drops a pixel
+// drawn twice at a joint or adds one where two pieces would not touch.
+struct CosmeticJoint {
+    enum { Down = 1, Up = 2, Right = 4, Left = 8 };
+    int lastX = INT_MIN, lastY = INT_MIN;
+    int lastDir = 0;
+    bool lastAxisAligned = false;
+};
+
+int majorDirection(int x1, int y1, int x2, int y2)
+{
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        return y1 > y2 ? CosmeticJoint::Up : CosmeticJoint::Down;
+    return x1 > x2 ? CosmeticJoint::Left : CosmeticJoint::Right;
+}
+
 // The pixels the painter's one-pixel stroker gives an aliased, flat-capped
-// line between two whole pixels: the ends in 26.6 fixed point, a 16.16
+// piece between two whole pixels: the ends in 26.6 fixed point, a 16.16
 // step along the major axis from the smaller end, the row or column of the
-// larger end left out, and half a step of lead where the minor axis grows.
+// larger end left out, and half a step of lead where the minor axis grows;
+// then the joint with the piece before. A piece turning straight back on
+// the one before is not handled (the stroker caps it).
 template <class Plot>
-void cosmeticLinePixels(int X1, int Y1, int X2, int Y2, Plot&& plot)
+void cosmeticPiecePixels(int X1, int Y1, int X2, int Y2, CosmeticJoint& joint, Plot&& plot)
 {
     // a runs along the major axis, b across it.
     const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
+    const int dir = majorDirection(X1, Y1, X2, Y2);
     int a1 = (steep ? Y1 : X1) * 64, b1 = (steep ? X1 : Y1) * 64;
     int a2 = (steep ? Y2 : X2) * 64, b2 = (steep ? X2 : Y2) * 64;
-    if (a1 > a2) {
+    const bool swapped = a1 > a2;
+    if (swapped) {
         std::swap(a1, a2);
         std::swap(b1, b2);
     }
+    if (a1 == a2)
+        return;
     const int inc = fixedQuotient(b2 - b1, a2 - a1);
     int a = (a1 + 32) >> 6;
-    const int end = (a2 + 32) >> 6;
+    int end = (a2 + 32) >> 6;
     if (a == end)
         return;
     int b = b1 * 1024 + (((a * 64) + (inc > 0 ? 32 : 0) - a1) * inc >> 6);
+    auto xy = [&](int major, int minor) {
+        return steep ? QPoint(minor, major) : QPoint(major, minor);
+    };
+    QPoint first = xy(a, b >> 16);
+    QPoint last = xy(end - 1, (b + (end - a - 1) * inc) >> 16);
+    if (swapped)
+        std::swap(first, last);
+    const bool axisAligned = std::abs(inc) < (1 << 14);
+    if (joint.lastX > INT_MIN) {
+        const int dx = std::abs(joint.lastX - first.x()), dy = std::abs(joint.lastY - first.y());
+        const int dMajor = steep ? dy : dx, dMinor = steep ? dx : dy;
+        if (dx == 0 && dy == 0) {
+            // The joint's pixel was drawn already.
+            if (swapped) {
+                --end;
+            } else {
+                ++a;
+                b += inc;
+            }
+        } else if (joint.lastDir != dir &&
+                   ((axisAligned && joint.lastAxisAligned && dx != 0 && dy != 0) || dx > 1 ||
+                    dy > 1)) {
+            // A corner the two pieces would leave open.
+            if (swapped) {
+                ++end;
+            } else {
+                --a;
+                b -= inc;
+            }
+        } else if (joint.lastDir == dir && dMinor <= 1 && dMajor > 1) {
+            // (A gap along the way on: not met where the joints are whole
+            // pixels, kept as the stroker has it.)
+            b += inc >> 1;
+            const int lastMinor = swapped ? (b >> 16) : ((b + (end - a - 1) * inc) >> 16);
+            last = steep ? QPoint(lastMinor, last.y()) : QPoint(last.x(), lastMinor);
+        }
+    }
+    joint.lastDir = dir;
+    joint.lastAxisAligned = axisAligned;
     do {
-        if (steep)
-            plot(b >> 16, a);
-        else
-            plot(a, b >> 16);
+        const QPoint p = xy(a, b >> 16);
+        plot(p.x(), p.y());
         b += inc;
     } while (++a < end);
+    joint.lastX = last.x();
+    joint.lastY = last.y();
 }
 
 } // namespace
 
-// The redraw's lines at this setting are most of what it draws: written as
-// pixels they skip the painter's set-up and span blending for each one. Only
-// where the painter's own pixels are known exactly: copy mode, no transform,
-// no antialiasing, solid one-pixel pen, ends on whole pixels inside the
-// surface (so the painter does not cut the line first, which moves its steps).
-bool Direct2DCanvas::directLine(QPointF p0, QPointF p1)
+// The redraw's lines and curves at this setting are most of what it draws:
+// written as pixels they skip the painter's set-up and span blending for
+// each one. Only where the painter's own pixels are known exactly: copy
+// mode, no transform, no antialiasing, solid one-pixel pen, open pieces
+// between whole pixels inside the surface (so the painter does not cut them
+// first, which moves their steps), none of no length or turning straight
+// back.
+bool Direct2DCanvas::directPieces(const QPointF* points, qsizetype count)
 {
     GdiCanvas& g = canvas_;
-    if (!g.directLines_ || !g.bits_ || !g.painter_ || AntialiasMode != amAliased ||
+    if (!drawing_ || !g.directLines_ || !g.bits_ || !g.painter_ || AntialiasMode != amAliased ||
         Pen.Mode != pmCopy || Pen.Style != psSolid || Pen.Width > 1 || !transform_.isIdentity() ||
-        g.image()->format() != QImage::Format_RGB32)
+        g.image()->format() != QImage::Format_RGB32 || count < 2 ||
+        points[0] == points[count - 1])
         return false;
-    int x1, y1, x2, y2;
-    if (!wholePixelWithin(p0, g.width_, g.height_, x1, y1) ||
-        !wholePixelWithin(p1, g.width_, g.height_, x2, y2))
-        return false;
+    thread_local std::vector<QPoint> pixels;
+    pixels.resize(std::size_t(count));
+    int lastDir = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        int x, y;
+        if (!wholePixelWithin(points[i], g.width_, g.height_, x, y))
+            return false;
+        pixels[std::size_t(i)] = QPoint(x, y);
+        if (i == 0)
+            continue;
+        const QPoint from = pixels[std::size_t(i - 1)];
+        if (from == QPoint(x, y))
+            return false;
+        const int dir = majorDirection(from.x(), from.y(), x, y);
+        if ((dir | lastDir) == (CosmeticJoint::Up | CosmeticJoint::Down) ||
+            (dir | lastDir) == (CosmeticJoint::Left | CosmeticJoint::Right))
+            return false;
+        lastDir = dir;
+    }
     g.drawn();
     const std::uint32_t colour = (TColorToRgb(Pen.Color) & 0xFFFFFF) | 0xFF000000u;
     uchar* const bits = g.bits_;
     const qsizetype stride = g.bytesPerLine_;
     const std::vector<QRect>& rects = g.clipRects_;
-    if (rects.size() == 1) {
-        const QRect r = rects.front();
-        cosmeticLinePixels(x1, y1, x2, y2, [&](int x, int y) {
-            if (r.contains(x, y))
-                reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
+    CosmeticJoint joint;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        const QPoint p = pixels[std::size_t(i)], q = pixels[std::size_t(i + 1)];
+        cosmeticPiecePixels(p.x(), p.y(), q.x(), q.y(), joint, [&](int x, int y) {
+            for (const QRect& r : rects)
+                if (r.contains(x, y)) {
+                    reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
+                    return;
+                }
         });
-        return true;
     }
-    cosmeticLinePixels(x1, y1, x2, y2, [&](int x, int y) {
-        for (const QRect& r : rects)
-            if (r.contains(x, y)) {
-                reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
-                return;
-            }
-    });
     return true;
 }
 
 void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)
 {
-    if (points.size() < 2)
+    if (points.size() < 2 || (!closed && directPieces(points.constData(), points.size())))
         return;
     auto native = [&](QPainter& p) {
         if (closed)

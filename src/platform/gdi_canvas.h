@@ -341,7 +341,7 @@ private:
     template <class F>
     bool nearFigure(const QRectF& bounds, bool withPen, bool withBrush, F&& native);
     void ellipse(QPointF c, double rx, double ry, bool withPen, bool withBrush);
-    bool directLine(QPointF p0, QPointF p1);
+    bool directPieces(const QPointF* points, qsizetype count);
 
     GdiCanvas& canvas_;
     QTransform transform_;

@@ -690,9 +690,19 @@ TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
             }
             if (st.turned && gen() % 4 == 0)
                 df.SetTransform(gen() % 2 ? QTransform::fromTranslate(0.5, 0) : QTransform());
-            const int kind = int(gen() % 6);
+            const int kind = int(gen() % 7);
             const int x1 = coord(W), y1 = coord(H);
             const int x2 = near(x1), y2 = near(y1);
+            // A curve as the redraw divides one: whole pixels on an arc,
+            // its pieces a pixel to a few dozen long.
+            QPolygon curve;
+            const double radius = 0.5 + (gen() % 400) / 10.0, start = (gen() % 360) * 0.0175;
+            const int steps = 3 + int(gen() % 30);
+            for (int i = 0; i <= steps; ++i) {
+                const double t = start + i * 5.5 / steps;
+                curve << QPoint(int(std::floor(x1 + radius * std::cos(t))),
+                                int(std::floor(y1 - radius * std::sin(t))));
+            }
             Direct2DCanvas ds(cs);
             ds.AntialiasMode = df.AntialiasMode;
             ds.Pen = df.Pen;
@@ -712,6 +722,7 @@ TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
                     d->Polyline(QPolygon({QPoint(x1, y1), QPoint(x2, y2), QPoint(x2 + 3, y1 - 5),
                                           QPoint(x1 - 4, y2 + 9)}));
                     break;
+                case 5: d->Polyline(curve); break;
                 default: d->Ellipse(x1, y1, x2, y2); break;
                 }
             }
