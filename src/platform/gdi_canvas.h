@@ -213,9 +213,9 @@ public:
     void ShareTextCacheWith(GdiCanvas& owner);
 
     // A Direct2D pass writes its aliased, untransformed, solid one-pixel
-    // lines between whole pixels of the surface straight into the image, on
-    // by default; off, they go through the painter. The pixels are the same
-    // either way.
+    // lines and open polylines between whole pixels of the surface straight
+    // into the image, on by default; off, they go through the painter. The
+    // pixels are the same either way.
     void SetDirectLinesEnabled(bool on) { directLines_ = on; }
 
 private:
