@@ -8,6 +8,9 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -348,6 +351,20 @@ i64 fontPixelSize(const TFont& f)
 // The state one drawing call sets up on the painter.
 
 struct GdiCanvas::Ctx {
+    // Marks a set-up kept unchanged by its maker (Direct2DCanvas keeps one
+    // for each kind of call while its tools stay the same); a copy, which
+    // may be changed, is unmarked.
+    struct Stamp {
+        std::uint64_t value = 0;
+        Stamp() = default;
+        Stamp(const Stamp&) {}
+        Stamp& operator=(const Stamp&)
+        {
+            value = 0;
+            return *this;
+        }
+    };
+    Stamp stamp;
     enum Op { Over, Xor, And };
     Op op = Over;
     bool antialias = false;
@@ -561,8 +578,13 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
     // On the main painter only what differs from its last setup is set
     // again (a run of texts changes little more than the matrix).
     const Ctx* a = main ? applied_.get() : nullptr;
-    if (a && a->sameSetup(ctx))
+    // A kept set-up that the painter has already: nothing to compare.
+    if (a && ctx.stamp.value != 0 && ctx.stamp.value == appliedStamp_)
         return;
+    if (a && a->sameSetup(ctx)) {
+        appliedStamp_ = ctx.stamp.value;
+        return;
+    }
     const bool antialias = ctx.antialias && ctx.op == Ctx::Over;
     if (!a || (a->antialias && a->op == Ctx::Over) != antialias)
         p.setRenderHint(QPainter::Antialiasing, antialias);
@@ -596,6 +618,7 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
             *applied_ = ctx;
         else
             applied_ = std::make_unique<Ctx>(ctx);
+        appliedStamp_ = ctx.stamp.value;
     }
 }
 
@@ -1161,8 +1184,10 @@ void GdiCanvas::drawTextAt(const Ctx& ctx0, const TFont& font, double x, double 
             p.drawText(QPointF(0, ascent), text);
         });
         // The glyphs may have been placed under a matrix of their own.
-        if (applied_ && painter_)
+        if (applied_ && painter_) {
             applied_->xf = painter_->worldTransform();
+            appliedStamp_ = 0;
+        }
         return;
     }
     // Huge or far-reaching text: outlines in double arithmetic, clipped.
@@ -1394,6 +1419,7 @@ Direct2DCanvas::Direct2DCanvas(GdiCanvas& canvas)
 
 Direct2DCanvas::~Direct2DCanvas()
 {
+    // (kept_ is destroyed here, where KeptCtx is complete.)
     if (drawing_)
         EndDraw();
 }
@@ -1422,9 +1448,43 @@ void Direct2DCanvas::EndDraw()
 void Direct2DCanvas::SetTransform(const QTransform& transform)
 {
     transform_ = transform;
+    ++transformSet_;
 }
 
-GdiCanvas::Ctx Direct2DCanvas::ctx(bool withPen, bool withBrush) const
+namespace {
+std::atomic<std::uint64_t> lastCtxStamp{0};
+} // namespace
+
+struct Direct2DCanvas::KeptCtx {
+    bool valid = false;
+    TPen pen;
+    TBrush brush;
+    TAntialiasMode antialias = amPerPrimitive;
+    std::uint64_t transformSet = 0;
+    GdiCanvas::Ctx ctx;
+};
+
+// The redraw draws figure after figure with the same tools: the set-up is
+// built again only when a tool, the antialias mode or the transform changed.
+const GdiCanvas::Ctx& Direct2DCanvas::ctx(bool withPen, bool withBrush)
+{
+    if (!kept_)
+        kept_ = std::make_unique<std::array<KeptCtx, 4>>();
+    KeptCtx& k = (*kept_)[(withPen ? 2 : 0) + (withBrush ? 1 : 0)];
+    if (!k.valid || !(k.pen == Pen) || !(k.brush == Brush) || k.antialias != AntialiasMode ||
+        k.transformSet != transformSet_) {
+        k.ctx = buildCtx(withPen, withBrush);
+        k.ctx.stamp.value = ++lastCtxStamp;
+        k.pen = Pen;
+        k.brush = Brush;
+        k.antialias = AntialiasMode;
+        k.transformSet = transformSet_;
+        k.valid = true;
+    }
+    return k.ctx;
+}
+
+GdiCanvas::Ctx Direct2DCanvas::buildCtx(bool withPen, bool withBrush) const
 {
     GdiCanvas::Ctx c;
     const bool xorMode = Pen.Mode == pmXor;
@@ -1452,7 +1512,7 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
 {
     if (!drawing_ || !canvas_.painter_)
         return;
-    const GdiCanvas::Ctx c = ctx(withPen, withBrush);
+    const GdiCanvas::Ctx& c = ctx(withPen, withBrush);
     if (!c.hasPen && !c.hasBrush)
         return;
     // Mapped into a copy only when there is a transform: the redraw draws
@@ -1478,7 +1538,52 @@ void Direct2DCanvas::figure(const CanvasFigure& userFigure, bool withPen, bool w
     canvas_.paintOutline(d, flatten(dev, safe), dev.closed);
 }
 
+// Most figures of a redraw lie near the surface, untransformed: their bounds
+// are known without building the figure, which is needed only to cut one
+// reaching far beyond. Answers false where the figure must be built.
+template <class F>
+bool Direct2DCanvas::nearFigure(const QRectF& bounds, bool withPen, bool withBrush, F&& native)
+{
+    if (!transform_.isIdentity() || !isFinite(bounds))
+        return false;
+    if (!drawing_ || !canvas_.painter_)
+        return true;
+    const GdiCanvas::Ctx& c = ctx(withPen, withBrush);
+    if (!c.hasPen && !c.hasBrush)
+        return true;
+    if (!within(canvas_.safeRect(c.penWidth), bounds))
+        return false;
+    canvas_.paint(c, bounds, native);
+    return true;
+}
+
 namespace {
+
+// The bounds CanvasFigure gives the polygon's vertices; false where one of
+// them is not finite.
+bool finiteBounds(const QPolygonF& points, QRectF& out)
+{
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (const QPointF& p : points) {
+        if (!isFinite(p))
+            return false;
+        x0 = std::min(x0, p.x());
+        x1 = std::max(x1, p.x());
+        y0 = std::min(y0, p.y());
+        y1 = std::max(y1, p.y());
+    }
+    if (x0 > x1)
+        return false;
+    out = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    return true;
+}
+
+// The bounds CanvasFigure gives the ellipse.
+QRectF ellipseBounds(QPointF c, double rx, double ry)
+{
+    const double ex = std::abs(rx), ey = std::abs(ry);
+    return QRectF(QPointF(c.x() - ex, c.y() - ey), QPointF(c.x() + ex, c.y() + ey));
+}
 
 CanvasFigure polyFigure(const QPolygonF& points, bool closed)
 {
@@ -1523,19 +1628,191 @@ void Direct2DCanvas::DrawLine(QPointF p0, QPointF p1)
     // flavour (a flat-capped stroke of no length has no area).
     if (!drawing_ || Pen.Style == psClear || (p0.x() == p1.x() && p0.y() == p1.y()))
         return;
+    const QPointF ends[2] = {p0, p1};
+    if (directPieces(ends, 2))
+        return;
     canvas_.strokeLineF(ctx(true, false), p0, p1);
+}
+
+namespace {
+
+// Whether p is a whole pixel of a w x h surface; its coordinates in x, y.
+bool wholePixelWithin(QPointF p, int w, int h, int& x, int& y)
+{
+    if (!(p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h))
+        return false;
+    x = int(p.x());
+    y = int(p.y());
+    return x == p.x() && y == p.y();
+}
+
+// The quotient in 16.16 fixed point, truncated toward zero.
+int fixedQuotient(int a, int b)
+{
+    return int((std::int64_t(a) * 65536) / b);
+}
+
+// Where the painter's one-pixel stroker left off along a polyline: the last
+// pixel it drew and the direction of that piece, by which it drops a pixel
+// drawn twice at a joint or adds one where two pieces would not touch.
+struct CosmeticJoint {
+    enum { Down = 1, Up = 2, Right = 4, Left = 8 };
+    int lastX = INT_MIN, lastY = INT_MIN;
+    int lastDir = 0;
+    bool lastAxisAligned = false;
+};
+
+int majorDirection(int x1, int y1, int x2, int y2)
+{
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        return y1 > y2 ? CosmeticJoint::Up : CosmeticJoint::Down;
+    return x1 > x2 ? CosmeticJoint::Left : CosmeticJoint::Right;
+}
+
+// The pixels the painter's one-pixel stroker gives an aliased, flat-capped
+// piece between two whole pixels: the ends in 26.6 fixed point, a 16.16
+// step along the major axis from the smaller end, the row or column of the
+// larger end left out, and half a step of lead where the minor axis grows;
+// then the joint with the piece before. A piece turning straight back on
+// the one before is not handled (the stroker caps it).
+template <class Plot>
+void cosmeticPiecePixels(int X1, int Y1, int X2, int Y2, CosmeticJoint& joint, Plot&& plot)
+{
+    // a runs along the major axis, b across it.
+    const bool steep = std::abs(X2 - X1) < std::abs(Y2 - Y1);
+    const int dir = majorDirection(X1, Y1, X2, Y2);
+    int a1 = (steep ? Y1 : X1) * 64, b1 = (steep ? X1 : Y1) * 64;
+    int a2 = (steep ? Y2 : X2) * 64, b2 = (steep ? X2 : Y2) * 64;
+    const bool swapped = a1 > a2;
+    if (swapped) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    if (a1 == a2)
+        return;
+    const int inc = fixedQuotient(b2 - b1, a2 - a1);
+    int a = (a1 + 32) >> 6;
+    int end = (a2 + 32) >> 6;
+    if (a == end)
+        return;
+    int b = b1 * 1024 + (((a * 64) + (inc > 0 ? 32 : 0) - a1) * inc >> 6);
+    auto xy = [&](int major, int minor) {
+        return steep ? QPoint(minor, major) : QPoint(major, minor);
+    };
+    QPoint first = xy(a, b >> 16);
+    QPoint last = xy(end - 1, (b + (end - a - 1) * inc) >> 16);
+    if (swapped)
+        std::swap(first, last);
+    const bool axisAligned = std::abs(inc) < (1 << 14);
+    if (joint.lastX > INT_MIN) {
+        const int dx = std::abs(joint.lastX - first.x()), dy = std::abs(joint.lastY - first.y());
+        const int dMajor = steep ? dy : dx, dMinor = steep ? dx : dy;
+        if (dx == 0 && dy == 0) {
+            // The joint's pixel was drawn already.
+            if (swapped) {
+                --end;
+            } else {
+                ++a;
+                b += inc;
+            }
+        } else if (joint.lastDir != dir &&
+                   ((axisAligned && joint.lastAxisAligned && dx != 0 && dy != 0) || dx > 1 ||
+                    dy > 1)) {
+            // A corner the two pieces would leave open.
+            if (swapped) {
+                ++end;
+            } else {
+                --a;
+                b -= inc;
+            }
+        } else if (joint.lastDir == dir && dMinor <= 1 && dMajor > 1) {
+            // (A gap along the way on: not met where the joints are whole
+            // pixels, kept as the stroker has it.)
+            b += inc >> 1;
+            const int lastMinor = swapped ? (b >> 16) : ((b + (end - a - 1) * inc) >> 16);
+            last = steep ? QPoint(lastMinor, last.y()) : QPoint(last.x(), lastMinor);
+        }
+    }
+    joint.lastDir = dir;
+    joint.lastAxisAligned = axisAligned;
+    do {
+        const QPoint p = xy(a, b >> 16);
+        plot(p.x(), p.y());
+        b += inc;
+    } while (++a < end);
+    joint.lastX = last.x();
+    joint.lastY = last.y();
+}
+
+} // namespace
+
+// The redraw's lines and curves at this setting are most of what it draws:
+// written as pixels they skip the painter's set-up and span blending for
+// each one. Only where the painter's own pixels are known exactly: copy
+// mode, no transform, no antialiasing, solid one-pixel pen, open pieces
+// between whole pixels inside the surface (so the painter does not cut them
+// first, which moves their steps), none of no length or turning straight
+// back.
+bool Direct2DCanvas::directPieces(const QPointF* points, qsizetype count)
+{
+    GdiCanvas& g = canvas_;
+    if (!drawing_ || !g.directLines_ || !g.bits_ || !g.painter_ || AntialiasMode != amAliased ||
+        Pen.Mode != pmCopy || Pen.Style != psSolid || Pen.Width > 1 || !transform_.isIdentity() ||
+        g.image()->format() != QImage::Format_RGB32 || count < 2 ||
+        points[0] == points[count - 1])
+        return false;
+    thread_local std::vector<QPoint> pixels;
+    pixels.resize(std::size_t(count));
+    int lastDir = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        int x, y;
+        if (!wholePixelWithin(points[i], g.width_, g.height_, x, y))
+            return false;
+        pixels[std::size_t(i)] = QPoint(x, y);
+        if (i == 0)
+            continue;
+        const QPoint from = pixels[std::size_t(i - 1)];
+        if (from == QPoint(x, y))
+            return false;
+        const int dir = majorDirection(from.x(), from.y(), x, y);
+        if ((dir | lastDir) == (CosmeticJoint::Up | CosmeticJoint::Down) ||
+            (dir | lastDir) == (CosmeticJoint::Left | CosmeticJoint::Right))
+            return false;
+        lastDir = dir;
+    }
+    g.drawn();
+    const std::uint32_t colour = (TColorToRgb(Pen.Color) & 0xFFFFFF) | 0xFF000000u;
+    uchar* const bits = g.bits_;
+    const qsizetype stride = g.bytesPerLine_;
+    const std::vector<QRect>& rects = g.clipRects_;
+    CosmeticJoint joint;
+    for (qsizetype i = 0; i + 1 < count; ++i) {
+        const QPoint p = pixels[std::size_t(i)], q = pixels[std::size_t(i + 1)];
+        cosmeticPiecePixels(p.x(), p.y(), q.x(), q.y(), joint, [&](int x, int y) {
+            for (const QRect& r : rects)
+                if (r.contains(x, y)) {
+                    reinterpret_cast<std::uint32_t*>(bits + y * stride)[x] = colour;
+                    return;
+                }
+        });
+    }
+    return true;
 }
 
 void Direct2DCanvas::DrawGeometry(const QPolygonF& points, bool closed)
 {
-    if (points.size() < 2)
+    if (points.size() < 2 || (!closed && directPieces(points.constData(), points.size())))
         return;
-    figure(polyFigure(points, closed), true, false, [&](QPainter& p) {
+    auto native = [&](QPainter& p) {
         if (closed)
             p.drawPolygon(points);
         else
             p.drawPolyline(points);
-    });
+    };
+    QRectF b;
+    if (finiteBounds(points, b) && nearFigure(b, true, false, native))
+        return;
+    figure(polyFigure(points, closed), true, false, native);
 }
 
 void Direct2DCanvas::FillGeometry(const QPolygonF& points)
@@ -1578,24 +1855,28 @@ void Direct2DCanvas::Rectangle(int x1, int y1, int x2, int y2)
     figure(rectFigure(r), true, true, [&](QPainter& p) { p.drawRect(r); });
 }
 
+void Direct2DCanvas::ellipse(QPointF c, double rx, double ry, bool withPen, bool withBrush)
+{
+    auto native = [&](QPainter& p) { p.drawEllipse(c, rx, ry); };
+    if (nearFigure(ellipseBounds(c, rx, ry), withPen, withBrush, native))
+        return;
+    figure(ellipseFigure(c, rx, ry), withPen, withBrush, native);
+}
+
 void Direct2DCanvas::DrawEllipse(QPointF center, double radiusX, double radiusY)
 {
-    figure(ellipseFigure(center, radiusX, radiusY), true, false,
-           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+    ellipse(center, radiusX, radiusY, true, false);
 }
 
 void Direct2DCanvas::FillEllipse(QPointF center, double radiusX, double radiusY)
 {
-    figure(ellipseFigure(center, radiusX, radiusY), false, true,
-           [&](QPainter& p) { p.drawEllipse(center, radiusX, radiusY); });
+    ellipse(center, radiusX, radiusY, false, true);
 }
 
 void Direct2DCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    const QPointF c = r.center();
-    const double rx = r.width() / 2, ry = r.height() / 2;
-    figure(ellipseFigure(c, rx, ry), true, true, [&](QPainter& p) { p.drawEllipse(c, rx, ry); });
+    ellipse(r.center(), r.width() / 2, r.height() / 2, true, true);
 }
 
 void Direct2DCanvas::TextOut(int x, int y, const QString& text)

@@ -46,6 +46,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <QTransform>
 
@@ -211,6 +212,12 @@ public:
     // scratch canvas drawing for `owner` should.
     void ShareTextCacheWith(GdiCanvas& owner);
 
+    // A Direct2D pass writes its aliased, untransformed, solid one-pixel
+    // lines and open polylines between whole pixels of the surface straight
+    // into the image, on by default; off, they go through the painter. The
+    // pixels are the same either way.
+    void SetDirectLinesEnabled(bool on) { directLines_ = on; }
+
 private:
     friend class Direct2DCanvas;
     struct Ctx;
@@ -264,6 +271,7 @@ private:
     // What the painter was last set up for, so unchanged state is not set
     // again; and the Qt pen and brush of the last tools seen.
     std::unique_ptr<Ctx> applied_;
+    std::uint64_t appliedStamp_ = 0; // the kept set-up applied_ came from, or 0
     struct PenCache {
         bool valid = false;
         TPen key;
@@ -276,6 +284,7 @@ private:
 
     bool textCacheOn_ = true;
     std::shared_ptr<TextLayoutCache> textCache_;
+    bool directLines_ = true;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole
@@ -324,12 +333,20 @@ public:
     void FillGeometry(const QPolygonF& points);
 
 private:
-    GdiCanvas::Ctx ctx(bool withPen, bool withBrush) const;
+    struct KeptCtx;
+    const GdiCanvas::Ctx& ctx(bool withPen, bool withBrush);
+    GdiCanvas::Ctx buildCtx(bool withPen, bool withBrush) const;
     template <class F>
     void figure(const CanvasFigure& userFigure, bool withPen, bool withBrush, F&& native);
+    template <class F>
+    bool nearFigure(const QRectF& bounds, bool withPen, bool withBrush, F&& native);
+    void ellipse(QPointF c, double rx, double ry, bool withPen, bool withBrush);
+    bool directPieces(const QPointF* points, qsizetype count);
 
     GdiCanvas& canvas_;
     QTransform transform_;
+    std::uint64_t transformSet_ = 0; // counts SetTransform calls
+    std::unique_ptr<std::array<KeptCtx, 4>> kept_;
     QPoint penPos_;
     bool drawing_ = false;
 };

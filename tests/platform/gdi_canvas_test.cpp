@@ -616,6 +616,133 @@ TEST_F(Canvas, Direct2DPassCopiesToolsDrawsOnlyBetweenBeginAndEndAndGivesTheGdiF
     EXPECT_EQ(pixelsOf(kBlue).size(), 8u) << "GDI semantics again after the pass";
 }
 
+// The pass writes its plain one-pixel lines straight into the image and
+// keeps its painter set-up while its tools stay the same; the same random
+// calls drawn with the writer off, each by a fresh pass (every call through
+// the painter, set up anew), must leave the same bytes after every call, in
+// every setting the pass can be in, so any call that differs is named.
+TEST(Direct2DDirectLines, MatchThePainterPixelForPixel)
+{
+    EnsureGuiApp();
+    constexpr int W = 83, H = 57;
+    struct Setting {
+        bool clip, xorMode, antialias;
+        int width;
+        TPenStyle style;
+        bool turned;
+    };
+    const Setting settings[] = {
+        {false, false, false, 1, psSolid, false}, {true, false, false, 1, psSolid, false},
+        {false, true, false, 1, psSolid, false},  {true, true, false, 1, psSolid, false},
+        {false, false, false, 0, psSolid, false}, {false, false, true, 1, psSolid, false},
+        {false, false, false, 2, psSolid, false}, {false, false, false, 1, psDash, false},
+        {true, false, false, 1, psSolid, true},
+    };
+    for (const Setting& st : settings) {
+        SCOPED_TRACE(testing::Message() << "clip " << st.clip << " xor " << st.xorMode
+                                        << " antialias " << st.antialias << " width "
+                                        << st.width << " style " << st.style << " turned "
+                                        << st.turned);
+        QImage fast(W, H, QImage::Format_RGB32), slow(W, H, QImage::Format_RGB32);
+        std::mt19937 noiseGen(7);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb c = 0xFF000000u | (noiseGen() & 0xFFFFFF);
+                fast.setPixel(x, y, c);
+                slow.setPixel(x, y, c);
+            }
+        GdiCanvas cf(&fast), cs(&slow);
+        cs.SetDirectLinesEnabled(false);
+        if (st.clip) {
+            const QRegion region = QRegion(3, 2, 30, 40) + QRegion(40, 20, 30, 30) +
+                                   QRegion(10, 45, 60, 9) - QRegion(15, 10, 6, 6);
+            cf.SetClipRegion(region);
+            cs.SetClipRegion(region);
+        }
+        Direct2DCanvas df(cf);
+        df.AntialiasMode = st.antialias ? amPerPrimitive : amAliased;
+        df.Pen.Width = st.width;
+        df.Pen.Style = st.style;
+        df.Pen.Mode = st.xorMode ? pmXor : pmCopy;
+        df.Brush.Style = bsClear;
+        df.BeginDraw();
+        std::mt19937 gen(11);
+        auto coord = [&](int size) {
+            // Mostly inside, some on the edges and some beyond them.
+            switch (gen() % 8) {
+            case 0: return int(gen() % 41) - 20;
+            case 1: return size - 1 + int(gen() % 3);
+            case 2: return size + int(gen() % 40);
+            default: return int(gen() % unsigned(size));
+            }
+        };
+        auto near = [&](int v) {
+            // Lengths 0 to 3 in every direction, or anywhere.
+            return gen() % 2 ? v + int(gen() % 7) - 3 : v + int(gen() % 161) - 80;
+        };
+        for (int call = 0; call < 3000; ++call) {
+            // Runs of calls with the same tools, as a redraw makes them.
+            if (gen() % 3 == 0)
+                df.Pen.Color = gen() & 0xFFFFFF;
+            if (gen() % 5 == 0) {
+                df.Brush.Style = gen() % 2 ? bsSolid : bsClear;
+                df.Brush.Color = gen() & 0xFFFFFF;
+            }
+            if (st.turned && gen() % 4 == 0)
+                df.SetTransform(gen() % 2 ? QTransform::fromTranslate(0.5, 0) : QTransform());
+            const int kind = int(gen() % 7);
+            const int x1 = coord(W), y1 = coord(H);
+            const int x2 = near(x1), y2 = near(y1);
+            // A curve as the redraw divides one: whole pixels on an arc,
+            // its pieces a pixel to a few dozen long.
+            QPolygon curve;
+            const double radius = 0.5 + (gen() % 400) / 10.0, start = (gen() % 360) * 0.0175;
+            const int steps = 3 + int(gen() % 30);
+            for (int i = 0; i <= steps; ++i) {
+                const double t = start + i * 5.5 / steps;
+                curve << QPoint(int(std::floor(x1 + radius * std::cos(t))),
+                                int(std::floor(y1 - radius * std::sin(t))));
+            }
+            Direct2DCanvas ds(cs);
+            ds.AntialiasMode = df.AntialiasMode;
+            ds.Pen = df.Pen;
+            ds.Brush = df.Brush;
+            ds.SetTransform(df.GetTransform());
+            ds.BeginDraw();
+            for (Direct2DCanvas* d : {&df, &ds}) {
+                switch (kind) {
+                case 0:
+                case 1:
+                    d->MoveTo(x1, y1);
+                    d->LineTo(x2, y2);
+                    break;
+                case 2: d->DrawLine(QPointF(x1, y1), QPointF(x2, y2)); break;
+                case 3: d->DrawLine(QPointF(x1 + 0.5, y1), QPointF(x2, y2 - 0.25)); break;
+                case 4:
+                    d->Polyline(QPolygon({QPoint(x1, y1), QPoint(x2, y2), QPoint(x2 + 3, y1 - 5),
+                                          QPoint(x1 - 4, y2 + 9)}));
+                    break;
+                case 5: d->Polyline(curve); break;
+                default: d->Ellipse(x1, y1, x2, y2); break;
+                }
+            }
+            const bool same = fast == slow;
+            EXPECT_TRUE(same) << "call " << call << " kind " << kind << " (" << x1 << "," << y1
+                              << ")-(" << x2 << "," << y2 << ")";
+            if (!same) {
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x)
+                        if (fast.pixel(x, y) != slow.pixel(x, y))
+                            ADD_FAILURE() << "pixel " << x << "," << y << ": written "
+                                          << std::hex << fast.pixel(x, y) << ", painter "
+                                          << slow.pixel(x, y);
+                return;
+            }
+        }
+        df.EndDraw();
+    }
+}
+
 TEST_F(Canvas, Direct2DRectangleIsGeometricAndFilled)
 {
     Direct2DCanvas d(canvas);
