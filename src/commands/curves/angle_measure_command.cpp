@@ -11,11 +11,6 @@
 
 namespace {
 
-bool AngleSamePoint(Tpointdbl a, Tpointdbl b)
-{
-    return std::fabs(a.x - b.x) < 0.0001 && std::fabs(a.y - b.y) < 0.0001;
-}
-
 // The rubber arc is drawn and erased solid with the XOR pen of the canvas
 // colour, whatever the current pen.
 void AngleArcPen(TcadBox& box)
@@ -62,9 +57,9 @@ void KakudoSokutei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
             return;
         }
         const Tpointdbl p{x, y};
-        const bool same = (box.FB_Switch == _Bswitch::on1 && AngleSamePoint(p, box.Dkstart)) ||
+        const bool same = (box.FB_Switch == _Bswitch::on1 && CurvePointSame(p, box.Dkstart)) ||
                           (box.FB_Switch == _Bswitch::on2 &&
-                           (AngleSamePoint(p, box.Dkstart) || AngleSamePoint(p, box.Kold)));
+                           (CurvePointSame(p, box.Dkstart) || CurvePointSame(p, box.Kold)));
         if (same) {
             box.S_button = _M_button::none;
             AngleMsg(box, QStringLiteral(u"同一点"));

@@ -19,11 +19,6 @@ const QString kArcChainPass =
 const QString kArcChainEnd =
     QStringLiteral(u"終点指示（開始点）    [左クリック：（自由）  右クリック：（点読取り）]");
 
-bool ArcChainSame(Tpointdbl a, Tpointdbl b)
-{
-    return std::fabs(a.x - b.x) < 0.0001 && std::fabs(a.y - b.y) < 0.0001;
-}
-
 // A pending or rubber arc: a true circle arc, solid, with the pen as it is.
 void ArcChainDraw(TcadBox& box, double cx, double cy, double r, double s, double e)
 {
@@ -97,7 +92,7 @@ void kyokusen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Dstart = box.Dold = box.Kold = p;
         break;
     case _Bswitch::on1:
-        if (!left && ArcChainSame(snapped, box.Dstart)) {
+        if (!left && CurvePointSame(snapped, box.Dstart)) {
             box.S_button = _M_button::none;
             box.services.prompt().Gamen_Msg(box, QStringLiteral(u"同一点"), false);
             return;
@@ -105,7 +100,7 @@ void kyokusen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Kold = p;
         break;
     case _Bswitch::on2:
-        if (!left && (ArcChainSame(snapped, box.Dstart) || ArcChainSame(snapped, box.Kold))) {
+        if (!left && (CurvePointSame(snapped, box.Dstart) || CurvePointSame(snapped, box.Kold))) {
             box.S_button = _M_button::none;
             box.services.prompt().Hint_Msg(box, QStringLiteral(u"同一点"), 0);
             return;

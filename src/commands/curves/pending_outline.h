@@ -7,6 +7,8 @@
 
 #include "canvas/tcadbox.h"
 
+#include <cmath>
+
 void SupuLine_Redraw(TcadBox& box);
 void SupuLine_Back(TcadBox& box);
 void SupuLine_Esc(TcadBox& box);
@@ -20,6 +22,13 @@ void OutlineRubberPen(TcadBox& box);
 // type, pen, write group and layer, with the record's geometry; the run
 // mark of a line is the caller's.
 Rdata CurveCommitFigure(const TcadBox& box, const Rdata& computed);
+
+// Whether a clicked point repeats an earlier one of the same three-point
+// input (within a tenth of a micrometre), which the curve commands refuse.
+inline bool CurvePointSame(Tpointdbl a, Tpointdbl b)
+{
+    return std::fabs(a.x - b.x) < 0.0001 && std::fabs(a.y - b.y) < 0.0001;
+}
 
 // The button of a press in the curve modes: left or right, Shift and Ctrl
 // making no difference; any other state leaves S_button as it was.
