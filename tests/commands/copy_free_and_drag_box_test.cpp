@@ -116,15 +116,8 @@ protected:
         box().FB_Switch = _Bswitch::_off;
         box().P_Switch = true;
     }
-    void click(double x, double y, ShiftState s = ssLeft)
-    {
-        const ModeHandlers& h = c.registry.handlers(box().FButonType);
-        ASSERT_TRUE(h.Down && h.Up);
-        h.Down(box(), s, x, y);
-        h.Up(box(), 0, x, y);
-        c.bus->flush();
-    }
-    void move(double x, double y) { c.registry.handlers(box().FButonType).Move(box(), 0, x, y); }
+    void click(double x, double y, ShiftState s = ssLeft) { c.Click(x, y, s); }
+    void move(double x, double y) { c.Move(x, y); }
 
     canvastest::CanvasWithBus c;
     std::vector<int> posted;

@@ -5,9 +5,12 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/shift_state.h"
 #include "canvas/tcadbox.h"
 #include "platform/notification_bus.h"
 #include "support/fake_canvas_host.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 
@@ -33,6 +36,18 @@ struct CanvasWithBus {
         box = std::make_unique<TcadBox>(registry, services, &host);
         box->bus = bus.get();
     }
+
+    // A press and its release at world (x, y) through the running mode's
+    // handlers, then what they posted delivered.
+    void Click(double x, double y, ShiftState s = ssLeft)
+    {
+        const ModeHandlers& h = registry.handlers(box->FButonType);
+        ASSERT_TRUE(h.Down && h.Up);
+        h.Down(*box, s, x, y);
+        h.Up(*box, 0, x, y);
+        bus->flush();
+    }
+    void Move(double x, double y) { registry.handlers(box->FButonType).Move(*box, 0, x, y); }
 
     // The canvas goes before its bus, the hook with the bus.
     void FreeCanvas()
