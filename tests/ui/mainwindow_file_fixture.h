@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <deque>
 #include <memory>
@@ -70,6 +71,24 @@ struct FileWindowTest : ::testing::Test {
         folder.reset();
         mainwindow_test::ResetProgramWideSettings();
         QGuiApplication::setApplicationDisplayName(QStringLiteral("RyCAD"));
+    }
+
+    // The window on the screen at a working size, once it is exposed.
+    void exposeWindow()
+    {
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1100, 700);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+
+    // Lets the window do what it queued (repaints included), as between two
+    // inputs; the mouse does not move.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
     }
 
     void makeWindow(const QStringList& arguments = {})

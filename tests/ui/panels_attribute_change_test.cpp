@@ -284,17 +284,8 @@ struct AttributeChangeWindow : filetest::FileWindowTest {
     void SetUp() override
     {
         FileWindowTest::SetUp();
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1100, 700);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        exposeWindow();
         settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
     }
     TcadBox& box() const { return *w->cadBox1; }
     TFrame18* panel() const { return dynamic_cast<TFrame18*>(w->MyFrame[17]); }

@@ -603,16 +603,8 @@ struct TextWindow : filetest::FileWindowTest {
     void SetUp() override
     {
         FileWindowTest::SetUp();
-        w->resize(1100, 700);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        exposeWindow();
         settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
     }
     QWidget* canvas() const { return w->canvasWidget; }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)

@@ -50,11 +50,7 @@ struct WindowScenario : filetest::FileWindowTest {
 
     void show()
     {
-        w->setWindowState(Qt::WindowNoState);
-        w->resize(1100, 700);
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        exposeWindow();
         // No ring follows the pointer: the pictures compared are the drawing's.
         w->cadBox1->FRing_han = 0;
         settle();
@@ -63,14 +59,6 @@ struct WindowScenario : filetest::FileWindowTest {
     QWindow* window() const { return w->windowHandle(); }
     TcadBox& box() const { return *w->cadBox1; }
     QWidget* canvas() const { return w->canvasWidget; }
-
-    // Lets the window do what it queued (repaints included), as between two
-    // inputs; the mouse does not move.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
 
     // Types `text` with the keyboard into the focused control: the signs that
     // need Shift on the keyboard come with Shift going down before and up
