@@ -238,7 +238,7 @@ TEST_F(StartupTest, HintShowsInTheCaptionAndBarsFollowTheSize)
     EXPECT_EQ(w.ToolBar1->width(), w.width() + 350);
 }
 
-TEST_F(StartupTest, TheFirstStatusPanelWidensForItsTextAndKeepsTheZoomInView)
+TEST_F(StartupTest, TheFirstStatusPanelWidensForItsTextUpToTheWindowsEdge)
 {
     ui::TFRycad1 w;
     w.resize(1000, 700);
@@ -261,15 +261,14 @@ TEST_F(StartupTest, TheFirstStatusPanelWidensForItsTextAndKeepsTheZoomInView)
         QApplication::sendEvent(w.canvasWidget, &tip);
         const bool whole = panels[0]->toolTip().isEmpty();
         EXPECT_EQ(whole ? panels[0]->text() : panels[0]->toolTip(), prompt);
-        if (!whole) {
+        if (whole) {
+            EXPECT_LE(rightEdgeOf(panels[0]), w.width());
+        } else {
             EXPECT_TRUE(panels[0]->text().endsWith(u'…')) << "a cut shows it is cut";
+            EXPECT_EQ(rightEdgeOf(panels[0]), w.width()) << "cut only where the window ends";
         }
         EXPECT_GE(panels[0]->width(), 40);
         EXPECT_TRUE(follow());
-        // Where the window leaves room for both, the zoom stays in view.
-        if (width - panels[0]->mapTo(&w, QPoint(0, 0)).x() >= 40 + panels[1]->width()) {
-            EXPECT_LE(rightEdgeOf(panels[1]), w.width());
-        }
         // A short text narrows the panel again, to no less than its 40 pixels.
         QStatusTipEvent shortTip(QStringLiteral("ab"));
         QApplication::sendEvent(w.canvasWidget, &shortTip);

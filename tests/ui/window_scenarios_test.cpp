@@ -473,7 +473,6 @@ TEST_F(WindowScenario, TheCanvasPromptIsShownInTheCaptionAndTheStatusBar)
     EXPECT_EQ(w->windowTitle(), prompt + QStringLiteral(u" — ") + file) << "the file is still named";
     EXPECT_EQ(FirstStatusPanel(*w), prompt);
     EXPECT_TRUE(InsideWindow(*w, w->StatusPanels[0]));
-    EXPECT_TRUE(InsideWindow(*w, w->StatusPanels[1])) << "the zoom stays in view";
 
     // The same prompt on every move: the title is set once.
     const int once = titles;

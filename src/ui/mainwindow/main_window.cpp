@@ -498,13 +498,14 @@ void TFRycad1::ShowInFirstStatusPanel(const QString& text)
 void TFRycad1::LayoutStatusPanels()
 {
     // The first panel is as wide as its text needs, from its own 40 pixels
-    // up to where the zoom panel would leave the window; a text cut there is
-    // whole in the panel's tool tip. The other panels follow it.
+    // up to the window's right edge: what to click next matters more than
+    // the zoom. A text cut there is whole in the panel's tool tip. The other
+    // panels follow it.
     QLabel* first = StatusPanels[0];
     const QFontMetrics fm(first->font());
     const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
     const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
-    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x() - kStatusWidths[1];
+    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x();
     std::array<int, 4> widths = kStatusWidths;
     widths[0] = std::max(kStatusWidths[0], std::min(needed, room));
     const bool whole = needed <= widths[0];
