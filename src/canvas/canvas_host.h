@@ -43,6 +43,10 @@ public:
     virtual void showHint(const HintBox& box) { showHint(box.text, box.rect.topLeft()); }
     virtual void hideHint() = 0;
 
+    // The canvas's status text changed (its `Hint`, as Msg left it): the
+    // window shows it where it shows the hints of its controls.
+    virtual void showStatus(const QString& text) { (void)text; }
+
     // The mouse cursor shape by the program's cursor number (0: the arrow).
     virtual void setCursorShape(int number) = 0;
 

@@ -61,7 +61,14 @@ int SaturatedInt(int64_t v)
 
 void TcadBox::Msg(const QString& S)
 {
-    Hint = QStringLiteral("  ") + S;
+    // Handlers call this on every mouse move: the window hears of a change
+    // only.
+    QString text = QStringLiteral("  ") + S;
+    if (text == Hint)
+        return;
+    Hint = std::move(text);
+    if (host)
+        host->showStatus(Hint);
 }
 
 void TcadBox::Gamen_Msg(const QString& text, bool flag)

@@ -1,6 +1,7 @@
 #include "ui/canvas_widget.h"
 
 #include "canvas/tcadbox.h"
+#include "kernel/strings.h"
 #include "platform/font_faces.h"
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
@@ -15,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStatusTipEvent>
 #include <QWheelEvent>
 
 #include <exception>
@@ -177,8 +179,12 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 void CanvasWidget::enterEvent(QEnterEvent*)
 {
     flushNotifications();
-    if (box_)
-        guarded([&] { box_->CMMouseEnter(); });
+    if (!box_)
+        return;
+    // A control's hint may have taken the canvas's place meanwhile.
+    if (!box_->Hint.isEmpty())
+        showStatus(box_->Hint);
+    guarded([&] { box_->CMMouseEnter(); });
 }
 
 void CanvasWidget::leaveEvent(QEvent*)
@@ -355,6 +361,16 @@ void CanvasWidget::hideHint()
 {
     if (hint_)
         hint_->hide();
+}
+
+void CanvasWidget::showStatus(const QString& text)
+{
+    // The status text travels as the hints of the other controls do, up to
+    // the window that shows them; it has no status tip of its own, so
+    // leaving the canvas leaves the text where it is shown. The blanks the
+    // canvas puts before it are not part of what it says.
+    QStatusTipEvent tip(TrimLeft(text));
+    QCoreApplication::sendEvent(this, &tip);
 }
 
 void CanvasWidget::setCursorShape(int number)

@@ -64,6 +64,7 @@ public:
     void showHint(const QString& text, const QPoint& screenPos) override;
     void showHint(const HintBox& box) override;
     void hideHint() override;
+    void showStatus(const QString& text) override;
     void setCursorShape(int number) override;
     void setBusy(bool busy) override;
     QPoint cursorScreenPos() const override;

@@ -126,6 +126,23 @@ TEST_F(PromptsTest, StatusTextGoesToTheControlsHint)
     box->Msg(QStringLiteral(u"複写位置を指示"));
     EXPECT_EQ(box->Hint, QStringLiteral(u"  複写位置を指示"));
     EXPECT_TRUE(host.hints.empty());
+    EXPECT_EQ(host.statuses, std::vector<QString>{QStringLiteral(u"  複写位置を指示")});
+
+    // The same text on every mouse move: the window hears of it once; a
+    // change, and a text that comes back, are shown.
+    box->Msg(QStringLiteral(u"複写位置を指示"));
+    box->Msg(QStringLiteral(u"1点目と同一です"));
+    box->Msg(QStringLiteral(u"1点目と同一です"));
+    box->Msg(QStringLiteral(u"複写位置を指示"));
+    EXPECT_EQ(host.statuses, (std::vector<QString>{QStringLiteral(u"  複写位置を指示"),
+                                                   QStringLiteral(u"  1点目と同一です"),
+                                                   QStringLiteral(u"  複写位置を指示")}));
+
+    // A canvas with no window keeps its text all the same.
+    box->host = nullptr;
+    box->Msg(QStringLiteral("x"));
+    EXPECT_EQ(box->Hint, QStringLiteral("  x"));
+    EXPECT_EQ(host.statuses.size(), 3u);
 }
 
 TEST_F(PromptsTest, ShortTextIsWrittenAndErasedWithItsBand)

@@ -14,6 +14,7 @@ public:
     std::vector<QString> hints;
     std::vector<HintBox> hintBoxes; // the sized hint boxes, in order
     int hideHintCount = 0;
+    std::vector<QString> statuses; // the status texts shown, in order
     int cursorShape = 0;
     int busyChanges = 0;
     bool busy = false;
@@ -29,6 +30,7 @@ public:
         hintBoxes.push_back(box);
     }
     void hideHint() override { ++hideHintCount; }
+    void showStatus(const QString& text) override { statuses.push_back(text); }
     void setCursorShape(int number) override { cursorShape = number; }
     void setBusy(bool b) override
     {

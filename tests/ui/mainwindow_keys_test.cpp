@@ -63,6 +63,95 @@ TEST_F(KeysTest, TextCommandTurnsTheCommandKeysIntoAltKeysOnce)
     EXPECT_EQ(Secondary(action(14)), QKeySequence("Ctrl+D"));
 }
 
+TEST_F(KeysTest, FunctionKeysAndEscKeepTheirFormDuringTheTextCommand)
+{
+    // Keys that type no character cannot reach the text box: they stay
+    // as they are, and the others take Alt.
+    action(12)->trigger();
+    ASSERT_TRUE(w->MozikaHan);
+    int functionKeys = 0;
+    for (QAction* a : w->ActionList) {
+        const QVariant plain = a->property("plainSecondaryShortcuts");
+        const QKeySequence now = Secondary(a);
+        if (!plain.isValid())
+            continue;
+        const QKeySequence was = plain.value<QList<QKeySequence>>().value(0);
+        SCOPED_TRACE(was.toString().toStdString());
+        const Qt::Key key = was[0].key();
+        if ((key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Escape) {
+            ++functionKeys;
+            EXPECT_EQ(now, was);
+        } else {
+            EXPECT_EQ(now[0].keyboardModifiers(), was[0].keyboardModifiers() | Qt::AltModifier);
+            EXPECT_EQ(now[0].key(), key);
+        }
+    }
+    EXPECT_GT(functionKeys, 0);
+    EXPECT_EQ(Secondary(action(1)), QKeySequence("F4")); // Back
+    action(8)->trigger();
+    EXPECT_EQ(Secondary(action(1)), QKeySequence("F4"));
+}
+
+TEST_F(KeysTest, NoCommandIsEverOnAltF4)
+{
+    // Most desktops close the window on Alt+F4 before the program sees it.
+    const QKeySequence altF4(QKeyCombination(Qt::AltModifier, Qt::Key_F4));
+    const struct {
+        const char* state;
+        std::vector<int> actions; // run in order before the look
+    } states[] = {
+        {"at start", {}},
+        {"text command", {12}},
+        {"text command after Back", {12, 1}},
+        {"after the text command", {12, 8}},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.state);
+        for (int n : s.actions)
+            action(n)->trigger();
+        for (QAction* a : w->ActionList)
+            for (const QKeySequence& k : a->shortcuts())
+                EXPECT_NE(k, altF4) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(KeysTest, TheAltFormStaysWhileTheTextPanelStays)
+{
+    Activate(w.get());
+    action(12)->trigger();
+    ASSERT_EQ(openSlot(), 4);
+    QComboBox* input = panel(4)->input();
+
+    // Back, and the drag menu's undo position, leave the text panel up: the
+    // letters still type.
+    action(1)->trigger();
+    int32_t GenBan = 32;
+    w->cadBox1BanGo_Click(dtMozi, GenBan, 0, 0);
+    EXPECT_TRUE(w->MozikaHan);
+    EXPECT_EQ(Secondary(action(9)), QKeySequence("Alt+B"));
+    input->setFocus();
+    Press(input, Qt::Key_A, Qt::ShiftModifier, "A");
+    Press(input, Qt::Key_B, Qt::NoModifier, "b");
+    EXPECT_EQ(openSlot(), 4);
+    EXPECT_EQ(input->currentText(), "Ab");
+
+    // F4 is Back there too.
+    const int before = w->cadBox1->MyDraw1->Fdata.Count();
+    w->cadBox1->MyDraw1->BeginOperation();
+    w->cadBox1->SenData_Add(*w->cadBox1->MyDraw1, 0, 0, 10, 10);
+    ASSERT_EQ(w->cadBox1->MyDraw1->Fdata.Count(), before + 1);
+    Press(input, Qt::Key_F4);
+    EXPECT_EQ(w->cadBox1->MyDraw1->Fdata.Count(), before);
+    EXPECT_EQ(openSlot(), 4);
+    EXPECT_EQ(input->currentText(), "Ab");
+
+    // A command that replaces the panel takes the Alt form off.
+    Press(input, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(openSlot(), 1);
+    EXPECT_FALSE(w->MozikaHan);
+    EXPECT_EQ(Secondary(action(9)), QKeySequence("B"));
+}
+
 TEST_F(KeysTest, RestoringPlainKeysTouchesOnlyKeysInTheAltForm)
 {
     // Without the Alt form nothing is stripped.

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <array>
+
 namespace mainwindow_startup_test {
 
 namespace {
@@ -225,12 +227,56 @@ TEST_F(StartupTest, HintShowsInTheCaptionAndBarsFollowTheSize)
     // The application title (the drawing) follows the caption.
     EXPECT_EQ(w.windowTitle(), QStringLiteral(u"書込み線色・線種 — RyCAD"));
     EXPECT_EQ(w.SpeedButton50->toolTip(), "");
+    // The status bar's first panel shows it too, whole.
+    EXPECT_EQ(w.StatusPanels[0]->text(), QStringLiteral(u"書込み線色・線種"));
+    EXPECT_EQ(w.StatusPanels[0]->toolTip(), "");
 
     w.resize(1000, 700);
     QApplication::processEvents();
     EXPECT_EQ(w.StatusBar1->x(), w.SpeedButtong1->x() + w.SpeedButtong1->width() + 2);
     EXPECT_EQ(w.ControlBar1->height(), w.Panel2->height() + 2);
     EXPECT_EQ(w.ToolBar1->width(), w.width() + 350);
+}
+
+TEST_F(StartupTest, TheFirstStatusPanelWidensForItsTextUpToTheWindowsEdge)
+{
+    ui::TFRycad1 w;
+    w.resize(1000, 700);
+    w.show();
+    QApplication::processEvents();
+    const std::array<QLabel*, 4>& panels = w.StatusPanels;
+    auto rightEdgeOf = [&w](const QWidget* c) { return c->mapTo(&w, QPoint(c->width(), 0)).x(); };
+    auto follow = [&panels] {
+        for (size_t i = 1; i < panels.size(); ++i)
+            if (panels[i]->x() != panels[i - 1]->x() + panels[i - 1]->width())
+                return false;
+        return true;
+    };
+    const QString prompt = QStringLiteral(u"1点目指示    [左クリック：（自由）  右クリック：（点読取り）]");
+    for (const int width : {1280, 1000, 800}) {
+        SCOPED_TRACE(width);
+        w.resize(width, 700);
+        QApplication::processEvents();
+        QStatusTipEvent tip(prompt);
+        QApplication::sendEvent(w.canvasWidget, &tip);
+        const bool whole = panels[0]->toolTip().isEmpty();
+        EXPECT_EQ(whole ? panels[0]->text() : panels[0]->toolTip(), prompt);
+        if (whole) {
+            EXPECT_LE(rightEdgeOf(panels[0]), w.width());
+        } else {
+            EXPECT_TRUE(panels[0]->text().endsWith(u'…')) << "a cut shows it is cut";
+            EXPECT_EQ(rightEdgeOf(panels[0]), w.width()) << "cut only where the window ends";
+        }
+        EXPECT_GE(panels[0]->width(), 40);
+        EXPECT_TRUE(follow());
+        // A short text narrows the panel again, to no less than its 40 pixels.
+        QStatusTipEvent shortTip(QStringLiteral("ab"));
+        QApplication::sendEvent(w.canvasWidget, &shortTip);
+        EXPECT_EQ(panels[0]->text(), "ab");
+        EXPECT_EQ(panels[0]->width(), 40);
+        EXPECT_TRUE(follow());
+    }
+    EXPECT_TRUE(panels[0]->toolTip().isEmpty());
 }
 
 } // namespace

@@ -648,9 +648,10 @@ TEST_F(TextWindow, ATextTypedAndPlacedThenTakenBackWithF4)
     ASSERT_GT(panel->ComboBox1->count(), 0);
     EXPECT_EQ(panel->ComboBox1->itemText(0), QStringLiteral("ABC"));
 
-    // Back (F4): while the text command runs, the window's command keys take
-    // Alt, so that plain keys reach the text box.
-    QTest::keyClick(w->windowHandle(), Qt::Key_F4, Qt::AltModifier);
+    // Back (F4): while the text command runs, the window's letter keys take
+    // Alt, so that plain letters reach the text box; F4 types nothing and
+    // stays as it is.
+    QTest::keyClick(w->windowHandle(), Qt::Key_F4);
     settle();
     EXPECT_EQ(figures(), 0);
 }

@@ -15,15 +15,19 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/mainwindow/application.h"
 #include "ui/message_dialogs.h"
+#include "ui/panels/chamfer_panel.h"
 #include "ui/panels/copy_move_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/panel_tools.h"
+#include "ui/panels/text_panel.h"
 #include "model/command_settings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -60,13 +64,13 @@ struct WindowScenario : filetest::FileWindowTest {
     TcadBox& box() const { return *w->cadBox1; }
     QWidget* canvas() const { return w->canvasWidget; }
 
-    // Types `text` with the keyboard into the focused control: the signs that
-    // need Shift on the keyboard come with Shift going down before and up
-    // after them, as separate key events.
+    // Types `text` with the keyboard into the focused control: the capitals
+    // and the signs that need Shift on the keyboard come with Shift going
+    // down before and up after them, as separate key events.
     void typeKeys(const QString& text)
     {
         for (const QChar c : text) {
-            const bool shifted = QStringView(u"+*()@").contains(c);
+            const bool shifted = QStringView(u"+*()@").contains(c) || c.isUpper();
             QTest::keyClick(window(), c.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
         }
     }
@@ -132,6 +136,23 @@ struct WindowScenario : filetest::FileWindowTest {
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         settle();
+    }
+
+    // A line between two pixels, added to the drawing as one operation.
+    Rdata addLine(QPoint from, QPoint to, uint8_t pen)
+    {
+        TcadBox& b = box();
+        const Tpointdbl p = b.PixelToWorld(from.x(), from.y());
+        const Tpointdbl q = b.PixelToWorld(to.x(), to.y());
+        Rdata l{};
+        l.ztyp = DrSen;
+        l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
+        l.col = pen;
+        l.typ = 1;
+        b.MyDraw1->BeginOperation();
+        b.MyDraw1->data_add(l);
+        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+        return l;
     }
 
     ui::TFrame3* openLinePanel()
@@ -417,6 +438,142 @@ TEST_F(WindowScenario, TheTitleNamesTheFileAtOnce)
     EXPECT_EQ(w->windowTitle(), QStringLiteral(u"RyCAD — ") + second);
 }
 
+// ---- What the canvas tells the user ----
+
+// The whole text of the status bar's first panel: a text cut to fit keeps
+// the whole in its tool tip.
+QString FirstStatusPanel(const ui::TFRycad1& w)
+{
+    const QLabel* first = w.StatusPanels[0];
+    return first->toolTip().isEmpty() ? first->text() : first->toolTip();
+}
+
+// Whether a widget lies wholly inside the window, left to right.
+bool InsideWindow(const ui::TFRycad1& w, const QWidget* c)
+{
+    const int left = c->mapTo(&w, QPoint(0, 0)).x();
+    return left >= 0 && left + c->width() <= w.width();
+}
+
+TEST_F(WindowScenario, TheCanvasPromptIsShownInTheCaptionAndTheStatusBar)
+{
+    addLines(1);
+    choose(at("drawn.ryj"));
+    ASSERT_TRUE(w->N15Click());
+    const QString file = QStringLiteral("drawn.ryj");
+    int titles = 0;
+    QObject::connect(w.get(), &QWidget::windowTitleChanged, [&titles] { ++titles; });
+
+    w->Action[34]->trigger(); // 接線
+    settle();
+    moveTo(QPoint(300, 300));
+    settle();
+    const QString prompt = QStringLiteral(u"点指示    [左クリック（自由）：右クリック（指定）]");
+    ASSERT_EQ(box().Hint.trimmed(), prompt);
+    EXPECT_EQ(w->windowTitle(), prompt + QStringLiteral(u" — ") + file) << "the file is still named";
+    EXPECT_EQ(FirstStatusPanel(*w), prompt);
+    EXPECT_TRUE(InsideWindow(*w, w->StatusPanels[0]));
+
+    // The same prompt on every move: the title is set once.
+    const int once = titles;
+    EXPECT_GE(once, 1);
+    moveTo(QPoint(310, 305));
+    moveTo(QPoint(320, 310));
+    settle();
+    EXPECT_EQ(titles, once);
+
+    // A control's hint takes the place, and the canvas takes it back when
+    // the mouse comes back over it.
+    ui::TFRycad1::SetHint(w->Papabox1, QStringLiteral(u"|用紙サイズ"));
+    QEnterEvent overPaper(QPointF(2, 2), w->Papabox1->mapToGlobal(QPointF(2, 2)),
+                          w->Papabox1->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w->Papabox1, &overPaper);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(u"用紙サイズ — ") + file);
+    EXPECT_EQ(FirstStatusPanel(*w), QStringLiteral(u"用紙サイズ"));
+    EXPECT_TRUE(w->StatusPanels[0]->toolTip().isEmpty()) << "a short text is shown whole";
+    QEnterEvent overCanvas(QPointF(300, 300), canvas()->mapToGlobal(QPointF(300, 300)),
+                           canvas()->mapToGlobal(QPointF(300, 300)));
+    QApplication::sendEvent(canvas(), &overCanvas);
+    EXPECT_EQ(w->windowTitle(), prompt + QStringLiteral(u" — ") + file);
+    EXPECT_EQ(FirstStatusPanel(*w), prompt);
+}
+
+TEST_F(WindowScenario, AChamferThatDoesNotFitIsRefusedWhereTheUserSeesIt)
+{
+    // An L corner: a line along and a line up from its end.
+    addLine(QPoint(200, 300), QPoint(500, 300), 1);
+    addLine(QPoint(200, 300), QPoint(200, 100), 1);
+    const auto before = drawing();
+    w->Action[31]->trigger(); // 面取
+    settle();
+    auto* panel = dynamic_cast<ui::TFrame21*>(w->MyFrame[20]);
+    ASSERT_NE(panel, nullptr);
+    typeInto(panel->ComboCalc1, QStringLiteral("1000000")); // far beyond both lines
+    enterKey();
+    settle();
+    ASSERT_EQ(box().FButonType, dtMentori2);
+
+    leftClick(QPoint(400, 300));
+    leftClick(QPoint(200, 200));
+    const QString refusal = QStringLiteral(u"面取り寸法が線に収まりません");
+    EXPECT_EQ(w->windowTitle(), refusal + QStringLiteral(u" — RyCAD"));
+    EXPECT_EQ(FirstStatusPanel(*w), refusal);
+    EXPECT_EQ(drawing(), before) << "the drawing is unchanged";
+    EXPECT_EQ(shownCanvas(), buffer());
+}
+
+// ---- Typing texts ----
+
+TEST_F(WindowScenario, TheTextCommandKeepsTheLettersAfterAnUndoAndF4TakesBackTheText)
+{
+    w->Action[12]->trigger(); // 文字
+    settle();
+    auto* panel = dynamic_cast<ui::TFrame5*>(w->MyFrame[4]);
+    ASSERT_NE(panel, nullptr);
+    QComboBox* input = panel->ComboBox1;
+    auto typingIntoTheBox = [&] {
+        const QWidget* f = QApplication::focusWidget();
+        return f == input || f == input->lineEdit();
+    };
+    ASSERT_TRUE(typingIntoTheBox());
+    typeKeys(QStringLiteral("Q1")); // Q is 接線 outside the text command
+    ASSERT_EQ(input->currentText(), QStringLiteral("Q1"));
+
+    // The click as the windowing system gives it, which moves the focus.
+    moveTo(QPoint(300, 300));
+    QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    settle();
+    ASSERT_EQ(figures(), 1);
+    EXPECT_TRUE(typingIntoTheBox()) << "the next text is typed at once";
+    EXPECT_EQ(input->currentText(), QString());
+
+    // 元に戻す on the menu bar takes the text back; the text command goes on.
+    QMenuBar* bar = w->menuBar();
+    QAction* undo = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == QStringLiteral(u"元に戻す"))
+            undo = a;
+    ASSERT_NE(undo, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(undo).center());
+    settle();
+    ASSERT_EQ(figures(), 0);
+    ASSERT_TRUE(typingIntoTheBox());
+    typeKeys(QStringLiteral("Ab")); // A is 文字 and B is □ outside it
+    EXPECT_EQ(input->currentText(), QStringLiteral("Ab"));
+    EXPECT_EQ(w->MyFrame[4], panel);
+    EXPECT_EQ(box().FButonType, dtMozi);
+
+    // Placed, then F4: Back takes it away, the text command still runs.
+    leftClick(QPoint(300, 200));
+    ASSERT_EQ(figures(), 1);
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0);
+    EXPECT_EQ(w->MyFrame[4], panel);
+    EXPECT_EQ(box().FButonType, dtMozi);
+    EXPECT_EQ(shownCanvas(), buffer());
+}
+
 // ---- Attributes and the axis angle taken from a line ----
 
 TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
@@ -468,22 +625,6 @@ TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
 // ---- Copy and move ----
 
 struct CopyMoveScenario : WindowScenario {
-    // A line between two pixels, added to the drawing as one operation.
-    Rdata addLine(QPoint from, QPoint to, uint8_t pen)
-    {
-        TcadBox& b = box();
-        const Tpointdbl p = b.PixelToWorld(from.x(), from.y());
-        const Tpointdbl q = b.PixelToWorld(to.x(), to.y());
-        Rdata l{};
-        l.ztyp = DrSen;
-        l.x1 = p.x, l.y1 = p.y, l.x2 = q.x, l.y2 = q.y;
-        l.col = pen;
-        l.typ = 1;
-        b.MyDraw1->BeginOperation();
-        b.MyDraw1->data_add(l);
-        b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
-        return l;
-    }
     // A horizontal line of 200 pixels at pixel row 200, from pixel column 200.
     void drawLine() { source = addLine(QPoint(200, 200), QPoint(400, 200), 1); }
     // The copy and move panel of action n, a rectangle around the line,

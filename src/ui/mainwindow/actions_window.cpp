@@ -126,6 +126,10 @@ void TFRycad1::CreateActions()
                 a->setChecked(!a->isChecked());
             ActionList1Execute(a);
             ActionExecute(n, a);
+            // The Alt form ends with the text panel, which the action may
+            // have replaced.
+            if (MozikaHan)
+                key_plain_restore();
         });
         addAction(a);
         Action[d.n] = a;

@@ -145,7 +145,7 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
         }
     }
     // The text command enters the Alt form of the keys; every other
-    // position leaves it.
+    // position leaves it, once the text panel is gone.
     ActionList1Execute(pos == 10 ? Action[12] : Action[19]);
 }
 

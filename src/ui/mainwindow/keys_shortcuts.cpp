@@ -112,12 +112,18 @@ void SetSecondary(QAction* a, const QList<QKeySequence>& keys)
     a->setShortcuts(k);
 }
 
+// The text command's form of a key: Alt is added to the keys the text box
+// would otherwise not see. A function key or Esc types nothing and keeps its
+// form, so F4 stays Back (Alt+F4 closes the window on most desktops).
 QKeySequence WithAlt(const QKeySequence& s)
 {
     if (s.isEmpty())
         return s;
     const QKeyCombination c = s[0];
-    return QKeySequence(QKeyCombination(c.keyboardModifiers() | Qt::AltModifier, c.key()));
+    const Qt::Key key = c.key();
+    if ((key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Escape)
+        return s;
+    return QKeySequence(QKeyCombination(c.keyboardModifiers() | Qt::AltModifier, key));
 }
 
 void EnterAltForm(const std::vector<QAction*>& actions)
@@ -191,8 +197,9 @@ void TFRycad1::ActionList1Execute(QAction* action)
         MozikaHan = true;
         EnterAltForm(ActionList);
     } else if (MozikaHan && !text) {
-        MozikaHan = false;
-        LeaveAltForm(ActionList);
+        // Letters typed into the text box must not run commands while it is
+        // up: only an action that took the text panel away ends the Alt form.
+        key_plain_restore();
     }
 }
 

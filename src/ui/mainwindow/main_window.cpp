@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,6 +35,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace ui {
 
@@ -47,6 +50,11 @@ constexpr int kBottomBarHeight = 52;
 constexpr int kLayerBarWidth = 430;
 constexpr int kLayerBarHeight = 50;
 constexpr int kControlHeight = 24;
+
+// The panels of the status bar: the hint (at least), the zoom, the file
+// name, and an empty one.
+constexpr std::array<int, 4> kStatusWidths = {40, 86, 400, 50};
+constexpr int kStatusHeight = 24;
 
 // Lays out the bottom bar whenever it changes size.
 class ResizeHook : public QObject {
@@ -172,19 +180,15 @@ void TFRycad1::CreateComponents()
     Speedofset1 = SpeedButton(Panel2, QStringLiteral("ｵﾌｾｯﾄ"), true);
     SpeedButtong1 = SpeedButton(Panel2, QStringLiteral("#"), false);
     StatusBar1 = new QWidget(Panel2);
-    static constexpr int statusWidths[4] = {40, 86, 400, 50};
-    int x = 0;
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
         auto* label = new QLabel(StatusBar1);
-        label->setGeometry(x, 0, statusWidths[i], 24);
         if (i == 0)
             label->setAlignment(Qt::AlignCenter);
         if (i < 3)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusPanels[i] = label;
-        x += statusWidths[i];
     }
-    StatusBar1->resize(x, 24);
+    LayoutStatusPanels();
     Panel2->installEventFilter(new ResizeHook(this, [this] { LayoutBars(); }));
 
     cadBox1 = std::make_unique<TcadBox>(registry_, services_, nullptr);
@@ -316,7 +320,7 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     LGButtonHan = false;
     SpeedmemoButton1->setChecked(MemoriSet.Memori_hyozi);
     StatusPanels[2]->clear();
-    StatusPanels[0]->setText(sizeof(void*) == 8 ? QStringLiteral("64bit") : QStringLiteral("32bit"));
+    ShowInFirstStatusPanel(sizeof(void*) == 8 ? QStringLiteral("64bit") : QStringLiteral("32bit"));
     SpeedButton50->setChecked(cadBox1->FDi2D_han);
     if (SpeedButton50->isChecked()) {
         SpeedButton51->setEnabled(true);
@@ -480,6 +484,40 @@ void TFRycad1::LayoutBars()
     // The status area follows the grid button.
     StatusBar1->move(SpeedButtong1->x() + SpeedButtong1->width() + 2, y);
     LayoutStatusArea();
+    LayoutStatusPanels();
+}
+
+void TFRycad1::ShowInFirstStatusPanel(const QString& text)
+{
+    if (text == firstStatusText_)
+        return;
+    firstStatusText_ = text;
+    LayoutStatusPanels();
+}
+
+void TFRycad1::LayoutStatusPanels()
+{
+    // The first panel is as wide as its text needs, from its own 40 pixels
+    // up to the window's right edge: what to click next matters more than
+    // the zoom. A text cut there is whole in the panel's tool tip. The other
+    // panels follow it.
+    QLabel* first = StatusPanels[0];
+    const QFontMetrics fm(first->font());
+    const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
+    const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
+    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x();
+    std::array<int, 4> widths = kStatusWidths;
+    widths[0] = std::max(kStatusWidths[0], std::min(needed, room));
+    const bool whole = needed <= widths[0];
+    first->setText(whole ? firstStatusText_
+                         : fm.elidedText(firstStatusText_, Qt::ElideRight, widths[0] - frame));
+    first->setToolTip(whole ? QString() : firstStatusText_);
+    int x = 0;
+    for (size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i]->setGeometry(x, 0, widths[i], kStatusHeight);
+        x += widths[i];
+    }
+    StatusBar1->resize(x, kStatusHeight);
 }
 
 void TFRycad1::resizeEvent(QResizeEvent* event)
@@ -491,10 +529,15 @@ void TFRycad1::resizeEvent(QResizeEvent* event)
 bool TFRycad1::event(QEvent* e)
 {
     if (e->type() == QEvent::StatusTip) {
-        // The caption shows the long part of the hint under the mouse; the
+        // The caption and the status bar show the long part of the hint
+        // under the mouse, or of the canvas's status text; the
         // application's title stays.
-        caption_ = LongHint(static_cast<QStatusTipEvent*>(e)->tip());
-        ShowTitle();
+        const QString hint = LongHint(static_cast<QStatusTipEvent*>(e)->tip());
+        if (hint != caption_) {
+            caption_ = hint;
+            ShowTitle();
+        }
+        ShowInFirstStatusPanel(hint);
         return true;
     }
     return QMainWindow::event(e);

@@ -129,8 +129,9 @@ public:
     void frame_close(bool flag);
     // The default write group and layer of the command of `Sender`.
     void write_layer_set(QObject* Sender);
-    // Runs before the handler of every action that is triggered: enters or
-    // leaves the Alt form of the shortcuts.
+    // Runs before the handler of every action that is triggered: the text
+    // action enters the Alt form of the shortcuts; any other leaves it once
+    // the text panel is gone (the window checks again after the handler).
     void ActionList1Execute(QAction* action);
     // Leaves the Alt form when no text panel is open.
     void key_plain_restore();
@@ -448,6 +449,10 @@ private:
     void CreateStatusArea();
     void CreateWriteLayerControls();
     void LayoutStatusArea();
+    // The status bar's panels, the first one sized to its text.
+    void LayoutStatusPanels();
+    void ShowInFirstStatusPanel(const QString& text);
+    QString firstStatusText_; // what the first panel says, whole
     void ApplyScaleChange(double New, double Bai, bool textsToo);
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
     void BindWriteLayerActions();

@@ -818,6 +818,9 @@ void TFrame5::Took102()
     items.prepend(text);
     SetHistory(items);
     SetTextBox(QString());
+    // The click that placed the text gave the canvas the focus: the next
+    // text is typed at once.
+    FocusTextBox();
 }
 
 void TFrame5::Took113()
