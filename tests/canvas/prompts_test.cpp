@@ -56,6 +56,14 @@ struct PromptsTest : ::testing::Test {
         host.invalidated = QRegion();
         host.hintBoxes.clear();
     }
+    // A marker's r = 1.1 screen millimetres at Fbairitu 1 and one pixel per
+    // millimetre is too small to see: ten pixels per millimetre.
+    void markerView()
+    {
+        box->mm = 10;
+        box->Right_x = 64;
+        box->Right_y = 48;
+    }
 };
 
 } // namespace
@@ -149,11 +157,7 @@ TEST_F(PromptsTest, ShortTextIsWrittenAndErasedWithItsBand)
 TEST_F(PromptsTest, SnapMarkerIsAnXorCircleOfItsKind)
 {
     const QImage clean = box->backBuffer.copy();
-    // r = 1.1 screen millimetres at Fbairitu 1 and one pixel per millimetre
-    // is too small to see: use ten pixels per millimetre.
-    box->mm = 10;
-    box->Right_x = 64;
-    box->Right_y = 48;
+    markerView();
     box->HitTen_Mark(20, 20, 0);
     EXPECT_TRUE(OnlyCircleIn(box->backBuffer, clean, 0x00FFFF)) << "background xor $FFFF";
     EXPECT_EQ(box->backBuffer.pixel(200, 280), Rgb(0x000000)) << "not filled";
@@ -186,9 +190,7 @@ TEST_F(PromptsTest, SnapMarkerIsAnXorCircleOfItsKind)
 TEST_F(PromptsTest, ErasingTheSnapMarkersMarksTheirPixelsForRepainting)
 {
     const QImage clean = box->backBuffer.copy();
-    box->mm = 10;
-    box->Right_x = 64;
-    box->Right_y = 48;
+    markerView();
     box->HitTen_Mark(20, 20, 0);
     box->HitTen_Mark(40, 10, 1);
     box->HitTen_Mark(30, 40, 4);
