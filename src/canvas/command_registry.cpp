@@ -72,6 +72,8 @@ constexpr Sbuttontype kSenbunkatu[] = {dtsenbunkatu, dtsenbunkatupitch};
 constexpr CancelSlot rSenbunkatu[] = {Senbunkatu_Esc};
 constexpr Sbuttontype kPointPick[] = {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dthitsuru, dtSenzyouten2};
 constexpr CancelSlot rPointPick[] = {PointPick_Esc};
+constexpr Sbuttontype kPicture[] = {dtpictureMove, dtpictureKakudai};
+constexpr CancelSlot rPicture[] = {Picture_Esc};
 
 constexpr CancelRow kRows[] = {
     {kSen, rSen},           {kDraf, rDraf},         {kSenDel, rSenDel},
@@ -84,7 +86,7 @@ constexpr CancelRow kRows[] = {
     {kRenSunpo, rRenSunpo}, {kRenKetu, rRenKetu},   {kHachi, rHachi},       {kSokutei, rSokutei},
     {kSikichi, rSikichi},   {kYuka, rYuka},         {kPrint, rPrint},
     {kTenGaibu, rTenGaibu}, {kSencyusin, rSencyusin}, {kSenbunkatu, rSenbunkatu},
-    {kPointPick, rPointPick},
+    {kPointPick, rPointPick}, {kPicture, rPicture},
 };
 
 // Mode -> row, built once from the rows.
@@ -108,7 +110,7 @@ constexpr std::string_view kSlotNames[] = {
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",
     "RenSunpo_Zikou", "RenSunpo_Esc",   "Hachiten_esc",    "SokuteiMen_esc",  "SikichiMen_esc",
     "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",    "Sencyusin_Esc",   "Senbunkatu_Esc",
-    "PointPick_Esc",  "RenKetuMozi_Esc",
+    "PointPick_Esc",  "RenKetuMozi_Esc", "Picture_Esc",
 };
 static_assert(std::size(kSlotNames) == static_cast<size_t>(CancelSlot::Count));
 

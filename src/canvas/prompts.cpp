@@ -142,12 +142,26 @@ void TcadBox::HitTen_Mark(double x, double y, int typ)
         FCanvas.Pen.Color = Color ^ (firstKind ? 0xFFFFu : 0xFFu);
         const double r = 1.1 / Fbairitu;
         Ellipsed(x - r, y - r, x + r, y + r);
+        // Its pixels and one round them, for the command that takes its
+        // markers off the screen.
+        const QRect circle(QPoint(WorldToPixelX(x - r), WorldToPixelY(y + r)),
+                           QPoint(WorldToPixelX(x + r), WorldToPixelY(y - r)));
+        SnapMarkerArea += circle.adjusted(-1, -1, 1, 1) & QRect(0, 0, Width, Height);
     }
     // A Byte field: callers pass 0-255.
     _MaeEnHitTyp = static_cast<uint8_t>(typ & 0xFF);
     FCanvas.Pen.Mode = platform::pmCopy;
     _ptx = x;
     _pty = y;
+}
+
+void TcadBox::EraseSnapMarkers()
+{
+    // Repainted rather than drawn again: a figure placed over a marker since
+    // would keep the marker's colour where they cross.
+    if (host && !SnapMarkerArea.isEmpty())
+        host->invalidate(SnapMarkerArea);
+    SnapMarkerArea = QRegion();
 }
 
 void InstallPromptServices(CanvasServices& services)

@@ -11,6 +11,8 @@
 #include "kernel/numbers.h"
 
 #include <QPolygon>
+#include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,9 @@ struct SideDrawer {
     platform::GdiCanvas* gdi = nullptr;
     platform::Direct2DCanvas* d2 = nullptr;
     uint8_t typ = 1;
+    // Instead of drawing: the window pixels round each side, whatever back
+    // end and pen drew it.
+    QRegion* area = nullptr;
 
     void operator()(Pt a, Pt b, Pt offset = {0, 0}) const
     {
@@ -79,6 +84,17 @@ struct SideDrawer {
         const double x2 = b.x + offset.x, y2 = b.y + offset.y;
         if (!AllFinite({x1, y1, x2, y2}))
             return;
+        if (area) {
+            double cx1, cy1, cx2, cy2;
+            if (!SegClipRect(x1, y1, x2, y2, box.left_x, box.left_y, box.Right_x, box.Right_y,
+                             cx1, cy1, cx2, cy2))
+                return;
+            const QRect piece = QRect(QPoint(box.WorldToPixelX(cx1), box.WorldToPixelY(cy1)),
+                                      QPoint(box.WorldToPixelX(cx2), box.WorldToPixelY(cy2)))
+                                    .normalized();
+            *area += piece.adjusted(-2, -2, 2, 2);
+            return;
+        }
         if (gdi) {
             box.SenTos2(x1, y1, x2, y2, typ, *gdi);
             return;
@@ -153,11 +169,15 @@ void DrawDiagonalBox(TcadBox& box, const SideDrawer& side, double x1, double y1,
     if (!DiagonalCorners(x1, y1, x2, y2, kakudo, A, B))
         return;
     const Pt P1{x1, y1}, P2{x2, y2};
+    // Once round, each side from where the last one ended: a side leaves out
+    // its end pixel, so every corner is drawn exactly once. An outline drawn
+    // in copy mode and one drawn in XOR then cover the same pixels, and the
+    // one takes the other off the screen.
     auto frame = [&](Pt o) {
         side(P1, A, o);
         side(A, P2, o);
-        side(P1, B, o);
-        side(B, P2, o);
+        side(P2, B, o);
+        side(B, P1, o);
     };
     frame({0, 0});
     if (printyo != 1)
@@ -399,9 +419,9 @@ void TcadBox::BoxSenTod(double x1, double y1, double x2, double y2, double kakud
     if (dx <= 0.001 && dy <= 0.001)
         return;
     side(P1, A);
-    side(B, C);
-    side(P1, B);
     side(A, C);
+    side(C, B);
+    side(B, P1);
 }
 
 void TcadBox::BoxSenTod2(double x1, double y1, double x2, double y2, double kakudo,
@@ -429,6 +449,17 @@ void TcadBox::BoxSenTod32d(platform::Direct2DCanvas& Mycanvas, double x1, double
                     kakudo, printyo);
 }
 
+void TcadBox::InvalidateBoxOutline(double x1, double y1, double x2, double y2, double kakudo,
+                                  uint8_t printyo)
+{
+    QRegion area;
+    SideDrawer side{*this, nullptr, nullptr, 1};
+    side.area = &area;
+    DrawDiagonalBox(*this, side, x1, y1, x2, y2, kakudo, printyo);
+    if (host && !area.isEmpty())
+        host->invalidate(area);
+}
+
 void TcadBox::BoxSenTod4(double x1, double y1, double x2, double y2, double kakudo,
                          uint8_t _FPenTyp, uint8_t printyo)
 {
@@ -453,9 +484,9 @@ void AxisBox(TcadBox& box, const SideDrawer& side, double x1, double y1, double 
         return;
     (void)box;
     side({x1, y1}, {x2, y1});
-    side({x1, y1}, {x1, y2});
-    side({x1, y2}, {x2, y2});
     side({x2, y1}, {x2, y2});
+    side({x2, y2}, {x1, y2});
+    side({x1, y2}, {x1, y1});
 }
 
 } // namespace

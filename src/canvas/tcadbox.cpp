@@ -220,6 +220,8 @@ void TcadBox::Paint(bool wholeWindow)
         services.ring().Ring_Draw(*this);
     else if (wholeWindow && (FRing_han == 1 || FRing_han == 2))
         Ring_Switch = true;
+    if (wholeWindow)
+        SnapMarkerArea = QRegion();
     const bool interrupted = services.redraw().Drawit(*this, true, true);
     if (!interrupted)
         RedrawOverlays(wholeWindow);
@@ -227,9 +229,27 @@ void TcadBox::Paint(bool wholeWindow)
         P_Switch = true;
 }
 
+void TcadBox::RepaintArea(const QRegion& area, bool wholeWindow)
+{
+    struct ClipReset {
+        platform::GdiCanvas& c;
+        ~ClipReset() { c.ResetClip(); }
+    } reset{FCanvas};
+    FCanvas.SetClipRegion(area);
+    // The background erase that precedes every repaint: the repaint draws
+    // figures only, so whatever was removed there must not stay behind.
+    const platform::TBrush brush = FCanvas.Brush;
+    FCanvas.Brush.Style = platform::bsSolid;
+    FCanvas.Brush.Color = Color;
+    FCanvas.FillRect(0, 0, backBuffer.width(), backBuffer.height());
+    FCanvas.Brush = brush;
+    Paint(wholeWindow);
+}
+
 bool TcadBox::Paint_original(bool _han)
 {
     S_button = _M_button::none;
+    SnapMarkerArea = QRegion();
     const bool interrupted = services.redraw().Drawit(*this, _han, false);
     if (!interrupted)
         RedrawOverlays(true);

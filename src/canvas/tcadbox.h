@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <array>
@@ -230,6 +231,9 @@ public:
     int32_t Cyusen_ban = 0;
     TpointDblDbl Wsen_left{}, Wsen_right{};
     double _ptx = 0, _pty = 0;
+    // The window pixels of the snap markers drawn since the last redraw of
+    // the whole window.
+    QRegion SnapMarkerArea;
 
     // ---- 21. Behaviour switches ----
     bool Paramet_Han = false, FpgHani_Han = false, Ftanren_Han = false, Maetanren_Han = false;
@@ -312,6 +316,9 @@ public:
     // pending figures of the running commands are drawn again there, so a
     // resize or an exposure never wipes them.
     void Paint(bool wholeWindow = true);
+    // The repaint of an invalidated area: erased to the background colour,
+    // then painted as above, all of it clipped to the area.
+    void RepaintArea(const QRegion& area, bool wholeWindow);
     // The full redraw followed by the overlays of the running commands; true
     // when the user stopped the redraw.
     bool Paint_original(bool _han);
@@ -481,6 +488,10 @@ public:
                     uint8_t printyo);
     void BoxSenTod32d(platform::Direct2DCanvas& Mycanvas, double x1, double y1, double x2,
                       double y2, double kakudo, uint8_t _FPenTyp, uint8_t printyo);
+    // Marks the pixels of the outline BoxSenTod3 and BoxSenTod4 draw for
+    // repainting: one drawn in copy mode goes, the drawing under it comes back.
+    void InvalidateBoxOutline(double x1, double y1, double x2, double y2, double kakudo,
+                              uint8_t printyo);
     void BoxSenTod4(double x1, double y1, double x2, double y2, double kakudo, uint8_t _FPenTyp,
                     uint8_t printyo);
     void BoxSenTos3(double x1, double y1, double x2, double y2, uint8_t _FPenTyp);
@@ -638,6 +649,8 @@ public:
     void ShortMsg3(const QString& _S, uint8_t colNo);
     void ShortMsg3_Kesi(uint16_t len, double x, double y);
     void HitTen_Mark(double x, double y, int typ);
+    // Takes the snap markers off the screen: their pixels are repainted.
+    void EraseSnapMarkers();
     // Posts WM_USER + n to the window named by Fmessage_name (see
     // canvas/notifications.h for the numbers).
     void PostNotification(int n);

@@ -294,18 +294,7 @@ void CanvasWidget::redrawPending()
         return;
     const QRegion dirty = pending_;
     pending_ = QRegion();
-    platform::GdiCanvas& c = box_->FCanvas;
-    c.SetClipRegion(dirty);
-    // The background erase that precedes every repaint: the redraw of an
-    // invalidated area paints figures only, so whatever was removed there
-    // must not stay behind.
-    const platform::TBrush brush = c.Brush;
-    c.Brush.Style = platform::bsSolid;
-    c.Brush.Color = box_->Color;
-    c.FillRect(0, 0, box_->backBuffer.width(), box_->backBuffer.height());
-    c.Brush = brush;
-    guarded([&] { box_->Paint(dirty == QRegion(rect())); });
-    c.ResetClip();
+    guarded([&] { box_->RepaintArea(dirty, dirty == QRegion(rect())); });
 }
 
 void CanvasWidget::invalidate(const QRegion& region)

@@ -97,6 +97,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dtSencyusin", "dtSencyusin2"}, {"Sencyusin_Esc"});
     one({"dtsenbunkatu", "dtsenbunkatupitch"}, {"Senbunkatu_Esc"});
     one({"dtNitenkan", "dtSenZyouTen", "dtEnZyouTen", "dthitsuru", "dtSenzyouten2"}, {"PointPick_Esc"});
+    one({"dtpictureMove", "dtpictureKakudai"}, {"Picture_Esc"});
 
     std::map<std::string, std::vector<std::string>> actual;
     std::set<std::vector<std::string>> actions;
@@ -110,8 +111,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 91u);
-    EXPECT_EQ(actions.size(), 30u);
+    EXPECT_EQ(actual.size(), 93u);
+    EXPECT_EQ(actions.size(), 31u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

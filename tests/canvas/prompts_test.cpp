@@ -56,6 +56,14 @@ struct PromptsTest : ::testing::Test {
         host.invalidated = QRegion();
         host.hintBoxes.clear();
     }
+    // A marker's r = 1.1 screen millimetres at Fbairitu 1 and one pixel per
+    // millimetre is too small to see: ten pixels per millimetre.
+    void markerView()
+    {
+        box->mm = 10;
+        box->Right_x = 64;
+        box->Right_y = 48;
+    }
 };
 
 } // namespace
@@ -166,11 +174,7 @@ TEST_F(PromptsTest, ShortTextIsWrittenAndErasedWithItsBand)
 TEST_F(PromptsTest, SnapMarkerIsAnXorCircleOfItsKind)
 {
     const QImage clean = box->backBuffer.copy();
-    // r = 1.1 screen millimetres at Fbairitu 1 and one pixel per millimetre
-    // is too small to see: use ten pixels per millimetre.
-    box->mm = 10;
-    box->Right_x = 64;
-    box->Right_y = 48;
+    markerView();
     box->HitTen_Mark(20, 20, 0);
     EXPECT_TRUE(OnlyCircleIn(box->backBuffer, clean, 0x00FFFF)) << "background xor $FFFF";
     EXPECT_EQ(box->backBuffer.pixel(200, 280), Rgb(0x000000)) << "not filled";
@@ -196,6 +200,34 @@ TEST_F(PromptsTest, SnapMarkerIsAnXorCircleOfItsKind)
     // Outside the view: nothing drawn.
     box->HitTen_Mark(500, 20, 0);
     EXPECT_EQ(box->backBuffer, clean);
+}
+
+// Taking the markers off marks every pixel they changed for repainting,
+// once; a marker that drew nothing marks nothing.
+TEST_F(PromptsTest, ErasingTheSnapMarkersMarksTheirPixelsForRepainting)
+{
+    const QImage clean = box->backBuffer.copy();
+    markerView();
+    box->HitTen_Mark(20, 20, 0);
+    box->HitTen_Mark(40, 10, 1);
+    box->HitTen_Mark(30, 40, 4);
+    box->HitTen_Mark(500, 20, 0);
+    const QImage marked = box->backBuffer.copy();
+    box->EraseSnapMarkers();
+    const QRegion area = host.invalidated;
+    int changed = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != clean.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(area.contains(QPoint(x, y))) << x << "," << y;
+            }
+    EXPECT_GT(changed, 40);
+    EXPECT_LE(area.boundingRect().width(), 500) << "two small squares, not the window";
+    EXPECT_FALSE(area.contains(QPoint(300, 280))) << "nothing between them";
+    host.invalidated = QRegion();
+    box->EraseSnapMarkers();
+    EXPECT_TRUE(host.invalidated.isEmpty()) << "once";
 }
 
 TEST_F(PromptsTest, TheServicesReachTheCanvasRoutines)

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace shapes_rect_test {
 
@@ -235,6 +236,48 @@ TEST_F(ShapesRectTest, DiagonalRectangleCornersAndTurns)
     EXPECT_EQ(Lit(), 0);
 }
 
+// An outline shown in copy mode (a placed print frame) is taken off the
+// screen by the same outline in XOR; so every pixel of it, corners included,
+// is drawn exactly once.
+TEST_F(ShapesRectTest, OutlinesDrawEveryCornerOnce)
+{
+    box.Fpaki_x = 4;
+    box.Fpaki_y = 3;
+    box.Fprint_htyp = 2;
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::vector<QPoint> corners;
+    };
+    const std::vector<Case> cases{
+        {"axis box", [&] { box.BoxSenTos3(5, 5, 25, 15, 1); }, {{5, 27}, {25, 27}, {5, 17}, {25, 17}}},
+        {"base-corner box", [&] { box.BoxSenTod(5, 5, 25, 15, 0, 1, box.FCanvas); },
+         {{5, 27}, {25, 27}, {5, 17}, {25, 17}}},
+        {"base-corner box at 30 degrees", [&] { box.BoxSenTod(30, 5, 50, 15, 30, 1, box.FCanvas); }, {}},
+        {"diagonal box", [&] { box.BoxSenTod3(25, 15, 5, 5, 0, 1, 0); },
+         {{5, 27}, {25, 27}, {5, 17}, {25, 17}}},
+        {"diagonal box at 30 degrees", [&] { box.BoxSenTod3(20, 4, 40, 20, 30, 1, 0); }, {}},
+        {"four print sheets", [&] { box.BoxSenTod3(2, 2, 12, 8, 0, 1, 1); },
+         {{2, 30}, {12, 24}, {26, 15}, {16, 30}}},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        box.FCanvas.Pen.Color = 0xFFFF00;
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        c.draw();
+        const QImage copied = box.backBuffer.copy();
+        for (QPoint p : c.corners)
+            EXPECT_NE(copied.pixel(p), kBlack) << c.what << " corner " << p.x() << "," << p.y();
+        box.FCanvas.Pen.Mode = platform::pmXor;
+        c.draw();
+        EXPECT_EQ(Lit(), 0) << c.what;
+        // Alone, the XOR outline shows the corners the copy one shows.
+        c.draw();
+        EXPECT_EQ(box.backBuffer, copied) << c.what;
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+    }
+}
+
 TEST_F(ShapesRectTest, BaseCornerRectangleAndItsDegenerateForms)
 {
     // At 0 degrees the base-corner box is the axis box.
@@ -250,11 +293,12 @@ TEST_F(ShapesRectTest, BaseCornerRectangleAndItsDegenerateForms)
               Picture([&] { box.SenTos2(5, 5, 25, 5, 1, box.FCanvas); }));
     EXPECT_EQ(Picture([&] { box.BoxSenTod(5, 5, 5.0005, 5.0005, 0, 1, box.FCanvas); }),
               Picture([] {}));
-    // Partly outside: the visible pieces only.
+    // Partly outside: the visible pieces only, as the walk round the
+    // corners draws them.
     EXPECT_EQ(Picture([&] { box.BoxSenTod(50, 20, 90, 50, 0, 1, box.FCanvas); }),
               Picture([&] {
                   box.SenTos2(50, 20, 90, 20, 1, box.FCanvas);
-                  box.SenTos2(50, 20, 50, 50, 1, box.FCanvas);
+                  box.SenTos2(50, 50, 50, 20, 1, box.FCanvas);
               }));
 }
 

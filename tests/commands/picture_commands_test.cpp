@@ -256,6 +256,39 @@ TEST_F(PictureCommands, ResizingKeepsTheFirstCornerAndTheImagesOwnRatio)
     EXPECT_DOUBLE_EQ(box->SunPo.b_x, 40);
 }
 
+// Esc with the frame of a move or a resize on the screen, the picture
+// picked by a left click or by a right click on a read point (marked): the
+// canvas shows what it showed before the command.
+TEST_F(PictureCommands, EscLeavesNothingOfTheFramesOrTheMarkers)
+{
+    box->SenData_Add(*box->MyDraw1, 20, 30, 180, 30);
+    place(red(8, 4), 10, 20, 110, 70);
+    box->SunPo.H_D1 = {0, 0};
+    box->SunPo.H_D2 = {60, 30};
+    box->SunPo.TateyokoHi = 0;
+    struct Case {
+        Sbuttontype mode;
+        ShiftState pick;
+    };
+    for (const Case c : {Case{dtpictureMove, ssLeft}, Case{dtpictureMove, ssRight},
+                         Case{dtpictureKakudai, ssLeft}, Case{dtpictureKakudai, ssRight}}) {
+        const std::string what = std::string(c.mode == dtpictureMove ? "move" : "resize") +
+                                 (c.pick.bits == ssLeft ? ", left pick" : ", right pick");
+        mode(dtNo);
+        box->Paint_original(false);
+        const QImage before = box->backBuffer.copy();
+        box->FButonType = c.mode;
+        click(20.3, 30.4, c.pick); // on the line's end
+        ASSERT_TRUE(box->S_Switch) << what;
+        move(150, 80);
+        ASSERT_NE(box->backBuffer, before) << what;
+        box->All_Esc(false);
+        Repaint();
+        EXPECT_EQ(box->backBuffer, before) << what;
+        EXPECT_EQ(corners(0), (Corners{10, 20, 110, 70})) << what;
+    }
+}
+
 TEST_F(PictureCommands, CancellingDropsThePickAndDeletingFreesASlot)
 {
     place(red(8, 4), 0, 0, 100, 50);

@@ -273,11 +273,65 @@ TEST_F(FrameCommand, AClickAfterARedrawLeavesNoStrayOutline)
 
     // Esc takes the placed frame away.
     box().All_Esc(false);
+    canvas.Repaint();
     const QImage afterEsc = buffer();
-    box().FButonType = dtNo;
     box().Paint_original(false);
-    EXPECT_EQ(sides(afterEsc), sides(buffer()));
-    EXPECT_NE(sides(placed), sides(buffer()));
+    EXPECT_EQ(afterEsc, buffer());
+    EXPECT_NE(placed, buffer());
+}
+
+// Esc while the rubber frame follows the cursor and after the frame is
+// placed: the canvas shows what it showed before the command, figures under
+// the frame included, whichever back end draws, for a turned frame and for
+// one of several sheets too.
+TEST_F(FrameCommand, EscLeavesNothingOfTheFrame)
+{
+    Tdrawinp& store = *box().MyDraw1;
+    store.BeginOperation();
+    store.data_add(storetest::Line(150, 110, 150, 140)); // across the bottom side
+    store.data_add(storetest::Line(100, 170, 200, 170)); // along the top side
+    store.sakugaahan_kei(box().left_x, box().left_y, box().Right_x, box().Right_y,
+                         box().Fbairitu, false);
+    struct Case {
+        const char* what;
+        bool direct2d, antialiased;
+        double angle;
+        uint8_t sheets;
+    };
+    const Case cases[] = {
+        {"GDI", false, false, 0, 0},
+        {"Direct2D", true, false, 0, 0},
+        {"Direct2D antialiased", true, true, 0, 0},
+        {"GDI turned", false, false, 30, 0},
+        {"Direct2D turned", true, false, 30, 0},
+        {"GDI four sheets", false, false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        TcadBox& b = box();
+        b.FDi2D_han = c.direct2d;
+        b.FDi2Dsai_han = c.antialiased;
+        b.SunPo.pri_kakudo = c.angle;
+        b.Fprint_htyp = c.sheets;
+        b.FButonType = dtNo;
+        b.Paint_original(false);
+        const QImage before = buffer();
+
+        b.FButonType = dtprintsen;
+        move(150, 150);
+        ASSERT_NE(buffer(), before) << c.what;
+        b.All_Esc(false);
+        EXPECT_EQ(buffer(), before) << c.what << ": the rubber frame";
+        EXPECT_TRUE(canvas.host.invalidated.isEmpty()) << c.what;
+
+        b.FButonType = dtprintsen;
+        move(150, 150);
+        click(MouseButton::Left, 150, 150);
+        ASSERT_EQ(b.FB_Switch, _Bswitch::on1) << c.what;
+        b.All_Esc(false);
+        canvas.Repaint();
+        EXPECT_EQ(buffer(), before) << c.what << ": the placed frame";
+        flush();
+    }
 }
 
 TEST_F(FrameCommand, NothingIsPostedFromACanvasThatTellsNobody)

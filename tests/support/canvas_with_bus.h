@@ -49,6 +49,13 @@ struct CanvasWithBus {
     }
     void Move(double x, double y) { registry.handlers(box->FButonType).Move(*box, 0, x, y); }
 
+    // What the window does next: the area the canvas marked is painted again.
+    void Repaint()
+    {
+        box->RepaintArea(host.invalidated, false);
+        host.invalidated = QRegion();
+    }
+
     // The canvas goes before its bus, the hook with the bus.
     void FreeCanvas()
     {

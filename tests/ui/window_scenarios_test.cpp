@@ -627,10 +627,9 @@ TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
 struct CopyMoveScenario : WindowScenario {
     // A horizontal line of 200 pixels at pixel row 200, from pixel column 200.
     void drawLine() { source = addLine(QPoint(200, 200), QPoint(400, 200), 1); }
-    // The copy and move panel of action n, a rectangle around the line,
-    // 範囲確定 and the base point at the line's start; the cursor then
-    // moves on over the canvas.
-    ui::TFrame10* selectAndTakeBase(int action)
+    // The copy and move panel of action n, a rectangle around the line and
+    // 範囲確定: the panel asks for the base point.
+    ui::TFrame10* selectLine(int action)
     {
         w->Action[action]->trigger();
         settle();
@@ -644,10 +643,26 @@ struct CopyMoveScenario : WindowScenario {
             return nullptr;
         QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
         settle();
+        return p;
+    }
+    // The same with the base point at the line's start; the cursor then
+    // moves on over the canvas.
+    ui::TFrame10* selectAndTakeBase(int action)
+    {
+        ui::TFrame10* p = selectLine(action);
+        if (!p)
+            return nullptr;
         leftClick(QPoint(200, 200));
         moveTo(QPoint(260, 300));
         settle();
         return p;
+    }
+    void rightClick(QPoint at)
+    {
+        moveTo(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        settle();
     }
     // The source line shifted by (dx, dy) world millimetres is in the drawing.
     bool hasShifted(double dx, double dy) const
@@ -778,18 +793,53 @@ TEST_F(CopyMoveScenario, TheFirstOffsetTypedAfterOpeningIsTakenEvenIfItIs5000And
     EXPECT_TRUE(hasShifted(paper(5000), paper(2000)));
 }
 
+// Esc on the placement page, with the base point read by a right click
+// (marked) and the copy following the cursor: the canvas is as it was before
+// the copy, and the copy starts again at its selection. After a copy placed
+// on a read point, Esc leaves the drawing as a redraw paints it.
+TEST_F(CopyMoveScenario, EscOnThePlacementPageLeavesNothingOnTheCanvas)
+{
+    drawLine();
+    box().Paint_original(false);
+    settle();
+    const QImage before = buffer();
+    ui::TFrame10* p = selectLine(10);
+    ASSERT_NE(p, nullptr);
+    rightClick(QPoint(201, 201)); // just beside the line's start
+    ASSERT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+    moveTo(QPoint(260, 300));
+    settle();
+    ASSERT_NE(buffer(), before);
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(buffer(), before);
+    EXPECT_EQ(inside(shownCanvas()), inside(before));
+    p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->btn_ichi(), ui::TFrame10::SelectPage);
+    EXPECT_EQ(box().FButonType, dtHaniCopy);
+
+    // A copy placed with its target read at the line's end.
+    p = selectLine(10);
+    ASSERT_NE(p, nullptr);
+    rightClick(QPoint(201, 201));
+    rightClick(QPoint(399, 199));
+    ASSERT_EQ(figures(), 2);
+    moveTo(QPoint(300, 350));
+    settle();
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    const QImage afterEsc = buffer();
+    box().Paint_original(false);
+    EXPECT_EQ(afterEsc, buffer());
+}
+
 // A vertical axis line at pixel column 500 beside the copied line, outside
 // the selection rectangle; the mirror image of the copied line about it
 // runs from column 600 to 800.
 struct MirrorScenario : CopyMoveScenario {
     void drawAxis() { axisX = addLine(QPoint(500, 100), QPoint(500, 300), 2).x1; }
-    void rightClick(QPoint at)
-    {
-        moveTo(at);
-        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-        settle();
-    }
     // The source line mirrored about the axis is in the drawing, either way round.
     bool hasImage() const
     {

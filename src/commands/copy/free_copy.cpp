@@ -174,6 +174,8 @@ void CopyFree_Up(TcadBox& box, ShiftState, double, double)
 
 void CopyFree_Esc(TcadBox& box)
 {
+    // The base point and the targets read by right clicks are marked.
+    box.EraseSnapMarkers();
     auto erase = [&box] {
         box.S_button = _M_button::none;
         EraseCopyPreview(box);

@@ -14,7 +14,8 @@ void CopyFree_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void CopyFree_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
 // The cancel of the free copy and move and of the figure-placing modes: the
-// preview goes, and the free modes are back at their base-point step.
+// preview and the markers of read points go, and the free modes are back at
+// their base-point step.
 void CopyFree_Esc(TcadBox& box);
 
 // One more placement by the panel's typed offset (Fm_x, Fm_y, real size,

@@ -320,6 +320,18 @@ void pictureKakudai_Up(TcadBox& box, ShiftState, double, double)
     box.PostNotification(canvas_notice::StepDone);
 }
 
+void Picture_Esc(TcadBox& box)
+{
+    if (box.FButonType == dtpictureMove)
+        EraseMoveFrame(box);
+    else if (box.FButonType == dtpictureKakudai)
+        EraseResizeFrame(box);
+    else
+        return;
+    box.P_Switch = true;
+    box.EraseSnapMarkers();
+}
+
 // ---- Delete, front, back ----
 
 void pictureDel_Down(TcadBox& box, ShiftState Shift, double x, double y)

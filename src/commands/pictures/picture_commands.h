@@ -48,6 +48,9 @@ void pictureMove_Up(TcadBox& box, ShiftState Shift, double x, double y);
 void pictureKakudai_Down(TcadBox& box, ShiftState Shift, double x, double y);
 void pictureKakudai_Move(TcadBox& box, ShiftState Shift, double x, double y);
 void pictureKakudai_Up(TcadBox& box, ShiftState Shift, double x, double y);
+// The cancel of the move and the resize: the frame on the screen and the
+// markers of read points go before the pick is dropped.
+void Picture_Esc(TcadBox& box);
 // dtpictureDel, dtpicturezen, dtpicturehai
 void pictureDel_Down(TcadBox& box, ShiftState Shift, double x, double y);
 void pictureDel_Move(TcadBox& box, ShiftState Shift, double x, double y);

@@ -8,13 +8,12 @@
 
 void RegisterPicturesFamily(CommandRegistry& registry, CanvasServices& services)
 {
-    // No cancel routine: the central cancel drops the pick of every picture
-    // mode, and a frame left on the screen goes with the next repaint.
     registry.setHandlers(dtpictureMove, {pictureMove_Down, pictureMove_Move, pictureMove_Up});
     registry.setHandlers(dtpictureKakudai,
                          {pictureKakudai_Down, pictureKakudai_Move, pictureKakudai_Up});
     for (Sbuttontype mode : {dtpictureDel, dtpicturezen, dtpicturehai})
         registry.setHandlers(mode, {pictureDel_Down, pictureDel_Move, pictureDel_Up});
+    registry.setCancel(CancelSlot::Picture_Esc, Picture_Esc);
 
     PictureSlots& pictures = services.picture();
     pictures.Picture_Draw = canvas::Picture_Draw;

@@ -173,11 +173,23 @@ void PrintSen_Up(TcadBox& box, ShiftState, double, double)
 
 void PrintSen_Esc(TcadBox& box)
 {
-    if (box.FButonType != dtprintsen || box.FB_Switch != _Bswitch::on1)
+    if (box.FButonType != dtprintsen)
+        return;
+    if (box.FB_Switch == _Bswitch::on1) {
+        // The placed frame was drawn in copy mode, on either back end, over
+        // whatever lay there: the drawing under it is painted again, which
+        // no XOR outline could give back.
+        box.InvalidateBoxOutline(box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y,
+                                 box.SunPo.pri_kakudo, 1);
+        return;
+    }
+    // The rubber frame under the cursor, at the angle it was drawn with.
+    if (box.P_Switch)
         return;
     FrameRubberPen(box);
-    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.SunPo.pri_kakudo);
+    FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
     FrameCopyMode(box);
+    box.P_Switch = true;
 }
 
 namespace {

@@ -14,7 +14,8 @@ struct ShiftState;
 void PrintSen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void PrintSen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void PrintSen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
-// The mode's cancel: a placed frame leaves the screen (the fields stay).
+// The mode's cancel: the rubber frame or the placed frame leaves the screen
+// (the placed frame's fields stay).
 void PrintSen_Esc(TcadBox& box);
 
 // The panel's range change: the frame leaves the screen and the command is
