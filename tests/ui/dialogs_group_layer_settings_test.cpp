@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace dialogs_group_layer_settings_test {
@@ -206,6 +207,62 @@ TEST_F(SettingsDialogTest, ATypedScaleRescalesItsGroupAndATinyChangeNothing)
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(scaleBox->Anser, 200);
     EXPECT_EQ(scaleBox->currentText(), "200");
+}
+
+// A scale cell shows 1/1.5 rounded as "2": typing "2" there is asking for
+// 1/2; only a cell the user never changed keeps the exact scale.
+TEST_F(SettingsDialogTest, ARetypedScaleCountsEvenAsTheTextItShowed)
+{
+    const struct {
+        const char* name;
+        std::function<void(TFsetei2&)> edit;
+        double scale;
+    } cases[] = {
+        {"retyped as shown",
+         [](TFsetei2& d) {
+             QTest::keyClick(d.ComboCalc1, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(d.ComboCalc1, "2");
+             QTest::keyClick(d.ComboCalc1, Qt::Key_Return);
+         },
+         2},
+        {"stepped through the list",
+         [](TFsetei2& d) {
+             QTest::keyClick(d.ComboCalc1, Qt::Key_Down);
+             QTest::keyClick(d.ComboCalc1, Qt::Key_Down);
+             QTest::keyClick(d.ComboCalc1, Qt::Key_Return);
+         },
+         5},
+        {"entered but not typed in",
+         [](TFsetei2& d) { QTest::keyClick(d.ComboCalc1, Qt::Key_Return); }, 1.5},
+        {"typed, then given up with Esc",
+         [](TFsetei2& d) {
+             QTest::keyClicks(d.ComboCalc1, "7");
+             QTest::keyClick(d.ComboCalc1, Qt::Key_Escape);
+         },
+         1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->FGrupe_Scale[1] = 1.5;
+        box->MyDraw1->Fdata.clear();
+        addLine(1, 30, 60, 90, 120);
+        auto d = open();
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        d->CtrlGrid1->setFocus();
+        d->CtrlGrid1->SetCurrent(2, 2);
+        ASSERT_EQ(d->CtrlGrid1->CurrentControl(), d->ComboCalc1);
+        EXPECT_EQ(d->ComboCalc1->currentText(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), d->ComboCalc1);
+        c.edit(*d);
+        d->CtrlGrid1->SetCurrent(1, 1); // the box leaves the cell
+        EXPECT_EQ(d->CtrlGrid1->Cells(2, 2), c.scale == 1.5 ? "2" : N(static_cast<int>(c.scale)));
+        d->Button1->click();
+        EXPECT_EQ(box->FGrupe_Scale[1], c.scale);
+        EXPECT_DOUBLE_EQ(fig(0).x1, 30 * 1.5 / c.scale);
+        EXPECT_DOUBLE_EQ(fig(0).y2, 120 * 1.5 / c.scale);
+    }
 }
 
 TEST_F(SettingsDialogTest, ABadScaleCellLeavesEveryScaleNameAndSettingAsItWas)

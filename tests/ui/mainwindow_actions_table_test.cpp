@@ -3,14 +3,25 @@
 // the menus.
 
 #include "mainwindow_actions_fixture.h"
+#include "mainwindow_status_fixture.h"
 
+#include "platform/clipboard.h"
+#include "ui/dialogs/quick_command_window.h"
+#include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"
+#include "ui/mainwindow/panel_host.h"
+#include "user_script.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
+
+#include <map>
 
 namespace mainwindow_actions_table_test {
 
@@ -51,7 +62,7 @@ const Expected kExpected[] = {
     {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", false},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
     {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
-    {43, u"新規", 0, "", true},             {44, u"Action44", 65, "F6", false},
+    {43, u"新規", 0, "", true},             {44, u"Action44", 65, "F6", true},
     {45, u"編集設定", 71, "F12", true},    {46, u"ﾊﾟﾗﾒ", 0, "", true},
     {47, u"ｺﾏﾝﾄﾞ", 0, "", true},           {48, u"上書保存", 66, "F7", true},
     {49, u"ｽﾄｯｸﾃﾞ-ﾀ-", 33, "X", true},      {50, u"線選択", 70, "F11", true},
@@ -201,6 +212,266 @@ TEST_F(ActionTableTest, OnlyTheHandlerChangesTheTickOfASetting)
     fixed->trigger();
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fixed->isChecked());
+}
+
+// ---- What each action reaches in the program as built ----
+
+enum class Reach {
+    Panel,      // a command panel (its slot from the action's row)
+    Dialog,     // a modal dialog, known by its caption
+    ToolWindow, // a window that stays beside the main window
+    Step,       // a single step of the window (undo, save, a sub-command ...)
+};
+
+struct Reached {
+    int n;
+    Reach reach;
+    bool built;              // what it opens exists in the program
+    const char16_t* what;    // the dialog's caption; for what is missing, its name
+    bool startsGreyed = false; // built, but offered only once its owner says so
+};
+
+// Every action of the window with what opens it. A dialog or panel that
+// comes into the program is marked built here; the window must then offer
+// its action.
+const Reached kReached[] = {
+    {1, Reach::Step, true, u"undo"},
+    {2, Reach::Step, true, u"paint display"},
+    {3, Reach::Step, true, u"attribute pick"},
+    {4, Reach::Panel, true, nullptr},
+    {5, Reach::Dialog, false, u"基本設定"},
+    {6, Reach::Panel, false, u"TFrame13"},
+    {7, Reach::Panel, false, u"TFrame14"},
+    {8, Reach::Panel, true, nullptr},
+    {9, Reach::Panel, true, nullptr},
+    {10, Reach::Panel, true, nullptr},
+    {11, Reach::Panel, true, nullptr},
+    {12, Reach::Panel, true, nullptr},
+    {13, Reach::Panel, true, nullptr},
+    {14, Reach::Panel, true, nullptr},
+    {15, Reach::Step, true, u"fixed view"},
+    {16, Reach::Panel, true, nullptr},
+    {17, Reach::Panel, true, nullptr},
+    {18, Reach::Panel, false, u"TFrame8"},
+    {19, Reach::Panel, true, nullptr},
+    {20, Reach::Step, true, u"midpoint pick"},
+    {21, Reach::Step, true, u"point on a line"},
+    {22, Reach::Step, true, u"point on a circle"},
+    {23, Reach::Panel, true, nullptr},
+    {24, Reach::Panel, false, u"TFrame16"},
+    {25, Reach::Panel, true, nullptr},
+    {26, Reach::Panel, true, nullptr},
+    {27, Reach::Panel, false, u"TFrame19"},
+    {28, Reach::Panel, true, nullptr},
+    {29, Reach::Dialog, true, u"線種ﾋﾟｯﾁ設定"},
+    {30, Reach::Dialog, false, u"システム設定"},
+    {31, Reach::Panel, true, nullptr},
+    {32, Reach::Panel, false, u"TFrame22"},
+    {33, Reach::Panel, false, u"TFrame23"},
+    {34, Reach::Panel, true, nullptr},
+    {35, Reach::Panel, true, nullptr},
+    {36, Reach::Panel, false, u"TFrame26"},
+    {37, Reach::Panel, true, nullptr},
+    {38, Reach::Panel, false, u"TFrame28"},
+    {39, Reach::Panel, false, u"TFrame29"},
+    {40, Reach::Panel, false, u"TFrame30"},
+    {41, Reach::Panel, true, nullptr},
+    {42, Reach::Step, false, u"nothing runs it"},
+    {43, Reach::Step, true, u"new drawing"},
+    {44, Reach::Dialog, true, u"グリッド設定"},
+    {45, Reach::Dialog, true, u"設定"},
+    {46, Reach::Panel, true, nullptr},
+    {47, Reach::ToolWindow, true, u"quick commands"},
+    {48, Reach::Step, true, u"save"},
+    {49, Reach::Panel, false, u"TFrame16"},
+    {50, Reach::Dialog, true, u"線色線種選択"},
+    {51, Reach::Panel, true, nullptr},
+    {52, Reach::Dialog, false, u"ｷ-設定"},
+    {53, Reach::Panel, true, nullptr},
+    {54, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟ・ﾚｲﾔ別表示"},
+    {55, Reach::Dialog, true, u"軸角設定"},
+    {56, Reach::ToolWindow, true, u"offsets"},
+    {57, Reach::Panel, false, u"TFrame31"},
+    {58, Reach::Panel, false, u"TFrame32"},
+    {59, Reach::Panel, false, u"TFrame33"},
+    {60, Reach::Panel, false, u"TFrame34"},
+    {61, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟﾚｲﾔ設定"},
+    {62, Reach::Step, true, u"picture to the clipboard"},
+    {63, Reach::Dialog, false, u"寸法設定"},
+    {64, Reach::Dialog, true, u"文字基準点枠線設定"},
+    {65, Reach::Dialog, false, u"ﾍﾟｲﾝﾄ色"},
+    {66, Reach::Panel, false, u"TFrame29"},
+    {67, Reach::Panel, false, u"TFrame19"},
+    {68, Reach::Step, true, u"recall memory 1", true},
+    {69, Reach::Step, true, u"recall memory 2", true},
+    {70, Reach::Step, true, u"recall memory 3", true},
+    {71, Reach::Step, true, u"recall memory 4", true},
+    {72, Reach::Step, true, u"recall memory 5", true},
+    {73, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟ・ﾚｲﾔ別表示"},
+    {74, Reach::Dialog, false, u"プログラム選択"},
+    {75, Reach::Step, false, u"プログラム選択", true},
+    {76, Reach::Panel, false, u"TFrame23"},
+    {77, Reach::Panel, false, u"TFrame23"},
+    {78, Reach::Panel, false, u"TFrame19"},
+    {79, Reach::Panel, true, nullptr},
+    {80, Reach::Panel, true, nullptr},
+    {81, Reach::Panel, true, nullptr},
+    {82, Reach::Panel, true, nullptr},
+    {83, Reach::Panel, false, u"TFrame26"},
+    {84, Reach::Panel, false, u"TFrame26"},
+    {85, Reach::Panel, false, u"TFrame30"},
+    {86, Reach::Panel, true, nullptr},
+    {87, Reach::Panel, false, u"TFrame32"},
+    {88, Reach::Panel, false, u"TFrame29"},
+    {89, Reach::Panel, false, u"TFrame28"},
+    {90, Reach::Panel, false, u"TFrame28"},
+    {91, Reach::Panel, true, nullptr},
+    {92, Reach::Panel, true, nullptr},
+    {93, Reach::Panel, true, nullptr},
+    {94, Reach::Panel, false, u"TFrame32"},
+};
+
+// The slot whose panel an action shows; the text panel's hand-over to the
+// line-text input goes through the line-text command.
+int SlotOf(int n)
+{
+    if (n == 66)
+        return 28;
+    const ui::PanelActionDef* p = ui::PanelActionOf(n);
+    return p ? p->slot : 0;
+}
+
+struct BuiltActions : mainwindow_test::WindowTest {
+    platform::MemoryClipboardBackend memory;
+    platform::Clipboard clip{memory};
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        w->ExchangeClipboard = &clip;
+    }
+
+    // Triggers the action and returns the caption of the modal dialog it
+    // showed (closed again at once); empty when none came.
+    QString DialogOf(QAction* a)
+    {
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                seen = m->windowTitle();
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->done(QDialog::Rejected); // some take no Esc
+                else
+                    m->close();
+            }
+        });
+        a->trigger();
+        QCoreApplication::processEvents();
+        return seen;
+    }
+};
+
+TEST_F(BuiltActions, EveryActionIsOfferedExactlyWhenWhatItOpensIsBuilt)
+{
+    ASSERT_EQ(std::size(kReached), static_cast<size_t>(ui::ActionCount));
+    const ui::PanelFactoryTable& panels = ui::PanelFactories();
+    for (const Reached& r : kReached) {
+        SCOPED_TRACE(testing::Message() << "Action" << r.n);
+        const ui::ActionDef& def = ui::ActionTable()[static_cast<size_t>(r.n - 1)];
+        ASSERT_EQ(def.n, r.n);
+        EXPECT_EQ(def.startDisabled, r.startsGreyed);
+        EXPECT_EQ(w->Action[r.n]->isEnabled(), r.built && !r.startsGreyed);
+        if (r.reach == Reach::Panel) {
+            const int slot = SlotOf(r.n);
+            ASSERT_GT(slot, 0);
+            EXPECT_EQ(static_cast<bool>(panels[static_cast<size_t>(slot)]), r.built);
+        }
+    }
+}
+
+TEST_F(BuiltActions, EveryOfferedActionOpensWhatItStandsFor)
+{
+    for (const Reached& r : kReached) {
+        if (!r.built || r.startsGreyed)
+            continue;
+        SCOPED_TRACE(testing::Message() << "Action" << r.n);
+        QAction* a = w->Action[r.n];
+        switch (r.reach) {
+        case Reach::Panel:
+            a->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_NE(w->MyFrame[static_cast<size_t>(SlotOf(r.n))], nullptr);
+            break;
+        case Reach::Dialog:
+            EXPECT_EQ(DialogOf(a), QString::fromUtf16(r.what));
+            break;
+        case Reach::ToolWindow: {
+            a->trigger();
+            const bool shown = r.n == 47 ? static_cast<bool>(w->mquick2)
+                                         : static_cast<bool>(w->MyOfset1);
+            EXPECT_TRUE(shown);
+            a->trigger(); // and closed again
+            EXPECT_FALSE(r.n == 47 ? static_cast<bool>(w->mquick2)
+                                   : static_cast<bool>(w->MyOfset1));
+            break;
+        }
+        case Reach::Step:
+            break; // each has its own tests
+        }
+    }
+}
+
+// The menu items that run no action: the dialogs of other parts are
+// offered only once they are built.
+TEST_F(BuiltActions, MenuItemsWithoutAnActionAreOfferedWhenBuilt)
+{
+    const std::pair<const char16_t*, bool> items[] = {
+        {u"グループレイヤ再整理", true}, {u"文字列位置検索", false},
+        {u"選択状態を解除", true},       {u"前範囲保持データを削除", true},
+        {u"数値入力ﾎﾞｯｸｽ設定", false},   {u"ﾒｲﾝ作画編集ｺﾏﾝﾄﾞ", true},
+        {u"ｸﾞﾙ-ﾌﾟﾚｲﾔ表示ｺﾏﾝﾄﾞ", true},   {u"ヘルプ", true},
+        {u"バージョン情報", false},
+    };
+    std::map<QString, bool> found;
+    for (QMenu* m : w->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->property("menuCommand").isValid())
+                found[a->text()] = a->isEnabled();
+    ASSERT_EQ(found.size(), std::size(items));
+    for (const auto& [caption, built] : items) {
+        const QString c = QString::fromUtf16(caption);
+        ASSERT_TRUE(found.count(c)) << c.toStdString();
+        EXPECT_EQ(found[c], built) << c.toStdString();
+    }
+}
+
+TEST_F(BuiltActions, GridDialogOpensFromF6TheSettingsMenuAndTheGridButton)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QAction* item = nullptr;
+    for (QAction* a : w->SettingsMenu->actions())
+        if (a->text() == QStringLiteral("ｸﾞﾘｯﾄﾞ設定"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+
+    int shown = 0;
+    auto expectGrid = [&shown] {
+        uitest::WhenShown<ui::TFgrid1>([&shown](ui::TFgrid1& d) {
+            ++shown;
+            d.reject();
+        });
+    };
+    expectGrid();
+    QTest::keyClick(w->canvasWidget, Qt::Key_F6);
+    EXPECT_EQ(shown, 1);
+    expectGrid();
+    item->trigger();
+    EXPECT_EQ(shown, 2);
+    expectGrid();
+    w->SpeedButtong1->click();
+    EXPECT_EQ(shown, 3);
 }
 
 } // namespace

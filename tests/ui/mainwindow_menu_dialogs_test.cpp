@@ -16,6 +16,7 @@
 #include "ui/dialogs/view_aid_dialogs.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 namespace mainwindow_menu_dialogs_test {
 
@@ -583,6 +585,56 @@ TEST_F(ClipboardExchange, PictureOfTheCanvasReplacesTheClipboard)
             EXPECT_EQ(img.pixel(b->Width / 2, row), yes ? 0xFF000000u : 0xFF00FF00u);
             EXPECT_EQ(qAlpha(img.pixel(b->Width / 2, row > 5 ? row - 5 : row + 5)), 0);
         }
+    }
+}
+
+// The width and height attributes of an SVG, in millimetres; 0 when they
+// carry no unit of length.
+QSizeF SvgSizeInMm(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"svg") {
+            auto mm = [&](const QString& name) {
+                const QString v = xml.attributes().value(name).toString();
+                static const std::pair<QString, double> units[] = {
+                    {"mm", 1}, {"cm", 10}, {"in", 25.4}, {"pt", 25.4 / 72}};
+                for (const auto& [unit, factor] : units)
+                    if (v.endsWith(unit))
+                        return v.chopped(unit.size()).toDouble() * factor;
+                return 0.0;
+            };
+            return {mm(QStringLiteral("width")), mm(QStringLiteral("height"))};
+        }
+    return {};
+}
+
+TEST_F(ClipboardExchange, PictureFormsHaveOneSizeInMillimetres)
+{
+    for (QAction* item : {w->Action[62], w->N78}) {
+        boxes.answerWith(platform::MsgResult::No);
+        item->trigger();
+        const QMimeData* held = memory.contents();
+        ASSERT_TRUE(held);
+        const QSizeF svg = SvgSizeInMm(held->data(QStringLiteral("image/svg+xml")));
+        // The PNG as another program gets it: encoded from the image.
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(qvariant_cast<QImage>(held->imageData()).save(&out, "PNG"));
+        }
+        const QImage read = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(read.isNull());
+        ASSERT_GT(read.dotsPerMeterX(), 0);
+        const QSizeF pngMm(read.width() * 1000.0 / read.dotsPerMeterX(),
+                           read.height() * 1000.0 / read.dotsPerMeterY());
+        EXPECT_NEAR(svg.width(), pngMm.width(), pngMm.width() * 1e-3);
+        EXPECT_NEAR(svg.height(), pngMm.height(), pngMm.height() * 1e-3);
+        // At the canvas's own resolution, as it shows on the screen.
+        const double dpi = w->canvasWidget->logicalDpiX();
+        EXPECT_NEAR(svg.width(), b->Width * 25.4 / dpi, 0.05);
+        EXPECT_NEAR(svg.height(), b->Height * 25.4 / dpi, 0.05);
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(PanelHostTest, LineCommandHostsItsPanelAndKeepsListsAcrossASwitch)
     action(8)->trigger();
     ASSERT_EQ(openSlot(), 2);
     StubPanel* line = panel(2);
-    EXPECT_EQ(line->parentWidget(), w->ToolBar1);
+    EXPECT_TRUE(w->ToolBar1->isAncestorOf(line));
     EXPECT_EQ(line->items(0), kAngles);
     EXPECT_EQ(line->items(1), (QStringList{"0", "1000", "2000", "3000"}));
     EXPECT_EQ(ticked(), 8);

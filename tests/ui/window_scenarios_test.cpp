@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
 #include "ui/mainwindow/application.h"
 #include "ui/message_dialogs.h"
 #include "ui/panels/chamfer_panel.h"

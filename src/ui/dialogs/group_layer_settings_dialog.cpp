@@ -248,6 +248,22 @@ void TFsetei2::BuildControls()
             if (auto* e = qobject_cast<QLineEdit*>(ctrl))
                 AllowShownText(e, text);
         });
+    // A scale cell shows its scale rounded: whatever the user types or
+    // chooses in it is the scale wanted, even the very text it showed.
+    connect(ComboCalc1->lineEdit(), &QLineEdit::textEdited, this, [this] { scaleEdited_ = true; });
+    connect(ComboCalc1, &QComboBox::activated, this, [this] { scaleEdited_ = true; });
+    connect(CtrlGrid1, &TCtrlGrid::OnControlShow, this, [this](QWidget* ctrl, const QString&) {
+        if (ctrl == ComboCalc1)
+            scaleEdited_ = false;
+    });
+    connect(CtrlGrid1, &TCtrlGrid::OnControlHide, this,
+            [this](int, int row, QWidget* ctrl, QString&) {
+                if (ctrl != ComboCalc1)
+                    return;
+                if (scaleEdited_ && row >= 1 && row <= kGroups)
+                    scaleKept_[static_cast<size_t>(row - 1)] = false;
+                scaleEdited_ = false;
+            });
 
     BuildButtons();
     LayOut();
@@ -388,6 +404,10 @@ void TFsetei2::AttachControls()
     if (CtrlGrid1->Ctrls().Count() == 0) {
         CtrlGrid1->Ctrls().Add(1, -1, Edit1);
         CtrlGrid1->Ctrls().Add(kScaleCol, -1, ComboCalc1);
+        // Seen before the grid's own filter, which puts the cell's text back
+        // on Esc: an edit given up is no edit.
+        ComboCalc1->installEventFilter(this);
+        ComboCalc1->lineEdit()->installEventFilter(this);
     }
     if (CtrlGrid2->Ctrls().Count() == 0) {
         CtrlGrid2->Ctrls().Add(1, -1, Edit2);
@@ -519,6 +539,15 @@ void TFsetei2::CtrlGrid1Click()
 void TFsetei2::CtrlGrid2Click() { AttachControls(); }
 
 void TFsetei2::CtrlGrid3Click() { AttachControls(); }
+
+bool TFsetei2::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ComboCalc1 || watched == ComboCalc1->lineEdit()) &&
+        event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        scaleEdited_ = false;
+    return QDialog::eventFilter(watched, event);
+}
 
 bool TFsetei2::ReadScaleCell(int group, double& scale)
 {

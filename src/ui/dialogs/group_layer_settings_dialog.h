@@ -150,6 +150,9 @@ public:
     QAction* N1;
     QAction* N2;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildGrids();
@@ -167,8 +170,9 @@ private:
     void FillCommandGrid();
     void SetScaleCell(int group, const QString& text);
     // The scale a cell stands for: the group's own exact scale while the
-    // cell still shows what it showed at opening; false (with a message
-    // and the cell made current) for a text that is no number above 0.
+    // cell was never edited (in its box or by a button); false (with a
+    // message and the cell made current) for a text that is no number
+    // above 0.
     bool ReadScaleCell(int group, double& scale);
     void LoadRegistered();
     bool WriteRegistered();
@@ -176,7 +180,8 @@ private:
     GroupLayerSettingsTargets t_;
     int shownGroup_ = 0;
     std::array<QString, 16> openedScale_; // what each scale cell showed at opening
-    std::array<bool, 16> scaleKept_{};    // no button wrote the cell since
+    std::array<bool, 16> scaleKept_{};    // neither the user nor a button changed the cell since
+    bool scaleEdited_ = false;            // typed or chosen in the scale box while it is shown
 };
 
 } // namespace ui

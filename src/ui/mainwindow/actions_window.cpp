@@ -318,9 +318,7 @@ void TFRycad1::OpenStartPanel()
     if (const PanelFactory& make = PanelFactories()[15]) {
         if (CommandPanel* panel = make(*this)) {
             MyFrame[15] = panel;
-            panel->setParent(ToolBar1);
-            panel->move(0, 0);
-            panel->show();
+            HostPanel(panel);
             // Laid out once the window is set up: the box histories come
             // from the settings file, which is read later in the set-up.
             QTimer::singleShot(0, panel, [this, panel] { panel->FirstLayout(FCombo_alldata); });
@@ -423,9 +421,7 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
         if (p.hasStepBefore)
             panel->RunStep(p.step);
         MyFrame[p.slot] = panel;
-        panel->setParent(ToolBar1);
-        panel->move(0, 0);
-        panel->show();
+        HostPanel(panel);
         panel->FirstLayout(FCombo_alldata);
         if (p.hasStepAfter)
             panel->RunStep(p.step);

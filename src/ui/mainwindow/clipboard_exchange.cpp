@@ -67,6 +67,15 @@ private:
     std::function<void(bool)> done_;
 };
 
+// Pixels per inch of the canvas on the screen. Both picture forms carry it,
+// so another program pastes them at the size the canvas shows, and at the
+// same size as each other.
+int CanvasPictureDpi(const TcadBox& canvas)
+{
+    const double dpi = canvas.host ? canvas.host->logicalDpiX() : canvas.kakudairitu * 96.0;
+    return dpi >= 1 ? qRound(dpi) : 96;
+}
+
 } // namespace
 
 QByteArray CanvasPictureSvg(TcadBox& canvas, bool black)
@@ -75,6 +84,7 @@ QByteArray CanvasPictureSvg(TcadBox& canvas, bool black)
     out.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
+    svg.setResolution(CanvasPictureDpi(canvas));
     svg.setSize(QSize(canvas.Width, canvas.Height));
     svg.setViewBox(QRect(0, 0, canvas.Width, canvas.Height));
     svg.setTitle(QStringLiteral("RyCAD"));
@@ -91,6 +101,9 @@ QImage CanvasPictureImage(TcadBox& canvas, bool black)
     QImage image(std::max(1, canvas.Width), std::max(1, canvas.Height),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    const int dotsPerMetre = qRound(CanvasPictureDpi(canvas) / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     platform::GdiCanvas g(&image);
     canvas.DrawitMeta(g, black);
     g.end();

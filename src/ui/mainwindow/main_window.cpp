@@ -19,6 +19,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"
 #include "ui/mainwindow/settings_record_transfer.h"
+#include "ui/panels/command_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,11 +32,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -145,6 +149,7 @@ void TFRycad1::CreateComponents()
 
     ControlBar1 = new QWidget(client);
     ToolBar1 = new QToolBar(ControlBar1);
+    CreatePanelArea();
     column->addWidget(ControlBar1);
 
     auto* middle = new QHBoxLayout;
@@ -464,6 +469,11 @@ void TFRycad1::LayoutBars()
     // pixels beyond the window.
     ControlBar1->setFixedHeight(Panel2->height() + 2);
     ToolBar1->setGeometry(0, 0, width() + 350, Panel2->height() + 2);
+    // The strip of the panel, and right below it the bar that scrolls it.
+    PanelArea->setGeometry(0, 0, width(),
+                           std::min(ToolBar1->height(),
+                                    CommandPanel::StripHeight +
+                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 
     const int h = Panel2->height();
     Leiya1->setGeometry(0, std::max(0, (h - kLayerBarHeight) / 2), kLayerBarWidth,

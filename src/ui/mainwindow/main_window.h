@@ -31,6 +31,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 class TComboCalc;
@@ -188,6 +189,11 @@ public:
 
     QWidget* ControlBar1 = nullptr;
     QToolBar* ToolBar1 = nullptr; // hosts the one command panel
+    // The command panel's place on ToolBar1, as wide as the window: a panel
+    // wider than that scrolls sideways, so that every control stays in reach.
+    QScrollArea* PanelArea = nullptr;
+    // Shows a new panel in its place at the start of the strip.
+    void HostPanel(CommandPanel* panel);
     QWidget* Panel2 = nullptr;    // bottom bar: the group and layer bar and the status area
     QWidget* Panel3 = nullptr;    // left: the command buttons
     QToolBar* ToolBar4 = nullptr;
@@ -437,6 +443,7 @@ protected:
 
 private:
     void CreateComponents();
+    void CreatePanelArea();
     void ReleaseHooks();
     void ApplyResourceDefaults();
     void FormCreate(const QStringList& arguments);

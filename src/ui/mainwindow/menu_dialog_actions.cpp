@@ -86,6 +86,7 @@ void TFRycad1::BindMenuDialogActions()
     BindAction(29, [this](QObject* s) { Action29Execute(s); });
     BindAction(45, [this](QObject* s) { Action45Execute(s); });
     BindAction(61, [this](QObject* s) { Action61Execute(s); });
+    BindAction(44, [this](QObject* s) { Action44Execute(s); });
     // The attribute pick runs as a sub-command only once the canvas has its
     // handlers: entering a mode without them would leave the running
     // command without input.

@@ -1,5 +1,6 @@
-// The panel host of the main window: closing the open panel with its box
-// histories, and the default write group and layer of a command.
+// The panel host of the main window: the place of the one panel, closing
+// the open panel with its box histories, and the default write group and
+// layer of a command.
 
 #include "ui/mainwindow/panel_host.h"
 
@@ -36,9 +37,14 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -81,6 +87,39 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
+}
+
+void TFRycad1::CreatePanelArea()
+{
+    // The panels lay their controls out in one strip at fixed places, and
+    // park the ones not in use below it: the area scrolls the strip sideways
+    // and never reflows it.
+    PanelArea = new QScrollArea(ToolBar1);
+    PanelArea->setObjectName(QStringLiteral("PanelArea"));
+    PanelArea->setFrameShape(QFrame::NoFrame);
+    PanelArea->setFocusPolicy(Qt::NoFocus);
+    PanelArea->setWidgetResizable(false);
+    PanelArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PanelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    PanelArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PanelArea->viewport()->setAutoFillBackground(false);
+}
+
+void TFRycad1::HostPanel(CommandPanel* panel)
+{
+    // The panel before was freed by the switch; one still alive stays the
+    // window's (setWidget would delete it behind its slot's back).
+    if (QWidget* before = PanelArea->takeWidget()) {
+        before->hide();
+        before->setParent(ToolBar1);
+    }
+    // A panel that places its controls itself and never sized itself is as
+    // wide as they reach (the area would otherwise give it no width at all).
+    if (!panel->layout() && !panel->testAttribute(Qt::WA_Resized))
+        panel->resize(std::max(0, panel->childrenRect().right() + 1), panel->height());
+    PanelArea->setWidget(panel);
+    panel->show();
+    PanelArea->horizontalScrollBar()->setValue(0);
 }
 
 PanelContext PanelContextOf(TFRycad1& owner)
