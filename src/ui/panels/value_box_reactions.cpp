@@ -110,11 +110,15 @@ void SelectAndFocus(QComboBox* box)
         box->setFocus();
 }
 
-bool CapDivisionCount(double& n)
+bool CapDivisionCount(double& n, TComboCalc& box)
 {
     if (!(n > kMaxDivisions))
         return false;
     n = kMaxDivisions;
+    // Shown before the message: the message takes the focus, and a box that
+    // loses it with the refused text, which its list holds, takes that text
+    // again and would tell a second time.
+    ShowValue(&box, n);
     platform::ShowMessage(QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions));
     return true;
 }
@@ -165,8 +169,8 @@ void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, Q
 {
     TComboCalc* b = &box;
     CommandPanel* p = &panel;
-    auto store = [b, s = r.store] {
-        if (s)
+    auto store = [p, b, s = r.store] {
+        if (s && p->LaidOut())
             s(b->Anser);
     };
     QObject::connect(b, &TComboCalc::clicked, &panel, store);
@@ -202,8 +206,8 @@ void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWid
 {
     TComboBCalc* b = &box;
     CommandPanel* p = &panel;
-    auto store = [b, s = r.store] {
-        if (s)
+    auto store = [p, b, s = r.store] {
+        if (s && p->LaidOut())
             s(b->Anser_B, b->Anser_H);
     };
     QObject::connect(b, &TComboBCalc::clicked, &panel, store);
