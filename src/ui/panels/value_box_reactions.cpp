@@ -110,17 +110,44 @@ void SelectAndFocus(QComboBox* box)
         box->setFocus();
 }
 
+namespace {
+
+// The box shows `shown`, then the user reads `message`. In this order: the
+// message takes the focus, and a box that loses it with the refused text,
+// which its list holds, takes that text again and would tell a second time.
+void ShowAndTell(TComboCalc& box, double shown, const QString& message)
+{
+    ShowValue(&box, shown);
+    platform::ShowMessage(message);
+}
+
+QString TooManyDivisionsText()
+{
+    return QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions);
+}
+
+} // namespace
+
 bool CapDivisionCount(double& n, TComboCalc& box)
 {
     if (!(n > kMaxDivisions))
         return false;
     n = kMaxDivisions;
-    // Shown before the message: the message takes the focus, and a box that
-    // loses it with the refused text, which its list holds, takes that text
-    // again and would tell a second time.
-    ShowValue(&box, n);
-    platform::ShowMessage(QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions));
+    ShowAndTell(box, n, TooManyDivisionsText());
     return true;
+}
+
+bool RefuseCount(double n, double most, TComboCalc& box, double kept, const QString& message)
+{
+    if (n <= most)
+        return false;
+    ShowAndTell(box, kept, message);
+    return true;
+}
+
+bool RefuseDivisionCount(double n, TComboCalc& box, double kept)
+{
+    return RefuseCount(n, kMaxDivisions, box, kept, TooManyDivisionsText());
 }
 
 void NegateBox(TComboCalc& box, const std::function<void(double)>& store)

@@ -69,6 +69,13 @@ void SelectAndFocus(QComboBox* box);
 // kMaxDivisions, the box shows it, and the user is told. True when it was
 // lowered.
 bool CapDivisionCount(double& n, TComboCalc& box);
+// A count typed into `box` above `most` (or no number at all) is refused
+// where it is typed: the box shows the count `kept` again and the user is
+// told `message`. True when refused.
+bool RefuseCount(double n, double most, TComboCalc& box, double kept, const QString& message);
+// The same for a division count, with the bound and the message of the
+// division counts.
+bool RefuseDivisionCount(double n, TComboCalc& box, double kept);
 
 // The keypad on a double click: a confirmed text replaces the box's; then,
 // confirmed or not, Enter as the box takes it (a single box's Enter release,
