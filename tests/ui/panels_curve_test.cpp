@@ -83,15 +83,20 @@ protected:
 
     std::unique_ptr<TFrame27> open()
     {
+        auto p = make();
+        p->FirstLayout(store);
+        return p;
+    }
+    // The panel as made, before its first layout.
+    std::unique_ptr<TFrame27> make()
+    {
         ui::PanelContext c;
         c.canvas = &box();
         c.kioku = &kioku;
         c.popups = &popups;
         c.host.toolBarArea = barArea.get();
         c.host.back = back.get();
-        auto p = std::make_unique<TFrame27>(c);
-        p->FirstLayout(store);
-        return p;
+        return std::make_unique<TFrame27>(c);
     }
 
     void typeCount(TFrame27& p, const QString& text)
@@ -481,6 +486,36 @@ TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
     p->ComboCalc9->lineEdit()->selectAll();
     QTest::keyClicks(p->ComboCalc9->lineEdit(), QStringLiteral("15"));
     EXPECT_EQ(KomandoSettei.r_aki, 15);
+}
+
+TEST_F(CurvePanel, APanelThatAppearsUnderTheMouseKeepsTheValuesOfItsBoxes)
+{
+    // Esc runs the curve action again: the new panel appears under the
+    // mouse, which may focus a box (clicking it) before the first layout
+    // has put the kept values in.
+    KomandSet2.Sinko_Sinpuku = 30;
+    KomandSet2.Sinko_Sycle = 250;
+    KomandSet2.Sinko_Bunkatu = 12;
+    KomandoSettei.haba = 60;
+    box().SunPo.RenzokuSen = 20;
+    kioku[18] = TFrame27::Sine;
+    auto p = make();
+    p->show();
+    QApplication::setActiveWindow(p.get());
+    for (TComboCalc* b : {p->ComboCalc1, p->ComboCalc2, p->ComboCalc3, p->ComboCalc4, p->ComboCalc7,
+                          p->ComboCalc8, p->ComboCalc9}) {
+        b->setFocus(Qt::MouseFocusReason);
+        b->Click();
+    }
+    p->FirstLayout(store);
+    EXPECT_EQ(KomandSet2.Sinko_Sinpuku, 30);
+    EXPECT_EQ(KomandSet2.Sinko_Sycle, 250);
+    EXPECT_EQ(KomandSet2.Sinko_Bunkatu, 12);
+    EXPECT_EQ(KomandoSettei.haba, 60);
+    EXPECT_EQ(box().SunPo.RenzokuSen, 20);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(p->ComboCalc3->currentText(), QStringLiteral("250"));
+    EXPECT_EQ(p->ComboCalc4->currentText(), QStringLiteral("12"));
 }
 
 TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)

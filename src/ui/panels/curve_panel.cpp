@@ -505,6 +505,11 @@ void TFrame27::LineOrArc()
 
 void TFrame27::TakeDivisions()
 {
+    // Before the first layout the boxes show their form's texts, not the
+    // values kept; a mouse over the panel as it appears (after Esc, which
+    // opens it anew) may focus a box, which clicks it. Nothing is taken.
+    if (!LaidOut())
+        return;
     int32_t n = 0;
     // A text that is not a whole number keeps the count the canvas has.
     if (!TryStrToInt(ComboCalc1->currentText().trimmed(), n))
@@ -587,6 +592,8 @@ void TFrame27::InsulationMode()
 
 void TFrame27::SineValues(bool tell)
 {
+    if (!LaidOut())
+        return;
     // A text that is no number yet (an expression being typed) keeps the
     // value the sine has; a click on it says so.
     const std::optional<double> amplitude = CurveBoxNumber(ComboCalc2);
@@ -606,6 +613,8 @@ void TFrame27::SineValues(bool tell)
 
 void TFrame27::SineSteps()
 {
+    if (!LaidOut())
+        return;
     int32_t steps = 0;
     if (TryStrToInt(ComboCalc4->currentText().trimmed(), steps) && steps > 0)
         Context().set2->Sinko_Bunkatu = steps;
@@ -613,6 +622,8 @@ void TFrame27::SineSteps()
 
 void TFrame27::CurveAngle(bool tell)
 {
+    if (!LaidOut())
+        return;
     TcadBox* box = Context().canvas;
     if (!box)
         return;
@@ -633,6 +644,8 @@ void TFrame27::CurveAngle(bool tell)
 
 void TFrame27::AngleStep()
 {
+    if (!LaidOut())
+        return;
     if (TcadBox* box = Context().canvas)
         box->SunPo.EnSets_r = CurveBoxNumber(ComboCalc5).value_or(0);
 }
@@ -648,6 +661,8 @@ void TFrame27::EveryStep()
 
 void TFrame27::InsulationSizes(bool onKey)
 {
+    if (!LaidOut())
+        return;
     KomandoSettei.haba = CurveBoxNumber(ComboCalc7).value_or(0);
     KomandoSettei.r_kei = CurveBoxNumber(ComboCalc8).value_or(onKey ? 0.1 : 0);
     KomandoSettei.r_aki = CurveBoxNumber(ComboCalc9).value_or(0);
