@@ -54,6 +54,15 @@ Cursors CursorsFor(int columns, int rows, double fb = 1)
             {(rows - 0.5) * py, (rows - 0.7) * py}};
 }
 
+// The cursors of range(0) columns of range(1) points at the zoom `fb`, with
+// the panel's pitches set to theirs (after Make, which resets them).
+Cursors LatticeCursors(const benchmark::State& state, double fb = 1)
+{
+    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)), fb);
+    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    return c;
+}
+
 struct Fixture {
     CommandRegistry registry;
     CanvasServices services;
@@ -94,8 +103,7 @@ void BM_LatticeMove(benchmark::State& state)
     auto f = Make(state.range(2) / 10.0);
     TcadBox& b = *f->box;
     const int columns = int(state.range(0)), rows = int(state.range(1));
-    const Cursors c = CursorsFor(columns, rows, b.Fbairitu);
-    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    const Cursors c = LatticeCursors(state, b.Fbairitu);
     DrafRen_Move(b, ShiftState(), c.x[1], c.y[1]);
     int i = 0;
     for (auto _ : state) {
@@ -114,8 +122,7 @@ void BM_LatticeKeisanAlone(benchmark::State& state)
     auto f = Make();
     TcadBox& b = *f->box;
     TRenzokuSenobj& obj = *RenZokuSen(b);
-    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)));
-    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    const Cursors c = LatticeCursors(state);
     int i = 0;
     for (auto _ : state) {
         obj.Keisan(c.x[i], c.y[i], 0, 0, 0, 1, b.Fbairitu);
@@ -132,8 +139,7 @@ void BM_LatticePlace(benchmark::State& state)
     auto f = Make();
     TcadBox& b = *f->box;
     TRenzokuSenobj& obj = *RenZokuSen(b);
-    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)));
-    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    const Cursors c = LatticeCursors(state);
     for (auto _ : state) {
         state.PauseTiming();
         if (obj.kazu == 0)

@@ -28,10 +28,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -462,17 +460,8 @@ TEST_F(PolygonEndToEnd, ACountAboveTheBoundIsToldOnceAndEscKeepsTheCountTaken)
     auto* panel = dynamic_cast<TFrame25*>(w->MyFrame[24]);
     ASSERT_NE(panel, nullptr);
     panel->SpeedButton2->click(); // 寸法
-    QStringList shown;
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        auto* m = uitest::ShownDialog<QMessageBox>();
-        if (!m)
-            return;
-        shown << m->text();
-        QTest::keyClick(m->windowHandle(), Qt::Key_Return);
-    });
-    closer.start();
+    uitest::MessageBoxCloser closer;
+    const QStringList& shown = closer.shown;
     auto typeCount = [&](const char* keys) {
         panel->ComboCalc1->setFocus(Qt::MouseFocusReason);
         panel->ComboCalc1->lineEdit()->selectAll();
