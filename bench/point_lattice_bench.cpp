@@ -1,13 +1,15 @@
 // One mouse move of the point lattice between two points (continuous
-// drawing, draw type 21) at the largest lattice it builds: the XOR preview
-// of the last lattice erased, the lattice computed again for the cursor and
-// its preview drawn, as DrafRen_Move does on every move. The view that
-// matters is zoom 1 on a 1920 x 1080 back buffer: every point is a ring of
-// 0.6 mm drawn 2 pixels wide, and the whole lattice lies in the view; the
-// zooms 0.5 (no marks), 10 and 40 (larger marks) are measured beside it.
-// Beside them, the computation alone, and raw QPainter drawing the same
-// rings twice (erase and draw) with XOR into an image of the same size, in
-// the same run: at the bound and as many as a lattice of 10^5 points.
+// drawing, draw type 21): the XOR preview of the last lattice erased, the
+// lattice computed again for the cursor and its preview drawn, as
+// DrafRen_Move does on every move; at the most points a preview draws
+// whole (700) and at the most a lattice places (10^5), previewed by its
+// outline and a sample. The view that matters is zoom 1 on a 1920 x 1080
+// back buffer: every point is a ring of 0.6 mm drawn 2 pixels wide, and the
+// whole lattice lies in the view; the zooms 0.5 (no marks), 10 and 40
+// (larger marks) are measured beside it. Beside them, the computation
+// alone, the placing of 10^5 points (drawn and stored as one operation) and
+// its undo, and raw QPainter drawing the same rings twice (erase and draw)
+// with XOR into an image of the same size, in the same run.
 //
 //   ./build-rel/bench/point_lattice_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -16,6 +18,8 @@
 #include "commands/draw/continuous_commands.h"
 #include "commands/draw/continuous_object.h"
 #include "commands/register_all_families.h"
+#include "commands/undo/undo_delete.h"
+#include "model/tdrawinp.h"
 #include "model/command_settings.h"
 
 #include <QGuiApplication>
@@ -48,6 +52,15 @@ Cursors CursorsFor(int columns, int rows, double fb = 1)
     const double px = std::max(0.06, 1.2 / k), py = std::max(0.055, 1.1 / k);
     return {px, py, {(columns - 0.5) * px, (columns - 0.7) * px},
             {(rows - 0.5) * py, (rows - 0.7) * py}};
+}
+
+// The cursors of range(0) columns of range(1) points at the zoom `fb`, with
+// the panel's pitches set to theirs (after Make, which resets them).
+Cursors LatticeCursors(const benchmark::State& state, double fb = 1)
+{
+    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)), fb);
+    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    return c;
 }
 
 struct Fixture {
@@ -90,8 +103,7 @@ void BM_LatticeMove(benchmark::State& state)
     auto f = Make(state.range(2) / 10.0);
     TcadBox& b = *f->box;
     const int columns = int(state.range(0)), rows = int(state.range(1));
-    const Cursors c = CursorsFor(columns, rows, b.Fbairitu);
-    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    const Cursors c = LatticeCursors(state, b.Fbairitu);
     DrafRen_Move(b, ShiftState(), c.x[1], c.y[1]);
     int i = 0;
     for (auto _ : state) {
@@ -110,8 +122,7 @@ void BM_LatticeKeisanAlone(benchmark::State& state)
     auto f = Make();
     TcadBox& b = *f->box;
     TRenzokuSenobj& obj = *RenZokuSen(b);
-    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)));
-    KomandSet2.Ten_Pitch = {c.pitchX, c.pitchY};
+    const Cursors c = LatticeCursors(state);
     int i = 0;
     for (auto _ : state) {
         obj.Keisan(c.x[i], c.y[i], 0, 0, 0, 1, b.Fbairitu);
@@ -119,6 +130,60 @@ void BM_LatticeKeisanAlone(benchmark::State& state)
         benchmark::DoNotOptimize(obj.FSenData.data());
     }
     state.counters["points"] = double(obj.FSenData.size());
+}
+
+// The lattice of range(0) columns of range(1) points fixed by the second
+// click, then placed: drawn in the pen and stored as one operation.
+void BM_LatticePlace(benchmark::State& state)
+{
+    auto f = Make();
+    TcadBox& b = *f->box;
+    TRenzokuSenobj& obj = *RenZokuSen(b);
+    const Cursors c = LatticeCursors(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (obj.kazu == 0)
+            obj.Add(0, 0, false, Rdata{});
+        b.S_Switch = true;
+        DrafRen_Move(b, ShiftState(), c.x[0], c.y[0]);
+        b.Kold = {c.x[0], c.y[0]};
+        b.S_button = _M_button::L;
+        DrafRen_Up(b, ShiftState(), 0, 0);
+        state.ResumeTiming();
+        DrafRen_Zikou(b, false, 0);
+        state.PauseTiming();
+        if (b.MyDraw1->Fdata.Count() != state.range(0) * state.range(1))
+            state.SkipWithError("the lattice was not placed");
+        Undo2(b);
+        state.ResumeTiming();
+    }
+}
+
+// The undo of a placed lattice of range(0) columns of range(1) points.
+void BM_LatticeUndo(benchmark::State& state)
+{
+    auto f = Make();
+    TcadBox& b = *f->box;
+    Tdrawinp& d = *b.MyDraw1;
+    const Cursors c = CursorsFor(int(state.range(0)), int(state.range(1)));
+    std::vector<Rdata> points;
+    for (int i = 0; i < state.range(0); ++i)
+        for (int j = 0; j < state.range(1); ++j) {
+            Rdata r;
+            r.ztyp = DrTen;
+            r.tx1 = i * c.pitchX;
+            r.ty1 = j * c.pitchY;
+            r.col = 1;
+            points.push_back(r);
+        }
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.Rdata_Touroku(points, {});
+        state.ResumeTiming();
+        Undo2(b);
+        if (d.Fdata.Count() != 0)
+            state.SkipWithError("the lattice was not taken back");
+    }
 }
 
 // The same rings as pixel rectangles, erased and drawn with XOR.
@@ -151,7 +216,8 @@ void BM_RawXorRings(benchmark::State& state)
 
 } // namespace
 
-// 28 columns of 25 points: the lattice at its bound.
+// 28 columns of 25 points: the most a preview draws whole; 400 columns of
+// 250: the most a lattice places, previewed by its outline and a sample.
 BENCHMARK(BM_LatticeMove)
     ->Args({28, 25, 10})
     ->Args({28, 25, 5})
@@ -159,7 +225,12 @@ BENCHMARK(BM_LatticeMove)
     ->Args({28, 25, 100})
     ->Args({28, 25, 300})
     ->Args({28, 25, 400})
+    ->Args({400, 250, 10})
+    ->Args({400, 250, 5})
+    ->Args({400, 250, 400})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LatticeKeisanAlone)->Args({28, 25})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LatticeKeisanAlone)->Args({28, 25})->Args({400, 250})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LatticePlace)->Args({400, 250})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LatticeUndo)->Args({400, 250})->Unit(benchmark::kMillisecond)->Iterations(5);
 // The same rings at the bound, and as many as the first bound of 10^5.
 BENCHMARK(BM_RawXorRings)->Args({28, 25})->Args({400, 250})->Unit(benchmark::kMillisecond);

@@ -45,6 +45,8 @@
 //                                                = KomandoSettei.Bunkatu_No, KomandoSettei.Kumo_wariNo
 //   KomandSet2.Dannetu_haba/Dannetu_r_kei/Dannetu_r_aki ("Dannetu_set")
 //                                                = KomandoSettei.haba/r_kei/r_aki
+//   SunPo.En_f_kaku, En_e_kaku, Bunkatu of the sine command
+//                                                = KomandSet2.Sinko_Sinpuku/Sinko_Sycle/Sinko_Bunkatu
 // Real lengths are millimetres at full scale, divided by the scale of the
 // layer group drawn on; paper lengths are used as they are.
 
@@ -150,6 +152,14 @@ struct RKomandSet2 {
     // sine, 1 an insulation line sized by its arc diameter, 2 by its line
     // length.
     uint8_t Sinko_Typ = 0;
+    // The sine as the curve panel shows it, kept for the program run only:
+    // amplitude from crest to trough and cycle length (real mm), and the
+    // steps of one cycle. The cancel clears the canvas's arc angles, which
+    // would otherwise carry them; these stay, so Back and Esc never leave a
+    // sine of nothing behind the panel's values.
+    double Sinko_Sinpuku = 100;
+    double Sinko_Sycle = 100;
+    int32_t Sinko_Bunkatu = 4;
 };
 
 struct RKomandSet3 {

@@ -3,10 +3,15 @@
 
 #include "continuous_fixture.h"
 
+#include "canvas/slots/copy_slots.h"
+#include "canvas/slots/prompt_slots.h"
 #include "commands/undo/undo_delete.h"
+#include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 
+#include <cmath>
 #include <cstring>
+#include <span>
 
 namespace draw_continuous_point_lattice_test {
 
@@ -131,17 +136,17 @@ TEST_F(PointLattice, WhatBuildsNoLatticeLeavesTheLastOneAsItWas)
 
 TEST_F(PointLattice, ALatticePastTheBoundBuildsNothingAndSaysWhy)
 {
-    const QString tooMany = QStringLiteral(u"点が700個を超えるため配置できません");
+    const QString tooMany = QStringLiteral(u"点が100000個を超えるため配置できません");
     struct Case {
         const char* what;
         bool staggered;
         Tpointdbl cursor;
         size_t points; // 0: past the bound
     } const cases[] = {
-        {"28 columns of 25 points", false, {27, 24}, 700},
-        {"one column more", false, {28, 24}, 0},
-        {"staggered: 14 columns of 25 and 14 of 24", true, {27, 48}, 686},
-        {"staggered, one row more", true, {27, 50}, 0},
+        {"400 columns of 250 points", false, {399, 249}, 100000},
+        {"one column more", false, {400, 249}, 0},
+        {"staggered: 200 columns of 250 and 200 of 249", true, {399, 498}, 99800},
+        {"staggered, one row more", true, {399, 500}, 0},
         {"a kilometre of paper at the least pitch", false, {1e6, 1e6}, 0},
     };
     for (const Case& c : cases) {
@@ -160,13 +165,78 @@ TEST_F(PointLattice, ALatticePastTheBoundBuildsNothingAndSaysWhy)
     // A lattice built, then the cursor past the bound: nothing is left to
     // commit, and back within it the lattice follows again.
     pitch(1, 1);
-    lattice(21, {9, 9}, 1);
-    ASSERT_EQ(records().size(), 100u);
-    keisan(40, 40, 0, 0, 0, 1);
+    lattice(21, {99, 99}, 1);
+    ASSERT_EQ(records().size(), 10000u);
+    keisan(500, 500, 0, 0, 0, 1);
     EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(obj.PreviewRecords().empty()) << "no preview of what cannot be placed";
     EXPECT_EQ(obj.FKeisanMsg, tooMany);
     keisan(4, 4, 0, 0, 0, 1);
     EXPECT_EQ(records().size(), 25u);
+}
+
+TEST_F(PointLattice, ALargeLatticeIsPreviewedByItsOutlineAndTheCornerAtThePickedPoint)
+{
+    const int most = TRenzokuSenobj::kMostPreviewPoints;
+    const int block = static_cast<int>(std::sqrt(double(most))); // columns and rows of the sample
+    // Up to the bound the preview is the lattice itself.
+    pitch(1, 1);
+    lattice(21, {27, 24}, 1);
+    ASSERT_EQ(records().size(), 700u);
+    EXPECT_EQ(obj.PreviewRecords().data(), records().data());
+    EXPECT_EQ(obj.PreviewRecords().size(), 700u);
+
+    struct Case {
+        const char* what;
+        bool staggered;
+        Tpointdbl cursor;
+        size_t points, sample;
+        Tpointdbl far; // the outline's corner across from the picked point
+    } const cases[] = {
+        {"100 by 100", false, {99.5, 99.5}, 10000, size_t(block * block), {99, 99}},
+        {"toward -x, -y", false, {-99.5, -49.5}, 5000, size_t(block * block), {-99, -49}},
+        {"staggered: half the points of the corner", true, {99.5, 99.5}, 4950,
+         size_t(block * block / 2), {99, 98}},
+        {"one row: the corner is one row long", false, {999.5, 0.5}, 1000, size_t(block),
+         {999, 0}},
+    };
+    for (const Case& c : cases) {
+        pitch(1, 1, c.staggered);
+        lattice(21, c.cursor, 1);
+        ASSERT_EQ(records().size(), c.points) << c.what;
+        const std::span<const Rdata> shown = obj.PreviewRecords();
+        size_t points = 0;
+        std::vector<Rdata> lines;
+        for (const Rdata& r : shown) {
+            if (r.ztyp == DrSen) {
+                lines.push_back(r);
+                continue;
+            }
+            ASSERT_EQ(r.ztyp, DrTen) << c.what;
+            ++points;
+            EXPECT_LT(std::fabs(r.tx1), block) << c.what;
+            EXPECT_LT(std::fabs(r.ty1), block) << c.what;
+        }
+        EXPECT_EQ(points, c.sample) << c.what;
+        EXPECT_LE(points, size_t(most)) << c.what;
+        // The outline: the rectangle through the outermost points, closed.
+        ASSERT_EQ(lines.size(), 4u) << c.what;
+        const Tpointdbl corners[] = {{0, 0}, {c.far.x, 0}, {c.far.x, c.far.y}, {0, c.far.y}};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(lines[i].x1, corners[i].x) << c.what << " side " << i;
+            EXPECT_EQ(lines[i].y1, corners[i].y) << c.what << " side " << i;
+            EXPECT_EQ(lines[i].x2, corners[(i + 1) % 4].x) << c.what << " side " << i;
+            EXPECT_EQ(lines[i].y2, corners[(i + 1) % 4].y) << c.what << " side " << i;
+        }
+    }
+    // Fixed by the second click, the preview stays the one on the screen.
+    pitch(1, 1);
+    lattice(21, {99.5, 99.5}, 1);
+    const std::vector<Rdata> shown(obj.PreviewRecords().begin(), obj.PreviewRecords().end());
+    obj.Add(99.5, 99.5, false, Rdata{});
+    keisan(10, 10, 0, 0, 0, 1);
+    ASSERT_EQ(obj.PreviewRecords().size(), shown.size());
+    EXPECT_EQ(std::memcmp(obj.PreviewRecords().data(), shown.data(), shown.size() * sizeof(Rdata)), 0);
 }
 
 class PointLatticeOnCanvas : public CanvasFixture {
@@ -209,6 +279,58 @@ TEST_F(PointLatticeOnCanvas, TheSecondClickFixesTheLatticeCommittedAsOneStep)
     EXPECT_EQ(figures().size(), 0u);
 }
 
+TEST_F(PointLatticeOnCanvas, ALargeLatticeIsPreviewedBoundedAndPlacedAsOneStep)
+{
+    KomandSet2.Ten_Pitch = {100, 100}; // 1 mm on paper at 1:100
+    const Tpointdbl p0 = at(-60, -60), p1 = {p0.x + 99.5, p0.y + 99.5};
+    click(p0);
+    const QImage before = screen();
+    move({p0.x + 50.5, p0.y + 30.5});
+    move(p1);
+    ASSERT_EQ(obj().FSenData.size(), 10000u) << "100 by 100";
+    EXPECT_LT(obj().PreviewRecords().size(), size_t(TRenzokuSenobj::kMostPreviewPoints) + 5);
+    EXPECT_NE(screen(), before) << "the preview shows";
+    // What Esc erases is what the moves drew.
+    box->All_Esc(true);
+    EXPECT_EQ(screen(), before);
+
+    Tdrawinp& d = *box->MyDraw1;
+    d.BeginOperation();
+    d.data_add(storetest::Line(0, 0, 1, 1)); // the previous operation
+    click(p0);
+    move(p1);
+    click(p1);
+    DrafRen_Zikou(*box, false, 0);
+    ASSERT_EQ(figures().size(), 10001u);
+    EXPECT_EQ(d.FDdata.Count(), 10000) << "one operation";
+    Undo2(*box);
+    EXPECT_EQ(figures().size(), 1u);
+
+    // The stock figure at every point: a lattice places as many figures as
+    // it may hold points, however many the stock holds.
+    std::vector<QString> said;
+    services.prompt().Gamen_Msg = [&said](TcadBox&, const QString& text, bool) { said.push_back(text); };
+    int items = 11;
+    services.copy().Clip_Get = [&items](TcadBox& b, double, int32_t) {
+        for (int i = 0; i < items; ++i)
+            b.MyDraw1->FCopydata.push_back(storetest::Line(0, 0, 1 + i, 1));
+    };
+    click(p0);
+    move(p1);
+    click(p1);
+    DrafRen_Zikou(*box, false, 1);
+    EXPECT_EQ(said, std::vector<QString>{QStringLiteral(u"配置する図形が100000個を超えるため配置しません")});
+    EXPECT_EQ(figures().size(), 1u);
+    items = 10;
+    click(p0);
+    move(p1);
+    click(p1);
+    DrafRen_Zikou(*box, false, 1);
+    EXPECT_EQ(figures().size(), 100001u) << "ten figures at each of 10 000 points";
+    Undo2(*box);
+    EXPECT_EQ(figures().size(), 1u);
+}
+
 TEST_F(PointLatticeOnCanvas, ThePromptSaysWhyALatticeIsNotBuilt)
 {
     KomandSet2.Ten_Pitch = {5, 5}; // 0.05 mm on paper
@@ -216,7 +338,7 @@ TEST_F(PointLatticeOnCanvas, ThePromptSaysWhyALatticeIsNotBuilt)
     move(at(1, 1));
     EXPECT_EQ(box->Hint, QStringLiteral(u"  終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
     move(at(30, 30));
-    EXPECT_EQ(box->Hint, QStringLiteral(u"  点が700個を超えるため配置できません"));
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  点が100000個を超えるため配置できません"));
     // The click there places nothing.
     click(at(30, 30));
     DrafRen_Zikou(*box, false, 0);

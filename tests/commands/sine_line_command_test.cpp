@@ -37,10 +37,10 @@ struct SineCommand : curvetest::CurveFixture {
         box->FWriteReiya_No = 0;
         box->Pen_color[2] = 0x00FF00;
         KomandSet2.Sinko_Typ = 0;
+        KomandSet2.Sinko_Sinpuku = 20; // crest to trough
+        KomandSet2.Sinko_Sycle = 100;
+        KomandSet2.Sinko_Bunkatu = 4;
         RkoteiSun& sp = box->SunPo;
-        sp.En_f_kaku = 20; // crest to trough
-        sp.En_e_kaku = 100;
-        sp.Bunkatu = 4;
         // The band wider than the sine, so that a band left behind shows
         // where the pattern draws nothing.
         sp.Wsen_Kan1 = sp.Wsen_kan2 = 20;
@@ -108,6 +108,17 @@ TEST_F(SineCommand, TwoClicksStoreTheSineWithThePenAsOneUndoStep)
     Undo2(*box);
     ASSERT_EQ(figures().size(), 1u) << "one undo takes the whole sine";
     EXPECT_EQ(figures()[0].x2, 10);
+
+    // Back and Esc cancel what runs; the sine keeps its sizes and draws the
+    // same pieces again.
+    esc();
+    clicks({{50, 50}, {150, 50}});
+    const std::vector<Rdata> again = figures();
+    ASSERT_EQ(again.size(), 5u);
+    for (size_t i = 1; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].x2, f[i].x2) << i;
+        EXPECT_EQ(again[i].y2, f[i].y2) << i;
+    }
 }
 
 TEST_F(SineCommand, InsulationStoresArcsAndConnectorsMarkedByIndex)
@@ -142,8 +153,8 @@ TEST_F(SineCommand, InsulationStoresArcsAndConnectorsMarkedByIndex)
 TEST_F(SineCommand, SizesAreRealLengthsOfTheWriteGroup)
 {
     box->FGrupe_Scale[0] = 100;
-    box->SunPo.En_f_kaku = 1000;
-    box->SunPo.En_e_kaku = 2000;
+    KomandSet2.Sinko_Sinpuku = 1000;
+    KomandSet2.Sinko_Sycle = 2000;
     clicks({{50, 50}, {90, 50}});
     const std::vector<Rdata> f = figures();
     ASSERT_GE(f.size(), 8u);
@@ -238,7 +249,7 @@ TEST_F(SineCommand, APatternOverTheCapIsRefusedWithAMessage)
 {
     add(Line(0, 5, 10, 5));
     const QImage before = shot();
-    box->SunPo.En_e_kaku = 1e-4; // four million pieces on a line of 100
+    KomandSet2.Sinko_Sycle = 1e-4; // four million pieces on a line of 100
     click(50, 50);
     move(150, 50);
     prompts.clear();
@@ -255,8 +266,8 @@ TEST_F(SineCommand, APatternOverTheCapIsRefusedWithAMessage)
 TEST_F(SineCommand, APatternOfOnlyTooShortPiecesKeepsThePreviousOperation)
 {
     add(Line(0, 5, 10, 5));
-    box->SunPo.En_f_kaku = 2e-5;
-    box->SunPo.En_e_kaku = 1e-4;
+    KomandSet2.Sinko_Sinpuku = 2e-5;
+    KomandSet2.Sinko_Sycle = 1e-4;
     const ModeHandlers& h = registry.handlers(dtsinko);
     for (double x : {50.0, 50.00005}) {
         h.Down(*box, ssLeft, x, 50);

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the program-wide settings the sine and hand-drawn computations read
-// (pattern kind, insulation sizes, hand-drawn table) and gives them back.
+// (pattern kind, the sine's sizes, insulation sizes, hand-drawn table) and
+// gives them back.
 
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -13,13 +14,17 @@ namespace sinetest {
 class SineSettingsGuard {
 public:
     SineSettingsGuard()
-        : typ_(KomandSet2.Sinko_Typ), haba_(KomandoSettei.haba), r_kei_(KomandoSettei.r_kei),
+        : typ_(KomandSet2.Sinko_Typ), sinpuku_(KomandSet2.Sinko_Sinpuku),
+          sycle_(KomandSet2.Sinko_Sycle), bunkatu_(KomandSet2.Sinko_Bunkatu), haba_(KomandoSettei.haba), r_kei_(KomandoSettei.r_kei),
           r_aki_(KomandoSettei.r_aki), random_(RandomSettei)
     {
     }
     ~SineSettingsGuard()
     {
         KomandSet2.Sinko_Typ = typ_;
+        KomandSet2.Sinko_Sinpuku = sinpuku_;
+        KomandSet2.Sinko_Sycle = sycle_;
+        KomandSet2.Sinko_Bunkatu = bunkatu_;
         KomandoSettei.haba = haba_;
         KomandoSettei.r_kei = r_kei_;
         KomandoSettei.r_aki = r_aki_;
@@ -28,6 +33,8 @@ public:
 
 private:
     uint8_t typ_;
+    double sinpuku_, sycle_;
+    int32_t bunkatu_;
     double haba_, r_kei_, r_aki_;
     RRandomSettei random_;
 };

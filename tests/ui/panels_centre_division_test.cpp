@@ -12,6 +12,7 @@
 #include "model/main_settings_records.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
+#include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/centre_division_panel.h"
@@ -113,21 +114,50 @@ TEST_F(CentreDivisionPanel, FractionButtonsWriteTheRatioWithFifteenDigits)
     EXPECT_DOUBLE_EQ(set2.Cyusin_wariai, 0.5);
 }
 
-TEST_F(CentreDivisionPanel, ACountIsTheValuePlusATenthTruncated)
+TEST_F(CentreDivisionPanel, ACountIsTheValuePlusATenthTruncatedAndRefusedAboveTheBound)
 {
     auto p = open();
+    platform::MessageBoxRecorder messages;
+    const QString told = QStringLiteral(u"分割数は10000以下にしてください。");
+    // Either count box; a count above the bound is refused where it is
+    // typed: told once, the count kept, and the box shows it again.
     struct {
+        TComboCalc* in;
         const char* typed;
         int want;
-    } const cases[] = {{"4.95", 5}, {"4.85", 4}, {"2*3", 6}, {"70000", 65535}};
+        const char* shown; // after the click; null: as typed
+    } const cases[] = {
+        {p->ComboCalc1, "4.95", 5, nullptr},    {p->ComboCalc1, "4.85", 4, nullptr},
+        {p->ComboCalc1, "2*3", 6, nullptr},     {p->ComboCalc1, "10000.85", 10000, nullptr},
+        {p->ComboCalc1, "10000.9", 10000, "10000"}, {p->ComboCalc1, "70000", 10000, "10000"},
+        {p->ComboCalc7, "7", 7, nullptr},       {p->ComboCalc7, "20000", 7, "7"},
+    };
     for (const auto& c : cases) {
-        p->ComboCalc1->setEditText(QString::fromLatin1(c.typed));
-        p->ComboCalc1->Click();
+        messages.clear();
+        c.in->setEditText(QString::fromLatin1(c.typed));
+        c.in->Click();
         EXPECT_EQ(box().SunPo.Bunkatu, c.want) << c.typed;
         EXPECT_EQ(set2.Bunkatu, c.want) << c.typed;
+        if (c.shown) {
+            EXPECT_EQ(c.in->currentText(), QString::fromLatin1(c.shown)) << c.typed;
+            EXPECT_EQ(messages.boxes().size(), 1u) << c.typed;
+            if (!messages.boxes().empty())
+                EXPECT_EQ(messages.boxes()[0].text, told);
+        } else {
+            EXPECT_TRUE(messages.boxes().empty()) << c.typed;
+        }
     }
+    // Typed key by key, every release takes the count so far: the fifth
+    // digit of 20000 is refused and 2000 stays, as the box shows.
+    messages.clear();
+    type(p->ComboCalc1, QStringLiteral("20000"));
+    enter(p->ComboCalc1);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(box().SunPo.Bunkatu, 2000);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("2000"));
+
     // The tool takes the box's value as evaluated; a text that evaluates to
-    // nothing leaves the count as it was.
+    // nothing leaves the count as it was, one above the bound is refused.
     p->ComboCalc1->setEditText(QStringLiteral("3+4"));
     p->PressTool(TFrame9::Sensu);
     EXPECT_EQ(box().FButonType, dtsenbunkatu);
@@ -135,6 +165,13 @@ TEST_F(CentreDivisionPanel, ACountIsTheValuePlusATenthTruncated)
     p->ComboCalc1->setEditText(QStringLiteral("3+"));
     p->PressTool(TFrame9::Sensu);
     EXPECT_EQ(box().SunPo.Bunkatu, 7);
+    messages.clear();
+    set2.Bunkatu = 7;
+    p->ComboCalc1->setEditText(QStringLiteral("100*300"));
+    p->PressTool(TFrame9::Sensu);
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(box().SunPo.Bunkatu, 7);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("7"));
 }
 
 TEST_F(CentreDivisionPanel, AMeasuredSpacingBecomesThePitchOfTheDivision)

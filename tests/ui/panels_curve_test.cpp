@@ -83,15 +83,20 @@ protected:
 
     std::unique_ptr<TFrame27> open()
     {
+        auto p = make();
+        p->FirstLayout(store);
+        return p;
+    }
+    // The panel as made, before its first layout.
+    std::unique_ptr<TFrame27> make()
+    {
         ui::PanelContext c;
         c.canvas = &box();
         c.kioku = &kioku;
         c.popups = &popups;
         c.host.toolBarArea = barArea.get();
         c.host.back = back.get();
-        auto p = std::make_unique<TFrame27>(c);
-        p->FirstLayout(store);
-        return p;
+        return std::make_unique<TFrame27>(c);
     }
 
     void typeCount(TFrame27& p, const QString& text)
@@ -389,9 +394,10 @@ TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
     EXPECT_EQ(KomandSet2.Sinko_Typ, 0);
     EXPECT_TRUE(p->ComboCalc2->isVisible());
     EXPECT_FALSE(p->ComboCalc7->isVisible());
-    EXPECT_EQ(sp.En_f_kaku, 100);
-    EXPECT_EQ(sp.En_e_kaku, 100);
-    EXPECT_EQ(sp.Bunkatu, 4);
+    const RKomandSet2& set2 = KomandSet2;
+    EXPECT_EQ(set2.Sinko_Sinpuku, 100);
+    EXPECT_EQ(set2.Sinko_Sycle, 100);
+    EXPECT_EQ(set2.Sinko_Bunkatu, 4);
     EXPECT_EQ(sp.Wsen_Kan1, 50);
     EXPECT_EQ(sp.Wsen_kan2, 50);
     // Typing takes effect at each key release; the band is half the amplitude.
@@ -399,25 +405,39 @@ TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
     QTest::keyClicks(p->ComboCalc2->lineEdit(), QStringLiteral("30"));
     p->ComboCalc3->lineEdit()->selectAll();
     QTest::keyClicks(p->ComboCalc3->lineEdit(), QStringLiteral("250"));
-    EXPECT_EQ(sp.En_f_kaku, 30);
-    EXPECT_EQ(sp.En_e_kaku, 250);
+    EXPECT_EQ(set2.Sinko_Sinpuku, 30);
+    EXPECT_EQ(set2.Sinko_Sycle, 250);
     EXPECT_EQ(sp.Wsen_Kan1, 15);
     p->ComboCalc4->setCurrentIndex(2);
-    EXPECT_EQ(sp.Bunkatu, 12);
+    EXPECT_EQ(set2.Sinko_Bunkatu, 12);
     // The keypad of a double click enters its value as typed.
     popups.keypadText = QStringLiteral("500");
     emit p->ComboCalc2->dblClicked();
     EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("500"));
-    EXPECT_EQ(sp.En_f_kaku, 500);
+    EXPECT_EQ(set2.Sinko_Sinpuku, 500);
     EXPECT_EQ(sp.Wsen_Kan1, 250);
     popups.keypadText.clear();
     p->ComboCalc2->lineEdit()->selectAll();
     QTest::keyClicks(p->ComboCalc2->lineEdit(), QStringLiteral("30"));
-    // Choosing the sine again keeps what the boxes show.
+    // Choosing the sine again keeps what the boxes show, and the central
+    // cancel (Back, Esc, another tool) takes none of it.
     p->SpeedButton12->click();
+    box().All_Esc(false);
     p->SpeedButton7->click();
-    EXPECT_EQ(sp.En_f_kaku, 30);
-    EXPECT_EQ(sp.Bunkatu, 12);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(p->ComboCalc3->currentText(), QStringLiteral("250"));
+    EXPECT_EQ(p->ComboCalc4->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(set2.Sinko_Sinpuku, 30);
+    EXPECT_EQ(set2.Sinko_Sycle, 250);
+    EXPECT_EQ(set2.Sinko_Bunkatu, 12);
+    // A panel opened again shows the sine kept for the run.
+    p.reset();
+    p = open();
+    p->show();
+    p->SpeedButton7->click();
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(p->ComboCalc3->currentText(), QStringLiteral("250"));
+    EXPECT_EQ(set2.Sinko_Sinpuku, 30);
 
     // The angle step: 毎 switches 0 and 90; an angle with no step takes 90.
     sp.EnSets_r = 45;
@@ -466,6 +486,36 @@ TEST_F(CurvePanel, TheSineAndInsulationRowsSetTheCanvasAndTheSettings)
     p->ComboCalc9->lineEdit()->selectAll();
     QTest::keyClicks(p->ComboCalc9->lineEdit(), QStringLiteral("15"));
     EXPECT_EQ(KomandoSettei.r_aki, 15);
+}
+
+TEST_F(CurvePanel, APanelThatAppearsUnderTheMouseKeepsTheValuesOfItsBoxes)
+{
+    // Esc runs the curve action again: the new panel appears under the
+    // mouse, which may focus a box (clicking it) before the first layout
+    // has put the kept values in.
+    KomandSet2.Sinko_Sinpuku = 30;
+    KomandSet2.Sinko_Sycle = 250;
+    KomandSet2.Sinko_Bunkatu = 12;
+    KomandoSettei.haba = 60;
+    box().SunPo.RenzokuSen = 20;
+    kioku[18] = TFrame27::Sine;
+    auto p = make();
+    p->show();
+    QApplication::setActiveWindow(p.get());
+    for (TComboCalc* b : {p->ComboCalc1, p->ComboCalc2, p->ComboCalc3, p->ComboCalc4, p->ComboCalc7,
+                          p->ComboCalc8, p->ComboCalc9}) {
+        b->setFocus(Qt::MouseFocusReason);
+        b->Click();
+    }
+    p->FirstLayout(store);
+    EXPECT_EQ(KomandSet2.Sinko_Sinpuku, 30);
+    EXPECT_EQ(KomandSet2.Sinko_Sycle, 250);
+    EXPECT_EQ(KomandSet2.Sinko_Bunkatu, 12);
+    EXPECT_EQ(KomandoSettei.haba, 60);
+    EXPECT_EQ(box().SunPo.RenzokuSen, 20);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(p->ComboCalc3->currentText(), QStringLiteral("250"));
+    EXPECT_EQ(p->ComboCalc4->currentText(), QStringLiteral("12"));
 }
 
 TEST_F(CurvePanel, TheHandDrawnLookChoosesARangeAndOpensItsSettings)
@@ -588,15 +638,17 @@ TEST_F(CurveEndToEnd, ASineAndTheHandDrawnLookAreUndoneByF4)
     clickCanvas(QPoint(300, 250));
     clickCanvas(QPoint(500, 250));
     QCoreApplication::sendPostedEvents();
-    ASSERT_GE(figures(), 4) << "the sine is in the drawing";
+    const int first = figures();
+    ASSERT_GE(first, 4) << "the sine is in the drawing";
     QTest::keyClick(w.get(), Qt::Key_F4);
     EXPECT_EQ(figures(), 0);
 
-    // The undo's cancel emptied the amplitude and cycle: ｻｲﾝ sets them again.
-    panel->SpeedButton7->click();
+    // Back leaves the sine the panel shows: the next two clicks draw it.
+    EXPECT_EQ(panel->ComboCalc2->currentText(), QStringLiteral("100"));
     clickCanvas(QPoint(300, 250));
     clickCanvas(QPoint(500, 250));
     QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(figures(), first) << "the same sine again";
     TcadBox& box = *w->cadBox1;
     std::vector<std::array<double, 4>> sine;
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;

@@ -400,6 +400,7 @@ protected:
         ui::PairBoxReactions pr;
         pr.store = [this](double x, double y) { fieldX = x, fieldY = y; };
         ui::BindPairBox(*panel, *pair, pr, nullptr);
+        panel->FirstLayout(store);
     }
 
     static void RightClick(QComboBox* b)
@@ -499,6 +500,7 @@ TEST_F(BoxReactions, EnterAndSpaceRunThePanelsActionsAndPageKeysGiveTheCanvasThe
     r.enter = [&] { ran.push_back("enter"); };
     r.space = [&] { ran.push_back("space"); };
     ui::BindSingleBox(p, *box, r, nullptr);
+    p.FirstLayout(store);
     window.show();
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_PageDown)}) {
         int k = key;
@@ -511,6 +513,43 @@ TEST_F(BoxReactions, EnterAndSpaceRunThePanelsActionsAndPageKeysGiveTheCanvasThe
     int k = Qt::Key_A;
     box->KeyUp(k, Qt::NoModifier);
     EXPECT_EQ(ran.back(), std::string_view("store"));
+}
+
+TEST(BoxReactionsBeforeLayout, NothingIsStoredUntilThePanelIsLaidOut)
+{
+    // A panel opened anew (by Esc, which runs its action again) under the
+    // mouse: the box under it takes the focus, which clicks it, while it
+    // still shows its form's text and not the kept value.
+    ASSERT_TRUE(uitest::EnsureWidgetApp());
+    StubLog log;
+    ui::BoxHistoryStore store;
+    store.combo_data_default();
+    RFrameKioku kioku{};
+    ui::PanelContext c;
+    c.kioku = &kioku;
+    StubPanel p(c, log);
+    auto* single = new TComboCalc(&p);
+    auto* pair = new TComboBCalc(&p);
+    double field = 6;
+    double fieldX = 3, fieldY = 4;
+    ui::SingleBoxReactions r;
+    r.store = [&field](double v) { field = v; };
+    ui::BindSingleBox(p, *single, r, nullptr);
+    ui::PairBoxReactions pr;
+    pr.store = [&](double x, double y) { fieldX = x, fieldY = y; };
+    ui::BindPairBox(p, *pair, pr, nullptr);
+    single->setEditText(QStringLiteral("0"));
+    pair->setEditText(QStringLiteral("0,0"));
+    single->Click();
+    pair->Click();
+    EXPECT_EQ(field, 6);
+    EXPECT_EQ(fieldX, 3);
+    EXPECT_EQ(fieldY, 4);
+
+    p.FirstLayout(store);
+    single->setEditText(QStringLiteral("8"));
+    single->Click();
+    EXPECT_EQ(field, 8) << "laid out, the box stores as before";
 }
 
 } // namespace

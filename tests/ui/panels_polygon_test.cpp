@@ -14,20 +14,24 @@
 #include "model/main_settings_records.h"
 #include "platform/message_box.h"
 #include "model/store_fixtures.h"
+#include "user_script.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/message_dialogs.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/polygon_panel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -210,6 +214,38 @@ TEST_F(PolygonPanel, CornerCountIsTruncatedKeptAtLeastThreeAndCapped)
     // A half-typed count changes nothing until Enter.
     type(p->ComboCalc1, QStringLiteral("7"));
     EXPECT_EQ(box().SunPo.Bunkatu, 10000);
+}
+
+TEST_F(PolygonPanel, APanelThatAppearsUnderTheMouseKeepsTheCountSizeAndTilt)
+{
+    // Esc runs the polygon action again: the new panel appears under the
+    // mouse, which enters its options or boxes (giving a box the focus,
+    // which clicks it) before the first layout has put the kept values in.
+    KomandSet2.Takaku_Kazu = 6;
+    KomandSet2.Takaku_Sunpo = 250;
+    KomandSet2.Takaku_Kakudo = 15;
+    ui::PanelContext c;
+    c.canvas = &box();
+    c.kioku = &kioku;
+    c.popups = &popups;
+    c.host.toolBarArea = barArea.get();
+    TFrame25 p(c, 0);
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QEvent onto(QEvent::Enter);
+    QApplication::sendEvent(p.Label1, &onto);
+    for (TComboCalc* b : {p.ComboCalc1, p.ComboCalc2, p.ComboCalc3}) {
+        b->setFocus(Qt::MouseFocusReason);
+        b->Click();
+    }
+    p.FirstLayout(store);
+    EXPECT_EQ(KomandSet2.Takaku_Kazu, 6);
+    EXPECT_EQ(KomandSet2.Takaku_Sunpo, 250);
+    EXPECT_EQ(KomandSet2.Takaku_Kakudo, 15);
+    EXPECT_EQ(box().SunPo.Bunkatu, 6);
+    EXPECT_EQ(box().SunPo.En_r, 250);
+    EXPECT_EQ(box().SunPo.H_kakudo, 15);
+    EXPECT_EQ(p.ComboCalc1->currentText(), QStringLiteral("6"));
 }
 
 TEST_F(PolygonPanel, SizeAndTiltBoxes)
@@ -411,6 +447,50 @@ TEST_F(PolygonEndToEnd, APolygonBySizePlacedWithOneClickAndTakenBack)
     clickAt(QPoint(300, 250));
     clickAt(QPoint(360, 250));
     EXPECT_EQ(figures(), 5);
+}
+
+TEST_F(PolygonEndToEnd, ACountAboveTheBoundIsToldOnceAndEscKeepsTheCountTaken)
+{
+    // The real message box, closed with Enter as a user does: it takes the
+    // focus from the box, which then takes its text once more.
+    const platform::MessageHandlerToken real = platform::InstallMessageHandler(ui::ShowMessageBoxWindow);
+    exposeWindow();
+    QWindow* window = w->windowHandle();
+    w->Action[35]->trigger();
+    auto* panel = dynamic_cast<TFrame25*>(w->MyFrame[24]);
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // 寸法
+    uitest::MessageBoxCloser closer;
+    const QStringList& shown = closer.shown;
+    auto typeCount = [&](const char* keys) {
+        panel->ComboCalc1->setFocus(Qt::MouseFocusReason);
+        panel->ComboCalc1->lineEdit()->selectAll();
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(window, *k);
+        QTest::keyClick(window, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    typeCount("20000");
+    EXPECT_EQ(shown, QStringList{QStringLiteral(u"分割数は10000以下にしてください。")});
+    EXPECT_EQ(panel->ComboCalc1->currentText(), QStringLiteral("10000"));
+    EXPECT_EQ(w->cadBox1->SunPo.Bunkatu, 10000);
+
+    // 6, Enter, then Esc with the mouse over the panel: the panel opened
+    // anew keeps the count taken, and so does the next polygon.
+    typeCount("6");
+    ASSERT_EQ(KomandSet2.Takaku_Kazu, 6);
+    const QPoint over = panel->Label1->mapTo(w.get(), QPoint(3, 3));
+    QCursor::setPos(w->mapToGlobal(over));
+    QTest::mouseMove(window, over);
+    QTest::keyClick(window, Qt::Key_Escape);
+    panel = dynamic_cast<TFrame25*>(w->MyFrame[24]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ComboCalc1->currentText(), QStringLiteral("6"));
+    ASSERT_EQ(w->cadBox1->FButonType, dttakakukeikotei);
+    clickAt(QPoint(300, 250));
+    EXPECT_EQ(figures(), 6) << "a hexagon";
+    EXPECT_EQ(shown.size(), 1) << "no further message";
 }
 
 TEST_F(PolygonEndToEnd, TheSecondActionOpensInSize)

@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,34 @@ Dialog* ShownDialog()
             return d;
     return nullptr;
 }
+
+// While it lives, closes every message box that is shown with Enter, as a
+// user does, and keeps the texts it closed. With `pressOnly` Enter only
+// goes down on the box, and the test lets it up where it wants.
+class MessageBoxCloser {
+public:
+    explicit MessageBoxCloser(bool pressOnly = false)
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this, pressOnly] {
+            auto* m = ShownDialog<QMessageBox>();
+            if (!m)
+                return;
+            shown << m->text();
+            if (pressOnly)
+                QTest::keyPress(m->windowHandle(), Qt::Key_Return);
+            else
+                QTest::keyClick(m->windowHandle(), Qt::Key_Return);
+        });
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+
+    QStringList shown;
+
+private:
+    QTimer timer_;
+};
 
 template <class Dialog>
 void WhenShown(std::function<void(Dialog&)> script)

@@ -217,26 +217,16 @@ TEST_F(WindowScenario, ARefusedExpressionClosedWithEnterStaysClosed)
     enterKey();
     ASSERT_EQ(length->Anser, 100);
 
-    int shown = 0;
-    QTimer closer;
-    closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&shown] {
-        auto* m = uitest::ShownDialog<QMessageBox>();
-        if (!m)
-            return;
-        ++shown;
-        QTest::keyPress(m->windowHandle(), Qt::Key_Return);
-    });
-    closer.start();
+    uitest::MessageBoxCloser closer(true);
     typeInto(length, QStringLiteral("5+"));
     const double typed = length->Anser; // the plain number typed so far
     QTest::keyPress(window(), Qt::Key_Return);
     QTest::keyRelease(window(), Qt::Key_Return); // the message opens and is closed
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(closer.shown.size(), 1);
     QTest::keyRelease(window(), Qt::Key_Return); // the release of the Enter that closed it
     settle();
     closer.stop();
-    EXPECT_EQ(shown, 1) << "the message came back";
+    EXPECT_EQ(closer.shown.size(), 1) << "the message came back";
     EXPECT_EQ(length->currentText(), "5+") << "the text stays for correction";
     EXPECT_EQ(length->Anser, typed);
 }

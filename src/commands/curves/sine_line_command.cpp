@@ -9,6 +9,7 @@
 #include "commands/draw/point_input.h"
 #include "commands/line_construction/double_line_command.h"
 #include "kernel/geometry/points.h"
+#include "model/command_settings.h"
 #include "model/tdrawinp.h"
 #include "platform/input_probe.h"
 
@@ -59,9 +60,9 @@ void SineCommit(TcadBox& box)
     const Tpointdbl E = SineLocked(box, box.Kold);
     TSinLineobj obj;
     const TSinLineobj::Kekka kekka =
-        obj.Keisan(box.Dstart.x, box.Dstart.y, E.x, E.y, box.Grupe_Scalewari(box.SunPo.En_f_kaku),
-                   box.Grupe_Scalewari(box.SunPo.En_e_kaku), box.FGrupe_Scale[box.FWriteGrupe_No & 15],
-                   box.SunPo.Bunkatu);
+        obj.Keisan(box.Dstart.x, box.Dstart.y, E.x, E.y, box.Grupe_Scalewari(KomandSet2.Sinko_Sinpuku),
+                   box.Grupe_Scalewari(KomandSet2.Sinko_Sycle), box.FGrupe_Scale[box.FWriteGrupe_No & 15],
+                   KomandSet2.Sinko_Bunkatu);
     if (kekka == TSinLineobj::Kekka::TooLarge) {
         box.services.prompt().Gamen_Msg(
             box, QStringLiteral(u"作図する要素が多すぎます（100000以下にしてください）"), false);

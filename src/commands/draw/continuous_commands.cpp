@@ -47,7 +47,7 @@ void PreviewPen(TcadBox& box)
 
 void DrawPreview(TcadBox& box, const TRenzokuSenobj& obj)
 {
-    box.Rdata_Draw(obj.FSenData, 1, 0);
+    box.Rdata_Draw(obj.PreviewRecords(), 1, 0);
 }
 
 void KeisanAt(TcadBox& box, TRenzokuSenobj& obj, double x, double y)
@@ -284,6 +284,15 @@ void PlaceClipboardFigure(TcadBox& box, const TRenzokuSenobj& obj)
                                items == 0 ? QStringLiteral(u"クリップボードに図形がありません")
                                           : QStringLiteral(u"図形が100個を超えるため配置しません"),
                                false);
+        return;
+    }
+    // Each place takes every figure of the stock: a lattice holds as many
+    // figures as it may hold points, or the stock times its places would
+    // run to millions.
+    constexpr int most = TRenzokuSenobj::kMostLatticePoints;
+    if (double(items) * double(obj.FSenData.size()) > most) {
+        box.services.prompt().Gamen_Msg(
+            box, QStringLiteral(u"配置する図形が%1個を超えるため配置しません").arg(most), false);
         return;
     }
     store.Dcls();

@@ -76,6 +76,9 @@ void TRenzokuSenobj::Keisan(double end_x, double end_y, double _kakudo, double _
     Scale = _Scale;
     Sakuga_Typ = KomandSet1.DrafRenTyp;
     FKeisanMsg.clear();
+    // Only the lattice previews other records than it builds.
+    if (Sakuga_Typ != 21 && Sakuga_Typ != 22)
+        FPreviewData.clear();
     FKeisanKazu = kazu;
     switch (Sakuga_Typ) {
     case 0:
@@ -177,8 +180,16 @@ void TRenzokuSenobj::Cls()
     FSp_X.clear();
     FSp_Y.clear();
     FSenData.clear();
+    FPreviewData.clear();
     FStrData.clear();
     kazu = 0;
+}
+
+std::span<const Rdata> TRenzokuSenobj::PreviewRecords() const
+{
+    if (!FPreviewData.empty())
+        return FPreviewData;
+    return FSenData;
 }
 
 double TRenzokuSenobj::Kakudo_Seiki(double a)

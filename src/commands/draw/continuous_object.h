@@ -48,6 +48,12 @@ public:
     int32_t FKeisanKazu = 0;     // the points the last Keisan was made with
     QStringList FStrData;        // texts of the text records
     std::vector<Rdata> FSenData; // the records of the last Keisan
+    // What the preview draws in place of FSenData, when it is too large to
+    // draw at every move; empty when the preview is FSenData itself.
+    std::vector<Rdata> FPreviewData;
+    // The records the XOR preview draws (and erases): FPreviewData, or
+    // FSenData when that is empty.
+    std::span<const Rdata> PreviewRecords() const;
     // The picked points are elements 1 .. kazu; element 0 holds 0.0 and is no
     // point. Both are empty while kazu is 0.
     std::vector<double> FSp_X, FSp_Y;
@@ -258,11 +264,16 @@ public:
                          double _SenL);
     void TenHaiti2_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
                           double _SenL);
-    // The most points a lattice may have: a larger one builds nothing and
-    // FKeisanMsg says why. Every move erases and draws each point's mark in
-    // XOR, some 20 microseconds a point at zoom 1: at this bound a move
-    // still fits in one frame at 60 Hz (bench/point_lattice_bench.cpp).
-    static constexpr int kMostLatticePoints = 700;
+    // The most points a lattice places: a larger one builds nothing and
+    // FKeisanMsg says why.
+    static constexpr int kMostLatticePoints = 100000;
+    // The most points the preview of a lattice draws. Every move erases and
+    // draws each point's mark in XOR, some 20 microseconds a point at zoom
+    // 1: at this many a move still fits in one frame at 60 Hz
+    // (bench/point_lattice_bench.cpp). A larger lattice is previewed by its
+    // outline and, as a sample of its pitch, its points in the corner at
+    // the picked point, as many as this.
+    static constexpr int kMostPreviewPoints = 700;
 
     // ---- Draw types 13-15: section list frames (beams, columns, piles) ----
     void HariList_Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,

@@ -12,6 +12,7 @@
 #include "model/command_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -72,10 +73,12 @@ void TRenzokuSenobj::TenHaiti_Kousi(double end_x, double end_y, double leastPitc
     const double nx = std::trunc(std::fabs(end_x - x0) * Scale / X);
     const double ny = std::trunc(std::fabs(end_y - y0) * Scale / Y);
     const double nh = std::trunc(std::fabs(end_y - y0) * Scale / 2 / Y);
-    if (!(LatticePointCount(nx, ny, nh, staggered) <= kMostLatticePoints)) {
+    const double count = LatticePointCount(nx, ny, nh, staggered);
+    if (!(count <= kMostLatticePoints)) {
         // Nothing to commit either: a click here must not place the lattice
         // of an earlier cursor the user has moved away from.
         FSenData.clear();
+        FPreviewData.clear();
         FKeisanMsg = QStringLiteral(u"点が%1個を超えるため配置できません").arg(kMostLatticePoints);
         return;
     }
@@ -87,22 +90,40 @@ void TRenzokuSenobj::TenHaiti_Kousi(double end_x, double end_y, double leastPitc
     const int columns = static_cast<int>(nx), rows = static_cast<int>(ny);
     const int half = static_cast<int>(nh);
     FSenData.clear();
-    FSenData.reserve(static_cast<size_t>(LatticePointCount(nx, ny, nh, staggered)));
+    FSenData.reserve(static_cast<size_t>(count));
+    // Too many to preview: the sample is the corner block at the picked
+    // point, which shows the pitch, and the outline shows the extent.
+    FPreviewData.clear();
+    const bool sampled = count > kMostPreviewPoints;
+    const int block = static_cast<int>(std::sqrt(double(kMostPreviewPoints)));
+    double farX = x0, farY = y0;
     // Each point from the picked one in whole steps, so that no rounding
     // piles up across the lattice.
+    auto put = [&](int column, int row) {
+        const Rdata p = LatticePoint(x0 + column * dx, y0 + row * dy);
+        FSenData.push_back(p);
+        farX = p.tx1;
+        if (std::fabs(p.ty1 - y0) > std::fabs(farY - y0))
+            farY = p.ty1;
+        if (sampled && column < block && row < block)
+            FPreviewData.push_back(p);
+    };
     for (int i = 0; i <= columns; ++i) {
-        const double xi = x0 + i * dx;
         if (!staggered) {
             for (int j = 0; j <= rows; ++j)
-                FSenData.push_back(LatticePoint(xi, y0 + j * dy));
+                put(i, j);
         } else if (i % 2 == 0) {
             for (int j = 0; j <= half; ++j)
-                FSenData.push_back(LatticePoint(xi, y0 + 2 * j * dy));
+                put(i, 2 * j);
         } else {
             // An odd column keeps its first point even where the rectangle
             // is lower than one pitch.
             for (int j = 0; j < std::max(half, 1); ++j)
-                FSenData.push_back(LatticePoint(xi, y0 + (2 * j + 1) * dy));
+                put(i, 2 * j + 1);
         }
     }
+    if (sampled)
+        for (const auto& [ax, ay, bx, by] : {std::array{x0, y0, farX, y0}, std::array{farX, y0, farX, farY},
+                                             std::array{farX, farY, x0, farY}, std::array{x0, farY, x0, y0}})
+            FPreviewData.push_back(SenRecord(ax, ay, bx, by));
 }

@@ -37,7 +37,7 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
     services.draw().DrafRen_ZikouDraggu = [](TcadBox& b, bool _Tan_ren) { DrafRen_ZikouDraggu(b, _Tan_ren); };
     services.draw().RenZokuSen_Paint = [](TcadBox& b) {
         if (TRenzokuSenobj* obj = RenZokuSen(b))
-            b.Rdata_Draw(obj->FSenData, 1, 0);
+            b.Rdata_Draw(obj->PreviewRecords(), 1, 0);
     };
     services.draw().KeisanMentori_Round = KeisanMentoriRound;
 }

@@ -280,11 +280,15 @@ void TFrame9::BindValueBoxes()
     RKomandSet2& set2 = *Context().set2;
     TcadBox* box = Context().canvas;
     auto space = [this] { StepTools(-1, true); };
-    auto count = [&set2, box](double v) {
-        const uint16_t n = CountFrom(v);
-        if (box)
-            box->SunPo.Bunkatu = n;
-        set2.Bunkatu = n;
+    auto count = [this, &set2, box](TComboCalc* shown) {
+        return [this, &set2, box, shown](double v) {
+            if (!TakeCount(*shown, v))
+                return;
+            const uint16_t n = CountFrom(v);
+            if (box)
+                box->SunPo.Bunkatu = n;
+            set2.Bunkatu = n;
+        };
     };
     auto pitch = [&set2, box](double v) {
         if (box)
@@ -304,10 +308,23 @@ void TFrame9::BindValueBoxes()
     QObject::connect(ComboCalc5, &TComboCalc::closedUp, this,
                      [this] { SelectAndFocus(static_cast<QComboBox*>(ThicknessNext())); });
     BindSingleBox(*this, *ComboCalc6, with(thickness), ComboCalc1);
-    BindSingleBox(*this, *ComboCalc1, with(count), nullptr);
+    BindSingleBox(*this, *ComboCalc1, with(count(ComboCalc1)), nullptr);
     BindSingleBox(*this, *ComboCalc2, with(pitch), nullptr);
-    BindSingleBox(*this, *ComboCalc7, with(count), nullptr);
+    BindSingleBox(*this, *ComboCalc7, with(count(ComboCalc7)), nullptr);
     BindSingleBox(*this, *ComboCalc8, with(pitch), nullptr);
+}
+
+bool TFrame9::TakeCount(TComboCalc& shown, double v)
+{
+    // More divisions than a division draws are refused where they are
+    // typed, and the box shows the count kept: at the clicks the command
+    // would only say so and draw nothing.
+    const uint16_t kept = Context().set2->Bunkatu;
+    if (!RefuseDivisionCount(std::trunc(v + 0.1), shown, kept))
+        return true;
+    if (TcadBox* box = Context().canvas)
+        box->SunPo.Bunkatu = kept;
+    return false;
 }
 
 void TFrame9::Started()
@@ -417,7 +434,7 @@ void TFrame9::ToolClick(int number)
     case Sensu:
         if (box) {
             box->FButonType = dtsenbunkatu;
-            if (EvaluatedValue(ComboCalc1, v))
+            if (EvaluatedValue(ComboCalc1, v) && TakeCount(*ComboCalc1, v))
                 box->SunPo.Bunkatu = CountFrom(v);
             box->SunPo.SyusokuHiritu = StrToFloatDef(ComboBox1->currentText(), 1);
         }
@@ -440,7 +457,7 @@ void TFrame9::ToolClick(int number)
     default: {
         if (box) {
             box->FButonType = dtRenSunpoCyusin;
-            if (EvaluatedValue(ComboCalc7, v))
+            if (EvaluatedValue(ComboCalc7, v) && TakeCount(*ComboCalc7, v))
                 box->SunPo.Bunkatu = CountFrom(v);
             box->SunPo.SyusokuHiritu = 1;
             if (EvaluatedValue(ComboCalc8, v))

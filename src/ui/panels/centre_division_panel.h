@@ -92,6 +92,9 @@ private:
     void ToolClick(int number);
     void ShowOptionRow(int number);
     void BindValueBoxes();
+    // A count from a count box: true when it may be taken; above the most a
+    // division draws it is refused, and the canvas keeps the count kept.
+    bool TakeCount(TComboCalc& shown, double v);
     void FractionRelease(int tag, Qt::MouseButton button);
     void EnbunClick();
     void EnbunBoxes(bool byCount);

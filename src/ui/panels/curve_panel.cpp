@@ -274,11 +274,7 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
         QObject::connect(b, &TComboCalc::clicked, this, [this] { SineValues(true); });
         QObject::connect(b, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { SineValues(false); });
     }
-    QObject::connect(ComboCalc4, &QComboBox::currentTextChanged, this, [this, box] {
-        int32_t n = 0;
-        if (box && TryStrToInt(ComboCalc4->currentText().trimmed(), n) && n > 0)
-            box->SunPo.Bunkatu = n;
-    });
+    QObject::connect(ComboCalc4, &QComboBox::currentTextChanged, this, [this] { SineSteps(); });
     QObject::connect(ComboCalc5, &TComboCalc::clicked, this, [this] { AngleStep(); });
     QObject::connect(ComboCalc5, &TComboCalc::keyUp, this, [this](int&, Qt::KeyboardModifiers) { AngleStep(); });
     QObject::connect(ComboCalc6, &TComboCalc::clicked, this, [this] { CurveAngle(true); });
@@ -509,6 +505,11 @@ void TFrame27::LineOrArc()
 
 void TFrame27::TakeDivisions()
 {
+    // Before the first layout the boxes show their form's texts, not the
+    // values kept; a mouse over the panel as it appears (after Esc, which
+    // opens it anew) may focus a box, which clicks it. Nothing is taken.
+    if (!LaidOut())
+        return;
     int32_t n = 0;
     // A text that is not a whole number keeps the count the canvas has.
     if (!TryStrToInt(ComboCalc1->currentText().trimmed(), n))
@@ -556,22 +557,18 @@ void TFrame27::SineMode()
         box->All_Esc(false);
     PointsDropped();
     ShowPage(SinePage);
-    KomandSet2.Sinko_Typ = kSine;
-    // The canvas takes what the boxes show, so that the first sine is the
-    // one the user sees set; a box that shows nothing usable starts over.
-    for (TComboCalc* b : {ComboCalc2, ComboCalc3}) {
-        const std::optional<double> v = CurveBoxNumber(b);
-        if (!v || *v == 0)
-            b->setEditText(Format("%g", kFirstSineSize));
-    }
-    int32_t steps = 0;
-    if (!TryStrToInt(ComboCalc4->currentText().trimmed(), steps) || steps <= 0)
-        ComboCalc4->setEditText(QString::number(kFirstSineSteps));
+    RKomandSet2& set2 = *Context().set2;
+    set2.Sinko_Typ = kSine;
+    // The boxes show the sine kept for the run, and the command draws what
+    // they show; a value of nothing starts over.
+    ComboCalc2->setEditText(FloatToStr(set2.Sinko_Sinpuku != 0 ? set2.Sinko_Sinpuku : kFirstSineSize));
+    ComboCalc3->setEditText(FloatToStr(set2.Sinko_Sycle != 0 ? set2.Sinko_Sycle : kFirstSineSize));
+    ComboCalc4->setEditText(QString::number(set2.Sinko_Bunkatu > 0 ? set2.Sinko_Bunkatu : kFirstSineSteps));
     if (box) {
         box->FButonType = dtsinko;
         ShowValue(ComboCalc5, box->SunPo.EnSets_r);
-        SineValues(false);
     }
+    SineValues(false);
     SelectAndFocus(ComboCalc2);
 }
 
@@ -595,29 +592,38 @@ void TFrame27::InsulationMode()
 
 void TFrame27::SineValues(bool tell)
 {
-    TcadBox* box = Context().canvas;
-    if (!box)
+    if (!LaidOut())
         return;
     // A text that is no number yet (an expression being typed) keeps the
-    // value the canvas has; a click on it says so.
+    // value the sine has; a click on it says so.
     const std::optional<double> amplitude = CurveBoxNumber(ComboCalc2);
     const std::optional<double> cycle = CurveBoxNumber(ComboCalc3);
     for (auto [v, b] : {std::pair{amplitude, ComboCalc2}, std::pair{cycle, ComboCalc3}})
         if (!v && tell)
             CurveNotANumber(b);
-    RkoteiSun& sp = box->SunPo;
+    RKomandSet2& set2 = *Context().set2;
     if (amplitude)
-        sp.En_f_kaku = *amplitude;
+        set2.Sinko_Sinpuku = *amplitude;
     if (cycle)
-        sp.En_e_kaku = *cycle;
+        set2.Sinko_Sycle = *cycle;
+    SineSteps();
+    if (TcadBox* box = Context().canvas)
+        box->SunPo.Wsen_Kan1 = box->SunPo.Wsen_kan2 = set2.Sinko_Sinpuku / 2;
+}
+
+void TFrame27::SineSteps()
+{
+    if (!LaidOut())
+        return;
     int32_t steps = 0;
     if (TryStrToInt(ComboCalc4->currentText().trimmed(), steps) && steps > 0)
-        sp.Bunkatu = steps;
-    sp.Wsen_Kan1 = sp.Wsen_kan2 = sp.En_f_kaku / 2;
+        Context().set2->Sinko_Bunkatu = steps;
 }
 
 void TFrame27::CurveAngle(bool tell)
 {
+    if (!LaidOut())
+        return;
     TcadBox* box = Context().canvas;
     if (!box)
         return;
@@ -638,6 +644,8 @@ void TFrame27::CurveAngle(bool tell)
 
 void TFrame27::AngleStep()
 {
+    if (!LaidOut())
+        return;
     if (TcadBox* box = Context().canvas)
         box->SunPo.EnSets_r = CurveBoxNumber(ComboCalc5).value_or(0);
 }
@@ -653,6 +661,8 @@ void TFrame27::EveryStep()
 
 void TFrame27::InsulationSizes(bool onKey)
 {
+    if (!LaidOut())
+        return;
     KomandoSettei.haba = CurveBoxNumber(ComboCalc7).value_or(0);
     KomandoSettei.r_kei = CurveBoxNumber(ComboCalc8).value_or(onKey ? 0.1 : 0);
     KomandoSettei.r_aki = CurveBoxNumber(ComboCalc9).value_or(0);

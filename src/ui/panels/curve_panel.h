@@ -95,6 +95,7 @@ private:
     void SineMode();
     void InsulationMode();
     void SineValues(bool tell);
+    void SineSteps();
     void CurveAngle(bool tell);
     void AngleStep();
     void EveryStep();

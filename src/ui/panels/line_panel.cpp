@@ -767,8 +767,7 @@ void TFrame3::StoreDivision()
         return;
     }
     double n = whole < 1 ? 1 : whole;
-    if (CapDivisionCount(n))
-        ShowValue(ComboBox5, n);
+    CapDivisionCount(n, *ComboBox5);
     set1.Bunkatu_su = static_cast<uint16_t>(n);
     set1.Bunkatu_pitch = 0;
 }

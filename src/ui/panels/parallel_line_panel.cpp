@@ -10,7 +10,6 @@
 #include "commands/line_edit/offset_lines.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
-#include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
@@ -489,12 +488,9 @@ void TFrame4::StoreCount(double v)
     v = std::fabs(v);
     // Beyond the most one commit draws (or not a number at all) the count
     // stays, and the box shows it again.
-    if (!(v <= kFukusenMaxCount)) {
-        platform::ShowMessage(QStringLiteral("複線本数は10000以下にしてください。"));
-        if (box)
-            ShowValue(ComboCalc1, box->SunPo.RenzokuSen);
+    if (RefuseCount(v, kFukusenMaxCount, *ComboCalc1, box ? box->SunPo.RenzokuSen : 0,
+                    QStringLiteral("複線本数は10000以下にしてください。")))
         return;
-    }
     if (box)
         box->SunPo.RenzokuSen = static_cast<int32_t>(std::trunc(v));
 }

@@ -487,8 +487,7 @@ void TFrame17::StoreDivision()
         n = real;
     if (n < 2)
         n = 2;
-    if (CapDivisionCount(n))
-        ShowValue(ComboCalc4, n);
+    CapDivisionCount(n, *ComboCalc4);
     Context().set2->TenHani_Bunkatu = static_cast<int32_t>(n);
 }
 

@@ -280,13 +280,18 @@ void TFrame25::StoreTilt(double a)
 
 void TFrame25::TakeCornerCount()
 {
+    // Before the first layout the box shows its form's "0", not the count
+    // kept: a mouse over the panel as it appears (after Esc, which opens it
+    // anew) focuses the box and clicks it.
+    if (!LaidOut())
+        return;
     const double typed = ComboCalc1->Anser;
     double n = std::isfinite(typed) ? std::trunc(typed + 0.01) : 0;
     if (!(n >= kLeastCorners)) {
         n = kLeastCorners;
         ShowValue(ComboCalc1, n);
-    } else if (CapDivisionCount(n)) {
-        ShowValue(ComboCalc1, n);
+    } else {
+        CapDivisionCount(n, *ComboCalc1);
     }
     if (TcadBox* box = Context().canvas)
         box->SunPo.Bunkatu = static_cast<int32_t>(n);

@@ -110,13 +110,44 @@ void SelectAndFocus(QComboBox* box)
         box->setFocus();
 }
 
-bool CapDivisionCount(double& n)
+namespace {
+
+// The box shows `shown`, then the user reads `message`. In this order: the
+// message takes the focus, and a box that loses it with the refused text,
+// which its list holds, takes that text again and would tell a second time.
+void ShowAndTell(TComboCalc& box, double shown, const QString& message)
+{
+    ShowValue(&box, shown);
+    platform::ShowMessage(message);
+}
+
+QString TooManyDivisionsText()
+{
+    return QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions);
+}
+
+} // namespace
+
+bool CapDivisionCount(double& n, TComboCalc& box)
 {
     if (!(n > kMaxDivisions))
         return false;
     n = kMaxDivisions;
-    platform::ShowMessage(QStringLiteral("分割数は%1以下にしてください。").arg(kMaxDivisions));
+    ShowAndTell(box, n, TooManyDivisionsText());
     return true;
+}
+
+bool RefuseCount(double n, double most, TComboCalc& box, double kept, const QString& message)
+{
+    if (n <= most)
+        return false;
+    ShowAndTell(box, kept, message);
+    return true;
+}
+
+bool RefuseDivisionCount(double n, TComboCalc& box, double kept)
+{
+    return RefuseCount(n, kMaxDivisions, box, kept, TooManyDivisionsText());
 }
 
 void NegateBox(TComboCalc& box, const std::function<void(double)>& store)
@@ -165,8 +196,8 @@ void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, Q
 {
     TComboCalc* b = &box;
     CommandPanel* p = &panel;
-    auto store = [b, s = r.store] {
-        if (s)
+    auto store = [p, b, s = r.store] {
+        if (s && p->LaidOut())
             s(b->Anser);
     };
     QObject::connect(b, &TComboCalc::clicked, &panel, store);
@@ -202,8 +233,8 @@ void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWid
 {
     TComboBCalc* b = &box;
     CommandPanel* p = &panel;
-    auto store = [b, s = r.store] {
-        if (s)
+    auto store = [p, b, s = r.store] {
+        if (s && p->LaidOut())
             s(b->Anser_B, b->Anser_H);
     };
     QObject::connect(b, &TComboBCalc::clicked, &panel, store);

@@ -42,7 +42,10 @@ struct PairBoxReactions {
 };
 
 // Binds the box's events to the reactions; `mainBox` takes the focus back
-// when the box's list closes (null: none).
+// when the box's list closes (null: none). Nothing is stored before the
+// panel's first layout: until then the box shows its form's text, not the
+// kept value, and a mouse passing over the panel as it appears may give it
+// the focus, which clicks it.
 void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, QWidget* mainBox);
 void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWidget* mainBox);
 
@@ -62,9 +65,17 @@ void CommitPair(TComboBCalc* box, double x, double y);
 // The box's whole text selected, and the focus to the box.
 void SelectAndFocus(QComboBox* box);
 
-// A division count typed into a box: above kMaxDivisions the user is
-// told and the count becomes kMaxDivisions. True when it was lowered.
-bool CapDivisionCount(double& n);
+// A division count typed into `box`: above kMaxDivisions the count becomes
+// kMaxDivisions, the box shows it, and the user is told. True when it was
+// lowered.
+bool CapDivisionCount(double& n, TComboCalc& box);
+// A count typed into `box` above `most` (or no number at all) is refused
+// where it is typed: the box shows the count `kept` again and the user is
+// told `message`. True when refused.
+bool RefuseCount(double n, double most, TComboCalc& box, double kept, const QString& message);
+// The same for a division count, with the bound and the message of the
+// division counts.
+bool RefuseDivisionCount(double n, TComboCalc& box, double kept);
 
 // The keypad on a double click: a confirmed text replaces the box's; then,
 // confirmed or not, Enter as the box takes it (a single box's Enter release,
