@@ -141,8 +141,9 @@ TEST_F(CentreDivisionPanel, ACountIsTheValuePlusATenthTruncatedAndRefusedAboveTh
         if (c.shown) {
             EXPECT_EQ(c.in->currentText(), QString::fromLatin1(c.shown)) << c.typed;
             EXPECT_EQ(messages.boxes().size(), 1u) << c.typed;
-            if (!messages.boxes().empty())
+            if (!messages.boxes().empty()) {
                 EXPECT_EQ(messages.boxes()[0].text, told);
+            }
         } else {
             EXPECT_TRUE(messages.boxes().empty()) << c.typed;
         }
