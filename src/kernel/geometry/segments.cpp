@@ -57,6 +57,16 @@ bool SegIntersectStrict(double& x, double& y, double x1, double y1, double x2, d
     return true;
 }
 
+bool SegIntersectStrictAtEnds(double& x, double& y, double x1, double y1, double x2, double y2,
+                              double x3, double y3, double x4, double y4) {
+    const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (ParallelAtMost(c.d, 1e-7)) return false;
+    if (!OnSegmentParam(c.t) || !OnSegmentParam(c.u)) return false;
+    x = x1 + (x2 - x1) * c.t;
+    y = y1 + (y2 - y1) * c.t;
+    return true;
+}
+
 bool LineIntersect(double& x, double& y, double x1, double y1, double x2, double y2, double x3,
                    double y3, double x4, double y4) {
     const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
