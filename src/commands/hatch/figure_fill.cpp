@@ -120,8 +120,9 @@ uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edg
         return 2;
     if (in1 == in2)
         return 0;
-    // One end inside but the line met no segment (rounding, or a ray
-    // through a vertex): there is no crossing to cut at, so nothing.
+    // One end inside but the line met no segment (rounding, or a segment
+    // within the parallel tolerance): there is no crossing to cut at, so
+    // nothing.
     hatch::CutLine(edges, x1, y1, x2, y2, kFillParallel, true, crossings);
     if (crossings.empty())
         return 0;
