@@ -90,6 +90,14 @@ std::multiset<Seg> AsSet(const RHSendata& d)
     return out;
 }
 
+std::multiset<Seg> AsSet(const std::vector<Seg>& segs)
+{
+    RHSendata d;
+    for (const auto& [x1, y1, x2, y2] : segs)
+        d.push_back({x1, y1, x2, y2});
+    return AsSet(d);
+}
+
 // The distinct y of horizontal pieces, in the order met.
 std::vector<double> LineYs(const RHSendata& d)
 {
@@ -319,10 +327,7 @@ TEST(HatchLines, ABasePointOnACornerLosesNoLine)
             AddRect(h, 10, 10, 30, 20);
             h.kiten_set(bx, by);
             ASSERT_EQ(h.SenKei(c.angle, kFiveApart, 0, 0), HatchRun::Made);
-            std::vector<RSendata> want;
-            for (const Seg& w : c.want)
-                want.push_back({std::get<0>(w), std::get<1>(w), std::get<2>(w), std::get<3>(w)});
-            EXPECT_EQ(AsSet(h.MySenData()), AsSet(RHSendata(want.begin(), want.end())));
+            EXPECT_EQ(AsSet(h.MySenData()), AsSet(c.want));
         }
     }
 }
@@ -340,9 +345,6 @@ TEST(HatchLines, AHoleWithItsCornersOnHatchLinesStaysEmpty)
         {10, 15, 25, 30}, {30, 35, 45, 50}, {10, 20, 25, 35}, {25, 35, 40, 50},
         {10, 25, 35, 50}, {10, 30, 30, 50}, {10, 35, 25, 50}, {10, 40, 20, 50},
         {10, 45, 15, 50}, {10, 50, 10, 50}};
-    RHSendata wanted;
-    for (const Seg& w : want)
-        wanted.push_back({std::get<0>(w), std::get<1>(w), std::get<2>(w), std::get<3>(w)});
 
     THachiTenobj picked;
     AddRect(picked, 10, 10, 50, 50);
@@ -359,7 +361,7 @@ TEST(HatchLines, AHoleWithItsCornersOnHatchLinesStaysEmpty)
         ASSERT_EQ(h == &picked ? h->SenKei(45, kFiveApart, 0, 0)
                                : h->HaniSenKei(45, kFiveApart, 0, 0),
                   HatchRun::Made);
-        EXPECT_EQ(AsSet(h->MySenData()), AsSet(wanted));
+        EXPECT_EQ(AsSet(h->MySenData()), AsSet(want));
         for (const RSendata& s : h->MySenData()) {
             const double mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2;
             EXPECT_FALSE(mx > 25 + 1e-9 && mx < 35 - 1e-9 && my > 25 + 1e-9 && my < 35 - 1e-9)
@@ -600,7 +602,7 @@ TEST(HatchLines, BrickCourseAndJointsThroughTheSideCornersOfADiamond)
     // hand: the joints above the course stand at x = 1, 5, ..., 17, those
     // below it at x = 3, 7, ..., 19; the outermost two are cut at the
     // outline.
-    const std::multiset<Seg> want{
+    const std::vector<Seg> want{
         {0, 10, 20, 10}, {1, 10, 1, 11},  {5, 10, 5, 12},  {9, 10, 9, 12},
         {13, 10, 13, 12}, {17, 10, 17, 12}, {3, 8, 3, 10},   {7, 8, 7, 10},
         {11, 8, 11, 10},  {15, 8, 15, 10},  {19, 9, 19, 10}};
@@ -618,11 +620,7 @@ TEST(HatchLines, BrickCourseAndJointsThroughTheSideCornersOfADiamond)
         for (const RSendata& s : h->MySenData())
             if (std::fabs(s.y1 - 10) < 1e-9 || std::fabs(s.y2 - 10) < 1e-9)
                 onCourse.push_back(s);
-        std::multiset<Seg> canonWant;
-        for (const Seg& w : want)
-            canonWant.insert(Canon({std::get<0>(w), std::get<1>(w), std::get<2>(w),
-                                    std::get<3>(w)}));
-        EXPECT_EQ(AsSet(onCourse), canonWant);
+        EXPECT_EQ(AsSet(onCourse), AsSet(want));
     }
     // The joint clip on its own: a joint whose lower end's ray passes the
     // corner (20, 10) lies wholly inside.
