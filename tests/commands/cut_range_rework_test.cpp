@@ -344,6 +344,47 @@ TEST_F(RangeEnvelope, DashedLinesWithShiftOrTheSetting)
     }
 }
 
+TEST_F(RangeEnvelope, TurnedTJunctionsAreOpenedAtEveryWholeDegree)
+{
+    // The T junction of two walls (a tenth of the envelope object's own
+    // fixture) turned about the middle of the view, every stem ending where
+    // the passes compute it: the wall the stems join is opened at every
+    // angle, and the five lines take the place of the four.
+    const Tpointdbl c{100, 50};
+    auto turned = [&](const Ends& e, double degrees) {
+        Ends t{};
+        OffsetRotatePoint(t[0], t[1], degrees, e[0], e[1], c.x, c.y);
+        OffsetRotatePoint(t[2], t[3], degrees, e[2], e[3], c.x, c.y);
+        return t;
+    };
+    const Ends walls[] = {{-100, 0, 100, 0}, {-100, 10, 100, 10}, {0, -100, 0, 5},
+                          {10, -100, 10, 5}};
+    const Ends want[] = {{-100, 10, 100, 10}, {0, 0, 0, -100}, {10, 0, 10, -100},
+                         {-100, 0, 0, 0}, {10, 0, 100, 0}};
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        SCOPED_TRACE(degrees);
+        store().All_clear();
+        for (const Ends& w : walls) {
+            const Ends t = turned(w, degrees);
+            add(Line(t[0], t[1], t[2], t[3]));
+        }
+        envelope(false, c.x - 20, c.y - 21, c.x + 31, c.y + 30);
+        EXPECT_EQ(store().Fdata.Count(), 5);
+        for (const Ends& w : want) {
+            const Ends t = turned(w, degrees);
+            auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+            const bool found = std::any_of(
+                store().Fdata.begin(), store().Fdata.end(), [&](const Rdata& f) {
+                    return (near(f.x1, t[0]) && near(f.y1, t[1]) && near(f.x2, t[2]) &&
+                            near(f.y2, t[3])) ||
+                           (near(f.x1, t[2]) && near(f.y1, t[3]) && near(f.x2, t[0]) &&
+                            near(f.y2, t[1]));
+                });
+            EXPECT_TRUE(found) << w[0] << "," << w[1] << " - " << w[2] << "," << w[3];
+        }
+    }
+}
+
 // ---- The envelope at a placed box ----
 
 struct BoxEnvelope : RangeRework {

@@ -90,6 +90,14 @@ std::multiset<Seg> AsSet(const RHSendata& d)
     return out;
 }
 
+std::multiset<Seg> AsSet(const std::vector<Seg>& segs)
+{
+    RHSendata d;
+    for (const auto& [x1, y1, x2, y2] : segs)
+        d.push_back({x1, y1, x2, y2});
+    return AsSet(d);
+}
+
 // The distinct y of horizontal pieces, in the order met.
 std::vector<double> LineYs(const RHSendata& d)
 {
@@ -282,10 +290,105 @@ TEST(HatchLines, SingleLinesCutToSquareTriangleAndDiamond)
     THachiTenobj diamond;
     AddAll(diamond, {{5, 0}, {10, 5}, {5, 10}, {0, 5}, {5, 0}});
     diamond.SenKei(0, 5, 0, 0);
-    // The base point is (4.99, 0): the left pass runs y = 0, 5, 10. The
-    // four crossings of y = 5 share their y, so they keep boundary order.
-    ExpectSegs(diamond.MySenData(),
-               {{5, 0, 5, 0}, {10, 5, 10, 5}, {0, 5, 0, 5}, {5, 10, 5, 10}});
+    // The base point is (4.99, 0): the left pass runs y = 0, 5, 10. At the
+    // side corners of y = 5 the outline crosses the line, one crossing
+    // each, so the line gets its whole piece; the bottom and top corners
+    // only touch their lines, two crossings each.
+    ExpectSegs(diamond.MySenData(), {{5, 0, 5, 0}, {0, 5, 10, 5}, {5, 10, 5, 10}});
+}
+
+// Hatch lines y = x + c (45 degrees) or x + y = c (135 degrees), 5 apart in
+// c, through corners of outlines whose corners lie on them too. A corner
+// where the outline crosses the line gives one crossing, a corner that only
+// touches it two (a piece of no length), so the pieces around them pair up.
+constexpr double kFiveApart = 2.5 * M_SQRT2; // the pitch of lines 5 apart in c
+
+TEST(HatchLines, ABasePointOnACornerLosesNoLine)
+{
+    // The rectangle (10, 10)-(30, 20), worked out by hand: every corner lies
+    // on a hatch line whichever corner the base point is set on.
+    struct Case {
+        double angle;
+        std::vector<Seg> want;
+    };
+    const Case cases[] = {
+        {45,
+         {{30, 10, 30, 10}, {25, 10, 30, 15}, {20, 10, 30, 20}, {15, 10, 25, 20},
+          {10, 10, 20, 20}, {10, 15, 15, 20}, {10, 20, 10, 20}}},
+        {135,
+         {{10, 10, 10, 10}, {10, 15, 15, 10}, {10, 20, 20, 10}, {15, 20, 25, 10},
+          {20, 20, 30, 10}, {25, 20, 30, 15}, {30, 20, 30, 20}}},
+    };
+    for (const Case& c : cases) {
+        for (auto [bx, by] : {std::pair{10.0, 10.0}, {30.0, 10.0}, {30.0, 20.0}, {10.0, 20.0}}) {
+            SCOPED_TRACE(testing::Message() << c.angle << " degrees, base point " << bx << ","
+                                            << by);
+            THachiTenobj h;
+            AddRect(h, 10, 10, 30, 20);
+            h.kiten_set(bx, by);
+            ASSERT_EQ(h.SenKei(c.angle, kFiveApart, 0, 0), HatchRun::Made);
+            EXPECT_EQ(AsSet(h.MySenData()), AsSet(c.want));
+        }
+    }
+}
+
+TEST(HatchLines, AHoleWithItsCornersOnHatchLinesStaysEmpty)
+{
+    // The square (10, 10)-(50, 50) with the square hole (25, 25)-(35, 35),
+    // hatched at 45 degrees from the outer corner (10, 10): the line c = 0
+    // runs through two corners of the hole (crossing it there), the lines
+    // c = -10 and c = 10 only touch a corner of it.
+    const std::vector<Seg> want{
+        {50, 10, 50, 10}, {45, 10, 50, 15}, {40, 10, 50, 20}, {35, 10, 50, 25},
+        {30, 10, 50, 30}, {25, 10, 50, 35}, {20, 10, 35, 25}, {35, 25, 50, 40},
+        {15, 10, 30, 25}, {35, 30, 50, 45}, {10, 10, 25, 25}, {35, 35, 50, 50},
+        {10, 15, 25, 30}, {30, 35, 45, 50}, {10, 20, 25, 35}, {25, 35, 40, 50},
+        {10, 25, 35, 50}, {10, 30, 30, 50}, {10, 35, 25, 50}, {10, 40, 20, 50},
+        {10, 45, 15, 50}, {10, 50, 10, 50}};
+
+    THachiTenobj picked;
+    AddRect(picked, 10, 10, 50, 50);
+    AddRect(picked, 25, 25, 35, 35);
+    // The range form: the same edges, neither ordered nor in one sense.
+    THachiTenobj range;
+    for (const Rdata& l : {Line(35, 25, 35, 35), Line(10, 10, 50, 10), Line(25, 25, 35, 25),
+                           Line(10, 50, 10, 10), Line(25, 35, 25, 25), Line(50, 50, 50, 10),
+                           Line(35, 35, 25, 35), Line(10, 50, 50, 50)})
+        range.HaniAdd(l);
+    for (THachiTenobj* h : {&picked, &range}) {
+        SCOPED_TRACE(h == &picked ? "picked" : "range");
+        h->kiten_set(10, 10);
+        ASSERT_EQ(h == &picked ? h->SenKei(45, kFiveApart, 0, 0)
+                               : h->HaniSenKei(45, kFiveApart, 0, 0),
+                  HatchRun::Made);
+        EXPECT_EQ(AsSet(h->MySenData()), AsSet(want));
+        for (const RSendata& s : h->MySenData()) {
+            const double mx = (s.x1 + s.x2) / 2, my = (s.y1 + s.y2) / 2;
+            EXPECT_FALSE(mx > 25 + 1e-9 && mx < 35 - 1e-9 && my > 25 + 1e-9 && my < 35 - 1e-9)
+                << "a piece in the hole at " << mx << "," << my;
+        }
+    }
+}
+
+TEST(HatchLines, OutlineEdgesAlongAHatchLine)
+{
+    // Two L-shaped outlines side by side, hatched along x every 5 from
+    // y = 0. An edge lying on a hatch line is crossed, with its two
+    // corners, once where the outline goes on to the other side (the step
+    // at y = 5, whose piece then covers it) and twice where it stays on one
+    // side (the bottom and top edges, which become pieces of their own).
+    THachiTenobj h;
+    for (double dx : {0.0, 30.0}) {
+        AddAll(h, {{dx, 0}, {dx + 10, 0}, {dx + 10, 5}, {dx + 20, 5}, {dx + 20, 10}, {dx, 10},
+                   {dx, 0}});
+    }
+    ASSERT_EQ(h.SenKei(0, 5, 0, 0), HatchRun::Made);
+    ExpectSegs(h.MySenData(), {{0, 0, 10, 0},
+                               {30, 0, 40, 0},
+                               {0, 5, 20, 5},
+                               {30, 5, 50, 5},
+                               {0, 10, 20, 10},
+                               {30, 10, 50, 10}});
 }
 
 TEST(HatchLines, VerticalLinesAreOrderedByYLeftPassFirst)
@@ -490,6 +593,45 @@ TEST(HatchLines, BrickJointsOnAManyEdgedOutlineAgreeWithTheFullScan)
     }
 }
 
+TEST(HatchLines, BrickCourseAndJointsThroughTheSideCornersOfADiamond)
+{
+    // The diamond (10, 0), (20, 10), (10, 20), (0, 10), bricks of 2 by 4
+    // from the base point (5, 10): the base course runs through the two side
+    // corners, where the outline crosses it, so it keeps its piece, and the
+    // joint ends on it (whose rays pass the corner (20, 10)) lie inside. By
+    // hand: the joints above the course stand at x = 1, 5, ..., 17, those
+    // below it at x = 3, 7, ..., 19; the outermost two are cut at the
+    // outline.
+    const std::vector<Seg> want{
+        {0, 10, 20, 10}, {1, 10, 1, 11},  {5, 10, 5, 12},  {9, 10, 9, 12},
+        {13, 10, 13, 12}, {17, 10, 17, 12}, {3, 8, 3, 10},   {7, 8, 7, 10},
+        {11, 8, 11, 10},  {15, 8, 15, 10},  {19, 9, 19, 10}};
+    THachiTenobj picked, range;
+    AddAll(picked, {{10, 0}, {20, 10}, {10, 20}, {0, 10}, {10, 0}});
+    for (const Rdata& l : {Line(10, 0, 20, 10), Line(20, 10, 10, 20), Line(10, 20, 0, 10),
+                           Line(0, 10, 10, 0)})
+        range.HaniAdd(l);
+    for (THachiTenobj* h : {&picked, &range}) {
+        SCOPED_TRACE(h == &picked ? "picked" : "range");
+        h->kiten_set(5, 10);
+        ASSERT_EQ(h == &picked ? h->SenKei(0, 2, 4, 4) : h->HaniSenKei(0, 2, 4, 4),
+                  HatchRun::Made);
+        RHSendata onCourse;
+        for (const RSendata& s : h->MySenData())
+            if (std::fabs(s.y1 - 10) < 1e-9 || std::fabs(s.y2 - 10) < 1e-9)
+                onCourse.push_back(s);
+        EXPECT_EQ(AsSet(onCourse), AsSet(want));
+    }
+    // The joint clip on its own: a joint whose lower end's ray passes the
+    // corner (20, 10) lies wholly inside.
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    EXPECT_EQ(picked.MejiKiri(ax, ay, 5, 10, 5, 12, bx, by), 1);
+    EXPECT_EQ(range.HaniMejiKiri(ax, ay, 5, 10, 5, 12, bx, by), 1);
+    // One through the bottom corner, where the outline crosses it, is cut there.
+    EXPECT_EQ(picked.MejiKiri(ax, ay, 10, -2, 10, 2, bx, by), 2);
+    EXPECT_EQ(std::make_tuple(ax, ay, bx, by), std::make_tuple(10.0, 0.0, 10.0, 2.0));
+}
+
 TEST(HatchLines, JointEndsAreJudgedAcrossAWideBoundary)
 {
     // An A1-wide range boundary: a joint near its left side lies far more
@@ -607,6 +749,54 @@ TEST(FigureFill, PatternLinesAreCutToTheSquare)
             got.push_back({r.x1, r.y1, r.x2, r.y2});
         }
         SCOPED_TRACE(testing::Message() << c.line.x1 << "," << c.line.y1);
+        ExpectSegs(got, c.want);
+    }
+}
+
+TEST(FigureFill, PatternLinesThroughCornersAndAlongEdges)
+{
+    // A corner where the outline crosses the pattern line, or the ray of an
+    // end, counts once; one where it only touches it twice; an edge along
+    // the line counts with its two corners as one such place.
+    const std::vector<Rdata> diamond{Line(10, 0, 20, 10), Line(20, 10, 10, 20),
+                                     Line(10, 20, 0, 10), Line(0, 10, 10, 0)};
+    const std::vector<Rdata> square{Line(0, 0, 10, 0), Line(10, 0, 10, 10), Line(10, 10, 0, 10),
+                                    Line(0, 10, 0, 0)};
+    const std::vector<Rdata> ell{Line(0, 0, 10, 0),  Line(10, 0, 10, 5), Line(10, 5, 20, 5),
+                                 Line(20, 5, 20, 10), Line(20, 10, 0, 10), Line(0, 10, 0, 0)};
+    struct Case {
+        const char* name;
+        const std::vector<Rdata>* outline;
+        Rdata line;
+        std::vector<Seg> want;
+    };
+    const Case cases[] = {
+        {"inside, both rays past a side corner", &diamond, Line(5, 10, 15, 10),
+         {{5, 10, 15, 10}}},
+        {"one end inside, out through a side corner", &diamond, Line(5, 10, 25, 10),
+         {{20, 10, 5, 10}}},
+        {"across, through both side corners", &diamond, Line(-5, 10, 25, 10), {{0, 10, 20, 10}}},
+        {"across, through the bottom and top corners", &diamond, Line(10, -5, 10, 25),
+         {{10, 0, 10, 20}}},
+        {"touching the top corner", &diamond, Line(5, 20, 15, 20), {{10, 20, 10, 20}}},
+        {"left of the diamond, its ray past both side corners", &diamond, Line(-5, 10, -1, 10),
+         {}},
+        {"along the diagonal through two corners", &square, Line(-5, -5, 15, 15),
+         {{0, 0, 10, 10}}},
+        {"along the bottom edge", &square, Line(-5, 0, 15, 0), {{0, 0, 10, 0}}},
+        {"across the step of an L, along its edge", &ell, Line(-5, 5, 25, 5), {{0, 5, 20, 5}}},
+        {"from inside the L out along the step", &ell, Line(2, 5, 25, 5), {{20, 5, 2, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        THachiZuobj fill;
+        for (const Rdata& b : *c.outline)
+            fill.LeiyaSenAdd(b);
+        fill.ZukeiSenAdd(c.line);
+        ASSERT_TRUE(fill.HaniSenKei(45, 5, 5, 1));
+        RHSendata got;
+        for (const Rdata& r : fill.MySenData)
+            got.push_back({r.x1, r.y1, r.x2, r.y2});
         ExpectSegs(got, c.want);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "commands/line_construction/envelope_processing.h"
 
+#include "kernel/geometry/segments.h"
 #include "model/store_fixtures.h"
 #include "segment_checks.h"
 
@@ -46,9 +47,14 @@ TRRdata Envelope(std::initializer_list<Rdata> lines, double bairitu = 1)
     return obj.KakogoData();
 }
 
-TRRdata EnvelopeOf(const Segs& segs)
+struct Window {
+    double x1, y1, x2, y2;
+};
+constexpr Window kWindow{-200, -200, 300, 300};
+
+TRRdata EnvelopeOf(const Segs& segs, const Window& w = kWindow)
 {
-    THourakukei2 obj(-200, -200, 300, 300, 1);
+    THourakukei2 obj(w.x1, w.y1, w.x2, w.y2, 1);
     for (const Seg& s : segs)
         obj.Add(Wall(s));
     obj.HoKeiAll();
@@ -154,6 +160,74 @@ TEST(Envelope, Junctions)
     };
     for (const Case& c : cases)
         ExpectLines(EnvelopeOf(c.in), c.want, c.name);
+}
+
+// A segment turned about the origin, as a turned copy of a drawing holds it.
+Seg Turned(const Seg& s, double degrees)
+{
+    Seg t{};
+    OffsetRotatePoint(t.x1, t.y1, degrees, s.x1, s.y1, 0, 0);
+    OffsetRotatePoint(t.x2, t.y2, degrees, s.x2, s.y2, 0, 0);
+    return t;
+}
+
+Segs TurnedAll(const Segs& segs, double degrees)
+{
+    Segs out;
+    for (const Seg& s : segs)
+        out.push_back(Turned(s, degrees));
+    return out;
+}
+
+// The stems of the T junction, turned, ending where they meet the turned
+// wall line y = 0: the crossing computed as a snap to it would give it.
+Segs StemsEndingOnTheWall(double degrees)
+{
+    const Seg wall = Turned(kThrough0, degrees);
+    Segs stems;
+    for (double x : {0.0, 100.0}) {
+        const Seg s = Turned({x, -1000, x, 50}, degrees);
+        double cx = 0, cy = 0;
+        EXPECT_TRUE(LineIntersect(cx, cy, s.x1, s.y1, s.x2, s.y2, wall.x1, wall.y1, wall.x2,
+                                  wall.y2));
+        stems.push_back({s.x1, s.y1, cx, cy});
+    }
+    return stems;
+}
+
+TEST(Envelope, TurnedTJunctionsAreOpenedAtEveryWholeDegree)
+{
+    // The T junction of two walls turned about the origin. Its stem ends
+    // are crossings the passes compute (or the drawing already held), so
+    // they lie on the wall line only up to rounding; the wall line must be
+    // opened at every angle all the same. Unturned: the stems end at y = 0,
+    // the line y = 100 stays whole, the line y = 0 loses the stretch
+    // between the stems. The window is the usual one made a little
+    // uneven, so that no turned line leaves it exactly through a corner
+    // (which would meet two of its edges there and pass for a line passing
+    // through).
+    const Window window{-200, -210, 310, 300};
+    const Segs want{kThrough100, {0, 0, 0, -1000}, {100, 0, 100, -1000}, {-1000, 0, 0, 0},
+                    {100, 0, 1000, 0}};
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const double a = degrees;
+        struct Variant {
+            const char* name;
+            Segs stems;
+        };
+        const Variant variants[] = {
+            {"stems running past the wall",
+             TurnedAll({{0, -1000, 0, 50}, {100, -1000, 100, 50}}, a)},
+            {"stems stopping short", TurnedAll({{0, -1000, 0, -20}, {100, -1000, 100, -20}}, a)},
+            {"stems ending on the wall", StemsEndingOnTheWall(a)},
+        };
+        for (const Variant& v : variants) {
+            Segs in{Turned(kThrough0, a), Turned(kThrough100, a)};
+            in.insert(in.end(), v.stems.begin(), v.stems.end());
+            ExpectLines(EnvelopeOf(in, window), TurnedAll(want, a),
+                        std::string(v.name) + " at " + std::to_string(degrees) + " degrees");
+        }
+    }
 }
 
 TEST(Envelope, ResultsKeepTheAttributesOfTheirLine)

@@ -58,6 +58,41 @@ TEST(SegIntersect, ToleranceAndUntouchedOutputs) {
     EXPECT_FALSE(SegIntersectStrict(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
 }
 
+TEST(SegIntersectStrictAtEnds, EndsCountWithinTheToleranceOfTheLength) {
+    // (0, 0)-(10, 0) against a vertical segment of length about 5 whose
+    // end lies near y = 0: beyond the end by less than 1e-9 of its length
+    // it still meets, by more it does not; SegIntersectStrict wants the end
+    // at or past the line.
+    struct Case {
+        double endY;
+        bool atEnds, strict;
+    };
+    const Case cases[] = {
+        {0, true, true},        {1e-3, true, true},      {-2e-9, true, false},
+        {-4e-9, true, false},   {-1e-8, false, false},   {-1e-3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endY);
+        double x = 42, y = 42;
+        EXPECT_EQ(SegIntersectStrictAtEnds(x, y, 0, 0, 10, 0, 5, -5, 5, c.endY), c.atEnds);
+        EXPECT_EQ(x, c.atEnds ? 5.0 : 42.0);  // on the first segment; untouched on False
+        EXPECT_EQ(y, c.atEnds ? 0.0 : 42.0);
+        EXPECT_EQ(SegIntersectStrict(x, y, 0, 0, 10, 0, 5, -5, 5, c.endY), c.strict);
+        // The same measured along the first segment.
+        x = y = 42;
+        EXPECT_EQ(SegIntersectStrictAtEnds(x, y, 5, -5, 5, c.endY, 0, 0, 10, 0), c.atEnds);
+    }
+    double x = 42, y = 42;
+    // Parallel and collinear pairs still never meet.
+    EXPECT_FALSE(SegIntersectStrictAtEnds(x, y, 0, 0, 2, 0, 2, 0, 3, 0));
+    EXPECT_FALSE(SegIntersectStrictAtEnds(x, y, 0, 0, 1, 0, 0, 1e-8, 1, 1e-8 + 1e-8));
+    EXPECT_FALSE(SegIntersectStrictAtEnds(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
+    EXPECT_EQ(x, 42.0);
+    EXPECT_TRUE(OnSegmentParam(0) && OnSegmentParam(1) && OnSegmentParam(-kOnSegmentTolerance) &&
+                OnSegmentParam(1 + kOnSegmentTolerance));
+    EXPECT_FALSE(OnSegmentParam(-2 * kOnSegmentTolerance) || OnSegmentParam(kNaN));
+}
+
 TEST(LineIntersect, InfiniteLinesAndTolerances) {
     double x = 0, y = 0;
     EXPECT_TRUE(LineIntersect(x, y, 0, 0, 1, 1, 3, 0, 4, -1));

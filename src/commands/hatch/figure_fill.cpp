@@ -11,6 +11,8 @@ namespace {
 constexpr int kFillArcSteps = 120;
 // The inside test's ray runs this far to the right of the end point.
 constexpr double kFillRayLength = 500000;
+// A pattern line takes a boundary segment as parallel at |D| <= 1e-12.
+constexpr double kFillParallel = 1e-12;
 
 hatch::BoundaryEdge edgeOfRecord(const Rdata& d)
 {
@@ -87,7 +89,8 @@ bool THachiZuobj::HaniSenKei(double /*_kaku*/, double _pitch1, double /*_pitch2*
     return true;
 }
 
-uint8_t THachiZuobj::SenNaigaiHantei(const Rdata& line, double& ox1, double& oy1, double& ox2,
+uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edges,
+                                     const Rdata& line, double& ox1, double& oy1, double& ox2,
                                      double& oy2) const
 {
     const double x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2;
@@ -104,40 +107,32 @@ uint8_t THachiZuobj::SenNaigaiHantei(const Rdata& line, double& ox1, double& oy1
         e2x = x2 + L * std::cos(b * kDegToRad);
         e2y = y2 + L * std::sin(b * kDegToRad);
     }
-    int c1 = 0, c2 = 0, r1 = 0, r2 = 0;
-    bool met = false;
-    Tpointdbl X{0, 0};
-    Tpointdbl at;
-    for (const Rdata& seg : MyData) {
-        const hatch::BoundaryEdge e = edgeOfRecord(seg);
-        if (hatch::CrossingOf(x1, y1, e1x, e1y, e, 1e-12, true, at))
-            ++c1;
-        if (hatch::CrossingOf(x2, y2, e2x, e2y, e, 1e-12, true, at))
-            ++c2;
-        if (hatch::CrossingOf(x1, y1, x1 + kFillRayLength, y1, e, 1e-12, true, at))
-            ++r1;
-        if (hatch::CrossingOf(x2, y2, x2 + kFillRayLength, y2, e, 1e-12, true, at))
-            ++r2;
-        if (hatch::CrossingOf(x1, y1, x2, y2, e, 1e-12, true, at)) {
-            X = at;
-            met = true;
-        }
-    }
+    thread_local std::vector<hatch::OutlineCrossing> crossings;
+    hatch::CutLine(edges, x1, y1, e1x, e1y, kFillParallel, true, crossings);
+    const std::size_t c1 = crossings.size();
+    hatch::CutLine(edges, x2, y2, e2x, e2y, kFillParallel, true, crossings);
+    const std::size_t c2 = crossings.size();
     if (c1 >= 2 && c2 >= 2)
         return 1;
-    const bool in1 = r1 % 2 == 1, in2 = r2 % 2 == 1;
+    const bool in1 = hatch::RayCount(edges, x1, y1, x1 + kFillRayLength) % 2 == 1;
+    const bool in2 = hatch::RayCount(edges, x2, y2, x2 + kFillRayLength) % 2 == 1;
     if (in1 && in2)
         return 2;
     if (in1 == in2)
         return 0;
-    // One end inside but the line met no segment (rounding, or a ray
-    // through a vertex): there is no crossing to cut at, so nothing.
-    if (!met)
+    // One end inside but the line met no segment (rounding, or a segment
+    // within the parallel tolerance): there is no crossing to cut at, so
+    // nothing.
+    hatch::CutLine(edges, x1, y1, x2, y2, kFillParallel, true, crossings);
+    if (crossings.empty())
         return 0;
-    ox1 = X.x;
-    oy1 = X.y;
     ox2 = in2 ? x2 : x1;
     oy2 = in2 ? y2 : y1;
+    // The last crossing found; one along a stretch of boundary reaches
+    // across it.
+    const Tpointdbl X = hatch::FarEnd(crossings.back(), ox2, oy2);
+    ox1 = X.x;
+    oy1 = X.y;
     return 3;
 }
 
@@ -147,35 +142,33 @@ void THachiZuobj::ZukeiSenKiritori()
     edges.reserve(MyData.size());
     for (const Rdata& seg : MyData)
         edges.push_back(edgeOfRecord(seg));
-    std::vector<Tpointdbl> crossings;
+    std::vector<hatch::OutlineCrossing> crossings;
     RHSendata pieces;
     for (const Rdata& line : zukeiData) {
         double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
-        const uint8_t cls = SenNaigaiHantei(line, ox1, oy1, ox2, oy2);
+        const uint8_t cls = SenNaigaiHantei(edges, line, ox1, oy1, ox2, oy2);
         if (cls == 2) {
             MySenData.push_back(pieceRecord(line.x1, line.y1, line.x2, line.y2));
         } else if (cls == 3) {
             MySenData.push_back(pieceRecord(ox1, oy1, ox2, oy2));
         } else if (cls == 1) {
-            crossings.clear();
-            Tpointdbl at;
-            for (const hatch::BoundaryEdge& e : edges)
-                if (hatch::CrossingOf(line.x1, line.y1, line.x2, line.y2, e, 1e-12, true, at))
-                    crossings.push_back(at);
+            hatch::CutLine(edges, line.x1, line.y1, line.x2, line.y2, kFillParallel, true,
+                           crossings);
             hatch::SortCrossings(crossings);
             if (!crossings.empty()) {
                 const bool in1 =
                     hatch::RayCount(edges, line.x1, line.y1, line.x1 + kFillRayLength) % 2 == 1;
                 const bool in2 =
                     hatch::RayCount(edges, line.x2, line.y2, line.x2 + kFillRayLength) % 2 == 1;
-                const Tpointdbl first = crossings.front(), last = crossings.back();
+                const Tpointdbl first = crossings.front().at, last = crossings.back().at;
                 // An inside end joins the end of the list whose crossing is nearer.
                 auto join = [&](double x, double y) {
+                    const hatch::OutlineCrossing end{{x, y}, {x, y}};
                     if (PointDistance(x, y, first.x, first.y) <=
                         PointDistance(x, y, last.x, last.y))
-                        crossings.insert(crossings.begin(), Tpointdbl{x, y});
+                        crossings.insert(crossings.begin(), end);
                     else
-                        crossings.push_back(Tpointdbl{x, y});
+                        crossings.push_back(end);
                 };
                 if (in1)
                     join(line.x1, line.y1);

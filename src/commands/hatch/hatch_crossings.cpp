@@ -1,55 +1,47 @@
 #include "commands/hatch/hatch_crossings.h"
 
-#include "kernel/geometry/segments.h"
-
-#include <cmath>
 #include <utility>
 
 namespace hatch {
 
-bool CrossingOf(double x1, double y1, double x2, double y2, const BoundaryEdge& e,
-                double tolerance, bool firstBounded, Tpointdbl& at)
-{
-    const kernel::IntersectionParams c =
-        kernel::ComputeIntersectionParams(x1, y1, x2, y2, e.ax, e.ay, e.bx, e.by);
-    if (!(std::fabs(c.d) > tolerance))
-        return false;
-    if (!(c.u >= 0 && c.u <= 1))
-        return false;
-    if (firstBounded && !(c.t >= 0 && c.t <= 1))
-        return false;
-    at.x = x1 + (x2 - x1) * c.t;
-    at.y = y1 + (y2 - y1) * c.t;
-    return true;
-}
-
 bool CutLine(const std::vector<BoundaryEdge>& edges, double x1, double y1, double x2,
-             double y2, std::vector<Tpointdbl>& crossings, const std::function<bool()>* poll)
+             double y2, double parallel, bool bounded, std::vector<OutlineCrossing>& crossings,
+             const std::function<bool()>* poll, const std::vector<uint32_t>* only)
 {
+    // One cut per thread, kept for its buffers: a hatch makes many lines.
+    thread_local kernel::OutlineCut cut;
     crossings.clear();
-    for (const BoundaryEdge& e : edges) {
-        if (poll && *poll && (*poll)())
-            return false;
-        if (!e.live)
-            continue;
-        Tpointdbl at;
-        if (CrossingOf(x1, y1, x2, y2, e, 1e-7, false, at))
-            crossings.push_back(at);
+    cut.Start(x1, y1, x2, y2, parallel, bounded);
+    auto take = [&](const BoundaryEdge& e) {
+        if (e.live)
+            cut.Edge(e.ax, e.ay, e.bx, e.by);
+    };
+    if (only) {
+        for (uint32_t i : *only)
+            take(edges[i]);
+    } else {
+        for (const BoundaryEdge& e : edges) {
+            if (poll && *poll && (*poll)())
+                return false;
+            take(e);
+        }
     }
+    const std::vector<OutlineCrossing>& found = cut.Crossings();
+    crossings.assign(found.begin(), found.end());
     return true;
 }
 
-void SortCrossings(std::vector<Tpointdbl>& c)
+void SortCrossings(std::vector<OutlineCrossing>& c)
 {
     const std::size_t m = c.size();
     for (std::size_t i = 0; i + 1 < m; ++i) {
         // The key is chosen afresh in every step from the first two entries
         // as they stand, as the order along the line asks.
-        const bool byX = c[0].x != c[1].x;
+        const bool byX = c[0].at.x != c[1].at.x;
         std::size_t best = i;
         for (std::size_t j = i + 1; j < m; ++j) {
-            const double kj = byX ? c[j].x : c[j].y;
-            const double kb = byX ? c[best].x : c[best].y;
+            const double kj = byX ? c[j].at.x : c[j].at.y;
+            const double kb = byX ? c[best].at.x : c[best].at.y;
             if (kj < kb)
                 best = j;
         }
@@ -57,29 +49,38 @@ void SortCrossings(std::vector<Tpointdbl>& c)
     }
 }
 
-int PairCrossings(const std::vector<Tpointdbl>& c, RHSendata& out)
+Tpointdbl FarEnd(const OutlineCrossing& c, double px, double py)
+{
+    return PointDistance(c.to.x, c.to.y, px, py) > PointDistance(c.at.x, c.at.y, px, py) ? c.to
+                                                                                      : c.at;
+}
+
+int PairCrossings(const std::vector<OutlineCrossing>& c, RHSendata& out)
 {
     int pieces = 0;
     for (std::size_t i = 1; i < c.size(); i += 2) {
+        const OutlineCrossing& a = c[i - 1];
+        const OutlineCrossing& b = c[i];
+        // Each end as far from the other as its crossing reaches.
+        const Tpointdbl from = FarEnd(a, b.at.x, b.at.y);
+        const Tpointdbl to = FarEnd(b, from.x, from.y);
         RSendata s;
-        s.x1 = c[i - 1].x;
-        s.y1 = c[i - 1].y;
-        s.x2 = c[i].x;
-        s.y2 = c[i].y;
+        s.x1 = from.x;
+        s.y1 = from.y;
+        s.x2 = to.x;
+        s.y2 = to.y;
         out.push_back(s);
         ++pieces;
     }
     return pieces;
 }
 
-int RayCount(const std::vector<BoundaryEdge>& edges, double px, double py, double rayEndX)
+int RayCount(const std::vector<BoundaryEdge>& edges, double px, double py, double rayEndX,
+             const std::vector<uint32_t>* only)
 {
-    int count = 0;
-    Tpointdbl at;
-    for (const BoundaryEdge& e : edges)
-        if (e.live && CrossingOf(px, py, rayEndX, py, e, 1e-12, true, at))
-            ++count;
-    return count;
+    thread_local std::vector<OutlineCrossing> crossings;
+    CutLine(edges, px, py, rayEndX, py, 1e-12, true, crossings, nullptr, only);
+    return static_cast<int>(crossings.size());
 }
 
 void WidenBox(int32_t& kaime, double& lux, double& luy, double& ldx, double& ldy, double& rx,

@@ -2,10 +2,12 @@
 // The crossing work shared by the hatch generators and the figure fill:
 // boundary edges, the crossings of a line with them, their order along the
 // line, the pairing into inside pieces, and the ray-parity inside test.
-// Every crossing goes through the kernel's one intersection rule; what
-// differs between the callers (the parallel tolerance, whether the first
-// segment is bounded) is a parameter.
+// Every crossing goes through the kernel's outline cut, so a boundary
+// corner on a line counts once where the boundary crosses the line there
+// and twice where it only touches it; what differs between the callers (the
+// parallel tolerance, whether the line is bounded) is a parameter.
 
+#include "kernel/geometry/outline_cut.h"
 #include "kernel/geometry/points.h"
 #include "model/line_piece.h"
 
@@ -22,30 +24,37 @@ struct BoundaryEdge {
     bool live;
 };
 
-// Where a line meets a segment. `firstBounded` limits the position on the
-// first segment to [0, 1] as well; the segment's own position is always
-// limited. False when |D| <= tolerance or the positions are out of range.
-bool CrossingOf(double x1, double y1, double x2, double y2, const BoundaryEdge& e,
-                double tolerance, bool firstBounded, Tpointdbl& at);
+using kernel::OutlineCrossing;
 
-// The crossings of the unbounded line through (x1, y1)-(x2, y2) with every
-// live edge, in boundary order (parallel when |D| <= 1e-7). `poll` is asked
-// before each entry; false when it answered true (the list is then partial).
+// The crossings of the line through (x1, y1)-(x2, y2) with every live edge
+// (with `only`, the edges it lists), in boundary order. `bounded` keeps to
+// the segment between the two points, its ends included; an edge is
+// parallel when |D| <= `parallel`. `poll` is asked before each entry; false
+// when it answered true (the list is then partial).
 bool CutLine(const std::vector<BoundaryEdge>& edges, double x1, double y1, double x2,
-             double y2, std::vector<Tpointdbl>& crossings,
-             const std::function<bool()>* poll = nullptr);
+             double y2, double parallel, bool bounded, std::vector<OutlineCrossing>& crossings,
+             const std::function<bool()>* poll = nullptr,
+             const std::vector<uint32_t>* only = nullptr);
 
 // Orders the crossings along their line: by x, or by y where the first two
 // share their x (so a vertical line is ordered by y).
-void SortCrossings(std::vector<Tpointdbl>& crossings);
+void SortCrossings(std::vector<OutlineCrossing>& crossings);
 
 // Appends a piece for each pair (0, 1), (2, 3), ...; an odd last crossing
-// gives none. Returns the pieces appended.
-int PairCrossings(const std::vector<Tpointdbl>& crossings, RHSendata& out);
+// gives none. A crossing that spans a stretch of boundary along the line
+// gives the piece its far end, so the piece covers the stretch. Returns the
+// pieces appended.
+int PairCrossings(const std::vector<OutlineCrossing>& crossings, RHSendata& out);
 
-// How many live edges the ray from (px, py) to (rayEndX, py) meets
-// (SegIntersectTol's rule: parallel when |D| <= 1e-12, ends included).
-int RayCount(const std::vector<BoundaryEdge>& edges, double px, double py, double rayEndX);
+// The end of a crossing farther from (px, py): of a crossing that spans a
+// stretch, the end a piece to (px, py) covers it from.
+Tpointdbl FarEnd(const OutlineCrossing& c, double px, double py);
+
+// How many crossings the ray from (px, py) to (rayEndX, py) has with the
+// live edges (with `only`, the edges it lists): parallel when
+// |D| <= 1e-12, ends included.
+int RayCount(const std::vector<BoundaryEdge>& edges, double px, double py, double rayEndX,
+             const std::vector<uint32_t>* only = nullptr);
 
 // Widens a boundary box (least x in both lux and ldx, greatest x, greatest
 // and least y) by a segment's extent; the first segment (kaime 0) sets it.

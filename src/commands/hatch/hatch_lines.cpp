@@ -82,6 +82,11 @@ double linesToPass(double reach, double period, double perPeriod)
 
 bool withinLimit(double count, double limit) { return count <= limit; }
 
+// Hatch lines and courses take an edge as parallel at |D| <= 1e-7, joints
+// and their rays at |D| <= 1e-12.
+constexpr double kHatchParallel = 1e-7;
+constexpr double kJointParallel = 1e-12;
+
 // One sweep of parallel hatch lines over a boundary.
 class LineSweep {
 public:
@@ -105,7 +110,8 @@ public:
     bool line(bool left, double d, const HatchEscPoll* poll)
     {
         const TpointDblDbl h = SegOffset(left ? 1 : 0, px_, py_, rx_, ry_, d);
-        if (!hatch::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, crossings_, poll))
+        if (!hatch::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, kHatchParallel, false, crossings_,
+                            poll))
             return false;
         hatch::SortCrossings(crossings_);
         hatch::PairCrossings(crossings_, out_);
@@ -138,7 +144,7 @@ private:
     RHSendata& out_;
     double px_, py_, rx_ = 0, ry_ = 0;
     double reachLeft_ = -1, reachRight_ = -1;
-    std::vector<Tpointdbl> crossings_;
+    std::vector<hatch::OutlineCrossing> crossings_;
 };
 
 // The live edges sorted into horizontal bands by the y they span (with a
@@ -216,49 +222,30 @@ uint8_t jointClip(const std::vector<BoundaryEdge>& edges, const EdgeBands* bands
     // few crossings and judge the end wrongly; it runs past the box.
     const double end1 = std::max(x1 + 500, rightmost + 1);
     const double end2 = std::max(x2 + 500, rightmost + 1);
-    int countA = 0, countB = 0;
-    bool met = false;
-    Tpointdbl last{};
-    Tpointdbl at;
-    if (!bands) {
-        for (const BoundaryEdge& e : edges) {
-            if (!e.live)
-                continue;
-            if (hatch::CrossingOf(x1, y1, end1, y1, e, 1e-12, true, at))
-                ++countA;
-            if (hatch::CrossingOf(x2, y2, end2, y2, e, 1e-12, true, at))
-                ++countB;
-            if (hatch::CrossingOf(x1, y1, x2, y2, e, 1e-12, true, at)) {
-                last = at;
-                met = true;
-            }
-        }
-    } else {
-        thread_local std::vector<uint32_t> near;
-        bands->near(y1, y1, near);
-        for (uint32_t i : near)
-            countA += hatch::CrossingOf(x1, y1, end1, y1, edges[i], 1e-12, true, at);
-        bands->near(y2, y2, near);
-        for (uint32_t i : near)
-            countB += hatch::CrossingOf(x2, y2, end2, y2, edges[i], 1e-12, true, at);
-        bands->near(std::min(y1, y2), std::max(y1, y2), near);
-        for (uint32_t i : near) {
-            if (hatch::CrossingOf(x1, y1, x2, y2, edges[i], 1e-12, true, at)) {
-                last = at;
-                met = true;
-            }
-        }
-    }
+    thread_local std::vector<uint32_t> near;
+    thread_local std::vector<hatch::OutlineCrossing> crossings;
+    auto nearTo = [&](double lo, double hi) -> const std::vector<uint32_t>* {
+        if (!bands)
+            return nullptr;
+        bands->near(lo, hi, near);
+        return &near;
+    };
+    const int countA = hatch::RayCount(edges, x1, y1, end1, nearTo(y1, y1));
+    const int countB = hatch::RayCount(edges, x2, y2, end2, nearTo(y2, y2));
+    hatch::CutLine(edges, x1, y1, x2, y2, kJointParallel, true, crossings, nullptr,
+                   nearTo(std::min(y1, y2), std::max(y1, y2)));
+    const bool met = !crossings.empty();
     const bool inA = countA % 2 == 1;
     const bool inB = countB % 2 == 1;
     if (inA && inB)
         return 1;
     if (inA == inB || !met)
         return 0;
-    ax = last.x;
-    ay = last.y;
     bx = inA ? x1 : x2;
     by = inA ? y1 : y2;
+    const Tpointdbl last = hatch::FarEnd(crossings.back(), bx, by);
+    ax = last.x;
+    ay = last.y;
     return 2;
 }
 
@@ -433,10 +420,11 @@ HatchRun THachiTenobj::generate(bool picked, double kaku, double p1, double p2, 
 
     const double rightmost = rightmostOf(edges, R_x);
     const EdgeBands bands(edges);
-    std::vector<Tpointdbl> crossings;
+    std::vector<hatch::OutlineCrossing> crossings;
     auto course = [&](int k, double offset) {
         const double ox = fx + offset * nx, oy = fy + offset * ny;
-        hatch::CutLine(edges, ox, oy, ox + 10 * ux, oy + 10 * uy, crossings);
+        hatch::CutLine(edges, ox, oy, ox + 10 * ux, oy + 10 * uy, kHatchParallel, false,
+                       crossings);
         hatch::SortCrossings(crossings);
         hatch::PairCrossings(crossings, FMySenData);
         // Neighbouring bands are staggered by half a joint pitch; the joints

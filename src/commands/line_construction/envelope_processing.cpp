@@ -182,7 +182,9 @@ bool THourakukei2::LinesMeet(const Rdata& a, const Rdata& b, Tpointdbl& at) cons
 
 bool THourakukei2::LinesCross(const Rdata& a, const Rdata& b, Tpointdbl& at)
 {
-    return SegIntersectStrict(at.x, at.y, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
+    // Ends the passes moved onto a crossing lie there only up to rounding:
+    // they still cross, or a wall would stay closed at some angles.
+    return SegIntersectStrictAtEnds(at.x, at.y, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
 }
 
 bool THourakukei2::EndTouches(size_t own) const

@@ -73,7 +73,7 @@ private:
     // either, or within 16 degrees of perpendicular. `at` receives the
     // intersection whenever the two are not parallel.
     bool LinesMeet(const Rdata& a, const Rdata& b, Tpointdbl& at) const;
-    // The strict crossing test, ends included.
+    // The strict crossing test, ends included within the kernel's tolerance.
     static bool LinesCross(const Rdata& a, const Rdata& b, Tpointdbl& at);
     bool EndTouches(size_t own) const;
     bool AbutCountOk(size_t own) const;

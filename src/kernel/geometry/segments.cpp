@@ -35,26 +35,40 @@ constexpr double kSameCrossing = 1e-9;
 
 using namespace kernel;
 
-bool SegIntersectTol(double& x, double& y, double x1, double y1, double x2, double y2,
-                     double x3, double y3, double x4, double y4) {
-    x = x1;
-    y = y1;
+namespace kernel {
+namespace {
+
+// The segment rule: parallel when |D| <= `parallel`, both positions passing
+// `onSegment`; the point on the first segment, written only on success.
+template <class OnSegment>
+bool SegCrossing(double& x, double& y, double x1, double y1, double x2, double y2, double x3,
+                 double y3, double x4, double y4, double parallel, OnSegment onSegment) {
     const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (ParallelAtMost(c.d, 1e-12)) return false;
-    if (!InUnit(c.t) || !InUnit(c.u)) return false;
+    if (ParallelAtMost(c.d, parallel)) return false;
+    if (!onSegment(c.t) || !onSegment(c.u)) return false;
     x = x1 + (x2 - x1) * c.t;
     y = y1 + (y2 - y1) * c.t;
     return true;
 }
 
+}  // namespace
+}  // namespace kernel
+
+bool SegIntersectTol(double& x, double& y, double x1, double y1, double x2, double y2,
+                     double x3, double y3, double x4, double y4) {
+    x = x1;
+    y = y1;
+    return SegCrossing(x, y, x1, y1, x2, y2, x3, y3, x4, y4, 1e-12, InUnit);
+}
+
 bool SegIntersectStrict(double& x, double& y, double x1, double y1, double x2, double y2,
                         double x3, double y3, double x4, double y4) {
-    const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
-    if (ParallelAtMost(c.d, 1e-7)) return false;
-    if (!InUnit(c.t) || !InUnit(c.u)) return false;
-    x = x1 + (x2 - x1) * c.t;
-    y = y1 + (y2 - y1) * c.t;
-    return true;
+    return SegCrossing(x, y, x1, y1, x2, y2, x3, y3, x4, y4, 1e-7, InUnit);
+}
+
+bool SegIntersectStrictAtEnds(double& x, double& y, double x1, double y1, double x2, double y2,
+                              double x3, double y3, double x4, double y4) {
+    return SegCrossing(x, y, x1, y1, x2, y2, x3, y3, x4, y4, 1e-7, OnSegmentParam);
 }
 
 bool LineIntersect(double& x, double& y, double x1, double y1, double x2, double y2, double x3,

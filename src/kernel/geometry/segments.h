@@ -29,6 +29,25 @@ bool SegIntersectTol(double& x, double& y, double x1, double y1, double x2, doub
 bool SegIntersectStrict(double& x, double& y, double x1, double y1, double x2, double y2,
                         double x3, double y3, double x4, double y4);
 
+// The one tolerance of "on the segment" and "at the vertex", as a fraction
+// of a segment's length: a point a construction computed on a segment's end
+// or on an outline's corner lies there only up to rounding, and counts as
+// there when it is this close, measured in lengths of the segment.
+inline constexpr double kOnSegmentTolerance = 1e-9;
+
+// A position along a segment (0 at its first end, 1 at its second) lies on
+// it: the ends included, within the tolerance.
+inline bool OnSegmentParam(double t) {
+    return t >= -kOnSegmentTolerance && t <= 1 + kOnSegmentTolerance;
+}
+
+// Segment with segment as SegIntersectStrict (parallel when |D| <= 1e-7,
+// outputs written only on True), but a crossing at either segment's end
+// counts within the tolerance: a segment ending on a crossing it was cut to
+// still meets the line it was cut at.
+bool SegIntersectStrictAtEnds(double& x, double& y, double x1, double y1, double x2, double y2,
+                              double x3, double y3, double x4, double y4);
+
 // Infinite lines, parallel when |D| < 1e-8; outputs written only on True.
 bool LineIntersect(double& x, double& y, double x1, double y1, double x2, double y2, double x3,
                    double y3, double x4, double y4);
