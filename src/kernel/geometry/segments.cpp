@@ -17,8 +17,6 @@ inline Crossing CrossParams(double x1, double y1, double x2, double y2, double x
 inline bool ParallelAtMost(double d, double tol) { return !(std::fabs(d) > tol); }
 inline bool ParallelBelow(double d, double tol) { return !(std::fabs(d) >= tol); }
 
-inline bool InUnit(double v) { return v >= 0.0 && v <= 1.0; }
-
 using SegTest = bool (*)(double&, double&, double, double, double, double, double, double,
                          double, double);
 
@@ -41,7 +39,7 @@ bool SegIntersectTol(double& x, double& y, double x1, double y1, double x2, doub
     y = y1;
     const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
     if (ParallelAtMost(c.d, 1e-12)) return false;
-    if (!InUnit(c.t) || !InUnit(c.u)) return false;
+    if (!OnBothSegments(c)) return false;
     x = x1 + (x2 - x1) * c.t;
     y = y1 + (y2 - y1) * c.t;
     return true;
@@ -51,7 +49,7 @@ bool SegIntersectStrict(double& x, double& y, double x1, double y1, double x2, d
                         double x3, double y3, double x4, double y4) {
     const Crossing c = CrossParams(x1, y1, x2, y2, x3, y3, x4, y4);
     if (ParallelAtMost(c.d, 1e-7)) return false;
-    if (!InUnit(c.t) || !InUnit(c.u)) return false;
+    if (!OnBothSegments(c)) return false;
     x = x1 + (x2 - x1) * c.t;
     y = y1 + (y2 - y1) * c.t;
     return true;
