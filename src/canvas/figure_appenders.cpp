@@ -132,32 +132,6 @@ void AppendText(TcadBox& b, double mx, double my, double kakudo, const QString& 
 
 // ---- Rectangles ----
 
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.001; }
-
-bool AxisAngle(double kakudo)
-{
-    return Near(kakudo, 0) || Near(kakudo, 90) || Near(kakudo, 180) || Near(kakudo, 270) ||
-           Near(kakudo, 360);
-}
-
-// P turned about C by kakudo degrees; within 0.001 of a right angle or of
-// zero the turn is exact, so such a rectangle is stored axis-parallel.
-Tpointdbl TurnAbout(Tpointdbl P, Tpointdbl C, double kakudo)
-{
-    const double dx = P.x - C.x, dy = P.y - C.y;
-    if (Near(kakudo, 0) || Near(kakudo, 360))
-        return P;
-    if (Near(kakudo, 90))
-        return {C.x - dy, C.y + dx};
-    if (Near(kakudo, 180))
-        return {C.x - dx, C.y - dy};
-    if (Near(kakudo, 270))
-        return {C.x + dy, C.y - dx};
-    const double k = kakudo * kDegToRad;
-    const double c = std::cos(k), s = std::sin(k);
-    return {C.x + dx * c - dy * s, C.y + dx * s + dy * c};
-}
-
 bool Zero(double d) { return std::fabs(d) <= 1e-16; }
 
 bool Usable(Tpointdbl P1, Tpointdbl P2)
@@ -297,7 +271,9 @@ void TcadBox::Boxsunpo_Add(Tdrawinp& store, double x1, double y1, double x2, dou
                   double kakudo)
 {
     const Tpointdbl A{x1, y1};
-    const auto R = [&](double x, double y) { return TurnAbout({x, y}, A, kakudo); };
+    // Exact within 0.001 degree of a right angle or of zero, so such a
+    // rectangle is stored axis-parallel.
+    const auto R = [&](double x, double y) { return QuarterExactTurnAbout({x, y}, A, kakudo); };
     if (std::fabs(x1 - x2) < 1e-4) {
         AppendLines(*this, store, {{A, R(x1, y2)}}, true);
         return;
@@ -316,9 +292,12 @@ void TcadBox::BoxSen_Add(Tdrawinp& store, uint8_t journalStarted, double x1, dou
 {
     const Tpointdbl A{x1, y1}, C{x2, y2};
     const Tpointdbl AxC{x2, y1}, CxA{x1, y2}; // the corners of the unturned rectangle
-    const Tpointdbl u = TurnAbout({1, 0}, {0, 0}, kakudo), v = TurnAbout({0, 1}, {0, 0}, kakudo);
+    const auto turn = [kakudo](Tpointdbl P, Tpointdbl C) {
+        return QuarterExactTurnAbout(P, C, kakudo);
+    };
+    const Tpointdbl u = turn({1, 0}, {0, 0}), v = turn({0, 1}, {0, 0});
     Tpointdbl B, D;
-    if (y1 == y2 && !AxisAngle(kakudo)) {
+    if (y1 == y2 && QuarterTurnOf(kakudo) < 0) {
         // A level diagonal at a slant: every auxiliary point falls on A or C,
         // and the construction would fold the rectangle onto its diagonal.
         B = Projected(A, C, u);
@@ -326,9 +305,9 @@ void TcadBox::BoxSen_Add(Tdrawinp& store, uint8_t journalStarted, double x1, dou
     } else {
         // Where no auxiliary line is usable the sides are shorter than about
         // 1e-6; the corners then come from the plain projection.
-        B = Corner(A, C, TurnAbout(AxC, C, kakudo), TurnAbout(AxC, A, kakudo), AxC, CxA)
+        B = Corner(A, C, turn(AxC, C), turn(AxC, A), AxC, CxA)
                 .value_or(Projected(A, C, u));
-        D = Corner(C, A, TurnAbout(CxA, A, kakudo), TurnAbout(CxA, C, kakudo), CxA, AxC)
+        D = Corner(C, A, turn(CxA, A), turn(CxA, C), CxA, AxC)
                 .value_or(Projected(A, C, v));
     }
     AppendLines(*this, store, {{A, B}, {B, C}, {C, D}, {A, D}}, journalStarted == 0);

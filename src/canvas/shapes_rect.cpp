@@ -51,17 +51,8 @@ Pt LeftNormal(double x1, double y1, double x2, double y2)
 // Rectangle turns: the right angles exactly, the others by sine and cosine.
 Pt Turn(double dx, double dy, double kakudo)
 {
-    if (std::fabs(kakudo) <= 0.001 || std::fabs(kakudo - 360) <= 0.001)
-        return {dx, dy};
-    if (std::fabs(kakudo - 90) <= 0.001)
-        return {-dy, dx};
-    if (std::fabs(kakudo - 180) <= 0.001)
-        return {-dx, -dy};
-    if (std::fabs(kakudo - 270) <= 0.001)
-        return {dy, -dx};
-    const double a = kakudo * std::numbers::pi / 180;
-    const double c = std::cos(a), s = std::sin(a);
-    return {dx * c - dy * s, dx * s + dy * c};
+    const Tpointdbl t = QuarterExactTurn(dx, dy, kakudo);
+    return {t.x, t.y};
 }
 
 struct Side {
@@ -380,8 +371,7 @@ void TcadBox::Sikakud2d(double X1, double Y1, double X2, double Y2, double r, do
 
 Tpointdbl canvas::RectangleTurn(double dx, double dy, double kakudo)
 {
-    const Pt t = Turn(dx, dy, kakudo);
-    return {t.x, t.y};
+    return QuarterExactTurn(dx, dy, kakudo);
 }
 
 bool canvas::RectangleCorners(double x1, double y1, double x2, double y2, double kakudo,

@@ -9,22 +9,14 @@ namespace snap {
 
 namespace {
 
-// The distance to the infinite line through two points: vertical (and
-// zero-length) lines first, then horizontal ones, then the projection.
+// The distance to the infinite line through two points, by its foot. A
+// figure too short to have a direction to drop a foot on is as good as a
+// point, its first end.
 double FootDistance(double x1, double y1, double x2, double y2, double x, double y)
 {
-    if (std::fabs(x1 - x2) <= 1e-16)
-        return PointDistance(x1, y, x, y);
-    if (std::fabs(y1 - y2) <= 1e-16)
-        return PointDistance(x, y1, x, y);
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double len2 = dx * dx + dy * dy;
-    // A figure this short has no direction to drop a foot on: it is as
-    // good as a point, its first end.
-    if (len2 <= 1e-12)
-        return PointDistance(x1, y1, x, y);
-    const Tpointdbl f = LineFoot(x1, y1, x2, y2, x, y);
-    return PointDistance(f.x, f.y, x, y);
+    double fx = x1, fy = y1;
+    PerpFoot(fx, fy, x1, y1, x2, y2, x, y);
+    return PointDistance(fx, fy, x, y);
 }
 
 } // namespace

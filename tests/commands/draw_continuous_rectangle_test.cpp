@@ -58,6 +58,7 @@ TEST_F(TwoPointRectangle, FreeAndFixedSidesPlaceTheCornersByTheCursor)
         {"the breadth free", 0, 50, 0, {30, -80}, {0, 0}, {30, -50}},
         {"a quarter turn: B runs up", 100, 50, 90, {80, 200}, {0, 0}, {50, 100}},
         {"within 0.001 degree of the axis", 100, 50, 0.0005, {200, 80}, {0, 0}, {100, 50}},
+        {"0.001 degree itself", 100, 50, 0.001, {200, 80}, {0, 0}, {100, 50}},
     };
     for (const Case& c : cases) {
         KomandSet1.Sikaku_B = c.B;

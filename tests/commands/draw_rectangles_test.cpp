@@ -145,6 +145,8 @@ TEST_F(Rectangles, FixedSizeCornersForEveryAnchor)
         {0, 90, {7, 1}},     {4, 90, {2.5, -5}},
         // Within 0.001 degree of a quarter turn the turn is exact.
         {0, 89.9995, {7, 1}}, {0, 359.9995, {1, -7}},
+        // The bound itself counts, as for the rectangle drawn from them.
+        {0, 0.001, {1, -7}}, {0, 270.001, {-7, -1}},
         {8, 180, {11, -2}},  {2, 270, {2, -1}},
     };
     for (const Case& c : cases) {

@@ -158,6 +158,11 @@ TEST(TextFrameFigure, BoxCornersAtZeroAndAQuarterTurn)
     ExpectPoint(f.C[1], -3, -4);
     ExpectPoint(f.C[2], -3, 14);
     ExpectPoint(f.C[3], 0.5, -4);
+    // Within 0.001 degree of no turn, the bound included, the box is not
+    // turned at all.
+    f = TextFrameCorners({0, 0}, {10, 0}, 2.5, 0.001, 4, 0.5);
+    ExpectPoint(f.C[0], 14, -0.5);
+    ExpectPoint(f.C[1], -4, 3);
 }
 
 // ---- Character position (no canvas) ----

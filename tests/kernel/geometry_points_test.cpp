@@ -71,6 +71,101 @@ TEST(PolarPoint, ZeroDirectionIsExactOthersGoThroughCosSin) {
     EXPECT_NEAR(y, 10.0, 1e-12);
 }
 
+// Which quarter turn an angle stands for, the bound of 0.001 degree
+// included; the angle is not folded.
+TEST(QuarterTurnOf, AxisAnglesWithinTheBound) {
+    struct Case {
+        double angle;
+        int quarter;
+    } cases[] = {
+        {0, 0},          {0.0009, 0},     {0.001, 0},    {-0.001, 0},   {0.0011, -1},
+        {359.9995, 0},   {360, 0},        {360.0005, 0}, {89.9995, 1},  {90.0004, 1},
+        {90.0011, -1},   {180, 2},        {179.9991, 2}, {270, 3},      {270.0009, 3},
+        {45, -1},        {-90, -1},       {450, -1},     {kNaN, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuarterTurnOf(c.angle), c.quarter) << c.angle;
+}
+
+TEST(QuarterExactTurn, QuartersSwapOthersTurnThroughCosSin) {
+    struct Case {
+        double angle;
+        double x, y;
+    } cases[] = {
+        {0, 3, 4}, {0.001, 3, 4}, {359.9995, 3, 4}, {90, -4, 3}, {90.0004, -4, 3},
+        {180, -3, -4}, {270, 4, -3},
+    };
+    for (const Case& c : cases) {
+        const Tpointdbl t = QuarterExactTurn(3, 4, c.angle);
+        EXPECT_EQ(t.x, c.x) << c.angle;
+        EXPECT_EQ(t.y, c.y) << c.angle;
+    }
+    // Just past the bound the rounding of cos and sin shows.
+    const double r = 0.0011 * kDegToRad;
+    const Tpointdbl slight = QuarterExactTurn(3, 4, 0.0011);
+    EXPECT_EQ(slight.x, 3 * std::cos(r) - 4 * std::sin(r));
+    EXPECT_EQ(slight.y, 3 * std::sin(r) + 4 * std::cos(r));
+    const Tpointdbl slanted = QuarterExactTurn(1, 0, 30);
+    EXPECT_EQ(slanted.x, std::cos(30 * kDegToRad));
+    EXPECT_EQ(slanted.y, std::sin(30 * kDegToRad));
+}
+
+// Folded once, -90 is the quarter turn 270; cos and sin still see the
+// angle as given.
+TEST(QuarterExactTurn, FoldingForTheQuarterTestOnly) {
+    const Tpointdbl asGiven = QuarterExactTurn(0, 1, -90);
+    EXPECT_NE(asGiven.y, 0.0);
+    const Tpointdbl folded = QuarterExactTurn(0, 1, -90, QuarterFold::Once);
+    EXPECT_EQ(folded.x, 1.0);
+    EXPECT_EQ(folded.y, 0.0);
+    const Tpointdbl back = QuarterExactTurn(1, 2, -30, QuarterFold::Once);
+    const Tpointdbl unfolded = QuarterExactTurn(1, 2, -30);
+    EXPECT_EQ(back.x, unfolded.x);
+    EXPECT_EQ(back.y, unfolded.y);
+    EXPECT_EQ(QuarterExactTurn(5, 6, -0.0005, QuarterFold::Once).x, 5.0);
+}
+
+TEST(QuarterExactTurnAbout, UnturnedGivesThePointItself) {
+    // C + (P - C) is not P here; the unturned point comes back unchanged.
+    const Tpointdbl P{0.1, 0.7}, C{0.3, 1e16};
+    for (double a : {0.0, 0.001, 360.0}) {
+        const Tpointdbl t = QuarterExactTurnAbout(P, C, a);
+        EXPECT_EQ(t.x, P.x) << a;
+        EXPECT_EQ(t.y, P.y) << a;
+    }
+    const Tpointdbl q = QuarterExactTurnAbout({3, 1}, {1, 1}, 90);
+    EXPECT_EQ(q.x, 1.0);
+    EXPECT_EQ(q.y, 3.0);
+    const Tpointdbl h = QuarterExactTurnAbout({3, 1}, {1, 1}, 180.0005);
+    EXPECT_EQ(h.x, -1.0);
+    EXPECT_EQ(h.y, 1.0);
+    // Slanted: the centre plus the turned offset, summed from the left.
+    const double co = std::cos(30 * kDegToRad), si = std::sin(30 * kDegToRad);
+    const Tpointdbl s = QuarterExactTurnAbout({3, 5}, {1, 1}, 30);
+    EXPECT_EQ(s.x, 1 + 2 * co - 4 * si);
+    EXPECT_EQ(s.y, 1 + 2 * si + 4 * co);
+    const Tpointdbl f = QuarterExactTurnAbout({3, 1}, {1, 1}, -270, QuarterFold::Once);
+    EXPECT_EQ(f.x, 1.0);
+    EXPECT_EQ(f.y, 3.0);
+}
+
+TEST(QuarterExactPoint, ExactOnTheAxesKeepingTheOtherCoordinate) {
+    struct Case {
+        double angle;
+        double x, y;
+    } cases[] = {
+        {0.001, 12, -0.0}, {90, 2, 10}, {180.0009, -8, -0.0}, {270, 2, -10}, {359.9999, 12, -0.0},
+    };
+    for (const Case& c : cases) {
+        const Tpointdbl p = QuarterExactPoint(2, -0.0, c.angle, 10);
+        EXPECT_EQ(p.x, c.x) << c.angle;
+        EXPECT_EQ(p.y, c.y) << c.angle;
+        if (c.y == 0) EXPECT_TRUE(std::signbit(p.y)) << c.angle << ": the y given is kept";
+    }
+    const Tpointdbl p = QuarterExactPoint(1, 1, 60, 2);
+    EXPECT_EQ(p.x, 1 + 2 * std::cos(60 * kDegToRad));
+    EXPECT_EQ(p.y, 1 + 2 * std::sin(60 * kDegToRad));
+}
+
 TEST(OffsetRotatePoint, TurnsTheOffsetCounterClockwise) {
     double x = 0, y = 0;
     OffsetRotatePoint(x, y, 90, 2, 1, 10, 20);

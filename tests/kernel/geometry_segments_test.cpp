@@ -53,6 +53,10 @@ TEST(SegIntersect, ToleranceAndUntouchedOutputs) {
     x = y = 42;
     EXPECT_FALSE(SegIntersectStrict(x, y, 0, 0, 1, 0, 2, -1, 2, 1));
     EXPECT_EQ(x, 42.0);
+    // A segment of no length meets nothing, not even one it lies on.
+    EXPECT_FALSE(SegIntersectStrict(x, y, 5, 0, 5, 0, 0, 0, 10, 0));
+    EXPECT_FALSE(SegIntersectStrict(x, y, 0, -1, 0, 1, 0, 0, 0, 0));
+    EXPECT_EQ(x, 42.0);
     // NaN never meets.
     EXPECT_FALSE(SegIntersectTol(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
     EXPECT_FALSE(SegIntersectStrict(x, y, kNaN, 0, 1, 1, 0, 1, 1, 0));
@@ -171,6 +175,26 @@ TEST(CrossSides, CountsAndCrossingsUnderEachChoice) {
     EXPECT_EQ(rightward.side[2].x1, lx);
     EXPECT_EQ(CrossSides(leftward, lx - 1, 11, lx + 1, 9, CrossingRule::Strict).count, 2);
     EXPECT_EQ(CrossSides(rightward, lx - 1, 11, lx + 1, 9, CrossingRule::Strict).count, 1);
+
+    // Sides of a turned range, listed as its caller lists them; a point
+    // (a segment of no length) is judged by its ray alone.
+    const RectSides diamond{{{0, -5, 5, 0}, {5, 0, 0, 5}, {0, 5, -5, 0}, {-5, 0, 0, -5}}};
+    c = CrossSides(diamond, 1, 1, 1, 1, CrossingRule::Tol, 50000);
+    EXPECT_TRUE(c.firstInside());
+    EXPECT_TRUE(c.secondInside());
+    EXPECT_EQ(c.count, 0);
+    c = CrossSides(diamond, 4, 4, 4, 4, CrossingRule::Tol, 50000);
+    EXPECT_FALSE(c.firstInside());
+    EXPECT_EQ(c.count, 0);
+}
+
+TEST(IntersectionParams, OnBothSegmentsEndsIncluded) {
+    EXPECT_TRUE(kernel::OnBothSegments(kernel::ComputeIntersectionParams(0, 0, 2, 0, 2, 0, 2, 5)));
+    EXPECT_TRUE(kernel::OnBothSegments(kernel::ComputeIntersectionParams(0, 0, 2, 2, 0, 2, 2, 0)));
+    // The lines meet beyond the second segment's end.
+    EXPECT_FALSE(kernel::OnBothSegments(kernel::ComputeIntersectionParams(0, 0, 2, 0, 1, 1, 1, 3)));
+    // Parallel: the positions are not numbers, and lie on nothing.
+    EXPECT_FALSE(kernel::OnBothSegments(kernel::ComputeIntersectionParams(0, 0, 1, 0, 0, 0, 1, 0)));
 }
 
 TEST(SegCrossesRect, InsideOrMeeting) {

@@ -345,7 +345,7 @@ TEST(Hitzakei, EllipseCrossingsThroughTheEllipseCalculator)
 
 // The pair passes leave out pairs whose point could not be chosen; on dense
 // random candidates they must choose exactly what visiting every pair does.
-TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
+TEST(SnapPairPassSkips, SameChoiceAsVisitingEveryPair)
 {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> pos(-15, 15);
@@ -435,7 +435,7 @@ TEST(HitzakeiShortcuts, SameChoiceAsVisitingEveryPair)
 // crossing the pair pass finds is the ellipse calculator's own, bit for bit,
 // however the outlines meet (steeply, nearly touching, one inside the
 // other's piece), at the near and the far sampling.
-TEST(HitzakeiShortcuts, EllipseCrossingsAreTheEllipseCalculatorsOwn)
+TEST(SnapPairPassSkips, EllipseCrossingsAreTheEllipseCalculatorsOwn)
 {
     struct Pair {
         const char* what;

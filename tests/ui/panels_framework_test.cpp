@@ -44,7 +44,12 @@ public:
             text = keypadText;
         return keypadOk;
     }
-    int CommandList(QPoint, int) override { return -1; }
+    int listCalls = 0;
+    int CommandList(QPoint, int) override
+    {
+        ++listCalls;
+        return 0;
+    }
 };
 
 // What a stand-in panel did; kept outside it, so that it can be read after
@@ -166,6 +171,17 @@ TEST_F(PanelFramework, NoticesArriveInPostingOrderAndOnlyUnhandledOnesGoOn)
     EXPECT_EQ(log.notices, (std::vector<int>{103, 110, 100}));
     EXPECT_EQ(passedOn, (std::vector<int>{WM_USER + 110, WM_USER + 106}));
     EXPECT_TRUE(windowHook.empty());
+}
+
+// The base panel opens a command list only for a panel that has one.
+TEST_F(PanelFramework, APanelWithoutACommandListOpensNone)
+{
+    auto p = OpenPanel();
+    const auto pressed = log.tools;
+    p->AfterCanvasClick(1);
+    p->Button_Click();
+    EXPECT_EQ(popups.listCalls, 0);
+    EXPECT_EQ(log.tools, pressed);
 }
 
 TEST_F(PanelFramework, NoNoticeReachesAFreedPanel)

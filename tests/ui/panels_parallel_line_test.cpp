@@ -87,6 +87,28 @@ protected:
     platform::MessageBoxRecorder boxes;
 };
 
+// A right click on the canvas that read no point opens list 3: its first
+// row presses the range, its last the two-line conversion, the cancel row
+// nothing.
+TEST_F(ParallelLinePanel, TheCommandListPressesTheRangeOrTheWalls)
+{
+    makeOthersAvailable();
+    auto p = open();
+    struct {
+        int row;
+        int tool;
+    } const cases[] = {{0, TFrame4::Hani}, {2, TFrame4::Nisenka}, {1, TFrame4::Nisenka},
+                       {-1, TFrame4::Nisenka}};
+    for (const auto& c : cases) {
+        popups.listRow = c.row;
+        p->AfterCanvasClick(1);
+        EXPECT_EQ(p->Tools().Current(), c.tool) << c.row;
+    }
+    EXPECT_EQ(popups.listsAsked, (std::vector<int>{3, 3, 3, 3}));
+    p->AfterCanvasClick(2);
+    EXPECT_EQ(popups.listsAsked.size(), 4u) << "only a right click that read nothing asks";
+}
+
 TEST_F(ParallelLinePanel, OpensWithTheRememberedToolOrTheParallelLinesWhenItIsGreyed)
 {
     struct Case {

@@ -11,9 +11,9 @@
 #include "canvas/slots/print_slots.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
 
-#include <cmath>
 
 namespace {
 
@@ -39,27 +39,12 @@ bool OnEditableLayer(const Tdrawinp& store, const Rdata& rec)
 
 // The vector (x, y) turned counter-clockwise by h degrees; exact at the
 // quarter turns, so a print frame at 90 degrees moves by whole millimetres.
+// The frame is turned back by -h, so the quarter test folds the angle.
 void TurnVector(double h, double& x, double& y)
 {
-    const double a = std::fmod(std::fmod(h, 360.0) + 360.0, 360.0);
-    auto near = [a](double q) { return std::fabs(a - q) <= 0.001; };
-    double c, s;
-    if (near(0) || near(360)) {
-        c = 1, s = 0;
-    } else if (near(90)) {
-        c = 0, s = 1;
-    } else if (near(180)) {
-        c = -1, s = 0;
-    } else if (near(270)) {
-        c = 0, s = -1;
-    } else {
-        const double r = a * M_PI / 180.0;
-        c = std::cos(r), s = std::sin(r);
-    }
-    const double nx = x * c - y * s;
-    const double ny = x * s + y * c;
-    x = nx;
-    y = ny;
+    const Tpointdbl t = QuarterExactTurn(x, y, h, QuarterFold::Once);
+    x = t.x;
+    y = t.y;
 }
 
 double IntoOneTurn(double a)

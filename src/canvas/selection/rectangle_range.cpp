@@ -16,24 +16,6 @@
 
 namespace canvas {
 
-namespace {
-
-// The segments a-b and c-d meet, ends included.
-bool Crosses(Tpointdbl a, Tpointdbl b, Tpointdbl c, Tpointdbl d)
-{
-    const double ux = b.x - a.x, uy = b.y - a.y;
-    const double vx = d.x - c.x, vy = d.y - c.y;
-    const double cross = ux * vy - uy * vx;
-    if (std::fabs(cross) <= 1e-12)
-        return false;
-    const double wx = c.x - a.x, wy = c.y - a.y;
-    const double t = (wx * vy - wy * vx) / cross;
-    const double u = (wx * uy - wy * ux) / cross;
-    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
-}
-
-} // namespace
-
 SelectionRange SelectionRange::Make(double X1, double Y1, double X2, double Y2, double zikukaku)
 {
     SelectionRange r;
@@ -63,17 +45,16 @@ bool SelectionRange::Takes(const TpointDblDbl& seg, bool partial) const
         return false;
     if (std::fabs(angle) <= 0.001)
         return SegInRectMode(seg.x1, seg.y1, seg.x2, seg.y2, A.x, A.y, C.x, C.y, partial ? 1 : 0);
-    const Tpointdbl P{seg.x1, seg.y1}, Q{seg.x2, seg.y2};
-    const Tpointdbl Pr{P.x + 50000, P.y}, Qr{Q.x + 50000, Q.y};
-    const Tpointdbl edges[4][2] = {{D, C}, {C, B}, {B, A}, {A, D}};
-    int pCount = 0, qCount = 0, crossings = 0;
-    for (const auto& e : edges) {
-        pCount += Crosses(P, Pr, e[0], e[1]);
-        qCount += Crosses(Q, Qr, e[0], e[1]);
-        crossings += Crosses(P, Q, e[0], e[1]);
-    }
-    const bool inside = (pCount % 2 == 1) && (qCount % 2 == 1);
-    return inside || (partial && crossings > 0);
+    // The turned range's edges, each end inside by the parity of its ray of
+    // 50000, as the range commands test it.
+    const RectSides edges{{{D.x, D.y, C.x, C.y},
+                           {C.x, C.y, B.x, B.y},
+                           {B.x, B.y, A.x, A.y},
+                           {A.x, A.y, D.x, D.y}}};
+    const SideCrossings c =
+        CrossSides(edges, seg.x1, seg.y1, seg.x2, seg.y2, CrossingRule::Tol, 50000);
+    const bool inside = c.firstInside() && c.secondInside();
+    return inside || (partial && c.count > 0);
 }
 
 bool IsDiagonalLine(const Rdata& line)

@@ -91,45 +91,17 @@ int Escapement(double degrees) { return SaturatedTrunc(degrees * 10); }
 // `a`: (x - len sin a, y + len cos a), the axis angles exact.
 void MoveUp(double a, double len, double x, double y, double& ox, double& oy)
 {
-    if (std::fabs(a) <= 0.001 || std::fabs(a - 360) <= 0.001) {
-        ox = x;
-        oy = y + len;
-    } else if (std::fabs(a - 90) <= 0.001) {
-        ox = x - len;
-        oy = y;
-    } else if (std::fabs(a - 180) <= 0.001) {
-        ox = x;
-        oy = y - len;
-    } else if (std::fabs(a - 270) <= 0.001) {
-        ox = x + len;
-        oy = y;
-    } else {
-        const double r = a * kDegToRad;
-        ox = x - len * std::sin(r);
-        oy = y + len * std::cos(r);
-    }
+    const Tpointdbl up = QuarterExactTurn(0, len, a);
+    ox = x + up.x;
+    oy = y + up.y;
 }
 
 // (dx, dy) turned counter-clockwise by `a` degrees, the axis angles exact.
 void TurnVector(double a, double dx, double dy, double& ox, double& oy)
 {
-    if (std::fabs(a) <= 0.001 || std::fabs(a - 360) <= 0.001) {
-        ox = dx;
-        oy = dy;
-    } else if (std::fabs(a - 90) <= 0.001) {
-        ox = -dy;
-        oy = dx;
-    } else if (std::fabs(a - 180) <= 0.001) {
-        ox = -dx;
-        oy = -dy;
-    } else if (std::fabs(a - 270) <= 0.001) {
-        ox = dy;
-        oy = -dx;
-    } else {
-        const double r = a * kDegToRad;
-        ox = dx * std::cos(r) - dy * std::sin(r);
-        oy = dx * std::sin(r) + dy * std::cos(r);
-    }
+    const Tpointdbl t = QuarterExactTurn(dx, dy, a);
+    ox = t.x;
+    oy = t.y;
 }
 
 // The colour a colour state asks for; false for the states that set none.

@@ -23,22 +23,11 @@ Tpointdbl SectorStep(double a)
 }
 
 // (x, y) turned counter-clockwise by phi degrees; exact quarter turns within
-// 0.001 degree of 90, 180 and 270, no turn at all near 0 and 360.
+// 0.001 degree of 90, 180 and 270, no turn at all near 0 and 360, the
+// angle folded once for that test (a turn back by -90 is exact too).
 Tpointdbl Turn(double x, double y, double phi)
 {
-    const double f = TRenzokuSenobj::Kakudo_Seiki(phi);
-    for (int q = 0; q <= 4; ++q) {
-        if (std::fabs(f - 90.0 * q) >= 0.001)
-            continue;
-        switch (q % 4) {
-        case 1: return {-y, x};
-        case 2: return {-x, -y};
-        case 3: return {y, -x};
-        default: return {x, y};
-        }
-    }
-    const double c = std::cos(phi * kDegToRad), s = std::sin(phi * kDegToRad);
-    return {x * c - y * s, x * s + y * c};
+    return QuarterExactTurn(x, y, phi, QuarterFold::Once);
 }
 
 // Along one axis of the rectangle: where its two sides lie, measured from

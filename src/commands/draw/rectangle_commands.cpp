@@ -55,22 +55,6 @@ void FixedCorners(TcadBox& box, Tpointdbl& c1, Tpointdbl& c2)
     c2 = {box.Grupe_Scalewari(box.SunPo.H_D2.x), box.Grupe_Scalewari(box.SunPo.H_D2.y)};
 }
 
-// A turn about the origin; within 0.001 degree of a quarter turn the
-// coordinates are swapped exactly instead of through sine and cosine.
-Tpointdbl Turned(Tpointdbl p, double a)
-{
-    if (std::fabs(a) < 0.001 || std::fabs(a - 360) < 0.001)
-        return p;
-    if (std::fabs(a - 90) < 0.001)
-        return {-p.y, p.x};
-    if (std::fabs(a - 180) < 0.001)
-        return {-p.x, -p.y};
-    if (std::fabs(a - 270) < 0.001)
-        return {p.y, -p.x};
-    const double c = std::cos(a * kDegToRad), s = std::sin(a * kDegToRad);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
 } // namespace
 
 // ---- dtBox ----
@@ -234,7 +218,7 @@ void Boxsunpo_Keisan(TcadBox& box)
     const double sy[] = {-s.bzure_y, 0, s.bzure_y};
     const Tpointdbl shift = k == 4 ? Tpointdbl{0, 0} : Tpointdbl{sx[col], sy[row]};
     const double a = RectangleAngle(box);
-    s.H_D1 = Plus(Turned(p1, a), Turned(shift, a));
+    s.H_D1 = Plus(QuarterExactTurn(p1.x, p1.y, a), QuarterExactTurn(shift.x, shift.y, a));
     s.H_D2 = {s.H_D1.x + w, s.H_D1.y + h};
 }
 

@@ -57,7 +57,7 @@ bool RangeCrosses(const RSendata2& range, const Tpointdbl& p, const Tpointdbl& q
         range.x1, range.y1, range.x2, range.y2, p.x, p.y, q.x, q.y);
     if (!(std::fabs(c.d) > 1e-8))
         return false;
-    return c.t >= 0 && c.t <= 1 && c.u >= 0 && c.u <= 1;
+    return kernel::OnBothSegments(c);
 }
 
 double Dist(const Tpointdbl& a, const Tpointdbl& b)

@@ -5,6 +5,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
+#include "kernel/geometry/segments.h"
 #include "model/layer_tables.h"
 
 #include <cmath>
@@ -16,14 +17,11 @@ namespace {
 bool RangeCrossesLine(double px1, double py1, double px2, double py2, double x1, double y1,
                       double x2, double y2)
 {
-    const double ex = px2 - px1, ey = py2 - py1;
-    const double rx = x2 - x1, ry = y2 - y1;
-    const double c = ex * ry - ey * rx;
-    if (std::fabs(c) <= 1e-8)
+    const kernel::IntersectionParams c =
+        kernel::ComputeIntersectionParams(px1, py1, px2, py2, x1, y1, x2, y2);
+    if (std::fabs(c.d) <= 1e-8)
         return false;
-    const double t = ((py1 - y1) * rx - (px1 - x1) * ry) / c;
-    const double u = ((py1 - y1) * ex - (px1 - x1) * ey) / c;
-    return t >= 0 && t <= 1 && u >= 0 && u <= 1;
+    return kernel::OnBothSegments(c);
 }
 
 bool IsBatchMode(Sbuttontype mode)
@@ -164,6 +162,18 @@ void KeepFirstPick(TcadBox& box)
 void KeepSecondPick(TcadBox& box)
 {
     box.DelsenSerial2 = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo2));
+}
+
+bool PickFirstReference(TcadBox& box, bool (*hit)(TcadBox&, int32_t&, double, double))
+{
+    ReleaseKeptPicks(box);
+    if (!hit(box, box.DelsenNo, box.Dstart.x, box.Dstart.y)) {
+        box.DelsenNo = -1;
+        return false;
+    }
+    KeepFirstPick(box);
+    box.FB_Switch = _Bswitch::on1;
+    return true;
 }
 
 } // namespace batch_edit

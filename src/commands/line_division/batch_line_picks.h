@@ -75,6 +75,12 @@ void AddMarkedLine(Geometry& geometry, const Rdata& f)
 void KeepFirstPick(TcadBox& box);
 void KeepSecondPick(TcadBox& box);
 
+// The first release of a batch command: the earlier reference picks drawn
+// in their own look and forgotten, then the reference under Dstart picked
+// by `hit`, kept by its serial, and the command in step on1. False, with
+// DelsenNo -1, when `hit` found nothing.
+bool PickFirstReference(TcadBox& box, bool (*hit)(TcadBox&, int32_t&, double, double));
+
 } // namespace batch_edit
 
 

@@ -48,15 +48,7 @@ void IikatuBubun_Up(TcadBox& box, ShiftState, double X, double Y)
     if (b != _M_button::L && b != _M_button::R)
         return;
     switch (box.FB_Switch) {
-    case _Bswitch::_off:
-        ReleaseKeptPicks(box);
-        if (ShownLine_Hit(box, box.DelsenNo, box.Dstart.x, box.Dstart.y)) {
-            batch_edit::KeepFirstPick(box);
-            box.FB_Switch = _Bswitch::on1;
-        } else {
-            box.DelsenNo = -1;
-        }
-        break;
+    case _Bswitch::_off: batch_edit::PickFirstReference(box, ShownLine_Hit); break;
     case _Bswitch::on1:
         // A deletion since the first pick starts the pair again.
         if (!StillPicked(box, box.DelsenNo, box.DelsenSerial)) {

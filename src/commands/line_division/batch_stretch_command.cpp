@@ -51,14 +51,8 @@ void Iikatusin_Up(TcadBox& box, ShiftState, double X, double Y)
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off:
-        ReleaseKeptPicks(box);
-        if (ShownLineOrArc_Hit(box, box.DelsenNo, box.Dstart.x, box.Dstart.y)) {
-            batch_edit::KeepFirstPick(box);
-            box.FB_Switch = _Bswitch::on1;
-        } else {
-            box.DelsenNo = -1;
+        if (!batch_edit::PickFirstReference(box, ShownLineOrArc_Hit))
             box.S_button = _M_button::none;
-        }
         break;
     case _Bswitch::on1:
         if (b == _M_button::L) {

@@ -3,6 +3,7 @@
 
 #include "canvas/shift_state.h"
 #include "canvas/tcadbox.h"
+#include "commands/line_edit/corner_commands.h"
 #include "commands/line_edit/cut_at_intersections.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
@@ -144,22 +145,6 @@ void ChamferCommit(TcadBox& box, double x1, double y1, double x2, double y2,
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
 }
 
-// A turn by kakudo degrees, exact at the quarter turns.
-Tpointdbl TurnedByBoxAngle(double dx, double dy, double kakudo)
-{
-    auto near = [kakudo](double a) { return std::fabs(kakudo - a) <= 0.001; };
-    if (near(0) || near(360))
-        return {dx, dy};
-    if (near(90))
-        return {-dy, dx};
-    if (near(180))
-        return {-dx, -dy};
-    if (near(270))
-        return {dy, -dx};
-    const double k = kakudo * 0.017453292519943295;
-    return {dx * std::cos(k) - dy * std::sin(k), dx * std::sin(k) + dy * std::cos(k)};
-}
-
 // Where the line through p along a meets the line through q along b.
 bool RangeBoxCorner(Tpointdbl p, Tpointdbl a, Tpointdbl q, Tpointdbl b, Tpointdbl& out)
 {
@@ -197,63 +182,24 @@ void Mentori_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Mentori_Up(TcadBox& box, ShiftState, double, double)
 {
-    const _M_button b = box.S_button;
-    if (b == _M_button::none ||
+    if (box.S_button == _M_button::none ||
         (box.FB_Switch != _Bswitch::_off && box.FB_Switch != _Bswitch::on1))
         return;
     if (!box.Ring_NaiGai) {
         box.Ring_Draw();
         box.Ring_Switch = true;
     }
-    const double x = box.Dstart.x, y = box.Dstart.y;
-    if (box.FB_Switch == _Bswitch::_off) {
-        switch (b) {
-        case _M_button::L:
-            if (SenNomi_Hit(box, box.DelsenNo, true, x, y)) {
-                box.DelsenSerial = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo));
-                box.FB_Switch = _Bswitch::on1;
-            } else {
-                box.DelsenNo = -100;
-                box.S_button = _M_button::none;
-            }
-            return;
-        case _M_button::R:
-            // Display-only figures are picked too; the cut leaves them alone.
-            if (ShownLineOrArc_Hit(box, box.DelsenNo, x, y)) {
-                const double d = 0.8 / box.Fbairitu;
-                Sen_Bubunkesi(box, 1, x + d, y + d, x - d, y - d);
-            } else {
-                box.DelsenNo = -100;
-                box.S_button = _M_button::none;
-            }
-            return;
-        case _M_button::SL:
-            Senkotensetu_Zikou(box, 1, x, y);
-            box.S_button = _M_button::none;
-            return;
-        default:
-            return;
-        }
-    }
-    if (b != _M_button::L)
-        return;
-    if (!StillPicked(box, box.DelsenNo, box.DelsenSerial)) {
-        // The first line went away between the clicks: start again.
-        box.DelsenNo = -100;
-        box.DelsenNo2 = -100;
-        box.FB_Switch = _Bswitch::_off;
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!SenNomi_Hit(box, box.DelsenNo2, false, box.Dold.x, box.Dold.y) ||
-        box.DelsenNo2 == box.DelsenNo) {
-        box.DelsenNo2 = -100;
-        box.S_button = _M_button::none;
-        return;
-    }
-    Mentori_Zikou(box, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
-    box.FB_Switch = _Bswitch::_off;
-    box.FKomand_ichi = 48;
+    const auto marked = [](TcadBox& b, int32_t& No, double x, double y) {
+        return SenNomi_Hit(b, No, true, x, y);
+    };
+    const auto unmarked = [](TcadBox& b, int32_t& No, double x, double y) {
+        return SenNomi_Hit(b, No, false, x, y);
+    };
+    // Display-only figures are picked for the cut too; the cut leaves them
+    // alone.
+    const line_edit::CornerPicks picks{marked, ShownLineOrArc_Hit, unmarked, Mentori_Zikou, 48,
+                                       {}, {}};
+    line_edit::CornerPicks_Up(box, picks);
 }
 
 bool HaniWaku_Keisan(double x1, double y1, double x2, double y2, double kakudo,
@@ -261,10 +207,10 @@ bool HaniWaku_Keisan(double x1, double y1, double x2, double y2, double kakudo,
 {
     const Tpointdbl p1{x1, y1}, p2{x2, y2};
     Tpointdbl c1{}, c2{};
-    if (!RangeBoxCorner(p2, TurnedByBoxAngle(0, y1 - y2, kakudo), p1,
-                   TurnedByBoxAngle(x2 - x1, 0, kakudo), c1) ||
-        !RangeBoxCorner(p2, TurnedByBoxAngle(x1 - x2, 0, kakudo), p1,
-                   TurnedByBoxAngle(0, y2 - y1, kakudo), c2))
+    if (!RangeBoxCorner(p2, QuarterExactTurn(0, y1 - y2, kakudo), p1,
+                   QuarterExactTurn(x2 - x1, 0, kakudo), c1) ||
+        !RangeBoxCorner(p2, QuarterExactTurn(x1 - x2, 0, kakudo), p1,
+                   QuarterExactTurn(0, y2 - y1, kakudo), c2))
         return false;
     edges = {TpointDblDbl{c2.x, c2.y, p2.x, p2.y}, TpointDblDbl{p2.x, p2.y, c1.x, c1.y},
              TpointDblDbl{c1.x, c1.y, p1.x, p1.y}, TpointDblDbl{p1.x, p1.y, c2.x, c2.y}};

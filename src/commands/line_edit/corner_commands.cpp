@@ -133,23 +133,68 @@ void Treming_Zikou(TcadBox& box, double X1, double Y1, double X2, double Y2)
 
 // ---- The corner mode (dttreming) ----
 
-namespace {
-
-// The first pick still names the figure it picked: a deletion in between
-// (a cut run from the drag menu) may have moved another figure into its
-// slot, and that one must not be joined.
-bool FirstCornerPickStillThere(const TcadBox& box)
+void line_edit::CornerPicks_Up(TcadBox& box, const CornerPicks& picks)
 {
-    const Tdrawinp& store = *box.MyDraw1;
-    return box.DelsenNo >= 0 && box.DelsenNo < store.Fdata.Count() &&
-           store.Fdata.serial(static_cast<size_t>(box.DelsenNo)) == box.DelsenSerial;
+    const _M_button b = box.S_button;
+    if (b == _M_button::none)
+        return;
+    const double x = box.Dstart.x, y = box.Dstart.y;
+    if (box.FB_Switch == _Bswitch::_off) {
+        switch (b) {
+        case _M_button::L:
+            if (picks.first(box, box.DelsenNo, x, y)) {
+                box.DelsenSerial = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo));
+                box.FB_Switch = _Bswitch::on1;
+                if (!picks.firstFound.isEmpty())
+                    box.Msg(picks.firstFound);
+            } else {
+                box.DelsenNo = -100;
+                if (!picks.firstMissed.isEmpty())
+                    box.Msg(picks.firstMissed);
+                box.S_button = _M_button::none;
+            }
+            return;
+        case _M_button::R:
+            if (picks.cut(box, box.DelsenNo, x, y)) {
+                // Half the side of the box the cut takes out: 0.8 mm of the
+                // screen at any zoom.
+                const double d = 0.8 / box.Fbairitu;
+                Sen_Bubunkesi(box, 1, x + d, y + d, x - d, y - d);
+            } else {
+                box.DelsenNo = -100;
+                box.S_button = _M_button::none;
+            }
+            return;
+        case _M_button::SL:
+            Senkotensetu_Zikou(box, 1, x, y);
+            box.S_button = _M_button::none;
+            return;
+        default:
+            return;
+        }
+    }
+    if (box.FB_Switch != _Bswitch::on1 || b != _M_button::L)
+        return;
+    // A deletion in between (a cut run from the drag menu) may have moved
+    // another figure into the first pick's slot: that one must not be
+    // joined.
+    if (!StillPicked(box, box.DelsenNo, box.DelsenSerial)) {
+        box.DelsenNo = -100;
+        box.DelsenNo2 = -100;
+        box.FB_Switch = _Bswitch::_off;
+        box.S_button = _M_button::none;
+        return;
+    }
+    if (!picks.second(box, box.DelsenNo2, box.Dold.x, box.Dold.y) ||
+        box.DelsenNo2 == box.DelsenNo) {
+        box.DelsenNo2 = -100;
+        box.S_button = _M_button::none;
+        return;
+    }
+    picks.join(box, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
+    box.FB_Switch = _Bswitch::_off;
+    box.FKomand_ichi = picks.position;
 }
-
-// Half the side of the box round a right click that the cut takes out:
-// 0.8 mm of the screen at any zoom.
-double CutBoxHalfSide(const TcadBox& box) { return 0.8 / box.Fbairitu; }
-
-} // namespace
 
 void Treming_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
@@ -170,56 +215,14 @@ void Treming_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Treming_Up(TcadBox& box, ShiftState, double, double)
 {
-    const _M_button b = box.S_button;
-    if (b == _M_button::none)
-        return;
-    const double x = box.Dstart.x, y = box.Dstart.y;
-    if (box.FB_Switch == _Bswitch::_off) {
-        switch (b) {
-        case _M_button::L:
-            if (Sen_Hit(box, box.DelsenNo, true, x, y)) {
-                box.DelsenSerial = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo));
-                box.FB_Switch = _Bswitch::on1;
-                box.Msg(QStringLiteral(u"1線目ヒット"));
-            } else {
-                box.DelsenNo = -100;
-                box.Msg(QStringLiteral(u"線がありません"));
-                box.S_button = _M_button::none;
-            }
-            return;
-        case _M_button::R:
-            if (Sen_Hit(box, box.DelsenNo, true, x, y)) {
-                const double d = CutBoxHalfSide(box);
-                Sen_Bubunkesi(box, 1, x + d, y + d, x - d, y - d);
-            } else {
-                box.DelsenNo = -100;
-                box.S_button = _M_button::none;
-            }
-            return;
-        case _M_button::SL:
-            Senkotensetu_Zikou(box, 1, x, y);
-            box.S_button = _M_button::none;
-            return;
-        default:
-            return;
-        }
-    }
-    if (box.FB_Switch != _Bswitch::on1 || b != _M_button::L)
-        return;
-    if (!FirstCornerPickStillThere(box)) {
-        // The first figure went away between the clicks: start again.
-        box.DelsenNo = -100;
-        box.FB_Switch = _Bswitch::_off;
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!Sen_Hit(box, box.DelsenNo2, false, box.Dold.x, box.Dold.y) ||
-        box.DelsenNo2 == box.DelsenNo) {
-        box.DelsenNo2 = -100;
-        box.S_button = _M_button::none;
-        return;
-    }
-    Treming_Zikou(box, box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y);
-    box.FB_Switch = _Bswitch::_off;
-    box.FKomand_ichi = 47;
+    const auto marked = [](TcadBox& b, int32_t& No, double x, double y) {
+        return Sen_Hit(b, No, true, x, y);
+    };
+    const auto unmarked = [](TcadBox& b, int32_t& No, double x, double y) {
+        return Sen_Hit(b, No, false, x, y);
+    };
+    const line_edit::CornerPicks picks{marked, marked, unmarked, Treming_Zikou, 47,
+                                       QStringLiteral(u"1線目ヒット"),
+                                       QStringLiteral(u"線がありません")};
+    line_edit::CornerPicks_Up(box, picks);
 }

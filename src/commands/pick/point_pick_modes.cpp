@@ -10,6 +10,7 @@
 #include "commands/pick/pick_press.h"
 #include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
 #include "model/layer_tables.h"
 #include "snap/figure_picker.h"
 #include "snap/snap_point.h"
@@ -72,32 +73,6 @@ void HighlightPicked(TcadBox& box, int32_t index)
     else if (f.ztyp == Dren && f.r * box.Fbairitu >= 0.4)
         box.Arcd2(f.ex1, f.ey1, f.r, f.henpei, f.kaisikaku, f.syurokaku, f.katamuki, f.typ,
                   box.FCanvas);
-}
-
-// Foot of the perpendicular from (x, y) on the infinite line a-b; false for
-// a line too short to have a direction.
-bool FootOnLine(double ax, double ay, double bx, double by, double& x, double& y)
-{
-    if (std::fabs(ax - bx) <= 1e-16) {
-        x = ax;
-        return true;
-    }
-    if (std::fabs(ay - by) <= 1e-16) {
-        y = ay;
-        return true;
-    }
-    if (ax > bx) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-    }
-    const double dx = bx - ax, dy = by - ay;
-    const double L = dx * dx + dy * dy;
-    if (std::fabs(L) <= 1e-12)
-        return false;
-    const double t = ((x - ax) * dx + (y - ay) * dy) / L;
-    x = ax + t * dx;
-    y = ay + t * dy;
-    return true;
 }
 
 // The common second release of the figure picks and the midpoint pick.
@@ -225,8 +200,8 @@ bool SenZyouTen_Keisan(TcadBox& box, int32_t index, uint64_t serial, double& x, 
     if (!f)
         return false;
     switch (f->ztyp) {
-    case DrSen: return FootOnLine(f->x1, f->y1, f->x2, f->y2, x, y);
-    case DrMozi: return FootOnLine(f->mx1, f->my1, f->mx2, f->my2, x, y);
+    case DrSen: return PerpFoot(x, y, f->x1, f->y1, f->x2, f->y2, x, y);
+    case DrMozi: return PerpFoot(x, y, f->mx1, f->my1, f->mx2, f->my2, x, y);
     case Dren: return EnZyouTen_Keisan(box, index, serial, x, y);
     default: return false;
     }

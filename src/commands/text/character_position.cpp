@@ -34,23 +34,10 @@ void TMoziSetuDanobj::Walk(double fullReach, double halfReach, Hit&& onHit)
     const double W = style.Haba * 0.1;
     const double P = style.Pitch * 0.1;
     const double ax = Moziinp.mx1, ay = Moziinp.my1, bx = Moziinp.mx2, by = Moziinp.my2;
-    // The foot of the point on the base line.
+    // The foot of the point on the base line; a base line too short for a
+    // direction leaves it at the base point.
     double fx = ax, fy = ay;
-    if (std::fabs(ax - bx) <= 1e-16) {
-        fy = hmy;
-    } else if (std::fabs(ay - by) <= 1e-16) {
-        fx = hmx;
-        fy = ay;
-    } else {
-        const double dx = bx - ax, dy = by - ay, L2 = dx * dx + dy * dy;
-        // A base line too short for a direction leaves the foot at the base
-        // point.
-        if (L2 > 1e-12) {
-            const double t = ((hmx - ax) * dx + (hmy - ay) * dy) / L2;
-            fx = ax + t * dx;
-            fy = ay + t * dy;
-        }
-    }
+    PerpFoot(fx, fy, ax, ay, bx, by, hmx, hmy);
     // The direction of the text, exact on the axes.
     const Tpointdbl unit = QuarterExactPoint(0, 0, Moziinp.kakudo, 1);
     double d = 0;

@@ -52,42 +52,6 @@ void TMoziKiten::KeiSan(uint8_t M_kiten, double L, double d, bool shifted,
     }
 }
 
-namespace {
-
-// The foot of (x, y) on the line through A and B; exact for a line along
-// an axis.
-Tpointdbl FootOnLine(double x, double y, Tpointdbl A, Tpointdbl B)
-{
-    if (std::fabs(A.x - B.x) <= 1e-16)
-        return {A.x, y};
-    if (std::fabs(A.y - B.y) <= 1e-16)
-        return {x, A.y};
-    const double dx = B.x - A.x, dy = B.y - A.y;
-    const double t = ((x - A.x) * dx + (y - A.y) * dy) / (dx * dx + dy * dy);
-    return {A.x + t * dx, A.y + t * dy};
-}
-
-// (x, y) turned about (cx, cy) by `deg`; exact quarter turns within 0.001
-// degree of the axes, so a frame at 90 degrees has no rounding noise.
-Tpointdbl TurnAbout(Tpointdbl p, Tpointdbl c, double deg)
-{
-    const double dx = p.x - c.x, dy = p.y - c.y;
-    const double a = AngleNormalize(deg);
-    if (std::fabs(a) < 0.001 || std::fabs(a - 360) < 0.001)
-        return p;
-    if (std::fabs(a - 90) < 0.001)
-        return {c.x - dy, c.y + dx};
-    if (std::fabs(a - 180) < 0.001)
-        return {c.x - dx, c.y - dy};
-    if (std::fabs(a - 270) < 0.001)
-        return {c.x + dy, c.y - dx};
-    const double r = deg * kDegToRad;
-    const double co = std::cos(r), si = std::sin(r);
-    return {c.x + dx * co - dy * si, c.y + dx * si + dy * co};
-}
-
-} // namespace
-
 TpointDblDbl PlacePendingText(const PendingPlacement& p, double x, double y)
 {
     TMoziKiten k;
@@ -111,9 +75,8 @@ TpointDblDbl PlacePendingText(const PendingPlacement& p, double x, double y)
             const double z = p.Zikukaku * kDegToRad;
             const Tpointdbl B{R.x + dir.x * std::cos(z) - dir.y * std::sin(z),
                               R.y + dir.x * std::sin(z) + dir.y * std::cos(z)};
-            const Tpointdbl f = FootOnLine(hd.x1, hd.y1, R, B);
-            hd.x1 = f.x;
-            hd.y1 = f.y;
+            // The line is 10 long, so the foot always exists.
+            PerpFoot(hd.x1, hd.y1, R.x, R.y, B.x, B.y, hd.x1, hd.y1);
         }
     }
     PolarPoint(hd.x2, hd.y2, p.theta, p.L, hd.x1, hd.y1);
@@ -127,13 +90,15 @@ TextFrameFigure TextFrameCorners(Tpointdbl S, Tpointdbl E, double d, double angl
     f.phi = std::atan2(E.y - S.y, E.x - S.x) * kRadToDeg;
     if (f.phi < 0)
         f.phi += 360;
-    const Tpointdbl Ep = TurnAbout(E, S, -f.phi);
+    // The quarter turns are recognised on the folded angle: a base line
+    // along an axis is laid flat exactly, whichever way round it runs.
+    const Tpointdbl Ep = QuarterExactTurnAbout(E, S, -f.phi, QuarterFold::Once);
     const Tpointdbl raw[4] = {{Ep.x + LR, Ep.y - DP},
                               {S.x - LR, S.y + d + DP},
                               {Ep.x + LR, S.y + d + DP},
                               {S.x - LR, S.y - DP}};
     for (int i = 0; i < 4; ++i)
-        f.C[static_cast<size_t>(i)] = TurnAbout(raw[i], S, angle);
+        f.C[static_cast<size_t>(i)] = QuarterExactTurnAbout(raw[i], S, angle, QuarterFold::Once);
     f.M = {(f.C[1].x + f.C[0].x) / 2, (f.C[1].y + f.C[0].y) / 2};
     return f;
 }

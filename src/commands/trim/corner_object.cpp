@@ -119,8 +119,9 @@ bool Ttremingobj::JoinedOrParallel(double& ix, double& iy)
 {
     const RSendata& A = sendata[0];
     const RSendata& B = sendata[1];
-    const double d = (A.x2 - A.x1) * (B.y2 - B.y1) - (A.y2 - A.y1) * (B.x2 - B.x1);
-    if (std::fabs(d) <= 1e-7) {
+    const kernel::IntersectionParams c =
+        kernel::ComputeIntersectionParams(A.x1, A.y1, A.x2, A.y2, B.x1, B.y1, B.x2, B.y2);
+    if (std::fabs(c.d) <= 1e-7) {
         const double t1 = VectorAngleDeg(A.x1, A.y1, B.x1, B.y1);
         const double t2 = VectorAngleDeg(A.x1, A.y1, B.x2, B.y2);
         const double tb = VectorAngleDeg(B.x1, B.y1, B.x2, B.y2);
@@ -148,9 +149,8 @@ bool Ttremingobj::JoinedOrParallel(double& ix, double& iy)
         FKekaTyp = kKekaIttyokusen;
         return true;
     }
-    const double t = ((A.y1 - B.y1) * (B.x2 - B.x1) - (A.x1 - B.x1) * (B.y2 - B.y1)) / d;
-    ix = A.x1 + t * (A.x2 - A.x1);
-    iy = A.y1 + t * (A.y2 - A.y1);
+    ix = A.x1 + c.t * (A.x2 - A.x1);
+    iy = A.y1 + c.t * (A.y2 - A.y1);
     return false;
 }
 
@@ -176,11 +176,10 @@ namespace {
 bool OffsetCornerCrosses(double s1x, double s1y, double s2x, double s2y, double t1x, double t1y,
                          double t2x, double t2y)
 {
-    const double e = (s2x - s1x) * (t2y - t1y) - (s2y - s1y) * (t2x - t1x);
-    if (std::fabs(e) <= 1e-8) return false;
-    const double u = ((s1y - t1y) * (t2x - t1x) - (s1x - t1x) * (t2y - t1y)) / e;
-    const double v = ((s1y - t1y) * (s2x - s1x) - (s1x - t1x) * (s2y - s1y)) / e;
-    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
+    const kernel::IntersectionParams c =
+        kernel::ComputeIntersectionParams(s1x, s1y, s2x, s2y, t1x, t1y, t2x, t2y);
+    if (std::fabs(c.d) <= 1e-8) return false;
+    return kernel::OnBothSegments(c);
 }
 
 } // namespace
@@ -191,16 +190,16 @@ void Ttremingobj::KeisanFukusen()
     const RSendata& B = sendata[1];
     double fax = 0, fay = 0;
     CornerPickFoot(A, ax1, ay1, fax, fay);
-    const double d = (A.x2 - A.x1) * (B.y2 - B.y1) - (A.y2 - A.y1) * (B.x2 - B.x1);
+    const kernel::IntersectionParams c =
+        kernel::ComputeIntersectionParams(A.x1, A.y1, A.x2, A.y2, B.x1, B.y1, B.x2, B.y2);
     // Parallel, or on one straight line: a run of offsets along one line
     // has no corner to make, and nobody reads a joined extent here.
-    if (std::fabs(d) <= 1e-7) {
+    if (std::fabs(c.d) <= 1e-7) {
         FKekaTyp = kKekaNasi;
         return;
     }
-    const double t = ((A.y1 - B.y1) * (B.x2 - B.x1) - (A.x1 - B.x1) * (B.y2 - B.y1)) / d;
-    const double ix = A.x1 + t * (A.x2 - A.x1);
-    const double iy = A.y1 + t * (A.y2 - A.y1);
+    const double ix = A.x1 + c.t * (A.x2 - A.x1);
+    const double iy = A.y1 + c.t * (A.y2 - A.y1);
 
     for (RSendata& s : sendata)
         if (s.flg != 0 && s.flg != 2) s.flg = 0;
@@ -271,18 +270,12 @@ bool CornerFullCircle(const Renkodata& e, double tol)
 bool CornerLineCircle(const RSendata& s, double cx, double cy, double r, double& p1x,
                       double& p1y, double& p2x, double& p2y)
 {
-    const double L = PointDistance(s.x1, s.y1, s.x2, s.y2);
-    if (L <= 1e-12) return false;
-    const double ux = (s.x2 - s.x1) / L, uy = (s.y2 - s.y1) / L;
-    const double along = (cx - s.x1) * ux + (cy - s.y1) * uy;
-    const double gx = s.x1 + along * ux, gy = s.y1 + along * uy;
-    const double delta = PointDistance(cx, cy, gx, gy);
-    if (delta > r) return false;
-    const double h = std::sqrt(r * r - delta * delta);
-    p1x = gx + h * ux;
-    p1y = gy + h * uy;
-    p2x = gx - h * ux;
-    p2y = gy - h * uy;
+    const TpointDblDbl p = LineCircleKouten(s.x1, s.y1, s.x2, s.y2, cx, cy, r);
+    if (IsMissingPoint(p.x1, p.y1)) return false;
+    p1x = p.x1;
+    p1y = p.y1;
+    p2x = p.x2;
+    p2y = p.y2;
     return true;
 }
 
@@ -567,21 +560,6 @@ void Ttremingobj::KeisanMentoriL(double cx, double cy, double _Scale)
     FKekasendata[3].y2 = qy;
 }
 
-namespace {
-
-// Where the two offset pieces cross; false when they do not.
-bool MentoriOffsetCrossing(const TpointDblDbl& a, const TpointDblDbl& b, double& ox, double& oy)
-{
-    const double d = (a.x2 - a.x1) * (b.y2 - b.y1) - (a.y2 - a.y1) * (b.x2 - b.x1);
-    if (std::fabs(d) < 1e-8) return false;
-    const double t = ((a.y1 - b.y1) * (b.x2 - b.x1) - (a.x1 - b.x1) * (b.y2 - b.y1)) / d;
-    ox = a.x1 + (a.x2 - a.x1) * t;
-    oy = a.y1 + (a.y2 - a.y1) * t;
-    return true;
-}
-
-} // namespace
-
 void Ttremingobj::KeisanMentoriR(double cx, double cy, double Size)
 {
     bool k0 = true, k1 = true;
@@ -591,16 +569,20 @@ void Ttremingobj::KeisanMentoriR(double cx, double cy, double Size)
 
     double ox = 0, oy = 0;
     bool right = false;
-    if (!MentoriOffsetCrossing(SegOffset(1, cx, cy, a0x, a0y, Size),
-                               SegOffset(1, a1x, a1y, cx, cy, Size), ox, oy)) {
+    // The centre lies where the lines of the two offset pieces cross.
+    const auto centre = [&](uint8_t left) {
+        const TpointDblDbl p = SegOffset(left, cx, cy, a0x, a0y, Size);
+        const TpointDblDbl q = SegOffset(left, a1x, a1y, cx, cy, Size);
+        return LineIntersect(ox, oy, p.x1, p.y1, p.x2, p.y2, q.x1, q.y1, q.x2, q.y2);
+    };
+    if (!centre(1)) {
         FKekaTyp = kKekaHairanai;
         return;
     }
     if (PointDistance(a0x, a0y, ox, oy) > PointDistance(a0x, a0y, cx, cy)) {
         // The left centre lies outside the corner: the way turns clockwise.
         right = true;
-        if (!MentoriOffsetCrossing(SegOffset(0, cx, cy, a0x, a0y, Size),
-                                   SegOffset(0, a1x, a1y, cx, cy, Size), ox, oy)) {
+        if (!centre(0)) {
             FKekaTyp = kKekaHairanai;
             return;
         }

@@ -14,25 +14,6 @@ namespace {
 // never handed back.
 constexpr double kShortestCutPiece = 1e-6;
 
-double CutCross(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
-
-// The crossing of the side A-B with the segment C1-C2, both taken with
-// their ends; nearly parallel pairs (|cross| at most 1e-7) do not cross.
-bool CutSideCrossesLine(double ax, double ay, double bx, double by, double c1x, double c1y,
-                        double c2x, double c2y, double& x, double& y)
-{
-    const double d = CutCross(bx - ax, by - ay, c2x - c1x, c2y - c1y);
-    if (!(std::fabs(d) > 1e-7))
-        return false;
-    const double s = CutCross(c1x - ax, c1y - ay, c2x - c1x, c2y - c1y) / d;
-    const double u = CutCross(c1x - ax, c1y - ay, bx - ax, by - ay) / d;
-    if (s < 0 || s > 1 || u < 0 || u > 1)
-        return false;
-    x = ax + s * (bx - ax);
-    y = ay + s * (by - ay);
-    return true;
-}
-
 // A crossing behind the foot lies on the other side of the click: the
 // position on the side from the foot is below 0 by more than rounding.
 bool CutBehindFoot(double ax, double ay, double bx, double by, double x, double y)
@@ -88,9 +69,8 @@ bool TSennakanukiobj::SenEnKouten(double ax, double ay, double bx, double by, co
 {
     if (PointDistance(ax, ay, bx, by) == 0)
         return false;
-    const double dx = bx - ax, dy = by - ay;
-    const double t = ((arc.ex1 - ax) * dx + (arc.ey1 - ay) * dy) / (dx * dx + dy * dy);
-    if (arc.r < PointDistance(ax + t * dx, ay + t * dy, arc.ex1, arc.ey1))
+    const Tpointdbl m = LineFoot(ax, ay, bx, by, arc.ex1, arc.ey1);
+    if (arc.r < PointDistance(m.x, m.y, arc.ex1, arc.ey1))
         return false;
     const TpointDblDbl c = LineCircleKouten(ax, ay, bx, by, arc.ex1, arc.ey1, arc.r);
     if (IsMissingPoint(c.x1, c.y1))
@@ -103,11 +83,13 @@ bool TSennakanukiobj::SenEnKouten(double ax, double ay, double bx, double by, co
     Tpointdbl h1{}, h2{};
     for (size_t i = 1; i < pts.size(); ++i) {
         const Tpointdbl k1 = pts[i - 1], k2 = pts[i];
-        const double d = CutCross(dx, dy, k2.x - k1.x, k2.y - k1.y);
-        if (!(std::fabs(d) > 1e-7))
+        // A chord counts as met up to 5 % of the side's length beyond
+        // either end of the side.
+        const kernel::IntersectionParams cross =
+            kernel::ComputeIntersectionParams(ax, ay, bx, by, k1.x, k1.y, k2.x, k2.y);
+        if (!(std::fabs(cross.d) > 1e-7))
             continue;
-        const double s = CutCross(k1.x - ax, k1.y - ay, k2.x - k1.x, k2.y - k1.y) / d;
-        const double u = CutCross(k1.x - ax, k1.y - ay, dx, dy) / d;
+        const double s = cross.t, u = cross.u;
         // A crossing at a point where two chords meet belongs to the chord
         // it starts; only the end of an open arc closes its last chord.
         const bool lastEnd = i == pts.size() - 1 && !closed;
@@ -169,13 +151,13 @@ void TSennakanukiobj::Add(const Rdata& _atariData)
     const Rdata& c = _atariData;
     if (c.ztyp == DrSen) {
         double x = 0, y = 0;
-        if (CutSideCrossesLine(Lx1, Ly1, LLx, LLy, c.x1, c.y1, c.x2, c.y2, x, y)) {
+        if (SegIntersectStrict(x, y, Lx1, Ly1, LLx, LLy, c.x1, c.y1, c.x2, c.y2)) {
             ++L_atari;
             if (PointDistance(Lx1, Ly1, Lx2, Ly2) >= PointDistance(Lx1, Ly1, x, y)) {
                 Lx2 = x;
                 Ly2 = y;
             }
-        } else if (CutSideCrossesLine(Rx1, Ry1, RRx, RRy, c.x1, c.y1, c.x2, c.y2, x, y)) {
+        } else if (SegIntersectStrict(x, y, Rx1, Ry1, RRx, RRy, c.x1, c.y1, c.x2, c.y2)) {
             ++R_atari;
             if (PointDistance(Rx1, Ry1, Rx2, Ry2) >= PointDistance(Rx1, Ry1, x, y)) {
                 Rx2 = x;
@@ -281,7 +263,7 @@ void TSennakanukiobj::KoAdd(const Rdata& _atariData)
     l.flg = 1;
     if (half < 1e-4) {
         const double len = PointDistance(x1, y1, x2, y2);
-        const double D = std::fabs(CutCross(x2 - x1, y2 - y1, LLx - x1, LLy - y1)) / len;
+        const double D = std::fabs((x2 - x1) * (LLy - y1) - (y2 - y1) * (LLx - x1)) / len;
         if (D > 0 && D <= half)
             l.flg = 0;
     }
@@ -302,11 +284,11 @@ void TSennakanukiobj::kosetuKeiSan()
             const Rdata& lk = motoData[static_cast<size_t>(k)];
             if (k == j || lk.ztyp != DrSen)
                 continue;
-            const double vx = lk.x2 - lk.x1, vy = lk.y2 - lk.y1;
-            const double d = CutCross(ux, uy, vx, vy);
-            if (std::fabs(d) < 1e-8)
+            const kernel::IntersectionParams cross = kernel::ComputeIntersectionParams(
+                lj.x1, lj.y1, lj.x2, lj.y2, lk.x1, lk.y1, lk.x2, lk.y2);
+            if (std::fabs(cross.d) < 1e-8)
                 continue;
-            const double t = CutCross(lk.x1 - lj.x1, lk.y1 - lj.y1, vx, vy) / d;
+            const double t = cross.t;
             // A crossing beyond line j, or so near an end that one piece
             // would be no figure, does not cut it: the next partner is tried.
             if (t < 0 || t > 1 || t * len < kShortestCutPiece || (1 - t) * len < kShortestCutPiece)

@@ -22,11 +22,68 @@ double VectorAngleDeg(double x1, double y1, double x2, double y2) {
     return a;
 }
 
+int QuarterTurnOf(double angle) {
+    if (std::fabs(angle) <= 0.001 || std::fabs(angle - 360.0) <= 0.001) return 0;
+    if (std::fabs(angle - 90.0) <= 0.001) return 1;
+    if (std::fabs(angle - 180.0) <= 0.001) return 2;
+    if (std::fabs(angle - 270.0) <= 0.001) return 3;
+    return -1;
+}
+
+namespace kernel {
+namespace {
+
+int QuarterOf(double angle, QuarterFold fold) {
+    return QuarterTurnOf(fold == QuarterFold::Once ? AngleNormalize(angle) : angle);
+}
+
+Tpointdbl QuarterTurned(int quarter, double dx, double dy) {
+    switch (quarter) {
+        case 1: return {-dy, dx};
+        case 2: return {-dx, -dy};
+        case 3: return {dy, -dx};
+        default: return {dx, dy};
+    }
+}
+
+}  // namespace
+}  // namespace kernel
+
+Tpointdbl QuarterExactTurn(double dx, double dy, double angle, QuarterFold fold) {
+    const int quarter = kernel::QuarterOf(angle, fold);
+    if (quarter >= 0) return kernel::QuarterTurned(quarter, dx, dy);
+    const double r = angle * kDegToRad;
+    const double c = std::cos(r);
+    const double s = std::sin(r);
+    return {dx * c - dy * s, dx * s + dy * c};
+}
+
+Tpointdbl QuarterExactTurnAbout(Tpointdbl p, Tpointdbl c, double angle, QuarterFold fold) {
+    const int quarter = kernel::QuarterOf(angle, fold);
+    // Unturned, P stays as it was: C + (P - C) need not give P back.
+    if (quarter == 0) return p;
+    const double dx = p.x - c.x;
+    const double dy = p.y - c.y;
+    if (quarter > 0) {
+        const Tpointdbl t = kernel::QuarterTurned(quarter, dx, dy);
+        return {c.x + t.x, c.y + t.y};
+    }
+    const double r = angle * kDegToRad;
+    const double co = std::cos(r);
+    const double si = std::sin(r);
+    return {c.x + dx * co - dy * si, c.y + dx * si + dy * co};
+}
+
 Tpointdbl QuarterExactPoint(double x0, double y0, double angle, double distance) {
-    if (std::fabs(angle) <= 0.001 || std::fabs(angle - 360.0) <= 0.001) return {x0 + distance, y0};
-    if (std::fabs(angle - 90.0) <= 0.001) return {x0, y0 + distance};
-    if (std::fabs(angle - 180.0) <= 0.001) return {x0 - distance, y0};
-    if (std::fabs(angle - 270.0) <= 0.001) return {x0, y0 - distance};
+    // The coordinate a quarter turn leaves alone is handed back as it came,
+    // not with a zero added.
+    switch (QuarterTurnOf(angle)) {
+        case 0: return {x0 + distance, y0};
+        case 1: return {x0, y0 + distance};
+        case 2: return {x0 - distance, y0};
+        case 3: return {x0, y0 - distance};
+        default: break;
+    }
     const double r = angle * kDegToRad;
     return {x0 + distance * std::cos(r), y0 + distance * std::sin(r)};
 }

@@ -74,6 +74,31 @@ void PolarPoint(double& x, double& y, double angle, double distance, double x0, 
 // through cos and sin, so corners and tangent points land on round values.
 Tpointdbl QuarterExactPoint(double x0, double y0, double angle, double distance);
 
+// The quarter turn `angle` (degrees) stands for: 0 within 0.001 degree of 0
+// or 360, 1 of 90, 2 of 180, 3 of 270, tested in this order, the bound
+// included (90.0004 is 90, 0.0009 is 0, 359.9995 is 0); -1 for any other
+// angle, NaN too. The angle is taken as given: -90 is no quarter turn.
+int QuarterTurnOf(double angle);
+
+// Which angle the quarter test of a turn looks at: the one given, or that
+// angle folded once (AngleNormalize), so that -90 counts as 270. Either way
+// cos and sin take the angle as given.
+enum class QuarterFold : uint8_t { AsGiven, Once };
+
+// (dx, dy) turned counter-clockwise by `angle` degrees. At a quarter turn
+// (QuarterTurnOf) the components are only swapped and negated, so turned
+// rectangles and frames land on round values; any other angle goes through
+// cos and sin of angle * kDegToRad: (dx cos - dy sin, dx sin + dy cos).
+Tpointdbl QuarterExactTurn(double dx, double dy, double angle,
+                           QuarterFold fold = QuarterFold::AsGiven);
+
+// P turned counter-clockwise about C by `angle` degrees, by the same rule:
+// P itself at 0 or 360, C plus the swapped offset at the other quarter
+// turns, otherwise (cx + dx cos - dy sin, cy + dx sin + dy cos) with
+// (dx, dy) = P - C, summed from the left.
+Tpointdbl QuarterExactTurnAbout(Tpointdbl p, Tpointdbl c, double angle,
+                                QuarterFold fold = QuarterFold::AsGiven);
+
 // (dx, dy) turned counter-clockwise by `angle` and added to (x0, y0).
 void OffsetRotatePoint(double& x, double& y, double angle, double dx, double dy, double x0,
                        double y0);

@@ -17,6 +17,7 @@ inline Crossing CrossParams(double x1, double y1, double x2, double y2, double x
 inline bool ParallelAtMost(double d, double tol) { return !(std::fabs(d) > tol); }
 inline bool ParallelBelow(double d, double tol) { return !(std::fabs(d) >= tol); }
 
+// A position on its segment, the ends included; NaN lies on none.
 inline bool InUnit(double v) { return v >= 0.0 && v <= 1.0; }
 
 using SegTest = bool (*)(double&, double&, double, double, double, double, double, double,

@@ -166,4 +166,9 @@ inline IntersectionParams ComputeIntersectionParams(double x1, double y1, double
     return c;
 }
 
+// Both positions lie on their segments, ends included; NaN lies on neither.
+inline bool OnBothSegments(const IntersectionParams& c) {
+    return c.t >= 0.0 && c.t <= 1.0 && c.u >= 0.0 && c.u <= 1.0;
+}
+
 }  // namespace kernel

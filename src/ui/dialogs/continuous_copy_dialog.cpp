@@ -92,11 +92,8 @@ TFset1::TFset1(QWidget* owner, TcadBox& canvas)
     connect(CountBox, &CalcComboBase::changed, this, [this] { CountChanged(); });
     connect(CountBox, &CalcComboBase::selected, this, [this] { CountChanged(); });
 
-    const ClosingButtons closing = MakeClosingButtons(*this, false);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("間隔"), this), 0, 0);

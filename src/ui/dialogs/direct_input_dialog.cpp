@@ -45,15 +45,12 @@ TFinput1::TFinput1(QWidget* owner) : QDialog(owner)
     UpperButton = new QPushButton(QStringLiteral("小文字→大文字"), this);
     for (QPushButton* b : {FullButton, HalfButton, LowerButton, UpperButton})
         b->setAutoDefault(false);
-    const ClosingButtons closing = MakeClosingButtons(*this, true);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, true, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
     connect(FullButton, &QPushButton::clicked, this, [this] { ToFullClick(); });
     connect(HalfButton, &QPushButton::clicked, this, [this] { ToHalfClick(); });
     connect(LowerButton, &QPushButton::clicked, this, [this] { ToLowerClick(); });
     connect(UpperButton, &QPushButton::clicked, this, [this] { ToUpperClick(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
     auto* conversions = new QGridLayout;
     conversions->addWidget(FullButton, 0, 0);

@@ -99,11 +99,8 @@ TFHensyu1::TFHensyu1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(
     pv->addWidget(CheckBox1);
     pv->addStretch(1);
 
-    const ClosingButtons closing = MakeClosingButtons(*this, true);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, true, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(tabs);
     v->addLayout(closing.row);

@@ -46,11 +46,8 @@ TFmtate6::TFmtate6(QWidget* owner, const TcadBox& mainCanvas) : QDialog(owner)
     h->addWidget(tateBox1);
     h->addWidget(CtrlGrid1, 1);
 
-    const ClosingButtons closing = MakeClosingButtons(*this, false);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { accept(); }, [this] { reject(); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl1);
     v->addLayout(closing.row);

@@ -23,11 +23,8 @@ Tfontmei::Tfontmei(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("ﾌｫﾝﾄ選択"));
     ListBox1 = new QListWidget(this);
     ListBox1->addItems(FontNamesForPicking(QFontDatabase::families()));
-    const ClosingButtons closing = MakeClosingButtons(*this, true);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, true, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(ListBox1, 1);
     v->addLayout(closing.row);

@@ -86,11 +86,8 @@ TFtani1::TFtani1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     ov->addWidget(new QLabel(QStringLiteral("座標ｺﾋﾟｰの桁数は座標桁数の設定値になります。"), origin));
     ov->addWidget(new QLabel(QStringLiteral("（単位はｍ固定）"), origin));
 
-    const ClosingButtons closing = MakeClosingButtons(*this, true);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, true, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(units);
     v->addWidget(origin);

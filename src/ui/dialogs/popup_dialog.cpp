@@ -25,6 +25,18 @@ ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter)
     return b;
 }
 
+ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter, QPushButton*& ok,
+                                  QPushButton*& cancel, std::function<void()> onOk,
+                                  std::function<void()> onCancel)
+{
+    const ClosingButtons b = MakeClosingButtons(dialog, okOnEnter);
+    ok = b.ok;
+    cancel = b.cancel;
+    QObject::connect(b.ok, &QPushButton::clicked, &dialog, std::move(onOk));
+    QObject::connect(b.cancel, &QPushButton::clicked, &dialog, std::move(onCancel));
+    return b;
+}
+
 TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e)
 {
     if (e->type() != QEvent::MouseButtonRelease

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QEvent;
 class QHBoxLayout;
 class QPushButton;
@@ -23,6 +25,12 @@ struct ClosingButtons {
     QHBoxLayout* row;
 };
 ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter);
+
+// The same buttons kept in the dialog's `ok` and `cancel`, their clicks
+// running `onOk` and `onCancel`.
+ClosingButtons MakeClosingButtons(QDialog& dialog, bool okOnEnter, QPushButton*& ok,
+                                  QPushButton*& cancel, std::function<void()> onOk,
+                                  std::function<void()> onCancel);
 
 // The pen button that the right mouse button was released over, when `e`
 // is that release on one (null otherwise): the filter dialogs choose that

@@ -118,11 +118,8 @@ TFrandam1::TFrandam1(QWidget* owner, const TcadBox& canvas, bool writable)
     shortest->addWidget(ComboCalc1);
     shortest->addStretch(1);
 
-    const ClosingButtons closing = MakeClosingButtons(*this, false);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(TabControl1);

@@ -70,11 +70,8 @@ TFwsen2::TFwsen2(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     row = 0;
     KaidakaEdit = add(heightGrid, height, u"階高", kHeightShape, u"m");
 
-    const ClosingButtons closing = MakeClosingButtons(*this, false);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(types);

@@ -60,11 +60,8 @@ TFMozi_set1::TFMozi_set1(QWidget* owner, TcadBox& canvas, bool writable)
     PageControl1->addTab(BuildDecimalsPage(), QStringLiteral("計算結果の丸め設定"));
 
     // Enter belongs to the boxes (it moves the focus).
-    const ClosingButtons closing = MakeClosingButtons(*this, false);
-    Button1 = closing.ok;
-    Button2 = closing.cancel;
-    connect(Button1, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { CancelClick(); });
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { OKClick(); }, [this] { CancelClick(); });
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl1);

@@ -13,7 +13,6 @@
 #include "ui/panels/value_box_reactions.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +110,9 @@ QToolButton* MakeBarButton(QWidget* parent, QStringView caption, QStringView hin
 TFrame9::TFrame9(PanelContext context, QWidget* parent)
     : CommandPanel(std::move(context), parent), tools_(Context().kioku, kCentreDivisionSlot)
 {
+    // The command list of the divisions: its first row presses 線数分割,
+    // its last 数値分割.
+    SetCommandList(2, Sensu, Suti, [this](int tool) { PressTool(tool); });
     ScrollBox1 = new QWidget(this);
     ScrollBox2 = new QWidget(this);
 
@@ -536,21 +538,6 @@ bool TFrame9::StepTools(int delta, bool round)
 }
 
 bool TFrame9::WheelOverBar(int delta) { return StepTools(delta, false); }
-
-void TFrame9::Button_Click()
-{
-    const ListChoice choice = CommandListChoice(Popups().CommandList(QCursor::pos(), 2));
-    if (choice == ListChoice::First)
-        PressTool(Sensu);
-    else if (choice == ListChoice::Last)
-        PressTool(Suti);
-}
-
-void TFrame9::AfterCanvasClick(int kind)
-{
-    if (kind == 1)
-        Button_Click();
-}
 
 bool TFrame9::onNotify(int n)
 {

@@ -33,10 +33,6 @@ public:
     QString HistoryKey() const override;
     QList<QComboBox*> HistoryBoxes() const override;
     bool onNotify(int n) override;
-    void AfterCanvasClick(int kind) override;
-    // The command list of the divisions at the cursor: its first row
-    // presses 線数分割, its last 数値分割.
-    void Button_Click();
     // Puts the placing button of `Bunika_izyo` down.
     void Bunika_Set(int izyo);
 

@@ -175,6 +175,25 @@ void CommandPanel::RecountWriteLayer() const
     }
 }
 
+void CommandPanel::AfterCanvasClick(int kind)
+{
+    if (kind == 1)
+        Button_Click();
+}
+
+void CommandPanel::Button_Click()
+{
+    if (commandList_.press)
+        RunCommandList(Popups(), commandList_.mno, commandList_.firstTool, commandList_.lastTool,
+                       commandList_.press);
+}
+
+void CommandPanel::SetCommandList(int mno, int firstTool, int lastTool,
+                                  std::function<void(int)> press)
+{
+    commandList_ = {mno, firstTool, lastTool, std::move(press)};
+}
+
 bool CommandPanel::WheelOverBar(int delta)
 {
     ToolGroup* tools = WheelTools();

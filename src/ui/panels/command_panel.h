@@ -107,8 +107,13 @@ public:
     // so that it goes no further.
     virtual bool onNotify(int) { return false; }
     // The main window's call after a canvas mouse-up with the canvas's
-    // click kind (FMhan1; 1 is a right click that read no point).
-    virtual void AfterCanvasClick(int /*kind*/) {}
+    // click kind (FMhan1; 1 is a right click that read no point). By
+    // default a right click that read no point opens the panel's command
+    // list, when it has one.
+    virtual void AfterCanvasClick(int kind);
+    // The panel's right-click command list at the cursor (SetCommandList);
+    // nothing for a panel without one.
+    void Button_Click();
 
     // The first layout: the panel's preparation, the lists from the store,
     // then the panel's own start (its message hook, its starting button).
@@ -146,6 +151,11 @@ protected:
     // default steps WheelTools().
     virtual bool WheelOverBar(int delta);
 
+    // Gives the panel a right-click command list: list `mno`, whose first
+    // row presses the tool `firstTool` and whose last row `lastTool`,
+    // through `press`.
+    void SetCommandList(int mno, int firstTool, int lastTool, std::function<void(int)> press);
+
     // Listens to the canvas's notices (through its bus) from now until the
     // panel is freed or another panel installs its own.
     void InstallHook();
@@ -168,6 +178,12 @@ private:
     platform::NotificationBus::HookToken hook_;
     int kazu_ = 0;
     bool laidOut_ = false;
+    struct CommandList {
+        int mno = -1;
+        int firstTool = -1;
+        int lastTool = -1;
+        std::function<void(int)> press;
+    } commandList_;
 };
 
 // Whether a screen point lies over the tool bar for the mouse wheel: left

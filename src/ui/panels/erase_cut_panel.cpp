@@ -259,11 +259,8 @@ void TFrame6::Button_Click(int c_no)
 {
     if (c_no != 4 && c_no != 5)
         return;
-    const ListChoice choice = CommandListChoice(Popups().CommandList(QCursor::pos(), c_no));
-    if (choice == ListChoice::First)
-        PressTool(c_no == 4 ? Zogen : MoziKesi);
-    else if (choice == ListChoice::Last)
-        PressTool(c_no == 4 ? SenMoziKesi : MoziRenketu);
+    RunCommandList(Popups(), c_no, c_no == 4 ? Zogen : MoziKesi,
+                   c_no == 4 ? SenMoziKesi : MoziRenketu, [this](int tool) { PressTool(tool); });
 }
 
 void TFrame6::AfterCanvasClick(int kind)

@@ -48,6 +48,10 @@ enum ExtendOption { OptExecute = 0, OptLabel, OptStartList, OptFree, OptRight, O
 TFrame7::TFrame7(PanelContext context, QWidget* parent)
     : CommandPanel(std::move(context), parent), tools_(Context().kioku, kExtendToolSlot)
 {
+    // The panel's own command list (一括線伸縮, 取り消し, 一括線部分消;
+    // Mno 0): its first row presses the batch stretch, its last the batch
+    // partial erase.
+    SetCommandList(0, IkkatuSin, IkkatuBubun, [this](int tool) { PressTool(tool); });
     ScrollBox1 = new QWidget(this);
     ScrollBox2 = new QWidget(this);
 
@@ -246,23 +250,6 @@ void TFrame7::Execute()
         box->services.lineBuild().iikatusinexe(*box);
     else if (box->FButonType == dtiikatuBubun)
         box->services.lineBuild().iikatuBubunexe(*box);
-}
-
-void TFrame7::Button_Click()
-{
-    // Mno 0: the list's own rows, the batch stretch, cancel, the batch
-    // partial erase.
-    const ListChoice choice = CommandListChoice(Popups().CommandList(QCursor::pos(), 0));
-    if (choice == ListChoice::First)
-        PressTool(IkkatuSin);
-    else if (choice == ListChoice::Last)
-        PressTool(IkkatuBubun);
-}
-
-void TFrame7::AfterCanvasClick(int kind)
-{
-    if (kind == 1)
-        Button_Click();
 }
 
 bool TFrame7::WheelOverBar(int delta)

@@ -22,10 +22,6 @@ public:
     // The tools by their remembered numbers.
     enum Tool { Sinsyuku = 0, Corner = 1, IkkatuSin = 2, IkkatuBubun = 3 };
 
-    void AfterCanvasClick(int kind) override;
-    // The panel's own command list (一括線伸縮, 取り消し, 一括線部分消) at
-    // the cursor and the tool it asks for.
-    void Button_Click();
     // Presses tool `number` when it is enabled; false otherwise.
     bool PressTool(int number);
 

@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/pictures/picture_commands.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -28,7 +29,6 @@
 #include <QSvgRenderer>
 
 #include <array>
-#include <cmath>
 
 namespace ui {
 
@@ -50,10 +50,6 @@ constexpr std::array<BasePointAt, 9> kBasePoints{{
     {1, 0.5},   // BMigiC
     {1, 0},     // BMigid
 }};
-
-constexpr double kDegToRad = 0.017453292519943295769;
-
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.001; }
 
 const QStringList& PictureOpenFilters()
 {
@@ -282,26 +278,9 @@ void TFrame15::Kiten_Keisan()
     const double W = x1, H = y1;
     const BasePointAt at = kBasePoints[Kiten_ichi];
     const double u = at.u * W, v = at.v * H;
-    const double t = box->SunPo.H_kakudo;
-    double p = u, q = v;
-    if (Near(t, 0) || Near(t, 360)) {
-        // unturned
-    } else if (Near(t, 90)) {
-        p = -v;
-        q = u;
-    } else if (Near(t, 180)) {
-        p = -u;
-        q = -v;
-    } else if (Near(t, 270)) {
-        p = v;
-        q = -u;
-    } else {
-        const double c = std::cos(t * kDegToRad), s = std::sin(t * kDegToRad);
-        p = u * c - v * s;
-        q = u * s + v * c;
-    }
-    box->SunPo.H_D1 = {-p, -q};
-    box->SunPo.H_D2 = {W - p, H - q};
+    const Tpointdbl t = QuarterExactTurn(u, v, box->SunPo.H_kakudo);
+    box->SunPo.H_D1 = {-t.x, -t.y};
+    box->SunPo.H_D2 = {W - t.x, H - t.y};
 }
 
 void TFrame15::ComboBox1Change()

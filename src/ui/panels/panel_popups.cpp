@@ -18,6 +18,7 @@
 #include "ui/dialogs/text_style_filter_dialog.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -211,9 +212,15 @@ PanelPopups& DefaultPanelPopups()
     return popups;
 }
 
-ListChoice CommandListChoice(int row)
+void RunCommandList(PanelPopups& popups, int mno, int firstTool, int lastTool,
+                    const std::function<void(int)>& press)
 {
-    return row == 0 ? ListChoice::First : row == 2 ? ListChoice::Last : ListChoice::None;
+    // Row 1 is the cancel row.
+    const int row = popups.CommandList(QCursor::pos(), mno);
+    if (row == 0)
+        press(firstTool);
+    else if (row == 2)
+        press(lastTool);
 }
 
 } // namespace ui

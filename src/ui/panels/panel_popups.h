@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -97,9 +98,10 @@ public:
 // The program's own pop-ups.
 PanelPopups& DefaultPanelPopups();
 
-// What a command list's choice asks of the panel: the first or the last
-// row's button; the cancel row and no choice ask nothing.
-enum class ListChoice { None, First, Last };
-ListChoice CommandListChoice(int row);
+// Command list `mno` at the cursor: choosing its first row presses the
+// panel's tool `firstTool` through `press`, its last row `lastTool`; the
+// cancel row and no choice press nothing.
+void RunCommandList(PanelPopups& popups, int mno, int firstTool, int lastTool,
+                    const std::function<void(int)>& press);
 
 } // namespace ui

@@ -102,6 +102,8 @@ void CommitFloatText(TComboCalc* box, double v)
 TFrame4::TFrame4(PanelContext context, QWidget* parent)
     : CommandPanel(std::move(context), parent), tools_(nullptr, -1)
 {
+    // The command list: its first row presses 範囲, its last 2線化.
+    SetCommandList(3, Hani, Nisenka, [this](int tool) { PressTool(tool); });
     ScrollBox1 = new QWidget(this);
     ScrollBox2 = new QWidget(this);
 
@@ -598,21 +600,6 @@ bool TFrame4::StepTools(int delta, bool round)
 }
 
 bool TFrame4::WheelOverBar(int delta) { return StepTools(delta, false); }
-
-void TFrame4::Button_Click()
-{
-    const ListChoice choice = CommandListChoice(Popups().CommandList(QCursor::pos(), 3));
-    if (choice == ListChoice::First)
-        PressTool(Hani);
-    else if (choice == ListChoice::Last)
-        PressTool(Nisenka);
-}
-
-void TFrame4::AfterCanvasClick(int kind)
-{
-    if (kind == 1)
-        Button_Click();
-}
 
 void TFrame4::Took100()
 {

@@ -33,10 +33,6 @@ public:
     QString HistoryKey() const override;
     QList<QComboBox*> HistoryBoxes() const override;
     bool onNotify(int n) override;
-    void AfterCanvasClick(int kind) override;
-    // The command list at the cursor: its first row presses 範囲, its last
-    // 2線化.
-    void Button_Click();
     // Presses tool `number` when it is enabled; false otherwise.
     bool PressTool(int number);
     ToolGroup& Tools() { return tools_; }
