@@ -159,7 +159,9 @@ TEST(QuarterExactPoint, ExactOnTheAxesKeepingTheOtherCoordinate) {
         const Tpointdbl p = QuarterExactPoint(2, -0.0, c.angle, 10);
         EXPECT_EQ(p.x, c.x) << c.angle;
         EXPECT_EQ(p.y, c.y) << c.angle;
-        if (c.y == 0) EXPECT_TRUE(std::signbit(p.y)) << c.angle << ": the y given is kept";
+        if (c.y == 0) {
+            EXPECT_TRUE(std::signbit(p.y)) << c.angle << ": the y given is kept";
+        }
     }
     const Tpointdbl p = QuarterExactPoint(1, 1, 60, 2);
     EXPECT_EQ(p.x, 1 + 2 * std::cos(60 * kDegToRad));
