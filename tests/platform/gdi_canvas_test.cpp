@@ -869,13 +869,24 @@ TEST_F(Canvas, TheTextPathCoversWhatTextOutInks)
     EXPECT_TRUE(canvas.TextOutPath(0, 0, QString()).isEmpty());
 }
 
-TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
+namespace {
+
+// Red, green on top; blue, black below.
+QImage FourColours()
 {
     QImage pic(2, 2, QImage::Format_RGB32);
     pic.setPixel(0, 0, TColorToRgb(kRed));
     pic.setPixel(1, 0, TColorToRgb(kGreen));
     pic.setPixel(0, 1, TColorToRgb(kBlue));
     pic.setPixel(1, 1, TColorToRgb(clBlack));
+    return pic;
+}
+
+} // namespace
+
+TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
+{
+    const QImage pic = FourColours();
     canvas.StretchDraw(10, 10, 20, 20, pic);
     EXPECT_EQ(at(10, 10), kRed);
     EXPECT_EQ(at(14, 14), kRed);
@@ -894,11 +905,7 @@ TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
 // are told: a quarter turn keeps whole pixels, the level case is StretchDraw.
 TEST_F(Canvas, PlgDrawTurnsThePictureOntoItsCorners)
 {
-    QImage pic(2, 2, QImage::Format_RGB32);
-    pic.setPixel(0, 0, TColorToRgb(kRed));
-    pic.setPixel(1, 0, TColorToRgb(kGreen));
-    pic.setPixel(0, 1, TColorToRgb(kBlue));
-    pic.setPixel(1, 1, TColorToRgb(clBlack));
+    const QImage pic = FourColours();
     // A quarter turn counter-clockwise: the top runs up the left side.
     canvas.PlgDraw(QPoint(10, 30), QPoint(10, 10), QPoint(20, 30), pic);
     EXPECT_EQ(at(10, 29), kRed);
