@@ -5,6 +5,7 @@
 #include "canvas/placed_pictures.h"
 
 #include "canvas/picture_visibility.h"
+#include "canvas/print_frame_turn.h"
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
@@ -12,6 +13,7 @@
 #include "platform/metafile_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -22,18 +24,29 @@ constexpr int kPrintLimit = 32600;
 
 bool WithinPrintLimit(int v) { return v >= -(kPrintLimit - 1) && v < kPrintLimit; }
 
-// The picture's closed outline against the window. A picture resized
-// towards its lower left keeps its corners reversed: its bounding box is
-// still the ordered rectangle, so it is classified the same either way.
+// The picture's closed outline (four corners in order) against the window,
+// with the outline's bounding box.
+int32_t Visibility(TZukeiHaninaiobj& test, const std::array<Tpointdbl, 4>& outline)
+{
+    double lx = outline[0].x, hx = lx, ly = outline[0].y, hy = ly;
+    for (const Tpointdbl& q : outline) {
+        test.Add(q.x, q.y);
+        lx = std::min(lx, q.x);
+        hx = std::max(hx, q.x);
+        ly = std::min(ly, q.y);
+        hy = std::max(hy, q.y);
+    }
+    test.Add(outline[0].x, outline[0].y);
+    test.KeiSan(lx, ly, hx, hy);
+    return test.BetuSakuga;
+}
+
+// The same for a picture's stored corners. A picture resized towards its
+// lower left keeps its corners reversed: its bounding box is still the
+// ordered rectangle, so it is classified the same either way.
 int32_t Visibility(TZukeiHaninaiobj& test, double _x1, double _y1, double _x2, double _y2)
 {
-    test.Add(_x1, _y1);
-    test.Add(_x2, _y1);
-    test.Add(_x2, _y2);
-    test.Add(_x1, _y2);
-    test.Add(_x1, _y1);
-    test.KeiSan(std::min(_x1, _x2), std::min(_y1, _y2), std::max(_x1, _x2), std::max(_y1, _y2));
-    return test.BetuSakuga;
+    return Visibility(test, {Tpointdbl{_x1, _y1}, {_x2, _y1}, {_x2, _y2}, {_x1, _y2}});
 }
 
 // The bitmap's pixels as they are, white included (its transparency is a
@@ -77,50 +90,56 @@ QImage ScreenImageOf(const TcadBox& box, const RBitMapData& p)
 
 } // namespace
 
-std::optional<QRect> TcadBox::PrintPictureRect(double _x1, double _y1, double _x2, double _y2)
+std::optional<PrintedPicture> TcadBox::PrintPicturePlace(double _x1, double _y1, double _x2,
+                                                         double _y2)
 {
+    // Lower left, lower right, upper right, upper left: the outline's order.
+    std::array<Tpointdbl, 4> q{Tpointdbl{_x1, _y1}, {_x2, _y1}, {_x2, _y2}, {_x1, _y2}};
+    const canvas::PrintFrameTurn turn(*this);
+    for (Tpointdbl& p : q)
+        turn.point(p.x, p.y);
     double a = SunPo.pri_kakudo;
     if (a >= 360)
         a -= 360;
     else if (a < 0)
         a += 360;
     TZukeiHaninaiobj test(Pleft_x, Pleft_y, PRight_x, PRight_y, Width, Height, a);
-    if (Visibility(test, _x1, _y1, _x2, _y2) == -1)
+    if (Visibility(test, q) == -1)
         return std::nullopt;
     // A corner beyond the printer's integer range is far beyond the limit
     // below too: the picture is left out like any other too large for paper.
-    QPoint p1, p2;
+    std::array<QPoint, 4> P;
     try {
-        p1 = Print_Zahyo(_x1, _y1, 0);
-        p2 = Print_Zahyo(_x2, _y2, 0);
+        for (size_t k = 0; k < 4; ++k)
+            P[k] = Print_Zahyo(q[k].x, q[k].y, 0);
     } catch (const RangeError&) {
         return std::nullopt;
     }
-    const int left = p1.x(), top = p2.y(), right = p2.x(), bottom = p1.y();
-    const double D = std::hypot(double(right) - left, double(bottom) - top);
-    if (!WithinPrintLimit(left) || !WithinPrintLimit(top) || !WithinPrintLimit(right) ||
-        !WithinPrintLimit(bottom) || !(D < kPrintLimit))
+    for (const QPoint& p : P)
+        if (!WithinPrintLimit(p.x()) || !WithinPrintLimit(p.y()))
+            return std::nullopt;
+    if (!(std::hypot(double(P[2].x()) - P[0].x(), double(P[2].y()) - P[0].y()) < kPrintLimit))
         return std::nullopt;
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return PrintedPicture{P[3], P[2], P[0]};
 }
 
 void TcadBox::StretchDrawdprint(double _x1, double _y1, double _x2, double _y2,
                                 const QImage& Graphic, platform::GdiCanvas& _canvas,
                                 uint8_t /*bun_No*/)
 {
-    const std::optional<QRect> r = PrintPictureRect(_x1, _y1, _x2, _y2);
+    const std::optional<PrintedPicture> r = PrintPicturePlace(_x1, _y1, _x2, _y2);
     if (!r)
         return;
     const platform::TCopyMode kept = _canvas.CopyMode;
     switch (FBittukatyp) {
-    case 1: _canvas.StretchDraw(r->left(), r->top(), r->right(), r->bottom(), Graphic); break;
+    case 1: _canvas.PlgDraw(r->topLeft, r->topRight, r->bottomLeft, Graphic); break;
     case 2:
         _canvas.CopyMode = platform::cmSrcAnd;
-        _canvas.StretchDraw(r->left(), r->top(), r->right(), r->bottom(), OpaquePixels(Graphic));
+        _canvas.PlgDraw(r->topLeft, r->topRight, r->bottomLeft, OpaquePixels(Graphic));
         break;
     default:
         _canvas.CopyMode = platform::cmSrcCopy;
-        _canvas.StretchDraw(r->left(), r->top(), r->right(), r->bottom(), OpaquePixels(Graphic));
+        _canvas.PlgDraw(r->topLeft, r->topRight, r->bottomLeft, OpaquePixels(Graphic));
         break;
     }
     _canvas.CopyMode = kept;
@@ -130,8 +149,8 @@ void TcadBox::StretchDrawdprintjpeg(double _x1, double _y1, double _x2, double _
                                     const QImage& Graphic, platform::GdiCanvas& _canvas,
                                     uint8_t /*bun_No*/)
 {
-    if (const std::optional<QRect> r = PrintPictureRect(_x1, _y1, _x2, _y2))
-        _canvas.StretchDraw(r->left(), r->top(), r->right(), r->bottom(), Graphic);
+    if (const std::optional<PrintedPicture> r = PrintPicturePlace(_x1, _y1, _x2, _y2))
+        _canvas.PlgDraw(r->topLeft, r->topRight, r->bottomLeft, Graphic);
 }
 
 bool TcadBox::ScreenPictureShows(double _x1, double _y1, double _x2, double _y2) const
@@ -224,10 +243,13 @@ bool Picture_ViewCheck(TcadBox& box)
 
 void Picture_Print(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No)
 {
+    // The quick test needs the picture's sides along the frame's: in a
+    // turned frame the outline's classification decides alone.
+    const bool turned = PrintFrameTurn(box).on;
     for (const RBitMapData& p : box.MyDraw1->MyBitMapData) {
         if (!PictureKindDrawn(p.imageNo) || !OnEditableLayer(box, p))
             continue;
-        if (!PictureInWindow(p, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y))
+        if (!turned && !PictureInWindow(p, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y))
             continue;
         switch (p.imageNo) {
         case PictureBmp:
@@ -237,9 +259,10 @@ void Picture_Print(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No)
             break;
         case PictureMeta:
             if (p.MyMeta)
-                if (const std::optional<QRect> r = box.PrintPictureRect(p.x1, p.y1, p.x2, p.y2))
-                    platform::PlayMetafile(canvas, p.MyMeta->bytes(), r->left(), r->top(),
-                                           r->right(), r->bottom());
+                if (const std::optional<PrintedPicture> r =
+                        box.PrintPicturePlace(p.x1, p.y1, p.x2, p.y2))
+                    platform::PlayMetafile(canvas, p.MyMeta->bytes(), r->topLeft, r->topRight,
+                                           r->bottomLeft);
             break;
         case PictureJpeg:
         case PicturePng:

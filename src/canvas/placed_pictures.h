@@ -30,8 +30,9 @@ void Picture_Draw(TcadBox& box, platform::GdiCanvas& canvas);
 // True when a picture on an editable layer shows in the current view.
 bool Picture_ViewCheck(TcadBox& box);
 
-// Every picture in the print window through the print primitives; bun_No is
-// handed on.
+// Every picture in the print window through the print primitives, turned
+// with a turned frame and with 90-degree printing as the figures are;
+// bun_No is handed on.
 void Picture_Print(TcadBox& box, platform::GdiCanvas& canvas, uint8_t bun_No);
 
 } // namespace canvas

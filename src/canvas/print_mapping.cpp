@@ -1,6 +1,8 @@
 // World points to printer pixels of the current print frame.
 
+#include "canvas/print_frame_turn.h"
 #include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 
 #include <cmath>
@@ -30,3 +32,29 @@ QPoint TcadBox::Print_Zahyo(double x, double y, uint8_t /*bun_No*/) const
     }
     return QPoint(Print_ZahyoX(x), Print_ZahyoY(y));
 }
+
+namespace canvas {
+
+PrintFrameTurn::PrintFrameTurn(const TcadBox& box, bool allowed)
+    : on(allowed && box.SunPo.pri_kakudo != 0), ox(box.Pleft_x), oy(box.Pleft_y),
+      kakudo(box.SunPo.pri_kakudo)
+{
+    if (on) {
+        const double a = AngleNormalize(-kakudo) * kDegToRad;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
+}
+
+void PrintFrameTurn::point(double& x, double& y) const
+{
+    if (!on)
+        return;
+    const double dx = x - ox, dy = y - oy;
+    x = ox + dx * c - dy * s;
+    y = oy + dx * s + dy * c;
+}
+
+double PrintFrameTurn::angle(double a) const { return on ? AngleNormalize(a - kakudo) : a; }
+
+} // namespace canvas

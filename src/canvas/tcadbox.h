@@ -49,6 +49,12 @@ struct Rhandata {
     uint16_t ichi = 0; // 1-based position of the match
 };
 
+// Where a placed picture lands on a printer page: its top left, top right
+// and bottom left corners in printer pixels.
+struct PrintedPicture {
+    QPoint topLeft, topRight, bottomLeft;
+};
+
 class TcadBox;
 using TMouse_dwn = std::function<void(TcadBox& sender, MouseButton, ShiftState, double x, double y)>;
 using TMouse_up = TMouse_dwn;
@@ -610,7 +616,8 @@ public:
     // ---- Placed pictures on screen and paper; the printer mapping ----
     // Stretch a picture into its world rectangle (x1, y1 lower left, x2, y2
     // upper right) when it can be seen: on the screen in the view, on paper
-    // in the turned print frame within the printer's coordinate range.
+    // in the print frame within the printer's coordinate range, turned with
+    // the frame and the page as the figures are.
     void StretchDrawdprint(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
                            platform::GdiCanvas& _canvas, uint8_t bun_No);
     void StretchDrawdprintjpeg(double _x1, double _y1, double _x2, double _y2,
@@ -620,10 +627,13 @@ public:
                       platform::GdiCanvas& _canvas);
     void StretchDrawd2d(double _x1, double _y1, double _x2, double _y2, const QImage& Graphic,
                         platform::Direct2DCanvas& _canvas);
-    // The printer rectangle a picture is stretched into (left and right
-    // from the first and second corner, as the corners say), or none when it
-    // lies outside the turned print frame or beyond the printer's range.
-    std::optional<QRect> PrintPictureRect(double _x1, double _y1, double _x2, double _y2);
+    // Where the picture with the world corners (x1, y1) and (x2, y2) lands
+    // on the page: its corners turned back with the frame and mapped as every
+    // figure point is (top left from (x1, y2), top right from (x2, y2), so
+    // corners stored reversed mirror it as on the screen); none when it lies
+    // outside the print frame or beyond the printer's range.
+    std::optional<PrintedPicture> PrintPicturePlace(double _x1, double _y1, double _x2,
+                                                    double _y2);
     // The printer pixel of a world point; RangeError when it does not fit an
     // int. The sheet number does not change the result.
     QPoint Print_Zahyo(double x, double y, uint8_t bun_No) const;

@@ -101,9 +101,10 @@ void MoziData_Add2(TcadBox&, const Rdata& Src, const QString& S, Tdrawinp& Draw,
     StoreText(Draw, UnmarkedCopy(Src), S, NewJournal, true);
 }
 
-void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJournal)
+void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJournal,
+                   EmptyString empty)
 {
-    if (S.isEmpty())
+    if (S.isEmpty() && empty == EmptyString::Skipped)
         return;
     Tdrawinp& Draw = *b.MyDraw1;
     StoreText(Draw, UnmarkedCopy(Src), S, NewJournal, true);
@@ -125,9 +126,9 @@ void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJourn
 }
 
 void MoziData_Add4(TcadBox& b, const Rdata& Src, const QString& S,
-                   std::optional<Tpointdbl> start)
+                   std::optional<Tpointdbl> start, EmptyString empty)
 {
-    if (S.isEmpty())
+    if (S.isEmpty() && empty == EmptyString::Skipped)
         return;
     Rdata m = Src;
     if (start) {

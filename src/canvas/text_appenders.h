@@ -3,8 +3,9 @@
 // the text command (SunPo.MoziRetu with its frame SunPo.M_HD, the current
 // style, angle and direction) into a record; the others add a copy of a
 // given record with a new string. An empty string adds nothing and leaves
-// the journal alone. A group or layer above 15 raises RangeError before
-// anything changes.
+// the journal alone, unless the caller asks to keep it (a text changed in
+// place keeps its empty string rather than vanish). A group or layer above
+// 15 raises RangeError before anything changes.
 
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"
@@ -15,6 +16,9 @@
 
 class TcadBox;
 class Tdrawinp;
+
+// What a copy appender does with an empty string.
+enum class EmptyString { Skipped, Kept };
 
 // The pending text on the write group and layer; MoziWaku_Touroku always
 // starts a new undo step, MoziWaku_Touroku2 when `NewJournal`.
@@ -28,7 +32,8 @@ void MoziData_Add2(TcadBox& b, const Rdata& Src, const QString& S, Tdrawinp& Dra
 // The same into the canvas's own drawing; the end point then follows the
 // new string by the extent rule, and the text's place on the screen is
 // marked for the next paint.
-void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJournal);
+void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJournal,
+                   EmptyString empty = EmptyString::Skipped);
 // A copy of `Src` (marks included) with string `S` into the canvas's own
 // drawing, joining the running undo step and left off the draw list (the
 // caller culls again). It starts at `start` when one is given, else where
@@ -36,7 +41,7 @@ void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJourn
 // style, direction and angle, and stays that of `Src` when the string
 // without its suffix has no character.
 void MoziData_Add4(TcadBox& b, const Rdata& Src, const QString& S,
-                   std::optional<Tpointdbl> start);
+                   std::optional<Tpointdbl> start, EmptyString empty = EmptyString::Skipped);
 
 // The end of SunPo.M_HD for the pending string from its start, in the
 // current style, direction and angle; Mozid takes the text's height.

@@ -1319,6 +1319,23 @@ void GdiCanvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
             QTransform(), false, CopyMode == cmSrcAnd);
 }
 
+void GdiCanvas::PlgDraw(QPoint a, QPoint b, QPoint c, const QImage& image)
+{
+    if (b.y() == a.y() && c.x() == a.x()) {
+        StretchDraw(a.x(), a.y(), b.x(), c.y(), image);
+        return;
+    }
+    // The picture upright on its side lengths, carried onto the page by a
+    // turn and shear from a: whole pixels stay whole at the quarter turns.
+    const double ux = double(b.x()) - a.x(), uy = double(b.y()) - a.y();
+    const double vx = double(c.x()) - a.x(), vy = double(c.y()) - a.y();
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu == 0 || lv == 0)
+        return;
+    const QTransform xf(ux / lu, uy / lu, vx / lv, vy / lv, a.x(), a.y());
+    stretch(gdiCtx(false), QRectF(0, 0, lu, lv), image, xf, false, CopyMode == cmSrcAnd);
+}
+
 // ---------------------------------------------------------------------------
 // Pixels
 

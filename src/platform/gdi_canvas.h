@@ -194,6 +194,12 @@ public:
     // Stretches the picture onto x1 .. x2 - 1, y1 .. y2 - 1 (a reversed
     // rectangle mirrors it), combined by CopyMode.
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
+    // Stretches the picture onto the parallelogram whose top left, top
+    // right and bottom left corners land on a, b and c (the fourth on
+    // b + c - a), turned, mirrored or sheared as they say, combined by
+    // CopyMode. With b level with a and c straight below it, this is
+    // StretchDraw(a.x, a.y, b.x, c.y).
+    void PlgDraw(QPoint a, QPoint b, QPoint c, const QImage& image);
 
     // Pixels. GetPixel answers CLR_INVALID outside the surface or on a
     // device that is no image; SetPixel outside does nothing, and on another

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -124,6 +125,30 @@ bool PlayMetafile(GdiCanvas& canvas, const QByteArray& bytes, int x1, int y1, in
         play.dc.windowExt = windowExt;
         metafile::PlayWindowsRecords(play, bytes, header.recordsStart);
     }
+    return true;
+}
+
+bool PlayMetafile(GdiCanvas& canvas, const QByteArray& bytes, QPoint a, QPoint b, QPoint c)
+{
+    if (b.y() == a.y() && c.x() == a.x())
+        return PlayMetafile(canvas, bytes, a.x(), a.y(), b.x(), c.y());
+    MetafileHeader header;
+    if (!ReadMetafileHeader(bytes, header))
+        return false;
+    const double w = std::hypot(double(b.x()) - a.x(), double(b.y()) - a.y());
+    const double h = std::hypot(double(c.x()) - a.x(), double(c.y()) - a.y());
+    const double k = std::min(1.0, std::sqrt(double(kMaxTurnedMetafilePixels) / (w * h)));
+    const int iw = int(std::lround(w * k)), ih = int(std::lround(h * k));
+    if (iw < 1 || ih < 1)
+        return true;
+    QImage upright(iw, ih, QImage::Format_ARGB32_Premultiplied);
+    upright.fill(Qt::transparent);
+    {
+        GdiCanvas onto(&upright);
+        if (!PlayMetafile(onto, bytes, 0, 0, iw, ih))
+            return false;
+    }
+    canvas.PlgDraw(a, b, c, upright);
     return true;
 }
 

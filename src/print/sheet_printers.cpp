@@ -1,6 +1,7 @@
 #include "print/sheet_printers.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/print_frame_turn.h"
 #include "canvas/shapes.h"
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/picture_slots.h"
@@ -81,34 +82,6 @@ void MoveToSheet(TcadBox& box, uint8_t bun_No)
     }
 }
 
-// Turns figure points and angles back by the frame angle about corner 1.
-struct FrameTurn {
-    bool on = false;
-    double ox = 0, oy = 0, c = 1, s = 0, kakudo = 0;
-
-    // A frame of sheets across and down is never turned (its angle is kept
-    // at 0).
-    FrameTurn(const TcadBox& box, bool allowed)
-        : on(allowed && box.SunPo.pri_kakudo != 0), ox(box.Pleft_x), oy(box.Pleft_y),
-          kakudo(box.SunPo.pri_kakudo)
-    {
-        if (on) {
-            const double a = AngleNormalize(-kakudo) * kDegToRad;
-            c = std::cos(a);
-            s = std::sin(a);
-        }
-    }
-    void point(double& x, double& y) const
-    {
-        if (!on)
-            return;
-        const double dx = x - ox, dy = y - oy;
-        x = ox + dx * c - dy * s;
-        y = oy + dx * s + dy * c;
-    }
-    double angle(double a) const { return on ? AngleNormalize(a - kakudo) : a; }
-};
-
 enum class Sheet { Numbered, AcrossDown };
 
 class SheetPrinter {
@@ -148,7 +121,7 @@ private:
     const PenWidths& widths;
     bool kage_on;
     Sheet kind_;
-    FrameTurn turn;
+    canvas::PrintFrameTurn turn;
     int64_t count = 0;
 
     void counted(bool reached)

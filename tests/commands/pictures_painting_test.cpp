@@ -3,6 +3,7 @@
 // print frame, reversed corners and the print primitives' combination.
 
 #include "pictures_fixture.h"
+#include "support/metafile_samples.h"
 
 #include "canvas/placed_pictures.h"
 #include "canvas/slots/picture_slots.h"
@@ -15,6 +16,8 @@
 #include <initializer_list>
 
 namespace pictures_painting_test {
+
+using metafiletest::RectangleAndLineWmf;
 
 namespace {
 
@@ -30,43 +33,6 @@ QImage RedBlue(int w, int h)
     QPainter p(&image);
     p.fillRect(0, 0, w / 2, h, Qt::red);
     return image;
-}
-
-// A metafile of a 1000 by 500 frame: a red rectangle with a blue outline
-// over its left half, and a blue line across the middle of its right half.
-QByteArray RectangleAndLineWmf()
-{
-    platform::ByteWriter body;
-    auto rec = [&body](uint16_t function, std::initializer_list<int> words) {
-        body.u32(uint32_t(3 + words.size()));
-        body.u16(function);
-        for (int v : words)
-            body.i16(int16_t(v));
-    };
-    rec(0x02FC, {0, 0x00FF, 0x0000, 0});    // solid red brush, object 0
-    rec(0x012D, {0});
-    rec(0x02FA, {0, 1, 0, 0x0000, 0x00FF}); // blue pen, object 1
-    rec(0x012D, {1});
-    rec(0x041B, {500, 500, 0, 0});          // rectangle (0, 0)-(500, 500)
-    rec(0x0214, {250, 500});                // move to (500, 250)
-    rec(0x0213, {250, 1000});               // line to (1000, 250)
-    rec(0x0000, {});
-    platform::ByteWriter w;
-    w.u32(0x9AC6CDD7u);
-    for (int v : {0, 0, 0, 1000, 500, 1000, 0, 0})
-        w.i16(int16_t(v));
-    uint16_t sum = 0;
-    for (int k = 0; k < 10; ++k)
-        sum ^= uint16_t(uint8_t(w.data()[2 * k]) | (uint8_t(w.data()[2 * k + 1]) << 8));
-    w.u16(sum);
-    for (int v : {1, 9, 0x0300})
-        w.u16(uint16_t(v));
-    w.u32(uint32_t(9 + body.size() / 2));
-    w.u16(2);
-    w.u32(8);
-    w.u16(0);
-    w.bytes(body.data());
-    return w.take();
 }
 
 // The same picture as an enhanced metafile, at 0.1 mm a logical unit.

@@ -643,6 +643,94 @@ TEST_F(TextClick, AChangedTextKeepsItsWritingDirectionAndLayer)
     EXPECT_NEAR(fig(0).my2, 20 - 2 * 1.5, 1e-9) << "measured by the new height";
 }
 
+// A text whose string is empty: one read from a file keeps the end point
+// of the string it no longer has, so its band can be clicked.
+TEST_F(TextClick, ATextWithoutCharactersIsChangedInPlaceNeverLost)
+{
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "the only figure" : "among others");
+        store().cls();
+        store().cls2();
+        if (!alone) {
+            placeLine(0, 20, 10, 20);
+            placeText("XY", 30, 20);
+        }
+        const int32_t i = placeText("", 10, 10);
+        store().Fdata[static_cast<size_t>(i)].mx2 = 15;
+        store().Fdata.touched(i);
+        cull();
+        const int32_t before = count();
+        box->FPencol = 6;
+        box->FPentyp = 3;
+        box->FMozi_No = 1;
+        box->FButonType = dtDraf;
+        box->dtcommand_Stock(dtZokuseiHen);
+        position = -1;
+        click(R, 12, 11);
+        EXPECT_EQ(position, 45) << "changed, not refused";
+        ASSERT_EQ(count(), before);
+        const Rdata& t = fig(count() - 1);
+        EXPECT_EQ(t.ztyp, DrMozi);
+        EXPECT_EQ(stringOf(count() - 1), QString());
+        EXPECT_EQ(t.col, 6);
+        EXPECT_EQ(t.typ, 3);
+        EXPECT_EQ(t.no, 1);
+        EXPECT_EQ(t.glp, 3);
+        EXPECT_EQ(t.lay, 5);
+        EXPECT_EQ(t.mx1, 10);
+        EXPECT_EQ(t.mx2, 15) << "no character to measure: the end stays";
+
+        Undo2(*box);
+        ASSERT_EQ(count(), before) << "one undo step";
+        int32_t empty = 0;
+        for (int32_t k = 0; k < count(); ++k)
+            if (fig(k).ztyp == DrMozi && stringOf(k).isEmpty()) {
+                ++empty;
+                EXPECT_EQ(fig(k).col, 2);
+                EXPECT_EQ(fig(k).no, 2);
+                EXPECT_EQ(fig(k).mx2, 15);
+            }
+        EXPECT_EQ(empty, 1) << "the old text is back, the changed one gone";
+    }
+}
+
+// Joining two texts without characters leaves one text without characters
+// at the source's place, not nothing.
+TEST_F(TextClick, JoiningTwoTextsWithoutCharactersKeepsOne)
+{
+    for (const bool move : {true, false}) {
+        SCOPED_TRACE(move ? "moved" : "copied");
+        store().cls();
+        store().cls2();
+        box->FButonType = dtRenKetuMozi;
+        box->FB_Switch = _Bswitch::_off;
+        for (const double y : {10.0, 20.0}) {
+            const int32_t i = placeText("", 10, y);
+            store().Fdata[static_cast<size_t>(i)].mx2 = 15;
+            store().Fdata.touched(i);
+        }
+        placeLine(0, 2, 40, 2);
+        cull();
+        click(L, 12, 11); // the source, joined before or after
+        ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+        click(move ? L : R, 12, 21);
+        EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
+        int32_t texts = 0;
+        for (int32_t k = 0; k < count(); ++k)
+            texts += fig(k).ztyp == DrMozi;
+        EXPECT_EQ(texts, move ? 1 : 2);
+        const Rdata& joined = fig(count() - 1);
+        EXPECT_EQ(joined.ztyp, DrMozi);
+        EXPECT_EQ(stringOf(count() - 1), QString());
+        EXPECT_EQ(joined.my1, 10);
+        Undo2(*box);
+        texts = 0;
+        for (int32_t k = 0; k < count(); ++k)
+            texts += fig(k).ztyp == DrMozi;
+        EXPECT_EQ(texts, 2) << "one undo brings both back";
+    }
+}
+
 TEST_F(TextClick, TextReadingFillsTheBufferForThePanelThatAsked)
 {
     placeText("A", 10, 10);

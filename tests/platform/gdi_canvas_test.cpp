@@ -869,13 +869,24 @@ TEST_F(Canvas, TheTextPathCoversWhatTextOutInks)
     EXPECT_TRUE(canvas.TextOutPath(0, 0, QString()).isEmpty());
 }
 
-TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
+namespace {
+
+// Red, green on top; blue, black below.
+QImage FourColours()
 {
     QImage pic(2, 2, QImage::Format_RGB32);
     pic.setPixel(0, 0, TColorToRgb(kRed));
     pic.setPixel(1, 0, TColorToRgb(kGreen));
     pic.setPixel(0, 1, TColorToRgb(kBlue));
     pic.setPixel(1, 1, TColorToRgb(clBlack));
+    return pic;
+}
+
+} // namespace
+
+TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
+{
+    const QImage pic = FourColours();
     canvas.StretchDraw(10, 10, 20, 20, pic);
     EXPECT_EQ(at(10, 10), kRed);
     EXPECT_EQ(at(14, 14), kRed);
@@ -888,6 +899,46 @@ TEST_F(Canvas, StretchDrawFillsTheRectangleWithoutItsRightAndBottom)
     canvas.StretchDraw(40, 10, 30, 20, pic);
     EXPECT_EQ(at(30, 10), kGreen);
     EXPECT_EQ(at(39, 10), kRed);
+}
+
+// The picture's top left, top right and bottom left corners go where they
+// are told: a quarter turn keeps whole pixels, the level case is StretchDraw.
+TEST_F(Canvas, PlgDrawTurnsThePictureOntoItsCorners)
+{
+    const QImage pic = FourColours();
+    // A quarter turn counter-clockwise: the top runs up the left side.
+    canvas.PlgDraw(QPoint(10, 30), QPoint(10, 10), QPoint(20, 30), pic);
+    EXPECT_EQ(at(10, 29), kRed);
+    EXPECT_EQ(at(14, 25), kRed);
+    EXPECT_EQ(at(10, 10), kGreen);
+    EXPECT_EQ(at(19, 29), kBlue);
+    EXPECT_EQ(at(19, 10), clBlack);
+    EXPECT_EQ(at(20, 20), clWhite);
+    EXPECT_EQ(at(15, 30), clWhite);
+    EXPECT_EQ(at(9, 20), clWhite);
+
+    QImage plg(64, 48, QImage::Format_RGB32), stretched(64, 48, QImage::Format_RGB32);
+    for (QImage* img : {&plg, &stretched}) {
+        img->fill(0xFFFFFFFFu);
+        GdiCanvas c(img);
+        if (img == &plg)
+            c.PlgDraw(QPoint(40, 10), QPoint(30, 10), QPoint(40, 25), pic);
+        else
+            c.StretchDraw(40, 10, 30, 25, pic);
+    }
+    EXPECT_EQ(plg, stretched) << "level and upright: the mirrored stretch, pixel for pixel";
+
+    // Sheared or at another angle the picture still lies within its corners.
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(0, 0, 64, 48);
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(TColorToRgb(kRed));
+    canvas.PlgDraw(QPoint(30, 10), QPoint(40, 20), QPoint(20, 20), red);
+    EXPECT_EQ(at(30, 20), kRed) << "the middle";
+    EXPECT_EQ(at(30, 6), clWhite);
+    EXPECT_EQ(at(30, 34), clWhite);
+    EXPECT_EQ(at(16, 20), clWhite);
+    EXPECT_EQ(at(44, 20), clWhite);
 }
 
 TEST_F(Canvas, StretchDrawAndModeDarkensOnly)

@@ -13,6 +13,7 @@
 #include "model/store_fixtures.h"
 #include "platform/gdi_canvas.h"
 #include "platform/printer_unit.h"
+#include "print/print_jobs.h"
 #include "print/print_services.h"
 #include "print/sheet_printers.h"
 #include "support/gui_app.h"
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace printtest {
@@ -131,16 +134,20 @@ inline QString PdfText(const QString& pdf)
     return QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
 }
 
-// Page `page` (from 1) rastered at `dpi`, grey, without antialiasing.
-inline QImage PdfRaster(const QString& pdf, int page, int dpi)
+// Page `page` (from 1) rastered at `dpi`, grey unless `colour`, without
+// antialiasing.
+inline QImage PdfRaster(const QString& pdf, int page, int dpi, bool colour = false)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    Poppler(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
-             QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-             QStringLiteral("-gray"), QStringLiteral("-aa"), QStringLiteral("no"),
-             QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"), pdf, stem});
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                     QStringLiteral("-singlefile")};
+    if (!colour)
+        args << QStringLiteral("-gray");
+    args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
+         << QStringLiteral("no") << QStringLiteral("-png") << pdf << stem;
+    Poppler(QStringLiteral("pdftoppm"), args);
     return QImage(stem + QStringLiteral(".png"));
 }
 
@@ -165,6 +172,63 @@ struct PdfPrinter {
         print::PrintSet(box, printer.DPI().x(), printer.DPI().y(), mm10.width() / 10.0,
                         mm10.height() / 10.0, scale, printer.PageExtent().height());
     }
+};
+
+// A print job into a PDF printer, with a progress window that only records
+// and pauses that wait until the test lets them go.
+class FakeProgress : public print::PrintProgress {
+public:
+    void Show() override { shown = true; }
+    void Close() override { closed = true; }
+    void SetLabel(const QString& t) override { labels.push_back(t); }
+    void SetMaximum(int m) override { maximum = m; }
+    void SetPosition(int p) override { position = p; }
+    void ClearCancel() override { cancel_han = false; }
+    bool CancelRequested() const override { return cancel_han; }
+    bool shown = false, closed = false, cancel_han = false;
+    std::vector<QString> labels;
+    int maximum = 0, position = 0;
+};
+
+struct HeldPauses {
+    std::deque<std::function<void()>> queue;
+    print::PrintPause pause()
+    {
+        return [this](int, std::function<void()> next) { queue.push_back(std::move(next)); };
+    }
+    bool step()
+    {
+        if (queue.empty())
+            return false;
+        auto f = std::move(queue.front());
+        queue.pop_front();
+        f();
+        return true;
+    }
+    void all()
+    {
+        while (step()) {
+        }
+    }
+};
+
+struct JobBench {
+    PrintCanvas pc;
+    PdfPrinter pdf;
+    FakeProgress progress;
+    HeldPauses pauses;
+    std::unique_ptr<print::PrintJob> job;
+
+    JobBench()
+    {
+        pdf.setUp(*pc.box);
+        pc.box->SunPo.P_kiten = 2;
+        pc.place(0, 0);
+        job = std::make_unique<print::PrintJob>(*pc.box, pdf.printer, progress,
+                                                print::PrintJobSettings{});
+        job->SetPause(pauses.pause());
+    }
+    TcadBox& box() { return *pc.box; }
 };
 
 } // namespace printtest

@@ -22,43 +22,6 @@ using namespace printtest;
 
 namespace {
 
-class FakeProgress : public print::PrintProgress {
-public:
-    void Show() override { shown = true; }
-    void Close() override { closed = true; }
-    void SetLabel(const QString& t) override { labels.push_back(t); }
-    void SetMaximum(int m) override { maximum = m; }
-    void SetPosition(int p) override { position = p; }
-    void ClearCancel() override { cancel_han = false; }
-    bool CancelRequested() const override { return cancel_han; }
-    bool shown = false, closed = false, cancel_han = false;
-    std::vector<QString> labels;
-    int maximum = 0, position = 0;
-};
-
-// Pauses that wait until the test lets them go.
-struct HeldPauses {
-    std::deque<std::function<void()>> queue;
-    print::PrintPause pause()
-    {
-        return [this](int, std::function<void()> next) { queue.push_back(std::move(next)); };
-    }
-    bool step()
-    {
-        if (queue.empty())
-            return false;
-        auto f = std::move(queue.front());
-        queue.pop_front();
-        f();
-        return true;
-    }
-    void all()
-    {
-        while (step()) {
-        }
-    }
-};
-
 Rdata TextAt(Tdrawinp& store, const QString& s, double x, double y, uint8_t glp = 0,
              uint8_t lay = 0)
 {
@@ -70,25 +33,6 @@ Rdata TextAt(Tdrawinp& store, const QString& s, double x, double y, uint8_t glp 
     r.my2 = y;
     return r;
 }
-
-struct JobBench {
-    PrintCanvas pc;
-    PdfPrinter pdf;
-    FakeProgress progress;
-    HeldPauses pauses;
-    std::unique_ptr<print::PrintJob> job;
-
-    JobBench()
-    {
-        pdf.setUp(*pc.box);
-        pc.box->SunPo.P_kiten = 2;
-        pc.place(0, 0);
-        job = std::make_unique<print::PrintJob>(*pc.box, pdf.printer, progress,
-                                                print::PrintJobSettings{});
-        job->SetPause(pauses.pause());
-    }
-    TcadBox& box() { return *pc.box; }
-};
 
 } // namespace
 

@@ -231,8 +231,10 @@ bool ZokuseiHen_Zikou(TcadBox& b, double X, double Y)
         r.no = b.FMozi_No;
         store.data_del(i);
         // The end follows the string in the new style and the text's own
-        // writing direction, not the one current for new texts.
-        MoziData_Add4(b, r, s, std::nullopt);
+        // writing direction, not the one current for new texts. A text
+        // without characters is changed all the same: it comes back with its
+        // empty string and keeps its end point.
+        MoziData_Add4(b, r, s, std::nullopt, EmptyString::Kept);
         if (hOld > hNew)
             b.MoziHani_Saisakuga(old.mx1, old.my1, old.mx2, old.my2, hOld, old.y_t);
         else {

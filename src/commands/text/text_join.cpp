@@ -129,17 +129,20 @@ void RenKetuMozi_Up(TcadBox& b, ShiftState, double, double)
         return;
     const bool move = b.S_button == _M_button::L;
     QString joined;
+    bool removed = false;
     if (!b.FMRenketuType) {
-        Mozi_Renketu(b, b.DelsenNo, b.DelsenNo2, move, b.FmoziSakiAto, joined);
+        removed = Mozi_Renketu(b, b.DelsenNo, b.DelsenNo2, move, b.FmoziSakiAto, joined);
     } else {
         Mozi_Sounyu(b, b.DelsenNo, b.DelsenNo2, b.Dstart.x, b.Dstart.y, joined);
         if (!joined.isEmpty()) {
             QString scratch;
-            Mozi_Renketu(b, b.DelsenNo, b.DelsenNo2, move, b.FmoziSakiAto, scratch);
+            removed = Mozi_Renketu(b, b.DelsenNo, b.DelsenNo2, move, b.FmoziSakiAto, scratch);
         }
     }
-    if (!joined.isEmpty())
-        MoziData_Add3(b, b.Hiroi_Data, joined, false);
+    // Two texts without characters join into one without characters: the
+    // removed texts are never simply gone.
+    if (removed)
+        MoziData_Add3(b, b.Hiroi_Data, joined, false, EmptyString::Kept);
     RecullAfterTextEdit(b);
     EndJoinStep(b);
     b.FKomand_ichi = 49;
@@ -183,7 +186,7 @@ bool RenKetuMozi_Hit(TcadBox& b, int32_t& Index, bool Highlight, double X, doubl
     return true;
 }
 
-void Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool After,
+bool Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool After,
                   QString& Joined)
 {
     Joined.clear();
@@ -191,7 +194,7 @@ void Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool Aft
     const Rdata* src = JoinTextAt(store, Source);
     const Rdata* oth = JoinTextAt(store, Other);
     if (!src || !oth)
-        return;
+        return false;
     const Rdata source = *src, other = *oth;
     const QString s1 = JoinStringOf(store, source), s2 = JoinStringOf(store, other);
     Joined = After ? s1 + s2 : s2 + s1;
@@ -205,6 +208,7 @@ void Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool Aft
         store.data_del(Source);
     }
     RepaintJoinedAway(b, source);
+    return true;
 }
 
 void Mozi_Sounyu(TcadBox& b, int32_t Source, int32_t Other, double X, double Y, QString& Joined)

@@ -28,8 +28,8 @@ bool RenKetuMozi_ZengoHit(TcadBox& b, int32_t& Index, bool Highlight, double X, 
 bool RenKetuMozi_Hit(TcadBox& b, int32_t& Index, bool Highlight, double X, double Y);
 // The joined string before or after the source; the source (and, moving,
 // the other text) removed as a new undo step, the source's record kept in
-// Hiroi_Data.
-void Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool After,
+// Hiroi_Data. False, with nothing changed, when either index names no text.
+bool Mozi_Renketu(TcadBox& b, int32_t Source, int32_t Other, bool Move, bool After,
                   QString& Joined);
 // The other string inserted into the source at the boundary nearest
 // (X, Y); empty, the source unmarked, when that boundary is before the
