@@ -2,6 +2,7 @@
 // a pending rubber figure away.
 
 #include "commands/circle/circle_cancel.h"
+#include "commands/circle/circle_point_input.h"
 #include "commands/circle/free_arc.h"
 #include "commands/circle/circle_reference_points.h"
 
@@ -10,6 +11,7 @@
 #include "canvas/slots/pick_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
+#include "kernel/geometry/arcs.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -614,6 +616,78 @@ TEST_F(CircleCommands, FixedArcTakesThePanelRadiusAtTheGroupScaleAndGoesWithEsca
     click(-3, 0);
     ASSERT_EQ(figures().size(), 1u);
     EXPECT_NEAR(figures()[0].r, 1, 1e-12);
+}
+
+// With a tilt and a flattening the clicks still give directions on the
+// screen: the arc is stored (and shown while the cursor moves) in its own
+// angles, counted from the tilt along its ellipse, so that its ends lie on
+// the clicked directions. Tilt 30 and flattening 0.5 turn a direction d into
+// the angle t with tan t = 2 tan(d - 30).
+struct OwnAngle {
+    double direction, own;
+};
+constexpr OwnAngle kTilted[] = {
+    {30, 0}, {120, 90}, {210, 180}, {300, 270},
+    {75, 63.43494882292201}, {165, 116.56505117707799}, {0, 310.89339464913091},
+};
+
+TEST_F(CircleCommands, FixedArcWithATiltAndAFlatteningEndsOnTheClickedDirections)
+{
+    const struct {
+        OwnAngle start, end;
+    } cases[] = {
+        {kTilted[0], kTilted[1]}, {kTilted[4], kTilted[2]}, {kTilted[5], kTilted[6]},
+        {kTilted[3], kTilted[4]}, {kTilted[6], kTilted[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.end.direction).toStdString());
+        store().Fdata.clear();
+        enter(dtEnkoKotei);
+        box->SunPo.En_r = 20;
+        box->SunPo.En_henpei = 0.5;
+        box->SunPo.En_katamuki = 30;
+        click(0, 0);
+        const Tpointdbl a = Polar(c.start.direction, 5), b = Polar(c.end.direction, 7);
+        click(a.x, a.y);
+        click(b.x, b.y);
+        ASSERT_EQ(figures().size(), 1u);
+        const Rdata f = figures()[0];
+        EXPECT_NEAR(f.kaisikaku, c.start.own, 1e-9);
+        EXPECT_NEAR(f.syurokaku, c.end.own, 1e-9);
+        EXPECT_EQ(f.henpei, 0.5);
+        EXPECT_EQ(f.katamuki, 30);
+        const TpointDblDbl ends = ArcEndPoints(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei);
+        // Directions compared round the turn: 360 is 0.
+        EXPECT_NEAR(std::remainder(VectorAngleDeg(0, 0, ends.x1, ends.y1) - c.start.direction, 360), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(VectorAngleDeg(0, 0, ends.x2, ends.y2) - c.end.direction, 360), 0, 1e-9);
+    }
+}
+
+TEST_F(CircleCommands, FixedArcRubberWithATiltAndAFlatteningRunsBetweenTheDirections)
+{
+    const struct {
+        OwnAngle start, cursor;
+    } cases[] = {{kTilted[0], kTilted[1]}, {kTilted[4], kTilted[5]}, {kTilted[5], kTilted[6]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.cursor.direction).toStdString());
+        enter(dtEnkoKotei);
+        box->SunPo.En_r = 20;
+        box->SunPo.En_henpei = 0.5;
+        box->SunPo.En_katamuki = 30;
+        click(0, 0);
+        const Tpointdbl a = Polar(c.start.direction, 5), m = Polar(c.cursor.direction, 9);
+        click(a.x, a.y);
+        move(m.x, m.y);
+        const QImage shown = screen();
+
+        box->Paint_original(false);
+        CircleXorPen(*box, box->FPencol);
+        box->Arcd2(0, 0, 20, 0.5, c.start.own, c.cursor.own, 30, box->FPentyp, box->FCanvas);
+        box->FCanvas.Pen.Mode = platform::pmCopy;
+        EXPECT_EQ(shown, screen()) << "the rubber arc is the arc between the two directions";
+        box->Paint_original(false);
+    }
+    EXPECT_TRUE(figures().empty());
 }
 
 } // namespace circle_commands_test

@@ -2,6 +2,7 @@
 
 #include "commands/circle/circle_point_input.h"
 #include "commands/draw/point_input.h"
+#include "kernel/geometry/arcs.h"
 
 #include <QString>
 
@@ -28,13 +29,31 @@ double FreeArcDirection(const TcadBox& box, Tpointdbl p)
     return VectorAngleDeg(box.Dstart.x, box.Dstart.y, p.x, p.y);
 }
 
-// The arc from the start direction to `a`, on the side `ccw` chooses.
+struct FreeArcAngles {
+    double start, end;
+};
+
+// The arc from the start direction to the direction `a`, on the side `ccw`
+// chooses, in the arc's own angles: the clicks give directions on the
+// screen, and a tilted or flattened arc counts its angles from its tilt
+// along its own ellipse.
+FreeArcAngles FreeArcEnds(const TcadBox& box, double a, bool ccw)
+{
+    const RkoteiSun& sp = box.SunPo;
+    auto own = [&](double direction) {
+        return ArcAngleOfDirection(direction, sp.En_henpei, sp.En_katamuki);
+    };
+    if (ccw)
+        return {own(sp.En_f_kaku), own(a)};
+    return {own(a), own(sp.En_e_kaku)};
+}
+
 void FreeArcDraw(TcadBox& box, double a, bool ccw, uint8_t typ)
 {
     const RkoteiSun& sp = box.SunPo;
-    const double s = ccw ? sp.En_f_kaku : a;
-    const double e = ccw ? a : sp.En_e_kaku;
-    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, s, e, sp.En_katamuki, typ, box.FCanvas);
+    const FreeArcAngles arc = FreeArcEnds(box, a, ccw);
+    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, arc.start, arc.end, sp.En_katamuki,
+              typ, box.FCanvas);
 }
 
 void FreeArcStartGeometry(TcadBox& box)
@@ -161,10 +180,9 @@ void Enko_Up(TcadBox& box, ShiftState, double, double)
     CircleCopyPen(box);
     const double e = FreeArcDirection(box, box.Kold);
     const RkoteiSun& sp = box.SunPo;
-    const double start = box.en_han1 ? sp.En_f_kaku : e;
-    const double end = box.en_han1 ? e : sp.En_e_kaku;
+    const FreeArcAngles arc = FreeArcEnds(box, e, box.en_han1);
     FreeArcDraw(box, e, box.en_han1, box.FPentyp);
-    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, start, end,
+    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, arc.start, arc.end,
                    sp.En_katamuki);
     // The rubber arc went with the commit.
     EndThreeClickCommit(box);
