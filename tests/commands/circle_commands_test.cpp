@@ -222,6 +222,83 @@ TEST_F(CircleCommands, AHandedBackRadiusPointCommitsWithTheRubberCircleErasedOnc
     EXPECT_NE(committed, empty);
 }
 
+// The second point is compared with the centre as both are stored, the
+// placement offset included: two clicks on one spot would give radius 0
+// and are refused, a click where the shifted centre lies is taken.
+TEST_F(CircleCommands, ASecondPointOnTheCentreIsRefusedWithTheOffsetTakenIntoAccount)
+{
+    const Tpointdbl first{10, 10};
+    const Tpointdbl shiftedCentre{10, 30}; // first + the offset (0, 20)
+    const struct {
+        Sbuttontype mode;
+        ShiftState button;
+        bool offset;
+        Tpointdbl second;
+        bool refused;
+    } cases[] = {
+        {dtEnFree, ssLeft, true, first, true},
+        {dtEnFree, ssLeft, true, shiftedCentre, false},
+        {dtEnFree, ssRight, true, first, true},
+        {dtEnFree, ssRight, true, shiftedCentre, false},
+        {dtEnFree, ssLeft, false, first, true},
+        {dtEnFree, ssRight, false, first, true},
+        {dtEnFree, ssRight, false, shiftedCentre, false},
+        {dtEnko, ssLeft, true, first, true},
+        {dtEnko, ssLeft, true, shiftedCentre, false},
+        {dtEnko, ssRight, true, first, true},
+        {dtEnko, ssRight, true, shiftedCentre, false},
+        {dtEnko, ssRight, false, first, true},
+        {dtEnko, ssRight, false, shiftedCentre, false},
+        // the fixed arc takes only a direction: a free point on the centre is taken
+        {dtEnkoKotei, ssLeft, true, first, false},
+        {dtEnkoKotei, ssRight, true, first, true},
+        {dtEnkoKotei, ssRight, true, shiftedCentre, false},
+        {dtEnkoKotei, ssRight, false, first, true},
+        {dtEn3ten, ssRight, true, first, true},
+        {dtEn3ten, ssRight, true, shiftedCentre, false},
+        {dtEn3ten, ssRight, false, first, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("mode %1, %2 click at (%3, %4), offset %5")
+                         .arg(int(c.mode))
+                         .arg(c.button.is(ssLeft) ? "left" : "right")
+                         .arg(c.second.x)
+                         .arg(c.second.y)
+                         .arg(c.offset)
+                         .toStdString());
+        store().Fdata.clear();
+        // Ends to read at both spots.
+        addLine(first.x, first.y, 40, 10);
+        addLine(shiftedCentre.x, shiftedCentre.y, 40, 60);
+        box->FOfsetRen = c.offset;
+        box->SunPo.ofs_x = 1000;
+        box->SunPo.ofs_y = 0;
+        box->SunPo.Zikukaku = 90;
+        box->FGrupe_Scale[0] = 50;
+        enter(c.mode);
+        box->SunPo.En_r = 500;
+        box->Paint_original(false);
+        click(first.x, first.y);
+        const QRect messageBand(0, 0, 300, 40);
+        const QImage before = screen().copy(messageBand);
+        // A right click near the spot reads the line's end there.
+        const Tpointdbl at = c.button.is(ssRight) ? Tpointdbl{c.second.x + 0.3, c.second.y + 0.2} : c.second;
+        move(at.x, at.y);
+        down(at.x, at.y, c.button);
+        EXPECT_EQ(box->S_button == _M_button::none, c.refused);
+        up(at.x, at.y);
+        if (c.mode == dtEnFree) {
+            EXPECT_EQ(figures().size() == 2, c.refused) << "only the two lines";
+            EXPECT_EQ(box->S_Switch, c.refused) << "a refused point leaves the centre waiting";
+        } else {
+            EXPECT_EQ(box->FB_Switch, c.refused ? _Bswitch::on1 : _Bswitch::on2);
+        }
+        if (c.refused)
+            EXPECT_NE(screen().copy(messageBand), before) << "the refusal is shown on the canvas";
+        box->All_Esc(false);
+    }
+}
+
 // ---- Free arc ----
 
 Tpointdbl Polar(double deg, double r) { return {r * std::cos(deg * kDegToRad), r * std::sin(deg * kDegToRad)}; }

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first)
+bool OnStoredPoint(Tpointdbl p, Tpointdbl stored)
 {
-    return std::fabs(p.x - first.x) < 0.0001 && std::fabs(p.y - first.y) < 0.0001;
+    return std::fabs(p.x - stored.x) < 0.0001 && std::fabs(p.y - stored.y) < 0.0001;
 }
 
 void CircleXorPen(TcadBox& box, uint8_t pen)

@@ -5,9 +5,10 @@
 
 #include "canvas/tcadbox.h"
 
-// A point (before the offset) on the stored first point (after it): both
-// differences strictly below 0.0001.
-bool SameAsFirstPoint(Tpointdbl p, Tpointdbl first);
+// A point on a point stored before it: both differences strictly below
+// 0.0001. Both as stored, the placement offset included, so that two clicks
+// on one spot meet whatever the offset.
+bool OnStoredPoint(Tpointdbl p, Tpointdbl stored);
 
 // The XOR pen of a rubber figure in the colour of pen `pen`.
 void CircleXorPen(TcadBox& box, uint8_t pen);

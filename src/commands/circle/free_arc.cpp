@@ -92,7 +92,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o); break;
         case _Bswitch::on1:
             // A start point on the centre would add an arc of radius 0.
-            if (!FixedRadiusArc(box) && SameAsFirstPoint({X, Y}, box.Dstart)) {
+            if (!FixedRadiusArc(box) && OnStoredPoint(Plus({X, Y}, o), box.Dstart)) {
                 FreeArcRefuse(box);
                 return;
             }
@@ -116,7 +116,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({x, y}, o); break;
     case _Bswitch::on1:
-        if (SameAsFirstPoint({x, y}, box.Dstart)) {
+        if (OnStoredPoint(Plus({x, y}, o), box.Dstart)) {
             FreeArcRefuse(box);
             return;
         }

@@ -43,7 +43,7 @@ void HalfCircleDraw(TcadBox& box, uint8_t typ)
 
 bool HalfCircleSameAsFirst(TcadBox& box, Tpointdbl p)
 {
-    if (!SameAsFirstPoint(p, box.Dstart))
+    if (!OnStoredPoint(p, box.Dstart))
         return false;
     box.S_button = _M_button::none;
     box.Msg(QStringLiteral("1点目と同一です"));

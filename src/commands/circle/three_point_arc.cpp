@@ -6,11 +6,7 @@
 
 #include <QString>
 
-#include <cmath>
-
 namespace {
-
-bool ThreePointNear(Tpointdbl a, Tpointdbl b) { return std::fabs(a.x - b.x) < 1e-4 && std::fabs(a.y - b.y) < 1e-4; }
 
 // The pending arc of SunPo through Dstart, Kold and p3; false when the
 // three points give no circle.
@@ -69,14 +65,14 @@ void En3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = stored; break;
     case _Bswitch::on1:
-        if (ThreePointNear(read, box.Dstart)) {
+        if (OnStoredPoint(stored, box.Dstart)) {
             ThreePointRefuse(box);
             return;
         }
         box.Kold = stored;
         break;
     case _Bswitch::on2:
-        if (ThreePointNear(read, box.Dstart) || ThreePointNear(read, box.Kold)) {
+        if (OnStoredPoint(stored, box.Dstart) || OnStoredPoint(stored, box.Kold)) {
             ThreePointRefuse(box);
             return;
         }
@@ -97,7 +93,7 @@ void En3ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     }
     if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
         return;
-    if (ThreePointNear(box.Dold, box.Dstart) || ThreePointNear(box.Dold, box.Kold)) {
+    if (OnStoredPoint(box.Dold, box.Dstart) || OnStoredPoint(box.Dold, box.Kold)) {
         box.Dold.x += 0.001;
         box.Dold.y += 0.001;
     }
