@@ -133,80 +133,45 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        box.P_Switch = true;
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
-        return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.Msg(QStringLiteral("1点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.Msg(QStringLiteral("2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch != _Bswitch::on2)
-        return;
-    CircleXorPen(box, box.HHEn_col);
-    const double aOld = FreeArcDirection(box, box.Dold);
-    const double aNew = FreeArcDirection(box, {X, Y});
-    ArcSideRule(box.SunPo.En_f_kaku, aOld, box.en_han2);
-    ArcSideRule(box.SunPo.En_f_kaku, aNew, box.en_han1);
-    if (!box.P_Switch)
-        FreeArcDraw(box, aOld, box.en_han2, box.HHEn_typ);
-    CircleXorPen(box, box.FPencol);
-    FreeArcDraw(box, aNew, box.en_han1, box.FPentyp);
-    box.HHEn_typ = box.FPentyp;
-    box.HHEn_col = box.FPencol;
-    box.Dold = {X, Y};
-    box.P_Switch = false;
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Msg(QStringLiteral("3点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    // Each arc takes its side from the cursor it is drawn for.
+    auto rubber = [&](Tpointdbl cursor, bool& side, uint8_t typ, bool shown) {
+        const double a = FreeArcDirection(box, cursor);
+        ArcSideRule(box.SunPo.En_f_kaku, a, side);
+        if (shown)
+            FreeArcDraw(box, a, side, typ);
+    };
+    ThreeClickMove(
+        box, Shift, X, Y, true, [&] { rubber(box.Dold, box.en_han2, box.HHEn_typ, !box.P_Switch); },
+        [&] {
+            rubber({X, Y}, box.en_han1, box.FPentyp, true);
+            return true;
+        });
 }
 
 void Enko_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!ThreeClickStepUp(box))
-        return;
-    // Only a rubber arc still on the screen is erased: after a repaint the
-    // erase would leave a stray arc.
-    if (!box.P_Switch) {
-        CircleXorPen(box, box.FPencol);
-        FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.FPentyp);
-    }
-    CircleCopyPen(box);
-    const double e = FreeArcDirection(box, box.Kold);
-    const RkoteiSun& sp = box.SunPo;
-    const FreeArcAngles arc = FreeArcEnds(box, e, box.en_han1);
-    FreeArcDraw(box, e, box.en_han1, box.FPentyp);
-    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, arc.start, arc.end,
-                   sp.En_katamuki);
-    // The rubber arc went with the commit.
-    EndThreeClickCommit(box);
+    ThreeClickUp(
+        box, [&] { FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.FPentyp); },
+        [&] {
+            const double e = FreeArcDirection(box, box.Kold);
+            const RkoteiSun& sp = box.SunPo;
+            const FreeArcAngles arc = FreeArcEnds(box, e, box.en_han1);
+            FreeArcDraw(box, e, box.en_han1, box.FPentyp);
+            box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei,
+                           arc.start, arc.end, sp.En_katamuki);
+        });
 }
 
 void Enko_PickHandBack(TcadBox& box, double x, double y)
 {
-    switch (box.FB_Switch) {
-    case _Bswitch::_off:
-        box.Dstart = {x, y};
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    case _Bswitch::on1:
-        box.Dold = {x, y};
-        FreeArcStartGeometry(box);
-        box.S_button = _M_button::L;
-        box.FB_Switch = _Bswitch::on2;
-        return;
-    case _Bswitch::on2:
-        box.Kold = {x, y};
-        ArcSideRule(box.SunPo.En_f_kaku, FreeArcDirection(box, box.Kold), box.en_han1);
-        box.S_button = _M_button::L;
-        Enko_Up(box, 0, x, y);
-        return;
-    default: return;
-    }
+    // The centre, the start point, the end point.
+    ThreeClickPickHandBack(box, {x, y}, {&TcadBox::Dstart, &TcadBox::Dold, &TcadBox::Kold},
+                           [&](_Bswitch step) {
+                               if (step == _Bswitch::on1)
+                                   FreeArcStartGeometry(box);
+                               else if (step == _Bswitch::on2)
+                                   ArcSideRule(box.SunPo.En_f_kaku, FreeArcDirection(box, box.Kold),
+                                               box.en_han1);
+                           },
+                           Enko_Up);
 }
