@@ -67,6 +67,9 @@ protected:
         up(x, y);
     }
     QImage screen() const { return box->backBuffer.copy(); }
+    // The fixed-radius arc of radius 20, tilt 30 and flattening 0.5 about
+    // (0, 0), started in the direction `start`.
+    void startTiltedFixedArc(double start);
     // A line the right-click read can snap to.
     void addLine(double x1, double y1, double x2, double y2)
     {
@@ -293,8 +296,9 @@ TEST_F(CircleCommands, ASecondPointOnTheCentreIsRefusedWithTheOffsetTakenIntoAcc
         } else {
             EXPECT_EQ(box->FB_Switch, c.refused ? _Bswitch::on1 : _Bswitch::on2);
         }
-        if (c.refused)
+        if (c.refused) {
             EXPECT_NE(screen().copy(messageBand), before) << "the refusal is shown on the canvas";
+        }
         box->All_Esc(false);
     }
 }
@@ -708,6 +712,17 @@ constexpr OwnAngle kTilted[] = {
     {75, 63.43494882292201}, {165, 116.56505117707799}, {0, 310.89339464913091},
 };
 
+void CircleCommands::startTiltedFixedArc(double start)
+{
+    enter(dtEnkoKotei);
+    box->SunPo.En_r = 20;
+    box->SunPo.En_henpei = 0.5;
+    box->SunPo.En_katamuki = 30;
+    click(0, 0);
+    const Tpointdbl a = Polar(start, 5);
+    click(a.x, a.y);
+}
+
 TEST_F(CircleCommands, FixedArcWithATiltAndAFlatteningEndsOnTheClickedDirections)
 {
     const struct {
@@ -719,13 +734,8 @@ TEST_F(CircleCommands, FixedArcWithATiltAndAFlatteningEndsOnTheClickedDirections
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.end.direction).toStdString());
         store().Fdata.clear();
-        enter(dtEnkoKotei);
-        box->SunPo.En_r = 20;
-        box->SunPo.En_henpei = 0.5;
-        box->SunPo.En_katamuki = 30;
-        click(0, 0);
-        const Tpointdbl a = Polar(c.start.direction, 5), b = Polar(c.end.direction, 7);
-        click(a.x, a.y);
+        startTiltedFixedArc(c.start.direction);
+        const Tpointdbl b = Polar(c.end.direction, 7);
         click(b.x, b.y);
         ASSERT_EQ(figures().size(), 1u);
         const Rdata f = figures()[0];
@@ -747,13 +757,8 @@ TEST_F(CircleCommands, FixedArcRubberWithATiltAndAFlatteningRunsBetweenTheDirect
     } cases[] = {{kTilted[0], kTilted[1]}, {kTilted[4], kTilted[5]}, {kTilted[5], kTilted[6]}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.cursor.direction).toStdString());
-        enter(dtEnkoKotei);
-        box->SunPo.En_r = 20;
-        box->SunPo.En_henpei = 0.5;
-        box->SunPo.En_katamuki = 30;
-        click(0, 0);
-        const Tpointdbl a = Polar(c.start.direction, 5), m = Polar(c.cursor.direction, 9);
-        click(a.x, a.y);
+        startTiltedFixedArc(c.start.direction);
+        const Tpointdbl m = Polar(c.cursor.direction, 9);
         move(m.x, m.y);
         const QImage shown = screen();
 

@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace line_edit_offset_lines_test {
@@ -301,25 +298,6 @@ TEST_F(OffsetMode, TheBandAndThePromptsFollowTheStep)
 // made, found again by its serial and still as it was made.
 class OffsetChain : public OffsetMode {
 protected:
-    using Seg = std::array<double, 4>;
-    // The lines of the drawing, each with its ends in a fixed order, sorted.
-    std::vector<Seg> lines()
-    {
-        std::vector<Seg> out;
-        for (const Rdata& r : store().Fdata) {
-            Seg g{r.x1, r.y1, r.x2, r.y2};
-            if (std::make_pair(g[2], g[3]) < std::make_pair(g[0], g[1]))
-                g = {g[2], g[3], g[0], g[1]};
-            out.push_back(g);
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    static std::vector<Seg> sorted(std::vector<Seg> v)
-    {
-        std::sort(v.begin(), v.end());
-        return v;
-    }
     // An L of two bases: h along y = 20 and v along x = 20.
     void drawBases()
     {
@@ -393,7 +371,7 @@ TEST_F(OffsetChain, ACopyUndoneEditedOrReplacedSinceLeavesTheNextCopyAlone)
     const struct {
         const char* what;
         std::function<void()> between;
-        std::vector<Seg> want;
+        std::vector<LineEnds> want;
     } cases[] = {
         {"nothing between: the copies meet", [] {},
          {{20, 20, 120, 20}, {20, 20, 20, 90}, {30, 30, 120, 30}, {30, 30, 30, 90}}},
