@@ -55,6 +55,7 @@ void TcadBox::All_Esc(bool ButonTypeHan)
     DelsenNo = DelsenNo2 = DelMoziNo = DelsenNo3 = DelsenNo4 = -1;
     point_count = 0;
     Kiri_sen1 = {0, 0, 0, 0};
+    FukusenChainSerial = NoFigureSerial;
     SunPo.renbox = 0;
     if (!FhatchHozi)
         FSenUrakesi = 0;

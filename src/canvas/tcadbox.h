@@ -130,6 +130,11 @@ public:
     Tpointdbl DNstart{};
     Tpointdbl DFNstart{}, DNold{}, Dhitten{}, DrNstart{}, DrNold{};
     TpointDblDbl Sun_sen1{}, Sun_sen2{}, Kiri_sen1{};
+    // The copy the offset-line command made last, by its serial, and its
+    // ends as made: a right-click offset joins its copy to that one alone,
+    // while the figure list still holds it unchanged.
+    FigureSerial FukusenChainSerial = NoFigureSerial;
+    TpointDblDbl FukusenChainSen{};
 
     // ---- 6. Button states ----
     _M_button M_button = _M_button::none;

@@ -28,29 +28,6 @@ using Seg = std::array<double, 4>;
 
 class BatchEdit : public lineedittest::LineEditCanvas {
 protected:
-    // Every line of the drawing as a segment, rounded and sorted, each one
-    // running from its smaller end, so that drawings compare as sets.
-    std::vector<Seg> lines()
-    {
-        std::vector<Seg> out;
-        for (const Rdata& f : store().Fdata) {
-            if (f.ztyp != DrSen)
-                continue;
-            Seg s{f.x1, f.y1, f.x2, f.y2};
-            for (double& v : s)
-                v = std::round(v * 1e6) / 1e6;
-            if (std::make_pair(s[2], s[3]) < std::make_pair(s[0], s[1]))
-                s = {s[2], s[3], s[0], s[1]};
-            out.push_back(s);
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    static std::vector<Seg> sorted(std::vector<Seg> v)
-    {
-        std::sort(v.begin(), v.end());
-        return v;
-    }
     int flg(int32_t i) { return store().Fdata[static_cast<size_t>(i)].flg; }
 
     void press(Sbuttontype mode, uint8_t shift, double x, double y)

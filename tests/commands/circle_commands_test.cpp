@@ -2,6 +2,7 @@
 // a pending rubber figure away.
 
 #include "commands/circle/circle_cancel.h"
+#include "commands/circle/circle_point_input.h"
 #include "commands/circle/free_arc.h"
 #include "commands/circle/circle_reference_points.h"
 
@@ -10,6 +11,7 @@
 #include "canvas/slots/pick_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
+#include "kernel/geometry/arcs.h"
 #include "support/canvas_view.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
@@ -65,6 +67,9 @@ protected:
         up(x, y);
     }
     QImage screen() const { return box->backBuffer.copy(); }
+    // The fixed-radius arc of radius 20, tilt 30 and flattening 0.5 about
+    // (0, 0), started in the direction `start`.
+    void startTiltedFixedArc(double start);
     // A line the right-click read can snap to.
     void addLine(double x1, double y1, double x2, double y2)
     {
@@ -218,6 +223,84 @@ TEST_F(CircleCommands, AHandedBackRadiusPointCommitsWithTheRubberCircleErasedOnc
     box->Paint_original(false);
     EXPECT_EQ(committed, screen());
     EXPECT_NE(committed, empty);
+}
+
+// The second point is compared with the centre as both are stored, the
+// placement offset included: two clicks on one spot would give radius 0
+// and are refused, a click where the shifted centre lies is taken.
+TEST_F(CircleCommands, ASecondPointOnTheCentreIsRefusedWithTheOffsetTakenIntoAccount)
+{
+    const Tpointdbl first{10, 10};
+    const Tpointdbl shiftedCentre{10, 30}; // first + the offset (0, 20)
+    const struct {
+        Sbuttontype mode;
+        ShiftState button;
+        bool offset;
+        Tpointdbl second;
+        bool refused;
+    } cases[] = {
+        {dtEnFree, ssLeft, true, first, true},
+        {dtEnFree, ssLeft, true, shiftedCentre, false},
+        {dtEnFree, ssRight, true, first, true},
+        {dtEnFree, ssRight, true, shiftedCentre, false},
+        {dtEnFree, ssLeft, false, first, true},
+        {dtEnFree, ssRight, false, first, true},
+        {dtEnFree, ssRight, false, shiftedCentre, false},
+        {dtEnko, ssLeft, true, first, true},
+        {dtEnko, ssLeft, true, shiftedCentre, false},
+        {dtEnko, ssRight, true, first, true},
+        {dtEnko, ssRight, true, shiftedCentre, false},
+        {dtEnko, ssRight, false, first, true},
+        {dtEnko, ssRight, false, shiftedCentre, false},
+        // the fixed arc takes only a direction: a free point on the centre is taken
+        {dtEnkoKotei, ssLeft, true, first, false},
+        {dtEnkoKotei, ssRight, true, first, true},
+        {dtEnkoKotei, ssRight, true, shiftedCentre, false},
+        {dtEnkoKotei, ssRight, false, first, true},
+        {dtEn3ten, ssRight, true, first, true},
+        {dtEn3ten, ssRight, true, shiftedCentre, false},
+        {dtEn3ten, ssRight, false, first, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("mode %1, %2 click at (%3, %4), offset %5")
+                         .arg(int(c.mode))
+                         .arg(c.button.is(ssLeft) ? "left" : "right")
+                         .arg(c.second.x)
+                         .arg(c.second.y)
+                         .arg(c.offset)
+                         .toStdString());
+        store().Fdata.clear();
+        // Ends to read at both spots.
+        addLine(first.x, first.y, 40, 10);
+        addLine(shiftedCentre.x, shiftedCentre.y, 40, 60);
+        box->FOfsetRen = c.offset;
+        box->SunPo.ofs_x = 1000;
+        box->SunPo.ofs_y = 0;
+        box->SunPo.Zikukaku = 90;
+        box->FGrupe_Scale[0] = 50;
+        enter(c.mode);
+        box->SunPo.En_r = 500;
+        box->Paint_original(false);
+        click(first.x, first.y);
+        const QRect messageBand(0, 0, 300, 40);
+        const QImage before = screen().copy(messageBand);
+        // A right click near the spot reads the line's end there.
+        const Tpointdbl at = c.button.is(ssRight) ? Tpointdbl{c.second.x + 0.3, c.second.y + 0.2} : c.second;
+        move(at.x, at.y);
+        down(at.x, at.y, c.button);
+        EXPECT_EQ(box->S_button == _M_button::none, c.refused);
+        up(at.x, at.y);
+        if (c.mode == dtEnFree) {
+            EXPECT_EQ(figures().size() == 2, c.refused) << "only the two lines";
+            EXPECT_EQ(box->S_Switch, c.refused) << "a refused point leaves the centre waiting";
+        } else {
+            EXPECT_EQ(box->FB_Switch, c.refused ? _Bswitch::on1 : _Bswitch::on2);
+        }
+        if (c.refused) {
+            EXPECT_NE(screen().copy(messageBand), before) << "the refusal is shown on the canvas";
+        }
+        box->All_Esc(false);
+    }
 }
 
 // ---- Free arc ----
@@ -614,6 +697,79 @@ TEST_F(CircleCommands, FixedArcTakesThePanelRadiusAtTheGroupScaleAndGoesWithEsca
     click(-3, 0);
     ASSERT_EQ(figures().size(), 1u);
     EXPECT_NEAR(figures()[0].r, 1, 1e-12);
+}
+
+// With a tilt and a flattening the clicks still give directions on the
+// screen: the arc is stored (and shown while the cursor moves) in its own
+// angles, counted from the tilt along its ellipse, so that its ends lie on
+// the clicked directions. Tilt 30 and flattening 0.5 turn a direction d into
+// the angle t with tan t = 2 tan(d - 30).
+struct OwnAngle {
+    double direction, own;
+};
+constexpr OwnAngle kTilted[] = {
+    {30, 0}, {120, 90}, {210, 180}, {300, 270},
+    {75, 63.43494882292201}, {165, 116.56505117707799}, {0, 310.89339464913091},
+};
+
+void CircleCommands::startTiltedFixedArc(double start)
+{
+    enter(dtEnkoKotei);
+    box->SunPo.En_r = 20;
+    box->SunPo.En_henpei = 0.5;
+    box->SunPo.En_katamuki = 30;
+    click(0, 0);
+    const Tpointdbl a = Polar(start, 5);
+    click(a.x, a.y);
+}
+
+TEST_F(CircleCommands, FixedArcWithATiltAndAFlatteningEndsOnTheClickedDirections)
+{
+    const struct {
+        OwnAngle start, end;
+    } cases[] = {
+        {kTilted[0], kTilted[1]}, {kTilted[4], kTilted[2]}, {kTilted[5], kTilted[6]},
+        {kTilted[3], kTilted[4]}, {kTilted[6], kTilted[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.end.direction).toStdString());
+        store().Fdata.clear();
+        startTiltedFixedArc(c.start.direction);
+        const Tpointdbl b = Polar(c.end.direction, 7);
+        click(b.x, b.y);
+        ASSERT_EQ(figures().size(), 1u);
+        const Rdata f = figures()[0];
+        EXPECT_NEAR(f.kaisikaku, c.start.own, 1e-9);
+        EXPECT_NEAR(f.syurokaku, c.end.own, 1e-9);
+        EXPECT_EQ(f.henpei, 0.5);
+        EXPECT_EQ(f.katamuki, 30);
+        const TpointDblDbl ends = ArcEndPoints(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei);
+        // Directions compared round the turn: 360 is 0.
+        EXPECT_NEAR(std::remainder(VectorAngleDeg(0, 0, ends.x1, ends.y1) - c.start.direction, 360), 0, 1e-9);
+        EXPECT_NEAR(std::remainder(VectorAngleDeg(0, 0, ends.x2, ends.y2) - c.end.direction, 360), 0, 1e-9);
+    }
+}
+
+TEST_F(CircleCommands, FixedArcRubberWithATiltAndAFlatteningRunsBetweenTheDirections)
+{
+    const struct {
+        OwnAngle start, cursor;
+    } cases[] = {{kTilted[0], kTilted[1]}, {kTilted[4], kTilted[5]}, {kTilted[5], kTilted[6]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("from %1 to %2").arg(c.start.direction).arg(c.cursor.direction).toStdString());
+        startTiltedFixedArc(c.start.direction);
+        const Tpointdbl m = Polar(c.cursor.direction, 9);
+        move(m.x, m.y);
+        const QImage shown = screen();
+
+        box->Paint_original(false);
+        CircleXorPen(*box, box->FPencol);
+        box->Arcd2(0, 0, 20, 0.5, c.start.own, c.cursor.own, 30, box->FPentyp, box->FCanvas);
+        box->FCanvas.Pen.Mode = platform::pmCopy;
+        EXPECT_EQ(shown, screen()) << "the rubber arc is the arc between the two directions";
+        box->Paint_original(false);
+    }
+    EXPECT_TRUE(figures().empty());
 }
 
 } // namespace circle_commands_test

@@ -214,6 +214,69 @@ TEST_F(LineDivision, ByPitch)
     }
 }
 
+// Rules 2 and 3 place copies of line a across the space: the width is the
+// distance across from line a to the nearer end of line b, wherever b lies
+// along a's direction.
+struct AcrossCase {
+    const char* name;
+    TpointDblDbl a;
+    Tpointdbl st;
+    TpointDblDbl b;
+    Tpointdbl Do;
+    uint8_t rule;
+    Segs want;
+};
+
+TEST_F(LineDivision, ByPitchMeasuresTheWidthAcrossFromLineAToLineB)
+{
+    const TpointDblDbl up{0, 0, 0, 10};
+    const Tpointdbl upLow{0, 1};
+    // a slanted line of length 10 in the direction (0.6, 0.8); its right
+    // is (0.8, -0.6), its left (-0.8, 0.6)
+    const TpointDblDbl slant{0, 0, 6, 8};
+    const Tpointdbl slantLow{0.6, 0.8};
+    // the slanted line moved 1000 across and 1000 along
+    const TpointDblDbl slantRight{1400, 200, 1406, 208};
+    const TpointDblDbl slantLeft{-200, 1400, -194, 1408};
+    auto along = [](double ox, double oy, std::initializer_list<double> ks) {
+        Segs out;
+        for (double k : ks)
+            out.push_back({ox * k, oy * k, ox * k + 6, oy * k + 8});
+        return out;
+    };
+    const AcrossCase cases[] = {
+        {"b further along a, rule 2", up, upLow, {1000, 1000, 1000, 1010}, {1000, 1001}, 2,
+         Upright({300, 600, 900})},
+        {"b further along a, rule 3", up, upLow, {1000, 1000, 1000, 1010}, {1000, 1001}, 3,
+         Upright({200, 500, 800})},
+        {"b behind a's first end", up, upLow, {1000, -1000, 1000, -990}, {1000, -999}, 2,
+         Upright({300, 600, 900})},
+        {"b further along on a's left", up, upLow, {-1000, 1000, -1000, 1010}, {-1000, 1001}, 2,
+         Upright({-300, -600, -900})},
+        {"b on a's left, rule 3", up, upLow, {-1000, 1000, -1000, 1010}, {-1000, 1001}, 3,
+         Upright({-200, -500, -800})},
+        {"b reversed and further along", up, upLow, {1000, 1000, 1000, 1010}, {1000, 1009}, 2,
+         Upright({300, 600, 900})},
+        {"slanted lines, b on the right, rule 2", slant, slantLow, slantRight, {1400.6, 200.8}, 2,
+         along(0.8, -0.6, {300, 600, 900})},
+        {"slanted lines, b on the right, rule 3", slant, slantLow, slantRight, {1400.6, 200.8}, 3,
+         along(0.8, -0.6, {200, 500, 800})},
+        {"slanted lines, b on the left, rule 2", slant, slantLow, slantLeft, {-199.4, 1400.8}, 2,
+         along(-0.8, 0.6, {300, 600, 900})},
+        {"b not parallel: its nearer end sets the width", up, upLow, {1000, 0, 1200, 10},
+         {1000, 1}, 2, Upright({300, 600, 900})},
+        {"b less than two pitches across, far along", up, upLow, {500, 1000, 500, 1010},
+         {500, 1001}, 2, {}},
+        {"the same, rule 3", up, upLow, {500, 1000, 500, 1010}, {500, 1001}, 3, {}},
+        {"b reaching behind line a", up, upLow, {1000, 0, -100, 1000}, {1000, 1}, 2, {}},
+    };
+    for (const AcrossCase& c : cases) {
+        const TKansupitchobj obj(c.a.x1, c.a.y1, c.a.x2, c.a.y2, c.b.x1, c.b.y1, c.b.x2, c.b.y2,
+                                 300, c.rule, c.st.x, c.st.y, c.Do.x, c.Do.y, 1, false, 0);
+        ExpectSegments(obj.Zahyo(), c.want, c.name);
+    }
+}
+
 TEST_F(LineDivision, ByPitchKeepsThePitchAndTheCount)
 {
     const TKansupitchobj zero(0, 0, 0, 10, 1000, 0, 1000, 10, 0, 0, 0, 1, 1000, 1, 1, false, 0);

@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lineedittest {
@@ -60,6 +64,31 @@ protected:
     {
         registry.handlers(mode).Move(*box, 0, 0, 0);
         return box->Hint.trimmed();
+    }
+
+    // Every line of the drawing as a segment, rounded and sorted, each one
+    // running from its smaller end, so that drawings compare as sets.
+    using LineEnds = std::array<double, 4>;
+    std::vector<LineEnds> lines()
+    {
+        std::vector<LineEnds> out;
+        for (const Rdata& f : store().Fdata) {
+            if (f.ztyp != DrSen)
+                continue;
+            LineEnds s{f.x1, f.y1, f.x2, f.y2};
+            for (double& v : s)
+                v = std::round(v * 1e6) / 1e6;
+            if (std::make_pair(s[2], s[3]) < std::make_pair(s[0], s[1]))
+                s = {s[2], s[3], s[0], s[1]};
+            out.push_back(s);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<LineEnds> sorted(std::vector<LineEnds> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v;
     }
 
     // The journal of the last operation, by tag (8 deleted, 5 added).

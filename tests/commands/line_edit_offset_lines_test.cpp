@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace line_edit_offset_lines_test {
@@ -291,6 +292,136 @@ TEST_F(OffsetMode, TheBandAndThePromptsFollowTheStep)
     EXPECT_EQ(50, box->Hit_sen.x2);
     EXPECT_EQ(60, box->Hit_sen.y2);
     EXPECT_FALSE(box->Hazime_button);
+}
+
+// A right-click offset joins its copy only to the copy the previous commit
+// made, found again by its serial and still as it was made.
+class OffsetChain : public OffsetMode {
+protected:
+    // An L of two bases: h along y = 20 and v along x = 20.
+    void drawBases()
+    {
+        store().Fdata.clear();
+        draw({Line(20, 20, 120, 20), Line(20, 20, 20, 90)});
+        box->All_Esc(false);
+        box->FButonType = dtFukusen;
+    }
+    // One copy of h 10 above it, then one of v 10 right of it, each by a
+    // right-click pick and a right-click commit.
+    void offsetH()
+    {
+        click(R, 70, 20);
+        click(R, 70, 34);
+    }
+    void offsetV()
+    {
+        click(R, 20, 60);
+        click(R, 34, 50);
+    }
+};
+
+TEST_F(OffsetChain, TheFirstRightClickOffsetLeavesLinesDrawnBeforeItWhole)
+{
+    store().Fdata.clear();
+    // Two unrelated lines, the one across drawn last.
+    draw({Line(20, 20, 120, 20), Line(60, 5, 60, 60)});
+    box->All_Esc(false);
+    box->FButonType = dtFukusen;
+    click(R, 90, 20);
+    click(R, 90, 34);
+    EXPECT_EQ(lines(), sorted({{20, 20, 120, 20}, {60, 5, 60, 60}, {20, 30, 120, 30}}));
+}
+
+TEST_F(OffsetChain, SuccessiveRightClickOffsetsJoinTheirOwnCopiesOnly)
+{
+    drawBases();
+    offsetH();
+    ASSERT_EQ(3, count());
+    // A line drawn in between, across the first copy, is no part of the chain.
+    draw({Line(50, 10, 50, 95)});
+    box->FButonType = dtFukusen;
+    offsetV();
+    EXPECT_EQ(lines(), sorted({{20, 20, 120, 20},
+                               {20, 20, 20, 90},
+                               {50, 10, 50, 95},
+                               {30, 30, 120, 30},
+                               {30, 30, 30, 90}}));
+    // The chain goes on from the newest copy: a copy of h 20 above meets it,
+    // and v's copy keeps the end held at its first corner.
+    box->SunPo.FukuSun = 20;
+    click(R, 70, 20);
+    click(R, 70, 45);
+    EXPECT_EQ(lines(), sorted({{20, 20, 120, 20},
+                               {20, 20, 20, 90},
+                               {50, 10, 50, 95},
+                               {30, 30, 120, 30},
+                               {30, 30, 30, 40},
+                               {30, 40, 120, 40}}));
+    // One undo takes the last copy and its corner together.
+    Undo2(*box);
+    EXPECT_EQ(lines(), sorted({{20, 20, 120, 20},
+                               {20, 20, 20, 90},
+                               {50, 10, 50, 95},
+                               {30, 30, 120, 30},
+                               {30, 30, 30, 90}}));
+}
+
+TEST_F(OffsetChain, ACopyUndoneEditedOrReplacedSinceLeavesTheNextCopyAlone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> between;
+        std::vector<LineEnds> want;
+    } cases[] = {
+        {"nothing between: the copies meet", [] {},
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {30, 30, 120, 30}, {30, 30, 30, 90}}},
+        {"the first copy undone",
+         [this] {
+             Undo2(*box);
+             box->FButonType = dtFukusen;
+         },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {30, 20, 30, 90}}},
+        {"the first copy shortened where it lies",
+         [this] {
+             const int32_t last = count() - 1;
+             store().Fdata[static_cast<size_t>(last)].x2 = 110;
+             store().Fdata.touched(last);
+         },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {20, 30, 110, 30}, {30, 20, 30, 90}}},
+        {"the first copy deleted and drawn again",
+         [this] {
+             const Rdata copy = store().Fdata.back();
+             store().data_del(count() - 1);
+             draw({copy});
+         },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {20, 30, 120, 30}, {30, 20, 30, 90}}},
+        {"the command cancelled",
+         [this] {
+             box->All_Esc(true);
+         },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {20, 30, 120, 30}, {30, 20, 30, 90}}},
+        {"one more copy by the panel between: the outermost is joined",
+         [this] { FukuSenRenzoku(*box); },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {20, 30, 120, 30}, {30, 40, 120, 40},
+          {30, 40, 30, 90}}},
+        {"a left-click commit between: its copy is the one joined",
+         [this] {
+             click(L, 70, 20);
+             click(L, 70, 60); // the spacing, 40
+             click(L, 70, 61);
+             box->SunPo.FukuSun = 10;
+         },
+         {{20, 20, 120, 20}, {20, 20, 20, 90}, {20, 30, 120, 30}, {30, 60, 120, 60},
+          {30, 20, 30, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drawBases();
+        offsetH();
+        c.between();
+        offsetV();
+        EXPECT_EQ(lines(), sorted(c.want));
+    }
 }
 
 TEST_F(OffsetMode, APreviewCanvasPostsNothing)

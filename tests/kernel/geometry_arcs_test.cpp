@@ -197,6 +197,38 @@ TEST(EllipseParamAngle, EqualRadiiGiveTheDirection)
     EXPECT_NEAR(EllipseParamAngle(100, 0.00005, 5, 5, 0, 0, 0, 0), 100 - 0.00005, 1e-9);
 }
 
+// --- ArcAngleOfDirection -----------------------------------------------------
+
+TEST(ArcAngleOfDirection, TheArcsOwnAngleOfAWorldDirection)
+{
+    // An ellipse flattened 0.5: tan t = 2 tan(direction - tilt).
+    const struct {
+        double direction, henpei, tilt, own;
+    } cases[] = {
+        {10, 1, 30, 340},   // a tilted circle counts from its tilt
+        {30, 1, 30, 0},
+        {200, 1, 0, 200},
+        {45, 0.5, 0, 63.43494882292201},
+        {120, 0.5, 30, 90},
+        {75, 0.5, 30, 63.43494882292201},
+        {0, 0.5, 30, 310.89339464913091},
+        {250, 0.5, 30, 239.21026697116787},
+    };
+    for (const auto& c : cases) {
+        const double t = ArcAngleOfDirection(c.direction, c.henpei, c.tilt);
+        EXPECT_NEAR(t, c.own, 1e-9) << c.direction << " " << c.henpei << " " << c.tilt;
+        double x, y;
+        EllipsePoint(x, y, t, c.tilt, 10, 10 * c.henpei, 3, 4);
+        EXPECT_LT(angleGap(directionOf(3, 4, x, y), c.direction), 1e-9) << c.direction;
+    }
+}
+
+TEST(ArcAngleOfDirection, ATiltWithNoQuarterGivesTheDirectionLessTheTilt)
+{
+    EXPECT_EQ(ArcAngleOfDirection(0, 0.5, 1e12), AngleNormalize(-1e12));
+    EXPECT_TRUE(std::isnan(ArcAngleOfDirection(std::nan(""), 0.5, 30)));
+}
+
 // --- ArcEndPoints ------------------------------------------------------------
 
 TEST(ArcEndPoints, CircleUsesStartPlusTilt)

@@ -60,7 +60,7 @@ void En_Saisakuga(TcadBox& box)
         if (!pending || box.P_Switch)
             return;
         CircleXorPen(box, box.FPencol);
-        CancelArc(box, sp.Enc_za, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku, sp.En_katamuki, box.FPentyp);
+        DrawSunPoArc(box, box.FPentyp);
         box.FCanvas.Pen.Mode = platform::pmCopy;
         return;
     case dtkyokusen3ten:

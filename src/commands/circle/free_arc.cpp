@@ -2,6 +2,7 @@
 
 #include "commands/circle/circle_point_input.h"
 #include "commands/draw/point_input.h"
+#include "kernel/geometry/arcs.h"
 
 #include <QString>
 
@@ -28,13 +29,31 @@ double FreeArcDirection(const TcadBox& box, Tpointdbl p)
     return VectorAngleDeg(box.Dstart.x, box.Dstart.y, p.x, p.y);
 }
 
-// The arc from the start direction to `a`, on the side `ccw` chooses.
+struct FreeArcAngles {
+    double start, end;
+};
+
+// The arc from the start direction to the direction `a`, on the side `ccw`
+// chooses, in the arc's own angles: the clicks give directions on the
+// screen, and a tilted or flattened arc counts its angles from its tilt
+// along its own ellipse.
+FreeArcAngles FreeArcEnds(const TcadBox& box, double a, bool ccw)
+{
+    const RkoteiSun& sp = box.SunPo;
+    auto own = [&](double direction) {
+        return ArcAngleOfDirection(direction, sp.En_henpei, sp.En_katamuki);
+    };
+    if (ccw)
+        return {own(sp.En_f_kaku), own(a)};
+    return {own(a), own(sp.En_e_kaku)};
+}
+
 void FreeArcDraw(TcadBox& box, double a, bool ccw, uint8_t typ)
 {
     const RkoteiSun& sp = box.SunPo;
-    const double s = ccw ? sp.En_f_kaku : a;
-    const double e = ccw ? a : sp.En_e_kaku;
-    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, s, e, sp.En_katamuki, typ, box.FCanvas);
+    const FreeArcAngles arc = FreeArcEnds(box, a, ccw);
+    box.Arcd2(box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, arc.start, arc.end, sp.En_katamuki,
+              typ, box.FCanvas);
 }
 
 void FreeArcStartGeometry(TcadBox& box)
@@ -73,7 +92,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({X, Y}, o); break;
         case _Bswitch::on1:
             // A start point on the centre would add an arc of radius 0.
-            if (!FixedRadiusArc(box) && SameAsFirstPoint({X, Y}, box.Dstart)) {
+            if (!FixedRadiusArc(box) && OnStoredPoint(Plus({X, Y}, o), box.Dstart)) {
                 FreeArcRefuse(box);
                 return;
             }
@@ -97,7 +116,7 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = Plus({x, y}, o); break;
     case _Bswitch::on1:
-        if (SameAsFirstPoint({x, y}, box.Dstart)) {
+        if (OnStoredPoint(Plus({x, y}, o), box.Dstart)) {
             FreeArcRefuse(box);
             return;
         }
@@ -114,81 +133,45 @@ void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Enko_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        box.P_Switch = true;
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
-        return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.Msg(QStringLiteral("1点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.Msg(QStringLiteral("2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch != _Bswitch::on2)
-        return;
-    CircleXorPen(box, box.HHEn_col);
-    const double aOld = FreeArcDirection(box, box.Dold);
-    const double aNew = FreeArcDirection(box, {X, Y});
-    ArcSideRule(box.SunPo.En_f_kaku, aOld, box.en_han2);
-    ArcSideRule(box.SunPo.En_f_kaku, aNew, box.en_han1);
-    if (!box.P_Switch)
-        FreeArcDraw(box, aOld, box.en_han2, box.HHEn_typ);
-    CircleXorPen(box, box.FPencol);
-    FreeArcDraw(box, aNew, box.en_han1, box.FPentyp);
-    box.HHEn_typ = box.FPentyp;
-    box.HHEn_col = box.FPencol;
-    box.Dold = {X, Y};
-    box.P_Switch = false;
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Msg(QStringLiteral("3点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    // Each arc takes its side from the cursor it is drawn for.
+    auto rubber = [&](Tpointdbl cursor, bool& side, uint8_t typ, bool shown) {
+        const double a = FreeArcDirection(box, cursor);
+        ArcSideRule(box.SunPo.En_f_kaku, a, side);
+        if (shown)
+            FreeArcDraw(box, a, side, typ);
+    };
+    ThreeClickMove(
+        box, Shift, X, Y, true, [&] { rubber(box.Dold, box.en_han2, box.HHEn_typ, !box.P_Switch); },
+        [&] {
+            rubber({X, Y}, box.en_han1, box.FPentyp, true);
+            return true;
+        });
 }
 
 void Enko_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!ThreeClickStepUp(box))
-        return;
-    // Only a rubber arc still on the screen is erased: after a repaint the
-    // erase would leave a stray arc.
-    if (!box.P_Switch) {
-        CircleXorPen(box, box.FPencol);
-        FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.FPentyp);
-    }
-    CircleCopyPen(box);
-    const double e = FreeArcDirection(box, box.Kold);
-    const RkoteiSun& sp = box.SunPo;
-    const double start = box.en_han1 ? sp.En_f_kaku : e;
-    const double end = box.en_han1 ? e : sp.En_e_kaku;
-    FreeArcDraw(box, e, box.en_han1, box.FPentyp);
-    box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei, start, end,
-                   sp.En_katamuki);
-    // The rubber arc went with the commit.
-    EndThreeClickCommit(box);
+    ThreeClickUp(
+        box, [&] { FreeArcDraw(box, FreeArcDirection(box, box.Dold), box.en_han1, box.FPentyp); },
+        [&] {
+            const double e = FreeArcDirection(box, box.Kold);
+            const RkoteiSun& sp = box.SunPo;
+            const FreeArcAngles arc = FreeArcEnds(box, e, box.en_han1);
+            FreeArcDraw(box, e, box.en_han1, box.FPentyp);
+            box.EnData_Add(*box.MyDraw1, box.Dstart.x, box.Dstart.y, FreeArcRadius(box), sp.En_henpei,
+                           arc.start, arc.end, sp.En_katamuki);
+        });
 }
 
 void Enko_PickHandBack(TcadBox& box, double x, double y)
 {
-    switch (box.FB_Switch) {
-    case _Bswitch::_off:
-        box.Dstart = {x, y};
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    case _Bswitch::on1:
-        box.Dold = {x, y};
-        FreeArcStartGeometry(box);
-        box.S_button = _M_button::L;
-        box.FB_Switch = _Bswitch::on2;
-        return;
-    case _Bswitch::on2:
-        box.Kold = {x, y};
-        ArcSideRule(box.SunPo.En_f_kaku, FreeArcDirection(box, box.Kold), box.en_han1);
-        box.S_button = _M_button::L;
-        Enko_Up(box, 0, x, y);
-        return;
-    default: return;
-    }
+    // The centre, the start point, the end point.
+    ThreeClickPickHandBack(box, {x, y}, {&TcadBox::Dstart, &TcadBox::Dold, &TcadBox::Kold},
+                           [&](_Bswitch step) {
+                               if (step == _Bswitch::on1)
+                                   FreeArcStartGeometry(box);
+                               else if (step == _Bswitch::on2)
+                                   ArcSideRule(box.SunPo.En_f_kaku, FreeArcDirection(box, box.Kold),
+                                               box.en_han1);
+                           },
+                           Enko_Up);
 }

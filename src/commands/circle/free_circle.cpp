@@ -48,7 +48,7 @@ void EnFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
             return;
         }
         // A radius point on the centre would add an invisible figure.
-        if (SameAsFirstPoint({X, Y}, box.Dstart)) {
+        if (OnStoredPoint(Plus({X, Y}, o), box.Dstart)) {
             box.S_button = _M_button::none;
             box.Gamen_Msg(QStringLiteral("1点目と同一です"), false);
             return;
@@ -66,7 +66,7 @@ void EnFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     if (!box.S_Switch) {
         box.Dstart = box.Dold = box.Kold = Plus({x, y}, o);
     } else {
-        if (SameAsFirstPoint({x, y}, box.Dstart)) {
+        if (OnStoredPoint(Plus({x, y}, o), box.Dstart)) {
             box.S_button = _M_button::none;
             box.Gamen_Msg(QStringLiteral("1点目と同一です"), false);
             return;

@@ -34,16 +34,9 @@ void HalfCircleDiameter(TcadBox& box)
     sp.En_e_kaku = VectorAngleDeg(sp.Enc_za.x, sp.Enc_za.y, box.Kold.x, box.Kold.y);
 }
 
-void HalfCircleDraw(TcadBox& box, uint8_t typ)
-{
-    const RkoteiSun& sp = box.SunPo;
-    box.Arcd2(sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku, sp.En_katamuki, typ,
-              box.FCanvas);
-}
-
 bool HalfCircleSameAsFirst(TcadBox& box, Tpointdbl p)
 {
-    if (!SameAsFirstPoint(p, box.Dstart))
+    if (!OnStoredPoint(p, box.Dstart))
         return false;
     box.S_button = _M_button::none;
     box.Msg(QStringLiteral("1点目と同一です"));
@@ -83,73 +76,39 @@ void HanEn_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void HanEn_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (box.DragMenu_Check(Shift, dthanEn, X, Y)) {
-        box.S_button = _M_button::none;
-        return;
-    }
-    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
-        return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.Msg(QStringLiteral("1点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.Msg(QStringLiteral("2点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch != _Bswitch::on2)
-        return;
-    CircleXorPen(box, box.HHEn_col);
-    HalfCircleSide(box, box.Dold);
-    if (!box.P_Switch) {
-        HalfCircleDraw(box, box.HHEn_typ);
-        box.P_Switch = true;
-    }
-    CircleXorPen(box, box.FPencol);
-    HalfCircleSide(box, {X, Y});
-    HalfCircleDraw(box, box.FPentyp);
-    box.HHEn_typ = box.FPentyp;
-    box.HHEn_col = box.FPencol;
-    box.Dold = {X, Y};
-    box.P_Switch = false;
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Msg(QStringLiteral("3点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    // The drag menu leaves the rubber half circle where it is.
+    ThreeClickMove(
+        box, Shift, X, Y, false,
+        [&] {
+            HalfCircleSide(box, box.Dold);
+            if (!box.P_Switch) {
+                DrawSunPoArc(box, box.HHEn_typ);
+                box.P_Switch = true;
+            }
+        },
+        [&] {
+            HalfCircleSide(box, {X, Y});
+            DrawSunPoArc(box, box.FPentyp);
+            return true;
+        });
 }
 
 void HanEn_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!ThreeClickStepUp(box))
-        return;
-    // Only a rubber half circle still on the screen is erased: after a
-    // repaint the erase would leave a stray one.
-    if (!box.P_Switch) {
-        CircleXorPen(box, box.FPencol);
-        HalfCircleDraw(box, box.FPentyp);
-    }
-    CircleCopyPen(box);
-    HalfCircleDraw(box, box.FPentyp);
-    AddSunPoArc(box);
-    EndThreeClickCommit(box);
+    ThreeClickUp(box, [&] { DrawSunPoArc(box, box.FPentyp); },
+                 [&] {
+                     DrawSunPoArc(box, box.FPentyp);
+                     AddSunPoArc(box);
+                 });
 }
 
 void HanEn_PickHandBack(TcadBox& box, double x, double y)
 {
-    switch (box.FB_Switch) {
-    case _Bswitch::_off:
-        box.Dstart = {x, y};
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    case _Bswitch::on1:
-        box.Kold = {x, y};
-        HalfCircleDiameter(box);
-        box.FB_Switch = _Bswitch::on2;
-        box.P_Switch = true;
-        return;
-    case _Bswitch::on2:
-        box.Dold = {x, y};
-        box.S_button = _M_button::L;
-        HanEn_Up(box, 0, x, y);
-        return;
-    default: return;
-    }
+    // The diameter's two ends, then the side.
+    ThreeClickPickHandBack(box, {x, y}, {&TcadBox::Dstart, &TcadBox::Kold, &TcadBox::Dold},
+                           [&](_Bswitch step) {
+                               if (step == _Bswitch::on1)
+                                   HalfCircleDiameter(box);
+                           },
+                           HanEn_Up);
 }

@@ -6,11 +6,7 @@
 
 #include <QString>
 
-#include <cmath>
-
 namespace {
-
-bool ThreePointNear(Tpointdbl a, Tpointdbl b) { return std::fabs(a.x - b.x) < 1e-4 && std::fabs(a.y - b.y) < 1e-4; }
 
 // The pending arc of SunPo through Dstart, Kold and p3; false when the
 // three points give no circle.
@@ -24,13 +20,6 @@ bool ThreePointPending(TcadBox& box, Tpointdbl p3)
     box.SunPo.En_r = r;
     ArcAnglesThrough(c, box.Dstart, box.Kold, p3, box.SunPo.En_f_kaku, box.SunPo.En_e_kaku);
     return true;
-}
-
-void ThreePointDraw(TcadBox& box, uint8_t typ)
-{
-    const RkoteiSun& sp = box.SunPo;
-    box.Arcd2(sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_henpei, sp.En_f_kaku, sp.En_e_kaku, sp.En_katamuki, typ,
-              box.FCanvas);
 }
 
 void ThreePointRefuse(TcadBox& box)
@@ -69,14 +58,14 @@ void En3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = stored; break;
     case _Bswitch::on1:
-        if (ThreePointNear(read, box.Dstart)) {
+        if (OnStoredPoint(stored, box.Dstart)) {
             ThreePointRefuse(box);
             return;
         }
         box.Kold = stored;
         break;
     case _Bswitch::on2:
-        if (ThreePointNear(read, box.Dstart) || ThreePointNear(read, box.Kold)) {
+        if (OnStoredPoint(stored, box.Dstart) || OnStoredPoint(stored, box.Kold)) {
             ThreePointRefuse(box);
             return;
         }
@@ -90,77 +79,48 @@ void En3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void En3ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (box.DragMenu_Check(Shift, dtEn3ten, X, Y)) {
-        box.P_Switch = true;
-        box.S_button = _M_button::none;
+    if (!ThreeClickMoveGoesOn(box, Shift, X, Y, true))
         return;
-    }
-    if (!(Shift.empty() || Shift.is(ssShift) || Shift.is(ssCtrl)))
-        return;
-    if (ThreePointNear(box.Dold, box.Dstart) || ThreePointNear(box.Dold, box.Kold)) {
+    if (OnStoredPoint(box.Dold, box.Dstart) || OnStoredPoint(box.Dold, box.Kold)) {
         box.Dold.x += 0.001;
         box.Dold.y += 0.001;
     }
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.Msg(QStringLiteral("1点目指示    [左クリック（自由）：右クリック（点読取り）]"));
+    if (!ThreeClickRubberStep(box, QStringLiteral("1点目指示    [左クリック（自由）：右クリック（点読取り）]"),
+                              QStringLiteral("2点目指示    [左クリック（自由）：右クリック（点読取り）]")))
         return;
-    }
-    if (box.FB_Switch == _Bswitch::on1) {
-        box.Msg(QStringLiteral("2点目指示    [左クリック（自由）：右クリック（点読取り）]"));
-        return;
-    }
-    if (box.FB_Switch != _Bswitch::on2)
-        return;
-    CircleXorPen(box, box.HHEn_col);
-    if (!box.P_Switch)
-        ThreePointDraw(box, box.HHEn_typ);
-    CircleXorPen(box, box.FPencol);
-    box.P_Switch = true;
-    if (ThreePointPending(box, {X, Y})) {
-        ThreePointDraw(box, box.FPentyp);
-        box.HHEn_typ = box.FPentyp;
-        box.HHEn_col = box.FPencol;
-        box.P_Switch = false;
-    }
-    box.Dold = {X, Y};
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Msg(QStringLiteral("3点目指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    ThreeClickRubber(
+        box, X, Y,
+        [&] {
+            if (!box.P_Switch)
+                DrawSunPoArc(box, box.HHEn_typ);
+            box.P_Switch = true;
+        },
+        [&] {
+            // Three points on one line give no arc: none is shown then.
+            if (!ThreePointPending(box, {X, Y}))
+                return false;
+            DrawSunPoArc(box, box.FPentyp);
+            return true;
+        });
 }
 
 void En3ten_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!ThreeClickStepUp(box))
-        return;
-    CircleXorPen(box, box.FPencol);
-    if (!box.P_Switch)
-        ThreePointDraw(box, box.FPentyp);
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    if (ThreePointPending(box, box.Eold)) {
-        CircleCopyPen(box);
-        ThreePointDraw(box, box.FPentyp);
-        AddSunPoArc(box);
-    }
-    // The rubber arc went with the commit; the next one is drawn afresh.
-    EndThreeClickCommit(box);
+    ThreeClickUp(box, [&] { DrawSunPoArc(box, box.FPentyp); },
+                 [&] {
+                     if (ThreePointPending(box, box.Eold)) {
+                         DrawSunPoArc(box, box.FPentyp);
+                         AddSunPoArc(box);
+                     }
+                 });
 }
 
 void En3ten_PickHandBack(TcadBox& box, double x, double y)
 {
-    switch (box.FB_Switch) {
-    case _Bswitch::_off:
-        box.Dstart = box.Dold = {x, y};
-        box.FB_Switch = _Bswitch::on1;
-        return;
-    case _Bswitch::on1:
-        box.Kold = {x, y};
-        box.S_button = _M_button::L;
-        box.FB_Switch = _Bswitch::on2;
-        return;
-    case _Bswitch::on2:
-        box.Eold = {x, y};
-        box.S_button = _M_button::L;
-        En3ten_Up(box, 0, x, y);
-        return;
-    default: return;
-    }
+    ThreeClickPickHandBack(box, {x, y}, {&TcadBox::Dstart, &TcadBox::Kold, &TcadBox::Eold},
+                           [&](_Bswitch step) {
+                               if (step == _Bswitch::_off)
+                                   box.Dold = box.Dstart;
+                           },
+                           En3ten_Up);
 }

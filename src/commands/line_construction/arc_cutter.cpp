@@ -41,14 +41,10 @@ void Tcommand_c::keisan()
     if (Setu_Type > 1)
         return;
     const REendata& m = MaeEn;
-    double A = VectorAngleDeg(m.ex1, m.ey1, sit_x, sit_y);
-    double B = VectorAngleDeg(m.ex1, m.ey1, syu_x, syu_y);
-    if (m.henpei != 1) {
-        A = EllipseParamAngle(A, m.katamuki, m.r, m.r * m.henpei, m.ex1, m.ey1, sit_x, sit_y);
-        B = EllipseParamAngle(B, m.katamuki, m.r, m.r * m.henpei, m.ex1, m.ey1, syu_x, syu_y);
-    }
-    const double a = KakudoSeiki(A - m.katamuki);
-    const double b = KakudoSeiki(B - m.katamuki);
+    const double a =
+        ArcAngleOfDirection(VectorAngleDeg(m.ex1, m.ey1, sit_x, sit_y), m.henpei, m.katamuki);
+    const double b =
+        ArcAngleOfDirection(VectorAngleDeg(m.ex1, m.ey1, syu_x, syu_y), m.henpei, m.katamuki);
 
     auto arc = [&](double s, double e) {
         REendata r = m;
@@ -83,7 +79,7 @@ void Tcommand_c::keisan()
         one(m);
         return;
     }
-    if ((A >= B && A - B < 180) || (A < B && B - A > 180))
+    if ((a >= b && a - b < 180) || (a < b && b - a > 180))
         one(arc(b, a));
     else
         two();

@@ -96,12 +96,28 @@ void TKansupitchobj::LineWorker()
     const double dRight = PointDistance(bx1, by1, right.x1, right.y1);
     const double dLeft = PointDistance(bx1, by1, left.x1, left.y1);
     const double side = dLeft < dRight ? 1.0 : -1.0;
-    // The width is measured from a's first end to the nearer end of b.
-    const double d1 = PointDistance(ax1, ay1, bx1, by1);
-    const double d2 = PointDistance(ax1, ay1, bx2, by2);
+    // The width runs across, from line a to the nearer end of b on the side
+    // the copies go: measured along a line from a's end, a b further along
+    // a's direction would draw copies past b.
+    const TpointDblDbl step = side > 0 ? left : right;
+    auto across = [&](double x, double y) {
+        double fx = ax1, fy = ay1;
+        PerpFoot(fx, fy, ax1, ay1, ax2, ay2, x, y);
+        const double d = PointDistance(fx, fy, x, y);
+        const double toward = (x - fx) * (step.x1 - ax1) + (y - fy) * (step.y1 - ay1);
+        return toward < 0 ? -d : d;
+    };
+    const double d1 = across(bx1, by1);
+    const double d2 = across(bx2, by2);
     const double q = (d2 < d1 ? d2 : d1) / _pitch;
     int32_t lines = 0;
     if (!TakeCount(std::trunc(q), lines)) {
+        FBunkatuKazu = 0;
+        return;
+    }
+    // As for the width between the paired ends: fewer than two pitches
+    // across place nothing.
+    if (lines < 2) {
         FBunkatuKazu = 0;
         return;
     }

@@ -188,6 +188,34 @@ void EraseFukusenBand(TcadBox& box)
     box.P_Switch = true;
 }
 
+// The copy the previous commit made, while the figure list holds it as it
+// was made: its index, else -1. A copy that was undone, deleted or edited
+// since, or a chain the cancel ended, leaves the next copy on its own.
+int32_t FukusenChainIndex(const TcadBox& box)
+{
+    if (box.FukusenChainSerial == NoFigureSerial)
+        return -1;
+    const FigureList& list = box.MyDraw1->Fdata;
+    const int64_t i = list.indexOfSerial(box.FukusenChainSerial);
+    if (i < 0)
+        return -1;
+    const Rdata& r = list[static_cast<size_t>(i)];
+    const TpointDblDbl& s = box.FukusenChainSen;
+    if (r.ztyp != DrSen || r.x1 != s.x1 || r.y1 != s.y1 || r.x2 != s.x2 || r.y2 != s.y2)
+        return -1;
+    return static_cast<int32_t>(i);
+}
+
+// The newest figure, a copy this command just made, is the one the next
+// right-click offset joins.
+void KeepFukusenChain(TcadBox& box)
+{
+    const FigureList& list = box.MyDraw1->Fdata;
+    const Rdata& r = list.back();
+    box.FukusenChainSerial = list.serial(list.size() - 1);
+    box.FukusenChainSen = {r.x1, r.y1, r.x2, r.y2};
+}
+
 void FukusenPointHit(TcadBox& box, double x, double y)
 {
     box.HitTen_Mark(x, y, 0);
@@ -204,14 +232,20 @@ void FukusenCommit(TcadBox& box, double X, double Y)
     }
     EraseFukusenBand(box);
     if (n >= 1) box.SunPo.Ren_kazu = n;
+    const int32_t previous = FukusenChainIndex(box);
     if (FukusenAppendCopies(box, box.Hit_sen, X, Y, box.Grupe_Scalewari(box.SunPo.FukuSun), n)) {
-        Tdrawinp& store = *box.MyDraw1;
-        const int32_t count = store.Fdata.Count();
-        if (box.S_button == _M_button::R && count >= 2 &&
-            store.Fdata[static_cast<size_t>(count - 2)].ztyp == DrSen &&
-            store.Fdata[static_cast<size_t>(count - 1)].ztyp == DrSen)
-            FukuSen_Treming(box, count - 2, count - 1, box.Dstart.x, box.Dstart.y, box.Kold.x,
-                            box.Kold.y);
+        // A right click joins the one new copy to the chain's previous copy,
+        // never to a figure someone else drew; the copies of one commit are
+        // parallel and have no corner.
+        if (box.S_button == _M_button::R && n == 1 && previous >= 0)
+            FukuSen_Treming(box, previous, box.MyDraw1->Fdata.Count() - 1, box.Dstart.x,
+                            box.Dstart.y, box.Kold.x, box.Kold.y);
+        // The next corner picks this copy where it was placed.
+        box.Kiri_sen1.x1 = box.Kold.x;
+        box.Kiri_sen1.y1 = box.Kold.y;
+        KeepFukusenChain(box);
+    } else {
+        box.FukusenChainSerial = NoFigureSerial;
     }
     box.SunPo.Enc_za = {X, Y};
     box.PostNotification(canvas_notice::StepDone);
@@ -342,9 +376,12 @@ void Fukusen_Up(TcadBox& box, ShiftState, double X, double Y)
             box.Hazime_button = b == _M_button::L;
             return;
         }
-        // No line: a circle, arc or ellipse there is offset concentrically.
-        if (Rdata en; En_HitData(box, en, box.Dstart.x, box.Dstart.y))
+        // No line: a circle, arc or ellipse there is offset concentrically,
+        // which ends the chain of line copies.
+        if (Rdata en; En_HitData(box, en, box.Dstart.x, box.Dstart.y)) {
+            box.FukusenChainSerial = NoFigureSerial;
             Fukuen_FromFukusen(box, en, b == _M_button::L);
+        }
         return;
     case _Bswitch::on10:
         box.FB_Switch = _Bswitch::on1;
@@ -384,6 +421,8 @@ void FukuSenRenzoku(TcadBox& box)
     if (!line_edit::BeginDirectEdit(box)) return;
     PaintFukusenCopy(box, c);
     box.SenData_Add(*box.MyDraw1, c.x1, c.y1, c.x2, c.y2);
+    // One more copy of the last commit: the outermost is the one to join.
+    if (box.FButonType == dtFukusen) KeepFukusenChain(box);
 }
 
 void Fukusen_esc(TcadBox& box)

@@ -45,8 +45,9 @@ bool FukusenAppendCopies(TcadBox& box, const TpointDblDbl& base, double px, doub
 // left or right click (a left click asks for the spacing by the next
 // click), or a snapped point under Shift+right that starts the two-point
 // base; a circle, arc or ellipse there hands over to the offset circle. Step 1 shows the copy on the cursor's side and commits the panel's
-// count of copies at the spacing; a right-click commit also joins the new
-// line to the one drawn before it.
+// count of copies at the spacing; a right-click commit of one copy also
+// joins it to the copy the previous commit made, while that one is still
+// there as it was made (the cancel ends the chain).
 void Fukusen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Fukusen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Fukusen_Up(TcadBox& box, ShiftState Shift, double X, double Y);

@@ -131,6 +131,18 @@ double EllipseParamAngle(double kakudo, double katamuki, double rx, double ry, d
     return t;
 }
 
+double ArcAngleOfDirection(double kakudo, double henpei, double katamuki)
+{
+    const double local = AngleNormalize(kakudo - katamuki);
+    // A tilt so far outside one turn that the direction has no quarter (or
+    // no number) leaves the direction less the tilt: a figure drawn from a
+    // mouse move must not end in an error.
+    int32_t quarter = 0;
+    if (henpei == 1 || !TryTrunc32(local / 90, quarter))
+        return local;
+    return AngleNormalize(EllipseParamAngle(kakudo, katamuki, 1, henpei, 0, 0, 0, 0) - katamuki);
+}
+
 TpointDblDbl ArcEndPoints(double cx, double cy, double r, double kaisikaku, double syurokaku,
                           double katamuki, double henpei)
 {

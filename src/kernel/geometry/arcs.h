@@ -32,6 +32,13 @@ void EllipsePointFlat(double& x, double& y, double kakudo, double katamuki, doub
 double EllipseParamAngle(double kakudo, double katamuki, double rx, double ry, double cx, double cy,
                          double px, double py);
 
+// The arc's own angle, as its start and end are stored (parametric, counted
+// from the tilt, in [0, 360)), of the point of a figure with the flattening
+// henpei, tilted by katamuki, that lies in the world direction kakudo seen
+// from the centre. The radius does not matter. A direction less the tilt
+// that lies too far outside one turn for a quarter comes back as it is.
+double ArcAngleOfDirection(double kakudo, double henpei, double katamuki);
+
 // Start point in (x1, y1) and end point in (x2, y2).
 TpointDblDbl ArcEndPoints(double cx, double cy, double r, double kaisikaku, double syurokaku,
                           double katamuki, double henpei);
