@@ -1,26 +1,18 @@
 #include "model/rdata.h"
 
+#include "kernel/numbers.h"
 #include "platform/byte_io.h"
-
-#include <cmath>
-#include <initializer_list>
 
 bool FiniteFigure(const Rdata& d)
 {
-    const auto all = [](std::initializer_list<double> values) {
-        for (double v : values)
-            if (!std::isfinite(v))
-                return false;
-        return true;
-    };
     switch (d.ztyp) {
     case DrSen:
     case DrBox:
-    case Drboxsen: return all({d.x1, d.y1, d.x2, d.y2});
-    case Dren: return all({d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei});
-    case DrMozi: return all({d.mx1, d.my1, d.mx2, d.my2, d.kakudo});
-    case DrTen: return all({d.tx1, d.ty1});
-    case Drsankaku: return all({d.px1, d.py1, d.px2, d.py2, d.px3, d.py3});
+    case Drboxsen: return AllFinite({d.x1, d.y1, d.x2, d.y2});
+    case Dren: return AllFinite({d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei});
+    case DrMozi: return AllFinite({d.mx1, d.my1, d.mx2, d.my2, d.kakudo});
+    case DrTen: return AllFinite({d.tx1, d.ty1});
+    case Drsankaku: return AllFinite({d.px1, d.py1, d.px2, d.py2, d.px3, d.py3});
     default: return true;
     }
 }

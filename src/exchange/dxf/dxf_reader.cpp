@@ -9,6 +9,7 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_text.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "kernel/strings.h"
 #include "model/tdrawinp.h"
 #include "platform/cp932.h"
@@ -389,13 +390,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     }
     // A point far on the other side of the extents from their minimum: each
     // part is scaled before the two meet, so that the distance stays finite.
-    const auto shiftX = [this](double v) {
-        const double s = (v - minX) / k;
-        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - minX / k;
-    };
-    const auto shiftY = [this](double v) {
-        const double s = (v - minY) / k;
-        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - minY / k;
+    const auto shift = [this](double v, double min) {
+        const double s = (v - min) / k;
+        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
     };
     layers.clear();
     figures.clear();
@@ -473,7 +470,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     };
     const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
     const auto addText = [&](Kind kd) {
-        if (!std::isfinite(h) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(angle))
+        if (!AllFinite({h, x, y, angle}))
             return;
         // A TEXT's width is its height times its width factor; an MTEXT's
         // group 41 is the width of its box, no size of its characters.
@@ -681,7 +678,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             break;
         case 10:
-            x = shiftX(NumberOr(v, 0));
+            x = shift(NumberOr(v, 0), minX);
             if (kind == Kind::LwPolyline) {
                 // Each vertex after the first moves the current one back.
                 if (lwStarted)
@@ -690,7 +687,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             break;
         case 20:
-            y = shiftY(NumberOr(v, 0));
+            y = shift(NumberOr(v, 0), minY);
             if (kind == Kind::LwPolyline) {
                 if (!lwStarted) {
                     lwCur.y = y;
@@ -707,14 +704,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             if (kind == Kind::MText)
                 dirX = NumberOr(v, 0);
             else if (kind == Kind::Line)
-                x2 = shiftX(NumberOr(v, 0));
+                x2 = shift(NumberOr(v, 0), minX);
             break;
         case 21:
             if (kind == Kind::MText) {
                 dirY = NumberOr(v, 0);
                 angle = VectorAngleDeg(0, 0, dirX, dirY);
             } else if (kind == Kind::Line) {
-                y2 = shiftY(NumberOr(v, 0));
+                y2 = shift(NumberOr(v, 0), minY);
             }
             break;
         case 40:

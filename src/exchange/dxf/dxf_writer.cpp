@@ -5,12 +5,12 @@
 #include "kernel/format.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "platform/text_file.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 
 namespace dxf {
 
@@ -82,16 +82,6 @@ constexpr LineTypeEntry kLineTypeTable[] = {
     {7, 4.5, 6, {4, -1, 1, -1, 1, -1}, false},
     {8, 6.5, 6, {6, -1, 1, -1, 1, -1}, false},
 };
-
-// True when every value is a finite number: a figure with any other value
-// is left out, as no reader can take it.
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -238,6 +228,8 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
     for (const Rdata& d : MyList) {
         if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1)
             continue;
+        // A value that is no finite number, as it stands or at the scale,
+        // leaves the figure out: no reader could take it.
         if (!FiniteFigure(d))
             continue;
         if (OutSet.out3 == 0 && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden)
