@@ -1,6 +1,6 @@
 // DXF files: any bytes parsed as a DXF file and, when they are read, applied
-// to a scratch canvas (figures, texts and the styles they claim), then
-// written again as release 12.
+// to a scratch canvas (figures, texts and the styles they claim), which must
+// then hold only figures at finite places; then written again as release 12.
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 
 namespace {
 
@@ -32,6 +33,9 @@ QGuiApplication& App()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     App();
+    // The message of what was not read is answered at once.
+    static const platform::MessageHandlerToken quiet = platform::InstallMessageHandler(
+        [](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // One canvas for every run (making one is dear), emptied each time.
     static CommandRegistry registry;
@@ -47,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!reader.Parse(bytes, static_cast<uint8_t>(size % 16)))
         return 0;
     reader.Apply(cad);
+    for (const Rdata& d : cad.MyDraw1->Fdata)
+        if (!FiniteFigure(d)) {
+            std::fprintf(stderr, "a figure of kind %d at a place that is no finite number\n", int(d.ztyp));
+            std::abort();
+        }
     TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, cad.MyDraw1->FStrList,
                  cad.FMyMoziRetu);
     (void)writer.Build(cad.MyDraw1->Fdata);

@@ -235,25 +235,26 @@ TEST_F(DxfRead, TextsAndStyles)
     EXPECT_EQ(textStrings(), (QStringList{"no width", "A B", "same size", "defaults", "Plan",
                                           "first second last"}));
     const std::vector<Rdata> t = of(DrMozi);
-    EXPECT_EQ(t[0].no, 1) << "a height without a width factor";
+    EXPECT_EQ(t[0].no, 1) << "a height without a width factor: as wide as high";
+    EXPECT_EQ(cad->FMyMoziRetu[1].Haba, 25);
+    EXPECT_EQ(cad->FMyMoziRetu[1].takasa, 25);
     EXPECT_NEAR(t[0].mx1, 1, 1e-12);
     EXPECT_NEAR(t[0].my1, 2, 1e-12);
-    EXPECT_EQ(t[1].no, 1) << "the first style free";
+    EXPECT_EQ(t[1].no, 2) << "the first style free";
     EXPECT_EQ(t[1].kakudo, 30);
-    EXPECT_EQ(cad->FMyMoziRetu[1].Haba, 20);
-    EXPECT_EQ(cad->FMyMoziRetu[1].takasa, 25);
-    EXPECT_EQ(cad->FMyMoziRetu[1].Pitch, 0);
-    EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 1);
-    EXPECT_EQ(t[2].no, 1) << "the same size takes the same style";
-    EXPECT_EQ(t[3].no, 2) << "2.5 high, factor 1";
-    EXPECT_EQ(cad->FMyMoziRetu[2].takasa, 0) << "2.5 / 100 mm";
-    EXPECT_EQ(t[4].no, 3);
-    EXPECT_EQ(cad->FMyMoziRetu[3].takasa, 25);
-    EXPECT_EQ(cad->FMyMoziRetu[3].Haba, 25);
+    EXPECT_EQ(cad->FMyMoziRetu[2].Haba, 20);
+    EXPECT_EQ(cad->FMyMoziRetu[2].takasa, 25);
+    EXPECT_EQ(cad->FMyMoziRetu[2].Pitch, 0);
+    EXPECT_EQ(cad->FMyMoziRetu[2].mozi_ari, 1);
+    EXPECT_EQ(t[2].no, 2) << "the same size takes the same style";
+    EXPECT_EQ(t[3].no, 3) << "2.5 high, factor 1";
+    EXPECT_EQ(cad->FMyMoziRetu[3].takasa, 0) << "2.5 / 100 mm";
+    EXPECT_EQ(t[4].no, 1) << "an MTEXT as wide as high";
     EXPECT_DOUBLE_EQ(t[4].kakudo, 270) << "from the direction";
-    EXPECT_EQ(t[5].no, 3);
-    EXPECT_EQ(cad->FMyMoziRetu[4].takasa, 50) << "claimed by the blank text";
-    EXPECT_EQ(cad->FMyMoziRetu[5].mozi_ari, 0);
+    EXPECT_EQ(t[5].no, 1);
+    EXPECT_EQ(cad->FMyMoziRetu[4].takasa, 10) << "claimed by the empty text";
+    EXPECT_EQ(cad->FMyMoziRetu[5].takasa, 50) << "claimed by the blank text";
+    EXPECT_EQ(cad->FMyMoziRetu[6].mozi_ari, 0);
 
     // When every style is taken, style 10.
     Pairs many;
@@ -381,7 +382,9 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
 }
 
 // Entities are taken after the tables, in the blocks too, each up to its
-// closing "0"; values that are no number read as 0.
+// closing "0"; values that are no number read as 0; a figure with a value
+// that is no finite number (infinite, "not a number", beyond a double) is
+// dropped.
 TEST_F(DxfRead, EntitiesAndNumbers)
 {
     Pairs p;
@@ -389,20 +392,34 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "B")(0, "LINE")(8, "0")(10, "1")(20, "1")(
         11, "2")(21, "2")(0, "ENDBLK")(0, "ENDSEC");
     p.entities();
-    p(0, "LINE")(8, "0")(10, "1e999")(20, "nan")(11, "inf")(21, "-3.5E+1");
+    p(0, "LINE")(8, "0")(10, "x")(20, "1,5")(11, "")(21, "-3.5E+1");
+    p(0, "LINE")(8, "0")(10, "1e999")(20, "1")(11, "2")(21, "2");
+    p(0, "LINE")(8, "0")(10, "1")(20, "nan")(11, "2")(21, "2");
+    p(0, "CIRCLE")(8, "0")(10, "1")(20, "1")(40, "-inf");
+    p(0, "ARC")(8, "0")(10, "1")(20, "1")(40, "1")(50, "NAN")(51, "90");
+    p(0, "TEXT")(8, "0")(10, "INF")(20, "1")(40, "2")(1, "far");
+    p(0, "TEXT")(8, "0")(10, "1")(20, "1")(40, "inf")(1, "huge");
     p(0, "POINT")(8, "0")(10, "+4")(20, " 5 ");
+    p(0, "POINT")(8, "0")(10, "1e-999")(20, "1e308");
     p(0, "LINE")(8, "0")(10, "9")(20, "9")(11, "9")(21, "19");
-    QByteArray bytes = p.cp932();
-    ASSERT_TRUE(read(bytes)) << "the last line has no closing 0";
+    p.end();
+    ASSERT_TRUE(read(p));
     const std::vector<Rdata> l = of(DrSen);
-    ASSERT_EQ(l.size(), 2u);
+    ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].x2, 2) << "a block's line counts";
     EXPECT_EQ(l[1].x1, 0);
     EXPECT_EQ(l[1].y1, 0);
     EXPECT_EQ(l[1].x2, 0);
     EXPECT_EQ(l[1].y2, -35);
+    EXPECT_EQ(l[2].y2, 19);
+    EXPECT_EQ(count(Dren), 0);
+    EXPECT_EQ(count(DrMozi), 0);
+    ASSERT_EQ(count(DrTen), 2);
     EXPECT_EQ(of(DrTen)[0].tx1, 4);
     EXPECT_EQ(of(DrTen)[0].ty1, 5);
+    EXPECT_EQ(of(DrTen)[1].tx1, 0) << "too small for a double";
+    EXPECT_EQ(of(DrTen)[1].ty1, 1e308);
+    EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 0) << "a dropped text claims no style";
 }
 
 // Files that are no sequence of pairs are refused; the drawing stays.
@@ -438,20 +455,25 @@ TEST_F(DxfRead, RefusedFilesKeepTheDrawing)
     EXPECT_TRUE(read(QByteArray("  0\r\nEOF\r\n\r\n\r\n")));
 }
 
-// Release 2007 and later is UTF-8 (code page 932 when it is not valid
-// UTF-8); older files are code page 932; a byte-order mark decides first.
+// Release 2007 and later is UTF-8; older files (and newer ones that are no
+// UTF-8) are in the code page the header names, 932 when it names none or
+// one this system cannot read; a byte-order mark decides first.
 TEST_F(DxfRead, Encodings)
 {
     const QString jp = QStringLiteral("平面図 Ａ－１");
-    const auto file = [&](const char* release, const QByteArray& value) {
+    const auto file = [&](const char* release, const QByteArray& value, const char* codePage = nullptr) {
         QByteArray b = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\n";
         b += release;
+        if (codePage != nullptr)
+            b += QByteArray("\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\n") + codePage;
         b += "\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nTEXT\r\n 40\r\n2\r\n  1\r\n";
         b += value;
         b += "\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
         return b;
     };
     const QByteArray utf8 = jp.toUtf8(), cp932 = platform::ToCp932(jp);
+    const QString western = QStringLiteral("ÄÖÜ äöü ß");
+    const QByteArray cp1252 = western.toLatin1();
     const struct {
         const char* what;
         QByteArray bytes;
@@ -466,12 +488,122 @@ TEST_F(DxfRead, Encodings)
         {"UTF-16 with its mark",
          QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(file("AC1009", utf8)))),
          jp},
+        {"ANSI_932", file("AC1009", cp932, "ANSI_932"), jp},
+        {"ANSI_1252", file("AC1009", cp1252, "ANSI_1252"), western},
+        {"ansi_1252 in small letters", file("AC1015", cp1252, "ansi_1252"), western},
+        {"DOS850", file("AC1009", QByteArray("\x8E\x99\x9A"), "DOS850"), QStringLiteral("ÄÖÜ")},
+        {"ISO8859-1", file("AC1009", cp1252, "ISO8859-1"), western},
+        {"a name of no code page", file("AC1009", cp932, "ANSI_KLINGON"), jp},
+        {"a code page this system has not", file("AC1009", cp932, "ANSI_99999"), jp},
+        {"a code page that changes ASCII", file("AC1009", cp932, "ANSI_1200"), jp},
+        {"AC1021 that is no UTF-8, ANSI_1252", file("AC1021", cp1252, "ANSI_1252"), western},
+        {"AC1021 UTF-8, ANSI_1252", file("AC1021", western.toUtf8(), "ANSI_1252"), western},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(read(c.bytes));
         EXPECT_EQ(textStrings(), QStringList{c.text});
     }
+
+    // The same letters from another writer's file of release 12.
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_cp1252.dxf")), *cad, 2));
+    EXPECT_EQ(textStrings(), QStringList{QStringLiteral("ÄÖÜ")});
+    EXPECT_EQ(count(DrSen), 4);
+}
+
+// Characters a code page lacks, as writers escape them: "\U+XXXX" and
+// "\M+nXXXX" in texts and layer names; what only looks like one stays.
+TEST_F(DxfRead, EscapedCharacters)
+{
+    const struct {
+        const char* what;
+        QString value;
+        QString text;
+    } cases[] = {
+        {"\\U+ in small letters", QStringLiteral("\\U+65e5\\U+672c"), QStringLiteral("日本")},
+        {"\\U+ in capitals, among letters", QStringLiteral("A\\U+00C4B"), QStringLiteral("AÄB")},
+        {"a surrogate pair", QStringLiteral("\\U+D840\\U+DC0B"), QStringLiteral("\U0002000B")},
+        {"\\M+1, a code page 932 character", QStringLiteral("\\M+193FA\\M+1967B"), QStringLiteral("日本")},
+        {"\\M+1 of one byte", QStringLiteral("\\M+100B1"), QStringLiteral("ｱ")},
+        {"too few digits", QStringLiteral("\\U+65e"), QStringLiteral("\\U+65e")},
+        {"no hex digits", QStringLiteral("\\U+GHIJ"), QStringLiteral("\\U+GHIJ")},
+        {"a control character", QStringLiteral("a\\U+0000b"), QStringLiteral("a\\U+0000b")},
+        {"\\M+ of no code page", QStringLiteral("\\M+993FA"), QStringLiteral("\\M+993FA")},
+        {"a path", QStringLiteral("C:\\Users\\plan"), QStringLiteral("C:\\Users\\plan")},
+        {"at the end", QStringLiteral("end\\"), QStringLiteral("end\\")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pairs p;
+        p.header(0, 594).entities()(0, "TEXT")(40, "2")(1, c.value).end();
+        ASSERT_TRUE(read(p));
+        EXPECT_EQ(textStrings(), QStringList{c.text});
+    }
+
+    Pairs named;
+    named.header(0, 594).layers({{"A", "1", ""}, {"\\U+5BF8\\U+6CD5", "3", ""}}).entities();
+    named(0, "LINE")(8, "\\U+5BF8\\U+6CD5")(10, "0")(20, "0")(11, "1")(21, "1").end();
+    ASSERT_TRUE(read(named));
+    EXPECT_EQ(reader->layers[2].GasoMei, QStringLiteral("寸法"));
+    ASSERT_EQ(count(DrSen), 1);
+    EXPECT_EQ(of(DrSen)[0].lay, 1);
+    EXPECT_EQ(of(DrSen)[0].col, 3);
+}
+
+// The codes of TEXT and MTEXT values come as the plain text they stand
+// for; each paragraph of an MTEXT is a text of its own below the one
+// before.
+TEST_F(DxfRead, TextCodes)
+{
+    const struct {
+        const char* what;
+        const char* kind;
+        QString value;
+        QStringList texts;
+    } cases[] = {
+        {"degrees, diameter, plus-minus", "TEXT", "45%%d %%C10 %%p0.5", {QStringLiteral("45° ⌀10 ±0.5")}},
+        {"underline and overline toggles", "TEXT", "%%uunder%%u %%Oover%%o", {"under over"}},
+        {"a percent sign", "TEXT", "100%%% 5%", {"100% 5%"}},
+        {"no code", "TEXT", "%%x %%", {"%%x %%"}},
+        {"a TEXT keeps its backslashes and braces", "TEXT", "{\\P}", {"{\\P}"}},
+        {"font and group", "MTEXT", "{\\fTimes New Roman|b0|i0;Plan}", {"Plan"}},
+        {"paragraphs", "MTEXT", "one\\Ptwo\\P\\Pfour", {"one", "two", "four"}},
+        {"height, width, colour, tracking, obliquing", "MTEXT", "\\H1.4x;a\\W0.8;b\\C1;c\\T1.1;d\\Q15;e\\c255;f",
+         {"abcdef"}},
+        {"underline, overline, strike-through", "MTEXT", "\\Lu\\l\\Oo\\o\\Kk\\k", {"uok"}},
+        {"escaped backslash and braces", "MTEXT", "\\\\ \\{x\\}", {"\\ {x}"}},
+        {"non-breaking space", "MTEXT", "a\\~b", {"a b"}},
+        {"alignment and paragraph codes", "MTEXT", "\\A1;\\pxi-3,l3;list", {"list"}},
+        {"stacked", "MTEXT", "1\\S1/2;\\S+0.1^-0.2;", {"11/2+0.1/-0.2"}},
+        {"escapes and percent codes", "MTEXT", "\\U+65E5%%d", {"日°"}},
+        {"a code without its ';'", "MTEXT", "a\\fArial", {"a"}},
+        {"no code", "MTEXT", "a\\z", {"a\\z"}},
+        {"blank paragraphs", "MTEXT", " \\P{}\\Pb ", {"b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pairs p;
+        p.header(0, 594).entities()(0, c.kind)(10, "10")(20, "50")(40, "3")(1, c.value).end();
+        ASSERT_TRUE(read(p));
+        EXPECT_EQ(textStrings(), c.texts);
+    }
+
+    // Paragraphs at the line spacing of the height, below along the
+    // direction; a code may span the chunks.
+    Pairs p;
+    p.header(0, 594).entities()(0, "MTEXT")(10, "10")(20, "50")(40, "3")(11, "0")(21, "1")(3, "{\\fAr")(
+         1, "ial;a}\\Pb\\P\\Pd").end();
+    ASSERT_TRUE(read(p));
+    EXPECT_EQ(textStrings(), (QStringList{"a", "b", "d"}));
+    const std::vector<Rdata> t = of(DrMozi);
+    EXPECT_DOUBLE_EQ(t[0].kakudo, 90);
+    EXPECT_NEAR(t[0].mx1, 10, 1e-12);
+    EXPECT_NEAR(t[0].my1, 50, 1e-12);
+    EXPECT_NEAR(t[1].mx1, 15, 1e-12) << "one line spacing, 5/3 of 3 mm, to the right of a text turned up";
+    EXPECT_NEAR(t[1].my1, 50, 1e-12);
+    EXPECT_NEAR(t[2].mx1, 25, 1e-12) << "an empty paragraph takes its line";
+    EXPECT_EQ(t[0].no, t[2].no);
 }
 
 // Files another program wrote (Debian's python3-ezdxf, once; see
@@ -544,6 +676,141 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         EXPECT_EQ(reader->layers.back().GasoMei, QStringLiteral("寸法"));
         EXPECT_EQ(c[0].col, 1) << "colour 4";
     }
+}
+
+// Texts of another writer's file in its default code page: sizes without a
+// width factor, an MTEXT in a box, MTEXT and "%%" codes, and Japanese that
+// the code page cannot hold.
+TEST_F(DxfRead, TextsOfAnIndependentWriter)
+{
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_texts.dxf")), *cad, 2));
+    EXPECT_FALSE(reader->utf8);
+    EXPECT_EQ(reader->k, 1);
+    EXPECT_EQ(textStrings(), (QStringList{"Small", "Large", "Boxed", "First line", "Second line end",
+                                          "50 {x}", QStringLiteral("45° ⌀10 ±0.5 under"),
+                                          QStringLiteral("日本語の図面")}));
+    const std::vector<Rdata> t = of(DrMozi);
+    const auto size = [&](const Rdata& d) {
+        const Rmoziretu2& st = cad->FMyMoziRetu[d.no];
+        return std::pair<int, int>(st.Haba, st.takasa);
+    };
+    EXPECT_EQ(size(t[0]), std::pair(25, 25)) << "2.5 mm without group 41";
+    EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
+    EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
+    EXPECT_EQ(size(t[3]), std::pair(25, 25));
+    EXPECT_NEAR(t[3].my1, 60, 1e-9);
+    EXPECT_NEAR(t[4].my1, 60 - 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 60 - 2 * 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].mx1, 10, 1e-9);
+    EXPECT_EQ(t[0].no, t[3].no);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// A copy that stops inside its ENTITIES section is refused, naming the
+// file, and the drawing stays; one whose ENTITIES section is closed opens
+// without "EOF"; what follows "EOF" is no part of the file.
+TEST_F(DxfRead, CutAndTrailedFiles)
+{
+    line(1, 1, 2, 2);
+    const Tdrawinp* kept = cad->MyDraw1.get();
+    const QString cut = test_support::TestData(QStringLiteral("dxf/ezdxf_r12_cut.dxf"));
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    EXPECT_FALSE(reader->Datain(cut, *cad, 2));
+    EXPECT_EQ(messages(), QStringList{cut + QStringLiteral(" は途中で切れているため、開けません。")});
+    EXPECT_EQ(cad->MyDraw1.get(), kept);
+    EXPECT_EQ(store().Fdata.Count(), 1);
+    EXPECT_TRUE(reader->figures.empty());
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {
+        {"inside an entity", Pairs().header(0, 594).entities()(0, "LINE")(10, "1")(20, "1").cp932()},
+        {"after an entity", Pairs().header(0, 594).entities()(0, "POINT")(10, "1")(20, "1")(0, "POINT").cp932()},
+        {"inside the header", QByteArray("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        EXPECT_FALSE(read(c.bytes));
+        EXPECT_EQ(messages(), QStringList{at("plan.dxf") + QStringLiteral(" は途中で切れているため、開けません。")});
+        EXPECT_EQ(cad->MyDraw1.get(), kept);
+        EXPECT_EQ(store().Fdata.Count(), 1);
+    }
+
+    boxes.clear();
+    ASSERT_TRUE(read(Pairs().header(0, 594).entities()(0, "POINT")(62, "1")(10, "1")(20, "1")(0, "ENDSEC")))
+        << "closed, without EOF";
+    EXPECT_EQ(count(DrTen), 1);
+    ASSERT_TRUE(read(Pairs().header(0, 594).entities()(0, "POINT")(62, "1")(10, "1")(20, "1")(0, "EOF")))
+        << "EOF inside the section";
+    EXPECT_EQ(count(DrTen), 1);
+    ASSERT_TRUE(read(Pairs().header(0, 594).entities()(0, "POINT")(62, "1")(10, "1")(20, "1").end().cp932() +
+                     "garbage\r\n  0\r\n"))
+        << "bytes after EOF that are no pairs";
+    EXPECT_EQ(count(DrTen), 1);
+    EXPECT_TRUE(messages().isEmpty());
+
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_after_eof.dxf")), *cad, 2));
+    EXPECT_EQ(count(DrSen), 4);
+    EXPECT_EQ(textStrings(), QStringList{QStringLiteral("ÄÖÜ")});
+}
+
+// The kinds of entity that were not read are told in one message once the
+// drawing is open; block marks and viewports are no figures.
+TEST_F(DxfRead, KindsNotRead)
+{
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_not_read.dxf")), *cad, 2));
+    EXPECT_EQ(count(DrSen), 1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ELLIPSE 1, HATCH 1, SPLINE 2")});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
+
+    boxes.clear();
+    Pairs p;
+    p.header(0, 594);
+    p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "SOLID")(0, "ENDBLK")(0, "ENDSEC");
+    p.entities()(0, "VIEWPORT")(0, "INSERT")(2, "B")(0, "DIMENSION")(0, "INSERT")(0, "LINE")(62, "1")(11, "1")(21, "1");
+    p(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS")(0, "DICTIONARY")(0, "LAYOUT")(0, "ENDSEC");
+    ASSERT_TRUE(read(p.end()));
+    EXPECT_EQ(count(DrSen), 1);
+    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 2}, {"SOLID", 1}}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 2, SOLID 1")});
+
+    // However many kinds a damaged file names, the message stays short.
+    boxes.clear();
+    Pairs many;
+    many.header(0, 594).entities();
+    for (int i = 0; i < 25; ++i)
+        many(0, QStringLiteral("KIND%1").arg(i, 2, 10, QLatin1Char('0')));
+    many(0, QString(100, u'X'));
+    ASSERT_TRUE(read(many.end()));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("KIND19 1, ほか6種類"))) << messages()[0].toStdString();
+
+    boxes.clear();
+    ASSERT_TRUE(read(Pairs().header(0, 594).entities()(0, "LINE")(62, "1")(11, "1")(21, "1").end()));
+    EXPECT_TRUE(messages().isEmpty()) << "nothing skipped, nothing told";
+}
+
+// Extents across the whole range of a double: the scale is held, and every
+// figure lands at a finite place.
+TEST_F(DxfRead, ExtentsAcrossTheRangeOfADouble)
+{
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_huge_extents.dxf")), *cad, 2));
+    EXPECT_EQ(reader->k, 2147483647);
+    EXPECT_EQ(store().Fdata.Count(), 5);
+    for (const Rdata& d : store().Fdata)
+        EXPECT_TRUE(FiniteFigure(d)) << int(d.ztyp);
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].x1, 0);
+    EXPECT_DOUBLE_EQ(l[0].x2, 1e308 / 2147483647 * 2);
+    EXPECT_DOUBLE_EQ(of(Dren)[0].r, 1e308 / 2147483647);
 }
 
 } // namespace dxf_reader_test

@@ -1,6 +1,7 @@
 // The DXF writer: a golden file byte for byte, the conventions one case at a
 // time, the numbers' text form, and an independent reader's view of a file.
 
+#include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "jwc_dxf_fixtures.h"
 
@@ -12,6 +13,7 @@
 #include <QProcess>
 
 #include <cmath>
+#include <limits>
 
 namespace dxf_writer_test {
 
@@ -309,6 +311,71 @@ for e in doc.modelspace():
     EXPECT_EQ(out, (QStringList{"AC1009", "cp932", "LINE 0-0 ", "LINE 3-12 ", "CIRCLE 15-15 ",
                                 "ARC 2-1 ", QStringLiteral("TEXT 4-5 平面図　Ａ－１"),
                                 QStringLiteral("TEXT 1-2 縦書き"), "POINT 7-7 "}));
+}
+
+// A character that code page 932 cannot hold is written as "\\U+XXXX", not
+// as "?", and comes back on reading; the usual stand-ins stay as they were.
+TEST_F(DxfWrite, CharactersBeyondCodePage932)
+{
+    const QString western = QStringLiteral("Ünïcödé");
+    const QString beyond = QStringLiteral("\U0002000B?");
+    const QString standIn = QStringLiteral("1−2");
+    text(10, 10, western, 1);
+    text(10, 20, beyond, 1);
+    text(10, 30, standIn, 1);
+    text(10, 40, QStringLiteral("平面図"), 1);
+    const QStringList e = entities();
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+00DCn\\U+00EFc\\U+00F6d\\U+00E9")));
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+D840\\U+DC0B?")));
+    EXPECT_TRUE(e.contains(QStringLiteral("1－2"))) << "a minus sign as the full-width one, as before";
+    EXPECT_TRUE(e.contains(QStringLiteral("平面図")));
+
+    ASSERT_TRUE(writer()->DataOut(at("plan.dxf"), store().Fdata));
+    cad->DataAllclear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(at("plan.dxf"), *cad, cad->FPapa_No));
+    QStringList back;
+    for (const Rdata& d : store().Fdata)
+        back << store().FStrList.at(d.s);
+    EXPECT_EQ(back, (QStringList{western, beyond, QStringLiteral("1－2"), QStringLiteral("平面図")}));
+}
+
+// No value that is no finite number is ever written: a figure with one, as
+// it stands or at the write group's scale, is left out; a scale that makes
+// the paper's size no number writes no file.
+TEST_F(DxfWrite, OnlyFiniteNumbers)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    line(0, 0, 10, 10);
+    line(0, nan, 10, 10);
+    line(0, 0, inf, 10);
+    arc(0, 0, nan, 0, 0);
+    arc(0, 0, 5, 0, nan);
+    arc(inf, 0, 5, 0, 90, 0, 0.5);
+    arc(0, 0, 5, 0, 90, 0, 0.5);
+    text(nan, 1, QStringLiteral("t"), 1);
+    text(1, 1, QStringLiteral("turned"), 1).kakudo = inf;
+    point(-inf, 0);
+    point(1e300, 1e300);
+    cad->FGrupe_Scale.fill(1e10);
+    const auto w = writer();
+    const QByteArray file = w->Build(store().Fdata);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.toUpper().contains("NAN"));
+    EXPECT_FALSE(file.toUpper().contains("INF"));
+    const QStringList e = entities();
+    EXPECT_EQ(e.count("LINE"), 1 + 31) << "the finite line and the finite ellipse";
+    EXPECT_EQ(e.count("ARC") + e.count("CIRCLE") + e.count("TEXT") + e.count("POINT"), 0)
+        << "1e300 at scale 1e10 is beyond a double";
+
+    cad->FGrupe_Scale.fill(1e306);
+    EXPECT_TRUE(writer()->Build(store().Fdata).isEmpty()) << "the paper beyond a double";
+    cad->FGrupe_Scale.fill(nan);
+    const auto bad = writer();
+    EXPECT_FALSE(bad->DataOut(at("plan.dxf"), store().Fdata));
+    EXPECT_EQ(bad->errorString(), QStringLiteral("書き込みグループの縮尺が正しくないため、DXFファイルを書けません。"));
+    EXPECT_FALSE(QFileInfo::exists(at("plan.dxf")));
 }
 
 } // namespace dxf_writer_test

@@ -7,7 +7,10 @@
 
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_text.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
+#include "kernel/strings.h"
 #include "model/tdrawinp.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
@@ -17,8 +20,11 @@
 #include <QHash>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace dxf {
 
@@ -38,28 +44,49 @@ QByteArrayView Trimmed(QByteArrayView v)
 
 bool Is(QByteArrayView v, const char* keyword) { return v == QByteArrayView(keyword); }
 
-// A decimal number of a value; false for anything else, the infinities and
-// "not a number" included.
-bool Number(QByteArrayView v, double& out)
+// What a value holds as a number.
+enum class Numeric { Finite, NotFinite, None };
+
+// A decimal number of a value: Finite, or NotFinite for the infinities, "not
+// a number" and a number beyond the range of a double (a number too small
+// for it is 0); None for anything else.
+Numeric ReadNumber(QByteArrayView v, double& out)
 {
     const char* b = v.data();
     const char* e = b + v.size();
     if (b < e && *b == '+')
         ++b;
     if (b == e)
-        return false;
+        return Numeric::None;
     double d = 0;
     const auto r = std::from_chars(b, e, d, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
-        return false;
+    if (r.ptr != e)
+        return Numeric::None;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Only the C library says whether it was too large or too small.
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        const std::string digits(b, e);
+        d = strtod_l(digits.c_str(), nullptr, c);
+    } else if (r.ec != std::errc()) {
+        return Numeric::None;
+    }
     out = d;
-    return true;
+    return std::isfinite(d) ? Numeric::Finite : Numeric::NotFinite;
 }
 
+// A value as a number, `fallback` when it is none; a value that is no finite
+// number stays so, and the figure it belongs to is dropped.
 double NumberOr(QByteArrayView v, double fallback)
 {
     double d = 0;
-    return Number(v, d) ? d : fallback;
+    return ReadNumber(v, d) == Numeric::None ? fallback : d;
+}
+
+// A value as a finite number, `fallback` for anything else.
+double FiniteOr(QByteArrayView v, double fallback)
+{
+    double d = 0;
+    return ReadNumber(v, d) == Numeric::Finite ? d : fallback;
 }
 
 bool Integer(QByteArrayView v, int& out)
@@ -103,6 +130,8 @@ public:
         return true;
     }
     bool bad() const { return bad_; }
+    // The offset of the line after the last pair read.
+    qsizetype position() const { return pos_; }
 
 private:
     bool line(QByteArrayView& out)
@@ -165,6 +194,34 @@ Kind KindOf(QByteArrayView keyword)
     return Kind::None;
 }
 
+// True for an entity that stands for a figure: not for the marks around
+// block definitions, nor for a viewport.
+bool IsFigureKind(QByteArrayView keyword)
+{
+    for (const char* mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
+        if (Is(keyword, mark))
+            return false;
+    return !keyword.isEmpty();
+}
+
+// The message of the kinds a file held that were not read, with their
+// counts. However many kinds a damaged file names, the message stays short.
+QString NotReadMessage(const std::map<QString, int64_t>& notRead)
+{
+    constexpr int kMaxKinds = 20;
+    constexpr qsizetype kMaxName = 32;
+    QStringList listed;
+    for (const auto& [name, count] : notRead) {
+        if (listed.size() == kMaxKinds) {
+            listed << QStringLiteral("ほか%1種類").arg(notRead.size() - kMaxKinds);
+            break;
+        }
+        const QString shown = name.size() > kMaxName ? name.left(kMaxName) + QChar(0x2026) : name;
+        listed << QStringLiteral("%1 %2").arg(shown).arg(count);
+    }
+    return QStringLiteral("読み込めなかった図形: ") + listed.join(QStringLiteral(", "));
+}
+
 // Which colour and line type an entity kind works with: the polyline's
 // closing end shares its vertices'.
 int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
@@ -224,9 +281,10 @@ uint8_t TDXFin1::Mozi_Style(double w, double h)
 bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 {
     error_.clear();
+    refusal_ = Refusal::None;
     Ppapa_W = Papa_Size(_Papa_no).w;
 
-    // The encoding: a byte-order mark, else the release.
+    // The encoding: a byte-order mark, else the release and the code page.
     qsizetype mark = 0;
     const platform::TextEncoding marked =
         platform::TextFile::Detect(input, platform::TextEncoding::Cp932, &mark);
@@ -241,34 +299,53 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         asUtf8 = true;
     }
 
-    // Pass 1: every code, the release, the tables section, the extents.
+    // Pass 1: every code up to "EOF", the release, the code page, the
+    // tables section, the extents, and whether the file ends inside a
+    // section.
     int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
     int release = 0;
+    QByteArrayView codePageName;
     double exMinX = 0, exMinY = 0, exMaxX = 0;
     {
         PairReader rd(bytes);
         int code = 0;
         QByteArrayView v;
-        enum class Look { None, Version, ExtMin, ExtMax } look = Look::None;
-        bool watching = false;
+        enum class Look { None, Version, CodePage, ExtMin, ExtMax } look = Look::None;
+        bool watching = false, inSection = false, ended = false;
         for (; rd.next(code, v); ++pairs) {
             if (code == 9) {
-                look = Is(v, "$ACADVER") ? Look::Version
-                       : Is(v, "$EXTMIN") ? Look::ExtMin
-                       : Is(v, "$EXTMAX") ? Look::ExtMax
-                                          : Look::None;
+                look = Is(v, "$ACADVER")       ? Look::Version
+                       : Is(v, "$DWGCODEPAGE") ? Look::CodePage
+                       : Is(v, "$EXTMIN")      ? Look::ExtMin
+                       : Is(v, "$EXTMAX")      ? Look::ExtMax
+                                               : Look::None;
             } else if (code == 0) {
                 look = Look::None;
+                if (Is(v, "SECTION")) {
+                    inSection = true;
+                } else if (Is(v, "ENDSEC")) {
+                    inSection = false;
+                } else if (Is(v, "EOF")) {
+                    // What follows the end (padding, another file) is no
+                    // part of the drawing.
+                    ++pairs;
+                    ended = true;
+                    bytes.truncate(rd.position());
+                    break;
+                }
             } else if (look == Look::Version && code == 1) {
                 release = ReleaseOf(v);
                 look = Look::None;
+            } else if (look == Look::CodePage && code == 3) {
+                codePageName = v;
+                look = Look::None;
             } else if (look == Look::ExtMin && (code == 10 || code == 20)) {
-                (code == 10 ? exMinX : exMinY) = NumberOr(v, 0);
+                (code == 10 ? exMinX : exMinY) = FiniteOr(v, 0);
                 if (code == 20)
                     look = Look::None;
             } else if (look == Look::ExtMax && (code == 10 || code == 20)) {
                 if (code == 10)
-                    exMaxX = NumberOr(v, 0);
+                    exMaxX = FiniteOr(v, 0);
                 else
                     look = Look::None;
             }
@@ -283,13 +360,22 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         }
         if (rd.bad() || pairs == 0) {
             error_ = QStringLiteral("DXFの値の並びとして読めません。");
+            refusal_ = Refusal::NotDxf;
+            return false;
+        }
+        // A copy that stopped inside a section holds only part of it.
+        if (!ended && inSection) {
+            error_ = QStringLiteral("ファイルが途中で切れています。");
+            refusal_ = Refusal::Cut;
             return false;
         }
     }
+    // The named code page stands for the values that are no UTF-8.
+    const uint32_t codePage = CodePageOfName(codePageName);
     if (!asUtf8 && release >= 1021)
         asUtf8 = platform::TextFile::IsValidUtf8(bytes);
-    const auto text = [asUtf8](QByteArrayView v) {
-        return asUtf8 ? QString::fromUtf8(v) : platform::FromCp932(v);
+    const auto text = [asUtf8, codePage](QByteArrayView v) {
+        return asUtf8 ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
     };
 
     // A writer that leaves the extents unset writes the minimum above the
@@ -302,9 +388,16 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         const double whole = std::trunc(std::fabs(maxX - minX) / Ppapa_W);
         k = !(whole >= 1) ? 1.0 : (whole > kMaxScale ? double(kMaxScale) : whole);
     }
+    // A point far on the other side of the extents from their minimum: each
+    // part is scaled before the two meet, so that the distance stays finite.
+    const auto shift = [this](double v, double min) {
+        const double s = (v - min) / k;
+        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
+    };
     layers.clear();
     figures.clear();
     texts.clear();
+    notRead.clear();
     utf8 = asUtf8;
 
     // Pass 2: the layer table, then the entities.
@@ -335,8 +428,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     KindAttributes attrs[static_cast<int>(Kind::Polyline) + 1];
     int32_t layerIndex = 1;
     double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
-    double h = 0, angle = 0, dirX = 0, dirY = 0;
-    uint8_t style = 0;
+    double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
     bool vertical = false;
     QString chunks, string;
     // Polylines.
@@ -362,15 +454,51 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         d.lay = Gaso_Reiya(layerIndex);
         return d;
     };
+    // A figure with a value that is no finite number has no place in the
+    // drawing.
+    const auto stage = [&](const Rdata& d) {
+        if (FiniteFigure(d))
+            figures.push_back(d);
+    };
     const auto addLine = [&](Point a, Point b, uint8_t typ, uint8_t col) {
         Rdata d = record(DrSen, typ, col);
         d.x1 = a.x;
         d.y1 = a.y;
         d.x2 = b.x;
         d.y2 = b.y;
-        figures.push_back(d);
+        stage(d);
     };
     const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
+    const auto addText = [&](Kind kd) {
+        if (!AllFinite({h, x, y, angle}))
+            return;
+        // A TEXT's width is its height times its width factor; an MTEXT's
+        // group 41 is the width of its box, no size of its characters.
+        const uint8_t style = kd == Kind::Text ? Mozi_Style(h * widthFactor, h) : Mozi_Style(h, h);
+        const QStringList lines =
+            kd == Kind::Text ? QStringList{PlainText(string)} : PlainMTextLines(chunks + string);
+        // Each line of an MTEXT below the one before it, at the spacing of
+        // its height.
+        const double spacing = h * 5 / 3;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
+            if (s.isEmpty())
+                continue;
+            Rdata d = record(DrMozi, 0, style);
+            d.no = style;
+            d.mx1 = x;
+            d.my1 = y;
+            if (i > 0)
+                PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), x, y);
+            d.kakudo = angle;
+            d.y_t = vertical ? YtVertical : 0;
+            d.s = static_cast<int32_t>(texts.size());
+            if (!FiniteFigure(d))
+                continue;
+            texts.append(s);
+            figures.push_back(d);
+        }
+    };
 
     // The figure of a complete entity.
     const auto finish = [&](Kind kd) {
@@ -389,38 +517,20 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             d.katamuki = 0;
             d.kaisikaku = kd == Kind::Arc ? start : 0;
             d.syurokaku = kd == Kind::Arc ? end : 0;
-            figures.push_back(d);
+            stage(d);
             break;
         }
         case Kind::Point: {
             Rdata d = record(DrTen, a.typ, a.col);
             d.tx1 = x;
             d.ty1 = y;
-            figures.push_back(d);
+            stage(d);
             break;
         }
         case Kind::Text:
-        case Kind::MText: {
-            QString s = kd == Kind::Text ? string : chunks + string;
-            if (kd == Kind::MText && s.contains(u'{')) {
-                const qsizetype semi = s.indexOf(u';');
-                s.chop(1);
-                if (semi >= 0)
-                    s = s.mid(semi + 1);
-            }
-            if (s.isEmpty())
-                break;
-            Rdata d = record(DrMozi, 0, style);
-            d.no = style;
-            d.mx1 = x;
-            d.my1 = y;
-            d.kakudo = angle;
-            d.y_t = vertical ? YtVertical : 0;
-            d.s = static_cast<int32_t>(texts.size());
-            texts.append(s);
-            figures.push_back(d);
+        case Kind::MText:
+            addText(kd);
             break;
-        }
         case Kind::LwPolyline:
             for (const auto& [from, to] : lwLines)
                 addLine(from, to, a.typ, a.col);
@@ -452,7 +562,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     PairReader rd(bytes);
     int code = 0;
     QByteArrayView v, raw;
-    bool afterTableStart = false;
+    bool afterTableStart = false, afterSectionStart = false;
+    QByteArrayView section;
     for (int64_t i = 0; rd.next(code, v, &raw); ++i) {
         const bool inTables = hasTables && i >= tablesStart && i <= tablesEnd;
         if (code == 0) {
@@ -461,6 +572,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             kind = Kind::None;
             closeEntry();
             afterTableStart = Is(v, "TABLE");
+            afterSectionStart = Is(v, "SECTION");
+            if (Is(v, "ENDSEC"))
+                section = {};
             if (inTables && Is(v, "LAYER")) {
                 openEntry();
             } else if (i >= entitiesFrom) {
@@ -468,6 +582,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                 if (kind == Kind::Text || kind == Kind::MText) {
                     angle = 0;
                     vertical = false;
+                    widthFactor = 1;
                     chunks.clear();
                     string.clear();
                 } else if (kind == Kind::LwPolyline) {
@@ -476,10 +591,16 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                     lwFlags = 0;
                 } else if (kind == Kind::Polyline) {
                     polylineFlags = 0;
+                } else if (kind == Kind::None && (Is(section, "ENTITIES") || Is(section, "BLOCKS")) &&
+                           IsFigureKind(v)) {
+                    ++notRead[QString::fromLatin1(v)];
                 }
             }
             continue;
         }
+        if (afterSectionStart && code == 2)
+            section = v;
+        afterSectionStart = false;
         if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
             // The table's own entry, entry 0, which no layer name names.
             openEntry();
@@ -490,7 +611,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 
         if (entry != nullptr) {
             if (code == 2) {
-                entry->GasoMei = text(v);
+                entry->GasoMei = DecodeEscapes(text(v));
                 entry->LayBan = static_cast<int32_t>(layers.size() - 1);
                 entryName = v.toByteArray();
             } else if (code == 62) {
@@ -557,7 +678,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             break;
         case 10:
-            x = (NumberOr(v, 0) - minX) / k;
+            x = shift(NumberOr(v, 0), minX);
             if (kind == Kind::LwPolyline) {
                 // Each vertex after the first moves the current one back.
                 if (lwStarted)
@@ -566,7 +687,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             break;
         case 20:
-            y = (NumberOr(v, 0) - minY) / k;
+            y = shift(NumberOr(v, 0), minY);
             if (kind == Kind::LwPolyline) {
                 if (!lwStarted) {
                     lwCur.y = y;
@@ -583,27 +704,25 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             if (kind == Kind::MText)
                 dirX = NumberOr(v, 0);
             else if (kind == Kind::Line)
-                x2 = (NumberOr(v, 0) - minX) / k;
+                x2 = shift(NumberOr(v, 0), minX);
             break;
         case 21:
             if (kind == Kind::MText) {
                 dirY = NumberOr(v, 0);
                 angle = VectorAngleDeg(0, 0, dirX, dirY);
             } else if (kind == Kind::Line) {
-                y2 = (NumberOr(v, 0) - minY) / k;
+                y2 = shift(NumberOr(v, 0), minY);
             }
             break;
         case 40:
-            if (kind == Kind::Circle || kind == Kind::Arc) {
+            if (kind == Kind::Circle || kind == Kind::Arc)
                 r = NumberOr(v, 0) / k;
-            } else if (isText) {
+            else if (isText)
                 h = NumberOr(v, 2.5) / k;
-                style = kind == Kind::Text ? 1 : Mozi_Style(h, h);
-            }
             break;
         case 41:
-            if (isText)
-                style = Mozi_Style(h * NumberOr(v, 1), h);
+            if (kind == Kind::Text)
+                widthFactor = NumberOr(v, 1);
             break;
         case 50:
             if (kind == Kind::Arc)
@@ -636,7 +755,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             break;
         }
     }
-    // The last entity has no closing "0": it is not added.
+    // The last entity of a file without "EOF" has no closing "0": it is not
+    // added.
     return true;
 }
 
@@ -649,11 +769,16 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
     if (!platform::TextFile::Load(_FileName, bytes, &why) || !Parse(bytes, _Papa_no)) {
         if (!why.isEmpty())
             error_ = why;
-        platform::MessageDlg(QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！"),
-                             platform::MsgKind::Error, platform::MbYes);
+        if (refusal_ == Refusal::Cut)
+            platform::MessageDlg(QStringLiteral("%1 は途中で切れているため、開けません。").arg(_FileName),
+                                 platform::MsgKind::Error, platform::MbOK);
+        else
+            platform::MessageDlg(QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！"),
+                                 platform::MsgKind::Error, platform::MbYes);
         figures.clear();
         texts.clear();
         layers.clear();
+        notRead.clear();
         return false;
     }
     return true;
@@ -698,6 +823,9 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     }
     // Opening a drawing is no operation to take back.
     store.Dcls();
+
+    if (!notRead.empty())
+        platform::MessageDlg(NotReadMessage(notRead), platform::MsgKind::Warning, platform::MbOK);
 }
 
 bool TDXFin1::Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no)

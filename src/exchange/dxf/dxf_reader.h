@@ -5,14 +5,19 @@
 // (n - 1) / 16, layer (n - 1) % 16), with one scale for every group from the
 // file's extents and the paper width.
 //
-// The file is read as (group code, value) pairs from its start, each entity
-// to the "0" that closes it; codes and keywords are compared trimmed, values
-// are trimmed at both ends and keep their inner blanks. Files of release
-// AC1021 and later are UTF-8 (code page 932 when they are not valid UTF-8),
-// older ones code page 932; a byte-order mark decides first.
+// The file is read as (group code, value) pairs from its start up to "EOF",
+// each entity to the "0" that closes it; codes and keywords are compared
+// trimmed, values are trimmed at both ends and keep their inner blanks.
+// Files of release AC1021 and later are UTF-8, older ones (and newer ones
+// that are not valid UTF-8) in the code page their $DWGCODEPAGE names, code
+// page 932 when they name none; a byte-order mark decides first. Texts come
+// as the plain text their escapes and codes stand for; a figure with a value
+// that is no finite number is dropped.
 //
 // Everything is parsed into a staged drawing before the canvas is touched: a
-// file that is refused leaves the drawing as it was.
+// file that is refused (no sequence of pairs, or cut off inside a section)
+// leaves the drawing as it was. The kinds of entity not read are counted and
+// told once the drawing is filled.
 
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -22,6 +27,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class TcadBox;
@@ -53,7 +59,8 @@ public:
     bool Parse(QByteArrayView bytes, uint8_t _Papa_no);
     // Replaces the canvas's drawing by what was parsed: every group at the
     // scale, the figures and texts in the order of the file, and the styles
-    // claimed for the texts (also in MyMoziRetu).
+    // claimed for the texts (also in MyMoziRetu). Then tells, in one
+    // message, the kinds of entity that were not read.
     void Apply(TcadBox& Mycadbox);
     // Load, then Apply when the file was read. True when it was.
     bool Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no);
@@ -71,6 +78,10 @@ public:
     std::vector<Rdata> figures;     // in file order; texts index `texts`
     QStringList texts;
     bool utf8 = false; // the values were read as UTF-8
+    // The entities of the file that stand for figures this reader does not
+    // convert, by kind: filled where an entity is skipped, so that a kind
+    // that comes to be converted drops out of it by itself.
+    std::map<QString, int64_t> notRead;
 
     // The style (1-60) for a character width w and height h in
     // millimetres: the first style not yet taken, or a taken one of the
@@ -82,7 +93,9 @@ public:
     static uint8_t Gaso_Reiya(int32_t n);
 
 private:
+    enum class Refusal { None, NotDxf, Cut };
     QString error_;
+    Refusal refusal_ = Refusal::None;
 };
 
 } // namespace dxf

@@ -1,9 +1,11 @@
 #include "exchange/dxf/dxf_writer.h"
 
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_text.h"
 #include "kernel/format.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "platform/text_file.h"
 
 #include <array>
@@ -226,17 +228,24 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
     for (const Rdata& d : MyList) {
         if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1)
             continue;
+        // A value that is no finite number, as it stands or at the scale,
+        // leaves the figure out: no reader could take it.
+        if (!FiniteFigure(d))
+            continue;
         if (OutSet.out3 == 0 && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden)
             continue;
         const QByteArrayView L = layerNames[size_t((d.glp & 15) * 16 + (d.lay & 15))];
         switch (d.ztyp) {
         case DrSen:
-            line(L, typeNames[d.typ], Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
+            if (AllFinite({d.x1 * K, d.y1 * K, d.x2 * K, d.y2 * K}))
+                line(L, typeNames[d.typ], Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
             break;
         case Dren: {
             const QByteArrayView N = typeNames[d.typ];
             const int C = Pen_DxfColor(d.col);
             if (d.henpei > 0.9999 && d.henpei < 1.001) {
+                if (!AllFinite({d.ex1 * K, d.ey1 * K, d.r * K}))
+                    break;
                 const bool whole = std::fabs(d.kaisikaku - d.syurokaku) < 0.001 ||
                                    std::fabs(d.kaisikaku - d.syurokaku) == 360;
                 plain.text(0, whole ? "CIRCLE" : "ARC");
@@ -255,6 +264,11 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
                 Tpointdbl pts[32];
                 ArcDivide(pts, d.ex1, d.ey1, d.r, d.henpei, d.kaisikaku, d.syurokaku,
                           d.katamuki);
+                bool finite = true;
+                for (const Tpointdbl& q : pts)
+                    finite = finite && AllFinite({q.x * K, q.y * K});
+                if (!finite)
+                    break;
                 for (int i = 1; i < 32; ++i)
                     line(L, N, C, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
             }
@@ -275,6 +289,8 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
                 PolarPoint(x, y, theta + 90, st.Haba * 0.1 / 2, d.mx1, d.my1);
                 rotation = AngleNormalize(d.kakudo + 90);
             }
+            if (!AllFinite({x * K, y * K, st.takasa * 0.1 * K, rotation}))
+                break;
             padded.text(0, "TEXT");
             padded.text(8, L);
             padded.real(10, x * K);
@@ -282,12 +298,16 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
             padded.real(40, st.takasa * 0.1 * K);
             padded.real(41, st.takasa == 0 ? 1.0 : double(st.Haba + st.Pitch) / st.takasa);
             padded.real(50, rotation);
-            padded.text(1, StrList.at(d.s));
+            // What code page 932 cannot hold goes as the escapes readers
+            // decode, not as "?".
+            padded.text(1, EscapeForCp932(StrList.at(d.s)));
             if (vertical)
                 padded.text(7, "TATEGAKI");
             break;
         }
         case DrTen: {
+            if (!AllFinite({d.tx1 * K, d.ty1 * K, 0.22 * K}))
+                break;
             const int C = Pen_DxfColor(d.col);
             padded.text(0, OutSet.out2 ? "CIRCLE" : "POINT");
             padded.text(8, L);
@@ -307,6 +327,8 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
 
 QByteArray TDXF1::Build(const FigureList& MyList)
 {
+    if (!AllFinite({k(), Ppapa_W * k(), Ppapa_H * k()}))
+        return {};
     platform::TextFile F(platform::TextEncoding::Cp932);
     F.reserve(static_cast<qsizetype>(MyList.size()) * 110 + 20000);
     Header_Out(F);
@@ -325,7 +347,12 @@ QByteArray TDXF1::Build(const FigureList& MyList)
 bool TDXF1::DataOut(const QString& _FileName, const FigureList& MyList)
 {
     error_.clear();
-    return platform::TextFile::SaveBytes(_FileName, Build(MyList), &error_);
+    const QByteArray file = Build(MyList);
+    if (file.isEmpty()) {
+        error_ = QStringLiteral("書き込みグループの縮尺が正しくないため、DXFファイルを書けません。");
+        return false;
+    }
+    return platform::TextFile::SaveBytes(_FileName, file, &error_);
 }
 
 } // namespace dxf

@@ -3,7 +3,7 @@
 // the header, the line-type, text-style and layer tables and the entities.
 // Coordinates and lengths are paper millimetres times the write group's
 // scale; every group g, layer l is the layer "g-l"; texts are code page 932,
-// as the header's code page says.
+// as the header's code page says, with "\U+XXXX" for what it cannot hold.
 //
 // The whole file is built in memory and replaces the target through a
 // temporary file, so a failed write leaves the previous file whole.
@@ -39,7 +39,10 @@ public:
     // Writes the figures of MyList as the file. False (errorString() says
     // why) when the file could not be written; the previous file is whole.
     bool DataOut(const QString& _FileName, const FigureList& MyList);
-    // The file DataOut writes, with the output settings as they stand now.
+    // The file DataOut writes, with the output settings as they stand now;
+    // empty when the write group's scale makes the paper's size no finite
+    // number. A figure with a value that is no finite number (as it stands
+    // or at the scale) is left out.
     QByteArray Build(const FigureList& MyList);
 
     QString errorString() const { return error_; }

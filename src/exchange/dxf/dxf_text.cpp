@@ -1,0 +1,311 @@
+#include "exchange/dxf/dxf_text.h"
+
+#include "kernel/text/jtext_utils.h"
+#include "platform/cp932.h"
+
+namespace dxf {
+
+namespace {
+
+bool IsAscii(QByteArrayView bytes)
+{
+    for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return false;
+    return true;
+}
+
+// The number of a name's digits after `prefix`; 0 when the rest is no
+// decimal number.
+uint32_t NumberAfter(QByteArrayView name, QByteArrayView prefix)
+{
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 5)
+        return 0;
+    uint32_t n = 0;
+    for (char c : name.sliced(prefix.size())) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return n;
+}
+
+// True when this system decodes the code page and it keeps ASCII as it is,
+// as the lines of a DXF file need.
+bool DecodesKeepingAscii(uint32_t codePage)
+{
+    return MultiByteToUnicodeCP(AnsiText{QByteArrayLiteral("A0"), codePage}, codePage) ==
+           QLatin1String("A0");
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+// The value of the four hex digits at s[at]; -1 when they are not four.
+int Hex4(QStringView s, qsizetype at)
+{
+    if (at + 4 > s.size())
+        return -1;
+    int v = 0;
+    for (qsizetype i = at; i < at + 4; ++i) {
+        const int d = HexDigit(s[i]);
+        if (d < 0)
+            return -1;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+// The code page of the digit n in "\M+nXXXX".
+uint32_t CodePageOfEscape(QChar n)
+{
+    switch (n.unicode()) {
+    case '1': return 932;
+    case '2': return 950;
+    case '3': return 949;
+    case '4': return 1361;
+    case '5': return 936;
+    default: return 0;
+    }
+}
+
+// The escape "\U+XXXX" or "\M+nXXXX" at s[i], appended to `out`; false
+// (nothing appended) when none starts there.
+bool Escape(QStringView s, qsizetype i, QString& out, qsizetype& length)
+{
+    if (i + 2 >= s.size() || s[i] != u'\\' || s[i + 2] != u'+')
+        return false;
+    if (s[i + 1] == u'U') {
+        // A control character would end the line it is written on.
+        const int v = Hex4(s, i + 3);
+        if (v < 0x20)
+            return false;
+        out += QChar(static_cast<char16_t>(v));
+        length = 7;
+        return true;
+    }
+    if (s[i + 1] == u'M' && i + 3 < s.size()) {
+        const uint32_t codePage = CodePageOfEscape(s[i + 3]);
+        const int v = Hex4(s, i + 4);
+        if (codePage == 0 || v < 0)
+            return false;
+        QByteArray bytes;
+        if (v > 0xFF)
+            bytes += static_cast<char>(v >> 8);
+        bytes += static_cast<char>(v & 0xFF);
+        const QString c = DecodeCodePage(bytes, codePage);
+        if (c.isEmpty())
+            return false;
+        out += c;
+        length = 8;
+        return true;
+    }
+    return false;
+}
+
+// The "%%" code at s[i], appended to `out`; false when none starts there.
+bool PercentCode(QStringView s, qsizetype i, QString& out)
+{
+    if (i + 2 >= s.size() || s[i] != u'%' || s[i + 1] != u'%')
+        return false;
+    switch (s[i + 2].toLower().unicode()) {
+    case 'd': out += QChar(0x00B0); return true; // degree
+    case 'c': out += QChar(0x2300); return true; // diameter
+    case 'p': out += QChar(0x00B1); return true; // plus-minus
+    case '%': out += u'%'; return true;
+    case 'u': // underline and overline: no character
+    case 'o': return true;
+    default: return false;
+    }
+}
+
+enum class Codes { Escapes, Text, MText };
+
+// The index after the ';' that ends the argument of the code at s[i], or
+// the end of the value when none does.
+qsizetype AfterArgument(QStringView s, qsizetype i)
+{
+    const qsizetype semi = s.indexOf(u';', i);
+    return semi < 0 ? s.size() : semi + 1;
+}
+
+QStringList Reduce(QStringView s, Codes codes)
+{
+    QStringList lines;
+    QString cur;
+    cur.reserve(s.size());
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        const QChar c = s[i];
+        qsizetype length = 0;
+        if (c == u'\\' && Escape(s, i, cur, length)) {
+            i += length;
+            continue;
+        }
+        if (codes != Codes::Escapes && c == u'%' && PercentCode(s, i, cur)) {
+            i += 3;
+            continue;
+        }
+        if (codes != Codes::MText) {
+            cur += c;
+            ++i;
+            continue;
+        }
+        if (c == u'{' || c == u'}') {
+            ++i;
+            continue;
+        }
+        if (c != u'\\' || i + 1 >= n) {
+            cur += c;
+            ++i;
+            continue;
+        }
+        const QChar code = s[i + 1];
+        switch (code.unicode()) {
+        case 'P': // a new paragraph
+        case 'N': // a new column
+            lines << cur;
+            cur.clear();
+            i += 2;
+            break;
+        case '~':
+            cur += u' ';
+            i += 2;
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            cur += code;
+            i += 2;
+            break;
+        case 'L': // underline, overline and strike-through on and off
+        case 'l':
+        case 'O':
+        case 'o':
+        case 'K':
+        case 'k':
+            i += 2;
+            break;
+        case 'S': {
+            // Stacked text: its two parts side by side.
+            const qsizetype end = AfterArgument(s, i + 2);
+            QStringView parts = s.sliced(i + 2, end - (i + 2));
+            if (parts.endsWith(u';'))
+                parts.chop(1);
+            for (QChar p : parts)
+                cur += (p == u'^' || p == u'#') ? QChar(u'/') : p;
+            i = end;
+            break;
+        }
+        case 'f': // font, height, width, obliquing, tracking, alignment,
+        case 'F': // colour and paragraph: each to its ';'
+        case 'H':
+        case 'W':
+        case 'Q':
+        case 'T':
+        case 'A':
+        case 'C':
+        case 'c':
+        case 'p':
+        case 'X':
+            i = code == u'X' ? i + 2 : AfterArgument(s, i + 2);
+            break;
+        default:
+            // No code: the backslash is the text's own.
+            cur += c;
+            ++i;
+            break;
+        }
+    }
+    lines << cur;
+    return lines;
+}
+
+} // namespace
+
+uint32_t CodePageOfName(QByteArrayView name)
+{
+    const QByteArray upper = name.toByteArray().trimmed().toUpper();
+    uint32_t codePage = 0;
+    if (const uint32_t ansi = NumberAfter(upper, "ANSI_"))
+        codePage = ansi;
+    else if (const uint32_t dos = NumberAfter(upper, "DOS"))
+        codePage = dos;
+    else if (const uint32_t iso = NumberAfter(upper, "ISO8859-"); iso >= 1 && iso <= 16)
+        codePage = 28590 + iso;
+    else if (upper == "BIG5")
+        codePage = 950;
+    else if (upper == "GB2312")
+        codePage = 936;
+    else if (upper == "KSC5601")
+        codePage = 949;
+    else if (upper == "JOHAB")
+        codePage = 1361;
+    if (codePage == 0 || codePage == 932 || !DecodesKeepingAscii(codePage))
+        return 932;
+    return codePage;
+}
+
+QString DecodeCodePage(QByteArrayView bytes, uint32_t codePage)
+{
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (codePage == 932)
+        return platform::FromCp932(bytes);
+    return MultiByteToUnicodeCP(AnsiText{bytes.toByteArray(), codePage}, codePage);
+}
+
+QString DecodeEscapes(QStringView value)
+{
+    if (!value.contains(u'\\'))
+        return value.toString();
+    return Reduce(value, Codes::Escapes).front();
+}
+
+QString PlainText(QStringView value)
+{
+    if (!value.contains(u'\\') && !value.contains(u'%'))
+        return value.toString();
+    return Reduce(value, Codes::Text).front();
+}
+
+QStringList PlainMTextLines(QStringView value)
+{
+    return Reduce(value, Codes::MText);
+}
+
+QString EscapeForCp932(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && text[i + 1].unicode() >= 0xDC00 &&
+            text[i + 1].unicode() < 0xE000)
+            units = 2;
+        const QStringView ch = text.sliced(i, units);
+        // Code page 932 writes "?" for what it cannot hold.
+        if (c < 0x80 || platform::ToCp932(ch) != "?") {
+            out += ch;
+        } else {
+            for (QChar u : ch)
+                out += QStringLiteral("\\U+%1").arg(u.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        }
+        i += units;
+    }
+    return out;
+}
+
+} // namespace dxf

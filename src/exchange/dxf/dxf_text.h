@@ -1,0 +1,41 @@
+#pragma once
+// The text of DXF values: the code page a file names, the escapes writers use
+// for characters their code page lacks, and the codes of TEXT and MTEXT
+// values reduced to the plain text they stand for.
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace dxf {
+
+// The code page that the header's $DWGCODEPAGE value names ("ANSI_1252" ->
+// 1252, "DOS850" -> 850, "ISO8859-2" -> 28592, ...): 932 for no name, for a
+// name that is none of these and for a code page this system cannot decode.
+uint32_t CodePageOfName(QByteArrayView name);
+
+// Bytes of one value in a code page (932 and the others through iconv).
+QString DecodeCodePage(QByteArrayView bytes, uint32_t codePage);
+
+// A name with its "\U+XXXX" and "\M+nXXXX" escapes decoded.
+QString DecodeEscapes(QStringView value);
+
+// A TEXT value as the text it stands for: the escapes decoded, "%%d", "%%c"
+// and "%%p" as degree, diameter and plus-minus signs, "%%%" as a percent
+// sign, the underline and overline toggles "%%u" and "%%o" dropped.
+QString PlainText(QStringView value);
+
+// An MTEXT value (its chunks joined) as the lines of text it stands for:
+// split at "\P", the formatting codes and braces dropped, the escaped
+// characters and the "%%" codes as in PlainText.
+QStringList PlainMTextLines(QStringView value);
+
+// A text to be written in code page 932: every character that code page
+// cannot hold (not even by its usual stand-in) as "\U+XXXX", a character
+// beyond the 16-bit range as its two surrogates.
+QString EscapeForCp932(QStringView text);
+
+} // namespace dxf
