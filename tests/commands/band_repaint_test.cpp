@@ -1,0 +1,177 @@
+// The rubber bands that the plain modes keep on the screen in XOR survive a
+// repaint of part of the window (an exposure, a prompt or a marker taken
+// off, a figure erased): the repaint draws the band again there, so the next
+// move erases all of it and the window shows exactly what a fresh draw of
+// the band at the new place shows, with no piece of the old band left.
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
+#include "commands/register_all_families.h"
+#include "model/store_fixtures.h"
+#include "support/fake_canvas_host.h"
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegion>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace band_repaint_test {
+
+namespace {
+
+using storetest::Line;
+
+class BandRepaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        register_all_families(registry, services);
+        box = std::make_unique<TcadBox>(registry, services, &host);
+        box->Resize(400, 300);
+        box->All_Esc(false);
+        box->Color = 0xFFFFFF;
+        for (int p = 1; p <= 9; ++p)
+            box->Pen_color[p] = 0x0000FF * (p % 2) + 0x00AA00 * (p / 2 % 2) + 0x550055;
+        box->FSentakucol = 0x00FF00;
+        box->FPencol = 1;
+        box->FPentyp = 1;
+        box->FPenwidth = 1;
+        box->FGrupe_Scale[0] = 1;
+        box->SunPo.ZokuSeiData.col = 2;
+        box->SunPo.ZokuSeiData.typ = 1;
+        box->SunPo.EnSets_r = 0; // the drafter free in angle and length
+        box->SunPo.tanido_kaku = 0;
+        // Figures under the bands: the repaint draws them again.
+        store().BeginOperation();
+        for (double f : {0.3, 0.5, 0.7})
+            store().data_add(Line(at(0.1, f).x, at(0.1, f).y, at(0.9, f).x, at(0.9, f).y));
+        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
+                               box->Fbairitu, false);
+        repaintWhole();
+    }
+
+    Tdrawinp& store() { return *box->MyDraw1; }
+
+    // A point of the view, as a fraction of its width and height from its
+    // top left corner.
+    Tpointdbl at(double fx, double fy) const
+    {
+        return {box->left_x + (box->Right_x - box->left_x) * fx,
+                box->Right_y + (box->left_y - box->Right_y) * fy};
+    }
+    void click(Tpointdbl p, ShiftState s = ssLeft)
+    {
+        const ModeHandlers& h = registry.handlers(box->FButonType);
+        ASSERT_TRUE(h.Down && h.Up);
+        h.Down(*box, s, p.x, p.y);
+        h.Up(*box, 0, p.x, p.y);
+    }
+    void move(Tpointdbl p) { registry.handlers(box->FButonType).Move(*box, 0, p.x, p.y); }
+    void repaint(const QRect& r) { box->RepaintArea(QRegion(r), false); }
+    void repaintWhole()
+    {
+        box->RepaintArea(QRegion(0, 0, box->Width, box->Height), true);
+    }
+
+    // The band drawn at p1, a part of the window round `area` repainted,
+    // the band moved to p2: the window equals a fresh draw of the band at
+    // p2 on a window repainted whole.
+    void expectNoStrayPiece(const std::string& what, Sbuttontype mode,
+                            const std::function<void()>& start, Tpointdbl p1, Tpointdbl p2,
+                            const QRect& area)
+    {
+        SCOPED_TRACE(what);
+        box->All_Esc(false);
+        box->FButonType = mode;
+        repaintWhole();
+        start();
+        const QImage before = box->backBuffer.copy(area);
+        move(p1);
+        ASSERT_NE(box->backBuffer.copy(area), before) << "the band crosses the repainted area";
+        repaint(area);
+        move(p2);
+        const QImage got = box->backBuffer.copy();
+
+        repaintWhole();
+        move(p2);
+        EXPECT_EQ(got, box->backBuffer) << "a piece of the band at p1 stayed";
+        box->All_Esc(false);
+    }
+
+    CommandRegistry registry;
+    CanvasServices services;
+    FakeCanvasHost host;
+    std::unique_ptr<TcadBox> box;
+};
+
+// A square round a point of the view, `half` pixels to each side.
+QRect Around(const TcadBox& box, Tpointdbl p, int half = 12)
+{
+    const int x = box.WorldToPixelX(p.x), y = box.WorldToPixelY(p.y);
+    return QRect(x - half, y - half, 2 * half, 2 * half);
+}
+
+} // namespace
+
+TEST_F(BandRepaint, LineCommands)
+{
+    const Tpointdbl start = at(0.2, 0.2), p1 = at(0.8, 0.8), p2 = at(0.7, 0.3);
+    const QRect area = Around(*box, at(0.5, 0.5));
+    for (Sbuttontype mode : {dtSen, dtDraf})
+        expectNoStrayPiece(mode == dtSen ? "dtSen" : "dtDraf", mode, [&] { click(start); }, p1,
+                           p2, area);
+}
+
+TEST_F(BandRepaint, Rectangles)
+{
+    const Tpointdbl start = at(0.3, 0.3), p1 = at(0.7, 0.7), p2 = at(0.6, 0.8);
+    const QRect rightEdge = Around(*box, at(0.7, 0.5));
+    expectNoStrayPiece("dtBox", dtBox, [&] { click(start); }, p1, p2, rightEdge);
+    expectNoStrayPiece("dtBoxSen", dtBoxSen, [&] { click(start); }, p1, p2, rightEdge);
+
+    // The fixed-size rectangle follows the cursor from the start, centred.
+    box->SunPo.Box_bd = {40, 20};
+    box->SunPo.BoxKiten_ichi = 4;
+    const Tpointdbl centre = at(0.5, 0.5);
+    expectNoStrayPiece("dtBoxsunpo", dtBoxsunpo, [] {}, centre, at(0.3, 0.3),
+                       Around(*box, {centre.x + 20, centre.y}));
+}
+
+TEST_F(BandRepaint, CirclesAndArcs)
+{
+    RkoteiSun& sp = box->SunPo;
+    sp.En_henpei = 1;
+    sp.En_katamuki = 0;
+    sp.En_f_kaku = sp.En_e_kaku = 0;
+    sp.En_r = 15;
+    // A strip down the middle of the window: every figure below crosses it.
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const Tpointdbl centre = at(0.5, 0.5);
+    expectNoStrayPiece("dtEnFree", dtEnFree, [&] { click(centre); }, at(0.6, 0.5), at(0.65, 0.6),
+                       strip);
+    expectNoStrayPiece("dtEnKotei", dtEnKotei, [] {}, centre, at(0.45, 0.4), strip);
+    for (Sbuttontype mode : {dtEnko, dtEnkoKotei})
+        expectNoStrayPiece(mode == dtEnko ? "dtEnko" : "dtEnkoKotei", mode,
+                           [&] {
+                               click(centre);
+                               click({centre.x + 15, centre.y});
+                           },
+                           at(0.3, 0.5), at(0.5, 0.7), strip);
+    const Tpointdbl a = at(0.3, 0.5), b = at(0.7, 0.5);
+    for (Sbuttontype mode : {dtEn3ten, dthanEn})
+        expectNoStrayPiece(mode == dtEn3ten ? "dtEn3ten" : "dthanEn", mode,
+                           [&] {
+                               click(a);
+                               click(b);
+                           },
+                           at(0.5, 0.4), at(0.5, 0.6), strip);
+}
+
+} // namespace band_repaint_test
