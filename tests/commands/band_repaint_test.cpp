@@ -16,10 +16,12 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace band_repaint_test {
 
@@ -172,6 +174,69 @@ TEST_F(BandRepaint, CirclesAndArcs)
                                click(b);
                            },
                            at(0.5, 0.4), at(0.5, 0.6), strip);
+}
+
+TEST_F(BandRepaint, RangeRectangles)
+{
+    const Tpointdbl start = at(0.3, 0.3), p1 = at(0.7, 0.7), p2 = at(0.6, 0.8);
+    const QRect rightEdge = Around(*box, at(0.7, 0.5));
+    const std::pair<Sbuttontype, const char*> modes[] = {
+        {dtHani, "dtHani"}, {dtHaniGai, "dtHaniGai"}, {dtKiritoriHani, "dtKiritoriHani"}};
+    for (const auto& [mode, name] : modes)
+        expectNoStrayPiece(name, mode, [&] { click(start); }, p1, p2, rightEdge);
+}
+
+// The outlines whose fixed sides the overlays draw again, with rubber edges
+// to the cursor; the fixed sides keep off the figures, so that drawn in XOR
+// while clicked or in copy mode by the overlay they look alike.
+TEST_F(BandRepaint, PolygonRangeAndFreeCurve)
+{
+    const Tpointdbl v1 = at(0.2, 0.35), v2 = at(0.8, 0.4);
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    expectNoStrayPiece("dtHanipg", dtHanipg,
+                       [&] {
+                           click(v1);
+                           click(v2);
+                       },
+                       at(0.45, 0.8), at(0.6, 0.9), strip);
+    expectNoStrayPiece("dtSupuLine", dtSupuLine,
+                       [&] {
+                           click(v1);
+                           click(v2);
+                       },
+                       at(0.3, 0.8), at(0.6, 0.9), strip);
+}
+
+TEST_F(BandRepaint, PrintFrame)
+{
+    box->SunPo.pri_kakudo = 0;
+    box->Print_width = 100;
+    box->Print_Height = 50;
+    box->FPrintbairitu = 1;
+    box->SunPo.P_kiten = 4; // the frame centred on the cursor
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    expectNoStrayPiece("dtprintsen", dtprintsen, [] {}, at(0.45, 0.4), at(0.35, 0.5), strip);
+}
+
+TEST_F(BandRepaint, PictureFrames)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("red.png");
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file, "PNG"));
+    const Tpointdbl lowerLeft = at(0.1, 0.25), upperRight = at(0.25, 0.1);
+    ASSERT_TRUE(store().BitMapdata_add(lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y, 0, 0,
+                                       file, 0, false));
+    box->SunPo.TateyokoHi = 0;
+    const Tpointdbl inside = at(0.2, 0.2);
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    box->SunPo.H_D1 = {-20, -10};
+    box->SunPo.H_D2 = {20, 10};
+    expectNoStrayPiece("dtpictureMove", dtpictureMove, [&] { click(inside); }, at(0.5, 0.6),
+                       at(0.6, 0.7), strip);
+    expectNoStrayPiece("dtpictureKakudai", dtpictureKakudai, [&] { click(inside); },
+                       at(0.7, 0.6), at(0.8, 0.7), strip);
 }
 
 } // namespace band_repaint_test

@@ -15,6 +15,7 @@
 void RegisterCurvesFamily(CommandRegistry& registry, CanvasServices& services)
 {
     registry.setHandlers(dtSupuLine, {SupuLine_Down, SupuLine_Move, SupuLine_Up});
+    registry.setModeBand(dtSupuLine, SupuLine_Band);
     registry.setCancel(CancelSlot::SupuLine_Esc, SupuLine_Esc);
     registry.setOverlay(OverlaySlot::SupuLine_Redraw, SupuLine_Redraw);
     registry.setResident(ResidentSlot::MySpline, [](TcadBox&) { return std::make_unique<TSupuLineobj>(); });
