@@ -8,30 +8,16 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
+#include "gui_app.h"
+
 #include <QByteArray>
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "dxf_reader_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    App();
+    fuzz::GuiApp();
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // One canvas for every run (making one is dear), emptied each time.
     static CommandRegistry registry;
