@@ -239,4 +239,49 @@ TEST_F(BandRepaint, PictureFrames)
                        at(0.7, 0.6), at(0.8, 0.7), strip);
 }
 
+TEST_F(BandRepaint, TextFrame)
+{
+    box->FMozi_No = 5;
+    box->FMyMoziRetu[5].Haba = 50;
+    box->FMyMoziRetu[5].takasa = 50;
+    box->FMyMoziRetu[5].Pitch = 0;
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    expectNoStrayPiece("dtMozi", dtMozi,
+                       [&] { box->SunPo.MoziRetu = QStringLiteral("ABCDEFGH"); },
+                       at(0.47, 0.5), at(0.3, 0.6), strip);
+}
+
+// The preview of the copy data, here one selected line.
+TEST_F(BandRepaint, CopyPreviews)
+{
+    box->SunPo.b_x = box->SunPo.b_y = 1; // copies at their own size
+    const Tpointdbl base = at(0.2, 0.4);
+    const Tpointdbl top = at(0.2, 0.35), bottom = at(0.2, 0.45);
+    store().data_add(Line(top.x, top.y, bottom.x, bottom.y));
+    const int32_t selected = store().Fdata.Count() - 1;
+    store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu,
+                           false);
+    auto select = [&] {
+        store().Fdata[size_t(selected)].flg = FlgMarked;
+        repaintWhole();
+    };
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
+        expectNoStrayPiece(mode == dtCopyFree ? "dtCopyFree" : "dtIdoFree", mode,
+                           [&] {
+                               select();
+                               click(base);
+                           },
+                           at(0.5, 0.4), at(0.6, 0.5), strip);
+    // The held copy follows the cursor from the start.
+    expectNoStrayPiece("dtcopyMenseki", dtcopyMenseki,
+                       [&] {
+                           select();
+                           store().CopyData_cls();
+                           store().Copy_add(0, 0);
+                           box->Dstart = base;
+                       },
+                       at(0.5, 0.4), at(0.6, 0.5), strip);
+}
+
 } // namespace band_repaint_test
