@@ -27,6 +27,7 @@ namespace band_repaint_test {
 
 namespace {
 
+using storetest::Circle;
 using storetest::Line;
 
 class BandRepaint : public ::testing::Test {
@@ -50,6 +51,7 @@ protected:
         box->SunPo.ZokuSeiData.typ = 1;
         box->SunPo.EnSets_r = 0; // the drafter free in angle and length
         box->SunPo.tanido_kaku = 0;
+        box->SunPo.SyoukyoTyp.set(); // the picks of the editing modes take every pen
         // Figures under the bands: the repaint draws them again.
         store().BeginOperation();
         for (double f : {0.3, 0.5, 0.7})
@@ -68,6 +70,8 @@ protected:
         return {box->left_x + (box->Right_x - box->left_x) * fx,
                 box->Right_y + (box->left_y - box->Right_y) * fy};
     }
+    // A tenth of the view's width, in drawing units.
+    double unit() const { return at(0.1, 0).x - at(0, 0).x; }
     void click(Tpointdbl p, ShiftState s = ssLeft)
     {
         const ModeHandlers& h = registry.handlers(box->FButonType);
@@ -282,6 +286,138 @@ TEST_F(BandRepaint, CopyPreviews)
                            box->Dstart = base;
                        },
                        at(0.5, 0.4), at(0.6, 0.5), strip);
+}
+
+TEST_F(BandRepaint, LineEditBands)
+{
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    // The cursor square of the intersection cut, small: the repainted area
+    // is round it.
+    const Tpointdbl square = at(0.3, 0.4);
+    expectNoStrayPiece("dtSenkotensetu", dtSenkotensetu, [] {}, square, at(0.6, 0.6),
+                       Around(*box, square));
+    // The offset line's band, parallel to the picked line.
+    box->SunPo.FukuSun = unit();
+    expectNoStrayPiece("dtFukusen", dtFukusen, [&] { click(at(0.5, 0.3)); }, at(0.5, 0.2),
+                       at(0.5, 0.4), strip);
+    // The drag menu's box.
+    expectNoStrayPiece("dtDraggu", dtDraggu,
+                       [&] {
+                           box->Hit_Switch = true;
+                           box->DFNstart = at(0.3, 0.3);
+                       },
+                       at(0.7, 0.7), at(0.6, 0.8), Around(*box, at(0.7, 0.5)));
+}
+
+TEST_F(BandRepaint, ConstructionBands)
+{
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    // The centre line's rubber segment, its end on the reference line.
+    expectNoStrayPiece("dtSencyusin2", dtSencyusin2,
+                       [&] {
+                           const Tpointdbl a = at(0.1, 0.9), b = at(0.9, 0.1);
+                           box->Hit_sen = {a.x, a.y, b.x, b.y};
+                           box->Dstart = at(0.2, 0.2);
+                           box->S_Switch = true;
+                       },
+                       at(0.8, 0.2), at(0.7, 0.3), strip);
+    box->SunPo.Wsen_Kan1 = box->SunPo.Wsen_kan2 = unit() / 4;
+    for (Sbuttontype mode : {dtwsen, dtsinko})
+        expectNoStrayPiece(mode == dtwsen ? "dtwsen" : "dtsinko", mode,
+                           [&] { click(at(0.2, 0.4)); }, at(0.8, 0.45), at(0.7, 0.6), strip);
+    // The offset circle round a picked circle, outside then inside it.
+    const Tpointdbl centre = at(0.5, 0.5);
+    store().data_add(Circle(centre.x, centre.y, unit()));
+    store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu,
+                           false);
+    box->SunPo.FukuSun = unit() / 2;
+    expectNoStrayPiece("dtFukuen", dtFukuen, [&] { click({centre.x + unit(), centre.y}); },
+                       {centre.x + 2 * unit(), centre.y}, {centre.x + unit() / 3, centre.y}, strip);
+    // The offset line between given ends, before its first end.
+    box->SunPo.FukuSun = unit();
+    expectNoStrayPiece("dtFukuSenTanbu", dtFukuSenTanbu, [&] { click(at(0.5, 0.3)); },
+                       at(0.5, 0.2), at(0.5, 0.4), strip);
+}
+
+TEST_F(BandRepaint, ArcAndAngleBands)
+{
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    expectNoStrayPiece("dtkyokusen3ten", dtkyokusen3ten,
+                       [&] {
+                           click(at(0.2, 0.5));
+                           click(at(0.5, 0.35));
+                       },
+                       at(0.8, 0.5), at(0.8, 0.6), strip);
+    expectNoStrayPiece("dtKakudoSokutei", dtKakudoSokutei,
+                       [&] {
+                           click(at(0.5, 0.5));
+                           click(at(0.7, 0.5));
+                       },
+                       at(0.3, 0.45), at(0.35, 0.6), strip);
+}
+
+TEST_F(BandRepaint, BatchRangeLines)
+{
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const std::pair<Sbuttontype, _Bswitch> steps[] = {{dtiikatusin, _Bswitch::on2},
+                                                       {dtiikatuBubun, _Bswitch::on3}};
+    for (const auto& [mode, step] : steps)
+        expectNoStrayPiece(mode == dtiikatusin ? "dtiikatusin" : "dtiikatuBubun", mode,
+                           [&] {
+                               box->FB_Switch = step;
+                               box->Dstart = at(0.2, 0.2);
+                           },
+                           at(0.8, 0.8), at(0.7, 0.3), strip);
+}
+
+TEST_F(BandRepaint, PolygonsAndTangentCircles)
+{
+    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    box->SunPo.En_r = unit();
+    box->SunPo.Bunkatu = 5;
+    box->SunPo.TakakuType = 1; // the size is the corner radius
+    expectNoStrayPiece("dttakakukeikotei", dttakakukeikotei, [] {}, at(0.5, 0.4), at(0.3, 0.6),
+                       strip);
+    expectNoStrayPiece("dttakakukeiFree", dttakakukeiFree, [&] { click(at(0.5, 0.5)); },
+                       at(0.6, 0.5), at(0.55, 0.6), strip);
+    for (Sbuttontype mode : {dtEnSeSen3ten, dtEnSeSen3tenN})
+        expectNoStrayPiece(mode == dtEnSeSen3ten ? "dtEnSeSen3ten" : "dtEnSeSen3tenN", mode,
+                           [&] {
+                               click(at(0.3, 0.5));
+                               click(at(0.7, 0.5));
+                           },
+                           at(0.5, 0.3), at(0.5, 0.7), strip);
+    // The circle touching the two lines picked, through the cursor's side.
+    expectNoStrayPiece("dtEnSeSen3sen", dtEnSeSen3sen,
+                       [&] {
+                           click(at(0.5, 0.3));
+                           click(at(0.5, 0.5));
+                       },
+                       at(0.45, 0.4), at(0.7, 0.4), strip);
+    // The tangent at a given point of a circle, from its start to the
+    // cursor: the second band keeps left of the repainted strip. The note
+    // of the last click is cleared first, as the next full redraw would.
+    const Tpointdbl centre = at(0.5, 0.5);
+    store().data_add(Circle(centre.x, centre.y, unit()));
+    store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu,
+                           false);
+    const Tpointdbl top{centre.x, centre.y + unit()};
+    for (Sbuttontype mode : {dtSesentenSitei, dtSesenKakuSitei})
+        expectNoStrayPiece(mode == dtSesentenSitei ? "dtSesentenSitei" : "dtSesenKakuSitei", mode,
+                           [&] {
+                               click(top);
+                               click(top);
+                               click({centre.x - 2 * unit(), top.y});
+                               repaintWhole();
+                           },
+                           {centre.x + 2 * unit(), top.y}, {centre.x - unit() / 2, top.y},
+                           strip);
+}
+
+TEST_F(BandRepaint, HatchRectangle)
+{
+    expectNoStrayPiece("dtHachi2ten", dtHachi2ten, [&] { click(at(0.3, 0.3)); }, at(0.7, 0.7),
+                       at(0.6, 0.8), Around(*box, at(0.7, 0.5)));
 }
 
 } // namespace band_repaint_test

@@ -25,4 +25,5 @@ void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
     services.selection().Houraku_Box = Houraku_Box;
     registry.setHandlers(dtDraggu, {Draggu_Down, Draggu_Move, Draggu_Up});
     registry.setCancel(CancelSlot::Draggu_Esc, Draggu_Esc);
+    registry.setModeBand(dtDraggu, Draggu_Band);
 }
