@@ -70,6 +70,8 @@ protected:
         return {box->left_x + (box->Right_x - box->left_x) * fx,
                 box->Right_y + (box->left_y - box->Right_y) * fy};
     }
+    // A strip down the middle of the window, 16 pixels wide.
+    QRect middleStrip() const { return QRect(box->Width / 2 - 8, 0, 16, box->Height); }
     // A tenth of the view's width, in drawing units.
     double unit() const { return at(0.1, 0).x - at(0, 0).x; }
     void click(Tpointdbl p, ShiftState s = ssLeft)
@@ -157,8 +159,8 @@ TEST_F(BandRepaint, CirclesAndArcs)
     sp.En_katamuki = 0;
     sp.En_f_kaku = sp.En_e_kaku = 0;
     sp.En_r = 15;
-    // A strip down the middle of the window: every figure below crosses it.
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    // Every figure below crosses the strip.
+    const QRect strip = middleStrip();
     const Tpointdbl centre = at(0.5, 0.5);
     expectNoStrayPiece("dtEnFree", dtEnFree, [&] { click(centre); }, at(0.6, 0.5), at(0.65, 0.6),
                        strip);
@@ -196,7 +198,7 @@ TEST_F(BandRepaint, RangeRectangles)
 TEST_F(BandRepaint, PolygonRangeAndFreeCurve)
 {
     const Tpointdbl v1 = at(0.2, 0.35), v2 = at(0.8, 0.4);
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     expectNoStrayPiece("dtHanipg", dtHanipg,
                        [&] {
                            click(v1);
@@ -218,7 +220,7 @@ TEST_F(BandRepaint, PrintFrame)
     box->Print_Height = 50;
     box->FPrintbairitu = 1;
     box->SunPo.P_kiten = 4; // the frame centred on the cursor
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     expectNoStrayPiece("dtprintsen", dtprintsen, [] {}, at(0.45, 0.4), at(0.35, 0.5), strip);
 }
 
@@ -234,7 +236,7 @@ TEST_F(BandRepaint, PictureFrames)
                                        file, 0, false));
     box->SunPo.TateyokoHi = 0;
     const Tpointdbl inside = at(0.2, 0.2);
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     box->SunPo.H_D1 = {-20, -10};
     box->SunPo.H_D2 = {20, 10};
     expectNoStrayPiece("dtpictureMove", dtpictureMove, [&] { click(inside); }, at(0.5, 0.6),
@@ -249,7 +251,7 @@ TEST_F(BandRepaint, TextFrame)
     box->FMyMoziRetu[5].Haba = 50;
     box->FMyMoziRetu[5].takasa = 50;
     box->FMyMoziRetu[5].Pitch = 0;
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     expectNoStrayPiece("dtMozi", dtMozi,
                        [&] { box->SunPo.MoziRetu = QStringLiteral("ABCDEFGH"); },
                        at(0.47, 0.5), at(0.3, 0.6), strip);
@@ -269,7 +271,7 @@ TEST_F(BandRepaint, CopyPreviews)
         store().Fdata[size_t(selected)].flg = FlgMarked;
         repaintWhole();
     };
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
         expectNoStrayPiece(mode == dtCopyFree ? "dtCopyFree" : "dtIdoFree", mode,
                            [&] {
@@ -290,7 +292,7 @@ TEST_F(BandRepaint, CopyPreviews)
 
 TEST_F(BandRepaint, LineEditBands)
 {
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     // The cursor square of the intersection cut, small: the repainted area
     // is round it.
     const Tpointdbl square = at(0.3, 0.4);
@@ -311,7 +313,7 @@ TEST_F(BandRepaint, LineEditBands)
 
 TEST_F(BandRepaint, ConstructionBands)
 {
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     // The centre line's rubber segment, its end on the reference line.
     expectNoStrayPiece("dtSencyusin2", dtSencyusin2,
                        [&] {
@@ -341,7 +343,7 @@ TEST_F(BandRepaint, ConstructionBands)
 
 TEST_F(BandRepaint, ArcAndAngleBands)
 {
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     expectNoStrayPiece("dtkyokusen3ten", dtkyokusen3ten,
                        [&] {
                            click(at(0.2, 0.5));
@@ -358,7 +360,7 @@ TEST_F(BandRepaint, ArcAndAngleBands)
 
 TEST_F(BandRepaint, BatchRangeLines)
 {
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     const std::pair<Sbuttontype, _Bswitch> steps[] = {{dtiikatusin, _Bswitch::on2},
                                                        {dtiikatuBubun, _Bswitch::on3}};
     for (const auto& [mode, step] : steps)
@@ -372,7 +374,7 @@ TEST_F(BandRepaint, BatchRangeLines)
 
 TEST_F(BandRepaint, PolygonsAndTangentCircles)
 {
-    const QRect strip(box->Width / 2 - 8, 0, 16, box->Height);
+    const QRect strip = middleStrip();
     box->SunPo.En_r = unit();
     box->SunPo.Bunkatu = 5;
     box->SunPo.TakakuType = 1; // the size is the corner radius
