@@ -8,31 +8,18 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
+#include "gui_app.h"
+
 #include <QByteArray>
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
-
-namespace {
-
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "dxf_reader_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
-} // namespace
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    App();
+    fuzz::GuiApp();
     // The message of what was not read is answered at once.
     static const platform::MessageHandlerToken quiet = platform::InstallMessageHandler(
         [](const platform::MessageRequest& r) { return platform::DefaultAnswer(r); });

@@ -11,15 +11,14 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
+#include "gui_app.h"
 #include "scratch_file.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -30,21 +29,11 @@ platform::MessageHandlerToken& Silence()
     return token;
 }
 
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "jwc_reader_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    App();
+    fuzz::GuiApp();
     Silence();
     const QString file = fuzz::WriteScratchFile("jwc_reader_fuzz-XXXXXX.jwc", data, size);
     if (file.isEmpty())

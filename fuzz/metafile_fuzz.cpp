@@ -9,25 +9,15 @@
 #include "platform/gdi_canvas.h"
 #include "platform/metafile_player.h"
 
+#include "gui_app.h"
+
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-QGuiApplication& App()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "metafile_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 QByteArray PlaceableHeader()
 {
@@ -71,7 +61,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    App();
+    fuzz::GuiApp();
     if (size == 0)
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));

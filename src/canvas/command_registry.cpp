@@ -142,6 +142,11 @@ const CanvasRoutine& CommandRegistry::leaveErase(int mode) const
     return mode >= 0 && mode < SbuttontypeCount ? leave_[static_cast<size_t>(mode)] : kNoRoutine;
 }
 
+const CanvasRoutine& CommandRegistry::modeBand(int mode) const
+{
+    return mode >= 0 && mode < SbuttontypeCount ? band_[static_cast<size_t>(mode)] : kNoRoutine;
+}
+
 const CommandRegistry::PickHandBack& CommandRegistry::pickHandBack(int savedMode) const
 {
     return savedMode >= 0 && savedMode < SbuttontypeCount ? handBack_[static_cast<size_t>(savedMode)]

@@ -70,7 +70,8 @@ enum class CancelSlot : uint8_t {
 };
 
 // The overlays redrawn after a full redraw that ran to its end, in this
-// order; P_Switch is set between SupuLine_Redraw and DrafRen_Trace.
+// order; P_Switch is set between SupuLine_Redraw and DrafRen_Trace. After
+// them comes the band of the running mode (CommandRegistry::setModeBand).
 enum class OverlaySlot : uint8_t {
     Hachiten_View,
     SokuteiMen_View,
@@ -152,6 +153,15 @@ public:
     void setLeaveErase(Sbuttontype mode, CanvasRoutine fn) { leave_[mode] = std::move(fn); }
     const CanvasRoutine& leaveErase(int mode) const;
 
+    // The rubber band a mode's Move handler keeps on the screen in XOR,
+    // drawn once more while it is there (P_Switch clear) as the last of the
+    // overlays: over a repainted part of the window that puts back the piece
+    // the repaint wiped, so the next move erases all of it. After a repaint
+    // of the whole window P_Switch is set and the band is not drawn: the
+    // next move draws it afresh.
+    void setModeBand(Sbuttontype mode, CanvasRoutine fn) { band_[mode] = std::move(fn); }
+    const CanvasRoutine& modeBand(int mode) const;
+
     // Hand-back of a temporary pick to the command kept in FlgButonType, by
     // the kept mode: the picked point becomes that command's next input.
     using PickHandBack = std::function<void(TcadBox&, double x, double y)>;
@@ -172,6 +182,7 @@ private:
     std::array<PickHook, static_cast<size_t>(PickHookSlot::Count)> pick_{};
     std::array<ResidentFactory, static_cast<size_t>(ResidentSlot::Count)> resident_{};
     std::array<CanvasRoutine, SbuttontypeCount> leave_{};
+    std::array<CanvasRoutine, SbuttontypeCount> band_{};
     std::array<PickHandBack, SbuttontypeCount> handBack_{};
     std::bitset<SbuttontypeCount> highlight_;
 };

@@ -280,6 +280,9 @@ void TcadBox::RedrawOverlays(bool wholeWindow)
     run(OverlaySlot::DrafRen_Trace);
     run(OverlaySlot::RenSunpo_Redraw);
     run(OverlaySlot::KiritoriHani_View);
+    if (!P_Switch)
+        if (const CanvasRoutine& band = registry.modeBand(FButonType))
+            band(*this);
 }
 
 double TcadBox::Grupe_Scalewari(double value) const

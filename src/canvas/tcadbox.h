@@ -317,9 +317,10 @@ public:
 
     // ---- Lifecycle ----
     // The overlays of the running commands in their fixed order, after a
-    // redraw that ran to its end. After a redraw of the whole window no
-    // rubber band is left (P_Switch); after one of a part, the rubber bands
-    // are drawn again there only when they are on the screen elsewhere.
+    // redraw that ran to its end, then the running mode's band. After a
+    // redraw of the whole window no rubber band is left (P_Switch); after one
+    // of a part, the rubber bands are drawn again there only when they are
+    // on the screen elsewhere.
     void RedrawOverlays(bool wholeWindow);
     void DataAllclear();
     void Resize(int width, int height);

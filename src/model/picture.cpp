@@ -1,6 +1,9 @@
 #include "model/picture.h"
 
+#include "platform/metafile_header.h"
+
 #include <QFile>
+#include <QPointF>
 
 #include <cstdio>
 #include <csetjmp>
@@ -14,15 +17,6 @@ namespace {
 // The largest picture loaded: as many pixels as 256 MB of 32-bit pixels, the
 // limit Qt's own image readers use.
 constexpr int64_t MaxPixels = (int64_t(256) << 20) / 4;
-
-uint16_t LoadU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-int16_t LoadI16(const unsigned char* p) { return static_cast<int16_t>(LoadU16(p)); }
-uint32_t LoadU32(const unsigned char* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-int32_t LoadI32(const unsigned char* p) { return static_cast<int32_t>(LoadU32(p)); }
 
 // a * b / c rounded half away from zero, as the platform's MulDiv does.
 int MulDiv(int64_t a, int64_t b, int64_t c)
@@ -129,54 +123,41 @@ QImage ReadQtImage(const QByteArray& bytes, const char* format)
 
 std::shared_ptr<const RMetafile> RMetafile::fromBytes(const QByteArray& bytes)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const size_t n = static_cast<size_t>(bytes.size());
+    platform::MetafileHeader header;
+    if (!platform::ReadMetafileHeader(bytes, header))
+        throw PictureLoadError("not a metafile");
     auto meta = std::make_shared<RMetafile>();
     meta->bytes_ = bytes;
-
-    if (n >= 22 + 18 && LoadU32(p) == 0x9AC6CDD7u) {
-        // Placeable Windows metafile: its 22-byte header gives the frame in
-        // logical units and the units per inch, with a checksum over its
-        // first ten words.
-        uint16_t sum = 0;
-        for (int k = 0; k < 10; ++k)
-            sum ^= LoadU16(p + 2 * k);
-        if (sum != LoadU16(p + 20))
+    meta->enhanced_ = header.enhanced;
+    if (header.enhanced || header.placeable) {
+        // The header's frame: 0.01 mm in an enhanced metafile, logical units
+        // at the placeable header's units to the inch in a Windows one.
+        if (header.placeable && !header.placeableChecksumMatches)
             throw PictureLoadError("metafile header checksum does not match");
-        const int inch = LoadU16(p + 14);
-        const uint16_t type = LoadU16(p + 22);
-        if (inch == 0 || (type != 1 && type != 2) || LoadU16(p + 24) != 9)
-            throw PictureLoadError("not a Windows metafile");
-        meta->left_ = LoadI16(p + 6);
-        meta->top_ = LoadI16(p + 8);
-        meta->right_ = LoadI16(p + 10);
-        meta->bottom_ = LoadI16(p + 12);
-        meta->unitsPerInch_ = inch;
-        meta->enhanced_ = false;
-        const int64_t w = std::abs(meta->right_ - meta->left_);
-        const int64_t h = std::abs(meta->bottom_ - meta->top_);
-        meta->width_ = MulDiv(w, 96, inch);
-        meta->height_ = MulDiv(h, 96, inch);
-        return meta;
+        if (header.unitsPerInch == 0)
+            throw PictureLoadError("metafile header gives no units to the inch");
+        meta->left_ = header.frameLeft;
+        meta->top_ = header.frameTop;
+        meta->right_ = header.frameRight;
+        meta->bottom_ = header.frameBottom;
+        meta->unitsPerInch_ = header.unitsPerInch;
+    } else {
+        // A plain Windows metafile: its frame is the window its first records
+        // set up, as it is played, and a logical unit counts as a pixel.
+        QPointF origin, extent;
+        if (!platform::metafile::FindWindowsWindow(bytes, header.recordsStart, origin, extent))
+            throw PictureLoadError("Windows metafile sets up no window");
+        meta->left_ = static_cast<int>(origin.x());
+        meta->top_ = static_cast<int>(origin.y());
+        meta->right_ = static_cast<int>(origin.x() + extent.x());
+        meta->bottom_ = static_cast<int>(origin.y() + extent.y());
+        meta->unitsPerInch_ = 96;
     }
-    if (n >= 88 && LoadU32(p) == 1 && LoadU32(p + 40) == 0x464D4520u) {
-        // Enhanced metafile: the header record's frame is in 0.01 mm.
-        const uint32_t headerSize = LoadU32(p + 4);
-        if (headerSize < 88 || headerSize > n)
-            throw PictureLoadError("enhanced metafile header is damaged");
-        meta->left_ = LoadI32(p + 24);
-        meta->top_ = LoadI32(p + 28);
-        meta->right_ = LoadI32(p + 32);
-        meta->bottom_ = LoadI32(p + 36);
-        meta->unitsPerInch_ = 2540;
-        meta->enhanced_ = true;
-        const int64_t w = std::llabs(int64_t(meta->right_) - meta->left_);
-        const int64_t h = std::llabs(int64_t(meta->bottom_) - meta->top_);
-        meta->width_ = MulDiv(w, 96, 2540);
-        meta->height_ = MulDiv(h, 96, 2540);
-        return meta;
-    }
-    throw PictureLoadError("not a metafile");
+    const int64_t w = std::llabs(int64_t(meta->right_) - meta->left_);
+    const int64_t h = std::llabs(int64_t(meta->bottom_) - meta->top_);
+    meta->width_ = MulDiv(w, 96, meta->unitsPerInch_);
+    meta->height_ = MulDiv(h, 96, meta->unitsPerInch_);
+    return meta;
 }
 
 // ---- Slots ----

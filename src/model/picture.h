@@ -29,12 +29,15 @@ public:
     explicit PictureLoadError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A Windows metafile (".wmf" with its placeable header) or an enhanced
-// metafile (".emf"), held as its file bytes with the size its header gives.
-// Playing the records is the painter's business.
+// A Windows metafile (".wmf", with or without its placeable header) or an
+// enhanced metafile (".emf"), held as its file bytes with the size its frame
+// gives: the header's, or for a plain Windows metafile the window its first
+// records set up, a logical unit to the pixel. Playing the records is the
+// painter's business.
 class RMetafile {
 public:
-    // Reads the header; PictureLoadError when the bytes are no metafile.
+    // Reads the header; PictureLoadError when the bytes are no metafile, or
+    // one without a frame to size it by.
     static std::shared_ptr<const RMetafile> fromBytes(const QByteArray& bytes);
 
     bool enhanced() const { return enhanced_; }
@@ -43,7 +46,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // The frame in the header's own units (0.01 mm for an enhanced
-    // metafile; logical units for a placeable one, `unitsPerInch` to the inch).
+    // metafile; logical units for a Windows one, `unitsPerInch` to the inch:
+    // the placeable header's, 96 without one).
     int frameLeft() const { return left_; }
     int frameTop() const { return top_; }
     int frameRight() const { return right_; }

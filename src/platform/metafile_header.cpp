@@ -45,6 +45,13 @@ bool ReadMetafileHeader(QByteArrayView bytes, MetafileHeader& header)
         header.frameRight = in.i16();
         header.frameBottom = in.i16();
         header.unitsPerInch = in.u16();
+        in.u32(); // reserved
+        const std::uint16_t checksum = in.u16();
+        std::uint16_t sum = 0;
+        ByteReader words(bytes);
+        for (int k = 0; k < 10; ++k)
+            sum ^= words.u16();
+        header.placeableChecksumMatches = in.ok() && sum == checksum;
         ByteReader rest(bytes.sliced(std::min<qsizetype>(bytes.size(), kPlaceableSize)));
         if (!in.ok() || !readWindowsHeader(rest, header))
             return false;

@@ -3,6 +3,7 @@
 // needs to find the records and the picture's frame.
 
 #include <QByteArrayView>
+#include <QPointF>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,9 @@ struct MetafileHeader {
     bool enhanced = false;
     // A Windows metafile with the 22-byte placeable header before its own.
     bool placeable = false;
+    // Whether the placeable header's checksum (the exclusive or of its first
+    // ten words) matches them. The player plays the records whatever it says.
+    bool placeableChecksumMatches = false;
     // Offset of the first record (an enhanced metafile's header is its first
     // record, at 0).
     std::size_t recordsStart = 0;
@@ -32,5 +36,15 @@ struct MetafileHeader {
 
 // Reads the header at the start of `bytes`; false when they are no metafile.
 bool ReadMetafileHeader(QByteArrayView bytes, MetafileHeader& header);
+
+namespace metafile {
+
+// The window a plain Windows metafile sets up in its first records, from
+// `start` (past its headers): its frame, when no placeable header gives one.
+// False when it sets no extent.
+bool FindWindowsWindow(QByteArrayView bytes, std::size_t start, QPointF& origin,
+                       QPointF& extent);
+
+} // namespace metafile
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // its own length; a record whose length or counts do not fit ends the
 // playback there.
 
+#include "platform/metafile_header.h"
 #include "platform/metafile_playback.h"
 
 #include <QByteArrayView>
@@ -20,11 +21,6 @@ inline constexpr std::uint32_t kTextOpaque = 0x0002;
 
 // Plays a Windows metafile's records from `start` (past its headers).
 void PlayWindowsRecords(Playback& play, QByteArrayView bytes, std::size_t start);
-
-// The window a plain Windows metafile sets up in its first records: its
-// frame, when no placeable header gives one. False when it sets no extent.
-bool FindWindowsWindow(QByteArrayView bytes, std::size_t start, QPointF& origin,
-                       QPointF& extent);
 
 // Plays an enhanced metafile's records, its header record first.
 void PlayEnhancedRecords(Playback& play, QByteArrayView bytes);

@@ -12,6 +12,7 @@
 #include "line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "model/store_fixtures.h"
+#include "snap/aperture_pick.h"
 #include "snap/snap_candidates.h"
 #include "support/canvas_view.h"
 
@@ -249,6 +250,56 @@ TEST_F(NearPicks, EveryPickChoosesAsTheWholeWalkOnRandomDrawings)
     }
     // The clicks found figures often enough for the choices to matter.
     EXPECT_GT(hits, clicks * 4);
+}
+
+// The picks that walked the whole draw list themselves before they took
+// the one walk (erase at a point, the click attribute change, the cut
+// between crossings, the point on a line or circle) choose through the
+// index as the whole walk does, with their rules and reach.
+TEST_F(NearPicks, TheRulesOfThePicksThatWalkedEverythingChooseAsTheWholeWalk)
+{
+    struct RuleSet {
+        const char* name;
+        snap::PickRules rules;
+        double reach; // screen millimetres
+    };
+    auto rules = [](bool circles, bool points, snap::PickLayers layers, bool lastFirst) {
+        snap::PickRules r;
+        r.lines = true;
+        r.circles = circles;
+        r.points = points;
+        r.layers = layers;
+        r.lastFirst = lastFirst;
+        return r;
+    };
+    using snap::PickLayers;
+    RuleSet sets[] = {
+        {"erase", rules(true, true, PickLayers::Editable, true), 0.8 * 4},
+        {"click attribute change", rules(true, true, PickLayers::Editable, false), 4},
+        {"cut between crossings", rules(false, false, PickLayers::Editable, false), 4},
+        {"point on a line or circle", rules(true, false, PickLayers::Shown, false), 4},
+    };
+    sets[0].rules.admit = [this](const Rdata& f) { return box->SyoukyoCol_Check(f.col, f.typ); };
+
+    std::mt19937 rng(71);
+    int hits = 0, clicks = 0;
+    for (const double zoom : {1.0, 0.3, 4.0}) {
+        box->MyDraw1->Fdata.clear();
+        box->MyDraw1->FSakugaData.clear();
+        canvastest::SetView(*box, 1, zoom, 0, 0);
+        RandomDrawing(rng, zoom < 1 ? 900 : 500);
+        ListForView();
+        for (int c = 0; c < 60; ++c, ++clicks) {
+            const Tpointdbl p = Click(rng);
+            for (const RuleSet& set : sets)
+                ExpectAlike(set.name, [&] {
+                    const auto hit =
+                        snap::PickFigure(store(), p.x, p.y, set.reach / box->Fbairitu, set.rules);
+                    return hit ? RecordOf(true, hit->index, hit->copy) : std::vector<double>{0};
+                }, hits);
+        }
+    }
+    EXPECT_GT(hits, clicks);
 }
 
 // The index follows figures moved in place and figures added after the

@@ -17,6 +17,7 @@
 
 namespace pictures_painting_test {
 
+using metafiletest::PlainRectangleAndLineWmf;
 using metafiletest::RectangleAndLineWmf;
 
 namespace {
@@ -159,6 +160,8 @@ TEST_F(PicturePainting, MetafilesPlayStretchedIntoTheirRectangle)
     const Case cases[] = {
         {"WMF", write("plan.wmf", wmf), true},
         {"EMF", write("plan.EMF", RectangleAndLineEmf()), true},
+        // No placeable header: the window its records set up is its frame.
+        {"plain WMF", write("plain.wmf", PlainRectangleAndLineWmf()), true},
         // Cut inside the line's record: what was read before is drawn.
         {"truncated", write("cut.wmf", wmf.left(wmf.size() - 10)), false},
     };

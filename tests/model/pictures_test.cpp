@@ -1,6 +1,7 @@
 #include "model/tdrawinp.h"
 #include "platform/byte_io.h"
 #include "platform/message_box.h"
+#include "support/metafile_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,18 @@ TEST_F(PictureTest, GifAndMetafiles)
     EXPECT_EQ(e.MyMeta->width(), 96);
     EXPECT_EQ(e.MyMeta->height(), 192);
     EXPECT_EQ(e.x2, 25);
+
+    // Without a placeable header the window its records set up is the
+    // frame, a logical unit to the pixel.
+    ASSERT_TRUE(add(st, bytesFile("plain.wmf", metafiletest::PlainRectangleAndLineWmf()), 1));
+    const RBitMapData& p = st.MyBitMapData[3];
+    EXPECT_EQ(p.imageNo, PictureMeta);
+    ASSERT_TRUE(p.MyMeta);
+    EXPECT_FALSE(p.MyMeta->enhanced());
+    EXPECT_EQ(p.MyMeta->width(), 1000);
+    EXPECT_EQ(p.MyMeta->height(), 500);
+    EXPECT_EQ(p.Hi_ritu, 2);
+    EXPECT_EQ(p.y2, 25);
 }
 
 TEST_F(PictureTest, AFileThatCannotBeReadChangesNothing)
@@ -284,6 +297,10 @@ TEST_F(PictureTest, AFileThatCannotBeReadChangesNothing)
         bytesFile("bad.png", "not a picture"),
         bytesFile("bad.jpg", "\xFF\xD8\xFF\xE0 truncated"),
         bytesFile("bad.wmf", PlaceableWmf(10, 10, 0)),
+        bytesFile("badsum.wmf", PlaceableWmf(10, 10, 1000).replace(6, 1, "\x0B")),
+        // A plain Windows metafile that sets up no window has no frame.
+        bytesFile("nowindow.wmf", metafiletest::WindowsMetafile(
+                                      metafiletest::RectangleAndLineRecords(false), 2)),
         bytesFile("bad.emf", QByteArray(40, '\0')),
         bytesFile("bad.bmp", QByteArray()),
         path("missing.gif"),

@@ -934,6 +934,13 @@ TEST(MetafileHeader, ReadsBothKindsAndRefusesOthers)
     EXPECT_EQ(QRect(QPoint(h.frameLeft, h.frameTop), QPoint(h.frameRight, h.frameBottom)),
               QRect(QPoint(-10, -20), QPoint(300, 400)));
     EXPECT_EQ(h.unitsPerInch, 1000);
+    EXPECT_TRUE(h.placeableChecksumMatches);
+    // A frame changed behind the checksum's back: still read, told apart.
+    QByteArray changed = Wmf().placeable(-10, -20, 300, 400, 5);
+    changed[10] = char(changed[10] + 1);
+    ASSERT_TRUE(ReadMetafileHeader(changed, h));
+    EXPECT_EQ(h.frameRight, 301);
+    EXPECT_FALSE(h.placeableChecksumMatches);
 
     ASSERT_TRUE(ReadMetafileHeader(Wmf().plain(3), h));
     EXPECT_FALSE(h.placeable);

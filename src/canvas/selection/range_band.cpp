@@ -15,6 +15,12 @@ void XorRangeRectangle(TcadBox& box, Tpointdbl a, Tpointdbl b)
     pen.Mode = platform::pmCopy;
 }
 
+void RangeBand(TcadBox& box)
+{
+    if (box.S_Switch && !box.P_Switch)
+        XorRangeRectangle(box, box.Dstart, box.Dold);
+}
+
 void EraseRangeBand(TcadBox& box)
 {
     if (!box.P_Switch)

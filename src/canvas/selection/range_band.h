@@ -18,6 +18,10 @@ void Hani_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 // drawn once it shows, drawn again it is gone.
 void XorRangeRectangle(TcadBox& box, Tpointdbl a, Tpointdbl b);
 
+// The band drawn once more while it shows (a rectangle open, P_Switch
+// clear).
+void RangeBand(TcadBox& box);
+
 // Takes the band off the screen when it shows (P_Switch clear) and marks it
 // as not shown.
 void EraseRangeBand(TcadBox& box);

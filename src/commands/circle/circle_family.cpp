@@ -4,6 +4,7 @@
 #include "canvas/command_registry.h"
 #include "canvas/slots/pick_slots.h"
 #include "commands/circle/circle_cancel.h"
+#include "commands/circle/circle_point_input.h"
 #include "commands/circle/circle_reference_points.h"
 #include "commands/circle/fixed_circle.h"
 #include "commands/circle/free_arc.h"
@@ -33,4 +34,11 @@ void RegisterCircleFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setPickHandBack(dthanEn, HanEn_PickHandBack);
     registry.setHandlers(dtEnKotei, {EnKotei_Down, EnKotei_Move, EnKotei_Up});
     registry.setPickHandBack(dtEnKotei, EnKotei_PickHandBack);
+
+    registry.setModeBand(dtEnFree, EnFree_Band);
+    registry.setModeBand(dtEnko, Enko_Band);
+    registry.setModeBand(dtEnkoKotei, Enko_Band);
+    registry.setModeBand(dtEn3ten, SunPoArc_Band);
+    registry.setModeBand(dthanEn, SunPoArc_Band);
+    registry.setModeBand(dtEnKotei, EnKotei_Band);
 }

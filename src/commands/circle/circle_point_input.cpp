@@ -141,6 +141,15 @@ void ThreeClickMove(TcadBox& box, ShiftState Shift, double X, double Y, bool dro
         ThreeClickRubber(box, X, Y, erase, draw);
 }
 
+void SunPoArc_Band(TcadBox& box)
+{
+    if (box.FB_Switch != _Bswitch::on2 || box.P_Switch)
+        return;
+    CircleXorPen(box, box.HHEn_col);
+    DrawSunPoArc(box, box.HHEn_typ);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void DrawSunPoArc(TcadBox& box, uint8_t typ)
 {
     const RkoteiSun& sp = box.SunPo;

@@ -59,6 +59,10 @@ void ThreeClickRubber(TcadBox& box, double X, double Y, const std::function<void
 // ThreeClickMoveGoesOn, ThreeClickRubberStep and ThreeClickRubber.
 void ThreeClickMove(TcadBox& box, ShiftState Shift, double X, double Y, bool dropsRubber,
                     const std::function<void()>& erase, const std::function<bool()>& draw);
+// The rubber arc of SunPo of a three-click command's third step (the arc
+// through three points, the half circle) drawn once more while it is on the
+// screen, in the pen and line type it was drawn with.
+void SunPoArc_Band(TcadBox& box);
 // The circle or arc of SunPo's centre, radius, flattening, angles and tilt:
 // drawn on the canvas in the pen set and line type `typ`, or stored as one
 // new figure.

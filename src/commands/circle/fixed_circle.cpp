@@ -45,6 +45,15 @@ void FixedCircleDraw(TcadBox& box, Tpointdbl c)
 
 } // namespace
 
+void EnKotei_Band(TcadBox& box)
+{
+    if (box.P_Switch)
+        return;
+    CircleXorPen(box, box.FPencol);
+    FixedCircleErasePreview(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void EnKotei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     box.S_button = FixedCircleButton(Shift);
@@ -84,11 +93,7 @@ void EnKotei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 void EnKotei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     if (box.DragMenu_Check(Shift, dtEnKotei, X, Y)) {
-        if (!box.P_Switch) {
-            CircleXorPen(box, box.FPencol);
-            FixedCircleErasePreview(box);
-            box.FCanvas.Pen.Mode = platform::pmCopy;
-        }
+        EnKotei_Band(box);
         box.P_Switch = true;
         box.S_Switch = false;
         box.S_button = _M_button::none;
@@ -135,11 +140,7 @@ void EnKotei_Up(TcadBox& box, ShiftState, double, double)
 
 void EnKotei_PickHandBack(TcadBox& box, double x, double y)
 {
-    if (!box.P_Switch) {
-        CircleXorPen(box, box.FPencol);
-        FixedCircleErasePreview(box);
-        box.FCanvas.Pen.Mode = platform::pmCopy;
-    }
+    EnKotei_Band(box);
     box.Dstart = {x, y};
     box.S_Switch = true;
     box.P_Switch = true;

@@ -81,6 +81,12 @@ void Enko_EraseShown(TcadBox& box)
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
 
+void Enko_Band(TcadBox& box)
+{
+    if (box.FB_Switch == _Bswitch::on2 && !box.P_Switch)
+        Enko_EraseShown(box);
+}
+
 void Enko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     box.S_button = DrawButton(Shift);

@@ -17,6 +17,10 @@ void Enko_PickHandBack(TcadBox& box, double x, double y);
 // takes it away and restores what lay under it; the pen ends in copy mode.
 void Enko_EraseShown(TcadBox& box);
 
+// The rubber arc of the third step drawn once more while it is on the
+// screen.
+void Enko_Band(TcadBox& box);
+
 // The 7-degree side rule about the start direction: `side` turns True when
 // `angle` lies less than 7 degrees counter-clockwise of `start`, False when
 // at most 7 degrees clockwise; otherwise it keeps its value.

@@ -35,6 +35,15 @@ bool FreeCircleNoButton(ShiftState Shift)
 
 } // namespace
 
+void EnFree_Band(TcadBox& box)
+{
+    if (!box.S_Switch || box.P_Switch)
+        return;
+    CircleXorPen(box, box.HHEn_col);
+    FreeCircleEraseShown(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void EnFree_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     const _M_button b = DrawButton(Shift);

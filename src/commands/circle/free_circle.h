@@ -12,6 +12,10 @@ void EnFree_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // centre towards `towards`, with the given flattening and tilt.
 double FreeCircleRadius(const TcadBox& box, double d, Tpointdbl towards, double henpei, double katamuki);
 
+// The rubber circle drawn once more while it is on the screen, in the pen
+// and shape it was drawn with.
+void EnFree_Band(TcadBox& box);
+
 // A point handed back by a temporary pick: the centre, or the radius point
 // that places the figure.
 void EnFree_PickHandBack(TcadBox& box, double x, double y);

@@ -47,12 +47,28 @@ uint8_t CopyPointOnLine(TcadBox& box, double& x, double& y)
                            box.services.prompt().GridData(box), box.FMyMoziRetu, true);
 }
 
-void EraseCopyPreview(TcadBox& box)
+namespace {
+
+void DrawShownPreview(TcadBox& box)
 {
     if (!box.P_Switch)
         CopyData_Kesi(box, box.HHeikoEncyoku, box.su_x, box.su_y, box.Dold.x, box.Dold.y,
                       box.HHkakudo, box.Hb_x, box.Hb_y);
+}
+
+} // namespace
+
+void EraseCopyPreview(TcadBox& box)
+{
+    DrawShownPreview(box);
     box.P_Switch = true;
+}
+
+void CopyPreview_Band(TcadBox& box)
+{
+    const bool free = box.FButonType == dtCopyFree || box.FButonType == dtIdoFree;
+    if (box.FB_Switch == (free ? _Bswitch::on1 : _Bswitch::_off))
+        DrawShownPreview(box);
 }
 
 void ShowCopyPreview(TcadBox& box, double X, double Y, double angle)

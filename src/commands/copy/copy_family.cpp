@@ -6,6 +6,7 @@
 #include "commands/copy/copy_preview.h"
 #include "commands/copy/back_erase.h"
 #include "commands/copy/clip_stock.h"
+#include "commands/copy/copy_click_steps.h"
 #include "commands/copy/free_copy.h"
 #include "commands/copy/held_copy_placing.h"
 #include "commands/copy/pitch_copies.h"
@@ -18,6 +19,8 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
         registry.setHandlers(mode, {CopyFree_Down, CopyFree_Move, CopyFree_Up});
     for (Sbuttontype mode : {dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
         registry.setHandlers(mode, {CopyMenseki_Down, CopyMenseki_Move, CopyMenseki_Up});
+    for (Sbuttontype mode : {dtCopyFree, dtIdoFree, dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
+        registry.setModeBand(mode, CopyPreview_Band);
     registry.setCancel(CancelSlot::CopyFree_Esc, CopyFree_Esc);
     // The kind byte the callers pass (always 10) chooses nothing.
     services.copy().CopyData_Kesi = [](TcadBox& box, int heiko, int, double su_x, double su_y,

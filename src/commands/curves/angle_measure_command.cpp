@@ -40,6 +40,12 @@ QString AngleShort(double a) { return Format(QStringLiteral("%2.3f"), a); }
 
 } // namespace
 
+void KakudoSokutei_Band(TcadBox& box)
+{
+    if (box.FB_Switch == _Bswitch::on2 && !box.P_Switch)
+        DrawAngleArc(box);
+}
+
 void KakudoSokutei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     CurveButton(box, Shift);

@@ -11,3 +11,5 @@
 void KakudoSokutei_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void KakudoSokutei_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void KakudoSokutei_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The rubber arc of the last step drawn once more while it is on the screen.
+void KakudoSokutei_Band(TcadBox& box);

@@ -77,6 +77,14 @@ bool ArcChainRead(TcadBox& box, double X, double Y, Tpointdbl& out, Tpointdbl& s
 
 } // namespace
 
+void kyokusen3ten_Band(TcadBox& box)
+{
+    if (box.FB_Switch != _Bswitch::on2 || box.P_Switch)
+        return;
+    EraseRubberArc(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void kyokusen3ten_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     CurveButton(box, Shift);

@@ -12,4 +12,7 @@ void kyokusen3ten_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void kyokusen3ten_Esc(TcadBox& box);
 void kyokusen3ten_Zikou(TcadBox& box);
 void kyokusen3ten_Redraw(TcadBox& box);
+// The rubber arc to the cursor drawn once more while it is on the screen
+// (the overlay draws the arcs already given).
+void kyokusen3ten_Band(TcadBox& box);
 void kyokusen3ten_Back(TcadBox& box);

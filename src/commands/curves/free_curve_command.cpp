@@ -104,16 +104,23 @@ void SupuLine_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
 }
 
+void SupuLine_Band(TcadBox& box)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
+    if (!entering || box.P_Switch || !p || p->kazu <= 0)
+        return;
+    OutlineRubberPen(box);
+    OutlineSegment(box, LastPoint(*p), box.Sold);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void SupuLine_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     TSupuLineobj* p = SupuLine(box);
     const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
     if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        if (entering && !box.P_Switch && p && p->kazu > 0) {
-            OutlineRubberPen(box);
-            OutlineSegment(box, LastPoint(*p), box.Sold);
-            box.FCanvas.Pen.Mode = platform::pmCopy;
-        }
+        SupuLine_Band(box);
         box.S_button = _M_button::none;
         box.P_Switch = true;
         box.Hit_Switch = false;

@@ -9,5 +9,8 @@
 void SupuLine_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void SupuLine_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void SupuLine_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The rubber band from the last point to the cursor drawn once more while it
+// is on the screen.
+void SupuLine_Band(TcadBox& box);
 // `_Han`: the caller has taken the rubber band off the screen already.
 void SupuLine_Zikou(TcadBox& box, bool _Han);

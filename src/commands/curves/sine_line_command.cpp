@@ -102,6 +102,15 @@ void SineCommit(TcadBox& box)
 
 } // namespace
 
+void sinko_Band(TcadBox& box)
+{
+    if (!box.S_Switch || box.P_Switch)
+        return;
+    SineBandPen(box);
+    DrawSineBand(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void sinko_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     CurveButton(box, Shift);

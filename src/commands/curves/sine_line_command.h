@@ -16,5 +16,7 @@
 void sinko_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void sinko_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void sinko_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The band drawn once more while it is on the screen.
+void sinko_Band(TcadBox& box);
 
 void All_RandomHen(TcadBox& box);

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/selection/range_band.h"
 #include "canvas/slots/selection_slots.h"
 #include "commands/cut_range/cut_out_range.h"
 #include "commands/cut_range/delete_inside_range.h"
@@ -11,8 +12,10 @@
 
 void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
 {
-    for (Sbuttontype mode : {dtKiritoriHani, dtKiritorisakuzyo})
+    for (Sbuttontype mode : {dtKiritoriHani, dtKiritorisakuzyo}) {
         registry.setHandlers(mode, {KiritoriHani_Down, KiritoriHani_Move, KiritoriHani_Up});
+        registry.setModeBand(mode, RangeBand);
+    }
     registry.setCancel(CancelSlot::KiritoriHani_esc, KiritoriHani_esc);
     registry.setOverlay(OverlaySlot::KiritoriHani_View, KiritoriHani_View);
     services.selection().Kiritori_Sakuzyo = Kiritori_Sakuzyo;
@@ -22,4 +25,5 @@ void RegisterCutRangeFamily(CommandRegistry& registry, CanvasServices& services)
     services.selection().Houraku_Box = Houraku_Box;
     registry.setHandlers(dtDraggu, {Draggu_Down, Draggu_Move, Draggu_Up});
     registry.setCancel(CancelSlot::Draggu_Esc, Draggu_Esc);
+    registry.setModeBand(dtDraggu, Draggu_Band);
 }

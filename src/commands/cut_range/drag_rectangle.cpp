@@ -45,9 +45,7 @@ void XorDragBox(TcadBox& box, Tpointdbl cursor)
 
 void EraseDragBox(TcadBox& box)
 {
-    if (!box.P_Switch)
-        XorDragBox(box, box.DrNold);
-    box.FCanvas.Pen.Mode = platform::pmCopy;
+    Draggu_Band(box);
     box.P_Switch = true;
 }
 
@@ -60,6 +58,12 @@ void ReturnToSavedMode(TcadBox& box)
 }
 
 } // namespace
+
+void Draggu_Band(TcadBox& box)
+{
+    if (!box.P_Switch)
+        XorDragBox(box, box.DrNold);
+}
 
 void Draggu_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {

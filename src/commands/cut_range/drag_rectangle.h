@@ -13,3 +13,5 @@ void Draggu_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Draggu_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // Takes the box away and returns to the command from before, doing nothing.
 void Draggu_Esc(TcadBox& box);
+// The box drawn once more while it is on the screen.
+void Draggu_Band(TcadBox& box);

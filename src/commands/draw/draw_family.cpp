@@ -17,6 +17,9 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtSen, {Sen_Down, Sen_Move, Sen_Up});
     registry.setCancel(CancelSlot::Sen_Esc, [](TcadBox& b) { Sen_Esc(b); });
     registry.setCancel(CancelSlot::Draf_Esc, [](TcadBox& b) { Draf_Esc(b); });
+    // The band is drawn once more as the cancel erases it.
+    registry.setModeBand(dtSen, Sen_Esc);
+    registry.setModeBand(dtDraf, Draf_Esc);
     for (Sbuttontype mode : {dtDraf, dtSen})
         registry.setPickHandBack(mode, [mode](TcadBox& b, double x, double y) {
             LineCommand_PickHandBack(b, mode, x, y);
@@ -26,6 +29,8 @@ void RegisterDrawFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtBoxSen, {BoxSen_Down, BoxSen_Move, BoxSen_Up});
     registry.setHandlers(dtBoxsunpo, {Boxsunpo_Down, Boxsunpo_Move, Boxsunpo_Up});
     registry.setCancel(CancelSlot::Box_Esc, [](TcadBox& b) { Box_Esc(b); });
+    for (Sbuttontype mode : {dtBox, dtBoxSen, dtBoxsunpo})
+        registry.setModeBand(mode, Box_Band);
 
     registry.setHandlers(dtDrafRen, {DrafRen_Down, DrafRen_Move, DrafRen_Up});
     registry.setCancel(CancelSlot::DrafRen_Esc, [](TcadBox& b) { DrafRen_Esc(b); });

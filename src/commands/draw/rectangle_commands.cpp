@@ -311,7 +311,7 @@ void Boxsunpo_Up(TcadBox& box, ShiftState, double, double)
     box.S_button = _M_button::none;
 }
 
-void Box_Esc(TcadBox& box)
+void Box_Band(TcadBox& box)
 {
     switch (box.FButonType) {
     case dtBox:
@@ -327,15 +327,20 @@ void Box_Esc(TcadBox& box)
         }
         return;
     case dtBoxsunpo:
-        if (!box.P_Switch) {
-            // Erased as it was drawn: the panel's angle may have changed
-            // since.
+        // As it was drawn: the panel's angle may have changed since.
+        if (!box.P_Switch)
             Box_Saisakuga(box);
-            box.P_Switch = true;
-        }
-        box.su_x = box.Hb_x;
-        box.su_y = box.Hb_y;
         return;
     default: return;
+    }
+}
+
+void Box_Esc(TcadBox& box)
+{
+    Box_Band(box);
+    if (box.FButonType == dtBoxsunpo) {
+        box.P_Switch = true;
+        box.su_x = box.Hb_x;
+        box.su_y = box.Hb_y;
     }
 }

@@ -20,8 +20,11 @@ void Boxsunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Boxsunpo_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Boxsunpo_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
-// Erases the band or preview of dtBox, dtBoxSen or dtBoxsunpo when it is on
-// the screen; any other mode is left alone.
+// The band or preview of dtBox, dtBoxSen or dtBoxsunpo drawn once more when
+// it is on the screen (in XOR: drawn again, it goes); any other mode is left
+// alone.
+void Box_Band(TcadBox& box);
+// Erases that band or preview; the fixed-size preview counts as gone.
 void Box_Esc(TcadBox& box);
 
 // Draws (and, drawn again, erases) the fixed-size preview kept in Hb_x,

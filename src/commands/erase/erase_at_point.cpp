@@ -2,15 +2,9 @@
 
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
-#include "snap/figure_picker.h"
-#include "snap/snap_point.h"
+#include "snap/aperture_pick.h"
 
 namespace {
-
-bool IsCandidate(const TcadBox& box, const Rdata& f, double X, double Y, double a)
-{
-    return box.SyoukyoCol_Check(f.col, f.typ) && FigureNearSquare(f, X, Y, a);
-}
 
 void SetEraserPen(TcadBox& box, platform::TPen& pen, int width)
 {
@@ -96,28 +90,30 @@ bool Zukei_Sakuzyo(TcadBox& box, bool texts, double X, double Y)
     if (texts && box.services.text().Mozi_Sakuzyo(box, X, Y))
         return true;
 
-    const double a = 0.8 * 4 / box.Fbairitu;
-    THitSen picker(X, Y, a);
+    // Every line, circle and point the view draws on an editable layer loses
+    // its mark, whether or not one is erased.
     const int32_t count = store.Fdata.Count();
-    for (auto it = store.FSakugaData.rbegin(); it != store.FSakugaData.rend(); ++it) {
-        const int32_t i = it->DataBan;
+    for (const Rsakuga& entry : store.FSakugaData) {
+        const int32_t i = entry.DataBan;
         if (i < 0 || i >= count)
             continue;
         Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.ztyp != DrSen && f.ztyp != Dren && f.ztyp != DrTen)
-            continue;
-        if (f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
-            continue;
-        f.flg = FlgNone;
-        if (IsCandidate(box, f, X, Y, a))
-            picker.Add(f, i);
+        if ((f.ztyp == DrSen || f.ztyp == Dren || f.ztyp == DrTen) && f.glp <= 15 &&
+            f.lay <= 15 && store.editable(f.glp, f.lay))
+            f.flg = FlgNone;
     }
-    picker.Senkeisancalc();
-    if (!picker.Hitaru())
+    // The reach is 0.8 of the other picks'; the list is walked from its end,
+    // so of two figures as near the later one drawn goes.
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.circles = true;
+    rules.points = true;
+    rules.admit = [&box](const Rdata& f) { return box.SyoukyoCol_Check(f.col, f.typ); };
+    rules.lastFirst = true;
+    const auto hit = snap::PickFigure(store, X, Y, 0.8 * 4 / box.Fbairitu, rules);
+    if (!hit)
         return false;
-    const int32_t index = picker.HitpointKeka();
-    if (index < 0 || index >= count)
-        return false;
+    const int32_t index = hit->index;
 
     if (box.FDi2D_han) {
         box.FCanvas.Pen.Mode = platform::pmCopy;

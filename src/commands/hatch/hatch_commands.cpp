@@ -341,6 +341,12 @@ void Hachi2ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
 
+void Hachi2ten_Band(TcadBox& box)
+{
+    if (box.FB_Switch == _Bswitch::on1 && !box.P_Switch)
+        EraseRubberRectangle(box);
+}
+
 void Hachi2ten_Up(TcadBox& box, ShiftState, double, double)
 {
     if (box.S_button != _M_button::L && box.S_button != _M_button::R)

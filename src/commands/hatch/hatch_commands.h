@@ -19,6 +19,8 @@ void HachiTen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void Hachi2ten_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Hachi2ten_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void Hachi2ten_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+// The rubber rectangle drawn once more while it is on the screen.
+void Hachi2ten_Band(TcadBox& box);
 
 // The boundary drawn again after a full repaint: in the point and rectangle
 // modes, and in every mode while it is kept (FhatchHozi).

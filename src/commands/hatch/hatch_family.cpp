@@ -10,6 +10,8 @@ void RegisterHatchFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtHachiTen, {HachiTen_Down, HachiTen_Move, HachiTen_Up});
     registry.setHandlers(dtHachi2ten, {Hachi2ten_Down, Hachi2ten_Move, Hachi2ten_Up});
     registry.setHandlers(dtHachitenHen, {HachiTen_Down, Hachi2ten_Move, nullptr});
+    for (Sbuttontype mode : {dtHachi2ten, dtHachitenHen})
+        registry.setModeBand(mode, Hachi2ten_Band);
     registry.setCancel(CancelSlot::Hachiten_esc, [](TcadBox& box) { Hachiten_esc(box, false); });
     registry.setOverlay(OverlaySlot::Hachiten_View, Hachiten_View);
     services.fill().Hachiten_esc = Hachiten_esc;

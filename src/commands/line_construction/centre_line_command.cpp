@@ -66,14 +66,20 @@ void CentreLineRubber(TcadBox& box)
     box.SenTos(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.FPentyp, box.FCanvas);
 }
 
-// Wipes the rubber segment while one is on the screen.
-void CentreLineWipeRubber(TcadBox& box)
+// The rubber segment drawn again while it is on the screen.
+void CentreLineShownRubber(TcadBox& box)
 {
     if (box.P_Switch)
         return;
     XorPen(box, box.FSentakucol, box.FPenwidth);
     CentreLineRubber(box);
     box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+// Wipes the rubber segment while one is on the screen.
+void CentreLineWipeRubber(TcadBox& box)
+{
+    CentreLineShownRubber(box);
     box.P_Switch = true;
 }
 
@@ -258,6 +264,12 @@ void Sencyusin_Esc(TcadBox& box)
     if (box.FButonType == dtSencyusin2 && box.S_Switch)
         CentreLineWipeRubber(box);
     ReleaseKeptPicks(box);
+}
+
+void Sencyusin2_Band(TcadBox& box)
+{
+    if (box.S_Switch)
+        CentreLineShownRubber(box);
 }
 
 void Sencyusin2_PickHandBack(TcadBox& box, double x, double y)

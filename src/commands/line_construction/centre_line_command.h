@@ -45,6 +45,9 @@ void Sencyusin2_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // picks that still name their figures are drawn in their own look, and the
 // indices are cleared so that the common cancel touches no other figure.
 void Sencyusin_Esc(TcadBox& box);
+// The rubber segment of dtSencyusin2 drawn once more while it is on the
+// screen.
+void Sencyusin2_Band(TcadBox& box);
 
 // A point found by a temporary pick started from dtSencyusin2, taken as a
 // left click there: in the start step it becomes the projected start, in

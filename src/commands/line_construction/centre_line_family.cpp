@@ -11,6 +11,7 @@ void RegisterCentreLineFamily(CommandRegistry& registry, CanvasServices&)
     registry.setHandlers(dtSencyusin2, {Sencyusin2_Down, Sencyusin2_Move, Sencyusin2_Up});
     registry.setCancel(CancelSlot::Sencyusin_Esc, Sencyusin_Esc);
     registry.setPickHandBack(dtSencyusin2, Sencyusin2_PickHandBack);
+    registry.setModeBand(dtSencyusin2, Sencyusin2_Band);
     // Both divisions take the same clicks; the Up handler chooses by mode.
     for (Sbuttontype mode : {dtsenbunkatu, dtsenbunkatupitch})
         registry.setHandlers(mode, {Senbunkatu_Down, Senbunkatu_Move, Senbunkatu_Up});

@@ -155,6 +155,12 @@ void Wsen_Up(TcadBox& box, ShiftState, double, double)
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
 }
 
+void Wsen_Band(TcadBox& box)
+{
+    if (box.S_Switch && !box.P_Switch)
+        WsenPreview(box);
+}
+
 void Wsen_esc(TcadBox& box)
 {
     if (!box.S_Switch)

@@ -29,3 +29,5 @@ void Wsen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // dtsinko, whose preview lives in the same fields (its lines drawn once
 // more in XOR with the current pen and line type).
 void Wsen_esc(TcadBox& box);
+// The preview of dtwsen drawn once more while it is on the screen.
+void Wsen_Band(TcadBox& box);

@@ -210,16 +210,21 @@ void Fukuen_Up(TcadBox& box, ShiftState, double, double)
     }
 }
 
-void Fukuen_WipePreview(TcadBox& box)
+void Fukuen_Band(TcadBox& box)
 {
     TFukuenobj* obj = HeldOffset(box);
-    if (!box.P_Switch && obj) {
-        // Drawn again where it was drawn: at Dstart with the spacing of then.
-        obj->EnKeisan(box.Dstart.x, box.Dstart.y, box.Grupe_Scalewari(box.HHEn_r));
-        FukuenPen(box);
-        FukuenArc(box, obj->kekaendata());
-        box.FCanvas.Pen.Mode = platform::pmCopy;
-    }
+    if (box.P_Switch || !obj)
+        return;
+    // Drawn again where it was drawn: at Dstart with the spacing of then.
+    obj->EnKeisan(box.Dstart.x, box.Dstart.y, box.Grupe_Scalewari(box.HHEn_r));
+    FukuenPen(box);
+    FukuenArc(box, obj->kekaendata());
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+void Fukuen_WipePreview(TcadBox& box)
+{
+    Fukuen_Band(box);
     box.P_Switch = true;
 }
 

@@ -27,6 +27,8 @@ void Fukuen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
 // Takes the preview off the screen while one is shown.
 void Fukuen_WipePreview(TcadBox& box);
+// The preview drawn once more while it is on the screen.
+void Fukuen_Band(TcadBox& box);
 
 // The cancel of dtFukuen: the preview wiped, the offset object freed.
 void Fukuen_esc(TcadBox& box);

@@ -239,6 +239,13 @@ void FukuSenTanbu_Up(TcadBox& box, ShiftState, double X, double Y)
     }
 }
 
+void FukuSenTanbu_Band(TcadBox& box)
+{
+    const _Bswitch s = box.FB_Switch;
+    if ((s == _Bswitch::on1 || s == _Bswitch::on2 || s == _Bswitch::on3) && !box.P_Switch)
+        TanbuRubber(box);
+}
+
 void FukuSenTanbu_esc(TcadBox& box)
 {
     if (box.FButonType != dtFukuSenTanbu)

@@ -20,3 +20,5 @@ void FukuSenTanbu_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
 // Takes the mode's rubber line off the screen while one is shown.
 void FukuSenTanbu_esc(TcadBox& box);
+// The rubber line drawn once more while it is on the screen.
+void FukuSenTanbu_Band(TcadBox& box);

@@ -12,6 +12,8 @@ void RegisterBatchEditFamily(CommandRegistry& registry, CanvasServices& services
     registry.setHandlers(dtiikatusin, {Iikatusin_Down, Iikatusin_Move, Iikatusin_Up});
     registry.setHandlers(dtiikatuBubun, {IikatuBubun_Down, IikatuBubun_Move, IikatuBubun_Up});
     registry.setCancel(CancelSlot::iikatu_esc, iikatu_esc);
+    for (Sbuttontype mode : {dtiikatusin, dtiikatuBubun})
+        registry.setModeBand(mode, iikatu_Band);
     services.lineBuild().iikatusinexe = iikatusinexe;
     services.lineBuild().iikatuBubunexe = iikatuBubunexe;
 }

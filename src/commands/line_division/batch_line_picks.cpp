@@ -85,12 +85,17 @@ void HaniSen_Sentaku(TcadBox& box, double x1, double y1, double x2, double y2)
     });
 }
 
+void iikatu_Band(TcadBox& box)
+{
+    if (RangeBandStep(box) && !box.P_Switch)
+        batch_edit::DrawRangeBand(box, box.Dold);
+}
+
 void iikatu_esc(TcadBox& box)
 {
     if (!IsBatchMode(box.FButonType))
         return;
-    if (RangeBandStep(box) && !box.P_Switch)
-        batch_edit::DrawRangeBand(box, box.Dold);
+    iikatu_Band(box);
     box.P_Switch = true;
     box.ALLCancel();
     box.FHaniAka_Cyu = false;

@@ -37,6 +37,8 @@ void HaniSen_Sentaku(TcadBox& box, double x1, double y1, double x2, double y2);
 // the cursor, every mark of the command taken off, the reference picks drawn
 // in their own look and forgotten. Other modes are left alone.
 void iikatu_esc(TcadBox& box);
+// The range line drawn once more while it follows the cursor.
+void iikatu_Band(TcadBox& box);
 
 namespace batch_edit {
 

@@ -37,12 +37,8 @@ void KotenSquare(TcadBox& box, double cx, double cy)
 // Takes the square off the screen when it is there.
 void EraseKotenSquare(TcadBox& box)
 {
-    if (!box.P_Switch) {
-        KotenSquarePen(box);
-        KotenSquare(box, box.Dstart.x, box.Dstart.y);
-    }
+    Senkotensetu_Band(box);
     box.P_Switch = true;
-    box.FCanvas.Pen.Mode = platform::pmCopy;
 }
 
 // The full redraw of the cut, with the overlays of the running commands
@@ -62,6 +58,15 @@ void RedrawAfterKotenCut(TcadBox& box)
 }
 
 } // namespace
+
+void Senkotensetu_Band(TcadBox& box)
+{
+    if (box.P_Switch)
+        return;
+    KotenSquarePen(box);
+    KotenSquare(box, box.Dstart.x, box.Dstart.y);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
 
 void Senkotensetu_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {

@@ -21,6 +21,8 @@ void Senkotensetu_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // Takes the cursor square off the screen while it is shown; nothing in any
 // other mode, so every cancel may call it.
 void Senkotensetu_Esc(TcadBox& box);
+// The cursor square drawn once more while it is on the screen.
+void Senkotensetu_Band(TcadBox& box);
 
 // The cut at (x, y). The side has no effect; the result is always false.
 bool Senkotensetu_Zikou(TcadBox& box, uint8_t side, double x, double y);

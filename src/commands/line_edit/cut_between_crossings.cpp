@@ -4,8 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/trim/cut_out_object.h"
-#include "snap/figure_picker.h"
-#include "snap/snap_point.h"
+#include "snap/aperture_pick.h"
 
 #include <QStringLiteral>
 
@@ -87,21 +86,15 @@ bool Sennakanuki_Zikou(TcadBox& box, int32_t& No, uint8_t LR, double x, double y
         if (!platform::Direct2DCanvas::Supported())
             return false;
     }
-    const double a = 4 / box.Fbairitu;
-    const int32_t count = store.Fdata.Count();
-
     // Lines only, whatever their pen or line type.
-    THitSen picker(x, y, a);
-    line_edit::ForEachEditableDrawn(store, [&](const Rdata& f, int32_t i) {
-        if (f.ztyp == DrSen && SegNearSquare(f.x1, f.y1, f.x2, f.y2, x, y, a))
-            picker.Add(f, i);
-    });
-    picker.Senkeisancalc();
-    if (!picker.Hitaru() || picker.HitpointKeka() < 0 || picker.HitpointKeka() >= count) {
+    snap::PickRules rules;
+    rules.lines = true;
+    const auto hit = snap::PickFigure(store, x, y, 4 / box.Fbairitu, rules);
+    if (!hit) {
         No = -1;
         return false;
     }
-    No = picker.HitpointKeka();
+    No = hit->index;
     const int32_t index = No;
     const Rdata P = store.Fdata[static_cast<size_t>(index)];
     TSennakanukiobj cut(x, y, P, LR);

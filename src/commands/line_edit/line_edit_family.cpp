@@ -20,9 +20,11 @@ void RegisterLineEditFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setHandlers(dtSenkotensetu,
                          {Senkotensetu_Down, Senkotensetu_Move, Senkotensetu_Up});
     registry.setCancel(CancelSlot::Senkotensetu_Esc, Senkotensetu_Esc);
+    registry.setModeBand(dtSenkotensetu, Senkotensetu_Band);
     registry.setHandlers(dttreming, {Treming_Down, Treming_Move, Treming_Up});
     registry.setHandlers(dtFukusen, {Fukusen_Down, Fukusen_Move, Fukusen_Up});
     registry.setCancel(CancelSlot::Fukusen_esc, Fukusen_esc);
+    registry.setModeBand(dtFukusen, Fukusen_Band);
     registry.setHandlers(dtSenSinsyuku, {SenSinsyuku_Down, SenSinsyuku_Move, SenSinsyuku_Up});
     registry.setPickHandBack(dtSenSinsyuku, SenSinsyuku_PickHandBack);
     // The line pick goes to the canvas without the erase filter.

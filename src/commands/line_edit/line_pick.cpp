@@ -3,12 +3,8 @@
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
-#include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/arcs.h"
-#include "model/layer_tables.h"
-#include "snap/figure_picker.h"
-#include "snap/snap_candidates.h"
-#include "snap/snap_point.h"
+#include "snap/aperture_pick.h"
 
 #include <cmath>
 #include <optional>
@@ -16,60 +12,39 @@
 
 namespace {
 
-struct PickedFigure {
-    Rdata copy;    // the picker's copy of the record
-    int32_t index; // its index in the figure list
-};
+using snap::PickedFigure;
 
-enum class PickChoice { Nearest, LinesOnly };
+bool SeenByFilter(TcadBox& box, const Rdata& f) { return box.SyoukyoCol_Check(f.col, f.typ); }
 
-// Offers `offer` every figure of the draw list, in its order (which decides
-// ties), that lies on a layer whose state `layerOk` accepts, and returns the
-// one the picker chose among those offered.
-template <class LayerOk, class Offer>
-std::optional<PickedFigure> PickNearest(TcadBox& box, double x, double y, LayerOk&& layerOk,
-                                        Offer&& offer, PickChoice choice = PickChoice::Nearest)
+// The nearest figure of the drawing by `rules`, at the reach of the
+// line-editing picks.
+std::optional<PickedFigure> PickNearest(TcadBox& box, double x, double y,
+                                        const snap::PickRules& rules)
 {
-    Tdrawinp& store = *box.MyDraw1;
-    if (store.Fdata.empty())
-        return std::nullopt;
-    const double a = 4 / box.Fbairitu;
-    THitSen picker(x, y, a);
-    const int32_t count = store.Fdata.Count();
-    // Only the figures near the square can be offered.
-    for (const Rsakuga& entry : snap::NearSquareEntries(store, x, y, a)) {
-        const int32_t i = entry.DataBan;
-        if (i < 0 || i >= count)
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.glp > 15 || f.lay > 15 || !layerOk(store.FRead_Check[f.glp][f.lay]))
-            continue;
-        offer(picker, a, f, i);
-    }
-    if (choice == PickChoice::LinesOnly)
-        picker.Sennomikeisancalc();
-    else
-        picker.Senkeisancalc();
-    if (!picker.Hitaru() || picker.HitpointKeka() < 0 || picker.HitpointKeka() >= count)
-        return std::nullopt;
-    return PickedFigure{picker.HitKeka(), picker.HitpointKeka()};
+    return snap::PickFigure(*box.MyDraw1, x, y, 4 / box.Fbairitu, rules);
 }
 
-bool EditableLayer(uint8_t state) { return state == LayerEditable; }
-
-// The line and arc candidates of the editing picks: lines meeting the
-// aperture square, circles and arcs passing the arc hit test.
-void OfferLine(THitSen& picker, double a, const Rdata& f, int32_t i, double x, double y)
+// The editing picks' rules: editable layers, lines, with `circles` also
+// circles, arcs and ellipses, with `filter` only what the erase filter passes.
+snap::PickRules EditingRules(TcadBox& box, bool circles, bool filter)
 {
-    if (f.ztyp == DrSen && SegNearSquare(f.x1, f.y1, f.x2, f.y2, x, y, a))
-        picker.Add(f, i);
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.circles = circles;
+    if (filter)
+        rules.admit = [&box](const Rdata& f) { return SeenByFilter(box, f); };
+    return rules;
 }
 
-void OfferArc(THitSen& picker, double a, const Rdata& f, int32_t i, double x, double y)
+// The reading picks' rules: as the editing picks' without a filter, on the
+// layers that are shown.
+snap::PickRules ShownRules(bool lines, bool circles)
 {
-    if (f.ztyp == Dren &&
-        ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, x, y, a))
-        picker.Add(f, i);
+    snap::PickRules rules;
+    rules.lines = lines;
+    rules.circles = circles;
+    rules.layers = snap::PickLayers::Shown;
+    return rules;
 }
 
 // The picks that may draw answer nothing where the second back end is
@@ -130,12 +105,7 @@ void MarkPicked(TcadBox& box, const PickedFigure& hit, bool Han)
 
 std::optional<PickedFigure> PickEditableLine(TcadBox& box, double x, double y, bool filter)
 {
-    return PickNearest(box, x, y, EditableLayer,
-                       [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-                           if (filter && !box.SyoukyoCol_Check(f.col, f.typ))
-                               return;
-                           OfferLine(picker, a, f, i, x, y);
-                       });
+    return PickNearest(box, x, y, EditingRules(box, false, filter));
 }
 
 // The reference picks: the nearest line (with `arcs` also circle, arc or
@@ -144,14 +114,7 @@ bool PickShownReference(TcadBox& box, int32_t& No, double x, double y, bool arcs
 {
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
         return false;
-    const auto hit = PickNearest(
-        box, x, y,
-        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            OfferLine(picker, a, f, i, x, y);
-            if (arcs)
-                OfferArc(picker, a, f, i, x, y);
-        });
+    const auto hit = PickNearest(box, x, y, ShownRules(true, arcs));
     if (!hit) {
         No = -1;
         return false;
@@ -176,13 +139,7 @@ bool Sen_Hit(TcadBox& box, int32_t& No, bool Han, double x, double y)
 {
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
         return false;
-    const auto hit = PickNearest(box, x, y, EditableLayer,
-                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-                                     if (!box.SyoukyoCol_Check(f.col, f.typ))
-                                         return;
-                                     OfferLine(picker, a, f, i, x, y);
-                                     OfferArc(picker, a, f, i, x, y);
-                                 });
+    const auto hit = PickNearest(box, x, y, EditingRules(box, true, true));
     if (!hit) {
         No = -1;
         return false;
@@ -228,13 +185,7 @@ int32_t SenEn_Hit(TcadBox& box, double x, double y)
 {
     if (!box.MyDraw1 || box.MyDraw1->Fdata.empty())
         return -1;
-    const auto hit = PickNearest(
-        box, x, y,
-        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            OfferLine(picker, a, f, i, x, y);
-            OfferArc(picker, a, f, i, x, y);
-        });
+    const auto hit = PickNearest(box, x, y, ShownRules(true, true));
     if (!hit || (hit->copy.ztyp != DrSen && hit->copy.ztyp != Dren))
         return -1;
     return hit->index;
@@ -242,15 +193,11 @@ int32_t SenEn_Hit(TcadBox& box, double x, double y)
 
 namespace {
 
-template <class Offer>
-int32_t ShownFind(TcadBox& box, double x, double y, uint8_t kind, Offer&& offer)
+int32_t ShownFind(TcadBox& box, double x, double y, uint8_t kind)
 {
     if (!box.MyDraw1 || box.MyDraw1->Fdata.empty())
         return -1;
-    const auto hit = PickNearest(
-        box, x, y,
-        [](uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) { offer(picker, a, f, i, x, y); });
+    const auto hit = PickNearest(box, x, y, ShownRules(kind == DrSen, kind == Dren));
     if (!hit || hit->copy.ztyp != kind)
         return -1;
     return hit->index;
@@ -260,12 +207,12 @@ int32_t ShownFind(TcadBox& box, double x, double y, uint8_t kind, Offer&& offer)
 
 int32_t ShownLineOnly_Find(TcadBox& box, double x, double y)
 {
-    return ShownFind(box, x, y, DrSen, OfferLine);
+    return ShownFind(box, x, y, DrSen);
 }
 
 int32_t ShownArcOnly_Find(TcadBox& box, double x, double y)
 {
-    return ShownFind(box, x, y, Dren, OfferArc);
+    return ShownFind(box, x, y, Dren);
 }
 
 Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
@@ -319,11 +266,7 @@ bool SenZyouTen_Kakudo(TcadBox& box, double& x, double& y, double& kakudo, bool 
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
         return false;
     const double px = x, py = y;
-    const auto hit = PickNearest(box, px, py, EditableLayer,
-                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-                                     OfferLine(picker, a, f, i, px, py);
-                                     OfferArc(picker, a, f, i, px, py);
-                                 });
+    const auto hit = PickNearest(box, px, py, EditingRules(box, true, false));
     if (!hit)
         return false;
     const Rdata& f = hit->copy;
@@ -393,10 +336,9 @@ bool Sen_HitTanbu(TcadBox& box, int32_t& No, bool Han, double x, double y)
 
 bool En_HitData(TcadBox& box, Rdata& Data, double x, double y)
 {
-    const auto hit = PickNearest(box, x, y, EditableLayer,
-                                 [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-                                     OfferArc(picker, a, f, i, x, y);
-                                 });
+    snap::PickRules rules;
+    rules.circles = true;
+    const auto hit = PickNearest(box, x, y, rules);
     if (!hit)
         return false;
     Data = hit->copy;
@@ -405,23 +347,14 @@ bool En_HitData(TcadBox& box, Rdata& Data, double x, double y)
 
 bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, double y)
 {
-    const auto hit = PickNearest(
-        box, x, y, [](uint8_t state) { return state != LayerHidden; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            if (f.ztyp == DrSen) {
-                if (Filter && !box.SyoukyoCol_Check(f.col, f.typ))
-                    return;
-                OfferLine(picker, a, f, i, x, y);
-            } else if (f.ztyp == DrMozi) {
-                // A text takes part by its base line, as a line of its own.
-                if (!SegNearSquare(f.mx1, f.my1, f.mx2, f.my2, x, y, a, false))
-                    return;
-                // The base line lies where a line keeps its two ends.
-                Rdata base = f;
-                base.ztyp = DrSen;
-                picker.Add(base, i);
-            }
-        });
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.texts = snap::PickTexts::BaseLine;
+    rules.layers = snap::PickLayers::NotHidden;
+    // Texts are never filtered.
+    if (Filter)
+        rules.admit = [&box](const Rdata& f) { return f.ztyp != DrSen || SeenByFilter(box, f); };
+    const auto hit = PickNearest(box, x, y, rules);
     if (!hit)
         return false;
     Zahyo = {hit->copy.x1, hit->copy.y1, hit->copy.x2, hit->copy.y2};
@@ -430,12 +363,11 @@ bool Sen_HitZahyo(TcadBox& box, TpointDblDbl& Zahyo, bool Filter, double x, doub
 
 bool Sen_HitZahyo2(TcadBox& box, TpointDblDbl& Zahyo, double x, double y)
 {
-    const auto hit = PickNearest(
-        box, x, y, [](uint8_t state) { return state != LayerHidden; },
-        [&](THitSen& picker, double a, const Rdata& f, int32_t i) {
-            OfferLine(picker, a, f, i, x, y);
-        },
-        PickChoice::LinesOnly);
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.layers = snap::PickLayers::NotHidden;
+    rules.choice = snap::PickChoice::LinesOnly;
+    const auto hit = PickNearest(box, x, y, rules);
     if (!hit)
         return false;
     Zahyo = {hit->copy.x1, hit->copy.y1, hit->copy.x2, hit->copy.y2};

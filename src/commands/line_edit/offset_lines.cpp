@@ -178,13 +178,18 @@ void FukusenBand(TcadBox& box)
     box.SenTos(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, 1, box.FCanvas);
 }
 
+void ShownFukusenBand(TcadBox& box)
+{
+    if (box.P_Switch)
+        return;
+    FukusenBandPen(box);
+    FukusenBand(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void EraseFukusenBand(TcadBox& box)
 {
-    if (!box.P_Switch) {
-        FukusenBandPen(box);
-        FukusenBand(box);
-        box.FCanvas.Pen.Mode = platform::pmCopy;
-    }
+    ShownFukusenBand(box);
     box.P_Switch = true;
 }
 
@@ -423,6 +428,12 @@ void FukuSenRenzoku(TcadBox& box)
     box.SenData_Add(*box.MyDraw1, c.x1, c.y1, c.x2, c.y2);
     // One more copy of the last commit: the outermost is the one to join.
     if (box.FButonType == dtFukusen) KeepFukusenChain(box);
+}
+
+void Fukusen_Band(TcadBox& box)
+{
+    if (box.FB_Switch == _Bswitch::on1)
+        ShownFukusenBand(box);
 }
 
 void Fukusen_esc(TcadBox& box)

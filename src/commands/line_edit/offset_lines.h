@@ -57,6 +57,8 @@ void FukuSenRenzoku(TcadBox& box);
 // Takes the band of the offset mode, or of the offset between given end
 // points, off the screen.
 void Fukusen_esc(TcadBox& box);
+// The band of the offset mode drawn once more while it follows the cursor.
+void Fukusen_Band(TcadBox& box);
 
 // The most copies one commit may draw.
 inline constexpr int32_t kFukusenMaxCount = 10000;

@@ -9,8 +9,8 @@
 #include "canvas/tcadbox.h"
 #include "commands/copy/copy_drawing.h"
 #include "kernel/geometry/points.h"
-#include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
+#include "snap/snap_point.h"
 
 #include <QString>
 
@@ -138,27 +138,14 @@ bool HantenSen_Hit(const TcadBox& box, double px, double py, double& x1, double&
 {
     const Tdrawinp& store = *box.MyDraw1;
     const double l = 4 / box.Fbairitu;
-    const double halfDiagonal = PointDistance(px - l, py - l, px + l, py + l) / 2;
+    // The first line in the square ends the search, not the nearest.
     for (const Rsakuga& e : store.FSakugaData) {
         if (e.DataBan < 0 || e.DataBan >= store.Fdata.Count())
             continue;
         const Rdata& f = store.Fdata[static_cast<size_t>(e.DataBan)];
         if (f.ztyp != DrSen || f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay))
             continue;
-        if ((f.x1 < px - l && f.x2 < px - l) || (f.x1 > px + l && f.x2 > px + l) ||
-            (f.y1 < py - l && f.y2 < py - l) || (f.y1 > py + l && f.y2 > py + l))
-            continue;
-        bool hit = SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, px - l, py - l, px + l, py + l);
-        if (!hit && halfDiagonal < 0.0001) {
-            // At a zoom where the square is too small for the crossing test
-            // the distance to the line decides.
-            double fx = f.x1, fy = py;
-            if (PerpFoot(fx, fy, f.x1, f.y1, f.x2, f.y2, px, py)) {
-                const double d = PointDistance(px, py, fx, fy);
-                hit = d > 0 && d <= halfDiagonal;
-            }
-        }
-        if (hit) {
+        if (SegNearSquare(f.x1, f.y1, f.x2, f.y2, px, py, l)) {
             x1 = f.x1;
             y1 = f.y1;
             x2 = f.x2;

@@ -12,8 +12,7 @@
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "model/layer_tables.h"
-#include "snap/figure_picker.h"
-#include "snap/snap_point.h"
+#include "snap/aperture_pick.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +42,6 @@ bool TakePressPoint(TcadBox& box, Tpointdbl& p, double X, double Y)
     box.services.prompt().HitTen_Mark(box, x, y, 1);
     return true;
 }
-
-bool PickLayerShown(uint8_t state) { return state == LayerDisplayOnly || state == LayerEditable; }
 
 uint8_t PickLayerState(const Tdrawinp& store, const Rdata& f)
 {
@@ -158,30 +155,14 @@ void Nitenkan_Up(TcadBox& box, ShiftState Shift, double X, double Y)
 
 int32_t NearestLineOrCircle(TcadBox& box, double X, double Y)
 {
-    Tdrawinp& store = *box.MyDraw1;
-    if (store.Fdata.empty() || !(box.Fbairitu > 0))
+    if (!(box.Fbairitu > 0))
         return -1;
-    const double a = 4.0 / box.Fbairitu;
-    THitSen picker(X, Y, a);
-    const int32_t count = store.Fdata.Count();
-    for (const Rsakuga entry : store.FSakugaData) {
-        const int32_t i = entry.DataBan;
-        if (i < 0 || i >= count)
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (!PickLayerShown(PickLayerState(store, f)))
-            continue;
-        if (f.ztyp == DrSen) {
-            if (SegNearSquare(f.x1, f.y1, f.x2, f.y2, X, Y, a))
-                picker.Add(f, i);
-        } else if (f.ztyp == Dren) {
-            if (ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y, a))
-                picker.Add(f, i);
-        }
-    }
-    picker.Senkeisancalc();
-    const int32_t k = picker.HitpointKeka();
-    return picker.Hitaru() && k >= 0 && k < count ? k : -1;
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.circles = true;
+    rules.layers = snap::PickLayers::Shown;
+    const auto hit = snap::PickFigure(*box.MyDraw1, X, Y, 4.0 / box.Fbairitu, rules);
+    return hit ? hit->index : -1;
 }
 
 bool SenZyouTen_Hit(TcadBox& box, int32_t& No, double X, double Y)

@@ -332,6 +332,17 @@ void Picture_Esc(TcadBox& box)
     box.EraseSnapMarkers();
 }
 
+void Picture_Band(TcadBox& box)
+{
+    // The frame follows the cursor once a picture is picked.
+    if (!box.S_Switch)
+        return;
+    if (box.FButonType == dtpictureMove)
+        EraseMoveFrame(box);
+    else if (box.FButonType == dtpictureKakudai)
+        EraseResizeFrame(box);
+}
+
 // ---- Delete, front, back ----
 
 void pictureDel_Down(TcadBox& box, ShiftState Shift, double x, double y)

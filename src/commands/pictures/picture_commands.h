@@ -51,6 +51,9 @@ void pictureKakudai_Up(TcadBox& box, ShiftState Shift, double x, double y);
 // The cancel of the move and the resize: the frame on the screen and the
 // markers of read points go before the pick is dropped.
 void Picture_Esc(TcadBox& box);
+// The frame of the move or the resize drawn once more while it is on the
+// screen.
+void Picture_Band(TcadBox& box);
 // dtpictureDel, dtpicturezen, dtpicturehai
 void pictureDel_Down(TcadBox& box, ShiftState Shift, double x, double y);
 void pictureDel_Move(TcadBox& box, ShiftState Shift, double x, double y);

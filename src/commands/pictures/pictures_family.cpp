@@ -14,6 +14,8 @@ void RegisterPicturesFamily(CommandRegistry& registry, CanvasServices& services)
     for (Sbuttontype mode : {dtpictureDel, dtpicturezen, dtpicturehai})
         registry.setHandlers(mode, {pictureDel_Down, pictureDel_Move, pictureDel_Up});
     registry.setCancel(CancelSlot::Picture_Esc, Picture_Esc);
+    registry.setModeBand(dtpictureMove, Picture_Band);
+    registry.setModeBand(dtpictureKakudai, Picture_Band);
 
     PictureSlots& pictures = services.picture();
     pictures.Picture_Draw = canvas::Picture_Draw;

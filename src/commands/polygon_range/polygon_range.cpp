@@ -125,15 +125,21 @@ void Hanipg_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
 }
 
+void Hanipg_Band(TcadBox& box)
+{
+    TSupuLineobj* polygon = SupuLine(box);
+    if (!EnteringPolygon(box) || box.P_Switch || !polygon)
+        return;
+    RubberPen(box);
+    RubberEdges(box, *polygon, box.Sold);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void Hanipg_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     TSupuLineobj* polygon = SupuLine(box);
     if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        if (EnteringPolygon(box) && !box.P_Switch && polygon) {
-            RubberPen(box);
-            RubberEdges(box, *polygon, box.Sold);
-            box.FCanvas.Pen.Mode = platform::pmCopy;
-        }
+        Hanipg_Band(box);
         box.S_button = _M_button::none;
         box.P_Switch = true;
         box.Hit_Switch = false;
@@ -218,6 +224,8 @@ void Hanipg_Kesi(TcadBox& box)
 
 void RegisterPolygonRangeFamily(CommandRegistry& registry, CanvasServices& /*services*/)
 {
-    for (Sbuttontype mode : {dtHanipg, dtHanipgc, dthanipgm})
+    for (Sbuttontype mode : {dtHanipg, dtHanipgc, dthanipgm}) {
         registry.setHandlers(mode, {Hanipg_Down, Hanipg_Move, Hanipg_Up});
+        registry.setModeBand(mode, Hanipg_Band);
+    }
 }

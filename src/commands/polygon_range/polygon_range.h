@@ -17,6 +17,10 @@ void Hanipg_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 // Works from what the presses stored; its point is not used.
 void Hanipg_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
+// The rubber edges to the cursor drawn once more while they are on the
+// screen.
+void Hanipg_Band(TcadBox& box);
+
 // Paints the closed polygon's outline in the background and empties the
 // polygon (only in the polygon range modes).
 void Hanipg_Kesi(TcadBox& box);

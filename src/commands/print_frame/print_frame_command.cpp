@@ -183,13 +183,18 @@ void PrintSen_Esc(TcadBox& box)
                                  box.SunPo.pri_kakudo, 1);
         return;
     }
+    PrintSen_Band(box);
+    box.P_Switch = true;
+}
+
+void PrintSen_Band(TcadBox& box)
+{
     // The rubber frame under the cursor, at the angle it was drawn with.
-    if (box.P_Switch)
+    if (box.FButonType != dtprintsen || box.FB_Switch == _Bswitch::on1 || box.P_Switch)
         return;
     FrameRubberPen(box);
     FrameOutline(box, box.Pleft_x, box.Pleft_y, box.PRight_x, box.PRight_y, box.HHkakudo);
     FrameCopyMode(box);
-    box.P_Switch = true;
 }
 
 namespace {

@@ -17,6 +17,8 @@ void PrintSen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // The mode's cancel: the rubber frame or the placed frame leaves the screen
 // (the placed frame's fields stay).
 void PrintSen_Esc(TcadBox& box);
+// The rubber frame drawn once more while it is on the screen.
+void PrintSen_Band(TcadBox& box);
 
 // The panel's range change: the frame leaves the screen and the command is
 // back where no frame is placed; the next move shows the new rubber frame.

@@ -11,6 +11,7 @@ void RegisterPrintFrameFamily(CommandRegistry& registry, CanvasServices& service
 {
     registry.setHandlers(dtprintsen, {PrintSen_Down, PrintSen_Move, PrintSen_Up});
     registry.setCancel(CancelSlot::PrintSen_Esc, PrintSen_Esc);
+    registry.setModeBand(dtprintsen, PrintSen_Band);
     services.print().PrintWaku_Keisan = [](TcadBox& box, double& x1, double& y1, double& x2,
                                            double& y2) { PrintWaku_Keisan(box, x1, y1, x2, y2); };
 }

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/selection/range_band.h"
 #include "canvas/slots/pick_slots.h"
 #include "canvas/slots/selection_slots.h"
 #include "commands/select/figure_pick.h"
@@ -13,10 +14,14 @@
 void RegisterSelectFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtHani, dtHaniCopy, dtHaniMove, dtHaniParamet, dtHaniGaibu,
-                             dtHachiHani})
+                             dtHachiHani}) {
         registry.setHandlers(mode, {Hani_Down, Hani_Move, Hani_Up});
-    for (Sbuttontype mode : {dtHaniGai, dtHaniCopyGai})
+        registry.setModeBand(mode, RangeBand);
+    }
+    for (Sbuttontype mode : {dtHaniGai, dtHaniCopyGai}) {
         registry.setHandlers(mode, {HaniGai_Down, HaniGai_Move, HaniGai_Up});
+        registry.setModeBand(mode, RangeBand);
+    }
     registry.setCancel(CancelSlot::Hani_Esc, [](TcadBox& b) { Hani_Esc(b, false); });
     // The previous selection, the right-button unmarking and the single
     // toggle, which the canvas and the panels reach through the services.

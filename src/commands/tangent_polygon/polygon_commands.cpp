@@ -54,8 +54,8 @@ void DrawPolygon(TcadBox& box, const TTakakukeiobj& obj, uint8_t typ)
 }
 
 // The rubber polygon drawn once more with exactly the values it was drawn
-// with, so that it goes away whatever the panel changed since.
-void EraseRubberPolygon(TcadBox& box, Tpointdbl centre, Tpointdbl second)
+// with, while it is on the screen, whatever the panel changed since.
+void ShownRubberPolygon(TcadBox& box, Tpointdbl centre, Tpointdbl second)
 {
     if (box.P_Switch)
         return;
@@ -64,8 +64,14 @@ void EraseRubberPolygon(TcadBox& box, Tpointdbl centre, Tpointdbl second)
         XorPen(box, box.Pen_color[box.BFPencol], 1);
         DrawPolygon(box, *obj, box.BFpentyp);
     }
-    box.P_Switch = true;
     box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+// The rubber polygon taken away.
+void EraseRubberPolygon(TcadBox& box, Tpointdbl centre, Tpointdbl second)
+{
+    ShownRubberPolygon(box, centre, second);
+    box.P_Switch = true;
 }
 
 // Draws the rubber polygon for the cursor and remembers what it was drawn with.
@@ -271,6 +277,14 @@ void takakukeiFree_Up(TcadBox& box, ShiftState, double, double)
         CommitPolygon(box, *obj);
     box.S_Switch = false;
     box.S_button = _M_button::none;
+}
+
+void Takakukei_Band(TcadBox& box)
+{
+    if (box.FButonType == dttakakukeikotei)
+        ShownRubberPolygon(box, box.Kold, kNoSecondPoint);
+    else if (box.FButonType == dttakakukeiFree && box.S_Switch)
+        ShownRubberPolygon(box, box.Dstart, box.Kold);
 }
 
 // ---- Cancel ----

@@ -19,6 +19,9 @@ void takakukeiFree_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 // Removes the preview of the running polygon or member mode from the
 // screen and frees the member object; any other mode is left alone.
 void TakakuBuzai_Esc(TcadBox& box);
+// The rubber polygon of either polygon mode drawn once more while it is on
+// the screen.
+void Takakukei_Band(TcadBox& box);
 
 // The paper size of a polygon: the size setting divided by the write group's scale.
 double TakakuSize(const TcadBox& box);

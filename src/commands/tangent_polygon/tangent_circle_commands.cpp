@@ -242,6 +242,15 @@ void TouchingCommit(TcadBox& box, const Rdata* third)
 
 } // namespace
 
+void RubberCircle_Band(TcadBox& box)
+{
+    if (box.FB_Switch != _Bswitch::on2 || box.P_Switch)
+        return;
+    XorPen(box, box.Pen_color[box.FPencol], 1);
+    DrawHeldCircle(box);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
 void EnSeSen3sen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     DecodeTangentButton(box, Shift);

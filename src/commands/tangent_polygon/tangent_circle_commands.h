@@ -23,3 +23,7 @@ void EnSeSen3tenN_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3sen_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3sen_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void EnSeSen3sen_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// The rubber circle of the three modes above drawn once more while it is on
+// the screen.
+void RubberCircle_Band(TcadBox& box);

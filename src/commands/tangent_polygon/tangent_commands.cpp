@@ -46,8 +46,7 @@ void TangentLineMove(TcadBox& box, ShiftState Shift, double X, double Y, Sbutton
     box.Msg(box.FB_Switch == _Bswitch::_off ? first : second);
 }
 
-// Draws the tangent in the current pen where it is in view and adds it to
-// the drawing as an operation of its own.
+// Draws the tangent in the current pen where it is in view.
 void DrawTangentSegment(TcadBox& box, Tpointdbl a, Tpointdbl b);
 
 void CommitTangentLine(TcadBox& box, double x1, double y1, double x2, double y2)
@@ -340,6 +339,12 @@ void SesenKakuSitei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     SiteiMove(box, Shift, X, Y);
 }
 void SesenKakuSitei_Up(TcadBox& box, ShiftState, double, double) { SiteiUp(box); }
+
+void Sesen_Band(TcadBox& box)
+{
+    if (TangentSiteiMode(box) && box.FB_Switch == _Bswitch::on3)
+        EraseRubberTangent(box);
+}
 
 void Sesen_Esc(TcadBox& box)
 {

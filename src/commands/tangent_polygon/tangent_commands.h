@@ -29,3 +29,6 @@ void SesenKakuSitei_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 
 // Takes the rubber tangent of modes 123 and 124 off the screen.
 void Sesen_Esc(TcadBox& box);
+// The rubber tangent of the given-point and given-angle modes drawn once
+// more while it is on the screen.
+void Sesen_Band(TcadBox& box);

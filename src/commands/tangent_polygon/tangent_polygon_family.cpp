@@ -45,5 +45,11 @@ void RegisterTangentPolygonFamily(CommandRegistry& registry, CanvasServices& /*s
     registry.setHandlers(dtSesenKakuSitei,
                          {SesenKakuSitei_Down, SesenKakuSitei_Move, SesenKakuSitei_Up});
     registry.setCancel(CancelSlot::Sesen_Esc, [](TcadBox& b) { Sesen_Esc(b); });
+    for (Sbuttontype mode : {dttakakukeikotei, dttakakukeiFree})
+        registry.setModeBand(mode, Takakukei_Band);
+    for (Sbuttontype mode : {dtEnSeSen3ten, dtEnSeSen3tenN, dtEnSeSen3sen})
+        registry.setModeBand(mode, RubberCircle_Band);
+    for (Sbuttontype mode : {dtSesentenSitei, dtSesenKakuSitei})
+        registry.setModeBand(mode, Sesen_Band);
     registry.setCancel(CancelSlot::TakakuBuzai_Esc, [](TcadBox& b) { TakakuBuzai_Esc(b); });
 }

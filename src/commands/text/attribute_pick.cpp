@@ -6,75 +6,31 @@
 #include "commands/draw/rectangle_commands.h"
 #include "commands/text/text_click_common.h"
 #include "commands/text/text_pick_band.h"
-#include "kernel/geometry/arc_hit.h"
-#include "kernel/geometry/segments.h"
-#include "snap/figure_picker.h"
+#include "snap/aperture_pick.h"
 
 #include <cmath>
 
 namespace {
 
-// Whether the figure is a candidate of the attribute pick at (X, Y) with
-// aperture a.
-bool AttributeCandidate(TcadBox& b, const Rdata& f, double X, double Y, double a)
-{
-    switch (f.ztyp) {
-    case DrSen: {
-        if ((f.x1 < X - a && f.x2 < X - a) || (f.x1 > X + a && f.x2 > X + a) ||
-            (f.y1 < Y - a && f.y2 < Y - a) || (f.y1 > Y + a && f.y2 > Y + a))
-            return false;
-        if (SegCrossesRectStrict(f.x1, f.y1, f.x2, f.y2, X - a, Y - a, X + a, Y + a))
-            return true;
-        // At very high zoom the square is too small for the crossing test:
-        // the distance to the line decides.
-        const double half = a * std::sqrt(2.0);
-        if (half >= 0.0001)
-            return false;
-        const double L = std::hypot(f.x2 - f.x1, f.y2 - f.y1);
-        if (L == 0)
-            return false;
-        const double d = std::fabs((f.x2 - f.x1) * (f.y1 - Y) - (f.x1 - X) * (f.y2 - f.y1)) / L;
-        return d > 0 && d <= half;
-    }
-    case DrTen: return std::fabs(f.tx1 - X) <= a && std::fabs(f.ty1 - Y) <= a;
-    case Dren:
-        return ArcHitTest(f.ex1, f.ey1, f.r, f.kaisikaku, f.syurokaku, f.katamuki, f.henpei, X, Y,
-                          a);
-    case DrMozi:
-        return f.no < b.FMyMoziRetu.size() &&
-               b.MoziWaku_Hit(f.mx1, f.my1, f.mx2, f.my2, TextBandHeight(b, f, TextBand::Style),
-                              X, Y, f.y_t);
-    default: return false;
-    }
-}
-
 // The index of the figure the attribute commands mean at (X, Y); -1 for
-// none. `displayOnly` admits layers that are shown but not editable.
+// none. `displayOnly` admits layers that are shown but not editable. A text
+// is taken on the band of its style's height over its base line.
 int32_t AttributeFigureAt(TcadBox& b, double X, double Y, bool displayOnly)
 {
-    const Tdrawinp& store = *b.MyDraw1;
-    if (store.Fdata.Count() == 0)
-        return -1;
-    const double a = 4 / b.Fbairitu;
-    THitSen picker(X, Y, a);
-    for (const Rsakuga& e : store.FSakugaData) {
-        const int32_t i = e.DataBan;
-        if (i < 0 || i >= store.Fdata.Count())
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.glp > 15 || f.lay > 15)
-            continue;
-        const uint8_t state = store.FRead_Check[f.glp][f.lay];
-        if (!(state == 2 || (displayOnly && state == 1)))
-            continue;
-        if (AttributeCandidate(b, f, X, Y, a))
-            picker.Add(f, i);
-    }
-    if (picker.HitZaData.empty())
-        return -1;
-    picker.Senkeisancalc();
-    const int32_t i = picker.HitpointKeka();
-    return picker.Hitaru() && i >= 0 && i < store.Fdata.Count() ? i : -1;
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.circles = true;
+    rules.points = true;
+    rules.texts = snap::PickTexts::OwnTest;
+    rules.layers = displayOnly ? snap::PickLayers::Shown : snap::PickLayers::Editable;
+    rules.admit = [&b, X, Y](const Rdata& f) {
+        return f.ztyp != DrMozi ||
+               (f.no < b.FMyMoziRetu.size() &&
+                b.MoziWaku_Hit(f.mx1, f.my1, f.mx2, f.my2, TextBandHeight(b, f, TextBand::Style),
+                               X, Y, f.y_t));
+    };
+    const auto hit = snap::PickFigure(*b.MyDraw1, X, Y, 4 / b.Fbairitu, rules);
+    return hit ? hit->index : -1;
 }
 
 // The command that entered the sub-command runs again.

@@ -5,8 +5,7 @@
 #include "canvas/shapes.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
-#include "snap/figure_picker.h"
-#include "snap/snap_point.h"
+#include "snap/aperture_pick.h"
 
 namespace {
 
@@ -126,27 +125,14 @@ bool ZokuseiRenHen_Zikou(TcadBox& b, bool Right, double X, double Y)
     Tdrawinp& store = *b.MyDraw1;
     if (store.Fdata.empty())
         return false;
-    const double a = 4 / b.Fbairitu;
-    THitSen picker(X, Y, a);
-    const int32_t count = store.Fdata.Count();
-    for (const Rsakuga entry : store.FSakugaData) {
-        const int32_t i = entry.DataBan;
-        if (i < 0 || i >= count)
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.ztyp != DrSen && f.ztyp != Dren && f.ztyp != DrTen)
-            continue;
-        if (f.glp > 15 || f.lay > 15 || store.FRead_Check[f.glp][f.lay] != LayerEditable)
-            continue;
-        if (FigureNearSquare(f, X, Y, a))
-            picker.Add(f, i);
-    }
-    picker.Senkeisancalc();
-    if (!picker.Hitaru())
+    snap::PickRules rules;
+    rules.lines = true;
+    rules.circles = true;
+    rules.points = true;
+    const auto hit = snap::PickFigure(store, X, Y, 4 / b.Fbairitu, rules);
+    if (!hit)
         return false;
-    const int32_t index = picker.HitpointKeka();
-    if (index < 0 || index >= count)
-        return false;
+    const int32_t index = hit->index;
     const Rdata old = store.Fdata[static_cast<size_t>(index)];
     Rdata now = old;
     ClickAttributeRule(Right, b.SunPo.zoku_kobeR, b.FPencol, b.FPentyp, now.col, now.typ);

@@ -15,8 +15,10 @@
 
 void RegisterTextFamily(CommandRegistry& registry, CanvasServices& services)
 {
-    for (Sbuttontype mode : {dtMozi, dtMozi_caption})
+    for (Sbuttontype mode : {dtMozi, dtMozi_caption}) {
         registry.setHandlers(mode, {Mozi_Down, Mozi_Move, Mozi_Up});
+        registry.setModeBand(mode, MoziWaku_Band);
+    }
     registry.setHandlers(dtZokuseiRenHen,
                          {ZokuseiRenHen_Down, ZokuseiRenHen_Move, ZokuseiRenHen_Up});
     registry.setCancel(CancelSlot::MoziWaku_Kesi, [](TcadBox& b) { MoziWaku_Kesi(b); });

@@ -2,7 +2,7 @@
 
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
-#include "snap/figure_picker.h"
+#include "snap/aperture_pick.h"
 
 #include <cmath>
 
@@ -71,24 +71,16 @@ int32_t TextUnderPoint(TcadBox& b, double X, double Y, TextBand band, bool first
 bool Moziyomu_Hit(TcadBox& b, double X, double Y)
 {
     const Tdrawinp& store = *b.MyDraw1;
-    if (store.Fdata.Count() == 0)
+    snap::PickRules rules;
+    rules.texts = snap::PickTexts::OwnTest;
+    rules.admit = [&b, X, Y](const Rdata& t) {
+        return t.no < b.FMyMoziRetu.size() &&
+               OnBand(b, t, TextBandHeight(b, t, TextBand::Style), X, Y);
+    };
+    const auto hit = snap::PickFigure(store, X, Y, 4 / b.Fbairitu, rules);
+    if (!hit)
         return false;
-    const double a = 4 / b.Fbairitu;
-    THitSen picker(X, Y, a);
-    for (const Rsakuga& e : store.FSakugaData) {
-        const Rdata* t = EditableTextAt(b, e.DataBan);
-        if (t && OnBand(b, *t, TextBandHeight(b, *t, TextBand::Style), X, Y))
-            picker.Add(*t, e.DataBan);
-    }
-    if (picker.HitZaData.empty())
-        return false;
-    picker.Senkeisancalc();
-    if (!picker.Hitaru())
-        return false;
-    const int32_t i = picker.HitpointKeka();
-    if (i < 0 || i >= store.Fdata.Count())
-        return false;
-    Rdata r = store.Fdata[static_cast<size_t>(i)];
+    Rdata r = store.Fdata[static_cast<size_t>(hit->index)];
     r.col = b.FPencol;
     r.typ = b.FPentyp;
     r.flg = 0;

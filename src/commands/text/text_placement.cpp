@@ -375,6 +375,15 @@ void Mozi_Move(TcadBox& b, ShiftState Shift, double X, double Y)
     b.P_Switch = false;
 }
 
+void MoziWaku_Band(TcadBox& b)
+{
+    if (!Pending(b) || b.P_Switch)
+        return;
+    MoziXorPen(b);
+    MoziWaku_Again(b);
+    MoziCopyPen(b);
+}
+
 void Mozi_Up(TcadBox& b, ShiftState, double, double)
 {
     if (b.FMhan1 == 1 || b.FMhan1 == 2) {

@@ -18,6 +18,8 @@ void Mozi_Up(TcadBox& b, ShiftState Shift, double X, double Y);
 // Esc: takes the preview frame away; the pending string and the picked
 // text stay for the cancel chain to reset.
 void MoziWaku_Kesi(TcadBox& b);
+// The frame of the pending text drawn once more while it is on the screen.
+void MoziWaku_Band(TcadBox& b);
 
 // The picked text at DelMoziNo is still the one picked (its serial
 // matches): a command run in between may have deleted or moved figures.
