@@ -162,13 +162,14 @@ public:
     RRead_Check FRead_Check{}; // layer states: 0 hidden, 1 display only, 2 editable
 
     std::array<int32_t, 61> Monokaku_kazu{}; // texts per style 0-60 (Mnogoto_kazu_kei)
+    std::array<uint8_t, 16> ironuri_Typ{};   // fill mode per group; 2 = no fills
 
     // Text records of an opened JWW file that are no part of the drawing
     // (the settings version-8 writers keep in their files), each as the
-    // record's bytes in the file: a JWW save writes them back unchanged.
-    // Nothing else reads them; a native file does not keep them.
+    // bytes of its record's head and body in a JWW file: a JWW save writes
+    // them back unchanged. Nothing else reads them; a native file does not
+    // keep them.
     std::vector<QByteArray> JwwSettingTexts;
-    std::array<uint8_t, 16> ironuri_Typ{};   // fill mode per group; 2 = no fills
 
     // ---- Adding and deleting figures, and the journal ----
 

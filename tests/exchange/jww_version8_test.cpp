@@ -147,7 +147,7 @@ TEST(JwwVersion8, TheFileReadsWholeWithItsStringsAsWritten)
     EXPECT_EQ(back.JwwMoji[1].m_string, JwString(platform::ToCp932(u"壁芯")));
 }
 
-// Every coordinate of every figure lies on the A3 sheet (or just beside it).
+// No figure lies below the sheet, where the settings texts stand.
 void ExpectOnTheSheet(const Drawing& d)
 {
     for (const Rdata& f : d.store->Fdata) {
