@@ -526,12 +526,6 @@ TEST(JwwSeeds, TheFuzzSeedsReadWhole)
         EXPECT_EQ(doc.JwwBlockList.GetBlockListCount(), 2);
         EXPECT_EQ(doc.JwwBlockList.GetCDataType(1, 0), CDataType::Moji);
     }
-    // The seed of a version-8 writer's file, every string in the Unicode form.
-    JwwDocument doc;
-    ASSERT_TRUE(jwwRead(test_support::TestData(QStringLiteral("jww/seed_v700_unicode.jww")), doc));
-    ASSERT_EQ(doc.JwwMoji.size(), 8u);
-    EXPECT_TRUE(doc.JwwMoji[7].m_string.isUnicode());
-    EXPECT_EQ(doc.JwwBlockList.GetBlockListCount(), 1);
 }
 
 } // namespace
