@@ -1,6 +1,21 @@
 #include "model/rdata.h"
 
+#include "kernel/numbers.h"
 #include "platform/byte_io.h"
+
+bool FiniteFigure(const Rdata& d)
+{
+    switch (d.ztyp) {
+    case DrSen:
+    case DrBox:
+    case Drboxsen: return AllFinite({d.x1, d.y1, d.x2, d.y2});
+    case Dren: return AllFinite({d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei});
+    case DrMozi: return AllFinite({d.mx1, d.my1, d.mx2, d.my2, d.kakudo});
+    case DrTen: return AllFinite({d.tx1, d.ty1});
+    case Drsankaku: return AllFinite({d.px1, d.py1, d.px2, d.py2, d.px3, d.py3});
+    default: return true;
+    }
+}
 
 namespace model {
 

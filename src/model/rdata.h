@@ -274,6 +274,10 @@ inline bool SameRecordBytes(const Rdata& a, const Rdata& b)
     return std::memcmp(&a, &b, sizeof(Rdata)) == 0;
 }
 
+// True when every coordinate, length and angle that the figure's kind uses
+// is a finite number.
+bool FiniteFigure(const Rdata& d);
+
 namespace model {
 
 inline constexpr size_t RdataImageSize = 104;
