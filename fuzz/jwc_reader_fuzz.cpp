@@ -12,8 +12,8 @@
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
-#include "finite_figures.h"
 #include "scratch_file.h"
+#include "finite_figures.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
