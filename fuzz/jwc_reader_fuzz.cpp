@@ -1,8 +1,9 @@
 // JWC drawing files: any bytes read as a JWC file and, when they are read,
 // applied to a scratch canvas as the main window applies them (records,
 // settings into the canvas and a layer bar, names into scratch records),
-// then written again. Picture texts may name any path; only regular files
-// are ever opened, so the target never blocks.
+// then written again. Every figure of the applied drawing must be finite.
+// Picture texts may name any path; only regular files are ever opened, so
+// the target never blocks.
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/jwc/jwc_data.h"
@@ -13,6 +14,7 @@
 
 #include "gui_app.h"
 #include "scratch_file.h"
+#include "finite_figures.h"
 
 #include <QByteArray>
 
@@ -61,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     jw.Str_setei(cad, bar, records);
     jw.Clear();
+    fuzz::RequireFiniteDrawing(*cad.MyDraw1);
     // What was read writes again.
     QByteArray out;
     const std::array<uint8_t, 11> pens{1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};

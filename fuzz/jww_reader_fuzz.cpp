@@ -1,11 +1,13 @@
 // JWW drawing files: the header check, the whole read, the block-list
 // lookups, and writing back what was read: what was written must read again
 // and write the same bytes. What was read is also converted into a scratch
-// drawing (as an open and as a preview), and that drawing saved as JWW must
-// read again.
+// drawing (as an open and as a preview), whose figures must all be finite,
+// and that drawing saved as JWW must read again.
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
 #include "model/program_records.h"
+
+#include "finite_figures.h"
 
 #include <QByteArray>
 
@@ -58,6 +60,7 @@ void Convert(const JwwDocument& doc, bool preview, const RJwwOpenSettei& options
         preview ? obj.Open_view(doc, parts, options, 1) : obj.Open(doc, parts, options, 0);
     if (!converted)
         return;
+    fuzz::RequireFiniteDrawing(*d.store);
     // Whatever a file gave the drawing, the drawing can be saved as JWW.
     QByteArray saved;
     QString why;

@@ -392,6 +392,7 @@ void Tdrawinp::All_clear()
     LayerTables_Reset();
     Fleyson = RRleyson{};
     FRead_Check = FilledReadCheck(LayerEditable);
+    JwwSettingTexts.clear();
     senmozikaku();
     BitMap_Ban = 0;
 }

@@ -26,6 +26,7 @@
 #include "model/picture.h"
 #include "model/rdata.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -162,6 +163,13 @@ public:
 
     std::array<int32_t, 61> Monokaku_kazu{}; // texts per style 0-60 (Mnogoto_kazu_kei)
     std::array<uint8_t, 16> ironuri_Typ{};   // fill mode per group; 2 = no fills
+
+    // Text records of an opened JWW file that are no part of the drawing
+    // (the settings version-8 writers keep in their files), each as the
+    // bytes of its record's head and body in a JWW file: a JWW save writes
+    // them back unchanged. Nothing else reads them; a native file does not
+    // keep them.
+    std::vector<QByteArray> JwwSettingTexts;
 
     // ---- Adding and deleting figures, and the journal ----
 

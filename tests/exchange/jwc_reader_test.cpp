@@ -3,6 +3,8 @@
 // are refused whole.
 
 #include "exchange/jwc/jwc_data.h"
+#include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_file.h"
 #include "jwc_dxf_fixtures.h"
 
 #include "model/program_records.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace jwc_reader_test {
 
@@ -159,8 +162,8 @@ TEST_F(JwcRead, RecordsAndSettingsOfASoundFile)
     const model::ProgramRecords& rec = model::ProgramWideRecords();
     EXPECT_EQ(rec.FirstSeta.JwFile_Koment, "plan");
     EXPECT_EQ(rec.Names.layerName(0, 0), "WALL");
-    EXPECT_EQ(rec.Names.groupName(1), QStringLiteral("一階") + QString(12, u' '))
-        << "the blanks of the area stay";
+    EXPECT_EQ(rec.Names.groupName(1), QStringLiteral("一階"))
+        << "the blanks that fill the area are no part of the name";
     using namespace model::sunpo_offset;
     EXPECT_EQ(rec.SunpoSet[strNo], 3);
     EXPECT_EQ(rec.SunpoSet[PenNo], 1);
@@ -399,6 +402,97 @@ TEST_F(JwcRead, DamagedFilesAreRefusedWhole)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A record with a coordinate that is no finite number is dropped; a text
+// takes its string with it, so the texts after it keep theirs.
+TEST_F(JwcRead, FiguresWithoutFiniteCoordinatesAreDropped)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    JwcBuilder b;
+    b.lines = {{0, 0, 10, 10, 1, 1, 0, 0, 0}, {nan, 0, 10, 10, 1, 1, 0, 0, 0},
+               {0, 0, 10, -inf, 1, 1, 0, 0, 0}};
+    b.arcs = {{10, 10, 5, 10000, 0, 0, 0, 1, 1, 0, 0, 0, 0},
+              {10, nan, 5, 10000, 0, 0, 0, 1, 1, 0, 0, 0, 0},
+              {10, 10, inf, 10000, 0, 0, 0, 1, 1, 0, 0, 0, 0}};
+    b.texts = {{0, 0, 10, 0, 0, 1, 0, 0, 0}, {nan, 0, 10, 0, 0, 1, 0, 0, 0},
+               {0, 0, 10, inf, 0, 1, 0, 0, 0}, {0, 5, 10, 5, 0, 1, 0, 0, 0}};
+    b.strings = {QStringLiteral("前"), QStringLiteral("消1"), QStringLiteral("消2"),
+                 QStringLiteral("後")};
+    b.points = {{nan, nan, 0, 1, 0, 0}, {3, 4, 0, 1, 0, 0}};
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "preview" : "open");
+        ASSERT_TRUE(open(b));
+        if (preview)
+            jw.Sen_SenAddview(*cad, store(), false);
+        else
+            jw.Sen_SenAdd(store(), false);
+        std::array<int, 5> kinds{};
+        for (const Rdata& d : store().Fdata) {
+            ++kinds[d.ztyp];
+            const double* v = &d.x1; // the doubles of every kind start here
+            for (int k = 0; k < 4; ++k)
+                EXPECT_TRUE(std::isfinite(v[k])) << "kind " << int(d.ztyp);
+        }
+        EXPECT_EQ(kinds[DrSen], 1);
+        EXPECT_EQ(kinds[Dren], 1);
+        EXPECT_EQ(kinds[DrMozi], 2);
+        EXPECT_EQ(kinds[DrTen], 1);
+        QStringList shown;
+        for (const Rdata& d : store().Fdata)
+            if (d.isText())
+                shown << store().FStrList.at(d.s);
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("前"), QStringLiteral("後")}));
+        EXPECT_EQ(store().FStrList.size(), 2);
+        jw.Clear();
+    }
+}
+
+// The blanks that fill a name's area are no part of the name; blanks the
+// name holds are. Written again, the area is filled again; saved as JWW,
+// the name goes without them.
+TEST_F(JwcRead, NamesWithoutTheBlanksThatFillTheirAreas)
+{
+    JwcBuilder b;
+    const auto layer = [&b](int n, const QByteArray& area) { b.names.replace(8 * n, 8, area); };
+    layer(0, platform::ToCp932(u"壁") + QByteArray(6, ' '));
+    layer(1, QByteArray("1 F     "));
+    layer(2, QByteArray(" A      "));
+    layer(3, QByteArray(8, ' '));
+    layer(4, QByteArray("CORE\0   ", 8));
+    b.names.replace(2048, 16, platform::ToCp932(u"一階") + QByteArray(12, ' '));
+    ASSERT_TRUE(openAndApply(b));
+    const model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    EXPECT_EQ(names.layerName(0, 0), QStringLiteral("壁"));
+    EXPECT_EQ(names.layerName(0, 1), QStringLiteral("1 F"));
+    EXPECT_EQ(names.layerName(0, 2), QStringLiteral(" A"));
+    EXPECT_EQ(names.layerName(0, 3), QString());
+    EXPECT_EQ(names.layerName(0, 4), QStringLiteral("CORE"));
+    EXPECT_EQ(names.groupName(0), QStringLiteral("一階"));
+
+    // A JWC round trip.
+    const std::array<uint8_t, 11> pens{1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+    ASSERT_TRUE(jw.jwcsave(at("again.jwc"), store(), *cad, bar, pens))
+        << jw.errorString().toStdString();
+    const QByteArray written = ReadFile(at("again.jwc"));
+    EXPECT_EQ(written.right(2048 + 256).left(8), platform::ToCp932(u"壁") + QByteArray(6, ' '));
+    TjwData again;
+    ASSERT_TRUE(again.jwcopen(at("again.jwc")));
+    EXPECT_EQ(again.layerNames[0], QStringLiteral("壁"));
+    EXPECT_EQ(again.layerNames[1], QStringLiteral("1 F"));
+    EXPECT_EQ(again.groupNames[0], QStringLiteral("一階"));
+
+    // Saved as JWW.
+    QByteArray jww;
+    QString why;
+    ASSERT_TRUE(BuildJwwDrawing({*cad, store(), bar, model::ProgramWideRecords()}, jww, &why))
+        << why.toStdString();
+    JwwDocument doc;
+    ASSERT_TRUE(ReadJwwBytes(jww, doc));
+    EXPECT_EQ(doc.JWWHd.m_aStrLayName[0], JwString(platform::ToCp932(u"壁")));
+    EXPECT_EQ(doc.JWWHd.m_aStrLayName[1], JwString("1 F"));
+    EXPECT_EQ(doc.JWWHd.m_aStrGLayName[0], JwString(platform::ToCp932(u"一階")));
+}
+
 // A file that ends within its names keeps the names it holds; the others
 // stay as they were.
 TEST_F(JwcRead, FileEndingWithinItsNames)
@@ -439,7 +533,7 @@ TEST_F(JwcRead, NamesAndSettingsWaitForStrSetei)
     EXPECT_EQ(mine.FirstSeta.JwFile_Koment, "mine");
     EXPECT_EQ(mine.SunpoSet, before);
     EXPECT_EQ(scratch.FirstSeta.JwFile_Koment, "planother");
-    EXPECT_EQ(scratch.Names.layerName(0, 0), "OTHER   ");
+    EXPECT_EQ(scratch.Names.layerName(0, 0), "OTHER");
     EXPECT_FLOAT_EQ(SingleAt(scratch.SunpoSet, model::sunpo_offset::Ataiaki), 9.5f);
 }
 

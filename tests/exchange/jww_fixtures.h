@@ -5,12 +5,16 @@
 
 #include "exchange/jww/jww_document.h"
 
+#include "platform/cp932.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 
 namespace jwwtest {
 
@@ -41,14 +45,30 @@ struct Bytes {
         b.append(n, '\0');
         return *this;
     }
-    // A length-prefixed string: a Byte below 255, else 255 and a Word.
+    // A length of the string forms: a Byte below 255, else 255 and a Word
+    // below 0xFFFE, else 255, the Word 0xFFFF and a DWord.
+    Bytes& length(uint32_t n)
+    {
+        if (n < 255)
+            return u8(static_cast<uint8_t>(n));
+        if (n < 0xFFFE)
+            return u8(255).u16(static_cast<uint16_t>(n));
+        return u8(255).u16(0xFFFF).u32(n);
+    }
+    // A string of code page 932 bytes.
     Bytes& str(const QByteArray& s)
     {
-        if (s.size() < 255)
-            u8(static_cast<uint8_t>(s.size()));
-        else
-            u8(255).u16(static_cast<uint16_t>(s.size()));
+        length(static_cast<uint32_t>(s.size()));
         return raw(s);
+    }
+    // A string in the Unicode form: 255, the Word 0xFFFE, the length in
+    // UTF-16 units and the units.
+    Bytes& wstr(const QString& s)
+    {
+        u8(255).u16(0xFFFE).length(static_cast<uint32_t>(s.size()));
+        for (QChar c : s)
+            u16(c.unicode());
+        return *this;
     }
     // A class named for the first time.
     Bytes& newClass(const char* name, uint16_t schema = 700)
@@ -159,12 +179,16 @@ inline HeaderProbes SampleProbes()
 }
 
 // Signature, version and header of a JWW file, field by field as the layout
-// lists them.
-inline QByteArray JwwHeader(uint32_t v, const HeaderProbes& p = {})
+// lists them; every string in the Unicode form when `unicode` is set, as
+// version-8 writers write them.
+inline QByteArray JwwHeader(uint32_t v, const HeaderProbes& p = {}, bool unicode = false)
 {
     Bytes b;
+    const auto str = [&](const QByteArray& s) -> Bytes& {
+        return unicode ? b.wstr(platform::FromCp932(s)) : b.str(s);
+    };
     b.raw("JwwData.").u32(v);
-    b.str(p.memo);
+    str(p.memo);
     b.u32(p.zumen).u32(0);
     b.zeros(16 * 148 - 4).u32(p.group15Layer15Protect);
     b.zeros(14 * 4);
@@ -173,11 +197,11 @@ inline QByteArray JwwHeader(uint32_t v, const HeaderProbes& p = {})
     b.zeros(2 * 4);
     b.zeros(4 * 8).f64(p.memoriKijunY);
     for (int i = 0; i < 255; ++i)
-        b.str({});
-    b.str(p.layName255);
+        str({});
+    str(p.layName255);
     for (int i = 0; i < 15; ++i)
-        b.str({});
-    b.str(p.gLayName15);
+        str({});
+    str(p.gLayName15);
     b.zeros(2 * 8).zeros(4).zeros(8);
     if (v >= 300)
         b.zeros(8).f64(p.tenkuuEnkoR);
@@ -205,12 +229,12 @@ inline QByteArray JwwHeader(uint32_t v, const HeaderProbes& p = {})
     if (v >= 420) {
         b.zeros(256 * 8 + 4).u32(p.penSxf256Width);
         for (int i = 0; i < 256; ++i)
-            b.str({}).zeros(16);
-        b.str(p.udColorName256).zeros(16);
+            str({}).zeros(16);
+        str(p.udColorName256).zeros(16);
         b.zeros(32 * 16 + 12).u32(p.lType1Sxf32Last);
         for (int i = 0; i < 32; ++i)
-            b.str({}).zeros(4 + 80);
-        b.str({}).zeros(4 + 72).f64(p.lType4Sxf32Pitch9);
+            str({}).zeros(4 + 80);
+        str({}).zeros(4 + 72).f64(p.lType4Sxf32Pitch9);
     }
     b.zeros(9 * 28 + 24).u32(p.moji9Col);
     b.zeros(3 * 8);
@@ -252,6 +276,56 @@ inline void ApplyProbes(JWWHead& h, const HeaderProbes& p)
     h.m_adMojiKijunZureY[2] = p.kijunZureY2;
 }
 
+// The settings texts version-8 writers keep in their files.
+inline QStringList Version8Settings()
+{
+    return {QStringLiteral("Printer_Orientation = 0"), QStringLiteral("Printer_PaperSize = 0"),
+            QStringLiteral("Printer_D2dBMP = 0"),      QStringLiteral("Printer_BmpZENTAI = 0"),
+            QStringLiteral("View_Direct2d = 1"),       QStringLiteral("Draw_BmpTOUKA = 1")};
+}
+inline constexpr double Version8SettingY = -1000;
+
+// A version-700 drawing as version-8 writers write it, made of our own
+// records with every string in the Unicode form. On A3 (half sizes 210 x
+// 149): the comment "鉄骨詳細図", layer 15-15 "壁", group 15 "一階"; a
+// line; two texts, the first holding a character code page 932 lacks; the
+// settings texts at (0, -1000), pen and line type 9; an insertion at
+// (100, 50) of definition 0, "窓枠", whose one member is a line.
+inline QByteArray Version8File()
+{
+    HeaderProbes p = SampleProbes();
+    p.zumen = 3;
+    p.memo = platform::ToCp932(u"鉄骨詳細図");
+    p.layName255 = platform::ToCp932(u"壁");
+    p.gLayName15 = platform::ToCp932(u"一階");
+    Bytes b;
+    const auto text = [&b](const Bytes::Head& h, double x, double y, double length,
+                           const QString& s) {
+        b.head(h).line(x, y, x + length, y).u32(1).f64(3).f64(3).f64(0.5).f64(0);
+        b.wstr(QStringLiteral(u"ＭＳ ゴシック")).wstr(s);
+    };
+    const QStringList settings = Version8Settings();
+    b.raw(JwwHeader(700, p, true)).count(static_cast<uint32_t>(4 + settings.size()));
+    b.newClass("CDataSen").head({}).line(-100, -50, 100, 50); // class 1, object 2
+    b.newClass("CDataMoji");                                  // class 3
+    text({}, -50, 0, 10, QStringLiteral(u"ほっけ𩸽"));
+    b.ref(3);
+    text({}, -50, 20, 10, QStringLiteral(u"壁芯"));
+    Bytes::Head setting;
+    setting.style = 9;
+    setting.color = 9;
+    for (const QString& s : settings) {
+        b.ref(3);
+        text(setting, 0, Version8SettingY, 0, s);
+    }
+    b.newClass("CDataBlock").head({}).f64(100).f64(50).f64(1).f64(1).f64(0).u32(0);
+    b.u16(1); // the definition count, read as a reference
+    b.newClass("CDataList").head({}).u32(0).u32(1).u32(0).wstr(QStringLiteral(u"窓枠")).count(1);
+    b.ref(1).head({}).line(0, 0, 10, 0);
+    b.u32(0); // no pictures
+    return b.b;
+}
+
 // The fixed header of a JWS file.
 struct JwsHeaderValues {
     uint32_t version = 700;
@@ -289,3 +363,9 @@ inline QByteArray ReadFile(const QString& path)
 }
 
 } // namespace jwwtest
+
+// A string as a test failure shows it.
+inline void PrintTo(const JwString& s, std::ostream* os)
+{
+    *os << (s.isUnicode() ? "Unicode \"" : "\"") << s.text().toStdString() << '"';
+}

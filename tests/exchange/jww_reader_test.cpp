@@ -256,7 +256,7 @@ TEST(JwwRecords, EveryKindReadsFieldByField)
     EXPECT_EQ(m.m_nMojiShu, 5u);
     EXPECT_EQ(m.m_dSizeY, 3.5);
     EXPECT_EQ(m.m_strFontName, font);
-    EXPECT_EQ(platform::FromCp932(m.m_string), QStringLiteral("日本語の文字"));
+    EXPECT_EQ(m.m_string.text(), QStringLiteral("日本語の文字"));
 
     ASSERT_EQ(doc.JwwSolid.size(), 2u);
     EXPECT_EQ(doc.JwwSolid[0].m_Color, 0x123456u);

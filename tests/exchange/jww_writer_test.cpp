@@ -55,7 +55,7 @@ Bytes& TextBody(Bytes& b, const CDataMoji& m)
 {
     return b.head(Plain).line(m.m_start_x, m.m_start_y, m.m_end_x, m.m_end_y).u32(m.m_nMojiShu)
         .f64(m.m_dSizeX).f64(m.m_dSizeY).f64(m.m_dKankaku).f64(m.m_degKakudo)
-        .str(m.m_strFontName).str(m.m_string);
+        .str(m.m_strFontName.cp932()).str(m.m_string.cp932());
 }
 
 JwwDocument ZeroDocument()
@@ -372,7 +372,7 @@ TEST(JwwRoundTrip, EveryFieldReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(back.JwwSolid, doc.JwwSolid);
     EXPECT_EQ(back.JwwBlock, doc.JwwBlock);
     EXPECT_TRUE(back.JwwBlockList == doc.JwwBlockList);
-    EXPECT_EQ(platform::FromCp932(back.JWWHd.m_aStrGLayName[4]), QStringLiteral("１階平面"));
+    EXPECT_EQ(back.JWWHd.m_aStrGLayName[4].text(), QStringLiteral("１階平面"));
 
     QByteArray second;
     ASSERT_TRUE(BuildJwwFile(back, second));
@@ -413,49 +413,15 @@ TEST_F(JwwWriteFile, ReplacesTheFileAndEmptiesTheDocument)
 
 TEST_F(JwwWriteFile, WhatHasNoFormInTheFileIsRefusedBeforeWriting)
 {
-    const QByteArray tooLong(65535, 'x');
     struct Case {
         const char* what;
         std::function<void(JwwDocument&)> spoil;
         QString named; // the part of the reason that says where
     };
     const std::vector<Case> cases = {
-        {"the memo", [&](JwwDocument& d) { d.JWWHd.m_strMemo = tooLong; },
-         QStringLiteral("JWWHd.m_strMemo の文字列が 65535 バイト")},
-        {"a layer name", [&](JwwDocument& d) { d.JWWHd.m_aStrLayName[17] = tooLong; },
-         QStringLiteral("JWWHd.m_aStrLayName[17]")},
-        {"a colour name",
-         [&](JwwDocument& d) { d.JWWHd.m_PrtPenSxf[3].m_astrUDColorName = tooLong; },
-         QStringLiteral("JWWHd.m_PrtPenSxf[3].m_astrUDColorName")},
-        {"a text", [&](JwwDocument& d) { d.JwwMoji[1].m_string = tooLong; },
-         QStringLiteral("JwwMoji[1].m_string")},
-        {"a dimension's font",
-         [&](JwwDocument& d) { d.JwwSunpou[0].Moji.m_strFontName = tooLong; },
-         QStringLiteral("JwwSunpou[0].Moji.m_strFontName")},
         {"a dimension's SXF mode beyond a Word",
          [&](JwwDocument& d) { d.JwwSunpou[1].m_bSxfMode = 70000; },
          QStringLiteral("JwwSunpou[1].m_bSxfMode が 70000")},
-        {"a block member's text",
-         [&](JwwDocument& d) {
-             d.JwwBlockList.Init();
-             CDataList def;
-             def.Count = 2;
-             d.JwwBlockList.AddBlockList(def);
-             d.JwwBlockList.AddDataListSen(Line(0, 0, 1, 1));
-             d.JwwBlockList.AddDataListMoji(Text("f", tooLong));
-         },
-         QStringLiteral("JwwBlockList.FDataList[1].m_string")},
-        {"a definition's name",
-         [&](JwwDocument& d) {
-             d.JwwBlockList.Init();
-             CDataList def;
-             def.m_strName = tooLong;
-             d.JwwBlockList.AddBlockList(def);
-         },
-         QStringLiteral("JwwBlockList.FBlockList[0].m_strName")},
-        {"a picture's name",
-         [&](JwwDocument& d) { d.JwwImage.push_back({tooLong, 0, {}}); },
-         QStringLiteral("JwwImage[0].m_aStrTempGazouName")},
         {"a block of 65 535 members",
          [&](JwwDocument& d) {
              d.JwwBlockList.Init();
@@ -506,21 +472,42 @@ TEST_F(JwwWriteFile, WhatHasNoFormInTheFileIsRefusedBeforeWriting)
         EXPECT_FALSE(doc.JWWHd.m_strMemo.isEmpty());
     }
 
-    // One byte less has its form, as do the largest block and a block list
-    // that is not written at all.
+    // Strings beyond a Word's reach take the DWord length, wherever they
+    // stand; the largest block and a block list that is not written at all
+    // have their form too.
+    const QByteArray longer(70000, 'x');
     JwwDocument longest = FullDocument();
     longest.JWWHd.m_strMemo = QByteArray(65534, 'y');
-    longest.JwwMoji[0].m_string = QByteArray(65534, 'z');
+    longest.JWWHd.m_aStrLayName[17] = longer;
+    longest.JWWHd.m_PrtPenSxf[3].m_astrUDColorName = longer;
+    longest.JwwMoji[0].m_string = QByteArray(65535, 'z');
+    longest.JwwSunpou[0].Moji.m_strFontName = longer;
+    longest.JwwBlockList.Init();
+    CDataList named;
+    named.m_strName = longer;
+    named.Count = 1;
+    longest.JwwBlockList.AddBlockList(named);
+    longest.JwwBlockList.AddDataListMoji(Text("f", longer));
+    longest.JwwImage.push_back({longer, 0, {}});
     QByteArray bytes;
     ASSERT_TRUE(BuildJwwFile(longest, bytes));
     JwwDocument back;
     ASSERT_TRUE(ReadJwwBytes(bytes, back));
-    EXPECT_EQ(back.JWWHd.m_strMemo.size(), 65534);
-    EXPECT_EQ(back.JwwMoji[0].m_string.size(), 65534);
+    EXPECT_EQ(back.JWWHd.m_strMemo.cp932().size(), 65534);
+    EXPECT_EQ(back.JWWHd.m_aStrLayName[17], JwString(longer));
+    EXPECT_EQ(back.JWWHd.m_PrtPenSxf[3].m_astrUDColorName, JwString(longer));
+    EXPECT_EQ(back.JwwMoji[0].m_string.cp932().size(), 65535);
+    EXPECT_EQ(back.JwwSunpou[0].Moji.m_strFontName, JwString(longer));
+    CDataList def;
+    back.JwwBlockList.GetBlockList(0, def);
+    EXPECT_EQ(def.m_strName, JwString(longer));
+    CDataMoji member;
+    back.JwwBlockList.GetCDataMoji(0, 0, member);
+    EXPECT_EQ(member.m_string, JwString(longer));
 
     JwwDocument largest = FullDocument();
     largest.JwwBlockList.Init();
-    CDataList def;
+    def = CDataList{};
     def.Count = 65534;
     largest.JwwBlockList.AddBlockList(def);
     for (int i = 0; i < 65534; ++i)

@@ -156,8 +156,9 @@ struct JwcFields {
     double RyGrid_x = 0, RyGrid_y = 0, RyGrid_kx = 0, RyGrid_ky = 0;
 
     // What the last file read brings for the program-wide records, kept
-    // here until Str_setei: the comment, the layer and group names (a file
-    // that ends within its names brings only those it holds).
+    // here until Str_setei: the comment, the layer and group names without
+    // the blanks that fill their areas (a file that ends within its names
+    // brings only those it holds).
     QString JwFile_Koment;
     std::array<QString, 256> layerNames;
     std::array<QString, 16> groupNames;
@@ -178,7 +179,9 @@ public:
     bool jwcopen(const QString& filenamae);
 
     // The records read into the store: lines, arcs, texts (a picture text
-    // whose file is found becomes a placed picture) and points.
+    // whose file is found becomes a placed picture) and points. A record
+    // with a coordinate that is no finite number is dropped (a text with its
+    // string).
     void Sen_SenAdd(Tdrawinp& _draw, bool Fjpgtobmp);
     // The preview form: only figures of layers the preview canvas's store
     // shows, arc line types kept, other text kinds style 2.

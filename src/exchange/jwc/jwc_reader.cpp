@@ -8,6 +8,7 @@
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "model/native_file/native_file_format.h"
@@ -420,10 +421,14 @@ ParseResult Parse(QByteArrayView bytes, JwcFields& o)
         return ParseResult::Damaged;
 
     // The names: a file may end within them, and keeps those it holds.
+    // Writers fill a name's area with blanks behind it; the blanks are no
+    // part of the name (no code page 932 character ends in a blank byte).
     const auto name = [&](int size) {
         const size_t n = std::min<size_t>(static_cast<size_t>(size), rd.remaining());
-        const QByteArray area = rd.take(n);
-        return platform::FromCp932(UpToNul(area));
+        QByteArray text = UpToNul(rd.take(n));
+        while (text.endsWith(' '))
+            text.chop(1);
+        return platform::FromCp932(text);
     };
     o.layerNamesRead = 0;
     o.groupNamesRead = 0;
@@ -599,6 +604,8 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.y1 = Jw_mm(l.y1);
         d.x2 = Jw_mm(l.x2);
         d.y2 = Jw_mm(l.y2);
+        if (!AllFinite({d.x1, d.y1, d.x2, d.y2}))
+            continue;
         d.typ = lineType(l.typ, false);
         d.col = l.pen;
         d.sflg1 = l.flag;
@@ -615,6 +622,8 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.ex1 = Jw_mm(a.cx);
         d.ey1 = Jw_mm(a.cy);
         d.r = Jw_mm(a.r);
+        if (!AllFinite({d.ex1, d.ey1, d.r}))
+            continue;
         d.henpei = a.henpei / 10000.0;
         d.kaisikaku = AngleNormalize(a.start / 65536.0);
         d.syurokaku = AngleNormalize(a.end / 65536.0);
@@ -639,6 +648,13 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.my1 = Jw_mm(t.y1);
         d.mx2 = Jw_mm(t.x2);
         d.my2 = Jw_mm(t.y2);
+        // A text without a place is dropped with its string, so the texts
+        // after it keep theirs.
+        if (!AllFinite({d.mx1, d.my1, d.mx2, d.my2})) {
+            if (i < _draw.FStrList.size())
+                _draw.FStrList.removeAt(i);
+            continue;
+        }
         JwcPicture pic;
         if (i < _draw.FStrList.size() && Gazou_Check(_draw.FStrList.at(i), pic)) {
             const QString file = FindPicture(Openfilename, pic.file);
@@ -682,6 +698,8 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
             continue;
         d.tx1 = Jw_mm(p.x);
         d.ty1 = Jw_mm(p.y);
+        if (!AllFinite({d.tx1, d.ty1}))
+            continue;
         d.col = p.pen;
         d.tflg1 = p.flag1;
         d.tflg2 = p.flag2;

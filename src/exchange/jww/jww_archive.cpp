@@ -2,6 +2,8 @@
 
 #include "exchange/jww/jww_archive.h"
 
+#include "platform/cp932.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -17,6 +19,7 @@ constexpr uint16_t JwsBigClassTag = 0xFF7F;
 constexpr uint16_t ClassTagBit = 0x8000;
 constexpr uint32_t BigClassBit = 0x80000000u;
 constexpr uint16_t CountEscape = 0xFFFF;
+constexpr uint16_t UnicodeMarker = 0xFFFE;
 
 const std::array<QByteArray, 8> ClassNames = {
     QByteArrayLiteral("CDataSen"),    QByteArrayLiteral("CDataEnko"),
@@ -342,35 +345,113 @@ QByteArray Jww_ReadFixedStr(ByteReader& r, size_t n)
     return r.take(n);
 }
 
-bool Jww_ReadCString(ByteReader& r, QByteArray& out)
+JwString JwString::Unicode(QString text)
 {
+    JwString s;
+    s.text_ = std::move(text);
+    s.unicode_ = true;
+    return s;
+}
+
+QString JwString::text() const
+{
+    return unicode_ ? text_ : platform::FromCp932(bytes_);
+}
+
+QByteArray JwString::cp932() const
+{
+    return unicode_ ? platform::ToCp932(text_) : bytes_;
+}
+
+bool Jww_ReadCString(ByteReader& r, JwString& out)
+{
+    // The length comes in steps: a Byte, then a Word, then a DWord, each
+    // taken when the one before holds its largest value. A Word of 0xFFFE
+    // after the first Byte marks the Unicode form, whose length follows in
+    // the same steps.
+    bool unicode = false;
     uint8_t b = 0;
     if (!r.u8(b))
         return false;
-    size_t n = b;
+    uint64_t n = b;
     if (b == 0xFF) {
         uint16_t w = 0;
         if (!r.u16(w))
             return false;
-        n = w;
+        if (w == UnicodeMarker) {
+            unicode = true;
+            if (!r.u8(b))
+                return false;
+            n = b;
+            if (b == 0xFF && !r.u16(w))
+                return false;
+        }
+        if (b == 0xFF) {
+            n = w;
+            if (w == 0xFFFF) {
+                uint32_t d = 0;
+                if (!r.u32(d))
+                    return false;
+                n = d;
+            }
+        }
     }
     // The length is checked against the bytes left before anything is
     // allocated.
-    if (!r.need(n))
+    const uint64_t bytes = unicode ? 2 * n : n;
+    if (bytes > r.remaining()) {
+        r.fail();
         return false;
-    out = Jww_ReadFixedStr(r, n);
+    }
+    if (!unicode) {
+        out = Jww_ReadFixedStr(r, static_cast<size_t>(n));
+        return true;
+    }
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    for (QChar& c : text) {
+        uint16_t unit = 0;
+        r.u16(unit);
+        c = QChar(unit);
+    }
+    out = JwString::Unicode(std::move(text));
     return true;
 }
 
-void Jww_WriteCString(ByteWriter& w, const QByteArray& s)
+void Jww_WriteCString(ByteWriter& w, const JwString& s)
 {
-    if (s.size() < 0xFF) {
-        w.u8(static_cast<uint8_t>(s.size()));
+    const QByteArray bytes = s.cp932();
+    const qsizetype n = bytes.size();
+    // A Word of 0xFFFE would read as the Unicode marker and one of 0xFFFF
+    // as the step to a DWord: from 0xFFFE on the length goes in the DWord.
+    if (n < 0xFF) {
+        w.u8(static_cast<uint8_t>(n));
+    } else if (n < UnicodeMarker) {
+        w.u8(0xFF);
+        w.u16(static_cast<uint16_t>(n));
     } else {
         w.u8(0xFF);
-        w.u16(static_cast<uint16_t>(s.size()));
+        w.u16(0xFFFF);
+        w.u32(static_cast<uint32_t>(n));
     }
-    w.bytes(s);
+    w.bytes(bytes);
+}
+
+QByteArray Jww_TextRecordBytes(const CDataMoji& d)
+{
+    ByteWriter w;
+    WriteBody(w, d);
+    return w.take();
+}
+
+bool Jww_TextRecordFromBytes(QByteArrayView bytes, CDataMoji& d)
+{
+    ByteReader r(bytes);
+    CDataMoji m;
+    ReadMojiBody(r, JwRecordLayout{}, m);
+    if (!r.ok() || !r.atEnd())
+        return false;
+    d = std::move(m);
+    return true;
 }
 
 void Jww_ReadSenBody(ByteReader& r, JwRecordLayout layout, CDataSen& d)

@@ -10,15 +10,15 @@
 #include "platform/byte_io.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-// A string whose length has no form in the file: the length prefix is a
-// Byte, or the Byte 255 and a Word, and a Word of 65535 is not read back.
-inline constexpr qsizetype JwwMaxStringBytes = 65534;
+// The longest string a length of the file can give, in bytes: a DWord.
+inline constexpr qsizetype JwwMaxStringBytes = 0xFFFFFFFF;
 
 // What the records of a file carry besides their fixed fields.
 struct JwRecordLayout {
@@ -37,10 +37,20 @@ void FitRecords(const JwRecordArrays& a);
 
 // Exactly n bytes; empty, and the reader failed, when they are not there.
 QByteArray Jww_ReadFixedStr(platform::ByteReader& r, size_t n);
-// A length-prefixed string; false when the file ends inside it.
-bool Jww_ReadCString(platform::ByteReader& r, QByteArray& out);
-// Writes a string of at most JwwMaxStringBytes bytes.
-void Jww_WriteCString(platform::ByteWriter& w, const QByteArray& s);
+// A length-prefixed string in either form: code page 932 bytes, or (after
+// the marker 0xFF 0xFFFE) UTF-16 units. The length is a Byte below 0xFF,
+// else the Byte 0xFF and a Word below 0xFFFF, else the Word 0xFFFF and a
+// DWord. False, and `out` untouched, when the file ends inside it.
+bool Jww_ReadCString(platform::ByteReader& r, JwString& out);
+// Writes a string in the code page 932 form, at most JwwMaxStringBytes
+// bytes, its length in the shortest step that holds it.
+void Jww_WriteCString(platform::ByteWriter& w, const JwString& s);
+
+// A text record's head and body as the writer writes them, and back: how a
+// record that is no figure waits in the drawing for the next save. Reading
+// fails only on bytes that are no such record.
+QByteArray Jww_TextRecordBytes(const CDataMoji& d);
+bool Jww_TextRecordFromBytes(QByteArrayView bytes, CDataMoji& d);
 
 // Head and body of a line or a point, as they also stand inside a dimension.
 // Fields the file does not carry keep their values; a failed read leaves the

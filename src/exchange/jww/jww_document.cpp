@@ -10,9 +10,9 @@ void ClearJwwGlobals(JwwDocument& doc)
 {
     JWWHead& h = doc.JWWHd;
     h.m_strMemo.clear();
-    for (QByteArray& s : h.m_aStrLayName)
+    for (JwString& s : h.m_aStrLayName)
         s.clear();
-    for (QByteArray& s : h.m_aStrGLayName)
+    for (JwString& s : h.m_aStrGLayName)
         s.clear();
     for (JWWPrtPen2& p : h.m_PrtPenSxf)
         p.m_astrUDColorName.clear();
@@ -27,9 +27,9 @@ namespace {
 struct SetNewValue {
     void operator()(const jwwheader::Row&, uint32_t& field, uint32_t value) const { field = value; }
     void operator()(const jwwheader::Row&, double& field, double value) const { field = value; }
-    void operator()(const jwwheader::Row&, QByteArray& field, const char* value) const
+    void operator()(const jwwheader::Row&, JwString& field, const char* value) const
     {
-        field = QByteArray(value);
+        field = JwString(value);
     }
 };
 

@@ -55,7 +55,7 @@ struct JWWPrtPen {
 
 // An extended print pen with a colour name.
 struct JWWPrtPen2 {
-    QByteArray m_astrUDColorName;
+    JwString m_astrUDColorName;
     uint32_t m_aPrtpenColor = 0;
     uint32_t m_anPrtPenWidth = 0;
     double m_adPrtTenHankei = 0;
@@ -85,7 +85,7 @@ struct JWWLType2 {
 
 // A user-defined line type.
 struct JWWLType4 {
-    QByteArray m_astrUDLTypeName;
+    JwString m_astrUDLTypeName;
     uint32_t m_anUDLTypeSegment = 0; // segments used
     std::array<double, 10> m_aadUDLTypePitch{};
     bool operator==(const JWWLType4&) const = default;
@@ -103,7 +103,7 @@ struct JWWMoji {
 struct JWWHead {
     QByteArray head; // the signature "JwwData."
     uint32_t JW_DATA_VERSION = 0; // format version times 100
-    QByteArray m_strMemo;         // the drawing's comment
+    JwString m_strMemo;           // the drawing's comment
     uint32_t m_nZumen = 0;        // paper size code
     uint32_t m_nWriteGLay = 0;    // the group written to
     std::array<JWWGLay, 16> GLay{};
@@ -118,8 +118,8 @@ struct JWWHead {
     double m_dMemoriHyoujiMin = 0;
     double m_dMemoriX = 0, m_dMemoriY = 0;
     double m_DpMemoriKijunTen_x = 0, m_DpMemoriKijunTen_y = 0;
-    std::array<QByteArray, 256> m_aStrLayName; // index group x 16 + layer
-    std::array<QByteArray, 16> m_aStrGLayName;
+    std::array<JwString, 256> m_aStrLayName; // index group x 16 + layer
+    std::array<JwString, 16> m_aStrGLayName;
     double m_dKageLevel = 0, m_dKageIdo = 0;
     uint32_t m_nKage9_15Flg = 0;
     double m_dKabeKageLevel = 0;

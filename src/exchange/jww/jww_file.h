@@ -30,13 +30,13 @@ bool jwwRead(const QString& FileName, JwwDocument& doc);
 // Writes the document to the file through a temporary file renamed over it,
 // so that a failure leaves the previous file whole. The version is raised to
 // 700 when it is lower. Refused before anything is written when a string
-// has 65 535 bytes or more, a dimension's SXF mode does not fit its Word, or
-// a written block list has no form in the file (more than 65 535
-// definitions, a definition of 65 535 or more members, or Counts beyond the
-// members held). On success the document is emptied (ClearJwwGlobals); on
-// failure `reason` (when given) says why, and the document and the previous
-// file are as they were (but for the raised version when the save itself
-// failed).
+// has more bytes than a DWord counts, a dimension's SXF mode does not fit
+// its Word, or a written block list has no form in the file (more than
+// 65 535 definitions, a definition of 65 535 or more members, or Counts
+// beyond the members held). On success the document is emptied
+// (ClearJwwGlobals); on failure `reason` (when given) says why, and the
+// document and the previous file are as they were (but for the raised
+// version when the save itself failed).
 bool jwwWrite(const QString& FileName, JwwDocument& doc, QString* reason = nullptr);
 
 // The same on bytes already in memory, for the file roads above and for

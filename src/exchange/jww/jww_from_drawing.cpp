@@ -3,6 +3,7 @@
 // points and texts into records, moved so that the paper's centre is the
 // origin.
 
+#include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
@@ -175,7 +176,7 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
         if (r.ztyp <= DrTen)
             ++counts[r.ztyp];
     doc.JwwSen.reserve(counts[DrSen]);
-    doc.JwwMoji.reserve(counts[DrMozi]);
+    doc.JwwMoji.reserve(counts[DrMozi] + src.store.JwwSettingTexts.size());
     doc.JwwEnko.reserve(counts[Dren]);
     doc.JwwTen.reserve(counts[DrTen]);
     for (const Rdata& r : src.store.Fdata) {
@@ -210,6 +211,13 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
         default: // rectangles, solids and what is not drawn have no record
             break;
         }
+    }
+    // The settings texts the file came with go back to it as they were.
+    for (const QByteArray& kept : src.store.JwwSettingTexts) {
+        CDataMoji m;
+        if (!Jww_TextRecordFromBytes(kept, m))
+            Refuse(QStringLiteral("図面に残した設定の文字が壊れています。"));
+        doc.JwwMoji.push_back(std::move(m));
     }
 }
 

@@ -20,6 +20,14 @@ struct Stop {
 };
 [[noreturn]] void Refuse(const QString& message);
 
+// Version-8 writers of the format keep settings of their own as texts
+// "name = value" at (0, WriterSettingY) of the file's coordinates, a metre
+// below the paper's centre: no part of the drawing. A text there of that
+// form is kept apart from the figures and written back by the next JWW
+// save.
+inline constexpr double WriterSettingY = -1000;
+bool IsWriterSetting(const CDataMoji& m);
+
 // Runs a conversion step: true when it went through; false, with the words
 // of its Stop (or of a failed allocation) in `reason`, when it stopped.
 template <class F>

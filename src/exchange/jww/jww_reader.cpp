@@ -7,7 +7,6 @@
 
 #include "model/program_records.h"
 #include "platform/byte_io.h"
-#include "platform/cp932.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,7 +43,7 @@ struct ReadHeaderField {
         if (version >= row.since)
             r.f64(field);
     }
-    void operator()(const jwwheader::Row& row, QByteArray& field, const char*) const
+    void operator()(const jwwheader::Row& row, JwString& field, const char*) const
     {
         if (version >= row.since)
             Jww_ReadCString(r, field);
@@ -90,7 +89,7 @@ bool CheckJwwBytes(QByteArrayView bytes, JwwDocument& doc, RFirstSeta& seta)
     ByteReader r(bytes);
     const bool ok = ReadJwwHeader(r, staged);
     if (ok) {
-        seta.JwFile_Koment = platform::FromCp932(staged.m_strMemo);
+        seta.JwFile_Koment = staged.m_strMemo.text();
         doc.JWWHd = std::move(staged);
     } else {
         KeepSignatureAndVersion(doc, staged);

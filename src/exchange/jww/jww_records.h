@@ -1,18 +1,50 @@
 #pragma once
 // The records of the JWW drawing and JWS figure archives: the
 // common head, one record per figure kind, the block definition and the
-// picture stored in a drawing. Texts are kept as the code page 932 bytes the
-// file holds, so a file read and written again keeps every byte; the
-// conversions to and from the drawing decode and encode them.
+// picture stored in a drawing. Texts are kept in the form the file holds
+// them (JwString), so a file read and written again keeps every byte of its
+// code page 932 strings; the conversions to and from the drawing decode and
+// encode them.
 //
 // Coordinates are millimetres on the paper with the origin at its centre;
 // arc angles are radians, text angles degrees.
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+// A string of the archive in one of its two forms. Our files and those of
+// the format's older writers hold code page 932 bytes; version-8 writers
+// write the archive's Unicode form, whose text may hold characters code page
+// 932 lacks. A byte string is the code page 932 form.
+class JwString {
+public:
+    JwString() = default;
+    JwString(QByteArray cp932) : bytes_(std::move(cp932)) {}
+    JwString(const char* cp932) : bytes_(cp932) {}
+    static JwString Unicode(QString text);
+
+    bool isUnicode() const { return unicode_; }
+    bool isEmpty() const { return unicode_ ? text_.isEmpty() : bytes_.isEmpty(); }
+    void clear() { *this = JwString(); }
+    // The text as written.
+    QString text() const;
+    // The bytes of the code page 932 form, as the writer writes every
+    // string: those held, or the Unicode text encoded ("?" for a character
+    // code page 932 lacks).
+    QByteArray cp932() const;
+
+    bool operator==(const JwString&) const = default;
+
+private:
+    QByteArray bytes_;
+    QString text_;
+    bool unicode_ = false;
+};
 
 // The head every record begins with (15 bytes in the file, 13 in files
 // before version 351, which lack the pen width).
@@ -67,8 +99,8 @@ struct CDataMoji {
     double m_dSizeX = 0, m_dSizeY = 0; // character width and height (mm)
     double m_dKankaku = 0;             // character spacing (mm)
     double m_degKakudo = 0;            // angle (degrees)
-    QByteArray m_strFontName;
-    QByteArray m_string;
+    JwString m_strFontName;
+    JwString m_string;
     bool operator==(const CDataMoji&) const = default;
 };
 
@@ -110,14 +142,14 @@ struct CDataList {
     uint32_t m_nNumber = 0;
     uint32_t m_bReffered = 0;
     uint32_t m_time = 0;
-    QByteArray m_strName;
+    JwString m_strName;
     int32_t Count = 0;
     bool operator==(const CDataList&) const = default;
 };
 
 // A picture file carried inside a drawing.
 struct CDataBundleImage {
-    QByteArray m_aStrTempGazouName;
+    JwString m_aStrTempGazouName;
     uint32_t m_nSize = 0; // written as the byte count of m_bImage
     QByteArray m_bImage;
     bool operator==(const CDataBundleImage&) const = default;

@@ -2,6 +2,7 @@
 // layer bar, the comment and the names; each record into figures; the text
 // sizes into the drawing's text styles.
 
+#include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
 
@@ -9,7 +10,8 @@
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
-#include "platform/cp932.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,13 @@ TColor Colour(uint32_t v, int pen, bool print)
 
 } // namespace
 
+bool IsWriterSetting(const CDataMoji& m)
+{
+    static const QRegularExpression setting(QStringLiteral("^[A-Za-z0-9_]+ = .*$"));
+    return m.m_start_x == 0 && m.m_start_y == WriterSettingY &&
+           setting.match(m.m_string.text()).hasMatch();
+}
+
 void Refuse(const QString& message)
 {
     throw Stop{message};
@@ -175,8 +184,12 @@ void Conversion::Run()
         Ten(p, {p.Root, p.Root, p.Root}, outside);
     for (const CDataEnko& e : doc_.JwwEnko)
         Enko(e, {e.Root, e.Root, e.Root}, outside);
-    for (const CDataMoji& m : doc_.JwwMoji)
-        Moji(m, m.Root, {m.Root, m.Root, m.Root}, outside);
+    for (const CDataMoji& m : doc_.JwwMoji) {
+        if (IsWriterSetting(m))
+            out_.store.JwwSettingTexts.push_back(Jww_TextRecordBytes(m));
+        else
+            Moji(m, m.Root, {m.Root, m.Root, m.Root}, outside);
+    }
     for (const CDataSunpou& s : doc_.JwwSunpou)
         Sunpou(s, outside);
     for (const CDataBlock& b : doc_.JwwBlock)
@@ -252,11 +265,11 @@ void Conversion::Header()
     }
 
     model::ProgramRecords& records = out_.records;
-    records.FirstSeta.JwFile_Koment = platform::FromCp932(hd.m_strMemo);
+    records.FirstSeta.JwFile_Koment = hd.m_strMemo.text();
     for (int i = 0; i < 256; ++i)
-        records.Names.setLayerName(i / 16, i % 16, platform::FromCp932(hd.m_aStrLayName[i]));
+        records.Names.setLayerName(i / 16, i % 16, hd.m_aStrLayName[i].text());
     for (int g = 0; g < 16; ++g)
-        records.Names.setGroupName(g, platform::FromCp932(hd.m_aStrGLayName[g]));
+        records.Names.setGroupName(g, hd.m_aStrGLayName[g].text());
 }
 
 void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
@@ -399,10 +412,10 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     d.f_no = 1;
 
     int no = 0;
-    MoziRetu_Kensaku(no, d.m_w, d.m_h, platform::FromCp932(m.m_strFontName), d.col, d.m_pt);
+    MoziRetu_Kensaku(no, d.m_w, d.m_h, m.m_strFontName.text(), d.col, d.m_pt);
     d.no = static_cast<uint8_t>(no);
     // A blank text keeps the style it claimed but makes no figure.
-    const QString text = platform::FromCp932(m.m_string);
+    const QString text = m.m_string.text();
     if (Trim(text).isEmpty())
         return;
     Tdrawinp& store = out_.store;

@@ -51,12 +51,15 @@ public:
     QString reason() const { return Refusal(why_); }
 
     template <class Name>
-    void check(const QByteArray& s, Name&& name)
+    void check(const JwString& s, Name&& name)
     {
-        if (ok() && s.size() > JwwMaxStringBytes)
+        if (!ok())
+            return;
+        const qsizetype bytes = s.cp932().size();
+        if (bytes > JwwMaxStringBytes)
             why_ = QStringLiteral("%1 の文字列が %2 バイトあります（%3 バイトまで）。")
                        .arg(name())
-                       .arg(s.size())
+                       .arg(bytes)
                        .arg(JwwMaxStringBytes);
     }
     // A value the file keeps in a Word.
@@ -86,7 +89,7 @@ public:
     }
 
     // Header visitor: only the fields are looked at.
-    void operator()(const jwwheader::Row& row, const QByteArray& field, const char*)
+    void operator()(const jwwheader::Row& row, const JwString& field, const char*)
     {
         check(field, [&] { return HeaderFieldName(row); });
     }
@@ -194,7 +197,7 @@ struct WriteHeaderField {
 
     void operator()(const jwwheader::Row&, const uint32_t& field, uint32_t) const { w.u32(field); }
     void operator()(const jwwheader::Row&, const double& field, double) const { w.f64(field); }
-    void operator()(const jwwheader::Row&, const QByteArray& field, const char*) const
+    void operator()(const jwwheader::Row&, const JwString& field, const char*) const
     {
         Jww_WriteCString(w, field);
     }
