@@ -185,39 +185,54 @@ TEST_F(DxfRead, OwnFileReadsBack)
     EXPECT_EQ(store().FDdata.Count(), 0) << "an opened drawing has nothing to take back";
 }
 
-// One scale for every group from the extents and the paper width.
+// One scale for every group: the smallest whole one at which the box of the
+// header's extents and of what was read fits the paper's width and height;
+// the box's lower left corner at the paper's.
 TEST_F(DxfRead, ScaleFromTheExtents)
 {
     const struct {
         const char* what;
-        double x0, x1;
+        double x0, x1, y0, y1; // the header's extents
         int paper;
         double k;
-        double offset;
+        double px, py;         // a point
+        double x, y;           // where it lands
     } cases[] = {
-        {"0 to 59400 on A2", 0, 59400, 2, 100, 0},
-        {"0 to 1000 on A2", 0, 1000, 2, 1, 0},
-        {"100 to 5000 on A4", 100, 5000, 4, 16, 100},
-        {"a paper of its own size", 0, 100000, 5, 168, 0},
-        {"beyond 32 bits", 0, 1e300, 2, 2147483647, 0},
-        {"unset: minimum above maximum", 1e20, -1e20, 2, 1, 0},
+        {"0 to 59400 on A2", 0, 59400, 0, 100, 2, 100, 1000, 2000, 10, 20},
+        {"twice the width of A2", 0, 1188, 0, 100, 2, 2, 20, 40, 10, 20},
+        {"0 to 1000 on A2: wider than the paper", 0, 1000, 0, 100, 2, 2, 20, 40, 10, 20},
+        {"2.5 times the width of A2", 0, 1485, 0, 100, 2, 3, 30, 60, 10, 20},
+        {"fits at 1/1", 0, 594, 0, 420, 2, 1, 10, 20, 10, 20},
+        {"taller than wide: the height decides", 0, 100, 0, 1000, 2, 3, 30, 60, 10, 20},
+        {"100 to 5000 on A4", 100, 5000, 0, 100, 4, 17, 270, 340, 10, 20},
+        {"a paper of its own size", 0, 100000, 0, 100, 5, 169, 1690, 3380, 10, 20},
+        {"beyond any scale the scale box shows", 0, 1e300, 0, 100, 2, 999999, 9999990, 0, 10, 0},
+        {"unset: minimum above maximum", 1e20, -1e20, 0, 100, 2, 1, 10, 20, 0, 0},
+        {"collapsed onto one point", 500, 500, 500, 500, 2, 1, 10, 20, 0, 0},
+        {"stale: the figures beyond them", 0, 594, 0, 420, 2, 2, 1000, 800, 1000 / 2., 800 / 2.},
+        {"stale: the figures before them", 0, 594, 0, 420, 2, 2, -500, -10, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Pairs p;
-        p.header(c.x0, c.x1).entities()(0, "POINT")(8, "0")(62, "1")(10, c.offset + 10 * c.k)(20, 20 * c.k).end();
+        p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, c.x0)(20, c.y0)(9, "$EXTMAX")(10, c.x1)(20, c.y1)(0, "ENDSEC");
+        p.entities()(0, "POINT")(8, "0")(62, "1")(10, c.px)(20, c.py).end();
         ASSERT_TRUE(read(p, uint8_t(c.paper)));
         EXPECT_EQ(reader->k, c.k);
         EXPECT_EQ(cad->FGrupe_Scale[9], c.k);
         ASSERT_EQ(count(DrTen), 1);
-        EXPECT_NEAR(of(DrTen)[0].tx1, 10, 1e-6);
+        EXPECT_NEAR(of(DrTen)[0].tx1, c.x, 1e-6);
+        EXPECT_NEAR(of(DrTen)[0].ty1, c.y, 1e-6);
     }
+    // Without extents: the box of the figures.
     Pairs none;
-    none.entities()(0, "POINT")(62, "1")(10, "12.5")(20, "-3")(0, "ENDSEC");
+    none.entities()(0, "POINT")(62, "1")(10, "12.5")(20, "-3")(0, "POINT")(62, "1")(10, "100")(20, "50")(0, "ENDSEC");
     ASSERT_TRUE(read(none));
     EXPECT_EQ(reader->k, 1);
-    EXPECT_EQ(of(DrTen)[0].tx1, 12.5);
-    EXPECT_EQ(of(DrTen)[0].ty1, -3);
+    EXPECT_EQ(of(DrTen)[0].tx1, 0);
+    EXPECT_EQ(of(DrTen)[0].ty1, 0);
+    EXPECT_EQ(of(DrTen)[1].tx1, 87.5);
+    EXPECT_EQ(of(DrTen)[1].ty1, 53);
 }
 
 // Text sizes claim styles; texts keep their inner blanks; the MTEXT forms.
@@ -381,10 +396,10 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
     EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {15, 15}, {15, 15}, {15, 15}}));
 }
 
-// Entities are taken after the tables, in the blocks too, each up to its
-// closing "0"; values that are no number read as 0; a figure with a value
-// that is no finite number (infinite, "not a number", beyond a double) is
-// dropped.
+// Entities are taken after the tables, each up to its closing "0" (a block
+// definition's only where it is inserted); values that are no number read
+// as 0; a figure with a value that is no finite number (infinite, "not a
+// number", beyond a double) is dropped.
 TEST_F(DxfRead, EntitiesAndNumbers)
 {
     Pairs p;
@@ -404,21 +419,24 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     p(0, "LINE")(8, "0")(10, "9")(20, "9")(11, "9")(21, "19");
     p.end();
     ASSERT_TRUE(read(p));
+    // The point at 1e308 is in the box: the largest scale.
+    const double k = reader->k;
+    EXPECT_EQ(k, 999999);
+    EXPECT_EQ(reader->minY, -35);
     const std::vector<Rdata> l = of(DrSen);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0].x2, 2) << "a block's line counts";
-    EXPECT_EQ(l[1].x1, 0);
-    EXPECT_EQ(l[1].y1, 0);
-    EXPECT_EQ(l[1].x2, 0);
-    EXPECT_EQ(l[1].y2, -35);
-    EXPECT_EQ(l[2].y2, 19);
+    ASSERT_EQ(l.size(), 2u) << "the block is inserted nowhere";
+    EXPECT_EQ(l[0].x1, 0);
+    EXPECT_EQ(l[0].y1, 35 / k);
+    EXPECT_EQ(l[0].x2, 0);
+    EXPECT_EQ(l[0].y2, 0);
+    EXPECT_EQ(l[1].y2, (19 + 35) / k);
     EXPECT_EQ(count(Dren), 0);
     EXPECT_EQ(count(DrMozi), 0);
     ASSERT_EQ(count(DrTen), 2);
-    EXPECT_EQ(of(DrTen)[0].tx1, 4);
-    EXPECT_EQ(of(DrTen)[0].ty1, 5);
+    EXPECT_EQ(of(DrTen)[0].tx1, 4 / k);
+    EXPECT_EQ(of(DrTen)[0].ty1, (5 + 35) / k);
     EXPECT_EQ(of(DrTen)[1].tx1, 0) << "too small for a double";
-    EXPECT_EQ(of(DrTen)[1].ty1, 1e308);
+    EXPECT_EQ(of(DrTen)[1].ty1, (1e308 + 35) / k);
     EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 0) << "a dropped text claims no style";
 }
 
@@ -636,6 +654,8 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         const std::vector<Rdata> c = of(Dren);
         ASSERT_EQ(c.size(), 1u) << "the block's circle";
         EXPECT_EQ(c[0].r, 4);
+        EXPECT_EQ(c[0].ex1, 300) << "where it is inserted";
+        EXPECT_EQ(c[0].ey1, 100);
         EXPECT_EQ(textStrings(), QStringList{"A B"});
         EXPECT_EQ(of(DrMozi)[0].lay, 4);
     }
@@ -659,18 +679,19 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         EXPECT_EQ(cad->FMyMoziRetu[t.no].takasa, 25);
     }
     {
-        SCOPED_TRACE("R2007: UTF-8 texts, a circle and an arc, unset extents");
+        SCOPED_TRACE("R2007: UTF-8 texts, a circle and an arc, unset extents: the box from (50, 40)");
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         ASSERT_TRUE(reader->Datain(data + "ezdxf_r2007_utf8.dxf", *cad, 3));
         EXPECT_TRUE(reader->utf8);
         EXPECT_EQ(reader->k, 1);
         EXPECT_EQ(textStrings(), QStringList{QStringLiteral("平面図 Ａ－１")});
         const Rdata t = of(DrMozi)[0];
-        EXPECT_EQ(t.mx1, 50);
+        EXPECT_EQ(t.mx1, 0);
+        EXPECT_EQ(t.my1, 0);
         EXPECT_EQ(t.kakudo, 30);
         const std::vector<Rdata> c = of(Dren);
         ASSERT_EQ(c.size(), 2u);
-        EXPECT_EQ(c[0].ex1, 100);
+        EXPECT_EQ(c[0].ex1, 50);
         EXPECT_EQ(c[1].kaisikaku, 350);
         EXPECT_EQ(c[1].syurokaku, 20);
         EXPECT_EQ(reader->layers.back().GasoMei, QStringLiteral("寸法"));
@@ -699,10 +720,11 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
     EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
     EXPECT_EQ(size(t[3]), std::pair(25, 25));
-    EXPECT_NEAR(t[3].my1, 60, 1e-9);
-    EXPECT_NEAR(t[4].my1, 60 - 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].my1, 60 - 2 * 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].mx1, 10, 1e-9);
+    // The writer leaves the extents unset: the box of the texts from (10, 10).
+    EXPECT_NEAR(t[3].my1, 50, 1e-9);
+    EXPECT_NEAR(t[4].my1, 50 - 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 50 - 2 * 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].mx1, 0, 1e-9);
     EXPECT_EQ(t[0].no, t[3].no);
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -759,7 +781,8 @@ TEST_F(DxfRead, CutAndTrailedFiles)
 }
 
 // The kinds of entity that were not read are told in one message once the
-// drawing is open; block marks and viewports are no figures.
+// drawing is open; block marks and viewports are no figures; an insertion
+// or a dimension without a block to draw is not read.
 TEST_F(DxfRead, KindsNotRead)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
@@ -777,8 +800,8 @@ TEST_F(DxfRead, KindsNotRead)
     p(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS")(0, "DICTIONARY")(0, "LAYOUT")(0, "ENDSEC");
     ASSERT_TRUE(read(p.end()));
     EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 2}, {"SOLID", 1}}));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 2, SOLID 1")});
+    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 1}, {"SOLID", 1}}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 1, SOLID 1")});
 
     // However many kinds a damaged file names, the message stays short.
     boxes.clear();
@@ -796,21 +819,21 @@ TEST_F(DxfRead, KindsNotRead)
     EXPECT_TRUE(messages().isEmpty()) << "nothing skipped, nothing told";
 }
 
-// Extents across the whole range of a double: the scale is held, and every
-// figure lands at a finite place.
+// Extents across the whole range of a double: the scale is the largest the
+// scale box shows, and every figure lands at a finite place.
 TEST_F(DxfRead, ExtentsAcrossTheRangeOfADouble)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_huge_extents.dxf")), *cad, 2));
-    EXPECT_EQ(reader->k, 2147483647);
+    EXPECT_EQ(reader->k, 999999);
     EXPECT_EQ(store().Fdata.Count(), 5);
     for (const Rdata& d : store().Fdata)
         EXPECT_TRUE(FiniteFigure(d)) << int(d.ztyp);
     const std::vector<Rdata> l = of(DrSen);
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].x1, 0);
-    EXPECT_DOUBLE_EQ(l[0].x2, 1e308 / 2147483647 * 2);
-    EXPECT_DOUBLE_EQ(of(Dren)[0].r, 1e308 / 2147483647);
+    EXPECT_DOUBLE_EQ(l[0].x2, 1e308 / 999999 * 2);
+    EXPECT_DOUBLE_EQ(of(Dren)[0].r, 1e308 / 999999);
 }
 
 } // namespace dxf_reader_test

@@ -73,7 +73,8 @@ public:
 
     // ---- What a parse staged ----
     double k = 1;            // the scale of every group
-    double minX = 0, minY = 0, maxX = 0;
+    // The box the drawing was placed and scaled from, in the file's units.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
     std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first
     std::vector<Rdata> figures;     // in file order; texts index `texts`
     QStringList texts;
@@ -93,7 +94,7 @@ public:
     static uint8_t Gaso_Reiya(int32_t n);
 
 private:
-    enum class Refusal { None, NotDxf, Cut };
+    enum class Refusal { None, NotDxf, Cut, Expansion };
     QString error_;
     Refusal refusal_ = Refusal::None;
 };
