@@ -141,6 +141,14 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
         }
         if (!(a.r > 0) || !(a.henpei > 0) || !AllFinite({a.henpei}))
             return false;
+        // A circle or circular arc needs no tilt: its ends are angles of the
+        // world, as the file's own arcs.
+        if (a.henpei == 1) {
+            const bool whole = a.kaisikaku == a.syurokaku;
+            a.kaisikaku = whole ? 0 : Turn(a.kaisikaku + a.katamuki);
+            a.syurokaku = whole ? 0 : Turn(a.syurokaku + a.katamuki);
+            a.katamuki = 0;
+        }
         d.ex1 = c.x;
         d.ey1 = c.y;
         d.r = a.r;

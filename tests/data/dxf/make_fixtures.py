@@ -107,3 +107,122 @@ for name, value in ((b"$EXTMIN", b"-1e+308"), (b"$EXTMAX", b"1e+308")):
     lines[2] = lines[4] = value
     data = head + b"\n".join(lines)
 open("ezdxf_r12_huge_extents.dxf", "wb").write(data)
+
+# Blocks. A door (a leaf, its swing and a label) defined at its own place
+# (1000, 1000), its base point there, inserted three times: turned 90
+# degrees, scaled by 2, mirrored. On A2 at 1/1 (extents 0..594 x 0..420).
+def a2(doc):
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (594, 420, 0)
+
+doc = ezdxf.new("R2000")
+a2(doc)
+door = doc.blocks.new("DOOR", base_point=(1000, 1000))
+door.add_line((1000, 1000), (1040, 1000))
+door.add_arc((1000, 1000), 40, 0, 90)
+door.add_text("D1", dxfattribs={"height": 5, "insert": (1005, 1005)})
+msp = doc.modelspace()
+msp.add_blockref("DOOR", (100, 100), dxfattribs={"rotation": 90})
+msp.add_blockref("DOOR", (250, 100), dxfattribs={"xscale": 2, "yscale": 2})
+msp.add_blockref("DOOR", (450, 100), dxfattribs={"xscale": -1})
+doc.saveas("ezdxf_r2000_doors.dxf")
+
+# A block nested in a block, inserted turned and inserted scaled unevenly
+# (its circle becomes an ellipse); a cell inserted as an array of 3 x 2,
+# once straight and once turned.
+doc = ezdxf.new("R2000")
+a2(doc)
+inner = doc.blocks.new("INNER")
+inner.add_circle((0, 0), 5)
+inner.add_line((0, 0), (10, 0))
+outer = doc.blocks.new("OUTER")
+outer.add_line((0, 0), (50, 0))
+outer.add_blockref("INNER", (50, 0), dxfattribs={"rotation": 90, "xscale": 2, "yscale": 2})
+cell = doc.blocks.new("CELL")
+cell.add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True)
+msp = doc.modelspace()
+msp.add_blockref("OUTER", (100, 100), dxfattribs={"rotation": 90})
+msp.add_blockref("OUTER", (300, 100), dxfattribs={"xscale": 2})
+for at, rotation in (((100, 300), 0), ((400, 300), 90)):
+    msp.add_blockref("CELL", at, dxfattribs={"rotation": rotation, "column_count": 3, "row_count": 2,
+                                             "column_spacing": 20, "row_spacing": 15})
+doc.saveas("ezdxf_r2000_nested.dxf")
+
+# Attributes: a closed old-style polyline, then a tag inserted with a value
+# shown, one flagged invisible, and a constant attribute of its definition.
+doc = ezdxf.new("R2000")
+a2(doc)
+tag = doc.blocks.new("TAG")
+tag.add_circle((0, 0), 10)
+tag.add_attdef("ROOM", (-5, -2), dxfattribs={"height": 4})
+tag.add_attdef("NOTE", (-5, -8), dxfattribs={"height": 2, "flags": 1})
+tag.add_attdef("KIND", (-5, 12), text="const", dxfattribs={"height": 3, "flags": 2})
+msp = doc.modelspace()
+msp.add_polyline2d([(10, 10), (60, 10), (60, 40)], close=True)
+insert = msp.add_blockref("TAG", (100, 100))
+insert.add_attrib("ROOM", "Office", (95, 98), dxfattribs={"height": 4})
+insert.add_attrib("NOTE", "secret", (95, 92), dxfattribs={"height": 2, "flags": 1})
+msp.add_line((200, 200), (250, 200))
+doc.saveas("ezdxf_r2000_attributes.dxf")
+
+# Blocks that insert themselves: one directly, two through each other.
+doc = ezdxf.new("R2000")
+a2(doc)
+me = doc.blocks.new("SELF")
+me.add_line((0, 0), (10, 0))
+me.add_blockref("SELF", (20, 0))
+a = doc.blocks.new("A")
+a.add_line((0, 0), (0, 10))
+a.add_blockref("B", (0, 20))
+b = doc.blocks.new("B")
+b.add_line((0, 0), (5, 0))
+b.add_blockref("A", (0, 20))
+msp = doc.modelspace()
+msp.add_blockref("SELF", (100, 100))
+msp.add_blockref("A", (200, 100))
+doc.saveas("ezdxf_r2000_self_insert.dxf")
+
+# A linear dimension of 100 between (100, 100) and (200, 100), its line 20
+# above; the writer draws it as an anonymous block.
+doc = ezdxf.new("R2000", setup=True)
+a2(doc)
+msp = doc.modelspace()
+msp.add_line((100, 100), (200, 100))
+msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100), override={"dimlfac": 1}).render()
+doc.saveas("ezdxf_r2000_dimension.dxf")
+
+# Bulges: a light-weight polyline with bulge 1 (a half circle below its
+# chord), a closed one whose closing segment bulges by -1, an old-style run
+# with bulge 1 and a closed old-style run of two half circles.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+msp.add_lwpolyline([(100, 200, 1), (200, 200, 0)], format="xyb")
+msp.add_lwpolyline([(300, 200, 0), (400, 200, 0.5), (400, 250, 0), (300, 250, -1)], format="xyb", close=True)
+msp.add_polyline2d([(100, 300, 0), (200, 300, 1), (200, 350, 0)], format="xyb")
+msp.add_polyline2d([(300, 300, 1), (400, 300, 1)], format="xyb", close=True)
+doc.saveas("ezdxf_r2000_bulges.dxf")
+
+# A plan (walls of 12 m by 8 m, a column, a room name) far from the origin,
+# with extents unset (as the writer leaves them), collapsed onto the origin,
+# and stale (the paper's, which the plan lies beyond).
+def plan(name, extents):
+    doc = ezdxf.new("R2000")
+    if extents is not None:
+        doc.modelspace().dxf.extmin, doc.modelspace().dxf.extmax = extents
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(50000, 30000), (62000, 30000), (62000, 38000), (50000, 38000)], close=True)
+    msp.add_circle((56000, 34000), 300)
+    msp.add_text("LIVING", dxfattribs={"height": 250, "insert": (51000, 31000)})
+    doc.saveas(name)
+
+plan("ezdxf_r2000_plan_unset.dxf", None)
+plan("ezdxf_r2000_plan_collapsed.dxf", ((0, 0, 0), (0, 0, 0)))
+plan("ezdxf_r2000_plan_stale.dxf", ((0, 0, 0), (594, 420, 0)))
+
+# A drawing 2.5 times as wide as A2 (1485 by 100), and one taller than wide
+# (300 by 2000), both without extents.
+for name, w, h in (("ezdxf_r2000_wide.dxf", 1485, 100), ("ezdxf_r2000_tall.dxf", 300, 2000)):
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_lwpolyline([(0, 0), (w, 0), (w, h), (0, h)], close=True)
+    doc.saveas(name)
