@@ -226,3 +226,120 @@ for name, w, h in (("ezdxf_r2000_wide.dxf", 1485, 100), ("ezdxf_r2000_tall.dxf",
     doc = ezdxf.new("R2000")
     doc.modelspace().add_lwpolyline([(0, 0), (w, 0), (w, h), (0, h)], close=True)
     doc.saveas(name)
+
+# Seeds of the DXF fuzz target (fuzz/seeds/dxf/): one tiny file for each kind
+# of entity the reader converts, cut from what this writer wrote down to the
+# blocks and entities (and, for one, the layer table), without handles.
+import io
+import os
+
+SEEDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "fuzz", "seeds", "dxf")
+DROPPED = {"5", "330", "100", "102", "360"}
+
+
+def seed(name, doc, tables=False):
+    text = io.StringIO()
+    doc.write(text)
+    lines = text.getvalue().splitlines()
+    kept, section = [], None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "0" and value == "SECTION":
+            section = lines[i + 3].strip()
+        wanted = section in ("BLOCKS", "ENTITIES") or (tables and section == "TABLES")
+        if wanted and code not in DROPPED:
+            kept += [(code, value)]
+    # The blocks of the model and paper space hold nothing here.
+    out, i = [], 0
+    while i < len(kept):
+        if kept[i] == ("0", "BLOCK"):
+            j = i + 1
+            while kept[j] != ("0", "ENDBLK"):
+                j += 1
+            j += 1
+            while kept[j][0] != "0":
+                j += 1
+            names = [v for c, v in kept[i:j] if c == "2"]
+            if names and names[0].upper() in ("*MODEL_SPACE", "*PAPER_SPACE"):
+                i = j
+                continue
+        out.append(kept[i])
+        i += 1
+    with open(os.path.join(SEEDS, name), "w", newline="\r\n") as f:
+        f.write("".join(f"{c}\n{v}\n" for c, v in out + [("0", "EOF")]))
+
+
+def drawing():
+    doc = ezdxf.new("R2000")
+    return doc, doc.modelspace()
+
+
+os.makedirs(SEEDS, exist_ok=True)
+doc, msp = drawing()
+msp.add_line((0, 0), (10, 5), dxfattribs={"color": 3, "linetype": "DASHED"})
+seed("line.dxf", doc)
+doc, msp = drawing()
+msp.add_circle((5, 5), 3)
+seed("circle.dxf", doc)
+doc, msp = drawing()
+msp.add_arc((5, 5), 3, 30, 300)
+seed("arc.dxf", doc)
+doc, msp = drawing()
+msp.add_point((1, 2))
+seed("point.dxf", doc)
+doc, msp = drawing()
+msp.add_text("A %%d", dxfattribs={"height": 2.5, "width": 0.8, "rotation": 30, "insert": (1, 1)})
+seed("text.dxf", doc)
+doc, msp = drawing()
+msp.add_mtext("{\\fArial;One}\\PTwo", dxfattribs={"char_height": 2.5, "insert": (1, 1)})
+seed("mtext.dxf", doc)
+doc, msp = drawing()
+msp.add_lwpolyline([(0, 0, 1), (10, 0, 0), (10, 5, -0.5)], format="xyb", close=True)
+seed("lwpolyline_bulges.dxf", doc)
+doc, msp = drawing()
+msp.add_polyline2d([(0, 0, 1), (10, 0, 0), (10, 5, -0.5)], format="xyb", close=True)
+seed("polyline_bulges.dxf", doc)
+doc, msp = drawing()
+door = doc.blocks.new("DOOR", base_point=(5, 5))
+door.add_line((5, 5), (9, 5))
+door.add_arc((5, 5), 4, 0, 90)
+door.add_text("D", dxfattribs={"height": 1, "insert": (6, 6)})
+msp.add_blockref("DOOR", (20, 20), dxfattribs={"rotation": 90})
+msp.add_blockref("DOOR", (40, 20), dxfattribs={"xscale": -1, "yscale": 2})
+seed("insert.dxf", doc)
+doc, msp = drawing()
+inner = doc.blocks.new("IN")
+inner.add_circle((0, 0), 1)
+outer = doc.blocks.new("OUT")
+outer.add_blockref("IN", (5, 0), dxfattribs={"rotation": 30, "xscale": 2})
+outer.add_blockref("IN", (0, 5))
+msp.add_blockref("OUT", (10, 10), dxfattribs={"rotation": 45, "yscale": 3})
+seed("insert_nested.dxf", doc)
+doc, msp = drawing()
+cell = doc.blocks.new("CELL")
+cell.add_line((0, 0), (1, 1))
+msp.add_blockref("CELL", (0, 0), dxfattribs={"rotation": 90, "column_count": 3, "row_count": 2,
+                                           "column_spacing": 2, "row_spacing": 3})
+seed("insert_array.dxf", doc)
+doc, msp = drawing()
+me = doc.blocks.new("SELF")
+me.add_line((0, 0), (1, 0))
+me.add_blockref("SELF", (2, 0))
+me.add_blockref("SELF", (0, 2))
+msp.add_blockref("SELF", (0, 0))
+seed("insert_self.dxf", doc)
+doc, msp = drawing()
+tag = doc.blocks.new("TAG")
+tag.add_attdef("ROOM", (0, 0), dxfattribs={"height": 2})
+tag.add_attdef("KIND", (0, 3), text="c", dxfattribs={"height": 1, "flags": 2})
+insert = msp.add_blockref("TAG", (10, 10))
+insert.add_attrib("ROOM", "Hall", (10, 10), dxfattribs={"height": 2})
+insert.add_attrib("NOTE", "x", (10, 8), dxfattribs={"height": 1, "flags": 1})
+seed("attributes.dxf", doc)
+doc = ezdxf.new("R2000", setup=True)
+doc.modelspace().add_linear_dim(base=(5, 3), p1=(0, 0), p2=(10, 0), override={"dimlfac": 1}).render()
+seed("dimension.dxf", doc)
+doc, msp = drawing()
+doc.layers.add("WALL", color=1, linetype="DASHED")
+msp.add_line((0, 0), (1, 1), dxfattribs={"layer": "WALL"})
+seed("layers.dxf", doc, tables=True)
