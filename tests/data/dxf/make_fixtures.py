@@ -188,7 +188,8 @@ doc = ezdxf.new("R2000", setup=True)
 a2(doc)
 msp = doc.modelspace()
 msp.add_line((100, 100), (200, 100))
-msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100), override={"dimlfac": 1}).render()
+msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100),
+                  override={"dimlfac": 1, "dimtxt": 5, "dimasz": 3, "dimexe": 2, "dimexo": 1}).render()
 doc.saveas("ezdxf_r2000_dimension.dxf")
 
 # Bulges: a light-weight polyline with bulge 1 (a half circle below its
