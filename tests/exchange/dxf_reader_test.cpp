@@ -886,34 +886,30 @@ TEST_F(DxfRead, BlocksWhereTheyAreInserted)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_doors.dxf"));
     EXPECT_EQ(reader->k, 1);
+    const struct {
+        const char* what;
+        Seg leaf;
+        Arc swing;
+        double x, y, angle; // the label
+        int height;         // tenths
+    } doors[] = {
+        {"turned 90 degrees at (100, 100)", {100, 100, 100, 140}, {100, 100, 40, 90, 180}, 95, 105, 90, 50},
+        {"scaled by 2 at (250, 100)", {250, 100, 330, 100}, {250, 100, 80, 0, 90}, 260, 110, 0, 100},
+        {"mirrored at (450, 100): the swing keeps its quarter", {450, 100, 410, 100}, {450, 100, 40, 90, 180}, 445,
+         105, 0, 50},
+    };
     const auto& f = store().Fdata;
     ASSERT_EQ(f.Count(), 9);
-    {
-        SCOPED_TRACE("turned 90 degrees at (100, 100)");
-        ExpectLine(f[0], {100, 100, 100, 140});
-        ExpectArc(f[1], {100, 100, 40, 90, 180});
-        EXPECT_NEAR(f[2].mx1, 95, 1e-9);
-        EXPECT_NEAR(f[2].my1, 105, 1e-9);
-        EXPECT_EQ(f[2].kakudo, 90);
-        EXPECT_EQ(cad->FMyMoziRetu[f[2].no].takasa, 50);
-    }
-    {
-        SCOPED_TRACE("scaled by 2 at (250, 100)");
-        ExpectLine(f[3], {250, 100, 330, 100});
-        ExpectArc(f[4], {250, 100, 80, 0, 90});
-        EXPECT_NEAR(f[5].mx1, 260, 1e-9);
-        EXPECT_NEAR(f[5].my1, 110, 1e-9);
-        EXPECT_EQ(f[5].kakudo, 0);
-        EXPECT_EQ(cad->FMyMoziRetu[f[5].no].takasa, 100);
-    }
-    {
-        SCOPED_TRACE("mirrored at (450, 100): the swing keeps its quarter");
-        ExpectLine(f[6], {450, 100, 410, 100});
-        ExpectArc(f[7], {450, 100, 40, 90, 180});
-        EXPECT_NEAR(f[8].mx1, 445, 1e-9);
-        EXPECT_NEAR(f[8].my1, 105, 1e-9);
-        EXPECT_EQ(f[8].kakudo, 0);
-        EXPECT_EQ(cad->FMyMoziRetu[f[8].no].takasa, 50);
+    for (int i = 0; i < 3; ++i) {
+        const auto& door = doors[i];
+        SCOPED_TRACE(door.what);
+        ExpectLine(f[3 * i], door.leaf);
+        ExpectArc(f[3 * i + 1], door.swing);
+        const Rdata& label = f[3 * i + 2];
+        EXPECT_NEAR(label.mx1, door.x, 1e-9);
+        EXPECT_NEAR(label.my1, door.y, 1e-9);
+        EXPECT_EQ(label.kakudo, door.angle);
+        EXPECT_EQ(cad->FMyMoziRetu[label.no].takasa, door.height);
     }
     EXPECT_EQ(textStrings(), (QStringList{"D1", "D1", "D1"}));
     EXPECT_TRUE(messages().isEmpty());

@@ -106,23 +106,20 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
     factor = it.factor;
     if (identity_)
         return true;
+    const auto move = [this](double& x, double& y) {
+        const Tpointdbl p = Point(x, y);
+        x = p.x;
+        y = p.y;
+    };
     switch (d.ztyp) {
-    case DrSen: {
-        const Tpointdbl a = Point(d.x1, d.y1), b = Point(d.x2, d.y2);
-        d.x1 = a.x;
-        d.y1 = a.y;
-        d.x2 = b.x;
-        d.y2 = b.y;
+    case DrSen:
+        move(d.x1, d.y1);
+        move(d.x2, d.y2);
         return true;
-    }
-    case DrTen: {
-        const Tpointdbl a = Point(d.tx1, d.ty1);
-        d.tx1 = a.x;
-        d.ty1 = a.y;
+    case DrTen:
+        move(d.tx1, d.ty1);
         return true;
-    }
     case Dren: {
-        const Tpointdbl c = Point(d.ex1, d.ey1);
         ArcShape a{d.r, d.henpei, d.kaisikaku, d.syurokaku, d.katamuki};
         if (usual_) {
             a = PlacedArcShape(a, bx_, by_, rot_);
@@ -149,8 +146,7 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
             a.syurokaku = whole ? 0 : Turn(a.syurokaku + a.katamuki);
             a.katamuki = 0;
         }
-        d.ex1 = c.x;
-        d.ey1 = c.y;
+        move(d.ex1, d.ey1);
         d.r = a.r;
         d.henpei = a.henpei;
         d.kaisikaku = a.kaisikaku;
@@ -159,14 +155,12 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
         return true;
     }
     case DrMozi: {
-        const Tpointdbl at = Point(d.mx1, d.my1);
+        move(d.mx1, d.my1);
         const Tpointdbl along = QuarterExactTurn(1, 0, d.kakudo);
         const Tpointdbl up = QuarterExactTurn(0, 1, d.kakudo);
         const double high = Stretch(up.x, up.y);
         h = it.h * high;
         factor = it.factor * (Stretch(along.x, along.y) / high);
-        d.mx1 = at.x;
-        d.my1 = at.y;
         if (usual_ && bx_ == by_ && bx_ > 0) {
             d.kakudo = Turn(d.kakudo + rot_);
         } else if ((usual_ ? bx_ * by_ : m11_ * m22_ - m12_ * m21_) >= 0) {

@@ -1,7 +1,9 @@
 // Reading DXF files in two passes over the (code, value) pairs: the first
 // checks every code and finds the release, the tables section and the
-// extents; the second reads the layer table and the entities into a staged
-// drawing. Values are decoded only where a text is taken from them.
+// extents; the second reads the layer table, the block definitions and the
+// entities in the file's own units. The insertions are then expanded twice:
+// once for the box the drawing is placed and scaled from, once into the
+// staged drawing. Values are decoded only where a text is taken from them.
 
 #include "exchange/dxf/dxf_reader.h"
 
