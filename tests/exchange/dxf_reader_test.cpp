@@ -980,6 +980,18 @@ TEST_F(DxfRead, AttributeValues)
     ASSERT_EQ(count(Dren), 1);
     EXPECT_EQ(of(Dren)[0].ex1, 100);
     EXPECT_TRUE(messages().isEmpty());
+
+    // A closed run cut off by an insertion: the SEQEND after the values is
+    // the insertion's.
+    Pairs p;
+    p.header(0, 594)(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "ENDBLK")(0, "ENDSEC").entities();
+    p(0, "POLYLINE")(8, "0")(66, "1")(70, "1");
+    for (int i = 0; i < 3; ++i)
+        p(0, "VERTEX")(8, "0")(10, double(i * 10))(20, double(i * i));
+    p(0, "INSERT")(2, "B")(66, "1")(0, "ATTRIB")(10, "5")(20, "5")(40, "2")(1, "v")(0, "SEQEND");
+    ASSERT_TRUE(read(p.end()));
+    EXPECT_EQ(count(DrSen), 2);
+    EXPECT_EQ(textStrings(), QStringList{"v"});
 }
 
 // A block that inserts itself, directly or through another, is drawn once
