@@ -783,6 +783,16 @@ TEST_F(DxfRead, CutAndTrailedFiles)
         << "bytes after EOF that are no pairs";
     EXPECT_EQ(count(DrTen), 1);
     EXPECT_TRUE(messages().isEmpty());
+    {
+        SCOPED_TRACE("EOF on the last line, without a line break, in bytes of exactly their length");
+        QByteArray file = Pairs().header(0, 594).entities()(0, "POINT")(62, "1")(10, "1")(20, "1").end().cp932();
+        file.chop(2);
+        const std::unique_ptr<char[]> exact(new char[size_t(file.size())]);
+        std::copy(file.begin(), file.end(), exact.get());
+        TDXFin1 in(cad->FMyMoziRetu);
+        ASSERT_TRUE(in.Parse(QByteArrayView(exact.get(), file.size()), 2));
+        EXPECT_EQ(in.figures.size(), 1u);
+    }
 
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_after_eof.dxf")), *cad, 2));

@@ -152,7 +152,8 @@ private:
         out = bytes_.sliced(pos_, i - pos_);
         if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
             ++i;
-        pos_ = i + 1;
+        // The last line may end the bytes without a line break.
+        pos_ = i < n ? i + 1 : n;
         return true;
     }
     bool restIsBlank() const
