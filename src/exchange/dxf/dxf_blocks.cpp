@@ -179,12 +179,12 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
     }
 }
 
-int32_t BlockExpansion::DefinitionOf(const Insertion& ins) const
+void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray, int32_t>& byName)
 {
-    if (ins.sx == 0 || ins.sy == 0)
-        return -1;
-    const auto found = byName_.constFind(ins.block);
-    return found == byName_.constEnd() ? -1 : found.value();
+    for (Insertion& ins : inserts) {
+        const auto found = byName.constFind(ins.block);
+        ins.definition = found == byName.constEnd() || ins.sx == 0 || ins.sy == 0 ? -1 : found.value();
+    }
 }
 
 bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top) const
@@ -244,7 +244,7 @@ bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top) const
         if (++work > kBlockExpansionLimit)
             return false;
         const Insertion& ins = inserts_[size_t(it.insert)];
-        const int32_t b = DefinitionOf(ins);
+        const int32_t b = ins.definition;
         const int64_t copies = Copies(ins);
         if (b < 0) {
             f.made = add(f.made, 1);

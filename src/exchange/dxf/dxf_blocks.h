@@ -44,6 +44,9 @@ struct Insertion {
     double rot = 0;       // degrees
     int32_t cols = 1, rows = 1;
     double colGap = 0, rowGap = 0;
+    // The definition it draws, -1 for none (no definition of that name, or
+    // a scale of 0): see ResolveDefinitions.
+    int32_t definition = -1;
 };
 
 struct BlockDefinition {
@@ -77,17 +80,15 @@ private:
     double m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1;
 };
 
+// Finds the definition each insertion draws, once for all its copies.
+void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray, int32_t>& byName);
+
 class BlockExpansion {
 public:
-    BlockExpansion(const std::vector<BlockDefinition>& defs, const QHash<QByteArray, int32_t>& byName,
-                   const std::vector<Insertion>& inserts)
-        : defs_(defs), byName_(byName), inserts_(inserts)
+    BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts)
+        : defs_(defs), inserts_(inserts)
     {
     }
-
-    // The definition an insertion draws; -1 when there is none to draw
-    // (no definition of that name, or a scale of 0).
-    int32_t DefinitionOf(const Insertion& ins) const;
 
     // Whether what the insertions among `top` make stays within
     // kBlockExpansionLimit: every figure and insertion of a definition one,
@@ -106,7 +107,6 @@ private:
     }
 
     const std::vector<BlockDefinition>& defs_;
-    const QHash<QByteArray, int32_t>& byName_;
     const std::vector<Insertion>& inserts_;
 };
 
@@ -140,7 +140,7 @@ void BlockExpansion::Walk(const std::vector<StagedItem>& top, Visit&& visit) con
             continue;
         }
         const Insertion& ins = inserts_[size_t(it.insert)];
-        const int32_t b = DefinitionOf(ins);
+        const int32_t b = ins.definition;
         if (b < 0 || open[size_t(b)] != 0 || ++f.copy >= Copies(ins)) {
             f.copy = -1;
             ++f.next;

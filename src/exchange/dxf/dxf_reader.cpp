@@ -967,9 +967,10 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
-    const BlockExpansion expansion(blocks, blockByName, inserts);
+    ResolveDefinitions(inserts, blockByName);
+    const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
-        if (expansion.DefinitionOf(ins) < 0)
+        if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
     if (!expansion.WithinLimit(entityItems)) {
         error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
