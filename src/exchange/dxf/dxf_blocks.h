@@ -8,6 +8,7 @@
 // made, so that a few nested insertions cannot multiply a small file beyond
 // any memory.
 
+#include "exchange/jww/jww_drawing.h"
 #include "kernel/geometry/arc_images.h"
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"
@@ -21,9 +22,9 @@
 
 namespace dxf {
 
-// More figures than this made by insertions refuse the file, as for JWW
-// drawings.
-inline constexpr int64_t kBlockExpansionLimit = 10'000'000;
+// More figures than this made by insertions refuse the file: the limit of
+// JWW drawings.
+inline constexpr int64_t kBlockExpansionLimit = JwwBlockExpansionLimit;
 
 // One figure or insertion of the entities or of a block definition, in the
 // file's own units.
