@@ -12,6 +12,10 @@
 
 #include <QStringEncoder>
 
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/segments.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace dxf_reader_test {
@@ -85,6 +89,12 @@ struct DxfRead : CanvasTest {
             if (d.ztyp == kind)
                 r.push_back(d);
         return r;
+    }
+    // Reads a fixture of tests/data/dxf.
+    bool fixture(const char* name, uint8_t paper = 2)
+    {
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, paper);
     }
     QStringList textStrings() const
     {
@@ -185,39 +195,54 @@ TEST_F(DxfRead, OwnFileReadsBack)
     EXPECT_EQ(store().FDdata.Count(), 0) << "an opened drawing has nothing to take back";
 }
 
-// One scale for every group from the extents and the paper width.
+// One scale for every group: the smallest whole one at which the box of the
+// header's extents and of what was read fits the paper's width and height;
+// the box's lower left corner at the paper's.
 TEST_F(DxfRead, ScaleFromTheExtents)
 {
     const struct {
         const char* what;
-        double x0, x1;
+        double x0, x1, y0, y1; // the header's extents
         int paper;
         double k;
-        double offset;
+        double px, py;         // a point
+        double x, y;           // where it lands
     } cases[] = {
-        {"0 to 59400 on A2", 0, 59400, 2, 100, 0},
-        {"0 to 1000 on A2", 0, 1000, 2, 1, 0},
-        {"100 to 5000 on A4", 100, 5000, 4, 16, 100},
-        {"a paper of its own size", 0, 100000, 5, 168, 0},
-        {"beyond 32 bits", 0, 1e300, 2, 2147483647, 0},
-        {"unset: minimum above maximum", 1e20, -1e20, 2, 1, 0},
+        {"0 to 59400 on A2", 0, 59400, 0, 100, 2, 100, 1000, 2000, 10, 20},
+        {"twice the width of A2", 0, 1188, 0, 100, 2, 2, 20, 40, 10, 20},
+        {"0 to 1000 on A2: wider than the paper", 0, 1000, 0, 100, 2, 2, 20, 40, 10, 20},
+        {"2.5 times the width of A2", 0, 1485, 0, 100, 2, 3, 30, 60, 10, 20},
+        {"fits at 1/1", 0, 594, 0, 420, 2, 1, 10, 20, 10, 20},
+        {"taller than wide: the height decides", 0, 100, 0, 1000, 2, 3, 30, 60, 10, 20},
+        {"100 to 5000 on A4", 100, 5000, 0, 100, 4, 17, 270, 340, 10, 20},
+        {"a paper of its own size", 0, 100000, 0, 100, 5, 169, 1690, 3380, 10, 20},
+        {"beyond any scale the scale box shows", 0, 1e300, 0, 100, 2, 999999, 9999990, 0, 10, 0},
+        {"unset: minimum above maximum", 1e20, -1e20, 0, 100, 2, 1, 10, 20, 0, 0},
+        {"collapsed onto one point", 500, 500, 500, 500, 2, 1, 10, 20, 0, 0},
+        {"stale: the figures beyond them", 0, 594, 0, 420, 2, 2, 1000, 800, 1000 / 2., 800 / 2.},
+        {"stale: the figures before them", 0, 594, 0, 420, 2, 2, -500, -10, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Pairs p;
-        p.header(c.x0, c.x1).entities()(0, "POINT")(8, "0")(62, "1")(10, c.offset + 10 * c.k)(20, 20 * c.k).end();
+        p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, c.x0)(20, c.y0)(9, "$EXTMAX")(10, c.x1)(20, c.y1)(0, "ENDSEC");
+        p.entities()(0, "POINT")(8, "0")(62, "1")(10, c.px)(20, c.py).end();
         ASSERT_TRUE(read(p, uint8_t(c.paper)));
         EXPECT_EQ(reader->k, c.k);
         EXPECT_EQ(cad->FGrupe_Scale[9], c.k);
         ASSERT_EQ(count(DrTen), 1);
-        EXPECT_NEAR(of(DrTen)[0].tx1, 10, 1e-6);
+        EXPECT_NEAR(of(DrTen)[0].tx1, c.x, 1e-6);
+        EXPECT_NEAR(of(DrTen)[0].ty1, c.y, 1e-6);
     }
+    // Without extents: the box of the figures.
     Pairs none;
-    none.entities()(0, "POINT")(62, "1")(10, "12.5")(20, "-3")(0, "ENDSEC");
+    none.entities()(0, "POINT")(62, "1")(10, "12.5")(20, "-3")(0, "POINT")(62, "1")(10, "100")(20, "50")(0, "ENDSEC");
     ASSERT_TRUE(read(none));
     EXPECT_EQ(reader->k, 1);
-    EXPECT_EQ(of(DrTen)[0].tx1, 12.5);
-    EXPECT_EQ(of(DrTen)[0].ty1, -3);
+    EXPECT_EQ(of(DrTen)[0].tx1, 0);
+    EXPECT_EQ(of(DrTen)[0].ty1, 0);
+    EXPECT_EQ(of(DrTen)[1].tx1, 87.5);
+    EXPECT_EQ(of(DrTen)[1].ty1, 53);
 }
 
 // Text sizes claim styles; texts keep their inner blanks; the MTEXT forms.
@@ -381,10 +406,10 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
     EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {15, 15}, {15, 15}, {15, 15}}));
 }
 
-// Entities are taken after the tables, in the blocks too, each up to its
-// closing "0"; values that are no number read as 0; a figure with a value
-// that is no finite number (infinite, "not a number", beyond a double) is
-// dropped.
+// Entities are taken after the tables, each up to its closing "0" (a block
+// definition's only where it is inserted); values that are no number read
+// as 0; a figure with a value that is no finite number (infinite, "not a
+// number", beyond a double) is dropped.
 TEST_F(DxfRead, EntitiesAndNumbers)
 {
     Pairs p;
@@ -404,21 +429,24 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     p(0, "LINE")(8, "0")(10, "9")(20, "9")(11, "9")(21, "19");
     p.end();
     ASSERT_TRUE(read(p));
+    // The point at 1e308 is in the box: the largest scale.
+    const double k = reader->k;
+    EXPECT_EQ(k, 999999);
+    EXPECT_EQ(reader->minY, -35);
     const std::vector<Rdata> l = of(DrSen);
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0].x2, 2) << "a block's line counts";
-    EXPECT_EQ(l[1].x1, 0);
-    EXPECT_EQ(l[1].y1, 0);
-    EXPECT_EQ(l[1].x2, 0);
-    EXPECT_EQ(l[1].y2, -35);
-    EXPECT_EQ(l[2].y2, 19);
+    ASSERT_EQ(l.size(), 2u) << "the block is inserted nowhere";
+    EXPECT_EQ(l[0].x1, 0);
+    EXPECT_EQ(l[0].y1, 35 / k);
+    EXPECT_EQ(l[0].x2, 0);
+    EXPECT_EQ(l[0].y2, 0);
+    EXPECT_EQ(l[1].y2, (19 + 35) / k);
     EXPECT_EQ(count(Dren), 0);
     EXPECT_EQ(count(DrMozi), 0);
     ASSERT_EQ(count(DrTen), 2);
-    EXPECT_EQ(of(DrTen)[0].tx1, 4);
-    EXPECT_EQ(of(DrTen)[0].ty1, 5);
+    EXPECT_EQ(of(DrTen)[0].tx1, 4 / k);
+    EXPECT_EQ(of(DrTen)[0].ty1, (5 + 35) / k);
     EXPECT_EQ(of(DrTen)[1].tx1, 0) << "too small for a double";
-    EXPECT_EQ(of(DrTen)[1].ty1, 1e308);
+    EXPECT_EQ(of(DrTen)[1].ty1, (1e308 + 35) / k);
     EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 0) << "a dropped text claims no style";
 }
 
@@ -636,6 +664,8 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         const std::vector<Rdata> c = of(Dren);
         ASSERT_EQ(c.size(), 1u) << "the block's circle";
         EXPECT_EQ(c[0].r, 4);
+        EXPECT_EQ(c[0].ex1, 300) << "where it is inserted";
+        EXPECT_EQ(c[0].ey1, 100);
         EXPECT_EQ(textStrings(), QStringList{"A B"});
         EXPECT_EQ(of(DrMozi)[0].lay, 4);
     }
@@ -659,18 +689,19 @@ TEST_F(DxfRead, FilesOfAnIndependentWriter)
         EXPECT_EQ(cad->FMyMoziRetu[t.no].takasa, 25);
     }
     {
-        SCOPED_TRACE("R2007: UTF-8 texts, a circle and an arc, unset extents");
+        SCOPED_TRACE("R2007: UTF-8 texts, a circle and an arc, unset extents: the box from (50, 40)");
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         ASSERT_TRUE(reader->Datain(data + "ezdxf_r2007_utf8.dxf", *cad, 3));
         EXPECT_TRUE(reader->utf8);
         EXPECT_EQ(reader->k, 1);
         EXPECT_EQ(textStrings(), QStringList{QStringLiteral("平面図 Ａ－１")});
         const Rdata t = of(DrMozi)[0];
-        EXPECT_EQ(t.mx1, 50);
+        EXPECT_EQ(t.mx1, 0);
+        EXPECT_EQ(t.my1, 0);
         EXPECT_EQ(t.kakudo, 30);
         const std::vector<Rdata> c = of(Dren);
         ASSERT_EQ(c.size(), 2u);
-        EXPECT_EQ(c[0].ex1, 100);
+        EXPECT_EQ(c[0].ex1, 50);
         EXPECT_EQ(c[1].kaisikaku, 350);
         EXPECT_EQ(c[1].syurokaku, 20);
         EXPECT_EQ(reader->layers.back().GasoMei, QStringLiteral("寸法"));
@@ -699,10 +730,11 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
     EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
     EXPECT_EQ(size(t[3]), std::pair(25, 25));
-    EXPECT_NEAR(t[3].my1, 60, 1e-9);
-    EXPECT_NEAR(t[4].my1, 60 - 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].my1, 60 - 2 * 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].mx1, 10, 1e-9);
+    // The writer leaves the extents unset: the box of the texts from (10, 10).
+    EXPECT_NEAR(t[3].my1, 50, 1e-9);
+    EXPECT_NEAR(t[4].my1, 50 - 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 50 - 2 * 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].mx1, 0, 1e-9);
     EXPECT_EQ(t[0].no, t[3].no);
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -751,6 +783,16 @@ TEST_F(DxfRead, CutAndTrailedFiles)
         << "bytes after EOF that are no pairs";
     EXPECT_EQ(count(DrTen), 1);
     EXPECT_TRUE(messages().isEmpty());
+    {
+        SCOPED_TRACE("EOF on the last line, without a line break, in bytes of exactly their length");
+        QByteArray file = Pairs().header(0, 594).entities()(0, "POINT")(62, "1")(10, "1")(20, "1").end().cp932();
+        file.chop(2);
+        const std::unique_ptr<char[]> exact(new char[size_t(file.size())]);
+        std::copy(file.begin(), file.end(), exact.get());
+        TDXFin1 in(cad->FMyMoziRetu);
+        ASSERT_TRUE(in.Parse(QByteArrayView(exact.get(), file.size()), 2));
+        EXPECT_EQ(in.figures.size(), 1u);
+    }
 
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_after_eof.dxf")), *cad, 2));
@@ -759,7 +801,8 @@ TEST_F(DxfRead, CutAndTrailedFiles)
 }
 
 // The kinds of entity that were not read are told in one message once the
-// drawing is open; block marks and viewports are no figures.
+// drawing is open; block marks and viewports are no figures; an insertion
+// or a dimension without a block to draw is not read.
 TEST_F(DxfRead, KindsNotRead)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
@@ -777,8 +820,8 @@ TEST_F(DxfRead, KindsNotRead)
     p(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS")(0, "DICTIONARY")(0, "LAYOUT")(0, "ENDSEC");
     ASSERT_TRUE(read(p.end()));
     EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 2}, {"SOLID", 1}}));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 2, SOLID 1")});
+    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 1}, {"SOLID", 1}}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 1, SOLID 1")});
 
     // However many kinds a damaged file names, the message stays short.
     boxes.clear();
@@ -796,21 +839,327 @@ TEST_F(DxfRead, KindsNotRead)
     EXPECT_TRUE(messages().isEmpty()) << "nothing skipped, nothing told";
 }
 
-// Extents across the whole range of a double: the scale is held, and every
-// figure lands at a finite place.
+// Extents across the whole range of a double: the scale is the largest the
+// scale box shows, and every figure lands at a finite place.
 TEST_F(DxfRead, ExtentsAcrossTheRangeOfADouble)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r12_huge_extents.dxf")), *cad, 2));
-    EXPECT_EQ(reader->k, 2147483647);
+    EXPECT_EQ(reader->k, 999999);
     EXPECT_EQ(store().Fdata.Count(), 5);
     for (const Rdata& d : store().Fdata)
         EXPECT_TRUE(FiniteFigure(d)) << int(d.ztyp);
     const std::vector<Rdata> l = of(DrSen);
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].x1, 0);
-    EXPECT_DOUBLE_EQ(l[0].x2, 1e308 / 2147483647 * 2);
-    EXPECT_DOUBLE_EQ(of(Dren)[0].r, 1e308 / 2147483647);
+    EXPECT_DOUBLE_EQ(l[0].x2, 1e308 / 999999 * 2);
+    EXPECT_DOUBLE_EQ(of(Dren)[0].r, 1e308 / 999999);
+}
+
+namespace {
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+struct Arc {
+    double cx, cy, r, start, end;
+};
+
+void ExpectLine(const Rdata& d, Seg s)
+{
+    EXPECT_EQ(d.ztyp, DrSen);
+    EXPECT_NEAR(d.x1, s.x1, 1e-9);
+    EXPECT_NEAR(d.y1, s.y1, 1e-9);
+    EXPECT_NEAR(d.x2, s.x2, 1e-9);
+    EXPECT_NEAR(d.y2, s.y2, 1e-9);
+}
+
+void ExpectArc(const Rdata& d, Arc a)
+{
+    EXPECT_EQ(d.ztyp, Dren);
+    EXPECT_NEAR(d.ex1, a.cx, 1e-9);
+    EXPECT_NEAR(d.ey1, a.cy, 1e-9);
+    EXPECT_NEAR(d.r, a.r, 1e-9);
+    EXPECT_NEAR(d.kaisikaku, a.start, 1e-9);
+    EXPECT_NEAR(d.syurokaku, a.end, 1e-9);
+    EXPECT_EQ(d.henpei, 1);
+    EXPECT_NEAR(d.katamuki, 0, 1e-9);
+}
+
+} // namespace
+
+// A door block (a leaf, its swing and a label) defined at (1000, 1000) and
+// inserted three times: turned 90 degrees, scaled by 2, mirrored. Each door
+// is where it is inserted, nothing is at the definition's place, the label
+// turns and grows with its door and stays upright when mirrored.
+TEST_F(DxfRead, BlocksWhereTheyAreInserted)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_doors.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const struct {
+        const char* what;
+        Seg leaf;
+        Arc swing;
+        double x, y, angle; // the label
+        int height;         // tenths
+    } doors[] = {
+        {"turned 90 degrees at (100, 100)", {100, 100, 100, 140}, {100, 100, 40, 90, 180}, 95, 105, 90, 50},
+        {"scaled by 2 at (250, 100)", {250, 100, 330, 100}, {250, 100, 80, 0, 90}, 260, 110, 0, 100},
+        {"mirrored at (450, 100): the swing keeps its quarter", {450, 100, 410, 100}, {450, 100, 40, 90, 180}, 445,
+         105, 0, 50},
+    };
+    const auto& f = store().Fdata;
+    ASSERT_EQ(f.Count(), 9);
+    for (int i = 0; i < 3; ++i) {
+        const auto& door = doors[i];
+        SCOPED_TRACE(door.what);
+        ExpectLine(f[3 * i], door.leaf);
+        ExpectArc(f[3 * i + 1], door.swing);
+        const Rdata& label = f[3 * i + 2];
+        EXPECT_NEAR(label.mx1, door.x, 1e-9);
+        EXPECT_NEAR(label.my1, door.y, 1e-9);
+        EXPECT_EQ(label.kakudo, door.angle);
+        EXPECT_EQ(cad->FMyMoziRetu[label.no].takasa, door.height);
+    }
+    EXPECT_EQ(textStrings(), (QStringList{"D1", "D1", "D1"}));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// A block inserted in a block, the outer one turned, then scaled unevenly
+// (its circle becomes an ellipse twice as wide as high); a cell inserted as
+// an array of 3 columns by 2 rows, straight and turned 90 degrees.
+TEST_F(DxfRead, NestedBlocksAndArrays)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_nested.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const auto& f = store().Fdata;
+    ASSERT_EQ(f.Count(), 1 + 2 + 1 + 2 + 2 * 6 * 4);
+    ExpectLine(f[0], {100, 100, 100, 150});
+    ExpectArc(f[1], {100, 150, 10, 0, 0});
+    ExpectLine(f[2], {100, 150, 80, 150});
+    ExpectLine(f[3], {300, 100, 400, 100});
+    {
+        SCOPED_TRACE("the circle of the unevenly scaled insertion");
+        const Rdata& e = f[4];
+        ASSERT_EQ(e.ztyp, Dren);
+        EXPECT_NEAR(e.ex1, 400, 1e-9);
+        EXPECT_NEAR(e.ey1, 100, 1e-9);
+        EXPECT_EQ(e.kaisikaku, e.syurokaku) << "whole";
+        // Its points at the parametric angles 0 and 90 are the ends of its
+        // axes: 20 along x, 10 along y (whichever axis the record names first).
+        double x0 = 0, y0 = 0, x90 = 0, y90 = 0;
+        EllipsePoint(x0, y0, 0, e.katamuki, e.r, e.r * e.henpei, e.ex1, e.ey1);
+        EllipsePoint(x90, y90, 90, e.katamuki, e.r, e.r * e.henpei, e.ex1, e.ey1);
+        const double a = PointDistance(400, 100, x0, y0), b = PointDistance(400, 100, x90, y90);
+        EXPECT_NEAR(std::max(a, b), 20, 1e-9);
+        EXPECT_NEAR(std::min(a, b), 10, 1e-9);
+        const bool firstLong = a > b;
+        EXPECT_NEAR(std::fabs(firstLong ? y0 - 100 : y90 - 100), 0, 1e-9) << "the long axis along x";
+    }
+    ExpectLine(f[5], {400, 100, 400, 120});
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(testing::Message() << "column " << c << ", row " << r);
+            const int straight = 6 + (r * 3 + c) * 4, turned = straight + 24;
+            ExpectLine(f[straight], {100. + 20 * c, 300. + 15 * r, 110. + 20 * c, 300. + 15 * r});
+            // Columns along the turned x axis (up), rows along the turned y
+            // axis (left).
+            ExpectLine(f[turned], {400. - 15 * r, 300. + 20 * c, 400. - 15 * r, 310. + 20 * c});
+        }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// The attribute values after an INSERT are texts where they stand, but not
+// the invisible one; a constant attribute comes from its definition; the
+// SEQEND after the values closes no polyline.
+TEST_F(DxfRead, AttributeValues)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_attributes.dxf"));
+    EXPECT_EQ(textStrings(), (QStringList{"const", "Office"}));
+    const std::vector<Rdata> t = of(DrMozi);
+    EXPECT_NEAR(t[0].mx1, 95, 1e-9);
+    EXPECT_NEAR(t[0].my1, 112, 1e-9);
+    EXPECT_EQ(cad->FMyMoziRetu[t[0].no].takasa, 30);
+    EXPECT_NEAR(t[1].mx1, 95, 1e-9);
+    EXPECT_NEAR(t[1].my1, 98, 1e-9);
+    EXPECT_EQ(cad->FMyMoziRetu[t[1].no].takasa, 40);
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 4u) << "the closed run and the line after the insertion";
+    ExpectLine(l[2], {60, 40, 10, 10});
+    ExpectLine(l[3], {200, 200, 250, 200});
+    ASSERT_EQ(count(Dren), 1);
+    EXPECT_EQ(of(Dren)[0].ex1, 100);
+    EXPECT_TRUE(messages().isEmpty());
+
+    // A closed run cut off by an insertion: the SEQEND after the values is
+    // the insertion's.
+    Pairs p;
+    p.header(0, 594)(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "ENDBLK")(0, "ENDSEC").entities();
+    p(0, "POLYLINE")(8, "0")(66, "1")(70, "1");
+    for (int i = 0; i < 3; ++i)
+        p(0, "VERTEX")(8, "0")(10, double(i * 10))(20, double(i * i));
+    p(0, "INSERT")(2, "B")(66, "1")(0, "ATTRIB")(10, "5")(20, "5")(40, "2")(1, "v")(0, "SEQEND");
+    ASSERT_TRUE(read(p.end()));
+    EXPECT_EQ(count(DrSen), 2);
+    EXPECT_EQ(textStrings(), QStringList{"v"});
+}
+
+// A block that inserts itself, directly or through another, is drawn once
+// at each level it is reached from outside; an expansion past ten million
+// figures, by nesting or by an array, is refused and the drawing stays.
+TEST_F(DxfRead, BlocksThatInsertThemselves)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_self_insert.dxf"));
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 3u);
+    ExpectLine(l[0], {100, 100, 110, 100});
+    ExpectLine(l[1], {200, 100, 200, 110});
+    ExpectLine(l[2], {200, 120, 205, 120});
+
+    const int before = store().Fdata.Count();
+    const Tdrawinp* kept = cad->MyDraw1.get();
+    const QString refused = at("plan.dxf") + QStringLiteral(" を開けません。\n") +
+                            QStringLiteral("ブロックを展開すると図形が 10000000 個を超えます。");
+    Pairs doubling;
+    doubling.header(0, 594)(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "L0")(0, "LINE")(11, "1")(21, "1")(0, "ENDBLK");
+    for (int i = 1; i <= 24; ++i) {
+        doubling(0, "BLOCK")(2, QStringLiteral("L%1").arg(i));
+        for (int j = 0; j < 2; ++j)
+            doubling(0, "INSERT")(2, QStringLiteral("L%1").arg(i - 1))(10, double(j));
+        doubling(0, "ENDBLK");
+    }
+    doubling(0, "ENDSEC").entities()(0, "INSERT")(2, "L24");
+    Pairs array;
+    array.header(0, 594)(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "LINE")(11, "1")(21, "1")(0, "ENDBLK")(
+        0, "ENDSEC");
+    array.entities()(0, "INSERT")(2, "B")(70, "5000")(71, "5000")(44, "1")(45, "1");
+    for (Pairs* p : {&doubling, &array}) {
+        boxes.clear();
+        EXPECT_FALSE(read(p->end()));
+        EXPECT_EQ(messages(), QStringList{refused});
+        EXPECT_EQ(cad->MyDraw1.get(), kept);
+        EXPECT_EQ(store().Fdata.Count(), before);
+    }
+}
+
+// A linear dimension is drawn by its block at the origin: its lines and its
+// measure.
+TEST_F(DxfRead, DimensionsAsTheirBlocks)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_dimension.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    EXPECT_EQ(textStrings(), QStringList{"100"});
+    const Rdata t = of(DrMozi)[0];
+    EXPECT_NEAR(t.mx1, 150, 1) << "over the middle of the dimension line";
+    EXPECT_GT(t.my1, 120);
+    const std::vector<Rdata> l = of(DrSen);
+    const auto has = [&](Seg s) {
+        return std::any_of(l.begin(), l.end(), [&](const Rdata& d) {
+            return (std::fabs(d.x1 - s.x1) < 1e-9 && std::fabs(d.y1 - s.y1) < 1e-9 && std::fabs(d.x2 - s.x2) < 1e-9 &&
+                    std::fabs(d.y2 - s.y2) < 1e-9);
+        });
+    };
+    EXPECT_TRUE(has({100, 120, 200, 120})) << "the dimension line";
+    int extension = 0;
+    for (const Rdata& d : l)
+        extension += d.x1 == d.x2 && (d.x1 == 100 || d.x1 == 200) && std::max(d.y1, d.y2) > 120;
+    EXPECT_EQ(extension, 2) << "the extension lines";
+    EXPECT_EQ(reader->notRead.count("DIMENSION"), 0u);
+    EXPECT_EQ(reader->notRead.count("INSERT"), 0u) << "the arrows are blocks too";
+}
+
+// The two vertices of the bulged segments below.
+constexpr double ax = 123.456, ay = 78.9, bx = 301.7, by = 93.25;
+
+// Polyline segments with a bulge are arcs whose ends are the vertices: a
+// half circle for bulge 1, the closing segment with the last vertex's bulge,
+// old-style runs alike; a bulge of 0 stays a line.
+TEST_F(DxfRead, BulgesAsArcs)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_bulges.dxf"));
+    const auto& f = store().Fdata;
+    ASSERT_EQ(f.Count(), 1 + 4 + 2 + 2);
+    ExpectArc(f[0], {150, 200, 50, 180, 0});
+    ExpectLine(f[1], {300, 200, 400, 200});
+    ExpectArc(f[2], {381.25, 225, 31.25, VectorAngleDeg(381.25, 225, 400, 200), VectorAngleDeg(381.25, 225, 400, 250)});
+    ExpectLine(f[3], {400, 250, 300, 250});
+    ExpectArc(f[4], {300, 225, 25, 270, 90}); // clockwise from (300, 250) to (300, 200)
+    ExpectLine(f[5], {100, 300, 200, 300});
+    ExpectArc(f[6], {200, 325, 25, 270, 90});
+    ExpectArc(f[7], {350, 300, 50, 180, 0});
+    ExpectArc(f[8], {350, 300, 50, 0, 180}); // the closing segment
+
+    // The stored ends are the vertices within the kernel's tolerance, from
+    // nearly straight to nearly whole; a bulge too flat for that is a line.
+    const struct {
+        double bulge;
+        bool arc;
+    } bulges[] = {{1e-12, false}, {1e-4, true}, {0.3, true}, {-0.7, true}, {1, true}, {-3, true}, {1e6, true}};
+    Pairs p;
+    p.header(0, 594).entities();
+    for (const auto& b : bulges)
+        p(0, "LWPOLYLINE")(8, "0")(10, ax)(20, ay)(42, b.bulge)(10, bx)(20, by);
+    ASSERT_TRUE(read(p.end()));
+    ASSERT_EQ(store().Fdata.Count(), int(std::size(bulges)));
+    const double tolerance = kOnSegmentTolerance * PointDistance(ax, ay, bx, by);
+    for (size_t i = 0; i < std::size(bulges); ++i) {
+        SCOPED_TRACE(bulges[i].bulge);
+        // Where the vertices land: the box of the arcs has moved them.
+        const double k = reader->k;
+        const double ax = (::dxf_reader_test::ax - reader->minX) / k, ay = (::dxf_reader_test::ay - reader->minY) / k;
+        const double bx = (::dxf_reader_test::bx - reader->minX) / k, by = (::dxf_reader_test::by - reader->minY) / k;
+        const Rdata& d = store().Fdata[int(i)];
+        ASSERT_EQ(d.ztyp, bulges[i].arc ? Dren : DrSen);
+        if (!bulges[i].arc)
+            continue;
+        const TpointDblDbl e = ArcEndPoints(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei);
+        const bool ccw = bulges[i].bulge > 0;
+        EXPECT_LE(PointDistance(ccw ? e.x1 : e.x2, ccw ? e.y1 : e.y2, ax, ay), tolerance);
+        EXPECT_LE(PointDistance(ccw ? e.x2 : e.x1, ccw ? e.y2 : e.y1, bx, by), tolerance);
+        // The included angle is four times the arc tangent of the bulge.
+        const double sweep = AngleNormalize(d.syurokaku - d.kaisikaku);
+        EXPECT_NEAR(sweep, 4 * std::atan(std::fabs(bulges[i].bulge)) * kRadToDeg, 1e-6);
+    }
+}
+
+// Plans whose extents are unset, collapsed onto a point or stale open on the
+// paper at the smallest whole scale that fits; a drawing 2.5 times as wide
+// as A2 at 1/3, one taller than wide at the scale its height needs.
+TEST_F(DxfRead, PlansOnThePaper)
+{
+    const struct {
+        const char* file;
+        double k;
+        double x, y; // where the plan's lower left corner lands
+    } cases[] = {
+        {"ezdxf_r2000_plan_unset.dxf", 21, 0, 0},
+        {"ezdxf_r2000_plan_collapsed.dxf", 21, 0, 0},
+        {"ezdxf_r2000_plan_stale.dxf", 105, 50000 / 105., 30000 / 105.},
+        {"ezdxf_r2000_wide.dxf", 3, 0, 0},
+        {"ezdxf_r2000_tall.dxf", 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(fixture(c.file));
+        EXPECT_EQ(reader->k, c.k);
+        const std::vector<Rdata> l = of(DrSen);
+        ASSERT_EQ(l.size(), 4u);
+        EXPECT_NEAR(l[0].x1, c.x, 1e-9);
+        EXPECT_NEAR(l[0].y1, c.y, 1e-9);
+        for (const Rdata& d : store().Fdata) {
+            double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            switch (d.ztyp) {
+            case DrSen: x0 = std::min(d.x1, d.x2), x1 = std::max(d.x1, d.x2), y0 = std::min(d.y1, d.y2), y1 = std::max(d.y1, d.y2); break;
+            case Dren: x0 = d.ex1 - d.r, x1 = d.ex1 + d.r, y0 = d.ey1 - d.r, y1 = d.ey1 + d.r; break;
+            case DrMozi: x0 = x1 = d.mx1, y0 = y1 = d.my1; break;
+            default: break;
+            }
+            EXPECT_GE(x0, -1e-9);
+            EXPECT_GE(y0, -1e-9);
+            EXPECT_LE(x1, 594 + 1e-9);
+            EXPECT_LE(y1, 420 + 1e-9);
+        }
+    }
 }
 
 } // namespace dxf_reader_test

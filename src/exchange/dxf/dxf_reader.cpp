@@ -1,14 +1,19 @@
 // Reading DXF files in two passes over the (code, value) pairs: the first
 // checks every code and finds the release, the tables section and the
-// extents; the second reads the layer table and the entities into a staged
-// drawing. Values are decoded only where a text is taken from them.
+// extents; the second reads the layer table, the block definitions and the
+// entities in the file's own units. The insertions are then expanded twice:
+// once for the box the drawing is placed and scaled from, once into the
+// staged drawing. Values are decoded only where a text is taken from them.
 
 #include "exchange/dxf/dxf_reader.h"
 
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_text.h"
+#include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 #include "model/tdrawinp.h"
@@ -30,7 +35,8 @@ namespace dxf {
 
 namespace {
 
-constexpr int32_t kMaxScale = std::numeric_limits<int32_t>::max();
+// The largest scale a drawing opens at: the scale box shows six digits.
+constexpr double kMaxScale = 999999;
 
 QByteArrayView Trimmed(QByteArrayView v)
 {
@@ -146,7 +152,8 @@ private:
         out = bytes_.sliced(pos_, i - pos_);
         if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
             ++i;
-        pos_ = i + 1;
+        // The last line may end the bytes without a line break.
+        pos_ = i < n ? i + 1 : n;
         return true;
     }
     bool restIsBlank() const
@@ -171,12 +178,15 @@ int ReleaseOf(QByteArrayView v)
     return 0;
 }
 
-enum class Kind { None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline };
+enum class Kind {
+    None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef
+};
 
 Kind KindOf(QByteArrayView keyword)
 {
     // Most values of code 0 are no keyword: their first letter says so.
-    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVS").contains(keyword[0]))
+    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVSBEID").contains(keyword[0]))
         return Kind::None;
     struct Row {
         const char* name;
@@ -186,7 +196,9 @@ Kind KindOf(QByteArrayView keyword)
         {"LINE", Kind::Line},         {"CIRCLE", Kind::Circle}, {"ARC", Kind::Arc},
         {"POINT", Kind::Point},       {"TEXT", Kind::Text},     {"MTEXT", Kind::MText},
         {"LWPOLYLINE", Kind::LwPolyline}, {"VERTEX", Kind::Vertex}, {"SEQEND", Kind::Seqend},
-        {"POLYLINE", Kind::Polyline},
+        {"POLYLINE", Kind::Polyline}, {"BLOCK", Kind::Block},       {"ENDBLK", Kind::EndBlk},
+        {"INSERT", Kind::Insert},     {"DIMENSION", Kind::Dimension}, {"ATTRIB", Kind::Attrib},
+        {"ATTDEF", Kind::Attdef},
     };
     for (const Row& r : kKeywords)
         if (Is(keyword, r.name))
@@ -225,6 +237,104 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead)
 // Which colour and line type an entity kind works with: the polyline's
 // closing end shares its vertices'.
 int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
+
+// The header's extents.
+struct Extents {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool hasMin = false, hasMax = false;
+    // A writer that leaves them unset writes the minimum above the
+    // maximum; another writes them collapsed onto one point.
+    bool set() const { return hasMin && hasMax && x1 >= x0 && y1 >= y0 && !(x1 == x0 && y1 == y0); }
+};
+
+// The box of what a drawing holds.
+struct Box {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+    double x1 = -x0, y1 = -x0;
+    bool empty() const { return !(x1 >= x0); }
+    void add(double x, double y)
+    {
+        if (!AllFinite({x, y}))
+            return;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    void add(const Extents& e)
+    {
+        add(e.x0, e.y0);
+        add(e.x1, e.y1);
+    }
+    // A figure's ends, a circle's reach round its centre, a text's base
+    // point.
+    void add(const Rdata& d)
+    {
+        switch (d.ztyp) {
+        case DrSen:
+            add(d.x1, d.y1);
+            add(d.x2, d.y2);
+            break;
+        case Dren: {
+            const double reach = d.r * std::max(1.0, d.henpei);
+            add(d.ex1 - reach, d.ey1 - reach);
+            add(d.ex1 + reach, d.ey1 + reach);
+            break;
+        }
+        case DrTen:
+            add(d.tx1, d.ty1);
+            break;
+        case DrMozi:
+            if (d.s >= 0)
+                add(d.mx1, d.my1);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+// How many paper sizes `size` fit between lo and hi, however far apart.
+double Across(double lo, double hi, double size)
+{
+    const double n = (hi - lo) / size;
+    return std::isfinite(n) ? n : hi / size - lo / size;
+}
+
+// The arc from (ax, ay) to (bx, by) of a polyline segment with this bulge
+// (the tangent of a quarter of its included angle, positive counter-
+// clockwise): its centre lies off the chord's middle by (1 - b^2) / (4 b)
+// of the chord turned left. False when the arc is too flat for its ends to
+// come back onto the vertices within the kernel's tolerance, or the chord
+// has no length: the segment is a line then.
+bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d)
+{
+    const double cx = bx - ax, cy = by - ay;
+    const double chord = std::hypot(cx, cy);
+    if (!(chord > 0) || !std::isfinite(chord) || !std::isfinite(bulge))
+        return false;
+    const double f = (1 - bulge * bulge) / (4 * bulge);
+    const double ox = (ax + bx) / 2 - cy * f, oy = (ay + by) / 2 + cx * f;
+    const double r = (PointDistance(ox, oy, ax, ay) + PointDistance(ox, oy, bx, by)) / 2;
+    double s = AngleNormalize(VectorAngleDeg(ox, oy, ax, ay));
+    double e = AngleNormalize(VectorAngleDeg(ox, oy, bx, by));
+    if (bulge < 0)
+        std::swap(s, e);
+    const TpointDblDbl ends = ArcEndPoints(ox, oy, r, s, e, 0, 1);
+    const double tolerance = kOnSegmentTolerance * chord;
+    const double from = bulge > 0 ? PointDistance(ends.x1, ends.y1, ax, ay) : PointDistance(ends.x2, ends.y2, ax, ay);
+    const double to = bulge > 0 ? PointDistance(ends.x2, ends.y2, bx, by) : PointDistance(ends.x1, ends.y1, bx, by);
+    if (!(from <= tolerance && to <= tolerance))
+        return false;
+    d.ex1 = ox;
+    d.ey1 = oy;
+    d.r = r;
+    d.henpei = 1;
+    d.katamuki = 0;
+    d.kaisikaku = s;
+    d.syurokaku = e;
+    return true;
+}
 
 } // namespace
 
@@ -305,7 +415,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
     int release = 0;
     QByteArrayView codePageName;
-    double exMinX = 0, exMinY = 0, exMaxX = 0;
+    Extents extents;
     {
         PairReader rd(bytes);
         int code = 0;
@@ -339,15 +449,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             } else if (look == Look::CodePage && code == 3) {
                 codePageName = v;
                 look = Look::None;
-            } else if (look == Look::ExtMin && (code == 10 || code == 20)) {
-                (code == 10 ? exMinX : exMinY) = FiniteOr(v, 0);
-                if (code == 20)
+            } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
+                const bool low = look == Look::ExtMin;
+                (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
+                    FiniteOr(v, 0);
+                if (code == 20) {
+                    (low ? extents.hasMin : extents.hasMax) = true;
                     look = Look::None;
-            } else if (look == Look::ExtMax && (code == 10 || code == 20)) {
-                if (code == 10)
-                    exMaxX = FiniteOr(v, 0);
-                else
-                    look = Look::None;
+                }
             }
             if (code == 2 && Is(v, "TABLES")) {
                 tablesStart = pairs;
@@ -378,29 +487,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         return asUtf8 ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
     };
 
-    // A writer that leaves the extents unset writes the minimum above the
-    // maximum: such a file is read as one without extents.
-    const bool unset = exMaxX < exMinX;
-    minX = unset ? 0 : exMinX;
-    minY = unset ? 0 : exMinY;
-    maxX = unset ? 0 : exMaxX;
-    {
-        const double whole = std::trunc(std::fabs(maxX - minX) / Ppapa_W);
-        k = !(whole >= 1) ? 1.0 : (whole > kMaxScale ? double(kMaxScale) : whole);
-    }
-    // A point far on the other side of the extents from their minimum: each
-    // part is scaled before the two meet, so that the distance stays finite.
-    const auto shift = [this](double v, double min) {
-        const double s = (v - min) / k;
-        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
-    };
     layers.clear();
     figures.clear();
     texts.clear();
     notRead.clear();
     utf8 = asUtf8;
 
-    // Pass 2: the layer table, then the entities.
+    // Pass 2: the layer table, then the entities and the block definitions,
+    // staged in the file's own units.
     const bool hasTables = tablesStart >= 0;
     const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
     // The first entry of each name, by the name's bytes.
@@ -420,29 +514,47 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         entry = &layers.back();
     };
 
+    // The entities, the definitions (the first of each name counts) and the
+    // insertions; figures go to the definition being read, if any.
+    std::vector<StagedItem> entityItems;
+    std::vector<BlockDefinition> blocks;
+    QHash<QByteArray, int32_t> blockByName;
+    std::vector<Insertion> inserts;
+    int32_t intoBlock = -1;
+    const auto items = [&]() -> std::vector<StagedItem>& {
+        return intoBlock < 0 ? entityItems : blocks[size_t(intoBlock)].items;
+    };
+
     // The working values, kept from entity to entity as the file leaves
     // them.
     struct KindAttributes {
         uint8_t col = 0, typ = 0;
     };
-    KindAttributes attrs[static_cast<int>(Kind::Polyline) + 1];
+    KindAttributes attrs[static_cast<int>(Kind::Attdef) + 1];
     int32_t layerIndex = 1;
     double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
     double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
     bool vertical = false;
+    int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
     QString chunks, string;
-    // Polylines.
-    struct Point {
-        double x, y;
+    // Block definitions and insertions.
+    QByteArray blockName;
+    double baseX = 0, baseY = 0;
+    Insertion insertion;
+    // Polylines: a vertex and the bulge of the segment that leaves it.
+    struct Vertex {
+        double x, y, bulge;
     };
-    std::vector<std::pair<Point, Point>> lwLines;
-    Point lwFirst{0, 0}, lwCur{0, 0}, lwPrev{0, 0};
-    bool lwStarted = false;
+    std::vector<Vertex> lwVertices;
     int32_t lwFlags = 0;
-    Point runFirst{0, 0}, runPrev{0, 0};
+    Vertex runFirst{0, 0, 0}, runPrev{0, 0, 0};
+    double bulge = 0;
     int runCount = 0;
     bool runClosed = false;
     int32_t polylineFlags = 0;
+    // What the next SEQEND ends: a polyline's vertices or an insertion's
+    // attributes.
+    Kind sequence = Kind::None;
 
     Kind kind = Kind::None;
     const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
@@ -458,9 +570,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // drawing.
     const auto stage = [&](const Rdata& d) {
         if (FiniteFigure(d))
-            figures.push_back(d);
+            items().push_back(StagedItem{d});
     };
-    const auto addLine = [&](Point a, Point b, uint8_t typ, uint8_t col) {
+    const auto addLine = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
         Rdata d = record(DrSen, typ, col);
         d.x1 = a.x;
         d.y1 = a.y;
@@ -468,24 +580,32 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         d.y2 = b.y;
         stage(d);
     };
+    // A polyline's segment: an arc where the vertex it leaves has a bulge.
+    const auto addSegment = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
+        Rdata d = record(Dren, typ, col);
+        if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, d))
+            stage(d);
+        else
+            addLine(a, b, typ, col);
+    };
     const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
     const auto addText = [&](Kind kd) {
         if (!AllFinite({h, x, y, angle}))
             return;
         // A TEXT's width is its height times its width factor; an MTEXT's
         // group 41 is the width of its box, no size of its characters.
-        const uint8_t style = kd == Kind::Text ? Mozi_Style(h * widthFactor, h) : Mozi_Style(h, h);
+        const double factor = kd == Kind::Text ? widthFactor : 1;
         const QStringList lines =
             kd == Kind::Text ? QStringList{PlainText(string)} : PlainMTextLines(chunks + string);
         // Each line of an MTEXT below the one before it, at the spacing of
         // its height.
         const double spacing = h * 5 / 3;
+        bool added = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
             if (s.isEmpty())
                 continue;
-            Rdata d = record(DrMozi, 0, style);
-            d.no = style;
+            Rdata d = record(DrMozi, 0, 0);
             d.mx1 = x;
             d.my1 = y;
             if (i > 0)
@@ -496,7 +616,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             if (!FiniteFigure(d))
                 continue;
             texts.append(s);
-            figures.push_back(d);
+            items().push_back(StagedItem{d, h, factor});
+            added = true;
+        }
+        // A text with nothing to show still claims the style of its size.
+        if (!added) {
+            Rdata d = record(DrMozi, 0, 0);
+            d.s = -1;
+            items().push_back(StagedItem{d, h, factor});
         }
     };
 
@@ -505,7 +632,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         const KindAttributes& a = attrs[SlotOf(kd)];
         switch (kd) {
         case Kind::Line:
-            addLine({x, y}, {x2, y2}, inRange(a.typ), a.col);
+            addLine({x, y, 0}, {x2, y2, 0}, inRange(a.typ), a.col);
             break;
         case Kind::Circle:
         case Kind::Arc: {
@@ -531,29 +658,59 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         case Kind::MText:
             addText(kd);
             break;
-        case Kind::LwPolyline:
-            for (const auto& [from, to] : lwLines)
-                addLine(from, to, a.typ, a.col);
-            if ((lwFlags & 1) != 0 && !lwLines.empty())
-                addLine(lwCur, lwFirst, a.typ, a.col);
+        case Kind::Attrib:
+            if ((textFlags & 1) == 0)
+                addText(Kind::Text);
             break;
-        case Kind::Vertex:
+        case Kind::Attdef:
+            // Only a constant attribute is drawn from its definition; the
+            // others are drawn from the values their insertions carry.
+            if ((textFlags & 3) == 2)
+                addText(Kind::Text);
+            break;
+        case Kind::LwPolyline: {
+            const size_t n = lwVertices.size();
+            for (size_t i = 1; i < n; ++i)
+                addSegment(lwVertices[i - 1], lwVertices[i], a.typ, a.col);
+            if ((lwFlags & 1) != 0 && n >= 2)
+                addSegment(lwVertices[n - 1], lwVertices[0], a.typ, a.col);
+            break;
+        }
+        case Kind::Vertex: {
+            const Vertex v{x, y, bulge};
             if (runCount == 0)
-                runFirst = {x, y};
+                runFirst = v;
             else
-                addLine(runPrev, {x, y}, a.typ, a.col);
-            runPrev = {x, y};
+                addSegment(runPrev, v, a.typ, a.col);
+            runPrev = v;
             ++runCount;
             break;
+        }
         case Kind::Seqend:
-            if (runClosed && runCount >= 2)
-                addLine(runPrev, runFirst, a.typ, a.col);
+            // An insertion's attributes end here too: that closes no run.
+            if (sequence == Kind::Polyline && runClosed && runCount >= 2)
+                addSegment(runPrev, runFirst, a.typ, a.col);
             runCount = 0;
+            sequence = Kind::None;
             break;
         case Kind::Polyline:
             runCount = 0;
             runClosed = (polylineFlags & 1) != 0;
+            sequence = Kind::Polyline;
             break;
+        case Kind::Block:
+            blocks.push_back(BlockDefinition{baseX, baseY, {}});
+            intoBlock = static_cast<int32_t>(blocks.size() - 1);
+            if (!blockByName.contains(blockName))
+                blockByName.insert(blockName, intoBlock);
+            break;
+        case Kind::Insert:
+        case Kind::Dimension:
+            items().push_back(StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+            inserts.push_back(insertion);
+            sequence = Kind::Insert;
+            break;
+        case Kind::EndBlk:
         case Kind::None:
             break;
         }
@@ -573,24 +730,37 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             closeEntry();
             afterTableStart = Is(v, "TABLE");
             afterSectionStart = Is(v, "SECTION");
-            if (Is(v, "ENDSEC"))
+            if (Is(v, "ENDSEC")) {
                 section = {};
+                intoBlock = -1;
+            }
             if (inTables && Is(v, "LAYER")) {
                 openEntry();
             } else if (i >= entitiesFrom) {
                 kind = KindOf(v);
-                if (kind == Kind::Text || kind == Kind::MText) {
+                if (kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
+                    kind == Kind::Attdef) {
                     angle = 0;
                     vertical = false;
                     widthFactor = 1;
+                    textFlags = 0;
                     chunks.clear();
                     string.clear();
                 } else if (kind == Kind::LwPolyline) {
-                    lwLines.clear();
-                    lwStarted = false;
+                    lwVertices.clear();
                     lwFlags = 0;
                 } else if (kind == Kind::Polyline) {
                     polylineFlags = 0;
+                } else if (kind == Kind::Vertex) {
+                    bulge = 0;
+                } else if (kind == Kind::Block) {
+                    blockName.clear();
+                    baseX = baseY = 0;
+                } else if (kind == Kind::EndBlk) {
+                    intoBlock = -1;
+                } else if (kind == Kind::Insert || kind == Kind::Dimension) {
+                    insertion = Insertion{};
+                    insertion.dimension = kind == Kind::Dimension;
                 } else if (kind == Kind::None && (Is(section, "ENTITIES") || Is(section, "BLOCKS")) &&
                            IsFigureKind(v)) {
                     ++notRead[QString::fromLatin1(v)];
@@ -624,16 +794,51 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             continue;
         }
-        if (kind == Kind::None)
+        if (kind == Kind::None || kind == Kind::EndBlk)
             continue;
         if (kind == Kind::Polyline) {
             if (code == 70 && !Integer(v, polylineFlags))
                 polylineFlags = 0;
             continue;
         }
+        if (kind == Kind::Block) {
+            if (code == 2)
+                blockName = v.toByteArray();
+            else if (code == 10)
+                baseX = NumberOr(v, 0);
+            else if (code == 20)
+                baseY = NumberOr(v, 0);
+            continue;
+        }
+        if (kind == Kind::Dimension) {
+            // Its drawn form is its block at the origin; its points only
+            // made that block.
+            if (code == 2)
+                insertion.block = v.toByteArray();
+            continue;
+        }
+        if (kind == Kind::Insert) {
+            int n = 1;
+            switch (code) {
+            case 2: insertion.block = v.toByteArray(); break;
+            case 10: insertion.x = NumberOr(v, 0); break;
+            case 20: insertion.y = NumberOr(v, 0); break;
+            case 41: insertion.sx = NumberOr(v, 1); break;
+            case 42: insertion.sy = NumberOr(v, 1); break;
+            case 50: insertion.rot = NumberOr(v, 0); break;
+            case 70: insertion.cols = Integer(v, n) ? n : 1; break;
+            case 71: insertion.rows = Integer(v, n) ? n : 1; break;
+            case 44: insertion.colGap = NumberOr(v, 0); break;
+            case 45: insertion.rowGap = NumberOr(v, 0); break;
+            default: break;
+            }
+            continue;
+        }
 
         KindAttributes& a = attrs[SlotOf(kind)];
-        const bool isText = kind == Kind::Text || kind == Kind::MText;
+        const bool isText = kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
+                            kind == Kind::Attdef;
+        const bool textLike = isText && kind != Kind::MText;
         switch (code) {
         case 8: {
             const auto found = byName.constFind(QByteArray::fromRawData(v.data(), v.size()));
@@ -678,51 +883,51 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             }
             break;
         case 10:
-            x = shift(NumberOr(v, 0), minX);
-            if (kind == Kind::LwPolyline) {
-                // Each vertex after the first moves the current one back.
-                if (lwStarted)
-                    lwPrev.x = lwCur.x;
-                lwCur.x = x;
-            }
+            x = NumberOr(v, 0);
+            // Each pair of 10 and 20 of a light-weight polyline is a vertex.
+            if (kind == Kind::LwPolyline)
+                lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
             break;
         case 20:
-            y = shift(NumberOr(v, 0), minY);
+            y = NumberOr(v, 0);
             if (kind == Kind::LwPolyline) {
-                if (!lwStarted) {
-                    lwCur.y = y;
-                    lwFirst = lwPrev = lwCur;
-                    lwStarted = true;
-                } else {
-                    lwPrev.y = lwCur.y;
-                    lwCur.y = y;
-                    lwLines.emplace_back(lwPrev, lwCur);
-                }
+                if (lwVertices.empty())
+                    lwVertices.push_back({0, y, 0});
+                else
+                    lwVertices.back().y = y;
             }
             break;
         case 11:
             if (kind == Kind::MText)
                 dirX = NumberOr(v, 0);
             else if (kind == Kind::Line)
-                x2 = shift(NumberOr(v, 0), minX);
+                x2 = NumberOr(v, 0);
             break;
         case 21:
             if (kind == Kind::MText) {
                 dirY = NumberOr(v, 0);
                 angle = VectorAngleDeg(0, 0, dirX, dirY);
             } else if (kind == Kind::Line) {
-                y2 = shift(NumberOr(v, 0), minY);
+                y2 = NumberOr(v, 0);
             }
             break;
         case 40:
             if (kind == Kind::Circle || kind == Kind::Arc)
-                r = NumberOr(v, 0) / k;
+                r = NumberOr(v, 0);
             else if (isText)
-                h = NumberOr(v, 2.5) / k;
+                h = NumberOr(v, 2.5);
             break;
         case 41:
-            if (kind == Kind::Text)
+            if (textLike)
                 widthFactor = NumberOr(v, 1);
+            break;
+        case 42:
+            // The bulge of the segment that leaves the vertex: the tangent
+            // of a quarter of its included angle.
+            if (kind == Kind::LwPolyline && !lwVertices.empty())
+                lwVertices.back().bulge = NumberOr(v, 0);
+            else if (kind == Kind::Vertex)
+                bulge = NumberOr(v, 0);
             break;
         case 50:
             if (kind == Kind::Arc)
@@ -737,6 +942,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         case 70:
             if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
                 lwFlags = 0;
+            else if ((kind == Kind::Attrib || kind == Kind::Attdef) && !Integer(v, textFlags))
+                textFlags = 0;
             break;
         case 1:
             // The chunks of a long text join as they stand.
@@ -748,7 +955,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                 chunks += text(raw);
             break;
         case 7:
-            if (kind == Kind::Text)
+            if (textLike)
                 vertical = Is(v, "TATEGAKI");
             break;
         default:
@@ -757,6 +964,89 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     }
     // The last entity of a file without "EOF" has no closing "0": it is not
     // added.
+
+    // Blocks drawn where they are inserted. An insertion with no definition
+    // to draw is told with the kinds not read.
+    ResolveDefinitions(inserts, blockByName);
+    const BlockExpansion expansion(blocks, inserts);
+    for (const Insertion& ins : inserts)
+        if (ins.definition < 0)
+            ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+    if (!expansion.WithinLimit(entityItems)) {
+        error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
+        refusal_ = Refusal::Expansion;
+        texts.clear();
+        layers.clear();
+        notRead.clear();
+        return false;
+    }
+
+    // The drawing's box: the header's extents where they are set, and what
+    // the figures cover.
+    Box box;
+    if (extents.set())
+        box.add(extents);
+    expansion.Walk(entityItems, [&box](const StagedItem& it, const Placement& at) {
+        Rdata d;
+        double th = 0, factor = 1;
+        if (at.Place(it, d, th, factor) && FiniteFigure(d))
+            box.add(d);
+    });
+    // One scale at which both the width and the height fit the paper: the
+    // smallest whole one, 1 when the drawing fits at 1/1.
+    const PaperSize paper = Papa_Size(_Papa_no);
+    minX = box.empty() ? 0 : box.x0;
+    minY = box.empty() ? 0 : box.y0;
+    maxX = box.empty() ? 0 : box.x1;
+    maxY = box.empty() ? 0 : box.y1;
+    {
+        const double need = std::ceil(std::max(Across(minX, maxX, paper.w), Across(minY, maxY, paper.h)));
+        k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
+    }
+    // A point far on the other side of the box from its minimum: each part
+    // is scaled before the two meet, so that the distance stays finite.
+    const auto shift = [this](double v, double min) {
+        const double s = (v - min) / k;
+        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
+    };
+    expansion.Walk(entityItems, [&](const StagedItem& it, const Placement& at) {
+        Rdata d;
+        double th = 0, factor = 1;
+        if (!at.Place(it, d, th, factor))
+            return;
+        switch (d.ztyp) {
+        case DrSen:
+            d.x1 = shift(d.x1, minX);
+            d.y1 = shift(d.y1, minY);
+            d.x2 = shift(d.x2, minX);
+            d.y2 = shift(d.y2, minY);
+            break;
+        case Dren:
+            d.ex1 = shift(d.ex1, minX);
+            d.ey1 = shift(d.ey1, minY);
+            d.r /= k;
+            break;
+        case DrTen:
+            d.tx1 = shift(d.tx1, minX);
+            d.ty1 = shift(d.ty1, minY);
+            break;
+        case DrMozi: {
+            if (!AllFinite({th, factor}))
+                return;
+            const double hk = th / k;
+            d.no = d.col = Mozi_Style(hk * factor, hk);
+            if (d.s < 0)
+                return;
+            d.mx1 = shift(d.mx1, minX);
+            d.my1 = shift(d.my1, minY);
+            break;
+        }
+        default:
+            break;
+        }
+        if (FiniteFigure(d))
+            figures.push_back(d);
+    });
     return true;
 }
 
@@ -771,6 +1061,9 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
             error_ = why;
         if (refusal_ == Refusal::Cut)
             platform::MessageDlg(QStringLiteral("%1 は途中で切れているため、開けません。").arg(_FileName),
+                                 platform::MsgKind::Error, platform::MbOK);
+        else if (refusal_ == Refusal::Expansion)
+            platform::MessageDlg(QStringLiteral("%1 を開けません。\n%2").arg(_FileName, error_),
                                  platform::MsgKind::Error, platform::MbOK);
         else
             platform::MessageDlg(QStringLiteral("このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！"),

@@ -1,9 +1,13 @@
 #pragma once
-// The DXF reader: the lines, circles, arcs, points, texts and polylines of a
-// DXF file of any release, on the groups and layers the entries of its layer
-// table stand for (entry n, counted from the table's own entry 0, is group
-// (n - 1) / 16, layer (n - 1) % 16), with one scale for every group from the
-// file's extents and the paper width.
+// The DXF reader: the lines, circles, arcs, points, texts and polylines
+// (their bulged segments as arcs) of a DXF file of any release, on the groups
+// and layers the entries of its layer table stand for (entry n, counted from
+// the table's own entry 0, is group (n - 1) / 16, layer (n - 1) % 16). Block
+// definitions are drawn where INSERT places them and where a DIMENSION's
+// block draws it, with the visible attribute values after an insertion. The
+// drawing is placed and scaled from the box of the header's extents (where
+// they are set) and of what was read: its lower left corner at the paper's,
+// at the smallest whole scale at which it fits the paper's width and height.
 //
 // The file is read as (group code, value) pairs from its start up to "EOF",
 // each entity to the "0" that closes it; codes and keywords are compared
@@ -15,8 +19,9 @@
 // that is no finite number is dropped.
 //
 // Everything is parsed into a staged drawing before the canvas is touched: a
-// file that is refused (no sequence of pairs, or cut off inside a section)
-// leaves the drawing as it was. The kinds of entity not read are counted and
+// file that is refused (no sequence of pairs, cut off inside a section, or
+// blocks that would make more than ten million figures) leaves the drawing
+// as it was. The kinds of entity not read are counted and
 // told once the drawing is filled.
 
 #include "model/rdata.h"
@@ -73,7 +78,8 @@ public:
 
     // ---- What a parse staged ----
     double k = 1;            // the scale of every group
-    double minX = 0, minY = 0, maxX = 0;
+    // The box the drawing was placed and scaled from, in the file's units.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
     std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first
     std::vector<Rdata> figures;     // in file order; texts index `texts`
     QStringList texts;
@@ -93,7 +99,7 @@ public:
     static uint8_t Gaso_Reiya(int32_t n);
 
 private:
-    enum class Refusal { None, NotDxf, Cut };
+    enum class Refusal { None, NotDxf, Cut, Expansion };
     QString error_;
     Refusal refusal_ = Refusal::None;
 };

@@ -107,3 +107,240 @@ for name, value in ((b"$EXTMIN", b"-1e+308"), (b"$EXTMAX", b"1e+308")):
     lines[2] = lines[4] = value
     data = head + b"\n".join(lines)
 open("ezdxf_r12_huge_extents.dxf", "wb").write(data)
+
+# Blocks. A door (a leaf, its swing and a label) defined at its own place
+# (1000, 1000), its base point there, inserted three times: turned 90
+# degrees, scaled by 2, mirrored. On A2 at 1/1 (extents 0..594 x 0..420).
+def a2(doc):
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (594, 420, 0)
+
+doc = ezdxf.new("R2000")
+a2(doc)
+door = doc.blocks.new("DOOR", base_point=(1000, 1000))
+door.add_line((1000, 1000), (1040, 1000))
+door.add_arc((1000, 1000), 40, 0, 90)
+door.add_text("D1", dxfattribs={"height": 5, "insert": (1005, 1005)})
+msp = doc.modelspace()
+msp.add_blockref("DOOR", (100, 100), dxfattribs={"rotation": 90})
+msp.add_blockref("DOOR", (250, 100), dxfattribs={"xscale": 2, "yscale": 2})
+msp.add_blockref("DOOR", (450, 100), dxfattribs={"xscale": -1})
+doc.saveas("ezdxf_r2000_doors.dxf")
+
+# A block nested in a block, inserted turned and inserted scaled unevenly
+# (its circle becomes an ellipse); a cell inserted as an array of 3 x 2,
+# once straight and once turned.
+doc = ezdxf.new("R2000")
+a2(doc)
+inner = doc.blocks.new("INNER")
+inner.add_circle((0, 0), 5)
+inner.add_line((0, 0), (10, 0))
+outer = doc.blocks.new("OUTER")
+outer.add_line((0, 0), (50, 0))
+outer.add_blockref("INNER", (50, 0), dxfattribs={"rotation": 90, "xscale": 2, "yscale": 2})
+cell = doc.blocks.new("CELL")
+cell.add_lwpolyline([(0, 0), (10, 0), (10, 10), (0, 10)], close=True)
+msp = doc.modelspace()
+msp.add_blockref("OUTER", (100, 100), dxfattribs={"rotation": 90})
+msp.add_blockref("OUTER", (300, 100), dxfattribs={"xscale": 2})
+for at, rotation in (((100, 300), 0), ((400, 300), 90)):
+    msp.add_blockref("CELL", at, dxfattribs={"rotation": rotation, "column_count": 3, "row_count": 2,
+                                             "column_spacing": 20, "row_spacing": 15})
+doc.saveas("ezdxf_r2000_nested.dxf")
+
+# Attributes: a closed old-style polyline, then a tag inserted with a value
+# shown, one flagged invisible, and a constant attribute of its definition.
+doc = ezdxf.new("R2000")
+a2(doc)
+tag = doc.blocks.new("TAG")
+tag.add_circle((0, 0), 10)
+tag.add_attdef("ROOM", (-5, -2), dxfattribs={"height": 4})
+tag.add_attdef("NOTE", (-5, -8), dxfattribs={"height": 2, "flags": 1})
+tag.add_attdef("KIND", (-5, 12), text="const", dxfattribs={"height": 3, "flags": 2})
+msp = doc.modelspace()
+msp.add_polyline2d([(10, 10), (60, 10), (60, 40)], close=True)
+insert = msp.add_blockref("TAG", (100, 100))
+insert.add_attrib("ROOM", "Office", (95, 98), dxfattribs={"height": 4})
+insert.add_attrib("NOTE", "secret", (95, 92), dxfattribs={"height": 2, "flags": 1})
+msp.add_line((200, 200), (250, 200))
+doc.saveas("ezdxf_r2000_attributes.dxf")
+
+# Blocks that insert themselves: one directly, two through each other.
+doc = ezdxf.new("R2000")
+a2(doc)
+me = doc.blocks.new("SELF")
+me.add_line((0, 0), (10, 0))
+me.add_blockref("SELF", (20, 0))
+a = doc.blocks.new("A")
+a.add_line((0, 0), (0, 10))
+a.add_blockref("B", (0, 20))
+b = doc.blocks.new("B")
+b.add_line((0, 0), (5, 0))
+b.add_blockref("A", (0, 20))
+msp = doc.modelspace()
+msp.add_blockref("SELF", (100, 100))
+msp.add_blockref("A", (200, 100))
+doc.saveas("ezdxf_r2000_self_insert.dxf")
+
+# A linear dimension of 100 between (100, 100) and (200, 100), its line 20
+# above; the writer draws it as an anonymous block.
+doc = ezdxf.new("R2000", setup=True)
+a2(doc)
+msp = doc.modelspace()
+msp.add_line((100, 100), (200, 100))
+msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100),
+                  override={"dimlfac": 1, "dimtxt": 5, "dimasz": 3, "dimexe": 2, "dimexo": 1}).render()
+doc.saveas("ezdxf_r2000_dimension.dxf")
+
+# Bulges: a light-weight polyline with bulge 1 (a half circle below its
+# chord), a closed one whose closing segment bulges by -1, an old-style run
+# with bulge 1 and a closed old-style run of two half circles.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+msp.add_lwpolyline([(100, 200, 1), (200, 200, 0)], format="xyb")
+msp.add_lwpolyline([(300, 200, 0), (400, 200, 0.5), (400, 250, 0), (300, 250, -1)], format="xyb", close=True)
+msp.add_polyline2d([(100, 300, 0), (200, 300, 1), (200, 350, 0)], format="xyb")
+msp.add_polyline2d([(300, 300, 1), (400, 300, 1)], format="xyb", close=True)
+doc.saveas("ezdxf_r2000_bulges.dxf")
+
+# A plan (walls of 12 m by 8 m, a column, a room name) far from the origin,
+# with extents unset (as the writer leaves them), collapsed onto the origin,
+# and stale (the paper's, which the plan lies beyond).
+def plan(name, extents):
+    doc = ezdxf.new("R2000")
+    if extents is not None:
+        doc.modelspace().dxf.extmin, doc.modelspace().dxf.extmax = extents
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(50000, 30000), (62000, 30000), (62000, 38000), (50000, 38000)], close=True)
+    msp.add_circle((56000, 34000), 300)
+    msp.add_text("LIVING", dxfattribs={"height": 250, "insert": (51000, 31000)})
+    doc.saveas(name)
+
+plan("ezdxf_r2000_plan_unset.dxf", None)
+plan("ezdxf_r2000_plan_collapsed.dxf", ((0, 0, 0), (0, 0, 0)))
+plan("ezdxf_r2000_plan_stale.dxf", ((0, 0, 0), (594, 420, 0)))
+
+# A drawing 2.5 times as wide as A2 (1485 by 100), and one taller than wide
+# (300 by 2000), both without extents.
+for name, w, h in (("ezdxf_r2000_wide.dxf", 1485, 100), ("ezdxf_r2000_tall.dxf", 300, 2000)):
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_lwpolyline([(0, 0), (w, 0), (w, h), (0, h)], close=True)
+    doc.saveas(name)
+
+# Seeds of the DXF fuzz target (fuzz/seeds/dxf/): one tiny file for each kind
+# of entity the reader converts, cut from what this writer wrote down to the
+# blocks and entities (and, for one, the layer table), without handles.
+import io
+import os
+
+SEEDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "fuzz", "seeds", "dxf")
+DROPPED = {"5", "330", "100", "102", "360"}
+
+
+def seed(name, doc, tables=False):
+    text = io.StringIO()
+    doc.write(text)
+    lines = text.getvalue().splitlines()
+    kept, section = [], None
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "0" and value == "SECTION":
+            section = lines[i + 3].strip()
+        wanted = section in ("BLOCKS", "ENTITIES") or (tables and section == "TABLES")
+        if wanted and code not in DROPPED:
+            kept += [(code, value)]
+    # The blocks of the model and paper space hold nothing here.
+    out, i = [], 0
+    while i < len(kept):
+        if kept[i] == ("0", "BLOCK"):
+            j = i + 1
+            while kept[j] != ("0", "ENDBLK"):
+                j += 1
+            j += 1
+            while kept[j][0] != "0":
+                j += 1
+            names = [v for c, v in kept[i:j] if c == "2"]
+            if names and names[0].upper() in ("*MODEL_SPACE", "*PAPER_SPACE"):
+                i = j
+                continue
+        out.append(kept[i])
+        i += 1
+    with open(os.path.join(SEEDS, name), "w", newline="\r\n") as f:
+        f.write("".join(f"{c}\n{v}\n" for c, v in out + [("0", "EOF")]))
+
+
+def drawing():
+    doc = ezdxf.new("R2000")
+    return doc, doc.modelspace()
+
+
+os.makedirs(SEEDS, exist_ok=True)
+doc, msp = drawing()
+msp.add_line((0, 0), (10, 5), dxfattribs={"color": 3, "linetype": "DASHED"})
+seed("line.dxf", doc)
+doc, msp = drawing()
+msp.add_circle((5, 5), 3)
+seed("circle.dxf", doc)
+doc, msp = drawing()
+msp.add_arc((5, 5), 3, 30, 300)
+seed("arc.dxf", doc)
+doc, msp = drawing()
+msp.add_point((1, 2))
+seed("point.dxf", doc)
+doc, msp = drawing()
+msp.add_text("A %%d", dxfattribs={"height": 2.5, "width": 0.8, "rotation": 30, "insert": (1, 1)})
+seed("text.dxf", doc)
+doc, msp = drawing()
+msp.add_mtext("{\\fArial;One}\\PTwo", dxfattribs={"char_height": 2.5, "insert": (1, 1)})
+seed("mtext.dxf", doc)
+doc, msp = drawing()
+msp.add_lwpolyline([(0, 0, 1), (10, 0, 0), (10, 5, -0.5)], format="xyb", close=True)
+seed("lwpolyline_bulges.dxf", doc)
+doc, msp = drawing()
+msp.add_polyline2d([(0, 0, 1), (10, 0, 0), (10, 5, -0.5)], format="xyb", close=True)
+seed("polyline_bulges.dxf", doc)
+doc, msp = drawing()
+door = doc.blocks.new("DOOR", base_point=(5, 5))
+door.add_line((5, 5), (9, 5))
+door.add_arc((5, 5), 4, 0, 90)
+door.add_text("D", dxfattribs={"height": 1, "insert": (6, 6)})
+msp.add_blockref("DOOR", (20, 20), dxfattribs={"rotation": 90})
+msp.add_blockref("DOOR", (40, 20), dxfattribs={"xscale": -1, "yscale": 2})
+seed("insert.dxf", doc)
+doc, msp = drawing()
+inner = doc.blocks.new("IN")
+inner.add_circle((0, 0), 1)
+outer = doc.blocks.new("OUT")
+outer.add_blockref("IN", (5, 0), dxfattribs={"rotation": 30, "xscale": 2})
+outer.add_blockref("IN", (0, 5))
+msp.add_blockref("OUT", (10, 10), dxfattribs={"rotation": 45, "yscale": 3})
+seed("insert_nested.dxf", doc)
+doc, msp = drawing()
+cell = doc.blocks.new("CELL")
+cell.add_line((0, 0), (1, 1))
+msp.add_blockref("CELL", (0, 0), dxfattribs={"rotation": 90, "column_count": 3, "row_count": 2,
+                                           "column_spacing": 2, "row_spacing": 3})
+seed("insert_array.dxf", doc)
+doc, msp = drawing()
+me = doc.blocks.new("SELF")
+me.add_line((0, 0), (1, 0))
+me.add_blockref("SELF", (2, 0))
+me.add_blockref("SELF", (0, 2))
+msp.add_blockref("SELF", (0, 0))
+seed("insert_self.dxf", doc)
+doc, msp = drawing()
+tag = doc.blocks.new("TAG")
+tag.add_attdef("ROOM", (0, 0), dxfattribs={"height": 2})
+tag.add_attdef("KIND", (0, 3), text="c", dxfattribs={"height": 1, "flags": 2})
+insert = msp.add_blockref("TAG", (10, 10))
+insert.add_attrib("ROOM", "Hall", (10, 10), dxfattribs={"height": 2})
+insert.add_attrib("NOTE", "x", (10, 8), dxfattribs={"height": 1, "flags": 1})
+seed("attributes.dxf", doc)
+doc = ezdxf.new("R2000", setup=True)
+doc.modelspace().add_linear_dim(base=(5, 3), p1=(0, 0), p2=(10, 0), override={"dimlfac": 1}).render()
+seed("dimension.dxf", doc)
+doc, msp = drawing()
+doc.layers.add("WALL", color=1, linetype="DASHED")
+msp.add_line((0, 0), (1, 1), dxfattribs={"layer": "WALL"})
+seed("layers.dxf", doc, tables=True)

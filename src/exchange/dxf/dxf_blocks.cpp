@@ -1,0 +1,267 @@
+#include "exchange/dxf/dxf_blocks.h"
+
+#include "kernel/numbers.h"
+
+#include <cmath>
+
+namespace dxf {
+
+namespace {
+
+// An angle of a file, which may be any number of turns, into [0, 360).
+double Turn(double a)
+{
+    if (a >= 0 && a < 360)
+        return a;
+    const double t = std::fmod(a, 360.0);
+    return t < 0 ? t + 360 : t;
+}
+
+struct Matrix {
+    double m11, m12, m21, m22;
+};
+
+// R(rot) diag(bx, by), exact at quarter turns.
+Matrix UsualMatrix(double bx, double by, double rot)
+{
+    const Tpointdbl cs = QuarterExactTurn(1, 0, rot);
+    return {cs.x * bx, -cs.y * by, cs.y * bx, cs.x * by};
+}
+
+Matrix Product(const Matrix& a, const Matrix& b)
+{
+    return {a.m11 * b.m11 + a.m12 * b.m21, a.m11 * b.m12 + a.m12 * b.m22,
+            a.m21 * b.m11 + a.m22 * b.m21, a.m21 * b.m12 + a.m22 * b.m22};
+}
+
+} // namespace
+
+Placement Placement::Then(const Insertion& ins, const BlockDefinition& def, int64_t col, int64_t row) const
+{
+    // The copies of an array lie along the insertion's turned axes, at
+    // spacings the insertion's scales do not change.
+    const Tpointdbl gap = QuarterExactTurn(double(col) * ins.colGap, double(row) * ins.rowGap, ins.rot);
+    const Tpointdbl at = Point(ins.x + gap.x, ins.y + gap.y);
+    Placement p;
+    p.identity_ = false;
+    p.tx_ = at.x;
+    p.ty_ = at.y;
+    p.baseX_ = def.baseX;
+    p.baseY_ = def.baseY;
+    if (identity_) {
+        p.bx_ = ins.sx;
+        p.by_ = ins.sy;
+        p.rot_ = Turn(ins.rot);
+    } else if (usual_ && std::fabs(bx_) == std::fabs(by_)) {
+        // An even scale, mirrored or not, and a turn pass the inner turn
+        // through: diag(sx, sy) R(a) is R(sx sy a) diag(sx, sy).
+        const double sX = bx_ < 0 ? -1 : 1, sY = by_ < 0 ? -1 : 1, m = std::fabs(bx_);
+        p.bx_ = m * sX * ins.sx;
+        p.by_ = m * sY * ins.sy;
+        p.rot_ = Turn(rot_ + sX * sY * Turn(ins.rot));
+    } else if (usual_ && Turn(ins.rot) == 0) {
+        p.bx_ = bx_ * ins.sx;
+        p.by_ = by_ * ins.sy;
+        p.rot_ = rot_;
+    } else {
+        // An uneven scale of a turned definition shears it.
+        const Matrix o = usual_ ? UsualMatrix(bx_, by_, rot_) : Matrix{m11_, m12_, m21_, m22_};
+        const Matrix m = Product(o, UsualMatrix(ins.sx, ins.sy, Turn(ins.rot)));
+        p.usual_ = false;
+        p.m11_ = m.m11;
+        p.m12_ = m.m12;
+        p.m21_ = m.m21;
+        p.m22_ = m.m22;
+    }
+    return p;
+}
+
+Tpointdbl Placement::Linear(double x, double y) const
+{
+    if (usual_)
+        return QuarterExactTurn(bx_ * x, by_ * y, rot_);
+    return {m11_ * x + m12_ * y, m21_ * x + m22_ * y};
+}
+
+double Placement::Stretch(double x, double y) const
+{
+    if (usual_)
+        return std::hypot(bx_ * x, by_ * y);
+    const Tpointdbl v = Linear(x, y);
+    return std::hypot(v.x, v.y);
+}
+
+Tpointdbl Placement::Point(double x, double y) const
+{
+    if (identity_)
+        return {x, y};
+    const Tpointdbl v = Linear(x - baseX_, y - baseY_);
+    return {tx_ + v.x, ty_ + v.y};
+}
+
+bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor) const
+{
+    d = it.d;
+    h = it.h;
+    factor = it.factor;
+    if (identity_)
+        return true;
+    const auto move = [this](double& x, double& y) {
+        const Tpointdbl p = Point(x, y);
+        x = p.x;
+        y = p.y;
+    };
+    switch (d.ztyp) {
+    case DrSen:
+        move(d.x1, d.y1);
+        move(d.x2, d.y2);
+        return true;
+    case DrTen:
+        move(d.tx1, d.ty1);
+        return true;
+    case Dren: {
+        ArcShape a{d.r, d.henpei, d.kaisikaku, d.syurokaku, d.katamuki};
+        if (usual_) {
+            a = PlacedArcShape(a, bx_, by_, rot_);
+        } else {
+            // L split as R(phi) diag(p, q) R(gamma): a turn, then a scale
+            // and a turn, each a placement of the curve.
+            const double E = (m11_ + m22_) / 2, F = (m11_ - m22_) / 2;
+            const double G = (m21_ + m12_) / 2, H = (m21_ - m12_) / 2;
+            const double Q = std::hypot(E, H), R = std::hypot(F, G);
+            const double a1 = std::atan2(G, F), a2 = std::atan2(H, E);
+            const double p = Q + R, q = Q - R;
+            if (q == 0)
+                return false;
+            a = PlacedArcShape(PlacedArcShape(a, 1, 1, (a2 - a1) / 2 * kRadToDeg), p, q,
+                               Turn((a2 + a1) / 2 * kRadToDeg));
+        }
+        if (!(a.r > 0) || !(a.henpei > 0) || !AllFinite({a.henpei}))
+            return false;
+        // A circle or circular arc needs no tilt: its ends are angles of the
+        // world, as the file's own arcs.
+        if (a.henpei == 1) {
+            const bool whole = a.kaisikaku == a.syurokaku;
+            a.kaisikaku = whole ? 0 : Turn(a.kaisikaku + a.katamuki);
+            a.syurokaku = whole ? 0 : Turn(a.syurokaku + a.katamuki);
+            a.katamuki = 0;
+        }
+        move(d.ex1, d.ey1);
+        d.r = a.r;
+        d.henpei = a.henpei;
+        d.kaisikaku = a.kaisikaku;
+        d.syurokaku = a.syurokaku;
+        d.katamuki = a.katamuki;
+        return true;
+    }
+    case DrMozi: {
+        move(d.mx1, d.my1);
+        const Tpointdbl along = QuarterExactTurn(1, 0, d.kakudo);
+        const Tpointdbl up = QuarterExactTurn(0, 1, d.kakudo);
+        const double high = Stretch(up.x, up.y);
+        h = it.h * high;
+        factor = it.factor * (Stretch(along.x, along.y) / high);
+        if (usual_ && bx_ == by_ && bx_ > 0) {
+            d.kakudo = Turn(d.kakudo + rot_);
+        } else if ((usual_ ? bx_ * by_ : m11_ * m22_ - m12_ * m21_) >= 0) {
+            const Tpointdbl v = Linear(along.x, along.y);
+            d.kakudo = VectorAngleDeg(0, 0, v.x, v.y);
+        } else {
+            // A text cannot be mirrored: it stays upright along its
+            // mirrored base line.
+            const Tpointdbl v = Linear(up.x, up.y);
+            d.kakudo = AngleNormalize(VectorAngleDeg(0, 0, v.x, v.y) - 90);
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray, int32_t>& byName)
+{
+    for (Insertion& ins : inserts) {
+        const auto found = byName.constFind(ins.block);
+        ins.definition = found == byName.constEnd() || ins.sx == 0 || ins.sy == 0 ? -1 : found.value();
+    }
+}
+
+bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top) const
+{
+    static constexpr int64_t Over = kBlockExpansionLimit + 1;
+    // Sums and products that stop growing beyond the limit, so no count
+    // overflows.
+    const auto add = [](int64_t a, int64_t b) { return std::min(a + b, Over); };
+    const auto times = [](int64_t a, int64_t b) { return a > Over / b ? Over : std::min(a * b, Over); };
+    // What a definition makes is remembered when its walk never met a
+    // definition being expanded: nothing outside it can change that count,
+    // so nested insertions are counted in the time their definitions take
+    // to read. `work`, the items walked, never exceeds what is made.
+    struct Count {
+        const std::vector<StagedItem>* items;
+        size_t next;
+        int32_t block;
+        int64_t copies; // of the insertion that entered the definition
+        int64_t made = 0;
+        bool metOpen = false;
+    };
+    std::vector<int64_t> known(defs_.size(), -1);
+    std::vector<char> open(defs_.size(), 0);
+    std::vector<Count> stack;
+    stack.push_back({&top, 0, -1, 1});
+    int64_t work = 0;
+    for (;;) {
+        Count& f = stack.back();
+        if (f.next >= f.items->size()) {
+            const Count done = f;
+            stack.pop_back();
+            if (done.block < 0)
+                return done.made < Over;
+            open[size_t(done.block)] = 0;
+            if (!done.metOpen)
+                known[size_t(done.block)] = done.made;
+            Count& parent = stack.back();
+            parent.made = add(parent.made, times(add(1, done.made), done.copies));
+            parent.metOpen = parent.metOpen || done.metOpen;
+            ++parent.next;
+            if (parent.made >= Over)
+                return false;
+            continue;
+        }
+        const StagedItem& it = (*f.items)[f.next];
+        const bool inDefinition = f.block >= 0;
+        if (it.insert < 0) {
+            // The entities' own figures are no expansion.
+            if (inDefinition) {
+                if (++work > kBlockExpansionLimit)
+                    return false;
+                f.made = add(f.made, 1);
+            }
+            ++f.next;
+            continue;
+        }
+        if (++work > kBlockExpansionLimit)
+            return false;
+        const Insertion& ins = inserts_[size_t(it.insert)];
+        const int32_t b = ins.definition;
+        const int64_t copies = Copies(ins);
+        if (b < 0) {
+            f.made = add(f.made, 1);
+        } else if (open[size_t(b)] != 0) {
+            f.made = add(f.made, 1);
+            f.metOpen = true;
+        } else if (known[size_t(b)] >= 0) {
+            f.made = add(f.made, times(add(1, known[size_t(b)]), copies));
+        } else {
+            open[size_t(b)] = 1;
+            stack.push_back({&defs_[size_t(b)].items, 0, b, copies}); // `f` is not used after this
+            continue;
+        }
+        ++f.next;
+        if (f.made >= Over)
+            return false;
+    }
+}
+
+} // namespace dxf

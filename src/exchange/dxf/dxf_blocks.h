@@ -1,0 +1,157 @@
+#pragma once
+// Block definitions of a DXF file drawn where their insertions place them:
+// each figure of a definition moved from the definition's base point to the
+// insertion point, scaled (a negative factor mirrors), turned, repeated over
+// the insertion's columns and rows; insertions inside definitions compose.
+// An insertion of a definition already being expanded, at any depth, is not
+// followed, and what the insertions would make is counted before anything is
+// made, so that a few nested insertions cannot multiply a small file beyond
+// any memory.
+
+#include "exchange/jww/jww_drawing.h"
+#include "kernel/geometry/arc_images.h"
+#include "kernel/geometry/points.h"
+#include "model/rdata.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace dxf {
+
+// More figures than this made by insertions refuse the file: the limit of
+// JWW drawings.
+inline constexpr int64_t kBlockExpansionLimit = JwwBlockExpansionLimit;
+
+// One figure or insertion of the entities or of a block definition, in the
+// file's own units.
+struct StagedItem {
+    Rdata d{};            // the figure; a text's `d.s` indexes the reader's texts,
+                          // -1 for a text that only claims its style
+    double h = 0;         // a text's height
+    double factor = 1;    // a text's width over its height
+    int32_t insert = -1;  // >= 0: this item is that insertion, no figure
+};
+
+// An INSERT, or a DIMENSION drawn by its block at the origin.
+struct Insertion {
+    QByteArray block;     // the definition's name
+    bool dimension = false; // a DIMENSION's drawn form
+    double x = 0, y = 0;  // insertion point
+    double sx = 1, sy = 1;
+    double rot = 0;       // degrees
+    int32_t cols = 1, rows = 1;
+    double colGap = 0, rowGap = 0;
+    // The definition it draws, -1 for none (no definition of that name, or
+    // a scale of 0): see ResolveDefinitions.
+    int32_t definition = -1;
+};
+
+struct BlockDefinition {
+    double baseX = 0, baseY = 0;
+    std::vector<StagedItem> items;
+};
+
+// Where the figures of a definition land: p goes to T + L (p - base), L
+// kept as scales and a turn (its usual form, exact at quarter turns) while
+// the insertions composed allow it, as a matrix otherwise.
+class Placement {
+public:
+    // The placement of copy (col, row) of an insertion found among figures
+    // placed by this one.
+    Placement Then(const Insertion& ins, const BlockDefinition& def, int64_t col, int64_t row) const;
+
+    Tpointdbl Point(double x, double y) const;
+    // The figure of `it` placed; a text's height and width factor come
+    // back in `h` and `factor`. False when the placement leaves it no size
+    // (a circle flattened to a line).
+    bool Place(const StagedItem& it, Rdata& d, double& h, double& factor) const;
+
+private:
+    Tpointdbl Linear(double x, double y) const;
+    double Stretch(double x, double y) const; // the length of L (x, y)
+
+    double tx_ = 0, ty_ = 0, baseX_ = 0, baseY_ = 0;
+    bool identity_ = true;
+    bool usual_ = true; // L is R(rot) diag(bx, by)
+    double bx_ = 1, by_ = 1, rot_ = 0;
+    double m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1;
+};
+
+// Finds the definition each insertion draws, once for all its copies.
+void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray, int32_t>& byName);
+
+class BlockExpansion {
+public:
+    BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts)
+        : defs_(defs), inserts_(inserts)
+    {
+    }
+
+    // Whether what the insertions among `top` make stays within
+    // kBlockExpansionLimit: every figure and insertion of a definition one,
+    // each copy of an insertion what its definition makes.
+    bool WithinLimit(const std::vector<StagedItem>& top) const;
+
+    // Visits every figure of `top` and of the definitions its insertions
+    // draw, in order: visit(item, placement).
+    template <class Visit>
+    void Walk(const std::vector<StagedItem>& top, Visit&& visit) const;
+
+private:
+    static int64_t Copies(const Insertion& ins)
+    {
+        return int64_t(std::max(ins.cols, 1)) * int64_t(std::max(ins.rows, 1));
+    }
+
+    const std::vector<BlockDefinition>& defs_;
+    const std::vector<Insertion>& inserts_;
+};
+
+template <class Visit>
+void BlockExpansion::Walk(const std::vector<StagedItem>& top, Visit&& visit) const
+{
+    // The walk keeps its own stack: nesting as deep as a file holds never
+    // runs out of the program's.
+    struct Frame {
+        const std::vector<StagedItem>* items;
+        size_t next;
+        Placement at;
+        int32_t block;     // -1: the entities
+        int64_t copy = -1; // the copy of the insertion at `next` being drawn
+    };
+    std::vector<char> open(defs_.size(), 0);
+    std::vector<Frame> stack;
+    stack.push_back({&top, 0, Placement{}, -1});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next >= f.items->size()) {
+            if (f.block >= 0)
+                open[size_t(f.block)] = 0;
+            stack.pop_back();
+            continue;
+        }
+        const StagedItem& it = (*f.items)[f.next];
+        if (it.insert < 0) {
+            visit(it, f.at);
+            ++f.next;
+            continue;
+        }
+        const Insertion& ins = inserts_[size_t(it.insert)];
+        const int32_t b = ins.definition;
+        if (b < 0 || open[size_t(b)] != 0 || ++f.copy >= Copies(ins)) {
+            f.copy = -1;
+            ++f.next;
+            continue;
+        }
+        const int64_t cols = std::max(ins.cols, 1);
+        const Placement at = f.at.Then(ins, defs_[size_t(b)], f.copy % cols, f.copy / cols);
+        open[size_t(b)] = 1;
+        stack.push_back({&defs_[size_t(b)].items, 0, at, b}); // `f` is not used after this
+    }
+}
+
+} // namespace dxf
