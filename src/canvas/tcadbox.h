@@ -193,13 +193,18 @@ public:
     platform::NotificationBus* bus = nullptr;
 
     // ---- 17. Highlighted figures (-1: none) ----
+    // A pick that outlives the step which made it keeps the figure's serial
+    // beside the index: whatever runs before the next step (an undo, an erase
+    // from the drag menu) may move the figure or take it away, and the cancel
+    // finds it again by its serial alone.
     int32_t DelsenNo = -1, DelsenNo2 = -1, DelsenNo4 = -1, DelsenNo3 = -1, DelMoziNo = -1,
             DelMoziNo2 = -1;
-    // The figure the erase command picked at DelsenNo, by its serial.
     FigureSerial DelsenSerial = NoFigureSerial;
-    // The second reference of the centre-line and division commands at
-    // DelsenNo2, by its serial (the first is DelsenSerial).
     FigureSerial DelsenSerial2 = NoFigureSerial;
+    FigureSerial DelsenSerial3 = NoFigureSerial;
+    // The line the stretch command hands to the line command to be drawn
+    // longer, at DelsenNo4.
+    FigureSerial DelsenSerial4 = NoFigureSerial;
     // The figure a temporary point pick highlights, kept apart from the
     // interrupted command's own picks: its index and serial and the mark it
     // had, given back when the pick ends or is cancelled.
@@ -208,8 +213,7 @@ public:
     uint8_t PointPickFlg = 0;
     // The first point of the midpoint pick.
     Tpointdbl PointPickFirst{};
-    // The text picked at DelMoziNo, by its serial: a command run in between
-    // (from the drag menu) may have deleted or moved figures.
+    // The text picked at DelMoziNo, by its serial.
     FigureSerial DelMoziSerial = NoFigureSerial;
     // The preview frame of the pending text as it was last drawn: its base
     // line, height in world millimetres and direction, so that drawing it
