@@ -85,4 +85,7 @@ void TcadBox::All_Esc(bool ButonTypeHan)
         MyTakakukei1->Cls();
 
     FHaniAka_Cyu = false;
+
+    if (FAfterCancel)
+        FAfterCancel(*this);
 }

@@ -62,6 +62,7 @@ using TMouse_move = std::function<void(TcadBox& sender, ShiftState, double x, do
 using TBanGo_ClickEvent =
     std::function<void(TcadBox& sender, Sbuttontype Buttype, int32_t& GenBan, int X, int Y)>;
 using TSakuga_ClickEvent = std::function<void(TcadBox& sender)>;
+using TCancelEvent = std::function<void(TcadBox& sender)>;
 
 class TcadBox : public DocumentSettings {
 public:
@@ -231,6 +232,9 @@ public:
     TMouse_dwn FMouse_dwn;
     TBanGo_ClickEvent FBanGo_Click;
     TSakuga_ClickEvent FSakuga_Click;
+    // Told at the end of every cancel: the cancel puts back settings that a
+    // panel shows (the back-erase switch), wherever the cancel came from.
+    TCancelEvent FAfterCancel;
 
     // ---- 19. Copy placement state ----
     bool en_han1 = false, en_han2 = false;
