@@ -1,8 +1,10 @@
 // The central cancel: ends the running command from any panel, menu or key.
 
-#include "canvas/slots/redraw_slots.h"
+#include "canvas/selection/selection.h"
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
+
+#include <utility>
 
 void TcadBox::All_Esc(bool ButonTypeHan)
 {
@@ -17,8 +19,11 @@ void TcadBox::All_Esc(bool ButonTypeHan)
     }
 
     // Before the mode is reset: the running mode decides what was highlighted.
-    for (int32_t index : {DelsenNo, DelsenNo2, DelsenNo3, DelsenNo4, DelMoziNo})
-        services.redraw().Zukei_Redraw(*this, index);
+    for (const auto& [index, serial] :
+         {std::pair{DelsenNo, DelsenSerial}, std::pair{DelsenNo2, DelsenSerial2},
+          std::pair{DelsenNo3, DelsenSerial3}, std::pair{DelsenNo4, DelsenSerial4},
+          std::pair{DelMoziNo, DelMoziSerial}})
+        EndPickHighlight(*this, index, serial);
 
     MyDraw1->CopyData_cls();
     MyDraw1->FDDStrList.clear();
@@ -53,6 +58,7 @@ void TcadBox::All_Esc(bool ButonTypeHan)
         *p = {0, 0};
 
     DelsenNo = DelsenNo2 = DelMoziNo = DelsenNo3 = DelsenNo4 = -1;
+    DelsenSerial = DelsenSerial2 = DelsenSerial3 = DelsenSerial4 = DelMoziSerial = NoFigureSerial;
     point_count = 0;
     Kiri_sen1 = {0, 0, 0, 0};
     FukusenChainSerial = NoFigureSerial;
@@ -79,4 +85,7 @@ void TcadBox::All_Esc(bool ButonTypeHan)
         MyTakakukei1->Cls();
 
     FHaniAka_Cyu = false;
+
+    if (FAfterCancel)
+        FAfterCancel(*this);
 }

@@ -62,6 +62,7 @@ using TMouse_move = std::function<void(TcadBox& sender, ShiftState, double x, do
 using TBanGo_ClickEvent =
     std::function<void(TcadBox& sender, Sbuttontype Buttype, int32_t& GenBan, int X, int Y)>;
 using TSakuga_ClickEvent = std::function<void(TcadBox& sender)>;
+using TCancelEvent = std::function<void(TcadBox& sender)>;
 
 class TcadBox : public DocumentSettings {
 public:
@@ -193,13 +194,18 @@ public:
     platform::NotificationBus* bus = nullptr;
 
     // ---- 17. Highlighted figures (-1: none) ----
+    // A pick that outlives the step which made it keeps the figure's serial
+    // beside the index: whatever runs before the next step (an undo, an erase
+    // from the drag menu) may move the figure or take it away, and the cancel
+    // finds it again by its serial alone.
     int32_t DelsenNo = -1, DelsenNo2 = -1, DelsenNo4 = -1, DelsenNo3 = -1, DelMoziNo = -1,
             DelMoziNo2 = -1;
-    // The figure the erase command picked at DelsenNo, by its serial.
     FigureSerial DelsenSerial = NoFigureSerial;
-    // The second reference of the centre-line and division commands at
-    // DelsenNo2, by its serial (the first is DelsenSerial).
     FigureSerial DelsenSerial2 = NoFigureSerial;
+    FigureSerial DelsenSerial3 = NoFigureSerial;
+    // The line the stretch command hands to the line command to be drawn
+    // longer, at DelsenNo4.
+    FigureSerial DelsenSerial4 = NoFigureSerial;
     // The figure a temporary point pick highlights, kept apart from the
     // interrupted command's own picks: its index and serial and the mark it
     // had, given back when the pick ends or is cancelled.
@@ -208,8 +214,7 @@ public:
     uint8_t PointPickFlg = 0;
     // The first point of the midpoint pick.
     Tpointdbl PointPickFirst{};
-    // The text picked at DelMoziNo, by its serial: a command run in between
-    // (from the drag menu) may have deleted or moved figures.
+    // The text picked at DelMoziNo, by its serial.
     FigureSerial DelMoziSerial = NoFigureSerial;
     // The preview frame of the pending text as it was last drawn: its base
     // line, height in world millimetres and direction, so that drawing it
@@ -227,6 +232,9 @@ public:
     TMouse_dwn FMouse_dwn;
     TBanGo_ClickEvent FBanGo_Click;
     TSakuga_ClickEvent FSakuga_Click;
+    // Told at the end of every cancel: the cancel puts back settings that a
+    // panel shows (the back-erase switch), wherever the cancel came from.
+    TCancelEvent FAfterCancel;
 
     // ---- 19. Copy placement state ----
     bool en_han1 = false, en_han2 = false;

@@ -95,7 +95,9 @@ struct RKomandSet2 {
     // line (right, left; real mm), kept from its last use.
     double Fukusen_wsen1 = 50;
     double Fukusen_wsen2 = 50;
-    uint16_t Bunkatu = 0;      // division count and pitch of the division and copy panels
+    // Division count and pitch of the division and copy panels; the count
+    // starts at the first count the division's boxes offer.
+    uint16_t Bunkatu = 2;
     double BunPitch = 0;
     double Bun_atumi = 0;      // thickness of division members (real mm); 0 draws single lines
     // The centre-line and division panel: the item of its convergence list,

@@ -187,6 +187,14 @@ void FigureList::reserve(size_t n)
     serials_.reserve(n);
 }
 
+int64_t FigureList::indexOfSerial(FigureSerial serial, int64_t hint) const
+{
+    if (serial != NoFigureSerial && hint >= 0 && hint < static_cast<int64_t>(serials_.size()) &&
+        serials_[static_cast<size_t>(hint)] == serial)
+        return hint;
+    return indexOfSerial(serial);
+}
+
 int64_t FigureList::indexOfSerial(FigureSerial serial) const
 {
     if (serial == NoFigureSerial)

@@ -106,6 +106,9 @@ public:
     // Index of the record with this serial, searched from the end; -1 when
     // no record has it.
     int64_t indexOfSerial(FigureSerial serial) const;
+    // The same, looking first at `hint`, the index where the record was
+    // last seen (a kept pick): a deletion since may have moved it.
+    int64_t indexOfSerial(FigureSerial serial, int64_t hint) const;
 
     // The serial the next push_back(r) hands out.
     FigureSerial nextSerial() const { return next_; }

@@ -51,7 +51,7 @@ double THitzakei::Dist(double px, double py) const { return PointDistance(px, py
 void THitzakei::Offer(PassBest& b, double px, double py) const
 {
     const double d = Dist(px, py);
-    if (d < b.best && d > 0) {
+    if (d < b.best) {
         b.best = d;
         b.took = true;
         b.p = {px, py};
@@ -116,8 +116,9 @@ void THitzakei::Senzyouten_calc()
             double fx, fy;
             if (!PerpFoot(fx, fy, r.x1, r.y1, r.x2, r.y2, xx, yy))
                 continue;
+            // A cursor on the line is its own foot.
             const double d = Dist(fx, fy);
-            if (d < Encyoku_L && d > 0) {
+            if (d < Encyoku_L) {
                 Encyoku_L = d;
                 Encyoku_x = fx;
                 Encyoku_y = fy;
@@ -253,11 +254,12 @@ void THitzakei::Zakeisancalc(bool han)
     const bool circle = EnCenter_calc(C);
 
     if (n != 1 || Sentan_han || tenTaken || FENtanhan) {
+        // A point at the cursor itself is the nearest there is.
         double best = 1e8;
         Tpointdbl R{0, 0};
         for (const Tpointdbl& P : HitZaData) {
             const double d = Dist(P.x, P.y);
-            if (d < best && d > 0) {
+            if (d < best) {
                 best = d;
                 R = P;
                 FHitaru = true;
@@ -271,7 +273,7 @@ void THitzakei::Zakeisancalc(bool han)
             const double dR = Dist(R.x, R.y);
             // The flag tells the caller that the answer is the centre, so it
             // is set only when the centre was chosen.
-            if (dR >= a && dR > 0) {
+            if (dR >= a) {
                 FHitKeka = C;
                 FENcenterhan = true;
             } else {

@@ -95,7 +95,7 @@ private:
     bool InSquare(double px, double py) const;
     double Dist(double px, double py) const;
     // One pass's running choice: a point is taken when it is nearer than the
-    // best so far and not at P0 itself.
+    // best so far; one at P0 itself is the nearest possible.
     struct PassBest {
         double best;
         bool took = false;

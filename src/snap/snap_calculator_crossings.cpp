@@ -2,8 +2,8 @@
 // two circles (arcs, ellipses) and of a line with a circle.
 //
 // Each pass keeps, of the points it is offered, the first one (in its
-// visiting order: first member outer, second inner) at the smallest positive
-// distance from P0. That choice does not depend on the order the pairs are
+// visiting order: first member outer, second inner) at the smallest distance
+// from P0, P0 itself included. That choice does not depend on the order the pairs are
 // computed in, as long as a tie goes to the pair that comes first; and a pair
 // whose point is provably farther than a point already found can never be
 // chosen. So the passes compute the cheap pairs first, nearest figures
@@ -158,7 +158,7 @@ struct PairBest {
 
     void offer(int64_t at, Tpointdbl P, double dist)
     {
-        if (!(dist > 0 && dist < bound))
+        if (!(dist < bound))
             return;
         if (!took || dist < d || (dist == d && at < idx)) {
             took = true;

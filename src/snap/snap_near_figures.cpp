@@ -160,7 +160,7 @@ bool TakeSnapPoint(Candidates& c, double& x, double& y, double a, bool centreAny
         return false;
     const Tpointdbl P = c.hz.HitKeka();
     const double d = PointDistance(x, y, P.x, P.y);
-    if ((d > 0 && d <= a) || (c.hz.ENcenterhan() && centreAnywhere)) {
+    if (d <= a || (c.hz.ENcenterhan() && centreAnywhere)) {
         x = P.x;
         y = P.y;
         return true;

@@ -61,7 +61,7 @@ uint8_t SenTanZaSenzyo(Tdrawinp& store, double _sx, double _sy, double& x, doubl
     if (hz.Hitaru()) {
         const Tpointdbl P = hz.HitKeka();
         const double d = PointDistance(x, y, P.x, P.y);
-        if ((d > 0 && d <= a) || hz.ENcenterhan()) {
+        if (d <= a || hz.ENcenterhan()) {
             x = P.x;
             y = P.y;
             return SnapPoint;

@@ -6,7 +6,7 @@
 // They read the drawing and refill only the store's candidate list.
 //
 // The aperture is 4 / bairitu drawing units: four millimetres of the screen
-// at any zoom. A point exactly at the cursor is never a snap point.
+// at any zoom. A point exactly at the cursor is the nearest one there is.
 
 #include "kernel/geometry/points.h"
 #include "model/rdata.h"

@@ -121,10 +121,14 @@ TEST_F(CancelTest, RunsTheModesRoutinesThenResetsEverything)
 {
     recordAllSlots();
     TcadBox box(registry, services, &host);
+    for (int i = 0; i < 10; ++i)
+        box.MyDraw1->Fdata.push_back(Rdata{});
     box.FButonType = dtRenSunpo;
     box.DelsenNo = 3;
+    box.DelsenSerial = box.MyDraw1->Fdata.serial(3);
     box.DelsenNo2 = box.DelsenNo3 = box.DelsenNo4 = -1;
     box.DelMoziNo = 9;
+    box.DelMoziSerial = box.MyDraw1->Fdata.serial(9);
     box.S_Switch = true;
     box.P_Switch = false;
     box.FB_Switch = _Bswitch::on2;
@@ -143,8 +147,7 @@ TEST_F(CancelTest, RunsTheModesRoutinesThenResetsEverything)
 
     box.All_Esc(false);
     EXPECT_EQ(log, (std::vector<std::string>{"Ring_Esc", "RenSunpo_Zikou", "RenSunpo_Esc",
-                                             "Zukei_Redraw 3 in dtRenSunpo", "Zukei_Redraw -1 in dtRenSunpo",
-                                             "Zukei_Redraw -1 in dtRenSunpo", "Zukei_Redraw -1 in dtRenSunpo",
+                                             "Zukei_Redraw 3 in dtRenSunpo",
                                              "Zukei_Redraw 9 in dtRenSunpo"}));
     EXPECT_EQ(box.FButonType, dtNo);
     EXPECT_EQ(box.FlgButonType, dtNo);
@@ -168,10 +171,35 @@ TEST_F(CancelTest, RunsTheModesRoutinesThenResetsEverything)
 
     log.clear();
     box.All_Esc(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"Ring_Esc", "Zukei_Redraw -1 in dtNo", "Zukei_Redraw -1 in dtNo",
-                                             "Zukei_Redraw -1 in dtNo", "Zukei_Redraw -1 in dtNo",
-                                             "Zukei_Redraw -1 in dtNo"}))
-        << "a second cancel only takes the ring off";
+    EXPECT_EQ(log, (std::vector<std::string>{"Ring_Esc"})) << "a second cancel only takes the ring off";
+    EXPECT_EQ(box.DelsenSerial, NoFigureSerial);
+    EXPECT_EQ(box.DelMoziSerial, NoFigureSerial);
+}
+
+TEST_F(CancelTest, EndsThePicksHighlightWhereTheirFiguresAreNowAndSkipsTheGoneOnes)
+{
+    recordAllSlots();
+    TcadBox box(registry, services, &host);
+    FigureList& list = box.MyDraw1->Fdata;
+    for (int i = 0; i < 6; ++i)
+        list.push_back(Rdata{});
+    // Picked at 1 and 2, then an erase of figure 1 moved the last figure
+    // into its place: the first pick is gone, the second one is where it
+    // was, and the text picked at 5 now stands at 1.
+    box.DelsenNo = 1;
+    box.DelsenSerial = list.serial(1);
+    box.DelsenNo2 = 2;
+    box.DelsenSerial2 = list.serial(2);
+    box.DelMoziNo = 5;
+    box.DelMoziSerial = list.serial(5);
+    list.swapRemove(1);
+    // A pick without its serial finds nothing, whatever lies at its index.
+    box.DelsenNo3 = 0;
+    box.FButonType = dtNo;
+
+    box.All_Esc(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ring_Esc", "Zukei_Redraw 2 in dtNo",
+                                             "Zukei_Redraw 1 in dtNo"}));
 }
 
 TEST_F(CancelTest, KeepingTheModeRestartsTheCommand)

@@ -198,11 +198,17 @@ TEST_F(SelectionEnding, TheCancelEndsEveryPickSlotBeforeItLeavesTheMode)
         picked.push_back(add(Line(10, 10 + 15 * i, 190, 10 + 15 * i)));
     const int untouched = add(Line(10, 95, 190, 95));
     box.FButonType = dtMentori;
+    const auto serial = [&](int i) { return store->Fdata.serial(static_cast<size_t>(i)); };
     box.DelsenNo = picked[0];
+    box.DelsenSerial = serial(picked[0]);
     box.DelsenNo2 = picked[1];
+    box.DelsenSerial2 = serial(picked[1]);
     box.DelsenNo3 = picked[2];
+    box.DelsenSerial3 = serial(picked[2]);
     box.DelsenNo4 = picked[3];
+    box.DelsenSerial4 = serial(picked[3]);
     box.DelMoziNo = picked[4];
+    box.DelMoziSerial = serial(picked[4]);
     box.All_Esc(false);
     for (const int i : picked)
         EXPECT_EQ(store->Fdata[i].flg, FlgWasMarked) << i;

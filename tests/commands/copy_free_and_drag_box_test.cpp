@@ -153,6 +153,30 @@ TEST_F(FreeCopy, ACopyLandsAtTheTargetTellsThePanelAndEveryFurtherClickPlacesAga
     EXPECT_TRUE(hasL(50, 20));
 }
 
+TEST_F(FreeCopy, PitchCopiesRunFromTheArmedPointToTheClick)
+{
+    drawL();
+    start(dtCopyFree);
+    click(0, 0);
+    auto& S = box().SunPo;
+    S.Bun_typ = 0;
+    S.BunPitch = 3;
+    S.Bunika_izyo = 2; // laid out from the start
+    S.SenKaku_Han = true; // each copy turned by the segment's direction
+    // The right press that opened the drag menu read (0, 20); the midpoint
+    // pick's left click armed the pitch copy.
+    box().Eold = {0, 20};
+    box().RenzokucopyHan = true;
+    click(10, 20);
+    for (double x : {3, 6, 9})
+        EXPECT_TRUE(hasL(x, 20)) << x;
+    EXPECT_EQ(store().Fdata.Count(), 3 + 3 * 2);
+    EXPECT_FALSE(box().RenzokucopyHan);
+    // The next click is a plain placement again.
+    click(20, 40);
+    EXPECT_TRUE(hasL(20, 40));
+}
+
 TEST_F(FreeCopy, AMoveTakesTheMarkedFiguresAwayAndOneUndoBringsTheDrawingBack)
 {
     drawL();

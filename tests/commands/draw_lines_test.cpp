@@ -343,6 +343,7 @@ TEST_F(SenLine, AHandedOverLineIsReplacedInOneOperation)
     // As the line-stretch command hands it over: from its far end.
     box->SunPo.ZokuSeiData = old;
     box->DelsenNo4 = 1;
+    box->DelsenSerial4 = store().Fdata.serial(1);
     box->Dstart = box->Dold = {0, 0};
     box->S_Switch = true;
     click(20, 0);

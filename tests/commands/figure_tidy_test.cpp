@@ -233,6 +233,44 @@ TEST_F(FigureTidy, OneUndoAndNothingOfTheKind)
     EXPECT_EQ(count(), 0);
 }
 
+TEST_F(FigureTidy, TheTextTidyIsOneUndoStepAndLeavesTheLastOneWhenNothingJoins)
+{
+    const auto text = [&](const QString& s) {
+        Rdata f{};
+        f.ztyp = DrMozi, f.mx1 = 1, f.my1 = 2, f.mx2 = 6, f.my2 = 2, f.no = 1, f.flg = FlgMarked;
+        store().FStrList.append(s);
+        f.s = static_cast<int32_t>(store().FStrList.size() - 1);
+        add(f);
+    };
+    // A free slot in the text list, as a deleted text leaves it.
+    store().FStrList.append(QString());
+    text("ab");
+    text("cd");
+    add(LineRec({0, 0, 10, 0})); // the last operation
+    store().Fdata.at(count() - 1).flg = FlgNone;
+
+    MoziSeiriRenketu(*box);
+    EXPECT_EQ(said, QStringLiteral("完 了[0]"));
+    EXPECT_EQ(ofKind(DrMozi).size(), 2u);
+    Undo2(*box);
+    EXPECT_TRUE(ofKind(DrSen).empty()) << "the line, added last, is taken back";
+    EXPECT_EQ(ofKind(DrMozi).size(), 2u);
+
+    // Something to join: one undo step brings the removed text back.
+    text("ab");
+    for (int32_t i = 0; i < count(); ++i)
+        store().Fdata.at(i).flg = FlgMarked;
+    MoziSeiriRenketu(*box);
+    EXPECT_EQ(said, QStringLiteral("完 了[1]"));
+    ASSERT_EQ(ofKind(DrMozi).size(), 2u);
+    Undo2(*box);
+    std::vector<QString> strings;
+    for (const Rdata& t : ofKind(DrMozi))
+        strings.push_back(store().FStrList.value(t.s));
+    std::sort(strings.begin(), strings.end());
+    EXPECT_EQ(strings, (std::vector<QString>{"ab", "ab", "cd"}));
+}
+
 TEST_F(FigureTidy, DataOptimisationCompactsTextsAndRecomputesEnds)
 {
     Rmoziretu2& st = box->FMyMoziRetu[1];

@@ -144,20 +144,34 @@ TEST_F(Cuts, APartialDeleteLeavesThePiecesOnEitherSideAsOneOperation)
     }
 }
 
-TEST_F(Cuts, AStretchPastOneEndLeavesTheLineAsItWas)
+TEST_F(Cuts, ACutThatPlansNothingLeavesItsLineAsItWasAndUnmarked)
 {
-    draw({Line(0, 50, 100, 50)});
-    draw({Line(0, 20, 100, 20)}); // the operation that must stay undoable
-    store().Fdata[0].flg = FlgMarked;
-    box->DelsenNo = 0;
-    Sen_Bubunkesi(*box, 0, 110, 50, 120, 50);
-    EXPECT_EQ(box->DelsenNo, -1000);
-    ASSERT_EQ(figures(), 2);
-    EXPECT_EQ(store().Fdata[0].x1, 0);
-    EXPECT_EQ(store().Fdata[0].x2, 100);
-    EXPECT_EQ(store().Fdata[0].flg, FlgNone) << "the pick's highlight ends";
-    Undo2(*box);
-    EXPECT_EQ(figures(), 1) << "the previous operation is still the one undone";
+    // A slanted line too short to have a foot on it, and a cut whose two
+    // points lie past the same end: no piece is planned, the pick ends.
+    const double t = 5e-7;
+    struct Case {
+        const char* name;
+        Rdata line;
+        Tpointdbl q1, q2;
+    } const cases[] = {
+        {"too short for a foot", Line(10, 10, 10 + t, 10 + t), {10, 10}, {10 + t, 10 + t}},
+        {"both points past one end", Line(0, 50, 100, 50), {110, 50}, {120, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->DataAllclear();
+        draw({c.line});
+        draw({Line(0, 20, 100, 20)}); // the operation that must stay undoable
+        store().Fdata[0].flg = FlgMarked; // as the pick left it
+        const auto before = drawing();
+        box->DelsenNo = 0;
+        Sen_Bubunkesi(*box, 0, c.q1.x, c.q1.y, c.q2.x, c.q2.y);
+        EXPECT_EQ(box->DelsenNo, -1000);
+        EXPECT_EQ(drawing(), before) << "the line stays as it was";
+        EXPECT_EQ(store().Fdata[0].flg, FlgNone) << "the pick's highlight ends";
+        Undo2(*box);
+        EXPECT_EQ(figures(), 1) << "the previous operation is still the one undone";
+    }
 }
 
 TEST_F(Cuts, WhatCannotBeCutIsLeftAlone)

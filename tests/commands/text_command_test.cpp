@@ -315,4 +315,71 @@ TEST_F(TextCommand, APickedTextThatWentIsNotDeleted)
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
 }
 
+TEST_F(TextCommand, TheDragMenuPointPicksPlaceAndMoveTextsAtTheirPoint)
+{
+    // A line from (10, 10) to (20, 14): its ends are read by right clicks,
+    // its midpoint is (15, 12); a left click on it at (16, 12.4) gives the
+    // point on the line there.
+    Rdata line;
+    line.ztyp = DrSen;
+    line.typ = 1;
+    line.col = 1;
+    line.x1 = 10, line.y1 = 10, line.x2 = 20, line.y2 = 14;
+    store().BeginOperation();
+    store().data_add(line);
+    cull();
+    const auto enter = [&](Sbuttontype pick) {
+        box->FlgButonType = dtMozi;
+        box->FButonType = pick;
+        box->Mo_Switch = true; // as the drag that opened the menu leaves it
+    };
+    const auto texts = [&] {
+        std::vector<Rdata> out;
+        for (const Rdata& f : store().Fdata)
+            if (f.ztyp == DrMozi)
+                out.push_back(f);
+        return out;
+    };
+
+    // Placing: the pending text is written at the midpoint of two read points.
+    box->SunPo.MoziRetu = "ab";
+    box->Dstart = {10, 10}; // the first point, read by the press that opened the menu
+    enter(dthitsuru);
+    click(R, 20.2, 14.1);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_DOUBLE_EQ(texts()[0].mx1, 15);
+    EXPECT_DOUBLE_EQ(texts()[0].my1, 12);
+    EXPECT_EQ(box->FButonType, dtMozi);
+
+    // A text picked to be moved (left click) or copied (right click) goes
+    // to the midpoint the same way.
+    struct Case {
+        const char* name;
+        uint8_t pickButton;
+        size_t textsAfter;
+    } const cases[] = {{"moved", L, 1}, {"copied", R, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->All_Esc(false);
+        box->FButonType = dtMozi;
+        for (int32_t i = count() - 1; i >= 0; --i)
+            if (fig(i).ztyp == DrMozi) {
+                store().BeginOperation();
+                store().data_del(i);
+            }
+        placeText("cd", 40, 20);
+        box->SunPo.MoziRetu.clear();
+        move(40.5, 20.5);
+        click(c.pickButton, 40.5, 20.5);
+        ASSERT_EQ(box->FB_Switch, _Bswitch::on1) << "the text is picked";
+        box->Dstart = {10, 10};
+        enter(dthitsuru);
+        click(R, 20.2, 14.1);
+        ASSERT_EQ(texts().size(), c.textsAfter);
+        EXPECT_DOUBLE_EQ(texts().back().mx1, 15);
+        EXPECT_DOUBLE_EQ(texts().back().my1, 12);
+        EXPECT_EQ(box->FButonType, dtMozi);
+    }
+}
+
 } // namespace text_command_test

@@ -239,6 +239,7 @@ TEST_F(Undo, TheRunningCommandIsCancelledInItsOwnModeWhateverTheMode)
         box->S_Switch = true;
         box->P_Switch = false;
         box->DelsenNo = 0; // a figure the command picked and shows highlighted
+        box->DelsenSerial = store().Fdata.serial(0);
         store().Fdata[0].flg = FlgMarked;
         store().FCopydata.push_back(store().Fdata[1]);
         const int before = cancels;

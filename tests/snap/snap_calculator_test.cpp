@@ -43,13 +43,36 @@ void ExpectPoint(const THitzakei& hz, double x, double y)
 
 } // namespace
 
-TEST(Hitzakei, PointAtTheCursorIsNeverChosen)
+TEST(Hitzakei, APointAtTheCursorIsTheNearest)
 {
-    Calc only(10, 10, {Point(10, 10)});
-    EXPECT_FALSE(only.hz.Hitaru());
+    // Each kind of point at distance 0, alone and beside a farther one of
+    // the same kind: the one at the cursor is chosen.
+    struct Case {
+        const char* name;
+        std::vector<Rdata> recs;
+    } const cases[] = {
+        {"point figure", {Point(10, 10)}},
+        {"point figure, another farther", {Point(13, 10), Point(10, 10)}},
+        {"line end", {Line(10, 10, 40, 10)}},
+        {"line end, another farther", {Line(12, 10, 40, 10), Line(10, 10, 10, 40)}},
+        {"crossing of two lines", {Line(0, 10, 20, 10), Line(10, 0, 10, 20)}},
+        {"crossing of two circles", {Circle(5, 10, 5), Circle(15, 10, 5)}},
+        {"arc end", {Arc(0, 10, 10, 0, 90)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        THitzakei hz(10, 10, 4, 0, 1.0);
+        for (const Rdata& r : c.recs)
+            hz.Add(r);
+        hz.Zakeisancalc(false);
+        ExpectPoint(hz, 10, 10);
+    }
 
-    Calc two(10, 10, {Point(10, 10), Point(13, 10)});
-    ExpectPoint(two.hz, 13, 10);
+    // With a circle among the candidates the point at the cursor still wins
+    // over the centre, as any point nearer than the aperture does.
+    Calc withCircle(10, 10, {Point(10, 10), Circle(100, 10, 90)});
+    ExpectPoint(withCircle.hz, 10, 10);
+    EXPECT_FALSE(withCircle.hz.ENcenterhan());
 }
 
 TEST(Hitzakei, TiesFollowPassOrder)
@@ -253,6 +276,22 @@ TEST(Hitzakei, FootOnALoneLine)
     EXPECT_TRUE(hz.HitSenzyou());
     EXPECT_DOUBLE_EQ(hz.HitKeka().x, 5);
     EXPECT_DOUBLE_EQ(hz.HitKeka().y, 0);
+
+    // A cursor on the line is its own foot: the point on the line, though
+    // the full calculation leaves out a foot that close.
+    THitzakei on(5, 0, 4, 0, 1);
+    on.SenZyoutenZainp(0, 0, 5, 0, true);
+    on.Add(Line(-100, 0, 100, 0));
+    on.Add(Line(-100, 2, 100, 2));
+    on.Zakeisancalc2(true);
+    EXPECT_TRUE(on.HitSenzyou());
+    EXPECT_DOUBLE_EQ(on.HitKeka().x, 5);
+    EXPECT_DOUBLE_EQ(on.HitKeka().y, 0);
+    THitzakei onFull(5, 0, 4, 0, 1);
+    onFull.SenZyoutenZainp(0, 0, 5, 0, true);
+    onFull.Add(Line(-100, 0, 100, 0));
+    onFull.Zakeisancalc(false);
+    EXPECT_FALSE(onFull.HitSenzyou());
 
     // Without SenZyoutenZainp there is no point on a line.
     Calc plain(5, 3, {Line(-100, 0, 100, 0)});

@@ -65,13 +65,17 @@ TEST(SenTanZa, HiddenLayersAreNeverSnappedDisplayOnlyAre)
     ExpectSnap(SnapAt(d, 201, 101), 200, 100);
 }
 
-TEST(SenTanZa, PointAtTheCursorGivesWayToAnother)
+TEST(SenTanZa, APointAtTheCursorIsTaken)
 {
     Drawing d;
     d.add(Point(100, 100));
-    EXPECT_FALSE(SnapAt(d, 100, 100).found);
+    ExpectSnap(SnapAt(d, 100, 100), 100, 100);
+    // A farther point does not take its place.
     d.add(Line(102, 101, 150, 150));
-    ExpectSnap(SnapAt(d, 100, 100), 102, 101);
+    ExpectSnap(SnapAt(d, 100, 100), 100, 100);
+    // Nor does the centre of a circle whose outline runs through it.
+    d.add(Circle(0, 100, 100));
+    ExpectSnap(SnapAt(d, 100, 100), 100, 100);
 }
 
 TEST(SenTanZa, ApertureBoundIsTakenUnlessACircleIsNear)

@@ -283,15 +283,20 @@ TEST(SenTanZaSunpo, OwnLinesCrossing)
     EXPECT_DOUBLE_EQ(x, 200);
     EXPECT_DOUBLE_EQ(y, 200);
 
-    // Crossing at the cursor itself: nothing alone ...
+    // Crossing at the cursor itself: taken, alone ...
     x = 200;
     y = 150;
-    EXPECT_FALSE(SenTanZa_Sunpo(d.s(), x, y, 1.0, 1, 100, 150, 300, 150, 200, 50, 200, 250,
-                                d.grid));
-    // ... but their crossing with a drawn line.
+    ASSERT_TRUE(SenTanZa_Sunpo(d.s(), x, y, 1.0, 1, 100, 150, 300, 150, 200, 50, 200, 250,
+                               d.grid));
+    EXPECT_DOUBLE_EQ(x, 200);
+    EXPECT_DOUBLE_EQ(y, 150);
+    // ... and before their crossing with a drawn line farther off.
     d.add(Line(198, 100, 198, 200));
-    x = 200;
-    y = 150;
+    ASSERT_TRUE(SenTanZa_Sunpo(d.s(), x, y, 1.0, 1, 100, 150, 300, 150, 200, 50, 200, 250,
+                               d.grid));
+    EXPECT_DOUBLE_EQ(x, 200);
+    EXPECT_DOUBLE_EQ(y, 150);
+    x = 198.6;
     ASSERT_TRUE(SenTanZa_Sunpo(d.s(), x, y, 1.0, 1, 100, 150, 300, 150, 200, 50, 200, 250,
                                d.grid));
     EXPECT_DOUBLE_EQ(x, 198);

@@ -6,6 +6,7 @@
 #include "mainwindow_status_fixture.h"
 
 #include "platform/clipboard.h"
+#include "ui/canvas_widget.h"
 #include "ui/dialogs/quick_command_window.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"

@@ -8,6 +8,7 @@
 #include "canvas/cursor_ring.h"
 #include "model/tdrawinp.h"
 #include "platform/clipboard.h"
+#include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/pen_button.h"

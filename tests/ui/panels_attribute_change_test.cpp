@@ -14,6 +14,7 @@
 #include "commands/undo/undo_delete.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/panels/attribute_change_panel.h"
 

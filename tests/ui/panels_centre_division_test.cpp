@@ -114,6 +114,16 @@ TEST_F(CentreDivisionPanel, FractionButtonsWriteTheRatioWithFifteenDigits)
     EXPECT_DOUBLE_EQ(set2.Cyusin_wariai, 0.5);
 }
 
+TEST_F(CentreDivisionPanel, AFreshRunOpensTheCountBoxesAtTheirFirstCount)
+{
+    auto p = open();
+    for (TComboCalc* b : {p->ComboCalc1, p->ComboCalc7}) {
+        EXPECT_EQ(b->currentText(), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(b->Anser, 2);
+    }
+    EXPECT_EQ(box().SunPo.Bunkatu, 2);
+}
+
 TEST_F(CentreDivisionPanel, ACountIsTheValuePlusATenthTruncatedAndRefusedAboveTheBound)
 {
     auto p = open();

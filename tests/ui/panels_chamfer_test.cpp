@@ -8,6 +8,7 @@
 #include "user_script.h"
 
 #include "canvas/tcadbox.h"
+#include "kernel/format.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"

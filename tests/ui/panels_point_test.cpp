@@ -176,6 +176,7 @@ TEST_F(PointPanel, TheDivisionAndRadiusBoxesKeepTheirBounds)
     rangePlacementThere();
     kioku[27] = TFrame17::TenHani;
     auto p = open();
+    EXPECT_EQ(p->ComboCalc4->currentText(), QStringLiteral("2")) << "a fresh run's count";
     ASSERT_FALSE(p->ComboCalc4->isEnabled()) << "only 線分割 takes a count";
     p->SpeedButton12->click(); // 線分割
     ASSERT_TRUE(p->ComboCalc4->isEnabled());

@@ -138,6 +138,13 @@ struct WindowScenario : filetest::FileWindowTest {
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         settle();
     }
+    void rightClick(QPoint at)
+    {
+        moveTo(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        settle();
+    }
 
     // A line between two pixels, added to the drawing as one operation.
     Rdata addLine(QPoint from, QPoint to, uint8_t pen)
@@ -567,6 +574,30 @@ TEST_F(WindowScenario, TheTextCommandKeepsTheLettersAfterAnUndoAndF4TakesBackThe
 
 // ---- Attributes and the axis angle taken from a line ----
 
+TEST_F(WindowScenario, ARightClickOnTheVeryPixelOfAFreeClickedCornerReadsThatCorner)
+{
+    w->Action[9]->trigger(); // 矩形
+    settle();
+    ASSERT_EQ(box().FButonType, dtDrafRen) << "the free rectangle";
+    const QPoint corner(200, 150);
+    leftClick(corner);
+    moveTo(QPoint(360, 260));
+    leftClick(QPoint(360, 260));
+    ASSERT_EQ(box().MyDraw1->Fdata.Count(), 4);
+
+    // A second rectangle begun by a right click on that same pixel starts
+    // at the corner itself.
+    rightClick(corner);
+    moveTo(QPoint(120, 80));
+    leftClick(QPoint(120, 80));
+    ASSERT_EQ(box().MyDraw1->Fdata.Count(), 8) << "the right click read the corner";
+    const Tpointdbl c = box().PixelToWorld(corner.x(), corner.y());
+    int ends = 0;
+    for (const Rdata& f : box().MyDraw1->Fdata)
+        ends += int(f.x1 == c.x && f.y1 == c.y) + int(f.x2 == c.x && f.y2 == c.y);
+    EXPECT_EQ(ends, 4) << "two sides of each rectangle end exactly at the corner";
+}
+
 TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
 {
     TcadBox& b = box();
@@ -624,7 +655,11 @@ struct CopyMoveScenario : WindowScenario {
     {
         w->Action[action]->trigger();
         settle();
-        auto* p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+        return selectAgain(dynamic_cast<ui::TFrame10*>(w->MyFrame[9]));
+    }
+    // With the panel at its selection page: the rectangle and 範囲確定.
+    ui::TFrame10* selectAgain(ui::TFrame10* p)
+    {
         if (!p)
             return nullptr;
         leftClick(QPoint(150, 150));
@@ -647,13 +682,6 @@ struct CopyMoveScenario : WindowScenario {
         moveTo(QPoint(260, 300));
         settle();
         return p;
-    }
-    void rightClick(QPoint at)
-    {
-        moveTo(at);
-        mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-        settle();
     }
     // The source line shifted by (dx, dy) world millimetres is in the drawing.
     bool hasShifted(double dx, double dy) const
@@ -716,6 +744,42 @@ TEST_F(CopyMoveScenario, EachActionOpensItsVariantWithItsTool)
             EXPECT_EQ(box().MyDraw1->Fdata[0].flg, 1) << "the handed-over selection stays";
         }
     }
+}
+
+TEST_F(CopyMoveScenario, TheBackEraseBoxShowsTheSwitchAsEveryCancelLeavesIt)
+{
+    ASSERT_NE(openLinePanel(), nullptr); // another panel made before the copy panel
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+
+    // The panel's own cancel (再選択) turns back-erase off ...
+    p->ComboBox5->setCurrentIndex(1); // 裏消
+    ASSERT_EQ(box().FSenUrakesi, 1);
+    QTest::mouseClick(p->SpeedButton9, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FSenUrakesi, 0);
+    EXPECT_EQ(p->ComboBox5->currentIndex(), 0);
+
+    // ... and so does one from outside the panel: Back on the placement page.
+    ASSERT_EQ(selectAgain(p), p);
+    leftClick(QPoint(200, 200));
+    ASSERT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+    p->ComboBox5->setCurrentIndex(2); // ﾊｯﾁ
+    w->Action[1]->trigger();
+    settle();
+    EXPECT_EQ(box().FSenUrakesi, 0);
+    EXPECT_EQ(p->ComboBox5->currentIndex(), 0);
+
+    // A kept hatch keeps the switch through the cancel, and the box shows it.
+    box().FhatchHozi = true;
+    p->ComboBox5->setCurrentIndex(2);
+    QTest::mouseClick(p->SpeedButton9, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box().FSenUrakesi, 2);
+    EXPECT_EQ(p->ComboBox5->currentIndex(), 2);
+    box().FhatchHozi = false;
 }
 
 TEST_F(CopyMoveScenario, ACopyIsPlacedByAClickAndOneUndoTakesItAway)

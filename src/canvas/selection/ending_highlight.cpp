@@ -114,6 +114,15 @@ void Zukei_Redraw(TcadBox& box, int32_t Index)
         box.FHaniAka_Cyu = false;
 }
 
+void EndPickHighlight(TcadBox& box, int32_t index, FigureSerial serial)
+{
+    if (index < 0)
+        return;
+    const int64_t now = box.MyDraw1->Fdata.indexOfSerial(serial, index);
+    if (now >= 0)
+        box.services.redraw().Zukei_Redraw(box, static_cast<int32_t>(now));
+}
+
 namespace canvas {
 
 void InstallEndingHighlight(CanvasServices& services)

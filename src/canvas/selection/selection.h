@@ -3,6 +3,7 @@
 // in when its mark changes.
 
 #include "kernel/geometry/points.h"
+#include "model/figure_list.h"
 #include "model/rdata.h"
 #include "platform/tcolor.h"
 
@@ -73,6 +74,12 @@ void InstallEndingHighlight(CanvasServices& services);
 // (a line's Pflg 0) and FHaniAka_Cyu is cleared. Nothing happens in other
 // modes, for an index outside the figure list or on a hidden layer.
 void Zukei_Redraw(TcadBox& box, int32_t Index);
+
+// Zukei_Redraw of the figure a kept pick holds (its index when picked and
+// its serial), found again by its serial: what ran since the pick (an undo,
+// an erase from the drag menu) may have moved it, and another figure may lie
+// at its index. Nothing for no pick (an index below 0) or a figure gone.
+void EndPickHighlight(TcadBox& box, int32_t index, FigureSerial serial);
 
 // Narrows the selection to kind group _Syu: 0 lines and circles, 1 points,
 // 2 texts, 3 everything (no change); above 3 no kind keeps its marks.

@@ -60,7 +60,9 @@ void PlaceAtTarget(TcadBox& box, bool move)
                   S.b_x, S.b_y))
             return; // the hatch takes the place of the copy
     }
-    if (pitch && copySlots.CopyPitch_Add(box, box.Kold.x, box.Kold.y, box.Eold.x, box.Eold.y)) {
+    // The copies run from the point read when the pitch was armed (where the
+    // preview stood) to the point just given, as with the held copy data.
+    if (pitch && copySlots.CopyPitch_Add(box, box.Eold.x, box.Eold.y, box.Kold.x, box.Kold.y)) {
         box.RenzokucopyHan = false;
         return;
     }

@@ -230,9 +230,15 @@ void Sen_Up(TcadBox& box, ShiftState, double, double)
 
     box.MyDraw1->Dcls();
     const bool handedOver = box.DelsenNo4 >= 0;
-    if (handedOver)
-        Sen_Kesi1(box, box.DelsenNo4);
+    if (handedOver) {
+        // The handed line by its serial: what ran since may have moved it,
+        // and another figure may lie at its old index.
+        const int64_t at = box.MyDraw1->Fdata.indexOfSerial(box.DelsenSerial4, box.DelsenNo4);
+        if (at >= 0)
+            Sen_Kesi1(box, static_cast<int32_t>(at));
+    }
     box.DelsenNo4 = -10;
+    box.DelsenSerial4 = NoFigureSerial;
 
     box.Kold = SenEnd(box, box.Kold);
     const Rdata z = box.SunPo.ZokuSeiData;

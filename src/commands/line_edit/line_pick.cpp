@@ -1,6 +1,6 @@
 #include "commands/line_edit/line_pick.h"
 
-#include "canvas/slots/redraw_slots.h"
+#include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "kernel/geometry/arcs.h"
@@ -228,10 +228,8 @@ Rdata* StillPicked(TcadBox& box, int32_t index, FigureSerial serial)
 void RedrawKeptPicks(TcadBox& box)
 {
     for (auto [index, serial] : {std::pair{box.DelsenNo, box.DelsenSerial},
-                                 std::pair{box.DelsenNo2, box.DelsenSerial2}}) {
-        if (StillPicked(box, index, serial))
-            box.services.redraw().Zukei_Redraw(box, index);
-    }
+                                 std::pair{box.DelsenNo2, box.DelsenSerial2}})
+        EndPickHighlight(box, index, serial);
 }
 
 void ReleaseKeptPicks(TcadBox& box)

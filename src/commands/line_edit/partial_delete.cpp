@@ -25,16 +25,16 @@ struct DeletePlan {
     Tpointdbl mark{};
 };
 
-// The feet of the two points on the line, each held to the segment; false
-// for a slanted line too short to have a foot.
-bool PlanLineCut(const Rdata& F, double X1, double Y1, double X2, double Y2, DeletePlan& plan)
+// The feet of the two points on the line, each held to the segment. A
+// slanted line too short to have a foot plans no cut.
+void PlanLineCut(const Rdata& F, double X1, double Y1, double X2, double Y2, DeletePlan& plan)
 {
     Tpointdbl G[2];
     const double Q[2][2] = {{X1, Y1}, {X2, Y2}};
     const double L = PointDistance(F.x1, F.y1, F.x2, F.y2);
     for (int k = 0; k < 2; ++k) {
         if (!PerpFoot(G[k].x, G[k].y, F.x1, F.y1, F.x2, F.y2, Q[k][0], Q[k][1]))
-            return false;
+            return;
         if (PointDistance(F.x1, F.y1, G[k].x, G[k].y) > L)
             G[k] = {F.x2, F.y2};
         else if (PointDistance(F.x2, F.y2, G[k].x, G[k].y) > L)
@@ -65,7 +65,6 @@ bool PlanLineCut(const Rdata& F, double X1, double Y1, double X2, double Y2, Del
         piece(A.x, A.y, F.x2, F.y2);
     }
     plan.cut = !(plan.pieces.size() == 1 && line_edit::SameSegment(plan.pieces[0], F));
-    return true;
 }
 
 // The counter-clockwise sweep from angle s to angle e; equal angles sweep
@@ -269,14 +268,12 @@ void Sen_Bubunkesi(TcadBox& box, uint8_t Flag, double X1, double Y1, double X2, 
         return;
     }
     DeletePlan plan;
-    if (stored.ztyp == DrSen) {
-        if (!PlanLineCut(stored, X1, Y1, X2, Y2, plan)) {
-            EndPartialDelete(box);
-            return;
-        }
-    } else {
+    if (stored.ztyp == DrSen)
+        PlanLineCut(stored, X1, Y1, X2, Y2, plan);
+    else
         PlanArcCut(stored, Flag, X1, Y1, X2, Y2, plan);
-    }
+    // A cut that plans nothing leaves the figure as it was, but picked no
+    // more.
     stored.flg = FlgNone;
     const Rdata F = stored;
 

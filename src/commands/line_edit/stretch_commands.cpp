@@ -113,6 +113,7 @@ void StretchStartRightClick(TcadBox& box)
         return;
     }
     box.FMhan1 = 0;
+    box.DelsenSerial4 = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo4));
     if (box.FSinsikuTyp == 1) {
         box.DelsenNo = box.DelsenNo4;
         box.DelsenNo4 = -1;

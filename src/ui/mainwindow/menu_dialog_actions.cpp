@@ -17,6 +17,7 @@
 #include "ui/dialogs/line_pitch_dialog.h"
 #include "ui/dialogs/offset_popups.h"
 #include "ui/dialogs/pen_choice_popup.h"
+#include "ui/dialogs/quick_command_window.h"
 #include "ui/dialogs/text_base_frame_dialog.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"

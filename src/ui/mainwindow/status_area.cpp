@@ -208,6 +208,11 @@ void TFRycad1::CreateStatusArea()
         cadBox1Mouse_up(bt, s, x, y);
     };
     b.FSakuga_Click = [this](TcadBox&) { cadBox1Sakuga_Click(); };
+    b.FAfterCancel = [this](TcadBox&) {
+        for (CommandPanel* panel : MyFrame)
+            if (panel)
+                panel->CanvasCancelled();
+    };
 }
 
 void TFRycad1::LayoutStatusArea()

@@ -111,6 +111,10 @@ public:
     // default a right click that read no point opens the panel's command
     // list, when it has one.
     virtual void AfterCanvasClick(int kind);
+    // The main window's call after every cancel of the canvas, from wherever
+    // it came: a panel that shows a setting the cancel puts back shows it
+    // again.
+    virtual void CanvasCancelled() {}
     // The panel's right-click command list at the cursor (SetCommandList);
     // nothing for a panel without one.
     void Button_Click();

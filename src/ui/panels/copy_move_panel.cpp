@@ -566,7 +566,7 @@ void TFrame10::Started()
         sp.Fm_x = 0;
         sp.Fm_y = 0;
         Sen_Heikou_Kakudo_ = 0;
-        ComboBox5->setCurrentIndex(std::min<int>(box->FSenUrakesi, 2));
+        ShowBackErase();
         sp.Bunkatu = Context().set2->Bunkatu;
         sp.BunPitch = Context().set2->BunPitch;
         sp.KakikomiLay = Context().set3->Copy_Layer;
@@ -809,6 +809,15 @@ void TFrame10::kiten_r_hen()
         CommitValue(combobox2, box->SunPo.H_kakudo);
     SelectAndFocus(ComboBox4);
 }
+
+void TFrame10::ShowBackErase()
+{
+    if (const TcadBox* box = Context().canvas)
+        ComboBox5->setCurrentIndex(std::min<int>(box->FSenUrakesi, 2));
+}
+
+// A cancel turns back-erase off unless the hatch is kept.
+void TFrame10::CanvasCancelled() { ShowBackErase(); }
 
 void TFrame10::AfterCanvasClick(int kind)
 {

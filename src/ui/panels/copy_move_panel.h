@@ -33,6 +33,7 @@ public:
     void RunStep(PanelStep step) override;
     bool onNotify(int n) override;
     void AfterCanvasClick(int kind) override;
+    void CanvasCancelled() override;
 
     // The selection tools. Slot values: 範囲内 0, 切出し and ﾊﾟﾗﾒﾄﾘｯｸ 1,
     // 範囲外 2, 多角形 3; ﾊﾟﾗﾒﾄﾘｯｸ has a tool number of its own.
@@ -139,6 +140,8 @@ private:
     void AnglePick(bool parallel);
     void AngleStep(bool add);
     void SaveFigures();
+    // The back-erase box as the canvas's switch stands.
+    void ShowBackErase();
     void Took100();
     void Took101();
     void Took105();
