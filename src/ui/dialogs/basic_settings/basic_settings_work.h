@@ -1,0 +1,68 @@
+#pragma once
+// What the basic-settings dialog works on: the places it is filled from and
+// applies to, and the working copy its pages share until OK. The pages keep
+// every other value in their own controls.
+
+#include "model/document_settings.h"
+#include "model/settings_record.h"
+#include "model/text_style.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QWidget;
+class TcadBox;
+
+namespace model {
+struct ProgramRecords;
+}
+
+namespace ui {
+
+struct MainWindowFields;
+
+struct BasicSettingsWork {
+    // Sources of the fill and targets of the apply: the main window's record
+    // (`sd`, `pen_w`, `ppen_wno`, `Syo_Papano`, `t_time`), its canvas and the
+    // program-wide option records.
+    MainWindowFields& window;
+    TcadBox& canvas;
+    model::ProgramRecords& records;
+
+    // The working copy.
+    TRRmoziretu2 MoziRetu{};            // the 61 text styles
+    RkobetuFont MkobetuFont;            // five screen and five print fonts
+    std::array<uint8_t, 30> spen_w{};   // the three width sets of pens 1-10
+    std::array<Rbetanuri, 16> HBetanuri{}; // fills of groups 0-F; picture names unused
+    std::array<QString, 48> Mykoment;   // picture names, group * 3 + layer (D, E, F)
+    uint8_t ptag = 0;                   // the font button released last, 1-4
+    QString fontname1;                  // the font chooser's last choice
+    bool fonthandan = false;            // whether it chose one
+};
+
+// A value of a page that OK, the settings-file save or the registration
+// cannot take: the field to send the user to and the message to show there.
+struct BasicSettingsRefusal {
+    QWidget* field = nullptr;
+    QString message;
+};
+
+// One page (or a few pages) of the dialog. The dialog fills every page when
+// it is made, asks every page to check its values before anything is
+// written, and then applies the pages in the apply order.
+class BasicSettingsPage {
+public:
+    virtual ~BasicSettingsPage() = default;
+    // The page's steps of the fill on creation.
+    virtual void Fill() = 0;
+    // Reads every value the apply will take; on the first that cannot be
+    // taken, fills `refusal` and answers false without changing anything.
+    virtual bool Check(BasicSettingsRefusal& refusal) = 0;
+    // The page's steps of the apply into `sd` (and, where the apply says so,
+    // the canvas); called only after every page's Check succeeded.
+    virtual void Apply(Tsyoki_data& sd) = 0;
+};
+
+} // namespace ui
