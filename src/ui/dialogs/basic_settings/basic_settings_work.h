@@ -57,6 +57,10 @@ public:
     virtual ~BasicSettingsPage() = default;
     // The page's steps of the fill on creation.
     virtual void Fill() = 0;
+    // The controls take their values from a settings record read from a
+    // settings file, with the mappings of the fill (the working copy's
+    // styles, widths, fonts and fills are the dialog's to load).
+    virtual void Load(const Tsyoki_data& record) = 0;
     // Reads every value the apply will take; on the first that cannot be
     // taken, fills `refusal` and answers false without changing anything.
     virtual bool Check(BasicSettingsRefusal& refusal) = 0;
