@@ -1,0 +1,343 @@
+#include "model/basic_settings_file.h"
+
+#include "platform/byte_io.h"
+#include "support/test_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+using model::BasicSettingsFileRead;
+using model::BasicSettingsFixedBytes;
+using model::OlderBasicSettings;
+using model::ReadBasicSettingsFile;
+using model::ReadOlderBasicSettingsFile;
+using model::WriteBasicSettingsFile;
+
+// A record with a distinct value in every field the file carries.
+Tsyoki_data FilledRecord()
+{
+    Tsyoki_data sd;
+    for (size_t i = 0; i < 30; ++i)
+        sd.spen_w[i] = static_cast<int32_t>(i + 1);
+    sd.pwno = 2;
+    for (size_t p = 1; p <= 10; ++p) {
+        sd.Pen_color[p] = 0x010000u * p + 1;
+        sd.PrPen_color[p] = 0x000100u * p + 2;
+        sd.Prdot_color[p] = p + 3;
+        sd.Pen_Tenkei[p] = 0.1f * static_cast<float>(p);
+        sd.Pen_width[p] = static_cast<uint8_t>(p * 3);
+        sd.jww_Mozi_PenNo[p] = static_cast<int32_t>(11 - p);
+    }
+    sd.PriMOkime = true;
+    sd.gcolor = 0x123456;
+    sd.Sentakucol = 1, sd.Sentakucol2 = 2, sd.Sentakucol3 = 3, sd.Sentakucol4 = 4;
+    sd.Ringcol = 5, sd.RingHan = 2, sd.Gridcolor1 = 6, sd.Gridcolor2 = 7;
+    sd.PrintMoziiro = 1, sd.Printseniro = 2, sd.PrintMozino = 3, sd.PrintSenno = 4;
+    sd.DridoL1 = 61, sd.DridoL2 = 62;
+    sd.DGamen_LR = sd.scl_han = sd.tensen_mabiki = sd.Mozicol_Han = sd.Sencol_Han = true;
+    sd.Gamencol_Han = sd.En_Henkan = sd.jSencol_Han = true;
+    sd.Gamen_Nomi = 1;
+    sd.Pen7_HozonBan = 7, sd.Pen8_HozonBan = 8, sd.Pen9_HozonBan = 9, sd.Pen10_HozonBan = 10;
+    sd.BitDrawtyp = true;
+    sd.Bittukatyp = 1;
+    sd.hozyosen_del = true;
+    sd.wheel_typ = 1, sd.wheel_kasoku = 2, sd.key_kasoku = 3;
+    sd.T_time = 2.5;
+    sd.Sen_kitemindex = 3, sd.FLayer_Hozi = 1, sd.CLayer_Hozi = 1, sd.jwLayer_Hozi = 2;
+    sd.RyLayer_Hozi = 3, sd.syo_yosiNo = 11, sd.syo_MoziNo = 5;
+    sd.kage_on = true;
+    for (size_t g = 0; g < 16; ++g) {
+        Rbetanuri& b = sd.Betanuri[g];
+        b.leiya_d = g + 100, b.leiya_e = g + 200, b.leiya_f = g + 300;
+        b.leiya_d2 = g + 400, b.leiya_e2 = g + 500, b.leiya_f2 = g + 600;
+        b.ironuriTyp = static_cast<uint8_t>(g % 3);
+        b.beta_gura_d = 1, b.beta_gura_e = 2, b.beta_gura_f = 0;
+        b.Houkou_d = 3, b.Houkou_e = 4, b.Houkou_f = 5;
+        b.filepath_e = QStringLiteral(u"/絵/群%1.png").arg(g);
+    }
+    for (size_t i = 0; i < TextStyleCount; ++i) {
+        Rmoziretu2& m = sd.SMoziRetu[i];
+        m.col = static_cast<TColor>(i * 7);
+        m.Pcol = static_cast<TColor>(i * 11);
+        m.PBcol = 16777215;
+        m.Haba = static_cast<uint16_t>(20 + i);
+        m.takasa = static_cast<uint16_t>(30 + i);
+        m.Pitch = static_cast<int16_t>(-static_cast<int>(i));
+        m.Futosa = 500;
+        m.itaric = i % 2;
+        m.fontNo = static_cast<uint8_t>(i % 6);
+        m.fontname = QStringLiteral(u"ＭＳ ゴシック");
+        m.Pfontname = QStringLiteral(u"ＭＳ 明朝");
+    }
+    for (size_t k = 1; k <= 5; ++k) {
+        sd.kbFont.fontname[k] = QStringLiteral("F%1").arg(k);
+        sd.kbFont.Pfontname[k] = QStringLiteral("P%1").arg(k);
+    }
+    return sd;
+}
+
+template <class T>
+T At(const QByteArray& b, int offset)
+{
+    return platform::LoadLittleEndian<T>(reinterpret_cast<const unsigned char*>(b.data()) + offset);
+}
+
+// Bytes of an empty record: the fixed part, 16 groups of 6 colours, 7 bytes
+// and three empty names, 61 styles of 23 bytes and two empty names, and
+// five empty pairs.
+constexpr int EmptyRecordBytes = BasicSettingsFixedBytes + 16 * (24 + 7 + 3 * 6) +
+                                 61 * (23 + 2 * 6) + 5 * 2 * 6;
+
+TEST(BasicSettingsFile, FixedPartHoldsEveryFieldAtItsOffset)
+{
+    const Tsyoki_data sd = FilledRecord();
+    const QByteArray b = WriteBasicSettingsFile(sd);
+    EXPECT_EQ(At<int32_t>(b, 0), 100);
+    EXPECT_EQ(At<int32_t>(b, 4 + 4 * 29), 30);        // set 3, pen 10
+    EXPECT_EQ(At<int32_t>(b, 124), 2);                 // pwno
+    EXPECT_EQ(At<uint32_t>(b, 128 + 4 * 3), sd.Pen_color[3]);
+    EXPECT_EQ(At<uint32_t>(b, 128), 0u);               // entry 0 is not written
+    EXPECT_EQ(At<uint32_t>(b, 1156 + 4 * 10), sd.PrPen_color[10]);
+    EXPECT_EQ(At<uint32_t>(b, 2184 + 4 * 1), sd.Prdot_color[1]);
+    EXPECT_EQ(At<float>(b, 3212), sd.Pen_Tenkei[1]);   // pens 1-10 at entries 0-9
+    EXPECT_EQ(At<float>(b, 3212 + 4 * 9), sd.Pen_Tenkei[10]);
+    EXPECT_EQ(At<float>(b, 3212 + 4 * 10), 0.0f);
+    EXPECT_EQ(At<uint8_t>(b, 4240 + 10), 30);
+    EXPECT_EQ(At<uint8_t>(b, 4497), 1);                // PriMOkime
+    EXPECT_EQ(At<uint32_t>(b, 4498), 0x123456u);       // gcolor
+    EXPECT_EQ(At<int32_t>(b, 4498 + 4 * 15), 62);      // DridoL2
+    EXPECT_EQ(At<uint8_t>(b, 4562), 1);                // DGamen_LR
+    EXPECT_EQ(At<uint8_t>(b, 4562 + 12), 1);           // En_Henkan
+    EXPECT_EQ(At<int32_t>(b, 4575), 1);                // Gamen_Nomi
+    EXPECT_EQ(At<uint8_t>(b, 4580), 1);                // jSencol_Han
+    EXPECT_EQ(At<int32_t>(b, 4582), 0);                // text pen entry 0
+    EXPECT_EQ(At<int32_t>(b, 4582 + 4), 10);           // text pen 1
+    EXPECT_EQ(At<int32_t>(b, 4626 + 12), 10);          // Pen10_HozonBan
+    EXPECT_EQ(At<uint8_t>(b, 4642), 1);
+    EXPECT_EQ(At<int32_t>(b, 4644), 1);
+    EXPECT_EQ(At<int32_t>(b, 4649 + 8), 3);            // key_kasoku
+    EXPECT_EQ(At<double>(b, 4661), 2.5);
+    EXPECT_EQ(At<int32_t>(b, 4669 + 4 * 5), 11);       // syo_yosiNo
+    EXPECT_EQ(At<int32_t>(b, 4669 + 4 * 6), 5);        // syo_MoziNo
+    EXPECT_EQ(At<uint8_t>(b, 4712), 1);                // kage_on
+    EXPECT_EQ(At<int32_t>(b, BasicSettingsFixedBytes), 100); // first colour of group 0
+}
+
+TEST(BasicSettingsFile, EmptyRecordHasTheLayoutsSizeAndSixByteNames)
+{
+    const QByteArray b = WriteBasicSettingsFile(Tsyoki_data{});
+    EXPECT_EQ(b.size(), EmptyRecordBytes);
+    // The first picture name of group 0: count 2 and one NUL character.
+    const int name = BasicSettingsFixedBytes + 24 + 7;
+    EXPECT_EQ(b.mid(name, 6), QByteArray("\x02\0\0\0\0\0", 6));
+    EXPECT_EQ(At<int32_t>(b, name + 6), 2);
+}
+
+TEST(BasicSettingsFile, RoundTripRestoresEveryField)
+{
+    const Tsyoki_data sd = FilledRecord();
+    const QByteArray b = WriteBasicSettingsFile(sd);
+    Tsyoki_data back;
+    ASSERT_EQ(ReadBasicSettingsFile(b, back), BasicSettingsFileRead::Read);
+    EXPECT_EQ(WriteBasicSettingsFile(back), b);
+    EXPECT_EQ(back.SMoziRetu, sd.SMoziRetu);
+    EXPECT_EQ(back.spen_w, sd.spen_w);
+    EXPECT_EQ(back.Pen_Tenkei, sd.Pen_Tenkei);
+    EXPECT_EQ(back.Betanuri[7].filepath_e, sd.Betanuri[7].filepath_e);
+    EXPECT_EQ(back.Betanuri[15].Houkou_f, 5);
+    EXPECT_EQ(back.kbFont.Pfontname[5], QStringLiteral("P5"));
+    EXPECT_EQ(back.T_time, 2.5);
+    EXPECT_EQ(back.syo_yosiNo, 11);
+    EXPECT_TRUE(back.kage_on);
+}
+
+TEST(BasicSettingsFile, MoziAriIsNotStored)
+{
+    Tsyoki_data sd = FilledRecord();
+    sd.SMoziRetu[4].mozi_ari = 1;
+    Tsyoki_data back;
+    ASSERT_EQ(ReadBasicSettingsFile(WriteBasicSettingsFile(sd), back),
+              BasicSettingsFileRead::Read);
+    EXPECT_EQ(back.SMoziRetu[4].mozi_ari, 0);
+}
+
+TEST(BasicSettingsFile, FontNamesAreCutBetweenCharacters)
+{
+    struct Case {
+        QString name;
+        QString kept;
+    };
+    const QString a40 = QString(40, QChar(u'あ'));
+    const QString a39 = QString(39, QChar(u'あ'));
+    const Case cases[] = {
+        {a40, a40},                                  // exactly 80 bytes
+        {a40 + u'あ', a40},                          // 82 bytes: the last character goes
+        {u'x' + a40, u'x' + a39},                    // 81 bytes: never half a character
+        {QString(90, QChar(u'z')), QString(80, QChar(u'z'))},
+    };
+    for (const Case& c : cases) {
+        Tsyoki_data sd;
+        sd.SMoziRetu[0].fontname = c.name;
+        sd.SMoziRetu[60].Pfontname = c.name;
+        sd.kbFont.fontname[3] = c.name;
+        Tsyoki_data back;
+        ASSERT_EQ(ReadBasicSettingsFile(WriteBasicSettingsFile(sd), back),
+                  BasicSettingsFileRead::Read);
+        EXPECT_EQ(back.SMoziRetu[0].fontname, c.kept) << c.name.size();
+        EXPECT_EQ(back.SMoziRetu[60].Pfontname, c.kept);
+        EXPECT_EQ(back.kbFont.fontname[3], c.kept);
+    }
+}
+
+TEST(BasicSettingsFile, OtherVersionIsIgnored)
+{
+    QByteArray b = WriteBasicSettingsFile(FilledRecord());
+    b[0] = 99;
+    Tsyoki_data sd;
+    sd.pwno = 1;
+    EXPECT_EQ(ReadBasicSettingsFile(b, sd), BasicSettingsFileRead::OtherVersion);
+    EXPECT_EQ(sd.pwno, 1);
+}
+
+TEST(BasicSettingsFile, EveryTruncationIsRefusedAndChangesNothing)
+{
+    const QByteArray b = WriteBasicSettingsFile(FilledRecord());
+    for (qsizetype n = 0; n < b.size(); ++n) {
+        Tsyoki_data sd;
+        sd.pwno = 1;
+        sd.SMoziRetu[0].fontname = QStringLiteral("kept");
+        ASSERT_EQ(ReadBasicSettingsFile(b.left(n), sd), BasicSettingsFileRead::Damaged) << n;
+        ASSERT_EQ(sd.pwno, 1);
+        ASSERT_EQ(sd.SMoziRetu[0].fontname, QStringLiteral("kept"));
+    }
+}
+
+TEST(BasicSettingsFile, StringCountPastTheEndOrNegativeIsRefused)
+{
+    const QByteArray good = WriteBasicSettingsFile(Tsyoki_data{});
+    const int firstName = BasicSettingsFixedBytes + 24 + 7;
+    for (int32_t count : {int32_t{-2}, int32_t{1 << 30}, int32_t(good.size())}) {
+        QByteArray b = good;
+        std::memcpy(b.data() + firstName, &count, 4);
+        Tsyoki_data sd;
+        EXPECT_EQ(ReadBasicSettingsFile(b, sd), BasicSettingsFileRead::Damaged) << count;
+    }
+}
+
+// The older layout, built part by part.
+QByteArray OlderFile(bool withPictureNames)
+{
+    platform::ByteWriter w;
+    for (int r = 0; r < 10; ++r) {
+        w.i32(20 + r);
+        w.i32(30 + r);
+        w.i32(r);
+    }
+    for (int r = 0; r < 10; ++r)
+        w.u32(static_cast<uint32_t>(0x100 + r));
+    for (int p = 0; p < 10; ++p)
+        w.u32(static_cast<uint32_t>(0x200 + p));
+    for (int p = 0; p < 10; ++p)
+        w.i32(p + 1);
+    for (int r = 0; r < 10; ++r) {
+        const QString s = QStringLiteral(u"書体%1").arg(r);
+        w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
+        for (QChar c : s)
+            w.u16(c.unicode());
+        w.u16(0);
+    }
+    w.u32(0xABCDEF);
+    for (int g = 0; g < 16; ++g) {
+        for (int c = 0; c < 6; ++c)
+            w.u32(static_cast<uint32_t>(g * 10 + c));
+        for (int k = 0; k < 7; ++k)
+            w.u8(static_cast<uint8_t>(k));
+    }
+    w.i32(1);
+    w.i32(2);
+    for (int p = 0; p < 10; ++p)
+        w.f32(0.5f + static_cast<float>(p));
+    if (withPictureNames)
+        for (int i = 0; i < 48; ++i) {
+            const QString s = QStringLiteral("p%1").arg(i);
+            w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
+            for (QChar c : s)
+                w.u16(c.unicode());
+            w.u16(0);
+        }
+    return w.take();
+}
+
+TEST(BasicSettingsFile, OlderLayoutReadsEveryPart)
+{
+    OlderBasicSettings o;
+    ASSERT_TRUE(ReadOlderBasicSettingsFile(OlderFile(true), true, o));
+    EXPECT_EQ(o.rows[9].width, 29);
+    EXPECT_EQ(o.rows[9].height, 39);
+    EXPECT_EQ(o.rows[9].spacing, 9);
+    EXPECT_EQ(o.styleColours[2], 0x102u);
+    EXPECT_EQ(o.penColours[9], 0x209u);
+    EXPECT_EQ(o.printWidths[0], 1);
+    EXPECT_EQ(o.fontNames[4], QStringLiteral(u"書体4"));
+    EXPECT_EQ(o.background, 0xABCDEFu);
+    EXPECT_EQ(o.fills[15].leiya_f2, 155u);
+    EXPECT_EQ(o.fills[15].Houkou_f, 6);
+    EXPECT_EQ(o.textPrintMode, 1);
+    EXPECT_EQ(o.linePrintMode, 2);
+    EXPECT_EQ(o.radii[9], 9.5f);
+    EXPECT_EQ(o.pictureNames[47], QStringLiteral("p47"));
+
+    // Without the paint item the names are not there to read.
+    OlderBasicSettings without;
+    ASSERT_TRUE(ReadOlderBasicSettingsFile(OlderFile(false), false, without));
+    EXPECT_TRUE(without.pictureNames[0].isEmpty());
+}
+
+TEST(BasicSettingsFile, OlderLayoutTruncationsAreRefused)
+{
+    const QByteArray b = OlderFile(true);
+    OlderBasicSettings o;
+    o.background = 7;
+    for (qsizetype n = 0; n < b.size(); ++n)
+        ASSERT_FALSE(ReadOlderBasicSettingsFile(b.left(n), true, o)) << n;
+    EXPECT_EQ(o.background, 7u);
+    // A file that ends before the names cannot give them.
+    EXPECT_FALSE(ReadOlderBasicSettingsFile(OlderFile(false), true, o));
+}
+
+// The seeds of the fuzz target (fuzz/seeds/rop2) are the files made here;
+// with RYCAD_WRITE_FUZZ_SEEDS set they are written into the folder first:
+//   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
+//       build-test/tests/test_model --gtest_filter='BasicSettingsFile.FuzzSeeds*'
+TEST(BasicSettingsFile, FuzzSeedsAreTheFilesMadeHere)
+{
+    const std::pair<QString, QByteArray> seeds[] = {
+        {"empty.rop2", WriteBasicSettingsFile(Tsyoki_data{})},
+        {"filled.rop2", WriteBasicSettingsFile(FilledRecord())},
+        {"older.rop2", OlderFile(true)},
+    };
+    const QString folder =
+        QDir::cleanPath(test_support::TestDataDir() + QStringLiteral("/../../fuzz/seeds/rop2"));
+    if (qEnvironmentVariableIsSet("RYCAD_WRITE_FUZZ_SEEDS")) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto& [name, bytes] : seeds) {
+            QFile f(folder + u'/' + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+    }
+    for (const auto& [name, bytes] : seeds) {
+        QFile f(folder + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(f.readAll() == bytes)
+            << name.toStdString() << " is not the seed made here; write the seeds again";
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), qsizetype(std::size(seeds)));
+}
+
+} // namespace
