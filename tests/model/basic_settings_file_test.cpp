@@ -14,6 +14,7 @@
 namespace {
 
 using basic_settings_test::FilledRecord;
+using basic_settings_test::OlderFile;
 using model::BasicSettingsFileRead;
 using model::BasicSettingsFixedBytes;
 using model::OlderBasicSettings;
@@ -167,50 +168,6 @@ TEST(BasicSettingsFile, StringCountPastTheEndOrNegativeIsRefused)
         Tsyoki_data sd;
         EXPECT_EQ(ReadBasicSettingsFile(b, sd), BasicSettingsFileRead::Damaged) << count;
     }
-}
-
-// The older layout, built part by part.
-QByteArray OlderFile(bool withPictureNames)
-{
-    platform::ByteWriter w;
-    for (int r = 0; r < 10; ++r) {
-        w.i32(20 + r);
-        w.i32(30 + r);
-        w.i32(r);
-    }
-    for (int r = 0; r < 10; ++r)
-        w.u32(static_cast<uint32_t>(0x100 + r));
-    for (int p = 0; p < 10; ++p)
-        w.u32(static_cast<uint32_t>(0x200 + p));
-    for (int p = 0; p < 10; ++p)
-        w.i32(p + 1);
-    for (int r = 0; r < 10; ++r) {
-        const QString s = QStringLiteral(u"書体%1").arg(r);
-        w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
-        for (QChar c : s)
-            w.u16(c.unicode());
-        w.u16(0);
-    }
-    w.u32(0xABCDEF);
-    for (int g = 0; g < 16; ++g) {
-        for (int c = 0; c < 6; ++c)
-            w.u32(static_cast<uint32_t>(g * 10 + c));
-        for (int k = 0; k < 7; ++k)
-            w.u8(static_cast<uint8_t>(k));
-    }
-    w.i32(1);
-    w.i32(2);
-    for (int p = 0; p < 10; ++p)
-        w.f32(0.5f + static_cast<float>(p));
-    if (withPictureNames)
-        for (int i = 0; i < 48; ++i) {
-            const QString s = QStringLiteral("p%1").arg(i);
-            w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
-            for (QChar c : s)
-                w.u16(c.unicode());
-            w.u16(0);
-        }
-    return w.take();
 }
 
 TEST(BasicSettingsFile, OlderLayoutReadsEveryPart)

@@ -6,6 +6,7 @@
 #include "mainwindow_fixtures.h"
 
 #include "model/basic_settings_file.h"
+#include "model/basic_settings_fixtures.h"
 #include "support/fake_canvas_host.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/basic_settings/settings_file_page.h"
@@ -66,6 +67,11 @@ public:
     void SelectGroup(int group) override { Log(sheet_ * 100 + group, "group"); }
     void PagesChanged() override { Log(sheet_, "changed"); }
     void Leaving() override { Log(sheet_, "leave"); }
+    void LoadOlder(const model::OlderBasicSettings& file) override
+    {
+        Log(sheet_, "older");
+        edit->setText(QString::number(file.printWidths[0]));
+    }
 
     QLineEdit* edit = nullptr;
 
@@ -222,7 +228,8 @@ TEST_F(DialogTest, OpeningModesShowTheirSheetsAndCaption)
          {u"文字・印刷"_qs, u"ペン・印刷"_qs, u"画面"_qs, u"ペイント"_qs, u"Ryj･jw・dxf"_qs,
           u"コマンド"_qs, u"画像"_qs, u"設定ファイル"_qs},
          1},
-        {ui::BasicSettingsMode::PaintColours, u"ﾍﾟｲﾝﾄ色"_qs, {u"ペイント"_qs, u"設定ファイル"_qs}, 4},
+        {ui::BasicSettingsMode::PaintColours, u"ﾍﾟｲﾝﾄ色"_qs,
+         {u"ペイント"_qs, u"設定ファイル"_qs, u"設定ファイル"_qs}, 4},
         {ui::BasicSettingsMode::PenWidths, u"線幅設定"_qs, {u"ペン・印刷"_qs}, 2},
         {ui::BasicSettingsMode::Pictures, u"画像設定"_qs, {u"画像"_qs}, 8},
     };
@@ -244,7 +251,7 @@ TEST_F(DialogTest, LeavingAPageTellsItBeforeThePagesRefresh)
 {
     dlg->OpenAs(ui::BasicSettingsMode::PaintColours);
     log.clear();
-    dlg->PageControl1->setCurrentWidget(dlg->sheet(9));
+    dlg->PageControl1->setCurrentWidget(dlg->sheet(5));
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "leave4");
     EXPECT_EQ(log[1], "changed1");
@@ -293,6 +300,10 @@ struct SettingsFilePageTest : DialogTest {
     ui::SettingsFilePage* filePage()
     {
         return dynamic_cast<ui::SettingsFilePage*>(dlg->sheet(9));
+    }
+    ui::SettingsFilePage* olderPage()
+    {
+        return dynamic_cast<ui::SettingsFilePage*>(dlg->sheet(5));
     }
     void answer(const QString& name)
     {
@@ -377,6 +388,29 @@ TEST_F(SettingsFilePageTest, BadFilesChangeNothing)
     EXPECT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(dlg->work().MoziRetu, styles);
     EXPECT_TRUE(taken("load").empty());
+}
+
+TEST_F(SettingsFilePageTest, OlderLayoutFillsThePaintGroupsAndThePages)
+{
+    mainwindow_test::WriteFile(dir.filePath("old.rop2"), basic_settings_test::OlderFile(true));
+    mainwindow_test::WriteFile(dir.filePath("cut.rop2"), basic_settings_test::OlderFile(false));
+    const auto fills = dlg->work().HBetanuri;
+
+    answer(dir.filePath("cut.rop2")); // ends before the picture names
+    EXPECT_FALSE(olderPage()->Button3Click());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, dir.filePath("cut.rop2") + u" を開けません。"_qs);
+    EXPECT_TRUE(taken("older").empty());
+    EXPECT_EQ(dlg->work().HBetanuri[15].leiya_f2, fills[15].leiya_f2);
+
+    answer(dir.filePath("old.rop2"));
+    ASSERT_TRUE(olderPage()->Button3Click());
+    EXPECT_EQ(dlg->work().HBetanuri[15].leiya_f2, 155u);
+    EXPECT_EQ(dlg->work().HBetanuri[15].Houkou_f, 6);
+    EXPECT_EQ(dlg->work().Mykoment[47], QStringLiteral("p47"));
+    EXPECT_EQ(taken("older").size(), 7u);
+    EXPECT_EQ(page(2)->edit->text(), QStringLiteral("1"));
+    EXPECT_FALSE(taken("changed").empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_host.h"
 #include "canvas/tcadbox.h"
+#include "model/basic_settings_file.h"
 #include "model/program_records.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -54,6 +55,11 @@ constexpr int ApplyRank(int sheet)
 std::vector<BasicSettingsSheet> ProgramBasicSettingsSheets()
 {
     return {
+        {5, QStringLiteral(u"設定ファイル"),
+         [](BasicSettingsWork& work, QWidget* parent) {
+             auto* p = new SettingsFilePage(work, parent, true);
+             return BasicSettingsPageParts{p, p};
+         }},
         {9, QStringLiteral(u"設定ファイル"), &MakePage<SettingsFilePage>},
     };
 }
@@ -85,7 +91,8 @@ TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
     PageControl1 = new QTabWidget(this);
     for (BasicSettingsSheet& s : sheets) {
         BasicSettingsPageParts parts = s.make(work_, PageControl1);
-        PageControl1->addTab(parts.widget, s.caption);
+        const int index = PageControl1->addTab(parts.widget, s.caption);
+        PageControl1->setTabVisible(index, s.number != 5); // the paint colours' own sheet
         pages_.push_back({s.number, parts});
     }
 
@@ -356,6 +363,18 @@ void TPagesDlg::LoadRecord(const Tsyoki_data& sd, bool keepSizes)
     }
     for (Page& p : pages_)
         p.parts.page->Load(sd);
+    TabiroActive();
+}
+
+void TPagesDlg::LoadOlder(const model::OlderBasicSettings& file)
+{
+    for (size_t g = 0; g < work_.HBetanuri.size(); ++g) {
+        work_.HBetanuri[g] = file.fills[g];
+        for (size_t k = 0; k < 3; ++k)
+            work_.Mykoment[g * 3 + k] = file.pictureNames[g * 3 + k];
+    }
+    for (Page& p : pages_)
+        p.parts.page->LoadOlder(file);
     TabiroActive();
 }
 

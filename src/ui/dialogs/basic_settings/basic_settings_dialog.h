@@ -93,6 +93,9 @@ public:
     // A settings record read from a file into the dialog: the working copy
     // and every page; `keepSizes` keeps the sizes of the working styles.
     void LoadRecord(const Tsyoki_data& sd, bool keepSizes);
+    // A settings file of the older layout into the dialog: the paint groups
+    // and picture names into the working copy, the rest into the pages.
+    void LoadOlder(const model::OlderBasicSettings& file);
 
     BasicSettingsWork& work() { return work_; }
     QTabWidget* PageControl1 = nullptr;

@@ -42,38 +42,54 @@ void CannotOpen(const QString& fileName)
 
 } // namespace
 
-SettingsFilePage::SettingsFilePage(BasicSettingsWork&, QWidget* parent) : QWidget(parent)
+SettingsFilePage::SettingsFilePage(BasicSettingsWork&, QWidget* parent, bool olderLayout)
+    : QWidget(parent)
 {
-    Button8 = new QPushButton(QStringLiteral(u"設定ファイルを開く"), this);
-    Button9 = new QPushButton(QStringLiteral(u"保存"), this);
-    CheckBox3 = new QCheckBox(QStringLiteral(u"文字サイズは読込まない。"), this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Button8);
-    layout->addWidget(CheckBox3);
-    layout->addWidget(Button9);
+    if (olderLayout) {
+        // Of this page's hidden choice only "印刷線幅" and "ﾍﾟｲﾝﾄ色" are
+        // ticked, and nothing shows it: the open takes those parts, and
+        // "全設定を保存" writes a file no reader accepts, so it has no button.
+        Button3 = new QPushButton(QStringLiteral(u"設定ﾌｧｲﾙを開く"), this);
+        layout->addWidget(Button3);
+        connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    } else {
+        Button8 = new QPushButton(QStringLiteral(u"設定ファイルを開く"), this);
+        Button9 = new QPushButton(QStringLiteral(u"保存"), this);
+        CheckBox3 = new QCheckBox(QStringLiteral(u"文字サイズは読込まない。"), this);
+        layout->addWidget(Button8);
+        layout->addWidget(CheckBox3);
+        layout->addWidget(Button9);
+        connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+        connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    }
     layout->addStretch();
-    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
 }
 
 TPagesDlg* SettingsFilePage::dialog() const { return dynamic_cast<TPagesDlg*>(window()); }
 
+bool SettingsFilePage::ChooseAndLoad(TPagesDlg& dlg, QString& fileName, QByteArray& bytes)
+{
+    const FileChooserAnswer a = dlg.chooser(&dlg, SettingsFileRequest(false));
+    if (!a.chosen)
+        return false;
+    fileName = a.fileName;
+    LastSettingsFolder() = QFileInfo(fileName).absolutePath();
+    QString error;
+    if (platform::TextFile::Load(fileName, bytes, &error))
+        return true;
+    platform::MessageDlg(QStringLiteral(u"%1 を開けません。\n%2").arg(fileName, error),
+                         platform::MsgKind::Error, platform::MbOK);
+    return false;
+}
+
 bool SettingsFilePage::Button8Click()
 {
     TPagesDlg* dlg = dialog();
-    if (!dlg)
-        return false;
-    const FileChooserAnswer a = dlg->chooser(dlg, SettingsFileRequest(false));
-    if (!a.chosen)
-        return false;
-    LastSettingsFolder() = QFileInfo(a.fileName).absolutePath();
+    QString fileName;
     QByteArray bytes;
-    QString error;
-    if (!platform::TextFile::Load(a.fileName, bytes, &error)) {
-        platform::MessageDlg(QStringLiteral(u"%1 を開けません。\n%2").arg(a.fileName, error),
-                             platform::MsgKind::Error, platform::MbOK);
+    if (!dlg || !ChooseAndLoad(*dlg, fileName, bytes))
         return false;
-    }
     Tsyoki_data sd;
     switch (model::ReadBasicSettingsFile(bytes, sd)) {
     case model::BasicSettingsFileRead::Read:
@@ -82,10 +98,26 @@ bool SettingsFilePage::Button8Click()
     case model::BasicSettingsFileRead::OtherVersion:
         return false; // not a file of this layout: passed over without a word
     case model::BasicSettingsFileRead::Damaged:
-        CannotOpen(a.fileName);
+        CannotOpen(fileName);
         return false;
     }
     return false;
+}
+
+bool SettingsFilePage::Button3Click()
+{
+    TPagesDlg* dlg = dialog();
+    QString fileName;
+    QByteArray bytes;
+    if (!dlg || !ChooseAndLoad(*dlg, fileName, bytes))
+        return false;
+    model::OlderBasicSettings file;
+    if (!model::ReadOlderBasicSettingsFile(bytes, true, file)) {
+        CannotOpen(fileName);
+        return false;
+    }
+    dlg->LoadOlder(file);
+    return true;
 }
 
 bool SettingsFilePage::Button9Click()
