@@ -13,7 +13,6 @@
 #include "ui/mainwindow/main_window_fields.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethod>
@@ -378,12 +377,11 @@ void TPagesDlg::LoadOlder(const model::OlderBasicSettings& file)
     TabiroActive();
 }
 
-void TPagesDlg::closeEvent(QCloseEvent* e)
+void TPagesDlg::done(int result)
 {
-    // The input method goes off with the dialog.
     if (QInputMethod* im = QGuiApplication::inputMethod())
         im->hide();
-    QDialog::closeEvent(e);
+    QDialog::done(result);
 }
 
 } // namespace ui

@@ -108,8 +108,9 @@ public:
     // The file chooser of the settings-file pages; tests script it.
     FileChooser chooser = ShowFileDialog;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
+    // Closing by OK, Cancel, Esc or the window's close switches the input
+    // method off.
+    void done(int result) override;
 
 private:
     struct Page {
