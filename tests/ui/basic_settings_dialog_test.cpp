@@ -173,6 +173,16 @@ TEST_F(DialogTest, FillTakesTheWorkingCopyAndFillsThePagesInOrder)
     EXPECT_EQ(dlg->pos(), QPoint(10, 20));
 }
 
+TEST_F(DialogTest, OwnPlaceIsBelowTheMainWindowsToolBar)
+{
+    QWidget main;
+    main.move(40, 30);
+    auto* bar = new QWidget(&main);
+    bar->setObjectName(QStringLiteral("ControlBar1"));
+    bar->setFixedHeight(26);
+    EXPECT_EQ(ui::BasicSettingsPlace(&main), QPoint(40 + 110, 30 + 70 + 26));
+}
+
 TEST_F(DialogTest, OkAppliesEveryPageInTheApplyOrder)
 {
     dlg->work().MoziRetu[4].takasa = 55;
