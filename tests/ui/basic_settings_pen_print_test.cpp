@@ -152,10 +152,15 @@ TEST_F(PenPrintPageTest, WidthSetsKeepEditsAndLeavingABoxWritesTheCanvas)
     page->RadioGroup6->button(1)->click();
     EXPECT_EQ(shownWidths().front(), 40);
 
-    // A preset only sets the boxes; the apply takes them into the shown set.
+    // A preset only sets the boxes; a set switch or the apply takes them
+    // into the shown set, and the canvas waits for a box to be left.
     page->WidthPresets[2]->trigger();
     EXPECT_EQ(shownWidths(), std::vector<int>(10, 3));
     EXPECT_EQ(work->spen_w[10], 40);
+    page->RadioGroup6->button(0)->click();
+    EXPECT_EQ(shownWidths().front(), 1);
+    page->RadioGroup6->button(1)->click();
+    EXPECT_EQ(shownWidths(), std::vector<int>(10, 3));
     EXPECT_EQ(box->Pen_width[2], 12);
     Tsyoki_data sd{};
     ASSERT_TRUE(ok(sd));

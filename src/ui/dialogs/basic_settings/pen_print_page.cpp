@@ -152,6 +152,7 @@ PenPrintPage::PenPrintPage(BasicSettingsWork& work, QWidget* parent)
         spin->setObjectName(QStringLiteral("SpinEdit%1").arg(row));
         spin->setRange(kPenWidthMin, kPenWidthMax);
         spin->setAlignment(Qt::AlignRight);
+        spin->setMaximumWidth(56);
         SpinEdit[k] = spin;
         connect(spin, &QSpinBox::editingFinished, this, [this] { SpinEdit1Exit(); });
         TSaEdit* radius = MakeNumericEdit(GroupBox20, kRadiusEditShape);
@@ -280,7 +281,8 @@ void PenPrintPage::Fill()
     const MainWindowFields& win = work_.window;
     ShowColours(box.Pen_color, box.PrPen_color, box.Prdot_color);
     work_.spen_w = win.pen_w;
-    SelectQuietly(RadioGroup6, std::clamp<int>(win.ppen_wno, 0, 2));
+    shownSet_ = std::clamp<int>(win.ppen_wno, 0, 2);
+    SelectQuietly(RadioGroup6, shownSet_);
     for (size_t k = 0; k < kPenRows; ++k)
         SpinEdit[k]->setValue(box.Pen_width[k + 1]);
     ShowModes(box.FPrintSeniro, box.FPrintSenno, box.FPrintMoziiro, box.FPrintMozino);
@@ -334,7 +336,7 @@ void PenPrintPage::Apply(Tsyoki_data& sd)
         sd.Pen_width[k + 1] = static_cast<uint8_t>(SpinEdit[k]->value());
     for (size_t i = 0; i < work_.spen_w.size(); ++i)
         sd.spen_w[i] = work_.spen_w[i];
-    sd.pwno = WidthSet();
+    sd.pwno = shownSet_;
 
     for (size_t k = 0; k < kPenRows; ++k) {
         sd.Pen_color[k + 1] = Shape1[k]->Colour();
@@ -414,7 +416,13 @@ void PenPrintPage::N021Click(int tag)
         e->setText(RadiusText(tag * 0.1));
 }
 
-void PenPrintPage::RadioGroup6Click(int k) { ShowWidthSet(k); }
+void PenPrintPage::RadioGroup6Click(int k)
+{
+    // A preset that no box was left after still belongs to the set it was
+    // chosen in.
+    StoreShownWidths();
+    ShowWidthSet(k);
+}
 
 void PenPrintPage::SpinEdit1Exit()
 {
@@ -425,7 +433,7 @@ void PenPrintPage::SpinEdit1Exit()
 
 void PenPrintPage::StoreShownWidths()
 {
-    const size_t set = static_cast<size_t>(WidthSet());
+    const size_t set = static_cast<size_t>(shownSet_);
     for (size_t k = 0; k < kPenRows; ++k)
         work_.spen_w[set * kPenRows + k] = static_cast<uint8_t>(SpinEdit[k]->value());
 }
@@ -458,11 +466,10 @@ bool PenPrintPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-int PenPrintPage::WidthSet() const { return std::max(RadioGroup6->checkedId(), 0); }
-
 void PenPrintPage::ShowWidthSet(int k)
 {
-    const size_t set = static_cast<size_t>(std::clamp(k, 0, 2));
+    shownSet_ = std::clamp(k, 0, 2);
+    const size_t set = static_cast<size_t>(shownSet_);
     for (size_t k = 0; k < kPenRows; ++k)
         SpinEdit[k]->setValue(work_.spen_w[set * kPenRows + k]);
 }

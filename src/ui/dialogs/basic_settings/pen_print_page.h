@@ -60,7 +60,8 @@ public:
     // Every width box takes `width`, every radius box `tag` tenths.
     void N110Click(int width);
     void N021Click(int tag);
-    // Shows width set `k` (0-2) in the width boxes.
+    // Shows width set `k` (0-2) in the width boxes, after storing the
+    // boxes into the set they showed.
     void RadioGroup6Click(int k);
     // Leaving a width box: the ten widths into the canvas and the shown set.
     void SpinEdit1Exit();
@@ -102,7 +103,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int WidthSet() const;
     void ShowWidthSet(int k);
     // The width boxes into the shown set of the working copy.
     void StoreShownWidths();
@@ -117,6 +117,7 @@ private:
     BasicSettingsWork& work_;
     std::array<ColourBox*, kPens> styleColumn_{};
     QAbstractButton* styleColumnButton_ = nullptr;
+    int shownSet_ = 0; // the width set the boxes show
     // A print number with no item in its list is kept unless one is chosen.
     int lineNo_ = 0;
     int textNo_ = 0;
