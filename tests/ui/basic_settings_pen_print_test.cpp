@@ -181,6 +181,22 @@ TEST_F(PenPrintPageTest, WidthSetsKeepEditsAndLeavingABoxWritesTheCanvas)
     EXPECT_EQ(box->Pen_width[5], s->value());
 }
 
+TEST_F(PenPrintPageTest, TypedWidthGoesToTheSetShownWhenARadioButtonIsClicked)
+{
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QSpinBox* s = page->SpinEdit[2];
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClicks(s, "45");
+    QAbstractButton* set3 = page->RadioGroup6->button(2);
+    QTest::mouseClick(set3, Qt::LeftButton, {}, QPoint(5, set3->height() / 2));
+    EXPECT_TRUE(set3->isChecked());
+    EXPECT_EQ(shownWidths()[2], 23);
+    EXPECT_EQ(work->spen_w[12], 45);
+    EXPECT_EQ(box->Pen_width[3], 45);
+}
+
 TEST_F(PenPrintPageTest, RadiusPresetsWriteOneDecimal)
 {
     const struct {

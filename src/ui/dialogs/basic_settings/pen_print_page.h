@@ -6,8 +6,8 @@
 // continuous print. The page stands on its own, so the print panel can show
 // it alone to set the widths.
 //
-// Leaving a width box puts the ten widths into the canvas at once, before
-// OK and whatever Cancel does later: a width tried out is seen at once.
+// Leaving a width box puts the ten widths into the canvas's print widths at
+// once, before OK; Cancel leaves them there.
 
 #include "platform/tcolor.h"
 #include "ui/dialogs/basic_settings/basic_settings_work.h"
