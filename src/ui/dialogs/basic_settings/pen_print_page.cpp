@@ -42,11 +42,12 @@ constexpr int kModeOneInPrintColour = 3;
 // One digit, a point and one decimal.
 constexpr NumericEditShape kRadiusEditShape{true, 1, 1, 3};
 
-constexpr const char16_t* kLinePrintModes[] = {u"全て黒で印刷", u"カラー印刷", u"画面用設定色で印刷",
-                                          u"指定ペンNOのみ印刷色でカラー印刷"};
+constexpr const char16_t* kLinePrintModes[] = {u"全て黒で印刷", u"カラー印刷",
+                                               u"画面用設定色で印刷",
+                                               u"指定ペンNOのみ印刷色でカラー印刷"};
 constexpr const char16_t* kTextPrintModes[] = {u"全て黒で印刷", u"カラー印刷",
-                                          u"画面用フォント・設定色で印刷",
-                                          u"指定文字NOのみ印刷色でカラー印刷"};
+                                               u"画面用フォント・設定色で印刷",
+                                               u"指定文字NOのみ印刷色でカラー印刷"};
 // The radius presets' tags, in the menu's order.
 constexpr int kRadiusPresetTags[] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
 
@@ -67,7 +68,7 @@ QToolButton* MakePenPageButton(QWidget* parent, const char* name, const QString&
 }
 
 QButtonGroup* MakePenPageRadioGroup(QWidget* parent, QGroupBox* box, const QStringList& items,
-                             bool vertical)
+                                    bool vertical)
 {
     auto* group = new QButtonGroup(parent);
     QBoxLayout* lay = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box))
@@ -215,10 +216,9 @@ PenPrintPage::PenPrintPage(BasicSettingsWork& work, QWidget* parent)
 
     // Width sets.
     auto* setBox = new QGroupBox(U16Text(u"幅設定NO"), this);
-    RadioGroup6 = MakePenPageRadioGroup(this, setBox,
-                                 {QStringLiteral("設定 1"), QStringLiteral("設定 2"),
-                                  QStringLiteral("設定 3")},
-                                 false);
+    RadioGroup6 = MakePenPageRadioGroup(
+        this, setBox,
+        {QStringLiteral("設定 1"), QStringLiteral("設定 2"), QStringLiteral("設定 3")}, false);
     connect(RadioGroup6, &QButtonGroup::idClicked, this, [this](int k) { RadioGroup6Click(k); });
 
     // Print modes.
