@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -274,6 +275,28 @@ TEST_F(TextStylePageTest, ABlockChangeWithABadCellStaysOnItsBlock)
     EXPECT_EQ(style(4).Haba, 70);
     EXPECT_EQ(style(1).takasa, 77);
     EXPECT_EQ(cell(0, 1), "NO.21");
+}
+
+TEST_F(TextStylePageTest, AnOpenCellEditorIsTakenBeforeTheBlockIsStored)
+{
+    open();
+    window->show();
+    grid().SetCurrent(1, 2);
+    grid().editItem(grid().currentItem());
+    auto* editor = qobject_cast<QLineEdit*>(grid().indexWidget(grid().currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("88");
+    showBlock(1); // the tab takes no focus: the editor is still open here
+    EXPECT_EQ(style(2).Haba, 88);
+    EXPECT_EQ(grid().indexWidget(grid().currentIndex()), nullptr);
+    EXPECT_EQ(cell(1, 2), "32"); // style 12, not the typed text
+
+    // The weight box laid over its cell counts as well.
+    grid().SetCurrent(4, 3);
+    ASSERT_EQ(grid().CurrentControl(), page->ComboBox24);
+    page->ComboBox24->setCurrentIndex(6);
+    ASSERT_TRUE(store());
+    EXPECT_EQ(style(13).Futosa, 700);
 }
 
 TEST_F(TextStylePageTest, ScalingChangesEverySizeOrNone)

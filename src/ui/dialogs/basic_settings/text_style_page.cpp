@@ -13,6 +13,7 @@
 #include "ui/dialogs/font_name_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -377,7 +378,7 @@ void TextStylePage::TabControl2Change()
 {
     std::array<int32_t, TextStyleCount> counts{};
     work_.canvas.MoziKazu(counts);
-    CtrlGrid1->ControlHide();
+    EndCellEdit();
     for (int r = 1; r <= kRows; ++r) {
         const int s = 10 * shownBlock_ + r;
         const Rmoziretu2& m = work_.MoziRetu[static_cast<size_t>(s)];
@@ -400,10 +401,23 @@ void TextStylePage::TabControl2Change()
     }
 }
 
+void TextStylePage::EndCellEdit()
+{
+    // What an open in-cell box or the grid's own editor holds belongs to
+    // its cell. Buttons and the block tabs do not take the focus, so the
+    // editor would otherwise write its text later, into a refilled cell.
+    CtrlGrid1->ControlHide();
+    const QModelIndex current = CtrlGrid1->currentIndex();
+    if (QWidget* editor = CtrlGrid1->indexWidget(current)) {
+        QAbstractItemDelegate* delegate = CtrlGrid1->itemDelegateForIndex(current);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool TextStylePage::ReadShownCells(ShownCells& values, BasicSettingsRefusal& refusal)
 {
-    // What an open in-cell box holds belongs to its cell.
-    CtrlGrid1->ControlHide();
+    EndCellEdit();
     for (int r = 1; r <= kRows; ++r) {
         for (size_t f = 0; f < std::size(kSizeCells); ++f) {
             const CellField& field = kSizeCells[f];

@@ -122,6 +122,8 @@ private:
     // The number cells of the shown rows: width, height, spacing, italic.
     using ShownCells = std::array<std::array<int32_t, 4>, 10>;
     void BuildLayout();
+    // Closes whatever edits a cell, its text going into the cell.
+    void EndCellEdit();
     // Reads every number cell of the shown block; a value outside its
     // field is refused as MoziHyo_Hozon says, with nothing stored.
     bool ReadShownCells(ShownCells& values, BasicSettingsRefusal& refusal);
