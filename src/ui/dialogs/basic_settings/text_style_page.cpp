@@ -100,20 +100,22 @@ QLabel* FontLabel(QWidget* parent)
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setFixedHeight(kRowHeight - 2);
-    l->setMinimumWidth(110);
+    l->setMinimumWidth(124);
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
 
-QButtonGroup* RadioRow(QWidget* parent, QGroupBox* box, const QStringList& items)
+// A radio group of `items`, `perRow` to a line, the first chosen.
+QButtonGroup* RadioItems(QWidget* parent, QWidget* box, const QStringList& items, int perRow)
 {
     auto* group = new QButtonGroup(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(4, 2, 4, 2);
+    auto* rows = new QGridLayout(box);
+    rows->setContentsMargins(8, 0, 0, 0);
+    rows->setVerticalSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* r = new QRadioButton(items[i], box);
         group->addButton(r, i);
-        row->addWidget(r);
+        rows->addWidget(r, i / perRow, i % perRow);
     }
     group->button(0)->setChecked(true);
     return group;
@@ -139,7 +141,7 @@ void TextStylePage::BuildLayout()
 {
     auto* GroupBox1 = new QGroupBox(this);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(GroupBox1);
 
     TabControl2 = new QTabBar(GroupBox1);
@@ -147,6 +149,7 @@ void TextStylePage::BuildLayout()
                                 "NO.51～60"})
         TabControl2->addTab(QString::fromUtf8(caption));
     TabControl2->setExpanding(false);
+    TabControl2->setUsesScrollButtons(false);
     connect(TabControl2, &QTabBar::currentChanged, this, &TextStylePage::OnBlockChanged);
 
     CtrlGrid1 = new TCtrlGrid(GroupBox1);
@@ -186,6 +189,9 @@ void TextStylePage::BuildLayout()
     SpeedButton35 = Button(GroupBox1, QStringLiteral("ﾊﾞｯｸ"));
     SpeedButton14 = Button(GroupBox1, QStringLiteral("画面用ﾌｫﾝﾄ"));
     SpeedButton40 = Button(GroupBox1, QStringLiteral("印刷用ﾌｫﾝﾄ"));
+    for (QToolButton* b :
+         {SpeedButton15, SpeedButton31, SpeedButton35, SpeedButton14, SpeedButton40})
+        b->setFixedHeight(kRowHeight);
     side->addWidget(SpeedButton15, 0, 0);
     side->addWidget(SpeedButton31, 0, 1);
     side->addWidget(SpeedButton35, 0, 2);
@@ -206,21 +212,24 @@ void TextStylePage::BuildLayout()
         PrintFont[r]->installEventFilter(this);
     }
 
-    auto* ownFonts = new QGroupBox(QStringLiteral("任意フォント"), GroupBox1);
-    auto* own = new QGridLayout(ownFonts);
-    own->setVerticalSpacing(2);
-    SpeedButton28 = Button(ownFonts, QStringLiteral("画面用任意ﾌｫﾝﾄ"));
-    SpeedButton41 = Button(ownFonts, QStringLiteral("印刷用任意ﾌｫﾝﾄ"));
-    own->addWidget(SpeedButton28, 0, 1);
-    own->addWidget(SpeedButton41, 0, 3);
+    // The individual fonts below the style fonts, in the same columns.
+    constexpr int kOwnRow = kRows + 2;
+    SpeedButton28 = Button(GroupBox1, QStringLiteral("画面用任意ﾌｫﾝﾄ"));
+    SpeedButton41 = Button(GroupBox1, QStringLiteral("印刷用任意ﾌｫﾝﾄ"));
+    side->setRowMinimumHeight(kOwnRow - 1, 6);
+    side->addWidget(new QLabel(QStringLiteral("任意フォント"), GroupBox1), kOwnRow, 0, 1, 3,
+                    Qt::AlignRight);
+    side->addWidget(SpeedButton28, kOwnRow, 3);
+    side->addWidget(SpeedButton41, kOwnRow, 4);
     static const char* const kCircled[] = {"①", "②", "③", "④", "⑤"};
     for (int i = 0; i < 5; ++i) {
-        ScreenOwnFont[i] = FontLabel(ownFonts);
-        PrintOwnFont[i] = FontLabel(ownFonts);
-        own->addWidget(new QLabel(QString::fromUtf8(kCircled[i]), ownFonts), i + 1, 0);
-        own->addWidget(ScreenOwnFont[i], i + 1, 1);
-        own->addWidget(new QLabel(QString::fromUtf8(kCircled[i]), ownFonts), i + 1, 2);
-        own->addWidget(PrintOwnFont[i], i + 1, 3);
+        ScreenOwnFont[i] = FontLabel(GroupBox1);
+        PrintOwnFont[i] = FontLabel(GroupBox1);
+        const int row = kOwnRow + 1 + i;
+        side->addWidget(new QLabel(QString::fromUtf8(kCircled[i]), GroupBox1), row, 2,
+                        Qt::AlignRight);
+        side->addWidget(ScreenOwnFont[i], row, 3);
+        side->addWidget(PrintOwnFont[i], row, 4);
         ScreenOwnFont[i]->installEventFilter(this);
         PrintOwnFont[i]->installEventFilter(this);
     }
@@ -232,16 +241,19 @@ void TextStylePage::BuildLayout()
     connect(SpeedButton35, &QToolButton::clicked, this, &TextStylePage::SpeedButton35Click);
 
     SpeedButton1 = Button(GroupBox1, QStringLiteral("全文字サイズを右記倍率に変更する"));
-    auto* scaleBox = new QGroupBox(GroupBox1);
-    RadioGroup8 = RadioRow(this, scaleBox, {QStringLiteral("0.7"), QStringLiteral("0.5"),
-                                            QStringLiteral("1.41"), QStringLiteral("2.0")});
+    auto* scaleBox = new QWidget(GroupBox1);
+    RadioGroup8 = RadioItems(this, scaleBox,
+                             {QStringLiteral("0.7"), QStringLiteral("0.5"), QStringLiteral("1.41"),
+                              QStringLiteral("2.0")},
+                             4);
     SpeedButton2 = Button(GroupBox1, QStringLiteral("No1~10のフォント名を右記NOにコピーする"));
     SpeedButton3 = Button(GroupBox1, QStringLiteral("No1~10の表示色を右記NOにコピーする"));
-    auto* copyBox = new QGroupBox(GroupBox1);
-    RadioGroup9 = RadioRow(this, copyBox,
-                           {QStringLiteral("NO11~20"), QStringLiteral("NO21~30"),
-                            QStringLiteral("NO31~40"), QStringLiteral("NO41~50"),
-                            QStringLiteral("NO51~60")});
+    auto* copyBox = new QWidget(GroupBox1);
+    RadioGroup9 = RadioItems(this, copyBox,
+                             {QStringLiteral("NO11~20"), QStringLiteral("NO21~30"),
+                              QStringLiteral("NO31~40"), QStringLiteral("NO41~50"),
+                              QStringLiteral("NO51~60")},
+                             3);
     connect(SpeedButton1, &QToolButton::clicked, this, &TextStylePage::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TextStylePage::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TextStylePage::SpeedButton3Click);
@@ -299,40 +311,29 @@ void TextStylePage::BuildLayout()
     });
 
     auto* box = new QGridLayout(GroupBox1);
-    box->setContentsMargins(6, 6, 6, 6);
+    box->setContentsMargins(6, 2, 6, 2);
+    box->setVerticalSpacing(2);
+    box->addWidget(TabControl2, 0, 0, 1, 2);
     auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(TabControl2);
+    left->setSpacing(2);
     left->addWidget(CtrlGrid1);
     left->addWidget(Label12);
-    left->addStretch(1);
-    box->addLayout(left, 0, 0);
-    auto* right = new QVBoxLayout;
-    right->addSpacing(TabControl2->sizeHint().height() + 4);
-    right->addLayout(side);
-    right->addStretch(1);
-    box->addLayout(right, 0, 1);
+    box->addLayout(left, 1, 0, Qt::AlignTop);
+    box->addLayout(side, 1, 1, 2, 1, Qt::AlignTop);
 
-    auto* scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(SpeedButton1);
-    scaleRow->addWidget(scaleBox);
-    scaleRow->addStretch(1);
-    auto* copyButtons = new QVBoxLayout;
-    copyButtons->addWidget(SpeedButton2);
-    copyButtons->addWidget(SpeedButton3);
-    auto* copyRow = new QHBoxLayout;
-    copyRow->addLayout(copyButtons);
-    copyRow->addWidget(copyBox);
-    copyRow->addStretch(1);
     auto* below = new QVBoxLayout;
-    below->addLayout(scaleRow);
-    below->addLayout(copyRow);
-    below->addWidget(CheckBox2);
-    below->addWidget(Label136);
-    below->addWidget(Label137);
-    below->addStretch(1);
-    box->addLayout(below, 1, 0);
-    box->addWidget(ownFonts, 1, 1, Qt::AlignTop);
+    below->setSpacing(2);
+    below->addWidget(SpeedButton1);
+    below->addWidget(scaleBox);
+    below->addWidget(SpeedButton2);
+    below->addWidget(SpeedButton3);
+    below->addWidget(copyBox);
+    box->addLayout(below, 2, 0, Qt::AlignTop);
+    box->addWidget(CheckBox2, 3, 0, 1, 2);
+    box->addWidget(Label136, 4, 0, 1, 2);
+    box->addWidget(Label137, 5, 0, 1, 2);
+    box->setRowStretch(6, 1);
+    box->setColumnStretch(1, 1);
 }
 
 // ---- Fill and apply ----
