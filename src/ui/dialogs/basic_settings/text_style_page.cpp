@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace ui {
 
@@ -595,26 +596,12 @@ void TextStylePage::FontButtonMouseUp(int tag, Qt::MouseButton button, QPoint gl
     const auto face = ChooseFontAt(globalPos, tag <= 2 ? 100 : 200);
     if (!face)
         return;
-    switch (tag) {
-    case 1:
-        for (QLabel* l : ScreenFont)
+    // The column of labels by ptag.
+    const std::span<QLabel* const> columns[] = {ScreenFont, PrintFont, ScreenOwnFont,
+                                                PrintOwnFont};
+    if (tag >= 1 && tag <= 4)
+        for (QLabel* l : columns[tag - 1])
             l->setText(*face);
-        break;
-    case 2:
-        for (QLabel* l : PrintFont)
-            l->setText(*face);
-        break;
-    case 3:
-        for (QLabel* l : ScreenOwnFont)
-            l->setText(*face);
-        break;
-    case 4:
-        for (QLabel* l : PrintOwnFont)
-            l->setText(*face);
-        break;
-    default:
-        break;
-    }
 }
 
 void TextStylePage::PopupM1Popup()
