@@ -40,7 +40,7 @@ namespace {
 constexpr int kRows = 10;
 constexpr int kCountCol = 6;
 constexpr int kRowHeight = 20;
-// The ranges of the size fields: width, height and weight unsigned, spacing signed.
+// The ranges of the size fields: width, height and italic unsigned, spacing signed.
 constexpr int64_t kMaxSize = std::numeric_limits<uint16_t>::max();
 constexpr int64_t kMinPitch = std::numeric_limits<int16_t>::min();
 constexpr int64_t kMaxPitch = std::numeric_limits<int16_t>::max();
@@ -68,15 +68,19 @@ uint16_t WeightFromText(const QString& text)
 }
 
 // What a style's font name field keeps of a label.
-QString StoredFontName(const QString& text) { return model::CutToCp932Bytes(text, StyleFontNameBytes); }
+QString StoredFontName(const QString& text)
+{
+    return model::CutToCp932Bytes(text, StyleFontNameBytes);
+}
 
 // A chosen face as the labels show it: what code page 932 holds of it.
 QString AsCp932Holds(const QString& face) { return platform::FromCp932(platform::ToCp932(face)); }
 
-// The number cells of a row, in the order of kSizeCells.
+// A number cell of a row: its column, what a text that is no number
+// stores, and the field's range.
 struct CellField {
     int col;
-    int32_t fallback; // stored for a text that is no number
+    int32_t fallback;
     int64_t lo, hi;
 };
 constexpr CellField kSizeCells[] = {
