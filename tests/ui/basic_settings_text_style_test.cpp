@@ -85,8 +85,6 @@ struct TextStylePageTest : mainwindow_test::SettingsFixture {
     {
         work = std::make_unique<ui::BasicSettingsWork>(ui::BasicSettingsWork{win, *box, records});
         window = std::make_unique<QWidget>();
-        // The window's colour chooser is made before its pages.
-        ui::ColourChooser::Of(window.get());
         page = new TextStylePage(*work, window.get());
         page->ChooseFont = [this](QPoint place) {
             fontPlaces.push_back(place);
