@@ -83,7 +83,7 @@ struct TextStylePageTest : mainwindow_test::SettingsFixture {
 
     void open()
     {
-        work = std::make_unique<ui::BasicSettingsWork>(ui::BasicSettingsWork{win, *box, records});
+        work = std::make_unique<ui::BasicSettingsWork>(win, *box, records);
         window = std::make_unique<QWidget>();
         page = new TextStylePage(*work, window.get());
         page->ChooseFont = [this](QPoint place) {
