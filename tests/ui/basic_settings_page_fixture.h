@@ -6,7 +6,10 @@
 #include "mainwindow_fixtures.h"
 
 #include "ui/dialogs/basic_settings/basic_settings_work.h"
+#include "ui/dialogs/basic_settings/colour_box.h"
 #include "ui/mainwindow/settings_record_transfer.h"
+
+#include <QWidget>
 
 #include <memory>
 
@@ -15,7 +18,8 @@ namespace basic_settings_test {
 template <class Page>
 struct PageFixture : mainwindow_test::SettingsFixture {
     std::unique_ptr<ui::BasicSettingsWork> work;
-    std::unique_ptr<Page> page;
+    std::unique_ptr<QWidget> host; // the dialog's window
+    Page* page = nullptr;
 
     void SetUp() override
     {
@@ -25,7 +29,7 @@ struct PageFixture : mainwindow_test::SettingsFixture {
     }
     void TearDown() override
     {
-        page.reset();
+        host.reset();
         SettingsFixture::TearDown();
     }
 
@@ -34,7 +38,12 @@ struct PageFixture : mainwindow_test::SettingsFixture {
     Page& Open()
     {
         ui::ini_load_set(win, *box);
-        page = std::make_unique<Page>(*work, nullptr);
+        host = std::make_unique<QWidget>();
+        // The window's colour chooser is made before the page: the chooser
+        // finds itself among the window's children, and that search takes
+        // the first child it meets.
+        ui::ColourChooser::Of(host.get());
+        page = new Page(*work, host.get());
         page->Fill();
         return *page;
     }
