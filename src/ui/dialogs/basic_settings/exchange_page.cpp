@@ -58,7 +58,12 @@ ExchangePage::ExchangePage(BasicSettingsWork& work, QWidget* parent)
     rows << QStringLiteral("文字10～");
     CtrlGrid2->SetRowTitles(rows);
     CtrlGrid2->SetColAlignment(1, Qt::AlignHCenter | Qt::AlignTop);
-    CtrlGrid2->setMinimumHeight(230);
+    CtrlGrid2->SetRowHeights(20);
+    CtrlGrid2->SetColWidth(0, 64);
+    CtrlGrid2->SetColWidth(1, 56);
+    CtrlGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CtrlGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CtrlGrid2->setFixedSize(64 + 56 + 4, 20 * (kTextPenRows + 1) + 4);
     // The cells are edited through an editable drop-down list, so that a
     // pen beyond the list's six can still be typed.
     CtrlGrid2Edit = MakeChoiceBox(NumberItems(1, 6), CtrlGrid2);
