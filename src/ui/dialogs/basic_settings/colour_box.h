@@ -20,6 +20,7 @@
 namespace ui {
 
 class ColourChooser : public QObject {
+    Q_OBJECT
 public:
     // Shows the chooser over `owner` starting on `colour`; on OK puts the
     // choice into `colour` and answers true.
