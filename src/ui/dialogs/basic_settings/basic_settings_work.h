@@ -16,6 +16,7 @@ class QWidget;
 class TcadBox;
 
 namespace model {
+struct OlderBasicSettings;
 struct ProgramRecords;
 }
 
@@ -79,6 +80,13 @@ public:
     // This page is about to be left: it keeps what was typed for its
     // selection (the paint page, the picture names of the shown group).
     virtual void Leaving() {}
+    // A settings file of the older layout opened into the dialog: a page
+    // that holds one of these controls takes its part (the dialog takes the
+    // paint groups and picture names): the screen colours of the ten shown
+    // styles (`styleColours`), the screen colours of pens 1-10
+    // (`penColours`), the width boxes (`printWidths`) and the background
+    // colour (`background`). The other parts are not taken.
+    virtual void LoadOlder(const model::OlderBasicSettings& file) { (void)file; }
 };
 
 } // namespace ui
