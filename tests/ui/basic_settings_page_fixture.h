@@ -6,7 +6,6 @@
 #include "mainwindow_fixtures.h"
 
 #include "ui/dialogs/basic_settings/basic_settings_work.h"
-#include "ui/dialogs/basic_settings/colour_box.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 
 #include <QWidget>
@@ -39,10 +38,6 @@ struct PageFixture : mainwindow_test::SettingsFixture {
     {
         ui::ini_load_set(win, *box);
         host = std::make_unique<QWidget>();
-        // The window's colour chooser is made before the page: the chooser
-        // finds itself among the window's children, and that search takes
-        // the first child it meets.
-        ui::ColourChooser::Of(host.get());
         page = new Page(*work, host.get());
         page->Fill();
         return *page;

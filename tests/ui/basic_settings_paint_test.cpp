@@ -4,6 +4,7 @@
 
 #include "basic_settings_page_fixture.h"
 
+#include "ui/dialogs/basic_settings/colour_box.h"
 #include "ui/dialogs/basic_settings/page_controls.h"
 #include "ui/dialogs/basic_settings/paint_page.h"
 
@@ -31,6 +32,41 @@ QStringList Items(const QComboBox* box)
 
 struct PaintPageTest : basic_settings_test::PageFixture<PaintPage> {
     ColourChooser::ShowFunction previous;
+
+    // The working fills and picture names, as the dialog takes them from
+    // the canvas and the program's picture list before its pages fill.
+    PaintPage& Open()
+    {
+        for (size_t g = 0; g < 16; ++g) {
+            work->HBetanuri[g] = box->Betanuri[g];
+            for (size_t l = 0; l < 3; ++l)
+                work->Mykoment[g * 3 + l] = model::ProgramWideRecords().FillPicturePaths[g][l];
+        }
+        return PageFixture::Open();
+    }
+    // What OK applies of group g: the page hands over the shown names, the
+    // dialog takes the working fills with their names.
+    Rbetanuri Applied(size_t g)
+    {
+        Confirm();
+        Rbetanuri b = work->HBetanuri[g];
+        b.Filepath_d = work->Mykoment[g * 3];
+        b.filepath_e = work->Mykoment[g * 3 + 1];
+        b.filepath_f = work->Mykoment[g * 3 + 2];
+        return b;
+    }
+    // A settings file's fills, as the dialog takes them before the pages
+    // load the file's record.
+    void LoadFile(const Tsyoki_data& r)
+    {
+        for (size_t g = 0; g < 16; ++g) {
+            work->HBetanuri[g] = r.Betanuri[g];
+            work->Mykoment[g * 3] = r.Betanuri[g].Filepath_d;
+            work->Mykoment[g * 3 + 1] = r.Betanuri[g].filepath_e;
+            work->Mykoment[g * 3 + 2] = r.Betanuri[g].filepath_f;
+        }
+        page->Load(r);
+    }
 
     void SetUp() override
     {
@@ -122,10 +158,9 @@ TEST_F(PaintPageTest, OkWithoutEditsKeepsEveryGroup)
 {
     PaintPage& p = Open();
     p.TabControl1->setCurrentIndex(3); // the write group, as the dialog opens
-    const Tsyoki_data sd = Confirm();
     for (size_t g = 0; g < 16; ++g) {
         SCOPED_TRACE(g);
-        const Rbetanuri& a = sd.Betanuri[g];
+        const Rbetanuri a = Applied(g);
         const Rbetanuri& b = box->Betanuri[g];
         EXPECT_EQ(a.leiya_d, b.leiya_d);
         EXPECT_EQ(a.leiya_f2, b.leiya_f2);
@@ -133,8 +168,7 @@ TEST_F(PaintPageTest, OkWithoutEditsKeepsEveryGroup)
         EXPECT_EQ(a.Houkou_d, b.Houkou_d);
         EXPECT_EQ(a.beta_gura_e, b.beta_gura_e);
         EXPECT_EQ(a.filepath_e, QStringLiteral("g%1_1.png").arg(g));
-        EXPECT_EQ(model::ProgramWideRecords().FillPicturePaths[g][2],
-                  QStringLiteral("g%1_2.png").arg(g));
+        EXPECT_EQ(a.filepath_f, QStringLiteral("g%1_2.png").arg(g));
     }
 }
 
@@ -149,20 +183,20 @@ TEST_F(PaintPageTest, StoredKindOrDirectionWithoutItemShowsNoneAndIsKept)
     EXPECT_EQ(p.Direction[2]->currentIndex(), -1);
     EXPECT_EQ(p.Direction[0]->currentIndex(), -1);
     EXPECT_EQ(p.RadioGroup1->ItemIndex(), -1);
-    Tsyoki_data sd = Confirm();
-    EXPECT_EQ(sd.Betanuri[0].beta_gura_f, 90);
-    EXPECT_EQ(sd.Betanuri[0].Houkou_f, 4);
-    EXPECT_EQ(sd.Betanuri[0].Houkou_d, 40);
-    EXPECT_EQ(sd.Betanuri[0].ironuriTyp, 7);
+    Rbetanuri b = Applied(0);
+    EXPECT_EQ(b.beta_gura_f, 90);
+    EXPECT_EQ(b.Houkou_f, 4);
+    EXPECT_EQ(b.Houkou_d, 40);
+    EXPECT_EQ(b.ironuriTyp, 7);
 
     // Changing the box stores what it shows: a new kind starts on its
     // first direction.
     p.Kind[2]->setCurrentIndex(2);
     p.Direction[0]->setCurrentIndex(5);
-    sd = Confirm();
-    EXPECT_EQ(sd.Betanuri[0].beta_gura_f, 2);
-    EXPECT_EQ(sd.Betanuri[0].Houkou_f, 0);
-    EXPECT_EQ(sd.Betanuri[0].Houkou_d, 5);
+    b = Applied(0);
+    EXPECT_EQ(b.beta_gura_f, 2);
+    EXPECT_EQ(b.Houkou_f, 0);
+    EXPECT_EQ(b.Houkou_d, 5);
 }
 
 TEST_F(PaintPageTest, RightClickSwapsTheLayersColours)
@@ -197,9 +231,8 @@ TEST_F(PaintPageTest, CopiesToAllGroupsKeepPictureNames)
         EXPECT_EQ(work->HBetanuri[g].Houkou_d, 4);
         EXPECT_EQ(work->HBetanuri[g].ironuriTyp, 1);
     }
-    const Tsyoki_data sd = Confirm();
-    EXPECT_EQ(sd.Betanuri[9].Filepath_d, "g9_0.png");
-    EXPECT_EQ(sd.Betanuri[4].Filepath_d, "typed.png");
+    EXPECT_EQ(Applied(9).Filepath_d, "g9_0.png");
+    EXPECT_EQ(Applied(4).Filepath_d, "typed.png");
 
     // The method alone.
     p.TabControl1->setCurrentIndex(2);
@@ -221,7 +254,7 @@ TEST_F(PaintPageTest, TypedPictureNameSurvivesAGroupSwitch)
     EXPECT_EQ(p.PictureName[1]->text(), "g7_1.png");
     p.TabControl1->setCurrentIndex(2);
     EXPECT_EQ(p.PictureName[1]->text(), "mine.bmp");
-    EXPECT_EQ(Confirm().Betanuri[2].filepath_e, "mine.bmp");
+    EXPECT_EQ(Applied(2).filepath_e, "mine.bmp");
 
     // Typing stops at 40 characters; a longer chosen path is kept whole.
     p.PictureName[0]->clear();
@@ -233,14 +266,14 @@ TEST_F(PaintPageTest, TypedPictureNameSurvivesAGroupSwitch)
     };
     QTest::mouseClick(p.PictureButton[1], Qt::LeftButton); // E is a texture
     EXPECT_EQ(p.PictureName[1]->text(), longPath);
-    EXPECT_EQ(Confirm().Betanuri[2].filepath_e, longPath);
+    EXPECT_EQ(Applied(2).filepath_e, longPath);
 
     // Clearing every name.
     QTest::mouseClick(p.SpeedButton13, Qt::LeftButton);
     EXPECT_TRUE(p.PictureName[1]->text().isEmpty());
-    const Tsyoki_data sd = Confirm();
-    for (const Rbetanuri& b : sd.Betanuri)
-        EXPECT_TRUE(b.Filepath_d.isEmpty() && b.filepath_e.isEmpty() && b.filepath_f.isEmpty());
+    Confirm();
+    for (const QString& name : work->Mykoment)
+        EXPECT_TRUE(name.isEmpty());
 }
 
 TEST_F(PaintPageTest, SettingsRecordFillsAllGroups)
@@ -253,12 +286,30 @@ TEST_F(PaintPageTest, SettingsRecordFillsAllGroups)
     r.Betanuri[6].Houkou_d = 3;
     r.Betanuri[6].filepath_f = "file.jpg";
     r.Betanuri[1].Filepath_d = "one.png";
-    p.Load(r);
+    LoadFile(r);
     EXPECT_EQ(p.EndColour[1]->Colour(), 0x445566u);
     EXPECT_EQ(p.Direction[0]->currentText(), "背景色透過");
     EXPECT_EQ(p.PictureName[2]->text(), "file.jpg");
-    EXPECT_EQ(work->Mykoment[3], "one.png");
-    EXPECT_EQ(work->Mykoment[6 * 3], "");
+    EXPECT_EQ(Applied(1).Filepath_d, "one.png");
+}
+
+TEST_F(PaintPageTest, DialogHooksSelectShowAndKeep)
+{
+    PaintPage& p = Open();
+    // The dialog opens on the write group.
+    p.SelectGroup(3);
+    EXPECT_EQ(p.ShownGroup(), 3);
+    EXPECT_EQ(p.PictureName[0]->text(), "g3_0.png");
+    // Leaving the page keeps what was typed; a refresh shows it again.
+    p.PictureName[0]->setText("left.png");
+    p.Leaving();
+    EXPECT_EQ(work->Mykoment[9], "left.png");
+    work->HBetanuri[3].leiya_d = 0x777777;
+    p.PagesChanged();
+    EXPECT_EQ(p.StartColour[0]->Colour(), 0x777777u);
+    EXPECT_EQ(p.PictureName[0]->text(), "left.png");
+    p.SelectGroup(16); // no such group
+    EXPECT_EQ(p.ShownGroup(), 3);
 }
 
 } // namespace

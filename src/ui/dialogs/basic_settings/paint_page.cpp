@@ -1,7 +1,5 @@
 #include "ui/dialogs/basic_settings/paint_page.h"
 
-#include "model/program_records.h"
-#include "canvas/tcadbox.h"
 #include "ui/dialogs/basic_settings/colour_box.h"
 #include "ui/dialogs/basic_settings/page_controls.h"
 #include "ui/dialogs/limited_edit.h"
@@ -38,10 +36,6 @@ uint8_t& KindOf(Rbetanuri& b, int layer)
 uint8_t& DirectionOf(Rbetanuri& b, int layer)
 {
     return layer == 0 ? b.Houkou_d : layer == 1 ? b.Houkou_e : b.Houkou_f;
-}
-const QString& PictureOf(const Rbetanuri& b, int layer)
-{
-    return layer == 0 ? b.Filepath_d : layer == 1 ? b.filepath_e : b.filepath_f;
 }
 
 QStringList KindItems()
@@ -324,48 +318,24 @@ void PaintPage::SpeedButton42Click(int layer)
         SetPictureName(layer, answer.fileName);
 }
 
-void PaintPage::ShowAllNamesFrom(const std::array<Rbetanuri, 16>& fills)
+void PaintPage::Fill() { TabControl1Change(); }
+
+void PaintPage::Load(const Tsyoki_data&) { TabControl1Change(); }
+
+void PaintPage::SelectGroup(int group)
 {
-    work_.HBetanuri = fills;
-    for (size_t g = 0; g < fills.size(); ++g) {
-        for (int layer = 0; layer < 3; ++layer)
-            work_.Mykoment[g * 3 + static_cast<size_t>(layer)] = PictureOf(fills[g], layer);
-        // The working fills carry no names: Mykoment holds them.
-        work_.HBetanuri[g].Filepath_d.clear();
-        work_.HBetanuri[g].filepath_e.clear();
-        work_.HBetanuri[g].filepath_f.clear();
-    }
-    TabControl1Change();
+    if (group >= 0 && group < kGroups)
+        TabControl1->setCurrentIndex(group);
 }
 
-void PaintPage::Fill()
-{
-    std::array<Rbetanuri, 16> fills = work_.canvas.Betanuri;
-    for (size_t g = 0; g < fills.size(); ++g) {
-        const auto& names = work_.records.FillPicturePaths[g];
-        fills[g].Filepath_d = names[0];
-        fills[g].filepath_e = names[1];
-        fills[g].filepath_f = names[2];
-    }
-    ShowAllNamesFrom(fills);
-}
+void PaintPage::PagesChanged() { TabControl1Change(); }
 
-void PaintPage::Load(const Tsyoki_data& record) { ShowAllNamesFrom(record.Betanuri); }
+void PaintPage::Leaving() { TabControl1Changing(); }
 
 bool PaintPage::Check(BasicSettingsRefusal&) { return true; }
 
-void PaintPage::Apply(Tsyoki_data& sd)
-{
-    TabControl1Changing();
-    for (size_t g = 0; g < kGroups; ++g) {
-        for (size_t layer = 0; layer < 3; ++layer)
-            work_.records.FillPicturePaths[g][layer] = work_.Mykoment[g * 3 + layer];
-        Rbetanuri b = work_.HBetanuri[g];
-        b.Filepath_d = work_.Mykoment[g * 3];
-        b.filepath_e = work_.Mykoment[g * 3 + 1];
-        b.filepath_f = work_.Mykoment[g * 3 + 2];
-        sd.Betanuri[g] = b;
-    }
-}
+// The dialog applies the working fills and names; the page only hands over
+// the names typed for the shown group.
+void PaintPage::Apply(Tsyoki_data&) { TabControl1Changing(); }
 
 } // namespace ui

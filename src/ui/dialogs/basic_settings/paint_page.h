@@ -31,6 +31,12 @@ public:
     void Load(const Tsyoki_data& record) override;
     bool Check(BasicSettingsRefusal& refusal) override;
     void Apply(Tsyoki_data& sd) override;
+    // The dialog fills the working copy (also from a settings file); the
+    // page shows it for the tab's group, and keeps the shown names when the
+    // page is left.
+    void SelectGroup(int group) override;
+    void PagesChanged() override;
+    void Leaving() override;
 
     // Shows the group of the tab.
     void TabControl1Change();
@@ -73,7 +79,6 @@ private:
     void ColourChosen(int layer, bool end, TColor colour);
     void SwapColours(int layer);
     void SetPictureName(int layer, const QString& name);
-    void ShowAllNamesFrom(const std::array<Rbetanuri, 16>& fills);
 
     BasicSettingsWork& work_;
     int shownGroup_ = 0;
