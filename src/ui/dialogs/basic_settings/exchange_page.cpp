@@ -140,25 +140,32 @@ QString ExchangePage::TextPenCell(int row) const
 
 void ExchangePage::Fill()
 {
+    // The program's option sets, put as a settings record holds them.
+    Tsyoki_data r;
     const model::SunpoSetImage& sunpo = work_.records.SunpoSet;
+    int32_t* mapping[] = {&r.Pen7_HozonBan, &r.Pen8_HozonBan, &r.Pen9_HozonBan,
+                          &r.Pen10_HozonBan};
     for (int pen = 0; pen < 4; ++pen)
-        ShowPenMapping(pen, sunpo[static_cast<size_t>(model::sunpo_offset::Pen7_Ban + pen)]);
-    std::array<int32_t, 11> pens{};
-    for (size_t i = 0; i < pens.size(); ++i)
-        pens[i] = KomandoSettei.Mozi_PenNo[i];
-    ShowTextPens(pens.data());
-    CheckBox15->setChecked(KomandoSettei.hozyosen_del);
+        *mapping[pen] = sunpo[static_cast<size_t>(model::sunpo_offset::Pen7_Ban + pen)];
+    for (size_t i = 0; i < r.jww_Mozi_PenNo.size(); ++i)
+        r.jww_Mozi_PenNo[i] = KomandoSettei.Mozi_PenNo[i];
+    r.hozyosen_del = KomandoSettei.hozyosen_del;
     const model::NativeReadOptions& ro = work_.records.ReadOptions;
-    SetChecks(*CheckListBox2, {ro.fontNames, ro.textColours, ro.textWeights, ro.lineColours,
-                               ro.printWidths, ro.background});
-    CheckBox6->setChecked(DxfSettei.out1);
-    CheckBox7->setChecked(DxfSettei.out2);
-    keptDxfRange_ = DxfSettei.out3;
-    RadioGroup5->SetItemIndex(DxfSettei.out3);
+    r.FontMei_Han = ro.fontNames;
+    r.Mozicol_Han = ro.textColours;
+    r.MoziFutosa_Han = ro.textWeights;
+    r.Sencol_Han = ro.lineColours;
+    r.SenHaba_Han = ro.printWidths;
+    r.Gamencol_Han = ro.background;
+    r.Hozyo_Out = DxfSettei.out1;
+    r.En_Henkan = DxfSettei.out2;
+    r.Gamen_Nomi = DxfSettei.out3;
     // One tick box stands for the line and the text colours of JWW files,
     // which the program keeps as one switch.
-    SetChecks(*CheckListBox3,
-              {JwwOpenSettei.fontNames, JwwOpenSettei.colours, JwwOpenSettei.background});
+    r.jFontMei_Han = JwwOpenSettei.fontNames;
+    r.jSencol_Han = JwwOpenSettei.colours;
+    r.jGamencol_Han = JwwOpenSettei.background;
+    Load(r);
 }
 
 void ExchangePage::Load(const Tsyoki_data& r)
