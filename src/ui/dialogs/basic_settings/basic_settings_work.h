@@ -16,6 +16,7 @@ class QWidget;
 class TcadBox;
 
 namespace model {
+struct OlderBasicSettings;
 struct ProgramRecords;
 }
 
@@ -67,6 +68,25 @@ public:
     // The page's steps of the apply into `sd` (and, where the apply says so,
     // the canvas); called only after every page's Check succeeded.
     virtual void Apply(Tsyoki_data& sd) = 0;
+
+    // Hooks of the dialog's opening and page changes; a page that keeps no
+    // selection of its own needs none of them.
+    // The dialog opens on this layer group (the canvas's write group): the
+    // paint page selects its group tab.
+    virtual void SelectGroup(int group) { (void)group; }
+    // After the dialog opened and after every page change: a page refreshes
+    // what it shows for its selection (the paint page, its selected group).
+    virtual void PagesChanged() {}
+    // This page is about to be left: it keeps what was typed for its
+    // selection (the paint page, the picture names of the shown group).
+    virtual void Leaving() {}
+    // A settings file of the older layout opened into the dialog: a page
+    // that holds one of these controls takes its part (the dialog takes the
+    // paint groups and picture names): the screen colours of the ten shown
+    // styles (`styleColours`), the screen colours of pens 1-10
+    // (`penColours`), the width boxes (`printWidths`) and the background
+    // colour (`background`). The other parts are not taken.
+    virtual void LoadOlder(const model::OlderBasicSettings& file) { (void)file; }
 };
 
 } // namespace ui
