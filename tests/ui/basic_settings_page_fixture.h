@@ -23,8 +23,7 @@ struct PageFixture : mainwindow_test::SettingsFixture {
     void SetUp() override
     {
         SettingsFixture::SetUp();
-        work = std::make_unique<ui::BasicSettingsWork>(
-            ui::BasicSettingsWork{win, *box, model::ProgramWideRecords()});
+        work = std::make_unique<ui::BasicSettingsWork>(win, *box, model::ProgramWideRecords());
     }
     void TearDown() override
     {
