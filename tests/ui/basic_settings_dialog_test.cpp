@@ -90,8 +90,10 @@ std::vector<ui::BasicSettingsSheet> Sheets()
                          auto* p = new FakePage(n, parent);
                          return ui::BasicSettingsPageParts{p, p};
                      }});
+    // The program's own settings-file sheets beside the fakes.
     for (const ui::BasicSettingsSheet& real : ui::ProgramBasicSettingsSheets())
-        s.push_back(real);
+        if (real.number == 5 || real.number == 9)
+            s.push_back(real);
     return s;
 }
 

@@ -7,7 +7,14 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "ui/dialogs/basic_settings/command_page.h"
+#include "ui/dialogs/basic_settings/exchange_page.h"
+#include "ui/dialogs/basic_settings/paint_page.h"
+#include "ui/dialogs/basic_settings/pen_print_page.h"
+#include "ui/dialogs/basic_settings/picture_page.h"
+#include "ui/dialogs/basic_settings/screen_page.h"
 #include "ui/dialogs/basic_settings/settings_file_page.h"
+#include "ui/dialogs/basic_settings/text_style_page.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -18,6 +25,7 @@
 #include <QInputMethod>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,11 +62,18 @@ constexpr int ApplyRank(int sheet)
 std::vector<BasicSettingsSheet> ProgramBasicSettingsSheets()
 {
     return {
+        {1, QStringLiteral(u"文字・印刷"), &MakePage<TextStylePage>},
+        {2, QStringLiteral(u"ペン・印刷"), &MakePage<PenPrintPage>},
+        {3, QStringLiteral(u"画面"), &MakePage<ScreenPage>},
+        {4, QStringLiteral(u"ペイント"), &MakePage<PaintPage>},
         {5, QStringLiteral(u"設定ファイル"),
          [](BasicSettingsWork& work, QWidget* parent) {
              auto* p = new SettingsFilePage(work, parent, true);
              return BasicSettingsPageParts{p, p};
          }},
+        {6, QStringLiteral(u"Ryj･jw・dxf"), &MakePage<ExchangePage>},
+        {7, QStringLiteral(u"コマンド"), &MakePage<CommandPage>},
+        {8, QStringLiteral(u"画像"), &MakePage<PicturePage>},
         {9, QStringLiteral(u"設定ファイル"), &MakePage<SettingsFilePage>},
     };
 }
@@ -93,6 +108,15 @@ TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
         const int index = PageControl1->addTab(parts.widget, s.caption);
         PageControl1->setTabVisible(index, s.number != 5); // the paint colours' own sheet
         pages_.push_back({s.number, parts});
+    }
+    // The style page's "印刷色" colours its column through the pen page's
+    // column colouring, which every column button of the dialog shares.
+    auto* styles = dynamic_cast<TextStylePage*>(sheet(1));
+    auto* pens = dynamic_cast<PenPrintPage*>(sheet(2));
+    if (styles && pens) {
+        QObject::disconnect(styles->SpeedButton31, &QToolButton::clicked, styles,
+                            &TextStylePage::SpeedButton31Click);
+        pens->ConnectStyleColumnButton(styles->SpeedButton31, styles->PrintColour);
     }
 
     auto* panel2 = new QWidget(this);
@@ -269,7 +293,15 @@ bool TPagesDlg::Settei_Hanei()
 {
     if (!CheckPages())
         return false;
-    FillRecord(work_.window.sd);
+    Tsyoki_data& sd = work_.window.sd;
+    FillRecord(sd);
+    // The print modes reach the running canvas at once, ahead of the copy
+    // of the record; the registration fills its own record and leaves them.
+    TcadBox& box = work_.canvas;
+    box.FPrintMoziiro = static_cast<uint8_t>(sd.PrintMoziiro);
+    box.FPrintMozino = static_cast<uint8_t>(std::clamp<int32_t>(sd.PrintMozino, 0, 255));
+    box.FPrintSeniro = static_cast<uint8_t>(sd.Printseniro);
+    box.FPrintSenno = static_cast<uint8_t>(std::clamp<int32_t>(sd.PrintSenno, 0, 255));
     for (size_t i = 0; i < work_.Mykoment.size(); ++i)
         work_.records.FillPicturePaths[i / 3][i % 3] = work_.Mykoment[i];
     return true;
