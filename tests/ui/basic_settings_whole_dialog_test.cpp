@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace basic_settings_whole_dialog_test {
 
@@ -104,6 +105,44 @@ struct ScriptedColours {
     ~ScriptedColours() { ui::ColourChooser::SetShowHook(previous); }
 };
 
+template <class P>
+P& PageOf(TPagesDlg& d, int sheet)
+{
+    auto* p = dynamic_cast<P*>(d.sheet(sheet));
+    EXPECT_NE(p, nullptr) << sheet;
+    return *p;
+}
+
+// A field that OK cannot take, the page it is on and the message it gets.
+struct Refusal {
+    const char* name;
+    std::function<void(TPagesDlg&)> spoil;
+    const char16_t* sheet;
+    QString message;
+};
+
+std::vector<Refusal> Refusals()
+{
+    return {
+        {"empty radius",
+         [](TPagesDlg& d) { PageOf<ui::PenPrintPage>(d, 2).SaEdit[4]->setText(QString()); },
+         u"ペン・印刷", ui::NotARealNumberMessage(QString())},
+        {"JWC pen cell",
+         [](TPagesDlg& d) {
+             auto& p = PageOf<ui::ExchangePage>(d, 6);
+             p.CtrlGrid2->SetCurrent(1, 3);
+             p.CtrlGrid2Edit->setCurrentText(QStringLiteral("x"));
+             p.CtrlGrid2->SetCurrent(1, 1);
+         },
+         u"Ryj･jw・dxf", ui::NotAnIntegerMessage(QStringLiteral("x"))},
+        {"style width",
+         [](TPagesDlg& d) {
+             PageOf<ui::TextStylePage>(d, 1).CtrlGrid1->SetCells(1, 4, QStringLiteral("70000"));
+         },
+         u"文字・印刷", ui::NotAnIntegerMessage(QStringLiteral("70000"))},
+    };
+}
+
 struct WholeDialog : mainwindow_test::SettingsFixture {
     FakeCanvasHost host;
     platform::MessageBoxRecorder messages;
@@ -136,9 +175,7 @@ struct WholeDialog : mainwindow_test::SettingsFixture {
     template <class P>
     P& page(int sheet)
     {
-        auto* p = dynamic_cast<P*>(dlg->sheet(sheet));
-        EXPECT_NE(p, nullptr) << sheet;
-        return *p;
+        return PageOf<P>(*dlg, sheet);
     }
     QString currentCaption() const
     {
@@ -244,36 +281,13 @@ TEST_F(WholeDialog, OnlyOkPutsThePrintModesIntoTheCanvas)
 // nothing; the dialog stays open.
 TEST_F(WholeDialog, ARefusedFieldShowsItsPageAndChangesNothing)
 {
-    struct Case {
-        const char* name;
-        std::function<void(WholeDialog&)> spoil;
-        const char16_t* sheet;
-        QString message;
-    };
-    const Case cases[] = {
-        {"empty radius",
-         [](WholeDialog& t) { t.page<ui::PenPrintPage>(2).SaEdit[4]->setText(QString()); },
-         u"ペン・印刷", ui::NotARealNumberMessage(QString())},
-        {"JWC pen cell",
-         [](WholeDialog& t) {
-             auto& p = t.page<ui::ExchangePage>(6);
-             p.CtrlGrid2->SetCurrent(1, 3);
-             p.CtrlGrid2Edit->setCurrentText(QStringLiteral("x"));
-             p.CtrlGrid2->SetCurrent(1, 1);
-         },
-         u"Ryj･jw・dxf", ui::NotAnIntegerMessage(QStringLiteral("x"))},
-        {"style width",
-         [](WholeDialog& t) {
-             t.page<ui::TextStylePage>(1).CtrlGrid1->SetCells(1, 4, QStringLiteral("70000"));
-         },
-         u"文字・印刷", ui::NotAnIntegerMessage(QStringLiteral("70000"))},
-    };
-    for (const Case& c : cases) {
+    const std::vector<Refusal> cases = Refusals();
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         open();
         dlg->OpenAs(BasicSettingsMode::All);
         dlg->PageControl1->setCurrentWidget(dlg->sheet(7));
-        c.spoil(*this);
+        c.spoil(*dlg);
         const Image sd(win.sd);
         const TRRmoziretu2 styles = box->FMyMoziRetu;
         const auto radii = box->Pen_Tenkei;
@@ -518,6 +532,36 @@ TEST_F(MainWindowDialog, NewScreenColourOfPenOneRepaintsCanvasAndWritePen)
     EXPECT_EQ(w->MSpeedButton1->FSencolor, 0x00FF00u);
     ASSERT_EQ(b->WorldToPixelY(cy), row); // the same view
     EXPECT_EQ(b->backBuffer.pixel(column, row) & 0xFFFFFF, green & 0xFFFFFF);
+}
+
+TEST_F(MainWindowDialog, ARefusedFieldKeepsTheDialogOpenOnItsPage)
+{
+    ui::ini_load_set(*w, *b);
+    for (const Refusal& c : Refusals()) {
+        SCOPED_TRACE(c.name);
+        const Image sd(w->sd);
+        const TRRmoziretu2 styles = b->FMyMoziRetu;
+        const auto radii = b->Pen_Tenkei;
+        boxes.clear();
+        QString current;
+        bool open = false;
+        WhenShown([&](TPagesDlg& d) {
+            d.PageControl1->setCurrentWidget(d.sheet(7));
+            c.spoil(d);
+            d.OKBtn->click();
+            open = d.isVisible();
+            current = d.PageControl1->tabText(d.PageControl1->currentIndex());
+            d.Button1->click();
+        });
+        w->Action[5]->trigger();
+        EXPECT_TRUE(open);
+        EXPECT_EQ(current, QString::fromUtf16(c.sheet));
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, c.message);
+        EXPECT_EQ(Image(w->sd), sd) << FirstDifference(Image(w->sd), sd);
+        EXPECT_EQ(b->FMyMoziRetu, styles);
+        EXPECT_EQ(b->Pen_Tenkei, radii);
+    }
 }
 
 TEST_F(MainWindowDialog, PaintColoursAndImagePanelOpenTheirPages)
