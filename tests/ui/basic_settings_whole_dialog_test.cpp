@@ -500,20 +500,7 @@ TEST_F(MainWindowDialog, NewScreenColourOfPenOneRepaintsCanvasAndWritePen)
     ScriptedColours colours;
     colours.answer = 0x00FF00;
     // A line of pen 1 across the canvas.
-    Tdrawinp& store = *b->MyDraw1;
-    for (auto& g : store.FRead_Check)
-        g.fill(LayerEditable);
-    const double cy = (b->left_y + b->Right_y) / 2;
-    Rdata line;
-    line.ztyp = DrSen;
-    line.typ = 1;
-    line.col = 1;
-    line.x1 = b->left_x - 10;
-    line.y1 = cy;
-    line.x2 = b->Right_x + 10;
-    line.y2 = cy;
-    store.Fdata.push_back(line);
-    store.FSakugaData.push_back({0});
+    const double cy = mainwindow_test::LineAcrossTheView(*b);
     const int row = b->WorldToPixelY(cy);
     b->Paint_original(false);
     const QRgb green = qRgb(0, 255, 0);
