@@ -39,6 +39,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -234,6 +236,26 @@ TEST_F(WholeDialog, EverySheetAtItsNumberAndCaption)
         EXPECT_EQ(dlg->windowTitle(), QString::fromUtf16(c.caption));
         EXPECT_EQ(page<ui::PaintPage>(4).TabControl1->currentIndex(), 6); // the write group
     }
+}
+
+// On a screen smaller than the pages beyond the dialog's place (the test's
+// screen is 800 x 600, the main window at its corner), the pages scroll and
+// OK and Cancel stay on the screen; the place is kept. (The row of buttons
+// is as narrow as the dialog gets.)
+TEST_F(WholeDialog, StaysWithinTheScreenAtItsPlace)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(avail.width(), 1000);
+    const QPoint place = avail.topLeft() + QPoint(150, 80);
+    dlg = std::make_unique<TPagesDlg>(nullptr, win, *box, model::ProgramWideRecords(), place);
+    dlg->OpenAs(BasicSettingsMode::All);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    EXPECT_EQ(dlg->pos(), place);
+    EXPECT_LE(dlg->geometry().bottom(), avail.bottom());
+    for (QWidget* button : {static_cast<QWidget*>(dlg->OKBtn), static_cast<QWidget*>(dlg->Button1)})
+        EXPECT_TRUE(avail.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+    dlg->reject();
 }
 
 TEST_F(WholeDialog, StylePrintColourButtonColoursItsColumnWithOneChoice)

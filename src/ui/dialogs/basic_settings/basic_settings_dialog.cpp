@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QInputMethod>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -131,8 +133,12 @@ TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(Button1);
+    pagesArea_ = new QScrollArea(this);
+    pagesArea_->setFrameShape(QFrame::NoFrame);
+    pagesArea_->setWidgetResizable(true);
+    pagesArea_->setWidget(PageControl1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pagesArea_);
     layout->addWidget(panel2);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -145,6 +151,29 @@ TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageChanged(i); });
     move(place);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitToScreen();
+}
+
+void TPagesDlg::FitToScreen()
+{
+    QSize room = PageControl1->sizeHint().expandedTo(PageControl1->minimumSizeHint());
+    if (const QScreen* s = screen()) {
+        // What the screen leaves right of and below the dialog's place,
+        // less the buttons beneath the pages and the window's frame.
+        const QRect avail = s->availableGeometry();
+        constexpr int frame = 12;
+        const int below = layout()->contentsMargins().top() + layout()->contentsMargins().bottom() +
+                          layout()->spacing() + OKBtn->parentWidget()->sizeHint().height();
+        room = room.boundedTo(QSize(std::max(200, avail.right() - x() - frame),
+                                    std::max(150, avail.bottom() - y() - frame - below)));
+    }
+    pagesArea_->setFixedSize(room);
+}
+
+void TPagesDlg::showEvent(QShowEvent* event)
+{
+    FitToScreen();
+    QDialog::showEvent(event);
 }
 
 TPagesDlg::~TPagesDlg() = default;
@@ -216,6 +245,7 @@ void TPagesDlg::OpenAs(BasicSettingsMode mode)
     setWindowTitle(caption);
     for (Page& p : pages_)
         p.parts.page->SelectGroup(work_.canvas.FWriteGrupe_No);
+    FitToScreen(); // the sheets shown decide the size
     if (select >= 0 && select != PageControl1->currentIndex())
         PageControl1->setCurrentIndex(select); // refreshes the pages on its way
     else

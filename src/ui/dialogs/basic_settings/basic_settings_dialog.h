@@ -16,6 +16,8 @@
 #include <vector>
 
 class QPushButton;
+class QScrollArea;
+class QShowEvent;
 class QTabWidget;
 
 namespace ui {
@@ -112,6 +114,11 @@ public:
     // method off.
     void done(int result) override;
 
+protected:
+    // Shown where it was placed; the pages scroll where the screen beyond
+    // that place is smaller than they are, so OK and Cancel stay in reach.
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Page {
         int number;
@@ -124,7 +131,10 @@ private:
     // The pages in the apply order.
     std::vector<const Page*> ApplyOrder() const;
 
+    void FitToScreen();
+
     BasicSettingsWork work_;
+    QScrollArea* pagesArea_ = nullptr;
     std::vector<Page> pages_;
     int shownIndex_ = -1;
 };
