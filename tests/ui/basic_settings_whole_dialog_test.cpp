@@ -238,21 +238,23 @@ TEST_F(WholeDialog, EverySheetAtItsNumberAndCaption)
     }
 }
 
-// On a screen smaller than the pages beyond the dialog's place (the test's
-// screen is 800 x 600, the main window at its corner), the pages scroll and
-// OK and Cancel stay on the screen; the place is kept. (The row of buttons
-// is as narrow as the dialog gets.)
+// Placed where the screen leaves less room than the pages take (700 x 560
+// to its right and below), the pages scroll and the dialog with OK and
+// Cancel stays on the screen; the place is kept.
 TEST_F(WholeDialog, StaysWithinTheScreenAtItsPlace)
 {
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_LT(avail.width(), 1000);
-    const QPoint place = avail.topLeft() + QPoint(150, 80);
+    const QPoint place = avail.bottomRight() - QPoint(700, 560);
     dlg = std::make_unique<TPagesDlg>(nullptr, win, *box, model::ProgramWideRecords(), place);
     dlg->OpenAs(BasicSettingsMode::All);
+    const QSize pages = dlg->PageControl1->sizeHint();
+    ASSERT_TRUE(pages.width() > 700 || pages.height() > 560);
     dlg->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     EXPECT_EQ(dlg->pos(), place);
-    EXPECT_LE(dlg->geometry().bottom(), avail.bottom());
+    EXPECT_TRUE(avail.contains(dlg->geometry()))
+        << dlg->geometry().right() << "," << dlg->geometry().bottom() << " in " << avail.right()
+        << "," << avail.bottom();
     for (QWidget* button : {static_cast<QWidget*>(dlg->OKBtn), static_cast<QWidget*>(dlg->Button1)})
         EXPECT_TRUE(avail.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
     dlg->reject();

@@ -162,9 +162,11 @@ void TPagesDlg::FitToScreen()
         // less the buttons beneath the pages and the window's frame.
         const QRect avail = s->availableGeometry();
         constexpr int frame = 12;
-        const int below = layout()->contentsMargins().top() + layout()->contentsMargins().bottom() +
-                          layout()->spacing() + OKBtn->parentWidget()->sizeHint().height();
-        room = room.boundedTo(QSize(std::max(200, avail.right() - x() - frame),
+        const QMargins m = layout()->contentsMargins();
+        const int beside = m.left() + m.right();
+        const int below = m.top() + m.bottom() + layout()->spacing() +
+                          OKBtn->parentWidget()->sizeHint().height();
+        room = room.boundedTo(QSize(std::max(200, avail.right() - x() - frame - beside),
                                     std::max(150, avail.bottom() - y() - frame - below)));
     }
     pagesArea_->setFixedSize(room);
