@@ -267,7 +267,7 @@ TEST_F(PenPrintPageTest, ColumnButtonsColourTheirColumnWithOneChoice)
     EXPECT_EQ(page->Shape54[0]->Colour(), 0x000001u); // cancelled: unchanged
 }
 
-TEST_F(PenPrintPageTest, ModesEnableTheirNumbersAndReachTheCanvasOnApply)
+TEST_F(PenPrintPageTest, ModesEnableTheirNumbersAndReachTheRecordOnApply)
 {
     EXPECT_TRUE(page->ComboBox15->isEnabled());
     EXPECT_TRUE(page->Label79->isEnabled());
@@ -291,10 +291,13 @@ TEST_F(PenPrintPageTest, ModesEnableTheirNumbersAndReachTheCanvasOnApply)
     EXPECT_EQ(sd.PrintMoziiro, 3);
     EXPECT_EQ(sd.PrintMozino, 50);
     EXPECT_FALSE(sd.PriMOkime);
-    EXPECT_EQ(box->FPrintSeniro, 1);
-    EXPECT_EQ(box->FPrintSenno, 7);
-    EXPECT_EQ(box->FPrintMoziiro, 3);
-    EXPECT_EQ(box->FPrintMozino, 50);
+    // The page fills a record only: the dialog's OK alone puts the modes
+    // into the running canvas, so a registration leaves them there as they
+    // were.
+    EXPECT_EQ(box->FPrintSeniro, 3);
+    EXPECT_EQ(box->FPrintSenno, 4);
+    EXPECT_EQ(box->FPrintMoziiro, 1);
+    EXPECT_EQ(box->FPrintMozino, 12);
 }
 
 TEST_F(PenPrintPageTest, UnreadableRadiusOrWaitingTimeIsRefusedAndNothingApplied)

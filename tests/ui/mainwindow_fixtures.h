@@ -9,6 +9,7 @@
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
+#include "model/tdrawinp.h"
 #include "model/program_records.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -45,6 +46,27 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// A line of pen 1 across the shown part of the drawing, on every layer made
+// editable; answers its height in the drawing.
+inline double LineAcrossTheView(TcadBox& b)
+{
+    Tdrawinp& s = *b.MyDraw1;
+    for (auto& g : s.FRead_Check)
+        g.fill(LayerEditable);
+    const double cy = (b.left_y + b.Right_y) / 2;
+    Rdata line;
+    line.ztyp = DrSen;
+    line.typ = 1;
+    line.col = 1;
+    line.x1 = b.left_x - 10;
+    line.y1 = cy;
+    line.x2 = b.Right_x + 10;
+    line.y2 = cy;
+    s.Fdata.push_back(line);
+    s.FSakugaData.push_back({0});
+    return cy;
 }
 
 inline QByteArray ReadFile(const QString& path)

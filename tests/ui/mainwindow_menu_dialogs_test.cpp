@@ -437,8 +437,10 @@ TEST_F(MenuActions, DialogsOfOtherPartsAreGreyedUntilTheirMakerIsGiven)
         QAction* a = c.action ? w->Action[static_cast<size_t>(c.action)]
                               : MenuItem(*w, QString::fromUtf16(c.item));
         ASSERT_TRUE(a) << static_cast<int>(c.which);
-        // The window itself gives the text base-point dialog.
-        EXPECT_EQ(a->isEnabled(), c.which == D::TextFrameSettings) << static_cast<int>(c.which);
+        // The window itself gives the text base-point and basic-settings dialogs.
+        EXPECT_EQ(a->isEnabled(), c.which == D::TextFrameSettings ||
+                                      c.which == D::BasicSettings || c.which == D::PaintColours)
+            << static_cast<int>(c.which);
         int shown = 0;
         w->SetMenuDialog(c.which, [&](ui::TFRycad1&, QPoint) -> QWidget* {
             ++shown;
@@ -549,21 +551,8 @@ struct ClipboardExchange : WindowTest {
 
 TEST_F(ClipboardExchange, PictureOfTheCanvasReplacesTheClipboard)
 {
-    Tdrawinp& s = *b->MyDraw1;
-    for (auto& g : s.FRead_Check)
-        g.fill(LayerEditable);
-    const double cy = (b->left_y + b->Right_y) / 2;
-    Rdata line;
-    line.ztyp = DrSen;
-    line.typ = 1;
-    line.col = 1;
-    line.x1 = b->left_x - 10;
-    line.y1 = cy;
-    line.x2 = b->Right_x + 10;
-    line.y2 = cy;
+    const double cy = mainwindow_test::LineAcrossTheView(*b);
     b->Pen_color[1] = 0x00FF00; // green
-    s.Fdata.push_back(line);
-    s.FSakugaData.push_back({0});
     const int row = b->WorldToPixelY(cy);
 
     for (bool yes : {true, false}) {

@@ -98,7 +98,7 @@ TEST_F(ImagePanel, TheFirstLayoutMovesPicturesAtTheRememberedWidth)
     EXPECT_EQ(sizeText(*p), "200,200");
     EXPECT_EQ(p->ComboBox1->currentIndex(), TFrame15::Bcenter);
     EXPECT_TRUE(p->CheckBox1->isChecked());
-    EXPECT_FALSE(p->SpeedButton9->isEnabled()) << "no picture settings page yet";
+    EXPECT_TRUE(p->SpeedButton9->isEnabled()) << "the picture settings page exists";
 
     box().SunPo.FmP_x = 150;
     auto again = open();

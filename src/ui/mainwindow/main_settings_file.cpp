@@ -9,6 +9,7 @@
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
+#include "model/settings_record.h"
 #include "platform/ini_file.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -888,6 +889,195 @@ void WriteMainSettingsSection(IniFile& ini, MainSettingsTargets& t, const QStrin
             if (s->section.compare(section, Qt::CaseInsensitive) == 0 &&
                 index.value(LookupKey(s->section, s->key)) == s)
                 ini.writeString(s->section, s->key, ValueText(*s));
+}
+
+namespace {
+
+// Writes values given apart from the table's targets under the table's keys.
+class KeyWriter {
+public:
+    KeyWriter(IniFile& ini, MainSettingsTargets& t)
+        : ini_(ini), rows_(BuildTable(t, 1)), index_(IndexOf(rows_)) {}
+
+    void integer(const char* section, const QString& key, int64_t v) { put(section, key, v); }
+    void colour(const char* section, const QString& key, TColor c)
+    {
+        put(section, key, static_cast<int64_t>(static_cast<int32_t>(c)));
+    }
+    void real(const char* section, const QString& key, double v) { put(section, key, v); }
+    void text(const char* section, const QString& key, const QString& v) { put(section, key, v); }
+    // A key the start-up reader leaves unread, so the table has no row for it.
+    void unreadInteger(const char* section, const QString& key, int64_t v)
+    {
+        ini_.writeString(section, key, QString::number(static_cast<qlonglong>(v)));
+    }
+
+private:
+    void put(const char* section, const QString& key, const std::variant<int64_t, double, QString>& v)
+    {
+        const Setting* s = index_.value(LookupKey(section, key));
+        Q_ASSERT_X(s, "KeyWriter", "a registered key the start-up reader does not know");
+        if (!s)
+            return;
+        QString value;
+        switch (s->kind) {
+        case Kind::Bool:
+            value = std::visit(
+                [](auto&& x) {
+                    using T = std::decay_t<decltype(x)>;
+                    if constexpr (std::is_same_v<T, QString>)
+                        return x;
+                    else
+                        return x != 0 ? QStringLiteral("1") : QStringLiteral("0");
+                },
+                v);
+            break;
+        case Kind::Int:
+        case Kind::Real:
+        case Kind::Text:
+            value = std::visit(
+                [](auto&& x) {
+                    using T = std::decay_t<decltype(x)>;
+                    if constexpr (std::is_same_v<T, QString>)
+                        return x;
+                    else if constexpr (std::is_same_v<T, double>)
+                        return FloatToStr(x);
+                    else
+                        return QString::number(static_cast<qlonglong>(x));
+                },
+                v);
+            break;
+        }
+        ini_.writeString(s->section, s->key, value);
+    }
+
+    IniFile& ini_;
+    std::vector<Row> rows_;
+    QHash<QString, const Setting*> index_;
+};
+
+} // namespace
+
+void RegisterStartupSettings(IniFile& ini, MainSettingsTargets& t, const Tsyoki_data& sd)
+{
+    KeyWriter w(ini, t);
+    for (int i = 0; i < 30; ++i)
+        w.integer("PenWidth", "PW" + N(i + 1), sd.spen_w[static_cast<size_t>(i)]);
+    // Kept for the user to see; a start always begins with set 1.
+    w.unreadInteger("PenWidth", "PWNO", sd.pwno);
+    for (size_t p = 1; p <= 10; ++p)
+        w.colour("PenCol", "PC" + N(static_cast<int>(p)), sd.Pen_color[p]);
+    for (size_t p = 1; p <= 10; ++p)
+        w.colour("PenCol", "PRPC" + N(static_cast<int>(p)), sd.PrPen_color[p]);
+    for (size_t p = 1; p <= 10; ++p)
+        w.colour("MoziCol", "Prdot" + N(static_cast<int>(p)), sd.Prdot_color[p]);
+    w.integer("MoziCol", "Okisa", sd.PriMOkime);
+    w.colour("PenCol", "backcol", sd.gcolor);
+    w.colour("PenCol", "Sentakucol", sd.Sentakucol);
+    w.colour("PenCol", "Sentakucol2", sd.Sentakucol2);
+    w.colour("PenCol", "Sentakucol3", sd.Sentakucol3);
+    w.colour("PenCol", "Sentakucol4", sd.Sentakucol4);
+    w.colour("PenCol", "Ringkcol", sd.Ringcol);
+    w.integer("PenCol", "RingHan", sd.RingHan);
+    w.integer("PenCol", "PMoziiro", sd.PrintMoziiro);
+    w.integer("PenCol", "PSeniro", sd.Printseniro);
+    w.integer("PenCol", "PMoziNO", sd.PrintMozino);
+    w.integer("PenCol", "PSenNO", sd.PrintSenno);
+    w.colour("PenCol", "Gridcol1", sd.Gridcolor1);
+    w.colour("PenCol", "Gridcol2", sd.Gridcolor2);
+    for (size_t p = 1; p <= 10; ++p)
+        w.real("PenCol", "TenKei_" + N(static_cast<int>(p)), sd.Pen_Tenkei[p]);
+    w.integer("PenCol", "Drido1", sd.DridoL1);
+    w.integer("PenCol", "Drido2", sd.DridoL2);
+    w.integer("PenCol", "DGamen_LR", sd.DGamen_LR);
+    w.integer("PenCol", "Upsensentaku", sd.Upsensentaku);
+    w.integer("PenCol", "Dothyouzi", sd.Dothyouzi);
+    w.integer("PenCol", "Tansen_mabiku", sd.tensen_mabiki);
+    const bool ryjOpen[6] = {sd.FontMei_Han, sd.Mozicol_Han, sd.MoziFutosa_Han,
+                             sd.Sencol_Han,  sd.SenHaba_Han, sd.Gamencol_Han};
+    for (int i = 0; i < 6; ++i)
+        w.integer("PenCol", "ryj_open_set" + N(i + 1), ryjOpen[i]);
+    const int32_t pens[4] = {sd.Pen7_HozonBan, sd.Pen8_HozonBan, sd.Pen9_HozonBan,
+                             sd.Pen10_HozonBan};
+    for (int p = 7; p <= 10; ++p)
+        w.integer("PenCol", "Pen" + N(p) + "_Ban", pens[p - 7]);
+    w.integer("PenCol", "hozyosen_del", sd.hozyosen_del);
+    w.integer("PenCol", "wheel_typ", sd.wheel_typ);
+    w.integer("PenCol", "wheel_sokudo", sd.wheel_kasoku);
+    w.integer("PenCol", "key_sokudo", sd.key_kasoku);
+    w.real("PenCol", "t_time", sd.T_time);
+    w.integer("dmenu", "scroll", sd.scl_han);
+    for (int m = 0; m < 16; ++m) {
+        const Rbetanuri& bn = sd.Betanuri[static_cast<size_t>(m)];
+        w.colour("GamenCol", "Gcol13-" + N(m), bn.leiya_d);
+        w.colour("GamenCol", "Gcol14-" + N(m), bn.leiya_e);
+        w.colour("GamenCol", "Gcol15-" + N(m), bn.leiya_f);
+        w.colour("GamenCol", "Gcol132-" + N(m), bn.leiya_d2);
+        w.colour("GamenCol", "Gcol142-" + N(m), bn.leiya_e2);
+        w.colour("GamenCol", "Gcol152-" + N(m), bn.leiya_f2);
+        w.integer("GamenCol", "Nuru" + N(m), bn.ironuriTyp);
+        w.integer("GamenCol", "betaGura_d-" + N(m), bn.beta_gura_d);
+        w.integer("GamenCol", "betaGura_e-" + N(m), bn.beta_gura_e);
+        w.integer("GamenCol", "betaGura_f-" + N(m), bn.beta_gura_f);
+        w.integer("GamenCol", "Hkou_d-" + N(m), bn.Houkou_d);
+        w.integer("GamenCol", "Hkou_e-" + N(m), bn.Houkou_e);
+        w.integer("GamenCol", "Hkou_f-" + N(m), bn.Houkou_f);
+    }
+    for (int m = 0; m < 16; ++m) {
+        const Rbetanuri& bn = sd.Betanuri[static_cast<size_t>(m)];
+        const QString* const names[3] = {&bn.Filepath_d, &bn.filepath_e, &bn.filepath_f};
+        for (int k = 0; k < 3; ++k)
+            w.text("ColMemo", QStringLiteral("Memo(%1,%2)").arg(m).arg(k), *names[k]);
+    }
+    w.integer("Dxf", "out1", sd.Hozyo_Out);
+    w.integer("Dxf", "out2", sd.En_Henkan);
+    w.integer("Dxf", "out3", sd.Gamen_Nomi);
+    for (size_t i = 1; i <= 10; ++i)
+        w.integer("jw_kanren", "Mozi_PenNo." + N(static_cast<int>(i)), sd.jww_Mozi_PenNo[i]);
+    w.integer("jw_kanren", "jww_open_set1", sd.jFontMei_Han);
+    w.integer("jw_kanren", "jww_open_set2", sd.jSencol_Han);
+    w.integer("jw_kanren", "jww_open_set3", sd.jGamencol_Han);
+    w.integer("Gazou_set", "sakuzu_zyun", sd.BitDrawtyp);
+    w.integer("Gazou_set", "type", sd.Bittukatyp);
+    w.integer("Gazou_set", "jpgtobmp", sd.jpgtobmp);
+    w.integer("Papa", "P_NO", sd.syo_yosiNo);
+    w.integer("Papa", "SenKgoto", sd.Sen_kitemindex);
+    w.integer("Papa", "SyoMoziNo", sd.syo_MoziNo);
+    w.integer("Papa", "File_Layer", sd.FLayer_Hozi);
+    w.integer("Papa", "Copy_Layer", sd.CLayer_Hozi);
+    w.integer("Papa", "jwzu_Layer", sd.jwLayer_Hozi);
+    w.integer("Papa", "Ryzu_Layer", sd.RyLayer_Hozi);
+    w.integer("setf_open", "kage_on", sd.kage_on);
+}
+
+void RegisterStartupTextStyles(IniFile& ini, MainSettingsTargets& t, const Tsyoki_data& sd)
+{
+    KeyWriter w(ini, t);
+    const auto style = [&sd](int n) -> const Rmoziretu2& {
+        return sd.SMoziRetu[static_cast<size_t>(n)];
+    };
+    for (int n = 0; n < TextStyleCount; ++n) {
+        w.integer("PenSet", "PENH" + N(n), style(n).Haba);
+        w.integer("PenSet", "PENW" + N(n), style(n).takasa);
+        w.integer("PenSet", "PENP" + N(n), style(n).Pitch);
+    }
+    for (int n = 0; n < TextStyleCount; ++n)
+        w.integer("PenCol", "ft" + N(n), style(n).Futosa);
+    for (int n = 0; n < TextStyleCount; ++n)
+        w.integer("PenCol", "fitaric" + N(n), style(n).itaric);
+    for (int n = 0; n < TextStyleCount; ++n) {
+        w.colour("MoziCol", "Mo" + N(n), style(n).col);
+        w.colour("MoziCol", "PrMo" + N(n), style(n).Pcol);
+        w.colour("MoziCol", "PrBMo" + N(n), style(n).PBcol);
+    }
+    for (int n = 0; n < TextStyleCount; ++n)
+        w.text("Fontname", "FN" + N(n), style(n).fontname);
+    for (size_t k = 1; k <= 5; ++k)
+        w.text("Fontname", "KFN" + N(static_cast<int>(k)), sd.kbFont.fontname[k]);
+    for (int n = 0; n < TextStyleCount; ++n)
+        w.text("Fontname", "PrFN" + N(n), style(n).Pfontname);
+    for (size_t k = 1; k <= 5; ++k)
+        w.text("Fontname", "PrKFN" + N(static_cast<int>(k)), sd.kbFont.Pfontname[k]);
 }
 
 void WriteMainSettings(IniFile& ini, MainSettingsTargets& t)

@@ -17,6 +17,7 @@
 class QAction;
 class TcadBox;
 struct RRandomSettei;
+struct Tsyoki_data;
 
 namespace platform {
 class IniFile;
@@ -50,6 +51,19 @@ void WriteMainSettings(platform::IniFile& ini, MainSettingsTargets& t);
 // settings, text styles ...).
 void WriteMainSettingsSection(platform::IniFile& ini, MainSettingsTargets& t,
                               const QString& section);
+
+// The start-up settings the basic-settings dialog registers, taken from a
+// settings record filled from the dialog rather than from the fields the
+// table reads into: "全設定を初期設定に登録" (everything but the text
+// styles, with the picture names of the record's fills) and
+// "文字設定を初期設定に登録" (the 61 styles and the individual fonts of
+// `sd.SMoziRetu` and `sd.kbFont`). Each key is written with the table's
+// spelling and in the format of its kind, in the order the registration
+// writes them.
+void RegisterStartupSettings(platform::IniFile& ini, MainSettingsTargets& t,
+                             const Tsyoki_data& sd);
+void RegisterStartupTextStyles(platform::IniFile& ini, MainSettingsTargets& t,
+                               const Tsyoki_data& sd);
 
 // The tag of a main-window action (its command number), kept as the
 // action's "tag" property; 0 when it has none.

@@ -148,6 +148,7 @@ void TFRycad1::CreateComponents()
     column->setSpacing(0);
 
     ControlBar1 = new QWidget(client);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1")); // where dialogs place themselves
     ToolBar1 = new QToolBar(ControlBar1);
     CreatePanelArea();
     column->addWidget(ControlBar1);

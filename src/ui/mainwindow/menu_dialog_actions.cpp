@@ -7,11 +7,13 @@
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
+#include "model/program_records.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/pen_button.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/group_layer_settings_dialog.h"
 #include "ui/dialogs/line_pitch_dialog.h"
@@ -72,6 +74,20 @@ void TFRycad1::BindMenuDialogActions()
         d.move(w.geometry().center() - d.rect().center());
         d.exec();
     };
+    // "基本設定" opens at the window's place; "ﾍﾟｲﾝﾄ色変更" where the dialog
+    // places itself.
+    const auto basicSettings = [](BasicSettingsMode mode) {
+        return [mode](TFRycad1& w, QPoint topLeft) -> QWidget* {
+            TPagesDlg d(&w, w, *w.cadBox1, model::ProgramWideRecords(), BasicSettingsPlace(&w));
+            if (!topLeft.isNull())
+                d.move(topLeft);
+            d.OpenAs(mode);
+            d.exec();
+            return nullptr;
+        };
+    };
+    SetMenuDialog(MenuDialog::BasicSettings, basicSettings(BasicSettingsMode::All));
+    SetMenuDialog(MenuDialog::PaintColours, basicSettings(BasicSettingsMode::PaintColours));
     SetMenuDialog(MenuDialog::TextFrameSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
         TFMozi_set1 d(&w, *w.cadBox1, w.DriveKakikomi);
         d.adjustSize();

@@ -1,6 +1,8 @@
 #include "ui/panels/panel_popups.h"
 
 #include "canvas/tcadbox.h"
+#include "model/program_records.h"
+#include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
@@ -16,6 +18,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
+#include "ui/mainwindow/main_window_fields.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -204,6 +207,20 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
 FileChooserAnswer PanelPopups::ChooseFile(QWidget* owner, const FileChooserRequest& request)
 {
     return ShowFileDialog(owner, request);
+}
+
+bool PanelPopups::HasPictureSettings() const { return HasBasicSettingsSheet(8); }
+
+void PanelPopups::PictureSettings(QWidget* owner, TcadBox& canvas)
+{
+    QWidget* mainWindow = owner ? owner->window() : nullptr;
+    auto* window = dynamic_cast<MainWindowFields*>(mainWindow);
+    if (!window)
+        return;
+    TPagesDlg d(owner, *window, canvas, model::ProgramWideRecords(),
+                BasicSettingsPlace(mainWindow));
+    d.OpenAs(BasicSettingsMode::Pictures);
+    d.exec();
 }
 
 PanelPopups& DefaultPanelPopups()

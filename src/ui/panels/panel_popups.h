@@ -91,8 +91,8 @@ public:
     virtual FileChooserAnswer ChooseFile(QWidget* owner, const FileChooserRequest& request);
     // The picture page of the basic settings, where the program has one;
     // the image panel's "設定" is offered only then.
-    virtual bool HasPictureSettings() const { return false; }
-    virtual void PictureSettings(QWidget* /*owner*/, TcadBox& /*canvas*/) {}
+    virtual bool HasPictureSettings() const;
+    virtual void PictureSettings(QWidget* owner, TcadBox& canvas);
 };
 
 // The program's own pop-ups.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/basic_settings/pen_print_page.h"
 
 #include "canvas/tcadbox.h"
+#include "model/basic_settings_file.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "ui/controls/combo_calc.h"
@@ -345,20 +346,23 @@ void PenPrintPage::Apply(Tsyoki_data& sd)
     }
     sd.PriMOkime = CheckBox1->isChecked();
 
-    // The print modes reach the canvas at once, before the record is copied.
+    // The dialog's OK also puts these four into the running canvas.
     sd.PrintMoziiro = std::max(RadioGroup2->checkedId(), 0);
     sd.Printseniro = std::max(RadioGroup3->checkedId(), 0);
     sd.PrintSenno = ComboBox15->currentIndex() >= 0 ? ComboBox15->currentIndex() + 1 : lineNo_;
     sd.PrintMozino = ComboBox16->currentIndex() >= 0 ? ComboBox16->currentIndex() + 1 : textNo_;
-    TcadBox& box = work_.canvas;
-    box.FPrintMoziiro = static_cast<uint8_t>(sd.PrintMoziiro);
-    box.FPrintMozino = static_cast<uint8_t>(std::clamp<int32_t>(sd.PrintMozino, 0, 255));
-    box.FPrintSeniro = static_cast<uint8_t>(sd.Printseniro);
-    box.FPrintSenno = static_cast<uint8_t>(std::clamp<int32_t>(sd.PrintSenno, 0, 255));
 
     for (size_t k = 0; k < kPenRows; ++k)
         sd.Pen_Tenkei[k + 1] = radii_[k];
     sd.T_time = waitingTime_;
+}
+
+void PenPrintPage::LoadOlder(const model::OlderBasicSettings& file)
+{
+    for (size_t k = 0; k < kPenRows; ++k) {
+        Shape1[k]->SetColour(file.penColours[k]);
+        SpinEdit[k]->setValue(file.printWidths[k]); // the box keeps to its range
+    }
 }
 
 void PenPrintPage::ConnectStyleColumnButton(QAbstractButton* SpeedButton31,

@@ -43,6 +43,8 @@ public:
     void Load(const Tsyoki_data& record) override;
     bool Check(BasicSettingsRefusal& refusal) override;
     void Apply(Tsyoki_data& sd) override;
+    // An older-layout file: the pens' screen colours and the width boxes.
+    void LoadOlder(const model::OlderBasicSettings& file) override;
 
     // The text style page's "印刷色" button colours that page's column of
     // print colours through this page's column colouring: the dialog hands

@@ -1,6 +1,7 @@
 #include "ui/dialogs/basic_settings/screen_page.h"
 
 #include "canvas/tcadbox.h"
+#include "model/basic_settings_file.h"
 #include "kernel/parse.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/basic_settings/colour_box.h"
@@ -175,6 +176,11 @@ void ScreenPage::Load(const Tsyoki_data& r)
 }
 
 bool ScreenPage::Check(BasicSettingsRefusal&) { return true; }
+
+void ScreenPage::LoadOlder(const model::OlderBasicSettings& file)
+{
+    Shape21->SetColour(file.background);
+}
 
 void ScreenPage::Apply(Tsyoki_data& sd)
 {

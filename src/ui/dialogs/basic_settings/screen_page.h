@@ -26,6 +26,8 @@ public:
     void Load(const Tsyoki_data& record) override;
     bool Check(BasicSettingsRefusal& refusal) override;
     void Apply(Tsyoki_data& sd) override;
+    // An older-layout file: the background colour.
+    void LoadOlder(const model::OlderBasicSettings& file) override;
 
     // "既定値に戻す": both drag distances back to 60.
     void SpeedButton12Click();

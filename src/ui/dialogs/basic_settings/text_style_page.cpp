@@ -1,6 +1,7 @@
 #include "ui/dialogs/basic_settings/text_style_page.h"
 
 #include "canvas/tcadbox.h"
+#include "model/basic_settings_file.h"
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
 #include "kernel/text/jtext_utils.h"
@@ -376,6 +377,12 @@ void TextStylePage::Apply(Tsyoki_data& sd)
     sd.SMoziRetu = work_.MoziRetu;
     sd.kbFont = work_.MkobetuFont;
     sd.kage_on = CheckBox2->isChecked();
+}
+
+void TextStylePage::LoadOlder(const model::OlderBasicSettings& file)
+{
+    for (size_t r = 0; r < ScreenColour.size(); ++r)
+        ScreenColour[r]->SetColour(file.styleColours[r]);
 }
 
 // ---- The table ----

@@ -48,6 +48,8 @@ public:
     // The shown block into `work.MoziRetu`, then the styles, the individual
     // fonts and the shadow tick into `sd`.
     void Apply(Tsyoki_data& sd) override;
+    // An older-layout file: the screen colours of the shown rows.
+    void LoadOlder(const model::OlderBasicSettings& file) override;
 
     // The table for the block chosen in TabControl2.
     void TabControl2Change();
