@@ -98,7 +98,7 @@ bool HasBasicSettingsSheet(int number)
 TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
                      model::ProgramRecords& records, QPoint place,
                      std::vector<BasicSettingsSheet> sheets)
-    : QDialog(owner), work_{window, canvas, records}
+    : QDialog(owner), work_(window, canvas, records)
 {
     setWindowTitle(QStringLiteral(u"基本設定"));
     setModal(true);

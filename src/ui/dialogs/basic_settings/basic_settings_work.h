@@ -25,6 +25,11 @@ namespace ui {
 struct MainWindowFields;
 
 struct BasicSettingsWork {
+    BasicSettingsWork(MainWindowFields& w, TcadBox& c, model::ProgramRecords& r)
+        : window(w), canvas(c), records(r)
+    {
+    }
+
     // Sources of the fill and targets of the apply: the main window's record
     // (`sd`, `pen_w`, `ppen_wno`, `Syo_Papano`, `t_time`), its canvas and the
     // program-wide option records.
