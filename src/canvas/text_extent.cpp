@@ -2,26 +2,3 @@
 
 #include "kernel/text/jtext_utils.h"
 
-double TextExtentLength(const QString& text, double advance, double pitch)
-{
-    const int n = CharCount(text);
-    double L = 0;
-    // Walk character by character, not unit by unit: a surrogate pair is one
-    // character, and testing its second unit as a character of its own would
-    // shift every later width test by one.
-    qsizetype u = 0;
-    for (int i = 1; i <= n; ++i) {
-        while (IsLowSurrogateUnit(text[u].unicode()))
-            ++u; // a stray low surrogate is no character (CharCount agrees)
-        const bool pair = IsHighSurrogateUnit(text[u].unicode()) && u + 1 < text.size() &&
-                          IsLowSurrogateUnit(text[u + 1].unicode());
-        const qsizetype units = pair ? 2 : 1;
-        const bool wide = IsWideFirstChar(text.mid(u, units));
-        u += units;
-        const double share = wide ? 0.1 : 0.05;
-        L += advance * share;
-        if (i < n)
-            L += pitch * share;
-    }
-    return L;
-}

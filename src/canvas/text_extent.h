@@ -4,16 +4,10 @@
 // Sizes are the style's, in tenths of a paper millimetre; the result is in
 // paper millimetres.
 
+#include "model/text_extent_length.h"
+
 #include <QString>
 #include <QStringList>
-
-// Every full-width character advances by `advance` (the character width of a
-// horizontal text, the height of a vertical one), every half-width one by
-// half of it; the gap `pitch` follows every character but the last, halved
-// after a half-width one. A character outside the basic plane (a surrogate
-// pair) counts once, as full-width. Counting stops at a unit 0.
-double TextExtentLength(const QString& text, double advance, double pitch);
-
 
 class TcadBox;
 struct Rmoziretu2;

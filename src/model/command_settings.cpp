@@ -5,6 +5,7 @@ RKomandSet2 KomandSet2;
 RKomandSet3 KomandSet3;
 RSakugaSet SakugaSet;
 RKankyoSet KankyoSet;
+RMoziSeiriSet MoziSeiriSet;
 
 namespace model {
 
@@ -15,6 +16,7 @@ void ResetCommandSettings()
     KomandSet3 = {};
     SakugaSet = {};
     KankyoSet = {};
+    MoziSeiriSet = {};
 }
 
 } // namespace model

@@ -170,6 +170,27 @@ struct RKomandSet3 {
 };
 
 
+// The text tidy: the arrangement panel's option and the position dialog's
+// alignment and even spacing, kept until the program ends. The tidy
+// operations know them under other names:
+//   SeiriSettei.KaitenType    = MoziSeiriSet.Seiri_han
+//   SeiriSettei.CopyMoziSeiri = KomandSet2.MoziKaitenSeiri
+//   SoroeSettei.SoroeHoukou   = MoziSeiriSet.MoziIchi_Typ
+//   SoroeSettei.SoroeIchi     = MoziSeiriSet.MoziIchi_Ban
+//   SoroeSettei.KintouHan     = MoziSeiriSet.Kintou_Han (1 = on)
+//   SoroeSettei.KintouHoukou  = MoziSeiriSet.Kintou_Houkou
+//   SoroeSettei.KintouPitch   = MoziSeiriSet.Kintou_Pitch
+struct RMoziSeiriSet {
+    // One byte shared by the panel's modes; the text rotation reads it as
+    // 0 +90, 1 +180, 2 -90, 3 all to 0, 4 all to 90 degrees.
+    uint8_t Seiri_han = 1;
+    uint8_t MoziIchi_Typ = 0;  // alignment axis: 0 none, 1 horizontal texts, 2 vertical texts
+    uint8_t MoziIchi_Ban = 1;  // 0 unchanged, 1 left/bottom, 2 centre, 3 right/top, 4 decimal point
+    uint8_t Kintou_Han = 0;    // 1 when even spacing is on
+    uint8_t Kintou_Houkou = 0; // 0 rows stepping down, 1 columns stepping right
+    double Kintou_Pitch = 0;   // mm; negative: the style height plus its magnitude
+};
+
 // The drawing values that have no field in the records above.
 struct RSakugaSet {
     double En_hankei = 2.5;      // end circle of the arrow type with a circle (paper)
@@ -190,6 +211,7 @@ extern RKomandSet2 KomandSet2;
 extern RKomandSet3 KomandSet3;
 extern RSakugaSet SakugaSet;
 extern RKankyoSet KankyoSet;
+extern RMoziSeiriSet MoziSeiriSet;
 
 // The tool each panel had down, one cell per panel: the panels know it as
 // ButonKioku, the main window as Frame_Kioku; both names are the one array.

@@ -89,6 +89,13 @@ struct RFirstData3Record {
 struct RFirstData15Record {
     uint8_t H_color1 = 0, H_color2 = 0, H_Ley = 0;
     double W = 1800.0; // fitting width (real mm); the distance band writes its measure here
+    // The label texts' size, also the target of the text tidy's free-size
+    // conversion, which knows them as KobetuSettei.KobetuW, KobetuH,
+    // KobetuAki, KobetuFutosa, KobetuItalic, KobetuFont. Width, height and
+    // pitch in tenths of a millimetre; weight 0-9, italic 0-1, font 0-5, 0
+    // meaning the style's own.
+    uint16_t Kmoziw = 30, kmozih = 30, kmoziaki = 5;
+    uint8_t Kfont = 0, kitalic = 0, kfutosa = 0;
 };
 
 // Area-table settings.

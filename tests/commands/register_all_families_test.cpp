@@ -110,6 +110,7 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"dimension.RenSunpo_ZikouDraggu", "dimensions"},
         {"dimension.FukusenHaniKakutei", "dimensions (the parallels of a range)"},
         {"member.SenkiData1", "member figures and line symbols"},
+        {"text.Tprogcalc_calc", "the calculation sheet, filled above the command families"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).
         {"print.SenTodPrint", "the printer primitives, filled by the print layer"},

@@ -4,6 +4,8 @@
 
 #include "canvas/slots/slot_types.h"
 
+#include <QStringList>
+
 struct TextSlots {
     // The full redraw's text painters: the text record `rec` in colour state
     // ONhan, on the canvas's GDI canvas or on the redraw's Direct2D canvas.
@@ -45,6 +47,14 @@ struct TextSlots {
     // write group and layer (kakikomiLay_hen) or where SunPo.KakikomiLay
     // says, as one operation: the copy panel's "ﾚｲﾔ" and "ｸﾞﾙ-ﾌﾟ".
     std::function<void(TcadBox&, bool kakikomiLay_hen)> All_ZokuSeiHen = [](TcadBox&, bool) {};
+    // The calculation sheet that evaluates the selected texts as its lines:
+    // `results` one line per line of `sheet`, `ng` when a check gave NG or a
+    // result was 0. It lives above the command families, which fill it
+    // beside them; until then no sheet runs (false) and the calculation of
+    // selected texts is not offered.
+    std::function<bool(const QStringList& sheet, int ketasu, int marume, QStringList& results,
+                       bool& ng)>
+        Tprogcalc_calc = [](const QStringList&, int, int, QStringList&, bool&) { return false; };
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -59,5 +69,6 @@ struct TextSlots {
         f("Mozi_Sakuzyo", Mozi_Sakuzyo);
         f("Moziokosahen", Moziokosahen);
         f("All_ZokuSeiHen", All_ZokuSeiHen);
+        f("Tprogcalc_calc", Tprogcalc_calc);
     }
 };
