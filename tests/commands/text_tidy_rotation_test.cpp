@@ -27,6 +27,16 @@ protected:
         return TStrSeiriobj(0, 0, 1.0, styles, 0);
     }
 
+    // One item turned by the tidy under `Seiri_han` = kind.
+    static Rmoziko Turned(uint8_t kind, const Rmoziko& before)
+    {
+        MoziSeiriSet.Seiri_han = kind;
+        TStrSeiriobj tidy = MakeTidy();
+        tidy.KekaData = {before};
+        tidy.KaitenKeisan();
+        return tidy.KekaData.at(0);
+    }
+
     static Rmoziko Text(double x1, double y1, double x2, double y2, double kakudo)
     {
         Rmoziko m;
@@ -72,11 +82,7 @@ TEST_F(TextTidyRotation, EachTurnKeepsTheTextBoxInPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " from " << c.before.kakudo);
-        MoziSeiriSet.Seiri_han = c.kind;
-        TStrSeiriobj tidy = MakeTidy();
-        tidy.KekaData = {c.before};
-        tidy.KaitenKeisan();
-        const Rmoziko& m = tidy.KekaData[0];
+        const Rmoziko m = Turned(c.kind, c.before);
         ExpectPoints(m, c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(m.kakudo, c.kakudo);
         EXPECT_EQ(m.str, QStringLiteral("abc"));
@@ -118,11 +124,7 @@ TEST_F(TextTidyRotation, TextsAlreadyAtTheTargetKeepTheirPoints)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " from " << c.before.kakudo);
-        MoziSeiriSet.Seiri_han = c.kind;
-        TStrSeiriobj tidy = MakeTidy();
-        tidy.KekaData = {c.before};
-        tidy.KaitenKeisan();
-        const Rmoziko& m = tidy.KekaData[0];
+        const Rmoziko m = Turned(c.kind, c.before);
         EXPECT_EQ(m.mx1, c.before.mx1);
         EXPECT_EQ(m.my1, c.before.my1);
         EXPECT_EQ(m.mx2, c.before.mx2);
@@ -135,11 +137,7 @@ TEST_F(TextTidyRotation, CoincidingPointsTurnAboutThemselves)
 {
     for (uint8_t kind : {0, 1, 2}) {
         SCOPED_TRACE(int(kind));
-        MoziSeiriSet.Seiri_han = kind;
-        TStrSeiriobj tidy = MakeTidy();
-        tidy.KekaData = {Text(3, 4, 3, 4, 30)};
-        tidy.KaitenKeisan();
-        const Rmoziko& m = tidy.KekaData[0];
+        const Rmoziko m = Turned(kind, Text(3, 4, 3, 4, 30));
         ExpectPoints(m, 3, 4, 3, 4);
         EXPECT_EQ(m.kakudo, 30 + (kind + 1) * 90.0);
     }
@@ -149,12 +147,7 @@ TEST_F(TextTidyRotation, CoincidingPointsTurnAboutThemselves)
 // middle does not move.
 TEST_F(TextTidyRotation, HalfTurnOfASlantedTextKeepsTheBoxMiddle)
 {
-    MoziSeiriSet.Seiri_han = 1;
-    TStrSeiriobj tidy = MakeTidy();
-    const Rmoziko before = Text(0, 0, 6, 8, 53.13010235415598);
-    tidy.KekaData = {before};
-    tidy.KaitenKeisan();
-    const Rmoziko& m = tidy.KekaData[0];
+    const Rmoziko m = Turned(1, Text(0, 0, 6, 8, 53.13010235415598));
     // The box middle before: the base line's middle (3, 4) moved 2 mm along
     // its left normal (-0.8, 0.6). After: the new base line (now running
     // (-0.6, -0.8)) moved 2 mm along its left normal (0.8, -0.6).
