@@ -189,15 +189,19 @@ TEST_F(TidyConversions, ReversalTurnsTheSuffixToTheFrontAndKeepsThePoints)
     EXPECT_TRUE(Item(1).str.isValidUtf16());
 }
 
-TEST_F(TidyConversions, NothingHappensOnAnEmptyListOrAFormulaChangeWithoutText)
+TEST_F(TidyConversions, NothingHappensOnAnEmptyListOrAValueChangeWithoutText)
 {
     obj->HankzenKeisan(7, 0, 0, QStringLiteral("a*2"), 0, 0); // no items: no crash
     const Rmoziko& m = AddText(QStringLiteral("12"));
     const Rmoziko before = m;
-    for (int variant : {0, 1, 2, 3, 4}) {
-        obj->HankzenKeisan(7, 0, 0, {}, 1, variant);
-        EXPECT_EQ(Item(0).str, QStringLiteral("12"));
-        ExpectPoints(Item(0), before.mx1, before.my1, before.mx2, before.my2);
+    // A text of blanks or a comment alone is no text: the replacement would
+    // empty the texts and the formula turn them into 0.
+    for (const char* siki : {"", "   ", "# note"}) {
+        for (int variant : {0, 1, 2, 3, 4}) {
+            obj->HankzenKeisan(7, 0, 0, QString::fromUtf8(siki), 1, variant);
+            EXPECT_EQ(Item(0).str, QStringLiteral("12")) << siki << variant;
+            ExpectPoints(Item(0), before.mx1, before.my1, before.mx2, before.my2);
+        }
     }
 }
 

@@ -201,15 +201,17 @@ void TStrSeiriobj::HankzenKeisan(uint8_t _ZenHan, int _ketano, int _kiritype, co
 {
     if (KekaData.empty())
         return;
-    if (_ZenHan == kConvValue && _siki.isEmpty() && _mozi_han != 5 && _mozi_han != 6 &&
-        _mozi_han != 7)
-        return;
-
     // The value change's text, without the comment that follows "#".
     QString F = _siki;
     if (const qsizetype hash = F.indexOf(u'#'); hash >= 0)
         F.truncate(hash);
     F = Trim(F);
+    // Only the variants that need no text run without one; a text of blanks
+    // or a comment alone is none, or the replacement would empty every text
+    // and the formula would turn every number into 0.
+    if (_ZenHan == kConvValue && F.isEmpty() && _mozi_han != 5 && _mozi_han != 6 &&
+        _mozi_han != 7)
+        return;
     const QString formula = _siki.toLower();
 
     for (Rmoziko& item : KekaData) {
