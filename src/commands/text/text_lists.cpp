@@ -7,7 +7,9 @@
 #include "kernel/strings.h"
 #include "kernel/text/jtext_utils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
