@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 
@@ -290,6 +291,87 @@ TEST_F(FileBatchTest, TargetsThatGetNothing)
     EXPECT_TRUE(messages()[0].contains(".ryj"));
     EXPECT_EQ(messages()[1], kDone);
     EXPECT_TRUE(w->FileNameKeep1->FileNames()[0].isEmpty());
+}
+
+// A native drawing with a line and the texts given.
+void WriteTexts(const QString& path, const QStringList& texts)
+{
+    ryjtest::Canvas c;
+    c.store.Fdata.push_back(ryjtest::Line(0, 0, 10, 10));
+    for (const QString& t : texts)
+        c.store.Fdata.push_back(ryjtest::Text(c.store, t));
+    model::ProgramRecords records;
+    TRyOpenSaveobj obj(path, records);
+    ASSERT_TRUE(obj.Ry_save_bk(c.rc(), c.bar));
+}
+
+QStringList TextsIn(const QString& path)
+{
+    platform::MessageBoxRecorder quiet;
+    ryjtest::Canvas c;
+    model::ProgramRecords records;
+    TRyOpenSaveobj obj(path, records);
+    if (!obj.Ry_Open(c.rc(), c.bar, 0, false, 0))
+        return {QStringLiteral("(unreadable)")};
+    QStringList out;
+    for (const Rdata& r : c.store.Fdata)
+        if (r.isText())
+            out << c.store.FStrList.value(r.s);
+    return out;
+}
+
+// Text replacement writes only native files in which a text changed, each
+// under its own name; a JWW file is read and left alone, as is a native
+// file that cannot be read. It ends as the conversion does, without
+// touching the recent list.
+TEST_F(FileBatchTest, TextReplacementWritesOnlyChangedNativeFiles)
+{
+    const QString jww = at("seed.jww");
+    ASSERT_TRUE(QFile::copy(test_support::TestData("jww/seed_v351.jww"), jww));
+    WriteTexts(at("match.ryj"), {QStringLiteral("一階"), QStringLiteral("二階")});
+    WriteTexts(at("other.ryj"), {QStringLiteral("屋根")});
+    WriteTexts(at("skipped.ryj"), {QStringLiteral("一階")});
+    mainwindow_test::WriteFile(at("broken.ryj"), QByteArray(300, 'x'));
+    // Times in the past, so that a rewrite shows in them.
+    const QDateTime past = QDateTime::currentDateTime().addDays(-3);
+    for (const char* name : {"seed.jww", "match.ryj", "other.ryj", "skipped.ryj", "broken.ryj"}) {
+        QFile f(at(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const QByteArray jwwBytes = ReadFile(jww);
+    const QByteArray otherBytes = ReadFile(at("other.ryj"));
+    entry(true, jww);
+    entry(true, at("broken.ryj"));
+    entry(true, at("match.ryj"));
+    entry(true, at("other.ryj"));
+    entry(false, at("skipped.ryj"));
+    w->MyMemostr = {QStringLiteral(" 一階 \"1F"), QStringLiteral("no rule"),
+                    QStringLiteral("漢字\"かんじ")};
+    w->SaveFileName = at("shown.ryj");
+    muddleLayers();
+    addLines(3);
+
+    w->Renzoku_f_mohen();
+
+    ASSERT_EQ(messages().size(), 2) << messages().join('|').toStdString();
+    EXPECT_EQ(messages()[1], kDone);
+    EXPECT_EQ(pauses.size(), 3u);
+    const auto modified = [this](const char* name) {
+        return QFileInfo(at(name)).lastModified();
+    };
+    EXPECT_EQ(ReadFile(jww), jwwBytes);
+    EXPECT_EQ(modified("seed.jww"), past);
+    EXPECT_EQ(ReadFile(at("broken.ryj")), QByteArray(300, 'x'));
+    EXPECT_EQ(ReadFile(at("other.ryj")), otherBytes);
+    EXPECT_EQ(modified("other.ryj"), past);
+    EXPECT_EQ(modified("skipped.ryj"), past);
+    EXPECT_NE(modified("match.ryj"), past);
+    EXPECT_EQ(TextsIn(at("match.ryj")), (QStringList{"1F", QStringLiteral("二階")}));
+    EXPECT_EQ(TextsIn(at("skipped.ryj")), QStringList{QStringLiteral("一階")});
+    EXPECT_FALSE(QFile::exists(at("match.r$$")));
+    EXPECT_TRUE(w->FileNameKeep1->FileNames()[0].isEmpty());
+    expectEmptyUnnamed();
 }
 
 TEST_F(FileBatchTest, ContinuousPrintOpensOneFile)

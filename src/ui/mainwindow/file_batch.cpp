@@ -4,6 +4,7 @@
 
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/text/text_lists.h"
 #include "platform/message_box.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
@@ -29,6 +30,25 @@ void EndBatch(TFRycad1& w)
     ShowUnnamedDrawing(w);
     platform::MessageDlg(QStringLiteral("　　　変換が完了しました。　　 　"), platform::MsgKind::Information,
                          platform::MbOK);
+}
+
+// Reads each marked source in turn and hands the drawing read to `write`.
+// The source's name is the title meanwhile, and so the caption of every box
+// its reader shows. A source that was not read is skipped.
+template <class Write>
+void ForEachReadSource(TFRycad1& w, Write write)
+{
+    // A box shown while the list is worked on may let the list change.
+    const std::vector<Frenf_data> entries = w.FRenf;
+    for (const Frenf_data& entry : entries) {
+        if (!entry.han)
+            continue;
+        w.SetApplicationTitle(entry.ren_fneme);
+        if (!w.File_Open_Henkan(entry.ren_fneme))
+            continue;
+        w.BatchPause(400);
+        write(entry);
+    }
 }
 
 } // namespace
@@ -64,23 +84,38 @@ bool TFRycad1::File_Save_Henkan(const QString& TargetName)
 
 void TFRycad1::Renzoku_f_hen()
 {
-    // A box shown while the list is worked on may let the list change.
-    const std::vector<Frenf_data> entries = FRenf;
     QString lastWritten;
-    for (const Frenf_data& entry : entries) {
-        if (!entry.han)
-            continue;
-        // The title, and so the caption of every box the reader shows,
-        // names the file being read.
-        SetApplicationTitle(entry.ren_fneme);
-        if (!File_Open_Henkan(entry.ren_fneme))
-            continue;
-        BatchPause(400);
+    ForEachReadSource(*this, [this, &lastWritten](const Frenf_data& entry) {
         if (File_Save_Henkan(entry.ren_flfname))
             lastWritten = entry.ren_flfname;
-    }
+    });
     // An empty name leaves the list as it is.
     FileNameKeep1->SetFileName(lastWritten);
+    EndBatch(*this);
+}
+
+bool TFRycad1::File_Save_Mozihen(const QString& FileName)
+{
+    // Only a native file is written back; the texts of the other types stay
+    // as their program wrote them.
+    if (DrawingTypeOf(LowerFileExtension(FileName)) != DrawingType::Native)
+        return false;
+    if (!file_Moziihenkan(*cadBox1, MyMemostr))
+        return false;
+    return WriteDrawing(*this, FileName, false);
+}
+
+void TFRycad1::Renzoku_f_mohen()
+{
+    cadBox1->DataAllclear();
+    FullRepaint();
+    {
+        const WaitCursor wait;
+        ForEachReadSource(*this,
+                          [this](const Frenf_data& entry) { File_Save_Mozihen(entry.ren_fneme); });
+    }
+    // Unnamed at the end: under the name of the drawing shown before, a
+    // save would write the empty canvas over that file.
     EndBatch(*this);
 }
 
