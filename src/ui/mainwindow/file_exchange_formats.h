@@ -25,8 +25,8 @@ class TFRycad1;
 enum class OpenPurpose { Show, Convert };
 
 // Reads the file into the emptied canvas with the program settings. False
-// when it was not read: the user was told why, naming the file where the
-// reader does not, and the drawing shown stays as it was.
+// when it was not read: the reader told why, or a message naming the file
+// did, and the drawing shown stays as it was.
 bool ReadIntoCanvas(TFRycad1& w, const QString& fileName, OpenPurpose purpose);
 
 // Keeps the previous file when asked (on a fixed disk, for the types that
