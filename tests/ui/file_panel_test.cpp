@@ -135,6 +135,8 @@ TEST_F(FilePanel, TheFirstLayoutSetsThePlacementUpAndTheFileCommandWaits)
 {
     box().FButonType = dtSen;
     box().SunPo.H_kakudo = 75;
+    box().SunPo.b_x = -2; // left by another command
+    box().SunPo.b_y = 0;
     box().SunPo.zuzure_x = 5;
     box().SunPo.zuzure_y = 6;
     box().SunPo.HeikoEncyoku = 2;
@@ -147,6 +149,8 @@ TEST_F(FilePanel, TheFirstLayoutSetsThePlacementUpAndTheFileCommandWaits)
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.H_kakudo, 0);
     EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(scaleShown(*p), QStringLiteral("1,1"));
+    EXPECT_EQ(factors(), QStringLiteral("1,1")) << "the factors are the ones shown";
     EXPECT_EQ(box().SunPo.zuzure_x, 0);
     EXPECT_EQ(box().SunPo.zuzure_y, 0);
     EXPECT_EQ(box().SunPo.HeikoEncyoku, 0);

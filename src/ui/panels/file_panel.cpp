@@ -257,11 +257,12 @@ void TFrame16::Started()
     if (box) {
         RkoteiSun& sp = box->SunPo;
         ShowValue(ComboCalc1, sp.H_kakudo);
-        // The factors in force, which the mirror cycle and the presets
-        // change.
-        ComboBCalc1->setEditText(Format("%g,%g", sp.b_x, sp.b_y));
-        ComboBCalc1->Anser_B = sp.b_x;
-        ComboBCalc1->Anser_H = sp.b_y;
+        // The factors start as the box shows them, so that the mirror cycle
+        // and the presets work on what the user sees (a stock read brings
+        // its own).
+        sp.b_x = 1;
+        sp.b_y = 1;
+        ShowFactors();
         sp.KakikomiLay = Context().set3->File_Layer;
         (sp.KakikomiLay == 2 ? SpeedButton6 : SpeedButton5)->setChecked(true);
     }
@@ -292,13 +293,21 @@ void TFrame16::SpeedButton3Click()
              hooks_.stockOption ? *hooks_.stockOption : 0,
              StockClipboard ? *StockClipboard : platform::Clipboard::System());
     RkoteiSun& sp = box->SunPo;
-    ComboBCalc1->setEditText(Format("%g,%g", sp.b_x, sp.b_y));
-    ComboBCalc1->Anser_B = sp.b_x;
-    ComboBCalc1->Anser_H = sp.b_y;
+    ShowFactors();
     ComboCalc1->setEditText(FloatToStr(sp.H_kakudo));
     ComboCalc1->Anser = sp.H_kakudo;
     sp.HeikoEncyoku = 0;
     box->FButonType = dtCopyTazuMen;
+}
+
+void TFrame16::ShowFactors()
+{
+    const TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    ComboBCalc1->setEditText(Format("%g,%g", box->SunPo.b_x, box->SunPo.b_y));
+    ComboBCalc1->Anser_B = box->SunPo.b_x;
+    ComboBCalc1->Anser_H = box->SunPo.b_y;
 }
 
 void TFrame16::QuarterTurn()

@@ -84,6 +84,8 @@ protected:
 private:
     void Connect();
     void BindBoxes();
+    // The canvas's factors in the scale box, taken as its pair.
+    void ShowFactors();
 
     FilePanelHooks hooks_;
     QButtonGroup* layerGroup_ = nullptr;
