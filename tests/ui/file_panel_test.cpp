@@ -34,35 +34,15 @@ namespace {
 
 using ui::TFrame16;
 
-// Pop-ups that answer the preset menu and the mirror pop-up from a script
-// and count the dialogs, with the panel each was placed beside.
-class FilePopups : public uitest::ScriptedBasePointPopups {
+// Pop-ups that also count the dialogs, with the panel each was placed
+// beside.
+class FilePopups : public uitest::ScriptedPlacementPopups {
 public:
-    int menuAnswer = -1;
-    int menuCalls = 0;
-    MirrorChoice mirrorAnswer{-100, -100, -100};
-    int mirrorCalls = 0;
     int continuousCalls = 0;
     int offsetCalls = 0;
     int editOptionsCalls = 0;
     const QWidget* placedBeside = nullptr;
 
-    int Menu(QPoint, std::span<const ui::PopupItem>, int) override
-    {
-        ++menuCalls;
-        return menuAnswer;
-    }
-    MirrorChoice MirrorRotation(QWidget*, TcadBox& canvas, QPoint) override
-    {
-        ++mirrorCalls;
-        if (mirrorAnswer.keka_x >= -90) {
-            canvas.SunPo.b_x = mirrorAnswer.keka_x;
-            canvas.SunPo.b_y = mirrorAnswer.keka_y;
-        }
-        if (mirrorAnswer.keka_kakudo != -100)
-            canvas.SunPo.H_kakudo = mirrorAnswer.keka_kakudo;
-        return mirrorAnswer;
-    }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget* beside) override
     {
         ++continuousCalls;

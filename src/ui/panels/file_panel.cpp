@@ -44,22 +44,6 @@ public:
     }
 };
 
-// A hint in the status bar only (stored with the leading bar).
-QToolButton* BarButton(QWidget* parent, QStringView caption, QStringView hint)
-{
-    QToolButton* b = MakeToolButton(parent, caption, hint);
-    BarHint(b, hint);
-    return b;
-}
-
-AnyMouseButton* AnyButton(QWidget* parent, QStringView caption)
-{
-    auto* b = new AnyMouseButton(parent);
-    b->setText(caption.toString());
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
 
 TFrame16::TFrame16(PanelContext context, FilePanelHooks hooks, QWidget* parent)
@@ -71,9 +55,9 @@ TFrame16::TFrame16(PanelContext context, FilePanelHooks hooks, QWidget* parent)
     QWidget* p = this;
 
     // File functions.
-    SpeedButton1 = BarButton(p, u"開く", u"ﾌｧｲﾙを開く");
+    SpeedButton1 = MakeBarToolButton(p, u"開く", u"ﾌｧｲﾙを開く");
     SpeedButton2 = MakeToolButton(p, u"保存", u"ﾌｧｲﾙ保存");
-    SpeedButton16 = BarButton(p, u"ﾌｧｲﾙ変換", u"ﾌｧｲﾙを一括変換する");
+    SpeedButton16 = MakeBarToolButton(p, u"ﾌｧｲﾙ変換", u"ﾌｧｲﾙを一括変換する");
     SpeedButton3 = MakeToolButton(
         p, u"ｽﾄｯｸﾃﾞ-ﾀ読込",
         u"ｽﾄｯｸﾃﾞ-ﾀ-読込  (複写・移動ｺﾏﾝﾄﾞのｽﾄｯｸﾃﾞ-ﾀ-で確保したﾃﾞ-ﾀ-を読込む）");
@@ -90,7 +74,7 @@ TFrame16::TFrame16(PanelContext context, FilePanelHooks hooks, QWidget* parent)
 
     // Placement parameters.
     SpeedButton4 = MakeToolButton(p, u"角度取得", u"図面上の線から角度取得");
-    SpeedButton8 = AnyButton(p, u"角度毎");
+    SpeedButton8 = MakeAnyMouseButton(p, u"角度毎");
     BarHint(SpeedButton8,
             u"図形角度毎回転　「左ｸﾘｯｸ：反時計回り回転　/　右ｸﾘｯｸ：時計回りに回転」");
     ComboCalc1 = new TComboCalc(p);
@@ -100,7 +84,7 @@ TFrame16::TFrame16(PanelContext context, FilePanelHooks hooks, QWidget* parent)
     ComboCalc1->setMinimumWidth(70);
     BarHint(ComboCalc1, u"図形角度");
     SpeedButton9 = MakeToolButton(p, u"度", u"");
-    SpeedButton13 = AnyButton(p, u"割");
+    SpeedButton13 = MakeAnyMouseButton(p, u"割");
     Hint(SpeedButton13, u"分割設定");
     SpeedButton14 = MakeToolButton(p, u"倍率", u"");
     ComboBCalc1 = new TComboBCalc(p);
@@ -111,9 +95,9 @@ TFrame16::TFrame16(PanelContext context, FilePanelHooks hooks, QWidget* parent)
     BarHint(ComboBCalc1, u"倍率");
     // A button with a picture only: the turn of the copy data's texts.
     SpeedButton15 = MakeToolButton(p, u"↺", u"");
-    SpeedButton5 = BarButton(p, u"書込ﾚｲﾔ", u"表示ﾚｲﾔ書込");
-    SpeedButton6 = BarButton(p, u"元ﾚｲﾔ", u"元ﾚｲﾔに書込");
-    SpeedButton7 = BarButton(p, u"元ｸﾞﾙ-ﾌﾟ", u"元ｸﾞﾙ-ﾌﾟ書込");
+    SpeedButton5 = MakeBarToolButton(p, u"書込ﾚｲﾔ", u"表示ﾚｲﾔ書込");
+    SpeedButton6 = MakeBarToolButton(p, u"元ﾚｲﾔ", u"元ﾚｲﾔに書込");
+    SpeedButton7 = MakeBarToolButton(p, u"元ｸﾞﾙ-ﾌﾟ", u"元ｸﾞﾙ-ﾌﾟ書込");
     SpeedButton7->setVisible(false);
     layerGroup_ = new QButtonGroup(this);
     layerGroup_->setExclusive(true);
