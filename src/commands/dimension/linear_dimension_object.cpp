@@ -3,7 +3,7 @@
 #include "commands/dimension/dimension_values.h"
 #include "kernel/geometry/points.h"
 
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,11 +28,9 @@ Tpointdbl FootOn(const TpointDblDbl& line, Tpointdbl p)
 // along +x lands exactly on P's y.
 Tpointdbl Wing(double px, double py, double a, double L)
 {
-    const double folded = Kakudo360(a);
-    if (std::fabs(AngleNormalize(folded)) < 1e-6)
-        return {px + L, py};
-    const double r = folded * kDegToRad;
-    return {px + L * std::cos(r), py + L * std::sin(r)};
+    Tpointdbl w;
+    PolarPoint(w.x, w.y, Kakudo360(a), L, px, py);
+    return w;
 }
 
 bool WithArrows(const RSunpoSettei& s)
@@ -138,26 +136,17 @@ void TSunpoobj::sunKeisan(double _x, double _y)
     Wings w{};
     const bool wings = YaKeisan(w, ax, ay, bx, by, s);
     auto extension = [&] { Append(SundataLine, Seniro_No, m.F1.x, m.F1.y, m.F3.x, m.F3.y); };
-    auto startMark = [&] {
-        if (arrows) {
-            if (wings) {
-                Append(SundataLine, Teniro_No, ax, ay, w.sx1, w.sy1);
-                Append(SundataLine, Teniro_No, ax, ay, w.sx2, w.sy2);
-            }
-        } else {
-            Append(SundataPoint, Teniro_No, ax, ay, 0, 0);
+    // The end mark at (x, y): a point, or with arrows the two wings there.
+    auto mark = [&](double x, double y, double wx1, double wy1, double wx2, double wy2) {
+        if (!arrows) {
+            Append(SundataPoint, Teniro_No, x, y, 0, 0);
+        } else if (wings) {
+            Append(SundataLine, Teniro_No, x, y, wx1, wy1);
+            Append(SundataLine, Teniro_No, x, y, wx2, wy2);
         }
     };
-    auto endMark = [&] {
-        if (arrows) {
-            if (wings) {
-                Append(SundataLine, Teniro_No, bx, by, w.ex1, w.ey1);
-                Append(SundataLine, Teniro_No, bx, by, w.ex2, w.ey2);
-            }
-        } else {
-            Append(SundataPoint, Teniro_No, bx, by, 0, 0);
-        }
-    };
+    auto startMark = [&] { mark(ax, ay, w.sx1, w.sy1, w.sx2, w.sy2); };
+    auto endMark = [&] { mark(bx, by, w.ex1, w.ey1, w.ex2, w.ey2); };
 
     if (count == 0) {
         Append(SundataMarker, 0, 0, 0, 0, 0);
