@@ -85,6 +85,14 @@ void TSunpoobj::CentredValue(double ax, double ay, double bx, double by, const R
     FZaSun.push_back(std::move(v));
 }
 
+void TSunpoobj::BeginChain(double bx, double by)
+{
+    Append(SundataMarker, 0, 0, 0, 0, 0);
+    bak_xa = bx;
+    bak_ya = by;
+    ikaime = true;
+}
+
 void TSunpoobj::Append(uint8_t typ, uint8_t col, double x1, double y1, double x2, double y2)
 {
     RSundata d;
@@ -149,11 +157,8 @@ void TSunpoobj::sunKeisan(double _x, double _y)
     auto endMark = [&] { mark(bx, by, w.ex1, w.ey1, w.ex2, w.ey2); };
 
     if (count == 0) {
-        Append(SundataMarker, 0, 0, 0, 0, 0);
+        BeginChain(bx, by);
         extension();
-        bak_xa = bx;
-        bak_ya = by;
-        ikaime = true;
     } else {
         if (count == 1) {
             startMark();
@@ -194,11 +199,8 @@ void TSunpoobj::RuisunKeisan(uint8_t ruisun, double _x, double _y, const RSunpoS
     };
 
     if (count == 0) {
-        Append(SundataMarker, 0, 0, 0, 0, 0);
+        BeginChain(bx, by);
         extension();
-        bak_xa = bx;
-        bak_ya = by;
-        ikaime = true;
     } else {
         if (count == 1)
             drawn(SundataPoint, Teniro_No, ax, ay, 0, 0);
