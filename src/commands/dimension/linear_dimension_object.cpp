@@ -38,6 +38,27 @@ bool WithArrows(const RSunpoSettei& s)
     return s.Tanbustori == 1;
 }
 
+// The points of a measured point P: F2 on the dimension line, the extension
+// line from F1 to F3.
+struct MeasuredPoint {
+    Tpointdbl F1, F2, F3;
+};
+
+MeasuredPoint Measure(const TSunpoobj& o, Tpointdbl p, const RSunpoSettei& s)
+{
+    MeasuredPoint m;
+    m.F2 = FootOn(o.ax3, o.ay3, o.ax4, o.ay4, p);
+    if (s.HikinobiHan) {
+        const double d = PointDistance(p.x, p.y, m.F2.x, m.F2.y) - s.AsiAki;
+        m.F1 = FootOn(SegOffsetToPoint(1, o.ax3, o.ay3, o.ax4, o.ay4, p.x, p.y, d), p);
+    } else {
+        m.F1 = FootOn(o.ax1, o.ay1, o.ax2, o.ay2, p);
+    }
+    const double de = s.AtaiDe;
+    m.F3 = FootOn(SegOffsetToPoint(0, o.ax3, o.ay3, o.ax4, o.ay4, m.F1.x, m.F1.y, de), p);
+    return m;
+}
+
 } // namespace
 
 TSunpoobj::TSunpoobj(double _ax1, double _ay1, double _ax2, double _ay2, double _ax3,
@@ -104,31 +125,6 @@ void TSunpoobj::Append(uint8_t typ, uint8_t col, double x1, double y1, double x2
     d.y2 = y2;
     FZaSun.push_back(std::move(d));
 }
-
-namespace {
-
-// The points of a measured point P: F2 on the dimension line, the extension
-// line from F1 to F3.
-struct MeasuredPoint {
-    Tpointdbl F1, F2, F3;
-};
-
-MeasuredPoint Measure(const TSunpoobj& o, Tpointdbl p, const RSunpoSettei& s)
-{
-    MeasuredPoint m;
-    m.F2 = FootOn(o.ax3, o.ay3, o.ax4, o.ay4, p);
-    if (s.HikinobiHan) {
-        const double d = PointDistance(p.x, p.y, m.F2.x, m.F2.y) - s.AsiAki;
-        m.F1 = FootOn(SegOffsetToPoint(1, o.ax3, o.ay3, o.ax4, o.ay4, p.x, p.y, d), p);
-    } else {
-        m.F1 = FootOn(o.ax1, o.ay1, o.ax2, o.ay2, p);
-    }
-    const double de = s.AtaiDe;
-    m.F3 = FootOn(SegOffsetToPoint(0, o.ax3, o.ay3, o.ax4, o.ay4, m.F1.x, m.F1.y, de), p);
-    return m;
-}
-
-} // namespace
 
 void TSunpoobj::sunKeisan(double _x, double _y)
 {
