@@ -108,8 +108,9 @@ TEST_F(DimensionSettings, EveryImageFieldReadsItsOffset)
         const RSunpoSettei s = model::SunpoSettei();
         EXPECT_EQ(s.*c.field, c.offset + 1);
         for (const ByteCase& other : kBytes) {
-            if (other.field != c.field)
+            if (other.field != c.field) {
                 EXPECT_EQ(s.*other.field, 0) << other.name;
+            }
         }
     }
     for (const SingleCase& c : kSingles) {
@@ -119,8 +120,9 @@ TEST_F(DimensionSettings, EveryImageFieldReadsItsOffset)
         const RSunpoSettei s = model::SunpoSettei();
         EXPECT_EQ(s.*c.field, 0.5f + static_cast<float>(c.offset));
         for (const SingleCase& other : kSingles) {
-            if (other.field != c.field)
+            if (other.field != c.field) {
                 EXPECT_EQ(s.*other.field, 0.0f) << other.name;
+            }
         }
     }
 }
