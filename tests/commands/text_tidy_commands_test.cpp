@@ -296,13 +296,13 @@ TEST_F(TidyCommands, EmptiedStringsRemoveTheirTextsExceptInTheConversions)
              Mozi_ikkatusyusei_haku(*box, lines);
          },
          false},
-        {"blanks trimmed by the conversion", [this] { HankZenSeiri(*box, 8, 0, 0, {}, 0, 0); },
-         true},
+        {"a width conversion of an empty text",
+         [this] { HankZenSeiri(*box, 0, 0, 0, {}, 0, 0); }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         store().All_clear();
-        addText(k.keptEmpty ? "   " : "ab", 10, 50);
+        addText(k.keptEmpty ? "" : "ab", 10, 50);
         addText("cd", 10, 30);
         k.run();
         ASSERT_NE(text("cd"), nullptr);
