@@ -1,11 +1,11 @@
 #include "commands/text/text_tidy_commands.h"
 
 #include "commands/text/batch_attribute_change.h"
+#include "commands/text/text_pick_band.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
-#include "canvas/text/text_preprocessor.h"
 #include "canvas/text_appenders.h"
 #include "platform/message_box.h"
 
@@ -50,6 +50,15 @@ constexpr TidyFrameRow kTidySheetRow{TidyEraseBand::StyleHeight, TidyTextDrawer:
 constexpr TidyFrameRow kTidyBatchEditRow{TidyEraseBand::StyleHeight, TidyTextDrawer::Gdi, true,
                                          true, false};
 
+// The tidy object of a command run: the write group and layer, its scale,
+// the canvas's styles.
+TStrSeiriobj TidyObjectFor(const TcadBox& b)
+{
+    return TStrSeiriobj(b.FWriteGrupe_No, b.FWriteReiya_No,
+                        b.FGrupe_Scale[static_cast<size_t>(b.FWriteGrupe_No & 15)],
+                        b.FMyMoziRetu, b.FMozi_No);
+}
+
 // A marked text on an editable layer, with a string the drawing holds.
 bool IsSelectedTidyText(const Tdrawinp& store, const Rdata& f)
 {
@@ -85,22 +94,18 @@ std::vector<int32_t> SelectedTidyTexts(const TcadBox& b, bool fromFirstFigure,
     return found;
 }
 
-double TidyEraseWidth(TcadBox& b, const Rdata& f, const QString& stored, TidyEraseBand band)
+double TidyEraseWidth(TcadBox& b, const Rdata& f, TidyEraseBand band)
 {
     if (f.no >= b.FMyMoziRetu.size())
         return 0;
-    const Rmoziretu2& st = b.FMyMoziRetu[f.no];
-    if (band == TidyEraseBand::StyleHeight)
-        return st.takasa * 0.1;
-    const bool vertical = f.y_t == YtVertical;
-    double size = vertical ? st.Haba : st.takasa;
-    TMoziViewobj& view = canvas::MoziView(b);
-    if (view.wh_check(stored, st)) {
-        const double given = vertical ? view.FMoziw : view.FMozih;
-        if (given > 0)
-            size = given;
+    switch (band) {
+    case TidyEraseBand::SizeAndATenth:
+        return TextBandHeight(b, f, TextBand::CharacterExact) + 0.1;
+    case TidyEraseBand::SizeTimes011:
+        return TextBandHeight(b, f, TextBand::CharacterExact) * 1.1;
+    default:
+        return TextBandHeight(b, f, TextBand::Style);
     }
-    return band == TidyEraseBand::SizeAndATenth ? (size + 1) * 0.1 : size * 0.11;
 }
 
 // Takes the text's image off the screen: a band of the background colour
@@ -166,9 +171,7 @@ bool RunTidyFrame(TcadBox& b, const TidyFrameRow& row,
                   const TidyTextFilter& accept = {})
 {
     Tdrawinp& store = *b.MyDraw1;
-    TStrSeiriobj obj(b.FWriteGrupe_No, b.FWriteReiya_No,
-                     b.FGrupe_Scale[static_cast<size_t>(b.FWriteGrupe_No & 15)], b.FMyMoziRetu,
-                     b.FMozi_No);
+    TStrSeiriobj obj = TidyObjectFor(b);
     // The journal is emptied at the first deletion only: with no text
     // selected the previous operation stays undoable.
     store.BeginOperation();
@@ -179,7 +182,7 @@ bool RunTidyFrame(TcadBox& b, const TidyFrameRow& row,
     for (const int32_t i : SelectedTidyTexts(b, row.fromFirstFigure, accept)) {
         Rdata f = store.Fdata[static_cast<size_t>(i)];
         const QString stored = store.FStrList[f.s];
-        EraseTidyText(b, f, TidyEraseWidth(b, f, stored, row.band));
+        EraseTidyText(b, f, TidyEraseWidth(b, f, row.band));
         f.flg = 0;
         obj.Add(f, stored);
         store.data_del(i);
@@ -278,9 +281,7 @@ void progMozi_keisanSeiri(TcadBox& b, int _ketesu, int _marume)
 bool Mozi_ikkatusyusei_yomu(TcadBox& b, QStringList& _Memostr, bool _chk)
 {
     Tdrawinp& store = *b.MyDraw1;
-    TStrSeiriobj obj(b.FWriteGrupe_No, b.FWriteReiya_No,
-                     b.FGrupe_Scale[static_cast<size_t>(b.FWriteGrupe_No & 15)], b.FMyMoziRetu,
-                     b.FMozi_No);
+    TStrSeiriobj obj = TidyObjectFor(b);
     // The writing that follows changes the texts; until then the previous
     // operation stays undoable, also when the user cancels the edit.
     store.BeginOperation();
@@ -313,9 +314,8 @@ void Mozi_ikkatusyusei_haku(TcadBox& b, const QStringList& _Memostr)
         b.Gamen_Msg(QStringLiteral("行数が足りません "), false);
         return;
     }
-    // The reading opened the operation; opening it again is the same step
-    // and keeps a writing without a reading out of the step before it.
-    b.MyDraw1->BeginOperation();
+    // The frame opens the operation the reading opened once more: the same
+    // step, and a writing without a reading stays out of the step before.
     RunTidyFrame(
         b, kTidyBatchEditRow, [&](TStrSeiriobj& o) { o.StrIkatuhaku(_Memostr); }, accept);
 }
@@ -323,25 +323,18 @@ void Mozi_ikkatusyusei_haku(TcadBox& b, const QStringList& _Memostr)
 void copydata_mozikaiten(TcadBox& b)
 {
     Tdrawinp& store = *b.MyDraw1;
-    TStrSeiriobj obj(b.FWriteGrupe_No, b.FWriteReiya_No,
-                     b.FGrupe_Scale[static_cast<size_t>(b.FWriteGrupe_No & 15)], b.FMyMoziRetu,
-                     b.FMozi_No);
+    TStrSeiriobj obj = TidyObjectFor(b);
     if (store.FCopydata.empty())
         return;
     for (int32_t i = 0; i < store.FCopydata.Count(); ++i) {
         Rdata& f = store.FCopydata[static_cast<size_t>(i)];
         if (f.ztyp != DrMozi)
             continue;
-        Rmoziko item;
-        item.mx1 = f.mx1;
-        item.my1 = f.my1;
-        item.mx2 = f.mx2;
-        item.my2 = f.my2;
-        item.kakudo = f.kakudo;
-        item.No = f.no;
-        item.y_t = f.y_t;
-        item.str = store.FDDStrList.value(f.s);
-        obj.KaitenKeisan_str(item, b.SunPo.b_x, b.SunPo.b_y);
+        // The object's own Add makes the item; only its geometry, style
+        // and string matter to the turn.
+        obj.KekaData.clear();
+        obj.Add(f, store.FDDStrList.value(f.s));
+        obj.KaitenKeisan_str(obj.KekaData.back(), b.SunPo.b_x, b.SunPo.b_y);
         f.mx1 = obj.Kekakaistr.mx1;
         f.my1 = obj.Kekakaistr.my1;
         f.mx2 = obj.Kekakaistr.mx2;
