@@ -240,6 +240,38 @@ TEST_F(TidyCommands, EachCommandIsOneUndoStepThatBringsBackExactlyTheSelectedTex
     }
 }
 
+TEST_F(TidyCommands, AMovedTextLeavesNoImageWhereItStood)
+{
+    // The view is 50 x 25 mm at 4 pixels a millimetre, y upward.
+    box->Color = 0;
+    box->FMyMoziRetu[1].col = 0xFFFFFF;
+    addText("ab", 5, 20);
+    addText("cd", 5, 4);
+    canvastest::ClearToBlack(*box);
+    // Both texts as the screen shows them.
+    for (int32_t i = 0; i < count(); ++i) {
+        const Rdata& t = fig(i);
+        box->Mozi(t.mx1, t.my1, t.mx2, t.my2, t.kakudo, t.no, t.s, t.y_t, 0, box->FCanvas);
+    }
+    // The pixels of the lower text, 4 mm high from y = 4 mm.
+    const auto litWhereCdStood = [&] {
+        int n = 0;
+        for (int y = box->Height - 4 * 8; y < box->Height - 4 * 4; ++y)
+            for (int x = 4 * 5; x < 4 * 10; ++x)
+                n += box->backBuffer.pixel(x, y) != canvastest::kBlack;
+        return n;
+    };
+    ASSERT_GT(litWhereCdStood(), 0);
+    MoziSeiriSet.MoziIchi_Typ = 1;
+    MoziSeiriSet.MoziIchi_Ban = 1;
+    MoziSeiriSet.Kintou_Han = 1;
+    MoziSeiriSet.Kintou_Pitch = 8; // the lower text goes up to y = 12
+    MoziSeiretuKei(*box);
+    ASSERT_NE(text("cd"), nullptr);
+    EXPECT_EQ(text("cd")->my1, 12);
+    EXPECT_EQ(litWhereCdStood(), 0);
+}
+
 TEST_F(TidyCommands, WithNoSelectedTextThePreviousOperationStaysUndoable)
 {
     for (const TidyRun& k : AllTidyCommands([this] { scriptSheet("=", false); })) {
