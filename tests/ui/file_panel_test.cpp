@@ -10,6 +10,7 @@
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
+#include "commands/text/text_tidy_commands.h"
 #include "kernel/format.h"
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
@@ -143,9 +144,9 @@ TEST_F(FilePanel, TheFirstLayoutSetsThePlacementUpAndTheFileCommandWaits)
     EXPECT_TRUE(p->HookInstalled());
     EXPECT_TRUE(p->ComboBCalc1->hasFocus() || !p->isVisible());
     // The controls whose dialogs and routines come later are offered then.
-    for (QToolButton* b : {p->SpeedButton16, p->SpeedButton12, p->SpeedButton10, p->SpeedButton11,
-                           p->SpeedButton15})
+    for (QToolButton* b : {p->SpeedButton16, p->SpeedButton12, p->SpeedButton10, p->SpeedButton11})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(p->SpeedButton15->isEnabled()) << "the text turn";
     EXPECT_FALSE(p->SpeedButton7->isVisibleTo(p.get()));
     EXPECT_EQ(p->SpeedButton1->text(), QStringLiteral("開く"));
     EXPECT_EQ(p->SpeedButton3->toolTip(),
@@ -305,16 +306,43 @@ TEST_F(FilePanel, RightClicksOnTheScaleCycleTheMirrorsAndAPresetKeepsThem)
     EXPECT_EQ(factors(), QStringLiteral("-0.5,0.5")) << "no preset chosen, nothing changes";
 }
 
-TEST_F(FilePanel, ChoosingAFactorPairEndsTheTextTurnAndTakesThePair)
+TEST_F(FilePanel, ChoosingAFactorPairEndsTheTextTurnAndTheTurnButtonSetsItAgain)
 {
     auto p = open();
+    // Copy data of one text, as a stock read leaves it.
+    Tdrawinp& d = *box().MyDraw1;
+    Rdata t{};
+    t.ztyp = DrMozi;
+    t.no = 1;
+    t.mx1 = 0, t.my1 = 0, t.mx2 = 10, t.my2 = 0;
+    d.FDDStrList.append(QStringLiteral("abc"));
+    t.s = static_cast<int32_t>(d.FDDStrList.size() - 1);
+    d.Copydata_add(t, 200);
     KomandSet2.MoziKaitenSeiri = true;
-    const int at = p->ComboBCalc1->findText(QStringLiteral("1,-1"));
+    const int at = p->ComboBCalc1->findText(QStringLiteral("-1,1"));
     ASSERT_GE(at, 0);
     p->ComboBCalc1->setCurrentIndex(at);
     emit p->ComboBCalc1->activated(at);
     EXPECT_FALSE(KomandSet2.MoziKaitenSeiri);
-    EXPECT_EQ(factors(), QStringLiteral("1,-1"));
+    EXPECT_EQ(factors(), QStringLiteral("-1,1"));
+
+    // Mirrored in x: the turn sets the upright correction and turns the
+    // copied text by it, as the copy data's text turn does.
+    const Rdata before = d.FCopydata[0];
+    p->SpeedButton15->click();
+    EXPECT_TRUE(KomandSet2.MoziKaitenSeiri);
+    const Rdata turned = d.FCopydata[0];
+    EXPECT_FALSE(turned.mx1 == before.mx1 && turned.my1 == before.my1 &&
+                 turned.mx2 == before.mx2 && turned.my2 == before.my2 &&
+                 turned.kakudo == before.kakudo)
+        << "the text was turned";
+    d.FCopydata[0] = before;
+    copydata_mozikaiten(box());
+    EXPECT_EQ(turned.mx1, d.FCopydata[0].mx1);
+    EXPECT_EQ(turned.my1, d.FCopydata[0].my1);
+    EXPECT_EQ(turned.kakudo, d.FCopydata[0].kakudo);
+    p->SpeedButton15->click();
+    EXPECT_FALSE(KomandSet2.MoziKaitenSeiri);
 }
 
 // ---- Pop-ups ----

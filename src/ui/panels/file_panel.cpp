@@ -3,6 +3,7 @@
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
+#include "commands/text/text_tidy_commands.h"
 #include "kernel/format.h"
 #include "platform/clipboard.h"
 #include "ui/controls/combo_calc.h"
@@ -162,6 +163,14 @@ void TFrame16::Connect()
         if (box && b == Qt::RightButton)
             Popups().OffsetValue(this, *box, at, this);
     };
+    // Each press turns the upright correction of mirrored texts over and
+    // turns the copy data's texts again by it.
+    on(SpeedButton15, [this, box] {
+        bool& upright = Context().set2->MoziKaitenSeiri;
+        upright = !upright;
+        if (box)
+            copydata_mozikaiten(*box);
+    });
     on(SpeedButton14, [this, box] {
         if (box)
             ScalePresets(*this, Popups(), *box, *ComboBCalc1, count_);
@@ -252,11 +261,10 @@ void TFrame16::Started()
     }
     InstallHook();
 
-    // Dialogs and commands of later parts of the program are offered once
-    // they exist: the batch conversion, the settings of the stock reading,
-    // the clipboard table and its settings, the turn of the copy data's
-    // texts.
-    for (QToolButton* b : {SpeedButton16, SpeedButton12, SpeedButton10, SpeedButton11, SpeedButton15})
+    // Dialogs of later parts of the program are offered once they exist:
+    // the batch conversion, the settings of the stock reading, the
+    // clipboard table and its settings.
+    for (QToolButton* b : {SpeedButton16, SpeedButton12, SpeedButton10, SpeedButton11})
         b->setEnabled(false);
     SpeedButton1->setEnabled(static_cast<bool>(hooks_.open));
     SpeedButton2->setEnabled(static_cast<bool>(hooks_.saveAs));

@@ -57,7 +57,7 @@ public:
     AnyMouseButton* SpeedButton13; // "割"
     QToolButton* SpeedButton14;  // "倍率"
     TComboBCalc* ComboBCalc1;    // X and Y factors
-    QToolButton* SpeedButton15;  // the turn of the copy data's texts
+    QToolButton* SpeedButton15;  // the turn of the copy data's texts (a picture only)
     QToolButton* SpeedButton5;   // "書込ﾚｲﾔ"
     QToolButton* SpeedButton6;   // "元ﾚｲﾔ"
     QToolButton* SpeedButton7;   // "元ｸﾞﾙ-ﾌﾟ" (never shown)
