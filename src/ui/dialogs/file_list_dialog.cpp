@@ -72,37 +72,22 @@ public:
     const QObject* FolderList = nullptr;
 
 protected:
-    bool Accepts(const QDropEvent* e) const
+    // Takes a drag or drop from one of the two lists as a copy.
+    bool Take(QDropEvent* e) const
     {
-        return e->source() == this || (FolderList && e->source() == FolderList);
-    }
-    void dragEnterEvent(QDragEnterEvent* e) override
-    {
-        if (!Accepts(e)) {
+        if (e->source() != this && (!FolderList || e->source() != FolderList)) {
             e->ignore();
-            return;
+            return false;
         }
         e->setDropAction(Qt::CopyAction);
         e->accept();
+        return true;
     }
-    void dragMoveEvent(QDragMoveEvent* e) override
-    {
-        if (!Accepts(e)) {
-            e->ignore();
-            return;
-        }
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-    }
+    void dragEnterEvent(QDragEnterEvent* e) override { Take(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { Take(e); }
     void dropEvent(QDropEvent* e) override
     {
-        if (!Accepts(e)) {
-            e->ignore();
-            return;
-        }
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        if (Dropped)
+        if (Take(e) && Dropped)
             Dropped(e->source(), itemAt(e->position().toPoint()));
     }
 };
