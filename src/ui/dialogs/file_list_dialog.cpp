@@ -209,7 +209,8 @@ TFpri1::TFpri1(std::vector<Frenf_data>& FRenf, QStringList& MyFhenmozi, QStringL
     // "文字列変換" waits for a change of type or of page.
     Button8->setEnabled(false);
 
-    resize(820, 600);
+    // Fits a screen of 800 x 600 with its frame.
+    resize(790, 560);
 }
 
 TFpri1::~TFpri1()
