@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -152,6 +153,29 @@ TEST_F(FileListDialogTest, AMissingOrEmptySaveFolderStartsAtHome)
     auto d = open();
     EXPECT_EQ(d->Folder(), QDir::cleanPath(QDir::homePath()));
     EXPECT_TRUE(SaveFilePath.isEmpty());
+}
+
+TEST_F(FileListDialogTest, PickingAFolderInTheTreeListsIt)
+{
+    sized("top.ryj", 1);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    sized("sub/inner.ryj", 1);
+    auto d = open();
+    EXPECT_EQ(Column(d->ListView1, 0), QStringList{"top.ryj"});
+    auto* folders = static_cast<QFileSystemModel*>(d->ShellTreeView10->model());
+    EXPECT_EQ(folders->filePath(d->ShellTreeView10->currentIndex()), dir.path());
+    EXPECT_TRUE(folders->filter().testFlag(QDir::AllDirs));
+    EXPECT_FALSE(folders->filter().testFlag(QDir::Files)); // folders only
+    EXPECT_TRUE(folders->testOption(QFileSystemModel::DontWatchForChanges));
+
+    const QString cwd = QDir::currentPath();
+    d->ShellTreeView10->setCurrentIndex(folders->index(dir.filePath("sub")));
+    EXPECT_EQ(d->Folder(), dir.filePath("sub"));
+    EXPECT_EQ(Column(d->ListView1, 0), QStringList{"inner.ryj"});
+    EXPECT_EQ(d->StatusPanel0->text(), QDir::toNativeSeparators(dir.filePath("sub")));
+    EXPECT_EQ(QDir::currentPath(), cwd); // the process's folder never changes
+    d->ListView1->setCurrentItem(d->ListView1->topLevelItem(0));
+    EXPECT_EQ(d->FileName, dir.filePath("sub/inner.ryj"));
 }
 
 TEST_F(FileListDialogTest, FolderListShowsSizesDatesAndOnlyTheChosenType)

@@ -247,10 +247,20 @@ void TFpri1::BuildFileTab()
         if (at.isValid())
             ShellTreeView10->setCurrentIndex(at);
     });
+    // The tree reads and sorts folders in the background: until the user
+    // picks a folder in it, the folder listed is brought into view again
+    // whenever the folders around it arrive or move.
+    const auto follow = [this] {
+        if (followFolder_)
+            ShowFolderInTree();
+    };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, follow);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, follow);
     connect(ShellTreeView10->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!current.isValid())
                     return;
+                followFolder_ = false;
                 folder_ = folders_->filePath(current);
                 File_Itiran();
             });
@@ -391,13 +401,20 @@ void TFpri1::SetMasks()
 void TFpri1::SetFolder(const QString& folder)
 {
     folder_ = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
-    const QModelIndex at = folders_->index(folder_);
-    if (at.isValid()) {
-        const QSignalBlocker quiet(ShellTreeView10->selectionModel());
-        ShellTreeView10->setCurrentIndex(at);
-        ShellTreeView10->scrollTo(at);
-    }
+    ShowFolderInTree();
     File_Itiran();
+}
+
+void TFpri1::ShowFolderInTree()
+{
+    const QModelIndex at = folders_->index(folder_);
+    if (!at.isValid())
+        return;
+    for (QModelIndex up = at.parent(); up.isValid(); up = up.parent())
+        ShellTreeView10->expand(up);
+    const QSignalBlocker quiet(ShellTreeView10->selectionModel());
+    ShellTreeView10->setCurrentIndex(at);
+    ShellTreeView10->scrollTo(at);
 }
 
 QString TFpri1::ListComment(const QString& path) const
@@ -802,8 +819,10 @@ bool TFpri1::event(QEvent* e)
 void TFpri1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         FormShow();
+        ShowFolderInTree();
+    }
 }
 
 } // namespace ui

@@ -155,6 +155,8 @@ private:
     void BuildFileTab();
     void BuildPairTab();
     void SetMasks();
+    // Selects the listed folder in the tree, its parents opened.
+    void ShowFolderInTree();
     QString ListComment(const QString& path) const;
     void SortFolderList();
     void AppendChosen(const QString& name, const QString& path);
@@ -170,6 +172,7 @@ private:
     QString& SaveFilePath_;
     QFileSystemModel* folders_;
     QString folder_;
+    bool followFolder_ = true; // the tree follows folder_ until the user picks one
 };
 
 } // namespace ui
