@@ -1,10 +1,12 @@
 // The comment a file list shows for a native drawing: read from the three
-// leading strings alone, wide from version 4.0 on, and empty for a header
+// leading strings alone, wide above version 3.17, and empty for a header
 // that a length runs out of or a path that is no regular file.
 
 #include "model/native_file_fixtures.h"
 
+#include "model/native_file/native_file_parse.h"
 #include "model/native_file/native_list_comment.h"
+#include "support/test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,12 @@ TEST(NativeListComment, HeadersOfEachVersionGiveTheirComment)
     } cases[] = {
         {"4.0 wide", Header("4.0", "図面の説明 ①", true), "図面の説明 ①"},
         {"4.10 wide", Header("4.10", "最新", true), "最新"},
-        {"3.5 ANSI", Header("3.50", "ｺﾒﾝﾄ漢字", false), "ｺﾒﾝﾄ漢字"},
+        // Above 3.17 the file holds its comment wide, as the drawing reader
+        // reads it.
+        {"3.5 wide", Header("3.50", "中間の版", true), "中間の版"},
+        {"3.18 wide", Header("3.18", "ｺﾒﾝﾄ", true), "ｺﾒﾝﾄ"},
+        {"3.17 ANSI", Header("3.17", "ｺﾒﾝﾄ漢字", false), "ｺﾒﾝﾄ漢字"},
+        {"1.0 ANSI", Header("1.0", "初期", false), "初期"},
         {"a version that is no number reads as 1.2", Header("x", "古い", false), "古い"},
         {"empty comment", Header("4.10", "", true), ""},
         // A magic that is not ours is not tested.
@@ -78,6 +85,26 @@ TEST(NativeListComment, ADamagedHeaderGivesAnEmptyComment)
     w.u16(0xFFFF);
     w.bytes(QByteArray(10, 'a'));
     EXPECT_EQ(ListCommentOfHeader(w.take()), QString());
+}
+
+TEST(NativeListComment, AgreesWithTheDrawingReaderOnEveryLayout)
+{
+    // The reader fuzz target's seeds: a file of each layout the reader knows.
+    const QDir seeds(QDir::cleanPath(test_support::TestDataDir() + QStringLiteral("/../../fuzz/seeds/ryj")));
+    const QStringList files = seeds.entryList({QStringLiteral("*.ryj")}, QDir::Files);
+    ASSERT_GE(files.size(), 10);
+    int withComment = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = ReadAll(seeds.filePath(name));
+        model::ryj::StagedDrawing st;
+        const auto status = model::ryj::ParseNativeFile(bytes, {}, st);
+        if (status != model::ryj::ParseStatus::Ok)
+            continue; // a version the reader refuses
+        EXPECT_EQ(ListCommentOfHeader(bytes), st.comment);
+        withComment += st.comment.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(withComment, 0);
 }
 
 class NativeListCommentFiles : public ::testing::Test {

@@ -67,8 +67,7 @@ QString ListCommentOfHeader(QByteArrayView header)
     if (!ReadCountedBytes(r, magic) || !ReadCountedBytes(r, version) ||
         !ReadCountedBytes(r, comment))
         return {};
-    return VersionValue(AnsiText(version)) >= FirstWideListComment ? WideText(comment)
-                                                                   : AnsiText(comment);
+    return VersionValue(AnsiText(version)) <= LastAnsiText ? AnsiText(comment) : WideText(comment);
 }
 
 QString ListComment(const QString& path)

@@ -21,13 +21,9 @@ namespace ryj {
 // as many bytes.
 inline constexpr int64_t ListHeaderBytes = 3 * (2 + 0xFFFF);
 
-// From the list's own rule: a version of 4.0 or more carries the comment
-// as UTF-16, older ones as code page 932. (The drawing reader switches at
-// another version; the list keeps its rule so that it shows what the file
-// dialogs of older files always showed.)
-inline constexpr double FirstWideListComment = 4.0;
-
-// The comment of a header; empty when a length runs past the bytes given.
+// The comment of a header, in the form the version gives it (code page 932
+// up to 3.17, UTF-16 above, as the drawing reader reads it); empty when a
+// length runs past the bytes given.
 QString ListCommentOfHeader(QByteArrayView header);
 // The comment of a native file; empty when it is no regular file, cannot be
 // read or its header is damaged.
