@@ -238,6 +238,11 @@ void TFpri1::BuildFileTab()
     for (int c = 1; c < folders_->columnCount(); ++c)
         ShellTreeView10->hideColumn(c);
     ShellTreeView10->setHeaderHidden(true);
+    ShellTreeView10->setSortingEnabled(true);
+    ShellTreeView10->sortByColumn(0, Qt::AscendingOrder);
+    // Long folder names are shown whole, the tree scrolling sideways.
+    ShellTreeView10->header()->setStretchLastSection(false);
+    ShellTreeView10->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ShellTreeView10->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShellTreeView10->setMinimumWidth(180);
     // A right click selects the folder under it.

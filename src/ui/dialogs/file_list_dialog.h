@@ -62,7 +62,8 @@ public:
     void SetConversionMode();
 
     // ---- The first tab ----
-    // The chosen list from FRenf; "OK" only for more than one file.
+    // The chosen list from FRenf; "OK" only for more than one file. Runs
+    // when the dialog is shown.
     void FormShow();
     // The folder list of the tree's folder, sorted as last asked.
     void File_Itiran();
