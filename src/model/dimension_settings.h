@@ -65,6 +65,10 @@ RSunpoSettei SunpoSettei();
 // what 6 bytes of code page 932 hold, as the settings file keeps it.
 void SetSunpoSettei(const RSunpoSettei& s);
 
+// The panel's switches (RuisunHan, HikinobiHan, SiteiKakudo) back to their
+// state at program start; part of ResetMainSettingsRecords.
+void ResetSunpoSwitches();
+
 // The highest text style a dimension value can take.
 inline constexpr uint8_t SunpoMaxStyleNo = TextStyleCount - 1;
 

@@ -91,15 +91,28 @@ public:
 private:
     std::vector<RSundata> FZaSun;
 
-    void RuisunKeisan(uint8_t ruisun, double _x, double _y, const RSunpoSettei& s);
-    // The wings of the segment A -> B: start wings at A, end wings at B,
-    // each pointing outwards along the segment.
+    // The wing points of the segment A -> B: at A pointing back from B, at
+    // B pointing back from A, each opening YaKakudo either side.
     struct Wings {
-        double sx1, sy1, sx2, sy2; // start wings 1 and 2
-        double ex1, ey1, ex2, ey2; // end wings 1 and 2
+        double sx1, sy1, sx2, sy2; // start wings 1 and 2, at A
+        double ex1, ey1, ex2, ey2; // end wings 1 and 2, at B
     };
-    Wings YaKeisan(double ax, double ay, double bx, double by, const RSunpoSettei& s) const;
-    // The end wings at B of the cumulative chain.
-    Wings RuisunYaKeisan(double ax, double ay, double bx, double by,
-                         const RSunpoSettei& s) const;
+
+    // The cumulative chain: values measured from the chain's first point;
+    // with `ruisun` 1 only the value pieces carry geometry.
+    void RuisunKeisan(uint8_t ruisun, double _x, double _y, const RSunpoSettei& s);
+    // The wings of the chain and of single values: only with arrows as end
+    // marks and a length; false (wings untouched) otherwise.
+    bool YaKeisan(Wings& w, double ax, double ay, double bx, double by,
+                  const RSunpoSettei& s) const;
+    // The wings of the cumulative chain: whatever the end marks, only with
+    // a length.
+    bool RuisunYaKeisan(Wings& w, double ax, double ay, double bx, double by,
+                        const RSunpoSettei& s) const;
+
+    const Rmoziretu2& ValueStyle() const;
+    // The value of the segment A -> B, centred above it in the direction
+    // Kakudo.
+    void CentredValue(double ax, double ay, double bx, double by, const RSunpoSettei& s);
+    void Append(uint8_t typ, uint8_t col, double x1, double y1, double x2, double y2);
 };
