@@ -468,22 +468,12 @@ void Sunposen_View(TcadBox& box)
 {
     if (box.FButonType != dtsunposen || !ReferenceLineStep(box))
         return;
-    platform::TPen& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = kSilver;
-    if (canvas::redraw::ExtendThroughView(box, box.Sun_sen1)) {
-        const TpointDblDbl& l = box.Sun_sen1;
-        box.SenTos(l.x1, l.y1, l.x2, l.y2, kStartLineType, box.FCanvas);
-    }
-    if (!MeasuredStep(box))
-        return;
-    pen.Color = kGray;
-    if (canvas::redraw::ExtendThroughView(box, box.Sun_sen2)) {
-        const TpointDblDbl& l = box.Sun_sen2;
-        box.SenTos(l.x1, l.y1, l.x2, l.y2, kEndLineType, box.FCanvas);
-    }
+    // The stored ends become those of this view. The redraw calls this on
+    // its GDI path only, where SenToss2dd draws on the GDI canvas too.
+    if (canvas::redraw::ExtendThroughView(box, box.Sun_sen1))
+        DrawReferenceLine(box, box.Sun_sen1, kStartLineType, kSilver);
+    if (MeasuredStep(box) && canvas::redraw::ExtendThroughView(box, box.Sun_sen2))
+        DrawReferenceLine(box, box.Sun_sen2, kEndLineType, kGray);
 }
 
 void Sunposen_esc(TcadBox& box)
@@ -497,9 +487,20 @@ void Sunposen_esc(TcadBox& box)
     auto erase = [&](TpointDblDbl l) {
         box.FCanvas.Pen.Mode = platform::pmCopy;
         box.SenToss2dd(l.x1, l.y1, l.x2, l.y2, 1, 2, box.Color);
-        // Whatever lay under the line comes back at the next paint.
-        canvas::redraw::ExtendThroughView(box, l);
-        box.SenHani_Saisakuga(l.x1, l.y1, l.x2, l.y2);
+        // Whatever lay under the line comes back at the next paint: the band
+        // round it is marked from beyond the view on one side to beyond it
+        // on the other (a segment ending on the view's edges would not
+        // count as crossing it).
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len2 = dx * dx + dy * dy;
+        if (!(len2 > 0))
+            return;
+        // u: where the line passes nearest the view's corner; the band runs
+        // two view diagonals either way from there.
+        const double u = ((box.left_x - l.x1) * dx + (box.left_y - l.y1) * dy) / len2;
+        const double reach =
+            2 * std::hypot(box.Right_x - box.left_x, box.Right_y - box.left_y) / std::sqrt(len2);
+        box.SenHani_Saisakuga(l.x1 + (u - reach) * dx, l.y1 + (u - reach) * dy,
+                              l.x1 + (u + reach) * dx, l.y1 + (u + reach) * dy);
     };
     if (ReferenceLineStep(box))
         erase(box.Sun_sen1);
