@@ -5,13 +5,13 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/text_click_common.h"
-#include "kernel/geometry/segments.h"
 #include "model/dimension_settings.h"
 #include "snap/snap_point.h"
 
 #include <QString>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -106,22 +106,14 @@ void DrawCommitted(TcadBox& box, Canvas& canvas, const std::vector<Committed>& f
     for (const Committed& f : figures) {
         const Rdata& r = f.rec;
         switch (r.ztyp) {
-        case DrSen: {
-            canvas.Pen.Style = platform::psSolid;
+        case DrSen:
             canvas.Pen.Width = 1;
             canvas.Pen.Color = box.Pen_color[r.col];
-            double x1, y1, x2, y2;
-            if (!SegClipRect(r.x1, r.y1, r.x2, r.y2, box.left_x, box.left_y, box.Right_x,
-                             box.Right_y, x1, y1, x2, y2))
-                break;
-            const int X1 = box.WorldToPixelX(x1), Y1 = box.WorldToPixelY(y1);
-            const int X2 = box.WorldToPixelX(x2), Y2 = box.WorldToPixelY(y2);
             if constexpr (direct2d)
-                box.SenTypeDraw2d(X1, Y1, X2, Y2, 1, canvas);
+                box.SenTos2d(r.x1, r.y1, r.x2, r.y2, 1, canvas);
             else
-                box.SenTypeDraw(X1, Y1, X2, Y2, 1, canvas);
+                box.SenTos(r.x1, r.y1, r.x2, r.y2, 1, canvas);
             break;
-        }
         case DrTen:
             canvas.Pen.Color = box.Pen_color[r.col];
             if constexpr (direct2d)
@@ -412,18 +404,12 @@ void Sunpo_Kakutei(TcadBox& box, uint8_t grp, uint8_t lay)
             r.y1 = p.y1;
             r.x2 = p.x2;
             r.y2 = p.y2;
-            f.stored = !temporary;
-            if (f.stored)
-                store.data_add(r);
             break;
         case SundataPoint:
             r.ztyp = DrTen;
             r.typ = 1;
             r.tx1 = p.x1;
             r.ty1 = p.y1;
-            f.stored = !temporary;
-            if (f.stored)
-                store.data_add(r);
             break;
         case SundataValue:
             r.ztyp = DrMozi;
@@ -447,6 +433,11 @@ void Sunpo_Kakutei(TcadBox& box, uint8_t grp, uint8_t lay)
             break;
         default:
             continue;
+        }
+        if (r.ztyp != DrMozi) {
+            f.stored = !temporary;
+            if (f.stored)
+                store.data_add(r);
         }
         figures.push_back(std::move(f));
     }
