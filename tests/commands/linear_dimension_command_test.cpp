@@ -227,6 +227,13 @@ TEST_F(LinearDimension, ARepaintShowsBothLinesOnEitherBackEnd)
         EXPECT_GT(colourInRow(img, PixelRow(20), kSilver), 90);
         EXPECT_GT(colourInRow(img, PixelRow(40.5), kGray), 380);
     }
+    // A dimension committed on the second back end is drawn there too.
+    const int before = colourInColumn(box->backBuffer, PixelColumn(50), 0xFFFFFF);
+    click(R, 20.25, 10.25);
+    click(R, 50.25, 10.25);
+    EXPECT_EQ(count(), fixtureCount + 6);
+    EXPECT_GT(colourInColumn(box->backBuffer, PixelColumn(50), 0xFFFFFF), before + 60)
+        << "the extension line";
 }
 
 TEST_F(LinearDimension, EscErasesTheLinesAndEveryFigureUnderThemComesBackWhole)
