@@ -28,25 +28,6 @@ int LengthDecimals(const RSunpoSettei& s)
     }
 }
 
-// A base line that runs along +x within this much of a degree is taken as
-// exactly horizontal, so a horizontal value ends on the base point's y.
-bool IsHorizontal(double angle)
-{
-    return std::fabs(AngleNormalize(angle)) < 1e-6;
-}
-
-void BaseLineEnd(double& x2, double& y2, double bx, double by, double angle, double w)
-{
-    if (IsHorizontal(angle)) {
-        x2 = bx + w;
-        y2 = by;
-        return;
-    }
-    const double r = angle * kDegToRad;
-    x2 = bx + w * std::cos(r);
-    y2 = by + w * std::sin(r);
-}
-
 } // namespace
 
 double ValueTextWidth(const QString& text, const Rmoziretu2& style)
@@ -83,7 +64,8 @@ void AtaiIchi(double& x1, double& y1, const QString& text, double& y2, double& x
     const double by = y1 - w / 2 * dy + gap * dx;
     x1 = bx;
     y1 = by;
-    BaseLineEnd(x2, y2, bx, by, Kakudo, w);
+    // A value along +x ends exactly on its base point's y.
+    PolarPoint(x2, y2, Kakudo, w, bx, by);
 }
 
 void AtaiIchi2(double& x1, double& y1, double& angle, const QString& text, double& y2,
@@ -108,5 +90,5 @@ void AtaiIchi2(double& x1, double& y1, double& angle, const QString& text, doubl
     x1 = bx;
     y1 = by;
     angle = r;
-    BaseLineEnd(x2, y2, bx, by, r, w);
+    PolarPoint(x2, y2, r, w, bx, by);
 }

@@ -3,7 +3,7 @@
 #include "commands/dimension/dimension_values.h"
 #include "kernel/geometry/points.h"
 
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,16 +28,35 @@ Tpointdbl FootOn(const TpointDblDbl& line, Tpointdbl p)
 // along +x lands exactly on P's y.
 Tpointdbl Wing(double px, double py, double a, double L)
 {
-    const double folded = Kakudo360(a);
-    if (std::fabs(AngleNormalize(folded)) < 1e-6)
-        return {px + L, py};
-    const double r = folded * kDegToRad;
-    return {px + L * std::cos(r), py + L * std::sin(r)};
+    Tpointdbl w;
+    PolarPoint(w.x, w.y, Kakudo360(a), L, px, py);
+    return w;
 }
 
 bool WithArrows(const RSunpoSettei& s)
 {
     return s.Tanbustori == 1;
+}
+
+// The points of a measured point P: F2 on the dimension line, the extension
+// line from F1 to F3.
+struct MeasuredPoint {
+    Tpointdbl F1, F2, F3;
+};
+
+MeasuredPoint Measure(const TSunpoobj& o, Tpointdbl p, const RSunpoSettei& s)
+{
+    MeasuredPoint m;
+    m.F2 = FootOn(o.ax3, o.ay3, o.ax4, o.ay4, p);
+    if (s.HikinobiHan) {
+        const double d = PointDistance(p.x, p.y, m.F2.x, m.F2.y) - s.AsiAki;
+        m.F1 = FootOn(SegOffsetToPoint(1, o.ax3, o.ay3, o.ax4, o.ay4, p.x, p.y, d), p);
+    } else {
+        m.F1 = FootOn(o.ax1, o.ay1, o.ax2, o.ay2, p);
+    }
+    const double de = s.AtaiDe;
+    m.F3 = FootOn(SegOffsetToPoint(0, o.ax3, o.ay3, o.ax4, o.ay4, m.F1.x, m.F1.y, de), p);
+    return m;
 }
 
 } // namespace
@@ -87,6 +106,14 @@ void TSunpoobj::CentredValue(double ax, double ay, double bx, double by, const R
     FZaSun.push_back(std::move(v));
 }
 
+void TSunpoobj::BeginChain(double bx, double by)
+{
+    Append(SundataMarker, 0, 0, 0, 0, 0);
+    bak_xa = bx;
+    bak_ya = by;
+    ikaime = true;
+}
+
 void TSunpoobj::Append(uint8_t typ, uint8_t col, double x1, double y1, double x2, double y2)
 {
     RSundata d;
@@ -98,31 +125,6 @@ void TSunpoobj::Append(uint8_t typ, uint8_t col, double x1, double y1, double x2
     d.y2 = y2;
     FZaSun.push_back(std::move(d));
 }
-
-namespace {
-
-// The points of a measured point P: F2 on the dimension line, the extension
-// line from F1 to F3.
-struct MeasuredPoint {
-    Tpointdbl F1, F2, F3;
-};
-
-MeasuredPoint Measure(const TSunpoobj& o, Tpointdbl p, const RSunpoSettei& s)
-{
-    MeasuredPoint m;
-    m.F2 = FootOn(o.ax3, o.ay3, o.ax4, o.ay4, p);
-    if (s.HikinobiHan) {
-        const double d = PointDistance(p.x, p.y, m.F2.x, m.F2.y) - s.AsiAki;
-        m.F1 = FootOn(SegOffsetToPoint(1, o.ax3, o.ay3, o.ax4, o.ay4, p.x, p.y, d), p);
-    } else {
-        m.F1 = FootOn(o.ax1, o.ay1, o.ax2, o.ay2, p);
-    }
-    const double de = s.AtaiDe;
-    m.F3 = FootOn(SegOffsetToPoint(0, o.ax3, o.ay3, o.ax4, o.ay4, m.F1.x, m.F1.y, de), p);
-    return m;
-}
-
-} // namespace
 
 void TSunpoobj::sunKeisan(double _x, double _y)
 {
@@ -138,33 +140,21 @@ void TSunpoobj::sunKeisan(double _x, double _y)
     Wings w{};
     const bool wings = YaKeisan(w, ax, ay, bx, by, s);
     auto extension = [&] { Append(SundataLine, Seniro_No, m.F1.x, m.F1.y, m.F3.x, m.F3.y); };
-    auto startMark = [&] {
-        if (arrows) {
-            if (wings) {
-                Append(SundataLine, Teniro_No, ax, ay, w.sx1, w.sy1);
-                Append(SundataLine, Teniro_No, ax, ay, w.sx2, w.sy2);
-            }
-        } else {
-            Append(SundataPoint, Teniro_No, ax, ay, 0, 0);
+    // The end mark at (x, y): a point, or with arrows the two wings there.
+    auto mark = [&](double x, double y, double wx1, double wy1, double wx2, double wy2) {
+        if (!arrows) {
+            Append(SundataPoint, Teniro_No, x, y, 0, 0);
+        } else if (wings) {
+            Append(SundataLine, Teniro_No, x, y, wx1, wy1);
+            Append(SundataLine, Teniro_No, x, y, wx2, wy2);
         }
     };
-    auto endMark = [&] {
-        if (arrows) {
-            if (wings) {
-                Append(SundataLine, Teniro_No, bx, by, w.ex1, w.ey1);
-                Append(SundataLine, Teniro_No, bx, by, w.ex2, w.ey2);
-            }
-        } else {
-            Append(SundataPoint, Teniro_No, bx, by, 0, 0);
-        }
-    };
+    auto startMark = [&] { mark(ax, ay, w.sx1, w.sy1, w.sx2, w.sy2); };
+    auto endMark = [&] { mark(bx, by, w.ex1, w.ey1, w.ex2, w.ey2); };
 
     if (count == 0) {
-        Append(SundataMarker, 0, 0, 0, 0, 0);
+        BeginChain(bx, by);
         extension();
-        bak_xa = bx;
-        bak_ya = by;
-        ikaime = true;
     } else {
         if (count == 1) {
             startMark();
@@ -205,11 +195,8 @@ void TSunpoobj::RuisunKeisan(uint8_t ruisun, double _x, double _y, const RSunpoS
     };
 
     if (count == 0) {
-        Append(SundataMarker, 0, 0, 0, 0, 0);
+        BeginChain(bx, by);
         extension();
-        bak_xa = bx;
-        bak_ya = by;
-        ikaime = true;
     } else {
         if (count == 1)
             drawn(SundataPoint, Teniro_No, ax, ay, 0, 0);

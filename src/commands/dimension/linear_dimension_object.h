@@ -114,5 +114,8 @@ private:
     // The value of the segment A -> B, centred above it in the direction
     // Kakudo.
     void CentredValue(double ax, double ay, double bx, double by, const RSunpoSettei& s);
+    // The first point of a chain, on the dimension line at (bx, by): the
+    // marker of the first group, the origin of cumulative values.
+    void BeginChain(double bx, double by);
     void Append(uint8_t typ, uint8_t col, double x1, double y1, double x2, double y2);
 };
