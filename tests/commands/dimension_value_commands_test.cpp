@@ -17,7 +17,7 @@ using namespace dimensiontest;
 
 namespace {
 
-class DimensionValues : public DimensionCanvas {
+class DimensionValueCommands : public DimensionCanvas {
 protected:
     void SetUp() override
     {
@@ -58,7 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(DimensionValues, ALeftClickOnALineWritesItsLengthFromTheNearerEnd)
+TEST_F(DimensionValueCommands, ALeftClickOnALineWritesItsLengthFromTheNearerEnd)
 {
     struct Case {
         double clickX;
@@ -99,7 +99,7 @@ TEST_F(DimensionValues, ALeftClickOnALineWritesItsLengthFromTheNearerEnd)
     EXPECT_EQ(count(), before);
 }
 
-TEST_F(DimensionValues, TwoRightClicksWriteTheDistanceFromTheFirstPointToTheSecond)
+TEST_F(DimensionValueCommands, TwoRightClicksWriteTheDistanceFromTheFirstPointToTheSecond)
 {
     placeLine(20, 30, 60, 30);
     const int32_t lines = count();
@@ -129,7 +129,7 @@ TEST_F(DimensionValues, TwoRightClicksWriteTheDistanceFromTheFirstPointToTheSeco
     EXPECT_EQ(figuresOf(DrMozi).size(), 1u) << "undo takes the second value back alone";
 }
 
-TEST_F(DimensionValues, TheValueIsMeasuredAtTheWriteGroupsScale)
+TEST_F(DimensionValueCommands, TheValueIsMeasuredAtTheWriteGroupsScale)
 {
     box->FGrupe_Scale[0] = 100;
     box->FGrupe_Scale[5] = 50;
@@ -140,7 +140,7 @@ TEST_F(DimensionValues, TheValueIsMeasuredAtTheWriteGroupsScale)
     EXPECT_EQ(t.glp, 0);
 }
 
-TEST_F(DimensionValues, AChangedValueReadsTheOldTextsWayInItsGroupAndLayer)
+TEST_F(DimensionValueCommands, AChangedValueReadsTheOldTextsWayInItsGroupAndLayer)
 {
     struct Case {
         const char* name;
@@ -185,7 +185,7 @@ TEST_F(DimensionValues, AChangedValueReadsTheOldTextsWayInItsGroupAndLayer)
     }
 }
 
-TEST_F(DimensionValues, TwoReadPointsOrAnUnreadRightClickChangeTheValue)
+TEST_F(DimensionValueCommands, TwoReadPointsOrAnUnreadRightClickChangeTheValue)
 {
     box->FButonType = dtSunpochiHen;
     placeText(30, 50);
@@ -215,7 +215,7 @@ TEST_F(DimensionValues, TwoReadPointsOrAnUnreadRightClickChangeTheValue)
     EXPECT_EQ(t.kakudo, 0);
 }
 
-TEST_F(DimensionValues, ShiftLeftInTheLinearDimensionChangesOneValueAndGoesBack)
+TEST_F(DimensionValueCommands, ShiftLeftInTheLinearDimensionChangesOneValueAndGoesBack)
 {
     placeText(30, 50);
     placeLine(20, 40, 60, 40);

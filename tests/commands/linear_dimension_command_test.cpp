@@ -18,7 +18,7 @@ using namespace dimensiontest;
 
 namespace {
 
-class LinearDimension : public DimensionCanvas {
+class LinearDimensionCommand : public DimensionCanvas {
 protected:
     void SetUp() override
     {
@@ -50,7 +50,7 @@ int PixelColumn(double x) { return static_cast<int>(std::floor(4 * x)); }
 
 } // namespace
 
-TEST_F(LinearDimension, TheStartLineSnapsTheEndLineDoesNotAndBothSpanTheView)
+TEST_F(LinearDimensionCommand, TheStartLineSnapsTheEndLineDoesNotAndBothSpanTheView)
 {
     struct Case {
         double angle;
@@ -93,7 +93,7 @@ TEST_F(LinearDimension, TheStartLineSnapsTheEndLineDoesNotAndBothSpanTheView)
     }
 }
 
-TEST_F(LinearDimension, ARightEndClickAwayFromSnapsTakesTheSpacingOfTheStartButton)
+TEST_F(LinearDimensionCommand, ARightEndClickAwayFromSnapsTakesTheSpacingOfTheStartButton)
 {
     struct Case {
         uint8_t startButton;
@@ -125,7 +125,7 @@ TEST_F(LinearDimension, ARightEndClickAwayFromSnapsTakesTheSpacingOfTheStartButt
     }
 }
 
-TEST_F(LinearDimension, ShiftRightOnASnapPointPutsTheEndLineTheSpacingAwayByDirection)
+TEST_F(LinearDimensionCommand, ShiftRightOnASnapPointPutsTheEndLineTheSpacingAwayByDirection)
 {
     struct Case {
         double x, y;  // near the snapped end point
@@ -144,7 +144,7 @@ TEST_F(LinearDimension, ShiftRightOnASnapPointPutsTheEndLineTheSpacingAwayByDire
     }
 }
 
-TEST_F(LinearDimension, RightClicksChainDimensionsEachOneUndoStep)
+TEST_F(LinearDimensionCommand, RightClicksChainDimensionsEachOneUndoStep)
 {
     startAndEndLines();
     click(R, 35, 60);
@@ -190,7 +190,7 @@ TEST_F(LinearDimension, RightClicksChainDimensionsEachOneUndoStep)
     EXPECT_EQ(count(), fixtureCount + 6) << "undo takes the last dimension back alone";
 }
 
-TEST_F(LinearDimension, ALeftMeasuredClickStartsOneDimensionTheNextClickEnds)
+TEST_F(LinearDimensionCommand, ALeftMeasuredClickStartsOneDimensionTheNextClickEnds)
 {
     startAndEndLines();
     click(L, 20.25, 10.25);
@@ -215,7 +215,7 @@ TEST_F(LinearDimension, ALeftMeasuredClickStartsOneDimensionTheNextClickEnds)
     EXPECT_EQ(after[0].no, 3);
 }
 
-TEST_F(LinearDimension, ARepaintShowsBothLinesOnEitherBackEnd)
+TEST_F(LinearDimensionCommand, ARepaintShowsBothLinesOnEitherBackEnd)
 {
     startAndEndLines();
     for (bool direct2d : {false, true}) {
@@ -236,7 +236,7 @@ TEST_F(LinearDimension, ARepaintShowsBothLinesOnEitherBackEnd)
         << "the extension line";
 }
 
-TEST_F(LinearDimension, EscErasesTheLinesAndEveryFigureUnderThemComesBackWhole)
+TEST_F(LinearDimensionCommand, EscErasesTheLinesAndEveryFigureUnderThemComesBackWhole)
 {
     // A figure crossing both lines, older than the 61 figures drawn last.
     store().cls();
@@ -266,7 +266,7 @@ TEST_F(LinearDimension, EscErasesTheLinesAndEveryFigureUnderThemComesBackWhole)
     EXPECT_TRUE(c.host.invalidated.isEmpty());
 }
 
-TEST_F(LinearDimension, ATemporaryDimensionIsDrawnStoresNothingAndKeepsTheLastUndo)
+TEST_F(LinearDimensionCommand, ATemporaryDimensionIsDrawnStoresNothingAndKeepsTheLastUndo)
 {
     placeLine(5, 70, 15, 70);
     const int32_t withPrevious = count();
@@ -282,7 +282,7 @@ TEST_F(LinearDimension, ATemporaryDimensionIsDrawnStoresNothingAndKeepsTheLastUn
     EXPECT_EQ(count(), withPrevious - 1) << "the line placed before is still undoable";
 }
 
-TEST_F(LinearDimension, APointHandedBackCountsAsAClickOfTheStep)
+TEST_F(LinearDimensionCommand, APointHandedBackCountsAsAClickOfTheStep)
 {
     auto handBack = [&](double x, double y) {
         box->FlgButonType = dtsunposen;
