@@ -234,4 +234,25 @@ TEST_F(DimensionValueCommands, ShiftLeftInTheLinearDimensionChangesOneValueAndGo
     EXPECT_FALSE(box->Ataini_iko);
 }
 
+TEST_F(DimensionValueCommands, EachStepShowsItsPrompt)
+{
+    auto prompt = [&] {
+        c.Move(90, 70);
+        return box->Hint;
+    };
+    placeText(30, 50);
+    placeLine(20, 40, 60, 40);
+    EXPECT_EQ(prompt(), QStringLiteral(u"  始点指示    [左クリック：右クリック（点読取り）]"));
+    click(R, 20.25, 40.25);
+    EXPECT_EQ(prompt(), QStringLiteral(u"  終点指示    [左クリック：右クリック（点読取り）]"));
+
+    box->All_Esc(false);
+    box->FButonType = dtSunpochiHen;
+    EXPECT_EQ(prompt(), QStringLiteral(u"  変更寸法値(文字)指示　[左ｸﾘｯｸ：右ｸﾘｯｸ(自由)]"));
+    click(L, 31.25, 51);
+    EXPECT_EQ(prompt(), QStringLiteral(u"  左ｸﾘｯｸ:寸法変更線指示　右ｸﾘｯｸ:寸法変更線開始点指示   [右ｸﾘｯｸ(点読取り)]"));
+    click(R, 20.25, 40.25);
+    EXPECT_EQ(prompt(), QStringLiteral(u"  寸法変更線終了点指示    [左ｸﾘｯｸ:右ｸﾘｯｸ(点読取り)]"));
+}
+
 } // namespace dimension_value_commands_test

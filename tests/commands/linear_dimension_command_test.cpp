@@ -315,4 +315,21 @@ TEST_F(LinearDimensionCommand, APointHandedBackCountsAsAClickOfTheStep)
     EXPECT_EQ(stringOf(figuresOf(DrMozi).back()), "60");
 }
 
+TEST_F(LinearDimensionCommand, EachStepShowsItsPrompt)
+{
+    auto prompt = [&] {
+        c.Move(90, 70);
+        return box->Hint;
+    };
+    EXPECT_EQ(prompt(), QStringLiteral(u"  寸法線開始点指示    [左クリック（自由）：右クリック（点読取り）]"));
+    click(L, 20.25, 20.25);
+    EXPECT_EQ(prompt(), QStringLiteral(u"  寸法線終了点指示    [左クリック（自由）：右クリック（点読取り）]"));
+    click(L, 35.25, 40.5);
+    const QString measured =
+        QStringLiteral(u"  寸法点指示    [2点目以降-＞左クリック（個別）：右クリック（連続）]");
+    EXPECT_EQ(prompt(), measured);
+    click(L, 20.25, 10.25);
+    EXPECT_EQ(prompt(), measured);
+}
+
 } // namespace linear_dimension_command_test
