@@ -18,10 +18,14 @@
 #include "platform/clipboard.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/file_list_dialog.h"
+#include "ui/mainwindow/main_window_fields.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/file_panel.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -58,6 +62,14 @@ public:
         return true;
     }
     void EditOptions(QWidget*, TcadBox&, QPoint) override { ++editOptionsCalls; }
+    BatchChoice batchAnswer;
+    int batchCalls = 0;
+    BatchChoice BatchConversion(QWidget*, const ui::BatchLists& lists) override
+    {
+        ++batchCalls;
+        lists.FRenf->push_back({true, QStringLiteral("a.ryj"), QStringLiteral("a.jwc")});
+        return batchAnswer;
+    }
 };
 
 class FilePanel : public uitest::PanelCanvasTest {
@@ -345,6 +357,46 @@ TEST_F(FilePanel, ChoosingAFactorPairEndsTheTextTurnAndTheTurnButtonSetsItAgain)
     EXPECT_FALSE(KomandSet2.MoziKaitenSeiri);
 }
 
+// ---- Batch conversion ----
+
+TEST_F(FilePanel, TheBatchDialogsChoiceRunsTheConversionOrTheReplacementAndEmptiesTheList)
+{
+    struct Case {
+        bool f_han, f_mohan;
+        int converted, replaced;
+        bool emptied;
+    } const cases[] = {
+        {true, false, 1, 0, true},
+        {false, true, 0, 1, true},
+        {true, true, 1, 0, true}, // the conversion first
+        {false, false, 0, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.f_han << k.f_mohan);
+        std::vector<ui::Frenf_data> list;
+        QStringList pairs, rules;
+        QString folder;
+        int converted = 0, replaced = 0;
+        size_t listedWhileRunning = 0;
+        ui::FilePanelHooks hooks;
+        hooks.batch = {&list, &pairs, &rules, &folder};
+        hooks.convertFiles = [&] { ++converted, listedWhileRunning = list.size(); };
+        hooks.replaceTexts = [&] { ++replaced, listedWhileRunning = list.size(); };
+        auto p = open(hooks);
+        ASSERT_TRUE(p->SpeedButton16->isEnabled());
+        popups.batchAnswer = {k.f_han, k.f_mohan};
+        p->SpeedButton16->click();
+        EXPECT_EQ(converted, k.converted);
+        EXPECT_EQ(replaced, k.replaced);
+        if (k.converted + k.replaced > 0) {
+            EXPECT_EQ(listedWhileRunning, 1u) << "the routine runs on the chosen files";
+        }
+        EXPECT_EQ(list.empty(), k.emptied);
+    }
+    auto p = open();
+    EXPECT_FALSE(p->SpeedButton16->isEnabled()) << "without the window's batch routines";
+}
+
 // ---- Pop-ups ----
 
 TEST_F(FilePanel, TheMirrorPopUpOfACanvasRightClickSetsWhatItChose)
@@ -495,6 +547,36 @@ TEST_F(FilePanelInTheWindow, OpenAndSaveRunTheWindowsChooser)
     EXPECT_TRUE(asked[1].save);
     EXPECT_EQ(filetest::FiguresIn(copy), 3);
     EXPECT_EQ(w->SaveFileName, copy);
+}
+
+TEST_F(FilePanelInTheWindow, TheConversionButtonOpensTheFileListInItsConversionMode)
+{
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_TRUE(panel()->SpeedButton16->isEnabled());
+    w->FRenf.push_back({true, at(QStringLiteral("a.ryj")), at(QStringLiteral("a.jwc"))});
+    const int remembered = ui::TFpri1::RememberedType;
+    ui::TFpri1::RememberedType = ui::TFpri1::NativeType;
+    QString title;
+    bool okShown = true, keepShown = true, toJwc = false, toRyj = true;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<ui::TFpri1*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        title = d->windowTitle();
+        okShown = d->BitBtn1->isVisible();
+        keepShown = d->Button3->isVisible();
+        toJwc = d->Button4->isVisible() && d->Button4->isEnabled();
+        toRyj = d->Button5->isEnabled();
+        d->reject();
+    });
+    panel()->SpeedButton16->click();
+    ui::TFpri1::RememberedType = remembered;
+    EXPECT_EQ(title, QStringLiteral("ファイル一括変換"));
+    EXPECT_FALSE(okShown);
+    EXPECT_FALSE(keepShown);
+    EXPECT_TRUE(toJwc);
+    EXPECT_FALSE(toRyj) << "native files are not converted to native files";
+    EXPECT_EQ(w->FRenf.size(), 1u) << "closed without a conversion, the list stays";
 }
 
 TEST_F(FilePanelInTheWindow, TheHistoriesComeBackAfterAnotherCommand)

@@ -92,7 +92,11 @@ void RegisterPanelFactories(PanelFactoryTable& table)
         return new TFrame16(PanelContextOf(w), {.open = later(w.Open1),
                                                 .saveAs = later(w.N15),
                                                 .stockTextFactor = &w.Stock_Mozi_bai,
-                                                .stockOption = &w.Stock_set});
+                                                .stockOption = &w.Stock_set,
+                                                .batch = {&w.FRenf, &w.MyFhenmozi, &w.MyMemostr,
+                                                          &w.SaveFilePath},
+                                                .convertFiles = [&w] { w.Renzoku_f_hen(); },
+                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); }});
     };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };

@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/mainwindow/main_window_fields.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/placement_parameters.h"
@@ -138,6 +139,7 @@ void TFrame16::Connect()
             hooks_.saveAs();
     });
     on(SpeedButton3, [this] { SpeedButton3Click(); });
+    on(SpeedButton16, [this] { SpeedButton16Click(); });
     on(SpeedButton4, [box] {
         if (box)
             box->dtcommand_Stock(dtkakudo);
@@ -262,10 +264,13 @@ void TFrame16::Started()
     InstallHook();
 
     // Dialogs of later parts of the program are offered once they exist:
-    // the batch conversion, the settings of the stock reading, the
-    // clipboard table and its settings.
-    for (QToolButton* b : {SpeedButton16, SpeedButton12, SpeedButton10, SpeedButton11})
+    // the settings of the stock reading, the clipboard table and its
+    // settings.
+    for (QToolButton* b : {SpeedButton12, SpeedButton10, SpeedButton11})
         b->setEnabled(false);
+    SpeedButton16->setEnabled(hooks_.batch.FRenf && hooks_.batch.MyFhenmozi &&
+                              hooks_.batch.MyMemostr && hooks_.batch.SaveFilePath &&
+                              hooks_.convertFiles && hooks_.replaceTexts);
     SpeedButton1->setEnabled(static_cast<bool>(hooks_.open));
     SpeedButton2->setEnabled(static_cast<bool>(hooks_.saveAs));
     EnableWhenModeBuilt(SpeedButton4, box, dtkakudo);
@@ -290,6 +295,21 @@ void TFrame16::SpeedButton3Click()
     ComboCalc1->Anser = sp.H_kakudo;
     sp.HeikoEncyoku = 0;
     box->FButonType = dtCopyTazuMen;
+}
+
+void TFrame16::SpeedButton16Click()
+{
+    const PanelPopups::BatchChoice c = Popups().BatchConversion(this, hooks_.batch);
+    if (!c.f_han && !c.f_mohan)
+        return;
+    // The batch ends on a new drawing, which may show the panels anew:
+    // nothing of this panel is used after it runs.
+    std::vector<Frenf_data>* list = hooks_.batch.FRenf;
+    const std::function<void()> run = c.f_han ? hooks_.convertFiles : hooks_.replaceTexts;
+    if (run)
+        run();
+    if (list)
+        list->clear();
 }
 
 void TFrame16::ShowFactors()

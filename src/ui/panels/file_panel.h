@@ -7,6 +7,7 @@
 // copies, the layer written and what happens under the placed figures.
 
 #include "ui/panels/command_panel.h"
+#include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"
 
 #include <cstdint>
@@ -30,6 +31,12 @@ struct FilePanelHooks {
     // The text-size factor and the option code with which the stock is read.
     const double* stockTextFactor = nullptr;
     const int32_t* stockOption = nullptr;
+    // The batch conversion's lists and the window's two batch routines (it
+    // is offered only with all of them): convert the chosen files, replace
+    // texts in them.
+    BatchLists batch;
+    std::function<void()> convertFiles;
+    std::function<void()> replaceTexts;
 };
 
 class TFrame16 : public CommandPanel {
@@ -68,6 +75,9 @@ public:
     // ｽﾄｯｸﾃﾞ-ﾀ読込: the stock into the copy data, its angle and factors into
     // the boxes, then placing with the mouse.
     void SpeedButton3Click();
+    // ﾌｧｲﾙ変換: the batch dialog, then the conversion or the replacement it
+    // asked for, after which the batch list is emptied.
+    void SpeedButton16Click();
     // Space in the angle or the scale box: the angle's next quarter turn.
     void QuarterTurn();
     // The mirror and angle pop-up after a right click on the canvas that
