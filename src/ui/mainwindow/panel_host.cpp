@@ -22,6 +22,7 @@
 #include "ui/panels/copy_move_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/file_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
@@ -80,6 +81,23 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
+    table[15] = [](TFRycad1& w) {
+        // Open and save-as run after the button's own event: they may
+        // switch panels.
+        auto later = [&w](QAction* a) -> std::function<void()> {
+            if (!a)
+                return {};
+            return [&w, a] { QTimer::singleShot(0, &w, [a] { a->trigger(); }); };
+        };
+        return new TFrame16(PanelContextOf(w), {.open = later(w.Open1),
+                                                .saveAs = later(w.N15),
+                                                .stockTextFactor = &w.Stock_Mozi_bai,
+                                                .stockOption = &w.Stock_set,
+                                                .batch = {&w.FRenf, &w.MyFhenmozi, &w.MyMemostr,
+                                                          &w.SaveFilePath},
+                                                .convertFiles = [&w] { w.Renzoku_f_hen(); },
+                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); }});
+    };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };

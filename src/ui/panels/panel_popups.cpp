@@ -9,6 +9,7 @@
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
+#include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
@@ -195,6 +196,16 @@ PanelPopups::MirrorChoice PanelPopups::MirrorRotation(QWidget* owner, TcadBox& c
     if (p.keka_kakudo != TFhanten1::None)
         canvas.SunPo.H_kakudo = p.keka_kakudo;
     return {p.keka_x, p.keka_y, p.keka_kakudo};
+}
+
+PanelPopups::BatchChoice PanelPopups::BatchConversion(QWidget* owner, const BatchLists& lists)
+{
+    if (!lists.FRenf || !lists.MyFhenmozi || !lists.MyMemostr || !lists.SaveFilePath)
+        return {};
+    TFpri1 d(*lists.FRenf, *lists.MyFhenmozi, *lists.MyMemostr, *lists.SaveFilePath, owner);
+    d.SetConversionMode();
+    d.exec();
+    return {d.f_han, d.f_mohan};
 }
 
 void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)

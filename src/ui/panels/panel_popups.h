@@ -13,11 +13,14 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class QWidget;
 class TcadBox;
 
 namespace ui {
+
+struct Frenf_data;
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
@@ -27,6 +30,15 @@ struct PopupItem {
     bool inSubmenu = false;
 };
 inline constexpr int SubmenuTag = -1;
+
+// What the batch conversion dialog works on: the window's batch list of
+// files, its text pairs and replacement rules, and its drawings' folder.
+struct BatchLists {
+    std::vector<Frenf_data>* FRenf = nullptr;
+    QStringList* MyFhenmozi = nullptr;
+    QStringList* MyMemostr = nullptr;
+    QString* SaveFilePath = nullptr;
+};
 
 class PanelPopups {
 public:
@@ -85,6 +97,14 @@ public:
         double keka_x, keka_y, keka_kakudo;
     };
     virtual MirrorChoice MirrorRotation(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The batch conversion "ファイル一括変換", modal over `lists`, which it
+    // fills: whether it asked for a conversion (f_han) or a text
+    // replacement (f_mohan) of the chosen files.
+    struct BatchChoice {
+        bool f_han = false;
+        bool f_mohan = false;
+    };
+    virtual BatchChoice BatchConversion(QWidget* owner, const BatchLists& lists);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
     // A file chooser of a panel (the picture files of the image panel).
