@@ -1,14 +1,17 @@
 #include "ui/mainwindow/file_common.h"
 
 #include "canvas/tcadbox.h"
+#include "model/program_records.h"
 #include "platform/message_box.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -110,6 +113,22 @@ void ResetLayerStates(TcadBox& cad, TLeiya& bar)
             cad.MyDraw1->FRead_Check[g][l] = LayerEditable;
             bar.LCheck[g][l] = LayerEditable;
         }
+    }
+}
+
+void ShowPaper(QComboBox& box, int paperNo)
+{
+    const QSignalBlocker quiet(&box);
+    box.setCurrentIndex(paperNo < 5 ? paperNo : paperNo - 3);
+}
+
+void BlankLayerNames()
+{
+    model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    for (int g = 0; g < 16; ++g) {
+        names.setGroupName(g, QStringLiteral(" "));
+        for (int l = 0; l < 16; ++l)
+            names.setLayerName(g, l, QStringLiteral(" "));
     }
 }
 

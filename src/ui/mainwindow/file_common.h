@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QComboBox;
 class TcadBox;
 class TLeiya;
 
@@ -55,6 +56,13 @@ void ShowFilePanel(TFRycad1& w);
 // Every group and layer editable, group 0 layer 0 the write position: the
 // layer states of a new drawing and of an opened DXF drawing.
 void ResetLayerStates(TcadBox& cad, TLeiya& bar);
+
+// The paper box shows the drawing's paper number; the box lists the papers
+// without the empty numbers 5-7.
+void ShowPaper(QComboBox& box, int paperNo);
+
+// Every layer and group name a single blank, as a new drawing has them.
+void BlankLayerNames();
 
 // The folder of a file, with a trailing "/", as the window keeps it in
 // SaveFilePath.

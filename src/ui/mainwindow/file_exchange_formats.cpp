@@ -1,5 +1,6 @@
 #include "ui/mainwindow/file_exchange_formats.h"
 
+#include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
@@ -42,17 +43,26 @@ bool ExchangeDrawing::read(TFRycad1& w, const QString& fileName)
     return dxf_->Load(fileName, cad.FPapa_No);
 }
 
-void ExchangeDrawing::apply(TFRycad1& w)
+void ExchangeDrawing::apply(TFRycad1& w, OpenPurpose purpose)
 {
     TcadBox& cad = *w.cadBox1;
-    cad.Color = w.sd.syo_gcolor;
+    // A conversion keeps the canvas colour of the program settings.
+    const bool showing = purpose == OpenPurpose::Show;
+    if (showing)
+        cad.Color = w.sd.syo_gcolor;
     if (jwc_) {
         TjwData& jw = JwcObject(w);
         jw.Sen_SenAdd(*cad.MyDraw1, cad.Fjpgtobmp);
         jw.Str_setei(cad, *w.Leiya1);
         w.Leiya1->LG_checkd = true;
-        jw.Clear();
-        cad.Color = 0;
+        if (showing) {
+            jw.Clear();
+            cad.Color = 0;
+        } else {
+            // The texts come without their extents, which the written
+            // file carries; a shown drawing gets them with its view.
+            cad.services.text().Moziokosahen(cad);
+        }
         cad.FGridType = true;
         cad.SunPo.Grd_x = jw.RyGrid_x;
         cad.SunPo.Grd_y = jw.RyGrid_y;
@@ -65,6 +75,9 @@ void ExchangeDrawing::apply(TFRycad1& w)
     ResetLayerStates(cad, *w.Leiya1);
     // The canvas takes the styles the texts claimed.
     dxf_->Apply(cad);
+    // A converted DXF drawing is fitted to the paper it found.
+    if (!showing)
+        cad.MResize();
     w.Speed_GL_hyozi();
 }
 

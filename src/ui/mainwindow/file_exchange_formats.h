@@ -1,7 +1,7 @@
 #pragma once
-// The main window's JWC and DXF drawings: one routine per format and
-// direction, which the open and save commands call and the batch
-// conversion's twins are to call too.
+// The main window's reading and writing of drawings that its open and save
+// commands and its batch conversion share, and the JWC and DXF drawings:
+// one routine per format and direction.
 //
 // Opening is two steps: the file is read and checked first (a refused file
 // was told about by its reader and leaves the drawing shown as it is); only
@@ -19,6 +19,25 @@ namespace ui {
 
 class TFRycad1;
 
+// Why a drawing is read: to be shown and worked on, or to be written again
+// in another format by the batch conversion, which leaves the view, the
+// canvas colour and the pen button alone.
+enum class OpenPurpose { Show, Convert };
+
+// Reads the file into the emptied canvas with the program settings. False
+// when it was not read: the reader told why, or a message naming the file
+// did, and the drawing shown stays as it was.
+bool ReadIntoCanvas(TFRycad1& w, const QString& fileName, OpenPurpose purpose);
+
+// Keeps the previous file when asked (on a fixed disk, for the types that
+// keep one) and writes the drawing by the file's extension, which must be a
+// drawing type. False, after a message, when nothing was written.
+bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious);
+
+// The bars of an unnamed drawing: every layer editable, the paper, the
+// title "Ry", the registered views cleared and the file panel shown.
+void ShowUnnamedDrawing(TFRycad1& w);
+
 // A JWC or DXF file read and checked, waiting to replace the drawing.
 class ExchangeDrawing {
 public:
@@ -32,7 +51,7 @@ public:
     bool read(TFRycad1& w, const QString& fileName);
     // Fills the canvas, emptied and given the program settings, with what
     // was read, and sets what the format sets around it.
-    void apply(TFRycad1& w);
+    void apply(TFRycad1& w, OpenPurpose purpose);
 
 private:
     bool jwc_ = false;

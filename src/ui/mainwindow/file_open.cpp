@@ -25,17 +25,11 @@
 #include <QToolButton>
 
 #include <exception>
+#include <optional>
 
 namespace ui {
 
 namespace {
-
-// The paper box lists the papers without the empty numbers 5-7.
-void ShowPaper(QComboBox& box, int paperNo)
-{
-    const QSignalBlocker quiet(&box);
-    box.setCurrentIndex(paperNo < 5 ? paperNo : paperNo - 3);
-}
 
 // Why a native drawing file cannot even be handed to the reader; empty when
 // it can. The reader tells of a file it refuses by its content itself.
@@ -167,13 +161,17 @@ void StartNewDrawing(TFRycad1& w)
         w.paintSpeedButton->setChecked(false);
     }
     w.Leiya1->leyson = cad.MyDraw1->Fleyson;
-    model::LayerGroupNames& names = model::ProgramWideRecords().Names;
-    for (int g = 0; g < 16; ++g) {
-        names.setGroupName(g, QStringLiteral(" "));
-        for (int l = 0; l < 16; ++l)
-            names.setLayerName(g, l, QStringLiteral(" "));
-    }
+    BlankLayerNames();
     w.ini_data_read(0);
+    ShowUnnamedDrawing(w);
+    w.CheckDatacount = 0;
+}
+
+} // namespace
+
+void ShowUnnamedDrawing(TFRycad1& w)
+{
+    TcadBox& cad = *w.cadBox1;
     ResetLayerStates(cad, *w.Leiya1);
     ShowPaper(*w.Papabox1, cad.FPapa_No);
     w.Leiya1->Repaint();
@@ -182,60 +180,65 @@ void StartNewDrawing(TFRycad1& w)
     w.Speed_GL_hyozi();
     w.N71Click();
     ShowFilePanel(w);
-    w.CheckDatacount = 0;
 }
 
-} // namespace
-
-bool TFRycad1::File_Open(const QString& FileName)
+bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose)
 {
     if (!CanOpen(FileName))
         return false;
 
-    TcadBox& cad = *cadBox1;
+    // A conversion runs unattended; the hourglass is the batch's.
+    const bool showing = purpose == OpenPurpose::Show;
+    TcadBox& cad = *w.cadBox1;
     // A JWC or DXF file is read and checked before the drawing shown is
     // dropped for it; its reader tells why it refuses one.
     const DrawingType type = DrawingTypeOf(LowerFileExtension(FileName));
     const bool viaExchange = type == DrawingType::Jwc || type == DrawingType::Dxf;
     ExchangeDrawing exchange;
-    if (viaExchange) {
-        const WaitCursor wait;
-        if (!exchange.read(*this, FileName))
-            return false;
-    }
-    {
-        const WaitCursor wait;
-        cad.services.ring().Ring_Draw(cad);
-        cad.Ring_Switch = true;
-        cad.All_Esc(false);
-        // The drawing shown is kept aside until the new one has been read.
-        DrawingSnapshot kept{std::move(cad.MyDraw1), cad, *Leiya1, model::ProgramWideRecords()};
-        cad.MyDraw1 = std::make_unique<Tdrawinp>();
-        cad.DataAllclear();
-        sd_cadbox_copy(cad, false);
-        bool read = false;
-        QString failure;
-        try {
-            if (viaExchange) {
-                exchange.apply(*this);
-                read = true;
-            } else {
-                read = ReadDrawing(*this, FileName, failure);
-            }
-        } catch (const std::exception& e) {
-            failure = QString::fromLocal8Bit(e.what());
-        }
-        if (!read) {
-            kept.restore(cad, *Leiya1);
-            cad.Ring_Switch = true;
-            if (!failure.isEmpty())
-                ShowOpenFailure(FileName, failure);
-            FullRepaint();
-            return false;
-        }
-        kept.store->iro_clear();
-    }
+    std::optional<WaitCursor> wait;
+    if (showing)
+        wait.emplace();
+    if (viaExchange && !exchange.read(w, FileName))
+        return false;
 
+    cad.services.ring().Ring_Draw(cad);
+    cad.Ring_Switch = true;
+    cad.All_Esc(false);
+    // The drawing shown is kept aside until the new one has been read.
+    DrawingSnapshot kept{std::move(cad.MyDraw1), cad, *w.Leiya1, model::ProgramWideRecords()};
+    cad.MyDraw1 = std::make_unique<Tdrawinp>();
+    cad.DataAllclear();
+    w.sd_cadbox_copy(cad, false);
+    bool read = false;
+    QString failure;
+    try {
+        if (viaExchange) {
+            exchange.apply(w, purpose);
+            read = true;
+        } else {
+            read = ReadDrawing(w, FileName, failure);
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    if (!read) {
+        kept.restore(cad, *w.Leiya1);
+        cad.Ring_Switch = true;
+        if (!failure.isEmpty())
+            ShowOpenFailure(FileName, failure);
+        w.FullRepaint();
+        return false;
+    }
+    kept.store->iro_clear();
+    return true;
+}
+
+bool TFRycad1::File_Open(const QString& FileName)
+{
+    if (!ReadIntoCanvas(*this, FileName, OpenPurpose::Show))
+        return false;
+
+    TcadBox& cad = *cadBox1;
     cad.services.text().Moziokosahen(cad);
     cad.MResize();
     FullRepaint();

@@ -64,12 +64,13 @@ QString PreviousCopyExtension(DrawingType type)
     return {};
 }
 
-// Keeps the previous file and writes the drawing; false after a message.
-bool WriteDrawing(TFRycad1& w, const QString& fileName)
+} // namespace
+
+bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
 {
     const WaitCursor wait;
     const DrawingType type = DrawingTypeOf(LowerFileExtension(fileName));
-    const QString copyExtension = PreviousCopyExtension(type);
+    const QString copyExtension = keepPrevious ? PreviousCopyExtension(type) : QString();
     // The native and JWW writers tell of some refusals themselves.
     const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;
     try {
@@ -107,8 +108,6 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName)
     return true;
 }
 
-} // namespace
-
 bool TFRycad1::N15Click()
 {
     if (cadBox1->MyDraw1->Fdata.Count() == 0)
@@ -122,7 +121,7 @@ bool TFRycad1::N15Click()
     if (!answer.chosen || !AcceptDrawingType(answer.fileName, true))
         return false;
     cadBox1->MyDraw1->Mozi_seiri();
-    if (!WriteDrawing(*this, answer.fileName))
+    if (!WriteDrawing(*this, answer.fileName, true))
         return false;
     update_data = false;
     SaveFileName = answer.fileName;
@@ -142,7 +141,7 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
     if (!AcceptDrawingType(SaveFileName, true))
         return;
     cadBox1->MyDraw1->Mozi_seiri();
-    if (!WriteDrawing(*this, SaveFileName))
+    if (!WriteDrawing(*this, SaveFileName, true))
         return;
     update_data = false;
     // Saving as JWW fits the view to the paper again.

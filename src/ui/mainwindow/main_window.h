@@ -400,6 +400,33 @@ public:
     bool N15Click();
     // "上書保存" (F7): under the current name; save-as for an unnamed drawing.
     void Action48Execute(QObject* Sender);
+
+    // ---- Batch conversion, text replacement and continuous printing ----
+    // The reading twin of File_Open for the batch conversion: the drawing
+    // is read without fitting or repainting the view. False, after a
+    // message, when the file was not read; the drawing stays as it was.
+    bool File_Open_Henkan(const QString& FileName);
+    // Writes the drawing under TargetName in the format of its extension,
+    // without a previous copy and leaving the current file name alone.
+    // False when nothing was written.
+    bool File_Save_Henkan(const QString& TargetName);
+    // Replaces texts of the drawing read from the native file FileName by
+    // the rules of MyMemostr and writes the file again when one changed.
+    // True when the file was written.
+    bool File_Save_Mozihen(const QString& FileName);
+    // The marked entries of FRenf: each source read and written again under
+    // its target name, or each source's texts replaced in place. Both end
+    // on an empty, unnamed drawing and the completion message.
+    void Renzoku_f_hen();
+    void Renzoku_f_mohen();
+    // Opens one file of the continuous printing and shows it; false, after
+    // a message, when it could not be read.
+    bool renzoku_print(const QString& flname);
+    // The pause between reading and writing a file of a batch (tests
+    // replace it).
+    static void BatchSleep(int ms);
+    std::function<void(int ms)> BatchPause = BatchSleep;
+
     // " Back  ": takes back the last operation (again: brings it back), then
     // shows the layers' occupancy as it now is.
     void Action1Execute(QObject* Sender);
@@ -462,6 +489,9 @@ private:
     QString firstStatusText_; // what the first panel says, whole
     void ApplyScaleChange(double New, double Bai, bool textsToo);
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
+    // The groups' fill types into the store and its colour-fill regions
+    // built again.
+    void RefillPaint();
     void BindWriteLayerActions();
     void BindEditActions();
     void BindPenActions();

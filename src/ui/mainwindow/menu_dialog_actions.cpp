@@ -424,9 +424,7 @@ void TFRycad1::Action2Execute(QObject*)
     const QAction* tick = PAINT1 ? PAINT1 : Action[2];
     const bool shown = tick->isChecked();
     if (shown) {
-        for (int g = 0; g < 16; ++g)
-            store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
-        services_.fill().iro_out(store);
+        RefillPaint();
     } else {
         store.iro_clear();
     }

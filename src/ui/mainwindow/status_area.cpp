@@ -364,6 +364,15 @@ void TFRycad1::ApplyScaleChange(double New, double Bai, bool textsToo)
 
 // ---- Switch buttons ----
 
+void TFRycad1::RefillPaint()
+{
+    TcadBox& b = *cadBox1;
+    Tdrawinp& store = *b.MyDraw1;
+    for (int g = 0; g < 16; ++g)
+        store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
+    services_.fill().iro_out(store);
+}
+
 void TFRycad1::paintSpeedButtonClick()
 {
     TcadBox& b = *cadBox1;
@@ -372,9 +381,7 @@ void TFRycad1::paintSpeedButtonClick()
     b.Ring_Switch = true;
     Tdrawinp& store = *b.MyDraw1;
     if (paintSpeedButton->isChecked()) {
-        for (int g = 0; g < 16; ++g)
-            store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
-        services_.fill().iro_out(store);
+        RefillPaint();
         b.Firo_Check = false;
         b.FGra_on = true;
     } else {
@@ -405,9 +412,7 @@ void TFRycad1::paintSpeedButtonMouseUp(Qt::MouseButton Button)
         b.FGra_on = true;
         store.iro_clear();
     } else {
-        for (int g = 0; g < 16; ++g)
-            store.ironuri_Typ[g] = b.Betanuri[g].ironuriTyp;
-        services_.fill().iro_out(store);
+        RefillPaint();
         b.Firo_Check = true;
         b.FGra_on = false;
     }
