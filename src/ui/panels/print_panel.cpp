@@ -247,6 +247,13 @@ void TFrame8::BindControls()
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { ZeroAngle(); });
     SpeedButton4->onRelease = [this](Qt::MouseButton b, QPoint) { PictureOut(b); };
     connect(SpeedButton16, &QToolButton::clicked, this, [this] { Bunkatu_Hozon(); });
+    connect(SpeedButton7, &QToolButton::clicked, this, [this] {
+        TFprint1 d(this);
+        d.adjustSize();
+        if (const QWidget* w = window())
+            d.move(w->geometry().center().x() - d.width() / 2, w->geometry().top() + 76);
+        d.exec();
+    });
 
     // The scale is taken on a click, on Enter and from the menu.
     connect(ComboCalc1, &TComboCalc::clicked, this, [this] {
