@@ -1,12 +1,14 @@
 // JWC drawing files: any bytes read as a JWC file and, when they are read,
 // applied to a scratch canvas as the main window applies them (records,
 // settings into the canvas and a layer bar, names into scratch records),
-// then written again. Every figure of the applied drawing must be finite.
+// then written again, and the file list's comment taken from the same file.
+// Every figure of the applied drawing must be finite.
 // Picture texts may name any path; only regular files are ever opened, so
 // the target never blocks.
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/jwc/jwc_data.h"
+#include "exchange/jwc/jwc_list_comment.h"
 #include "model/layer_bar_state.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString file = fuzz::WriteScratchFile("jwc_reader_fuzz-XXXXXX.jwc", data, size);
     if (file.isEmpty())
         return 0;
+    // The file list's comment, from the same file.
+    (void)jwc::ListComment(file);
     // One canvas for every run (making one is dear), emptied each time.
     static CommandRegistry registry;
     static CanvasServices services;

@@ -1,9 +1,11 @@
 // Native drawing files (.ryj, .rbk, .r$$): parsing any bytes, and applying
-// whatever parses to a canvas, store and layer bar. Picture lines may name
-// any path; only regular files are ever opened, so the target never blocks.
+// whatever parses to a canvas, store and layer bar, and the file list's
+// comment from the header alone. Picture lines may name any path; only
+// regular files are ever opened, so the target never blocks.
 #include "model/document_settings.h"
 #include "model/layer_bar_state.h"
 #include "model/native_file/native_file_parse.h"
+#include "model/native_file/native_list_comment.h"
 #include "model/native_file/ry_open_save.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
@@ -39,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         request.layerFilter = filter;
         (void)model::ryj::ParseNativeFile(bytes, request, st);
     }
+    // The file list's comment, from the header alone.
+    (void)model::ryj::ListCommentOfHeader(bytes);
 
     // The whole open, through a file as the program reads it.
     const QString file = fuzz::WriteScratchFile("ryj_reader_fuzz-XXXXXX.ryj", data, size);

@@ -20,27 +20,6 @@ double PendingAngle(const TcadBox& b)
     return AngleNormalize(b.SunPo.H_kakudo + b.SunPo.Zikukaku);
 }
 
-// Appends the string, then the record naming it; a refused record takes its
-// string back out, so a failure leaves the drawing as it was.
-void StoreText(Tdrawinp& Draw, Rdata rec, const QString& str, bool newJournal, bool drawList)
-{
-    if (rec.glp > 15 || rec.lay > 15)
-        throw RangeError("layer group or layer out of range");
-    Draw.FStrList.append(str);
-    rec.s = static_cast<int32_t>(Draw.FStrList.size() - 1);
-    try {
-        if (newJournal)
-            Draw.BeginOperation();
-        if (drawList)
-            Draw.data_add(rec);
-        else
-            Draw.cdata_add(rec, 0);
-    } catch (...) {
-        Draw.FStrList.removeLast();
-        throw;
-    }
-}
-
 // The length of `str` in style `no` (its suffix sizes cut to whole numbers
 // where set), without the inline-code correction; Mozid takes the height.
 // False for a style outside the table.
@@ -80,6 +59,25 @@ Rdata UnmarkedCopy(const Rdata& Src)
 }
 
 } // namespace
+
+void StoreText(Tdrawinp& Draw, Rdata rec, const QString& str, bool newJournal, bool drawList)
+{
+    if (rec.glp > 15 || rec.lay > 15)
+        throw RangeError("layer group or layer out of range");
+    Draw.FStrList.append(str);
+    rec.s = static_cast<int32_t>(Draw.FStrList.size() - 1);
+    try {
+        if (newJournal)
+            Draw.BeginOperation();
+        if (drawList)
+            Draw.data_add(rec);
+        else
+            Draw.cdata_add(rec, 0);
+    } catch (...) {
+        Draw.FStrList.removeLast();
+        throw;
+    }
+}
 
 void MoziWaku_Touroku(TcadBox& b, Tdrawinp& Draw)
 {

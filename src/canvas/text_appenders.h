@@ -20,6 +20,12 @@ class Tdrawinp;
 // What a copy appender does with an empty string.
 enum class EmptyString { Skipped, Kept };
 
+// Appends `str` to the drawing's strings, then `rec` naming it, journaled;
+// `newJournal` starts a new undo step first, `drawList` puts the figure on
+// the draw list. A refused record takes its string back out, so a failure
+// leaves the drawing as it was.
+void StoreText(Tdrawinp& Draw, Rdata rec, const QString& str, bool newJournal, bool drawList);
+
 // The pending text on the write group and layer; MoziWaku_Touroku always
 // starts a new undo step, MoziWaku_Touroku2 when `NewJournal`.
 void MoziWaku_Touroku(TcadBox& b, Tdrawinp& Draw);

@@ -115,4 +115,7 @@ struct RkoteiSun {
     bool damy = false;
     uint8_t menseki_typ = 0;
     uint8_t kiten_no = 0;
+    // The batch text edit lists only the texts the "*[" filter lets through
+    // when the reading was asked to; the writing takes back the same texts.
+    bool Ikatusyusei_chk = false;
 };

@@ -1,5 +1,6 @@
 #include "model/main_settings_records.h"
 
+#include "model/dimension_settings.h"
 #include "model/program_records.h"
 
 #include <cstring>
@@ -85,6 +86,7 @@ void SetSunpoSingle(int offset, float v)
 
 void ResetMainSettingsRecords()
 {
+    ResetSunpoSwitches();
     SakugaSettei = {};
     KomandoSettei = {};
     MemoSettei = {};

@@ -1,5 +1,6 @@
 #include "mainwindow_fixtures.h"
 
+#include "model/dimension_settings.h"
 #include "platform/cp932.h"
 
 #include <QAction>
@@ -172,6 +173,17 @@ TEST_F(MainSettingsTest, KeysReachTheirFieldsWithTheirRules)
                     KomandoSettei.senkankaku == 9.0 && f.box->SunPo.Su_kankaku == 9.0;
          },
          "dimension settings reach the packed record and the canvas"},
+        {"[SunpoSet]\nstrNo=200\n",
+         [](SettingsFixture& f) {
+             return model::SunpoByte(model::sunpo_offset::strNo) == 60 &&
+                    f.box->SunPo.Spo_strNo == 60;
+         },
+         "a value style beyond the styles reads as the last"},
+        {"[SunpoSet]\nstrNo=0\n",
+         [](SettingsFixture& f) {
+             return model::SunpoByte(model::sunpo_offset::strNo) == 1 && f.box->SunPo.Spo_strNo == 1;
+         },
+         "value style 0 reads as 1"},
         {"[ColMemo]\nMemo(3,2)=c:\\tex.bmp\n",
          [](SettingsFixture& f) {
              return model::ProgramWideRecords().FillPicturePaths[3][2] == "c:\\tex.bmp" &&
@@ -362,6 +374,68 @@ TEST_F(MainSettingsTest, WrittenFileReadsBackUnchanged)
     writeAll();
     EXPECT_EQ(ReadFile(iniPath()), first);
     EXPECT_EQ(box->FMyMoziRetu[3].fontname, QStringLiteral(u"ＭＳ 明朝"));
+}
+
+// The dimension settings the dialog registers come back as the same
+// packed image and the same command-record values.
+TEST_F(MainSettingsTest, DimensionSettingsReadBackAsWritten)
+{
+    read("");
+    RSunpoSettei s = model::SunpoSettei();
+    s.strNo = 17;
+    s.PenNo = 4;
+    s.TenNo = 6;
+    s.Ataiaki = 0.3f;
+    s.AtaiDe = 1.1f;
+    s.YaNagasa = 2.7f;
+    s.YaKakudo = 22.5f;
+    s.Kanma = 0;
+    s.SyosuTen = 1;
+    s.Tanbustori = 1;
+    s.Tani = 1;
+    s.SyosuKeta = 3;
+    s.a_left = -0.1f;
+    s.a_Ycenter = 0.2f;
+    s.a_right = 0.35f;
+    s.a_down = -1.7f;
+    s.a_Tcenter = 3.3f;
+    s.a_up = 0.01f;
+    s.KakuHyouZi = 1;
+    s.Kakuketa = 2;
+    s.Pen7_Ban = 3;
+    s.Pen8_Ban = 4;
+    s.Pen9_Ban = 5;
+    s.Pen10_Ban = 2;
+    s.AtaiSen = 1;
+    s.AsiAki = 3.25;
+    s.Ruisun = 1;
+    s.hankeimozi_type = 2;
+    s.hankeimozimei = QStringLiteral(u"φ");
+    s.senkankaku = 8;
+    s.senkankaku1 = 16.5;
+    model::SetSunpoSettei(s);
+    const model::SunpoSetImage image = model::ProgramWideRecords().SunpoSet;
+    {
+        platform::IniFile ini(iniPath());
+        ui::MainSettingsTargets t{*box, win, boxes, actions};
+        for (const char* section : {"SunpoSet", "Strzureset", "PenCol"})
+            ui::WriteMainSettingsSection(ini, t, section);
+        ASSERT_TRUE(ini.updateFile());
+    }
+
+    mainwindow_test::ResetProgramWideSettings();
+    box = std::make_unique<TcadBox>(registry, services);
+    read(ReadFile(iniPath()));
+    EXPECT_EQ(model::ProgramWideRecords().SunpoSet, image);
+    const RSunpoSettei r = model::SunpoSettei();
+    EXPECT_EQ(r.AtaiSen, 1);
+    EXPECT_EQ(r.AsiAki, 3.25);
+    EXPECT_EQ(r.Ruisun, 1);
+    EXPECT_EQ(r.hankeimozi_type, 2);
+    EXPECT_EQ(r.hankeimozimei, QStringLiteral(u"φ"));
+    EXPECT_EQ(r.senkankaku, 8);
+    EXPECT_EQ(r.senkankaku1, 16.5);
+    EXPECT_EQ(box->SunPo.Spo_strNo, 17);
 }
 
 } // namespace

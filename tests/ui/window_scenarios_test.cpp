@@ -8,6 +8,7 @@
 #include "user_script.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text_extent.h"
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
@@ -888,6 +889,74 @@ TEST_F(CopyMoveScenario, EscOnThePlacementPageLeavesNothingOnTheCanvas)
     const QImage afterEsc = buffer();
     box().Paint_original(false);
     EXPECT_EQ(afterEsc, buffer());
+}
+
+// A text written upward (90 degrees) from pixel (300, 240): copied with the
+// factors -1,1 its ends change places and it reads downward, unless "↺"
+// turned the copied text first.
+TEST_F(CopyMoveScenario, TheTextTurnMakesAMirroredCopyOfAnUpwardTextReadUpward)
+{
+    TcadBox& b = box();
+    const Tpointdbl base = b.PixelToWorld(300, 240);
+    Rdata t{};
+    t.ztyp = DrMozi;
+    t.no = b.FMozi_No;
+    t.col = 1;
+    t.kakudo = 90;
+    t.mx1 = base.x, t.my1 = base.y;
+    b.MyDraw1->FStrList.append(QStringLiteral("AB"));
+    t.s = static_cast<int32_t>(b.MyDraw1->FStrList.size() - 1);
+    b.MyDraw1->BeginOperation();
+    b.MyDraw1->data_add(t);
+    Moziokosahen_Ichi(b, 0);
+    b.MyDraw1->sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
+    const Rdata& source = b.MyDraw1->Fdata[0];
+    ASSERT_GT(b.WorldToPixelY(source.my2), 155) << "the text lies inside the selection";
+
+    w->Action[10]->trigger(); // 複写
+    settle();
+    ui::TFrame10* p = selectAgain(dynamic_cast<ui::TFrame10*>(w->MyFrame[9]));
+    ASSERT_NE(p, nullptr);
+    leftClick(QPoint(300, 240));
+    ASSERT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+    typeInto(p->ComboBox4, QStringLiteral("-1,1"));
+    enterKey();
+    ASSERT_EQ(b.SunPo.b_x, -1);
+    ASSERT_EQ(b.SunPo.b_y, 1);
+    ASSERT_TRUE(p->SpeedButton29->isEnabled());
+    const auto placedAngle = [&] {
+        const Rdata& f = b.MyDraw1->Fdata[static_cast<size_t>(figures() - 1)];
+        EXPECT_EQ(b.MyDraw1->FStrList.value(f.s), QStringLiteral("AB"));
+        return f.kakudo;
+    };
+
+    // Without the turn the mirrored copy reads downward.
+    leftClick(QPoint(600, 300));
+    ASSERT_EQ(figures(), 2);
+    EXPECT_NEAR(placedAngle(), 270, 1e-6);
+
+    // "↺" switches the upright correction on and turns the copied text.
+    QTest::mouseClick(p->SpeedButton29, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(KomandSet2.MoziKaitenSeiri);
+    leftClick(QPoint(700, 300));
+    ASSERT_EQ(figures(), 3);
+    EXPECT_NEAR(placedAngle(), 90, 1e-6) << "the copy reads upward";
+
+    // Pressed again it switches the correction off, which turns nothing:
+    // the copied text stays as the first press left it.
+    QTest::mouseClick(p->SpeedButton29, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(KomandSet2.MoziKaitenSeiri);
+    leftClick(QPoint(800, 300));
+    ASSERT_EQ(figures(), 4);
+    EXPECT_NEAR(placedAngle(), 90, 1e-6);
+
+    // One undo takes the last copy away.
+    QTest::keyClick(window(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 3);
+    EXPECT_NEAR(placedAngle(), 90, 1e-6);
 }
 
 // A vertical axis line at pixel column 500 beside the copied line, outside

@@ -7,6 +7,7 @@
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "model/command_settings.h"
+#include "model/dimension_settings.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "model/settings_record.h"
@@ -561,8 +562,13 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
         b.real("G_scale", "scale" + N(g + 1), 100.0, &box.FGrupe_Scale[static_cast<size_t>(g)]);
 
     // 35. Dimensions.
-    b.integer("SunpoSet", "strNo", 3, SunpoByteAt{strNo});
-    b.integer("SunpoSet", "strNo", 3, &sun.Spo_strNo);
+    // A value style outside the 60 styles a value can take would measure
+    // and write values in a style that is not there.
+    for (Target styleTarget : {Target(SunpoByteAt{strNo}), Target(&sun.Spo_strNo)}) {
+        Setting& style = b.integer("SunpoSet", "strNo", 3, styleTarget);
+        style.lo = 1;
+        style.hi = model::SunpoMaxStyleNo;
+    }
     b.integer("SunpoSet", "PenNo", 1, SunpoByteAt{PenNo});
     b.integer("SunpoSet", "PenNo", 1, &sun.Spo_SenNo);
     b.integer("SunpoSet", "TenNo", 1, SunpoByteAt{TenNo});

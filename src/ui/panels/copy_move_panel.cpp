@@ -9,6 +9,7 @@
 #include "commands/copy/free_copy.h"
 #include "commands/select/range_modes.h"
 #include "commands/text/batch_attribute_change.h"
+#include "commands/text/text_tidy_commands.h"
 #include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
 #include "kernel/strings.h"
@@ -361,6 +362,14 @@ void TFrame10::Connect()
             box->dtcommand_Stock(dtKakudoSokutei);
     });
     on(SpeedButton12, [this] { SpeedButton12Click(); });
+    // Each press turns the upright correction of mirrored texts over and
+    // turns the copied texts again by it.
+    on(SpeedButton29, [this, box] {
+        bool& upright = Context().set2->MoziKaitenSeiri;
+        upright = !upright;
+        if (box)
+            copydata_mozikaiten(*box);
+    });
     SpeedButton5->onPress = [this](Qt::MouseButton b, QPoint) {
         if (b == Qt::LeftButton || b == Qt::RightButton)
             AngleStep(b == Qt::LeftButton);
@@ -578,7 +587,6 @@ void TFrame10::Started()
 
     // Commands of later parts of the program are offered once they exist.
     SpeedButton32->setEnabled(false); // the batch text edit
-    SpeedButton29->setEnabled(false); // the turn of the copy data's texts
     EnableWhenModeBuilt(SpeedButton6, box, Copying() ? dtCopyHanten : dtIdoHanten);
     EnableWhenModeBuilt(SpeedButton11, box, dtKakudoSokutei);
     EnableWhenModeBuilt(SpeedButton7, box, dtHaniCopyGai);
