@@ -11,12 +11,17 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
 class QWidget;
 class TcadBox;
+
+namespace platform {
+class TNkPrinter;
+}
 
 namespace ui {
 
@@ -30,6 +35,8 @@ struct PopupItem {
     bool inSubmenu = false;
 };
 inline constexpr int SubmenuTag = -1;
+// An item with tag SeparatorTag is a separator line.
+inline constexpr int SeparatorTag = -2;
 
 // What the batch conversion dialog works on: the window's batch list of
 // files, its text pairs and replacement rules, and its drawings' folder.
@@ -113,6 +120,19 @@ public:
     // the image panel's "設定" is offered only then.
     virtual bool HasPictureSettings() const;
     virtual void PictureSettings(QWidget* owner, TcadBox& canvas);
+
+    // The print frame's type, gaps and sheet counts "印刷範囲枠数の設定",
+    // at the cursor + (10, 25): true, with the values handed back, when
+    // it was confirmed.
+    struct PrintFrameKind {
+        uint8_t Fh_typ;
+        int32_t aki_x, aki_y;
+        int32_t Fmaisu_x, Fmaisu_y;
+    };
+    virtual bool PrintFrameCount(QWidget* owner, QPoint cursor, PrintFrameKind& kind);
+    // The printer set-up (printer, paper, orientation, or a PDF file) on the
+    // printer: true when it was confirmed.
+    virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);
 };
 
 // The program's own pop-ups.
