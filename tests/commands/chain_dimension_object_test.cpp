@@ -425,6 +425,36 @@ TEST_F(ChainObject, CommitWithoutACompleteSegmentStoresNothing)
     }
 }
 
+TEST_F(ChainObject, CommitStraightAfterAClickOrABackKeepsTheClickedSegment)
+{
+    for (uint8_t sub : {uint8_t(0), uint8_t(3)}) {
+        SCOPED_TRACE(int(sub));
+        use(sub);
+        const size_t first = sub == 0 ? 2 : 3;
+        // Another command chosen right after the fifth click: no move.
+        if (sub == 0)
+            arcChain(Circle(0, 0, 10), {0, 90});
+        else
+            angleChain({0, 90});
+        std::vector<Rdata> shown = obj->SenData;
+        obj->Hozon_Kakutei();
+        ExpectSameRecords(obj->SenData, {shown.begin() + first, shown.end()});
+        EXPECT_EQ(obj->SenData.size(), sub == 0 ? 6u : 8u); // the first point and one segment
+
+        // 確定 straight after a back: what the screen shows after the back.
+        if (sub == 0)
+            arcChain(Circle(0, 0, 10), {0, 90, 180});
+        else
+            angleChain({0, 90, 180});
+        settle(5, -20);
+        obj->Back();
+        shown = obj->SenData;
+        obj->Hozon_Kakutei();
+        ExpectSameRecords(obj->SenData, {shown.begin() + first, shown.end()});
+        EXPECT_EQ(obj->StrData.size(), 1); // the value of the segment kept
+    }
+}
+
 TEST_F(ChainObject, BackLeavesWhatTheRemainingPicksBuilt)
 {
     for (uint8_t sub : {uint8_t(0), uint8_t(1), uint8_t(3)}) {
