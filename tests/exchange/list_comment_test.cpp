@@ -1,6 +1,5 @@
 // The comments a file list shows for JWW and JWC drawings: the JWW memo
-// through the header check, on records of the list's own, and the JWC
-// header's characters 41 to 103.
+// from the head of the file, and the JWC header's characters 41 to 103.
 
 #include "exchange/jwc/jwc_list_comment.h"
 #include "exchange/jww/jww_list_comment.h"
@@ -39,11 +38,26 @@ protected:
     }
 };
 
-TEST_F(ListCommentFiles, JwwMemoComesFromTheCheckAndLeavesTheDrawingsCommentAlone)
+// A file of the oldest version: the signature, 200, a Word length and the
+// memo's bytes.
+QByteArray OldJww(const QByteArray& memo)
+{
+    QByteArray b("JwwData.");
+    const char version[4] = {char(200), 0, 0, 0};
+    b.append(version, 4);
+    b.append(char(memo.size() & 0xFF));
+    b.append(char(memo.size() >> 8));
+    return b + memo + QByteArray(64, '\0');
+}
+
+TEST_F(ListCommentFiles, JwwMemoComesFromTheHeadAndLeavesTheDrawingsCommentAlone)
 {
     model::ProgramWideRecords().FirstSeta.JwFile_Koment = QStringLiteral("開いている図面");
     HeaderProbes probes;
     probes.memo = platform::ToCp932(u"一階 平面図");
+    // 600 bytes: announced by the length byte 255 and a Word.
+    HeaderProbes longProbes;
+    longProbes.memo = platform::ToCp932(QString(300, u'長'));
     QByteArray foreign = JwwHeader(700, probes);
     foreign[0] = 'X';
     const struct {
@@ -56,7 +70,11 @@ TEST_F(ListCommentFiles, JwwMemoComesFromTheCheckAndLeavesTheDrawingsCommentAlon
         {"no memo", put("c.jww", JwwHeader(600)), ""},
         {"refused version", put("d.jww", JwwHeader(250, probes)), ""},
         {"foreign signature", put("e.jww", foreign), ""},
-        {"cut inside the header", put("f.jww", JwwHeader(700, probes).first(100)), ""},
+        {"cut after the memo", put("f.jww", JwwHeader(700, probes).first(100)), "一階 平面図"},
+        {"cut inside the memo", put("g.jww", JwwHeader(700, probes).first(8 + 4 + 3)), ""},
+        {"version 200", put("h.jww", OldJww(platform::ToCp932(u"旧版の図面"))), "旧版の図面"},
+        {"version 200 cut", put("i.jww", OldJww(platform::ToCp932(u"旧版の図面")).first(15)), ""},
+        {"a long memo", put("j.jww", JwwHeader(700, longProbes)), QString(300, u'長')},
         {"missing", dir.filePath("none.jww"), ""},
         {"a folder", dir.path(), ""},
         {"a pipe", fifo("pipe.jww"), ""},
