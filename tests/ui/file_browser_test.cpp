@@ -377,6 +377,29 @@ TEST_F(BrowserTest, EnterOpensInOpenModeOnlyEscClosesInBoth)
         EXPECT_FALSE(b->isVisible());
     }
 
+    // A double-click opens in open mode, when its button is released.
+    for (uint8_t mode : {0, 1}) {
+        auto b = browser(0, mode);
+        b->resize(800, 400);
+        b->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+        QTreeWidgetItem* item = entry(*b, "plan.ryj");
+        ASSERT_NE(item, nullptr);
+        const QPoint at = b->ListView1->visualItemRect(item).center();
+        QWidget* view = b->ListView1->viewport();
+        const QPointF global = view->mapToGlobal(QPointF(at));
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            const bool down = t != QEvent::MouseButtonRelease;
+            QMouseEvent e(t, QPointF(at), global, Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        }
+        EXPECT_EQ(b->hantei, mode == 0 ? 1 : 0);
+        EXPECT_EQ(b->isVisible(), mode != 0);
+    }
+
     // Nothing selected: the open action does nothing and asks nothing.
     auto none = browser(0, 0);
     int asked = 0;
