@@ -191,6 +191,7 @@ TEST_F(BrowserTest, ListsCommentsAndSizesOfEachKind)
     Put(at("vx.ryj"), NativeHead("x", "古い", false));
     Put(at("long.jww"), JwwFile(longMemo));
     Put(at("v200.jww"), OldJwwHead(200, platform::ToCp932(u"二百版")));
+    Put(at("zero.jww"), JwwFile(QByteArray("memo\0hidden", 11)));
     Put(at("c.jwc"), JwcFile(QByteArray(70, 'c')));
     Put(at("d.dxf"), kDxf);
     Put(at("upper.RYJ"), NativeHead("4.0", "大文字", true));
@@ -212,6 +213,7 @@ TEST_F(BrowserTest, ListsCommentsAndSizesOfEachKind)
         {1, "long.jww", QString(150, u'図'), ""},
         // A version the JWW reader refuses is listed without its memo.
         {1, "v200.jww", "", "1KB"},
+        {1, "zero.jww", "memo", ""},
         {2, "c.jwc", QString(63, u'c'), ""},
         {3, "d.dxf", "", "1KB"},
     };

@@ -106,12 +106,17 @@ QString MinutesTimeFormat(const QLocale& locale)
 
 QString BrowserListComment(const QString& path, int kind)
 {
+    QString comment;
     switch (kind) {
-    case 0: return model::ryj::ListComment(path);
-    case 1: return JwwListComment(path);
-    case 2: return jwc::ListComment(path);
-    default: return {};
+    case 0: comment = model::ryj::ListComment(path); break;
+    case 1: comment = JwwListComment(path); break;
+    case 2: comment = jwc::ListComment(path); break;
+    default: break;
     }
+    // A JWW memo is kept whole up to its length; the list shows it up to
+    // its first zero character.
+    const qsizetype nul = comment.indexOf(QChar(u'\0'));
+    return nul < 0 ? comment : comment.left(nul);
 }
 
 QString BrowserSizeText(qint64 bytes)
