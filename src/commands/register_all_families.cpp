@@ -16,6 +16,7 @@
 #include "commands/copy/copy_family.h"
 #include "commands/curves/curves_family.h"
 #include "commands/cut_range/cut_range_family.h"
+#include "commands/dimension/dimension_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
 #include "commands/hatch/hatch_family.h"
@@ -81,4 +82,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPickFamily(registry, services);
     RegisterTextFamily(registry, services);
     RegisterPicturesFamily(registry, services);
+    RegisterDimensionFamily(registry, services);
 }

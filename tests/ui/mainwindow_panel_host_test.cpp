@@ -266,7 +266,8 @@ struct NoPanelsTest : mainwindow_test::WindowFixture {
 
 TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
 {
-    EXPECT_EQ(openSlot(), -1);
+    // The program's own file panel is the one of the start.
+    EXPECT_EQ(openSlot(), 15);
     EXPECT_EQ(ticked(), 24);
     // "整理": the tidy panel is not built yet.
     EXPECT_FALSE(action(36)->isEnabled());
@@ -274,7 +275,7 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
     w->update_data = false;
     action(36)->trigger();
     w->Action36Execute(action(36));
-    EXPECT_EQ(openSlot(), -1);
+    EXPECT_EQ(openSlot(), 15);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);
 }

@@ -53,6 +53,34 @@ public:
     }
 };
 
+// Pop-ups that also answer a panel's menu and the mirror and rotation
+// pop-up from a script (which writes its choice into the canvas as the
+// program's own does), counting the calls.
+class ScriptedPlacementPopups : public ScriptedBasePointPopups {
+public:
+    int menuAnswer = -1;
+    int menuCalls = 0;
+    MirrorChoice mirrorAnswer{-100, -100, -100};
+    int mirrorCalls = 0;
+
+    int Menu(QPoint, std::span<const ui::PopupItem>, int) override
+    {
+        ++menuCalls;
+        return menuAnswer;
+    }
+    MirrorChoice MirrorRotation(QWidget*, TcadBox& canvas, QPoint) override
+    {
+        ++mirrorCalls;
+        if (mirrorAnswer.keka_x >= -90) {
+            canvas.SunPo.b_x = mirrorAnswer.keka_x;
+            canvas.SunPo.b_y = mirrorAnswer.keka_y;
+        }
+        if (mirrorAnswer.keka_kakudo != -100)
+            canvas.SunPo.H_kakudo = mirrorAnswer.keka_kakudo;
+        return mirrorAnswer;
+    }
+};
+
 class PanelCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override

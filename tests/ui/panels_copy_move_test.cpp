@@ -38,31 +38,11 @@ namespace {
 using ui::TFrame10;
 
 // Pop-ups that answer the scale menu and the mirror pop-up from a script.
-class CopyPopups : public uitest::ScriptedBasePointPopups {
+class CopyPopups : public uitest::ScriptedPlacementPopups {
 public:
-    int menuAnswer = -1;
-    int menuCalls = 0;
-    PanelPopups::MirrorChoice mirrorAnswer{-100, -100, -100};
-    int mirrorCalls = 0;
     int continuousCalls = 0;
     int offsetCalls = 0;
 
-    int Menu(QPoint, std::span<const ui::PopupItem>, int) override
-    {
-        ++menuCalls;
-        return menuAnswer;
-    }
-    MirrorChoice MirrorRotation(QWidget*, TcadBox& canvas, QPoint) override
-    {
-        ++mirrorCalls;
-        if (mirrorAnswer.keka_x >= -90) {
-            canvas.SunPo.b_x = mirrorAnswer.keka_x;
-            canvas.SunPo.b_y = mirrorAnswer.keka_y;
-        }
-        if (mirrorAnswer.keka_kakudo != -100)
-            canvas.SunPo.H_kakudo = mirrorAnswer.keka_kakudo;
-        return mirrorAnswer;
-    }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++continuousCalls; }
     bool OffsetValue(QWidget*, TcadBox&, QPoint, const QWidget*) override
     {

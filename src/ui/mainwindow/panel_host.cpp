@@ -7,10 +7,13 @@
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
 #include "model/main_settings_records.h"
+#include "model/program_records.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/dialogs/basic_settings/basic_settings_dialog.h"
+#include "ui/dialogs/file_list_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/attribute_change_panel.h"
@@ -22,12 +25,14 @@
 #include "ui/panels/copy_move_panel.h"
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
+#include "ui/panels/file_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
+#include "ui/panels/print_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
 #include "ui/panels/tangent_panel.h"
@@ -58,6 +63,45 @@ PanelFactoryTable& PanelFactories()
     return table;
 }
 
+namespace {
+
+// The window's file list, its continuous-print opening, its pen-width page
+// and what its print jobs take, for the print panel.
+PrintPanelLinks PrintPanelLinksOf(TFRycad1& w)
+{
+    PrintPanelLinks links;
+    links.chooseFiles = [&w] {
+        TFpri1 d(w.FRenf, w.MyFhenmozi, w.MyMemostr, w.SaveFilePath, &w);
+        d.SetPrintMode();
+        d.exec();
+        return d.wren_pri_han;
+    };
+    links.files = [&w] {
+        std::vector<print::ContinuousPrintFile> files;
+        for (const Frenf_data& e : w.FRenf)
+            files.push_back({e.ren_fneme, e.ren_flfname});
+        return files;
+    };
+    links.renzokuPrint = [&w](const QString& path) { return w.renzoku_print(path); };
+    links.penWidths = [&w] {
+        TPagesDlg d(&w, w, *w.cadBox1, model::ProgramWideRecords(), BasicSettingsPlace(&w));
+        d.OpenAs(BasicSettingsMode::PenWidths);
+        d.exec();
+    };
+    links.jobSettings = [&w] {
+        print::PrintJobSettings s;
+        s.widths.Pw_NO = w.ppen_wno;
+        s.widths.ppen_w = w.ppen_w;
+        s.kage_on = w.sd.kage_on;
+        s.t_time = w.t_time;
+        return s;
+    };
+    links.clipboard = w.ExchangeClipboard;
+    return links;
+}
+
+} // namespace
+
 void RegisterPanelFactories(PanelFactoryTable& table)
 {
     // The panel families add their makers here, one line each.
@@ -75,11 +119,29 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
+    table[7] = [](TFRycad1& w) { return new TFrame8(PanelContextOf(w), PrintPanelLinksOf(w)); };
     table[8] = [](TFRycad1& w) { return new TFrame9(PanelContextOf(w)); };
     table[9] = [](TFRycad1& w) { return new TFrame10(PanelContextOf(w), w.zokukara_copy != 0); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
+    table[15] = [](TFRycad1& w) {
+        // Open and save-as run after the button's own event: they may
+        // switch panels.
+        auto later = [&w](QAction* a) -> std::function<void()> {
+            if (!a)
+                return {};
+            return [&w, a] { QTimer::singleShot(0, &w, [a] { a->trigger(); }); };
+        };
+        return new TFrame16(PanelContextOf(w), {.open = later(w.Open1),
+                                                .saveAs = later(w.N15),
+                                                .stockTextFactor = &w.Stock_Mozi_bai,
+                                                .stockOption = &w.Stock_set,
+                                                .batch = {&w.FRenf, &w.MyFhenmozi, &w.MyMemostr,
+                                                          &w.SaveFilePath},
+                                                .convertFiles = [&w] { w.Renzoku_f_hen(); },
+                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); }});
+    };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };

@@ -10,7 +10,6 @@
 #include "commands/select/range_modes.h"
 #include "commands/text/batch_attribute_change.h"
 #include "commands/text/text_tidy_commands.h"
-#include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
 #include "kernel/strings.h"
 #include "platform/clipboard.h"
@@ -19,6 +18,7 @@
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/placement_parameters.h"
 #include "ui/panels/range_selection_parts.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -45,7 +45,6 @@ constexpr int kMoveToolSlot = 14;
 constexpr int kEraseRangeSlot = 22; // the range erase panel's remembered mode
 constexpr int kPolygonEraseMode = 3;
 constexpr uint8_t KeepAttribute = 200;
-constexpr double kNothingChosen = -100; // the mirror pop-up closed without an angle
 
 // What a selection tool sets: its range mode when copying and when moving,
 // whether 部分 is enabled (1), disabled (0) or left (-1), and whether MC
@@ -75,23 +74,6 @@ constexpr std::array<CopyKindRow, 4> kCopyKindRows{{
     {u"点", SakTen},
     {u"円", SakEn},
     {u"文字", SakMozi},
-}};
-
-// The scale menu: captions and tags (the factor in hundredths; 0 is the
-// separator).
-constexpr std::array<PopupItem, 12> kScaleMenu{{
-    {u"1", 100},
-    {u"0.86  A2→B3  A3→B4", 86},
-    {u"0.81  B4→A4  B5→A5", 81},
-    {u"0.7   A2→A3  A3→A4", 70},
-    {u"0.61  A2→B4  A3→B5", 61},
-    {u"0.5   A2→A4  A3→A5", 50},
-    {u"0.43  A2→B5", 43},
-    {u"-", 0},
-    {u"2.0   A4→A2  B5→A3", 200},
-    {u"1.41  A3→A2  A4→A3", 141},
-    {u"1.22  A4→B4  A5→B5", 122},
-    {u"1.15  B3→A2  B4→A3", 115},
 }};
 
 bool IsFreeCopyMode(Sbuttontype m) { return m == dtCopyFree || m == dtIdoFree; }
@@ -386,11 +368,9 @@ void TFrame10::Connect()
         if (box && b == Qt::RightButton)
             Popups().OffsetValue(this, *box, at, nullptr);
     };
-    on(SpeedButton27, [this] {
-        const QPoint at(QCursor::pos().x() - 26, window()->geometry().top() + 71);
-        const int tag = Popups().Menu(at, kScaleMenu, -1);
-        if (tag > 0)
-            ScaleMenuPick(tag);
+    on(SpeedButton27, [this, box] {
+        if (box)
+            ScalePresets(*this, Popups(), *box, *ComboBox4, count_);
     });
     // The left button keeps the copy data in the clipboard stock; the right
     // button saves it as a figure file.
@@ -725,23 +705,15 @@ void TFrame10::OffsetCommit()
 void TFrame10::SpeedButton12Click()
 {
     TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    CommitValue(combobox2, FoldOnce(box->SunPo.H_kakudo + 90));
-    box->SunPo.H_kakudo = combobox2->Anser;
+    if (box)
+        AnglePlus90(*box, *combobox2);
 }
 
 void TFrame10::AngleStep(bool add)
 {
     TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    // The box's value as the box would evaluate it; a text that is no
-    // value turns nothing.
-    const kernel::BoxCalcResult r = kernel::EvaluateComboCalcText(combobox2->currentText());
-    if (!r.ok())
-        return;
-    box->SunPo.H_kakudo += add ? r.value : -r.value;
+    if (box)
+        AngleByStep(*box, *combobox2, add);
 }
 
 void TFrame10::AnglePick(bool parallel)
@@ -754,31 +726,15 @@ void TFrame10::AnglePick(bool parallel)
 void TFrame10::ScaleSignStep()
 {
     TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    RkoteiSun& sp = box->SunPo;
-    switch (count_) {
-    case 0: sp.b_x = -sp.b_x, count_ = 1; break;
-    case 1: sp.b_x = -sp.b_x, sp.b_y = -sp.b_y, count_ = 2; break;
-    default: sp.b_y = -sp.b_y, count_ = 0; break;
-    }
-    CommitPair(ComboBox4, sp.b_x, sp.b_y);
-    SelectAndFocus(ComboBox4);
+    if (box)
+        MirrorCycleStep(*box, *ComboBox4, count_);
 }
 
 void TFrame10::ScaleMenuPick(int tag)
 {
     TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    RkoteiSun& sp = box->SunPo;
-    const double f = tag / 100.0;
-    // A mirrored copy stays mirrored.
-    sp.b_x = sp.b_x < 0 ? -f : f;
-    sp.b_y = sp.b_y < 0 ? -f : f;
-    count_ = 0;
-    CommitPair(ComboBox4, sp.b_x, sp.b_y);
-    SelectAndFocus(ComboBox4);
+    if (box)
+        ScalePresetPick(*box, *ComboBox4, count_, tag);
 }
 
 void TFrame10::SpaceKey(Qt::KeyboardModifiers shift)
@@ -791,8 +747,7 @@ void TFrame10::SpaceKey(Qt::KeyboardModifiers shift)
     RkoteiSun& sp = box->SunPo;
     if ((shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
         Qt::ShiftModifier) {
-        const double a = sp.H_kakudo;
-        const double next = a == 0 ? 90 : a == 90 ? 180 : a == 180 ? 270 : 0;
+        const double next = NextQuarterAngle(sp.H_kakudo);
         sp.H_kakudo = next;
         combobox2->setEditText(FloatToStr(next));
         combobox2->Anser = next;
@@ -808,14 +763,8 @@ void TFrame10::SpaceKey(Qt::KeyboardModifiers shift)
 void TFrame10::kiten_r_hen()
 {
     TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    const PanelPopups::MirrorChoice c = Popups().MirrorRotation(this, *box, QCursor::pos());
-    // The pop-up wrote what was chosen into the canvas; the boxes show it.
-    CommitPair(ComboBox4, box->SunPo.b_x, box->SunPo.b_y);
-    if (c.keka_kakudo != kNothingChosen)
-        CommitValue(combobox2, box->SunPo.H_kakudo);
-    SelectAndFocus(ComboBox4);
+    if (box)
+        MirrorRotationPick(*this, Popups(), *box, *ComboBox4, *combobox2);
 }
 
 void TFrame10::ShowBackErase()

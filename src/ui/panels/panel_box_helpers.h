@@ -20,6 +20,16 @@ inline void BarHint(QWidget* w, QStringView hint)
     w->setStatusTip(hint.toString());
 }
 
+// A hint as the forms write it: one that begins with a vertical bar has no
+// tool tip and shows the rest in the status bar only.
+inline void PanelHint(QWidget* w, QStringView hint)
+{
+    if (hint.startsWith(u'|'))
+        BarHint(w, hint.mid(1));
+    else
+        Hint(w, hint);
+}
+
 // An angle brought into [0, 360) by one step.
 inline double FoldOnce(double a)
 {

@@ -2,6 +2,7 @@
 
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
+#include "platform/printer_unit.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
@@ -9,12 +10,14 @@
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
+#include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/offset_popups.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"
+#include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrintDialog>
 
 namespace ui {
 
@@ -65,6 +69,10 @@ int PanelPopups::Menu(QPoint at, std::span<const PopupItem> items, int checkedTa
     for (const PopupItem& it : items) {
         if (it.tag == SubmenuTag) {
             sub = menu.addMenu(it.caption.toString());
+            continue;
+        }
+        if (it.tag == SeparatorTag) {
+            menu.addSeparator();
             continue;
         }
         QMenu* into = it.inSubmenu && sub ? sub : &menu;
@@ -197,6 +205,16 @@ PanelPopups::MirrorChoice PanelPopups::MirrorRotation(QWidget* owner, TcadBox& c
     return {p.keka_x, p.keka_y, p.keka_kakudo};
 }
 
+PanelPopups::BatchChoice PanelPopups::BatchConversion(QWidget* owner, const BatchLists& lists)
+{
+    if (!lists.FRenf || !lists.MyFhenmozi || !lists.MyMemostr || !lists.SaveFilePath)
+        return {};
+    TFpri1 d(*lists.FRenf, *lists.MyFhenmozi, *lists.MyMemostr, *lists.SaveFilePath, owner);
+    d.SetConversionMode();
+    d.exec();
+    return {d.f_han, d.f_mohan};
+}
+
 void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
 {
     TFtani1 d(owner, canvas);
@@ -221,6 +239,31 @@ void PanelPopups::PictureSettings(QWidget* owner, TcadBox& canvas)
                 BasicSettingsPlace(mainWindow));
     d.OpenAs(BasicSettingsMode::Pictures);
     d.exec();
+}
+
+bool PanelPopups::PrintFrameCount(QWidget* owner, QPoint cursor, PrintFrameKind& kind)
+{
+    TFprintbun1 d(owner);
+    d.Fh_typ = kind.Fh_typ;
+    d.aki_x = kind.aki_x;
+    d.aki_y = kind.aki_y;
+    d.Fmaisu_x = kind.Fmaisu_x;
+    d.Fmaisu_y = kind.Fmaisu_y;
+    d.move(FrameCountDialogPlace(cursor));
+    d.exec();
+    if (!d.FHan)
+        return false;
+    kind = {d.Fh_typ, d.aki_x, d.aki_y, d.Fmaisu_x, d.Fmaisu_y};
+    return true;
+}
+
+bool PanelPopups::PrinterSetup(QWidget* owner, platform::TNkPrinter& printer)
+{
+    QPrintDialog d(&printer.printer(), owner);
+    // Printer, paper and orientation, or a file: the pages and copies are
+    // the print job's.
+    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    return d.exec() == QDialog::Accepted;
 }
 
 PanelPopups& DefaultPanelPopups()

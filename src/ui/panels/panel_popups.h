@@ -11,13 +11,21 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 class QWidget;
 class TcadBox;
 
+namespace platform {
+class TNkPrinter;
+}
+
 namespace ui {
+
+struct Frenf_data;
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
@@ -27,6 +35,17 @@ struct PopupItem {
     bool inSubmenu = false;
 };
 inline constexpr int SubmenuTag = -1;
+// An item with tag SeparatorTag is a separator line.
+inline constexpr int SeparatorTag = -2;
+
+// What the batch conversion dialog works on: the window's batch list of
+// files, its text pairs and replacement rules, and its drawings' folder.
+struct BatchLists {
+    std::vector<Frenf_data>* FRenf = nullptr;
+    QStringList* MyFhenmozi = nullptr;
+    QStringList* MyMemostr = nullptr;
+    QString* SaveFilePath = nullptr;
+};
 
 class PanelPopups {
 public:
@@ -85,6 +104,14 @@ public:
         double keka_x, keka_y, keka_kakudo;
     };
     virtual MirrorChoice MirrorRotation(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The batch conversion "ファイル一括変換", modal over `lists`, which it
+    // fills: whether it asked for a conversion (f_han) or a text
+    // replacement (f_mohan) of the chosen files.
+    struct BatchChoice {
+        bool f_han = false;
+        bool f_mohan = false;
+    };
+    virtual BatchChoice BatchConversion(QWidget* owner, const BatchLists& lists);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
     // A file chooser of a panel (the picture files of the image panel).
@@ -93,6 +120,19 @@ public:
     // the image panel's "設定" is offered only then.
     virtual bool HasPictureSettings() const;
     virtual void PictureSettings(QWidget* owner, TcadBox& canvas);
+
+    // The print frame's type, gaps and sheet counts "印刷範囲枠数の設定",
+    // at the cursor + (10, 25): true, with the values handed back, when
+    // it was confirmed.
+    struct PrintFrameKind {
+        uint8_t Fh_typ;
+        int32_t aki_x, aki_y;
+        int32_t Fmaisu_x, Fmaisu_y;
+    };
+    virtual bool PrintFrameCount(QWidget* owner, QPoint cursor, PrintFrameKind& kind);
+    // The printer set-up (printer, paper, orientation, or a PDF file) on the
+    // printer: true when it was confirmed.
+    virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);
 };
 
 // The program's own pop-ups.

@@ -219,6 +219,21 @@ QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hi
     return b;
 }
 
+QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, hint);
+    b->setToolTip(QString());
+    return b;
+}
+
+AnyMouseButton* MakeAnyMouseButton(QWidget* parent, QStringView caption)
+{
+    auto* b = new AnyMouseButton(parent);
+    b->setText(caption.toString());
+    b->setAutoRaise(true);
+    return b;
+}
+
 AnyMouseButton* MakeFractionButton(QWidget* parent, QStringView caption, QStringView hint)
 {
     auto* b = new AnyMouseButton(parent);

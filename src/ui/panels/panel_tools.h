@@ -131,6 +131,8 @@ void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 // A flat tool button with its caption and hint (long hint in the status
 // bar as well).
 QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint);
+// The same with the hint in the status bar only, no tool tip.
+QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView hint);
 
 // A tool button that answers every mouse button: the left button still
 // clicks; each press and release also reports its button.
@@ -144,6 +146,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// A flat AnyMouseButton with its caption (the hint is the caller's).
+AnyMouseButton* MakeAnyMouseButton(QWidget* parent, QStringView caption);
 
 // A fraction button of a size row (1/2, 1/3, ...): an AnyMouseButton with
 // its caption and hint, sized to its caption.

@@ -77,15 +77,6 @@ constexpr std::array<QStringView, 17> kSpecialCharacters{
     u"ｍ^u2", u"ｍ^u3", u"Ｍ^u2", u"Ｍ^u3", u"坪", u"＝", u"≒", u"±", u"∴",
     u"※",    u"■",    u"●",    u"▼",    u"帖", u"W X H", u"##0/0/0/0/0/1", u"～"};
 
-// A hint of the form "|long": the long part in the status bar only.
-void TextPanelHint(QWidget* w, QStringView hint)
-{
-    if (hint.startsWith(u'|'))
-        BarHint(w, hint.mid(1));
-    else
-        Hint(w, hint);
-}
-
 template <class Button>
 Button* TextPanelTool(QWidget* parent, QStringView caption, QStringView hint)
 {
@@ -93,7 +84,7 @@ Button* TextPanelTool(QWidget* parent, QStringView caption, QStringView hint)
     b->setText(caption.toString());
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    TextPanelHint(b, hint);
+    PanelHint(b, hint);
     return b;
 }
 
@@ -165,7 +156,7 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
     ComboBox1->view()->setMinimumWidth(kTextDropWidth);
     ComboBox1->setAttribute(Qt::WA_InputMethodEnabled, true);
     ComboBox1->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, true);
-    TextPanelHint(ComboBox1, u"|文字入力");
+    PanelHint(ComboBox1, u"|文字入力");
     auto* grip = new TextAreaGrip(this);
     grip->setToolTip(QStringLiteral("文字入力部分の幅を変更します"));
     grip->onDrag = [this](int left) { SplitterMoved(left); };
@@ -177,27 +168,27 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
     ComboBox3 = new QComboBox(this);
     ComboBox3->view()->setMinimumWidth(kStyleDropWidth);
     ComboBox3->setFixedWidth(44);
-    TextPanelHint(ComboBox3, u"|書込み文字NO");
+    PanelHint(ComboBox3, u"|書込み文字NO");
 
     ComboBox4 = new TComboCalc(this);
     ComboBox4->FMainasu = true;
     SetItems(ComboBox4, {u"0", u"15", u"30", u"45", u"60", u"90", u"180", u"270", u"-15", u"-30",
                          u"-45", u"-60", u"-90"});
     ComboBox4->setFixedWidth(64);
-    TextPanelHint(ComboBox4,
+    PanelHint(ComboBox4,
                   u"|文字角度（度）  //0.3(三寸勾配)  30度20分10秒は、30@@20@10と入力");
 
     ComboBox5 = new QComboBox(this);
     ComboBox5->addItems({QStringLiteral("自由"), QStringLiteral("X"), QStringLiteral("Y")});
     ComboBox5->setFixedWidth(52);
-    TextPanelHint(ComboBox5,
+    PanelHint(ComboBox5,
                   u"||選択文字列の移動方向指定。　マウス左で右方向へドラッグでも切り替わる。");
 
     ComboBox2 = new TCombopiBox(this);
     for (int i = 0; i < 9; ++i)
         ComboBox2->addItem(QStringLiteral(" "));
     ComboBox2->setFixedWidth(44);
-    TextPanelHint(ComboBox2, u"|文字基準点");
+    PanelHint(ComboBox2, u"|文字基準点");
 
     BuildButtons();
 

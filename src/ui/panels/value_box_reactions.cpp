@@ -269,7 +269,10 @@ void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWid
     QObject::connect(b, &TComboBCalc::dblClicked, &panel, [p, b, r] {
         KeypadEntry(p->Popups(), *b, QCursor::pos(), r.keypadKeepsWenter, r.keypadSendsEnter);
     });
-    OnRightClick(box, [b, s = r.store] { SwapPairBox(*b, s); });
+    if (r.rightClick)
+        OnRightClick(box, r.rightClick);
+    else
+        OnRightClick(box, [b, s = r.store] { SwapPairBox(*b, s); });
 }
 
 } // namespace ui

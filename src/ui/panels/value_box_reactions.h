@@ -39,6 +39,7 @@ struct PairBoxReactions {
     bool enterStores = true;
     // The arrow keys give the canvas the focus instead of copying the pair.
     bool arrowsToCanvas = false;
+    std::function<void()> rightClick;  // in place of the swap, when set
 };
 
 // Binds the box's events to the reactions; `mainBox` takes the focus back

@@ -1,0 +1,10 @@
+#pragma once
+// The dimension family: the linear dimension (dtsunposen) with its commit,
+// the redraw and cancel of its reference lines and its point-pick hand-back;
+// the dimension value (dtSunpochi) and the change of a value
+// (dtSunpochiHen).
+
+class CommandRegistry;
+struct CanvasServices;
+
+void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services);

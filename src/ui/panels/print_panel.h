@@ -1,0 +1,163 @@
+#pragma once
+// The print panel ("印刷"): the user chooses the printer and the paper, the
+// print scale, the frame's angle, anchor, quarter turn and type, places the
+// print frame on the canvas and prints what lies in it, writes the frame's
+// outline into the drawing, copies its content as a picture, or prints a
+// list of files one after the other in one document.
+//
+// The panel reaches the main window only through its links, so it and its
+// tests stand without the window.
+
+#include "print/print_jobs.h"
+#include "ui/panels/command_panel.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QSpinBox;
+class TComboCalc;
+
+namespace platform {
+class Clipboard;
+class TNkPrinter;
+}
+
+namespace ui {
+
+class AnyMouseButton;
+class TCombopiBox;
+class Tprichk;
+
+// What of the main window the print panel uses beyond every panel's host.
+struct PrintPanelLinks {
+    // "F選択": the file-list dialog in print mode; true when the user armed
+    // continuous printing (the list is then the window's file list).
+    std::function<bool()> chooseFiles;
+    // The files of continuous printing, in their order.
+    std::function<std::vector<print::ContinuousPrintFile>()> files;
+    // Opens a file into the canvas for continuous printing; false when it
+    // could not be read.
+    std::function<bool(const QString& fullPath)> renzokuPrint;
+    // "線幅": the pen and print page of the basic settings.
+    std::function<void()> penWidths;
+    // What a print job takes from the window: the width set and row, the
+    // shadows of framed texts, the pause between pages.
+    std::function<print::PrintJobSettings()> jobSettings;
+    // The printer (null: the program's printer) and the clipboard of the
+    // picture (null: the desktop's).
+    platform::TNkPrinter* printer = nullptr;
+    platform::Clipboard* clipboard = nullptr;
+    // The pauses of a job between pages (null: the job's own timer).
+    print::PrintPause pause;
+};
+
+// The printer the program prints with: one for the whole run, so the
+// printer and paper chosen stay for the next print panel.
+platform::TNkPrinter& ProgramPrinter();
+
+class TFrame8 : public CommandPanel {
+public:
+    explicit TFrame8(PanelContext context, PrintPanelLinks links = {}, QWidget* parent = nullptr);
+    ~TFrame8() override;
+
+    QString HistoryKey() const override;
+    QList<QComboBox*> HistoryBoxes() const override;
+    bool onNotify(int n) override;
+    void AfterCanvasClick(int kind) override;
+
+    QToolButton* SpeedButton15;   // "F選択"
+    QToolButton* SpeedButton14;   // "枠"
+    QToolButton* SpeedButton12;   // "ﾋﾟｯﾁ"
+    QToolButton* SpeedButton9;    // "線幅"
+    QToolButton* SpeedButton2;    // "用紙ｻｲｽﾞ設定"
+    QToolButton* SpeedButton1;    // "印刷実行"
+    QToolButton* SpeedButton5;    // "範囲変更"
+    QToolButton* SpeedButton3;    // "90°回転"
+    QToolButton* SpeedButton13;   // "倍率"
+    TComboCalc* ComboCalc1;       // the print scale, per cent
+    QLabel* Label1;               // "%"
+    QLabel* Label3;               // "基点"
+    TCombopiBox* ComboBox1;       // the anchor of the frame
+    QToolButton* SpeedButton8;    // "枠書込"
+    QToolButton* SpeedButton10;   // "角度取得"
+    TComboCalc* ComboCalc2;       // the frame angle, degrees
+    QToolButton* SpeedButton11;   // "度"
+    AnyMouseButton* SpeedButton4; // "ｸﾘｯﾌﾟ出力"
+    // Hidden.
+    QToolButton* SpeedButton16;   // "分割保存"
+    QToolButton* SpeedButton7;    // "ﾌｧｲﾙ印刷"
+    QToolButton* SpeedButton6;    // "ﾌｧｲﾙ化"
+    QSpinBox* SpinEdit1;          // the scale, whole per cent 25-500
+
+    bool ren_pri_han = false; // continuous printing is armed
+
+    // The anchor picker at the cursor, for a right click that found no point.
+    void kiten_r_hen();
+    // The printer's printable area, resolution and the scale into the
+    // canvas; the frame is released.
+    void Yousi_Hanei();
+    // The whole drawing into a native file chosen in the file chooser.
+    void Bunkatu_Hozon();
+
+    // The buttons' work, as a click does it.
+    void ScaleMenuPick(int tag);  // an item of the scale menu
+    void ApplyScale();            // the scale box's value taken
+    void ApplyAngle();            // the angle box's value taken
+    void ZeroAngle();             // "度"
+    void FrameKind();             // "枠"
+    void PaperSetup();            // "用紙ｻｲｽﾞ設定"
+    void PrintRun();              // "印刷実行"
+    void ChooseFiles();           // "F選択"
+    void RangeChange();           // "範囲変更"
+    void QuarterTurn();           // "90°回転" after its state changed
+    void WriteFrame();            // "枠書込"
+    void AnglePick();             // "角度取得"
+    void PictureOut(Qt::MouseButton button); // "ｸﾘｯﾌﾟ出力" released
+
+    // The running print job, null between jobs.
+    print::PrintJob* Job() const { return job_.get(); }
+
+protected:
+    void Prepare() override;
+    void Started() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // What of the frame decides where it lies and how it is outlined.
+    struct FrameLook {
+        double angle;
+        uint8_t type;
+        int32_t gapX, gapY, across, down;
+        bool operator==(const FrameLook&) const = default;
+    };
+    static FrameLook LookOf(const TcadBox& box);
+
+    void BuildControls();
+    void BindControls();
+    // The four output buttons, enabled only while a frame is placed.
+    void Outputs(bool on);
+    // Frame type 3 keeps the frame angle at 0, and the box shows it.
+    void KeepAngleOfSheetGrid();
+    // A placed frame whose angle, type, gaps or counts changed since
+    // `before` is drawn again as it will print.
+    void FrameChanged(const FrameLook& before);
+    bool FramePlaced() const;
+    void RunJob(const std::function<void(print::PrintJob&)>& start);
+    void JobFinished();
+    void TookAngle();
+    void FramePlacedNotice() { Outputs(true); }
+    void FrameReleasedNotice() { Outputs(false); }
+    platform::TNkPrinter& Printer() const;
+
+    PrintPanelLinks links_;
+    std::unique_ptr<Tprichk> progress_;
+    std::unique_ptr<print::PrintJob> job_;
+};
+
+} // namespace ui
