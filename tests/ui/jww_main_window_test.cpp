@@ -323,23 +323,23 @@ TEST_F(JwwWindowTest, AFileThatCannotBeTakenLeavesDrawingNameAndTitle)
 
 TEST_F(JwwWindowTest, TheChooserOffersJwwDrawings)
 {
-    w->ChooseFile = ui::ShowFileDialog;
-    QStringList filters;
-    uitest::WhenShown<QFileDialog>([&](QFileDialog& d) {
-        filters = d.nameFilters();
-        d.reject();
+    w->ChooseFile = ui::ShowFileBrowser;
+    QStringList kinds;
+    uitest::WhenShown<ui::TShelview>([&](ui::TShelview& d) {
+        for (int i = 0; i < d.ComboBox1->count(); ++i)
+            kinds << d.ComboBox1->itemText(i);
+        d.Cancel();
     });
     w->Open1Click();
-    EXPECT_TRUE(filters.join('|').contains(QStringLiteral("*.jww"))) << filters.join('|').toStdString();
+    EXPECT_TRUE(kinds.contains(QStringLiteral("jww "))) << kinds.join('|').toStdString();
 
-    // Saving a name without an extension under the JWW type gives ".jww".
+    // Saving a name under the JWW kind gives ".jww".
     addLines(1);
-    uitest::WhenShown<QFileDialog>([&](QFileDialog& d) {
-        for (const QString& f : d.nameFilters())
-            if (f.contains(QStringLiteral("*.jww")))
-                d.selectNameFilter(f);
-        d.selectFile(at("bare"));
-        static_cast<QDialog&>(d).accept(); // the dialog's own accept, as its button
+    w->SaveFilePath = work.path();
+    uitest::WhenShown<ui::TShelview>([&](ui::TShelview& d) {
+        d.ChangeKind(1);
+        d.Edit1->setText(QStringLiteral("bare"));
+        d.ToolButton2->click();
     });
     EXPECT_TRUE(w->N15Click()) << messages().join('|').toStdString();
     EXPECT_EQ(w->SaveFileName, at("bare.jww"));

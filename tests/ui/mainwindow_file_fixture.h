@@ -106,6 +106,10 @@ struct FileWindowTest : ::testing::Test {
                 return ui::FileChooserAnswer{};
             const ui::FileChooserAnswer a = answers.front();
             answers.pop_front();
+            // As the browser: its question comes before it hands the file
+            // back, and the user's No leaves nothing chosen.
+            if (a.chosen && !r.save && r.confirmOpen && !r.confirmOpen())
+                return ui::FileChooserAnswer{};
             return a;
         };
     }

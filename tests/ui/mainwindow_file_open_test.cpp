@@ -118,8 +118,10 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
             } else {
                 w->AcceptFiles({name});
             }
-            // A drop looks at the file before it asks.
-            const bool asks = c.byContent && route != 2;
+            // The browser asks before it hands a file back; the list asks
+            // when the file can be handed to its reader; a drop looks at the
+            // file before it asks.
+            const bool asks = route == 0 || (c.byContent && route != 2);
             ASSERT_EQ(boxes.boxes().size(), asks ? 2u : 1u) << messages().join('|').toStdString();
             if (asks) {
                 EXPECT_EQ(messages()[0], kDiscard);

@@ -11,14 +11,18 @@
 #include "model/tdrawinp.h"
 #include "platform/printer_unit.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/panels/print_panel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
 
 #include <vector>
 

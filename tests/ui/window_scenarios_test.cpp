@@ -1033,22 +1033,24 @@ TEST_F(WindowScenario, AFirstStartOpensFilesAtHomeInJapanese)
     ASSERT_FALSE(QFile::exists(QDir(program.path()).filePath("rycad.ini")));
     QTranslator* japanese = ui::InstallToolkitJapaneseTexts();
     ASSERT_NE(japanese, nullptr) << "Qt's Japanese translations are not installed";
-    w->ChooseFile = ui::ShowFileDialog;
-    QString folder;
+    w->ChooseFile = ui::ShowFileBrowser;
+    QString folder, caption;
     QStringList buttons;
-    uitest::WhenShown<QFileDialog>([&](QFileDialog& d) {
-        folder = d.directory().absolutePath();
-        for (const QPushButton* b : d.findChildren<QPushButton*>())
-            buttons << b->text();
-        d.reject();
+    uitest::WhenShown<ui::TShelview>([&](ui::TShelview& d) {
+        folder = d.Folder();
+        caption = d.windowTitle();
+        for (const QToolButton* b : d.findChildren<QToolButton*>())
+            if (b->isVisibleTo(&d))
+                buttons << b->text();
+        d.Cancel();
     });
     w->Open1Click();
     QCoreApplication::removeTranslator(japanese);
     delete japanese;
     EXPECT_EQ(folder, QDir::homePath());
-    EXPECT_TRUE(buttons.join('|').contains(QStringLiteral(u"開く"))) << buttons.join('|').toStdString();
-    EXPECT_TRUE(buttons.join('|').contains(QStringLiteral(u"キャンセル")))
-        << buttons.join('|').toStdString();
+    EXPECT_EQ(caption, QStringLiteral(u"ﾌｧｲﾙ開く"));
+    EXPECT_TRUE(buttons.contains(QStringLiteral(u"  開く  "))) << buttons.join('|').toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral(u"ｷｬﾝｾﾙ"))) << buttons.join('|').toStdString();
     // The stored folder stays as it was until the user picks another.
     EXPECT_EQ(w->SaveFilePath, QStringLiteral("c:\\"));
 }

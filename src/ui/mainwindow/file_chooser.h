@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+class TcadBox;
 
 namespace ui {
 
@@ -21,11 +23,30 @@ struct FileChooserRequest {
     // commands.
     QString title;
     QStringList filters;
+
+    // What the drawing browser of the window's open and save-as needs
+    // beside the above (other choosers leave them unset):
+    const TcadBox* mainCanvas = nullptr; // display settings and paper of the previews
+    QWidget* placeOver = nullptr;        // the browser covers this widget
+    int kind = 0;                        // drawing kind the browser starts with (0-3)
+    int sortColumn = 0;                  // sort state of the previous browser
+    bool sortDescending = false;
+    QString comment;                     // save mode: the drawing's comment, to edit
+    // Open mode: asked before a chosen drawing replaces the one shown; false
+    // keeps the browser open.
+    std::function<bool()> confirmOpen;
 };
 
 struct FileChooserAnswer {
     bool chosen = false; // false: the user cancelled
     QString fileName;    // full name of the chosen file
+    // Given back by the drawing browser, whether a file was chosen or not:
+    // the kind last chosen and the sort state; in save mode with a name
+    // accepted, the comment as edited.
+    std::optional<int> kind;
+    std::optional<int> sortColumn;
+    bool sortDescending = false;
+    std::optional<QString> comment;
 };
 
 using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileChooserRequest&)>;

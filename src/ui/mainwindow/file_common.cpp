@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
 #include "platform/message_box.h"
+#include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_window.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -89,6 +91,28 @@ bool ConfirmDiscard(TFRycad1& w)
     return platform::MessageDlg(QStringLiteral("現図面が破棄されますがよろしいですか？"),
                                 platform::MsgKind::Warning,
                                 platform::MbYes | platform::MbCancel) == platform::MsgResult::Yes;
+}
+
+FileChooserRequest DrawingBrowserRequest(TFRycad1& w)
+{
+    FileChooserRequest request;
+    request.folder = w.SaveFilePath;
+    request.mainCanvas = w.cadBox1.get();
+    request.placeOver = w.canvasWidget;
+    request.kind = w.OpenFileType;
+    request.sortColumn = w.SColumnToSort;
+    request.sortDescending = w.SColumn_sortHan;
+    return request;
+}
+
+void KeepBrowserState(TFRycad1& w, const FileChooserAnswer& answer)
+{
+    if (answer.kind && *answer.kind >= 0 && *answer.kind <= 3)
+        w.OpenFileType = static_cast<uint8_t>(*answer.kind);
+    if (answer.sortColumn) {
+        w.SColumnToSort = static_cast<int8_t>(std::clamp(*answer.sortColumn, 0, 3));
+        w.SColumn_sortHan = answer.sortDescending;
+    }
 }
 
 void ShowFilePanel(TFRycad1& w)

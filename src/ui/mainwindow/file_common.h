@@ -3,6 +3,8 @@
 // types by extension, the hourglass while a file is worked on, and the
 // question before a drawing with figures is dropped.
 
+#include "ui/mainwindow/file_chooser.h"
+
 #include <QString>
 
 class QComboBox;
@@ -48,6 +50,14 @@ public:
 // "現図面が破棄されますがよろしいですか？" when the drawing holds figures: true
 // when it may be dropped (no figures, or Yes).
 bool ConfirmDiscard(TFRycad1& w);
+
+// The request of the drawing browser of the open and save-as commands: the
+// stored folder, the last kind and sort state, the main canvas and where the
+// browser lies.
+FileChooserRequest DrawingBrowserRequest(TFRycad1& w);
+// Keeps what the browser gives back whether a file was chosen or not: the
+// kind it ended with and its sort state.
+void KeepBrowserState(TFRycad1& w, const FileChooserAnswer& answer);
 
 // Shows the file panel when no file panel is the current panel, as after
 // every opening and saving through the file commands.

@@ -257,13 +257,13 @@ bool TFRycad1::File_Open(const QString& FileName)
 
 void TFRycad1::Open1Click()
 {
-    FileChooserRequest request;
-    request.folder = SaveFilePath;
+    FileChooserRequest request = DrawingBrowserRequest(*this);
+    // The browser asks before it hands a drawing back, and stays open when
+    // the user keeps the drawing shown.
+    request.confirmOpen = [this] { return ConfirmDiscard(*this); };
     const FileChooserAnswer answer = ChooseFile(this, request);
-    if (!answer.chosen)
-        return;
-    // The chooser does not drop the drawing shown; opening another does.
-    if (!CanOpen(answer.fileName) || !ConfirmDiscard(*this))
+    KeepBrowserState(*this, answer);
+    if (!answer.chosen || !CanOpen(answer.fileName))
         return;
     if (!File_Open(answer.fileName))
         return;

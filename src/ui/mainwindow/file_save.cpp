@@ -112,14 +112,17 @@ bool TFRycad1::N15Click()
 {
     if (cadBox1->MyDraw1->Fdata.Count() == 0)
         return false;
-    FileChooserRequest request;
+    FileChooserRequest request = DrawingBrowserRequest(*this);
     request.save = true;
     request.presetName = SaveFileName;
-    request.folder = SaveFilePath;
+    request.comment = model::ProgramWideRecords().FirstSeta.JwFile_Koment;
     update_data = true;
     const FileChooserAnswer answer = ChooseFile(this, request);
+    KeepBrowserState(*this, answer);
     if (!answer.chosen || !AcceptDrawingType(answer.fileName, true))
         return false;
+    if (answer.comment)
+        model::ProgramWideRecords().FirstSeta.JwFile_Koment = *answer.comment;
     cadBox1->MyDraw1->Mozi_seiri();
     if (!WriteDrawing(*this, answer.fileName, true))
         return false;

@@ -181,6 +181,105 @@ uint8_t ClampedByte(const QString& text, int hi)
 }
 
 // The whole table, in the reader's order.
+// Row groups that the start-up table and the preview canvas's reader share.
+void AddFontRows(TableBuilder& b, TcadBox& box)
+{
+    const QString gothic = QStringLiteral(u"ＭＳ ゴシック");
+    for (int n = 0; n < TextStyleCount; ++n)
+        b.text("Fontname", "FN" + N(n), gothic, &box.FMyMoziRetu[static_cast<size_t>(n)].fontname,
+               80);
+    for (int i = 1; i <= 5; ++i)
+        b.text("Fontname", "KFN" + N(i), gothic, &box.kobetuFont.fontname[static_cast<size_t>(i)],
+               80);
+    for (int n = 0; n < TextStyleCount; ++n)
+        b.text("Fontname", "PrFN" + N(n), gothic,
+               &box.FMyMoziRetu[static_cast<size_t>(n)].Pfontname, 80);
+    for (int i = 1; i <= 5; ++i)
+        b.text("Fontname", "PrKFN" + N(i), gothic,
+               &box.kobetuFont.Pfontname[static_cast<size_t>(i)], 80);
+}
+
+void AddScreenPenColourRows(TableBuilder& b, TcadBox& box)
+{
+    static constexpr TColor penColours[10] = {16776960, 16777215, 65280,   65535, 16711935,
+                                              16711680, 32768,    128,     32896, 8421376};
+    for (int p = 1; p <= 10; ++p)
+        b.integer("PenCol", "PC" + N(p), penColours[p - 1], &box.Pen_color[static_cast<size_t>(p)]);
+}
+
+void AddStyleColourRows(TableBuilder& b, TcadBox& box)
+{
+    for (int n = 0; n < TextStyleCount; ++n)
+        b.integer("MoziCol", "Mo" + N(n), DefaultStyleColour(n),
+                  &box.FMyMoziRetu[static_cast<size_t>(n)].col);
+}
+
+void AddLayerGroupPaintRows(TableBuilder& b, TcadBox& box)
+{
+    for (int m = 0; m < 16; ++m) {
+        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
+        b.integer("GamenCol", "Gcol13-" + N(m), 65535, &bn.leiya_d);
+        b.integer("GamenCol", "Gcol14-" + N(m), 8421504, &bn.leiya_e);
+        b.integer("GamenCol", "Gcol15-" + N(m), 12632256, &bn.leiya_f);
+        b.integer("GamenCol", "Gcol132-" + N(m), 65535, &bn.leiya_d2);
+        b.integer("GamenCol", "Gcol142-" + N(m), 8421504, &bn.leiya_e2);
+        b.integer("GamenCol", "Gcol152-" + N(m), 12632256, &bn.leiya_f2);
+        b.integer("GamenCol", "Nuru" + N(m), 0, &bn.ironuriTyp);
+        b.integer("GamenCol", "betaGura_d-" + N(m), 0, &bn.beta_gura_d);
+        b.integer("GamenCol", "betaGura_e-" + N(m), 0, &bn.beta_gura_e);
+        b.integer("GamenCol", "betaGura_f-" + N(m), 0, &bn.beta_gura_f);
+        b.integer("GamenCol", "Hkou_d-" + N(m), 0, &bn.Houkou_d);
+        b.integer("GamenCol", "Hkou_e-" + N(m), 0, &bn.Houkou_e);
+        b.integer("GamenCol", "Hkou_f-" + N(m), 0, &bn.Houkou_f);
+    }
+}
+
+// The fill pictures go to the canvas and, when `records` is given, to the
+// program-wide copy the native file carries.
+void AddFillPictureRows(TableBuilder& b, TcadBox& box, model::ProgramRecords* records)
+{
+    for (int m = 0; m < 16; ++m) {
+        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
+        QString* const canvasPath[3] = {&bn.Filepath_d, &bn.filepath_e, &bn.filepath_f};
+        for (int i = 0; i < 3; ++i) {
+            const QString key = QStringLiteral("Memo(%1,%2)").arg(m).arg(i);
+            if (records)
+                b.text("ColMemo", key, QString(),
+                       &records->FillPicturePaths[static_cast<size_t>(m)][static_cast<size_t>(i)]);
+            b.text("ColMemo", key, QString(), canvasPath[i]);
+        }
+    }
+}
+
+// Pens of the JW text sizes; entry 0 repeats size 1.
+void AddTextPenRows(TableBuilder& b)
+{
+    static constexpr int moziPens[10] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+    for (int i = 1; i <= 10; ++i)
+        b.integer("jw_kanren", "Mozi_PenNo." + N(i), moziPens[i - 1],
+                  &KomandoSettei.Mozi_PenNo[static_cast<size_t>(i)]);
+    b.integer("jw_kanren", "Mozi_PenNo.1", 1, &KomandoSettei.Mozi_PenNo[0]);
+}
+
+void AddPictureRows(TableBuilder& b, TcadBox& box)
+{
+    b.boolean("Gazou_set", "sakuzu_zyun", false, &box.FBitDrawtyp);
+    b.integer("Gazou_set", "type", 0, &box.FBittukatyp);
+    b.boolean("Gazou_set", "jpgtobmp", false, &box.Fjpgtobmp);
+    b.integer("Nakanuki_set", "type", 0, &box.FNakaZokuMusi);
+}
+
+// Text style sizes, tenths of a millimetre.
+void AddStyleSizeRows(TableBuilder& b, TcadBox& box)
+{
+    for (int n = 0; n < TextStyleCount; ++n) {
+        Rmoziretu2& st = box.FMyMoziRetu[static_cast<size_t>(n)];
+        b.integer("PenSet", "PENH" + N(n), DefaultStyleSize(n), &st.Haba);
+        b.integer("PenSet", "PENW" + N(n), DefaultStyleSize(n), &st.takasa);
+        b.integer("PenSet", "PENP" + N(n), DefaultStylePitch(n), &st.Pitch);
+    }
+}
+
 std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
 {
     std::vector<Row> rows;
@@ -204,32 +303,15 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     });
 
     // 2. Fonts.
-    const QString gothic = QStringLiteral(u"ＭＳ ゴシック");
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.text("Fontname", "FN" + N(n), gothic, &box.FMyMoziRetu[static_cast<size_t>(n)].fontname,
-               80);
-    for (int i = 1; i <= 5; ++i)
-        b.text("Fontname", "KFN" + N(i), gothic, &box.kobetuFont.fontname[static_cast<size_t>(i)],
-               80);
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.text("Fontname", "PrFN" + N(n), gothic,
-               &box.FMyMoziRetu[static_cast<size_t>(n)].Pfontname, 80);
-    for (int i = 1; i <= 5; ++i)
-        b.text("Fontname", "PrKFN" + N(i), gothic,
-               &box.kobetuFont.Pfontname[static_cast<size_t>(i)], 80);
+    AddFontRows(b, box);
 
     // 3. Pen colours.
-    static constexpr TColor penColours[10] = {16776960, 16777215, 65280,   65535, 16711935,
-                                              16711680, 32768,    128,     32896, 8421376};
-    for (int p = 1; p <= 10; ++p)
-        b.integer("PenCol", "PC" + N(p), penColours[p - 1], &box.Pen_color[static_cast<size_t>(p)]);
+    AddScreenPenColourRows(b, box);
     for (int p = 1; p <= 10; ++p)
         b.integer("PenCol", "PRPC" + N(p), 0, &box.PrPen_color[static_cast<size_t>(p)]);
 
     // 4. Text colours, point print colours, text frame values.
-    for (int n = 0; n < TextStyleCount; ++n)
-        b.integer("MoziCol", "Mo" + N(n), DefaultStyleColour(n),
-                  &box.FMyMoziRetu[static_cast<size_t>(n)].col);
+    AddStyleColourRows(b, box);
     for (int n = 0; n < TextStyleCount; ++n)
         b.integer("MoziCol", "PrMo" + N(n), 0, &box.FMyMoziRetu[static_cast<size_t>(n)].Pcol);
     for (int n = 0; n < TextStyleCount; ++n)
@@ -305,34 +387,10 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.boolean("PenCol", "Tansen_mabiku", false, &box.Ftensen_mabiki);
 
     // 8. Paint settings of the 16 groups.
-    for (int m = 0; m < 16; ++m) {
-        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
-        b.integer("GamenCol", "Gcol13-" + N(m), 65535, &bn.leiya_d);
-        b.integer("GamenCol", "Gcol14-" + N(m), 8421504, &bn.leiya_e);
-        b.integer("GamenCol", "Gcol15-" + N(m), 12632256, &bn.leiya_f);
-        b.integer("GamenCol", "Gcol132-" + N(m), 65535, &bn.leiya_d2);
-        b.integer("GamenCol", "Gcol142-" + N(m), 8421504, &bn.leiya_e2);
-        b.integer("GamenCol", "Gcol152-" + N(m), 12632256, &bn.leiya_f2);
-        b.integer("GamenCol", "Nuru" + N(m), 0, &bn.ironuriTyp);
-        b.integer("GamenCol", "betaGura_d-" + N(m), 0, &bn.beta_gura_d);
-        b.integer("GamenCol", "betaGura_e-" + N(m), 0, &bn.beta_gura_e);
-        b.integer("GamenCol", "betaGura_f-" + N(m), 0, &bn.beta_gura_f);
-        b.integer("GamenCol", "Hkou_d-" + N(m), 0, &bn.Houkou_d);
-        b.integer("GamenCol", "Hkou_e-" + N(m), 0, &bn.Houkou_e);
-        b.integer("GamenCol", "Hkou_f-" + N(m), 0, &bn.Houkou_f);
-    }
+    AddLayerGroupPaintRows(b, box);
 
     // 9. Picture files of the paint layers, kept program-wide and in the canvas.
-    for (int m = 0; m < 16; ++m) {
-        Rbetanuri& bn = box.Betanuri[static_cast<size_t>(m)];
-        QString* const canvasPath[3] = {&bn.Filepath_d, &bn.filepath_e, &bn.filepath_f};
-        for (int i = 0; i < 3; ++i) {
-            const QString key = QStringLiteral("Memo(%1,%2)").arg(m).arg(i);
-            b.text("ColMemo", key, QString(),
-                   &rec.FillPicturePaths[static_cast<size_t>(m)][static_cast<size_t>(i)]);
-            b.text("ColMemo", key, QString(), canvasPath[i]);
-        }
-    }
+    AddFillPictureRows(b, box, &rec);
 
     // 10. Screen dash pitches of line types 2-9: long dash, short dash,
     // second short dash, gap.
@@ -517,12 +575,8 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("Kyokusen", "Kumo_wariNo", 4, &KomandoSettei.Kumo_wariNo);
     b.integer("Kozo", "Box_R", 3, &KomandoSettei.Box_R);
 
-    // 27. Pens of the JW text sizes; entry 0 repeats size 1.
-    static constexpr int moziPens[10] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
-    for (int i = 1; i <= 10; ++i)
-        b.integer("jw_kanren", "Mozi_PenNo." + N(i), moziPens[i - 1],
-                  &KomandoSettei.Mozi_PenNo[static_cast<size_t>(i)]);
-    b.integer("jw_kanren", "Mozi_PenNo.1", 1, &KomandoSettei.Mozi_PenNo[0]);
+    // 27. Pens of the JW text sizes.
+    AddTextPenRows(b);
 
     // 28. Insulation lines.
     b.real("Dannetu_set", "haba", 50.0, &KomandoSettei.haba);
@@ -536,10 +590,7 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("Zukei_set", "Ptate", 4, &ZukeiViewSettei.Ptate);
 
     // 30-31. Pictures.
-    b.boolean("Gazou_set", "sakuzu_zyun", false, &box.FBitDrawtyp);
-    b.integer("Gazou_set", "type", 0, &box.FBittukatyp);
-    b.boolean("Gazou_set", "jpgtobmp", false, &box.Fjpgtobmp);
-    b.integer("Nakanuki_set", "type", 0, &box.FNakaZokuMusi);
+    AddPictureRows(b, box);
 
     // 32. Scale marks of the cross-line cursor.
     b.real("Memori_set", "Memori_Lx", 1000.0, &MemoriSet.Memori_Lx);
@@ -549,13 +600,8 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("Memori_set", "Memori_totukan", 5, &MemoriSet.Memori_totukan);
     b.boolean("Memori_set", "Memori_hyozi", false, &MemoriSet.Memori_hyozi);
 
-    // 33. Text style sizes, tenths of a millimetre.
-    for (int n = 0; n < TextStyleCount; ++n) {
-        Rmoziretu2& st = box.FMyMoziRetu[static_cast<size_t>(n)];
-        b.integer("PenSet", "PENH" + N(n), DefaultStyleSize(n), &st.Haba);
-        b.integer("PenSet", "PENW" + N(n), DefaultStyleSize(n), &st.takasa);
-        b.integer("PenSet", "PENP" + N(n), DefaultStylePitch(n), &st.Pitch);
-    }
+    // 33. Text style sizes.
+    AddStyleSizeRows(b, box);
 
     // 34. Group scales.
     for (int g = 0; g < 16; ++g)
@@ -884,6 +930,31 @@ void ReadMainSettings(const IniFile& ini, MainSettingsTargets& t, uint8_t _syoki
         else
             std::get<Custom>(r)(ini);
     }
+}
+
+void ReadPreviewSettings(const IniFile& ini, TcadBox& box)
+{
+    std::vector<Row> rows;
+    TableBuilder b(rows);
+    std::array<uint8_t, 30> pen_w{};
+    for (int i = 0; i < 30; ++i)
+        b.integer("PenWidth", "PW" + N(i + 1), 1, &pen_w[static_cast<size_t>(i)]);
+    AddFontRows(b, box);
+    AddScreenPenColourRows(b, box);
+    AddStyleColourRows(b, box);
+    AddLayerGroupPaintRows(b, box);
+    AddFillPictureRows(b, box, nullptr);
+    AddTextPenRows(b);
+    AddPictureRows(b, box);
+    AddStyleSizeRows(b, box);
+    for (const Row& r : rows)
+        Apply(ini, std::get<Setting>(r));
+    // Only three sets of ten widths exist: another set number counts as 0.
+    int set = ReadInt(ini, "PenWidth", "PWNO", 0);
+    if (set < 0 || set > 2)
+        set = 0;
+    for (size_t p = 1; p <= 10; ++p)
+        box.Pen_width[p] = pen_w[static_cast<size_t>(10 * set) + p - 1];
 }
 
 void WriteMainSettingsSection(IniFile& ini, MainSettingsTargets& t, const QString& section)

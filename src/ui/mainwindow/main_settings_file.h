@@ -42,6 +42,12 @@ struct MainSettingsTargets {
 // placement keys unread.
 void ReadMainSettings(const platform::IniFile& ini, MainSettingsTargets& t, uint8_t _syoki);
 
+// The display settings a preview canvas takes from the file before each
+// preview: fonts, screen pen and text colours, text sizes, the paint settings
+// and fill pictures of the layer groups, the picture switches, the pen widths
+// of the set "PWNO" names, and the program-wide text pens of the JW sizes.
+void ReadPreviewSettings(const platform::IniFile& ini, TcadBox& box);
+
 // ini_data_write's keys, set into the file in the writer's order (the caller
 // loads and writes the file, and only when the folder may be written).
 void WriteMainSettings(platform::IniFile& ini, MainSettingsTargets& t);

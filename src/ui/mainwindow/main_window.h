@@ -10,6 +10,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "ui/dialogs/file_browser.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/clipboard_exchange.h"
 #include "ui/mainwindow/file_chooser.h"
@@ -450,7 +451,7 @@ public:
     QAction* N80 = nullptr;                 // "経歴のクリア"
     // The file chooser and the drive test of the file commands (tests
     // replace them).
-    FileChooser ChooseFile = ShowFileDialog;
+    FileChooser ChooseFile = ShowFileBrowser;
     std::function<DriveKind(const QString&)> DriveKindOfPath = DriveKindOf;
 
     // Shows the window in the stored state (maximised or with its bounds).

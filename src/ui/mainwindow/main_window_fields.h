@@ -53,6 +53,9 @@ struct MainWindowFields {
     // File browser sort, text input width, tool window places.
     int8_t SColumnToSort = 0;
     bool SColumn_sortHan = false;
+    // The drawing kind (0 native, 1 JWW, 2 JWC, 3 DXF) the file browser last
+    // used; lives while the program runs.
+    uint8_t OpenFileType = 0;
     uint16_t Moziinp_width = 0;
     int16_t HikiMozi_left = 0, Hikimozi_top = 0;
     int16_t ofv_left = 0, ofv_top = 0;

@@ -1,0 +1,776 @@
+#include "ui/dialogs/file_browser.h"
+
+#include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/jwc/jwc_data.h"
+#include "exchange/jwc/jwc_list_comment.h"
+#include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_list_comment.h"
+#include "model/main_settings_records.h"
+#include "model/native_file/native_list_comment.h"
+#include "model/native_file/ry_open_save.h"
+#include "model/program_records.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "platform/notification_bus.h"
+#include "platform/program_folder.h"
+#include "ui/canvas_widget.h"
+#include "ui/mainwindow/file_common.h"
+#include "ui/mainwindow/main_settings_file.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+constexpr int kColumnWidths[4] = {134, 254, 80, 86};
+
+// An entry of the list, ordered by the list's rule on the sort column.
+class BrowserItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+        return BrowserCompare(text(c), other.text(c)) < 0;
+    }
+};
+
+QChar FoldAsciiCase(QChar c)
+{
+    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - (u'a' - u'A')) : c;
+}
+
+QString WithSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// The folder when it is one here, else the home folder.
+QString StartFolder(const QString& folder)
+{
+    return QDir::cleanPath(ExistingFolderOrHome(folder));
+}
+
+// The comment the drawing shows, kept across a preview whatever its reader
+// does; the cursor is the hourglass meanwhile.
+class PreviewGuard {
+public:
+    PreviewGuard() : comment_(model::ProgramWideRecords().FirstSeta.JwFile_Koment) {}
+    ~PreviewGuard() { model::ProgramWideRecords().FirstSeta.JwFile_Koment = comment_; }
+    PreviewGuard(const PreviewGuard&) = delete;
+    PreviewGuard& operator=(const PreviewGuard&) = delete;
+
+private:
+    QString comment_;
+    WaitCursor wait_;
+};
+
+// The locale's time format without its seconds (and what separates them).
+QString MinutesTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[^A-Za-z]*s+(\\.z+)?")));
+    return format.trimmed();
+}
+
+} // namespace
+
+QString BrowserListComment(const QString& path, int kind)
+{
+    QString comment;
+    switch (kind) {
+    case 0: comment = model::ryj::ListComment(path); break;
+    case 1: comment = JwwListComment(path); break;
+    case 2: comment = jwc::ListComment(path); break;
+    default: break;
+    }
+    // A JWW memo is kept whole up to its length; the list shows it up to
+    // its first zero character.
+    const qsizetype nul = comment.indexOf(QChar(u'\0'));
+    return nul < 0 ? comment : comment.left(nul);
+}
+
+QString BrowserSizeText(qint64 bytes)
+{
+    return QString::asprintf("%10lld%s", static_cast<long long>(bytes / 1024 + 1), "KB");
+}
+
+int BrowserCompare(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = FoldAsciiCase(a[i]).unicode(), y = FoldAsciiCase(b[i]).unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+TShelview::TShelview(QWidget* owner, const TcadBox& mainCanvas, const QString& saveFilePath,
+                     int openFileType)
+    : QDialog(owner), mainCanvas_(mainCanvas), jwData2_(std::make_unique<jwc::TjwData>())
+{
+    setWindowTitle(QStringLiteral("ﾌｧｲﾙを開く"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(true);
+
+    auto toolButton = [this](QToolBar* bar, const QString& text, auto slot) {
+        auto* b = new QToolButton(bar);
+        b->setText(text);
+        bar->addWidget(b);
+        connect(b, &QToolButton::clicked, this, slot);
+        return b;
+    };
+    ToolBar1 = new QToolBar(this);
+    ToolButton1 = toolButton(ToolBar1, QStringLiteral("  開く  "), [this] { OpenAction(); });
+    ToolButton3 = toolButton(ToolBar1, QStringLiteral("ｷｬﾝｾﾙ"), [this] { Cancel(); });
+    ToolButton10 = toolButton(ToolBar1, QStringLiteral("Tree更新"), [this] { RefreshTree(); });
+    ToolBar2 = new QToolBar(this);
+    ToolButton2 = toolButton(ToolBar2, QStringLiteral("  保存  "), [this] { SaveAction(); });
+    ToolButton4 = toolButton(ToolBar2, QStringLiteral("ｷｬﾝｾﾙ"), [this] { Cancel(); });
+    ToolButton7 = toolButton(ToolBar2, QStringLiteral("Tree更新"), [this] { RefreshTree(); });
+
+    auto* Panel3 = new QWidget(this);
+    auto* kindRow = new QHBoxLayout(Panel3);
+    kindRow->setContentsMargins(4, 0, 4, 0);
+    kindRow->addWidget(new QLabel(QStringLiteral("種類選択"), Panel3));
+    ComboBox1 = new QComboBox(Panel3);
+    for (const BrowserKind& k : kBrowserKinds)
+        ComboBox1->addItem(QString::fromUtf16(k.item));
+    kindRow->addWidget(ComboBox1);
+    SpeedButton1 = new QToolButton(Panel3);
+    SpeedButton1->setText(QStringLiteral("選択ファイル表示"));
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setChecked(true);
+    kindRow->addWidget(SpeedButton1);
+
+    Panel2 = new QWidget(this);
+    auto* saveRow = new QHBoxLayout(Panel2);
+    saveRow->setContentsMargins(4, 0, 4, 0);
+    saveRow->addWidget(new QLabel(QStringLiteral("保存ﾌｧｲﾙ名"), Panel2));
+    Edit1 = new QLineEdit(Panel2);
+    saveRow->addWidget(Edit1, 1);
+    Label3 = new QLabel(QStringLiteral("コメント"), Panel2);
+    saveRow->addWidget(Label3);
+    Edit2 = new QLineEdit(Panel2);
+    Edit2->setMaxLength(199);
+    saveRow->addWidget(Edit2, 2);
+    Panel2->hide();
+
+    auto* bands = new QHBoxLayout;
+    bands->setContentsMargins(0, 0, 0, 0);
+    bands->addWidget(ToolBar1);
+    bands->addWidget(ToolBar2);
+    bands->addWidget(Panel3);
+    bands->addStretch();
+    ToolBar2->hide();
+
+    ShellTreeView1 = new QTreeView(this);
+    ShellTreeView1->setHeaderHidden(true);
+    ShellTreeView1->setRootIsDecorated(false);
+    makeTreeModel();
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setColumnCount(4);
+    ListView1->setHeaderLabels({QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("コメント"),
+                                QStringLiteral("サイズ"), QStringLiteral("更新日時")});
+    ListView1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setMinimumWidth(400);
+    ListView1->setSortingEnabled(false);
+    ListView1->header()->setSectionsClickable(true);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->installEventFilter(this);
+    ListView1->viewport()->installEventFilter(this);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("新規に選択ファイルを開く"), this,
+                          [this] { OpenInNewInstance(); });
+    PopupMenu1->addAction(QStringLiteral("別フォルダに保存"), this, [this] { CopyElsewhere(); });
+    PopupMenu1->addAction(QStringLiteral("削除"), this, [this] { DeleteFocused(); });
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* item = ListView1->itemAt(at))
+            ListView1->setCurrentItem(item);
+        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
+    });
+
+    cadBox2Widget = new CanvasWidget(this);
+    cadBox2Widget->setMinimumSize(120, 120);
+    cadBox2_ = std::make_unique<TcadBox>(mainCanvas.registry, mainCanvas.services, cadBox2Widget);
+    TcadBox& box = *cadBox2_;
+    box.Fmessage_name = QStringLiteral("TShelview");
+    box.bus = &platform::NotificationBus::instance();
+    box.FButonType = dtNo;
+    box.Color = 0;
+    cadBox2Widget->setCanvas(cadBox2_.get());
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(ShellTreeView1);
+    splitter->addWidget(ListView1);
+    splitter->addWidget(cadBox2Widget);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 2);
+
+    Label1 = new QLabel(this);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->addLayout(bands);
+    // Its own row, so that name and comment keep room on a small screen.
+    v->addWidget(Panel2);
+    v->addWidget(splitter, 1);
+    v->addWidget(Label1);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ChangeKind(i); });
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1SelectItem(); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListClick(); });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (Open_Save == 0)
+            Dbl_osaeta = 1;
+    });
+    connect(ShellTreeView1, &QTreeView::doubleClicked, this, [this] {
+        if (Open_Save == 0)
+            Dbl_osaeta = 1;
+    });
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            [this](int c) { ColumnClick(c); });
+
+    StartProgram = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    ChooseFolder = [](QWidget* parent, const QString& caption) {
+        return QFileDialog::getExistingDirectory(parent, caption, QString());
+    };
+
+    // The stored folder, or home where that is no folder here; the kind the
+    // program used last.
+    const int kind = openFileType >= 0 && openFileType <= 3 ? openFileType : 0;
+    setKind(kind);
+    setCommentEdit(kind != 3);
+    SaveFilePath = StartFolder(saveFilePath);
+    SelectFolder(SaveFilePath);
+}
+
+TShelview::~TShelview()
+{
+    jwData2_->Clear();
+    cadBox2_->DataAllclear();
+    // The canvas goes before the widget that shows it.
+    cadBox2Widget->setCanvas(nullptr);
+    cadBox2_.reset();
+}
+
+void TShelview::makeTreeModel()
+{
+    auto* model = new QFileSystemModel(this);
+    // Refreshed on request ("Tree更新"), never by a watcher.
+    model->setOption(QFileSystemModel::DontWatchForChanges);
+    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model->setRootPath(QStringLiteral("/"));
+    QAbstractItemModel* old = ShellTreeView1->model();
+    ShellTreeView1->setModel(model);
+    for (int c = 1; c < model->columnCount(); ++c)
+        ShellTreeView1->hideColumn(c);
+    if (old && old != model)
+        old->deleteLater();
+    treeModel_ = model;
+    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                const QString path = treeModel_->filePath(index);
+                if (!path.isEmpty() && QDir::cleanPath(path) != folder_)
+                    SelectFolder(path);
+            });
+}
+
+void TShelview::showFolderInTree()
+{
+    const QModelIndex index = treeModel_->index(folder_);
+    if (!index.isValid())
+        return;
+    const QSignalBlocker quiet(ShellTreeView1->selectionModel());
+    ShellTreeView1->setCurrentIndex(index);
+    ShellTreeView1->scrollTo(index);
+}
+
+bool TShelview::SelectFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        platform::MessageDlg(QStringLiteral("%1 はフォルダではありません。").arg(folder),
+                             platform::MsgKind::Error, platform::MbOK);
+        showFolderInTree();
+        return false;
+    }
+    folder_ = QDir::cleanPath(info.absoluteFilePath());
+    showFolderInTree();
+    FileList_Set();
+    Label1->setText(QDir::toNativeSeparators(folder_));
+    return true;
+}
+
+void TShelview::RefreshTree()
+{
+    // A model that does not watch only learns of new folders when made anew.
+    makeTreeModel();
+    showFolderInTree();
+}
+
+void TShelview::setKind(int index)
+{
+    const BrowserKind& k = kBrowserKinds[index];
+    ComboBox1->setCurrentIndex(index);
+    kakucyo_Si = QString::fromLatin1(k.pattern);
+    kakucyoSi_Bubun = QString::fromLatin1(k.extension);
+    OpenFileType = index;
+}
+
+void TShelview::setCommentEdit(bool enabled)
+{
+    Edit2->setEnabled(enabled);
+    Label3->setEnabled(enabled);
+}
+
+void TShelview::ChangeKind(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    setKind(index);
+    // A DXF file holds no comment; a JWW file's comment is typed anew.
+    if (index == 1 || index == 3)
+        Edit2->clear();
+    setCommentEdit(index != 3);
+    FileList_Set();
+    ShellTreeView1->setFocus();
+}
+
+void TShelview::Open_Save_Han(uint8_t Han, int /*ColumnToSort*/, uint8_t /*Column_sortHan*/)
+{
+    Open_Save = Han;
+    // Every browser starts sorted by file name; the direction is that of
+    // its creation.
+    ColumnToSort = 0;
+    if (Han != 0) {
+        setWindowTitle(QStringLiteral("ﾌｧｲﾙ保存"));
+        Panel2->show();
+        ToolBar2->show();
+        ToolBar1->hide();
+        Edit2->setText(JwFile_Koment);
+        SpeedButton1->setChecked(false);
+    } else {
+        setWindowTitle(QStringLiteral("ﾌｧｲﾙ開く"));
+        Panel2->hide();
+        ToolBar2->hide();
+        ToolBar1->show();
+    }
+    sortList();
+}
+
+void TShelview::FileName_Get(const QString& fname)
+{
+    FileName = fname;
+    const QFileInfo info(fname);
+    Edit1->setText(info.completeBaseName());
+    const QString ext = LowerFileExtension(fname);
+    int kind = 0;
+    if (ext == QLatin1String(".jwc"))
+        kind = 2;
+    else if (ext == QLatin1String(".dxf"))
+        kind = 3;
+    else if (ext == QLatin1String(".jww"))
+        kind = 1;
+    setKind(kind);
+    if (!SelectFolder(SaveFilePath)) {
+        SaveFilePath = QDir::homePath();
+        SelectFolder(SaveFilePath);
+    }
+}
+
+void TShelview::FileList_Set()
+{
+    ListView1->setUpdatesEnabled(false);
+    ListView1->clear();
+    const QDir dir(folder_);
+    const QFileInfoList files =
+        dir.entryInfoList({kakucyo_Si}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QLocale locale = QLocale::system();
+    const QString timeFormat = MinutesTimeFormat(locale);
+    const int kind = OpenFileType;
+    for (const QFileInfo& f : files) {
+        auto* item = new BrowserItem(ListView1);
+        item->setText(0, f.fileName());
+        item->setText(1, BrowserListComment(f.filePath(), kind).trimmed());
+        item->setText(2, BrowserSizeText(f.size()));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        const QDateTime t = f.lastModified();
+        item->setText(3, locale.toString(t.date(), QLocale::ShortFormat) + u' ' +
+                             locale.toString(t.time(), timeFormat));
+    }
+    for (int c = 0; c < 4; ++c)
+        ListView1->resizeColumnToContents(c);
+    sortList();
+    ListView1->setUpdatesEnabled(true);
+}
+
+void TShelview::sortList()
+{
+    ListView1->sortItems(ColumnToSort, Column_sortHan ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TShelview::ColumnClick(int column)
+{
+    Column_sortHan = Column_sortHan ? 0 : 1;
+    ColumnToSort = column;
+    sortList();
+}
+
+QTreeWidgetItem* TShelview::focusedEntry() const
+{
+    QTreeWidgetItem* item = ListView1->currentItem();
+    return item && item->isSelected() ? item : nullptr;
+}
+
+QString TShelview::entryPath(const QTreeWidgetItem& item) const
+{
+    return WithSeparator(folder_) + item.text(0);
+}
+
+void TShelview::SelectEntry(const QString& caption)
+{
+    const QList<QTreeWidgetItem*> found = ListView1->findItems(caption, Qt::MatchExactly, 0);
+    if (!found.isEmpty())
+        ListView1->setCurrentItem(found.front());
+}
+
+void TShelview::ListView1SelectItem()
+{
+    QTreeWidgetItem* item = focusedEntry();
+    if (!item)
+        return;
+    Edit2->setText(item->text(1));
+    Edit1->setText(item->text(0).section(u'.', 0, 0));
+    Fsname = entryPath(*item);
+}
+
+void TShelview::ListClick()
+{
+    if (!SpeedButton1->isChecked() || cadBox2Widget->isHidden())
+        return;
+    QTreeWidgetItem* item = focusedEntry();
+    if (!item)
+        return;
+    Dbl_osaeta = 0;
+    const QString path = entryPath(*item);
+    if (path == Fopname)
+        return;
+    cadBox2_->DataAllclear();
+    Fopname = path;
+    Ini_Read();
+    previewFile(path);
+}
+
+void TShelview::previewFile(const QString& path)
+{
+    TcadBox& box = *cadBox2_;
+    const QString ext = LowerFileExtension(path);
+    if (ext != QLatin1String(".jwc") && ext != QLatin1String(".ryj") &&
+        ext != QLatin1String(".dxf") && ext != QLatin1String(".jww"))
+        return;
+    // A pipe or a device named like a drawing would never end its read.
+    if (!model::IsBoundedRegularFile(path, std::numeric_limits<int64_t>::max())) {
+        platform::MessageDlg(QStringLiteral("%1 は図面ファイルではありません。").arg(path),
+                             platform::MsgKind::Error, platform::MbOK);
+        return;
+    }
+    const PreviewGuard guard;
+    model::ProgramRecords scratch = model::ProgramWideRecords();
+    try {
+        if (ext == QLatin1String(".jwc")) {
+            if (!jwData2_->jwcopen(path))
+                return;
+            jwData2_->Str_setei(box, MyLay, scratch);
+            jwData2_->Sen_SenAddview(box, *box.MyDraw1, false);
+            jwData2_->Clear();
+            redrawPreview();
+            return;
+        }
+        if (ext == QLatin1String(".ryj")) {
+            TRyOpenSaveobj obj(path, scratch);
+            obj.Ry_Open_view(RyCanvas{box, *box.MyDraw1}, MyLay, 1, false, 0, nullptr, &scratch);
+        } else if (ext == QLatin1String(".dxf")) {
+            box.FPapa_No = mainCanvas_.FPapa_No;
+            dxf::TDXFin1 reader(box.FMyMoziRetu);
+            if (reader.Datain(path, box, box.FPapa_No))
+                box.FMyMoziRetu = reader.MyMoziRetu;
+            box.Moziokosahen();
+        } else {
+            QString reason;
+            if (!PreviewJwwDrawing(path, box, box.MyDraw1, MyLay, JwwOpenSettei, &scratch,
+                                   &reason) &&
+                !reason.isEmpty())
+                platform::MessageDlg(QStringLiteral("%1 を表示できません。\n%2").arg(path, reason),
+                                     platform::MsgKind::Error, platform::MbOK);
+        }
+    } catch (const std::exception& e) {
+        box.DataAllclear();
+        platform::MessageDlg(QStringLiteral("%1 を表示できません。\n%2")
+                                 .arg(path, QString::fromLocal8Bit(e.what())),
+                             platform::MsgKind::Error, platform::MbOK);
+    }
+    box.MResize();
+    redrawPreview();
+}
+
+void TShelview::redrawPreview()
+{
+    cadBox2_->Paint_original(false);
+    if (cadBox2_->host)
+        cadBox2_->host->invalidateAll();
+}
+
+void TShelview::OpenAction()
+{
+    hantei = 0;
+    // Nothing chosen: nothing to open, and nothing to ask.
+    if (Edit1->text().isEmpty() || Fsname.isEmpty())
+        return;
+    if (ConfirmOpen && !ConfirmOpen())
+        return;
+    hantei = 1;
+    cadBox2_->DataAllclear();
+    SaveFilePath = folder_;
+    FileName = Fsname;
+    OpenFileType = ComboBox1->currentIndex();
+    accept();
+}
+
+void TShelview::SaveAction()
+{
+    hantei = 0;
+    if (Edit1->text().isEmpty()) {
+        platform::MessageDlg(QStringLiteral("保存ﾌｧｲﾙ名を正しく入力してください。"),
+                             platform::MsgKind::Error, platform::MbYes);
+        return;
+    }
+    const QString name = QDir(folder_).absoluteFilePath(Edit1->text() + kakucyoSi_Bubun);
+    if (QFileInfo::exists(name) &&
+        platform::MessageDlg(
+            QStringLiteral("同名ﾌｧｲﾙが既に存在します。既存のﾌｧｲﾙを書換えますか？"),
+            platform::MsgKind::Warning, platform::MbYes | platform::MbCancel) !=
+            platform::MsgResult::Yes)
+        return;
+    FileName = name;
+    JwFile_Koment = Edit2->text();
+    SaveFilePath = folder_;
+    OpenFileType = ComboBox1->currentIndex();
+    hantei = 1;
+    accept();
+}
+
+void TShelview::Cancel()
+{
+    hantei = 0;
+    reject();
+}
+
+void TShelview::OpenInNewInstance()
+{
+    QTreeWidgetItem* item = focusedEntry();
+    if (!item)
+        return;
+    const QString path = entryPath(*item);
+    hantei = 0;
+    reject();
+    if (!StartProgram(QCoreApplication::applicationFilePath(), {path}))
+        platform::MessageDlg(QStringLiteral("新しいRycadを起動できません。"),
+                             platform::MsgKind::Error, platform::MbOK);
+}
+
+void TShelview::CopyElsewhere()
+{
+    QTreeWidgetItem* item = focusedEntry();
+    if (!item)
+        return;
+    const QString source = entryPath(*item);
+    const QString target = ChooseFolder(this, QStringLiteral("送り先を指定してください。"));
+    if (target.isEmpty())
+        return;
+    const QString copy = WithSeparator(QDir::cleanPath(target)) + item->text(0);
+    const QFileInfo copyInfo(copy);
+    if (copyInfo.exists()) {
+        // Replacing the file by itself would lose it.
+        if (copyInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+            platform::MessageDlg(QStringLiteral("送り先が元のファイルと同じです。"),
+                                 platform::MsgKind::Error, platform::MbOK);
+            return;
+        }
+        if (platform::MessageDlg(QStringLiteral("%1 は既に存在します。置き換えますか？").arg(copy),
+                                 platform::MsgKind::Warning,
+                                 platform::MbYes | platform::MbCancel) != platform::MsgResult::Yes)
+            return;
+    }
+    // Copied beside the target first, so a failed copy leaves the file
+    // there whole.
+    const QString partial = copy + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial) || (copyInfo.exists() && !QFile::remove(copy)) ||
+        !QFile::rename(partial, copy)) {
+        QFile::remove(partial);
+        platform::MessageDlg(QStringLiteral("%1 をコピーできません。").arg(copy),
+                             platform::MsgKind::Error, platform::MbOK);
+    }
+}
+
+void TShelview::DeleteFocused()
+{
+    QTreeWidgetItem* item = focusedEntry();
+    if (!item)
+        return;
+    const QString path = entryPath(*item);
+    if (platform::MessageDlg(QStringLiteral("%1 をごみ箱に移動しますか？").arg(path),
+                             platform::MsgKind::Confirmation,
+                             platform::MbYes | platform::MbCancel) != platform::MsgResult::Yes)
+        return;
+    if (!QFile::moveToTrash(path))
+        platform::MessageDlg(
+            QStringLiteral("%1 をごみ箱に移動できません。ファイルは削除していません。").arg(path),
+            platform::MsgKind::Error, platform::MbOK);
+    FileList_Set();
+}
+
+void TShelview::Setei_Copy()
+{
+    TcadBox& to = *cadBox2_;
+    const TcadBox& from = mainCanvas_;
+    for (size_t n = 0; n < to.FMyMoziRetu.size(); ++n) {
+        Rmoziretu2& t = to.FMyMoziRetu[n];
+        const Rmoziretu2& f = from.FMyMoziRetu[n];
+        t.col = f.col;
+        t.Pcol = f.Pcol;
+        t.PBcol = f.PBcol;
+        t.Haba = f.Haba;
+        t.takasa = f.takasa;
+        t.Pitch = f.Pitch;
+        t.Futosa = f.Futosa;
+        t.itaric = f.itaric;
+        t.fontname = f.fontname.left(80);
+        t.Pfontname = f.Pfontname.left(80);
+    }
+    for (size_t p = 1; p <= 10; ++p)
+        to.Pen_color[p] = from.Pen_color[p];
+    for (size_t i = 1; i <= 5; ++i)
+        to.kobetuFont.fontname[i] = from.kobetuFont.fontname[i].left(80);
+    to.Color = from.Color;
+    to.FRingcol = from.FRingcol;
+    to.FRing_han = from.FRing_han;
+    to.FSentakucol = from.FSentakucol;
+    to.FSentakucol2 = from.FSentakucol2;
+    to.FSentakucol3 = from.FSentakucol3;
+    to.FSentakucol4 = from.FSentakucol4;
+    to.FDi2D_han = from.FDi2D_han;
+    to.FDothyouzi = true;
+}
+
+void TShelview::Ini_Read()
+{
+    const platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    ReadPreviewSettings(ini, *cadBox2_);
+}
+
+void TShelview::Activate()
+{
+    for (int c = 0; c < 4; ++c)
+        ListView1->setColumnWidth(c, kColumnWidths[c]);
+    FileList_Set();
+    Setei_Copy();
+    Label1->setText(QDir::toNativeSeparators(folder_));
+    ShellTreeView1->setFocus();
+}
+
+void TShelview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Activate();
+}
+
+bool TShelview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        Dbl_osaeta != 0) {
+        OpenAction();
+        return false;
+    }
+    if (watched == ListView1 && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Open_Save == 0)
+            OpenAction();
+        else if (key == Qt::Key_Escape)
+            Cancel();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+FileChooserAnswer ShowFileBrowser(QWidget* owner, const FileChooserRequest& request)
+{
+    FileChooserAnswer answer;
+    if (!request.mainCanvas)
+        return ShowFileDialog(owner, request);
+    TShelview browser(owner, *request.mainCanvas, request.folder, request.kind);
+    browser.JwFile_Koment = request.comment;
+    browser.ConfirmOpen = request.confirmOpen;
+    browser.Column_sortHan = 0;
+    browser.Open_Save_Han(request.save ? 1 : 0, request.sortColumn,
+                          request.sortDescending ? 1 : 0);
+    if (request.save)
+        browser.FileName_Get(request.presetName);
+    if (request.placeOver) {
+        const QWidget* over = request.placeOver;
+        browser.setGeometry(QRect(over->mapToGlobal(QPoint(0, 0)), over->size()));
+    }
+    browser.exec();
+    answer.kind = browser.OpenFileType;
+    answer.sortColumn = browser.ColumnToSort;
+    answer.sortDescending = browser.Column_sortHan != 0;
+    answer.chosen = browser.hantei == 1;
+    if (answer.chosen) {
+        answer.fileName = browser.FileName;
+        if (request.save)
+            answer.comment = browser.JwFile_Koment;
+    }
+    return answer;
+}
+
+} // namespace ui
