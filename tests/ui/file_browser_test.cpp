@@ -211,8 +211,8 @@ TEST_F(BrowserTest, ListsCommentsAndSizesOfEachKind)
         {0, "vx.ryj", "古い", "1KB"},
         {0, "upper.RYJ", "大文字", "1KB"},
         {1, "long.jww", QString(150, u'図'), ""},
-        // A version the JWW reader refuses is listed without its memo.
-        {1, "v200.jww", "", "1KB"},
+        // The oldest version: the memo behind its Word length.
+        {1, "v200.jww", "二百版", "1KB"},
         {1, "zero.jww", "memo", ""},
         {2, "c.jwc", QString(63, u'c'), ""},
         {3, "d.dxf", "", "1KB"},
@@ -223,8 +223,9 @@ TEST_F(BrowserTest, ListsCommentsAndSizesOfEachKind)
         QTreeWidgetItem* item = entry(*b, c.name);
         ASSERT_NE(item, nullptr) << captions(*b).join('|').toStdString();
         EXPECT_EQ(item->text(1), c.comment);
-        if (!c.size.isEmpty())
+        if (!c.size.isEmpty()) {
             EXPECT_EQ(item->text(2), c.size.rightJustified(12));
+        }
         EXPECT_FALSE(item->text(3).isEmpty());
     }
     // Only the kind's files are listed.

@@ -43,10 +43,10 @@ struct FileChooserAnswer {
     // Given back by the drawing browser, whether a file was chosen or not:
     // the kind last chosen and the sort state; in save mode with a name
     // accepted, the comment as edited.
-    std::optional<int> kind;
-    std::optional<int> sortColumn;
+    std::optional<int> kind{};
+    std::optional<int> sortColumn{};
     bool sortDescending = false;
-    std::optional<QString> comment;
+    std::optional<QString> comment{};
 };
 
 using FileChooser = std::function<FileChooserAnswer(QWidget* owner, const FileChooserRequest&)>;
