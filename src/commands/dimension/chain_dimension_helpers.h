@@ -20,6 +20,12 @@
 
 #include <cstdint>
 
+// A line record (kind 0) from (x1, y1) to (x2, y2) in `pen`, every other
+// field zero.
+Rdata RenSunpoLine(double x1, double y1, double x2, double y2, uint8_t pen);
+// A point record (kind 4) at (x, y) in `pen`, every other field zero.
+Rdata RenSunpoDot(double x, double y, uint8_t pen);
+
 // Two wing lines at one end of the line L: sub-types 2, 5, 8 and 9 put the
 // tip at (x1, y1) and open towards (x2, y2), sub-type 3 the other way
 // round, any other sub-type at (0, 0) towards +x. Each wing runs

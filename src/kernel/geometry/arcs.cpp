@@ -301,3 +301,23 @@ TpointDblDbl CircleCircleKouten(double x1, double y1, double r1, double x2, doub
     res.y2 = by + (a * s - h * c);
     return res;
 }
+
+double EllipseArcLength(double rx, double ry, double t1, double sweep)
+{
+    if (rx == ry)
+        return std::fabs(rx) * sweep * kDegToRad;
+    // Composite Simpson over steps of at most a quarter degree: the speed
+    // along an ellipse is smooth, so this is exact to far below what a
+    // dimension value shows, and one call stays cheap enough for a mouse
+    // move.
+    if (!std::isfinite(sweep) || !std::isfinite(t1) || sweep <= 0)
+        return 0;
+    const int steps = 2 * static_cast<int>(std::ceil(std::fmin(sweep, 360.0) * 2));
+    const double h = sweep * kDegToRad / steps;
+    const double t0 = t1 * kDegToRad;
+    auto speed = [&](double t) { return std::hypot(rx * std::sin(t), ry * std::cos(t)); };
+    double sum = speed(t0) + speed(t0 + steps * h);
+    for (int i = 1; i < steps; ++i)
+        sum += (i % 2 == 1 ? 4 : 2) * speed(t0 + i * h);
+    return sum * h / 3;
+}

@@ -65,3 +65,9 @@ TpointDblDbl LineEnNearKouten(double x1, double y1, double x2, double y2, double
 // The two intersections of two circles. Always two points: circles that do not
 // meet give two points off both circles, which the callers judge themselves.
 TpointDblDbl CircleCircleKouten(double x1, double y1, double r1, double x2, double y2, double r2);
+
+// The length along the ellipse of radii rx and ry from the parametric angle
+// t1 counter-clockwise through `sweep` degrees (0 to 360). The tilt does not
+// change a length. Exact for a circle; an ellipse is integrated closely
+// enough that a value written with three decimals does not change.
+double EllipseArcLength(double rx, double ry, double t1, double sweep);

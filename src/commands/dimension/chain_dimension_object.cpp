@@ -1,0 +1,188 @@
+#include "commands/dimension/chain_dimension_object.h"
+
+#include "model/command_settings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The arc-length and angle chains: dots (0, 2) or arrows (1, 3).
+bool IsEnKaku(uint8_t t) { return t <= RenSunpoKakudoYa; }
+bool IsEnKakuYa(uint8_t t) { return t == RenSunpoEnsyuYa || t == RenSunpoKakudoYa; }
+
+} // namespace
+
+TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
+{
+    // One entry per sub-type; the sub-types still missing have none.
+    static constexpr std::array<Builder, RenSunpoSubTypeCount> builders{
+        &TRenSunpoSenobj::EnKakuKeisan, // 0 arc length, dots
+        &TRenSunpoSenobj::EnKakuKeisan, // 1 arc length, arrows
+        &TRenSunpoSenobj::EnKakuKeisan, // 2 angle, dots
+        &TRenSunpoSenobj::EnKakuKeisan, // 3 angle, arrows
+        &TRenSunpoSenobj::KeiKeisan,    // 4 diameter
+        &TRenSunpoSenobj::KeiKeisan,    // 5 radius
+        nullptr,                        // 6 centre line between two picks
+        nullptr,                        // 7 offset lines of a range selection
+        nullptr,                        // 8 leader between two points
+        nullptr,                        // 9 leader line with text
+        nullptr,                        // 10 circle division
+        nullptr,                        // 11 two sides from two points
+        nullptr,                        // 12 text on a circle
+    };
+    return Sakuga_Typ < builders.size() ? builders[Sakuga_Typ] : nullptr;
+}
+
+bool ChainSubTypeBuilt(uint8_t Sakuga_Typ)
+{
+    return TRenSunpoSenobj::BuilderOf(Sakuga_Typ) != nullptr;
+}
+
+TRenSunpoSenobj::TRenSunpoSenobj(const TRRmoziretu2& _MyMoziRetu) : MoziRetu(_MyMoziRetu) {}
+
+void TRenSunpoSenobj::Add(double _x1, double _y1, bool _buttontyp, bool _hiroi,
+                          const Rdata& _Rdata)
+{
+    const RHiroiData pick{_Rdata, _buttontyp, _hiroi};
+    if (kazu == 0) {
+        Sp_X.assign(1, 0.0);
+        Sp_Y.assign(1, 0.0);
+        HiroiData.assign(1, pick);
+        S_Data1 = _Rdata;
+    }
+    if (kazu == 2)
+        S_Data2 = _Rdata;
+    ++kazu;
+    Sp_X.resize(kazu + 1);
+    Sp_Y.resize(kazu + 1);
+    Sp_X[kazu] = _x1;
+    Sp_Y[kazu] = _y1;
+    HiroiData.resize(kazu + 1);
+    HiroiData[kazu] = pick;
+}
+
+void TRenSunpoSenobj::FukusenHaniAdd(double _x1, double _y1, const Rdata& _Rdata)
+{
+    if (_Rdata.ztyp == DrSen && PointDistance(_Rdata.x1, _Rdata.y1, _Rdata.x2, _Rdata.y2) < 1e-4)
+        return;
+    if (kazu == 0) {
+        Sp_X.assign(1, 0.0);
+        Sp_Y.assign(1, 0.0);
+        HiroiData.assign(1, RHiroiData{});
+    }
+    ++kazu;
+    Sp_X.resize(kazu + 1);
+    Sp_Y.resize(kazu + 1);
+    Sp_X[kazu] = _x1;
+    Sp_Y[kazu] = _y1;
+    HiroiData.resize(kazu + 1);
+    HiroiData[kazu] = RHiroiData{_Rdata, false, false};
+}
+
+void TRenSunpoSenobj::Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                             double _SenL, double _Scale)
+{
+    Scale = _Scale;
+    Sakuga_Typ = KomandSet1.RenSunpoKinou;
+    // Every builder starts from the picks: without one there is nothing to
+    // build on.
+    if (kazu < 1 || static_cast<int>(Sp_X.size()) <= kazu || static_cast<int>(HiroiData.size()) <= kazu)
+        return;
+    if (const Builder build = BuilderOf(Sakuga_Typ))
+        (this->*build)(Cursor{end_x, end_y, _kakudo, _kakudoGoto, _SenL});
+}
+
+void TRenSunpoSenobj::Keisan2(double /*end_x*/, double /*end_y*/, double /*_kakudo*/,
+                              double /*_kakudoGoto*/, double /*_SenL*/, double _Scale,
+                              const Rdata& SenData, int32_t NO)
+{
+    Scale = _Scale;
+    if (NO == 1) {
+        S_SentakuData1 = SenData;
+        senzyou_han = true;
+    } else if (NO == 2) {
+        S_SentakuData2 = SenData;
+    } else {
+        senzyou_han = false;
+    }
+    Sakuga_Typ = KomandSet1.RenSunpoKinou;
+    // Only the centre line computes here, and it is not built yet.
+}
+
+void TRenSunpoSenobj::Back()
+{
+    if (kazu <= 1) {
+        Cls();
+        return;
+    }
+    Sp_X.resize(kazu);
+    Sp_Y.resize(kazu);
+    if (IsEnKaku(Sakuga_Typ))
+        EnKakuTrimToPicks(kazu - 1);
+    else if (Sakuga_Typ <= 9 && !SenData.empty())
+        SenData.pop_back();
+    --kazu;
+}
+
+void TRenSunpoSenobj::Hozon_Kakutei()
+{
+    if (kazu <= 1) {
+        Cls();
+        // A chain with only its circle or vertex has no dimension yet: its
+        // guide circle must not be stored.
+        if (IsEnKaku(Sakuga_Typ))
+            SenData.clear();
+        return;
+    }
+    --kazu;
+    Sp_X.resize(kazu);
+    Sp_Y.resize(kazu);
+    if (!IsEnKaku(Sakuga_Typ))
+        return;
+    // Dots: guide circles at 0 and 1, then the first point's extension line
+    // and dot; arrows: a placeholder at 2 and the extension line at 3. The
+    // segment under the cursor (four or seven records) goes.
+    const bool arrows = IsEnKakuYa(Sakuga_Typ);
+    const int32_t first = arrows ? 3 : 2;
+    const int32_t cursorRecords = arrows ? 9 : 5;
+    const int32_t highest = static_cast<int32_t>(SenData.size()) - 1;
+    if (highest <= (arrows ? 10 : 7)) {
+        SenData.clear();
+        return;
+    }
+    const int32_t keep = std::clamp(K_j - cursorRecords, 0, highest + 1 - first);
+    SenData.erase(SenData.begin() + first + keep, SenData.end());
+    SenData.erase(SenData.begin(), SenData.begin() + first);
+}
+
+void TRenSunpoSenobj::Cls()
+{
+    Sp_X.clear();
+    Sp_Y.clear();
+    HiroiData.clear();
+    kazu = 0;
+}
+
+bool TRenSunpoSenobj::NearLastPick(double end_x, double end_y, double guard) const
+{
+    return PointDistance(end_x, end_y, Sp_X[kazu], Sp_Y[kazu]) < guard;
+}
+
+void TRenSunpoSenobj::EnKakuTrimToPicks(int32_t picks)
+{
+    // What the builder left right after the click of pick `picks`: the
+    // guide circles of the first stages, then the first point, then one
+    // segment (four or seven records and one value) per further point.
+    int32_t records = 0;
+    if (picks >= 4)
+        records = IsEnKakuYa(Sakuga_Typ) ? 7 * picks - 24 : 4 * picks - 12;
+    else if (picks >= 2)
+        records = picks - 1;
+    const int32_t strings = std::max(picks - 4, 0);
+    if (static_cast<int32_t>(SenData.size()) > records)
+        SenData.resize(records);
+    while (StrData.size() > strings)
+        StrData.removeLast();
+    K_j = static_cast<int32_t>(SenData.size()) - 1;
+}
