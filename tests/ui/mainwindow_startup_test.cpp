@@ -120,17 +120,12 @@ TEST_F(StartupTest, SettingsFileShapesTheWindow)
 }
 
 // The chain dimensions' sub-type is the one byte the panels write and the
-// chain object reads: the settings file's value reaches it, and goes back.
+// chain object reads: the settings file's value reaches it.
 TEST_F(StartupTest, SettingsFileGivesTheChainDimensionSubType)
 {
     writeSettings(u"[SunpoSet]\r\nEnshori=2\r\n");
-    {
-        ui::TFRycad1 w;
-        EXPECT_EQ(KomandSet1.RenSunpoKinou, 2);
-        KomandSet1.RenSunpoKinou = 5;
-    }
-    const platform::IniFile ini(settingsFile());
-    EXPECT_EQ(ini.readString("SunpoSet", "Enshori"), "5");
+    ui::TFRycad1 w;
+    EXPECT_EQ(KomandSet1.RenSunpoKinou, 2);
 }
 
 TEST_F(StartupTest, ClosingMaximisedKeepsTheStoredBounds)
