@@ -31,7 +31,10 @@ bool ModeIn(const TcadBox& box, std::initializer_list<Sbuttontype> modes)
 }
 
 // The modes each routine acts in.
-bool CommitModes(const TcadBox& box) { return ModeIn(box, {dtRenSunpo, dtRenSunpokaku, dtRenSunpoKei}); }
+bool CommitModes(const TcadBox& box)
+{
+    return ModeIn(box, {dtRenSunpo, dtRenSunpokaku, dtRenSunpoKei});
+}
 bool DragCommitModes(const TcadBox& box)
 {
     return ModeIn(box, {dtRenSunpo, dtRenSunpokaku, dtRenSunpoKei, dtRenSunpoCyusin,
@@ -40,6 +43,12 @@ bool DragCommitModes(const TcadBox& box)
 bool ChainModes(const TcadBox& box)
 {
     return DragCommitModes(box) || box.FButonType == dtFukusenHaniSen;
+}
+
+// The canvas's chain when the running mode is among `modes`; else null.
+TRenSunpoSenobj* ChainIn(TcadBox& box, bool (*modes)(const TcadBox&))
+{
+    return modes(box) ? RenSunpoSenOf(box) : nullptr;
 }
 
 void PreviewPen(TcadBox& box) { XorPen(box, box.FSentakucol2, 1); }
@@ -203,9 +212,9 @@ bool GuideCircleSnapDown(TcadBox& box, const TRenSunpoSenobj* obj, double X, dou
     return true;
 }
 
-// The press of the extension-line steps: a free point with the left
-// button, a snapped one with the right; into Dstart and Kold.
-void ExtensionPointDown(TcadBox& box, double X, double Y)
+// The press of a point step: a free point with the left button, a snapped
+// one with the right; into Dstart and Kold.
+void FreeOrSnappedDown(TcadBox& box, double X, double Y)
 {
     Tpointdbl p{};
     if (box.S_button == _M_button::L)
@@ -258,8 +267,8 @@ std::optional<ChainPick> RenSunpo_ZukeiHit(TcadBox& box, double x, double y)
 
 void RenSunpo_Zikou(TcadBox& box, bool _Tan_ren)
 {
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj || !CommitModes(box))
+    TRenSunpoSenobj* obj = ChainIn(box, CommitModes);
+    if (!obj)
         return;
     PreviewPen(box);
     ErasePreview(box, *obj);
@@ -274,8 +283,8 @@ void RenSunpo_Zikou(TcadBox& box, bool _Tan_ren)
 
 void RenSunpo_ZikouDraggu(TcadBox& box, bool _Tan_ren)
 {
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj || !DragCommitModes(box))
+    TRenSunpoSenobj* obj = ChainIn(box, DragCommitModes);
+    if (!obj)
         return;
     StoreChain(box, *obj, _Tan_ren);
     box.FCanvas.Pen.Mode = platform::pmCopy;
@@ -285,8 +294,8 @@ void RenSunpo_ZikouDraggu(TcadBox& box, bool _Tan_ren)
 
 void RenSunpo_Esc(TcadBox& box)
 {
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj || !ChainModes(box))
+    TRenSunpoSenobj* obj = ChainIn(box, ChainModes);
+    if (!obj)
         return;
     PreviewPen(box);
     ErasePreview(box, *obj);
@@ -296,8 +305,8 @@ void RenSunpo_Esc(TcadBox& box)
 
 void RenSunpo_Back(TcadBox& box)
 {
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj || !ChainModes(box))
+    TRenSunpoSenobj* obj = ChainIn(box, ChainModes);
+    if (!obj)
         return;
     if (obj->Sp_X.size() == 3) // two picks become one
         box.PostNotification(canvas_notice::Committed);
@@ -323,8 +332,8 @@ void RenSunpo_Back(TcadBox& box)
 
 void RenSunpo_Redraw(TcadBox& box)
 {
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj || !ChainModes(box))
+    TRenSunpoSenobj* obj = ChainIn(box, ChainModes);
+    if (!obj)
         return;
     PreviewPen(box);
     DrawChain(box, *obj);
@@ -332,9 +341,16 @@ void RenSunpo_Redraw(TcadBox& box)
     box.P_Switch = false;
 }
 
-// ---- Circumference dimension ----
+// ---- Circumference and angle dimensions ----
 
-void RenSunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+namespace {
+
+// The first step, then the start and end of the extension lines, then the
+// measured points; the two commands differ in their first step.
+
+// The circumference's first press is free (its Up picks the circle); the
+// angle's origin is snapped with either button.
+void ThreeStepDown(TcadBox& box, ShiftState Shift, double X, double Y, bool originSnaps)
 {
     TakeLeftOrRightButton(box.S_button, Shift);
     box.MM_Switch = true;
@@ -342,11 +358,17 @@ void RenSunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off:
-        box.Dstart = box.Dold = box.Kold = WithOffset(box, X, Y);
+        if (!originSnaps) {
+            box.Dstart = box.Dold = box.Kold = WithOffset(box, X, Y);
+        } else {
+            Tpointdbl p{};
+            if (ReadPointDown(box, X, Y, p))
+                box.Dstart = box.Dold = p;
+        }
         return;
     case _Bswitch::on1:
     case _Bswitch::on2:
-        ExtensionPointDown(box, X, Y);
+        FreeOrSnappedDown(box, X, Y);
         return;
     case _Bswitch::on3:
         GuideCircleSnapDown(box, RenSunpoSenOf(box), X, Y);
@@ -356,28 +378,72 @@ void RenSunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
 }
 
-void RenSunpo_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+void ThreeStepMove(TcadBox& box, ShiftState Shift, double X, double Y, const QString& first,
+                   const QString& measured)
 {
     if (DragMenuTakes(box, Shift, X, Y))
         return;
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
     if (!obj) {
-        box.Msg(kCirclePrompt);
+        box.Msg(first);
         return;
     }
     if (!BandFollows(Shift))
         return;
     switch (box.FB_Switch) {
-    case _Bswitch::_off: box.Msg(kCirclePrompt); return;
+    case _Bswitch::_off: box.Msg(first); return;
     case _Bswitch::on1: box.Msg(kExtensionStartPrompt); break;
     case _Bswitch::on2: box.Msg(kExtensionEndPrompt); break;
-    case _Bswitch::on3:
-        box.Msg(QStringLiteral(
-            u"寸法測定点指示  　　  [左クリック：（自由）  右クリック：（点読取り）]"));
-        break;
+    case _Bswitch::on3: box.Msg(measured); break;
     default: return;
     }
     MoveBand(box, *obj, X, Y);
+}
+
+// The Up of the steps after the first: the step advances, the chain is
+// drawn for the clicked point and takes the click as a pick (with the
+// figure at `pickAt` when given), and the panel hears that a result is
+// pending.
+void ThreeStepPointUp(TcadBox& box, TRenSunpoSenobj* obj, const Tpointdbl* pickAt)
+{
+    if (!obj || obj->kazu <= 0)
+        return;
+    if (box.FB_Switch == _Bswitch::on1)
+        box.FB_Switch = _Bswitch::on2;
+    else if (box.FB_Switch == _Bswitch::on2)
+        box.FB_Switch = _Bswitch::on3;
+    else if (box.FB_Switch != _Bswitch::on3)
+        return;
+    DrawChainAtKold(box, *obj);
+    AddClick(box, *obj, pickAt);
+    box.PostNotification(canvas_notice::StepDone);
+}
+
+// The first click of the circumference and of the diameter: a circle, arc
+// or ellipse at `at` starts the chain with it; a line, nothing or a chain
+// still pending leave the command where it is.
+void StartOnCircle(TcadBox& box, const TRenSunpoSenobj* obj, const Tpointdbl& at)
+{
+    const std::optional<ChainPick> hit = RenSunpo_ZukeiHit(box, at.x, at.y);
+    if (!hit || hit->record.ztyp != Dren || obj)
+        return;
+    NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L, true,
+                            hit->record);
+    box.FB_Switch = _Bswitch::on1;
+}
+
+} // namespace
+
+void RenSunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    ThreeStepDown(box, Shift, X, Y, false);
+}
+
+void RenSunpo_Move(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    ThreeStepMove(box, Shift, X, Y, kCirclePrompt,
+                  QStringLiteral(
+                      u"寸法測定点指示  　　  [左クリック：（自由）  右クリック：（点読取り）]"));
 }
 
 void RenSunpo_Up(TcadBox& box, ShiftState, double, double)
@@ -385,79 +451,24 @@ void RenSunpo_Up(TcadBox& box, ShiftState, double, double)
     if (box.S_button == _M_button::none)
         return;
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (box.FB_Switch == _Bswitch::_off) {
-        const std::optional<ChainPick> hit = RenSunpo_ZukeiHit(box, box.DNstart.x, box.DNstart.y);
-        if (!hit || hit->record.ztyp != Dren || obj)
-            return;
-        NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L, true,
-                                hit->record);
-        box.FB_Switch = _Bswitch::on1;
+    if (box.FB_Switch != _Bswitch::_off) {
+        ThreeStepPointUp(box, obj, &box.DNstart);
         return;
     }
-    if (!obj || obj->kazu <= 0)
-        return;
-    if (box.FB_Switch == _Bswitch::on1)
-        box.FB_Switch = _Bswitch::on2;
-    else if (box.FB_Switch == _Bswitch::on2)
-        box.FB_Switch = _Bswitch::on3;
-    else if (box.FB_Switch != _Bswitch::on3)
-        return;
-    DrawChainAtKold(box, *obj);
-    AddClick(box, *obj, &box.DNstart);
-    box.PostNotification(canvas_notice::StepDone);
+    StartOnCircle(box, obj, box.DNstart);
 }
-
-// ---- Angle dimension ----
 
 void RenSunpokaku_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    TakeLeftOrRightButton(box.S_button, Shift);
-    box.MM_Switch = true;
-    if (box.S_button != _M_button::L && box.S_button != _M_button::R)
-        return;
-    switch (box.FB_Switch) {
-    case _Bswitch::_off: {
-        Tpointdbl p{};
-        if (ReadPointDown(box, X, Y, p))
-            box.Dstart = box.Dold = p;
-        return;
-    }
-    case _Bswitch::on1:
-    case _Bswitch::on2:
-        ExtensionPointDown(box, X, Y);
-        return;
-    case _Bswitch::on3:
-        GuideCircleSnapDown(box, RenSunpoSenOf(box), X, Y);
-        return;
-    default:
-        return;
-    }
+    ThreeStepDown(box, Shift, X, Y, true);
 }
 
 void RenSunpokaku_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    if (DragMenuTakes(box, Shift, X, Y))
-        return;
-    const QString origin =
-        QStringLiteral(u"角度測定原点指示    [左クリック：（自由）  右クリック：（点読取り）]");
-    TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (!obj) {
-        box.Msg(origin);
-        return;
-    }
-    if (!BandFollows(Shift))
-        return;
-    switch (box.FB_Switch) {
-    case _Bswitch::_off: box.Msg(origin); return;
-    case _Bswitch::on1: box.Msg(kExtensionStartPrompt); break;
-    case _Bswitch::on2: box.Msg(kExtensionEndPrompt); break;
-    case _Bswitch::on3:
-        box.Msg(QStringLiteral(
-            u"角度測定点指示  　　  [左クリック：（自由）  右クリック：（点読取り）]"));
-        break;
-    default: return;
-    }
-    MoveBand(box, *obj, X, Y);
+    ThreeStepMove(
+        box, Shift, X, Y,
+        QStringLiteral(u"角度測定原点指示    [左クリック：（自由）  右クリック：（点読取り）]"),
+        QStringLiteral(u"角度測定点指示  　　  [左クリック：（自由）  右クリック：（点読取り）]"));
 }
 
 void RenSunpokaku_Up(TcadBox& box, ShiftState, double, double)
@@ -465,24 +476,14 @@ void RenSunpokaku_Up(TcadBox& box, ShiftState, double, double)
     if (box.S_button == _M_button::none)
         return;
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
-    if (box.FB_Switch == _Bswitch::_off) {
-        if (!obj)
-            NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L,
-                                    false, PointRecordAt(box.Dstart));
-        box.FB_Switch = _Bswitch::on1;
+    if (box.FB_Switch != _Bswitch::_off) {
+        ThreeStepPointUp(box, obj, nullptr);
         return;
     }
-    if (!obj || obj->kazu <= 0)
-        return;
-    if (box.FB_Switch == _Bswitch::on1)
-        box.FB_Switch = _Bswitch::on2;
-    else if (box.FB_Switch == _Bswitch::on2)
-        box.FB_Switch = _Bswitch::on3;
-    else if (box.FB_Switch != _Bswitch::on3)
-        return;
-    DrawChainAtKold(box, *obj);
-    AddClick(box, *obj, nullptr);
-    box.PostNotification(canvas_notice::StepDone);
+    if (!obj)
+        NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L, false,
+                                PointRecordAt(box.Dstart));
+    box.FB_Switch = _Bswitch::on1;
 }
 
 // ---- Diameter and radius dimension ----
@@ -498,7 +499,7 @@ void RenSunpoKei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Dstart = box.Kold = box.Dold = WithOffset(box, X, Y);
         return;
     case _Bswitch::on1:
-        ExtensionPointDown(box, X, Y);
+        FreeOrSnappedDown(box, X, Y);
         return;
     default:
         return;
@@ -537,14 +538,7 @@ void RenSunpoKei_Up(TcadBox& box, ShiftState, double, double)
         return;
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
     if (box.FB_Switch == _Bswitch::_off) {
-        const std::optional<ChainPick> hit = RenSunpo_ZukeiHit(box, box.Dstart.x, box.Dstart.y);
-        if (!hit)
-            return;
-        if (hit->record.ztyp != Dren || obj)
-            return;
-        NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L, true,
-                                hit->record);
-        box.FB_Switch = _Bswitch::on1;
+        StartOnCircle(box, obj, box.Dstart);
         return;
     }
     if (box.FB_Switch != _Bswitch::on1 || !obj || obj->kazu <= 0)
