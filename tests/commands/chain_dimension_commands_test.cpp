@@ -202,6 +202,23 @@ TEST_P(CircumferenceAndAngle, EveryClickButTheFirstPostsAndThePicksAreTheClicked
     EXPECT_EQ(obj->HiroiData[2].HitRdata.ztyp, DrTen);
 }
 
+TEST_F(ChainCanvas, TheOffsetModeShiftsSnappedAndFreePoints)
+{
+    box->FOfsetRen = true;
+    box->SunPo.ofs_x = 2;
+    box->SunPo.ofs_y = 1;
+    start(dtRenSunpokaku, RenSunpoKakudoTen);
+    press(R, 50.5, 35.5);
+    move(72, 40);
+    press(L, 70, 35);
+    ASSERT_NE(chain(), nullptr);
+    ASSERT_EQ(chain()->kazu, 2);
+    EXPECT_DOUBLE_EQ(chain()->Sp_X[1], 52) << "the snapped origin";
+    EXPECT_DOUBLE_EQ(chain()->Sp_Y[1], 36);
+    EXPECT_DOUBLE_EQ(chain()->Sp_X[2], 72) << "a free point";
+    EXPECT_DOUBLE_EQ(chain()->Sp_Y[2], 36);
+}
+
 TEST_P(CircumferenceAndAngle, AMeasuredPointWithNothingToSnapIsDropped)
 {
     firstPick(GetParam().mode);
