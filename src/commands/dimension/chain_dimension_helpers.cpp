@@ -49,6 +49,23 @@ void ArcAngles(double cx, double cy, double bx, double by, double r, double x1, 
     my = m.y;
 }
 
+// The arrow wings at both ends of a dimension: at T1 about the direction
+// `base1`, at T2 about `base2`, each s.YaKakudo either side; only with
+// arrows of a length.
+bool Wings(double x1, double y1, double x2, double y2, double base1, double base2, double& w1x,
+           double& w1y, double& w2x, double& w2y, double& w3x, double& w3y, double& w4x,
+           double& w4y, const RSunpoSettei& s)
+{
+    if (!ArrowsWanted(s))
+        return false;
+    const double len = s.YaNagasa, half = s.YaKakudo;
+    PolarPoint(w1x, w1y, AngleNormalize(base1 + half), len, x1, y1);
+    PolarPoint(w2x, w2y, AngleNormalize(base1 - half), len, x1, y1);
+    PolarPoint(w3x, w3y, AngleNormalize(base2 - half), len, x2, y2);
+    PolarPoint(w4x, w4y, AngleNormalize(base2 + half), len, x2, y2);
+    return true;
+}
+
 } // namespace
 
 Rdata RenSunpoLine(double x1, double y1, double x2, double y2, uint8_t pen)
@@ -180,26 +197,13 @@ bool EnYaKeisan(double x1, double y1, double x2, double y2, double ang1, double 
                 double& w1x, double& w1y, double& w2x, double& w2y, double& w3x, double& w3y,
                 double& w4x, double& w4y, const RSunpoSettei& s)
 {
-    if (!ArrowsWanted(s))
-        return false;
-    const double len = s.YaNagasa, half = s.YaKakudo;
-    PolarPoint(w1x, w1y, AngleNormalize(ang1 + 90 + half), len, x1, y1);
-    PolarPoint(w2x, w2y, AngleNormalize(ang1 + 90 - half), len, x1, y1);
-    PolarPoint(w3x, w3y, AngleNormalize(ang2 + 270 - half), len, x2, y2);
-    PolarPoint(w4x, w4y, AngleNormalize(ang2 + 270 + half), len, x2, y2);
-    return true;
+    return Wings(x1, y1, x2, y2, ang1 + 90, ang2 + 270, w1x, w1y, w2x, w2y, w3x, w3y, w4x, w4y,
+                 s);
 }
 
 bool SenYaKeisan(double x1, double y1, double x2, double y2, double ang, double& w1x,
                  double& w1y, double& w2x, double& w2y, double& w3x, double& w3y, double& w4x,
                  double& w4y, const RSunpoSettei& s)
 {
-    if (!ArrowsWanted(s))
-        return false;
-    const double len = s.YaNagasa, half = s.YaKakudo;
-    PolarPoint(w1x, w1y, AngleNormalize(ang + 180 + half), len, x1, y1);
-    PolarPoint(w2x, w2y, AngleNormalize(ang + 180 - half), len, x1, y1);
-    PolarPoint(w3x, w3y, AngleNormalize(ang + 360 - half), len, x2, y2);
-    PolarPoint(w4x, w4y, AngleNormalize(ang + 360 + half), len, x2, y2);
-    return true;
+    return Wings(x1, y1, x2, y2, ang + 180, ang + 360, w1x, w1y, w2x, w2y, w3x, w3y, w4x, w4y, s);
 }

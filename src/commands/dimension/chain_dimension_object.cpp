@@ -11,6 +11,16 @@ namespace {
 bool IsEnKaku(uint8_t t) { return t <= RenSunpoKakudoYa; }
 bool IsEnKakuYa(uint8_t t) { return t == RenSunpoEnsyuYa || t == RenSunpoKakudoYa; }
 
+// How many records an arc-length or angle chain holds right after the
+// click of pick `picks`: the guide circles of the first stages, then the
+// first point, then one segment (four or seven records) per further point.
+int32_t EnKakuRecords(int32_t picks, bool arrows)
+{
+    if (picks >= 4)
+        return arrows ? 7 * picks - 24 : 4 * picks - 12;
+    return picks >= 2 ? picks - 1 : 0;
+}
+
 } // namespace
 
 TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
@@ -135,24 +145,29 @@ void TRenSunpoSenobj::Hozon_Kakutei()
             SenData.clear();
         return;
     }
+    const int32_t picks = kazu;
     --kazu;
     Sp_X.resize(kazu);
     Sp_Y.resize(kazu);
     if (!IsEnKaku(Sakuga_Typ))
         return;
-    // Dots: guide circles at 0 and 1, then the first point's extension line
-    // and dot; arrows: a placeholder at 2 and the extension line at 3. The
-    // segment under the cursor (four or seven records) goes.
-    const bool arrows = IsEnKakuYa(Sakuga_Typ);
-    const int32_t first = arrows ? 3 : 2;
-    const int32_t cursorRecords = arrows ? 9 : 5;
-    const int32_t highest = static_cast<int32_t>(SenData.size()) - 1;
-    if (highest <= (arrows ? 10 : 7)) {
+    // The guide circles (and the placeholder of the arrows) go in front;
+    // behind, whatever follows the last clicked point: the segment under
+    // the cursor, or nothing when the commit comes straight after a click
+    // or a back, and then the last clicked segment stays. A dimension needs
+    // two measured points.
+    if (picks < 5) {
         SenData.clear();
         return;
     }
-    const int32_t keep = std::clamp(K_j - cursorRecords, 0, highest + 1 - first);
-    SenData.erase(SenData.begin() + first + keep, SenData.end());
+    const int32_t first = IsEnKakuYa(Sakuga_Typ) ? 3 : 2;
+    const int32_t end =
+        std::min(EnKakuRecords(picks, IsEnKakuYa(Sakuga_Typ)), static_cast<int32_t>(SenData.size()));
+    if (end <= first) {
+        SenData.clear();
+        return;
+    }
+    SenData.erase(SenData.begin() + end, SenData.end());
     SenData.erase(SenData.begin(), SenData.begin() + first);
 }
 
@@ -171,14 +186,9 @@ bool TRenSunpoSenobj::NearLastPick(double end_x, double end_y, double guard) con
 
 void TRenSunpoSenobj::EnKakuTrimToPicks(int32_t picks)
 {
-    // What the builder left right after the click of pick `picks`: the
-    // guide circles of the first stages, then the first point, then one
-    // segment (four or seven records and one value) per further point.
-    int32_t records = 0;
-    if (picks >= 4)
-        records = IsEnKakuYa(Sakuga_Typ) ? 7 * picks - 24 : 4 * picks - 12;
-    else if (picks >= 2)
-        records = picks - 1;
+    // What the builder left right after the click of pick `picks`, with
+    // one value per segment.
+    const int32_t records = EnKakuRecords(picks, IsEnKakuYa(Sakuga_Typ));
     const int32_t strings = std::max(picks - 4, 0);
     if (static_cast<int32_t>(SenData.size()) > records)
         SenData.resize(records);

@@ -110,11 +110,12 @@ public:
     // SenData, StrData and K_j are what the remaining picks built; the
     // sub-types 4-9 lose the last record of SenData, 10-12 none.
     void Back();
-    // Turns the preview into the result to commit: the last pick is left
-    // out, and the arc-length and angle chains lose their guide circles
-    // and the segment under the cursor (and store nothing with fewer than
-    // two measured points, a single pick included). StrData keeps every
-    // string, as the text records refer to it by index.
+    // Turns the preview into the result to commit: the last pick leaves
+    // the picks, and the arc-length and angle chains lose their guide
+    // circles and the segment under the cursor, if any: what the clicks
+    // built stays, and nothing is stored with fewer than two measured
+    // points (a single pick included). StrData keeps every string, as the
+    // text records refer to it by index.
     void Hozon_Kakutei();
     // Forgets every pick; SenData, StrData and K_j stay.
     void Cls();
