@@ -22,6 +22,7 @@
 //   KankyoSet.Zure_S/Zure_E                      = KomandSet2.Sikaku_zure_x/y
 //   KomandSet4.Sokutei_L                         = RFirstData15.W
 //   SakugaSettei.pitch1/pitch2                   = KomandSet1.Hatch_pitch1/2
+//   SakugaSettei.Enshori ("SunpoSet" "Enshori")   = KomandSet1.RenSunpoKinou
 //   KomandoSettei.SenKgoto ("Papa" "SenKgoto")   = KomandSet2.Kakudo_goto_index
 //   KomandoSettei.Tatami_Syu, KankyoSet.Tatami_Syurui = KomandSet2.Tatami_index
 //   KankyoSet.EnSyukiten                         = KomandSet2.Ensyu_kiten

@@ -16,7 +16,6 @@
 // Drawing-command settings.
 struct RSakugaSettei {
     uint8_t AtaiSen = 0; // dimension value line
-    uint8_t Enshori = 0; // circle handling of dimensions
     // Wall-quantity table ("KaberyouSet").
     uint8_t ketasu = 0, tani = 0;
     uint8_t Typx_u = 0, Typx_d = 0;

@@ -119,6 +119,15 @@ TEST_F(StartupTest, SettingsFileShapesTheWindow)
     EXPECT_FALSE(w.Panel3->isVisibleTo(&w));
 }
 
+// The chain dimensions' sub-type is the one byte the panels write and the
+// chain object reads: the settings file's value reaches it.
+TEST_F(StartupTest, SettingsFileGivesTheChainDimensionSubType)
+{
+    writeSettings(u"[SunpoSet]\r\nEnshori=2\r\n");
+    ui::TFRycad1 w;
+    EXPECT_EQ(KomandSet1.RenSunpoKinou, 2);
+}
+
 TEST_F(StartupTest, ClosingMaximisedKeepsTheStoredBounds)
 {
     writeSettings(u"[dmenu]\r\nMain_State=1\r\nMain_top=11\r\nMain_Left=12\r\n"

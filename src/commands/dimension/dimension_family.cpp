@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/dimension_slots.h"
+#include "commands/dimension/chain_dimension_commands.h"
 #include "commands/dimension/dimension_value_commands.h"
 #include "commands/dimension/linear_dimension_command.h"
 
@@ -14,4 +15,12 @@ void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services
     services.dimension().Sunposen_View = Sunposen_View;
     registry.setHandlers(dtSunpochi, {Sunpochi_Down, Sunpochi_Move, Sunpochi_Up});
     registry.setHandlers(dtSunpochiHen, {SunpochiHen_Down, SunpochiHen_Move, SunpochiHen_Up});
+
+    registry.setCancel(CancelSlot::RenSunpo_Zikou, [](TcadBox& b) { RenSunpo_Zikou(b, false); });
+    registry.setCancel(CancelSlot::RenSunpo_Esc, RenSunpo_Esc);
+    registry.setOverlay(OverlaySlot::RenSunpo_Redraw, RenSunpo_Redraw);
+    services.dimension().RenSunpo_ZikouDraggu = RenSunpo_ZikouDraggu;
+    registry.setHandlers(dtRenSunpo, {RenSunpo_Down, RenSunpo_Move, RenSunpo_Up});
+    registry.setHandlers(dtRenSunpokaku, {RenSunpokaku_Down, RenSunpokaku_Move, RenSunpokaku_Up});
+    registry.setHandlers(dtRenSunpoKei, {RenSunpoKei_Down, RenSunpoKei_Move, RenSunpoKei_Up});
 }

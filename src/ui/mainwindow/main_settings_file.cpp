@@ -629,7 +629,9 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("SunpoSet", "Tani", 0, SunpoByteAt{Tani});
     b.integer("SunpoSet", "Tanbustori", 0, SunpoByteAt{Tanbustori});
     b.integer("SunpoSet", "AtaiSen", 0, &sk.AtaiSen);
-    b.integer("SunpoSet", "Enshori", 0, &sk.Enshori);
+    // "Enshori" (SakugaSettei.Enshori in the settings' own naming) is the
+    // chain dimensions' sub-type, kept in KomandSet1.RenSunpoKinou.
+    b.integer("SunpoSet", "Enshori", 0, &KomandSet1.RenSunpoKinou);
     b.integer("SunpoSet", "KakuHyouZi", 0, SunpoByteAt{KakuHyouZi});
     b.integer("SunpoSet", "Kakuketa", 0, SunpoByteAt{Kakuketa});
     b.real("SunpoSet", "AsiAki", 5.0, &KomandoSettei.AsiAki);

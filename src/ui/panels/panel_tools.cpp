@@ -2,6 +2,7 @@
 
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "commands/dimension/chain_dimension_object.h"
 #include "ui/panels/command_panel.h"
 
 #include <QCheckBox>
@@ -151,6 +152,14 @@ void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype
 {
     if (canvas)
         button->setEnabled(canvas->registry.handlers(mode).Down != nullptr);
+}
+
+void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
+                         uint8_t chainSubType)
+{
+    if (canvas)
+        button->setEnabled(canvas->registry.handlers(mode).Down != nullptr &&
+                           ChainSubTypeBuilt(chainSubType));
 }
 
 void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)

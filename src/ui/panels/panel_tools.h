@@ -13,6 +13,7 @@
 class QComboBox;
 class TcadBox;
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -120,6 +121,11 @@ void SetLinesOnlyFilter(TSyoukyoTyp& f);
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
 void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode);
+// A tool button that starts a chain dimension of sub-type `chainSubType` in
+// `mode`: enabled exactly when the mode has handlers and the chain object
+// computes that sub-type, so no button starts a chain that computes nothing.
+void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
+                         uint8_t chainSubType);
 
 // Whether one of the boxes (or its edit) has the keyboard: the mouse
 // entering a panel then leaves the focus where the user is typing.

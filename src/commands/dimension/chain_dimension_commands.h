@@ -1,0 +1,68 @@
+#pragma once
+// The pending dimension chain of the multi-click dimension commands and the
+// commands built on it: circumference (dtRenSunpo), angle (dtRenSunpokaku)
+// and diameter or radius (dtRenSunpoKei) dimensions. The canvas holds the
+// chain in MyRenSunpoSen; the commands feed it picks and the cursor and show
+// its records as an XOR preview; the routines here commit, cancel, step back
+// and redraw it whatever the step.
+
+#include "canvas/shift_state.h"
+#include "model/rdata.h"
+
+#include <cstdint>
+#include <optional>
+
+class TcadBox;
+class TRenSunpoSenobj;
+
+// The canvas's pending chain; null when there is none.
+TRenSunpoSenobj* RenSunpoSenOf(TcadBox& box);
+// A new, empty chain in MyRenSunpoSen with the canvas's text styles.
+TRenSunpoSenobj& NewRenSunpoSen(TcadBox& box);
+
+// The figure a chain command's click means: the nearest line, circle, arc
+// or ellipse of a shown layer within 4 / Fbairitu of (x, y). DelsenNo takes
+// its index (-1 when nothing is picked).
+struct ChainPick {
+    Rdata record;
+    int32_t index;
+};
+std::optional<ChainPick> RenSunpo_ZukeiHit(TcadBox& box, double x, double y);
+
+// Commit (the dimension panel's 確定 with True; the cancel chain with False,
+// always followed by RenSunpo_Esc): in dtRenSunpo and dtRenSunpokaku the
+// preview is erased and what the chain built stored as one undo step; in
+// dtRenSunpoKei the preview is erased and nothing stored. Then the chain is
+// released, the step is back at its start and 103 is posted.
+void RenSunpo_Zikou(TcadBox& box, bool _Tan_ren);
+// Commit from the drag menu's 確定 (after RenSunpo_Redraw has erased the
+// preview) and from the diameter's last click, in the chain modes but the
+// range offsets: stored, released, 103 posted, the canvas repainted.
+void RenSunpo_ZikouDraggu(TcadBox& box, bool _Tan_ren);
+// Cancel: erases the preview and releases the chain, in every chain mode.
+void RenSunpo_Esc(TcadBox& box);
+// The panel's back: drops the last pick, the preview following. 103 when two
+// picks become one. In the three dimension modes the step follows the picks
+// left, and a back that leaves none releases the chain (posting 103) and
+// starts the command again.
+void RenSunpo_Back(TcadBox& box);
+// The preview drawn again after a repaint.
+void RenSunpo_Redraw(TcadBox& box);
+
+// Circumference dimension: the circle or arc, the start and end radius of
+// the extension lines, then the measured points.
+void RenSunpo_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpo_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpo_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// Angle dimension: the origin, the start and end radius of the extension
+// lines, then the measured directions.
+void RenSunpokaku_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpokaku_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpokaku_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// Diameter or radius dimension: the circle, then the position, which
+// stores the dimension at once.
+void RenSunpoKei_Down(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpoKei_Move(TcadBox& box, ShiftState Shift, double X, double Y);
+void RenSunpoKei_Up(TcadBox& box, ShiftState Shift, double X, double Y);
