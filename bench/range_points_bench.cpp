@@ -1,7 +1,7 @@
 // The range object on a large selection: points at the line ends and at
 // the crossings, and the two-line conversion (join mode, which ends in the
-// crossing cut), on 10 000 selected segments; beside them one plain pass
-// over the same records (reading every coordinate once).
+// crossing cut), on 10 000 and 100 000 selected segments; beside them one
+// plain pass over the same records (reading every coordinate once).
 //
 // The segments are short strokes scattered over an A1 sheet, a fifth of
 // them meeting the one before at an end, so every kind of joint occurs.
@@ -18,18 +18,16 @@
 
 namespace {
 
-constexpr int kSegments = 10000;
-
-std::vector<Rdata> Strokes()
+std::vector<Rdata> Strokes(int count)
 {
     std::vector<Rdata> out;
-    out.reserve(kSegments);
+    out.reserve(size_t(count));
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) / double(1u << 24);
     };
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < count; ++i) {
         Rdata r;
         r.ztyp = DrSen;
         if (i > 0 && i % 5 == 0) {
@@ -46,10 +44,11 @@ std::vector<Rdata> Strokes()
     return out;
 }
 
-const std::vector<Rdata>& Selection()
+const std::vector<Rdata>& Selection(int64_t count)
 {
-    static const std::vector<Rdata> s = Strokes();
-    return s;
+    static const std::vector<Rdata> small = Strokes(10000);
+    static const std::vector<Rdata> large = Strokes(100000);
+    return count == 10000 ? small : large;
 }
 
 void RunPoints(benchmark::State& state, uint8_t mode)
@@ -58,7 +57,7 @@ void RunPoints(benchmark::State& state, uint8_t mode)
     KomandSet2.TenHani_Ichi = mode;
     for (auto _ : state) {
         TTenHaniobj o;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             o.Add(r);
         o.KeiSan();
         benchmark::DoNotOptimize(o.TenData().data());
@@ -75,7 +74,7 @@ void BM_TwoLineJoined(benchmark::State& state)
     KomandSet2.Nisenka_syori = 1;
     for (auto _ : state) {
         TTenHaniobj o;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             o.Add(r);
         o.KeiSan2();
         benchmark::DoNotOptimize(o.TenData().data());
@@ -86,7 +85,7 @@ void BM_PlainPass(benchmark::State& state)
 {
     for (auto _ : state) {
         double sum = 0;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             sum += r.x1 + r.y1 + r.x2 + r.y2;
         benchmark::DoNotOptimize(sum);
     }
@@ -94,7 +93,7 @@ void BM_PlainPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LineEnds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineCrossings)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoLineJoined)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineEnds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCrossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
