@@ -4,7 +4,9 @@
 // plain pass over the same records (reading every coordinate once).
 //
 // The segments are short strokes scattered over an A1 sheet, a fifth of
-// them meeting the one before at an end, so every kind of joint occurs.
+// them meeting the one before at an end, so every kind of joint occurs. The
+// 100 000 are spread over ten A1 sheets' area at the same density: on one
+// sheet they would cross more than a million times, past the results cap.
 //
 //   ./build-rel/bench/range_points_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +25,7 @@ std::vector<Rdata> Strokes(int count)
 {
     std::vector<Rdata> out;
     out.reserve(size_t(count));
+    const double spread = std::sqrt(count / 10000.0);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -34,8 +38,8 @@ std::vector<Rdata> Strokes(int count)
             r.x1 = out.back().x2;
             r.y1 = out.back().y2;
         } else {
-            r.x1 = next() * 841;
-            r.y1 = next() * 594;
+            r.x1 = next() * 841 * spread;
+            r.y1 = next() * 594 * spread;
         }
         r.x2 = r.x1 + (next() - 0.5) * 40;
         r.y2 = r.y1 + (next() - 0.5) * 40;
@@ -61,6 +65,7 @@ void RunPoints(benchmark::State& state, uint8_t mode)
             o.Add(r);
         o.KeiSan();
         benchmark::DoNotOptimize(o.TenData().data());
+        state.counters["points"] = double(o.TenData().size());
     }
 }
 
@@ -95,5 +100,5 @@ void BM_PlainPass(benchmark::State& state)
 
 BENCHMARK(BM_LineEnds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineCrossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -52,7 +52,10 @@ public:
             sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
         }
         const double span = std::max(maxX - minX_, maxY - minY_);
-        double cell = std::max(sumExtent / n, span / 1024);
+        // Cells about a segment's size, smaller where segments crowd, so a
+        // cell holds a few of them whatever the drawing's density.
+        const double crowd = 2 * std::sqrt((maxX - minX_) * (maxY - minY_) / double(n));
+        double cell = std::max(std::min(sumExtent / n, crowd), span / 1024);
         if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
             cell = span > 0 && std::isfinite(span) ? span : 1;
         cell_ = cell;
@@ -64,13 +67,14 @@ public:
     }
 
     // The segments whose boxes may overlap that of segment i, i left out,
-    // highest index first.
-    const std::vector<size_t>& candidates(size_t i)
+    // highest index first; with `laterOnly`, only those after i.
+    const std::vector<size_t>& candidates(size_t i, bool laterOnly = false)
     {
         found_.clear();
+        const size_t from = laterOnly ? i : 0;
         forCells(segs_[i], [&](std::vector<size_t>& c) {
             for (size_t j : c)
-                if (j != i && stamp_[j] != i) {
+                if (j != i && j >= from && stamp_[j] != i) {
                     stamp_[j] = i;
                     found_.push_back(j);
                 }
@@ -134,7 +138,7 @@ void FlagSharedEnds(const std::vector<TpointDblDbl>& items, double tol,
         const size_t i = e / 2;
         const double x = e % 2 ? items[i].x2 : items[i].x1;
         const double y = e % 2 ? items[i].y2 : items[i].y1;
-        for (size_t k : grid.candidates(e)) {
+        for (size_t k : grid.candidates(e, true)) {
             const size_t j = k / 2;
             if (j <= i)
                 break;
@@ -244,8 +248,8 @@ void TTenHaniobj::KeiSan()
         RangeSegmentGrid grid(lines);
         for (size_t i = 0; i < lines.size() && !FTooMany; ++i) {
             const TpointDblDbl& l = lines[i];
-            for (size_t j : grid.candidates(i)) {
-                if (j <= i || FTooMany)
+            for (size_t j : grid.candidates(i, true)) {
+                if (FTooMany)
                     break;
                 const TpointDblDbl& m = lines[j];
                 double x = 0, y = 0;
@@ -409,7 +413,7 @@ void TTenHaniobj::KeiSan2()
 
     RangeSegmentGrid jointGrid(longer);
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j : jointGrid.candidates(i)) {
+        for (size_t j : jointGrid.candidates(i, true)) {
             if (j <= i)
                 break;
             Rdata& si = segs[i];
