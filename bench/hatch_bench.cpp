@@ -1,5 +1,6 @@
 // The range hatch over a large boundary: single lines (kind 0) and
-// brickwork (kind 4) over 10 000 boundary edges, beside the bare crossing
+// brickwork (kind 4) over 10 000 boundary edges, single lines about 100 000
+// times over 12 000 edges, beside the bare crossing
 // loop of the same single lines (each hatch line's crossing parameters
 // against every edge, nothing sorted, paired or stored).
 //
@@ -24,16 +25,16 @@ constexpr double kAngle = 30;
 constexpr double kPitch = 2;      // single lines and courses, paper mm
 constexpr double kJointPitch = 5; // bricks
 
-std::vector<Rdata> Outline()
+std::vector<Rdata> Outline(int edges)
 {
     std::vector<Rdata> out;
-    out.reserve(kEdges);
-    auto at = [](int i) {
-        const double t = 2 * M_PI * i / kEdges;
+    out.reserve(size_t(edges));
+    auto at = [edges](int i) {
+        const double t = 2 * M_PI * i / edges;
         const double r = 250 + 20 * std::sin(37 * t);
         return Tpointdbl{420.5 + r * std::cos(t), 297 + r * std::sin(t)};
     };
-    for (int i = 0; i < kEdges; ++i) {
+    for (int i = 0; i < edges; ++i) {
         const Tpointdbl a = at(i), b = at(i + 1);
         Rdata r{};
         r.ztyp = DrSen;
@@ -48,18 +49,27 @@ std::vector<Rdata> Outline()
 
 const std::vector<Rdata>& Boundary()
 {
-    static const std::vector<Rdata> b = Outline();
+    static const std::vector<Rdata> b = Outline(kEdges);
     return b;
 }
 
-void RangeHatch(benchmark::State& state, int kind)
+// 12 000 edges hatched with about 90 000 single lines, near the most a
+// hatch may make.
+const std::vector<Rdata>& LargeBoundary()
+{
+    static const std::vector<Rdata> b = Outline(12000);
+    return b;
+}
+
+void RangeHatch(benchmark::State& state, int kind, const std::vector<Rdata>& boundary = Boundary(),
+                double pitch = kPitch)
 {
     std::size_t lines = 0;
     for (auto _ : state) {
         THachiTenobj h;
-        for (const Rdata& r : Boundary())
+        for (const Rdata& r : boundary)
             h.HaniAdd(r);
-        h.HaniSenKei(kAngle, kPitch, kJointPitch, kind);
+        h.HaniSenKei(kAngle, pitch, kJointPitch, kind);
         lines = h.FMySenData.size();
         benchmark::DoNotOptimize(h.FMySenData.data());
     }
@@ -68,6 +78,10 @@ void RangeHatch(benchmark::State& state, int kind)
 
 void BM_RangeSingleLines(benchmark::State& state) { RangeHatch(state, 0); }
 void BM_RangeBricks(benchmark::State& state) { RangeHatch(state, 4); }
+void BM_RangeSingleLines_12000Edges(benchmark::State& state)
+{
+    RangeHatch(state, 0, LargeBoundary(), 0.006);
+}
 
 // The bare loop: the single lines' hatch lines at the same offsets, each
 // tested against every edge with the crossing parameters alone.
@@ -103,4 +117,5 @@ void BM_BareCrossingLoop(benchmark::State& state)
 
 BENCHMARK(BM_RangeSingleLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeBricks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeSingleLines_12000Edges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCrossingLoop)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 // The range object on a large selection: points at the line ends and at
 // the crossings, and the two-line conversion (join mode, which ends in the
-// crossing cut), on 10 000 selected segments; beside them one plain pass
-// over the same records (reading every coordinate once).
+// crossing cut), on 10 000 and 100 000 selected segments; beside them one
+// plain pass over the same records (reading every coordinate once).
 //
 // The segments are short strokes scattered over an A1 sheet, a fifth of
-// them meeting the one before at an end, so every kind of joint occurs.
+// them meeting the one before at an end, so every kind of joint occurs. The
+// 100 000 are spread over ten A1 sheets' area at the same density: on one
+// sheet they would cross more than a million times, past the results cap.
 //
 //   ./build-rel/bench/range_points_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -13,31 +15,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr int kSegments = 10000;
-
-std::vector<Rdata> Strokes()
+std::vector<Rdata> Strokes(int count)
 {
     std::vector<Rdata> out;
-    out.reserve(kSegments);
+    out.reserve(size_t(count));
+    const double spread = std::sqrt(count / 10000.0);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) / double(1u << 24);
     };
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < count; ++i) {
         Rdata r;
         r.ztyp = DrSen;
         if (i > 0 && i % 5 == 0) {
             r.x1 = out.back().x2;
             r.y1 = out.back().y2;
         } else {
-            r.x1 = next() * 841;
-            r.y1 = next() * 594;
+            r.x1 = next() * 841 * spread;
+            r.y1 = next() * 594 * spread;
         }
         r.x2 = r.x1 + (next() - 0.5) * 40;
         r.y2 = r.y1 + (next() - 0.5) * 40;
@@ -46,10 +48,11 @@ std::vector<Rdata> Strokes()
     return out;
 }
 
-const std::vector<Rdata>& Selection()
+const std::vector<Rdata>& Selection(int64_t count)
 {
-    static const std::vector<Rdata> s = Strokes();
-    return s;
+    static const std::vector<Rdata> small = Strokes(10000);
+    static const std::vector<Rdata> large = Strokes(100000);
+    return count == 10000 ? small : large;
 }
 
 void RunPoints(benchmark::State& state, uint8_t mode)
@@ -58,10 +61,11 @@ void RunPoints(benchmark::State& state, uint8_t mode)
     KomandSet2.TenHani_Ichi = mode;
     for (auto _ : state) {
         TTenHaniobj o;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             o.Add(r);
         o.KeiSan();
         benchmark::DoNotOptimize(o.TenData().data());
+        state.counters["points"] = double(o.TenData().size());
     }
 }
 
@@ -75,7 +79,7 @@ void BM_TwoLineJoined(benchmark::State& state)
     KomandSet2.Nisenka_syori = 1;
     for (auto _ : state) {
         TTenHaniobj o;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             o.Add(r);
         o.KeiSan2();
         benchmark::DoNotOptimize(o.TenData().data());
@@ -86,7 +90,7 @@ void BM_PlainPass(benchmark::State& state)
 {
     for (auto _ : state) {
         double sum = 0;
-        for (const Rdata& r : Selection())
+        for (const Rdata& r : Selection(state.range(0)))
             sum += r.x1 + r.y1 + r.x2 + r.y2;
         benchmark::DoNotOptimize(sum);
     }
@@ -94,7 +98,7 @@ void BM_PlainPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LineEnds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LineCrossings)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoLineJoined)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineEnds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCrossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

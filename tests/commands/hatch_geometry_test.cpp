@@ -6,6 +6,8 @@
 
 #include "commands/hatch/figure_fill.h"
 #include "commands/hatch/hatch_boundary.h"
+#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/segments.h"
 #include "platform/message_box.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <random>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -593,6 +596,87 @@ TEST(HatchLines, BrickJointsOnAManyEdgedOutlineAgreeWithTheFullScan)
     }
 }
 
+// Range single lines written out plainly: every hatch line cut against every
+// edge, left pass then right pass, as far as the boundary reaches.
+RHSendata PlainRangeSingleLines(const std::vector<Rdata>& lines, double degrees, double pitch)
+{
+    std::vector<hatch::BoundaryEdge> edges;
+    for (const Rdata& l : lines)
+        edges.push_back({l.x1, l.y1, l.x2, l.y2, true});
+    const double px = lines[0].x1 - 0.01, py = lines[0].y1;
+    const double a = degrees * kDegToRad;
+    const double rx = px + 10 * std::cos(a), ry = py + 10 * std::sin(a);
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const hatch::BoundaryEdge& e : edges)
+        for (const auto& [x, y] : {std::pair{e.ax, e.ay}, std::pair{e.bx, e.by}}) {
+            const double d = (x - px) * -std::sin(a) + (y - py) * std::cos(a);
+            lo = any ? std::min(lo, d) : d;
+            hi = any ? std::max(hi, d) : d;
+            any = true;
+        }
+    RHSendata out;
+    std::vector<hatch::OutlineCrossing> crossings;
+    auto line = [&](bool left, double d) {
+        const TpointDblDbl h = SegOffset(left ? 1 : 0, px, py, rx, ry, d);
+        hatch::CutLine(edges, h.x1, h.y1, h.x2, h.y2, 1e-7, false, crossings);
+        hatch::SortCrossings(crossings);
+        hatch::PairCrossings(crossings, out);
+    };
+    for (double k = 0;; k += 1) {
+        line(true, k * pitch);
+        if (k * pitch > hi)
+            break;
+    }
+    for (double k = 1;; k += 1) {
+        line(false, k * pitch);
+        if (k * pitch > -lo)
+            break;
+    }
+    return out;
+}
+
+TEST(HatchLines, RangeSingleLinesCutOnlyAgainstNearEdgesGiveThePlainResult)
+{
+    // Random outlines on a coarse lattice (so hatch lines run through corners
+    // and along edges), with long edges across them, at lattice-friendly and
+    // random angles.
+    for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> lattice(0, 40), pick(0, 9);
+        std::uniform_real_distribution<double> any(0, 180);
+        std::vector<Rdata> lines;
+        double x = lattice(rng), y = lattice(rng);
+        const double x0 = x, y0 = y;
+        for (int i = 0; i < 600; ++i) {
+            const double nx = pick(rng) == 0 ? lattice(rng) : std::clamp(x + lattice(rng) % 5 - 2, 0.0, 40.0);
+            const double ny = pick(rng) == 0 ? lattice(rng) : std::clamp(y + lattice(rng) % 5 - 2, 0.0, 40.0);
+            lines.push_back(Line(x, y, nx, ny));
+            x = nx;
+            y = ny;
+        }
+        lines.push_back(Line(x, y, x0, y0));
+        for (const double degrees : {0.0, 45.0, 90.0, any(rng)}) {
+            SCOPED_TRACE(degrees);
+            THachiTenobj h;
+            for (const Rdata& l : lines)
+                h.HaniAdd(l);
+            ASSERT_EQ(h.HaniSenKei(degrees, 0.5, 0, 0), HatchRun::Made);
+            const RHSendata want = PlainRangeSingleLines(lines, degrees, 0.5);
+            const RHSendata& got = h.MySenData();
+            ASSERT_GT(want.size(), 50u);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                ASSERT_EQ(got[i].x1, want[i].x1) << i;
+                ASSERT_EQ(got[i].y1, want[i].y1) << i;
+                ASSERT_EQ(got[i].x2, want[i].x2) << i;
+                ASSERT_EQ(got[i].y2, want[i].y2) << i;
+            }
+        }
+    }
+}
+
 TEST(HatchLines, BrickCourseAndJointsThroughTheSideCornersOfADiamond)
 {
     // The diamond (10, 0), (20, 10), (10, 20), (0, 10), bricks of 2 by 4
@@ -693,6 +777,14 @@ TEST(HatchLines, EscStopsThePolledPassesKeepingWhatWasMade)
     for (const RSendata& s : range.MySenData())
         EXPECT_GT(s.y1, 50);
     EXPECT_FALSE(range.MySenData().empty());
+
+    // Range single lines poll in both passes: the first line stops.
+    THachiTenobj rangeSingle;
+    for (const Rdata& l : {Line(0, 0, 100, 0), Line(100, 0, 100, 100), Line(100, 100, 0, 100),
+                           Line(0, 100, 0, 0)})
+        rangeSingle.HaniAdd(l);
+    EXPECT_EQ(rangeSingle.HaniSenKei(0, 10, 0, 0, always), HatchRun::Interrupted);
+    EXPECT_TRUE(rangeSingle.MySenData().empty());
 
     // Picked single lines never poll.
     int asked = 0;

@@ -7,8 +7,13 @@
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
 
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/segments.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -192,6 +197,116 @@ TEST_F(RangePoints, ARunPastTheCapGivesNothingAndSaysSo)
     fits.KeiSan();
     EXPECT_FALSE(fits.TooMany());
     EXPECT_EQ(fits.TenData().size(), 999900u);
+}
+
+// Every pair compared, later figures first: the result the pruned passes
+// must give, point for point and in the same order.
+std::vector<Pt> PlainRangePoints(const std::vector<Rdata>& f, uint8_t mode)
+{
+    std::vector<Pt> out;
+    const size_t n = f.size();
+    auto near = [](double ax, double ay, double bx, double by, double tol) {
+        return std::fabs(ax - bx) < tol && std::fabs(ay - by) < tol;
+    };
+    auto arcEnds = [](const Rdata& a) {
+        return ArcEndPoints(a.ex1, a.ey1, a.r, a.kaisikaku, a.syurokaku, a.katamuki, a.henpei);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Rdata& a = f[i];
+        if (mode == 4 && a.ztyp == DrSen) {
+            for (size_t j = n - 1; j > i; --j) {
+                const Rdata& b = f[j];
+                double x = 0, y = 0;
+                if (b.ztyp == DrSen &&
+                    SegIntersectTol(x, y, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2))
+                    out.push_back({x, y});
+            }
+        } else if (mode == 0 && a.ztyp == DrSen) {
+            bool s = false, e = false;
+            for (size_t j = n - 1; j > i; --j) {
+                const Rdata& b = f[j];
+                if (b.ztyp != DrSen)
+                    continue;
+                s = s || near(a.x1, a.y1, b.x1, b.y1, 0.004) || near(a.x1, a.y1, b.x2, b.y2, 0.004);
+                e = e || near(a.x2, a.y2, b.x1, b.y1, 0.004) || near(a.x2, a.y2, b.x2, b.y2, 0.004);
+            }
+            if (!s)
+                out.push_back({a.x1, a.y1});
+            if (!e)
+                out.push_back({a.x2, a.y2});
+        } else if (mode == 3 && a.ztyp == Dren) {
+            const double span = std::fabs(a.kaisikaku - a.syurokaku);
+            if (!(span > 1e-6) || span == 360)
+                continue;
+            const TpointDblDbl ae = arcEnds(a);
+            bool s = false, e = false;
+            for (size_t j = n - 1; j > i; --j) {
+                if (f[j].ztyp != Dren)
+                    continue;
+                const TpointDblDbl be = arcEnds(f[j]);
+                s = s || near(ae.x1, ae.y1, be.x1, be.y1, 0.0004) ||
+                    near(ae.x1, ae.y1, be.x2, be.y2, 0.0004);
+                e = e || near(ae.x2, ae.y2, be.x1, be.y1, 0.0004) ||
+                    near(ae.x2, ae.y2, be.x2, be.y2, 0.0004);
+            }
+            if (!s)
+                out.push_back({ae.x1, ae.y1});
+            if (!e)
+                out.push_back({ae.x2, ae.y2});
+        }
+    }
+    return out;
+}
+
+// Short strokes on a coarse lattice (so ends meet, nearly meet and cross
+// often), a few long lines across the sheet, arcs sharing ends, full circles
+// and points among them.
+std::vector<Rdata> RandomRangeDrawing(uint32_t seed, int n)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> lattice(0, 60), pick(0, 99);
+    std::uniform_real_distribution<double> jitter(-0.005, 0.005), ang(0, 360), any(0, 120);
+    std::vector<Rdata> out;
+    for (int i = 0; i < n; ++i) {
+        const int k = pick(rng);
+        const double x = lattice(rng) * 2.0, y = lattice(rng) * 2.0;
+        if (k < 60) {
+            const double dx = (lattice(rng) % 5 - 2) * 2.0, dy = (lattice(rng) % 5 - 2) * 2.0;
+            out.push_back(Line(x + (k < 20 ? jitter(rng) : 0), y, x + dx, y + dy + jitter(rng) * (k % 2)));
+        } else if (k < 65) {
+            out.push_back(Line(any(rng), any(rng), any(rng), any(rng)));
+        } else if (k < 90) {
+            const double a0 = std::floor(ang(rng) / 45) * 45, a1 = std::floor(ang(rng) / 45) * 45;
+            out.push_back(Arc(x, y, 2.0 * (1 + lattice(rng) % 3), a0, a1));
+        } else if (k < 95) {
+            out.push_back(Circle(x, y, 3));
+        } else {
+            Rdata p;
+            p.ztyp = DrTen;
+            p.tx1 = x;
+            p.ty1 = y;
+            out.push_back(p);
+        }
+    }
+    return out;
+}
+
+TEST_F(RangePoints, PrunedPairPassesGiveThePlainResultOnRandomDrawings)
+{
+    for (const uint8_t mode : {uint8_t(0), uint8_t(3), uint8_t(4)})
+        for (const uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + " seed " + std::to_string(seed));
+            KomandSet2.TenHani_Ichi = mode;
+            const std::vector<Rdata> f = RandomRangeDrawing(seed, 1500);
+            const std::vector<Pt> want = PlainRangePoints(f, mode);
+            const TRRData got = Run(f);
+            ASSERT_EQ(got.size(), want.size());
+            ASSERT_GT(want.size(), 100u);
+            for (size_t i = 0; i < want.size(); ++i) {
+                ASSERT_EQ(got[i].tx1, want[i].x) << i;
+                ASSERT_EQ(got[i].ty1, want[i].y) << i;
+            }
+        }
 }
 
 TEST_F(RangePoints, ScaleZeroReadsAsOne)

@@ -87,66 +87,6 @@ bool withinLimit(double count, double limit) { return count <= limit; }
 constexpr double kHatchParallel = 1e-7;
 constexpr double kJointParallel = 1e-12;
 
-// One sweep of parallel hatch lines over a boundary.
-class LineSweep {
-public:
-    LineSweep(const std::vector<BoundaryEdge>& edges, RHSendata& out, double px, double py,
-              double degrees)
-        : edges_(edges), out_(out), px_(px), py_(py)
-    {
-        const double a = degrees * kDegToRad;
-        rx_ = px + 10 * std::cos(a);
-        ry_ = py + 10 * std::sin(a);
-        const Extent n = extentAlong(edges, px, py, -std::sin(a), std::cos(a));
-        reachLeft_ = n.any ? n.hi : -1;
-        reachRight_ = n.any ? -n.lo : -1;
-    }
-
-    double reachLeft() const { return reachLeft_; }
-    double reachRight() const { return reachRight_; }
-
-    // The hatch line at offset d to the left or right; false when the poll
-    // stopped it (its crossings are dropped).
-    bool line(bool left, double d, const HatchEscPoll* poll)
-    {
-        const TpointDblDbl h = SegOffset(left ? 1 : 0, px_, py_, rx_, ry_, d);
-        if (!hatch::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, kHatchParallel, false, crossings_,
-                            poll))
-            return false;
-        hatch::SortCrossings(crossings_);
-        hatch::PairCrossings(crossings_, out_);
-        return true;
-    }
-
-    // Offsets k * pitch: the left pass from k = 0, the right pass from k = 1,
-    // each until it has passed the boundary on its side.
-    bool evenPasses(double pitch, const HatchEscPoll* pollLeft, const HatchEscPoll* pollRight)
-    {
-        for (double k = 0;; k += 1) {
-            const double d = k * pitch;
-            if (!line(true, d, pollLeft))
-                return false;
-            if (d > reachLeft_)
-                break;
-        }
-        for (double k = 1;; k += 1) {
-            const double d = k * pitch;
-            if (!line(false, d, pollRight))
-                return false;
-            if (d > reachRight_)
-                break;
-        }
-        return true;
-    }
-
-private:
-    const std::vector<BoundaryEdge>& edges_;
-    RHSendata& out_;
-    double px_, py_, rx_ = 0, ry_ = 0;
-    double reachLeft_ = -1, reachRight_ = -1;
-    std::vector<hatch::OutlineCrossing> crossings_;
-};
-
 // The live edges sorted into horizontal bands by the y they span (with a
 // margin far above rounding), so that a horizontal ray or a short joint is
 // tested only against the edges that can meet it. An edge outside a band
@@ -154,13 +94,25 @@ private:
 // the full scan.
 class EdgeBands {
 public:
-    explicit EdgeBands(const std::vector<BoundaryEdge>& edges)
+    explicit EdgeBands(const std::vector<BoundaryEdge>& edges) : EdgeBands(edges, {}) {}
+
+    // Bands across a direction: an edge's place is (x - ox) * nx + (y - oy) * ny
+    // for its ends, so the lines along the perpendicular direction each meet
+    // the edges of one band.
+    struct Across {
+        double ox = 0, oy = 0, nx = 0, ny = 1;
+        bool byY = true;
+        double at(double x, double y) const { return byY ? y : (x - ox) * nx + (y - oy) * ny; }
+    };
+
+    EdgeBands(const std::vector<BoundaryEdge>& edges, const Across& across)
     {
         bool any = false;
         for (const BoundaryEdge& e : edges) {
             if (!e.live)
                 continue;
-            const double lo = std::min(e.ay, e.by), hi = std::max(e.ay, e.by);
+            const double ka = across.at(e.ax, e.ay), kb = across.at(e.bx, e.by);
+            const double lo = std::min(ka, kb), hi = std::max(ka, kb);
             ylo_ = any ? std::min(ylo_, lo) : lo;
             yhi_ = any ? std::max(yhi_, hi) : hi;
             any = true;
@@ -175,8 +127,9 @@ public:
             const BoundaryEdge& e = edges[i];
             if (!e.live)
                 continue;
-            const std::size_t first = band(std::min(e.ay, e.by) - margin_);
-            const std::size_t last = band(std::max(e.ay, e.by) + margin_);
+            const double ka = across.at(e.ax, e.ay), kb = across.at(e.bx, e.by);
+            const std::size_t first = band(std::min(ka, kb) - margin_);
+            const std::size_t last = band(std::max(ka, kb) + margin_);
             for (std::size_t b = first; b <= last; ++b)
                 bands_[b].push_back(static_cast<uint32_t>(i));
         }
@@ -210,6 +163,76 @@ private:
 
     double ylo_ = 0, yhi_ = 0, height_ = 0, margin_ = 0;
     std::vector<std::vector<uint32_t>> bands_;
+};
+
+// One sweep of parallel hatch lines over a boundary. Each line is cut only
+// against the edges of its band across the hatch direction, the edges it
+// can meet, in boundary order.
+class LineSweep {
+public:
+    LineSweep(const std::vector<BoundaryEdge>& edges, RHSendata& out, double px, double py,
+              double degrees)
+        : edges_(edges), out_(out), px_(px), py_(py),
+          across_{px, py, -std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad), false},
+          bands_(edges, across_)
+    {
+        const double a = degrees * kDegToRad;
+        rx_ = px + 10 * std::cos(a);
+        ry_ = py + 10 * std::sin(a);
+        const Extent n = extentAlong(edges, px, py, -std::sin(a), std::cos(a));
+        reachLeft_ = n.any ? n.hi : -1;
+        reachRight_ = n.any ? -n.lo : -1;
+    }
+
+    double reachLeft() const { return reachLeft_; }
+    double reachRight() const { return reachRight_; }
+
+    // The hatch line at offset d to the left or right; false when the poll
+    // stopped it (its crossings are dropped).
+    bool line(bool left, double d, const HatchEscPoll* poll)
+    {
+        if (poll && *poll && (*poll)())
+            return false;
+        const TpointDblDbl h = SegOffset(left ? 1 : 0, px_, py_, rx_, ry_, d);
+        const double at = across_.at(h.x1, h.y1);
+        bands_.near(at, at, near_);
+        hatch::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, kHatchParallel, false, crossings_,
+                       nullptr, &near_);
+        hatch::SortCrossings(crossings_);
+        hatch::PairCrossings(crossings_, out_);
+        return true;
+    }
+
+    // Offsets k * pitch: the left pass from k = 0, the right pass from k = 1,
+    // each until it has passed the boundary on its side.
+    bool evenPasses(double pitch, const HatchEscPoll* pollLeft, const HatchEscPoll* pollRight)
+    {
+        for (double k = 0;; k += 1) {
+            const double d = k * pitch;
+            if (!line(true, d, pollLeft))
+                return false;
+            if (d > reachLeft_)
+                break;
+        }
+        for (double k = 1;; k += 1) {
+            const double d = k * pitch;
+            if (!line(false, d, pollRight))
+                return false;
+            if (d > reachRight_)
+                break;
+        }
+        return true;
+    }
+
+private:
+    const std::vector<BoundaryEdge>& edges_;
+    RHSendata& out_;
+    double px_, py_, rx_ = 0, ry_ = 0;
+    double reachLeft_ = -1, reachRight_ = -1;
+    EdgeBands::Across across_;
+    EdgeBands bands_;
+    std::vector<uint32_t> near_;
+    std::vector<hatch::OutlineCrossing> crossings_;
 };
 
 // The joint clip on a set of edges; the rays reach past `rightmost`. With
@@ -337,9 +360,10 @@ HatchRun THachiTenobj::generate(bool picked, double kaku, double p1, double p2, 
             linesToPass(reachL, period, perPeriod) + linesToPass(reachR, period, perPeriod);
         if (!withinLimit(needed, kHatchMaxLines))
             return HatchRun::TooFine;
-        if (syu == 0)
-            return sweep.evenPasses(p1, nullptr, nullptr) ? HatchRun::Made
-                                                          : HatchRun::Interrupted;
+        if (syu == 0) {
+            const HatchEscPoll* p = picked ? nullptr : poll;
+            return sweep.evenPasses(p1, p, p) ? HatchRun::Made : HatchRun::Interrupted;
+        }
         // The range forms of pairs and threes poll in their right pass.
         const HatchEscPoll* rightPoll = picked ? nullptr : poll;
         double sum = 0;

@@ -75,6 +75,8 @@ public:
     TidyLineGrid(const std::vector<Rdata>& lines) : lines_(lines)
     {
         bool any = false;
+        double extent = 0;
+        size_t boxes = 0;
         for (const Rdata& f : lines) {
             if (f.ztyp != DrSen)
                 continue;
@@ -86,17 +88,30 @@ public:
             all_ = {std::min(all_.xmin, b.xmin), std::min(all_.ymin, b.ymin),
                     std::max(all_.xmax, b.xmax), std::max(all_.ymax, b.ymax)};
             any = true;
+            extent += (b.xmax - b.xmin) + (b.ymax - b.ymin);
+            ++boxes;
         }
+        // Square cells about as large as a line's box, so that a line sits in
+        // a few cells and a cell holds a few lines; never finer than a grid
+        // of one cell per line.
         const double n = static_cast<double>(lines.size());
-        side_ = std::clamp(static_cast<int>(std::sqrt(n)), 1, 1024);
-        cw_ = std::max((all_.xmax - all_.xmin) / side_, 1e-6);
-        ch_ = std::max((all_.ymax - all_.ymin) / side_, 1e-6);
-        cells_.resize(static_cast<size_t>(side_) * side_);
+        const double w = all_.xmax - all_.xmin, h = all_.ymax - all_.ymin;
+        double cell = boxes ? extent / (2.0 * static_cast<double>(boxes)) : 0;
+        cell = std::max({cell, std::sqrt(w * h / std::max(n, 1.0)), 1e-6});
+        if (!std::isfinite(cell))
+            cell = std::max({w, h, 1e-6});
+        cols_ = static_cast<int>(std::clamp(std::floor(w / cell) + 1, 1.0, 1024.0));
+        rows_ = static_cast<int>(std::clamp(std::floor(h / cell) + 1, 1.0, 1024.0));
+        cw_ = std::max(w / cols_, 1e-6);
+        ch_ = std::max(h / rows_, 1e-6);
+        cells_.resize(static_cast<size_t>(cols_) * rows_);
         seen_.assign(lines.size(), -1);
+        kept_.resize(lines.size());
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].ztyp != DrSen)
                 continue;
             const TidyBox b = LineBoxOf(lines[i]);
+            kept_[i] = {b, lines[i].col, lines[i].typ};
             if (!LineBoxFinite(b))
                 continue;
             int c0, r0, c1, r1;
@@ -107,14 +122,17 @@ public:
             }
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c)
-                    cells_[static_cast<size_t>(r) * side_ + c].push_back(static_cast<int32_t>(i));
+                    cells_[static_cast<size_t>(r) * cols_ + c].push_back(static_cast<int32_t>(i));
         }
     }
 
     // The lines after `from` whose boxes meet the box of `p`, ascending.
-    std::vector<int32_t> candidates(const Rdata& p, int32_t from)
+    // Only the line being grown changes, and it comes before every line it
+    // asks about, so the boxes of the lines asked about are taken once.
+    const std::vector<int32_t>& candidates(const Rdata& p, int32_t from)
     {
-        std::vector<int32_t> out;
+        std::vector<int32_t>& out = found_;
+        out.clear();
         TidyBox b = LineBoxOf(p);
         if (!LineBoxFinite(b))
             return out;
@@ -124,11 +142,13 @@ public:
             if (q < from || seen_[q] == stamp_)
                 return;
             seen_[q] = stamp_;
-            const Rdata& f = lines_[q];
-            if (f.ztyp != DrSen || f.col != p.col || f.typ != p.typ)
+            const Kept& k = kept_[static_cast<size_t>(q)];
+            if (k.col != p.col || k.typ != p.typ)
                 return;
-            const TidyBox o = LineBoxOf(f);
+            const TidyBox& o = k.box;
             if (o.xmax < b.xmin || o.xmin > b.xmax || o.ymax < b.ymin || o.ymin > b.ymax)
+                return;
+            if (lines_[static_cast<size_t>(q)].ztyp != DrSen)
                 return;
             out.push_back(q);
         };
@@ -140,7 +160,7 @@ public:
         } else {
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c)
-                    for (int32_t q : cells_[static_cast<size_t>(r) * side_ + c])
+                    for (int32_t q : cells_[static_cast<size_t>(r) * cols_ + c])
                         take(q);
             for (int32_t q : wide_)
                 take(q);
@@ -152,27 +172,34 @@ public:
 private:
     static constexpr int64_t MaxCells = 4096;
 
-    int cellOf(double v, double lo, double size) const
+    static int cellOf(double v, double lo, double size, int count)
     {
         const double k = std::floor((v - lo) / size);
-        return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(side_ - 1)));
+        return static_cast<int>(std::clamp(k, 0.0, static_cast<double>(count - 1)));
     }
     void span(const TidyBox& b, int& c0, int& r0, int& c1, int& r1) const
     {
-        c0 = cellOf(b.xmin, all_.xmin, cw_);
-        c1 = cellOf(b.xmax, all_.xmin, cw_);
-        r0 = cellOf(b.ymin, all_.ymin, ch_);
-        r1 = cellOf(b.ymax, all_.ymin, ch_);
+        c0 = cellOf(b.xmin, all_.xmin, cw_, cols_);
+        c1 = cellOf(b.xmax, all_.xmin, cw_, cols_);
+        r0 = cellOf(b.ymin, all_.ymin, ch_, rows_);
+        r1 = cellOf(b.ymax, all_.ymin, ch_, rows_);
     }
 
     const std::vector<Rdata>& lines_;
     TidyBox all_{0, 0, 0, 0};
-    int side_ = 1;
+    int cols_ = 1, rows_ = 1;
     double cw_ = 1, ch_ = 1;
     std::vector<std::vector<int32_t>> cells_;
     std::vector<int32_t> wide_;
     std::vector<int32_t> seen_;
     int32_t stamp_ = 0;
+    // Each line's box, pen and line type as the grid was built.
+    struct Kept {
+        TidyBox box;
+        uint8_t col, typ;
+    };
+    std::vector<Kept> kept_;
+    std::vector<int32_t> found_;
 };
 
 // Copies whose compared point lies within 0.001 in both coordinates fall

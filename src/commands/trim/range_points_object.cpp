@@ -28,6 +28,130 @@ TpointDblDbl RangeArcEnds(const Rdata& a)
     return ArcEndPoints(a.ex1, a.ey1, a.r, a.kaisikaku, a.syurokaku, a.katamuki, a.henpei);
 }
 
+// A uniform grid over the boxes of fixed segments: the pairs that can meet
+// are those whose boxes overlap, so each segment is compared only with the
+// segments sharing a cell with it. Candidates come back in descending index
+// order, the order of the full scans they replace, so the results and their
+// order do not change.
+class RangeSegmentGrid {
+public:
+    explicit RangeSegmentGrid(const std::vector<TpointDblDbl>& segs) : segs_(segs)
+    {
+        const size_t n = segs.size();
+        stamp_.assign(n, SIZE_MAX);
+        if (n == 0)
+            return;
+        double sumExtent = 0;
+        minX_ = minY_ = 1e300;
+        double maxX = -1e300, maxY = -1e300;
+        for (const TpointDblDbl& s : segs) {
+            minX_ = std::min({minX_, s.x1, s.x2});
+            minY_ = std::min({minY_, s.y1, s.y2});
+            maxX = std::max({maxX, s.x1, s.x2});
+            maxY = std::max({maxY, s.y1, s.y2});
+            sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
+        }
+        const double span = std::max(maxX - minX_, maxY - minY_);
+        // Cells about a segment's size, smaller where segments crowd, so a
+        // cell holds a few of them whatever the drawing's density.
+        const double crowd = 2 * std::sqrt((maxX - minX_) * (maxY - minY_) / double(n));
+        double cell = std::max(std::min(sumExtent / n, crowd), span / 1024);
+        if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
+            cell = span > 0 && std::isfinite(span) ? span : 1;
+        cell_ = cell;
+        cols_ = static_cast<int>(std::min(1024.0, (maxX - minX_) / cell_)) + 1;
+        rows_ = static_cast<int>(std::min(1024.0, (maxY - minY_) / cell_)) + 1;
+        cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
+        for (size_t i = 0; i < n; ++i)
+            forCells(segs[i], [&](std::vector<size_t>& c) { c.push_back(i); });
+    }
+
+    // The segments whose boxes may overlap that of segment i, i left out,
+    // highest index first; with `laterOnly`, only those after i.
+    const std::vector<size_t>& candidates(size_t i, bool laterOnly = false)
+    {
+        found_.clear();
+        const size_t from = laterOnly ? i : 0;
+        forCells(segs_[i], [&](std::vector<size_t>& c) {
+            for (size_t j : c)
+                if (j != i && j >= from && stamp_[j] != i) {
+                    stamp_[j] = i;
+                    found_.push_back(j);
+                }
+        });
+        std::sort(found_.begin(), found_.end(), std::greater<>());
+        return found_;
+    }
+
+private:
+    int cellOf(double v, double lo, int count) const
+    {
+        const double k = std::floor((v - lo) / cell_);
+        if (!(k > 0))
+            return 0;
+        return k >= count - 1 ? count - 1 : static_cast<int>(k);
+    }
+
+    template <class Fn>
+    void forCells(const TpointDblDbl& s, Fn&& fn)
+    {
+        // A little room round the box: rounding must never lose a pair.
+        const double pad = cell_ * 1e-6;
+        const int c0 = cellOf(std::min(s.x1, s.x2) - pad, minX_, cols_);
+        const int c1 = cellOf(std::max(s.x1, s.x2) + pad, minX_, cols_);
+        const int r0 = cellOf(std::min(s.y1, s.y2) - pad, minY_, rows_);
+        const int r1 = cellOf(std::max(s.y1, s.y2) + pad, minY_, rows_);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                fn(cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) +
+                          static_cast<size_t>(c)]);
+    }
+
+    const std::vector<TpointDblDbl>& segs_;
+    double minX_ = 0, minY_ = 0, cell_ = 1;
+    int cols_ = 1, rows_ = 1;
+    std::vector<std::vector<size_t>> cells_;
+    std::vector<size_t> stamp_;
+    std::vector<size_t> found_;
+};
+
+
+// Whether each item's start and end lie within `tol` in x and in y of an end
+// of an item after it in the list: an end shared with a later item is not a
+// point of its own. The grid holds each end as a box of half the tolerance
+// round it, so only ends that can be that close are compared.
+void FlagSharedEnds(const std::vector<TpointDblDbl>& items, double tol,
+                    std::vector<uint8_t>& startShared, std::vector<uint8_t>& endShared)
+{
+    const size_t n = items.size();
+    startShared.assign(n, 0);
+    endShared.assign(n, 0);
+    const double h = tol / 2;
+    std::vector<TpointDblDbl> ends;
+    ends.reserve(2 * n);
+    for (const TpointDblDbl& s : items) {
+        ends.push_back({s.x1 - h, s.y1 - h, s.x1 + h, s.y1 + h});
+        ends.push_back({s.x2 - h, s.y2 - h, s.x2 + h, s.y2 + h});
+    }
+    RangeSegmentGrid grid(ends);
+    for (size_t e = 0; e < 2 * n; ++e) {
+        const size_t i = e / 2;
+        const double x = e % 2 ? items[i].x2 : items[i].x1;
+        const double y = e % 2 ? items[i].y2 : items[i].y1;
+        for (size_t k : grid.candidates(e, true)) {
+            const size_t j = k / 2;
+            if (j <= i)
+                break;
+            const double ox = k % 2 ? items[j].x2 : items[j].x1;
+            const double oy = k % 2 ? items[j].y2 : items[j].y1;
+            if (RangeNear(x, y, ox, oy, tol)) {
+                (e % 2 ? endShared : startShared)[i] = 1;
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void TTenHaniobj::Add(const Rdata& _SenData)
@@ -95,61 +219,58 @@ void TTenHaniobj::KeiSan()
             if (c.ztyp == Dren && !Emit(c.ex1, c.ey1, radius))
                 break;
     } else if (typ == 3) {
-        for (size_t i = 0; i < n && !FTooMany; ++i) {
-            Rdata& a = MyData[i];
-            if (a.ztyp != Dren)
-                continue;
+        std::vector<size_t> arcs;
+        std::vector<TpointDblDbl> ends;
+        for (size_t i = 0; i < n; ++i)
+            if (MyData[i].ztyp == Dren) {
+                arcs.push_back(i);
+                ends.push_back(RangeArcEnds(MyData[i]));
+            }
+        std::vector<uint8_t> startShared, endShared;
+        FlagSharedEnds(ends, kRangeArcEndTol, startShared, endShared);
+        for (size_t k = 0; k < arcs.size() && !FTooMany; ++k) {
+            Rdata& a = MyData[arcs[k]];
             const double span = std::fabs(a.kaisikaku - a.syurokaku);
             if (!(span > 1e-6) || span == 360)
                 continue;
-            const TpointDblDbl ae = RangeArcEnds(a);
-            for (size_t j = n - 1; j > i; --j) {
-                const Rdata& b = MyData[j];
-                if (b.ztyp != Dren)
-                    continue;
-                const TpointDblDbl be = RangeArcEnds(b);
-                if (RangeNear(ae.x1, ae.y1, be.x1, be.y1, kRangeArcEndTol) ||
-                    RangeNear(ae.x1, ae.y1, be.x2, be.y2, kRangeArcEndTol))
-                    a.eflg1 = 1;
-                if (RangeNear(ae.x2, ae.y2, be.x1, be.y1, kRangeArcEndTol) ||
-                    RangeNear(ae.x2, ae.y2, be.x2, be.y2, kRangeArcEndTol))
-                    a.eflg2 = 1;
-            }
+            a.eflg1 = startShared[k];
+            a.eflg2 = endShared[k];
             if (!a.eflg1)
-                Emit(ae.x1, ae.y1, radius);
+                Emit(ends[k].x1, ends[k].y1, radius);
             if (!a.eflg2)
-                Emit(ae.x2, ae.y2, radius);
+                Emit(ends[k].x2, ends[k].y2, radius);
         }
     } else if (typ == 4) {
-        for (size_t i = 0; i < n && !FTooMany; ++i) {
-            const Rdata& l = MyData[i];
-            if (l.ztyp != DrSen)
-                continue;
-            for (size_t j = n - 1; j > i && !FTooMany; --j) {
-                const Rdata& m = MyData[j];
-                if (m.ztyp != DrSen)
-                    continue;
+        std::vector<TpointDblDbl> lines;
+        for (const Rdata& l : MyData)
+            if (l.ztyp == DrSen)
+                lines.push_back({l.x1, l.y1, l.x2, l.y2});
+        RangeSegmentGrid grid(lines);
+        for (size_t i = 0; i < lines.size() && !FTooMany; ++i) {
+            const TpointDblDbl& l = lines[i];
+            for (size_t j : grid.candidates(i, true)) {
+                if (FTooMany)
+                    break;
+                const TpointDblDbl& m = lines[j];
                 double x = 0, y = 0;
                 if (SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, m.x1, m.y1, m.x2, m.y2))
                     Emit(x, y, radius);
             }
         }
     } else {
-        for (size_t i = 0; i < n && !FTooMany; ++i) {
-            Rdata& l = MyData[i];
-            if (l.ztyp != DrSen)
-                continue;
-            for (size_t j = n - 1; j > i; --j) {
-                const Rdata& m = MyData[j];
-                if (m.ztyp != DrSen)
-                    continue;
-                if (RangeNear(l.x1, l.y1, m.x1, m.y1, kRangeLineEndTol) ||
-                    RangeNear(l.x1, l.y1, m.x2, m.y2, kRangeLineEndTol))
-                    l.sflg1 = 1;
-                if (RangeNear(l.x2, l.y2, m.x1, m.y1, kRangeLineEndTol) ||
-                    RangeNear(l.x2, l.y2, m.x2, m.y2, kRangeLineEndTol))
-                    l.sflg11 = 1;
+        std::vector<Rdata*> lines;
+        std::vector<TpointDblDbl> ends;
+        for (Rdata& l : MyData)
+            if (l.ztyp == DrSen) {
+                lines.push_back(&l);
+                ends.push_back({l.x1, l.y1, l.x2, l.y2});
             }
+        std::vector<uint8_t> startShared, endShared;
+        FlagSharedEnds(ends, kRangeLineEndTol, startShared, endShared);
+        for (size_t i = 0; i < lines.size() && !FTooMany; ++i) {
+            Rdata& l = *lines[i];
+            l.sflg1 = startShared[i];
+            l.sflg11 = endShared[i];
             if (!l.sflg1)
                 Emit(l.x1, l.y1, radius);
             if (!l.sflg11)
@@ -257,89 +378,6 @@ bool WallEndFree(const Rdata& seg, int end)
     return end == 0 ? seg.sflg2 == 0 && seg.sflg1 == 0 : seg.sflg10 == 0 && seg.sflg11 == 0;
 }
 
-// A uniform grid over the boxes of fixed segments: the pairs that can meet
-// are those whose boxes overlap, so each segment is compared only with the
-// segments sharing a cell with it. Candidates come back in descending index
-// order, the order of the full scans they replace, so the results and their
-// order do not change.
-class RangeSegmentGrid {
-public:
-    explicit RangeSegmentGrid(const std::vector<TpointDblDbl>& segs) : segs_(segs)
-    {
-        const size_t n = segs.size();
-        stamp_.assign(n, SIZE_MAX);
-        if (n == 0)
-            return;
-        double sumExtent = 0;
-        minX_ = minY_ = 1e300;
-        double maxX = -1e300, maxY = -1e300;
-        for (const TpointDblDbl& s : segs) {
-            minX_ = std::min({minX_, s.x1, s.x2});
-            minY_ = std::min({minY_, s.y1, s.y2});
-            maxX = std::max({maxX, s.x1, s.x2});
-            maxY = std::max({maxY, s.y1, s.y2});
-            sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
-        }
-        const double span = std::max(maxX - minX_, maxY - minY_);
-        double cell = std::max(sumExtent / n, span / 1024);
-        if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
-            cell = span > 0 && std::isfinite(span) ? span : 1;
-        cell_ = cell;
-        cols_ = static_cast<int>(std::min(1024.0, (maxX - minX_) / cell_)) + 1;
-        rows_ = static_cast<int>(std::min(1024.0, (maxY - minY_) / cell_)) + 1;
-        cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
-        for (size_t i = 0; i < n; ++i)
-            forCells(segs[i], [&](std::vector<size_t>& c) { c.push_back(i); });
-    }
-
-    // The segments whose boxes may overlap that of segment i, i left out,
-    // highest index first.
-    const std::vector<size_t>& candidates(size_t i)
-    {
-        found_.clear();
-        forCells(segs_[i], [&](std::vector<size_t>& c) {
-            for (size_t j : c)
-                if (j != i && stamp_[j] != i) {
-                    stamp_[j] = i;
-                    found_.push_back(j);
-                }
-        });
-        std::sort(found_.begin(), found_.end(), std::greater<>());
-        return found_;
-    }
-
-private:
-    int cellOf(double v, double lo, int count) const
-    {
-        const double k = std::floor((v - lo) / cell_);
-        if (!(k > 0))
-            return 0;
-        return k >= count - 1 ? count - 1 : static_cast<int>(k);
-    }
-
-    template <class Fn>
-    void forCells(const TpointDblDbl& s, Fn&& fn)
-    {
-        // A little room round the box: rounding must never lose a pair.
-        const double pad = cell_ * 1e-6;
-        const int c0 = cellOf(std::min(s.x1, s.x2) - pad, minX_, cols_);
-        const int c1 = cellOf(std::max(s.x1, s.x2) + pad, minX_, cols_);
-        const int r0 = cellOf(std::min(s.y1, s.y2) - pad, minY_, rows_);
-        const int r1 = cellOf(std::max(s.y1, s.y2) + pad, minY_, rows_);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                fn(cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) +
-                          static_cast<size_t>(c)]);
-    }
-
-    const std::vector<TpointDblDbl>& segs_;
-    double minX_ = 0, minY_ = 0, cell_ = 1;
-    int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<size_t>> cells_;
-    std::vector<size_t> stamp_;
-    std::vector<size_t> found_;
-};
-
 } // namespace
 
 void TTenHaniobj::KeiSan2()
@@ -375,7 +413,7 @@ void TTenHaniobj::KeiSan2()
 
     RangeSegmentGrid jointGrid(longer);
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j : jointGrid.candidates(i)) {
+        for (size_t j : jointGrid.candidates(i, true)) {
             if (j <= i)
                 break;
             Rdata& si = segs[i];
