@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -413,6 +414,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // tables section, the extents, and whether the file ends inside a
     // section.
     int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
+    // Every entity starts with a code 0: their count bounds the staged list.
+    int64_t zeros = 0;
     int release = 0;
     QByteArrayView codePageName;
     Extents extents;
@@ -431,6 +434,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                                                : Look::None;
             } else if (code == 0) {
                 look = Look::None;
+                ++zeros;
                 if (Is(v, "SECTION")) {
                     inSection = true;
                 } else if (Is(v, "ENDSEC")) {
@@ -517,6 +521,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // The entities, the definitions (the first of each name counts) and the
     // insertions; figures go to the definition being read, if any.
     std::vector<StagedItem> entityItems;
+    entityItems.reserve(static_cast<size_t>(zeros));
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
@@ -972,7 +977,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
-    if (!expansion.WithinLimit(entityItems)) {
+    int64_t expanded = 0;
+    if (!expansion.WithinLimit(entityItems, &expanded)) {
         error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
         refusal_ = Refusal::Expansion;
         texts.clear();
@@ -1009,6 +1015,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         const double s = (v - min) / k;
         return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
     };
+    figures.reserve(entityItems.size() + static_cast<size_t>(expanded));
     expansion.Walk(entityItems, [&](const StagedItem& it, const Placement& at) {
         Rdata d;
         double th = 0, factor = 1;
@@ -1098,6 +1105,15 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     Mycadbox.FMyMoziRetu = styles;
 
     Tdrawinp& store = *Mycadbox.MyDraw1;
+    // A drawing without texts is moved into the store whole; otherwise
+    // each text is added with its string, in its place among the rest.
+    if (std::none_of(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == DrMozi; })) {
+        std::erase_if(figures, [](const Rdata& d) { return !Tdrawinp::FileRecordAcceptable(d); });
+        RKazu_Data counts{};
+        for (const Rdata& d : figures)
+            ++counts[d.glp][d.lay][0];
+        store.Filedata_take(std::move(figures), counts);
+    }
     store.Fdata.reserve(figures.size());
     for (const Rdata& d : figures) {
         if (d.ztyp != DrMozi) {
