@@ -29,8 +29,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace dxf {
 
@@ -49,7 +51,16 @@ QByteArrayView Trimmed(QByteArrayView v)
     return v.sliced(b, e - b);
 }
 
-bool Is(QByteArrayView v, const char* keyword) { return v == QByteArrayView(keyword); }
+// The keywords are literals: their length is known without counting.
+template <size_t N>
+bool Is(QByteArrayView v, const char (&keyword)[N])
+{
+    return v.size() == qsizetype(N - 1) && std::memcmp(v.data(), keyword, N - 1) == 0;
+}
+bool Is(QByteArrayView v, std::string_view keyword)
+{
+    return v.size() == qsizetype(keyword.size()) && std::memcmp(v.data(), keyword.data(), keyword.size()) == 0;
+}
 
 // What a value holds as a number.
 enum class Numeric { Finite, NotFinite, None };
@@ -102,6 +113,18 @@ bool Integer(QByteArrayView v, int& out)
     const char* e = b + v.size();
     if (b < e && *b == '+')
         ++b;
+    // Group codes and flags are a few plain digits: no need for the general
+    // routine, which is as fast but costs a call per pair.
+    if (e - b >= 1 && e - b <= 9) {
+        int n = 0;
+        const char* p = b;
+        while (p < e && *p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        if (p == e) {
+            out = n;
+            return true;
+        }
+    }
     int i = 0;
     const auto r = std::from_chars(b, e, i);
     if (b == e || r.ec != std::errc() || r.ptr != e)
@@ -148,6 +171,7 @@ private:
             return false;
         const char* p = bytes_.data();
         qsizetype i = pos_;
+        // Lines are a few bytes long: a plain loop beats a library search.
         while (i < n && p[i] != '\r' && p[i] != '\n')
             ++i;
         out = bytes_.sliced(pos_, i - pos_);
@@ -190,7 +214,7 @@ Kind KindOf(QByteArrayView keyword)
     if (keyword.isEmpty() || !QByteArrayView("LCAPTMVSBEID").contains(keyword[0]))
         return Kind::None;
     struct Row {
-        const char* name;
+        std::string_view name;
         Kind kind;
     };
     static constexpr Row kKeywords[] = {
@@ -211,7 +235,7 @@ Kind KindOf(QByteArrayView keyword)
 // block definitions, nor for a viewport.
 bool IsFigureKind(QByteArrayView keyword)
 {
-    for (const char* mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
+    for (std::string_view mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
         if (Is(keyword, mark))
             return false;
     return !keyword.isEmpty();
