@@ -2,6 +2,7 @@
 // reading the same bytes with no building or parsing at all.
 #include "same_bytes_baselines.h"
 #include "bench_app.h"
+#include "fitted_view.h"
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -41,16 +42,8 @@ struct Fixture {
         Tdrawinp& st = *cad->MyDraw1;
         st.Fdata.reserve(kLines);
         for (int i = 0; i < kLines; ++i) {
-            Rdata r;
-            r.ztyp = DrSen;
+            Rdata r = LatticeLine(i, 0.594, 0.42, 3.25, 1.125);
             r.typ = static_cast<uint8_t>(i % 8 + 1);
-            r.col = static_cast<uint8_t>(i % 9 + 1);
-            r.glp = static_cast<uint8_t>(i % 16);
-            r.lay = static_cast<uint8_t>((i / 16) % 16);
-            r.x1 = (i % 1000) * 0.594;
-            r.y1 = (i / 1000) * 0.42;
-            r.x2 = r.x1 + 3.25;
-            r.y2 = r.y1 + 1.125;
             st.Filedata_add(r);
         }
         writer()->DataOut(file, st.Fdata);

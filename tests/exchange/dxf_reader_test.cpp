@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace dxf_reader_test {
 
@@ -1160,6 +1161,69 @@ TEST_F(DxfRead, PlansOnThePaper)
             EXPECT_LE(y1, 420 + 1e-9);
         }
     }
+}
+
+} // namespace dxf_reader_test
+
+namespace dxf_reader_test {
+
+// A drawing without texts is handed to the store whole; one with a text is
+// added figure by figure. On a random drawing (lines, arcs, circles, some of
+// radius 0 that the store refuses, and points, on random layers) both give
+// the same figures, in the same order, on the same counts per layer.
+TEST_F(DxfRead, MovedWholeAsAddedOneByOne)
+{
+    std::mt19937 random(82);
+    const auto coordinate = [&random]() { return double(random() % 60000) / 100; };
+    Pairs figures;
+    for (int i = 0; i < 400; ++i) {
+        const QString layer = QStringLiteral("L%1").arg(random() % 6);
+        const QString pen = QString::number(random() % 9 + 1);
+        switch (random() % 4) {
+        case 0:
+            figures(0, "LINE")(8, layer)(62, pen)(10, coordinate())(20, coordinate())(11, coordinate())(
+                21, coordinate());
+            break;
+        case 1:
+            figures(0, "ARC")(8, layer)(10, coordinate())(20, coordinate())(40, double(random() % 50))(
+                50, double(random() % 360))(51, double(random() % 360));
+            break;
+        case 2:
+            figures(0, "CIRCLE")(8, layer)(62, pen)(10, coordinate())(20, coordinate())(
+                40, double(random() % 3 == 0 ? 0 : random() % 50 + 1));
+            break;
+        default:
+            figures(0, "POINT")(8, layer)(62, pen)(10, coordinate())(20, coordinate());
+            break;
+        }
+    }
+    const auto file = [&](bool withText) {
+        Pairs p;
+        p.header(0, 600).layers({{"L0", "1", "DASHED"}, {"L1", "3", ""}, {"L2", "", "CONTINUOUS"},
+                                 {"L3", "5", "DOT"}, {"L4", "", ""}, {"L5", "7", "CENTER"}});
+        p.entities();
+        p.text += figures.text;
+        if (withText)
+            p(0, "TEXT")(8, "L1")(10, 1.0)(20, 1.0)(40, 2.5)(1, "A");
+        return p.end();
+    };
+
+    ASSERT_TRUE(read(file(false)));
+    const std::vector<Rdata> whole(cad->MyDraw1->Fdata.begin(), cad->MyDraw1->Fdata.end());
+    const RKazu_Data wholeCounts = cad->MyDraw1->Kazu_Data;
+    ASSERT_TRUE(read(file(true)));
+    const std::vector<Rdata> added(cad->MyDraw1->Fdata.begin(), cad->MyDraw1->Fdata.end());
+    ASSERT_EQ(added.size(), whole.size() + 1) << "the text comes last";
+    EXPECT_TRUE(added.back().isText());
+    EXPECT_LT(whole.size(), 400u) << "the circles of radius 0 are left out";
+    for (size_t i = 0; i < whole.size(); ++i)
+        EXPECT_TRUE(SameRecordBytes(whole[i], added[i])) << i;
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l) {
+            EXPECT_EQ(wholeCounts[g][l][0], cad->MyDraw1->Kazu_Data[g][l][0]) << g << " " << l;
+            EXPECT_EQ(wholeCounts[g][l][1], 0);
+        }
+    EXPECT_TRUE(cad->MyDraw1->FDdata.empty()) << "opening is no operation to take back";
 }
 
 } // namespace dxf_reader_test

@@ -187,7 +187,7 @@ void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray,
     }
 }
 
-bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top) const
+bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top, int64_t* made) const
 {
     static constexpr int64_t Over = kBlockExpansionLimit + 1;
     // Sums and products that stop growing beyond the limit, so no count
@@ -216,8 +216,11 @@ bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top) const
         if (f.next >= f.items->size()) {
             const Count done = f;
             stack.pop_back();
-            if (done.block < 0)
+            if (done.block < 0) {
+                if (made != nullptr)
+                    *made = done.made;
                 return done.made < Over;
+            }
             open[size_t(done.block)] = 0;
             if (!done.metOpen)
                 known[size_t(done.block)] = done.made;

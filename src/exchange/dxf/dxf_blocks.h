@@ -93,8 +93,9 @@ public:
 
     // Whether what the insertions among `top` make stays within
     // kBlockExpansionLimit: every figure and insertion of a definition one,
-    // each copy of an insertion what its definition makes.
-    bool WithinLimit(const std::vector<StagedItem>& top) const;
+    // each copy of an insertion what its definition makes. `made`, when
+    // given, receives that count when it does.
+    bool WithinLimit(const std::vector<StagedItem>& top, int64_t* made = nullptr) const;
 
     // Visits every figure of `top` and of the definitions its insertions
     // draw, in order: visit(item, placement).

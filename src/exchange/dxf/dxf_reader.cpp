@@ -24,12 +24,15 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace dxf {
 
@@ -48,7 +51,16 @@ QByteArrayView Trimmed(QByteArrayView v)
     return v.sliced(b, e - b);
 }
 
-bool Is(QByteArrayView v, const char* keyword) { return v == QByteArrayView(keyword); }
+// The keywords are literals: their length is known without counting.
+template <size_t N>
+bool Is(QByteArrayView v, const char (&keyword)[N])
+{
+    return v.size() == qsizetype(N - 1) && std::memcmp(v.data(), keyword, N - 1) == 0;
+}
+bool Is(QByteArrayView v, std::string_view keyword)
+{
+    return v.size() == qsizetype(keyword.size()) && std::memcmp(v.data(), keyword.data(), keyword.size()) == 0;
+}
 
 // What a value holds as a number.
 enum class Numeric { Finite, NotFinite, None };
@@ -101,6 +113,18 @@ bool Integer(QByteArrayView v, int& out)
     const char* e = b + v.size();
     if (b < e && *b == '+')
         ++b;
+    // Group codes and flags are a few plain digits: no need for the general
+    // routine, which is as fast but costs a call per pair.
+    if (e - b >= 1 && e - b <= 9) {
+        int n = 0;
+        const char* p = b;
+        while (p < e && *p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        if (p == e) {
+            out = n;
+            return true;
+        }
+    }
     int i = 0;
     const auto r = std::from_chars(b, e, i);
     if (b == e || r.ec != std::errc() || r.ptr != e)
@@ -147,6 +171,7 @@ private:
             return false;
         const char* p = bytes_.data();
         qsizetype i = pos_;
+        // Lines are a few bytes long: a plain loop beats a library search.
         while (i < n && p[i] != '\r' && p[i] != '\n')
             ++i;
         out = bytes_.sliced(pos_, i - pos_);
@@ -189,7 +214,7 @@ Kind KindOf(QByteArrayView keyword)
     if (keyword.isEmpty() || !QByteArrayView("LCAPTMVSBEID").contains(keyword[0]))
         return Kind::None;
     struct Row {
-        const char* name;
+        std::string_view name;
         Kind kind;
     };
     static constexpr Row kKeywords[] = {
@@ -210,7 +235,7 @@ Kind KindOf(QByteArrayView keyword)
 // block definitions, nor for a viewport.
 bool IsFigureKind(QByteArrayView keyword)
 {
-    for (const char* mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
+    for (std::string_view mark : {"SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF", "VIEWPORT"})
         if (Is(keyword, mark))
             return false;
     return !keyword.isEmpty();
@@ -413,6 +438,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // tables section, the extents, and whether the file ends inside a
     // section.
     int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
+    // Every entity starts with a code 0: their count bounds the staged list.
+    int64_t zeros = 0;
     int release = 0;
     QByteArrayView codePageName;
     Extents extents;
@@ -431,6 +458,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                                                : Look::None;
             } else if (code == 0) {
                 look = Look::None;
+                ++zeros;
                 if (Is(v, "SECTION")) {
                     inSection = true;
                 } else if (Is(v, "ENDSEC")) {
@@ -517,6 +545,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // The entities, the definitions (the first of each name counts) and the
     // insertions; figures go to the definition being read, if any.
     std::vector<StagedItem> entityItems;
+    entityItems.reserve(static_cast<size_t>(zeros));
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
@@ -972,7 +1001,8 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
-    if (!expansion.WithinLimit(entityItems)) {
+    int64_t expanded = 0;
+    if (!expansion.WithinLimit(entityItems, &expanded)) {
         error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
         refusal_ = Refusal::Expansion;
         texts.clear();
@@ -1009,6 +1039,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         const double s = (v - min) / k;
         return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
     };
+    figures.reserve(entityItems.size() + static_cast<size_t>(expanded));
     expansion.Walk(entityItems, [&](const StagedItem& it, const Placement& at) {
         Rdata d;
         double th = 0, factor = 1;
@@ -1098,6 +1129,15 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     Mycadbox.FMyMoziRetu = styles;
 
     Tdrawinp& store = *Mycadbox.MyDraw1;
+    // A drawing without texts is moved into the store whole; otherwise
+    // each text is added with its string, in its place among the rest.
+    if (std::none_of(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == DrMozi; })) {
+        std::erase_if(figures, [](const Rdata& d) { return !Tdrawinp::FileRecordAcceptable(d); });
+        RKazu_Data counts{};
+        for (const Rdata& d : figures)
+            ++counts[d.glp][d.lay][0];
+        store.Filedata_take(std::move(figures), counts);
+    }
     store.Fdata.reserve(figures.size());
     for (const Rdata& d : figures) {
         if (d.ztyp != DrMozi) {

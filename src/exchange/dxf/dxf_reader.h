@@ -64,7 +64,8 @@ public:
     bool Parse(QByteArrayView bytes, uint8_t _Papa_no);
     // Replaces the canvas's drawing by what was parsed: every group at the
     // scale, the figures and texts in the order of the file, and the styles
-    // claimed for the texts (also in MyMoziRetu). Then tells, in one
+    // claimed for the texts (also in MyMoziRetu); the staged figures of a
+    // drawing without texts are handed over, not copied. Then tells, in one
     // message, the kinds of entity that were not read.
     void Apply(TcadBox& Mycadbox);
     // Load, then Apply when the file was read. True when it was.
