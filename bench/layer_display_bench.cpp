@@ -9,6 +9,7 @@
 //   QT_QPA_PLATFORM=offscreen ./build-rel/bench/layer_display_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench_app.h"
+#include "fitted_view.h"
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"
 #include "ui/controls/layer_bar.h"
@@ -21,7 +22,6 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
@@ -45,40 +45,15 @@ Fixture& Shared()
         f->bar = std::make_unique<TLeiya>(nullptr);
         TcadBox& b = *f->box;
         b.FPapa_No = 1;
-        std::mt19937 rng(20261217);
-        std::uniform_real_distribution<double> x(0, 841), y(0, 594), step(-60, 60), rad(1, 40),
-            ang(0, 360);
-        std::uniform_int_distribution<int> pick(0, 99), pen(1, 10), group(0, 15), layer(0, 15);
+        RandomFigures o;
+        o.w = 841;
+        o.h = 594;
+        o.step = 60;
+        o.rad = 40;
+        o.randomArcs = true;
+        o.groupsAndLayers = true;
         Tdrawinp& s = *b.MyDraw1;
-        s.Fdata.reserve(1000000);
-        for (int i = 0; i < 1000000; ++i) {
-            Rdata r;
-            r.col = uint8_t(pen(rng));
-            r.typ = 1;
-            r.glp = uint8_t(group(rng));
-            r.lay = uint8_t(layer(rng));
-            const int k = pick(rng);
-            if (k < 70) {
-                r.ztyp = DrSen;
-                r.x1 = x(rng);
-                r.y1 = y(rng);
-                r.x2 = r.x1 + step(rng);
-                r.y2 = r.y1 + step(rng);
-            } else if (k < 90) {
-                r.ztyp = Dren;
-                r.ex1 = x(rng);
-                r.ey1 = y(rng);
-                r.r = rad(rng);
-                r.henpei = 1;
-                r.kaisikaku = k < 80 ? 0 : ang(rng);
-                r.syurokaku = k < 80 ? 0 : ang(rng);
-            } else {
-                r.ztyp = DrTen;
-                r.tx1 = x(rng);
-                r.ty1 = y(rng);
-            }
-            s.Fdata.push_back(r);
-        }
+        AddRandomFigures(s, 1000000, o);
         s.senmozikaku();
         f->bar->leyson = s.Fleyson;
         return f;

@@ -23,7 +23,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -58,37 +57,10 @@ std::unique_ptr<Fixture> Make(int64_t n)
     f->x2 = sw * 0.55;
     f->y2 = sh * 0.55;
 
-    std::mt19937 rng(20261217);
-    std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20), rad(1, 25);
-    std::uniform_int_distribution<int> pick(0, 99), pen(1, 10);
-    Tdrawinp& s = *b.MyDraw1;
-    s.Fdata.reserve(size_t(n));
-    for (int64_t i = 0; i < n; ++i) {
-        Rdata r;
-        r.col = uint8_t(pen(rng));
-        r.typ = 1;
-        const int k = pick(rng);
-        if (k < 70) {
-            r.ztyp = DrSen;
-            r.x1 = x(rng);
-            r.y1 = y(rng);
-            r.x2 = r.x1 + step(rng);
-            r.y2 = r.y1 + step(rng);
-        } else if (k < 90) {
-            r.ztyp = Dren;
-            r.ex1 = x(rng);
-            r.ey1 = y(rng);
-            r.r = rad(rng);
-            r.henpei = 1;
-            r.kaisikaku = k < 80 ? 0 : 30;
-            r.syurokaku = k < 80 ? 0 : 120;
-        } else {
-            r.ztyp = DrTen;
-            r.tx1 = x(rng);
-            r.ty1 = y(rng);
-        }
-        s.Fdata.push_back(r);
-    }
+    RandomFigures o;
+    o.w = sw;
+    o.h = sh;
+    AddRandomFigures(*b.MyDraw1, n, o);
     return f;
 }
 

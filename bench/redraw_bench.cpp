@@ -55,38 +55,13 @@ std::unique_ptr<Fixture> Make(int64_t n)
     FitA0(b, kW, kH);
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
 
-    std::mt19937 rng(20241216);
-    std::uniform_real_distribution<double> x(0, sw), y(0, sh), step(-20, 20), rad(1, 25),
-        ang(0, 360);
-    std::uniform_int_distribution<int> pick(0, 99), pen(1, 10);
+    RandomFigures o;
+    o.w = sw;
+    o.h = sh;
+    o.seed = 20241216;
+    o.randomArcs = true;
     Tdrawinp& s = *b.MyDraw1;
-    s.Fdata.reserve(size_t(n));
-    for (int64_t i = 0; i < n; ++i) {
-        Rdata r;
-        r.col = uint8_t(pen(rng));
-        r.typ = 1;
-        const int k = pick(rng);
-        if (k < 70) {
-            r.ztyp = DrSen;
-            r.x1 = x(rng);
-            r.y1 = y(rng);
-            r.x2 = r.x1 + step(rng);
-            r.y2 = r.y1 + step(rng);
-        } else if (k < 90) {
-            r.ztyp = Dren;
-            r.ex1 = x(rng);
-            r.ey1 = y(rng);
-            r.r = rad(rng);
-            r.henpei = 1;
-            r.kaisikaku = k < 80 ? 0 : ang(rng);
-            r.syurokaku = k < 80 ? 0 : ang(rng);
-        } else {
-            r.ztyp = DrTen;
-            r.tx1 = x(rng);
-            r.ty1 = y(rng);
-        }
-        s.Fdata.push_back(r);
-    }
+    AddRandomFigures(s, n, o);
 
     // The raw drawing: the figures the redraw draws, as pixels. Those are
     // the figures the view culling lists (every layer here is editable), and
