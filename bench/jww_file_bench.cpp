@@ -2,6 +2,7 @@
 // (the drawing converted and written in one step; the file checked, read
 // whole, converted into a staged drawing and taken). Baselines: writing and
 // reading the same bytes with no conversion or parsing at all.
+#include "fitted_view.h"
 #include "same_bytes_baselines.h"
 #include "exchange/jww/jww_drawing.h"
 
@@ -32,19 +33,8 @@ std::unique_ptr<Drawing> MakeDrawing()
     auto d = std::make_unique<Drawing>();
     d->canvas.FPapa_No = 1;
     d->store->Fdata.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        Rdata r;
-        r.ztyp = DrSen;
-        r.typ = 1;
-        r.col = static_cast<uint8_t>(i % 9 + 1);
-        r.glp = static_cast<uint8_t>(i % 16);
-        r.lay = static_cast<uint8_t>((i / 16) % 16);
-        r.x1 = (i % 1000) * 0.8;
-        r.y1 = (i / 1000) * 0.55;
-        r.x2 = r.x1 + 3;
-        r.y2 = r.y1 + 2;
-        d->store->Fdata.push_back(r);
-    }
+    for (int i = 0; i < kLines; ++i)
+        d->store->Fdata.push_back(LatticeLine(i, 0.8, 0.55, 3, 2));
     return d;
 }
 
