@@ -1,9 +1,12 @@
 // Saving and opening a JWW drawing of 10^6 lines, as the main window does
 // (the drawing converted and written in one step; the file checked, read
-// whole, converted into a staged drawing and taken). Baselines: writing and
-// reading the same bytes with no conversion or parsing at all.
+// whole, converted into a staged drawing and taken), and the same drawing as
+// a JWC file (written; read, and its records added to an empty store).
+// Baselines: writing and reading the same bytes with no conversion or
+// parsing at all.
 #include "fitted_view.h"
 #include "same_bytes_baselines.h"
+#include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -35,16 +39,31 @@ std::unique_ptr<Drawing> MakeDrawing()
     d->store->Fdata.reserve(kLines);
     for (int i = 0; i < kLines; ++i)
         d->store->Fdata.push_back(LatticeLine(i, 0.8, 0.55, 3, 2));
+    // Pens 7 to 9 go into a JWC file as the pens these settings name.
+    for (int p = 0; p < 3; ++p)
+        d->records.SunpoSet[size_t(model::sunpo_offset::Pen7_Ban + p)] = 6;
     return d;
 }
 
 struct Fixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("bench.jww"));
+    QString jwc = dir.filePath(QStringLiteral("bench.jwc"));
     QString raw = dir.filePath(QStringLiteral("raw.bin"));
     std::unique_ptr<Drawing> drawing = MakeDrawing();
+    const std::array<uint8_t, 11> textPens{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-    Fixture() { SaveJwwDrawing(file, drawing->source()); }
+    Fixture()
+    {
+        SaveJwwDrawing(file, drawing->source());
+        SaveJwc();
+    }
+    bool SaveJwc()
+    {
+        TjwData jw;
+        return jw.jwcsave(jwc, *drawing->store, drawing->canvas, drawing->bar, textPens,
+                          drawing->records);
+    }
 };
 
 Fixture& fixture()
@@ -95,3 +114,43 @@ static void BM_Baseline_ReadSameBytes(benchmark::State& state)
     MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+static void BM_JwcFile_Save_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        if (!f.SaveJwc())
+            state.SkipWithError("JWC save failed");
+    state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
+}
+BENCHMARK(BM_JwcFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_WriteSameBytesJwc(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureWriteSameBytes(state, f.jwc, f.raw);
+}
+BENCHMARK(BM_Baseline_WriteSameBytesJwc)->Unit(benchmark::kMillisecond);
+
+static void BM_JwcFile_Open_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        TjwData jw;
+        Tdrawinp store;
+        if (!jw.jwcopen(f.jwc))
+            state.SkipWithError("JWC open failed");
+        jw.Sen_SenAdd(store, false);
+        if (store.Fdata.Count() != kLines)
+            state.SkipWithError("lines lost");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
+}
+BENCHMARK(BM_JwcFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_ReadSameBytesJwc(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureReadSameBytes(state, f.jwc);
+}
+BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Unit(benchmark::kMillisecond);
