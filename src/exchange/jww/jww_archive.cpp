@@ -5,10 +5,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstring>
-#include <type_traits>
+#include <cassert>
 #include <limits>
 
 using platform::ByteReader;
@@ -208,44 +205,9 @@ struct BlockState {
     int64_t read = 0;
 };
 
-// A record of fixed size, laid out on the stack and added to the file's
-// buffer in one append: a million lines would otherwise cost a dozen appends
-// each. The largest such record (a solid with its colour and a class name)
-// takes under 110 bytes.
-class RecordBytes {
-public:
-    void u8(uint8_t v) { put(v); }
-    void u16(uint16_t v) { put(v); }
-    void u32(uint32_t v) { put(v); }
-    void f64(double v) { put(v); }
-    void bytes(QByteArrayView b)
-    {
-        std::memcpy(b_.data() + n_, b.data(), static_cast<size_t>(b.size()));
-        n_ += static_cast<size_t>(b.size());
-    }
-    QByteArrayView view() const { return {b_.data(), static_cast<qsizetype>(n_)}; }
-
-private:
-    template <class T>
-    void put(T v)
-    {
-        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                  std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
-        U u;
-        std::memcpy(&u, &v, sizeof(T));
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(b_.data() + n_, &u, sizeof(T));
-        } else {
-            for (size_t i = 0; i < sizeof(T); ++i)
-                b_[n_ + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-        }
-        n_ += sizeof(T);
-    }
-
-    std::array<char, 128> b_;
-    size_t n_ = 0;
-};
+// The largest record of fixed size, a solid with its colour and the name of
+// its class, takes under 110 bytes.
+using RecordBytes = platform::RecordBytes<128>;
 
 template <class W>
 void WriteHead(W& w, const CData& h)
@@ -693,7 +655,9 @@ void JwObjectWriter::writeFixed(ClassId c, const R& d)
     RecordBytes b;
     tag(b, c);
     WriteBody(b, d);
-    w_.bytes(b.view());
+    // Every record of fixed size fits, tag and all.
+    [[maybe_unused]] const bool whole = b.appendTo(w_);
+    assert(whole);
 }
 
 void JwObjectWriter::write(const CDataSen& d)
