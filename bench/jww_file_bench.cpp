@@ -1,8 +1,12 @@
 // Saving and opening a JWW drawing of 10^6 lines, as the main window does
 // (the drawing converted and written in one step; the file checked, read
-// whole, converted into a staged drawing and taken). Baselines: writing and
-// reading the same bytes with no conversion or parsing at all.
+// whole, converted into a staged drawing and taken), and the same drawing as
+// a JWC file (written; read, and its records added to an empty store).
+// Baselines: writing and reading the same bytes with no conversion or
+// parsing at all.
+#include "fitted_view.h"
 #include "same_bytes_baselines.h"
+#include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -32,29 +37,33 @@ std::unique_ptr<Drawing> MakeDrawing()
     auto d = std::make_unique<Drawing>();
     d->canvas.FPapa_No = 1;
     d->store->Fdata.reserve(kLines);
-    for (int i = 0; i < kLines; ++i) {
-        Rdata r;
-        r.ztyp = DrSen;
-        r.typ = 1;
-        r.col = static_cast<uint8_t>(i % 9 + 1);
-        r.glp = static_cast<uint8_t>(i % 16);
-        r.lay = static_cast<uint8_t>((i / 16) % 16);
-        r.x1 = (i % 1000) * 0.8;
-        r.y1 = (i / 1000) * 0.55;
-        r.x2 = r.x1 + 3;
-        r.y2 = r.y1 + 2;
-        d->store->Fdata.push_back(r);
-    }
+    for (int i = 0; i < kLines; ++i)
+        d->store->Fdata.push_back(LatticeLine(i, 0.8, 0.55, 3, 2));
+    // Pens 7 to 9 go into a JWC file as the pens these settings name.
+    for (int p = 0; p < 3; ++p)
+        d->records.SunpoSet[size_t(model::sunpo_offset::Pen7_Ban + p)] = 6;
     return d;
 }
 
 struct Fixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("bench.jww"));
+    QString jwc = dir.filePath(QStringLiteral("bench.jwc"));
     QString raw = dir.filePath(QStringLiteral("raw.bin"));
     std::unique_ptr<Drawing> drawing = MakeDrawing();
+    const std::array<uint8_t, 11> textPens{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
-    Fixture() { SaveJwwDrawing(file, drawing->source()); }
+    Fixture()
+    {
+        SaveJwwDrawing(file, drawing->source());
+        SaveJwc();
+    }
+    bool SaveJwc()
+    {
+        TjwData jw;
+        return jw.jwcsave(jwc, *drawing->store, drawing->canvas, drawing->bar, textPens,
+                          drawing->records);
+    }
 };
 
 Fixture& fixture()
@@ -105,3 +114,43 @@ static void BM_Baseline_ReadSameBytes(benchmark::State& state)
     MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+static void BM_JwcFile_Save_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        if (!f.SaveJwc())
+            state.SkipWithError("JWC save failed");
+    state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
+}
+BENCHMARK(BM_JwcFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_WriteSameBytesJwc(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureWriteSameBytes(state, f.jwc, f.raw);
+}
+BENCHMARK(BM_Baseline_WriteSameBytesJwc)->Unit(benchmark::kMillisecond);
+
+static void BM_JwcFile_Open_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        TjwData jw;
+        Tdrawinp store;
+        if (!jw.jwcopen(f.jwc))
+            state.SkipWithError("JWC open failed");
+        jw.Sen_SenAdd(store, false);
+        if (store.Fdata.Count() != kLines)
+            state.SkipWithError("lines lost");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
+}
+BENCHMARK(BM_JwcFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
+
+static void BM_Baseline_ReadSameBytesJwc(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureReadSameBytes(state, f.jwc);
+}
+BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Unit(benchmark::kMillisecond);

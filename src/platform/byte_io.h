@@ -34,6 +34,23 @@ T LoadLittleEndian(const unsigned char* p)
     return v;
 }
 
+// Stores v at p least significant byte first; the caller has made room.
+template <class T>
+void StoreLittleEndian(char* p, T v)
+{
+    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+              std::conditional_t<sizeof(T) == 2, uint16_t,
+              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    U u;
+    std::memcpy(&u, &v, sizeof(T));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &u, sizeof(T));
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            p[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    }
+}
+
 class ByteReader {
 public:
     ByteReader() = default;
@@ -177,18 +194,62 @@ private:
     template <class T>
     void put(T v)
     {
-        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-                  std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
-        U u;
-        std::memcpy(&u, &v, sizeof(T));
         char b[sizeof(T)];
-        for (size_t i = 0; i < sizeof(T); ++i)
-            b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+        StoreLittleEndian(b, v);
         buf_.append(b, sizeof(T));
     }
 
     QByteArray buf_;
+};
+
+// One record of at most N bytes laid out on the stack and then added to a
+// ByteWriter whole: a file of a million records written field by field pays
+// for ten or so appends a record, far more than the bytes cost.
+template <size_t N>
+class RecordBytes {
+public:
+    void u8(uint8_t v) { put(v); }
+    void i8(int8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(QByteArrayView b)
+    {
+        const auto n = static_cast<size_t>(b.size());
+        if (n > N - n_) {
+            overflow_ = true;
+            return;
+        }
+        std::memcpy(b_ + n_, b.data(), n);
+        n_ += n;
+    }
+    // Adds the record to w; false, adding nothing, when it did not fit in N.
+    bool appendTo(ByteWriter& w) const
+    {
+        if (overflow_)
+            return false;
+        w.bytes(b_, n_);
+        return true;
+    }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        if (sizeof(T) > N - n_) {
+            overflow_ = true;
+            return;
+        }
+        StoreLittleEndian(b_ + n_, v);
+        n_ += sizeof(T);
+    }
+
+    char b_[N];
+    size_t n_ = 0;
+    bool overflow_ = false;
 };
 
 } // namespace platform

@@ -593,6 +593,19 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
     const auto lineType = [view](uint8_t typ, bool keep) -> uint8_t {
         return (typ == 0 || typ > 9) && !(view && keep) ? 1 : typ;
     };
+    // Room for every record at once: a store grown record by record copies
+    // a large drawing several times over.
+    _draw.Fdata.reserve(_draw.Fdata.size() + Lsen.size() + Lenko.size() + Lmoziretu.size() +
+                        Lten.size());
+    // The lines, most of a drawing, take the file unit settled once (by the
+    // same steps and with the same arithmetic as every other value).
+    double paperWidth = 0, unitWidth = 0;
+    if (!Lsen.empty()) {
+        Jw_mm(0);
+        paperWidth = PaperWidth(paper_size);
+        unitWidth = window_haba;
+    }
+    const auto lineMm = [&](double value) { return value * paperWidth / unitWidth; };
     for (const JwcLine& l : Lsen) {
         Rdata d;
         d.ztyp = DrSen;
@@ -600,10 +613,10 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.lay = Lay_Get(l.layer);
         if (!shown(d.glp, d.lay))
             continue;
-        d.x1 = Jw_mm(l.x1);
-        d.y1 = Jw_mm(l.y1);
-        d.x2 = Jw_mm(l.x2);
-        d.y2 = Jw_mm(l.y2);
+        d.x1 = lineMm(l.x1);
+        d.y1 = lineMm(l.y1);
+        d.x2 = lineMm(l.x2);
+        d.y2 = lineMm(l.y2);
         if (!AllFinite({d.x1, d.y1, d.x2, d.y2}))
             continue;
         d.typ = lineType(l.typ, false);

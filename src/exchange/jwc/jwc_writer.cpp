@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -396,54 +397,68 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
     w.bytes(view_layg.data(), view_layg.size());
     w.bytes(view_lay.data(), view_lay.size());
     w.bytes(write_lay.data(), write_lay.size());
+    // The records, the bulk of the file, each laid out whole and added in
+    // one step.
+    const auto add = [&w](const auto& record) {
+        [[maybe_unused]] const bool whole = record.appendTo(w);
+        assert(whole);
+    };
     for (const JwcLine& l : Lsen) {
-        w.f32(l.x1);
-        w.f32(l.y1);
-        w.f32(l.x2);
-        w.f32(l.y2);
-        w.u8(l.typ);
-        w.u8(l.pen);
-        w.u8(l.layer);
-        w.u8(l.flag);
-        w.u16(l.flagWord);
+        platform::RecordBytes<LineRecordSize> r;
+        r.f32(l.x1);
+        r.f32(l.y1);
+        r.f32(l.x2);
+        r.f32(l.y2);
+        r.u8(l.typ);
+        r.u8(l.pen);
+        r.u8(l.layer);
+        r.u8(l.flag);
+        r.u16(l.flagWord);
+        add(r);
     }
     for (const JwcArc& a : Lenko) {
-        w.f32(a.cx);
-        w.f32(a.cy);
-        w.f32(a.r);
-        w.u16(a.henpei);
-        w.i32(a.start);
-        w.i32(a.end);
-        w.i32(a.tilt);
-        w.u8(a.typ);
-        w.u8(a.pen);
-        w.u8(a.layer);
-        w.u8(a.flag1);
-        w.u8(a.flag2);
-        w.u8(a.flag3);
+        platform::RecordBytes<ArcRecordSize> r;
+        r.f32(a.cx);
+        r.f32(a.cy);
+        r.f32(a.r);
+        r.u16(a.henpei);
+        r.i32(a.start);
+        r.i32(a.end);
+        r.i32(a.tilt);
+        r.u8(a.typ);
+        r.u8(a.pen);
+        r.u8(a.layer);
+        r.u8(a.flag1);
+        r.u8(a.flag2);
+        r.u8(a.flag3);
+        add(r);
     }
     for (const JwcText& t : Lmoziretu) {
-        w.f32(t.x1);
-        w.f32(t.y1);
-        w.f32(t.x2);
-        w.f32(t.y2);
-        w.i32(t.offset);
-        w.u8(t.kind);
-        w.u8(t.layer);
-        w.u8(t.vertical);
-        w.u8(t.flag);
+        platform::RecordBytes<TextRecordSize> r;
+        r.f32(t.x1);
+        r.f32(t.y1);
+        r.f32(t.x2);
+        r.f32(t.y2);
+        r.i32(t.offset);
+        r.u8(t.kind);
+        r.u8(t.layer);
+        r.u8(t.vertical);
+        r.u8(t.flag);
+        add(r);
     }
     for (const QString& s : JwStringList) {
         w.bytes(platform::ToCp932(s));
         w.u8(0);
     }
     for (const JwcPoint& p : Lten) {
-        w.f32(p.x);
-        w.f32(p.y);
-        w.u8(p.layer);
-        w.u8(p.pen);
-        w.u8(p.flag1);
-        w.u8(p.flag2);
+        platform::RecordBytes<PointRecordSize> r;
+        r.f32(p.x);
+        r.f32(p.y);
+        r.u8(p.layer);
+        r.u8(p.pen);
+        r.u8(p.flag1);
+        r.u8(p.flag2);
+        add(r);
     }
     for (int g = 0; g < 16; ++g)
         for (int l = 0; l < 16; ++l)

@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 using platform::ByteReader;
@@ -204,7 +205,12 @@ struct BlockState {
     int64_t read = 0;
 };
 
-void WriteHead(ByteWriter& w, const CData& h)
+// The largest record of fixed size, a solid with its colour and the name of
+// its class, takes under 110 bytes.
+using RecordBytes = platform::RecordBytes<128>;
+
+template <class W>
+void WriteHead(W& w, const CData& h)
 {
     w.u32(h.m_lGroup);
     w.u8(h.m_nPenStyle);
@@ -215,7 +221,8 @@ void WriteHead(ByteWriter& w, const CData& h)
     w.u16(h.m_sFlg);
 }
 
-void WriteBody(ByteWriter& w, const CDataSen& d)
+template <class W>
+void WriteBody(W& w, const CDataSen& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -224,7 +231,8 @@ void WriteBody(ByteWriter& w, const CDataSen& d)
     w.f64(d.m_end_y);
 }
 
-void WriteBody(ByteWriter& w, const CDataEnko& d)
+template <class W>
+void WriteBody(W& w, const CDataEnko& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -237,7 +245,8 @@ void WriteBody(ByteWriter& w, const CDataEnko& d)
     w.u32(d.m_bZenEnFlg);
 }
 
-void WriteBody(ByteWriter& w, const CDataTen& d)
+template <class W>
+void WriteBody(W& w, const CDataTen& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -266,7 +275,8 @@ void WriteBody(ByteWriter& w, const CDataMoji& d)
     Jww_WriteCString(w, d.m_string);
 }
 
-void WriteBody(ByteWriter& w, const CDataSunpou& d)
+template <class W>
+void WriteBody(W& w, const CDataSunpou& d)
 {
     WriteHead(w, d.Root);
     WriteBody(w, d.Sen);
@@ -280,7 +290,8 @@ void WriteBody(ByteWriter& w, const CDataSunpou& d)
     WriteBody(w, d.m_TenHo2);
 }
 
-void WriteBody(ByteWriter& w, const CDataSolid& d)
+template <class W>
+void WriteBody(W& w, const CDataSolid& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -295,7 +306,8 @@ void WriteBody(ByteWriter& w, const CDataSolid& d)
         w.u32(d.m_Color);
 }
 
-void WriteBody(ByteWriter& w, const CDataBlock& d)
+template <class W>
+void WriteBody(W& w, const CDataBlock& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_DPKijunTen_x);
@@ -490,6 +502,8 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
     TJWWList classes(kind == JwArchiveKind::Jww ? 255 : -1);
     int64_t counter = 1;
     BlockState block;
+    int64_t lastIndex = -1;
+    ClassKind lastKind = ClassKind::Unknown;
     // One working record per kind: what a record does not carry in the file
     // keeps the value of the previous record of its kind.
     CDataSen sen;
@@ -538,8 +552,14 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
 
         // A class none of the eight names has a body of unknown length:
         // everything after it would be misread.
-        const ClassKind k =
-            KindOfClass(classes.GetNoByItem(static_cast<int32_t>(classIndex)).CDataString);
+        // An index names one class for the whole file, and records of one
+        // class mostly follow each other: the last answer is kept.
+        if (classIndex != lastIndex) {
+            lastKind =
+                KindOfClass(classes.GetNoByItem(static_cast<int32_t>(classIndex)).CDataString);
+            lastIndex = classIndex;
+        }
+        const ClassKind k = lastKind;
         bool stored = true;
         const auto keep = [&](auto& working, auto& array, auto add, size_t minimum) {
             if (block.inside) {
@@ -609,62 +629,69 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
     return true;
 }
 
-void JwObjectWriter::tag(ClassId c)
+template <class W>
+void JwObjectWriter::tag(W& w, ClassId c)
 {
     int64_t& index = classIndex_[c];
     if (index == 0) {
         const QByteArray& name = ClassNames[c];
-        w_.u16(NewClassTag);
-        w_.u16(schema_);
-        w_.u16(static_cast<uint16_t>(name.size()));
-        w_.bytes(name);
+        w.u16(NewClassTag);
+        w.u16(schema_);
+        w.u16(static_cast<uint16_t>(name.size()));
+        w.bytes(name);
         index = counter_++;
     } else if (index < BigClassTag) {
-        w_.u16(static_cast<uint16_t>(ClassTagBit | index));
+        w.u16(static_cast<uint16_t>(ClassTagBit | index));
     } else {
-        w_.u16(BigClassTag);
-        w_.u32(BigClassBit | static_cast<uint32_t>(index));
+        w.u16(BigClassTag);
+        w.u32(BigClassBit | static_cast<uint32_t>(index));
     }
     ++counter_; // the object's own index
 }
 
+template <class R>
+void JwObjectWriter::writeFixed(ClassId c, const R& d)
+{
+    RecordBytes b;
+    tag(b, c);
+    WriteBody(b, d);
+    // Every record of fixed size fits, tag and all.
+    [[maybe_unused]] const bool whole = b.appendTo(w_);
+    assert(whole);
+}
+
 void JwObjectWriter::write(const CDataSen& d)
 {
-    tag(SenClass);
-    WriteBody(w_, d);
+    writeFixed(SenClass, d);
 }
 void JwObjectWriter::write(const CDataEnko& d)
 {
-    tag(EnkoClass);
-    WriteBody(w_, d);
+    writeFixed(EnkoClass, d);
 }
 void JwObjectWriter::write(const CDataTen& d)
 {
-    tag(TenClass);
-    WriteBody(w_, d);
+    writeFixed(TenClass, d);
 }
 void JwObjectWriter::write(const CDataMoji& d)
 {
-    tag(MojiClass);
+    tag(w_, MojiClass);
     WriteBody(w_, d);
 }
 void JwObjectWriter::write(const CDataSunpou& d)
 {
-    tag(SunpouClass);
+    tag(w_, SunpouClass);
     WriteBody(w_, d);
 }
 void JwObjectWriter::write(const CDataSolid& d)
 {
-    tag(SolidClass);
-    WriteBody(w_, d);
+    writeFixed(SolidClass, d);
 }
 void JwObjectWriter::write(const CDataBlock& d)
 {
-    tag(BlockClass);
-    WriteBody(w_, d);
+    writeFixed(BlockClass, d);
 }
 void JwObjectWriter::write(const CDataList& d)
 {
-    tag(ListClass);
+    tag(w_, ListClass);
     WriteBody(w_, d);
 }

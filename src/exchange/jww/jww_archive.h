@@ -86,7 +86,10 @@ public:
 private:
     enum ClassId { SenClass, EnkoClass, TenClass, MojiClass, SunpouClass, SolidClass, BlockClass,
                    ListClass, ClassCount };
-    void tag(ClassId c);
+    template <class W>
+    void tag(W& w, ClassId c);
+    template <class R>
+    void writeFixed(ClassId c, const R& d);
 
     platform::ByteWriter& w_;
     uint16_t schema_;
