@@ -78,19 +78,9 @@ constexpr std::array<CopyKindRow, 4> kCopyKindRows{{
 
 bool IsFreeCopyMode(Sbuttontype m) { return m == dtCopyFree || m == dtIdoFree; }
 
-// A button whose hint shows in the status bar only.
-QToolButton* BarButton(QWidget* parent, QStringView caption, QStringView hint)
-{
-    QToolButton* b = MakeToolButton(parent, caption, hint);
-    BarHint(b, hint);
-    return b;
-}
-
 AnyMouseButton* BarAnyButton(QWidget* parent, QStringView caption, QStringView hint)
 {
-    auto* b = new AnyMouseButton(parent);
-    b->setText(caption.toString());
-    b->setAutoRaise(true);
+    AnyMouseButton* b = MakeAnyMouseButton(parent, caption);
     BarHint(b, hint);
     return b;
 }
@@ -157,20 +147,20 @@ void TFrame10::BuildSelectRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     QWidget* p = SelectRow;
-    SpeedButton22 = BarButton(p, u"前範", u"前範囲選択");
-    SpeedButton1 = BarButton(p, u"範囲内", u"範囲内選択");
-    SpeedButton7 = BarButton(p, u"範囲外", u"範囲外選択");
-    SpeedButton20 = BarButton(p, u"ﾊﾟﾗﾒﾄﾘｯｸ", u"ﾊﾟﾗﾒﾄﾘｯｸ範囲選択");
-    SpeedButton3 = BarButton(p, u"切出し", u"範囲内切出し選択");
-    SpeedButton15 = BarButton(
+    SpeedButton22 = MakeBarToolButton(p, u"前範", u"前範囲選択");
+    SpeedButton1 = MakeBarToolButton(p, u"範囲内", u"範囲内選択");
+    SpeedButton7 = MakeBarToolButton(p, u"範囲外", u"範囲外選択");
+    SpeedButton20 = MakeBarToolButton(p, u"ﾊﾟﾗﾒﾄﾘｯｸ", u"ﾊﾟﾗﾒﾄﾘｯｸ範囲選択");
+    SpeedButton3 = MakeBarToolButton(p, u"切出し", u"範囲内切出し選択");
+    SpeedButton15 = MakeBarToolButton(
         p, u"多角形",
         u"範囲選択-全て左クリックする。最後は右クリックで確定となる。　範囲解除-１点目左クリック、"
         u"２点目は右クリック、以降は左クリック。最後は右クリックで確定となる。　");
-    SpeedButton16 = BarButton(p, u"BK", u"多角形用Back");
-    SpeedButton4 = BarButton(p, u"範囲確定", u"選択範囲確定");
+    SpeedButton16 = MakeBarToolButton(p, u"BK", u"多角形用Back");
+    SpeedButton4 = MakeBarToolButton(p, u"範囲確定", u"選択範囲確定");
     SpeedButton28 = BarAnyButton(
         p, u"文字個別", u"左クリック-文字個別選択設定　右クリック-入力した選択文字列を削除");
-    SpeedButton26 = BarButton(p, u"線個別", u"線色・線種個別選択設定");
+    SpeedButton26 = MakeBarToolButton(p, u"線個別", u"線色・線種個別選択設定");
     AddAll(row, {SpeedButton22, SpeedButton1, SpeedButton7, SpeedButton20, SpeedButton3,
                  SpeedButton15, SpeedButton16, SpeedButton4, SpeedButton28, SpeedButton26});
     for (size_t i = 0; i < kCopyKindRows.size(); ++i) {
@@ -184,17 +174,17 @@ void TFrame10::BuildSelectRow()
     CheckBox2 = kinds_[1];
     CheckBox3 = kinds_[2];
     CheckBox4 = kinds_[3];
-    SpeedButton2 = BarButton(p, u"全選択", u"全選択");
-    SpeedButton13 = BarButton(p, u"全取消", u"全取り消し");
-    SpeedButton14 = BarButton(p, u"部分", u"DOWN->範囲にかかった図形全て選択");
-    SpeedButton32 = BarButton(p, u"文編集", u"選択した文字を修正する。");
-    SpeedButton33 = BarButton(p, u"消去", u"範囲選択状態のまま、消去コマンドに移行する。");
-    SpeedButton34 = BarButton(p, u"文回転", u"選択した文字を回転。（回転コマンドに移行）");
+    SpeedButton2 = MakeBarToolButton(p, u"全選択", u"全選択");
+    SpeedButton13 = MakeBarToolButton(p, u"全取消", u"全取り消し");
+    SpeedButton14 = MakeBarToolButton(p, u"部分", u"DOWN->範囲にかかった図形全て選択");
+    SpeedButton32 = MakeBarToolButton(p, u"文編集", u"選択した文字を修正する。");
+    SpeedButton33 = MakeBarToolButton(p, u"消去", u"範囲選択状態のまま、消去コマンドに移行する。");
+    SpeedButton34 = MakeBarToolButton(p, u"文回転", u"選択した文字を回転。（回転コマンドに移行）");
     SpeedButton35 =
-        BarButton(p, u"文入替", u"選択した文字を入れ替え他。（文字編集コマンドに移行）");
-    SpeedButton36 = BarButton(p, u"計算", u"範囲計算に移行する。");
-    SpeedButton37 = BarButton(p, u"ﾚｲﾔ", u"選択されているデータを書込みレイヤに移動する");
-    SpeedButton38 = BarButton(p, u"ｸﾞﾙ-ﾌﾟ", u"選択されているデータを書込みグループに移動する");
+        MakeBarToolButton(p, u"文入替", u"選択した文字を入れ替え他。（文字編集コマンドに移行）");
+    SpeedButton36 = MakeBarToolButton(p, u"計算", u"範囲計算に移行する。");
+    SpeedButton37 = MakeBarToolButton(p, u"ﾚｲﾔ", u"選択されているデータを書込みレイヤに移動する");
+    SpeedButton38 = MakeBarToolButton(p, u"ｸﾞﾙ-ﾌﾟ", u"選択されているデータを書込みグループに移動する");
     AddAll(row, {SpeedButton2, SpeedButton13, SpeedButton14, SpeedButton32, SpeedButton33,
                  SpeedButton34, SpeedButton35, SpeedButton36, SpeedButton37, SpeedButton38});
 
@@ -217,14 +207,14 @@ void TFrame10::BuildPlaceRow()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     QWidget* p = PlaceRow;
-    SpeedButton9 = BarButton(p, u"再選択", u"再選択");
-    SpeedButton6 = BarButton(p, u"反転",
+    SpeedButton9 = MakeBarToolButton(p, u"再選択", u"再選択");
+    SpeedButton6 = MakeBarToolButton(p, u"反転",
                              u"図形反転　左クリックで線分指示。または、1点目右クリック、2点目右"
                              u"クリックすれば、2点間を線分と判断し反転する。");
-    SpeedButton18 = BarButton(p, u"基点変更", u"基準点変更");
+    SpeedButton18 = MakeBarToolButton(p, u"基点変更", u"基準点変更");
     SpeedButton10 =
-        BarButton(p, u"X軸平行", u"選択図形内の任意線をクリックしX軸平行に回転するコマンド");
-    SpeedButton19 = BarButton(p, u"角取得",
+        MakeBarToolButton(p, u"X軸平行", u"選択図形内の任意線をクリックしX軸平行に回転するコマンド");
+    SpeedButton19 = MakeBarToolButton(p, u"角取得",
                               u"角度取得　*X軸平行ボタンで回転後に使用すれば、選択図形の任意角を"
                               u"指示任意角に回転出来る。");
     Label1 = new QLabel(QStringLiteral("XY"), p);
@@ -236,7 +226,7 @@ void TFrame10::BuildPlaceRow()
     CombobBox1->addItem(QStringLiteral("0,0"));
     CombobBox1->setMinimumWidth(140);
     BarHint(CombobBox1, u"選択図形からの距離　(mm)");
-    SpeedButton8 = BarButton(p, u"連続", u"左数値連続作画");
+    SpeedButton8 = MakeBarToolButton(p, u"連続", u"左数値連続作画");
     SpeedButton5 = BarAnyButton(p, u"角度毎", u"");
     combobox2 = new TComboCalc(p);
     combobox2->FMainasu = true;
@@ -244,14 +234,14 @@ void TFrame10::BuildPlaceRow()
                          u"-90"});
     combobox2->setMinimumWidth(70);
     BarHint(combobox2, u"選択図形角度（度）  //0.3(三寸勾配)  30度20分10秒は、30@@20@10と入力");
-    SpeedButton12 = BarButton(p, u"度", u"");
+    SpeedButton12 = MakeBarToolButton(p, u"度", u"");
     SpeedButton11 = MakeToolButton(
         p, u"∠", u"３点指示で角度取得　[①基準点指示　②角度取得開始点　③角度取得終了点指示]");
     SpeedButton17 = new AnyMouseButton(p);
     SpeedButton17->setText(QStringLiteral("割"));
     SpeedButton17->setAutoRaise(true);
     Hint(SpeedButton17, u"分割設定");
-    SpeedButton27 = BarButton(p, u"倍率", u"");
+    SpeedButton27 = MakeBarToolButton(p, u"倍率", u"");
     ComboBox4 = new TComboBCalc(p);
     ComboBox4->Fzerokyohi = true;
     SetItems(ComboBox4, {u"1,1", u"1.5,1.5", u"2,2", u"0.5,0.5", u"0.25,0.25", u"-1,1", u"1,-1",
@@ -259,17 +249,17 @@ void TFrame10::BuildPlaceRow()
     ComboBox4->setMinimumWidth(80);
     BarHint(ComboBox4, u"選択図形倍率");
     // A button with a picture only: the turn of the copied texts.
-    SpeedButton29 = BarButton(p, u"↺", u"コピーデータ文字列を回転整理");
+    SpeedButton29 = MakeBarToolButton(p, u"↺", u"コピーデータ文字列を回転整理");
     SpeedButton21 = BarAnyButton(p, u"ｽﾄｯｸ",
                                  u"左クリック： 選択図形を一時保管　　右クリック：図形登録");
-    SpeedButton23 = BarButton(p, u"書ﾚｲﾔ", u"書込ﾚｲﾔに複写または移動");
+    SpeedButton23 = MakeBarToolButton(p, u"書ﾚｲﾔ", u"書込ﾚｲﾔに複写または移動");
     SpeedButton24 =
-        BarButton(p, u"書ｸﾞﾙﾌﾟ", u"書込ｸﾞﾙ-ﾌﾟに複写または移動（ﾚｲﾔ位置は属性のまま）");
+        MakeBarToolButton(p, u"書ｸﾞﾙﾌﾟ", u"書込ｸﾞﾙ-ﾌﾟに複写または移動（ﾚｲﾔ位置は属性のまま）");
     SpeedButton25 =
-        BarButton(p, u"元属性", u"元ｸﾞﾙ-ﾌﾟﾚｲﾔのまま複写または移動（属性のまま）");
+        MakeBarToolButton(p, u"元属性", u"元ｸﾞﾙ-ﾌﾟﾚｲﾔのまま複写または移動（属性のまま）");
     ComboBox5 = new QComboBox(p);
     SetItems(ComboBox5, {u"----", u"裏消", u"ﾊｯﾁ"});
-    SpeedButton31 = BarButton(p, u"MC", u"一時的に移動←→複写に移行する。");
+    SpeedButton31 = MakeBarToolButton(p, u"MC", u"一時的に移動←→複写に移行する。");
     CheckBox5 = new QCheckBox(QStringLiteral("Pen色種"), p);
     BarHint(CheckBox5, u"選択図形を、配置と同時にPenの色種に変更する。");
     AddAll(row, {SpeedButton9, SpeedButton6, SpeedButton18, SpeedButton10, SpeedButton19, Label1,
