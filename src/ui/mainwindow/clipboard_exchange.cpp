@@ -78,22 +78,28 @@ int CanvasPictureDpi(const TcadBox& canvas)
 
 } // namespace
 
-QByteArray CanvasPictureSvg(TcadBox& canvas, bool black)
+QByteArray PictureSvg(QSize size, int dpi, const std::function<void(platform::GdiCanvas&)>& draw)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
-    svg.setResolution(CanvasPictureDpi(canvas));
-    svg.setSize(QSize(canvas.Width, canvas.Height));
-    svg.setViewBox(QRect(0, 0, canvas.Width, canvas.Height));
+    svg.setResolution(dpi);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("RyCAD"));
     {
         platform::GdiCanvas g(&svg);
-        canvas.DrawitMeta(g, black);
+        draw(g);
         g.end(); // completes the picture
     }
     return out.data();
+}
+
+QByteArray CanvasPictureSvg(TcadBox& canvas, bool black)
+{
+    return PictureSvg(QSize(canvas.Width, canvas.Height), CanvasPictureDpi(canvas),
+                      [&](platform::GdiCanvas& g) { canvas.DrawitMeta(g, black); });
 }
 
 QImage CanvasPictureImage(TcadBox& canvas, bool black)

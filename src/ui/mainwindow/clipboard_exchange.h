@@ -5,12 +5,16 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class TcadBox;
+namespace platform {
+class GdiCanvas;
+}
 
 namespace ui {
 
@@ -20,6 +24,10 @@ class TFRycad1;
 // transparent image; `black`: lines and texts in black.
 QByteArray CanvasPictureSvg(TcadBox& canvas, bool black);
 QImage CanvasPictureImage(TcadBox& canvas, bool black);
+
+// A picture of `size` pixels at `dpi`, drawn by `draw` through a GDI canvas
+// on SVG: the metafile the Windows program would make.
+QByteArray PictureSvg(QSize size, int dpi, const std::function<void(platform::GdiCanvas&)>& draw);
 
 // An external program while it runs; destroying it stops waiting for it.
 class ExternalProgramRun {

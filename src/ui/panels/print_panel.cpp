@@ -19,6 +19,7 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/line_pitch_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
+#include "ui/mainwindow/clipboard_exchange.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/panel_tools.h"
@@ -26,7 +27,6 @@
 #include "ui/panels/value_box_reactions.h"
 
 #include <QAbstractItemView>
-#include <QBuffer>
 #include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
@@ -37,7 +37,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -88,21 +87,8 @@ QToolButton* PrintTool(QWidget* parent, QStringView caption, QStringView hint)
 // picture of the paper's size in printer pixels.
 QByteArray FramePictureSvg(TcadBox& box, platform::TNkPrinter& printer, bool kage_on)
 {
-    const QSize paper = printer.PaperExtent();
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setResolution(printer.DPI().x());
-    svg.setSize(paper);
-    svg.setViewBox(QRect(QPoint(0, 0), paper));
-    svg.setTitle(QStringLiteral("RyCAD"));
-    {
-        platform::GdiCanvas g(&svg);
-        box.DrawitMeta2(g, 0, kage_on);
-        g.end(); // completes the picture
-    }
-    return out.data();
+    return PictureSvg(printer.PaperExtent(), printer.DPI().x(),
+                      [&](platform::GdiCanvas& g) { box.DrawitMeta2(g, 0, kage_on); });
 }
 
 QImage PictureImage(const QByteArray& svg, QSize paper, int dpi)
