@@ -49,3 +49,11 @@ inline bool AllFinite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
+
+// The divisor of a write group's scale. A drawing file can give a group the
+// scale 0; a scale within 1e-7 of 0 then divides by 1, so a real length never
+// becomes an infinite paper length.
+inline double ScaleDivisor(double scale)
+{
+    return std::fabs(scale) <= 1e-7 ? 1.0 : scale;
+}

@@ -4,6 +4,7 @@
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/copy_preview.h"
+#include "kernel/numbers.h"
 #include "model/tdrawinp.h"
 #include "snap/snap_point.h"
 
@@ -12,7 +13,7 @@
 double CopyWriteScale(const TcadBox& box)
 {
     const double s = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
-    return std::fabs(s) <= 1e-7 ? 1.0 : s;
+    return ScaleDivisor(s);
 }
 
 Tpointdbl CopyExtraShift(const TcadBox& box)

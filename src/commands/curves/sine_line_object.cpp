@@ -1,6 +1,7 @@
 #include "commands/curves/sine_line_object.h"
 
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "platform/random.h"
@@ -107,7 +108,7 @@ TSinLineobj::Kekka TSinLineobj::DannetuKeisan(double _x1, double _y1, double _x2
     const double haba = KomandoSettei.haba;
     if (std::fabs(haba) < 1e-5)
         return Kekka::Unchanged;
-    const double scale = std::fabs(_scale) < 1e-7 ? 1.0 : _scale;
+    const double scale = ScaleDivisor(_scale);
     const double W = haba / scale, D = KomandoSettei.r_kei / scale,
                  G = KomandoSettei.r_aki / scale;
     // Each pair of steps moves the pattern on by D + G: without that the

@@ -4,6 +4,7 @@
 // user picked it at, the half thickness of division members and the bound
 // on the number of divisions.
 
+#include "kernel/numbers.h"
 #include "kernel/geometry/points.h"
 #include "model/command_settings.h"
 
@@ -48,7 +49,7 @@ inline double HalfThickness(double atumi, double scale)
 {
     if (atumi > 0)
         return atumi / 2;
-    const double divisor = std::fabs(scale) <= 1e-7 ? 1.0 : scale;
+    const double divisor = ScaleDivisor(scale);
     return KomandSet2.Bun_atumi / divisor / 2;
 }
 

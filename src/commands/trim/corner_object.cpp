@@ -4,6 +4,7 @@
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
+#include "kernel/numbers.h"
 #include "model/command_settings.h"
 
 #include <algorithm>
@@ -531,7 +532,7 @@ void Ttremingobj::KeisanMentori(uint8_t _Type, double Size, double _Scale)
 void Ttremingobj::KeisanMentoriL(double cx, double cy, double _Scale)
 {
     // A scale too close to 0 to divide by counts as full size.
-    const double scale = std::fabs(_Scale) <= 1e-7 ? 1 : _Scale;
+    const double scale = ScaleDivisor(_Scale);
     double f0x = 0, f0y = 0, f1x = 0, f1y = 0;
     CornerPickFoot(sendata[0], ax1, ay1, f0x, f0y);
     CornerPickFoot(sendata[1], ax2, ay2, f1x, f1y);
