@@ -1,6 +1,7 @@
 #include "commands/curves/curve_kinds.h"
 
 #include "commands/circle/circle_geometry.h"
+#include "kernel/geometry/segment_box_grid.h"
 
 #include <algorithm>
 #include <array>
@@ -206,14 +207,22 @@ std::vector<Rdata> SplineCurve(const std::vector<Tpointdbl>& points, int32_t bun
         tested.assign(nodes.begin() + 1, nodes.end());
     else
         tested = p;
+    std::vector<TpointDblDbl> testedBoxes;
+    testedBoxes.reserve(tested.size());
+    for (const Tpointdbl& q : tested)
+        testedBoxes.push_back({q.x, q.y, q.x, q.y});
+    SegmentBoxGrid grid(testedBoxes);
     const int64_t M = static_cast<int64_t>(k) * bunkatu;
     out.push_back(Rdata{});
     std::vector<Tpointdbl> samples;
     for (int64_t m = 1; m <= M; ++m) {
         const Tpointdbl e1 = at(static_cast<double>(m - 1) / static_cast<double>(M));
         const Tpointdbl e2 = at(static_cast<double>(m) / static_cast<double>(M));
+        // The first picked point, in list order, inside the piece's box.
         const Tpointdbl* hit = nullptr;
-        for (const Tpointdbl& q : tested) {
+        const std::vector<size_t>& near = grid.candidatesOf({e1.x, e1.y, e2.x, e2.y});
+        for (auto it = near.rbegin(); it != near.rend(); ++it) {
+            const Tpointdbl& q = tested[*it];
             if (std::min(e1.x, e2.x) <= q.x && q.x <= std::max(e1.x, e2.x) &&
                 std::min(e1.y, e2.y) <= q.y && q.y <= std::max(e1.y, e2.y)) {
                 hit = &q;

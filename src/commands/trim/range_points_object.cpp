@@ -2,6 +2,7 @@
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segment_box_grid.h"
 #include "kernel/geometry/segments.h"
 #include "model/command_settings.h"
 
@@ -28,94 +29,6 @@ TpointDblDbl RangeArcEnds(const Rdata& a)
     return ArcEndPoints(a.ex1, a.ey1, a.r, a.kaisikaku, a.syurokaku, a.katamuki, a.henpei);
 }
 
-// A uniform grid over the boxes of fixed segments: the pairs that can meet
-// are those whose boxes overlap, so each segment is compared only with the
-// segments sharing a cell with it. Candidates come back in descending index
-// order, the order of the full scans they replace, so the results and their
-// order do not change.
-class RangeSegmentGrid {
-public:
-    explicit RangeSegmentGrid(const std::vector<TpointDblDbl>& segs) : segs_(segs)
-    {
-        const size_t n = segs.size();
-        stamp_.assign(n, SIZE_MAX);
-        if (n == 0)
-            return;
-        double sumExtent = 0;
-        minX_ = minY_ = 1e300;
-        double maxX = -1e300, maxY = -1e300;
-        for (const TpointDblDbl& s : segs) {
-            minX_ = std::min({minX_, s.x1, s.x2});
-            minY_ = std::min({minY_, s.y1, s.y2});
-            maxX = std::max({maxX, s.x1, s.x2});
-            maxY = std::max({maxY, s.y1, s.y2});
-            sumExtent += std::fabs(s.x2 - s.x1) + std::fabs(s.y2 - s.y1);
-        }
-        const double span = std::max(maxX - minX_, maxY - minY_);
-        // Cells about a segment's size, smaller where segments crowd, so a
-        // cell holds a few of them whatever the drawing's density.
-        const double crowd = 2 * std::sqrt((maxX - minX_) * (maxY - minY_) / double(n));
-        double cell = std::max(std::min(sumExtent / n, crowd), span / 1024);
-        if (!(cell > 0) || !std::isfinite(cell) || !std::isfinite(span))
-            cell = span > 0 && std::isfinite(span) ? span : 1;
-        cell_ = cell;
-        cols_ = static_cast<int>(std::min(1024.0, (maxX - minX_) / cell_)) + 1;
-        rows_ = static_cast<int>(std::min(1024.0, (maxY - minY_) / cell_)) + 1;
-        cells_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
-        for (size_t i = 0; i < n; ++i)
-            forCells(segs[i], [&](std::vector<size_t>& c) { c.push_back(i); });
-    }
-
-    // The segments whose boxes may overlap that of segment i, i left out,
-    // highest index first; with `laterOnly`, only those after i.
-    const std::vector<size_t>& candidates(size_t i, bool laterOnly = false)
-    {
-        found_.clear();
-        const size_t from = laterOnly ? i : 0;
-        forCells(segs_[i], [&](std::vector<size_t>& c) {
-            for (size_t j : c)
-                if (j != i && j >= from && stamp_[j] != i) {
-                    stamp_[j] = i;
-                    found_.push_back(j);
-                }
-        });
-        std::sort(found_.begin(), found_.end(), std::greater<>());
-        return found_;
-    }
-
-private:
-    int cellOf(double v, double lo, int count) const
-    {
-        const double k = std::floor((v - lo) / cell_);
-        if (!(k > 0))
-            return 0;
-        return k >= count - 1 ? count - 1 : static_cast<int>(k);
-    }
-
-    template <class Fn>
-    void forCells(const TpointDblDbl& s, Fn&& fn)
-    {
-        // A little room round the box: rounding must never lose a pair.
-        const double pad = cell_ * 1e-6;
-        const int c0 = cellOf(std::min(s.x1, s.x2) - pad, minX_, cols_);
-        const int c1 = cellOf(std::max(s.x1, s.x2) + pad, minX_, cols_);
-        const int r0 = cellOf(std::min(s.y1, s.y2) - pad, minY_, rows_);
-        const int r1 = cellOf(std::max(s.y1, s.y2) + pad, minY_, rows_);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                fn(cells_[static_cast<size_t>(r) * static_cast<size_t>(cols_) +
-                          static_cast<size_t>(c)]);
-    }
-
-    const std::vector<TpointDblDbl>& segs_;
-    double minX_ = 0, minY_ = 0, cell_ = 1;
-    int cols_ = 1, rows_ = 1;
-    std::vector<std::vector<size_t>> cells_;
-    std::vector<size_t> stamp_;
-    std::vector<size_t> found_;
-};
-
-
 // Whether each item's start and end lie within `tol` in x and in y of an end
 // of an item after it in the list: an end shared with a later item is not a
 // point of its own. The grid holds each end as a box of half the tolerance
@@ -133,7 +46,7 @@ void FlagSharedEnds(const std::vector<TpointDblDbl>& items, double tol,
         ends.push_back({s.x1 - h, s.y1 - h, s.x1 + h, s.y1 + h});
         ends.push_back({s.x2 - h, s.y2 - h, s.x2 + h, s.y2 + h});
     }
-    RangeSegmentGrid grid(ends);
+    SegmentBoxGrid grid(ends);
     for (size_t e = 0; e < 2 * n; ++e) {
         const size_t i = e / 2;
         const double x = e % 2 ? items[i].x2 : items[i].x1;
@@ -245,7 +158,7 @@ void TTenHaniobj::KeiSan()
         for (const Rdata& l : MyData)
             if (l.ztyp == DrSen)
                 lines.push_back({l.x1, l.y1, l.x2, l.y2});
-        RangeSegmentGrid grid(lines);
+        SegmentBoxGrid grid(lines);
         for (size_t i = 0; i < lines.size() && !FTooMany; ++i) {
             const TpointDblDbl& l = lines[i];
             for (size_t j : grid.candidates(i, true)) {
@@ -411,7 +324,7 @@ void TTenHaniobj::KeiSan2()
     for (const Rdata& s : segs)
         longer.push_back(WallLengthened(s.x1, s.y1, s.x2, s.y2, kWallJointTol));
 
-    RangeSegmentGrid jointGrid(longer);
+    SegmentBoxGrid jointGrid(longer);
     for (size_t i = 0; i < n; ++i) {
         for (size_t j : jointGrid.candidates(i, true)) {
             if (j <= i)
@@ -561,7 +474,7 @@ void TTenHaniobj::KotenSetu(const std::vector<Rdata>& _SenData,
     boxes.reserve(n);
     for (const Rdata& r : _SenData)
         boxes.push_back({r.x1, r.y1, r.x2, r.y2});
-    RangeSegmentGrid grid(boxes);
+    SegmentBoxGrid grid(boxes);
     for (size_t a = 0; a < n; ++a) {
         const Rdata& l = _SenData[a];
         for (size_t b : grid.candidates(a)) {
