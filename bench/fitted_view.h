@@ -75,6 +75,9 @@ inline void AddRandomFigures(Tdrawinp& s, int64_t n, const RandomFigures& o)
             r.ty1 = y(rng);
         }
         s.Fdata.push_back(r);
+        // Counted as the store's own add counts, so that the layer tables
+        // mark the groups and layers that hold figures.
+        s.Kazu_purasu(r.glp, r.lay, KazuSen);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace geometry_segments_test {
 
@@ -204,6 +205,33 @@ TEST(SegCrossesRect, InsideOrMeeting) {
     EXPECT_TRUE(SegCrossesRect(2, 2, 3, 3, 10, 10, 0, 0));
     EXPECT_TRUE(SegCrossesRect(5, 5, 50, 50, 0, 0, 10, 10));
     EXPECT_FALSE(SegCrossesRect(kNaN, 5, 50, 50, 0, 0, 10, 10));
+}
+
+// The quick answer for an end well inside is the ray and side rule's own
+// answer: random segments against random windows, ends often inside and
+// near the sides and corners.
+TEST(SegCrossesRect, QuickInsideAnswerAgreesWithTheRayRule) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> at(-20, 120), tiny(-1e-9, 1e-9);
+    std::uniform_int_distribution<int> snap(0, 3);
+    for (int i = 0; i < 200000; ++i) {
+        const double rx1 = at(rng), ry1 = at(rng), rx2 = at(rng), ry2 = at(rng);
+        double x1 = at(rng), y1 = at(rng);
+        // Now and then put the end on or beside a side or a corner.
+        if (snap(rng) == 0)
+            x1 = (snap(rng) < 2 ? rx1 : rx2) + tiny(rng);
+        if (snap(rng) == 0)
+            y1 = (snap(rng) < 2 ? ry1 : ry2) + tiny(rng);
+        const double x2 = at(rng), y2 = at(rng);
+        for (const CrossingRule rule : {CrossingRule::Tol, CrossingRule::Strict}) {
+            const SideCrossings c = CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, rule);
+            const bool full = c.firstInside() || c.secondInside() || c.count > 0;
+            const bool quick = rule == CrossingRule::Tol ? SegCrossesRect(x1, y1, x2, y2, rx1, ry1, rx2, ry2)
+                                                         : SegCrossesRectStrict(x1, y1, x2, y2, rx1, ry1, rx2, ry2);
+            ASSERT_EQ(quick, full) << x1 << ' ' << y1 << ' ' << x2 << ' ' << y2 << " in " << rx1 << ' ' << ry1
+                                   << ' ' << rx2 << ' ' << ry2;
+        }
+    }
 }
 
 TEST(SegCrossesRectStrict, IgnoresNearParallelCrossings) {

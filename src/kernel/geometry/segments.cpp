@@ -140,16 +140,33 @@ bool InsideOrMeets(const SideCrossings& c) {
     return c.firstInside() || c.secondInside() || c.count > 0;
 }
 
+// Whether (x, y) lies so far inside the rectangle that the ray test finds it
+// inside whatever the rounding: one crossing, well within the right side, and
+// none near a corner. The culling passes meet this case far more often than
+// any other, and it needs neither the rays nor the sides.
+bool WellInside(double x, double y, double rx1, double ry1, double rx2, double ry2) {
+    const double minX = std::min(rx1, rx2), maxX = std::max(rx1, rx2);
+    const double minY = std::min(ry1, ry2), maxY = std::max(ry1, ry2);
+    const double margin =
+        1e-9 * (RectRayLength + std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) + std::fabs(maxY));
+    return x - minX > margin && maxX - x > margin && y - minY > margin && maxY - y > margin &&
+           maxX - x < RectRayLength / 2;
+}
+
 }  // namespace
 
 bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2) {
+    if (WellInside(x1, y1, rx1, ry1, rx2, ry2))
+        return true;
     return InsideOrMeets(
         CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Tol));
 }
 
 bool SegCrossesRectStrict(double x1, double y1, double x2, double y2, double rx1, double ry1,
                           double rx2, double ry2) {
+    if (WellInside(x1, y1, rx1, ry1, rx2, ry2))
+        return true;
     return InsideOrMeets(
         CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict));
 }
