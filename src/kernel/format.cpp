@@ -107,11 +107,33 @@ Digits significantDigits(double a, int digits)
         for (; *p && *p != 'e'; ++p)
             if (*p >= '0' && *p <= '9')
                 r.d.push_back(*p);
+        if (*p == 'e')
+            std::from_chars(p + 1 + (p[1] == '+'), res.ptr, r.exp10);
         if (static_cast<int>(r.d.size()) <= digits) {
             r.d.resize(static_cast<size_t>(digits), '0');
-            if (*p == 'e')
-                std::from_chars(p + 1 + (p[1] == '+'), res.ptr, r.exp10);
             return r;
+        }
+        // Sixteen or seventeen shortest digits, fifteen asked: the shortest
+        // digits lie within half a binary unit of `a`, at most 11 units of
+        // the seventeenth digit, so unless the two they drop lie within 12
+        // of a half, both round the same way.
+        if (digits == 15) {
+            const int dropped = (r.d[15] - '0') * 10 + (r.d.size() > 16 ? r.d[16] - '0' : 0);
+            if (dropped < 38 || dropped > 62) {
+                r.d.resize(15);
+                if (dropped > 62) {
+                    int i = 14;
+                    for (; i >= 0 && r.d[static_cast<size_t>(i)] == '9'; --i)
+                        r.d[static_cast<size_t>(i)] = '0';
+                    if (i >= 0) {
+                        ++r.d[static_cast<size_t>(i)];
+                    } else {
+                        r.d[0] = '1';
+                        ++r.exp10;
+                    }
+                }
+                return r;
+            }
         }
     }
     Digits r = render(a);

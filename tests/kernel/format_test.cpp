@@ -4,6 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 
 namespace format_test {
 
@@ -32,6 +36,42 @@ TEST(Format, GeneralFormatFifteenDigits)
         EXPECT_EQ(FloatToStr(c.in), QString::fromLatin1(c.out)) << c.in;
     EXPECT_EQ(FloatToStr(NAN), "NAN");
     EXPECT_EQ(FloatToStr(-INFINITY), "-INF");
+}
+
+// Fifteen digits taken from the shortest digits must be the number's own
+// fifteen rounded digits: each result equals that of the fifteen-digit
+// decimal the C library rounds the number to (which reads back with those
+// digits exactly), over random numbers of every size and sums that leave
+// binary noise in the sixteenth and seventeenth digits.
+TEST(Format, FifteenDigitsOfLongNumbersAreTheRoundedOnes)
+{
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> mant(1, 10);
+    std::uniform_int_distribution<int> exp(-30, 30);
+    auto roundedBack = [](double x) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14e", x);
+        return std::strtod(buf, nullptr);
+    };
+    for (int i = 0; i < 40000; ++i) {
+        double x = mant(rng) * std::pow(10.0, exp(rng));
+        if (i % 3 == 0)
+            x = (i % 1000) * 0.1 + (i % 77) * 0.01; // sums of short decimals
+        if (i % 2)
+            x = -x;
+        // An exact half rounds away from zero here and to even in the C
+        // library: those are the general format's own table above.
+        char exact[80];
+        std::snprintf(exact, sizeof exact, "%.60e", x);
+        const char* tail = std::strchr(exact, '.') + 15;
+        if (tail[0] == '5' && std::strspn(tail + 1, "0") == 45)
+            continue;
+        ASSERT_EQ(FloatToStrG(x), FloatToStrG(roundedBack(x))) << std::hexfloat << x;
+        ASSERT_EQ(FloatToStr(x), FloatToStr(roundedBack(x))) << std::hexfloat << x;
+    }
+    // Carries through every digit.
+    EXPECT_EQ(FloatToStrG(9.9999999999999995), "10");
+    EXPECT_EQ(FloatToStrG(0.99999999999999989), "1");
 }
 
 TEST(Format, FixedRoundsExactHalvesAwayFromZero)
