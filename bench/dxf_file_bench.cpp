@@ -1,5 +1,6 @@
 // Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
 // reading the same bytes with no building or parsing at all.
+#include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "bench_app.h"
 #include "fitted_view.h"
@@ -97,6 +98,23 @@ static void BM_DxfFile_Read_1e6(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
 BENCHMARK(BM_DxfFile_Read_1e6)->Unit(benchmark::kMillisecond);
+
+// One open into a canvas of its own, for the peak resident memory against
+// what the opened drawing keeps.
+static void BM_DxfFile_OpenPeakMemory_1e6(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureOpenPeakMemory(state, kLines, [&]() -> std::unique_ptr<TcadBox> {
+        auto canvas = std::make_unique<TcadBox>(f.registry, f.services);
+        canvas->FPapa_No = 2;
+        TDXFin1 reader(canvas->FMyMoziRetu);
+        reader.Datain(f.file, *canvas, 2);
+        if (canvas->MyDraw1->Fdata.Count() != kLines)
+            return nullptr;
+        return canvas;
+    });
+}
+BENCHMARK(BM_DxfFile_OpenPeakMemory_1e6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {

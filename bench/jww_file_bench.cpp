@@ -5,6 +5,7 @@
 // Baselines: writing and reading the same bytes with no conversion or
 // parsing at all.
 #include "fitted_view.h"
+#include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
@@ -154,3 +155,35 @@ static void BM_Baseline_ReadSameBytesJwc(benchmark::State& state)
     MeasureReadSameBytes(state, f.jwc);
 }
 BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Unit(benchmark::kMillisecond);
+
+// One JWW and one JWC open each into a drawing of its own, for the peak
+// resident memory against what the opened drawing keeps.
+static void BM_JwwFile_OpenPeakMemory_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureOpenPeakMemory(state, kLines, [&]() -> std::unique_ptr<Drawing> {
+        auto d = std::make_unique<Drawing>();
+        QString why;
+        if (!OpenJwwDrawing(f.file, d->target(), RJwwOpenSettei{true, true, true, 0}, &why) ||
+            d->store->Fdata.Count() != kLines)
+            return nullptr;
+        return d;
+    });
+}
+BENCHMARK(BM_JwwFile_OpenPeakMemory_1e6Lines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_JwcFile_OpenPeakMemory_1e6Lines(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    MeasureOpenPeakMemory(state, kLines, [&]() -> std::unique_ptr<Tdrawinp> {
+        auto store = std::make_unique<Tdrawinp>();
+        TjwData jw;
+        if (!jw.jwcopen(f.jwc))
+            return nullptr;
+        jw.Sen_SenAdd(*store, false);
+        if (store->Fdata.Count() != kLines)
+            return nullptr;
+        return store;
+    });
+}
+BENCHMARK(BM_JwcFile_OpenPeakMemory_1e6Lines)->Unit(benchmark::kMillisecond)->Iterations(1);

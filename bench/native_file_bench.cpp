@@ -2,6 +2,7 @@
 // and reading the same bytes with no building or parsing at all. The peak
 // memory of an open is measured against the memory of the drawing it opens;
 // run it in a process of its own (see bench/README.md).
+#include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "model/document_settings.h"
 #include "model/layer_bar_state.h"
@@ -15,11 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -103,26 +100,6 @@ Fixture& fixture()
     return f;
 }
 
-// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when absent.
-long long StatusBytes(const std::string& key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, key.size() + 1, key + ":") == 0)
-            return std::stoll(line.substr(key.size() + 1)) * 1024;
-    return -1;
-}
-
-// Makes the peak resident size start again from the present one.
-bool ResetPeakResident()
-{
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
-}
-
 } // namespace
 
 static void BM_NativeFile_Write_1e6(benchmark::State& state)
@@ -188,30 +165,13 @@ BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
 static void BM_NativeFile_OpenPeakMemory_1e6(benchmark::State& state)
 {
     Fixture& f = fixture();
-    double peak = 0;
-    double kept = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        malloc_trim(0);
-        const long long before = StatusBytes("VmRSS");
-        if (before < 0 || !ResetPeakResident()) {
-            state.SkipWithError("no /proc/self/status or clear_refs");
-            break;
-        }
-        state.ResumeTiming();
+    MeasureOpenPeakMemory(state, kFigures, [&]() -> std::unique_ptr<Drawing> {
         auto d = std::make_unique<Drawing>();
         TRyOpenSaveobj obj(f.file, f.records);
         benchmark::DoNotOptimize(obj.Ry_Open({d->settings, d->store}, d->bar, 0, false, 0));
-        state.PauseTiming();
-        peak = static_cast<double>(StatusBytes("VmHWM") - before);
-        kept = static_cast<double>(StatusBytes("VmRSS") - before);
         if (d->store.Fdata.Count() != kFigures)
-            state.SkipWithError("figures lost");
-        d.reset();
-        state.ResumeTiming();
-    }
-    state.counters["peak_B_per_figure"] = peak / kFigures;
-    state.counters["drawing_B_per_figure"] = kept / kFigures;
-    state.counters["peak_over_drawing"] = kept > 0 ? peak / kept : 0;
+            return nullptr;
+        return d;
+    });
 }
 BENCHMARK(BM_NativeFile_OpenPeakMemory_1e6)->Unit(benchmark::kMillisecond)->Iterations(1);
