@@ -328,12 +328,13 @@ TEST_F(CircleDivision, PitchDropsTheRemainder)
     const double step = 10 / (2 * std::numbers::pi * 10) * 360;
     expectPointsAt({0, step, 2 * step, 3 * step});
 
-    // A scale of 0 divides by 1: a pitch of 100 mm on a circle of 62.8.
+    // A scale of 0 divides by 1: the same pitch from 10 real mm.
     obj.reset();
+    KomandSet2.BunPitch = 10;
     scale = 0;
     picks(7, 7);
     move(-20, 0);
-    expectPointsAt({0});
+    expectPointsAt({0, step, 2 * step, 3 * step});
 }
 
 TEST_F(CircleDivision, LinesFromTheCentre)
