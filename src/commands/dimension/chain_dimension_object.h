@@ -44,6 +44,9 @@ inline constexpr uint8_t RenSunpoKakudoYa = 3;   // angle, arrows (dtRenSunpokak
 inline constexpr uint8_t RenSunpoChokkei = 4;    // diameter (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoHankei = 5;     // radius (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoSubTypeCount = 13; // 6-12: centre lines .. text on a circle
+inline constexpr uint8_t RenSunpoCyusin = 6;     // centre lines between two picks (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoEnBunkatu = 10; // circle division (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoNihen = 11;     // two sides from two points (dtRenSunpoCyusin)
 
 // Whether Keisan computes anything for `Sakuga_Typ`.
 bool ChainSubTypeBuilt(uint8_t Sakuga_Typ);
@@ -85,6 +88,9 @@ public:
     std::vector<Rdata> SenData;
     std::vector<double> Sp_X, Sp_Y; // the pick points; index 0 holds 0
     double Center_x1 = 0, Center_y1 = 0, Center_x2 = 0, Center_y2 = 0; // centre-line work
+    // Why the last computation of the circle division built nothing, for
+    // the status bar (a count beyond kMaxDivisions); empty when it built.
+    QString FKeisanMsg;
 
     // Appends the pick (_x1, _y1) with the figure _Rdata (a point record
     // when nothing was picked); the first pick also fills element 0 and
@@ -135,6 +141,21 @@ private:
     void EnKakuKeisan(const Cursor& c);
     // Sub-types 4 and 5: diameter and radius (chain_diameter_builders).
     void KeiKeisan(const Cursor& c);
+    // Sub-type 6: the centre line between two picks, or lines at a ratio
+    // or spacing, single or as thick pairs, from the third pick to the
+    // cursor (Cyusin_Keisan) or between the two selected lines
+    // (CyusinSen_Keisan) (chain_centre_line_builders).
+    void Cyusin_Keisan(const Cursor& c);
+    void CyusinSen_Keisan(const Cursor& c);
+    // The lines of three picks, from the third pick's point to the cursor
+    // or, `between` set, from the first selected line to the second.
+    void CyusinSenData(const Cursor& c, bool between);
+    // Sub-type 10: a circle or arc divided into points or centre lines
+    // (chain_circle_division_builders).
+    void EnBunkatu_Keisan(const Cursor& c);
+    // Sub-type 11: the two sides of a triangle over two points
+    // (chain_two_sides_builders).
+    void Nihen_Keisan(const Cursor& c);
 
     // True when the cursor lies closer than `guard` to the last pick.
     bool NearLastPick(double end_x, double end_y, double guard) const;
