@@ -134,16 +134,17 @@ bool TGaiYomu::Token_Bun(const QString& L)
     if (L.startsWith(u"hq"))
         return true;
     Y_token.fill(QStringLiteral("0"));
-    QString rest = Trim(L);
+    const QString line = Trim(L);
+    QStringView rest(line);
     size_t stored = 0;
     for (int round = 0; round < 61 && stored < Y_token.size() && !rest.isEmpty(); ++round) {
         if (rest.startsWith(u'"')) {
-            Y_token[stored++] = rest.mid(1);
+            Y_token[stored++] = rest.mid(1).toString();
             break;
         }
         const qsizetype blank = rest.indexOf(u' ');
-        const QString piece = Trim(blank < 0 ? rest : rest.left(blank));
-        rest = blank < 0 ? QString() : rest.mid(blank + 1);
+        const QString piece = Trim((blank < 0 ? rest : rest.left(blank)).toString());
+        rest = blank < 0 ? QStringView() : rest.mid(blank + 1);
         if (!piece.isEmpty())
             Y_token[stored++] = piece;
     }

@@ -14,7 +14,8 @@ namespace {
 // occurrence, or -1.
 qsizetype Present(const QString& line, QStringView d)
 {
-    const qsizetype p = line.indexOf(d);
+    // Such an occurrence lies within the head of the line.
+    const qsizetype p = QStringView(line).left(9 + d.size()).indexOf(d);
     return p >= 0 && p < 10 ? p : -1;
 }
 
@@ -40,20 +41,18 @@ struct PointMatch {
 PointMatch PointFormOf(const QString& line, int n)
 {
     const QString head = QStringLiteral("#%1").arg(n);
-    bool suffixedAnywhere = false;
+    const qsizetype plain = Present(line, head);
+    if (plain < 0)
+        return {};
     for (const PointForm& f : SuffixedForms) {
         const QString form = head + QString::fromUtf16(f.suffix);
-        const qsizetype p = Present(line, form);
-        if (p >= 0)
+        if (const qsizetype p = Present(line, form); p >= 0)
             return {n, p + form.size(), f.karisen};
-        suffixedAnywhere = suffixedAnywhere || line.contains(form);
     }
-    if (!suffixedAnywhere) {
-        const qsizetype p = Present(line, head);
-        if (p >= 0)
-            return {n, p + head.size(), -1};
-    }
-    return {};
+    for (const PointForm& f : SuffixedForms)
+        if (line.contains(head + QString::fromUtf16(f.suffix)))
+            return {};
+    return {n, plain + head.size(), -1};
 }
 
 // The longest number wins: "#12" is point 12, not point 1 with a prompt
@@ -162,6 +161,39 @@ void TGaibuhen::BatDataBun(uint8_t _BunkiBan)
         return;
     Fjwbat_han = 2;
 
+    // The directives tried first, in this order; the first present ends the
+    // line, except the deletion directives.
+    enum class Act { Flag, Komento, Sakuzyo, TanoBat, Menu };
+    struct LineDirective {
+        const char16_t* d;
+        Act act;
+        uint8_t TGaibuhen::*field = nullptr;
+        uint8_t value = 0;
+    };
+    static const LineDirective LineDirectives[] = {
+        {u"#cd", Act::Flag, &TGaibuhen::Fkarent_ichi, 1},
+        {u"#hf", Act::Flag, &TGaibuhen::FFilemei_out, 1},
+        {u"#h0", Act::Flag, &TGaibuhen::FDeta_Sentaku, 0},
+        {u"#h1", Act::Flag, &TGaibuhen::FDeta_Sentaku, 1},
+        {u"#h2", Act::Flag, &TGaibuhen::FDeta_Sentaku, 2},
+        {u"#h3", Act::Flag, &TGaibuhen::FDeta_Sentaku, 3},
+        {u"#h4", Act::Flag, &TGaibuhen::FDeta_Sentaku, 4},
+        {u"#h5", Act::Flag, &TGaibuhen::FDeta_Sentaku, 5},
+        {u"#hp", Act::Flag, &TGaibuhen::FKiten_ichi, 1},
+        {u"#hc", Act::Komento},
+        {u"#ht1", Act::Sakuzyo, nullptr, 1},
+        {u"#ht2", Act::Sakuzyo, nullptr, 2},
+        {u"#ht3", Act::Sakuzyo, nullptr, 3},
+        {u"#ht4", Act::Sakuzyo, nullptr, 4},
+        {u"#g0", Act::Flag, &TGaibuhen::FLg_typ, 0},
+        {u"#g1", Act::Flag, &TGaibuhen::FLg_typ, 1},
+        {u"#hr", Act::Flag, &TGaibuhen::Fkuri_sitei, 1},
+        {u"#h/", Act::TanoBat},
+        {u"#gn", Act::Flag, &TGaibuhen::FLg_kakikomi, 1},
+        {u"#zz", Act::Flag, &TGaibuhen::FHatch_kakikomi, 1},
+        {u"#hm", Act::Menu},
+    };
+
     const QString branchTag = QStringLiteral("#:%1").arg(_BunkiBan);
     bool inBranch = false;
     for (const QString& line : lines) {
@@ -174,66 +206,37 @@ void TGaibuhen::BatDataBun(uint8_t _BunkiBan)
         if (!line.contains(u"REM", Qt::CaseInsensitive))
             continue;
 
-        if (Has(line, u"#cd")) {
-            Fkarent_ichi = 1;
-            continue;
-        }
-        if (Has(line, u"#hf")) {
-            FFilemei_out = 1;
-            continue;
-        }
-        {
-            bool matched = false;
-            for (uint8_t d = 0; d <= 5 && !matched; ++d)
-                if (Has(line, QStringLiteral("#h%1").arg(d))) {
-                    FDeta_Sentaku = d;
-                    matched = true;
-                }
-            if (matched)
+        bool ended = false, deletionRead = false;
+        for (const LineDirective& r : LineDirectives) {
+            const qsizetype p = Present(line, r.d);
+            if (p < 0)
                 continue;
-        }
-        if (Has(line, u"#hp")) {
-            FKiten_ichi = 1;
-            continue;
-        }
-        if (const qsizetype p = Present(line, u"#hc"); p >= 0) {
-            FKomento = line.mid(p + 3);
-            continue;
-        }
-        for (uint8_t d = 1; d <= 4; ++d)
-            if (Has(line, QStringLiteral("#ht%1").arg(d))) {
-                FSakuzyo_han = d;
+            switch (r.act) {
+            case Act::Flag:
+                this->*r.field = r.value;
+                break;
+            case Act::Komento:
+                FKomento = line.mid(p + 3);
+                break;
+            case Act::Sakuzyo:
+                // The first digit found; the line goes on.
+                if (!deletionRead)
+                    FSakuzyo_han = r.value;
+                deletionRead = true;
+                continue;
+            case Act::TanoBat:
+                FTano_Bat = 1;
+                FTano_BatMei = line.mid(p + 3);
+                break;
+            case Act::Menu:
+                Fhm_Han = static_cast<uint8_t>(BarBun(line, Hmstr, MenuParts - 1));
                 break;
             }
-        if (Has(line, u"#g0")) {
-            FLg_typ = 0;
-            continue;
+            ended = true;
+            break;
         }
-        if (Has(line, u"#g1")) {
-            FLg_typ = 1;
+        if (ended)
             continue;
-        }
-        if (Has(line, u"#hr")) {
-            Fkuri_sitei = 1;
-            continue;
-        }
-        if (const qsizetype p = Present(line, u"#h/"); p >= 0) {
-            FTano_Bat = 1;
-            FTano_BatMei = line.mid(p + 3);
-            continue;
-        }
-        if (Has(line, u"#gn")) {
-            FLg_kakikomi = 1;
-            continue;
-        }
-        if (Has(line, u"#zz")) {
-            FHatch_kakikomi = 1;
-            continue;
-        }
-        if (Has(line, u"#hm")) {
-            Fhm_Han = static_cast<uint8_t>(BarBun(line, Hmstr, MenuParts - 1));
-            continue;
-        }
 
         // Repeat directives "#n#", "#n#/" and "#n#-" (the last two hold the
         // first): the largest number present wins.
