@@ -286,7 +286,8 @@ TEST(ExchangeFileWriter, PaperRectangleAtTheWriteGroupsScale)
 
 TEST(ExchangeFileWriter, FolderAndFailures)
 {
-    EXPECT_EQ(TGaiwrite(QStringLiteral("/tmp/bat")).fullPath(), QStringLiteral("/tmp/bat/jwc_temp.txt"));
+    EXPECT_EQ(TGaiwrite(QStringLiteral("/tmp/bat")).fullPath(),
+              QStringLiteral("/tmp/bat/jwc_temp.txt"));
     EXPECT_EQ(TGaiwrite(QStringLiteral("/tmp/bat/")).FilePath, QStringLiteral("/tmp/bat/"));
     EXPECT_EQ(TGaiwrite(QString()).fullPath(), QStringLiteral("jwc_temp.txt"));
 

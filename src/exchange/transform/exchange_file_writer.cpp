@@ -67,17 +67,30 @@ void TGaiwrite::hc_Write(const TRRmoziretu2& styles)
 
 void TGaiwrite::hn_Write(const TpointDblDbl& hani)
 {
-    FFileList.append(QStringLiteral("hn ") + Joined({hani.x1 * s_, hani.y1 * s_, hani.x2 * s_, hani.y2 * s_}));
+    FFileList.append(QStringLiteral("hn ") +
+                     Joined({hani.x1 * s_, hani.y1 * s_, hani.x2 * s_, hani.y2 * s_}));
 }
 
 void TGaiwrite::hp_Write(int32_t no, double x, double y, uint8_t karisen)
 {
-    const char16_t* form = karisen == 1 ? u"-  " : karisen == 2 ? u"ln  " : karisen == 3 ? u"ci  " : u"   ";
-    FFileList.append(QStringLiteral("hp") + QString::number(no) + QString::fromUtf16(form) + Joined({X(x), Y(y)}));
+    const char16_t* form = karisen == 1   ? u"-  "
+                           : karisen == 2 ? u"ln  "
+                           : karisen == 3 ? u"ci  "
+                                          : u"   ";
+    FFileList.append(QStringLiteral("hp") + QString::number(no) + QString::fromUtf16(form) +
+                     Joined({X(x), Y(y)}));
 }
 
-void TGaiwrite::lg_Write(int g) { FFileList.append(QStringLiteral("lg") + QString::number(g, 16).toUpper()); }
-void TGaiwrite::ly_Write(int l) { FFileList.append(QStringLiteral("ly") + QString::number(l, 16).toUpper()); }
+void TGaiwrite::lg_Write(int g)
+{
+    FFileList.append(QStringLiteral("lg") + QString::number(g, 16).toUpper());
+}
+
+void TGaiwrite::ly_Write(int l)
+{
+    FFileList.append(QStringLiteral("ly") + QString::number(l, 16).toUpper());
+}
+
 void TGaiwrite::lc_Write(int c) { FFileList.append(QStringLiteral("lc") + QString::number(c)); }
 void TGaiwrite::lt_Write(int t) { FFileList.append(QStringLiteral("lt") + QString::number(t)); }
 void TGaiwrite::cn_Write(int n) { FFileList.append(QStringLiteral("cn") + QString::number(n)); }
@@ -111,10 +124,14 @@ void TGaiwrite::ch_Write(const Rdata& d, const QString& str)
     if (std::fabs(Y1 - Y2) < 1e-6)
         Y2 = 0;
     const char16_t* key = d.y_t == YtVertical ? u"cv " : u"ch ";
-    FFileList.append(QString::fromUtf16(key) + Joined({X1, Y1, X2, Y2}) + QStringLiteral(" \"") + str);
+    FFileList.append(QString::fromUtf16(key) + Joined({X1, Y1, X2, Y2}) + QStringLiteral(" \"") +
+                     str);
 }
 
-void TGaiwrite::pt_Write(const Rdata& d) { FFileList.append(QStringLiteral("pt ") + Joined({X(d.tx1), Y(d.ty1)})); }
+void TGaiwrite::pt_Write(const Rdata& d)
+{
+    FFileList.append(QStringLiteral("pt ") + Joined({X(d.tx1), Y(d.ty1)}));
+}
 
 bool TGaiwrite::G_Write(const FigureList& _CData, const QStringList& _StrData,
                         const FigureList& _kData, const QStringList& _kstrData,
@@ -144,7 +161,8 @@ bool TGaiwrite::G_Write(const FigureList& _CData, const QStringList& _StrData,
 
     // A slot is written for having been picked, not for lying off the
     // paper's corner: a point picked at (0, 0) is a point like any other.
-    const size_t slotCount = std::min({_SiteitenNo.size(), _Siteitenza.size(), _Siteiten_ari.size()});
+    const size_t slotCount =
+        std::min({_SiteitenNo.size(), _Siteitenza.size(), _Siteiten_ari.size()});
     for (size_t k = 0; k < slotCount; ++k)
         if (_SiteitenNo[k] != 0 && _Siteiten_ari[k])
             hp_Write(_SiteitenNo[k], _Siteitenza[k].x, _Siteitenza[k].y, _karisen);

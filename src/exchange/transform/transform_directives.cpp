@@ -36,23 +36,42 @@ struct PointMatch {
     int karisen = -1;   // -1: the plain form, which leaves the pick kind
 };
 
+// The forms of each number 0-99, made once: "#n", the repeat form "#n#" and
+// the four suffixed point forms.
+struct NumberForms {
+    QString head, repeat;
+    std::array<QString, 4> suffixed;
+};
+const std::array<NumberForms, 100>& Forms()
+{
+    static const std::array<NumberForms, 100> forms = [] {
+        std::array<NumberForms, 100> f;
+        for (int n = 0; n < 100; ++n) {
+            f[n].head = QStringLiteral("#%1").arg(n);
+            f[n].repeat = f[n].head + u'#';
+            for (size_t i = 0; i < 4; ++i)
+                f[n].suffixed[i] = f[n].head + QString::fromUtf16(SuffixedForms[i].suffix);
+        }
+        return f;
+    }();
+    return forms;
+}
+
 // The point directive of number n in the line, if any: a suffixed form, or
 // the plain form when no suffixed form of n occurs anywhere in the line.
 PointMatch PointFormOf(const QString& line, int n)
 {
-    const QString head = QStringLiteral("#%1").arg(n);
-    const qsizetype plain = Present(line, head);
+    const NumberForms& f = Forms()[n];
+    const qsizetype plain = Present(line, f.head);
     if (plain < 0)
         return {};
-    for (const PointForm& f : SuffixedForms) {
-        const QString form = head + QString::fromUtf16(f.suffix);
-        if (const qsizetype p = Present(line, form); p >= 0)
-            return {n, p + form.size(), f.karisen};
-    }
-    for (const PointForm& f : SuffixedForms)
-        if (line.contains(head + QString::fromUtf16(f.suffix)))
+    for (size_t i = 0; i < 4; ++i)
+        if (const qsizetype p = Present(line, f.suffixed[i]); p >= 0)
+            return {n, p + f.suffixed[i].size(), SuffixedForms[i].karisen};
+    for (const QString& form : f.suffixed)
+        if (line.contains(form))
             return {};
-    return {n, plain + head.size(), -1};
+    return {n, plain + f.head.size(), -1};
 }
 
 // The longest number wins: "#12" is point 12, not point 1 with a prompt
@@ -203,7 +222,9 @@ void TGaibuhen::BatDataBun(uint8_t _BunkiBan)
             if (!inBranch)
                 continue;
         }
-        if (!line.contains(u"REM", Qt::CaseInsensitive))
+        // Every directive begins with "#" within the first ten characters.
+        if (!line.contains(u"REM", Qt::CaseInsensitive) ||
+            !QStringView(line).left(10).contains(u'#'))
             continue;
 
         bool ended = false, deletionRead = false;
@@ -241,7 +262,7 @@ void TGaibuhen::BatDataBun(uint8_t _BunkiBan)
         // Repeat directives "#n#", "#n#/" and "#n#-" (the last two hold the
         // first): the largest number present wins.
         for (int n = 0; n < 100; ++n) {
-            if (Has(line, QStringLiteral("#%1#").arg(n))) {
+            if (Has(line, Forms()[n].repeat)) {
                 FRoop_sitei = 1;
                 FRoop_Kazu = static_cast<uint8_t>(n);
             }
