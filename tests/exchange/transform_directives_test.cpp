@@ -250,7 +250,7 @@ TEST(TransformDirectives, BarBunSplitsAtBarsWithinItsRounds)
     EXPECT_EQ(TGaibuhen::BarBun(QStringLiteral("a"), parts, 1, 2), 0);
 }
 
-TEST(TransformDirectives, BatAddReadsCodePage932AndKeepsAllOnFailure)
+TEST(TransformDirectives, BatAddReadsCodePage932AndUtf8AndKeepsAllOnFailure)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mirror.sh"));
@@ -263,6 +263,18 @@ TEST(TransformDirectives, BatAddReadsCodePage932AndKeepsAllOnFailure)
     ASSERT_TRUE(g.BatAdd(path));
     ASSERT_EQ(g.Sitei_kazu(), 1);
     EXPECT_EQ(g.Siteitenstr[0], QStringLiteral(" 始点を指示"));
+
+    // A script written here in UTF-8, without a byte-order mark.
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.sh"));
+    {
+        QFile f(utf8);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("# @rem 右へ移動\n# REM #jw\n# REM #2 終点を指示\n").toUtf8());
+    }
+    TGaibuhen u;
+    ASSERT_TRUE(u.BatAdd(utf8));
+    EXPECT_EQ(u.Siteitenstr[0], QStringLiteral(" 終点を指示"));
+    EXPECT_EQ(transform::BatchFileCommentOf(utf8), QStringLiteral("右へ移動"));
 
     QString error;
     EXPECT_FALSE(g.BatAdd(dir.filePath(QStringLiteral("missing.sh")), &error));

@@ -96,7 +96,10 @@ QString DefaultPointPrompt(int n)
 
 bool ReadBatchFile(const QString& path, QStringList& lines, QString* error)
 {
-    return platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Cp932, error);
+    // The batch files of the exchange partners are code page 932; a shell
+    // script written here is UTF-8. Code page 932 text of Japanese prompts
+    // is practically never valid UTF-8, so each reads as it was written.
+    return platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Utf8, error);
 }
 
 QString BatchFileComment(const QStringList& lines)

@@ -31,8 +31,8 @@ public:
     TGaibuhen(const TGaibuhen&) = delete;
     TGaibuhen& operator=(const TGaibuhen&) = delete;
 
-    // Reads the batch file (code page 932, or the encoding its byte-order
-    // mark names) into FGileList1 and parses it as BatDataBun(0) does.
+    // Reads the batch file (as ReadBatchFile) into FGileList1 and parses it
+    // as BatDataBun(0) does.
     // False, with the reason in `error`, when the file cannot be read; the
     // lines and the fields are then as they were.
     bool BatAdd(const QString& _filename, QString* error = nullptr);
@@ -124,8 +124,9 @@ private:
 // The prompt of a point slot whose directive gives none.
 QString DefaultPointPrompt(int n);
 
-// Reads a batch file as lines: code page 932 unless a byte-order mark names
-// UTF-8 or UTF-16. False, with the reason in `error`, when it cannot be read.
+// Reads a batch file as lines: the encoding its byte-order mark names, else
+// UTF-8 when the bytes are valid UTF-8 (shell scripts written here), else
+// code page 932. False, with the reason in `error`, when it cannot be read.
 bool ReadBatchFile(const QString& path, QStringList& lines, QString* error = nullptr);
 
 // The comment the batch file chooser lists beside a file. With p the
