@@ -1,0 +1,2 @@
+echo remove
+REM #h1
