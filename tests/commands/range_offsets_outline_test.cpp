@@ -6,6 +6,7 @@
 #include "commands/dimension/outline_inside_test.h"
 
 #include "kernel/geometry/points.h"
+#include "model/store_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,11 @@ namespace range_offsets_outline_test {
 
 namespace {
 
-Rdata Line(double x1, double y1, double x2, double y2)
-{
-    Rdata l;
-    l.ztyp = DrSen;
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    return l;
-}
+using storetest::Line;
 
 Rdata Arc(double cx, double cy, double r, double from, double to)
 {
-    Rdata a;
-    a.ztyp = Dren;
-    a.ex1 = cx;
-    a.ey1 = cy;
-    a.r = r;
-    a.henpei = 1;
+    Rdata a = storetest::Circle(cx, cy, r);
     a.kaisikaku = from;
     a.syurokaku = to;
     return a;

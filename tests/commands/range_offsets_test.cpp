@@ -10,6 +10,7 @@
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "model/command_settings.h"
+#include "model/store_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +27,8 @@ namespace {
 
 using Ends = std::array<double, 4>;
 
-Rdata Line(double x1, double y1, double x2, double y2)
-{
-    Rdata l;
-    l.ztyp = DrSen;
-    l.typ = 2;
-    l.col = 3;
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    return l;
-}
-
-Rdata Circle(double cx, double cy, double r)
-{
-    Rdata a;
-    a.ztyp = Dren;
-    a.ex1 = cx;
-    a.ey1 = cy;
-    a.r = r;
-    a.henpei = 1;
-    return a;
-}
+using storetest::Circle;
+using storetest::Line;
 
 // Counter-clockwise: the right side of every edge faces outwards.
 const std::vector<Rdata> kSquare = {Line(0, 0, 10, 0), Line(10, 0, 10, 10), Line(10, 10, 0, 10),
