@@ -138,14 +138,15 @@ private:
     void EnKakuKeisan(const Cursor& c);
     // Sub-types 4 and 5: diameter and radius (chain_diameter_builders).
     void KeiKeisan(const Cursor& c);
-    // Sub-type 7: offsets of range-selected lines (range_offsets), with
-    // their candidates kept while the picks, spacing and scale stay.
-    void Fukusen_Keisan(const Cursor& c);
-    std::shared_ptr<const RangeOffsetCandidates> FukusenKouho;
 
     // True when the cursor lies closer than `guard` to the last pick.
     bool NearLastPick(double end_x, double end_y, double guard) const;
     // How many records, strings and which K_j the arc-length and angle
     // chains hold right after the pick `picks` was added.
     void EnKakuTrimToPicks(int32_t picks);
+
+    // Sub-type 7: offsets of range-selected lines (range_offsets), with
+    // their candidates kept while the picks, spacing and scale stay.
+    void Fukusen_Keisan(const Cursor& c);
+    std::shared_ptr<const RangeOffsetCandidates> FukusenKouho;
 };
