@@ -219,7 +219,7 @@ TEST_F(ChainObject, PicksAndTheirCopies)
 TEST_F(ChainObject, DispatchBySubTypeReadAtEveryComputation)
 {
     for (int t = 0; t < 256; ++t)
-        EXPECT_EQ(ChainSubTypeBuilt(static_cast<uint8_t>(t)), t <= 6 || t == 10 || t == 11) << t;
+        EXPECT_EQ(ChainSubTypeBuilt(static_cast<uint8_t>(t)), t <= 7 || t == 10 || t == 11) << t;
 
     use(4);
     TRenSunpoSenobj& o = start(5, 0, Circle(0, 0, 5));

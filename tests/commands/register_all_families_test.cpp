@@ -106,7 +106,6 @@ TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
         {"fill.Ironuri_Draw2", "hatching and colour fills"},
         {"fill.Ironuri_Drawd", "hatching and colour fills"},
         {"fill.iro_out", "hatching and colour fills"},
-        {"dimension.FukusenHaniKakutei", "dimensions (the parallels of a range)"},
         {"member.SenkiData1", "member figures and line symbols"},
         {"text.Tprogcalc_calc", "the calculation sheet, filled above the command families"},
         // The print layer stands above the command families: the program

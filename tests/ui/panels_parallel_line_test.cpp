@@ -3,7 +3,8 @@
 // "線本数", the wall options, Space and the wheel, the canvas notices; and,
 // through the main window, copies of a line at the spacing, "連続", walls
 // from range-selected centre lines, a double line, an offset circle, a
-// picked spacing and copies between given end points, each taken back by F4.
+// picked spacing and copies between given end points, each taken back by F4;
+// and the offsets of a range selection from 範囲 and 確定.
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
@@ -14,6 +15,8 @@
 #include "canvas/notifications.h"
 #include "canvas/slots/dimension_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/dimension/chain_dimension_commands.h"
+#include "commands/dimension/chain_dimension_object.h"
 #include "kernel/format.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
@@ -402,11 +405,15 @@ TEST_F(ParallelLinePanel, TheCanvasNoticesAsOneTable)
              EXPECT_TRUE(p.SpeedButton7->isEnabled());
              EXPECT_FALSE(p.SpeedButton16->isEnabled());
          }},
-        {"the confirmed range runs 確定", TFrame4::Hani, canvas_notice::AreaConfirmed, nothing, true,
-         [this, &rangeParallels](TFrame4&) {
+        {"the confirmed range runs 確定 at the spacing the range row shows", TFrame4::Hani,
+         canvas_notice::AreaConfirmed, nothing, true,
+         [this, &rangeParallels](TFrame4& p) {
              EXPECT_EQ(rangeParallels, 1);
              EXPECT_EQ(box().FButonType, dtFukusenHaniSen);
              EXPECT_EQ(set1.RenSunpoKinou, 7);
+             EXPECT_EQ(p.Combocalc2->currentText(), QStringLiteral("50"));
+             EXPECT_EQ(set1.Fukusen_kankaku, 50) << "not the copies' 1000";
+             EXPECT_EQ(box().SunPo.FukuSun, 50);
          }},
         {"the range restarts", TFrame4::Hani, canvas_notice::MirrorOrChainDone,
          [this](TFrame4&) { box().FButonType = dtFukusenHaniSen; }, true,
@@ -722,6 +729,139 @@ TEST_F(ParallelLinesFromTheWindow, DoubleLineOffsetCircleSpacingAndEndPointCopie
     ExpectSegment(lines().back(), {f1.x, f1.y + 250 * px}, {f2.x, f2.y + 250 * px}, 1e-6,
                   "between the feet, at the spacing");
     f4BackToStart("the copies taken back");
+}
+
+// The offsets of a range selection, from the window: "|→|", 範囲, a range,
+// 確定, a click.
+struct RangeOffsetsFromTheWindow : ParallelLinesFromTheWindow {
+    // Four lines forming a square of 200 pixels about (400, 300), a text
+    // inside it, and, as the operation before, a line far from both.
+    void SetUp() override
+    {
+        ParallelLinesFromTheWindow::SetUp();
+        px = std::fabs(world({0, 0}).y - world({0, 1}).y);
+        b().MyDraw1->BeginOperation();
+        lineBetween({700, 550}, {800, 550});
+        b().MyDraw1->BeginOperation();
+        for (auto [a, z] : {std::pair{QPoint{300, 400}, QPoint{500, 400}},
+                            std::pair{QPoint{500, 400}, QPoint{500, 200}},
+                            std::pair{QPoint{500, 200}, QPoint{300, 200}},
+                            std::pair{QPoint{300, 200}, QPoint{300, 400}}})
+            lineBetween(a, z);
+        Rdata text = storetest::Text(*b().MyDraw1, QStringLiteral("室名"));
+        const Tpointdbl at = world({380, 300});
+        text.mx1 = at.x;
+        text.my1 = at.y;
+        text.mx2 = at.x + 5 * px;
+        text.my2 = at.y;
+        textNo = b().MyDraw1->data_add(text);
+        b().MyDraw1->BeginOperation();
+        lineBetween({650, 100}, {750, 100}); // the operation before
+        before = lines();
+        w->Action[16]->trigger();
+        ASSERT_NE(panel(), nullptr);
+        // The panel's range takes lines alone; its filter is widened to texts
+        // of style 1, as the filter settings can.
+        b().SunPo.SyoukyoTyp.set(SakMozi);
+        b().SunPo.SyoukyoTyp.set(SakLMozi(1));
+    }
+    // 範囲 over the square and the text, the spacing of 20 pixels, 確定.
+    void rangeAndKakutei()
+    {
+        TFrame4& p = *panel();
+        ASSERT_TRUE(p.SpeedButton1->isEnabled()) << "範囲 has its command";
+        p.SpeedButton1->click();
+        ASSERT_EQ(b().FButonType, dtHani);
+        typeAndEnter(p.Combocalc2, FloatToStr(20 * px * scale()));
+        clickCanvas({250, 150});
+        clickCanvas({550, 450});
+        ASSERT_TRUE(p.SpeedButton7->isEnabled()) << "確定 once the range was chosen";
+        ASSERT_EQ(b().MyDraw1->Fdata[static_cast<size_t>(textNo)].flg, 1);
+        p.SpeedButton7->click();
+        ASSERT_EQ(b().FButonType, dtFukusenHaniSen);
+    }
+    void moveOnCanvas(QPoint spot)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(spot),
+                         w->canvasWidget->mapToGlobal(QPointF(spot)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w->canvasWidget, &move);
+    }
+    // The lines added since the set-up, ends in world millimetres.
+    std::vector<Rdata> added() const
+    {
+        const std::vector<Rdata> all = lines();
+        return {all.begin() + static_cast<std::ptrdiff_t>(before.size()), all.end()};
+    }
+    void expectBefore(const char* what)
+    {
+        const std::vector<Rdata> now = lines();
+        ASSERT_EQ(now.size(), before.size()) << what;
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].x1, before[i].x1) << what;
+            EXPECT_EQ(now[i].y2, before[i].y2) << what;
+        }
+    }
+
+    double px = 0;
+    int32_t textNo = -1;
+    std::vector<Rdata> before;
+};
+
+TEST_F(RangeOffsetsFromTheWindow, AClickNearTheCentreStoresTheInnerOffsetsAndF4TakesExactlyThem)
+{
+    rangeAndKakutei();
+    for (size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(b().MyDraw1->Fdata[i].flg, 0) << "the lines lose their highlight";
+    EXPECT_EQ(b().MyDraw1->Fdata[static_cast<size_t>(textNo)].flg, 1) << "the text stays marked";
+
+    clickCanvas({410, 290});
+    EXPECT_EQ(b().FButonType, dtHani) << "the panel runs 範囲 again";
+    const std::vector<Rdata> offsets = added();
+    ASSERT_EQ(offsets.size(), 4u);
+    ExpectSegment(offsets[0], world({320, 380}), world({480, 380}), 1e-6, "inside the bottom");
+    ExpectSegment(offsets[1], world({480, 380}), world({480, 220}), 1e-6, "inside the right");
+    ExpectSegment(offsets[2], world({480, 220}), world({320, 220}), 1e-6, "inside the top");
+    ExpectSegment(offsets[3], world({320, 220}), world({320, 380}), 1e-6, "inside the left");
+
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    expectBefore("F4 takes the four offsets");
+}
+
+TEST_F(RangeOffsetsFromTheWindow, KakuteiThenEscLeavesTheOperationBeforeUndoable)
+{
+    rangeAndKakutei();
+    moveOnCanvas({410, 290});
+    EXPECT_TRUE(w->FormShortCut(Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::sendPostedEvents();
+    expectBefore("nothing stored");
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    EXPECT_EQ(lines().size(), before.size() - 1) << "the line placed last is taken back";
+}
+
+TEST_F(RangeOffsetsFromTheWindow, BothSidesChosenDuringTheCommandShowAtTheNextMove)
+{
+    rangeAndKakutei();
+    moveOnCanvas({410, 290});
+    TRenSunpoSenobj* chain = RenSunpoSenOf(b());
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->SenData.size(), 4u);
+    QComboBox* sides = panel()->ComboBox3;
+    sides->setCurrentIndex(1);
+    emit sides->activated(1);
+    ASSERT_EQ(sides->currentText(), QStringLiteral("両面"));
+    moveOnCanvas({412, 292});
+    EXPECT_EQ(chain->SenData.size(), 8u);
+}
+
+TEST_F(RangeOffsetsFromTheWindow, ACanvasNamedFNOStoresButPostsNothing)
+{
+    rangeAndKakutei();
+    b().Fmessage_name = QStringLiteral("FNO");
+    clickCanvas({410, 290});
+    EXPECT_EQ(added().size(), 4u);
+    EXPECT_EQ(b().FButonType, dtFukusenHaniSen) << "no 114: the range does not start again";
+    EXPECT_EQ(RenSunpoSenOf(b()), nullptr);
 }
 
 } // namespace

@@ -341,6 +341,13 @@ void RenSunpo_Redraw(TcadBox& box)
     box.P_Switch = false;
 }
 
+void RenSunpo_DrawAtKold(TcadBox& box, TRenSunpoSenobj& obj) { DrawChainAtKold(box, obj); }
+
+void RenSunpo_Store(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren)
+{
+    StoreChain(box, obj, _Tan_ren);
+}
+
 // ---- Circumference and angle dimensions ----
 
 namespace {

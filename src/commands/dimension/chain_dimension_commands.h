@@ -48,6 +48,11 @@ void RenSunpo_Esc(TcadBox& box);
 void RenSunpo_Back(TcadBox& box);
 // The preview drawn again after a repaint.
 void RenSunpo_Redraw(TcadBox& box);
+// For the range offsets' click (range_offset_command): the chain drawn for
+// the clicked point Kold in the plain selection colour, the band erased;
+// and the trim, draw and store of a commit as one undo step.
+void RenSunpo_DrawAtKold(TcadBox& box, TRenSunpoSenobj& obj);
+void RenSunpo_Store(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren);
 
 // Circumference dimension: the circle or arc, the start and end radius of
 // the extension lines, then the measured points.

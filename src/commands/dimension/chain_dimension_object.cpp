@@ -34,7 +34,7 @@ TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
         &TRenSunpoSenobj::KeiKeisan,    // 4 diameter
         &TRenSunpoSenobj::KeiKeisan,    // 5 radius
         &TRenSunpoSenobj::Cyusin_Keisan, // 6 centre line between two picks
-        nullptr,                        // 7 offset lines of a range selection
+        &TRenSunpoSenobj::Fukusen_Keisan, // 7 offset lines of a range selection
         nullptr,                        // 8 leader between two points
         nullptr,                        // 9 leader line with text
         &TRenSunpoSenobj::EnBunkatu_Keisan, // 10 circle division

@@ -24,7 +24,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct RangeOffsetCandidates;
 
 // One pick of a chain.
 struct RHiroiData {
@@ -162,4 +165,9 @@ private:
     // How many records, strings and which K_j the arc-length and angle
     // chains hold right after the pick `picks` was added.
     void EnKakuTrimToPicks(int32_t picks);
+
+    // Sub-type 7: offsets of range-selected lines (range_offsets), with
+    // their candidates kept while the picks, spacing and scale stay.
+    void Fukusen_Keisan(const Cursor& c);
+    std::shared_ptr<const RangeOffsetCandidates> FukusenKouho;
 };

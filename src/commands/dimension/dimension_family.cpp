@@ -6,6 +6,7 @@
 #include "commands/dimension/chain_dimension_commands.h"
 #include "commands/dimension/dimension_value_commands.h"
 #include "commands/dimension/linear_dimension_command.h"
+#include "commands/dimension/range_offset_command.h"
 
 void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services)
 {
@@ -23,4 +24,7 @@ void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services
     registry.setHandlers(dtRenSunpo, {RenSunpo_Down, RenSunpo_Move, RenSunpo_Up});
     registry.setHandlers(dtRenSunpokaku, {RenSunpokaku_Down, RenSunpokaku_Move, RenSunpokaku_Up});
     registry.setHandlers(dtRenSunpoKei, {RenSunpoKei_Down, RenSunpoKei_Move, RenSunpoKei_Up});
+    registry.setHandlers(dtFukusenHaniSen,
+                         {FukusenHaniSen_Down, FukusenHaniSen_Move, FukusenHaniSen_Up});
+    services.dimension().FukusenHaniKakutei = FukusenHaniKakutei;
 }

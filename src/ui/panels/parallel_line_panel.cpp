@@ -548,6 +548,9 @@ void TFrame4::Kakutei()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
+    // The offsets take the spacing the range row shows, as a pick of its
+    // box would.
+    StoreSpacing(Combocalc2->Anser);
     box->FButonType = dtFukusenHaniSen;
     box->services.dimension().FukusenHaniKakutei(*box);
     Context().set1->RenSunpoKinou = kRangeParallelFunction;

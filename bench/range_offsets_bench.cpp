@@ -1,0 +1,114 @@
+// One cursor move of the range offsets (the chain object's sub-type 7) over
+// 1 000 and 5 000 selected lines forming closed squares, the candidates,
+// their inside answers and the corner joins already worked out by the move
+// before; beside a baseline that walks the same lines once, copying each
+// into a result as the move does. The first move, which works them out,
+// is measured as well.
+//
+//   ./build/bench/range_offsets_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include "commands/dimension/chain_dimension_object.h"
+#include "model/command_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+Rdata Line(double x1, double y1, double x2, double y2)
+{
+    Rdata r;
+    r.ztyp = DrSen;
+    r.typ = 1;
+    r.col = 1;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    return r;
+}
+
+// n / 4 squares of 8 mm side, 10 mm apart, in rows of 25.
+std::vector<Rdata> Squares(int64_t n)
+{
+    std::vector<Rdata> lines;
+    for (int64_t k = 0; k < n / 4; ++k) {
+        const double x = 10.0 * static_cast<double>(k % 25), y = 10.0 * static_cast<double>(k / 25);
+        lines.push_back(Line(x, y, x + 8, y));
+        lines.push_back(Line(x + 8, y, x + 8, y + 8));
+        lines.push_back(Line(x + 8, y + 8, x, y + 8));
+        lines.push_back(Line(x, y + 8, x, y));
+    }
+    return lines;
+}
+
+std::unique_ptr<TRenSunpoSenobj> Chain(const std::vector<Rdata>& lines)
+{
+    static const TRRmoziretu2 styles{};
+    auto o = std::make_unique<TRenSunpoSenobj>(styles);
+    for (const Rdata& l : lines)
+        o->FukusenHaniAdd(0, 0, l);
+    KomandSet1.RenSunpoKinou = 7;
+    KomandSet1.Fukusen_kankaku = 1;
+    KomandSet2.Fukusen_ryomen = 0;
+    return o;
+}
+
+void BM_RangeOffsets_Move(benchmark::State& state)
+{
+    const std::vector<Rdata> lines = Squares(state.range(0));
+    auto o = Chain(lines);
+    o->Keisan(120, 50, 0, 0, 0, 1); // the move before
+    double x = 0;
+    for (auto _ : state) {
+        // The cursor alternates between within and beyond the figure.
+        x = x == 120 ? 1000 : 120;
+        o->Keisan(x, 50, 0, 0, 0, 1);
+        benchmark::DoNotOptimize(o->SenData.data());
+    }
+    state.SetLabel("one move, candidates kept");
+}
+
+void BM_RangeOffsets_FirstMove(benchmark::State& state)
+{
+    const std::vector<Rdata> lines = Squares(state.range(0));
+    double scale = 1;
+    auto o = Chain(lines);
+    for (auto _ : state) {
+        // A new scale: the candidates are worked out again.
+        scale = scale == 1 ? 2 : 1;
+        o->Keisan(120, 50, 0, 0, 0, scale);
+        benchmark::DoNotOptimize(o->SenData.data());
+    }
+    state.SetLabel("first move, candidates worked out");
+}
+
+void BM_Baseline_WalkTheLinesOnce(benchmark::State& state)
+{
+    const std::vector<Rdata> lines = Squares(state.range(0));
+    std::vector<Rdata> out;
+    out.reserve(lines.size());
+    for (auto _ : state) {
+        out.clear();
+        for (const Rdata& l : lines) {
+            Rdata r;
+            r.ztyp = DrSen;
+            r.x1 = l.x1;
+            r.y1 = l.y1;
+            r.x2 = l.x2;
+            r.y2 = l.y2;
+            out.push_back(r);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetLabel("baseline: the same lines walked once");
+}
+
+} // namespace
+
+BENCHMARK(BM_Baseline_WalkTheLinesOnce)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RangeOffsets_Move)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RangeOffsets_FirstMove)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

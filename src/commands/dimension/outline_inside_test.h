@@ -1,0 +1,33 @@
+#pragma once
+// Whether a point lies inside the outline that range-selected lines and arcs
+// form together: the side test of the one-sided range offsets. Even-odd ray
+// parity: a ray to +x and, when that one crosses an even number of times, a
+// ray to +y, each 50 000 long, counted against every line and against five
+// chords of every circle or arc. Pure functions; nothing is drawn or kept.
+
+#include "commands/dimension/chain_dimension_object.h"
+#include "kernel/geometry/points.h"
+
+#include <span>
+#include <vector>
+
+// Points 0..n at equal angle steps along the arc (cx, cy, r, henpei,
+// kaisikaku, syurokaku, katamuki), counter-clockwise from its start; equal
+// start and end angles give the whole figure from 0 degrees. Nothing is
+// written for a negative n, and never more points than `pts` holds.
+void EnBunkatu_Za(std::span<Tpointdbl> pts, int n, double cx, double cy, double r, double henpei,
+                  double kaisikaku, double syurokaku, double katamuki);
+
+// True when the midpoint of (x1, y1)-(x2, y2) lies inside the outline of the
+// picks 1..last of `HiroiData` (element 0 holds no figure): a line by its
+// segment, any other figure as a circle or arc of five chords.
+bool NaiGai_Hantei(std::span<const RHiroiData> HiroiData, double x1, double y1, double x2,
+                   double y2);
+
+// The segments NaiGai_Hantei counts for the same picks, worked out once for
+// callers that ask about many probes.
+std::vector<TpointDblDbl> OutlineSegments(std::span<const RHiroiData> HiroiData);
+
+// NaiGai_Hantei over segments made by OutlineSegments.
+bool InsideOutline(std::span<const TpointDblDbl> outline, double x1, double y1, double x2,
+                   double y2);
