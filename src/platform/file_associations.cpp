@@ -1,13 +1,13 @@
 #include "platform/file_associations.h"
 
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamWriter>
@@ -33,16 +33,7 @@ QString DataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && TextFile::SaveBytes(path, bytes);
 }
 
 QByteArray PackageText(const QString& extension, const QString& comment)

@@ -3,6 +3,7 @@
 // folders.
 
 #include "platform/file_associations.h"
+#include "support/xdg_folders.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -85,21 +86,7 @@ QStringList ExecArguments(const QString& value)
 }
 
 struct FileAssociations : ::testing::Test {
-    QTemporaryDir dir;
-    QByteArray oldData, oldConfig;
-
-    void SetUp() override
-    {
-        oldData = qgetenv("XDG_DATA_HOME");
-        oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_DATA_HOME", oldData);
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
+    testsupport::TemporaryXdgFolders xdg;
     QString package(const char* ext) const { return platform::FileKindPackagePath(ext); }
 };
 
@@ -154,7 +141,7 @@ TEST_F(FileAssociations, RegisteringWritesPackageEntryAndDefaultKeepingOtherLine
     EXPECT_EQ(EntryValue(both, QStringLiteral("MimeType")),
               QStringLiteral("application/x-ryj;application/x-jwc;"));
     EXPECT_EQ(EntryValue(both, QStringLiteral("Icon")), QStringLiteral("rycad"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("data/icons/hicolor/48x48/apps/rycad.png")));
+    EXPECT_TRUE(QFile::exists(xdg.path("data/icons/hicolor/48x48/apps/rycad.png")));
     EXPECT_TRUE(ReadText(package("jwc")).contains(QStringLiteral("pattern=\"*.jwc\"")));
     EXPECT_EQ(ReadText(list).count(QStringLiteral("application/x-jwc=rycad.desktop")), 1);
 }
@@ -189,7 +176,7 @@ TEST_F(FileAssociations, UnregisteringDropsDefaultAndKindButKeepsThePackage)
 TEST_F(FileAssociations, FolderThatCannotBeWrittenFails)
 {
     // A file where the data folder should be stops every user, root too.
-    WriteText(dir.filePath("data"), QStringLiteral("x"));
+    WriteText(xdg.path("data"), QStringLiteral("x"));
     EXPECT_FALSE(platform::RegisterFileKind("/usr/bin/rycad", "ryj", QStringLiteral("RYJ"), {}));
     EXPECT_FALSE(QFile::exists(platform::MimeAppsListPath()));
 }

@@ -4,6 +4,7 @@
 #include "mainwindow_fixtures.h"
 
 #include "platform/file_associations.h"
+#include "support/xdg_folders.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/system_settings_dialog.h"
 
@@ -19,23 +20,12 @@ namespace {
 
 struct SystemSettings : mainwindow_test::ProgramFolderTest {
     QTimer timer;
-    QTemporaryDir xdg;
-    QByteArray oldData, oldConfig;
+    testsupport::TemporaryXdgFolders xdg;
 
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
         timer.setInterval(900000);
-        oldData = qgetenv("XDG_DATA_HOME");
-        oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_DATA_HOME", xdg.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", xdg.filePath("config").toUtf8());
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_DATA_HOME", oldData);
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-        ProgramFolderTest::TearDown();
     }
     std::unique_ptr<ui::Tbackset> dialog()
     {
@@ -95,7 +85,7 @@ TEST_F(SystemSettings, AssociationButtonsWriteTheEntriesAndLeaveTheDialogOpen)
     // Nothing ticked: nothing written, nothing said.
     d->BitBtn1->click();
     EXPECT_TRUE(d->Label14->text().isEmpty());
-    EXPECT_FALSE(QDir(xdg.filePath("data")).exists());
+    EXPECT_FALSE(QDir(xdg.path("data")).exists());
     EXPECT_TRUE(d->isVisible());
 
     d->CheckBox4->setChecked(true);
@@ -125,7 +115,7 @@ TEST_F(SystemSettings, AssociationButtonsWriteTheEntriesAndLeaveTheDialogOpen)
 
 TEST_F(SystemSettings, AFolderThatCannotBeWrittenIsReportedInRed)
 {
-    mainwindow_test::WriteFile(xdg.filePath("data"), "not a folder");
+    mainwindow_test::WriteFile(xdg.path("data"), "not a folder");
     auto d = dialog();
     d->show();
     d->CheckBox4->setChecked(true);
@@ -134,7 +124,7 @@ TEST_F(SystemSettings, AFolderThatCannotBeWrittenIsReportedInRed)
     EXPECT_TRUE(red(d->Label14));
     EXPECT_TRUE(d->isVisible());
     // The next success is black again.
-    QFile::remove(xdg.filePath("data"));
+    QFile::remove(xdg.path("data"));
     d->BitBtn1->click();
     EXPECT_EQ(d->Label14->text(), QStringLiteral("登録しました。"));
     EXPECT_FALSE(red(d->Label14));

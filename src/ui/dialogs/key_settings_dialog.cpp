@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -394,6 +395,20 @@ void TFkey1::Button1Click()
 }
 
 void TFkey1::Button2Click() { reject(); }
+
+void TFkey1::showEvent(QShowEvent* e)
+{
+    if (const QScreen* s = screen()) {
+        constexpr int frame = 32; // caption and borders
+        const QRect avail = s->availableGeometry();
+        const int most = std::max(minimumSizeHint().height(), avail.height() - frame);
+        if (height() > most)
+            resize(width(), most);
+        if (y() + height() + frame > avail.bottom())
+            move(x(), std::max(avail.top(), avail.bottom() - height() - frame));
+    }
+    QDialog::showEvent(e);
+}
 
 void TFkey1::key_set_write()
 {

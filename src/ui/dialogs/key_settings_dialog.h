@@ -74,6 +74,11 @@ public:
     QPushButton* Button4;
     QPushButton* Button5;
 
+protected:
+    // A screen too low for the whole grid keeps the buttons in reach: the
+    // dialog gets shorter (the grids scroll) or moves up.
+    void showEvent(QShowEvent* e) override;
+
 private:
     // The first action of the list with the tag: the one the dialog reads.
     QAction* GroupAction(int group) const;
