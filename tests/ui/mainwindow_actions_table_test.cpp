@@ -56,7 +56,7 @@ const Expected kExpected[] = {
     {23, u"画像", 8, "Y", true},            {24, u"ﾌｧｲﾙ", 23, "F", true},
     {25, u"点 ↓", 7, "U", true},            {26, u"属変", 24, "Z", true},
     {27, u"JW図", 10, "J", true},           {28, u"ﾊｯﾁ", 9, "Ctrl+H", true},
-    {29, u"線ﾋﾟｯﾁ設定", 0, "", true},      {30, u"ﾊﾞｯｸｱｯﾌﾟ", 0, "", false},
+    {29, u"線ﾋﾟｯﾁ設定", 0, "", true},      {30, u"ﾊﾞｯｸｱｯﾌﾟ", 0, "", true},
     {31, u"面取", 11, "R", true},           {32, u"求積", 26, "K", false},
     {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", true},
     {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
@@ -67,7 +67,7 @@ const Expected kExpected[] = {
     {45, u"編集設定", 71, "F12", true},    {46, u"ﾊﾟﾗﾒ", 0, "", true},
     {47, u"ｺﾏﾝﾄﾞ", 0, "", true},           {48, u"上書保存", 66, "F7", true},
     {49, u"ｽﾄｯｸﾃﾞ-ﾀ-", 33, "X", true},      {50, u"線選択", 70, "F11", true},
-    {51, u"複線のみ", 6, "", true},         {52, u"Action52", 0, "", false},
+    {51, u"複線のみ", 6, "", true},         {52, u"Action52", 0, "", true},
     {53, u"ﾊﾟﾗﾒﾄ", 32, "P", true},          {54, u"ﾚｲﾔｸﾞﾙ-ﾌﾟ表示", 67, "F8", true},
     {55, u"軸角設定", 68, "F9", true},     {56, u"ｵﾌｾｯﾄ設定", 69, "F10", true},
     {57, u"外変", 35, "", false},           {58, u"建具", 34, "", false},
@@ -265,7 +265,7 @@ const Reached kReached[] = {
     {27, Reach::Panel, false, u"TFrame19"},
     {28, Reach::Panel, true, nullptr},
     {29, Reach::Dialog, true, u"線種ﾋﾟｯﾁ設定"},
-    {30, Reach::Dialog, false, u"システム設定"},
+    {30, Reach::Dialog, true, u"システム設定"},
     {31, Reach::Panel, true, nullptr},
     {32, Reach::Panel, false, u"TFrame22"},
     {33, Reach::Panel, false, u"TFrame23"},
@@ -287,7 +287,7 @@ const Reached kReached[] = {
     {49, Reach::Panel, true, u"TFrame16"},
     {50, Reach::Dialog, true, u"線色線種選択"},
     {51, Reach::Panel, true, nullptr},
-    {52, Reach::Dialog, false, u"ｷ-設定"},
+    {52, Reach::Dialog, true, u"ｷ-設定"},
     {53, Reach::Panel, true, nullptr},
     {54, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟ・ﾚｲﾔ別表示"},
     {55, Reach::Dialog, true, u"軸角設定"},
@@ -429,9 +429,9 @@ TEST_F(BuiltActions, MenuItemsWithoutAnActionAreOfferedWhenBuilt)
     const std::pair<const char16_t*, bool> items[] = {
         {u"グループレイヤ再整理", true}, {u"文字列位置検索", false},
         {u"選択状態を解除", true},       {u"前範囲保持データを削除", true},
-        {u"数値入力ﾎﾞｯｸｽ設定", false},   {u"ﾒｲﾝ作画編集ｺﾏﾝﾄﾞ", true},
+        {u"数値入力ﾎﾞｯｸｽ設定", true},   {u"ﾒｲﾝ作画編集ｺﾏﾝﾄﾞ", true},
         {u"ｸﾞﾙ-ﾌﾟﾚｲﾔ表示ｺﾏﾝﾄﾞ", true},   {u"ヘルプ", true},
-        {u"バージョン情報", false},
+        {u"バージョン情報", true},
     };
     std::map<QString, bool> found;
     for (QMenu* m : w->menuBar()->findChildren<QMenu*>())

@@ -139,11 +139,37 @@ void BoxHistoryStore::LoadSettingValue(const QString& value)
     lines_.clear();
     if (!value.isEmpty()) {
         lines_ = value.split(u'/');
+        // The stored form ends every line with "/": what follows the last
+        // one is no line, or the store would grow by one at every store.
+        if (value.endsWith(u'/'))
+            lines_.removeLast();
         for (QString& line : lines_)
             line.replace(u';', u'\r');
     }
     if (findKey(QStringLiteral("buntoku_com")) < 0)
         combo_data_default();
+}
+
+QString BoxHistoryStore::SettingValue() const
+{
+    QString text;
+    for (const QString& line : lines_)
+        text += line + QStringLiteral("\r\n");
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("/"));
+    text.replace(u'\r', u';');
+    return text;
+}
+
+bool BoxHistoryStore::SetLine(const QString& _title, int ichi, const QString& text)
+{
+    const int at = findKey(_title);
+    if (at < 0 || ichi < 0)
+        return false;
+    const qsizetype line = static_cast<qsizetype>(at) + ichi;
+    if (line >= lines_.size())
+        return false;
+    lines_[line] = text;
+    return true;
 }
 
 } // namespace ui

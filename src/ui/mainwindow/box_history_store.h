@@ -36,9 +36,17 @@ public:
     void combo_data_default();
 
     // Fills the store from the settings value "suchibox_data": the lines
-    // joined by "/", line breaks inside a line written as ";". Without a
+    // joined by "/" (a "/" after the last line closes it), line breaks
+    // inside a line written as ";". Without a
     // "buntoku_com" line the store takes the built-in defaults.
     void LoadSettingValue(const QString& value);
+
+    // The settings value of the store: every line followed by "/", its line
+    // breaks written as ";" (what LoadSettingValue reads back).
+    QString SettingValue() const;
+    // Replaces the one line `ichi` places after the key line of `_title`;
+    // false, changing nothing, for an unknown key or a line beyond the store.
+    bool SetLine(const QString& _title, int ichi, const QString& text);
 
     void clear() { lines_.clear(); }
     const QStringList& lines() const { return lines_; }

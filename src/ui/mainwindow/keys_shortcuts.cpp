@@ -96,22 +96,6 @@ namespace {
 constexpr char kPlainKeys[] = "plainSecondaryShortcuts";
 constexpr char kAltKeys[] = "altSecondaryShortcuts";
 
-QList<QKeySequence> Secondary(const QAction* a)
-{
-    QList<QKeySequence> k = a->shortcuts();
-    if (!k.isEmpty())
-        k.removeFirst();
-    return k;
-}
-
-void SetSecondary(QAction* a, const QList<QKeySequence>& keys)
-{
-    const QList<QKeySequence> all = a->shortcuts();
-    QList<QKeySequence> k{all.isEmpty() ? QKeySequence() : all.front()};
-    k += keys;
-    a->setShortcuts(k);
-}
-
 // The text command's form of a key: Alt is added to the keys the text box
 // would otherwise not see. A function key or Esc types nothing and keeps its
 // form, so F4 stays Back (Alt+F4 closes the window on most desktops).
@@ -129,7 +113,7 @@ QKeySequence WithAlt(const QKeySequence& s)
 void EnterAltForm(const std::vector<QAction*>& actions)
 {
     for (QAction* a : actions) {
-        const QList<QKeySequence> plain = Secondary(a);
+        const QList<QKeySequence> plain = SecondaryShortcuts(a);
         if (plain.isEmpty())
             continue;
         QList<QKeySequence> alt;
@@ -137,7 +121,7 @@ void EnterAltForm(const std::vector<QAction*>& actions)
             alt.push_back(WithAlt(s));
         a->setProperty(kPlainKeys, QVariant::fromValue(plain));
         a->setProperty(kAltKeys, QVariant::fromValue(alt));
-        SetSecondary(a, alt);
+        SetSecondaryShortcuts(a, alt);
     }
 }
 
@@ -152,11 +136,11 @@ void LeaveAltForm(const std::vector<QAction*>& actions)
             continue;
         const auto plain = p.value<QList<QKeySequence>>();
         const auto alt = a->property(kAltKeys).value<QList<QKeySequence>>();
-        QList<QKeySequence> now = Secondary(a);
+        QList<QKeySequence> now = SecondaryShortcuts(a);
         for (qsizetype i = 0; i < now.size(); ++i)
             if (i < alt.size() && i < plain.size() && now[i] == alt[i])
                 now[i] = plain[i];
-        SetSecondary(a, now);
+        SetSecondaryShortcuts(a, now);
         a->setProperty(kPlainKeys, QVariant());
         a->setProperty(kAltKeys, QVariant());
     }
@@ -182,6 +166,22 @@ void ClickAtCursor(Qt::MouseButton button)
 }
 
 } // namespace
+
+QList<QKeySequence> SecondaryShortcuts(const QAction* a)
+{
+    QList<QKeySequence> k = a->shortcuts();
+    if (!k.isEmpty())
+        k.removeFirst();
+    return k;
+}
+
+void SetSecondaryShortcuts(QAction* a, const QList<QKeySequence>& keys)
+{
+    const QList<QKeySequence> all = a->shortcuts();
+    QList<QKeySequence> k{all.isEmpty() ? QKeySequence() : all.front()};
+    k += keys;
+    a->setShortcuts(k);
+}
 
 KeyFilter* InstallKeyFilter(TFRycad1& w)
 {

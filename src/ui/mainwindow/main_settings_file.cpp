@@ -895,9 +895,9 @@ void ApplyKeySet(const IniFile& ini, const std::vector<QAction*>& actions)
             lines.emplace(i, ini.readString("Key_Set", key));
     }
     for (const auto& [i, line] : lines) {
+        // Every key of the line counts: a group may hold more keys than
+        // fit a fixed number of fields.
         QStringList f = line.split(u',');
-        while (f.size() > 11)
-            f.removeLast();
         for (QString& s : f) {
             s = Trim(s);
             if (s.isEmpty())

@@ -78,8 +78,8 @@ void SetActionTag(QAction* action, int tag);
 
 // Applies a "Key_Set" section, when the file has one: every action loses its
 // secondary shortcuts, then each line "any,tag,key,key,..." (fields trimmed,
-// an empty field standing for "#") gives the actions of that tag the keys up
-// to the first "#".
+// an empty field standing for "#") gives the actions of that tag all its keys
+// up to the first "#".
 void ApplyKeySet(const platform::IniFile& ini, const std::vector<QAction*>& actions);
 
 // One random set of the section "Random_set": the keys of set `set` ("yure",

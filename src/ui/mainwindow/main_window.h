@@ -317,6 +317,7 @@ public:
     void Action74Execute(QObject* Sender); // "ﾌﾟﾛｸﾞﾗﾑ"
     void Action75Execute(QObject* Sender); // "外部ﾌﾟﾛｸﾞﾗﾑ再実行"
     void SetExternalProgramParts(ExternalProgramParts parts);
+    const ExternalProgramParts& ExternalParts() const { return externalParts_; }
     QString Gaibu_fullname; // the chosen external program
     // The clipboard of the exchange; none: the system's (tests give their own).
     platform::Clipboard* ExchangeClipboard = nullptr;
@@ -497,6 +498,7 @@ private:
     void BindEditActions();
     void BindPenActions();
     void BindMenuDialogActions();
+    void BindSettingsMenuDialogs(); // the dialogs of the settings menu
     void CreateViewAidButtons();
     void OffsetWindowClose();
     void CopyCanvasPicture();

@@ -13,13 +13,18 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/pen_button.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/dialogs/about_box.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
+#include "ui/dialogs/box_list_settings_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
+#include "ui/dialogs/external_program_list_dialog.h"
 #include "ui/dialogs/group_layer_settings_dialog.h"
+#include "ui/dialogs/key_settings_dialog.h"
 #include "ui/dialogs/line_pitch_dialog.h"
 #include "ui/dialogs/offset_popups.h"
 #include "ui/dialogs/pen_choice_popup.h"
 #include "ui/dialogs/quick_command_window.h"
+#include "ui/dialogs/system_settings_dialog.h"
 #include "ui/dialogs/text_base_frame_dialog.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"
@@ -95,6 +100,7 @@ void TFRycad1::BindMenuDialogActions()
         d.exec();
         return nullptr;
     });
+    BindSettingsMenuDialogs();
     BindAction(55, [this](QObject* s) { Action55Execute(s); });
     BindAction(56, [this](QObject* s) { Action56Execute(s); });
     BindAction(15, [this](QObject* s) { Action15Execute(s); });
@@ -110,6 +116,46 @@ void TFRycad1::BindMenuDialogActions()
     const ModeHandlers& pick = registry_.handlers(dtzokusei);
     if (pick.Down || pick.Up)
         BindAction(3, [this](QObject* s) { Action3Execute(s); });
+}
+
+void TFRycad1::BindSettingsMenuDialogs()
+{
+    KeySettingsDialog = [](TFRycad1& w, QPoint topLeft) {
+        TFkey1 d(&w, w.ActionList, w.DriveKakikomi);
+        d.move(topLeft);
+        d.exec();
+    };
+    BindAction(52, [this](QObject* s) { Action52Execute(s); });
+    SetMenuDialog(MenuDialog::BoxListSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
+        TCmblst1 d(&w, w.DriveKakikomi);
+        d.move(topLeft.x() - d.frameGeometry().width() / 2, topLeft.y());
+        d.exec();
+        return nullptr;
+    });
+    SetMenuDialog(MenuDialog::SystemSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
+        Tbackset d(&w, w.Timer1, QCoreApplication::applicationFilePath());
+        d.move(topLeft);
+        d.exec();
+        return nullptr;
+    });
+    SetMenuDialog(MenuDialog::About, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
+        TcadBox& canvas = *w.cadBox1;
+        TAboutBox d(&w, [&canvas] { canvas.Data_kakunin(); });
+        d.move(topLeft);
+        d.exec();
+        return nullptr;
+    });
+    // The program choice; the other parts of the external programs come
+    // from their own owners.
+    ExternalProgramParts parts = externalParts_;
+    parts.chooseProgram = [](TFRycad1& w, QPoint topLeft, QString& name) {
+        TFprog1 d(&w, w.DriveKakikomi);
+        d.move(topLeft);
+        d.exec();
+        name = d.f_name;
+        return d.ProHan == 1;
+    };
+    SetExternalProgramParts(std::move(parts));
 }
 
 namespace {

@@ -1,0 +1,17 @@
+#include "ui/dialogs/settings_file_save.h"
+
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+
+namespace ui {
+
+bool SaveSettingsFile(platform::IniFile& ini)
+{
+    if (ini.updateFile())
+        return true;
+    platform::MessageDlg(QStringLiteral("設定ファイルに書き込めませんでした。\n%1").arg(ini.fileName()),
+                         platform::MsgKind::Error, platform::MbOK);
+    return false;
+}
+
+} // namespace ui
