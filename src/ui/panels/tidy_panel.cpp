@@ -136,10 +136,9 @@ bool SizeInRange(double v, uint16_t& out)
 
 } // namespace
 
-TFrame26::TFrame26(PanelContext context, uint8_t entry, QWidget* parent, RMoziSeiriSet* settings,
-                   RFirstData15Record* sizes)
-    : CommandPanel(std::move(context), parent), entry_(entry),
-      settings_(settings ? *settings : MoziSeiriSet), sizes_(sizes ? *sizes : RFirstData15),
+TFrame26::TFrame26(PanelContext context, uint8_t entry, QWidget* parent)
+    : CommandPanel(std::move(context), parent), entry_(entry), settings_(MoziSeiriSet),
+      sizes_(RFirstData15),
       modes_(Context().kioku, kTidySlot)
 {
     ScrollBox2 = new QWidget(this);
@@ -348,6 +347,12 @@ void TFrame26::BindBoxes()
     wh.space = space;
     wh.arrowsToCanvas = true;
     BindPairBox(*this, *ComboBCalc1, std::move(wh), nullptr);
+    // The spacing is stored at every key release, but a value out of range
+    // is told only where it is committed (Enter or a pick from the list):
+    // typing on towards a valid value is not interrupted.
+    connect(ComboCalc1, &TComboCalc::keyUp, this,
+            [this](int& key, Qt::KeyboardModifiers) { spacingTyped_ = !IsEnterKey(key); });
+    connect(ComboCalc1, &TComboCalc::clicked, this, [this] { spacingTyped_ = false; });
     SingleBoxReactions aki;
     aki.store = [this](double v) { StoreSpacing(v); };
     aki.space = space;
@@ -597,6 +602,13 @@ void TFrame26::RunExec()
     }
 }
 
+void TFrame26::ShowOccupancy() const
+{
+    // Figures went or came: the layer bar shows what the layers hold now.
+    if (const auto& refresh = Context().host.refreshLayerBar)
+        refresh();
+}
+
 void TFrame26::TidyExec()
 {
     TcadBox* box = Context().canvas;
@@ -613,6 +625,7 @@ void TFrame26::TidyExec()
     case 3: MoziSeiriRenketu(*box); break;
     default: break;
     }
+    ShowOccupancy();
 }
 
 void TFrame26::OptimiseExec()
@@ -633,6 +646,7 @@ void TFrame26::SpacingExec()
 {
     if (TcadBox* box = Context().canvas)
         MoziSeiretuKei(*box);
+    ShowOccupancy();
     SpeedButton6->setEnabled(false);
     CancelAndSelect(TextsFilter);
 }
@@ -646,6 +660,7 @@ void TFrame26::RotationExec()
         else
             MoziKaitenSeiri(*box);
     }
+    ShowOccupancy();
     SpeedButton10->setEnabled(false);
     if (box) {
         box->All_Esc(false);
@@ -662,6 +677,7 @@ void TFrame26::WidthExec()
     if (box && option >= 0 && option <= 5)
         HankZenSeiri(*box, kKinds[option], formula_.ketano, formula_.kiritype, formula_.keisansiki,
                      formula_.mkiten, formula_.Mozi_han);
+    ShowOccupancy();
     CancelAndSelect(TextsFilter);
     SpeedButton15->setEnabled(false);
 }
@@ -671,6 +687,7 @@ void TFrame26::SizeExec()
     const int option = sizeOptions_.checkedId();
     if (TcadBox* box = Context().canvas; box && option >= 0 && option <= 2)
         HankZenSeiri(*box, static_cast<uint8_t>(4 + option), 0, 0, QString(), 0, 0);
+    ShowOccupancy();
     SpeedButton22->setEnabled(false);
     CancelAndSelect(TextsFilter);
 }
@@ -679,6 +696,7 @@ void TFrame26::PointCircleExec()
 {
     if (TcadBox* box = Context().canvas)
         tentoen_hen(*box, settings_.Seiri_han);
+    ShowOccupancy();
     SpeedButton31->setEnabled(false);
     CancelAndSelect(CirclesWanted() ? CirclesFilter : PointsFilter);
 }
@@ -707,6 +725,8 @@ void TFrame26::StoreSpacing(double v)
         sizes_.kmoziaki = s;
         return;
     }
+    if (spacingTyped_)
+        return;
     ComboCalc1->Anser = sizes_.kmoziaki;
     platform::MessageDlg(NotAnIntegerMessage(ComboCalc1->currentText()), platform::MsgKind::Error,
                          platform::MbOK);

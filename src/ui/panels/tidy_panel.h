@@ -35,11 +35,10 @@ public:
                 PointCircle = 6 };
 
     // `entry`: 0 the arrangement command, 1 text rotation, 2 text value
-    // change (on the selection already made). `settings` and `sizes`: the
-    // program-wide text tidy settings and label text sizes (null: the
-    // program's own).
-    TFrame26(PanelContext context, uint8_t entry, QWidget* parent = nullptr,
-             RMoziSeiriSet* settings = nullptr, RFirstData15Record* sizes = nullptr);
+    // change (on the selection already made). The panel works on the
+    // program-wide text tidy settings and label text sizes, which the tidy
+    // routines read.
+    TFrame26(PanelContext context, uint8_t entry, QWidget* parent = nullptr);
 
     QString HistoryKey() const override;
     QList<QComboBox*> HistoryBoxes() const override;
@@ -157,6 +156,7 @@ private:
     void PressPointCircleOption(int value);
     bool CirclesWanted() const;
 
+    void ShowOccupancy() const;
     void TidyExec();
     void OptimiseExec();
     void SpacingExec();
@@ -177,6 +177,7 @@ private:
     QButtonGroup tidyOptions_, optimiseOptions_, rotationOptions_, widthOptions_, sizeOptions_,
         pointCircleOptions_;
     std::array<QWidget*, 52> rowControls_{};
+    bool spacingTyped_ = false; // the spacing box's last store came from typing, not Enter
 };
 
 } // namespace ui
