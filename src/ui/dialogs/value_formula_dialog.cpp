@@ -160,8 +160,9 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     connect(EraseButton, &QPushButton::clicked, this, [this] { EraseClick(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { OpenClick(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SaveClick(); });
-    connect(ListBox1, &QListWidget::itemPressed, this,
-            [this](QListWidgetItem* item) { ListClick(ListBox1->row(item)); });
+    // Clicks on the list are taken from its mouse events: the view treats
+    // a double click as a second press, which must not end the double
+    // click before its release.
     ListBox1->viewport()->installEventFilter(this);
     // Enter in the formula box must not close the dialog.
     for (QPushButton* b : {Button1, Button2, RegisterButton, AddButton, EraseButton})
@@ -295,13 +296,33 @@ void TFtani2::ListMouseUp()
 
 bool TFtani2::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == ListBox1->viewport()) {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            if (ListBox1->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+    const QEvent::Type t = e->type();
+    if (watched == ListBox1->viewport() &&
+        (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+         t == QEvent::MouseButtonRelease)) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        auto rowAt = [this, m] {
+            const QListWidgetItem* item = ListBox1->itemAt(m->position().toPoint());
+            return item ? ListBox1->row(item) : -1;
+        };
+        switch (t) {
+        case QEvent::MouseButtonPress:
+            if (m->button() == Qt::LeftButton)
+                ListClick(rowAt());
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (const int row = rowAt(); m->button() == Qt::LeftButton && row >= 0) {
+                ListClick(row);
                 ListDblClick();
-        } else if (e->type() == QEvent::MouseButtonRelease && dbl_han) {
-            ListMouseUp();
-            return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (dbl_han) {
+                ListMouseUp();
+                return true;
+            }
+            break;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, e);
