@@ -269,7 +269,7 @@ void TFrame26::BuildRows()
     for (QToolButton* b : {SpeedButton6, SpeedButton10, SpeedButton15, SpeedButton22,
                            SpeedButton31})
         b->setEnabled(false);
-    ScrollBox1->setGeometry(ScrollBox2->width() + 6, 0, 900, StripHeight);
+    ScrollBox1->setGeometry(ScrollBox2->width() + 6, 0, 0, StripHeight);
     ShowRowOf(Tidy);
 }
 
@@ -415,7 +415,6 @@ void TFrame26::Started()
     ComboCalc2->setFocus();
     formula_ = ReadValueFormula(ValueFormulaFile());
     ComboBox4->setCurrentIndex(formula_.mkiten >= 0 && formula_.mkiten <= 2 ? formula_.mkiten : -1);
-    FitToStrip(*this);
 }
 
 void TFrame26::PressMode(int mode) { modes_.Press(mode); }
@@ -461,8 +460,10 @@ void TFrame26::ShowRowOf(int mode)
         x += w->width() + 2;
     }
     ShowRow(rowControls_, row);
-    if (LaidOut())
-        FitToStrip(*this);
+    // The panel is as wide as the row it shows: the tool bar scrolls only
+    // what does not fit.
+    ScrollBox1->resize(x + 2, StripHeight);
+    resize(ScrollBox1->geometry().right() + 1, height());
 }
 
 void TFrame26::CancelAndSelect(void (*filter)(TSyoukyoTyp&))
