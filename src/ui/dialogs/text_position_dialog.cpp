@@ -4,6 +4,7 @@
 #include "model/command_settings.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/panels/panel_tools.h"
 
 #include <QButtonGroup>
@@ -72,27 +73,19 @@ TFmozise1::TFmozise1(QWidget* owner, RMoziSeiriSet& settings)
     sv->addLayout(directions);
     sv->addLayout(pitch);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     // Enter in the pitch box commits the box; it must not close the dialog.
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
     auto* groups = new QHBoxLayout;
     groups->addWidget(RadioGroup1);
     groups->addWidget(RadioGroup2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addLayout(groups);
     v->addWidget(spacing);
-    v->addLayout(buttons);
+    v->addLayout(closing.row);
 
     connect(Items1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(Items2, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ComboCalc1, &TComboCalc::mouseEntered, this, [this] {
         ComboCalc1->setFocus();
@@ -104,13 +97,7 @@ TFmozise1::TFmozise1(QWidget* owner, RMoziSeiriSet& settings)
     setFixedSize(sizeHint());
 }
 
-void TFmozise1::PlaceBy(const QWidget* mainWindow)
-{
-    if (!mainWindow)
-        return;
-    const QRect m = mainWindow->frameGeometry();
-    move(m.left() + m.width() / 4, m.top() + 100);
-}
+void TFmozise1::PlaceBy(const QWidget* mainWindow) { PlaceByMainWindow(*this, mainWindow, 100); }
 
 void TFmozise1::FormCreate()
 {

@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/text_file.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/mainwindow/klist_file.h"
 
 #include <QCheckBox>
@@ -116,8 +117,9 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     ComboBox5 = ChoiceList(this, {u"文字列入れ替え", u"文字列の最後に追加", u"文字列の最初に挿入",
                                   u"文字列の間に挿入", u"カンマを挿入", u"カンマを削除",
                                   u"小数点以下を削除"});
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button2 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    // Enter in the formula box must not close the dialog.
+    const ClosingButtons closing = MakeClosingButtons(
+        *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
 
     auto* files = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton2),
@@ -136,10 +138,6 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     replace->addWidget(CheckBox1);
     replace->addWidget(ComboBox5);
     replace->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addLayout(files);
     v->addWidget(listLabel);
@@ -150,11 +148,9 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     v->addWidget(new QLabel(QStringLiteral("#以降はｺﾒﾝﾄ文"), this));
     v->addWidget(ComboBox1);
     v->addLayout(replace);
-    v->addLayout(buttons);
+    v->addLayout(closing.row);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(RegisterButton, &QPushButton::clicked, this, [this] { RegisterClick(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddClick(); });
     connect(EraseButton, &QPushButton::clicked, this, [this] { EraseClick(); });
@@ -164,20 +160,13 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     // a double click as a second press, which must not end the double
     // click before its release.
     ListBox1->viewport()->installEventFilter(this);
-    // Enter in the formula box must not close the dialog.
-    for (QPushButton* b : {Button1, Button2, RegisterButton, AddButton, EraseButton})
+    for (QPushButton* b : {RegisterButton, AddButton, EraseButton})
         b->setAutoDefault(false);
 
     FormCreate();
 }
 
-void TFtani2::PlaceBy(const QWidget* mainWindow)
-{
-    if (!mainWindow)
-        return;
-    const QRect m = mainWindow->frameGeometry();
-    move(m.left() + m.width() / 4, m.top() + 100);
-}
+void TFtani2::PlaceBy(const QWidget* mainWindow) { PlaceByMainWindow(*this, mainWindow, 100); }
 
 void TFtani2::FormCreate()
 {

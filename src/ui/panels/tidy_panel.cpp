@@ -59,14 +59,12 @@ static_assert(RowControlCount == 52);
 
 void LinesFilter(TSyoukyoTyp& f) { SetLinesOnlyFilter(f); }
 
+// The pens and line types of the lines, on circles.
 void CirclesFilter(TSyoukyoTyp& f)
 {
-    f.reset();
+    SetLinesOnlyFilter(f);
+    f.reset(SakSen);
     f.set(SakEn);
-    for (int i = 1; i <= 10; ++i) {
-        f.set(static_cast<size_t>(SakLcol(i)));
-        f.set(static_cast<size_t>(SakLStyle(i)));
-    }
 }
 
 void PointsFilter(TSyoukyoTyp& f)
