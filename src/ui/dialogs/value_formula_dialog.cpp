@@ -1,12 +1,11 @@
 #include "ui/dialogs/value_formula_dialog.h"
 
 #include "kernel/parse.h"
-#include "platform/cp932.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "platform/text_file.h"
 #include "ui/dialogs/popup_dialog.h"
+#include "ui/dialogs/text_lines_file.h"
 #include "ui/mainwindow/klist_file.h"
 
 #include <QCheckBox>
@@ -22,8 +21,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace ui {
 
@@ -342,33 +339,14 @@ bool TFtani2::SaveClick()
 bool TFtani2::LoadList(const QString& path)
 {
     QStringList lines;
-    QString error;
-    if (!platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Cp932, &error)) {
-        platform::MessageDlg(QStringLiteral("ファイルを読み込めませんでした。\n%1").arg(error),
-                             platform::MsgKind::Error, platform::MbOK);
+    if (!ReadTextLinesOrTell(path, lines))
         return false;
-    }
     ListBox1->clear();
     ListBox1->addItems(lines);
     EraseButton->setEnabled(false);
     return true;
 }
 
-bool TFtani2::SaveList(const QString& path)
-{
-    const QStringList items = ListItems();
-    // Code page 932 unless a formula holds what it cannot.
-    const bool cp932 = std::all_of(items.begin(), items.end(),
-                                   [](const QString& l) { return platform::CanEncodeCp932(l); });
-    platform::TextFile file(cp932 ? platform::TextEncoding::Cp932 : platform::TextEncoding::Utf8Bom);
-    for (const QString& l : items)
-        file.line(l);
-    QString error;
-    if (file.save(path, &error))
-        return true;
-    platform::MessageDlg(QStringLiteral("ファイルに書き込めませんでした。\n%1").arg(error),
-                         platform::MsgKind::Error, platform::MbOK);
-    return false;
-}
+bool TFtani2::SaveList(const QString& path) { return WriteTextLinesOrTell(path, ListItems()); }
 
 } // namespace ui
