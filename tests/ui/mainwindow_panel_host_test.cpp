@@ -269,12 +269,12 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
     // The program's own file panel is the one of the start.
     EXPECT_EQ(openSlot(), 15);
     EXPECT_EQ(ticked(), 24);
-    // "整理": the tidy panel is not built yet.
-    EXPECT_FALSE(action(36)->isEnabled());
-    EXPECT_FALSE(button(36)->isEnabled());
+    // "文特": the text tools panel is not built yet.
+    EXPECT_FALSE(action(39)->isEnabled());
+    EXPECT_FALSE(button(39)->isEnabled());
     w->update_data = false;
-    action(36)->trigger();
-    w->Action36Execute(action(36));
+    action(39)->trigger();
+    w->Action39Execute(action(39));
     EXPECT_EQ(openSlot(), 15);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);

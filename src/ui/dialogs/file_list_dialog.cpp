@@ -5,10 +5,9 @@
 #include "kernel/format.h"
 #include "kernel/strings.h"
 #include "model/native_file/native_list_comment.h"
-#include "platform/cp932.h"
 #include "platform/message_box.h"
-#include "platform/text_file.h"
 #include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/text_lines_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -760,12 +759,8 @@ void TFpri1::ClearClick()
 bool TFpri1::OpenPairs(const QString& path)
 {
     QStringList lines;
-    QString error;
-    if (!platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Cp932, &error)) {
-        platform::MessageDlg(QStringLiteral("ファイルを読み込めませんでした。\n%1").arg(error),
-                             platform::MsgKind::Error, platform::MbOK);
+    if (!ReadTextLinesOrTell(path, lines))
         return false;
-    }
     CtrlGrid1->ControlHide();
     // The grid shows the file's pairs alone: rows the file does not fill are
     // emptied.
@@ -796,18 +791,8 @@ bool TFpri1::SavePairs(const QString& path)
     for (int r = 1; r <= PairRows; ++r)
         if (!CtrlGrid1->Cells(1, r).isEmpty())
             lines << CtrlGrid1->Cells(1, r) + u'"' + CtrlGrid1->Cells(2, r);
-    // Code page 932 as the peers read it, unless a text needs more.
-    const bool cp932 = std::all_of(lines.begin(), lines.end(),
-                                   [](const QString& l) { return platform::CanEncodeCp932(l); });
-    platform::TextFile file(cp932 ? platform::TextEncoding::Cp932 : platform::TextEncoding::Utf8Bom);
-    for (const QString& l : lines)
-        file.line(l);
-    QString error;
-    if (!file.save(path, &error)) {
-        platform::MessageDlg(QStringLiteral("ファイルに書き込めませんでした。\n%1").arg(error),
-                             platform::MsgKind::Error, platform::MbOK);
+    if (!WriteTextLinesOrTell(path, lines))
         return false;
-    }
     HozonName = path;
     return true;
 }

@@ -97,11 +97,7 @@ TFtani1::TFtani1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     setFixedSize(sizeHint());
 }
 
-void TFtani1::PlaceBy(const QWidget* mainWindow)
-{
-    const QRect m = mainWindow ? mainWindow->frameGeometry() : QRect();
-    move(m.left() + m.width() / 4, m.top() + 100);
-}
+void TFtani1::PlaceBy(const QWidget* mainWindow) { PlaceByMainWindow(*this, mainWindow, 100); }
 
 void TFtani1::FormCreate()
 {

@@ -50,6 +50,14 @@ void PlaceAcrossCursor(QWidget& dialog, QPoint cursor, int dy)
     dialog.move(cursor.x() - dialog.frameGeometry().width() / 2, cursor.y() + dy);
 }
 
+void PlaceByMainWindow(QWidget& dialog, const QWidget* mainWindow, int dy)
+{
+    if (!mainWindow)
+        return;
+    const QRect m = mainWindow->frameGeometry();
+    dialog.move(m.left() + m.width() / 4, m.top() + dy);
+}
+
 bool LeaveCounts(const QWidget& dialog)
 {
     if (!dialog.isVisible() || QApplication::activePopupWidget())

@@ -42,6 +42,11 @@ TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e);
 // negative).
 void PlaceAcrossCursor(QWidget& dialog, QPoint cursor, int dy);
 
+// Places the dialog with its left edge a quarter of the main window's
+// width right of the window's left and its top `dy` pixels below the
+// window's top (the window's frame counted); nothing without a window.
+void PlaceByMainWindow(QWidget& dialog, const QWidget* mainWindow, int dy);
+
 // A leave that the user made: not one caused by a list dropped down, a
 // context menu or a message box of the dialog taking the mouse, nor one of a
 // dialog that is no longer shown.

@@ -37,6 +37,7 @@
 #include "ui/panels/rectangle_panel.h"
 #include "ui/panels/tangent_panel.h"
 #include "ui/panels/text_panel.h"
+#include "ui/panels/tidy_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -148,6 +149,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
+    table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
 }
 

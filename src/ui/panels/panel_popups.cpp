@@ -20,7 +20,9 @@
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
+#include "ui/dialogs/value_formula_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 
 #include <QApplication>
@@ -107,6 +109,24 @@ bool PanelPopups::TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor
     TFmo_set2 d(owner, canvas);
     d.PlaceAt(cursor);
     return d.exec() == QDialog::Accepted;
+}
+
+void PanelPopups::TextPosition(QWidget* owner, RMoziSeiriSet& settings)
+{
+    TFmozise1 d(owner, settings);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+}
+
+bool PanelPopups::ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool writable)
+{
+    TFtani2 d(owner, writable);
+    d.PlaceBy(MainWindowOf(owner));
+    d.Preset(values);
+    d.exec();
+    if (d.ok_Han)
+        values = d.Values();
+    return d.ok_Han;
 }
 
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,

@@ -18,6 +18,7 @@
 
 class QWidget;
 class TcadBox;
+struct RMoziSeiriSet;
 
 namespace platform {
 class TNkPrinter;
@@ -26,6 +27,7 @@ class TNkPrinter;
 namespace ui {
 
 struct Frenf_data;
+struct ValueFormula;
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
@@ -67,6 +69,13 @@ public:
     // The text-style filter "文字Ｎoの詳細設定", modal, placed from the
     // cursor: true when it wrote the filter set and the content pattern.
     virtual bool TextStyleFilter(QWidget* owner, TcadBox& canvas, QPoint cursor);
+    // The text position settings "位置設定" on `settings`, modal, beside the
+    // main window of `owner`.
+    virtual void TextPosition(QWidget* owner, RMoziSeiriSet& settings);
+    // The formula dialog "計算式選択" preset from `values`, modal, beside the
+    // main window of `owner`; `writable`: it may write "K_List.ini". True,
+    // with the values chosen, when it closed with "OK".
+    virtual bool ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool writable);
 
     // The offset value dialog "オフセット値入力" on the canvas's figure offset
     // pair (SunPo.zuzure_x, zuzure_y), placed from the cursor (the copy
