@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>

@@ -242,8 +242,9 @@ TEST_F(TidyPanel, EachModeSetsItsSelectionAndRemembersItself)
         p->PressMode(c.mode);
         EXPECT_EQ(box().FButonType, c.type) << c.mode;
         EXPECT_EQ(kioku[9], c.mode);
-        if (c.member >= 0)
+        if (c.member >= 0) {
             EXPECT_EQ(box().SunPo.SyoukyoTyp.count(), c.member == SakMozi ? 61u : 21u) << c.mode;
+        }
         EXPECT_FALSE(allMarked()) << "a mode of its own starts a new selection " << c.mode;
         EXPECT_TRUE(shown(p->ExecButton())) << c.mode;
     }
@@ -454,8 +455,9 @@ TEST_F(TidyPanel, TheBasePointListWritesItsKeyOnlyWhereTheFolderIsWritable)
         emit p->ComboBox4->activated(2);
         EXPECT_EQ(p->Formula().mkiten, 2);
         EXPECT_EQ(QFile::exists(klist()), w);
-        if (w)
+        if (w) {
             EXPECT_EQ(platform::IniFile(klist()).readString("siki_set", "kiten"), "2");
+        }
     }
 }
 
