@@ -85,6 +85,9 @@ public:
     std::vector<Rdata> SenData;
     std::vector<double> Sp_X, Sp_Y; // the pick points; index 0 holds 0
     double Center_x1 = 0, Center_y1 = 0, Center_x2 = 0, Center_y2 = 0; // centre-line work
+    // Why the last computation of the circle division built nothing, for
+    // the status bar (a count beyond kMaxDivisions); empty when it built.
+    QString FKeisanMsg;
 
     // Appends the pick (_x1, _y1) with the figure _Rdata (a point record
     // when nothing was picked); the first pick also fills element 0 and
@@ -135,6 +138,18 @@ private:
     void EnKakuKeisan(const Cursor& c);
     // Sub-types 4 and 5: diameter and radius (chain_diameter_builders).
     void KeiKeisan(const Cursor& c);
+    // Sub-type 6: the centre line between two picks, or lines at a ratio
+    // or spacing, single or as thick pairs, from the third pick to the
+    // cursor (Cyusin_Keisan) or between the two selected lines
+    // (CyusinSen_Keisan) (chain_centre_line_builders).
+    void Cyusin_Keisan(const Cursor& c);
+    void CyusinSen_Keisan(const Cursor& c);
+    // Sub-type 10: a circle or arc divided into points or centre lines
+    // (chain_circle_division_builders).
+    void EnBunkatu_Keisan(const Cursor& c);
+    // Sub-type 11: the two sides of a triangle over two points
+    // (chain_two_sides_builders).
+    void Nihen_Keisan(const Cursor& c);
 
     // True when the cursor lies closer than `guard` to the last pick.
     bool NearLastPick(double end_x, double end_y, double guard) const;
