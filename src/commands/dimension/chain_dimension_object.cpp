@@ -33,12 +33,12 @@ TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
         &TRenSunpoSenobj::EnKakuKeisan, // 3 angle, arrows
         &TRenSunpoSenobj::KeiKeisan,    // 4 diameter
         &TRenSunpoSenobj::KeiKeisan,    // 5 radius
-        nullptr,                        // 6 centre line between two picks
+        &TRenSunpoSenobj::Cyusin_Keisan, // 6 centre line between two picks
         nullptr,                        // 7 offset lines of a range selection
         nullptr,                        // 8 leader between two points
         nullptr,                        // 9 leader line with text
-        nullptr,                        // 10 circle division
-        nullptr,                        // 11 two sides from two points
+        &TRenSunpoSenobj::EnBunkatu_Keisan, // 10 circle division
+        &TRenSunpoSenobj::Nihen_Keisan, // 11 two sides from two points
         nullptr,                        // 12 text on a circle
     };
     return Sakuga_Typ < builders.size() ? builders[Sakuga_Typ] : nullptr;
@@ -103,9 +103,8 @@ void TRenSunpoSenobj::Keisan(double end_x, double end_y, double _kakudo, double 
         (this->*build)(Cursor{end_x, end_y, _kakudo, _kakudoGoto, _SenL});
 }
 
-void TRenSunpoSenobj::Keisan2(double /*end_x*/, double /*end_y*/, double /*_kakudo*/,
-                              double /*_kakudoGoto*/, double /*_SenL*/, double _Scale,
-                              const Rdata& SenData, int32_t NO)
+void TRenSunpoSenobj::Keisan2(double end_x, double end_y, double _kakudo, double _kakudoGoto,
+                              double _SenL, double _Scale, const Rdata& SenData, int32_t NO)
 {
     Scale = _Scale;
     if (NO == 1) {
@@ -117,7 +116,15 @@ void TRenSunpoSenobj::Keisan2(double /*end_x*/, double /*end_y*/, double /*_kaku
         senzyou_han = false;
     }
     Sakuga_Typ = KomandSet1.RenSunpoKinou;
-    // Only the centre line computes here, and it is not built yet.
+    // Only the centre line computes here.
+    if (Sakuga_Typ != RenSunpoCyusin || kazu < 1 || static_cast<int>(Sp_X.size()) <= kazu ||
+        static_cast<int>(HiroiData.size()) <= kazu)
+        return;
+    const Cursor c{end_x, end_y, _kakudo, _kakudoGoto, _SenL};
+    if (senzyou_han)
+        CyusinSen_Keisan(c);
+    else
+        Cyusin_Keisan(c);
 }
 
 void TRenSunpoSenobj::Back()

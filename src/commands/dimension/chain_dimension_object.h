@@ -44,6 +44,9 @@ inline constexpr uint8_t RenSunpoKakudoYa = 3;   // angle, arrows (dtRenSunpokak
 inline constexpr uint8_t RenSunpoChokkei = 4;    // diameter (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoHankei = 5;     // radius (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoSubTypeCount = 13; // 6-12: centre lines .. text on a circle
+inline constexpr uint8_t RenSunpoCyusin = 6;     // centre lines between two picks (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoEnBunkatu = 10; // circle division (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoNihen = 11;     // two sides from two points (dtRenSunpoCyusin)
 
 // Whether Keisan computes anything for `Sakuga_Typ`.
 bool ChainSubTypeBuilt(uint8_t Sakuga_Typ);
@@ -144,6 +147,9 @@ private:
     // (CyusinSen_Keisan) (chain_centre_line_builders).
     void Cyusin_Keisan(const Cursor& c);
     void CyusinSen_Keisan(const Cursor& c);
+    // The lines of three picks, from the third pick's point to the cursor
+    // or, `between` set, from the first selected line to the second.
+    void CyusinSenData(const Cursor& c, bool between);
     // Sub-type 10: a circle or arc divided into points or centre lines
     // (chain_circle_division_builders).
     void EnBunkatu_Keisan(const Cursor& c);
