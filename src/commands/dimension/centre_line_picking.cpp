@@ -167,43 +167,27 @@ QString FirstPrompt(uint8_t sub)
     }
 }
 
-// The prompt of a step with a chain pending; W is the spacing of the
-// previous computation.
+// The prompts of the steps (_off to on3) with a chain pending, by
+// sub-function; "%2.3f" takes W, the spacing of the previous computation.
+constexpr const char16_t* kStepPrompts[3][4] = {
+    {u"1点目: 線指示(左クリック)  点指示(右クリック)",
+     u"2点目: 線指示(左クリック)  点指示(右クリック) 間隔寸法W=%2.3f",
+     u"線開始点位置指示    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f",
+     u"線終了点位置指示    左クリック：（自由）  右クリック：（点読取り 間隔寸法W=%2.3f"},
+    {u"円・円弧指示:左クリック",
+     u"分割開始点指示:    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f",
+     u"通過点指示(分割方向指示）:    左クリック 右クリック：（自由） 間隔寸法W=%2.3f",
+     u"分割終了点指示:    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f"},
+    {u"1点目指示", u"2点目指示", u"2点目指示または、方向指示", nullptr},
+};
+
 QString StepPrompt(uint8_t sub, _Bswitch step, double W)
 {
-    const auto withW = [W](const char16_t* text) {
-        return Format(QString::fromUtf16(text), W);
-    };
-    if (sub == CentreLines) {
-        switch (step) {
-        case _Bswitch::_off: return QStringLiteral(u"1点目: 線指示(左クリック)  点指示(右クリック)");
-        case _Bswitch::on1:
-            return withW(u"2点目: 線指示(左クリック)  点指示(右クリック) 間隔寸法W=%2.3f");
-        case _Bswitch::on2:
-            return withW(u"線開始点位置指示    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f");
-        case _Bswitch::on3:
-            return withW(u"線終了点位置指示    左クリック：（自由）  右クリック：（点読取り 間隔寸法W=%2.3f");
-        default: return {};
-        }
-    }
-    if (sub == CircleDivision) {
-        switch (step) {
-        case _Bswitch::_off: return QStringLiteral(u"円・円弧指示:左クリック");
-        case _Bswitch::on1:
-            return withW(u"分割開始点指示:    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f");
-        case _Bswitch::on2:
-            return withW(u"通過点指示(分割方向指示）:    左クリック 右クリック：（自由） 間隔寸法W=%2.3f");
-        case _Bswitch::on3:
-            return withW(u"分割終了点指示:    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f");
-        default: return {};
-        }
-    }
-    switch (step) {
-    case _Bswitch::_off: return QStringLiteral(u"1点目指示");
-    case _Bswitch::on1: return QStringLiteral(u"2点目指示");
-    case _Bswitch::on2: return QStringLiteral(u"2点目指示または、方向指示");
-    default: return {};
-    }
+    const int s = static_cast<int>(step);
+    if (sub > TwoSides || s < 0 || s > 3 || !kStepPrompts[sub][s])
+        return {};
+    const QString text = QString::fromUtf16(kStepPrompts[sub][s]);
+    return text.contains(QLatin1String("%2.3f")) ? Format(text, W) : text;
 }
 
 // A computation that built nothing for a reason the user must see (too many

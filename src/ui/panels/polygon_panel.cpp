@@ -333,8 +333,8 @@ void TFrame25::Started()
     case Circumscribed:
     case BySize:
     case Coordinates: modes_.Press(remembered); break;
-    // The two-side figure cannot be chosen yet: the first mode stands in.
-    case TwoSides: modes_.Press(Inscribed); break;
+    // Where the two sides cannot be chosen the first mode stands in.
+    case TwoSides: modes_.Press(SpeedButton12->isEnabled() ? TwoSides : Inscribed); break;
     default: break;
     }
     ComboCalc1->setFocus();
