@@ -5,6 +5,7 @@
 #include "commands/dimension/centre_line_object.h"
 
 #include "kernel/geometry/points.h"
+#include "model/store_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,11 @@ namespace centre_line_object_test {
 
 namespace {
 
+using storetest::Circle;
+using storetest::Line;
+using storetest::Point;
+
 constexpr double kEps = 1e-9;
-
-Rdata LineRec(double x1, double y1, double x2, double y2)
-{
-    Rdata l;
-    l.ztyp = DrSen;
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    return l;
-}
-
-Rdata CircleRec(double cx, double cy, double r)
-{
-    Rdata c;
-    c.ztyp = Dren;
-    c.ex1 = cx;
-    c.ey1 = cy;
-    c.r = r;
-    c.henpei = 1;
-    return c;
-}
 
 // A pick: a figure, or a bare point (a point record at the click).
 struct PickIn {
@@ -49,14 +32,7 @@ struct PickIn {
 
 PickIn Fig(double x, double y, const Rdata& rec) { return {x, y, rec, true}; }
 
-PickIn Bare(double x, double y)
-{
-    Rdata p;
-    p.ztyp = DrTen;
-    p.tx1 = x;
-    p.ty1 = y;
-    return {x, y, p, false};
-}
+PickIn Bare(double x, double y) { return {x, y, Point(x, y), false}; }
 
 TCyuusinzaobj Make(const PickIn& a, const PickIn& b)
 {
@@ -83,10 +59,10 @@ void ExpectEnds(const Rdata& hit, double x1, double y1, double x2, double y2,
     EXPECT_NEAR(hit.y2, y2, kEps) << what;
 }
 
-const Rdata kLowLine = LineRec(0, 0, 100, 0);
-const Rdata kHighLine = LineRec(0, 10, 100, 10);
-const Rdata kAxisX = LineRec(-100, 0, 100, 0);
-const Rdata kAxisY = LineRec(0, -100, 0, 100);
+const Rdata kLowLine = Line(0, 0, 100, 0);
+const Rdata kHighLine = Line(0, 10, 100, 10);
+const Rdata kAxisX = Line(-100, 0, 100, 0);
+const Rdata kAxisY = Line(0, -100, 0, 100);
 
 } // namespace
 
@@ -94,7 +70,7 @@ TEST(CentreLineObject, CreateTellsFiguresFromPoints)
 {
     // The same two records, read as figures or as their pick points by the
     // flags alone: at ratio 0 the line starts on the first pick.
-    const Rdata line = LineRec(0, 10, 100, 10);
+    const Rdata line = Line(0, 10, 100, 10);
     struct Case {
         bool first, second;
         double mx, my;
@@ -122,7 +98,7 @@ TEST(CentreLineObject, LineAtARatioForEveryPairing)
         double h, mx, my, theta;
     } cases[] = {
         {"parallel lines", Fig(50, 0, kLowLine), Fig(50, 10, kHighLine), 0.5, 0, 5, 0},
-        {"parallel lines, the first stored backwards", Fig(50, 0, LineRec(100, 0, 0, 0)),
+        {"parallel lines, the first stored backwards", Fig(50, 0, Line(100, 0, 0, 0)),
          Fig(50, 10, kHighLine), 0.5, 100, 5, 180},
         {"crossing arms 0 and 90", Fig(50, 1, kAxisX), Fig(1, 50, kAxisY), 0.5, 0, 0, 45},
         {"crossing arms 0 and 270", Fig(50, 1, kAxisX), Fig(1, -50, kAxisY), 0.5, 0, 0, -45},
@@ -132,25 +108,25 @@ TEST(CentreLineObject, LineAtARatioForEveryPairing)
          0},
         {"crossing arms, h 1 on the second arm", Fig(50, 1, kAxisX), Fig(1, 50, kAxisY), 1, 0, 0,
          90},
-        {"two circles", Fig(10, 0, CircleRec(0, 0, 10)), Fig(90, 0, CircleRec(100, 0, 10)), 0.5,
+        {"two circles", Fig(10, 0, Circle(0, 0, 10)), Fig(90, 0, Circle(100, 0, 10)), 0.5,
          50, 0, 90},
-        {"line and circle", Fig(0, 0, kLowLine), Fig(50, 20, CircleRec(50, 30, 10)), 0.5, 50, 10,
+        {"line and circle", Fig(0, 0, kLowLine), Fig(50, 20, Circle(50, 30, 10)), 0.5, 50, 10,
          180},
-        {"circle and line", Fig(50, 20, CircleRec(50, 30, 10)), Fig(0, 0, kLowLine), 0.5, 50, 10,
+        {"circle and line", Fig(50, 20, Circle(50, 30, 10)), Fig(0, 0, kLowLine), 0.5, 50, 10,
          180},
         {"point and line", Bare(0, 0), Fig(5, 10, kHighLine), 0.25, 0, 2.5, 180},
         {"line and point", Fig(5, 10, kHighLine), Bare(0, 0), 0.25, 0, 7.5, 180},
-        {"point and circle", Bare(0, 0), Fig(40, 0, CircleRec(50, 0, 10)), 0.5, 20, 0, 90},
-        {"circle and point", Fig(10, 0, CircleRec(0, 0, 10)), Bare(50, 0), 0.5, 30, 0, 90},
+        {"point and circle", Bare(0, 0), Fig(40, 0, Circle(50, 0, 10)), 0.5, 20, 0, 90},
+        {"circle and point", Fig(10, 0, Circle(0, 0, 10)), Bare(50, 0), 0.5, 30, 0, 90},
         {"two points", Bare(0, 0), Bare(10, 0), 0.5, 5, 0, 90},
         {"two points, h 0", Bare(0, 0), Bare(10, 0), 0, 0, 0, 90},
         {"two points, h 1", Bare(0, 0), Bare(10, 0), 1, 10, 0, 90},
         {"two equal points: the vertical through them", Bare(3, 4), Bare(3, 4), 0.5, 3, 4, 90},
         // Two lines on one straight line: that line itself.
-        {"collinear lines", Fig(5, 0, LineRec(0, 0, 10, 0)), Fig(25, 0, LineRec(20, 0, 30, 0)),
+        {"collinear lines", Fig(5, 0, Line(0, 0, 10, 0)), Fig(25, 0, Line(20, 0, 30, 0)),
          0.5, 0, 0, 0},
         // A slanted line too short for a foot stands for its first end.
-        {"a line without a foot", Fig(5, 5, LineRec(5, 5, 5 + 1e-7, 5 + 1e-7)),
+        {"a line without a foot", Fig(5, 5, Line(5, 5, 5 + 1e-7, 5 + 1e-7)),
          Fig(5, 0, kLowLine), 0.5, 5, 2.5, 360},
     };
     for (const Case& c : cases) {
@@ -171,26 +147,26 @@ TEST(CentreLineObject, LineAtADistanceAndItsCount)
     } cases[] = {
         {"lines, the second above", Fig(50, 0, kLowLine), Fig(50, 10, kHighLine), 3, 0, 3, 100,
          3, 3},
-        {"lines, the second below", Fig(50, 0, kLowLine), Fig(50, -10, LineRec(0, -10, 100, -10)),
+        {"lines, the second below", Fig(50, 0, kLowLine), Fig(50, -10, Line(0, -10, 100, -10)),
          3, 0, -3, 100, -3, 3},
         // The second line's first end on the first line: the left parallel.
-        {"a reference on the first line", Fig(50, 0, kLowLine), Fig(50, 5, LineRec(50, 0, 50, 10)),
+        {"a reference on the first line", Fig(50, 0, kLowLine), Fig(50, 5, Line(50, 0, 50, 10)),
          2, 0, 2, 100, 2, 1},
-        {"circles", Fig(10, 0, CircleRec(0, 0, 10)), Fig(90, 0, CircleRec(100, 0, 10)), 20, 30,
+        {"circles", Fig(10, 0, Circle(0, 0, 10)), Fig(90, 0, Circle(100, 0, 10)), 20, 30,
          0, 30, 100, 4},
         {"points, beyond the second", Bare(0, 0), Bare(10, 0), 25, 25, 0, 25, 100, 1},
         {"point and line", Bare(0, 0), Fig(5, 10, kHighLine), 4, 0, 4, -100, 4, 2},
         // The gap of a line and a circle runs along the perpendicular
         // through the centre: 10 - 2.
-        {"line and circle", Fig(0, 0, kLowLine), Fig(0, 8, CircleRec(0, 10, 2)), 2, 0, 2, 100, 2,
+        {"line and circle", Fig(0, 0, kLowLine), Fig(0, 8, Circle(0, 10, 2)), 2, 0, 2, 100, 2,
          4},
-        {"line through a circle", Fig(0, 0, kLowLine), Fig(0, 3, CircleRec(0, 1, 2)), 2, 0, 2,
+        {"line through a circle", Fig(0, 0, kLowLine), Fig(0, 3, Circle(0, 1, 2)), 2, 0, 2,
          100, 2, 1},
-        {"circle and line", Fig(10, 0, CircleRec(0, 0, 10)), Fig(50, 0, LineRec(50, -10, 50, 10)),
+        {"circle and line", Fig(10, 0, Circle(0, 0, 10)), Fig(50, 0, Line(50, -10, 50, 10)),
          10, 20, 0, 20, 100, 4},
-        {"circle and point", Fig(10, 0, CircleRec(0, 0, 10)), Bare(50, 0), 10, 20, 0, 20, 100,
+        {"circle and point", Fig(10, 0, Circle(0, 0, 10)), Bare(50, 0), 10, 20, 0, 20, 100,
          4},
-        {"point and circle", Bare(0, 0), Fig(40, 0, CircleRec(50, 0, 10)), 10, 10, 0, 10, 100, 4},
+        {"point and circle", Bare(0, 0), Fig(40, 0, Circle(50, 0, 10)), 10, 10, 0, 10, 100, 4},
         {"line and point", Fig(0, 0, kLowLine), Bare(30, -8), 2, 0, -2, 100, -2, 4},
         // A zero step fits once; the line is the first pick's own.
         {"distance 0", Fig(50, 0, kLowLine), Fig(50, 10, kHighLine), 0, 0, 0, 100, 0, 1},
@@ -238,11 +214,11 @@ TEST(CentreLineObject, CrossingWithABoundaryLine)
     TCyuusinzaobj o = Make(Bare(0, 0), Bare(0, 10));
     o.Cyusin_SenZa(0.5); // y = 5
     // The crossing lies beyond the end of the boundary segment.
-    o.Encyoku_Zakei_a(0, 0, LineRec(30, -10, 30, 0));
+    o.Encyoku_Zakei_a(0, 0, Line(30, -10, 30, 0));
     EXPECT_NEAR(o.Encyoku_x, 30, kEps);
     EXPECT_NEAR(o.Encyoku_y, 5, kEps);
     // A boundary along the line keeps the last answer.
-    o.Encyoku_Zakei_a(0, 0, LineRec(0, 7, 100, 7));
+    o.Encyoku_Zakei_a(0, 0, Line(0, 7, 100, 7));
     EXPECT_NEAR(o.Encyoku_x, 30, kEps);
     EXPECT_NEAR(o.Encyoku_y, 5, kEps);
 }

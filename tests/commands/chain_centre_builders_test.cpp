@@ -6,6 +6,7 @@
 #include "commands/dimension/chain_dimension_object.h"
 
 #include "kernel/geometry/points.h"
+#include "model/store_fixtures.h"
 #include "model/command_settings.h"
 
 #include <gtest/gtest.h>
@@ -20,38 +21,11 @@ namespace chain_centre_builders_test {
 
 namespace {
 
+using storetest::Circle;
+using storetest::Line;
+using storetest::Point;
+
 constexpr double kEps = 1e-9;
-
-Rdata LineRec(double x1, double y1, double x2, double y2)
-{
-    Rdata l;
-    l.ztyp = DrSen;
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
-    return l;
-}
-
-Rdata CircleRec(double cx, double cy, double r)
-{
-    Rdata c;
-    c.ztyp = Dren;
-    c.ex1 = cx;
-    c.ey1 = cy;
-    c.r = r;
-    c.henpei = 1;
-    return c;
-}
-
-Rdata PointRec(double x, double y)
-{
-    Rdata p;
-    p.ztyp = DrTen;
-    p.tx1 = x;
-    p.ty1 = y;
-    return p;
-}
 
 void ExpectLine(const Rdata& l, double x1, double y1, double x2, double y2,
                 const std::string& what = {})
@@ -95,7 +69,7 @@ protected:
             obj = std::make_unique<TRenSunpoSenobj>(styles);
         else
             obj->Keisan(x, y, 0, 0, 0, scale);
-        obj->Add(x, y, true, false, PointRec(x, y));
+        obj->Add(x, y, true, false, Point(x, y));
     }
     void move(double x, double y) { obj->Keisan(x, y, 0, 0, 0, scale); }
 
@@ -115,8 +89,8 @@ protected:
     }
     void picks(double y2 = 10)
     {
-        pick(20, 0, LineRec(0, 0, 100, 0));
-        pick(20, y2, LineRec(0, 10, 100, 10));
+        pick(20, 0, Line(0, 0, 100, 0));
+        pick(20, y2, Line(0, 10, 100, 10));
         pickPoint(30, 2);
         move(70, 8);
     }
@@ -139,7 +113,7 @@ protected:
         use(RenSunpoEnBunkatu);
     }
     // Picks the circle, the start (10, 0) and the direction point.
-    void picks(double dx, double dy, const Rdata& curve = CircleRec(0, 0, 10))
+    void picks(double dx, double dy, const Rdata& curve = Circle(0, 0, 10))
     {
         pick(10, 0, curve);
         pickPoint(10, 0);
@@ -188,10 +162,10 @@ protected:
 TEST_F(CentreLines, CentreLineFromTheThirdPickToTheCursor)
 {
     KomandSet2.Cyusin_wariai = 0.5;
-    pick(20, 0, LineRec(0, 0, 100, 0));
+    pick(20, 0, Line(0, 0, 100, 0));
     move(60, 4);
     EXPECT_TRUE(obj->SenData.empty());
-    pick(20, 10, LineRec(0, 10, 100, 10));
+    pick(20, 10, Line(0, 10, 100, 10));
     move(60, 4);
     // Two picks: the first dividing line's feet and the spacing shown.
     EXPECT_TRUE(obj->SenData.empty());
@@ -294,8 +268,8 @@ TEST_F(CentreLines, BetweenTwoSelectedBoundaryLines)
 {
     KomandSet2.Cyusin_wariai = 0.5;
     picks();
-    const Rdata first = LineRec(30, -10, 30, 0); // crossing beyond its own end
-    const Rdata second = LineRec(80, 0, 90, 10);
+    const Rdata first = Line(30, -10, 30, 0); // crossing beyond its own end
+    const Rdata second = Line(80, 0, 90, 10);
     obj->Keisan2(70, 8, 0, 0, 0, scale, first, 1);
     obj->Keisan2(70, 8, 0, 0, 0, scale, second, 2);
     ASSERT_EQ(obj->SenData.size(), 1u);
@@ -311,7 +285,7 @@ TEST_F(CentreLines, BetweenTwoSelectedBoundaryLines)
 
     // A boundary along the lines ends them at the cursor's foot instead.
     KomandSet2.Bun_atumi = 0;
-    obj->Keisan2(70, 8, 0, 0, 0, scale, LineRec(0, 20, 100, 20), 2);
+    obj->Keisan2(70, 8, 0, 0, 0, scale, Line(0, 20, 100, 20), 2);
     ASSERT_EQ(obj->SenData.size(), 1u);
     ExpectLine(obj->SenData[0], 30, 5, 70, 5);
 
@@ -354,12 +328,13 @@ TEST_F(CircleDivision, PitchDropsTheRemainder)
     const double step = 10 / (2 * std::numbers::pi * 10) * 360;
     expectPointsAt({0, step, 2 * step, 3 * step});
 
-    // A scale of 0 divides by 1: a pitch of 100 mm on a circle of 62.8.
+    // A scale of 0 divides by 1: the same pitch from 10 real mm.
     obj.reset();
+    KomandSet2.BunPitch = 10;
     scale = 0;
     picks(7, 7);
     move(-20, 0);
-    expectPointsAt({0});
+    expectPointsAt({0, step, 2 * step, 3 * step});
 }
 
 TEST_F(CircleDivision, LinesFromTheCentre)
@@ -382,10 +357,10 @@ TEST_F(CircleDivision, WhatBuildsNothing)
         double pitch;
         Rdata curve;
     } cases[] = {
-        {"a pick that is no circle", 0, 4, 0, LineRec(0, -10, 0, 10)},
-        {"count 0", 0, 0, 0, CircleRec(0, 0, 10)},
-        {"pitch 0", 1, 4, 0, CircleRec(0, 0, 10)},
-        {"a negative pitch", 3, 4, -5, CircleRec(0, 0, 10)},
+        {"a pick that is no circle", 0, 4, 0, Line(0, -10, 0, 10)},
+        {"count 0", 0, 0, 0, Circle(0, 0, 10)},
+        {"pitch 0", 1, 4, 0, Circle(0, 0, 10)},
+        {"a negative pitch", 3, 4, -5, Circle(0, 0, 10)},
     };
     for (const Case& c : cases) {
         KomandSet2.Enbun_Typ = c.mode;
@@ -463,48 +438,34 @@ TEST_F(TwoSides, DistancesAreRealMillimetres)
     expectApex(50, 5, "from the second point");
 }
 
-TEST_F(TwoSides, ApexLeftFree)
+TEST_F(TwoSides, ApexHeldOrLeftFreeOnTheCursorsSide)
 {
+    // The apex for the cursor at (20, 30); the cursor at (20, -30) mirrors
+    // it across the base. A free apex is the cursor itself.
     struct Case {
         const char* what;
         uint8_t kind;
         double b, h;
+        double x, y;
     } cases[] = {
-        {"touching circles", 0, 20, 30},
-        {"one circle inside the other", 0, 5, 100},
-        {"no distances", 0, 0, 0},
-        {"angles summing to 180", 1, 90, 90},
-        {"one angle 0", 1, 0, 30},
-        {"slopes with one 0", 2, 0, 5},
+        {"angles", 1, 45, 45, 25, 25},
+        {"negative angles as their size", 1, -45, 45, 25, 25},
+        {"slopes", 2, 10, 10, 25, 25},
+        {"touching circles: free", 0, 20, 30, 20, 30},
+        {"one circle inside the other: free", 0, 5, 100, 20, 30},
+        {"no distances: free", 0, 0, 0, 20, 30},
+        {"angles summing to 180: free", 1, 90, 90, 20, 30},
+        {"one angle 0: free", 1, 0, 30, 20, 30},
+        {"slopes with one 0: free", 2, 0, 5, 20, 30},
     };
     for (const Case& c : cases) {
         obj.reset();
         set(c.kind, c.b, c.h);
         picks();
         move(20, 30);
-        expectApex(20, 30, c.what);
-    }
-}
-
-TEST_F(TwoSides, AnglesAndSlopesFlipWithTheCursor)
-{
-    struct Case {
-        const char* what;
-        uint8_t kind;
-        double b, h;
-    } cases[] = {
-        {"angles", 1, 45, 45},
-        {"negative angles as their size", 1, -45, 45},
-        {"slopes", 2, 10, 10},
-    };
-    for (const Case& c : cases) {
-        obj.reset();
-        set(c.kind, c.b, c.h);
-        picks();
-        move(20, 30);
-        expectApex(25, 25, c.what);
+        expectApex(c.x, c.y, c.what);
         move(20, -30);
-        expectApex(25, -25, c.what);
+        expectApex(c.x, -c.y, c.what);
     }
 }
 

@@ -147,7 +147,7 @@ void TRenSunpoSenobj::CyusinSenData(const Cursor& c, bool between)
         if (between)
             obj.Encyoku_Zakei_a(c.end_x, c.end_y, S_SentakuData2);
         const double ex = obj.Encyoku_x, ey = obj.Encyoku_y;
-        if (i == 1 && !s.spacing)
+        if (i == 1 && !s.spacing && !between)
             sen_pitch = KyoriFromFirst(HiroiData[1], obj.Hit_sen.x1, obj.Hit_sen.y1,
                                        obj.Hit_sen.x2, obj.Hit_sen.y2, Scale);
         if (s.t < 1e-5) {

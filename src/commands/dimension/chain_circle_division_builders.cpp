@@ -77,7 +77,8 @@ void TRenSunpoSenobj::EnBunkatu_Keisan(const Cursor& c)
     const bool lines = mode >= 2;
     for (int32_t i = 0; i <= count; ++i) {
         const Tpointdbl q = RenSunpoEllipsePoint(E, AngleNormalize(a1 + i * sign * step));
-        SenData.push_back(lines ? RenSunpoLine(E.ex1, E.ey1, q.x, q.y, 0) : RenSunpoDot(q.x, q.y, 0));
+        SenData.push_back(lines ? RenSunpoLine(E.ex1, E.ey1, q.x, q.y, 0)
+                                : RenSunpoDot(q.x, q.y, 0));
     }
     K_j = static_cast<int32_t>(SenData.size()) - 1;
 }
