@@ -160,8 +160,8 @@ TEST_F(CentreLinePicking, TheSameLineTwiceIsRefusedAndAPointWithALineIsTaken)
 TEST_F(CentreLinePicking, ShiftRightNamesTheBoundariesTheLinesStartAndEndOn)
 {
     twoParallels();
-    const int32_t left = placeLine(25, 5, 25, 55);
-    const int32_t right = placeLine(75, 5, 75, 55);
+    placeLine(25, 5, 25, 55);
+    placeLine(75, 5, 75, 55);
     fixtureCount = count();
     box->Paint_original(false);
     start(0, 6);
@@ -182,8 +182,6 @@ TEST_F(CentreLinePicking, ShiftRightNamesTheBoundariesTheLinesStartAndEndOn)
     click(SR, 74.8, 12);
     ASSERT_EQ(count(), fixtureCount + 1);
     EXPECT_EQ(EndsOf(fig(count() - 1)), (Ends{25, 30, 75, 30}));
-    (void)left;
-    (void)right;
 }
 
 TEST_F(CentreLinePicking, ShiftRightOnNoLineIsAPlainClickAtItsPoint)
@@ -266,21 +264,6 @@ protected:
         KomandSet2.Enbun_Typ = 0;
         KomandSet2.Bunkatu = 4;
         box->SunPo.Bunkatu = 4;
-    }
-    int32_t placeCircle(double cx, double cy, double r)
-    {
-        Rdata e;
-        e.ztyp = Dren;
-        e.typ = 1;
-        e.col = 3;
-        e.ex1 = cx;
-        e.ey1 = cy;
-        e.r = r;
-        e.henpei = 1;
-        store().BeginOperation();
-        const int32_t i = store().data_add(e);
-        cull();
-        return i;
     }
     int32_t line = -1, circle = -1;
 };
@@ -383,14 +366,12 @@ TEST_F(CentreLinePicking, ThreeClicksStoreTwoSidesWithTheRightAngleOnTheClickSid
     const Rdata& b = fig(count() - 1);
     EXPECT_EQ(a.ztyp, DrSen);
     EXPECT_EQ(b.ztyp, DrSen);
-    EXPECT_NEAR(a.x1, 10, 1e-9);
-    EXPECT_NEAR(a.y1, 10, 1e-9);
-    EXPECT_NEAR(a.x2, 28, 1e-9);
-    EXPECT_NEAR(a.y2, 34, 1e-9);
-    EXPECT_NEAR(b.x1, 60, 1e-9);
-    EXPECT_NEAR(b.y1, 10, 1e-9);
-    EXPECT_NEAR(b.x2, 28, 1e-9);
-    EXPECT_NEAR(b.y2, 34, 1e-9);
+    // Each side from its base point to the apex (28, 34).
+    const Ends want[] = {{10, 10, 28, 34}, {60, 10, 28, 34}};
+    const Ends got[] = {EndsOf(a), EndsOf(b)};
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(got[side][k], want[side][k], 1e-9) << side << ' ' << k;
     EXPECT_EQ(chain(), nullptr);
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
     Undo2(*box);

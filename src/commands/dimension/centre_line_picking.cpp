@@ -331,6 +331,16 @@ void CentreLinesUp(TcadBox& box, TRenSunpoSenobj* obj)
     }
 }
 
+// The second click of the division (its start) and of the two sides (the
+// base's end): a bare point, nothing computed yet.
+void SecondPointUp(TcadBox& box, TRenSunpoSenobj* obj)
+{
+    if (!obj)
+        return;
+    obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
+    box.FB_Switch = _Bswitch::on2;
+}
+
 // The pass point (on2) and the end (on3) of a circle division: the band
 // erased and the chain computed for the click; the end stores the result
 // and repaints the canvas.
@@ -369,12 +379,7 @@ void CircleDivisionUp(TcadBox& box, TRenSunpoSenobj* obj)
             StartChain(box, true, circle);
         return;
     }
-    case _Bswitch::on1:
-        if (!obj)
-            return;
-        obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
-        box.FB_Switch = _Bswitch::on2;
-        return;
+    case _Bswitch::on1: SecondPointUp(box, obj); return;
     case _Bswitch::on2:
     case _Bswitch::on3:
         if (obj && obj->kazu >= 2)
@@ -391,12 +396,7 @@ void TwoSidesUp(TcadBox& box, TRenSunpoSenobj* obj)
         if (!obj)
             StartChain(box, false, Rdata{});
         return;
-    case _Bswitch::on1:
-        if (!obj)
-            return;
-        obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
-        box.FB_Switch = _Bswitch::on2;
-        return;
+    case _Bswitch::on1: SecondPointUp(box, obj); return;
     case _Bswitch::on2:
         if (!obj || obj->kazu < 2)
             return;
