@@ -10,6 +10,7 @@
 #include "commands/undo/undo_delete.h"
 #include "dimension_fixture.h"
 #include "model/command_settings.h"
+#include "model/layer_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,25 @@ TEST_F(CentreLinePicking, TheSameLineTwiceIsRefusedAndAPointWithALineIsTaken)
     const Rdata& c = fig(count() - 1);
     EXPECT_NEAR(c.y1, 30, 1e-9);
     EXPECT_NEAR(c.y2, 30, 1e-9);
+}
+
+TEST_F(CentreLinePicking, AReferenceOnADisplayOnlyLayerIsTakenAndUnmarkedAtTheEnd)
+{
+    lower = placeLine(10, 20, 90, 20, 0, 1);
+    upper = placeLine(10, 40, 90, 40);
+    store().FRead_Check[0][1] = LayerDisplayOnly;
+    fixtureCount = count();
+    box->Paint_original(false);
+    start(0, 6);
+    moveAndClick(L, 30, 20);
+    ASSERT_EQ(box->DelsenNo, lower);
+    EXPECT_EQ(fig(lower).flg, 1);
+    moveAndClick(L, 30, 40);
+    moveAndClick(L, 20, 33);
+    moveAndClick(L, 80, 33);
+    ASSERT_EQ(count(), fixtureCount + 1);
+    EXPECT_NE(fig(lower).flg, 1) << "no mark is left on the display-only line";
+    EXPECT_NE(fig(upper).flg, 1);
 }
 
 TEST_F(CentreLinePicking, ShiftRightNamesTheBoundariesTheLinesStartAndEndOn)
@@ -321,6 +341,9 @@ TEST_F(CircleDivisionPicking, ALineNearerThanTheCircleOrNothingAtAllIsNoCircle)
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off) << "nothing under the click";
     moveAndClick(R, 50, 15.1);
     EXPECT_EQ(box->FB_Switch, _Bswitch::on1) << "either button picks the circle";
+    moveAndClick(SR, 60, 20);
+    EXPECT_EQ(box->FB_Switch, _Bswitch::on1) << "Shift+right takes no start point";
+    EXPECT_EQ(chain()->kazu, 1);
 }
 
 TEST_F(CircleDivisionPicking, TooManyDivisionsBuildNothingAndTheStatusSaysWhy)
