@@ -324,7 +324,7 @@ TEST_F(CircleDivisionPicking, FourClicksStoreThePointsAndRepaintSoNoBandRemains)
     EXPECT_EQ(count(), fixtureCount) << "one undo step";
 }
 
-TEST_F(CircleDivisionPicking, ALineNearerThanTheCircleOrNothingAtAllIsNoCircle)
+TEST_F(CircleDivisionPicking, ALineNearerThanTheCircleNothingOrShiftRightTakeNothing)
 {
     start(1, 10);
     // The line at y = 60 lies nearer than the circle's top at y = 45 ... but
