@@ -48,23 +48,6 @@ protected:
         DimensionCanvas::TearDown();
     }
 
-    int32_t placeCircle(double cx, double cy, double r, double henpei = 1, uint8_t lay = 0)
-    {
-        Rdata e;
-        e.ztyp = Dren;
-        e.typ = 1;
-        e.col = 3;
-        e.lay = lay;
-        e.ex1 = cx;
-        e.ey1 = cy;
-        e.r = r;
-        e.henpei = henpei;
-        store().BeginOperation();
-        const int32_t i = store().data_add(e);
-        cull();
-        return i;
-    }
-
     // As the panel starts a command: the running one cancelled, the mode
     // and the chain sub-type set.
     void start(Sbuttontype mode, uint8_t subType)

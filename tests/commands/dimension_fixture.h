@@ -125,6 +125,24 @@ protected:
         cull();
         return i;
     }
+    // A circle (or, with henpei, an ellipse) of pen 3 on the draw list, as
+    // one operation of its own.
+    int32_t placeCircle(double cx, double cy, double r, double henpei = 1, uint8_t lay = 0)
+    {
+        Rdata e;
+        e.ztyp = Dren;
+        e.typ = 1;
+        e.col = 3;
+        e.lay = lay;
+        e.ex1 = cx;
+        e.ey1 = cy;
+        e.r = r;
+        e.henpei = henpei;
+        store().BeginOperation();
+        const int32_t i = store().data_add(e);
+        cull();
+        return i;
+    }
     void cull()
     {
         store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y, box->Fbairitu,

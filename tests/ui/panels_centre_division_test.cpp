@@ -46,8 +46,6 @@ public:
     }
 };
 
-void NoHandler(TcadBox&, ShiftState, double, double) {}
-
 class CentreDivisionPanel : public uitest::PanelCanvasTest {
 protected:
     void SetUp() override
@@ -208,6 +206,9 @@ TEST_F(CentreDivisionPanel, AMeasuredSpacingBecomesThePitchOfTheDivision)
 
 TEST_F(CentreDivisionPanel, SpaceAndTheWheelStepTheAvailableTools)
 {
+    // A program without the construction mode: the circle division is not
+    // available and the plain command draws the centre lines.
+    canvas.registry.setHandlers(dtRenSunpoCyusin, {});
     kioku[12] = TFrame9::Enbun;
     auto p = open();
     ASSERT_FALSE(p->SpeedButton12->isEnabled()) << "no circle division without its mode";
@@ -233,7 +234,6 @@ TEST_F(CentreDivisionPanel, SpaceAndTheWheelStepTheAvailableTools)
 
 TEST_F(CentreDivisionPanel, WithTheConstructionModeTheCircleRowIsKeptAndRestored)
 {
-    canvas.registry.setHandlers(dtRenSunpoCyusin, {NoHandler});
     {
         auto p = open();
         ASSERT_TRUE(p->SpeedButton12->isEnabled());

@@ -113,9 +113,8 @@ TEST_F(PolygonPanel, OpensWithTheKeptSettingsInTheRememberedModeOrInSizeFromTheS
         EXPECT_EQ(box().FButonType, dttakakukeiFree);
         EXPECT_EQ(box().SunPo.TakakuType, 3);
         EXPECT_TRUE(p->HookInstalled());
-        // The two-side figure and the coordinate list are not there yet.
-        EXPECT_FALSE(p->SpeedButton12->isEnabled());
-        EXPECT_FALSE(p->SpeedButton11->isEnabled());
+        EXPECT_TRUE(p->SpeedButton12->isEnabled()) << "2辺";
+        EXPECT_FALSE(p->SpeedButton11->isEnabled()) << "the coordinate list is not there yet";
     }
     {
         auto p = open(1);
@@ -125,9 +124,21 @@ TEST_F(PolygonPanel, OpensWithTheKeptSettingsInTheRememberedModeOrInSizeFromTheS
         EXPECT_EQ(box().SunPo.TakakuType, 1);
         EXPECT_TRUE(p->SpeedButton16->isVisibleTo(p.get())) << "測定 only in 寸法";
     }
-    // A remembered two-side figure, not available yet, opens in 内接.
+    // A remembered two-side figure opens in 2辺: the construction mode with
+    // the two sides' sub-function and chain sub-type.
     kioku[8] = TFrame25::TwoSides;
+    {
+        auto p = open();
+        EXPECT_TRUE(p->SpeedButton12->isChecked());
+        EXPECT_EQ(box().FButonType, dtRenSunpoCyusin);
+        EXPECT_EQ(box().SunPo.Ebunkatu_Typ, 2);
+        EXPECT_EQ(KomandSet1.RenSunpoKinou, 11);
+    }
+    // Without the construction mode the button is greyed and the remembered
+    // two sides open in 内接.
+    canvas.registry.setHandlers(dtRenSunpoCyusin, {});
     auto p = open();
+    EXPECT_FALSE(p->SpeedButton12->isEnabled());
     EXPECT_TRUE(p->SpeedButton1->isChecked());
     EXPECT_EQ(box().FButonType, dttakakukeiFree);
 }

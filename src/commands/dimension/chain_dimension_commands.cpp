@@ -13,6 +13,8 @@
 
 #include <initializer_list>
 
+using namespace rensunpo;
+
 namespace {
 
 // The chain as the canvas holds it.
@@ -51,6 +53,10 @@ TRenSunpoSenobj* ChainIn(TcadBox& box, bool (*modes)(const TcadBox&))
     return modes(box) ? RenSunpoSenOf(box) : nullptr;
 }
 
+} // namespace
+
+namespace rensunpo {
+
 void PreviewPen(TcadBox& box) { XorPen(box, box.FSentakucol2, 1); }
 
 void DrawChain(TcadBox& box, const TRenSunpoSenobj& obj) { box.Rdata_Draw(obj.SenData, 1, 0); }
@@ -64,22 +70,33 @@ void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj)
 
 // The chain computed for the end point (x, y) with the commands' common
 // arguments.
-void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y)
+void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y, const Rdata* line,
+              int32_t NO)
 {
-    obj.Keisan(x, y, SunpoKakudo(box), box.SunPo.EnSets_r, box.Grupe_Scalewari(box.SunPo.b_x),
-               box.FGrupe_Scale[box.FWriteGrupe_No & 15]);
+    const double kakudo = SunpoKakudo(box);
+    const double senL = box.Grupe_Scalewari(box.SunPo.b_x);
+    const double scale = box.FGrupe_Scale[box.FWriteGrupe_No & 15];
+    if (line)
+        obj.Keisan2(x, y, kakudo, box.SunPo.EnSets_r, senL, scale, *line, NO);
+    else
+        obj.Keisan(x, y, kakudo, box.SunPo.EnSets_r, senL, scale);
 }
 
 // Trims the chain to what is stored, draws that in the current pen and
 // stores it as one undo step.
-void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren)
+void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw)
 {
     obj.Tan_Ren = _Tan_ren;
     obj.Hozon_Kakutei();
     CopyPen(box, box.Pen_color[box.FPencol]);
-    box.Rdata_Draw(obj.SenData, box.FPentyp, 0);
+    if (draw)
+        box.Rdata_Draw(obj.SenData, box.FPentyp, 0);
     box.Rdata_Touroku(obj.SenData, obj.StrData);
 }
+
+} // namespace rensunpo
+
+namespace {
 
 void ReleaseChain(TcadBox& box)
 {
@@ -100,12 +117,20 @@ _Bswitch StepOfPicks(int32_t kazu)
     return _Bswitch::on3;
 }
 
+} // namespace
+
+namespace rensunpo {
+
 // The rubber band follows the cursor only with no button held: no key,
 // Shift alone or Ctrl alone.
 bool BandFollows(ShiftState Shift)
 {
     return Shift.bits == 0 || Shift.bits == ssShift || Shift.bits == ssCtrl;
 }
+
+} // namespace rensunpo
+
+namespace {
 
 // The drag menu takes the move: the press is forgotten.
 bool DragMenuTakes(TcadBox& box, ShiftState Shift, double X, double Y)
@@ -115,6 +140,10 @@ bool DragMenuTakes(TcadBox& box, ShiftState Shift, double X, double Y)
     box.S_button = _M_button::none;
     return true;
 }
+
+} // namespace
+
+namespace rensunpo {
 
 // The band at the cursor: the old one erased, the chain computed for the
 // cursor and drawn. A chain without picks computes nothing.
@@ -130,6 +159,10 @@ void MoveBand(TcadBox& box, TRenSunpoSenobj& obj, double X, double Y)
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
 
+} // namespace rensunpo
+
+namespace {
+
 // The Up of a click that fixes a point: the band erased, the chain computed
 // for Kold and drawn in copy mode (the next move's XOR drawing removes it).
 void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj)
@@ -144,6 +177,10 @@ void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj)
     DrawChain(box, obj);
 }
 
+} // namespace
+
+namespace rensunpo {
+
 Rdata PointRecordAt(const Tpointdbl& p)
 {
     Rdata r;
@@ -153,6 +190,10 @@ Rdata PointRecordAt(const Tpointdbl& p)
     r.tz1 = 0;
     return r;
 }
+
+} // namespace rensunpo
+
+namespace {
 
 // A click's pick after the first, recorded at the clicked point Kold: the
 // figure at `pickAt` when given and found, else a point record at Kold.
@@ -167,6 +208,10 @@ void AddClick(TcadBox& box, TRenSunpoSenobj& obj, const Tpointdbl* pickAt)
     box.MM_Switch = false;
     box.Dold = box.Kold;
 }
+
+} // namespace
+
+namespace rensunpo {
 
 Tpointdbl WithOffset(const TcadBox& box, double x, double y)
 {
@@ -187,6 +232,10 @@ bool ReadPointDown(TcadBox& box, double X, double Y, Tpointdbl& p)
     box.HitTen_Mark(x, y, 0);
     return true;
 }
+
+} // namespace rensunpo
+
+namespace {
 
 // The measured points' snap, which also takes the crossings with the two
 // guide circles (the first two records) while both exist.

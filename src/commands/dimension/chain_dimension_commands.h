@@ -71,3 +71,39 @@ void RenSunpokaku_Up(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoKei_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoKei_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoKei_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// ---- What the chain modes share ----
+namespace rensunpo {
+
+// The preview pen (XOR, solid, width 1, the band colour FSentakucol2).
+void PreviewPen(TcadBox& box);
+// The chain's records drawn once in the pen set: with the preview pen a
+// second drawing erases the first.
+void DrawChain(TcadBox& box, const TRenSunpoSenobj& obj);
+// The preview erased when it is on the screen (with the preview pen set).
+void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj);
+// The chain computed for the end point (x, y) with the commands' common
+// arguments: the dimension angle, the circle setting, the paper length over
+// the write group's scale, and that scale. With `line` the centre line's
+// variant (Keisan2) with the selected line and its number NO.
+void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y,
+              const Rdata* line = nullptr, int32_t NO = 0);
+// Trims the chain to what is stored, draws that in the current pen (unless
+// `draw` is false: the caller repaints) and stores it as one undo step.
+void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw = true);
+// The rubber band follows the cursor only with no button held: no key,
+// Shift alone or Ctrl alone.
+bool BandFollows(ShiftState Shift);
+// The band at the cursor: the old one erased, the chain computed for the
+// cursor and drawn. A chain without picks computes nothing.
+void MoveBand(TcadBox& box, TRenSunpoSenobj& obj, double X, double Y);
+// A point record (kind 4) at p, every other byte zero.
+Rdata PointRecordAt(const Tpointdbl& p);
+// (x, y) with the placement offset.
+Tpointdbl WithOffset(const TcadBox& box, double x, double y);
+// A snapped point of the right button: false (the click dropped) when
+// nothing is near; else `p` is the point with the offset, the marker on the
+// point itself.
+bool ReadPointDown(TcadBox& box, double X, double Y, Tpointdbl& p);
+
+} // namespace rensunpo

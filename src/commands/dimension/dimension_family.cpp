@@ -3,6 +3,7 @@
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/dimension_slots.h"
+#include "commands/dimension/centre_line_picking.h"
 #include "commands/dimension/chain_dimension_commands.h"
 #include "commands/dimension/dimension_value_commands.h"
 #include "commands/dimension/linear_dimension_command.h"
@@ -24,6 +25,8 @@ void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services
     registry.setHandlers(dtRenSunpo, {RenSunpo_Down, RenSunpo_Move, RenSunpo_Up});
     registry.setHandlers(dtRenSunpokaku, {RenSunpokaku_Down, RenSunpokaku_Move, RenSunpokaku_Up});
     registry.setHandlers(dtRenSunpoKei, {RenSunpoKei_Down, RenSunpoKei_Move, RenSunpoKei_Up});
+    registry.setHandlers(dtRenSunpoCyusin,
+                         {RenSunpoCyusin_Down, RenSunpoCyusin_Move, RenSunpoCyusin_Up});
     registry.setHandlers(dtFukusenHaniSen,
                          {FukusenHaniSen_Down, FukusenHaniSen_Move, FukusenHaniSen_Up});
     services.dimension().FukusenHaniKakutei = FukusenHaniKakutei;

@@ -109,13 +109,15 @@ std::optional<PickedFigure> PickEditableLine(TcadBox& box, double x, double y, b
 }
 
 // The reference picks: the nearest line (with `arcs` also circle, arc or
-// ellipse) of a shown layer, marked and shown in the selection colour.
-bool PickShownReference(TcadBox& box, int32_t& No, double x, double y, bool arcs)
+// ellipse) of a shown layer, marked and shown in the selection colour. With
+// `arcsOnly` a line found nearest is no pick.
+bool PickShownReference(TcadBox& box, int32_t& No, double x, double y, bool arcs,
+                        bool arcsOnly = false)
 {
     if (box.MyDraw1->Fdata.empty() || !PickBackEndReady(box))
         return false;
     const auto hit = PickNearest(box, x, y, ShownRules(true, arcs));
-    if (!hit) {
+    if (!hit || (arcsOnly && hit->copy.ztyp != Dren)) {
         No = -1;
         return false;
     }
@@ -179,6 +181,11 @@ bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y)
 bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y)
 {
     return PickShownReference(box, No, x, y, true);
+}
+
+bool ShownArc_Hit(TcadBox& box, int32_t& No, double x, double y)
+{
+    return PickShownReference(box, No, x, y, true, true);
 }
 
 int32_t SenEn_Hit(TcadBox& box, double x, double y)

@@ -64,6 +64,10 @@ bool ShownLine_Hit(TcadBox& box, int32_t& No, double x, double y);
 // test): the reference of an edit that lines are brought to, the second
 // figure of a chamfer.
 bool ShownLineOrArc_Hit(TcadBox& box, int32_t& No, double x, double y);
+// As ShownLineOrArc_Hit, but only a circle, arc or ellipse is a pick: a
+// line nearer than any of them makes the pick fail (No -1), so that a
+// click beside a line and a circle never takes the circle behind it.
+bool ShownArc_Hit(TcadBox& box, int32_t& No, double x, double y);
 
 // The figure a pick stored at `index` with `serial`, while the index still
 // names that figure; null once a deletion has moved or removed it, and for

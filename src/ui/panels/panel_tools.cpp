@@ -154,12 +154,17 @@ void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype
         button->setEnabled(canvas->registry.handlers(mode).Down != nullptr);
 }
 
+bool ChainModeBuilt(const TcadBox* canvas, Sbuttontype mode, uint8_t chainSubType)
+{
+    return canvas && canvas->registry.handlers(mode).Down != nullptr &&
+           ChainSubTypeBuilt(chainSubType);
+}
+
 void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
                          uint8_t chainSubType)
 {
     if (canvas)
-        button->setEnabled(canvas->registry.handlers(mode).Down != nullptr &&
-                           ChainSubTypeBuilt(chainSubType));
+        button->setEnabled(ChainModeBuilt(canvas, mode, chainSubType));
 }
 
 void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)

@@ -126,6 +126,9 @@ void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype
 // computes that sub-type, so no button starts a chain that computes nothing.
 void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
                          uint8_t chainSubType);
+// The test of that button: the mode has handlers and the chain computes the
+// sub-type. False without a canvas.
+bool ChainModeBuilt(const TcadBox* canvas, Sbuttontype mode, uint8_t chainSubType);
 
 // Whether one of the boxes (or its edit) has the keyboard: the mouse
 // entering a panel then leaves the focus where the user is typing.

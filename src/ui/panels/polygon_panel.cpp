@@ -133,9 +133,10 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QWidget* parent)
     modes_.SetWheelOrder(kPolygonModeOrder);
     modes_.SetSpaceOrder(kPolygonModeOrder);
     modes_.SetDown(Inscribed);
-    // The two-side figure and the coordinate list come with their own
-    // commands; until then their buttons are shown but cannot be pressed.
-    SpeedButton12->setEnabled(false);
+    // The two sides run in the construction mode of the chain: until that
+    // mode and the chain's two sides are built the button cannot be
+    // pressed. The coordinate list comes with its own command.
+    EnableWhenModeBuilt(SpeedButton12, Context().canvas, dtRenSunpoCyusin, kTwoSidesFunction);
     SpeedButton11->setEnabled(false);
     SpeedButton8->onPress = [this](Qt::MouseButton b, QPoint) {
         if (b == Qt::RightButton)
@@ -332,8 +333,8 @@ void TFrame25::Started()
     case Circumscribed:
     case BySize:
     case Coordinates: modes_.Press(remembered); break;
-    // The two-side figure cannot be chosen yet: the first mode stands in.
-    case TwoSides: modes_.Press(Inscribed); break;
+    // Where the two sides cannot be chosen the first mode stands in.
+    case TwoSides: modes_.Press(SpeedButton12->isEnabled() ? TwoSides : Inscribed); break;
     default: break;
     }
     ComboCalc1->setFocus();
