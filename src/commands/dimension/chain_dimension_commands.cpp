@@ -94,6 +94,20 @@ void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw)
     box.Rdata_Touroku(obj.SenData, obj.StrData);
 }
 
+// The Up of a click that fixes a point: the band erased, the chain computed
+// for Kold and drawn in copy mode (the next move's XOR drawing removes it).
+void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj)
+{
+    box.Ring_Draw();
+    box.Ring_Switch = true;
+    PreviewPen(box);
+    if (box.MM_Switch)
+        ErasePreview(box, obj);
+    KeisanAt(box, obj, box.Kold.x, box.Kold.y);
+    CopyPen(box, box.FSentakucol2);
+    DrawChain(box, obj);
+}
+
 } // namespace rensunpo
 
 namespace {
@@ -162,20 +176,6 @@ void MoveBand(TcadBox& box, TRenSunpoSenobj& obj, double X, double Y)
 } // namespace rensunpo
 
 namespace {
-
-// The Up of a click that fixes a point: the band erased, the chain computed
-// for Kold and drawn in copy mode (the next move's XOR drawing removes it).
-void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj)
-{
-    box.Ring_Draw();
-    box.Ring_Switch = true;
-    PreviewPen(box);
-    if (box.MM_Switch)
-        ErasePreview(box, obj);
-    KeisanAt(box, obj, box.Kold.x, box.Kold.y);
-    CopyPen(box, box.FSentakucol2);
-    DrawChain(box, obj);
-}
 
 } // namespace
 
@@ -388,13 +388,6 @@ void RenSunpo_Redraw(TcadBox& box)
     DrawChain(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.P_Switch = false;
-}
-
-void RenSunpo_DrawAtKold(TcadBox& box, TRenSunpoSenobj& obj) { DrawChainAtKold(box, obj); }
-
-void RenSunpo_Store(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren)
-{
-    StoreChain(box, obj, _Tan_ren);
 }
 
 // ---- Circumference and angle dimensions ----

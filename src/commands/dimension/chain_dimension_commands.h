@@ -48,11 +48,6 @@ void RenSunpo_Esc(TcadBox& box);
 void RenSunpo_Back(TcadBox& box);
 // The preview drawn again after a repaint.
 void RenSunpo_Redraw(TcadBox& box);
-// For the range offsets' click (range_offset_command): the chain drawn for
-// the clicked point Kold in the plain selection colour, the band erased;
-// and the trim, draw and store of a commit as one undo step.
-void RenSunpo_DrawAtKold(TcadBox& box, TRenSunpoSenobj& obj);
-void RenSunpo_Store(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren);
 
 // Circumference dimension: the circle or arc, the start and end radius of
 // the extension lines, then the measured points.
@@ -91,6 +86,9 @@ void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y,
 // Trims the chain to what is stored, draws that in the current pen (unless
 // `draw` is false: the caller repaints) and stores it as one undo step.
 void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw = true);
+// The Up of a click that fixes a point: the band erased, the chain computed
+// for Kold and drawn in copy mode (the next move's XOR drawing removes it).
+void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj);
 // The rubber band follows the cursor only with no button held: no key,
 // Shift alone or Ctrl alone.
 bool BandFollows(ShiftState Shift);

@@ -85,7 +85,7 @@ void FukusenHaniSen_Up(TcadBox& box, ShiftState, double, double)
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
     if (box.FB_Switch != _Bswitch::on1 || !obj)
         return;
-    RenSunpo_DrawAtKold(box, *obj);
+    rensunpo::DrawChainAtKold(box, *obj);
     // The click is recorded as the chain's other commands record one; the
     // commit drops it again, so it never reaches the drawing.
     const std::optional<ChainPick> hit = RenSunpo_ZukeiHit(box, box.DNstart.x, box.DNstart.y);
@@ -114,7 +114,7 @@ void FukusenHani_Zikou(TcadBox& box, bool _Tan_ren)
     // The preview's XOR pen over the offsets drawn in the plain selection
     // colour gives the background back.
     RenSunpo_Redraw(box);
-    RenSunpo_Store(box, *obj, _Tan_ren);
+    rensunpo::StoreChain(box, *obj, _Tan_ren);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.FB_Switch = _Bswitch::_off;
     box.P_Switch = false;
