@@ -1,7 +1,8 @@
 // The colour-fill regions rebuilt from 10 000 lines on the paint layer D
 // (2 500 rectangles in a 50 x 50 lattice over an A0 sheet, their sides stored
 // in shuffled order and direction), and the full redraw of the fitted view
-// with the 2 500 solid fills beside the same redraw without them.
+// with the 2 500 solid fills beside the same redraw without them, on the GDI
+// and on the Direct2D back end.
 //
 //   cmake --build build-rel --target colour_fills_bench
 //   QT_QPA_PLATFORM=offscreen ./build-rel/bench/colour_fills_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -38,6 +39,8 @@ Fixture& Shared()
     EnsureBenchApp();
     f = std::make_unique<Fixture>();
     f->services.fill().Ironuri_Draw = canvas::Ironuri_Draw;
+    f->services.fill().Ironuri_Draw2 = canvas::Ironuri_Draw2;
+    f->services.fill().Ironuri_Drawd = canvas::Ironuri_Drawd;
     f->box = std::make_unique<TcadBox>(f->registry, f->services, nullptr, 96.0, 96.0);
     TcadBox& b = *f->box;
     FitA0(b, kW, kH);
@@ -83,18 +86,53 @@ void BM_RebuildRegionsFrom10000Lines(benchmark::State& state)
     state.counters["records"] = double(f.box->MyDraw1->Fironuri.size());
 }
 
-void BM_Redraw(benchmark::State& state, bool fills)
+// The baseline of the rebuild: the same 48 walks over the figures and the
+// same vertex records written, without any joining.
+void BM_CollectWithoutJoining(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    const Tdrawinp& s = *f.box->MyDraw1;
+    TIronuriList out;
+    for (auto _ : state) {
+        out.clear();
+        out.shrink_to_fit();
+        int lines = 0;
+        for (uint8_t g = 0; g < 16; ++g)
+            for (uint8_t lay = 13; lay <= 15; ++lay)
+                for (const Rdata& d : s.Fdata)
+                    if (d.glp == g && d.lay == lay && d.ztyp == DrSen) {
+                        out.push_back(Rironuri{d.x1, d.y1, 0, g, lay});
+                        if (++lines % 4 == 0)
+                            out.push_back(Rironuri{d.x2, d.y2, 1, g, lay});
+                    }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["records"] = double(out.size());
+}
+
+void BM_Redraw(benchmark::State& state, bool fills, bool direct2D)
 {
     Fixture& f = Shared();
     f.box->MyDraw1->iro_out();
     f.box->FGra_on = fills;
+    f.box->FDi2D_han = direct2D;
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
+    // What the redraw left in the fill colour, to show the fills were there.
+    int64_t red = 0;
+    const QImage& img = f.box->backBuffer;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += (img.pixel(x, y) & 0xFFFFFFu) == 0xFF0000u;
+    state.counters["fill_pixels"] = double(red);
     f.box->FGra_on = false;
 }
 
 } // namespace
 
 BENCHMARK(BM_RebuildRegionsFrom10000Lines)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Redraw, without_fills, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Redraw, with_2500_fills, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectWithoutJoining)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, gdi_without_fills, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, gdi_with_2500_fills, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, direct2d_without_fills, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Redraw, direct2d_with_2500_fills, true, true)->Unit(benchmark::kMillisecond);
