@@ -28,9 +28,15 @@ using TRRG_Scale = std::array<double, 16>;
 struct Rbetanuri {
     TColor leiya_d = 0, leiya_e = 0, leiya_f = 0;
     TColor leiya_d2 = 0, leiya_e2 = 0, leiya_f2 = 0; // second colours of a gradient
-    uint8_t ironuriTyp = 0;                           // fill kind
-    uint8_t beta_gura_d = 0, beta_gura_e = 0, beta_gura_f = 0; // solid or gradient
-    uint8_t Houkou_d = 0, Houkou_e = 0, Houkou_f = 0;          // gradient direction
+    // Paint method of the group: 0 hollow (overlapping fills cancel), 1
+    // overlay (a later fill covers an earlier one), 2 no paint.
+    uint8_t ironuriTyp = 0;
+    // Fill kind of each paint layer: 0 solid, 1 gradient over the region, 2
+    // gradient over the paper, 3 tiled picture, 4-56 hatch pattern 1-53.
+    uint8_t beta_gura_d = 0, beta_gura_e = 0, beta_gura_f = 0;
+    // Direction of a gradient, transparency of a hatch, or tiling of a
+    // picture, as the fill kind reads it.
+    uint8_t Houkou_d = 0, Houkou_e = 0, Houkou_f = 0;
     QString Filepath_d, filepath_e, filepath_f; // picture file of a texture fill
 };
 

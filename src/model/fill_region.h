@@ -9,9 +9,12 @@
 struct Rironuri {
     double x = 0;        // world x of the vertex
     double y = 0;        // world y
-    uint16_t iro_no = 0; // region number; a closing vertex carries the next one's
-    uint8_t glp = 0;     // layer group of the figure that gave the vertex
-    uint8_t lay = 0;     // layer (13, 14 or 15)
+    // Region number; a closing vertex carries the next one's. 32 bits, so a
+    // drawing of more than 65 535 regions never wraps round to an earlier
+    // region's number.
+    uint32_t iro_no = 0;
+    uint8_t glp = 0; // layer group of the figure that gave the vertex
+    uint8_t lay = 0; // layer (13, 14 or 15)
 };
 static_assert(sizeof(Rironuri) == 24);
 

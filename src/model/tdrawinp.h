@@ -359,6 +359,10 @@ public:
     // Frees every fill vertex (the list stays).
     void iro_clear();
     void iro_add(const Rironuri& rec);
+    // Rebuilds the fill regions from the lines, circles and arcs on the
+    // editable paint layers 13-15 of every group whose ironuri_Typ is not 2
+    // (fill_regions.cpp).
+    void iro_out();
 
     // ---- Placed pictures ----
 

@@ -348,6 +348,84 @@ i64 fontPixelSize(const TFont& f)
 } // namespace
 
 // ---------------------------------------------------------------------------
+// The brushes of the GDI+ library.
+
+namespace {
+
+bool IsGdiPlusBrush(const TBrush& b)
+{
+    return b.Style == bsLinearGradient || b.Style == bsPattern || b.Style == bsTexture;
+}
+
+TPen Inverted(TPen pen)
+{
+    pen.Color ^= 0xFFFFFF;
+    return pen;
+}
+
+QColor ArgbColor(QRgb argb, double opacity = 1)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(std::clamp(c.alphaF() * opacity, 0.0, 1.0));
+    return c;
+}
+
+// The picture and its mirrors in the 2 x 2 (or 2 x 1) block that repeats
+// when every second copy is mirrored.
+QImage WrapMosaic(const QImage& picture, TWrapMode wrap)
+{
+    if (wrap == wmTile || picture.isNull())
+        return picture;
+    const bool across = wrap == wmTileFlipX || wrap == wmTileFlipXY;
+    const bool down = wrap == wmTileFlipY || wrap == wmTileFlipXY;
+    const int w = picture.width(), h = picture.height();
+    QImage mosaic(across ? 2 * w : w, down ? 2 * h : h, QImage::Format_ARGB32_Premultiplied);
+    if (mosaic.isNull())
+        return picture; // too large to mirror: tiled plainly
+    mosaic.fill(Qt::transparent);
+    QPainter p(&mosaic);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, picture);
+    if (across)
+        p.drawImage(w, 0, picture.mirrored(true, false));
+    if (down)
+        p.drawImage(0, h, picture.mirrored(false, true));
+    if (across && down)
+        p.drawImage(w, h, picture.mirrored(true, true));
+    return mosaic;
+}
+
+QBrush GdiPlusQBrush(const TBrush& b)
+{
+    switch (b.Style) {
+    case bsLinearGradient: {
+        QLinearGradient g(b.GradientStart, b.GradientEnd);
+        g.setSpread(QGradient::PadSpread);
+        QGradientStops stops;
+        for (const TGradientStop& s : b.Stops)
+            stops.append({std::clamp(s.Position, 0.0, 1.0), ArgbColor(s.Argb, b.Opacity)});
+        g.setStops(stops);
+        return QBrush(g);
+    }
+    case bsPattern: {
+        QImage cell(8, 8, QImage::Format_ARGB32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                cell.setPixel(x, y, (b.Pattern[size_t(y)] >> (7 - x)) & 1 ? b.Fore : b.Back);
+        return QBrush(cell);
+    }
+    case bsTexture:
+        if (!b.Texture || b.Texture->isNull())
+            return QBrush(Qt::NoBrush);
+        return QBrush(WrapMosaic(*b.Texture, b.Wrap));
+    default:
+        return QBrush(Qt::NoBrush);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
 // The state one drawing call sets up on the painter.
 
 struct GdiCanvas::Ctx {
@@ -540,11 +618,14 @@ QRectF GdiCanvas::safeRect(double penWidth) const
 GdiCanvas::Ctx GdiCanvas::gdiCtx(bool withBrush) const
 {
     Ctx c;
-    c.op = Pen.Mode == pmXor ? Ctx::Xor : Ctx::Over;
+    const bool gdiPlus = withBrush && IsGdiPlusBrush(Brush);
+    // NOT-XOR is XOR with the inverted colour: ~(s ^ d) == ~s ^ d.
+    const bool notXor = Pen.Mode == pmNotXor;
+    c.op = (Pen.Mode == pmXor || notXor) && !gdiPlus ? Ctx::Xor : Ctx::Over;
     c.hasPen = Pen.Style != psClear;
-    c.pen = qtPen(Pen, false);
-    c.hasBrush = withBrush && Brush.Style == bsSolid;
-    c.brush = qtBrush(Brush.Color);
+    c.pen = notXor ? qtPen(Inverted(Pen), false) : qtPen(Pen, false);
+    c.hasBrush = withBrush && Brush.Style != bsClear;
+    c.brush = gdiPlus ? qtFillBrush(Brush) : qtBrush(notXor ? Brush.Color ^ 0xFFFFFF : Brush.Color);
     c.opaqueBg = Brush.Style == bsSolid;
     c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
     c.penWidth = std::clamp(Pen.Width, 1, kMaxPenWidth);
@@ -560,6 +641,16 @@ const QPen& GdiCanvas::qtPen(const TPen& pen, bool d2d) const
         cache.valid = true;
     }
     return cache.pen;
+}
+
+const QBrush& GdiCanvas::qtFillBrush(const TBrush& brush) const
+{
+    if (!fillBrushValid_ || !(fillBrushKey_ == brush)) {
+        fillBrush_ = GdiPlusQBrush(brush);
+        fillBrushKey_ = brush;
+        fillBrushValid_ = true;
+    }
+    return fillBrush_;
 }
 
 const QBrush& GdiCanvas::qtBrush(TColor color) const
@@ -745,10 +836,12 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
     const i64 sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const i64 da = n, db = xMajor ? ady : adx;
 
-    const std::uint32_t color = TColorToRgb(pen.Color) & 0xFFFFFF;
-    const std::uint32_t bg = TColorToRgb(Brush.Color) & 0xFFFFFF;
+    const bool notXor = pen.Mode == pmNotXor;
+    const std::uint32_t flip = notXor ? 0xFFFFFF : 0;
+    const std::uint32_t color = (TColorToRgb(pen.Color) & 0xFFFFFF) ^ flip;
+    const std::uint32_t bg = (TColorToRgb(Brush.Color) & 0xFFFFFF) ^ flip;
     const bool opaque = Brush.Style == bsSolid;
-    const bool xorMode = pen.Mode == pmXor;
+    const bool xorMode = pen.Mode == pmXor || notXor;
     int on = 0, period = 0;
     if (pen.Style == psDash) {
         on = kDashOn;
@@ -1504,13 +1597,16 @@ const GdiCanvas::Ctx& Direct2DCanvas::ctx(bool withPen, bool withBrush)
 GdiCanvas::Ctx Direct2DCanvas::buildCtx(bool withPen, bool withBrush) const
 {
     GdiCanvas::Ctx c;
-    const bool xorMode = Pen.Mode == pmXor;
+    const bool gdiPlus = withBrush && IsGdiPlusBrush(Brush);
+    const bool notXor = Pen.Mode == pmNotXor;
+    const bool xorMode = (Pen.Mode == pmXor || notXor) && !gdiPlus;
     c.op = xorMode ? GdiCanvas::Ctx::Xor : GdiCanvas::Ctx::Over;
     c.antialias = !xorMode && AntialiasMode == amPerPrimitive;
     c.hasPen = withPen && Pen.Style != psClear;
-    c.pen = canvas_.qtPen(Pen, true);
-    c.hasBrush = withBrush && Brush.Style == bsSolid;
-    c.brush = canvas_.qtBrush(Brush.Color);
+    c.pen = notXor ? canvas_.qtPen(Inverted(Pen), true) : canvas_.qtPen(Pen, true);
+    c.hasBrush = withBrush && Brush.Style != bsClear;
+    c.brush = gdiPlus ? canvas_.qtFillBrush(Brush)
+                      : canvas_.qtBrush(notXor ? Brush.Color ^ 0xFFFFFF : Brush.Color);
     c.opaqueBg = false;
     c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
     c.xf = transform_;

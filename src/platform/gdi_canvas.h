@@ -12,7 +12,12 @@
 //    dotted and dashed styles; a wider pen has round ends and joins and is
 //    always solid;
 //  - pen mode pmXor combines pen and brush with what is there (XOR), so a
-//    second identical drawing puts back every pixel;
+//    second identical drawing puts back every pixel; pmNotXor inverts that
+//    result, so a colour drawn on white shows as itself and a second
+//    drawing of it over the first leaves white;
+//  - the linear-gradient, pattern and texture brushes are the brushes of the
+//    GDI+ library: they fill with their own alpha over what is there and
+//    take no part in the pen mode;
 //  - gaps of dotted lines and the box behind texts are painted in the brush
 //    colour while the brush is solid, and left alone while it is clear.
 //
@@ -62,9 +67,12 @@ constexpr TColor clWhite = 0xFFFFFF;
 // What GetPixel answers for a point outside the surface.
 constexpr TColor CLR_INVALID = 0xFFFFFFFF;
 
-enum TPenMode { pmCopy, pmXor };
+enum TPenMode { pmCopy, pmXor, pmNotXor };
 enum TPenStyle { psSolid, psDash, psDot, psClear };
-enum TBrushStyle { bsSolid, bsClear };
+enum TBrushStyle { bsSolid, bsClear, bsLinearGradient, bsPattern, bsTexture };
+// How a texture brush repeats its picture: side by side, or every second
+// copy mirrored across, down, or both.
+enum TWrapMode { wmTile, wmTileFlipX, wmTileFlipY, wmTileFlipXY };
 enum TFillStyle { fsSurface, fsBorder };
 // How StretchDraw combines a picture with the surface: copied, or ANDed with
 // what is there (white leaves the surface unchanged, every colour darkens it).
@@ -80,9 +88,35 @@ struct TPen {
     bool operator==(const TPen&) const = default;
 };
 
+// One colour of a gradient: where it lies between the start (0) and the end
+// (1), and the colour as 0xAARRGGBB.
+struct TGradientStop {
+    double Position = 0;
+    QRgb Argb = 0xFF000000;
+    bool operator==(const TGradientStop&) const = default;
+};
+
 struct TBrush {
-    TColor Color = clWhite;
+    TBrush() = default;
+    TBrush(TColor color, TBrushStyle style) : Color(color), Style(style) {}
+
+    TColor Color = clWhite; // bsSolid
     TBrushStyle Style = bsSolid;
+    // bsLinearGradient: the colours change along the line from
+    // GradientStart to GradientEnd (drawing coordinates) and stay constant
+    // across it and beyond its ends; Opacity scales every stop's alpha.
+    QPointF GradientStart, GradientEnd;
+    std::vector<TGradientStop> Stops;
+    double Opacity = 1;
+    // bsPattern: 8 rows of 8 pixels (bit 7 the leftmost), Fore where a bit
+    // is set and Back where it is clear (0xAARRGGBB), repeated from the
+    // surface's origin.
+    std::array<std::uint8_t, 8> Pattern{};
+    QRgb Fore = 0xFF000000, Back = 0xFFFFFFFF;
+    // bsTexture: the picture at its own size, repeated from the surface's
+    // origin as Wrap says.
+    std::shared_ptr<const QImage> Texture;
+    TWrapMode Wrap = wmTile;
     bool operator==(const TBrush&) const = default;
 };
 
@@ -120,6 +154,10 @@ public:
     // Ends the painter; needed before the device is resized or destroyed.
     void end();
     bool isActive() const;
+    // Whether XOR and NOT-XOR combine exactly with what the surface holds:
+    // on a 32-bit image, yes; a printer page or a vector picture has no
+    // raster operations.
+    bool HasRasterOps() const { return bits_ != nullptr; }
     QPaintDevice* device() const { return device_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -233,6 +271,9 @@ private:
     void applyQt(QPainter& p, const Ctx& ctx, QPoint offset);
     const QPen& qtPen(const TPen& pen, bool d2d) const;
     const QBrush& qtBrush(TColor color) const;
+    // The Qt brush of Brush for the drawing call (a GDI+ kind is made once
+    // while it stays the same).
+    const QBrush& qtFillBrush(const TBrush& brush) const;
     // Runs `draw` with the painter set up for ctx; an XOR drawing is made
     // once on a scratch image and combined with the surface in one step, so
     // no pixel is combined twice.
@@ -287,6 +328,9 @@ private:
     mutable bool brushValid_ = false;
     mutable TColor brushKey_ = 0;
     mutable QBrush brush_;
+    mutable bool fillBrushValid_ = false;
+    mutable TBrush fillBrushKey_;
+    mutable QBrush fillBrush_;
 
     bool textCacheOn_ = true;
     std::shared_ptr<TextLayoutCache> textCache_;

@@ -15,9 +15,9 @@ struct FillSlots {
         [](TcadBox&, platform::GdiCanvas&, int, int) {};
     std::function<void(TcadBox&, platform::Direct2DCanvas&, int kind, int a)> Ironuri_Drawd =
         [](TcadBox&, platform::Direct2DCanvas&, int, int) {};
-    // Rebuilds the colour-fill regions from the lines and arcs on layer 13
-    // of every editable group whose ironuri_Typ is not 2. No fills until the
-    // fill family is part of the program.
+    // Rebuilds the colour-fill regions from the lines and arcs on the
+    // editable paint layers 13, 14 and 15 of every group whose ironuri_Typ
+    // is not 2.
     std::function<void(Tdrawinp&)> iro_out = [](Tdrawinp&) {};
     // Drops the hatch boundary that is kept between commands (erased and
     // freed with `all`); nothing is kept until it is filled.

@@ -1,6 +1,7 @@
 #include "commands/hatch/hatch_family.h"
 
 #include "canvas/canvas_services.h"
+#include "canvas/colour_fills.h"
 #include "canvas/command_registry.h"
 #include "canvas/slots/fill_slots.h"
 #include "commands/hatch/hatch_commands.h"
@@ -18,4 +19,8 @@ void RegisterHatchFamily(CommandRegistry& registry, CanvasServices& services)
     services.fill().HachitenBack = HachitenBack;
     services.fill().Hachiten_keisan = Hachiten_keisan;
     services.fill().HachiHani_keisan = HachiHani_keisan;
+    services.fill().Ironuri_Draw = canvas::Ironuri_Draw;
+    services.fill().Ironuri_Draw2 = canvas::Ironuri_Draw2;
+    services.fill().Ironuri_Drawd = canvas::Ironuri_Drawd;
+    services.fill().iro_out = [](Tdrawinp& store) { store.iro_out(); };
 }

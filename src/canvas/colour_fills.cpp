@@ -1,0 +1,749 @@
+// Colour fills: each region of the store's fill list painted with its group's
+// settings. One pass walks the list, classifies each region against the
+// window painted and hands it to the painter of the canvas's kind: GDI
+// polygons with the pen modes of hollow paint, the GDI+ brushes, or the
+// Direct2D brushes of the Direct2D redraw.
+
+#include "canvas/colour_fills.h"
+
+#include "canvas/picture_visibility.h"
+#include "canvas/print_frame_turn.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/ring_slots.h"
+#include "canvas/tcadbox.h"
+#include "kernel/geometry/segments.h"
+#include "kernel/numbers.h"
+#include "model/picture.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace canvas {
+
+namespace {
+
+// ---- The hatch styles ----
+
+using PatternCell = std::array<uint8_t, 8>;
+
+template <class Pred>
+constexpr PatternCell Cell(Pred set)
+{
+    PatternCell c{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (set(x, y))
+                c[size_t(y)] = uint8_t(c[size_t(y)] | (0x80 >> x));
+    return c;
+}
+
+constexpr PatternCell Rows(uint8_t r0, uint8_t r1, uint8_t r2, uint8_t r3, uint8_t r4, uint8_t r5,
+                           uint8_t r6, uint8_t r7)
+{
+    return {r0, r1, r2, r3, r4, r5, r6, r7};
+}
+
+// An ordered dither: the first `count` of the 64 thresholds set, so each
+// percentage style has that share of foreground pixels, spread evenly.
+constexpr int kBayer[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+    {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+    {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+
+constexpr PatternCell Percent(int percent)
+{
+    const int count = (percent * 64 + 50) / 100;
+    return Cell([count](int x, int y) { return kBayer[y][x] < count; });
+}
+
+constexpr int Mod(int a, int m) { return ((a % m) + m) % m; }
+constexpr int Abs(int a) { return a < 0 ? -a : a; }
+
+// Style 0-52, in the order of the style names: horizontal, vertical, the
+// diagonals and crosses, the percentages, the light, dark, wide, narrow and
+// dashed lines, confetti, zigzag, wave, bricks, weave, plaid, divot, dotted
+// grid and diamond, shingle, trellis, sphere, grids, checker boards and
+// diamonds.
+constexpr std::array<PatternCell, kFillHatchStyles> kHatchPatterns = {
+    Cell([](int, int y) { return y == 0; }),                                  // horizontal
+    Cell([](int x, int) { return x == 0; }),                                  // vertical
+    Cell([](int x, int y) { return x == y; }),                                // forward diagonal
+    Cell([](int x, int y) { return x + y == 7; }),                            // backward diagonal
+    Cell([](int x, int y) { return x == 0 || y == 0; }),                      // cross
+    Cell([](int x, int y) { return x == y || x + y == 7; }),                  // diagonal cross
+    Percent(5), Percent(10), Percent(20), Percent(25), Percent(30), Percent(40),
+    Percent(50), Percent(60), Percent(70), Percent(75), Percent(80), Percent(90),
+    Cell([](int x, int y) { return Mod(x - y, 4) == 0; }),                    // light downward
+    Cell([](int x, int y) { return Mod(x + y, 4) == 3; }),                    // light upward
+    Cell([](int x, int y) { return Mod(x - y, 4) < 2; }),                     // dark downward
+    Cell([](int x, int y) { return Mod(x + y, 4) >= 2; }),                    // dark upward
+    Cell([](int x, int y) { return Mod(x - y, 8) < 3; }),                     // wide downward
+    Cell([](int x, int y) { return Mod(x + y, 8) >= 5; }),                    // wide upward
+    Cell([](int x, int) { return x % 4 == 0; }),                              // light vertical
+    Cell([](int, int y) { return y % 4 == 0; }),                              // light horizontal
+    Cell([](int x, int) { return x % 2 == 0; }),                              // narrow vertical
+    Cell([](int, int y) { return y % 2 == 0; }),                              // narrow horizontal
+    Cell([](int x, int) { return x % 4 < 2; }),                               // dark vertical
+    Cell([](int, int y) { return y % 4 < 2; }),                               // dark horizontal
+    Cell([](int x, int y) { return y < 4 && Mod(x - y, 4) == 0; }),           // dashed downward
+    Cell([](int x, int y) { return y < 4 && Mod(x + y, 4) == 3; }),           // dashed upward
+    Cell([](int x, int y) { return (y == 0 && x < 4) || (y == 4 && x >= 4); }), // dashed horizontal
+    Cell([](int x, int y) { return (x == 0 && y < 4) || (x == 4 && y >= 4); }), // dashed vertical
+    Rows(0x80, 0x08, 0x40, 0x02, 0x20, 0x01, 0x10, 0x04),                     // small confetti
+    Rows(0xC0, 0xC6, 0x06, 0x30, 0x30, 0x03, 0x63, 0x60),                     // large confetti
+    Cell([](int x, int y) { return y == (x < 4 ? x : 7 - x); }),              // zigzag
+    Cell([](int x, int y) {                                                   // wave
+        constexpr int rows[8] = {2, 1, 1, 2, 3, 4, 4, 3};
+        return y == rows[x];
+    }),
+    Cell([](int x, int y) { return Mod(x + y, 8) == 7 || (y >= 4 && x - y == -4); }), // diagonal brick
+    Cell([](int x, int y) { return y == 0 || y == 4 || (x == 0 && y < 4) || (x == 4 && y > 4); }), // horizontal brick
+    Rows(0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51),                     // weave
+    Rows(0xAA, 0x55, 0xAA, 0x55, 0xF0, 0xF0, 0xF0, 0xF0),                     // plaid
+    Rows(0x00, 0x20, 0x10, 0x20, 0x00, 0x02, 0x01, 0x02),                     // divot
+    Cell([](int x, int y) { return (y == 0 && x % 2 == 0) || (x == 0 && y % 2 == 0); }), // dotted grid
+    Cell([](int x, int y) { return (x == y || x + y == 7) && x % 2 == 0; }),  // dotted diamond
+    Rows(0x03, 0x84, 0x48, 0x30, 0x0C, 0x02, 0x01, 0x01),                     // shingle
+    Rows(0xFF, 0x66, 0xFF, 0x99, 0xFF, 0x66, 0xFF, 0x99),                     // trellis
+    Rows(0x3C, 0x42, 0x99, 0xB1, 0xA1, 0x81, 0x42, 0x3C),                     // sphere
+    Cell([](int x, int y) { return x % 4 == 0 || y % 4 == 0; }),              // small grid
+    Cell([](int x, int y) { return (x / 2 + y / 2) % 2 == 0; }),              // small checker board
+    Cell([](int x, int y) { return (x / 4 + y / 4) % 2 == 0; }),              // large checker board
+    Cell([](int x, int y) { return Mod(x + y, 8) == 3 || Mod(x - y, 8) == 4; }), // outlined diamond
+    Cell([](int x, int y) { return Abs(x - 3) + Abs(y - 3) <= 3; }),          // solid diamond
+};
+
+// ---- Colours ----
+
+QRgb Argb(TColor c, uint32_t alpha = 0xFF)
+{
+    return (platform::TColorToRgb(c) & 0xFFFFFFu) | (alpha << 24);
+}
+
+// ---- Texture pictures, decoded once per file ----
+
+struct TextureEntry {
+    QDateTime modified;
+    qint64 size = -1;
+    std::shared_ptr<const QImage> image; // null: the file cannot be read
+};
+
+// The picture of a texture fill, read through the picture readers; the same
+// file, unchanged, is not read again. Null when there is none to paint.
+std::shared_ptr<const QImage> TexturePicture(const QString& path)
+{
+    static std::map<QString, TextureEntry> cache;
+    if (path.isEmpty())
+        return nullptr;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return nullptr;
+    TextureEntry& e = cache[info.absoluteFilePath()];
+    if (e.size == info.size() && e.modified == info.lastModified())
+        return e.image;
+    e.size = info.size();
+    e.modified = info.lastModified();
+    e.image.reset();
+    const uint8_t kind = model::PictureKindForFile(path, false);
+    RBitMapData slot;
+    try {
+        model::LoadPictureInto(slot, path, kind);
+    } catch (const PictureLoadError&) {
+        return nullptr;
+    }
+    QImage picture;
+    switch (slot.imageNo) {
+    case PictureJpeg: picture = slot.MyJpg; break;
+    case PicturePng: picture = slot.MyPNG; break;
+    case PictureGif: picture = slot.MyGif; break;
+    case PictureTiff: picture = slot.MyBitMap; break;
+    case PictureBmp:
+        // The store's bitmap form makes white transparent; a texture shows
+        // the picture as it is.
+        picture = slot.MyBitMap.convertToFormat(QImage::Format_ARGB32);
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+        break;
+    default: break; // a metafile has no pixels to tile
+    }
+    if (!picture.isNull())
+        e.image = std::make_shared<const QImage>(std::move(picture));
+    return e.image;
+}
+
+// ---- Filling one polygon ----
+
+bool TooSmall(int left, int bottom, int right, int top)
+{
+    return std::abs(int64_t(left) - right) <= 8 || std::abs(int64_t(bottom) - top) <= 8;
+}
+
+platform::TWrapMode WrapOf(uint8_t option)
+{
+    switch (option) {
+    case 0: return platform::wmTile;
+    case 2: return platform::wmTileFlipY;
+    case 3: return platform::wmTileFlipXY;
+    default: return platform::wmTileFlipX;
+    }
+}
+
+void FillWithBrush(platform::GdiCanvas& canvas, const QPolygon& points,
+                   const platform::TBrush& brush)
+{
+    const platform::TBrush kept = canvas.Brush;
+    const platform::TPenStyle keptPen = canvas.Pen.Style;
+    canvas.Brush = brush;
+    canvas.Pen.Style = platform::psClear;
+    canvas.Polygon(points);
+    canvas.Brush = kept;
+    canvas.Pen.Style = keptPen;
+}
+
+// Kind 3 and kinds 4-56; true when the kind is one of them.
+bool FillTextureOrHatch(platform::GdiCanvas& canvas, const QPolygon& points, TColor colour1,
+                        TColor colour2, uint8_t fillKind, uint8_t houkou, const QString& path)
+{
+    if (fillKind == FillTexture) {
+        platform::TBrush b;
+        b.Style = platform::bsTexture;
+        b.Texture = TexturePicture(path);
+        b.Wrap = WrapOf(houkou);
+        if (b.Texture)
+            FillWithBrush(canvas, points, b);
+        return true;
+    }
+    if (fillKind < FillHatchFirst || fillKind >= FillHatchFirst + 54)
+        return false;
+    const int style = fillKind - FillHatchFirst;
+    if (style >= kFillHatchStyles)
+        return true; // the settings offer no such style: nothing to paint
+    const bool foreSemi = houkou == 1 || houkou == 2;
+    const bool backSemi = houkou == 1 || houkou == 3;
+    platform::TBrush b;
+    b.Style = platform::bsPattern;
+    b.Pattern = kHatchPatterns[size_t(style)];
+    b.Fore = Argb(colour1, foreSemi ? kFillSemiAlpha : 0xFF);
+    b.Back = Argb(colour2, backSemi ? kFillSemiAlpha : 0xFF);
+    FillWithBrush(canvas, points, b);
+    return true;
+}
+
+// The GDI+ gradient of a direction over the box; false for a direction that
+// paints nothing.
+bool GdiGradient(platform::TBrush& b, int left, int bottom, int right, int top, TColor c1,
+                 TColor c2, uint8_t houkou)
+{
+    const double x0 = std::min(left, right), x1 = std::max(left, right);
+    const double y0 = std::min(top, bottom), y1 = std::max(top, bottom);
+    const QPointF upperLeft(x0, y0), upperRight(x1, y0), lowerLeft(x0, y1), lowerRight(x1, y1);
+    enum { Vertical, Horizontal, Forward, Backward } mode;
+    bool bell = false;
+    uint32_t alpha = 0xFF;
+    TColor from = c1, to = c2;
+    switch (houkou) {
+    case 0: mode = Vertical; break;
+    case 1: mode = Horizontal; break;
+    case 2: mode = Vertical; bell = true; break;
+    case 3: mode = Horizontal; bell = true; break;
+    case 4: mode = Forward; break;
+    case 5: mode = Backward; from = c2; to = c1; break;
+    case 6: mode = Forward; bell = true; break;
+    case 7: mode = Backward; bell = true; break;
+    case 8: mode = Forward; to = c1; alpha = kFillSemiAlpha; break;
+    case 9: mode = Vertical; alpha = kFillSemiAlpha; break;
+    case 10: mode = Horizontal; alpha = kFillSemiAlpha; break;
+    case 11: mode = Forward; alpha = kFillSemiAlpha; break;
+    default: return false;
+    }
+    b.Style = platform::bsLinearGradient;
+    switch (mode) {
+    case Vertical: b.GradientStart = upperLeft; b.GradientEnd = lowerLeft; break;
+    case Horizontal: b.GradientStart = upperLeft; b.GradientEnd = upperRight; break;
+    case Forward: b.GradientStart = upperLeft; b.GradientEnd = lowerRight; break;
+    case Backward: b.GradientStart = upperRight; b.GradientEnd = lowerLeft; break;
+    }
+    if (bell)
+        b.Stops = {{0, Argb(from, alpha)}, {0.5, Argb(to, alpha)}, {1, Argb(from, alpha)}};
+    else
+        b.Stops = {{0, Argb(from, alpha)}, {1, Argb(to, alpha)}};
+    return true;
+}
+
+// ---- The pass ----
+
+// What one region is painted with, once the pass has classified it.
+struct RegionFill {
+    QPolygon points;
+    int left = 0, bottom = 0, right = 0, top = 0;
+    TColor colour1 = 0, colour2 = 0;
+    uint8_t kind = 0, houkou = 0;
+    QString path;
+    platform::TPenMode mode = platform::pmCopy;
+};
+
+struct LayerSettings {
+    TColor c1, c2;
+    uint8_t kind, houkou;
+    const QString* path;
+};
+
+std::optional<LayerSettings> SettingsOf(const Rbetanuri& s, uint8_t lay)
+{
+    switch (lay) {
+    case 13: return LayerSettings{s.leiya_d, s.leiya_d2, s.beta_gura_d, s.Houkou_d, &s.Filepath_d};
+    case 14: return LayerSettings{s.leiya_e, s.leiya_e2, s.beta_gura_e, s.Houkou_e, &s.filepath_e};
+    case 15: return LayerSettings{s.leiya_f, s.leiya_f2, s.beta_gura_f, s.Houkou_f, &s.filepath_f};
+    default: return std::nullopt;
+    }
+}
+
+class FillPass {
+public:
+    // penModes: the canvas combines by the paint method (GDI); false for the
+    // Direct2D canvas, which fills plainly. origin: the surface's pixel at
+    // the canvas's (0, 0) (a layer composed for a part of the surface).
+    FillPass(TcadBox& box, int target, int printPart, bool penModes, QPoint origin = {})
+        : box_(box), target_(target), part_(uint8_t(printPart)), penModes_(penModes),
+          origin_(origin),
+          test_(target == FillPrint ? box.Pleft_x : box.left_x,
+                target == FillPrint ? box.Pleft_y : box.left_y,
+                target == FillPrint ? box.PRight_x : box.Right_x,
+                target == FillPrint ? box.PRight_y : box.Right_y, box.Width, box.Height,
+                target == FillPrint ? AngleNormalize(box.SunPo.pri_kakudo) : 0),
+          turn_(box)
+    {
+    }
+
+    // Calls paint(RegionFill) for every region to be filled.
+    template <class Paint>
+    void run(Paint&& paint)
+    {
+        const TIronuriList& list = box_.MyDraw1->Fironuri;
+        uint32_t current = 0;
+        bool first = true;
+        bool mapped = true;
+        double lx = 0, ly = 0, hx = 0, hy = 0;
+        QPolygon points;
+        for (const Rironuri& v : list) {
+            double x = v.x, y = v.y;
+            if (target_ == FillPrint)
+                turn_.point(x, y);
+            QPoint p;
+            mapped = mapped && pixel(x, y, p);
+            points << p - origin_;
+            test_.Add(x, y);
+            if (first) {
+                lx = hx = x;
+                ly = hy = y;
+                first = false;
+            } else {
+                lx = std::min(lx, x);
+                hx = std::max(hx, x);
+                ly = std::min(ly, y);
+                hy = std::max(hy, y);
+            }
+            if (v.iro_no == current)
+                continue;
+            if (mapped)
+                if (std::optional<RegionFill> f = region(v, points, lx, ly, hx, hy))
+                    paint(*f);
+            points.clear();
+            current = v.iro_no;
+            test_.cls();
+            first = true;
+            mapped = true;
+        }
+        if (zoomLimitHit_)
+            box_.services.prompt().Gamen_Msg(box_, QString::fromUtf16(kFillZoomLimitPrompt),
+                                             false);
+    }
+
+private:
+    TcadBox& box_;
+    int target_;
+    uint8_t part_;
+    bool penModes_;
+    QPoint origin_;
+    TZukeiHaninaiobj test_;
+    PrintFrameTurn turn_;
+    bool zoomLimitHit_ = false;
+
+    // A printer pixel that does not fit the printer's range is no pixel.
+    bool pixel(double x, double y, QPoint& p) const
+    {
+        if (target_ != FillPrint) {
+            p = QPoint(box_.WorldToPixelX(x), box_.WorldToPixelY(y));
+            return true;
+        }
+        try {
+            p = box_.Print_Zahyo(x, y, part_);
+            return true;
+        } catch (const RangeError&) {
+            return false;
+        }
+    }
+
+    std::optional<RegionFill> region(const Rironuri& closing, const QPolygon& points, double lx,
+                                     double ly, double hx, double hy)
+    {
+        const Rbetanuri& s = box_.Betanuri[closing.glp & 15];
+        if (s.ironuriTyp > 1)
+            return std::nullopt; // no paint
+        const std::optional<LayerSettings> layer = SettingsOf(s, closing.lay);
+        if (!layer)
+            return std::nullopt;
+        RegionFill f;
+        f.kind = layer->kind;
+        f.houkou = layer->houkou;
+        f.path = *layer->path;
+        f.colour1 = layer->c1;
+        f.colour2 = layer->c2;
+        if (penModes_ && s.ironuriTyp == 0)
+            f.mode = target_ == FillPrint ? platform::pmNotXor : platform::pmXor;
+        if (f.mode == platform::pmXor && f.kind == FillSolid) {
+            // Drawn in XOR over the background, the colour shows as itself.
+            // The brushes of the other kinds take no part in the pen mode:
+            // converted, they would show the inverted colours.
+            f.colour1 ^= box_.Color;
+            f.colour2 ^= box_.Color;
+        }
+        if (target_ == FillPrint && f.kind == FillSolid && f.colour1 == 0)
+            f.colour1 = 0xFFFFFF; // black paint prints white
+        if (target_ == FillPrint && f.kind == FillGradientPaper) {
+            lx = box_.Pleft_x;
+            ly = box_.Pleft_y;
+            hx = box_.PRight_x;
+            hy = box_.PRight_y;
+        }
+        test_.KeiSan(lx, ly, hx, hy);
+        if (test_.BetuSakuga == -1)
+            return std::nullopt;
+        if (target_ == FillPrint) {
+            QPoint a, b;
+            if (!pixel(lx, ly, a) || !pixel(hx, hy, b))
+                return std::nullopt;
+            f.points = points;
+            setBox(f, a, b);
+            return f;
+        }
+        if (test_.BetuSakuga == 1) {
+            // The window lies inside the region: the window is filled, and a
+            // gradient spans it.
+            for (const QPoint& c : test_.ZukeiPoints)
+                f.points << c - origin_;
+            setBox(f, QPoint(0, box_.Height), QPoint(box_.Width, 0));
+            return f;
+        }
+        const QPoint a(box_.WorldToPixelX(lx), box_.WorldToPixelY(ly));
+        const QPoint b(box_.WorldToPixelX(hx), box_.WorldToPixelY(hy));
+        if (target_ == FillScreen) {
+            const int64_t w = std::abs(int64_t(a.x()) - b.x());
+            const int64_t h = std::abs(int64_t(a.y()) - b.y());
+            const int64_t limit = 32768;
+            if (w + h >= limit || a.x() >= limit || b.x() >= limit || a.y() >= limit ||
+                b.y() >= limit) {
+                zoomLimitHit_ = true;
+                return std::nullopt;
+            }
+        }
+        f.points = points;
+        if (f.kind == FillGradientPaper) {
+            double px0 = 0, py0 = 0, px1 = 0, py1 = 0;
+            if (target_ == FillScreen) {
+                const Rpapa& paper =
+                    box_.Fpapa[std::min<size_t>(box_.FPapa_No, box_.Fpapa.size() - 1)];
+                px1 = paper.w;
+                py1 = paper.h;
+            } else {
+                px0 = box_.Pleft_x;
+                py0 = box_.Pleft_y;
+                px1 = box_.PRight_x;
+                py1 = box_.PRight_y;
+            }
+            setBox(f, QPoint(box_.WorldToPixelX(px0), box_.WorldToPixelY(py0)),
+                   QPoint(box_.WorldToPixelX(px1), box_.WorldToPixelY(py1)));
+            return f;
+        }
+        setBox(f, a, b);
+        return f;
+    }
+
+    // The box from the pixels of its lower left and upper right corners.
+    void setBox(RegionFill& f, QPoint lowerLeft, QPoint upperRight) const
+    {
+        f.left = lowerLeft.x() - origin_.x();
+        f.bottom = lowerLeft.y() - origin_.y();
+        f.right = upperRight.x() - origin_.x();
+        f.top = upperRight.y() - origin_.y();
+    }
+};
+
+void FillRegionGdi(platform::GdiCanvas& canvas, const RegionFill& f, bool gdiPlusOnly)
+{
+    canvas.Brush.Style = platform::bsSolid;
+    canvas.Pen.Mode = f.mode;
+    canvas.Pen.Style = platform::psClear;
+    if (gdiPlusOnly)
+        Ironuri_Fill2(canvas, f.points, f.left, f.bottom, f.right, f.top, f.colour1, f.colour2,
+                      f.kind, f.houkou, f.path);
+    else
+        Ironuri_Fill(canvas, f.points, f.left, f.bottom, f.right, f.top, f.colour1, f.colour2,
+                     f.kind, f.houkou, f.path);
+    canvas.Pen.Mode = platform::pmCopy;
+}
+
+// The pass on a surface without raster operations (a printer page, the
+// picture of a metafile): composed on an image of the background with the
+// pen modes, then laid on the surface with the background left out.
+void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+{
+    const TColor background = target == FillPrint ? platform::clWhite : box.Color;
+    // The part of the surface the regions can reach.
+    QRect area;
+    {
+        FillPass measure(box, target, printPart, true);
+        measure.run([&](const RegionFill& f) { area |= f.points.boundingRect(); });
+    }
+    area &= QRect(0, 0, canvas.width(), canvas.height());
+    if (area.isEmpty())
+        return;
+    QImage layer(area.size(), QImage::Format_RGB32);
+    if (layer.isNull())
+        return;
+    const QRgb bg = platform::TColorToRgb(background);
+    layer.fill(bg);
+    {
+        platform::GdiCanvas composer(&layer);
+        FillPass pass(box, target, printPart, true, area.topLeft());
+        pass.run([&](const RegionFill& f) { FillRegionGdi(composer, f, false); });
+    }
+    layer = layer.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == (bg & 0xFFFFFFu))
+                line[x] = 0;
+    }
+    const platform::TCopyMode keptMode = canvas.CopyMode;
+    canvas.CopyMode = platform::cmSrcCopy;
+    canvas.StretchDraw(area.left(), area.top(), area.left() + area.width(),
+                       area.top() + area.height(), layer);
+    canvas.CopyMode = keptMode;
+}
+
+} // namespace
+
+const std::array<uint8_t, 8>& FillHatchPattern(int style)
+{
+    return kHatchPatterns[size_t(std::clamp(style, 0, kFillHatchStyles - 1))];
+}
+
+void Ironuri_Fill(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
+                  int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
+                  uint8_t houkou, const QString& path)
+{
+    if (TooSmall(left, bottom, right, top))
+        return;
+    if (fillKind == FillSolid) {
+        // The canvas's own polygon, with its pen mode: the XOR and NOT-XOR
+        // of hollow paint cancel where regions overlap.
+        canvas.Brush.Style = platform::bsSolid;
+        canvas.Brush.Color = colour1;
+        canvas.Polygon(points);
+        return;
+    }
+    if (FillTextureOrHatch(canvas, points, colour1, colour2, fillKind, houkou, path))
+        return;
+    platform::TBrush b;
+    if (GdiGradient(b, left, bottom, right, top, colour1, colour2, houkou))
+        FillWithBrush(canvas, points, b);
+}
+
+void Ironuri_Fill2(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
+                   int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
+                   uint8_t houkou, const QString& path)
+{
+    if (TooSmall(left, bottom, right, top))
+        return;
+    FillTextureOrHatch(canvas, points, colour1, colour2, fillKind, houkou, path);
+}
+
+void Ironuri_Filld(TcadBox& box, platform::Direct2DCanvas& canvas, const QPolygon& points,
+                   int left, int bottom, int right, int top, TColor colour1, TColor colour2,
+                   uint8_t fillKind, uint8_t houkou)
+{
+    canvas.Pen.Mode = platform::pmCopy;
+    if (fillKind == FillSolid) {
+        canvas.Brush = platform::TBrush(colour1, platform::bsSolid);
+        canvas.Pen.Color = box.Color;
+        canvas.Pen.Style = platform::psClear;
+        canvas.Polygon(points);
+        return;
+    }
+    if (fillKind >= FillTexture && fillKind <= FillHatchFirst + kFillHatchStyles)
+        return;
+    if (TooSmall(left, bottom, right, top))
+        return;
+    const QPointF lt(left, top), lb(left, bottom), rb(right, bottom), rt(right, top);
+    platform::TBrush b;
+    b.Style = platform::bsLinearGradient;
+    const QRgb a1 = Argb(colour1), a2 = Argb(colour2);
+    const std::vector<platform::TGradientStop> two = {{0, a1}, {1, a2}};
+    const std::vector<platform::TGradientStop> bell = {{0, a1}, {0.5, a2}, {1, a1}};
+    auto set = [&](QPointF s, QPointF e, std::vector<platform::TGradientStop> stops,
+                   double opacity) {
+        b.GradientStart = s;
+        b.GradientEnd = e;
+        b.Stops = std::move(stops);
+        b.Opacity = opacity;
+    };
+    switch (houkou) {
+    case 0: set(lt, lb, two, 1); break;
+    case 1: set(lb, rb, two, 1); break;
+    case 2: set(lt, lb, bell, 1); break;
+    case 3: set(lb, rb, bell, 1); break;
+    case 4: set(lt, rb, two, 1); break;
+    case 5: set(lb, rt, two, 1); break;
+    case 6: set(lt, rb, bell, 1); break;
+    case 7: set(lb, rt, bell, 1); break;
+    case 8: set(lt, lb, {{0, a1}, {1, a1}}, 0.5); break;
+    case 9: set(lt, lb, two, 0.5); break;
+    case 10: set(lb, rb, two, 0.5); break;
+    case 11: set(lt, rb, two, 0.5); break;
+    default: return;
+    }
+    canvas.Brush = b;
+    canvas.Pen.Style = platform::psClear;
+    canvas.Polygon(points);
+    canvas.Brush = platform::TBrush(box.Color, platform::bsClear);
+}
+
+void Ironuri_Draw(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+{
+    if (box.MyDraw1->Fironuri.empty())
+        return;
+    if (target == FillScreen && box.Firo_Check) {
+        Ironuri_Waku(box);
+        return;
+    }
+    if (target != FillScreen && !canvas.HasRasterOps()) {
+        DrawComposed(box, canvas, target, printPart);
+    } else {
+        FillPass pass(box, target, printPart, true);
+        pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, false); });
+    }
+    canvas.Pen.Mode = platform::pmCopy;
+    canvas.Pen.Style = platform::psClear;
+    canvas.Brush = platform::TBrush(box.Color, platform::bsClear);
+}
+
+void Ironuri_Draw2(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+{
+    if (box.MyDraw1->Fironuri.empty() || box.Firo_Check)
+        return;
+    FillPass pass(box, target, printPart, true);
+    pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, true); });
+}
+
+void Ironuri_Drawd(TcadBox& box, platform::Direct2DCanvas& canvas, int target, int printPart)
+{
+    if (box.MyDraw1->Fironuri.empty())
+        return;
+    if (box.Firo_Check) {
+        Ironuri_Wakud(box, canvas);
+        return;
+    }
+    FillPass pass(box, target, printPart, false);
+    pass.run([&](const RegionFill& f) {
+        Ironuri_Filld(box, canvas, f.points, f.left, f.bottom, f.right, f.top, f.colour1,
+                      f.colour2, f.kind, f.houkou);
+    });
+    canvas.Brush.Style = platform::bsClear;
+}
+
+namespace {
+
+// The outlines of the regions on editable layers, segment by segment,
+// clipped to the view.
+template <class DrawSegment>
+void Outlines(TcadBox& box, DrawSegment&& draw)
+{
+    const Tdrawinp& store = *box.MyDraw1;
+    bool open = false;
+    uint32_t current = 0;
+    Rironuri last{};
+    for (const Rironuri& v : store.Fironuri) {
+        if (v.glp > 15 || v.lay > 15 || !store.editable(v.glp, v.lay))
+            continue;
+        if (open) {
+            double x1, y1, x2, y2;
+            if (SegClipRect(last.x, last.y, v.x, v.y, box.left_x, box.left_y, box.Right_x,
+                            box.Right_y, x1, y1, x2, y2))
+                draw(box.WorldToPixelX(x1), box.WorldToPixelY(y1), box.WorldToPixelX(x2),
+                     box.WorldToPixelY(y2));
+        }
+        if (!open || v.iro_no == current) {
+            open = true;
+            current = v.iro_no;
+            last = v;
+        } else {
+            // The closing vertex ends the outline; the next one starts anew.
+            open = false;
+            current = v.iro_no;
+        }
+    }
+}
+
+constexpr TColor kOutlineRed = 0x0000FF;
+
+} // namespace
+
+void Ironuri_Waku(TcadBox& box)
+{
+    platform::GdiCanvas& c = box.FCanvas;
+    c.Pen.Color = kOutlineRed;
+    c.Pen.Width = 3;
+    c.Pen.Style = platform::psSolid;
+    c.Pen.Mode = platform::pmCopy;
+    Outlines(box, [&](int x1, int y1, int x2, int y2) { box.SenTypeDraw(x1, y1, x2, y2, 1, c); });
+    c.Pen.Width = 1;
+}
+
+void Ironuri_Wakud(TcadBox& box, platform::Direct2DCanvas& canvas)
+{
+    if (!box.FDi2D_han)
+        return;
+    canvas.Pen.Style = platform::psSolid;
+    canvas.Pen.Mode = platform::pmCopy;
+    canvas.Pen.Color = kOutlineRed;
+    Outlines(box, [&](int x1, int y1, int x2, int y2) {
+        canvas.Pen.Width = 3;
+        box.SenTypeDraw2d(x1, y1, x2, y2, 1, canvas);
+        canvas.Pen.Width = 1;
+    });
+}
+
+void iro_Keisan(TcadBox& box)
+{
+    box.services.ring().Ring_Draw(box);
+    box.Ring_Switch = true;
+    Tdrawinp& store = *box.MyDraw1;
+    for (size_t g = 0; g < 16; ++g)
+        store.ironuri_Typ[g] = box.Betanuri[g].ironuriTyp;
+    store.iro_out();
+}
+
+void iro_cls(TcadBox& box)
+{
+    box.services.ring().Ring_Draw(box);
+    box.Ring_Switch = true;
+    box.MyDraw1->iro_clear();
+}
+
+} // namespace canvas
