@@ -9,8 +9,11 @@
 #include "model/program_records.h"
 #include "ui/controls/layer_bar.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <vector>
 

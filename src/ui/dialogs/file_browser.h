@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTreeWidgetItem>
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,18 @@ QString BrowserSizeText(qint64 bytes);
 // The list's order: as text, the letters A-Z without regard to case, every
 // other character by its code. Negative, 0 or positive.
 int BrowserCompare(const QString& a, const QString& b);
+
+// What the browser shares with the batch file chooser: the folder tree's
+// model (folders only, refreshed on request, never by a watcher), the file
+// list with its four columns, and its entries, ordered by BrowserCompare on
+// the list's sort column.
+QFileSystemModel* MakeFolderTreeModel(QObject* parent);
+QTreeWidget* MakeFileList(QWidget* parent);
+class BrowserListItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
 
 class TShelview : public QDialog {
     Q_OBJECT

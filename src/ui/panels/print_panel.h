@@ -20,6 +20,7 @@
 
 class QLabel;
 class QSpinBox;
+class QToolButton;
 class TComboCalc;
 
 namespace platform {
