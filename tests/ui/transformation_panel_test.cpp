@@ -408,7 +408,8 @@ TEST_F(TransformationPanel, AProgramThatCannotStartGivesTheDeletedFiguresBackAnd
     ASSERT_TRUE(panel->Running());
     EXPECT_EQ(s.Fdata.Count(), 1) << "deleted before the program runs";
     programEnds(false);
-    EXPECT_EQ(s.Fdata.Count(), 2);
+    ASSERT_EQ(s.Fdata.Count(), 2);
+    EXPECT_EQ(s.Fdata[0].flg + s.Fdata[1].flg, FlgMarked) << "the selection is back";
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("起動できませんでした")));
     EXPECT_TRUE(boxes.boxes()[0].text.contains(chosen));

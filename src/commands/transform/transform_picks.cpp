@@ -7,6 +7,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/curves/free_curve_builder.h"
 #include "commands/curves/pending_outline.h"
+#include "commands/points/point_placing.h"
 #include "model/tdrawinp.h"
 #include "snap/aperture_pick.h"
 
@@ -155,13 +156,8 @@ void tenGaibu_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         OutlineChainMove(box, Shift, X, Y);
         return;
     }
-    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        // The drag belongs to the menu or the pan: its release picks nothing.
-        box.S_Switch = false;
-        box.S_button = _M_button::none;
-        return;
-    }
-    box.Msg(QStringLiteral(u"点    [左クリック（自由）：右クリック（点読取り）]"));
+    // A single pick moves as a placed point does.
+    Tenk_Move(box, Shift, X, Y);
 }
 
 void tenGaibu_Up(TcadBox& box, ShiftState, double, double)

@@ -63,12 +63,8 @@ TFgview::TFgview(QWidget* owner, QString& batFilePath) : QDialog(owner), batFile
     ShellTreeView1->setModel(treeModel_);
     for (int c = 1; c < treeModel_->columnCount(); ++c)
         ShellTreeView1->hideColumn(c);
-    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                const QString path = treeModel_->filePath(index);
-                if (!path.isEmpty() && QDir::cleanPath(path) != folder_)
-                    SelectFolder(path);
-            });
+    FollowFolderTree(*ShellTreeView1, *treeModel_, this, [this] { return folder_; },
+                     [this](const QString& path) { SelectFolder(path); });
 
     ListView1 = MakeFileList(this);
     const int widths[4] = {134, 254, 80, 86};
@@ -109,15 +105,7 @@ void TFgview::showEvent(QShowEvent* event)
     BatList_Set();
 }
 
-void TFgview::showFolderInTree()
-{
-    const QModelIndex index = treeModel_->index(folder_);
-    if (!index.isValid())
-        return;
-    const QSignalBlocker quiet(ShellTreeView1->selectionModel());
-    ShellTreeView1->setCurrentIndex(index);
-    ShellTreeView1->scrollTo(index);
-}
+void TFgview::showFolderInTree() { ShowFolderInTree(*ShellTreeView1, *treeModel_, folder_); }
 
 bool TFgview::SelectFolder(const QString& folder)
 {

@@ -129,6 +129,29 @@ QFileSystemModel* MakeFolderTreeModel(QObject* parent)
     return model;
 }
 
+void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder)
+{
+    const QModelIndex index = model.index(folder);
+    if (!index.isValid())
+        return;
+    const QSignalBlocker quiet(tree.selectionModel());
+    tree.setCurrentIndex(index);
+    tree.scrollTo(index);
+}
+
+void FollowFolderTree(QTreeView& tree, const QFileSystemModel& model, QObject* context,
+                      std::function<QString()> current,
+                      std::function<void(const QString&)> select)
+{
+    QObject::connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, context,
+                     [&model, current = std::move(current),
+                      select = std::move(select)](const QModelIndex& index) {
+                         const QString path = model.filePath(index);
+                         if (!path.isEmpty() && QDir::cleanPath(path) != current())
+                             select(path);
+                     });
+}
+
 QTreeWidget* MakeFileList(QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
@@ -316,23 +339,11 @@ void TShelview::makeTreeModel()
     if (old && old != model)
         old->deleteLater();
     treeModel_ = model;
-    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                const QString path = treeModel_->filePath(index);
-                if (!path.isEmpty() && QDir::cleanPath(path) != folder_)
-                    SelectFolder(path);
-            });
+    FollowFolderTree(*ShellTreeView1, *model, this, [this] { return folder_; },
+                     [this](const QString& path) { SelectFolder(path); });
 }
 
-void TShelview::showFolderInTree()
-{
-    const QModelIndex index = treeModel_->index(folder_);
-    if (!index.isValid())
-        return;
-    const QSignalBlocker quiet(ShellTreeView1->selectionModel());
-    ShellTreeView1->setCurrentIndex(index);
-    ShellTreeView1->scrollTo(index);
-}
+void TShelview::showFolderInTree() { ShowFolderInTree(*ShellTreeView1, *treeModel_, folder_); }
 
 bool TShelview::SelectFolder(const QString& folder)
 {

@@ -70,6 +70,14 @@ int BrowserCompare(const QString& a, const QString& b);
 // list with its four columns, and its entries, ordered by BrowserCompare on
 // the list's sort column.
 QFileSystemModel* MakeFolderTreeModel(QObject* parent);
+// Shows `folder` as the tree's current node, without telling the tree's
+// listeners; nothing when the model has no such folder.
+void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder);
+// A click on a node of the tree selects its folder through `select`,
+// unless it is the folder `current` gives.
+void FollowFolderTree(QTreeView& tree, const QFileSystemModel& model, QObject* context,
+                      std::function<QString()> current,
+                      std::function<void(const QString&)> select);
 QTreeWidget* MakeFileList(QWidget* parent);
 class BrowserListItem : public QTreeWidgetItem {
 public:

@@ -541,17 +541,13 @@ void TFrame31::RunEnded(bool started)
     runner_.reset();
     TcadBox& box = *Context().canvas;
     if (!started) {
-        GiveBackDeleted();
-        ShowError(Format("外部変形プログラム %s を起動できませんでした。\n%s", FF_name,
-                         QString::fromUtf16(transform::NotRunMessage)));
-        FinishRun();
+        FinishRun(true, Format("外部変形プログラム %s を起動できませんでした。\n%s", FF_name,
+                               QString::fromUtf16(transform::NotRunMessage)));
         return;
     }
     if (endedByUser_) {
-        GiveBackDeleted();
-        ShowError(QStringLiteral("外部変形プログラムを終了しました。\n") +
-                  QString::fromUtf16(transform::NotRunMessage));
-        FinishRun();
+        FinishRun(true, QStringLiteral("外部変形プログラムを終了しました。\n") +
+                            QString::fromUtf16(transform::NotRunMessage));
         return;
     }
     // 6. The whole result is read and checked before anything is added.
@@ -560,15 +556,13 @@ void TFrame31::RunEnded(bool started)
     switch (reader.G_Yomu()) {
     case transform::TGaiYomu::Yomu::Read: break;
     case transform::TGaiYomu::Yomu::NotRun: // the reader has said so
-        GiveBackDeleted();
-        FinishRun();
+        FinishRun(true, {});
         return;
     case transform::TGaiYomu::Yomu::Unreadable:
-        GiveBackDeleted();
-        ShowError(Format("外部変形の結果を読み込めませんでした。\n%s", reader.errorString()));
-        FinishRun();
+        FinishRun(true, Format("外部変形の結果を読み込めませんでした。\n%s", reader.errorString()));
         return;
     }
+    QString failure;
     try {
         for (const RGdata& d : reader.MyGdata) {
             switch (d.Dtyp) {
@@ -585,9 +579,9 @@ void TFrame31::RunEnded(bool started)
         }
     } catch (const std::exception& e) {
         // The figures added so far stay in the operation one undo takes back.
-        ShowError(QString::fromUtf8(e.what()));
+        failure = QString::fromUtf8(e.what());
     }
-    FinishRun();
+    FinishRun(false, failure);
 }
 
 void TFrame31::GiveBackDeleted()
@@ -606,12 +600,15 @@ void TFrame31::GiveBackDeleted()
     store.Dcls();
 }
 
-void TFrame31::FinishRun()
+void TFrame31::FinishRun(bool giveBack, const QString& message)
 {
     TcadBox& box = *Context().canvas;
-    // 7.
+    // 7. The cancel first: in the range mode it would take the marks of
+    // the figures given back.
     box.All_Esc(false);
     box.M_button = box.S_button = _M_button::none;
+    if (giveBack)
+        GiveBackDeleted();
     box.Paint_original(false);
     if (Context().host.refreshLayerBar)
         Context().host.refreshLayerBar();
@@ -621,6 +618,9 @@ void TFrame31::FinishRun()
         pointModeAfterRun_ = false;
         box.FButonType = dttenGaibuopt;
     }
+    // Said once the drawing shows what is left.
+    if (!message.isEmpty())
+        ShowError(message);
     // 8.
     SpeedButton13->setEnabled(!FF_name.isEmpty());
     if (links_.directives && G().kuri_sitei() != 0 && !FF_name.isEmpty()) {

@@ -134,7 +134,9 @@ private:
     void Run();
     void RunEnded(bool started);
     void GiveBackDeleted();
-    void FinishRun();
+    // The end of a run: the canvas reset and redrawn (the deleted figures
+    // given back first when nothing was appended), then `message`.
+    void FinishRun(bool giveBack, const QString& message);
     void SetFilterMember(int member, bool on);
 
     TransformationPanelLinks links_;
