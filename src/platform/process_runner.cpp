@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -31,6 +35,8 @@ public:
         process_->setArguments(arguments);
         process_->setWorkingDirectory(folder);
         process_->setProcessChannelMode(QProcess::ForwardedChannels);
+        // A group of its own: ending the program ends what it started too.
+        process_->setChildProcessModifier([] { ::setpgid(0, 0); });
         QObject::connect(process_, &QProcess::finished, process_, [this] { Finish(true); });
         QObject::connect(process_, &QProcess::errorOccurred, process_,
                          [this](QProcess::ProcessError e) {
@@ -42,8 +48,11 @@ public:
 
     void end() override
     {
-        if (process_ && process_->state() != QProcess::NotRunning)
-            process_->kill();
+        if (!process_ || process_->state() == QProcess::NotRunning)
+            return;
+        if (const qint64 pid = process_->processId(); pid > 0)
+            ::kill(static_cast<pid_t>(-pid), SIGKILL);
+        process_->kill();
     }
 
     bool running() const override { return static_cast<bool>(finished_); }

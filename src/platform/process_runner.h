@@ -25,7 +25,8 @@ public:
     // Starts `program` with `arguments` in `folder` and returns at once.
     virtual void start(const QString& program, const QStringList& arguments,
                        const QString& folder, Finished finished) = 0;
-    // Ends the running program at once; nothing when none runs.
+    // Ends the running program at once, with the programs it started;
+    // nothing when none runs.
     virtual void end() = 0;
     // Started and not yet ended.
     virtual bool running() const = 0;

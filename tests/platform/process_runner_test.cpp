@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace process_runner_test {
 
 namespace {
@@ -26,6 +29,19 @@ struct Outcome {
         };
     }
 };
+
+// Gone, or dead and waiting for a parent to collect it.
+bool Ended(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
 
 class ProcessRunnerTest : public ::testing::Test {
 protected:
@@ -79,13 +95,20 @@ TEST_F(ProcessRunnerTest, AHangingProgramIsEndedOnRequest)
 {
     auto runner = platform::ProcessRunner::Make();
     Outcome out;
-    runner->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60")},
+    // The program waits for a program of its own.
+    runner->start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $! > child.txt; wait")},
                   dir.path(), out.callback());
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readBack(QStringLiteral("child.txt")).isEmpty(); },
+                                10000));
+    const pid_t child = readBack(QStringLiteral("child.txt")).trimmed().toInt();
+    ASSERT_GT(child, 0);
     EXPECT_EQ(out.calls, 0);
     runner->end();
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.calls > 0; }, 10000));
     EXPECT_TRUE(out.started);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Ended(child); }, 5000))
+        << "what it started ends with it";
     runner->end(); // nothing runs any more
     EXPECT_EQ(out.calls, 1);
 }
