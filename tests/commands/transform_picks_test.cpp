@@ -61,14 +61,7 @@ protected:
 
     Tdrawinp& store() { return *box->MyDraw1; }
     // An earlier operation adds the figures; they are displayed.
-    void draw(std::initializer_list<Rdata> figs)
-    {
-        store().BeginOperation();
-        for (const Rdata& r : figs)
-            store().data_add(r);
-        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
-                               box->Fbairitu, false);
-    }
+    void draw(std::initializer_list<Rdata> figs) { canvastest::DrawShown(*box, figs); }
     void press(double x, double y, ShiftState s)
     {
         const ModeHandlers& h = registry.handlers(box->FButonType);

@@ -15,6 +15,7 @@
 #include "platform/cp932.h"
 #include "platform/process_runner.h"
 #include "ui/dialogs/batch_file_chooser.h"
+#include "ui/mainwindow/clipboard_exchange.h"
 #include "ui/panels/transformation_panel.h"
 
 #include <QAction>
@@ -259,6 +260,19 @@ TEST_F(TransformEndToEnd, AnotherCommandFreesThePanelAndItsDirectives)
     w->Action[8]->trigger(); // the line command
     EXPECT_EQ(w->MyFrame[30], nullptr);
     EXPECT_EQ(w->Gaibuhen1, nullptr);
+}
+
+TEST_F(TransformEndToEnd, ExternalProgramsHandOnTheCanvasSettingsBlock)
+{
+    ui::ExternalProgramParts parts;
+    ASSERT_TRUE(parts.settingsBlock);
+    w->cadBox1->FWriteReiya_No = 7;
+    QStringList block;
+    parts.settingsBlock(*w->cadBox1, block);
+    ASSERT_EQ(block.size(), 20);
+    EXPECT_EQ(block.front(), QStringLiteral("read_begin"));
+    EXPECT_EQ(block[12], QStringLiteral("setlay_no:7"));
+    EXPECT_EQ(block.back(), QStringLiteral("read_end"));
 }
 
 // ---- The panel on its own, with a fake runner ----

@@ -3,10 +3,10 @@
 #include "canvas/notifications.h"
 #include "canvas/selection/selection.h"
 #include "canvas/slots/prompt_slots.h"
-#include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/curves/free_curve_builder.h"
 #include "commands/curves/pending_outline.h"
+#include "commands/draw/point_input.h"
 #include "commands/points/point_placing.h"
 #include "model/tdrawinp.h"
 #include "snap/aperture_pick.h"
@@ -117,9 +117,7 @@ void tenGaibu_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         p = {X + o.x, Y + o.y};
     } else if (box.S_button == _M_button::R) {
         double x = X, y = Y;
-        if (!box.services.snap().SenTanZa(*box.MyDraw1, x, y, box.Fbairitu, 0,
-                                          box.services.prompt().GridData(box), box.FMyMoziRetu,
-                                          false)) {
+        if (!ReadPoint(box, x, y)) {
             box.S_button = _M_button::none;
             return;
         }
