@@ -196,16 +196,30 @@ TEST_F(TransformEndToEnd, TheMovedLinesTakeThePlaceOfTheSelectionAsOneUndoableSt
 
 TEST_F(TransformEndToEnd, AProgramThatLeavesNoResultGivesTheSelectionBack)
 {
+    struct Case {
+        const char* what;
+        const char* script;
+        QString message; // contained in the one message
+    } const cases[] = {
+        {"the exchange file left as written", "exit 0\n", kNotRun},
+        {"no result file at all", "rm -f jwc_temp.txt\n",
+         QStringLiteral("外部変形の結果を読み込めませんでした。")},
+    };
     const Lines before = lines();
-    open(batch(QStringLiteral("nothing.sh"), Directives() + QStringLiteral("exit 0\n")));
-    selectAndPick();
-    waitForTheEnd();
-    EXPECT_EQ(messages(), QStringList{kNotRun});
-    EXPECT_EQ(lines(), before);
-    EXPECT_EQ(marked(), 2) << "the selection is back";
-    // Nothing is left for undo to take or to repeat.
-    Undo2(*w->cadBox1);
-    EXPECT_EQ(lines(), before);
+    for (const Case& c : cases) {
+        boxes.clear();
+        open(batch(QStringLiteral("nothing.sh"), Directives() + QString::fromLatin1(c.script)));
+        selectAndPick();
+        waitForTheEnd();
+        ASSERT_EQ(messages().size(), 1) << c.what;
+        EXPECT_TRUE(messages()[0].contains(c.message)) << c.what;
+        EXPECT_EQ(lines(), before) << c.what;
+        EXPECT_EQ(marked(), 2) << "the selection is back: " << c.what;
+        // Nothing is left for undo to take or to repeat.
+        Undo2(*w->cadBox1);
+        EXPECT_EQ(lines(), before) << c.what;
+        w->cadBox1->ALLCancel();
+    }
 }
 
 TEST_F(TransformEndToEnd, AHangingProgramIsEndedFromTheWaitWindow)
