@@ -34,6 +34,7 @@
 #include "commands/select/select_family.h"
 #include "commands/tangent_polygon/tangent_polygon_family.h"
 #include "commands/text/text_family.h"
+#include "commands/transform/transform_family.h"
 #include "commands/undo/undo_family.h"
 #include "snap/snap_services.h"
 
@@ -83,4 +84,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterTextFamily(registry, services);
     RegisterPicturesFamily(registry, services);
     RegisterDimensionFamily(registry, services);
+    RegisterTransformFamily(registry, services);
 }

@@ -59,14 +59,7 @@ protected:
     int32_t figures() { return store().Fdata.Count(); }
 
     // An earlier operation adds the figures; they are displayed.
-    void draw(std::initializer_list<Rdata> figs)
-    {
-        store().BeginOperation();
-        for (const Rdata& r : figs)
-            store().data_add(r);
-        store().sakugaahan_kei(box->left_x, box->left_y, box->Right_x, box->Right_y,
-                               box->Fbairitu, false);
-    }
+    void draw(std::initializer_list<Rdata> figs) { canvastest::DrawShown(*box, figs); }
 
     int green(int x0, int y0, int x1, int y1) const
     {

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <initializer_list>
+
 namespace canvastest {
 
 inline constexpr QRgb kBlack = 0xFF000000u;
@@ -28,6 +30,17 @@ inline void ClearToBlack(TcadBox& box)
     box.FCanvas.Pen.Color = 0xFFFFFF;
     box.FCanvas.Brush = platform::TBrush{};
     box.FCanvas.Brush.Style = platform::bsClear;
+}
+
+// An earlier operation adds the figures, and the view's draw list takes
+// them in (the picks walk that list).
+inline void DrawShown(TcadBox& box, std::initializer_list<Rdata> figs)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    store.BeginOperation();
+    for (const Rdata& r : figs)
+        store.data_add(r);
+    store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
 }
 
 inline int LitPixels(const TcadBox& box)

@@ -12,11 +12,6 @@
 
 namespace {
 
-const QString kFreeCurveFirst =
-    QStringLiteral(u"開始点指示    [左クリック（自由）：右クリック（点読取り）]");
-const QString kFreeCurveNext =
-    QStringLiteral(u"終点指示（開始点）    [左クリック：（自由）  右クリック：（点読取り）]");
-
 Tpointdbl FreeCurveOffset(const TcadBox& box)
 {
     return box.PlacementOffset();
@@ -104,44 +99,12 @@ void SupuLine_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     }
 }
 
-void SupuLine_Band(TcadBox& box)
-{
-    TSupuLineobj* p = SupuLine(box);
-    const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
-    if (!entering || box.P_Switch || !p || p->kazu <= 0)
-        return;
-    OutlineRubberPen(box);
-    OutlineSegment(box, LastPoint(*p), box.Sold);
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-}
+void SupuLine_Band(TcadBox& box) { OutlineBand(box); }
 
 void SupuLine_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    TSupuLineobj* p = SupuLine(box);
-    const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
-    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        SupuLine_Band(box);
-        box.S_button = _M_button::none;
-        box.P_Switch = true;
+    if (OutlineChainMove(box, Shift, X, Y))
         box.Hit_Switch = false;
-        return;
-    }
-    if (Shift.bits != 0 && Shift.bits != ssShift && Shift.bits != ssCtrl)
-        return;
-    if (box.FB_Switch == _Bswitch::_off) {
-        box.Msg(kFreeCurveFirst);
-        return;
-    }
-    if (!entering || !p || p->kazu == 0)
-        return;
-    OutlineRubberPen(box);
-    if (!box.P_Switch)
-        OutlineSegment(box, LastPoint(*p), box.Sold);
-    OutlineSegment(box, LastPoint(*p), {X, Y});
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.Sold = {X, Y};
-    box.P_Switch = false;
-    box.Msg(kFreeCurveNext);
 }
 
 void SupuLine_Up(TcadBox& box, ShiftState, double, double)
@@ -170,19 +133,7 @@ void SupuLine_Up(TcadBox& box, ShiftState, double, double)
     }
     if (p->kazu == 0)
         return;
-    const Tpointdbl a = LastPoint(*p);
-    // The band from the new point to the old cursor stays for the next move
-    // to take off; the one from the old last point goes now. After a repaint
-    // or a wheel zoom no band is on screen, and the next move draws afresh.
-    OutlineRubberPen(box);
-    if (!box.P_Switch) {
-        OutlineSegment(box, q, box.Sold);
-        OutlineSegment(box, a, box.Sold);
-    }
-    box.FCanvas.Pen.Mode = platform::pmCopy;
-    box.FCanvas.Pen.Color = box.FSentakucol2;
-    OutlineSegment(box, a, q);
-    p->Add(q.x, q.y);
+    OutlineAddPoint(box, *p, q);
     box.Hit_Switch = false;
     if (second)
         box.PostNotification(canvas_notice::StepDone);

@@ -18,7 +18,75 @@ void OutlineSides(TcadBox& box, const TSupuLineobj& p)
         OutlineSegment(box, OutlinePoint(p, i), OutlinePoint(p, i + 1));
 }
 
+Tpointdbl ChainLastPoint(const TSupuLineobj& p) { return OutlinePoint(p, p.kazu); }
+
+const QString kChainFirst =
+    QStringLiteral(u"開始点指示    [左クリック（自由）：右クリック（点読取り）]");
+const QString kChainNext =
+    QStringLiteral(u"終点指示（開始点）    [左クリック：（自由）  右クリック：（点読取り）]");
+
 } // namespace
+
+void OutlineBand(TcadBox& box)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
+    if (!entering || box.P_Switch || !p || p->kazu <= 0)
+        return;
+    OutlineRubberPen(box);
+    OutlineSegment(box, ChainLastPoint(*p), box.Sold);
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+bool OutlineChainMove(TcadBox& box, ShiftState Shift, double X, double Y)
+{
+    TSupuLineobj* p = SupuLine(box);
+    const bool entering = box.FB_Switch == _Bswitch::on1 || box.FB_Switch == _Bswitch::on2;
+    if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
+        OutlineBand(box);
+        box.S_button = _M_button::none;
+        box.P_Switch = true;
+        return true;
+    }
+    if (Shift.bits != 0 && Shift.bits != ssShift && Shift.bits != ssCtrl)
+        return false;
+    if (box.FB_Switch == _Bswitch::_off) {
+        box.Msg(kChainFirst);
+        return false;
+    }
+    if (!entering || !p || p->kazu == 0)
+        return false;
+    OutlineRubberPen(box);
+    if (!box.P_Switch)
+        OutlineSegment(box, ChainLastPoint(*p), box.Sold);
+    OutlineSegment(box, ChainLastPoint(*p), {X, Y});
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.Sold = {X, Y};
+    box.P_Switch = false;
+    box.Msg(kChainNext);
+    return false;
+}
+
+void OutlineAddPoint(TcadBox& box, TSupuLineobj& p, Tpointdbl q)
+{
+    if (p.kazu == 0) {
+        p.Add(q.x, q.y);
+        return;
+    }
+    const Tpointdbl a = ChainLastPoint(p);
+    // The band from the new point to the old cursor stays for the next move
+    // to take off; the one from the old last point goes now. After a repaint
+    // or a wheel zoom no band is on screen, and the next move draws afresh.
+    OutlineRubberPen(box);
+    if (!box.P_Switch) {
+        OutlineSegment(box, q, box.Sold);
+        OutlineSegment(box, a, box.Sold);
+    }
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.FCanvas.Pen.Color = box.FSentakucol2;
+    OutlineSegment(box, a, q);
+    p.Add(q.x, q.y);
+}
 
 void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b) { box.SenTos(a.x, a.y, b.x, b.y, 1, box.FCanvas); }
 

@@ -18,6 +18,22 @@ void OutlineSegment(TcadBox& box, Tpointdbl a, Tpointdbl b);
 // The XOR pen of the rubber band in the pending colour.
 void OutlineRubberPen(TcadBox& box);
 
+class TSupuLineobj;
+
+// The rubber band of a chain being entered (from its last point to the
+// cursor) drawn once more while it is on the screen.
+void OutlineBand(TcadBox& box);
+// The move of a chain being entered: the drag menu's test first (a drag it
+// takes erases the band and voids the click: true); then, with no button
+// held and at most Shift or Ctrl, the prompt of the first point or the band
+// moved to the cursor.
+bool OutlineChainMove(TcadBox& box, ShiftState Shift, double X, double Y);
+// A chain's next point q: the band from the last point goes, the one from q
+// to the cursor is drawn for the next move to take off (when a band is on
+// the screen), the side to q is drawn in the pending colour and q joins the
+// chain.
+void OutlineAddPoint(TcadBox& box, TSupuLineobj& p, Tpointdbl q);
+
 // The figure a computed curve record becomes at a commit: the current line
 // type, pen, write group and layer, with the record's geometry; the run
 // mark of a line is the caller's.

@@ -53,17 +53,6 @@ namespace {
 
 constexpr int kColumnWidths[4] = {134, 254, 80, 86};
 
-// An entry of the list, ordered by the list's rule on the sort column.
-class BrowserItem : public QTreeWidgetItem {
-public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return BrowserCompare(text(c), other.text(c)) < 0;
-    }
-};
-
 QChar FoldAsciiCase(QChar c)
 {
     return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - (u'a' - u'A')) : c;
@@ -122,6 +111,61 @@ QString BrowserListComment(const QString& path, int kind)
 QString BrowserSizeText(qint64 bytes)
 {
     return QString::asprintf("%10lld%s", static_cast<long long>(bytes / 1024 + 1), "KB");
+}
+
+bool BrowserListItem::operator<(const QTreeWidgetItem& other) const
+{
+    const int c = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return BrowserCompare(text(c), other.text(c)) < 0;
+}
+
+QFileSystemModel* MakeFolderTreeModel(QObject* parent)
+{
+    auto* model = new QFileSystemModel(parent);
+    // Refreshed on request, never by a watcher.
+    model->setOption(QFileSystemModel::DontWatchForChanges);
+    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    model->setRootPath(QStringLiteral("/"));
+    return model;
+}
+
+void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder)
+{
+    const QModelIndex index = model.index(folder);
+    if (!index.isValid())
+        return;
+    const QSignalBlocker quiet(tree.selectionModel());
+    tree.setCurrentIndex(index);
+    tree.scrollTo(index);
+}
+
+void FollowFolderTree(QTreeView& tree, const QFileSystemModel& model, QObject* context,
+                      std::function<QString()> current,
+                      std::function<void(const QString&)> select)
+{
+    QObject::connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, context,
+                     [&model, current = std::move(current),
+                      select = std::move(select)](const QModelIndex& index) {
+                         const QString path = model.filePath(index);
+                         if (!path.isEmpty() && QDir::cleanPath(path) != current())
+                             select(path);
+                     });
+}
+
+QTreeWidget* MakeFileList(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(4);
+    list->setHeaderLabels({QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("コメント"),
+                           QStringLiteral("サイズ"), QStringLiteral("更新日時")});
+    list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(true);
+    return list;
 }
 
 int BrowserCompare(const QString& a, const QString& b)
@@ -200,18 +244,8 @@ TShelview::TShelview(QWidget* owner, const TcadBox& mainCanvas, const QString& s
     ShellTreeView1->setRootIsDecorated(false);
     makeTreeModel();
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setColumnCount(4);
-    ListView1->setHeaderLabels({QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("コメント"),
-                                QStringLiteral("サイズ"), QStringLiteral("更新日時")});
-    ListView1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1 = MakeFileList(this);
     ListView1->setMinimumWidth(400);
-    ListView1->setSortingEnabled(false);
-    ListView1->header()->setSectionsClickable(true);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
@@ -296,11 +330,8 @@ TShelview::~TShelview()
 
 void TShelview::makeTreeModel()
 {
-    auto* model = new QFileSystemModel(this);
-    // Refreshed on request ("Tree更新"), never by a watcher.
-    model->setOption(QFileSystemModel::DontWatchForChanges);
-    model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model->setRootPath(QStringLiteral("/"));
+    // "Tree更新" makes it anew.
+    QFileSystemModel* model = MakeFolderTreeModel(this);
     QAbstractItemModel* old = ShellTreeView1->model();
     ShellTreeView1->setModel(model);
     for (int c = 1; c < model->columnCount(); ++c)
@@ -308,23 +339,11 @@ void TShelview::makeTreeModel()
     if (old && old != model)
         old->deleteLater();
     treeModel_ = model;
-    connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                const QString path = treeModel_->filePath(index);
-                if (!path.isEmpty() && QDir::cleanPath(path) != folder_)
-                    SelectFolder(path);
-            });
+    FollowFolderTree(*ShellTreeView1, *model, this, [this] { return folder_; },
+                     [this](const QString& path) { SelectFolder(path); });
 }
 
-void TShelview::showFolderInTree()
-{
-    const QModelIndex index = treeModel_->index(folder_);
-    if (!index.isValid())
-        return;
-    const QSignalBlocker quiet(ShellTreeView1->selectionModel());
-    ShellTreeView1->setCurrentIndex(index);
-    ShellTreeView1->scrollTo(index);
-}
+void TShelview::showFolderInTree() { ShowFolderInTree(*ShellTreeView1, *treeModel_, folder_); }
 
 bool TShelview::SelectFolder(const QString& folder)
 {
@@ -430,7 +449,7 @@ void TShelview::FileList_Set()
     const QString timeFormat = MinutesTimeFormat(locale);
     const int kind = OpenFileType;
     for (const QFileInfo& f : files) {
-        auto* item = new BrowserItem(ListView1);
+        auto* item = new BrowserListItem(ListView1);
         item->setText(0, f.fileName());
         item->setText(1, BrowserListComment(f.filePath(), kind).trimmed());
         item->setText(2, BrowserSizeText(f.size()));

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTreeWidgetItem>
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,26 @@ QString BrowserSizeText(qint64 bytes);
 // The list's order: as text, the letters A-Z without regard to case, every
 // other character by its code. Negative, 0 or positive.
 int BrowserCompare(const QString& a, const QString& b);
+
+// What the browser shares with the batch file chooser: the folder tree's
+// model (folders only, refreshed on request, never by a watcher), the file
+// list with its four columns, and its entries, ordered by BrowserCompare on
+// the list's sort column.
+QFileSystemModel* MakeFolderTreeModel(QObject* parent);
+// Shows `folder` as the tree's current node, without telling the tree's
+// listeners; nothing when the model has no such folder.
+void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder);
+// A click on a node of the tree selects its folder through `select`,
+// unless it is the folder `current` gives.
+void FollowFolderTree(QTreeView& tree, const QFileSystemModel& model, QObject* context,
+                      std::function<QString()> current,
+                      std::function<void(const QString&)> select);
+QTreeWidget* MakeFileList(QWidget* parent);
+class BrowserListItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
 
 class TShelview : public QDialog {
     Q_OBJECT

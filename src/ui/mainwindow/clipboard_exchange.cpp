@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/gdi_canvas.h"
 #include "platform/message_box.h"
+#include "platform/process_runner.h"
 #include "ui/mainwindow/main_window.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
-#include <QProcess>
 #include <QSvgGenerator>
 
 namespace ui {
@@ -25,46 +25,9 @@ namespace {
 // The program as a process of its own, in its own folder, with its path as
 // the program (no shell: blanks in the path are safe). The window's event
 // loop keeps running while it does: the program may ask for the clipboard.
-class ProcessRunner : public ExternalProgramRun {
+class ProgramRun : public ExternalProgramRun {
 public:
-    ProcessRunner(QObject* owner, const QString& path, const QString& dir,
-                  std::function<void(bool started)> done)
-        : process_(new QProcess(owner)), done_(std::move(done))
-    {
-        process_->setProgram(path);
-        process_->setWorkingDirectory(dir);
-        process_->setProcessChannelMode(QProcess::ForwardedChannels);
-        QObject::connect(process_, &QProcess::finished, process_, [this] { Finish(true); });
-        QObject::connect(process_, &QProcess::errorOccurred, process_,
-                         [this](QProcess::ProcessError e) {
-                             if (e == QProcess::FailedToStart)
-                                 Finish(false);
-                         });
-        process_->start();
-    }
-    ~ProcessRunner() override
-    {
-        // A program still running when the window goes is left to run.
-        if (process_) {
-            QObject::disconnect(process_, nullptr, nullptr, nullptr);
-            if (process_->state() == QProcess::NotRunning)
-                process_->deleteLater();
-            else
-                process_->setParent(nullptr);
-        }
-    }
-
-private:
-    void Finish(bool started)
-    {
-        if (!done_)
-            return;
-        auto done = std::move(done_);
-        done_ = nullptr;
-        done(started);
-    }
-    QProcess* process_;
-    std::function<void(bool)> done_;
+    std::unique_ptr<platform::ProcessRunner> runner = platform::ProcessRunner::Make();
 };
 
 // Pixels per inch of the canvas on the screen. Both picture forms carry it,
@@ -149,9 +112,11 @@ void TFRycad1::CreateClipboardExchange()
     connect(N78, &QAction::triggered, this, [this] { N78Click(); });
     FileMenu->insertAction(Exit1, N78);
 
-    RunExternalProgram = [](TFRycad1& w, const QString& path, const QString& dir,
+    RunExternalProgram = [](TFRycad1&, const QString& path, const QString& dir,
                             std::function<void(bool)> done) -> std::unique_ptr<ExternalProgramRun> {
-        return std::make_unique<ProcessRunner>(&w, path, dir, std::move(done));
+        auto run = std::make_unique<ProgramRun>();
+        run->runner->start(path, {}, dir, std::move(done));
+        return run;
     };
 }
 

@@ -2,6 +2,8 @@
 // What the main window exchanges with other programs through the clipboard:
 // the drawing shown as a picture, and the external programs' run.
 
+#include "commands/transform/transform_commit.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
@@ -42,7 +44,7 @@ struct ExternalProgramParts {
     // full name into `name`; true to run it.
     std::function<bool(TFRycad1&, QPoint topLeft, QString& name)> chooseProgram;
     // Appends the canvas settings block ("read_begin" .. "read_end").
-    std::function<void(TcadBox&, QStringList&)> settingsBlock;
+    std::function<void(TcadBox&, QStringList&)> settingsBlock = Gaibuclip_read;
     // Builds the ruled table of the rows the clipboard holds.
     std::function<void(TFRycad1&)> buildTable;
 };

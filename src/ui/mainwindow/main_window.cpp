@@ -1,4 +1,5 @@
 #include "ui/mainwindow/main_window.h"
+#include "exchange/transform/transform_directives.h"
 
 #include "canvas/cursor_ring.h"
 #include "canvas/tcadbox.h"

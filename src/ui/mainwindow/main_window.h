@@ -44,6 +44,9 @@ namespace platform {
 class Clipboard;
 class SystemInputProbe;
 }
+namespace transform {
+class TGaibuhen;
+}
 namespace jwc {
 class TjwData;
 }
@@ -110,6 +113,9 @@ public:
     // The command panels by slot: MyFrame[K] (K = 1 .. 33) holds a panel of
     // class TFrame(K+1) or nothing; at most one slot is set.
     std::array<CommandPanel*, 34> MyFrame{};
+    // The external transformation's directive parser: made with its panel
+    // (slot 30), freed after it.
+    std::unique_ptr<transform::TGaibuhen> Gaibuhen1;
     // Variant bytes the panels read to choose their start.
     uint8_t zokukara_copy = 0, zokukara_syokyo = 0, Mozikara_hiki = 0, zokusei_seiriiko = 0,
             zogen_iko = 0, fugo_iko = 0, buntoku_iko = 0, moku_iko = 0, dot_iko = 0,

@@ -9,10 +9,12 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
+#include "exchange/transform/transform_directives.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
+#include "ui/dialogs/batch_file_chooser.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
@@ -38,6 +40,7 @@
 #include "ui/panels/tangent_panel.h"
 #include "ui/panels/text_panel.h"
 #include "ui/panels/tidy_panel.h"
+#include "ui/panels/transformation_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,6 +104,26 @@ PrintPanelLinks PrintPanelLinksOf(TFRycad1& w)
     return links;
 }
 
+// The window's directive parser and its batch file chooser, which opens in
+// the folder used last and keeps the list's sort state in the window.
+TransformationPanelLinks TransformationPanelLinksOf(TFRycad1& w)
+{
+    TransformationPanelLinks links;
+    links.directives = w.Gaibuhen1.get();
+    links.chooseBatchFile = [&w](QWidget* owner, QRect place) {
+        TFgview d(owner, w.BatFilePath);
+        d.ColumnToSort = std::clamp<int32_t>(w.SColumnToSort, 0, 3);
+        d.Column_sortHan = w.SColumn_sortHan ? 1 : 0;
+        if (place.isValid())
+            d.setGeometry(place);
+        d.exec();
+        w.SColumnToSort = static_cast<int8_t>(d.ColumnToSort);
+        w.SColumn_sortHan = d.Column_sortHan != 0;
+        return d.KakuteiHan == 1 ? d.FullPathname : QString();
+    };
+    return links;
+}
+
 } // namespace
 
 void RegisterPanelFactories(PanelFactoryTable& table)
@@ -151,6 +174,10 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
+    table[30] = [](TFRycad1& w) {
+        w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();
+        return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
+    };
 }
 
 void TFRycad1::CreatePanelArea()
@@ -217,6 +244,7 @@ namespace {
 constexpr int kTextSlot = 4;
 constexpr int kOwnFiguresSlot = 22;
 constexpr int kLeaderSlot = 29;
+constexpr int kTransformationSlot = 30;
 
 void CloseIme()
 {
@@ -265,6 +293,8 @@ void TFRycad1::frame_close(bool flag)
                 CloseIme();
             if (k == kOwnFiguresSlot)
                 henkeiText.clear();
+            if (k == kTransformationSlot)
+                Gaibuhen1.reset();
             return;
         }
     };
