@@ -50,19 +50,6 @@ std::unique_ptr<Fixture> MakeCanvas()
     return f;
 }
 
-Rdata Stroke(double x1, double y1, double x2, double y2)
-{
-    Rdata r;
-    r.ztyp = DrSen;
-    r.typ = 1;
-    r.col = 1;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 void FillStrokes(TcadBox& b, int64_t n)
 {
     const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
@@ -73,7 +60,7 @@ void FillStrokes(TcadBox& b, int64_t n)
     s.Fdata.reserve(size_t(n));
     for (int64_t i = 0; i < n; ++i) {
         const double x1 = x(rng), y1 = y(rng);
-        s.Fdata.push_back(Stroke(x1, y1, x1 + step(rng), y1 + step(rng)));
+        s.Fdata.push_back(PlainLine(x1, y1, x1 + step(rng), y1 + step(rng)));
     }
 }
 
@@ -120,9 +107,9 @@ void BM_IikatusinExecution(benchmark::State& state)
         Tdrawinp& s = *b.MyDraw1;
         s.Fdata.clear();
         s.Dcls();
-        s.Fdata.push_back(Stroke(sw / 2, 0, sw / 2, sh));
+        s.Fdata.push_back(PlainLine(sw / 2, 0, sw / 2, sh));
         for (int64_t i = 0; i < n; ++i) {
-            Rdata r = Stroke(10, sh * (i + 0.5) / n, sw * 0.3, sh * (i + 0.5) / n);
+            Rdata r = PlainLine(10, sh * (i + 0.5) / n, sw * 0.3, sh * (i + 0.5) / n);
             r.flg = FlgMarked;
             s.Fdata.push_back(r);
         }

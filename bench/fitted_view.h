@@ -23,6 +23,20 @@ inline void FitA0(TcadBox& b, int w, int h)
     b.Right_y = b.left_y + h / (b.mm * b.Fbairitu);
 }
 
+// A solid line of pen 1 from (x1, y1) to (x2, y2), on group and layer 0.
+inline Rdata PlainLine(double x1, double y1, double x2, double y2)
+{
+    Rdata r;
+    r.ztyp = DrSen;
+    r.typ = 1;
+    r.col = 1;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    return r;
+}
+
 // A plan of random figures over a w x h sheet: 70 % lines of up to `step` mm
 // in each axis, 20 % circles (half of them arcs), 10 % points, in ten pens.
 struct RandomFigures {

@@ -7,6 +7,7 @@
 //
 //   ./build/bench/range_offsets_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "fitted_view.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "model/command_settings.h"
 
@@ -18,29 +19,16 @@
 
 namespace {
 
-Rdata Line(double x1, double y1, double x2, double y2)
-{
-    Rdata r;
-    r.ztyp = DrSen;
-    r.typ = 1;
-    r.col = 1;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 // n / 4 squares of 8 mm side, 10 mm apart, in rows of 25.
 std::vector<Rdata> Squares(int64_t n)
 {
     std::vector<Rdata> lines;
     for (int64_t k = 0; k < n / 4; ++k) {
         const double x = 10.0 * static_cast<double>(k % 25), y = 10.0 * static_cast<double>(k / 25);
-        lines.push_back(Line(x, y, x + 8, y));
-        lines.push_back(Line(x + 8, y, x + 8, y + 8));
-        lines.push_back(Line(x + 8, y + 8, x, y + 8));
-        lines.push_back(Line(x, y + 8, x, y));
+        lines.push_back(PlainLine(x, y, x + 8, y));
+        lines.push_back(PlainLine(x + 8, y, x + 8, y + 8));
+        lines.push_back(PlainLine(x + 8, y + 8, x, y + 8));
+        lines.push_back(PlainLine(x, y + 8, x, y));
     }
     return lines;
 }
