@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -368,6 +369,25 @@ TEST_F(TransformationPanel, OptionInputsBuildTheArgumentsOfTheProgram)
         EXPECT_EQ(fake->folder, QFileInfo(chosen).absolutePath());
         programEnds(true);
     }
+}
+
+TEST_F(TransformationPanel, TheInputBoxShowsNoEditMenu)
+{
+    open(QStringLiteral("# REM #jw\n# REM #c 半径 [100]/ -r\n# REM #e\n"));
+    ASSERT_EQ(panel->VisibleRow(), 2);
+    // Should a menu open, it is closed again so that the test ends.
+    bool menuShown = false;
+    QTimer::singleShot(200, [&menuShown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    QLineEdit* edit = panel->ComboBox1->lineEdit();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &e);
+    QTest::qWait(300);
+    EXPECT_FALSE(menuShown);
 }
 
 TEST_F(TransformationPanel, PointSlotsTakeThePicksInTurnAndThePickAtTheOriginCounts)

@@ -631,6 +631,10 @@ void TFrame31::FinishRun(bool giveBack, const QString& message)
 
 bool TFrame31::eventFilter(QObject* watched, QEvent* e)
 {
+    // The input box shows no edit menu on a right click, as no value box of
+    // the panels does.
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::ContextMenu)
+        return true;
     if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
