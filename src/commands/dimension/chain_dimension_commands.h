@@ -7,6 +7,7 @@
 // and redraw it whatever the step.
 
 #include "canvas/shift_state.h"
+#include "kernel/geometry/points.h"
 #include "model/rdata.h"
 
 #include <cstdint>

@@ -1,0 +1,55 @@
+// The area family's rounding of shown numbers: the snap onto halves of the
+// last unit, truncation, round up on the magnitude and round to nearest.
+
+#include "commands/area/area_rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace area_rounding_test {
+
+struct Row {
+    double v;
+    int decimals;
+    AreaRounding mode;
+    const char* text;
+};
+
+TEST(AreaRounding, NumberRows)
+{
+    using R = AreaRounding;
+    const Row rows[] = {
+        {1234.5 * 0.1, 1, R::Truncate, "123.4"},  // 1234.5 mm in cm
+        {1234.5 * 0.1, 1, R::RoundUp, "123.5"},
+        {290 * 0.001, 2, R::Truncate, "0.29"},    // 0.29 is held as 0.28999...
+        {290 * 0.001, 2, R::RoundUp, "0.29"},
+        {2275 * 0.001, 2, R::Nearest, "2.28"},    // 2.275 is held below the half
+        {-2275 * 0.001, 2, R::Nearest, "-2.28"},
+        {-0.250, 3, R::RoundUp, "-0.250"},        // exact stays, whatever the sign
+        {-0.2501, 3, R::RoundUp, "-0.251"},
+        {2.5, 2, R::RoundUp, "2.50"},
+        {1.000005, 3, R::RoundUp, "1.000"},       // below 0.01 of the last unit
+        {1.0002, 3, R::RoundUp, "1.001"},
+        {-1.239, 2, R::Truncate, "-1.23"},
+        {-0.0001, 2, R::Truncate, "0.00"},        // no minus on a zero
+        {1500, 0, R::Truncate, "1500"},
+        {12.345678, 5, R::Nearest, "12.34568"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(AreaNumberText(r.v, r.decimals, r.mode), QString::fromUtf8(r.text));
+    }
+}
+
+TEST(AreaRounding, SettingCodes)
+{
+    EXPECT_EQ(AreaDecimals(0), 5);
+    EXPECT_EQ(AreaDecimals(3), 2);
+    EXPECT_EQ(AreaDecimals(5), 0);
+    EXPECT_EQ(AreaDecimals(9), 0);
+    EXPECT_EQ(AreaRoundingOf(0), AreaRounding::Truncate);
+    EXPECT_EQ(AreaRoundingOf(1), AreaRounding::RoundUp);
+    EXPECT_EQ(AreaRoundingOf(2), AreaRounding::Nearest);
+    EXPECT_EQ(AreaRoundingOf(7), AreaRounding::Nearest);
+}
+
+} // namespace area_rounding_test
