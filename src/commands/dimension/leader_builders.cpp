@@ -170,35 +170,30 @@ void TRenSunpoSenobj::HikidasiSen_Keisan(const Cursor& c)
     const bool secondWing = sideways ? (LeaderInRange(thc, 90, 180) || LeaderInRange(thc, 270, 360))
                                      : LeaderInRange(thc, 180, 360);
 
+    // The text lines: the pieces up to the first blank one, or the text.
+    auto fillText = [&] {
+        StrData.clear();
+        if (!multi) {
+            StrData.append(f.HikiMozi);
+            return;
+        }
+        for (const QString& p : pieces) {
+            if (p.trimmed().isEmpty())
+                break;
+            StrData.append(p);
+        }
+    };
     if (K_j == -1) {
         SenData.assign(5, Rdata{});
-        StrData.clear();
         K_j = 0;
-        if (multi) {
-            for (const QString& p : pieces) {
-                if (p.trimmed().isEmpty())
-                    break;
-                StrData.append(p);
-            }
-        } else {
-            StrData.append(f.HikiMozi);
-        }
+        fillText();
         return;
     }
 
     const Tpointdbl Q = QuarterExactTurnAbout({c.end_x, c.end_y}, P1, -c._kakudo);
     const Tpointdbl P2 = AngleStepSnap(P1.x, P1.y, Q.x, Q.y, 0, f.Hikidasi_kakudo, f.Hikidasi_L1);
 
-    StrData.clear();
-    if (multi) {
-        for (const QString& p : pieces) {
-            if (p.trimmed().isEmpty())
-                break;
-            StrData.append(p);
-        }
-    } else {
-        StrData.append(f.HikiMozi);
-    }
+    fillText();
     const int n = static_cast<int>(StrData.size());
 
     if (SenData.size() < 5)
