@@ -193,6 +193,41 @@ TEST_F(Leader, SingleLineSitsBeyondTheShelfEnd)
     EXPECT_EQ(o.StrData, QStringList{"AB"});
 }
 
+// Three lines to the right of the shelf (pitch 4, text height 4): the
+// branch lines stop at the leader line, and the line at the shelf has none.
+TEST_F(Leader, MultiLinePlacement)
+{
+    struct Case {
+        double cy;         // cursor (40, cy)
+        uint8_t branches;  // Hikidasi_Moichi
+        double textY[3];   // base y of the three texts
+        double branchY[2]; // y of the two branch lines
+    };
+    RFirstData11.HikiMozi = QStringLiteral("A..BB..CCC");
+    for (const Case& k : {Case{30, 0, {28, 24, 20}, {26, 22}},
+                          Case{-10, 0, {-4, -8, -12}, {-2, -6}},
+                          Case{30, 2, {32, 28, 24}, {10, 10}}}) {
+        SCOPED_TRACE(testing::Message() << k.cy << " " << int(k.branches));
+        RFirstData11.Hikidasi_Moichi = k.branches;
+        const TRenSunpoSenobj& o = leader(40, k.cy);
+        ASSERT_EQ(o.SenData.size(), 10u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(o.SenData[7 + i].mx1, 46, 1e-9) << i;
+            EXPECT_NEAR(o.SenData[7 + i].my1, k.textY[i], 1e-9) << i;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const double y = k.branchY[i];
+            if (k.branches == 2) {
+                ExpectLine(o.SenData[5 + i], 10, 10, 10, 10);
+                continue;
+            }
+            // Where the leader line from (10, 10) to (40, cy) crosses y.
+            const double x = 10 + (y - 10) / (k.cy - 10) * 30;
+            ExpectLine(o.SenData[5 + i], x, y, 45, y);
+        }
+    }
+}
+
 TEST_F(Leader, ABalloonCentresTheSingleLine)
 {
     RFirstData11.HikiMozi = QStringLiteral("AB");
