@@ -228,6 +228,27 @@ TEST_F(Leader, MultiLinePlacement)
     }
 }
 
+// Left of the shelf the lines are right-aligned, unless the alignment
+// setting asks for left alignment whatever the side.
+TEST_F(Leader, AlignmentLeftOfTheShelf)
+{
+    RFirstData11.HikiMozi = QStringLiteral("A..BB");
+    const double W = width(QStringLiteral("BB"));
+    for (const uint8_t soroe : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(soroe));
+        RFirstData11.Hikidasi_Soroe = soroe;
+        const TRenSunpoSenobj& o = leader(-20, 30);
+        ASSERT_EQ(o.SenData.size(), 8u);
+        ExpectLine(o.SenData[1], -20, 30, -25, 30);
+        for (int i = 0; i < 2; ++i) {
+            const Rdata& t = o.SenData[6 + i];
+            const double w = width(o.StrData[i]);
+            EXPECT_NEAR(t.mx1, -26 - (soroe == 1 ? W : w), 1e-9) << i;
+            EXPECT_NEAR(t.my1, 28 - 4 * i, 1e-9) << i;
+        }
+    }
+}
+
 TEST_F(Leader, ABalloonCentresTheSingleLine)
 {
     RFirstData11.HikiMozi = QStringLiteral("AB");
