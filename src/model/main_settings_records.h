@@ -74,6 +74,12 @@ struct RFirstData11Record {
            Hikidasi_L1 = 0, Hikikankaku = 0;
     uint8_t Hikidasi_Type = 0, Hikidasi_Type2 = 0, Hikidasi_Muki = 0, HikiMoziNo = 0,
             Hikidasi_Soroe = 0, Hikidasi_Moichi = 0;
+    // Not kept in the settings file: each run starts from these. The leader
+    // panel and its text window write them.
+    QString HikiMozi;               // leader text, lines separated by ".."
+    uint8_t Hikidasi_sunType = 2;   // two-point leader text: 0 none, 1 value, 2 leader text
+    uint8_t Enmozi_Type = 0;        // text on a circle: outside or inside, horizontal or vertical
+    double Enmozi_Aki = 2;          // its gap, paper mm
 };
 
 // Cell sizes of an RC section list (paper mm): the column width and row

@@ -35,8 +35,8 @@ TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
         &TRenSunpoSenobj::KeiKeisan,    // 5 radius
         &TRenSunpoSenobj::Cyusin_Keisan, // 6 centre line between two picks
         &TRenSunpoSenobj::Fukusen_Keisan, // 7 offset lines of a range selection
-        nullptr,                        // 8 leader between two points
-        nullptr,                        // 9 leader line with text
+        &TRenSunpoSenobj::Hikidasi2ten_Keisan, // 8 leader between two points
+        &TRenSunpoSenobj::HikidasiSen_Keisan, // 9 leader line with text
         &TRenSunpoSenobj::EnBunkatu_Keisan, // 10 circle division
         &TRenSunpoSenobj::Nihen_Keisan, // 11 two sides from two points
         nullptr,                        // 12 text on a circle

@@ -48,6 +48,8 @@ inline constexpr uint8_t RenSunpoChokkei = 4;    // diameter (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoHankei = 5;     // radius (dtRenSunpoKei)
 inline constexpr uint8_t RenSunpoSubTypeCount = 13; // 6-12: centre lines .. text on a circle
 inline constexpr uint8_t RenSunpoCyusin = 6;     // centre lines between two picks (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoHikidasi2ten = 8; // leader between two points (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoHikidasi = 9;   // leader line with text (dtRenSunpoCyusin2)
 inline constexpr uint8_t RenSunpoEnBunkatu = 10; // circle division (dtRenSunpoCyusin)
 inline constexpr uint8_t RenSunpoNihen = 11;     // two sides from two points (dtRenSunpoCyusin)
 
@@ -129,6 +131,20 @@ public:
     // Forgets every pick; SenData, StrData and K_j stay.
     void Cls();
 
+    // Splits the leader text at every ".." into `lines` (at most last + 1
+    // pieces kept, blank ones included) when it holds ".." or "$", W the
+    // widest piece in style styleNo, and returns true. Otherwise W := the
+    // width of the whole text (kept for an empty text), `lines` untouched,
+    // false.
+    bool HikiMoziBunkatu(const QString& text, QStringList& lines, uint8_t styleNo, double& W,
+                         int last = 20) const;
+    // Turns the segment (X1, Y1)-(X2, Y2) by `ang` about c1 when the
+    // segment runs within |ang + 3| degrees of the direction c1 -> (X2, Y2),
+    // otherwise about c2: both ends move onto the turned ray from the centre,
+    // each keeping its distance from it.
+    static void HikisenKaiten(double& X1, double& Y1, double c1x, double c1y, double c2x,
+                              double c2y, double ang, double& X2, double& Y2);
+
 private:
     // What Keisan hands a builder besides the object itself.
     struct Cursor {
@@ -159,6 +175,13 @@ private:
     // Sub-type 11: the two sides of a triangle over two points
     // (chain_two_sides_builders).
     void Nihen_Keisan(const Cursor& c);
+
+    // Sub-type 8: two leader lines between two picks, leaning toward each
+    // other from the arrow level to the text level, joined there and
+    // labelled; sub-type 9: a leader line from the first pick with shelf,
+    // end mark, balloon and text (leader_builders).
+    void Hikidasi2ten_Keisan(const Cursor& c);
+    void HikidasiSen_Keisan(const Cursor& c);
 
     // True when the cursor lies closer than `guard` to the last pick.
     bool NearLastPick(double end_x, double end_y, double guard) const;
