@@ -278,8 +278,9 @@ TEST_F(Leader, TextSplitting)
         const TRenSunpoSenobj& o = leader(40, 30);
         EXPECT_EQ(o.StrData, k.placed);
         EXPECT_EQ(o.SenData.size(), k.records);
-        if (k.records > 4)
+        if (k.records > 4) {
             EXPECT_EQ(o.SenData.back().ztyp, DrMozi);
+        }
     }
 }
 
