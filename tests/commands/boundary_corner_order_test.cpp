@@ -335,6 +335,26 @@ TEST_F(BoundaryCornerOrder, DrawnTrianglesAreFoundInTheirNetwork)
     }
     EXPECT_TRUE(boxes.boxes().empty());
 
+    // 85 x 85 squares with one diagonal each: every one of the 14 450
+    // triangles, however many examinations the network takes (more than
+    // its 7 396 vertices).
+    {
+        constexpr int n = 85;
+        Tskoten_zyunbanobj b;
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j < n; ++j) {
+                b.Add(Line(10.0 * j, 10.0 * i, 10.0 * (j + 1), 10.0 * i));
+                b.Add(Line(10.0 * i, 10.0 * j, 10.0 * i, 10.0 * (j + 1)));
+            }
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                b.Add(Line(10.0 * j, 10.0 * i, 10.0 * (j + 1), 10.0 * (i + 1)));
+        b.Keisan_hanzi_heron();
+        EXPECT_EQ(b.heron().size(), 2u * n * n);
+        EXPECT_NEAR(AreaOf(b.heron()), 100.0 * n * n, 1e-6);
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+
     // A dangling line end: the warning, the triangles as they were.
     Tskoten_zyunbanobj d;
     d.Fheron = {Rarray_heron{}, Rarray_heron{}};

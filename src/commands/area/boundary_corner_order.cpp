@@ -1,5 +1,6 @@
 #include "commands/area/boundary_corner_order.h"
 
+#include "commands/area/near_point_index.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/geometry/triangles.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -287,7 +289,7 @@ bool Neighbours(const Vertex& a, const Vertex& b)
 
 void Tskoten_zyunbanobj::Keisan_hanzi_heron()
 {
-    std::vector<Vertex> list;
+    std::vector<Vertex> ends;
     int32_t no = 0;
     for (const Rdata& d : FSdata) {
         if (d.ztyp != DrSen)
@@ -296,28 +298,42 @@ void Tskoten_zyunbanobj::Keisan_hanzi_heron()
         Vertex a, b;
         a.x = d.x1, a.y = d.y1, a.nums[0] = no;
         b.x = d.x2, b.y = d.y2, b.nums[0] = no;
-        list.push_back(a);
-        list.push_back(b);
+        ends.push_back(a);
+        ends.push_back(b);
     }
-    if (list.empty())
+    if (ends.empty())
         return;
 
-    // The ends that meet become one vertex each.
-    for (size_t i = 0; i < list.size(); ++i) {
-        for (size_t j = list.size() - 1; j > i; --j) {
-            if (!Joins(list[j].x, list[j].y, list[i].x, list[i].y))
-                continue;
-            Vertex& v = list[i];
+    // The ends that meet become one vertex each: every later end near one
+    // is merged into it, the last first.
+    NearPointIndex at(kJoin);
+    for (size_t i = 0; i < ends.size(); ++i)
+        at.Add(ends[i].x, ends[i].y, i);
+    std::vector<char> merged(ends.size(), 0);
+    std::vector<size_t> near;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        if (merged[i])
+            continue;
+        Vertex& v = ends[i];
+        near.clear();
+        at.Near(v.x, v.y, [&](size_t j) {
+            if (j > i && !merged[j] && Joins(ends[j].x, ends[j].y, v.x, v.y))
+                near.push_back(j);
+        });
+        std::sort(near.begin(), near.end(), std::greater<>());
+        for (size_t j : near) {
             const int free = v.filled();
             if (free < static_cast<int>(v.nums.size()))
-                v.nums[static_cast<size_t>(free)] = list[j].nums[0];
+                v.nums[static_cast<size_t>(free)] = ends[j].nums[0];
             v.count = v.filled();
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
+            merged[j] = 1;
         }
     }
+    std::vector<Vertex> list;
+    for (size_t i = 0; i < ends.size(); ++i)
+        if (!merged[i])
+            list.push_back(ends[i]);
 
-    // Vertices of 2 ends to the front, then 3, then 4, then more, each
-    // brought to the front in list order.
     bool broken = false;
     for (const Vertex& v : list)
         broken = broken || v.count < 2;
@@ -325,57 +341,66 @@ void Tskoten_zyunbanobj::Keisan_hanzi_heron()
         Warn(kUnjoinedLinesMessage);
         return;
     }
-    std::deque<Vertex> work;
-    auto toFront = [&](auto wanted) {
-        std::vector<Vertex> rest;
-        for (const Vertex& v : list) {
-            if (wanted(v.count))
-                work.push_front(v);
-            else
-                rest.push_back(v);
-        }
-        list = std::move(rest);
-    };
-    // The passes put later ones before earlier ones; `work` grows at its
-    // front in that order and the vertices of no pass keep the back.
-    toFront([](int c) { return c == 2; });
-    toFront([](int c) { return c == 3; });
-    toFront([](int c) { return c == 4; });
-    toFront([](int c) { return c > 4; });
-    for (const Vertex& v : list)
-        work.push_back(v);
+
+    // Vertices of 2 ends to the front, then 3, then 4, then more, each
+    // brought to the front in list order: each pass puts its later
+    // vertices before its earlier ones, before those of the passes before.
+    std::deque<size_t> work;
+    for (auto wanted : {+[](int c) { return c == 2; }, +[](int c) { return c == 3; },
+                        +[](int c) { return c == 4; }, +[](int c) { return c > 4; }})
+        for (size_t id = 0; id < list.size(); ++id)
+            if (wanted(list[id].count))
+                work.push_front(id);
+    // Where each vertex stands in the list, as a key that grows toward the
+    // back; one moved to the front gets a key below every other.
+    std::vector<int64_t> key(list.size());
+    for (size_t k = 0; k < work.size(); ++k)
+        key[work[k]] = static_cast<int64_t>(k);
+    int64_t front = 0;
+    std::vector<char> alive(list.size(), 1);
+    // The vertices at the ends of each line.
+    std::vector<std::vector<size_t>> atLine(static_cast<size_t>(no) + 1);
+    for (size_t id = 0; id < list.size(); ++id)
+        for (int k = 0; k < list[id].filled(); ++k)
+            atLine[static_cast<size_t>(list[id].nums[static_cast<size_t>(k)])].push_back(id);
 
     Fheron.clear();
     Tarray_heron T;
     size_t idle = 0;
+    std::vector<size_t> nb;
     while (work.size() > 1 && idle < work.size()) {
-        const size_t last = work.size() - 1;
-        Vertex& V = work[last];
-        // V's neighbours from the second last to the first, as many as V
+        const size_t v = work.back();
+        Vertex& V = list[v];
+        // V's neighbours, nearest the back of the list first, as many as V
         // has ends.
-        std::vector<size_t> nb;
-        for (size_t k = last; k-- > 0 && static_cast<int>(nb.size()) < V.count;)
-            if (Neighbours(V, work[k]))
-                nb.push_back(k);
+        nb.clear();
+        for (int k = 0; k < V.filled(); ++k)
+            for (size_t id : atLine[static_cast<size_t>(V.nums[static_cast<size_t>(k)])])
+                if (id != v && alive[id] && std::find(nb.begin(), nb.end(), id) == nb.end())
+                    nb.push_back(id);
+        std::sort(nb.begin(), nb.end(), [&](size_t a, size_t b) { return key[a] > key[b]; });
+        if (static_cast<int>(nb.size()) > V.count)
+            nb.resize(static_cast<size_t>(std::max(V.count, 0)));
+
         int taken = 0;
-        std::vector<char> lowered(nb.size(), 0);
+        std::array<char, 4> lowered{};
         auto take = [&](size_t i, size_t j, bool lowerEachTime) {
-            Vertex &X = work[nb[i]], &Y = work[nb[j]];
+            const Vertex &X = list[nb[i]], &Y = list[nb[j]];
             T.push_back(Triangle(V.x, V.y, X.x, X.y, Y.x, Y.y));
             ++taken;
             for (size_t k : {i, j}) {
                 if (lowerEachTime || !lowered[k]) {
-                    --work[nb[k]].count;
+                    --list[nb[k]].count;
                     lowered[k] = 1;
                 }
             }
         };
         const bool all = static_cast<int>(nb.size()) == V.count;
         if (all && V.count == 2) {
-            if (Neighbours(work[nb[0]], work[nb[1]]))
+            if (Neighbours(list[nb[0]], list[nb[1]]))
                 take(0, 1, true);
         } else if (all && V.count == 3) {
-            const Vertex &A = work[nb[0]], &B = work[nb[1]], &C = work[nb[2]];
+            const Vertex &A = list[nb[0]], &B = list[nb[1]], &C = list[nb[2]];
             std::array<bool, 3> pair{Neighbours(A, B), Neighbours(A, C), Neighbours(B, C)};
             bool interior = false;
             if (pair[0] && pair[1] && pair[2]) {
@@ -401,16 +426,16 @@ void Tskoten_zyunbanobj::Keisan_hanzi_heron()
             constexpr std::array<std::array<size_t, 2>, 6> kPairs{
                 {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
             for (const auto& p : kPairs)
-                if (Neighbours(work[nb[p[0]]], work[nb[p[1]]]))
+                if (Neighbours(list[nb[p[0]]], list[nb[p[1]]]))
                     take(p[0], p[1], false);
         }
+        work.pop_back();
         if (taken > 0) {
-            work.pop_back();
+            alive[v] = 0;
             idle = 0;
         } else {
-            Vertex moved = work.back();
-            work.pop_back();
-            work.push_front(moved);
+            work.push_front(v);
+            key[v] = --front;
             ++idle;
         }
     }

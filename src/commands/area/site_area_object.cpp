@@ -3,6 +3,7 @@
 #include "commands/area/area_rounding.h"
 #include "commands/area/area_text_anchor.h"
 #include "commands/area/measurement_object.h"
+#include "commands/area/near_point_index.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"
@@ -55,14 +56,18 @@ Tpointdbl Foot(double x1, double y1, double x2, double y2, double x3, double y3)
     return f;
 }
 
+// Texts and lines of the output closer than this in x and in y are the same.
+constexpr double kSame = 0.001;
+
 bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 
 bool SameLine(const RSendata& a, double x1, double y1, double x2, double y2)
 {
-    constexpr double t = 0.001;
+    constexpr double t = kSame;
     return (Near(a.x1, x1, t) && Near(a.y1, y1, t) && Near(a.x2, x2, t) && Near(a.y2, y2, t)) ||
            (Near(a.x1, x2, t) && Near(a.y1, y2, t) && Near(a.x2, x1, t) && Near(a.y2, y1, t));
 }
+
 
 // Area and centroid of a triangle through a measurement of its corners.
 void MeasureTriangle(double scale, Tpointdbl a, Tpointdbl b, Tpointdbl c, long double& area,
@@ -380,12 +385,17 @@ void TSikichiMenobj::matome(int _typ)
 
     // A side two triangles share keeps one length text.
     std::vector<char> gone(Fstr_d.size(), 0);
-    for (size_t i = 0; i < Fstr_d.size(); ++i)
-        for (size_t j = 0; j < i && !gone[i]; ++j)
-            if (!gone[j] && Fstr_d[j].str == Fstr_d[i].str &&
-                Near(Fstr_d[j].mx1, Fstr_d[i].mx1, 0.001) &&
-                Near(Fstr_d[j].my1, Fstr_d[i].my1, 0.001))
+    NearPointIndex texts(kSame);
+    for (size_t i = 0; i < Fstr_d.size(); ++i) {
+        const Rmoziko& m = Fstr_d[i];
+        texts.Near(m.mx1, m.my1, [&](size_t j) {
+            const Rmoziko& k = Fstr_d[j];
+            if (Near(k.mx1, m.mx1, kSame) && Near(k.my1, m.my1, kSame) && k.str == m.str)
                 gone[i] = 1;
+        });
+        if (!gone[i])
+            texts.Add(m.mx1, m.my1, i);
+    }
     size_t kept = 0;
     for (size_t i = 0; i < Fstr_d.size(); ++i)
         if (!gone[i])
@@ -398,17 +408,29 @@ void TSikichiMenobj::matome(int _typ)
     if (kind == SikichiSansyaDrawn || kind == SikichiHeronDrawn)
         return;
     std::vector<char> marked(Fsen_d.size(), 0);
-    for (size_t i = 0; i < Fsen_d.size(); ++i)
-        for (size_t j = 0; j < i && !marked[i]; ++j)
-            if (!marked[j] && SameLine(Fsen_d[j], Fsen_d[i].x1, Fsen_d[i].y1, Fsen_d[i].x2,
-                                       Fsen_d[i].y2))
+    NearPointIndex lines(kSame);
+    for (size_t i = 0; i < Fsen_d.size(); ++i) {
+        const RSendata& l = Fsen_d[i];
+        auto same = [&](size_t j) {
+            if (SameLine(Fsen_d[j], l.x1, l.y1, l.x2, l.y2))
                 marked[i] = 1;
+        };
+        // A line is kept under its first end: the same line either way
+        // round starts at one of this one's ends.
+        lines.Near(l.x1, l.y1, same);
+        lines.Near(l.x2, l.y2, same);
+        if (!marked[i])
+            lines.Add(l.x1, l.y1, i);
+    }
     const size_t n = SgaiData.size();
     for (size_t k = 0; k < n; ++k) {
         const Tpointdbl a = SgaiData[k == 0 ? n - 1 : k - 1], b = SgaiData[k];
-        for (size_t i = 0; i < Fsen_d.size(); ++i)
-            if (!marked[i] && SameLine(Fsen_d[i], a.x, a.y, b.x, b.y))
+        auto edge = [&](size_t i) {
+            if (SameLine(Fsen_d[i], a.x, a.y, b.x, b.y))
                 marked[i] = 1;
+        };
+        lines.Near(a.x, a.y, edge);
+        lines.Near(b.x, b.y, edge);
     }
     kept = 0;
     for (size_t i = 0; i < Fsen_d.size(); ++i)
