@@ -23,8 +23,9 @@ constexpr int kEntryBegun = 106;
 // The site area as the canvas holds it.
 class SikichiMenHolder : public CommandObject {
 public:
-    template <class... A>
-    explicit SikichiMenHolder(A&&... a) : obj(std::forward<A>(a)...)
+    SikichiMenHolder(uint8_t grp, uint8_t lay, double scale, const TRRmoziretu2& styles,
+                     uint8_t kind)
+        : obj(grp, lay, scale, styles, kind)
     {
     }
     TSikichiMenobj obj;
@@ -51,7 +52,7 @@ TSikichiMenobj& SikichiMenFor(TcadBox& box)
 }
 
 // The press of both modes: a point of the drawing under either button. A
-// click where there is none is refused, and the prompt's corner says so.
+// click where there is none is refused, and the canvas's corner says so.
 bool ReadSitePoint(TcadBox& box, ShiftState Shift, double& x, double& y)
 {
     CurveButton(box, Shift);

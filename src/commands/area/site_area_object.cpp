@@ -21,13 +21,6 @@ int LengthDecimals(uint8_t k) { return k <= 3 ? k : 3; }
 int AreaDecimalsOf(uint8_t k) { return k <= 3 ? k + 2 : 5; }
 int CoordinateDecimals(uint8_t k) { return k <= 3 ? k : 4; }
 
-// A number written in one of the object's texts; 0 when it reads as none.
-double TextNumber(const QString& s)
-{
-    double v = 0;
-    return TryStrToFloat(s, v) ? v : 0.0;
-}
-
 // A line of the calculation; the committing command gives it its group and
 // layer.
 RSendata Line(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col)
@@ -68,7 +61,6 @@ bool SameLine(const RSendata& a, double x1, double y1, double x2, double y2)
            (Near(a.x1, x2, t) && Near(a.y1, y2, t) && Near(a.x2, x1, t) && Near(a.y2, y1, t));
 }
 
-
 // Area and centroid of a triangle through a measurement of its corners.
 void MeasureTriangle(double scale, Tpointdbl a, Tpointdbl b, Tpointdbl c, long double& area,
                      TpointdblE& centroid)
@@ -93,6 +85,12 @@ TSikichiMenobj::TSikichiMenobj(uint8_t _Grp, uint8_t _Lay, double _scale,
 }
 
 // ---- Numbers ----
+
+double TSikichiMenobj::TextNumber(const QString& s)
+{
+    double v = 0;
+    return TryStrToFloat(s, v) ? v : 0.0;
+}
 
 double TSikichiMenobj::Marume(int n, double x) const
 {

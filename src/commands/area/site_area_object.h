@@ -153,6 +153,8 @@ public:
     double Marume6(double x) const;
 
 private:
+    // A number written in one of the object's texts; 0 when it reads as none.
+    static double TextNumber(const QString& s);
     // A text item of `s` whose box point `code` lies on (x, y), at Kakudo.
     Rmoziko MoziIchiItem(double x, double y, const QString& s, uint8_t code) const;
     static Tpointdbl Zusin3(double x1, double y1, double x2, double y2, double x3, double y3);

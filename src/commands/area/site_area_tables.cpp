@@ -7,7 +7,6 @@
 #include "commands/area/measurement_object.h"
 #include "commands/area/site_area_object.h"
 #include "kernel/format.h"
-#include "kernel/parse.h"
 #include "model/main_settings_records.h"
 
 #include <algorithm>
@@ -22,12 +21,6 @@ constexpr uint8_t kBottomMiddle = 1;
 constexpr uint8_t kBottomRight = 2;
 constexpr uint8_t kCentre = 6;
 constexpr uint8_t kMiddleLeft = 8;
-
-double Number(const QString& s)
-{
-    double v = 0;
-    return TryStrToFloat(s, v) ? v : 0.0;
-}
 
 // Where the horizontal line at height gy crosses the side from a to b (the
 // whole line, so that a section of any width is cut); none for a level side.
@@ -170,7 +163,7 @@ void TSikichiMenobj::SansyaHyouSaku(QStringList& clip)
         if (j == 0)
             HyouHeader(kCols, W, clip);
         HyouRow(j, W, kCols, {e.Fugostr.str, e.Genstr.str, e.Yastr[0].str, e.syoukei}, clip);
-        sum += Number(e.syoukei);
+        sum += TextNumber(e.syoukei);
     }
     Baimen = MensekiStr(sum);
     Goukei = MensekiStr(sum / 2);
@@ -205,7 +198,7 @@ void TSikichiMenobj::HeronHyouSaku(QStringList& clip)
             HyouHeader(kCols, W, clip);
         HyouRow(j, W, kCols,
                 {e.Fugostr.str, e.Yastr[0].str, e.Yastr[1].str, e.Yastr[2].str, e.syoukei}, clip);
-        sum += Number(e.syoukei);
+        sum += TextNumber(e.syoukei);
     }
     // The Heron areas are the areas themselves: their sum is the site area.
     Baimen = MensekiStr(sum);
