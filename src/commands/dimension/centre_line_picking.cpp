@@ -17,7 +17,12 @@ using namespace rensunpo;
 
 namespace {
 
-enum SubFunction : uint8_t { CentreLines = 0, CircleDivision = 1, TwoSides = 2, TwoPointLeader = 3 };
+enum SubFunction : uint8_t {
+    CentreLines = 0,
+    CircleDivision = 1,
+    TwoSides = 2,
+    TwoPointLeader = 3,
+};
 
 // The snapped point of a right click into Kold; the click is dropped when
 // nothing is near.
@@ -49,9 +54,9 @@ void ReferenceSnapDown(TcadBox& box, double sx, double sy, double ex, double ey,
     SnapKoldDown(box, X, Y);
 }
 
-// The presses of the centre lines (sub-function 0), of the two-point leader
-// (3, as the centre lines) and of the two sides (2), which differ in the right click that reads nothing at the first step
-// and in Shift+right.
+// The presses of the centre lines (sub-function 0) and the two-point leader
+// (3), and of the two sides (2), which differ in the right click that reads
+// nothing at the first step and in Shift+right.
 void PairDown(TcadBox& box, double X, double Y, bool twoSides)
 {
     const _Bswitch step = box.FB_Switch;
@@ -276,7 +281,9 @@ bool ReferencesUp(TcadBox& box, TRenSunpoSenobj* obj, bool emptyPoints)
 {
     const bool left = box.S_button == _M_button::L;
     const bool right = box.S_button == _M_button::R;
-    auto pointRecord = [&](const Tpointdbl& p) { return emptyPoints ? Rdata{} : PointRecordAt(p); };
+    auto pointRecord = [&](const Tpointdbl& p) {
+        return emptyPoints ? Rdata{} : PointRecordAt(p);
+    };
     switch (box.FB_Switch) {
     case _Bswitch::_off: {
         Rdata figure;

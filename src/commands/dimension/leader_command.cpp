@@ -50,8 +50,8 @@ void LeaderStartDown(TcadBox& box, double X, double Y)
         box.S_Switch = false;
 }
 
-// The end point: free with the left button, read with the right (the Up
-// then erases the band first); Shift+right is no click here.
+// The end point: free with the left button, read with the right;
+// Shift+right is no click here.
 void LeaderEndDown(TcadBox& box, double X, double Y)
 {
     switch (box.S_button) {
