@@ -283,7 +283,7 @@ TEST_F(SiteAreaCommands, BoundaryPointsWithTheirLabelsAndTable)
     click(20, 60);
     EXPECT_EQ(flush(), (std::vector<int>{106, 106}));
     ASSERT_EQ(site()->SikiZaData.size(), 4u);
-    // The labels in the current pen, lower right on their points.
+    // The labels on their points, in their own overlay only.
     box->backBuffer.fill(canvastest::kBlack);
     SikichiMen_View(*box);
     EXPECT_EQ(canvastest::LitPixels(*box), 0) << "the triangle overlay keeps to its modes";
@@ -397,6 +397,10 @@ TEST_F(SiteAreaCommands, ASelectedRectangleByItsCornersFromThePointOfPen6)
     fig(lines[0]).flg = FlgMarked;
     sikichi_zayou_sakusei(*box, 7);
     EXPECT_EQ(fig(lines[0]).flg, FlgNone);
+    EXPECT_EQ(box->FButonType, dtHani);
+    EXPECT_EQ(site(), nullptr);
+    store().cls();
+    sikichi_zayou_sakusei(*box, 20);
     EXPECT_EQ(box->FButonType, dtHani);
     EXPECT_EQ(site(), nullptr);
 }

@@ -137,8 +137,8 @@ TEST_F(SiteAreaObject, ABaseAndHeightEntryWithItsLinesTextsAndSign)
     EXPECT_AT(e.YaSen[0].x1, e.YaSen[0].y1, 1, 0);
     EXPECT_AT(e.YaSen[0].x2, e.YaSen[0].y2, 1, 3);
     EXPECT_EQ(e.YaSen[0].typ, 5);
-    // The base text centred under nothing: on the base's middle, reading
-    // along it; the height text upward along the height.
+    // The base text stands centred on the base's middle, reading along it;
+    // the height text reads upward along the height.
     EXPECT_AT(e.Genstr.mx1, e.Genstr.my1, -1, 0);
     EXPECT_AT(e.Genstr.mx2, e.Genstr.my2, 5, 0);
     EXPECT_EQ(e.Genstr.kakudo, 0);
