@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -186,6 +187,10 @@ private:
     // down to it and `rows` down to the last entry.
     void HyouRulings(int n, int last, double W, std::initializer_list<double> full,
                      std::initializer_list<double> rows);
+    // The header and one row per triangle entry, the row's texts by `row`;
+    // the sum of the entries' subtotals.
+    double SikiRows(std::span<const HyouColumn> cols, double W, QStringList& clip,
+                    const std::function<QStringList(const RSikiData&)>& row);
     // How far a row's texts stand above its lower ruling.
     double HyouInset() const;
     void SansyaHyouSaku(QStringList& clip);

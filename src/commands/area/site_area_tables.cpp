@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -141,6 +142,22 @@ void TSikichiMenobj::HyouRulings(int n, int last, double W, std::initializer_lis
         HyouSen_Set(x, 0, x, -(n + 1) * R);
 }
 
+double TSikichiMenobj::SikiRows(std::span<const HyouColumn> cols, double W, QStringList& clip,
+                                const std::function<QStringList(const RSikiData&)>& row)
+{
+    double sum = 0;
+    for (size_t j = 0; j < SikiData.size(); ++j) {
+        const RSikiData& e = SikiData[j];
+        if (j == 0)
+            HyouHeader(cols, W, clip);
+        HyouRow(static_cast<int>(j), W, cols, row(e), clip);
+        // The sums use the shown subtotals, so that the totals agree with
+        // the rows.
+        sum += TextNumber(e.syoukei);
+    }
+    return sum;
+}
+
 double TSikichiMenobj::HyouInset() const
 {
     return std::fabs(RFirstData22.Sikichi_h - MoziRetu[Str_No].takasa * 0.1) / 2;
@@ -157,14 +174,9 @@ void TSikichiMenobj::SansyaHyouSaku(QStringList& clip)
     constexpr double W = 80;
     const double R = RFirstData22.Sikichi_h, c = HyouInset();
     const int n = static_cast<int>(SikiData.size());
-    double sum = 0;
-    for (int j = 0; j < n; ++j) {
-        const RSikiData& e = SikiData[static_cast<size_t>(j)];
-        if (j == 0)
-            HyouHeader(kCols, W, clip);
-        HyouRow(j, W, kCols, {e.Fugostr.str, e.Genstr.str, e.Yastr[0].str, e.syoukei}, clip);
-        sum += TextNumber(e.syoukei);
-    }
+    const double sum = SikiRows(kCols, W, clip, [](const RSikiData& e) {
+        return QStringList{e.Fugostr.str, e.Genstr.str, e.Yastr[0].str, e.syoukei};
+    });
     Baimen = MensekiStr(sum);
     Goukei = MensekiStr(sum / 2);
     if (n == 0)
@@ -191,15 +203,10 @@ void TSikichiMenobj::HeronHyouSaku(QStringList& clip)
     constexpr double W = 100;
     const double R = RFirstData22.Sikichi_h, c = HyouInset();
     const int n = static_cast<int>(SikiData.size());
-    double sum = 0;
-    for (int j = 0; j < n; ++j) {
-        const RSikiData& e = SikiData[static_cast<size_t>(j)];
-        if (j == 0)
-            HyouHeader(kCols, W, clip);
-        HyouRow(j, W, kCols,
-                {e.Fugostr.str, e.Yastr[0].str, e.Yastr[1].str, e.Yastr[2].str, e.syoukei}, clip);
-        sum += TextNumber(e.syoukei);
-    }
+    const double sum = SikiRows(kCols, W, clip, [](const RSikiData& e) {
+        return QStringList{e.Fugostr.str, e.Yastr[0].str, e.Yastr[1].str, e.Yastr[2].str,
+                           e.syoukei};
+    });
     // The Heron areas are the areas themselves: their sum is the site area.
     Baimen = MensekiStr(sum);
     Goukei = MensekiStr(sum / 2);
