@@ -109,6 +109,11 @@ TEST_F(ResultTextFixture, TheFrameFollowsTheCursorAndGoesWhenThePointerLeaves)
     box->Ring_NaiGai = false;
     box->MouseMove(0, px(70), py(30));
     EXPECT_EQ(bufferHash(), moved) << "drawn again at the cursor";
+    // Another command chosen while the frame is shown takes it away.
+    box->All_Esc(true);
+    EXPECT_EQ(bufferHash(), clean) << "no frame left by the cancel";
+    box->MouseMove(0, px(70), py(30));
+    ASSERT_EQ(bufferHash(), moved);
     // Placing takes the frame away: the screen shows the text as a
     // placing with no frame shown does.
     box->MouseDown(MouseButton::Left, ssLeft, px(70), py(30));

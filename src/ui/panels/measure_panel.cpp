@@ -415,6 +415,8 @@ void TFrame13::Confirmed()
 
 void TFrame13::ResultPlaced()
 {
+    // The canvas wrote the result text: the layer bar counts it.
+    RecountWriteLayer();
     for (int kind : {Kyori, Zusin, Menseki, Kakudo, Zahyo}) {
         if (kinds_.Current() == kind) {
             kinds_.Press(kind);
