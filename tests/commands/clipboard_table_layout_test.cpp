@@ -183,7 +183,7 @@ TEST(ClipboardTable, APitchOrWidthOfZeroBecomesSixAndTheBoxIsToSaySo)
     ClipTableSettings s = Settings();
     s.Mozi_kan = QStringLiteral("0");
     PlacingFigures f;
-    const ClipTableBoxResets r = Hyou_Sakusei({QStringLiteral("a"), QStringLiteral("b")}, s,
+    const ClipTableResult r = Hyou_Sakusei({QStringLiteral("a"), QStringLiteral("b")}, s,
                                               Styles(), f);
     EXPECT_TRUE(r.Mozi_kan);
     EXPECT_FALSE(r.Mozi_pt);
@@ -195,10 +195,22 @@ TEST(ClipboardTable, APitchOrWidthOfZeroBecomesSixAndTheBoxIsToSaySo)
     s.Mozi_kan = QStringLiteral("zz"); // no number: 6 too, the box left alone
     s.Mozi_pt = QStringLiteral("0");
     PlacingFigures g;
-    const ClipTableBoxResets q = Hyou_Sakusei({QStringLiteral("a")}, s, Styles(), g);
+    const ClipTableResult q = Hyou_Sakusei({QStringLiteral("a")}, s, Styles(), g);
     EXPECT_FALSE(q.Mozi_kan);
     EXPECT_TRUE(q.Mozi_pt);
     EXPECT_DOUBLE_EQ(TableWidth(g), std::max(L(QStringLiteral("a"), Styles()[2]) + 4, 6.0));
+}
+
+TEST(ClipboardTable, SizesBeyondThePaperBuildNothing)
+{
+    ClipTableSettings s = Settings();
+    s.Mozi_kan = QStringLiteral("1e308");
+    PlacingFigures f;
+    f.MyStrList.push_back(QStringLiteral("kept"));
+    const ClipTableResult r = Hyou_Sakusei(ClipboardRows(QStringLiteral("a\nb\nc\n")), s, Styles(), f);
+    EXPECT_TRUE(r.tooLarge);
+    EXPECT_TRUE(f.Copydata.empty());
+    EXPECT_EQ(f.MyStrList, QStringList{"kept"});
 }
 
 TEST(ClipboardTable, EachOutputChoiceDrawsItsLines)

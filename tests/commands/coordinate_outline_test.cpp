@@ -41,7 +41,8 @@ CoordinateFigures Outline(const Rows& rows, const CoordinateOutputSettings& s)
 {
     CoordinateFigures out;
     QString bad;
-    EXPECT_TRUE(CoordinateOutlineFigures(rows, s, out, bad)) << bad.toStdString();
+    EXPECT_EQ(CoordinateOutlineFigures(rows, s, out, bad), CoordinateRefusal::None)
+        << bad.toStdString();
     return out;
 }
 
@@ -170,6 +171,8 @@ TEST(CoordinateOutline, ARowWithOnlyYEndsTheOutlineAndItsCentroid)
     Rows rows = Square();
     rows.push_back({"", "5"});
     rows.push_back({"7", "7"});
+    rows.push_back({"", ""});
+    rows.push_back({"9", "9"});
     const CoordinateFigures f = Outline(rows, Settings());
     EXPECT_EQ(OfKind(f, DrSen).size(), 2u + 4u);
     EXPECT_EQ(OfKind(f, Dren).size(), 4u);
@@ -177,12 +180,15 @@ TEST(CoordinateOutline, ARowWithOnlyYEndsTheOutlineAndItsCentroid)
     EXPECT_DOUBLE_EQ(cx, 0.5);
     EXPECT_DOUBLE_EQ(cy, 0.5);
 
-    // The table lists the row, with X taken as 0.
+    // The table lists that row (X taken as 0) and the next, up to the
+    // first row with both cells empty.
     CoordinateFigures table;
     CoordinateAreaTable(rows, Settings(), TableStyles(), table);
     EXPECT_TRUE(table.MyStrList.contains(QStringLiteral("5")));
     EXPECT_TRUE(table.MyStrList.contains(QStringLiteral("6")));
-    EXPECT_FALSE(table.MyStrList.contains(QStringLiteral("7"))) << "row 6 follows no empty row";
+    EXPECT_TRUE(table.MyStrList.contains(QStringLiteral("7.000000")));
+    EXPECT_FALSE(table.MyStrList.contains(QStringLiteral("7")));
+    EXPECT_FALSE(table.MyStrList.contains(QStringLiteral("9.000000")));
 }
 
 TEST(CoordinateOutline, SwappedColumnsDrawXUpAndYAcross)
@@ -238,14 +244,21 @@ TEST(CoordinateOutline, ATextThatIsNoNumberStopsTheFigures)
         s.radius = QString::fromLatin1(c.radius);
         CoordinateFigures f;
         QString bad = QStringLiteral("unset");
-        EXPECT_FALSE(CoordinateOutlineFigures(c.rows, s, f, bad));
+        EXPECT_EQ(CoordinateOutlineFigures(c.rows, s, f, bad), CoordinateRefusal::NotANumber);
         EXPECT_EQ(bad, QString::fromLatin1(c.bad));
         EXPECT_TRUE(f.Copydata.empty());
     }
     // Beyond the outline nothing is read.
     CoordinateFigures f;
     QString bad;
-    EXPECT_TRUE(CoordinateOutlineFigures({{"0", "0"}, {"1", "1"}, {"", "junk"}}, Settings(), f, bad));
+    EXPECT_EQ(CoordinateOutlineFigures({{"0", "0"}, {"1", "1"}, {"", "junk"}}, Settings(), f, bad),
+              CoordinateRefusal::None);
+    // Numbers beyond what the paper holds build nothing.
+    CoordinateOutputSettings metres = Settings();
+    metres.unit = 0;
+    EXPECT_EQ(CoordinateOutlineFigures({{"0", "0"}, {"1e306", "1"}}, metres, f, bad),
+              CoordinateRefusal::TooLarge);
+    EXPECT_TRUE(f.Copydata.empty());
 }
 
 // The texts of the table by their strings.

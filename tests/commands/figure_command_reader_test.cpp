@@ -281,6 +281,9 @@ TEST(FigureCommands, ABadFieldStopsTheReadingAndPlacesNothing)
         {"moji:0:0:0:300:0:0:T", FigureCommandFailure::Kind::Range, "300"},
         {"moji:0:0:0:1:-1:0:T", FigureCommandFailure::Kind::Range, "-1"},
         {"sarc:0:0:2:1+1:0:1:C:1:1", FigureCommandFailure::Kind::Real, "1+1"},
+        {"line:1e308:0:-1e308:0:0:1:1", FigureCommandFailure::Kind::None, ""},
+        {"sline:1e308:0:1e308:0:1:0:1:1", FigureCommandFailure::Kind::TooLarge,
+         "sline:1e308:0:1e308:0:1:0:1:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -290,6 +293,10 @@ TEST(FigureCommands, ABadFieldStopsTheReadingAndPlacesNothing)
         EXPECT_TRUE(Gaibu_Yomi(Block({"line:0:0:5:5:0:1:1", c.line, "dot:0:0:1"}), Context(), f,
                                failure));
         EXPECT_EQ(failure.kind, c.kind);
+        if (c.kind == FigureCommandFailure::Kind::None) {
+            EXPECT_EQ(f.Copydata.size(), 3u) << "large but finite";
+            continue;
+        }
         EXPECT_EQ(failure.field, QString::fromLatin1(c.field));
         EXPECT_EQ(failure.line, QString::fromLatin1(c.line));
         EXPECT_TRUE(f.Copydata.empty());

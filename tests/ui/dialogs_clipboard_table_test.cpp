@@ -180,6 +180,17 @@ TEST_F(ClipboardTable, RowsBecomeATableAtTheScaleOfTheWriteGroup)
     }
 }
 
+TEST_F(ClipboardTable, ATableTooLargeForThePaperIsToldAndPlacesNothing)
+{
+    clip.SetText(QStringLiteral("a\nb\nc\n"));
+    writeIni("[Clip_set]\r\nMozi_kan=1e308\r\n");
+    TFexel1 d(nullptr, box(), clip, false);
+    d.Button1Click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("図形が大きすぎて作図できません。"));
+    EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 0);
+}
+
 TEST_F(ClipboardTable, AFigureBlockIsReadAsCommands)
 {
     clip.SetText(QStringLiteral("write_begin\nline:0:0:1000:0:0:2:3\nmoji:0:0:0:3:0:0:Ab\n"));

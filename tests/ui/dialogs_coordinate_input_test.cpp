@@ -188,8 +188,15 @@ TEST_F(CoordinateInput, ATextThatIsNoNumberKeepsTheDialogOpenAndPlacesNothing)
     EXPECT_EQ(memory, QStringList{"9,9"});
     EXPECT_EQ(Cell(d, 1, 3), QStringLiteral("1"));
     EXPECT_EQ(d.result(), 0) << "still open";
-    // Corrected, it goes through.
+    // Numbers beyond the paper are told too.
     d.ComboCalc1->setEditText(QStringLiteral("0.5"));
+    d.CtrlGrid1->SetCells(1, 2, QStringLiteral("1e308"));
+    EXPECT_FALSE(d.Button1Click());
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("座標が大きすぎて作図できません。"));
+    EXPECT_TRUE(Copy().empty());
+    // Corrected, it goes through.
+    d.CtrlGrid1->SetCells(1, 2, QStringLiteral("1"));
     EXPECT_TRUE(d.Button1Click());
 }
 

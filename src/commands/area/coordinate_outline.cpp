@@ -42,9 +42,9 @@ struct Point {
 
 } // namespace
 
-bool CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
-                              const CoordinateOutputSettings& settings, CoordinateFigures& out,
-                              QString& badText)
+CoordinateRefusal CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
+                                           const CoordinateOutputSettings& settings,
+                                           CoordinateFigures& out, QString& badText)
 {
     out = {};
     // The outline's rows, every cell a number.
@@ -55,21 +55,21 @@ bool CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
         double x = 0, y = 0;
         if (!TryStrToFloat(row.x, x)) {
             badText = row.x;
-            return false;
+            return CoordinateRefusal::NotANumber;
         }
         if (!TryStrToFloat(row.y, y)) {
             badText = row.y;
-            return false;
+            return CoordinateRefusal::NotANumber;
         }
         pts.push_back(settings.swapXY ? Point{y, x} : Point{x, y});
     }
     double radius = 0;
     if (settings.mark == 0 && !TryStrToFloat(settings.radius, radius)) {
         badText = settings.radius;
-        return false;
+        return CoordinateRefusal::NotANumber;
     }
     if (pts.empty())
-        return true;
+        return CoordinateRefusal::None;
 
     const double divisor = ScaleDivisor(settings.scale);
     const bool metres = settings.unit == 0;
@@ -118,7 +118,11 @@ bool CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
         }
         out.Copydata.push_back(r);
     }
-    return true;
+    if (!std::all_of(out.Copydata.begin(), out.Copydata.end(), FiniteFigure)) {
+        out = {};
+        return CoordinateRefusal::TooLarge;
+    }
+    return CoordinateRefusal::None;
 }
 
 void CoordinateAreaTable(const std::vector<CoordinateRow>& rows,

@@ -42,14 +42,21 @@ struct CoordinateOutputSettings {
 // the strings their texts index (`s`).
 using CoordinateFigures = PlacingFigures;
 
+// Why the outline was not built.
+enum class CoordinateRefusal : uint8_t {
+    None,
+    NotANumber, // a cell or the radius holds no number
+    TooLarge,   // a figure beyond finite coordinates
+};
+
 // The outline of the rows from the first up to the first one whose X cell
 // is empty: the cross at its centroid, the sides with the closing one, and
-// the vertex marks. False, with the text refused in `badText` and `out`
-// left empty, when a cell of those rows or the radius of the circles holds
-// no number.
-bool CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
-                              const CoordinateOutputSettings& settings, CoordinateFigures& out,
-                              QString& badText);
+// the vertex marks. Refused, `out` left empty, when a cell of those rows or
+// the radius of the circles holds no number (the text in `badText`), or
+// when the numbers are too large for the paper.
+CoordinateRefusal CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,
+                                           const CoordinateOutputSettings& settings,
+                                           CoordinateFigures& out, QString& badText);
 
 // The area and centroid table of the rows from the first up to the first
 // one whose two cells are both empty (a text that is no number counts as

@@ -139,10 +139,12 @@ bool ClipCellIsNumber(const QString& cell)
     return TryStrToFloat(s, v);
 }
 
-ClipTableBoxResets Hyou_Sakusei(const QStringList& Clipstr, const ClipTableSettings& settings,
+ClipTableResult Hyou_Sakusei(const QStringList& Clipstr, const ClipTableSettings& settings,
                                 const TRRmoziretu2& styles, PlacingFigures& out)
 {
-    ClipTableBoxResets resets;
+    ClipTableResult resets;
+    const size_t before = out.Copydata.size();
+    const qsizetype stringsBefore = out.MyStrList.size();
     const uint8_t AS = Kiten_Henkan(settings.Mkiten);
     const uint8_t AN = Kiten_Henkan(settings.Skiten);
     const int O = settings.Senout;
@@ -249,6 +251,11 @@ ClipTableBoxResets Hyou_Sakusei(const QStringList& Clipstr, const ClipTableSetti
         } else if (O < 2) {
             line(YT, YC, 0, lineY, x, lineY);
         }
+    }
+    if (!std::all_of(out.Copydata.begin() + qsizetype(before), out.Copydata.end(), FiniteFigure)) {
+        out.Copydata.resize(before);
+        out.MyStrList.resize(stringsBefore);
+        resets.tooLarge = true;
     }
     return resets;
 }

@@ -85,14 +85,16 @@ struct ClipTableSettings {
     QString M_Maxl = QStringLiteral("11");
 };
 
-// What the layout asks back of the dialog: a row pitch or column width box
-// that read exactly 0 was taken as 6 and is to show "6".
-struct ClipTableBoxResets {
+// What the layout tells the dialog: a row pitch or column width box that
+// read exactly 0 was taken as 6 and is to show "6"; the sizes asked for
+// made a table too large for finite coordinates, and nothing was built.
+struct ClipTableResult {
     bool Mozi_kan = false;
     bool Mozi_pt = false;
+    bool tooLarge = false;
 };
 
 // Lays the rows out as a table in `styles` and appends its texts and lines
-// to `out`.
-ClipTableBoxResets Hyou_Sakusei(const QStringList& Clipstr, const ClipTableSettings& settings,
+// to `out` (nothing when it is too large).
+ClipTableResult Hyou_Sakusei(const QStringList& Clipstr, const ClipTableSettings& settings,
                                 const TRRmoziretu2& styles, PlacingFigures& out);

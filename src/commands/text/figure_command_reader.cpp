@@ -41,6 +41,16 @@ public:
         const QString t = Trim(raw);
         line_ = t;
         F_ = t.split(u':');
+        const size_t before = out_.Copydata.size();
+        Run(t);
+        for (size_t i = before; i < out_.Copydata.size(); ++i)
+            if (!FiniteFigure(out_.Copydata[i]))
+                Refuse(FigureCommandFailure::Kind::TooLarge, line_);
+    }
+
+private:
+    void Run(const QString& t)
+    {
         auto is = [&t](const char* keyword) {
             return t.startsWith(QLatin1String(keyword), Qt::CaseInsensitive);
         };
@@ -74,7 +84,6 @@ public:
             t3arc_Com();
     }
 
-private:
     [[noreturn]] void Refuse(FigureCommandFailure::Kind kind, const QString& field) const
     {
         throw Stop{{kind, field, line_}};

@@ -46,6 +46,7 @@ struct FigureCommandFailure {
         Integer, // a field that is no whole number
         Fields,  // one optional field of two, or a "point" without both values
         Range,   // a text style or anchor outside 0-255
+        TooLarge // a figure beyond finite coordinates
     };
     Kind kind = Kind::None;
     QString field; // the text refused

@@ -25,8 +25,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -165,6 +163,9 @@ TFexel1::TFexel1(QWidget* owner, TcadBox& canvas, platform::Clipboard& clipboard
         for (int i = 0; i < kPens; ++i)
             colour->addItem(QStringLiteral(" "));
         colour->irocopy(canvas_.Pen_color);
+        // Wide enough to show the pictures, not the items' texts.
+        type->setMinimumWidth(110);
+        colour->setMinimumWidth(70);
         pg->addWidget(new QLabel(label, pens), row, 0);
         pg->addWidget(type, row, 1);
         pg->addWidget(colour, row, 2);
@@ -341,6 +342,13 @@ void TFexel1::Button3Click()
 
 void TFexel1::Button2Click() { reject(); }
 
+namespace {
+
+// A figure the drawing cannot hold.
+QString TooLargeMessage() { return QStringLiteral("図形が大きすぎて作図できません。"); }
+
+} // namespace
+
 QString FigureCommandFailureMessage(const FigureCommandFailure& f)
 {
     QString what;
@@ -351,6 +359,7 @@ QString FigureCommandFailureMessage(const FigureCommandFailure& f)
     case FigureCommandFailure::Kind::Range:
         what = QStringLiteral("'%1' は範囲外の値です。").arg(f.field);
         break;
+    case FigureCommandFailure::Kind::TooLarge: what = TooLargeMessage(); break;
     case FigureCommandFailure::Kind::None: return {};
     }
     return what + QStringLiteral("\n") + f.line;
@@ -398,8 +407,13 @@ void TFexel1::Button1Click()
             return;
         }
     } else {
-        const ClipTableBoxResets resets =
+        const ClipTableResult resets =
             Hyou_Sakusei(Clipstr, Settings(), canvas_.FMyMoziRetu, built);
+        if (resets.tooLarge) {
+            platform::MessageDlg(TooLargeMessage(), platform::MsgKind::Error, platform::MbOK);
+            close();
+            return;
+        }
         for (auto [reset, box] : {std::pair{resets.Mozi_kan, ComboCalc1},
                                   std::pair{resets.Mozi_pt, ComboCalc2}})
             if (reset) {

@@ -345,9 +345,15 @@ bool TZahyoinp::Button1Click()
         CoordinateAreaTable(Rows(), OutputSettings(), canvas_.FMyMoziRetu, built);
     } else {
         QString bad;
-        if (!CoordinateOutlineFigures(Rows(), OutputSettings(), built, bad)) {
+        switch (CoordinateOutlineFigures(Rows(), OutputSettings(), built, bad)) {
+        case CoordinateRefusal::None: break;
+        case CoordinateRefusal::NotANumber:
             platform::MessageDlg(NotARealNumberMessage(bad), platform::MsgKind::Error,
                                  platform::MbOK);
+            return false;
+        case CoordinateRefusal::TooLarge:
+            platform::MessageDlg(QStringLiteral("座標が大きすぎて作図できません。"),
+                                 platform::MsgKind::Error, platform::MbOK);
             return false;
         }
     }
