@@ -299,6 +299,16 @@ TEST_F(CoordinateInput, EnterMovesAcrossTheRowThenToTheNextAndFromTheLastToTheFi
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.Row(), 1);
+
+    // A click on another row while typing goes to that cell, no further.
+    QTest::keyClick(&g, Qt::Key_7);
+    ASSERT_NE(QApplication::focusWidget(), &g);
+    const QPoint target = g.CellRect(2, 3).center() - g.viewport()->geometry().topLeft();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Cells(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Row(), 3);
 }
 
 } // namespace

@@ -39,7 +39,6 @@ struct Point {
     double x, y;
 };
 
-
 } // namespace
 
 CoordinateRefusal CoordinateOutlineFigures(const std::vector<CoordinateRow>& rows,

@@ -64,14 +64,26 @@ protected:
         }
         TCtrlGrid::keyPressEvent(e);
     }
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        const bool opened = TCtrlGrid::edit(index, trigger, event);
+        if (opened)
+            edited_ = index;
+        return opened;
+    }
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         TCtrlGrid::closeEditor(editor, hint);
-        // The delegate ends an edit with Enter this way (a focus change
-        // ends it without a hint).
-        if (hint == QAbstractItemDelegate::SubmitModelCache)
+        // The delegate ends an edit with Enter this way; the current cell
+        // moved to another row while an edit is open ends it so too, but
+        // that cell is where the user goes (a click ends the edit by the
+        // focus, without a hint).
+        if (hint == QAbstractItemDelegate::SubmitModelCache && currentIndex() == edited_)
             StepOn();
     }
+
+private:
+    QPersistentModelIndex edited_;
 };
 
 QToolButton* ChoiceButton(QWidget* parent, const QString& caption)
