@@ -242,6 +242,8 @@ TEST_F(CoordinateInput, FileLinesGiveTheirFirstTwoNumbersInHalfWidth)
     t.line(u"  1   2  3");
     t.line(u"lonely");
     t.line(u"－５　６");
+    // Converted whole, however long the line.
+    t.line(QString(1100, u'　') + QStringLiteral("７　８"));
     t.line(u"");
     t.line(u"9 9");
     const QString path = dir.filePath(QStringLiteral("in.txt"));
@@ -256,7 +258,9 @@ TEST_F(CoordinateInput, FileLinesGiveTheirFirstTwoNumbersInHalfWidth)
     EXPECT_EQ(Cell(d, 2, 1), QStringLiteral("2"));
     EXPECT_EQ(Cell(d, 1, 2), QStringLiteral("-5"));
     EXPECT_EQ(Cell(d, 2, 2), QStringLiteral("6"));
-    EXPECT_TRUE(Cell(d, 1, 3).isEmpty()) << "reading ends at the empty line";
+    EXPECT_EQ(Cell(d, 1, 3), QStringLiteral("7"));
+    EXPECT_EQ(Cell(d, 2, 3), QStringLiteral("8"));
+    EXPECT_TRUE(Cell(d, 1, 4).isEmpty()) << "reading ends at the empty line";
 
     // More points than rows grow the grid.
     platform::TextFile many(platform::TextEncoding::Cp932);
