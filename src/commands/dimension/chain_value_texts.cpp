@@ -49,9 +49,9 @@ double Mozi_Nagasa(const QString& text, const Rmoziretu2& style)
     return ValueTextWidth(text, style);
 }
 
-void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
-                    const QString& text, uint8_t anchor, const Rmoziretu2& style, uint8_t flag,
-                    const RSunpoSettei& s)
+void AnchoredText_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
+                       const QString& text, uint8_t anchor, const Rmoziretu2& style,
+                       std::optional<double> across)
 {
     if (text.isEmpty())
         return;
@@ -69,8 +69,8 @@ void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle
     case 8: dy = h / 2; break;
     default: break;
     }
-    if (flag == 0)
-        dy = -static_cast<double>(s.Ataiaki);
+    if (across)
+        dy = *across;
     const double a = angle * kDegToRad;
     const double c = std::cos(a), sn = std::sin(a);
     x1 -= dx * c - dy * sn;
@@ -83,6 +83,15 @@ void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle
         x2 = x1 + w * c;
         y2 = y1 + w * sn;
     }
+}
+
+void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
+                    const QString& text, uint8_t anchor, const Rmoziretu2& style, uint8_t flag,
+                    const RSunpoSettei& s)
+{
+    AnchoredText_Ichi(x1, y1, x2, y2, angle, text, anchor, style,
+                      flag == 0 ? std::optional<double>(-static_cast<double>(s.Ataiaki))
+                                : std::nullopt);
 }
 
 void SunpoMozi_Set(Rdata& rec, const QString& text, double X, double Y, double angle,
