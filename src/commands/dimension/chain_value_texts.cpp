@@ -3,6 +3,7 @@
 #include "commands/dimension/dimension_values.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
 
 #include <cmath>
 
@@ -57,18 +58,9 @@ void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle
         return;
     const double w = Mozi_Nagasa(text, style);
     const double h = style.takasa * 0.1;
-    double dx = 0, dy = 0;
-    switch (anchor) {
-    case 1: dx = w / 2; break;
-    case 2: dx = w; break;
-    case 3: dx = w; dy = h / 2; break;
-    case 4: dx = w; dy = h; break;
-    case 5: dx = w / 2; dy = h; break;
-    case 6: dx = w / 2; dy = h / 2; break;
-    case 7: dy = h; break;
-    case 8: dy = h / 2; break;
-    default: break;
-    }
+    const Tpointdbl offset = TextBoxAnchorOffset(anchor, w, h);
+    const double dx = offset.x;
+    double dy = offset.y;
     if (flag == 0)
         dy = -static_cast<double>(s.Ataiaki);
     const double a = angle * kDegToRad;
