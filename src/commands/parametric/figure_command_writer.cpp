@@ -9,18 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A string as it is measured for its anchor: without a per-text style
-// suffix, which the text renderer never shows.
-QString WithoutStyleSuffix(const QString& s)
-{
-    const qsizetype at = s.indexOf(QStringLiteral("##"));
-    return at < 0 ? s : s.left(at);
-}
-
-} // namespace
-
 TParamefileobj::TParamefileobj(double _point_x, double _point_y, double _Scale,
                                const TRRmoziretu2& _Mymoziretu, uint8_t _sencolSyori,
                                uint8_t _sentypSyori, uint8_t _mozinoSyori, uint8_t _marumeSyori,

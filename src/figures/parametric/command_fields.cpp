@@ -46,7 +46,8 @@ constexpr Keyword kKeywords[] = {
 
 bool CommandOf(const QString& trimmed, bool polylineOpen, Command& out)
 {
-    const QString lower = trimmed.toLower();
+    // The longest keyword has 14 characters.
+    const QString lower = trimmed.left(16).toLower();
     for (const Keyword& k : kKeywords) {
         if (k.command == Command::Point || k.command == Command::PolylineEnd) {
             if (!polylineOpen)

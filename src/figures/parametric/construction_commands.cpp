@@ -71,6 +71,11 @@ void TParaGaibuobj::Hatchh(CommandFields& f)
     for (const Rdata& r : Copydata)
         if (r.ztyp == DrSen || r.ztyp == Dren)
             h.HaniAdd(r);
+    // Hatching the outline made so far again and again grows with the
+    // square of the figures.
+    hatchedPieces_ += static_cast<int64_t>(h.MyData.size());
+    if (hatchedPieces_ > parametric::kMaxHatchOutlinePieces)
+        parametric::TooLarge(f.line(), QStringLiteral("outlines of more than 500000 pieces hatched"));
     // The outline is in paper millimetres already; the pitches are not.
     if (h.HaniSenKei(angle, paper(pitch1), paper(pitch2), kind) != HatchRun::Made)
         return;

@@ -19,33 +19,6 @@ using parametric::Command;
 using parametric::CommandFields;
 using parametric::RunResult;
 
-namespace {
-
-// A string as it is measured: without its per-text style suffix.
-QString WithoutStyleSuffix(const QString& s)
-{
-    const qsizetype at = s.indexOf(QStringLiteral("##"));
-    return at < 0 ? s : s.left(at);
-}
-
-bool FiniteRecord(const Rdata& r)
-{
-    switch (r.ztyp) {
-    case DrSen:
-        return AllFinite({r.x1, r.y1, r.x2, r.y2});
-    case Dren:
-        return AllFinite({r.ex1, r.ey1, r.r, r.kaisikaku, r.syurokaku, r.katamuki, r.henpei});
-    case DrMozi:
-        return AllFinite({r.mx1, r.my1, r.mx2, r.my2, r.kakudo});
-    case DrTen:
-        return AllFinite({r.tx1, r.ty1});
-    default:
-        return true;
-    }
-}
-
-} // namespace
-
 void TParaGaibuobj::Gaibuzahyou_yomu(const std::array<double, 4>& _xx,
                                      const std::array<double, 4>& _yy, const Rdata& _sendata1,
                                      const Rdata& _sendata2, double _sen1kakudo,
@@ -189,6 +162,7 @@ RunResult TParaGaibuobj::Gaibu_keisan(double dx, double dy)
     polyline_.clear();
     lastCol_ = lastTyp_ = 0;
     lastLay_ = -1;
+    hatchedPieces_ = 0;
     try {
         const qsizetype n = Gaibustr.size();
         for (qsizetype i = 0; i < n; ++i) {
@@ -326,7 +300,7 @@ void TParaGaibuobj::add(const Rdata& r, const QString& line)
 {
     if (room() <= 0)
         parametric::TooLarge(line, QStringLiteral("more than 100000 figures"));
-    if (!FiniteRecord(r))
+    if (!FiniteFigure(r))
         parametric::Fail(line, QStringLiteral("a figure whose numbers are not finite"));
     Copydata.push_back(r);
     Kazu = static_cast<int32_t>(Copydata.size());

@@ -171,4 +171,6 @@ private:
     bool polylineOpen_ = false;
     std::vector<Tpointdbl> polyline_;
     int32_t lastCol_ = 0, lastTyp_ = 0, lastLay_ = -1;
+    // The outline pieces the run's "hatchh" lines have hatched.
+    int64_t hatchedPieces_ = 0;
 };

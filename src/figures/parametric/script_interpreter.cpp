@@ -12,8 +12,10 @@
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 using parametric::kMaxScriptLines;
 using parametric::kMaxValueLength;
@@ -108,6 +110,9 @@ void TParamezobj::setHensu(const QString& name, const QString& value)
     }
     hensuIndex_.insert(key, static_cast<qsizetype>(FHensudata.size()));
     FHensudata.push_back({name, value, key});
+    const auto at = std::lower_bound(keyLengths_.begin(), keyLengths_.end(), key.size());
+    if (!key.isEmpty() && (at == keyLengths_.end() || *at != key.size()))
+        keyLengths_.insert(at, key.size());
 }
 
 void TParamezobj::assign(const QStringList& Liststr)
@@ -238,6 +243,8 @@ void TParamezobj::ksdata_kaiseki()
     if (Fksdata.size() > kMaxScriptLines)
         parametric::TooLarge(Fksdata.value(static_cast<qsizetype>(kMaxScriptLines)),
                              QStringLiteral("more than 100000 script lines"));
+    for (const QString& t : std::as_const(Fksdata))
+        CheckLength(t.size(), t);
     bool execution = true;
     bool loop = true;
     bool recording = false;
@@ -318,21 +325,46 @@ void TParamezobj::runLine(const QString& t, QStringList& out)
         out.append(t);
 }
 
-TParamezobj::Okikae TParamezobj::hensu_okikae(const QString& s) const
+void TParamezobj::charge(int64_t characters, const QString& line)
+{
+    work_ += characters;
+    if (work_ > parametric::kMaxSubstitutionWork)
+        parametric::TooLarge(line, QStringLiteral("substitutions of more than 100000000 characters"));
+}
+
+TParamezobj::Okikae TParamezobj::hensu_okikae(const QString& s)
 {
     CheckLength(s.size(), s);
     Okikae r;
     r.text = s;
-    // Every name begins with "%": a line without one names no variable.
+    // Every name begins with "%": a name occurs in the line only where one
+    // of its "%" stands, and a line without one names no variable. The
+    // names at a "%" are looked up by each length a name has.
     if (s.contains(u'%')) {
         const QString lower = s.toLower();
-        for (const Hensu& h : FHensudata) {
-            if (h.key.isEmpty() || !lower.contains(h.key))
-                continue;
+        charge(2 * lower.size(), s);
+        std::vector<qsizetype> noted;
+        for (qsizetype at = lower.indexOf(u'%'); at >= 0; at = lower.indexOf(u'%', at + 1)) {
+            for (qsizetype n : keyLengths_) {
+                if (at + n > lower.size())
+                    break;
+                charge(n, s);
+                const auto it = hensuIndex_.constFind(QString::fromRawData(lower.constData() + at, n));
+                if (it != hensuIndex_.constEnd())
+                    noted.push_back(*it);
+            }
+        }
+        std::sort(noted.begin(), noted.end());
+        noted.erase(std::unique(noted.begin(), noted.end()), noted.end());
+        for (qsizetype i : noted) {
+            const Hensu& h = FHensudata[static_cast<size_t>(i)];
+            charge(r.text.size(), s);
             const qsizetype n = r.text.count(h.name, Qt::CaseInsensitive);
             if (n == 0)
                 continue;
-            CheckLength(r.text.size() + n * (h.value.size() - h.name.size()), s);
+            const qsizetype grown = r.text.size() + n * (h.value.size() - h.name.size());
+            CheckLength(grown, s);
+            charge(r.text.size() + grown, s);
             r.text.replace(h.name, h.value, Qt::CaseInsensitive);
         }
     }

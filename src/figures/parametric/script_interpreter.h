@@ -101,7 +101,10 @@ private:
     void runLine(const QString& t, QStringList& out);
     bool if_hantei(const QString& s) const;
     int32_t loop_kaisu(const QString& s, const QString& line) const;
-    Okikae hensu_okikae(const QString& s) const;
+    Okikae hensu_okikae(const QString& s);
+    // The work of the substitutions so far, in characters read or written;
+    // beyond the limit the run ends.
+    void charge(int64_t characters, const QString& line);
     void hensu_set(const QString& t, qsizetype m, qsizetype e);
     void setHensu(const QString& name, const QString& value);
     bool yoyaku_check(const QString& t);
@@ -114,6 +117,8 @@ private:
     QStringList Fksdata;
     std::vector<Hensu> FHensudata;
     QHash<QString, qsizetype> hensuIndex_; // key -> index in FHensudata
+    std::vector<qsizetype> keyLengths_;    // the lengths of the keys, each once, ascending
+    int64_t work_ = 0;
     QStringList FYoyakudata;
     std::vector<InputRow> Finputdata;
     uint8_t Fkitencount = 0;

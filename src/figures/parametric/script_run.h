@@ -16,11 +16,18 @@ namespace parametric {
 
 // More script lines than this once the loops are expanded (checked before
 // the copies of a loop body are made), more characters than this in one
-// variable's value or one substituted line, or more figures than this from
-// one run, end the run as too large.
+// variable's value or one script line (as written or substituted), or more
+// figures than this from one run, end the run as too large.
 inline constexpr int64_t kMaxScriptLines = 100000;
 inline constexpr qsizetype kMaxValueLength = 32766;
 inline constexpr int64_t kMaxFigures = 100000;
+// Within those, the work that grows with their product is bounded too: the
+// characters the substitutions of one run read and write (a loop of a
+// figure command and an assignment expanded to the line limit takes some
+// fourteen million), and the outline pieces its "hatchh" lines hatch, summed
+// (five outlines of the most figures a run makes).
+inline constexpr int64_t kMaxSubstitutionWork = 100000000;
+inline constexpr int64_t kMaxHatchOutlinePieces = 500000;
 
 enum class RunStatus : uint8_t {
     Done,
