@@ -24,13 +24,8 @@ void ExpectLines(const std::vector<Rdata>& figs, std::initializer_list<Seg> want
     ASSERT_EQ(figs.size(), want.size());
     size_t i = 0;
     for (const Seg& s : want) {
-        const Rdata& r = figs[i];
-        EXPECT_EQ(r.ztyp, DrSen) << i;
-        EXPECT_DOUBLE_EQ(r.x1, s.x1) << i;
-        EXPECT_DOUBLE_EQ(r.y1, s.y1) << i;
-        EXPECT_DOUBLE_EQ(r.x2, s.x2) << i;
-        EXPECT_DOUBLE_EQ(r.y2, s.y2) << i;
-        ++i;
+        SCOPED_TRACE(i);
+        parametric_test::ExpectLine(figs[i++], s.x1, s.y1, s.x2, s.y2);
     }
 }
 

@@ -12,23 +12,11 @@ namespace parametric_executor_test {
 
 using parametric::RunStatus;
 using parametric_test::Direct;
+using parametric_test::ExpectLine;
 using parametric_test::Place;
 using parametric_test::PlacementCanvas;
 using parametric_test::PlacementResults;
 using parametric_test::Preview;
-
-namespace {
-
-void ExpectLine(const Rdata& r, double x1, double y1, double x2, double y2)
-{
-    EXPECT_EQ(r.ztyp, DrSen);
-    EXPECT_DOUBLE_EQ(r.x1, x1);
-    EXPECT_DOUBLE_EQ(r.y1, y1);
-    EXPECT_DOUBLE_EQ(r.x2, x2);
-    EXPECT_DOUBLE_EQ(r.y2, y2);
-}
-
-} // namespace
 
 TEST(ParametricExecutor, LineTurnsAboutTheOriginThenMoves)
 {

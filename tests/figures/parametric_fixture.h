@@ -25,6 +25,16 @@ namespace parametric_test {
 
 inline TRRmoziretu2 Styles() { return test_support::SizedTextStyles(); }
 
+// A line record from (x1, y1) to (x2, y2), exactly.
+inline void ExpectLine(const Rdata& r, double x1, double y1, double x2, double y2)
+{
+    EXPECT_EQ(r.ztyp, DrSen);
+    EXPECT_DOUBLE_EQ(r.x1, x1);
+    EXPECT_DOUBLE_EQ(r.y1, y1);
+    EXPECT_DOUBLE_EQ(r.x2, x2);
+    EXPECT_DOUBLE_EQ(r.y2, y2);
+}
+
 // A preview of the lines (scale 100, group 0, layer 0, pen 1, line type 1,
 // text style 1).
 struct Preview {

@@ -14,6 +14,23 @@
 
 using parametric::CommandFields;
 
+namespace {
+
+// The closed outline of the axis-parallel rectangle with opposite corners
+// 1 and 2, from corner 1 up, across, down and back, as the hatch and the
+// cloud mark take it.
+template <class Outline>
+void AddRectangle(Outline& o, double x1, double y1, double x2, double y2)
+{
+    o.Add(x1, y1);
+    o.Add(x1, y2);
+    o.Add(x2, y2);
+    o.Add(x2, y1);
+    o.Add(x1, y1);
+}
+
+} // namespace
+
 void TParaGaibuobj::Bunkatusen(CommandFields& f, bool byPitch)
 {
     const double x1 = f.X(1), y1 = f.Y(2), x2 = f.X(3), y2 = f.Y(4);
@@ -49,11 +66,7 @@ void TParaGaibuobj::Hatch1(CommandFields& f)
     const int32_t kind = f.I(8), col = f.col(9), typ = f.typ(10);
     const int32_t lay = f.layIf(11, 11);
     THachiTenobj h;
-    h.Add(x1, y1);
-    h.Add(x1, y2);
-    h.Add(x2, y2);
-    h.Add(x2, y1);
-    h.Add(x1, y1);
+    AddRectangle(h, x1, y1, x2, y2);
     if (h.SenKei(angle, pitch1, pitch2, kind) != HatchRun::Made)
         return;
     for (const RSendata& l : h.MySenData())
@@ -94,11 +107,7 @@ void TParaGaibuobj::Kumomark(CommandFields& f)
     if (count > 2 && 4 * (static_cast<int64_t>(count) - 2) > room())
         parametric::TooLarge(f.line(), QStringLiteral("more than 100000 figures"));
     TSupuLineobj s;
-    s.Add(x1, y1);
-    s.Add(x1, y2);
-    s.Add(x2, y2);
-    s.Add(x2, y1);
-    s.Add(x1, y1);
+    AddRectangle(s, x1, y1, x2, y2);
     s.Keisan(count, 4, ratio < 1 ? 1.0 : ratio);
     // Record 0 is the builder's placeholder. A piece too short to bulge
     // stays a straight chord, which keeps the outline closed.

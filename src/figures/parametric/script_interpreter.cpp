@@ -57,8 +57,7 @@ constexpr int kPointStatements = 17;
 
 bool Has(const QString& s, QStringView word) { return s.contains(word); }
 
-// The line as a loop body copy or the output keeps it: a value or a
-// substituted line longer than the limit ends the run.
+// A value or a line longer than the limit ends the run.
 void CheckLength(qsizetype length, const QString& line)
 {
     if (length > kMaxValueLength)
@@ -71,8 +70,6 @@ void CheckLength(qsizetype length, const QString& line)
 TParamezobj::TParamezobj(double _scale, const TRRmoziretu2& _Mymoziretu)
     : write_scale(_scale), MMymoziretu(_Mymoziretu)
 {
-    for (const ReservedWord& w : kReservedWords)
-        FYoyakudata.append(QString::fromUtf16(w.word));
     for (const char16_t* name : kBuiltInHensu)
         setHensu(QString::fromUtf16(name), QStringLiteral("0"));
     setHensu(QStringLiteral("%result_gscale"), Format(QStringLiteral("%g"), _scale));
@@ -234,6 +231,10 @@ parametric::RunResult TParamezobj::keisan(bool View_han)
         ksdata_kaiseki();
     } catch (const parametric::RunStop& stop) {
         return stop.result();
+    } catch (const RangeError& e) {
+        // No routine of the run is known to raise it; should one, the run
+        // still ends as failed rather than taking its caller down.
+        return {parametric::RunStatus::Failed, QString(), QString::fromUtf8(e.what())};
     }
     return {};
 }

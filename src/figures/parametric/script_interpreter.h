@@ -119,7 +119,6 @@ private:
     QHash<QString, qsizetype> hensuIndex_; // key -> index in FHensudata
     std::vector<qsizetype> keyLengths_;    // the lengths of the keys, each once, ascending
     int64_t work_ = 0;
-    QStringList FYoyakudata;
     std::vector<InputRow> Finputdata;
     uint8_t Fkitencount = 0;
     bool Fzusun_han = false;
