@@ -3,6 +3,7 @@
 #include "commands/dimension/dimension_values.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
 
 #include <cmath>
 
@@ -57,20 +58,9 @@ void AnchoredText_Ichi(double& x1, double& y1, double& x2, double& y2, double an
         return;
     const double w = Mozi_Nagasa(text, style);
     const double h = style.takasa * 0.1;
-    double dx = 0, dy = 0;
-    switch (anchor) {
-    case 1: dx = w / 2; break;
-    case 2: dx = w; break;
-    case 3: dx = w; dy = h / 2; break;
-    case 4: dx = w; dy = h; break;
-    case 5: dx = w / 2; dy = h; break;
-    case 6: dx = w / 2; dy = h / 2; break;
-    case 7: dy = h; break;
-    case 8: dy = h / 2; break;
-    default: break;
-    }
-    if (across)
-        dy = *across;
+    const Tpointdbl offset = TextBoxAnchorOffset(anchor, w, h);
+    const double dx = offset.x;
+    const double dy = across ? *across : offset.y;
     const double a = angle * kDegToRad;
     const double c = std::cos(a), sn = std::sin(a);
     x1 -= dx * c - dy * sn;
