@@ -419,6 +419,11 @@ void TwoSidesUp(TcadBox& box, TRenSunpoSenobj* obj)
 
 } // namespace
 
+bool RenSunpoCyusinSubFunctionBuilt(uint8_t Ebunkatu_Typ)
+{
+    return Ebunkatu_Typ <= TwoSides;
+}
+
 void RenSunpoCyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     DecodeButton(box, Shift);

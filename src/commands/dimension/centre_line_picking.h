@@ -20,6 +20,10 @@
 
 class TcadBox;
 
+// Whether the mode takes the clicks of sub-function `Ebunkatu_Typ`: a panel
+// offers a command of the mode only then.
+bool RenSunpoCyusinSubFunctionBuilt(uint8_t Ebunkatu_Typ);
+
 void RenSunpoCyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoCyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoCyusin_Up(TcadBox& box, ShiftState Shift, double X, double Y);
