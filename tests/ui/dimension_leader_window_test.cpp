@@ -92,6 +92,16 @@ TEST_F(DimensionLeaderWindow, TheLeaderCommandShowsItsTextWindowBesideTheButtons
     leader->trigger();
     settle();
     EXPECT_EQ(leaderText()->y(), w->y() + w->height() - 8);
+
+    // A window never placed (no offsets kept) starts at the drawing's top,
+    // not over the command strip.
+    w->Action[12]->trigger();
+    w->Hikimozi_top = 0;
+    w->HikiMozi_left = 0;
+    leader->trigger();
+    settle();
+    const int canvasTop = w->canvasWidget->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_EQ(leaderText()->y(), canvasTop);
 }
 
 TEST_F(DimensionLeaderWindow, TheTextPanelsLeaderButtonHandsItsTextToTheWindow)

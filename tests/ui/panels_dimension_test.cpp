@@ -241,14 +241,22 @@ TEST_F(DimensionPanel, TheAngleBoxRightClickTurnsTheAngleAndChoosesTheGivenAngle
     rightClick(p->ComboCalc1);
     EXPECT_EQ(p->ComboCalc1->currentText(), "30");
     EXPECT_EQ(box().SunPo.H_kakudo, 30);
-    // A pick from the list selects the angle-given dimension too.
+    // A pick from the list (the list closes, then the pick) selects the
+    // angle-given dimension too.
     p->PressMode(TFrame14::Vertical);
     const int at = p->ComboCalc1->findText("45");
     ASSERT_GE(at, 0);
     p->ComboCalc1->setCurrentIndex(at);
+    emit p->ComboCalc1->closedUp();
     emit p->ComboCalc1->activated(at);
     EXPECT_EQ(box().SunPo.H_kakudo, 45);
     EXPECT_EQ(p->Modes().Current(), TFrame14::AngleGiven);
+    // The box losing the focus (a dialog opening over it) counts as a
+    // click of the box: the angle is its own, the direction stays.
+    p->PressMode(TFrame14::Vertical);
+    emit p->ComboCalc1->activated(0);
+    EXPECT_EQ(p->Modes().Current(), TFrame14::Vertical);
+    EXPECT_EQ(box().SunPo.H_kakudo, 90);
 }
 
 TEST_F(DimensionPanel, AnglePicksOfALineTakeItsAngleOrTheQuarterTurn)

@@ -128,7 +128,8 @@ TFhikid1::TFhikid1(QWidget* mainWindow, LeaderTextLinks links)
     setWindowTitle(QStringLiteral("引出線文字入力"));
     BuildWindow();
     BindControls();
-    adjustSize();
+    layout()->activate();
+    resize(sizeHint());
     takasa = height();
     FormCreate();
 }
@@ -445,6 +446,9 @@ void TFhikid1::BrowseClick(bool down)
     SpeedButton1->setChecked(down);
     SpeedButton1->setText(down ? QStringLiteral("閉じる") : QStringLiteral("閲覧"));
     ListPanel->setVisible(down);
+    // The layout takes the list in or out first, so that the height it
+    // allows is the one asked for.
+    layout()->activate();
     resize(width(), down ? kBrowseHeight : takasa);
 }
 

@@ -46,8 +46,12 @@ void TFRycad1::LeaderTextPlace(bool handed)
     if (!t)
         return;
     // The offsets are kept inside the window: beyond its right edge the
-    // window goes to its middle, beyond its bottom just above it.
+    // window goes to its middle, beyond its bottom just above it. A window
+    // never placed yet (both offsets 0) starts at the top of the drawing,
+    // below the command strip it would otherwise cover.
     int top = Hikimozi_top;
+    if (Hikimozi_top == 0 && HikiMozi_left == 0 && canvasWidget)
+        top = canvasWidget->mapTo(this, QPoint(0, 0)).y() + geometry().y() - y();
     if (top > height())
         top = height() - (handed ? 10 : 8);
     else if (top < 0)

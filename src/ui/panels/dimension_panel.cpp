@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -291,7 +292,7 @@ void TFrame14::BindOptions()
 void TFrame14::BindBoxes()
 {
     TcadBox* box = Context().canvas;
-    // The angle box: a click takes the angle for the angle-given dimension
+    // The angle box: a pick takes the angle for the angle-given dimension
     // and selects it; a key release only takes it.
     SingleBoxReactions angle;
     angle.store = [this](double v) { StoreAngle(v); };
@@ -304,9 +305,19 @@ void TFrame14::BindBoxes()
         SelectAndFocus(ComboCalc1);
     };
     BindSingleBox(*this, *ComboCalc1, std::move(angle), nullptr);
-    connect(ComboCalc1, &TComboCalc::clicked, this, [this] {
-        if (LaidOut())
+    // An angle picked from the list is the angle-given dimension's. The box
+    // also counts as clicked when the focus comes or goes (the mouse coming
+    // onto it, a dialog opening over it): that takes its angle, which the
+    // direction down already shows, and leaves the buttons alone. A pick is
+    // told by the list closing just before.
+    connect(ComboCalc1, &TComboCalc::closedUp, this, [this] {
+        anglePicked_ = true;
+        QTimer::singleShot(0, this, [this] { anglePicked_ = false; });
+    });
+    connect(ComboCalc1, &QComboBox::activated, this, [this] {
+        if (LaidOut() && anglePicked_)
             modes_.SetDown(AngleGiven);
+        anglePicked_ = false;
     });
 
     SingleBoxReactions spacing2;

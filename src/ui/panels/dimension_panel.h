@@ -133,6 +133,7 @@ private:
     void Took121();
 
     ToolGroup modes_;
+    bool anglePicked_ = false; // the angle box's list closed on a pick
     std::array<QWidget*, 26> rowControls_{}; // the controls of the option groups
 };
 
