@@ -7,6 +7,7 @@
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"
+#include "model/tdrawinp.h"
 #include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/leader_text_window.h"
 #include "ui/panels/dimension_panel.h"
@@ -127,6 +128,31 @@ TEST_F(DimensionLeaderWindow, TheTextPanelsLeaderButtonHandsItsTextToTheWindow)
     EXPECT_EQ(RFirstData11.HikiMoziNo, 7);
     EXPECT_EQ(leaderText()->x(), w->x() + 300);
     EXPECT_EQ(leaderText()->y(), w->y() + 60);
+}
+
+TEST_F(DimensionLeaderWindow, TheLeaderLineTakesTheTextTypedInItsWindowAndIsOneUndoStep)
+{
+    w->Action[40]->trigger();
+    settle();
+    auto* panel = dynamic_cast<ui::TFrame30*>(w->MyFrame[29]);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Kinds().Current(), ui::TFrame30::LeaderLine);
+    ASSERT_EQ(w->cadBox1->FButonType, dtRenSunpoCyusin2);
+    QLineEdit* edit = leaderText()->HikiBox1->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "A..B");
+    EXPECT_EQ(RFirstData11.HikiMozi, "A..B");
+    ASSERT_EQ(figures(), 0);
+    clickCanvas({400, 350});
+    clickCanvas({520, 280});
+    int texts = 0;
+    for (const Rdata& f : w->cadBox1->MyDraw1->Fdata)
+        texts += f.ztyp == DrMozi;
+    EXPECT_EQ(texts, 2) << "one text per piece";
+    EXPECT_GT(figures(), 2);
+    w->Action[1]->trigger(); // " Back  "
+    settle();
+    EXPECT_EQ(figures(), 0);
 }
 
 TEST_F(DimensionLeaderWindow, TheDragMenuHidesTheTextWindowButForTheLeader)

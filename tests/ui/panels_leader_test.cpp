@@ -7,6 +7,8 @@
 #include "panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
@@ -84,20 +86,20 @@ protected:
     std::unique_ptr<ui::TFhikid1> window;
 };
 
-TEST_F(LeaderPanel, KindsWaitForTheLeaderCommandsAndTheFirstOpeningShowsTheLeaderLine)
+TEST_F(LeaderPanel, TheFirstOpeningGivesTheLeaderLine)
 {
     box().SunPo.Ebunkatu_Typ = 2;
     KomandSet2.Bunkatu = 7;
     KomandSet2.BunPitch = 250;
     auto p = open();
-    // The leader modes and sub-types come with the leader commands.
-    EXPECT_FALSE(p->SpeedButton1->isEnabled());
-    EXPECT_FALSE(p->SpeedButton2->isEnabled());
-    EXPECT_FALSE(p->SpeedButton4->isEnabled());
-    // No kind can be pressed: no command runs, the leader line's settings
-    // are in reach.
-    EXPECT_EQ(p->Kinds().Current(), -1);
-    EXPECT_EQ(box().FButonType, dtNo);
+    // The three kinds are offered: their modes and sub-types are built.
+    EXPECT_TRUE(p->SpeedButton1->isEnabled());
+    EXPECT_TRUE(p->SpeedButton2->isEnabled());
+    EXPECT_TRUE(p->SpeedButton4->isEnabled());
+    EXPECT_EQ(p->Kinds().Current(), TFrame30::LeaderLine);
+    EXPECT_EQ(box().FButonType, dtRenSunpoCyusin2);
+    EXPECT_EQ(KomandSet1.RenSunpoKinou, 9);
+    EXPECT_EQ(p->Sentakubtn, dtRenSunpoCyusin2);
     EXPECT_TRUE(shown(p->ComboCalc1));
     EXPECT_TRUE(shown(p->ComboCalc8));
     EXPECT_FALSE(shown(p->ComboCalc4));
@@ -105,10 +107,40 @@ TEST_F(LeaderPanel, KindsWaitForTheLeaderCommandsAndTheFirstOpeningShowsTheLeade
     EXPECT_EQ(p->ComboCalc1->currentText(), "15");
     EXPECT_EQ(box().SunPo.Bunkatu, 7);
     EXPECT_EQ(box().SunPo.BunPitch, 250);
-    EXPECT_EQ(box().SunPo.Ebunkatu_Typ, 0);
+    EXPECT_EQ(box().SunPo.Ebunkatu_Typ, 0) << "the leader line leaves the sub-function";
     EXPECT_TRUE(p->HookInstalled());
-    EXPECT_EQ(KomandSet2.HikidasiMenuNo, 1) << "the leader line first";
+    EXPECT_EQ(KomandSet2.HikidasiMenuNo, 1);
     EXPECT_EQ(p->ComboCalc7->count(), 9) << "the lists from the store";
+}
+
+TEST_F(LeaderPanel, AKindWhoseCommandIsMissingIsPassedOverAndNoneLeavesNoCommand)
+{
+    KomandSet2.HikidasiMenuNo = TFrame30::TwoPoints;
+    {
+        auto p = open();
+        EXPECT_EQ(p->Kinds().Current(), TFrame30::TwoPoints);
+    }
+    // On a canvas without the leader commands the panel greys the kinds,
+    // and the opening passes over them.
+    ui::PanelContext c;
+    c.kioku = &kioku;
+    c.popups = &popups;
+    c.host.toolBarArea = bar.get();
+    CommandRegistry empty;
+    CanvasServices services;
+    TcadBox bare(empty, services);
+    c.canvas = &bare;
+    auto p = std::make_unique<TFrame30>(c, 0, window.get());
+    EXPECT_FALSE(p->SpeedButton1->isEnabled());
+    EXPECT_FALSE(p->SpeedButton2->isEnabled());
+    EXPECT_FALSE(p->SpeedButton4->isEnabled());
+    p->FirstLayout(store);
+    EXPECT_EQ(p->Kinds().Current(), -1);
+    EXPECT_EQ(bare.FButonType, dtNo);
+    EXPECT_TRUE(shown(p->ComboCalc4)) << "the settings of the kind chosen last stay in reach";
+    EXPECT_EQ(KomandSet2.HikidasiMenuNo, TFrame30::TwoPoints);
+    QTest::keyClick(p->ComboCalc4->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Kinds().Current(), -1);
 }
 
 TEST_F(LeaderPanel, EachKindSetsItsModeSubTypeSubFunctionAndReturnMode)
@@ -127,9 +159,7 @@ TEST_F(LeaderPanel, EachKindSetsItsModeSubTypeSubFunctionAndReturnMode)
     auto p = open();
     for (const Case& c : cases) {
         box().SunPo.Ebunkatu_Typ = 5;
-        // What the kind's button does (the buttons are greyed until the
-        // leader commands are in the program).
-        p->Kinds().Press(c.kind);
+        p->PressKind(c.kind);
         EXPECT_EQ(box().FButonType, c.mode) << c.kind;
         EXPECT_EQ(KomandSet1.RenSunpoKinou, c.subType) << c.kind;
         EXPECT_EQ(box().SunPo.Ebunkatu_Typ, c.subFunction < 0 ? 5 : c.subFunction) << c.kind;
@@ -156,12 +186,12 @@ TEST_F(LeaderPanel, EachKindShowsItsSettings)
     f.Enmozi_Aki = 3;
     f.Enmozi_Type = 2;
     auto p = open();
-    p->Kinds().Press(TFrame30::TwoPoints);
+    p->PressKind(TFrame30::TwoPoints);
     EXPECT_EQ(p->ComboCalc4->currentText(), "20");
     EXPECT_EQ(p->ComboCalc4->Anser, 20);
     EXPECT_EQ(p->ComboBox3->currentText(), "←内面");
     EXPECT_EQ(p->ComboBox2->currentText(), "寸法値");
-    p->Kinds().Press(TFrame30::LeaderLine);
+    p->PressKind(TFrame30::LeaderLine);
     EXPECT_EQ(p->ComboCalc1->currentText(), "20");
     EXPECT_EQ(p->ComboCalc2->currentText(), "6");
     EXPECT_EQ(p->ComboCalc3->currentText(), "1.5");
@@ -170,7 +200,7 @@ TEST_F(LeaderPanel, EachKindShowsItsSettings)
     EXPECT_EQ(p->ComboBox5->currentText(), "左");
     EXPECT_EQ(p->ComboCalc6->currentText(), "8");
     EXPECT_TRUE(shown(p->ComboCalc3)) << "円半径 with the circle mark";
-    p->Kinds().Press(TFrame30::OnCircle);
+    p->PressKind(TFrame30::OnCircle);
     EXPECT_EQ(p->ComboCalc7->currentText(), "3");
     EXPECT_TRUE(p->SpeedButton7->isChecked());
     EXPECT_FALSE(p->SpeedButton5->isChecked());
@@ -183,7 +213,7 @@ TEST_F(LeaderPanel, EachKindShowsItsSettings)
 TEST_F(LeaderPanel, OnlyTheCircleMarkShowsTheCircleRadius)
 {
     auto p = open();
-    p->Kinds().Press(TFrame30::LeaderLine);
+    p->PressKind(TFrame30::LeaderLine);
     for (int mark = 0; mark < 5; ++mark) {
         p->ComboBox4->setCurrentIndex(mark);
         emit p->ComboBox4->activated(mark);
@@ -197,7 +227,7 @@ TEST_F(LeaderPanel, OnlyTheCircleMarkShowsTheCircleRadius)
 TEST_F(LeaderPanel, BoxesAndListsWriteTheLeaderSettings)
 {
     auto p = open();
-    p->Kinds().Press(TFrame30::LeaderLine);
+    p->PressKind(TFrame30::LeaderLine);
     const struct {
         TComboCalc* box;
         double RFirstData11Record::*field;
@@ -249,7 +279,7 @@ TEST_F(LeaderPanel, BoxesAndListsWriteTheLeaderSettings)
 TEST_F(LeaderPanel, TheDragMenuSwitchesTheLeaderStepOffAndBack)
 {
     auto p = open();
-    p->Kinds().Press(TFrame30::LeaderLine);
+    p->PressKind(TFrame30::LeaderLine);
     notice(canvas_notice::DragMenuSwitch);
     EXPECT_EQ(RFirstData11.Hikidasi_kakudo, 0);
     EXPECT_EQ(p->DHikidasi_kakudo, 15);
@@ -259,7 +289,7 @@ TEST_F(LeaderPanel, TheDragMenuSwitchesTheLeaderStepOffAndBack)
     EXPECT_EQ(p->ComboCalc1->currentText(), "15");
     EXPECT_EQ(p->ComboCalc1->lineEdit()->selectedText(), "15");
     // Another kind ignores it.
-    p->Kinds().Press(TFrame30::TwoPoints);
+    p->PressKind(TFrame30::TwoPoints);
     notice(canvas_notice::DragMenuSwitch);
     EXPECT_EQ(RFirstData11.Hikidasi_kakudo, 15);
 }
@@ -283,7 +313,7 @@ TEST_F(LeaderPanel, NoticesReachTheAngleBoxAndTheTextWindow)
     EXPECT_EQ(window->HikiBox2->currentIndex(), 11);
     EXPECT_EQ(RFirstData11.HikiMoziNo, 12);
 
-    p->Kinds().Press(TFrame30::TwoPoints);
+    p->PressKind(TFrame30::TwoPoints);
     window->SpeedButton3->click();
     EXPECT_EQ(box().FButonType, dtMoziyomu2);
     notice(canvas_notice::ReadingFinished);
@@ -293,11 +323,11 @@ TEST_F(LeaderPanel, NoticesReachTheAngleBoxAndTheTextWindow)
 TEST_F(LeaderPanel, TheSettingsButtonsOpenTheirDialogs)
 {
     auto p = open();
-    p->Kinds().Press(TFrame30::TwoPoints);
+    p->PressKind(TFrame30::TwoPoints);
     p->SpeedButton10->click();
     EXPECT_EQ(popups.dimensionCalls, 1);
     EXPECT_TRUE(popups.forLeadersSeen) << "only what leaders use";
-    p->Kinds().Press(TFrame30::LeaderLine);
+    p->PressKind(TFrame30::LeaderLine);
     p->SpeedButton3->click();
     EXPECT_EQ(popups.leaderCalls, 1);
     p->ToolButton7->click();
@@ -307,14 +337,7 @@ TEST_F(LeaderPanel, TheSettingsButtonsOpenTheirDialogs)
 TEST_F(LeaderPanel, SpaceAndTheWheelStepTheKindsTheyCanChoose)
 {
     auto p = open();
-    // While no kind can be chosen neither steps.
-    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    wheelOver(*p, *bar, 120);
-    EXPECT_EQ(p->Kinds().Current(), -1);
-    // With the kinds offered (as the leader commands will make them).
-    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton2, p->SpeedButton4})
-        b->setEnabled(true);
-    p->PressKind(TFrame30::LeaderLine);
+    ASSERT_EQ(p->Kinds().Current(), TFrame30::LeaderLine);
     const int space[] = {TFrame30::TwoPoints, TFrame30::OnCircle, TFrame30::LeaderLine};
     for (int k : space) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
@@ -341,12 +364,15 @@ TEST_F(LeaderPanel, TheOpeningPressesTheKindChosenLastOrTheLeaderLineFromTheText
     KomandSet2.HikidasiMenuNo = TFrame30::OnCircle;
     {
         auto p = open(1);
-        EXPECT_FALSE(p->SpeedButton2->isEnabled());
-        EXPECT_TRUE(shown(p->ComboCalc1)) << "the leader line's settings";
-        EXPECT_EQ(KomandSet2.HikidasiMenuNo, TFrame30::OnCircle) << "nothing was chosen";
+        EXPECT_EQ(p->Kinds().Current(), TFrame30::LeaderLine);
+        EXPECT_EQ(box().FButonType, dtRenSunpoCyusin2);
     }
+    KomandSet2.HikidasiMenuNo = TFrame30::OnCircle;
     auto p = open(0);
-    EXPECT_TRUE(shown(p->ComboCalc7)) << "the text on a circle's settings";
+    EXPECT_EQ(p->Kinds().Current(), TFrame30::OnCircle);
+    EXPECT_EQ(box().FButonType, dtRenSunpoCyusin);
+    EXPECT_EQ(box().SunPo.Ebunkatu_Typ, 1);
+    EXPECT_EQ(KomandSet1.RenSunpoKinou, 12);
 }
 
 } // namespace
