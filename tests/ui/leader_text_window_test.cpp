@@ -79,7 +79,7 @@ protected:
         l.programFolder = &folder;
         l.writable = &writable;
         l.leaderMode = [this]() -> std::optional<Sbuttontype> { return leaderMode; };
-        l.clipboard = clipboard.get();
+        l.clipboard = [this] { return clipboard.get(); };
         return std::make_unique<TFhikid1>(&owner, l);
     }
     void writeSiage(const QByteArray& bytes)

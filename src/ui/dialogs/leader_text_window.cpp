@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -263,8 +264,7 @@ void TFhikid1::BindControls()
     connect(Button5, &QPushButton::clicked, this, [this] { FinishScheduleClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { ClipboardClick(); });
 
-    if (TcadBox* box = links_.canvas)
-        SpeedButton3->setEnabled(box->registry.handlers(dtMoziyomu2).Down != nullptr);
+    EnableWhenModeBuilt(SpeedButton3, links_.canvas, dtMoziyomu2);
 
     RegisteredStrings = [this](QPoint cursor, const QString& boxText) {
         RegisteredStringsAnswer a;
@@ -499,7 +499,8 @@ void TFhikid1::FinishScheduleClick()
 
 void TFhikid1::ClipboardClick()
 {
-    platform::Clipboard& clipboard = links_.clipboard ? *links_.clipboard : platform::Clipboard::System();
+    platform::Clipboard* given = links_.clipboard ? links_.clipboard() : nullptr;
+    platform::Clipboard& clipboard = given ? *given : platform::Clipboard::System();
     std::optional<QString> text;
     try {
         text = clipboard.GetText();
@@ -582,21 +583,36 @@ bool TFhikid1::event(QEvent* e)
     return QWidget::event(e);
 }
 
+void TFhikid1::KeepPlace()
+{
+    const QWidget* main = parentWidget();
+    if (!main)
+        return;
+    const QPoint offset = pos() - main->pos();
+    auto clamp16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
+    if (links_.left)
+        *links_.left = clamp16(offset.x());
+    if (links_.top)
+        *links_.top = clamp16(offset.y());
+}
+
 void TFhikid1::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     if (!LeaveCounts(*this))
         return;
-    if (const QWidget* main = parentWidget()) {
-        const QPoint offset = pos() - main->pos();
-        auto clamp16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
-        if (links_.left)
-            *links_.left = clamp16(offset.x());
-        if (links_.top)
-            *links_.top = clamp16(offset.y());
-    }
+    KeepPlace();
     if (SpeedButton1->isChecked() && !CursorInside(frameGeometry(), QCursor::pos(), kLeaderStaysOpen))
         BrowseClick(false);
+}
+
+void TFhikid1::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // Dragged by its title bar the window may be left without the mouse
+    // passing through it: the place it was dragged to is kept as well.
+    if (e->spontaneous() && isVisible())
+        KeepPlace();
 }
 
 } // namespace ui

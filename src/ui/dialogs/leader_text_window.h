@@ -56,7 +56,8 @@ struct LeaderTextLinks {
     // The mode of the leader panel's kind while that panel is open.
     std::function<std::optional<Sbuttontype>()> leaderMode;
     QWidget* canvasWidget = nullptr; // takes the focus for the keys and the wheel
-    platform::Clipboard* clipboard = nullptr; // null: the system's
+    // The clipboard of "ｸﾘｯﾌﾟ貼付"; none, or one that gives null: the system's.
+    std::function<platform::Clipboard*()> clipboard;
 };
 
 // "仕上読込": the lines of the rooms, in file order: a room with a name
@@ -153,6 +154,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     bool event(QEvent* e) override;
 
@@ -169,6 +171,8 @@ private:
     void AddSelected(const QString& join);
     void FocusTextBox();
     void FocusCanvas();
+    // The window's place, as offsets from the main window, into the links.
+    void KeepPlace();
 
     LeaderTextLinks links_;
 };

@@ -35,7 +35,7 @@ void TFRycad1::CreateLeaderTextWindow()
         return std::nullopt;
     };
     links.canvasWidget = canvasWidget;
-    links.clipboard = ExchangeClipboard;
+    links.clipboard = [this] { return ExchangeClipboard; };
     Fhikid1 = new TFhikid1(this, std::move(links));
     Fhikid1->hide();
 }
