@@ -44,7 +44,7 @@ struct Expected {
 const Expected kExpected[] = {
     {1, u" Back  ", 63, "F4", true},        {2, u"ﾍﾟｲﾝﾄ", 60, "F1", true},
     {3, u"属性取得", 64, "F5", true},      {4, u"消去", 20, "D", true},
-    {5, u"基本設定", 61, "F2", true},      {6, u"測定", 25, "N", false},
+    {5, u"基本設定", 61, "F2", true},      {6, u"測定", 25, "N", true},
     {7, u"寸法", 5, "S", true},             {8, u"／", 1, "L", true},
     {9, u"□", 2, "B", true},                {10, u"複写", 21, "C", true},
     {11, u"中分", 18, "I", true},           {12, u"文字", 4, "A", true},
@@ -241,7 +241,7 @@ const Reached kReached[] = {
     {3, Reach::Step, true, u"attribute pick"},
     {4, Reach::Panel, true, nullptr},
     {5, Reach::Dialog, true, u"基本設定"},
-    {6, Reach::Panel, false, u"TFrame13"},
+    {6, Reach::Panel, true, nullptr},
     {7, Reach::Panel, true, u"TFrame14"},
     {8, Reach::Panel, true, nullptr},
     {9, Reach::Panel, true, nullptr},

@@ -33,6 +33,7 @@
 #include "ui/panels/image_panel.h"
 #include "ui/panels/leader_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/measure_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -150,6 +151,9 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[9] = [](TFRycad1& w) { return new TFrame10(PanelContextOf(w), w.zokukara_copy != 0); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
+    table[12] = [](TFRycad1& w) {
+        return new TFrame13(PanelContextOf(w), {&w.Myzahyostr, &w.sokutei_all});
+    };
     table[13] = [](TFRycad1& w) { return new TFrame14(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[15] = [](TFRycad1& w) {

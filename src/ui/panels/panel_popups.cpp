@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -260,6 +261,18 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
     TFtani1 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
+}
+
+bool PanelPopups::InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                             QString& text)
+{
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return false;
+    text = typed;
+    return true;
 }
 
 FileChooserAnswer PanelPopups::ChooseFile(QWidget* owner, const FileChooserRequest& request)

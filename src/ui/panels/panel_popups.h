@@ -133,6 +133,10 @@ public:
     virtual BatchChoice BatchConversion(QWidget* owner, const BatchLists& lists);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
+    // An input box with its caption and prompt, showing `text`: true, with
+    // what was typed in `text`, when it was confirmed.
+    virtual bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                            QString& text);
     // A file chooser of a panel (the picture files of the image panel).
     virtual FileChooserAnswer ChooseFile(QWidget* owner, const FileChooserRequest& request);
     // The picture page of the basic settings, where the program has one;
