@@ -15,6 +15,7 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/batch_file_chooser.h"
+#include "ui/dialogs/clipboard_table_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
@@ -171,14 +172,24 @@ void RegisterPanelFactories(PanelFactoryTable& table)
                                                 .batch = {&w.FRenf, &w.MyFhenmozi, &w.MyMemostr,
                                                           &w.SaveFilePath},
                                                 .convertFiles = [&w] { w.Renzoku_f_hen(); },
-                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); }});
+                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); },
+                                                .readClipboardTable = [&w] {
+                                                    ReadClipboardTable(&w, *w.cadBox1, w.PictureClipboard(),
+                                                                       w.DriveKakikomi);
+                                                },
+                                                .clipboardTableSettings = [&w] {
+                                                    ShowClipboardTableSettings(
+                                                        &w, *w.cadBox1, w.PictureClipboard(), w.DriveKakikomi);
+                                                }});
     };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
-    table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
+    table[24] = [](TFRycad1& w) {
+        return new TFrame25(PanelContextOf(w), w.takaku_iko, &w.Myzahyostr);
+    };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };

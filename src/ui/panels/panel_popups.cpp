@@ -7,6 +7,7 @@
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
+#include "ui/dialogs/coordinate_input_dialog.h"
 #include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
@@ -148,6 +149,19 @@ void PanelPopups::LeaderSettings(QWidget* owner)
     TFsetei1 d(owner);
     PlaceByMainWindow(d, MainWindowOf(owner), 80);
     d.exec();
+}
+
+bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
+                                  CoordinateInputChoice& choice)
+{
+    TZahyoinp d(owner, canvas, memory);
+    if (const QWidget* w = MainWindowOf(owner))
+        d.move(w->frameGeometry().left() + 150, w->frameGeometry().top() + 80);
+    d.Preset(choice);
+    d.exec();
+    if (d.handan)
+        d.ReadBack(choice);
+    return d.handan;
 }
 
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
