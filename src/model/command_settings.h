@@ -113,6 +113,7 @@ struct RKomandSet2 {
     uint8_t Enbun_Typ = 0;
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
     uint8_t Hatch_syu = 0;        // hatch kind 0-4 (kept for the program run only)
+    uint8_t HikidasiMenuNo = 1;   // the leader kind chosen last: 0 two points, 1 line, 2 on a circle
 
     // The point panel's arrows (paper sizes): the first arrow is drawn with
     // the dimension arrows' head, so that it shows at once.

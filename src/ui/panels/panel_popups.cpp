@@ -8,15 +8,18 @@
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
 #include "ui/dialogs/coordinate_input_dialog.h"
+#include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
+#include "ui/dialogs/leader_settings_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/offset_popups.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
@@ -129,6 +132,23 @@ bool PanelPopups::ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool 
     if (d.ok_Han)
         values = d.Values();
     return d.ok_Han;
+}
+
+void PanelPopups::DimensionSettings(QWidget* owner, TcadBox& canvas, bool writable,
+                                    bool forLeaders)
+{
+    TsunpoSet d(owner, canvas, writable);
+    if (forLeaders)
+        d.HikidasiHide();
+    PlaceByMainWindow(d, MainWindowOf(owner), 80);
+    d.exec();
+}
+
+void PanelPopups::LeaderSettings(QWidget* owner)
+{
+    TFsetei1 d(owner);
+    PlaceByMainWindow(d, MainWindowOf(owner), 80);
+    d.exec();
 }
 
 bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,

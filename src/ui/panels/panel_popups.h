@@ -79,6 +79,16 @@ public:
     // with the values chosen, when it closed with "OK".
     virtual bool ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool writable);
 
+    // The dimension settings "寸法設定" on the canvas's dimension style and
+    // pens, modal, beside the main window of `owner`; `writable`: it may
+    // write the main settings file; `forLeaders`: only the settings that
+    // leaders use can be changed.
+    virtual void DimensionSettings(QWidget* owner, TcadBox& canvas, bool writable,
+                                   bool forLeaders);
+    // The leader settings "引出し設定", modal, beside the main window of
+    // `owner`.
+    virtual void LeaderSettings(QWidget* owner);
+
     // The offset value dialog "オフセット値入力" on the canvas's figure offset
     // pair (SunPo.zuzure_x, zuzure_y), placed from the cursor (the copy
     // panel, `besidePanel` null) or beside the panel; the pair handed back

@@ -46,13 +46,6 @@ QToolButton* MakeTangentButton(QWidget* parent, QStringView caption, QStringView
     return b;
 }
 
-QLabel* MakeTangentLabel(QWidget* parent, QStringView caption)
-{
-    auto* l = new QLabel(caption.toString(), parent);
-    l->adjustSize();
-    return l;
-}
-
 } // namespace
 
 TFrame24::TFrame24(PanelContext context, QWidget* parent)
@@ -78,7 +71,7 @@ TFrame24::TFrame24(PanelContext context, QWidget* parent)
     SpeedButton9 = MakeTangentButton(p, u"角度指定", u"指示角度の接線作画");
     SpeedButton10 = MakeTangentButton(p, u"平行取得", u"線指示->水平角度取得　（右ｸﾘｯｸ反転角度）");
     SpeedButton11 = MakeTangentButton(p, u"鉛直取得", u"線指示->鉛直角度取得　（右ｸﾘｯｸ反転角度）");
-    Label2 = MakeTangentLabel(p, u"角度");
+    Label2 = MakeStripLabel(p, u"角度");
     ComboCalc2 = new TComboCalc(p);
     SetItems(ComboCalc2, {u"0", u"15", u"30", u"45", u"60", u"90"});
     Hint(ComboCalc2, u"接線角度指示");
@@ -86,7 +79,7 @@ TFrame24::TFrame24(PanelContext context, QWidget* parent)
     SpeedButton6 = MakeTangentButton(p, u"3図形(円線点)", u"線、円、任意点から接円作画");
     SpeedButton7 = MakeTangentButton(p, u"3点(外接円）", u"3点から接円（外接円）作画");
     SpeedButton8 = MakeTangentButton(p, u"3点（内接円）", u"3点から接円（内接円）作画");
-    Label1 = MakeTangentLabel(p, u"円半径");
+    Label1 = MakeStripLabel(p, u"円半径");
     ComboCalc1 = new TComboCalc(p);
     Hint(ComboCalc1, u"半径＝0　->任意半径接円　：　半径>0　->半径指定接円");
     Hint(Label1, u"半径＝0　->任意半径接円　：　半径>0　->半径指定接円");

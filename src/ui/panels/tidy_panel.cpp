@@ -98,13 +98,6 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint = 
     return b;
 }
 
-QLabel* RowLabel(QWidget* parent, QStringView caption)
-{
-    auto* l = new QLabel(caption.toString(), parent);
-    l->adjustSize();
-    return l;
-}
-
 QComboBox* NumberList(QWidget* parent, int last)
 {
     auto* box = new QComboBox(parent);
@@ -218,7 +211,7 @@ void TFrame26::BuildRows()
     Hint(SpeedButton28, u"数値の変換・文字の入替　（右クリックで計算式選択）");
     SpeedButton28->adjustSize();
     SpeedButton29 = RowButton(p, u"▼", u"計算式選択");
-    LabelKiten = RowLabel(p, u"基準点");
+    LabelKiten = MakeStripLabel(p, u"基準点");
     ComboBox4 = new QComboBox(p);
     SetItems(ComboBox4, {u"左", u"中", u"右"});
     ComboBox4->setFixedWidth(48);
@@ -226,30 +219,30 @@ void TFrame26::BuildRows()
     SpeedButton23 = Option(p, u"任意→基本");
     SpeedButton24 = Option(p, u"基本→任意");
     SpeedButton27 = Option(p, u"任意フォント変");
-    LabelWH = RowLabel(p, u"WXH");
+    LabelWH = MakeStripLabel(p, u"WXH");
     ComboBCalc1 = new TComboBCalc(p);
     ComboBCalc1->setFixedWidth(80);
     Hint(ComboBCalc1, u"文字幅,文字高さ (0.1mm)　0は基本文字の値");
-    LabelAki = RowLabel(p, u"空");
+    LabelAki = MakeStripLabel(p, u"空");
     ComboCalc1 = new TComboCalc(p);
     ComboCalc1->setFixedWidth(56);
     Hint(ComboCalc1, u"文字間隔 (0.1mm)　0は基本文字の値");
-    LabelFuto = RowLabel(p, u"太");
+    LabelFuto = MakeStripLabel(p, u"太");
     ComboBox1 = NumberList(p, 9);
-    LabelSya = RowLabel(p, u"斜");
+    LabelSya = MakeStripLabel(p, u"斜");
     ComboBox2 = NumberList(p, 1);
-    LabelFont = RowLabel(p, u"ﾌｫﾝﾄ");
+    LabelFont = MakeStripLabel(p, u"ﾌｫﾝﾄ");
     ComboBox3 = NumberList(p, 5);
     SpeedButton31 = RowButton(p, u"実行", u"点と円を変換する");
     SpeedButton33 = Option(p, u"○→・");
     SpeedButton32 = Option(p, u"・→○");
     SpeedButton34 = Option(p, u"○→○");
     SpeedButton43 = Option(p, u"○→🔴");
-    LabelR = RowLabel(p, u"半径");
+    LabelR = MakeStripLabel(p, u"半径");
     ComboCalc2 = new TComboCalc(p);
     ComboCalc2->setFixedWidth(64);
     Hint(ComboCalc2, u"半径 (mm)　0は0.2");
-    LabelHenpei = RowLabel(p, u"扁平率");
+    LabelHenpei = MakeStripLabel(p, u"扁平率");
     ComboCalc3 = new TComboCalc(p);
     ComboCalc3->setFixedWidth(56);
     Hint(ComboCalc3, u"扁平率　0は変更なし");
@@ -450,17 +443,10 @@ void TFrame26::ShowRowOf(int mode)
         break;
     default: break;
     }
-    std::vector<RowPlace> row;
-    int x = 0;
-    for (int c : controls) {
-        QWidget* w = rowControls_[static_cast<size_t>(c)];
-        row.push_back({c, x, RowTopOf(w)});
-        x += w->width() + 2;
-    }
-    ShowRow(rowControls_, row);
+    const int width = LayRow(rowControls_, controls);
     // The panel is as wide as the row it shows: the tool bar scrolls only
     // what does not fit.
-    ScrollBox1->resize(x + 2, StripHeight);
+    ScrollBox1->resize(width, StripHeight);
     resize(ScrollBox1->geometry().right() + 1, height());
 }
 
