@@ -26,7 +26,7 @@ struct RSakugaSettei {
     // tread, riser and kick depth live in the command settings
     // (model/command_settings.h). Stairs: width, landing, gap (real mm),
     // storey height (m).
-    double Kaidan_Haba = 0, Kaidan_Odoriba = 0, Kaidan_Aki = 0, Kaidan_Kaidaka = 0;
+    double Kaidan_Haba = 1000, Kaidan_Odoriba = 1000, Kaidan_Aki = 200, Kaidan_Kaidaka = 2.9;
 };
 
 // Settings of many drawing commands.

@@ -31,6 +31,7 @@
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/member_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -174,6 +175,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
+    table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[30] = [](TFRycad1& w) {
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();
         return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
