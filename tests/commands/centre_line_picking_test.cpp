@@ -59,18 +59,7 @@ protected:
         KomandSet1.RenSunpoKinou = subType;
         handedToPanel.clear();
     }
-    void move(double x, double y, uint8_t shift = 0)
-    {
-        box->MouseMove(ShiftState(shift), box->WorldToPixelX(x), box->WorldToPixelY(y));
-    }
-    // A move to the point and a click there, as a hand does it.
-    void moveAndClick(uint8_t shift, double x, double y)
-    {
-        move(x, y);
-        click(shift, x, y);
-    }
     TRenSunpoSenobj* chain() { return RenSunpoSenOf(*box); }
-    QString status() const { return box->Hint.mid(2); }
 
     // Two horizontal lines 20 apart, as the references of the centre line.
     void twoParallels()

@@ -219,7 +219,7 @@ TEST_F(ChainObject, PicksAndTheirCopies)
 TEST_F(ChainObject, DispatchBySubTypeReadAtEveryComputation)
 {
     for (int t = 0; t < 256; ++t)
-        EXPECT_EQ(ChainSubTypeBuilt(static_cast<uint8_t>(t)), t <= 11) << t;
+        EXPECT_EQ(ChainSubTypeBuilt(static_cast<uint8_t>(t)), t <= 12) << t;
 
     use(4);
     TRenSunpoSenobj& o = start(5, 0, Circle(0, 0, 5));
@@ -236,7 +236,7 @@ TEST_F(ChainObject, DispatchBySubTypeReadAtEveryComputation)
     EXPECT_EQ(textOf(o.SenData[3]), QStringLiteral("5"));
 
     // A sub-type not built computes nothing, but takes the scale and type.
-    for (uint8_t t : {uint8_t(12), uint8_t(13)}) {
+    for (uint8_t t : {uint8_t(13), uint8_t(255)}) {
         const std::vector<Rdata> before = o.SenData;
         use(t);
         o.Keisan(3, 0, 0, 0, 0, 50);

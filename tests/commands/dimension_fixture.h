@@ -99,6 +99,21 @@ protected:
         box->MouseDown(b, ShiftState(shift), px, py);
         box->MouseUp(b, ShiftState(shift & ~(ssLeft | ssRight)), px, py);
     }
+    // A move to world (x, y), with `shift` held, and what it posted delivered.
+    void move(double x, double y, uint8_t shift = 0)
+    {
+        box->MouseMove(ShiftState(shift), box->WorldToPixelX(x), box->WorldToPixelY(y));
+        c.bus->flush();
+    }
+    // A move to the point and a click there, as a hand does it.
+    void moveAndClick(uint8_t shift, double x, double y)
+    {
+        move(x, y);
+        click(shift, x, y);
+        c.bus->flush();
+    }
+    // The status line without the two blanks Msg puts before the prompt.
+    QString status() const { return box->Hint.mid(2); }
     // A click at a pixel (x, y) of the window.
     void clickPixel(uint8_t shift, int px, int py)
     {

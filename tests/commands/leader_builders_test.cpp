@@ -2,6 +2,7 @@
 // (sub-type 9) and the leader between two points (sub-type 8), computed
 // from their picks, the cursor and the leader settings.
 
+#include "commands/dimension/chain_dimension_helpers.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "commands/dimension/chain_value_texts.h"
 
@@ -323,7 +324,7 @@ TEST_F(Leader, ACircleMarkLargerThanTheLeaderStartsBeyondItsEnd)
     EXPECT_GT(PointDistance(l.x1, l.y1, 10, 10), PointDistance(l.x2, l.y2, 10, 10));
 }
 
-TEST_F(Leader, TheDrawingAngleTurnsAllButPointsAndPlaceholders)
+TEST_F(Leader, TheDrawingAngleTurnsAllButPoints)
 {
     RFirstData11.HikiMozi = QStringLiteral("AB");
     RFirstData11.Hikidasi_Type = 4;
@@ -334,7 +335,14 @@ TEST_F(Leader, TheDrawingAngleTurnsAllButPointsAndPlaceholders)
     ExpectLine(o.SenData[1], 10, 40, 10, 45);
     EXPECT_EQ(o.SenData[2].ztyp, DrTen);
     EXPECT_NEAR(o.SenData[2].tx1, 10, kEps);
-    EXPECT_TRUE(Empty(o.SenData[3]));
+    // The free slot turns too and keeps no length: the commit leaves it out.
+    const Rdata& free = o.SenData[3];
+    EXPECT_EQ(free.ztyp, DrSen);
+    EXPECT_EQ(free.x1, free.x2);
+    EXPECT_EQ(free.y1, free.y2);
+    EXPECT_NEAR(free.x1, 20, 1e-9);
+    EXPECT_NEAR(free.y1, 0, 1e-9);
+    EXPECT_TRUE(RenSunpoDrawsNothing(free));
     EXPECT_EQ(o.SenData[5].kakudo, 90);
     EXPECT_NEAR(o.SenData[5].mx1, 12, 1e-9);
     EXPECT_NEAR(o.SenData[5].my1, 46, 1e-9);

@@ -1,13 +1,16 @@
 // From the user's side, through the main window: centre lines between two
 // picked lines (one undo step; the same line twice refused; boundaries by
 // Shift+right), a circle divided in four clicks, two sides of a triangle in
-// three from the polygon panel, and Esc halfway.
+// three from the polygon panel, and Esc halfway. The leaders, started as
+// the leader panel starts them: the leader line in two clicks, the
+// two-point leader in four and the text on a circle.
 
 #include "mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/dimension/chain_dimension_commands.h"
 #include "model/command_settings.h"
+#include "model/main_settings_records.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -42,6 +46,8 @@ struct CentreLineWindow : filetest::FileWindowTest {
     {
         FileWindowTest::SetUp();
         kept2 = KomandSet2;
+        keptLeader = RFirstData11;
+        RFirstData11 = RFirstData11Record{};
         w->resize(1000, 700);
         w->show();
         b = w->cadBox1.get();
@@ -49,6 +55,7 @@ struct CentreLineWindow : filetest::FileWindowTest {
     void TearDown() override
     {
         KomandSet2 = kept2;
+        RFirstData11 = keptLeader;
         FileWindowTest::TearDown();
     }
 
@@ -101,13 +108,38 @@ struct CentreLineWindow : filetest::FileWindowTest {
         place({storetest::Line(cx() - 6 * u, cy() - 2 * u, cx() + 6 * u, cy() - 2 * u),
                storetest::Line(cx() - 6 * u, cy() + 2 * u, cx() + 6 * u, cy() + 2 * u)});
     }
+    // A circle of pen 1 in the middle of the view.
+    void placeCircle(double r)
+    {
+        Rdata circle;
+        circle.ztyp = Dren;
+        circle.typ = 1;
+        circle.col = 1;
+        circle.ex1 = cx();
+        circle.ey1 = cy();
+        circle.r = r;
+        circle.henpei = 1;
+        place({circle});
+    }
     TFrame9* centrePanel()
     {
         w->Action[11]->trigger(); // 中分
         return dynamic_cast<TFrame9*>(w->MyFrame[8]);
     }
 
+    // As the leader panel starts a leader: the running command cancelled,
+    // the mode, the sub-function and the chain sub-type set.
+    void startLeader(Sbuttontype mode, uint8_t subFunction, uint8_t subType)
+    {
+        settle(); // the window's first panel has taken its command
+        b->All_Esc(false);
+        b->FButonType = mode;
+        b->SunPo.Ebunkatu_Typ = subFunction;
+        KomandSet1.RenSunpoKinou = subType;
+    }
+
     RKomandSet2 kept2;
+    RFirstData11Record keptLeader;
     TcadBox* b = nullptr;
 };
 
@@ -184,15 +216,7 @@ TEST_F(CentreLineWindow, ShiftRightNamesTheBoundariesAtTheStartAndTheEnd)
 TEST_F(CentreLineWindow, FourClicksDivideACircleIntoPointsAndLeaveNoBand)
 {
     const double u = unit();
-    Rdata circle;
-    circle.ztyp = Dren;
-    circle.typ = 1;
-    circle.col = 1;
-    circle.ex1 = cx();
-    circle.ey1 = cy();
-    circle.r = 4 * u;
-    circle.henpei = 1;
-    place({circle});
+    placeCircle(4 * u);
     KomandSet2.Enbun_Typ = 0;
     KomandSet2.Bunkatu = 4;
     TFrame9* panel = centrePanel();
@@ -294,6 +318,128 @@ TEST_F(CentreLineWindow, EscHalfwayStoresNothingAndLeavesTheCanvasAsItWas)
     w->Action[1]->trigger(); // Back takes the two lines: the last operation is theirs
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(figures(), 0);
+}
+
+// ---- Leaders ----
+
+TEST_F(CentreLineWindow, ALeaderWithTwoLinesOfTextInTwoClicks)
+{
+    const double u = unit();
+    RFirstData11.HikiMozi = QStringLiteral("A..B");
+    RFirstData11.HikiMoziNo = 3;
+    RFirstData11.Hikidasi_L2 = 2 * u;
+    RFirstData11.Hikidasi_Type = 1; // two wings
+    startLeader(dtRenSunpoCyusin2, 0, 9);
+    moveTo(cx(), cy());
+    EXPECT_EQ(status(), QStringLiteral(u" 始点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    clickAt(cx(), cy());
+    moveTo(cx() + 2 * u, cy() + u);
+    EXPECT_EQ(status(), QStringLiteral(u" 終点指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    moveTo(cx() + 3 * u, cy() + 2 * u);
+    clickAt(cx() + 4 * u, cy() + 2 * u);
+
+    // The leader line, its shelf, two wings, one branch line and two texts.
+    ASSERT_EQ(figures(), 7);
+    const Rdata& lead = b->MyDraw1->Fdata[0];
+    EXPECT_NEAR(lead.x1, cx(), u / 10);
+    EXPECT_NEAR(lead.y1, cy(), u / 10);
+    EXPECT_NEAR(lead.x2, cx() + 4 * u, u / 10);
+    EXPECT_NEAR(lead.y2, cy() + 2 * u, u / 10);
+    int texts = 0;
+    for (const Rdata& f : b->MyDraw1->Fdata) {
+        texts += f.ztyp == DrMozi;
+        if (f.ztyp == DrSen)
+            EXPECT_GT(std::hypot(f.x2 - f.x1, f.y2 - f.y1), 0) << "no line without length";
+    }
+    EXPECT_EQ(texts, 2);
+    EXPECT_EQ(RenSunpoSenOf(*b), nullptr);
+    EXPECT_EQ(b->FButonType, dtRenSunpoCyusin2) << "ready for the next leader";
+    const QImage shown = b->backBuffer.copy();
+    b->Paint_original(false);
+    EXPECT_EQ(b->backBuffer, shown) << "the canvas was repainted: no band is left";
+
+    w->Action[1]->trigger(); // Back
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(figures(), 0) << "the leader is one undo step";
+}
+
+TEST_F(CentreLineWindow, EscHalfwayThroughALeaderStoresNothing)
+{
+    exposeWindow();
+    twoParallels();
+    RFirstData11.HikiMozi = QStringLiteral("AB");
+    startLeader(dtRenSunpoCyusin2, 0, 9);
+    settle();
+    const QImage before = b->backBuffer.copy();
+    const double u = unit();
+    clickAt(cx(), cy());
+    moveTo(cx() + u, cy() + u);
+    moveTo(cx() + 3 * u, cy() + u);
+    ASSERT_NE(b->backBuffer, before) << "the band is shown";
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(figures(), 2);
+    EXPECT_EQ(RenSunpoSenOf(*b), nullptr);
+    EXPECT_EQ(b->FB_Switch, _Bswitch::_off);
+    EXPECT_EQ(b->backBuffer, before);
+}
+
+TEST_F(CentreLineWindow, ATwoPointLeaderBetweenTwoLinesInFourClicks)
+{
+    const double u = unit();
+    place({storetest::Line(cx() - 2 * u, cy() - 6 * u, cx() - 2 * u, cy() + 6 * u),
+           storetest::Line(cx() + 2 * u, cy() - 6 * u, cx() + 2 * u, cy() + 6 * u)});
+    RFirstData11.Hikidasi_kakudo = 0;
+    RFirstData11.Hikidasi_Type2 = 0; // no arrows
+    RFirstData11.Hikidasi_sunType = 1;
+    startLeader(dtRenSunpoCyusin, 3, 8);
+    clickAt(cx() - 2 * u, cy() - 3 * u);
+    EXPECT_EQ(b->MyDraw1->Fdata[0].flg, 1) << "the first line is highlighted";
+    clickAt(cx() - 2 * u, cy()); // the same line again
+    EXPECT_EQ(b->FB_Switch, _Bswitch::on1);
+    clickAt(cx() + 2 * u, cy() - 3 * u);
+    EXPECT_EQ(b->FB_Switch, _Bswitch::on2);
+    clickAt(cx(), cy() + u);     // the arrow level
+    moveTo(cx(), cy() + 3 * u);
+    moveTo(cx(), cy() + 4 * u);
+    clickAt(cx(), cy() + 4 * u); // the text level
+
+    ASSERT_EQ(figures(), 6) << "the two lines, two leader lines, the join and the value";
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(b->MyDraw1->Fdata[static_cast<size_t>(i)].flg, 1) << "highlight ended";
+    const Rdata& join = b->MyDraw1->Fdata[4];
+    EXPECT_NEAR(std::fabs(join.x2 - join.x1), 4 * u, u / 10);
+    EXPECT_EQ(last().ztyp, DrMozi);
+    EXPECT_EQ(b->FButonType, dtRenSunpoCyusin);
+    w->Action[1]->trigger(); // Back
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(figures(), 2);
+}
+
+TEST_F(CentreLineWindow, TextOnACircleInFourClicks)
+{
+    const double u = unit();
+    placeCircle(4 * u);
+    RFirstData11.HikiMozi = QStringLiteral(u"円上文字");
+    RFirstData11.HikiMoziNo = 3;
+    startLeader(dtRenSunpoCyusin, 1, 12);
+    clickAt(cx() + 4 * u, cy());         // the circle
+    clickAt(cx() + 4 * u, cy());         // the start, on the +x ray
+    clickAt(cx() + 4 * u, cy() + u / 2); // the way round: counter-clockwise
+    moveTo(cx(), cy() + 5 * u);
+    clickAt(cx(), cy() + 5 * u);         // the end, a quarter turn on
+
+    ASSERT_EQ(figures(), 5) << "the circle and one text per character";
+    QString placed;
+    for (int i = 1; i < figures(); ++i) {
+        const Rdata& t = b->MyDraw1->Fdata[static_cast<size_t>(i)];
+        ASSERT_EQ(t.ztyp, DrMozi);
+        placed += b->MyDraw1->FStrList.value(t.s);
+    }
+    EXPECT_EQ(placed, QStringLiteral(u"円上文字"));
+    const QImage shown = b->backBuffer.copy();
+    b->Paint_original(false);
+    EXPECT_EQ(b->backBuffer, shown);
 }
 
 } // namespace

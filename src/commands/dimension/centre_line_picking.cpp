@@ -17,24 +17,12 @@ using namespace rensunpo;
 
 namespace {
 
-enum SubFunction : uint8_t { CentreLines = 0, CircleDivision = 1, TwoSides = 2 };
-
-// The button of a press: the left button alone, with Shift or with Ctrl is
-// L; the right alone or with Ctrl R; Shift+right SR; both buttons none. Any
-// other state keeps the button of the previous press.
-void DecodeButton(TcadBox& box, ShiftState Shift)
-{
-    switch (Shift.bits) {
-    case ssLeft:
-    case ssLeft | ssShift:
-    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
-    case ssRight:
-    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
-    case ssRight | ssShift: box.S_button = _M_button::SR; break;
-    case ssLeft | ssRight: box.S_button = _M_button::none; break;
-    default: break;
-    }
-}
+enum SubFunction : uint8_t {
+    CentreLines = 0,
+    CircleDivision = 1,
+    TwoSides = 2,
+    TwoPointLeader = 3,
+};
 
 // The snapped point of a right click into Kold; the click is dropped when
 // nothing is near.
@@ -66,9 +54,9 @@ void ReferenceSnapDown(TcadBox& box, double sx, double sy, double ex, double ey,
     SnapKoldDown(box, X, Y);
 }
 
-// The presses of the centre lines (sub-function 0) and of the two sides
-// (2), which differ in the right click that reads nothing at the first step
-// and in Shift+right.
+// The presses of the centre lines (sub-function 0) and the two-point leader
+// (3), and of the two sides (2), which differ in the right click that reads
+// nothing at the first step and in Shift+right.
 void PairDown(TcadBox& box, double X, double Y, bool twoSides)
 {
     const _Bswitch step = box.FB_Switch;
@@ -160,7 +148,8 @@ void DivisionDown(TcadBox& box, double X, double Y)
 QString FirstPrompt(uint8_t sub)
 {
     switch (sub) {
-    case CentreLines: return QStringLiteral(u"1点目: 線指示[左クリック]  点指示[右クリック]");
+    case CentreLines:
+    case TwoPointLeader: return QStringLiteral(u"1点目: 線指示[左クリック]  点指示[右クリック]");
     case CircleDivision: return QStringLiteral(u"円・円弧指示");
     case TwoSides: return QStringLiteral(u"1点目指示");
     default: return {};
@@ -169,7 +158,9 @@ QString FirstPrompt(uint8_t sub)
 
 // The prompts of the steps (_off to on3) with a chain pending, by
 // sub-function; "%2.3f" takes W, the spacing of the previous computation.
-constexpr const char16_t* kStepPrompts[3][4] = {
+// The two-point leader keeps the last prompt once its first reference is
+// held.
+constexpr const char16_t* kStepPrompts[4][4] = {
     {u"1点目: 線指示(左クリック)  点指示(右クリック)",
      u"2点目: 線指示(左クリック)  点指示(右クリック) 間隔寸法W=%2.3f",
      u"線開始点位置指示    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f",
@@ -179,12 +170,13 @@ constexpr const char16_t* kStepPrompts[3][4] = {
      u"通過点指示(分割方向指示）:    左クリック 右クリック：（自由） 間隔寸法W=%2.3f",
      u"分割終了点指示:    左クリック：（自由）  右クリック：（点読取り） 間隔寸法W=%2.3f"},
     {u"1点目指示", u"2点目指示", u"2点目指示または、方向指示", nullptr},
+    {u"1点目: 線指示(左クリック)  点指示(右クリック)", nullptr, nullptr, nullptr},
 };
 
 QString StepPrompt(uint8_t sub, _Bswitch step, double W)
 {
     const int s = static_cast<int>(step);
-    if (sub > TwoSides || s < 0 || s > 3 || !kStepPrompts[sub][s])
+    if (sub > TwoPointLeader || s < 0 || s > 3 || !kStepPrompts[sub][s])
         return {};
     const QString text = QString::fromUtf16(kStepPrompts[sub][s]);
     return text.contains(QLatin1String("%2.3f")) ? Format(text, W) : text;
@@ -281,10 +273,17 @@ void CentreResultUp(TcadBox& box, TRenSunpoSenobj& obj)
     EndReferenceHighlights(box);
 }
 
-void CentreLinesUp(TcadBox& box, TRenSunpoSenobj* obj)
+// The first two clicks of the centre lines and of the two-point leader: a
+// line or arc picked and highlighted with the left button, a point with the
+// right. A point reference carries a point record at its click, or the
+// empty record (`emptyPoints`). False at the later steps.
+bool ReferencesUp(TcadBox& box, TRenSunpoSenobj* obj, bool emptyPoints)
 {
     const bool left = box.S_button == _M_button::L;
     const bool right = box.S_button == _M_button::R;
+    auto pointRecord = [&](const Tpointdbl& p) {
+        return emptyPoints ? Rdata{} : PointRecordAt(p);
+    };
     switch (box.FB_Switch) {
     case _Bswitch::_off: {
         Rdata figure;
@@ -297,38 +296,67 @@ void CentreLinesUp(TcadBox& box, TRenSunpoSenobj* obj)
             // the second pick or redrawn at the end.
             box.DelsenNo = -1;
             box.DelsenSerial = NoFigureSerial;
-            StartChain(box, false, PointRecordAt(box.Dold));
+            StartChain(box, false, pointRecord(box.Dold));
         }
-        return;
+        return true;
     }
     case _Bswitch::on1: {
         if (!obj)
-            return;
+            return true;
         Rdata figure;
         if (left) {
             if (!PickInto(box, box.Kold, box.DelsenNo2, box.DelsenSerial2, false, true, figure))
-                return;
+                return true;
             // The first reference again is no second one.
             if (box.DelsenSerial != NoFigureSerial && box.DelsenSerial2 == box.DelsenSerial)
-                return;
+                return true;
             obj->Add(box.Kold.x, box.Kold.y, true, true, figure);
         } else if (right) {
             box.DelsenNo2 = -1;
             box.DelsenSerial2 = NoFigureSerial;
-            obj->Add(box.Kold.x, box.Kold.y, false, false, PointRecordAt(box.Kold));
+            obj->Add(box.Kold.x, box.Kold.y, false, false, pointRecord(box.Kold));
         } else {
-            return;
+            return true;
         }
         box.FB_Switch = _Bswitch::on2;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void CentreLinesUp(TcadBox& box, TRenSunpoSenobj* obj)
+{
+    if (ReferencesUp(box, obj, false))
+        return;
+    if ((box.FB_Switch == _Bswitch::on2 || box.FB_Switch == _Bswitch::on3) && obj &&
+        obj->kazu >= 2)
+        CentreResultUp(box, *obj);
+}
+
+// The arrow level (on2) and the text level (on3) of the two-point leader:
+// the leader computed for the click and shown in copy mode; the text level
+// stores it, leaving it on the screen as shown, and ends both highlights.
+void TwoPointLeaderUp(TcadBox& box, TRenSunpoSenobj* obj)
+{
+    if (ReferencesUp(box, obj, true))
+        return;
+    const bool arrowLevel = box.FB_Switch == _Bswitch::on2;
+    if ((!arrowLevel && box.FB_Switch != _Bswitch::on3) || !obj || obj->kazu < 2)
+        return;
+    // A right click the press moved onto a line has left the band where the
+    // cursor was: it goes first.
+    DrawChainAtKold(box, *obj);
+    obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
+    box.P_Switch = false;
+    box.MM_Switch = false;
+    if (arrowLevel) {
+        box.FB_Switch = _Bswitch::on3;
         return;
     }
-    case _Bswitch::on2:
-    case _Bswitch::on3:
-        if (obj && obj->kazu >= 2)
-            CentreResultUp(box, *obj);
-        return;
-    default: return;
-    }
+    RenSunpoCyusin_Zikou(box, 1);
+    box.FB_Switch = _Bswitch::_off;
+    EndReferenceHighlights(box);
 }
 
 // The second click of the division (its start) and of the two sides (the
@@ -419,12 +447,27 @@ void TwoSidesUp(TcadBox& box, TRenSunpoSenobj* obj)
 
 } // namespace
 
+void RenSunpoCyusin_Button(TcadBox& box, ShiftState Shift)
+{
+    switch (Shift.bits) {
+    case ssLeft:
+    case ssLeft | ssShift:
+    case ssLeft | ssCtrl: box.S_button = _M_button::L; break;
+    case ssRight:
+    case ssRight | ssCtrl: box.S_button = _M_button::R; break;
+    case ssRight | ssShift: box.S_button = _M_button::SR; break;
+    case ssLeft | ssRight: box.S_button = _M_button::none; break;
+    default: break;
+    }
+}
+
 void RenSunpoCyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    DecodeButton(box, Shift);
+    RenSunpoCyusin_Button(box, Shift);
     box.FMhan1 = 0;
     switch (box.SunPo.Ebunkatu_Typ) {
-    case CentreLines: PairDown(box, X, Y, false); return;
+    case CentreLines:
+    case TwoPointLeader: PairDown(box, X, Y, false); return;
     case CircleDivision: DivisionDown(box, X, Y); return;
     case TwoSides: PairDown(box, X, Y, true); return;
     default: return;
@@ -439,7 +482,7 @@ void RenSunpoCyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     }
     const uint8_t sub = box.SunPo.Ebunkatu_Typ;
-    if (sub > TwoSides)
+    if (sub > TwoPointLeader)
         return;
     TRenSunpoSenobj* obj = RenSunpoSenOf(box);
     if (!obj) {
@@ -472,7 +515,8 @@ void RenSunpoCyusin_Up(TcadBox& box, ShiftState, double, double)
     case CentreLines: CentreLinesUp(box, obj); return;
     case CircleDivision: CircleDivisionUp(box, obj); return;
     case TwoSides: TwoSidesUp(box, obj); return;
-    default: return; // the leader between two picks comes with the leaders
+    case TwoPointLeader: TwoPointLeaderUp(box, obj); return;
+    default: return;
     }
 }
 

@@ -8,7 +8,9 @@
 //   at those two steps names a boundary line instead;
 // - 1: a circle or arc, then the start, a pass point choosing the way round
 //   and the end of its division;
-// - 2: the two ends of a triangle's base, then the side of its apex.
+// - 2: the two ends of a triangle's base, then the side of its apex;
+// - 3: two references as for the centre lines, then where the leader lines
+//   start (the arrow level) and where they end (the text level).
 // The chain sub-type (KomandSet1.RenSunpoKinou) chooses what the chain
 // builds from the picks. The last click stores the result as one undo step
 // and the mode stays, ready for the next one. Cancel, back and the redraw
@@ -19,6 +21,12 @@
 #include <cstdint>
 
 class TcadBox;
+
+// The button of a press, into S_button: the left button alone, with Shift
+// or with Ctrl is L; the right alone or with Ctrl R; Shift+right SR; both
+// buttons none. Any other state keeps the button of the previous press.
+// Shared with the leader line (dtRenSunpoCyusin2).
+void RenSunpoCyusin_Button(TcadBox& box, ShiftState Shift);
 
 void RenSunpoCyusin_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void RenSunpoCyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y);

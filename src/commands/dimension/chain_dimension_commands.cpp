@@ -2,6 +2,7 @@
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "commands/dimension/chain_dimension_helpers.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "commands/dimension/linear_dimension_command.h"
 #include "commands/draw/point_input.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 using namespace rensunpo;
 
@@ -83,11 +85,15 @@ void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y, const Rdat
 }
 
 // Trims the chain to what is stored, draws that in the current pen and
-// stores it as one undo step.
+// stores it as one undo step. The slots a builder leaves free (an end mark,
+// arrow or balloon not asked for, the slots prepared before the first real
+// computation) are no figures: stored, each would be a line of no length
+// (at the drawing's origin) or a circle of radius 0.
 void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw)
 {
     obj.Tan_Ren = _Tan_ren;
     obj.Hozon_Kakutei();
+    std::erase_if(obj.SenData, RenSunpoDrawsNothing);
     CopyPen(box, box.Pen_color[box.FPencol]);
     if (draw)
         box.Rdata_Draw(obj.SenData, box.FPentyp, 0);

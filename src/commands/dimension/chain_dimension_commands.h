@@ -86,6 +86,8 @@ void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y,
               const Rdata* line = nullptr, int32_t NO = 0);
 // Trims the chain to what is stored, draws that in the current pen (unless
 // `draw` is false: the caller repaints) and stores it as one undo step.
+// Records that show nothing (lines of no length, among them the free
+// slots with all four coordinates 0, and circles of radius 0) are left out.
 void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw = true);
 // The Up of a click that fixes a point: the band erased, the chain computed
 // for Kold and drawn in copy mode (the next move's XOR drawing removes it).

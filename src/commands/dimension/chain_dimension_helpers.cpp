@@ -86,6 +86,13 @@ Rdata RenSunpoDot(double x, double y, uint8_t pen)
     return d;
 }
 
+bool RenSunpoDrawsNothing(const Rdata& r)
+{
+    if (r.ztyp == DrSen)
+        return r.x1 == r.x2 && r.y1 == r.y2;
+    return r.ztyp == Dren && r.r == 0;
+}
+
 void YaSenKeisan(uint8_t Sakuga_Typ, const Rdata& L, Rdata& W1, Rdata& W2,
                  const RSunpoSettei& s)
 {

@@ -25,6 +25,11 @@
 Rdata RenSunpoLine(double x1, double y1, double x2, double y2, uint8_t pen);
 // A point record (kind 4) at (x, y) in `pen`, every other field zero.
 Rdata RenSunpoDot(double x, double y, uint8_t pen);
+// A record that shows nothing: a line whose two ends coincide (a slot a
+// builder leaves free is a line with all four coordinates 0) or a circle of
+// radius 0 (a balloon or circle mark not asked for). It stands for no
+// figure and is never stored.
+bool RenSunpoDrawsNothing(const Rdata& r);
 
 // Two wing lines at one end of the line L: sub-types 2, 5, 8 and 9 put the
 // tip at (x1, y1) and open towards (x2, y2), sub-type 3 the other way

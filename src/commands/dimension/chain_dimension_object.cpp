@@ -25,7 +25,7 @@ int32_t EnKakuRecords(int32_t picks, bool arrows)
 
 TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
 {
-    // One entry per sub-type; the sub-types still missing have none.
+    // One entry per sub-type.
     static constexpr std::array<Builder, RenSunpoSubTypeCount> builders{
         &TRenSunpoSenobj::EnKakuKeisan, // 0 arc length, dots
         &TRenSunpoSenobj::EnKakuKeisan, // 1 arc length, arrows
@@ -39,7 +39,7 @@ TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
         &TRenSunpoSenobj::HikidasiSen_Keisan, // 9 leader line with text
         &TRenSunpoSenobj::EnBunkatu_Keisan, // 10 circle division
         &TRenSunpoSenobj::Nihen_Keisan, // 11 two sides from two points
-        nullptr,                        // 12 text on a circle
+        &TRenSunpoSenobj::EnMozi_Keisan, // 12 text on a circle
     };
     return Sakuga_Typ < builders.size() ? builders[Sakuga_Typ] : nullptr;
 }
@@ -189,6 +189,19 @@ void TRenSunpoSenobj::Cls()
 bool TRenSunpoSenobj::NearLastPick(double end_x, double end_y, double guard) const
 {
     return PointDistance(end_x, end_y, Sp_X[kazu], Sp_Y[kazu]) < guard;
+}
+
+bool TRenSunpoSenobj::ThreePicksToBuildOn(const Cursor& c)
+{
+    if (NearLastPick(c.end_x, c.end_y, 1e-4))
+        return false;
+    if (kazu == 1) {
+        SenData.clear();
+        StrData.clear();
+        K_j = -1;
+        return false;
+    }
+    return kazu == 3;
 }
 
 void TRenSunpoSenobj::EnKakuTrimToPicks(int32_t picks)

@@ -9,8 +9,8 @@
 //
 // Which figure it builds is its sub-type, copied from the global chain
 // sub-type (KomandSet1.RenSunpoKinou) at every computation, so the last
-// panel button pressed decides. The sub-types are built one builder at a
-// time; ChainSubTypeBuilt tells which, so that no button starts a chain
+// panel button pressed decides. ChainSubTypeBuilt tells whether a value
+// names a sub-type the object computes, so that no button starts a chain
 // that computes nothing.
 //
 // Coordinates are paper millimetres, angles degrees; a value shown is a
@@ -52,6 +52,7 @@ inline constexpr uint8_t RenSunpoHikidasi2ten = 8; // leader between two points 
 inline constexpr uint8_t RenSunpoHikidasi = 9;   // leader line with text (dtRenSunpoCyusin2)
 inline constexpr uint8_t RenSunpoEnBunkatu = 10; // circle division (dtRenSunpoCyusin)
 inline constexpr uint8_t RenSunpoNihen = 11;     // two sides from two points (dtRenSunpoCyusin)
+inline constexpr uint8_t RenSunpoEnMozi = 12;    // text on a circle (dtRenSunpoCyusin)
 
 // Whether Keisan computes anything for `Sakuga_Typ`.
 bool ChainSubTypeBuilt(uint8_t Sakuga_Typ);
@@ -182,9 +183,17 @@ private:
     // end mark, balloon and text (leader_builders).
     void Hikidasi2ten_Keisan(const Cursor& c);
     void HikidasiSen_Keisan(const Cursor& c);
+    // Sub-type 12: the leader text, one character at a time, along the
+    // circle of pick 1 from the start pick to the cursor (text_on_circle).
+    void EnMozi_Keisan(const Cursor& c);
 
     // True when the cursor lies closer than `guard` to the last pick.
     bool NearLastPick(double end_x, double end_y, double guard) const;
+    // The head of the builders that work from three picks (the two-point
+    // leader, the text on a circle): nothing with the cursor within 1e-4 of
+    // the last pick; one pick empties the result (K_j -1); true with
+    // exactly three picks.
+    bool ThreePicksToBuildOn(const Cursor& c);
     // How many records, strings and which K_j the arc-length and angle
     // chains hold right after the pick `picks` was added.
     void EnKakuTrimToPicks(int32_t picks);

@@ -6,6 +6,7 @@
 #include "commands/dimension/centre_line_picking.h"
 #include "commands/dimension/chain_dimension_commands.h"
 #include "commands/dimension/dimension_value_commands.h"
+#include "commands/dimension/leader_command.h"
 #include "commands/dimension/linear_dimension_command.h"
 #include "commands/dimension/range_offset_command.h"
 
@@ -27,6 +28,8 @@ void RegisterDimensionFamily(CommandRegistry& registry, CanvasServices& services
     registry.setHandlers(dtRenSunpoKei, {RenSunpoKei_Down, RenSunpoKei_Move, RenSunpoKei_Up});
     registry.setHandlers(dtRenSunpoCyusin,
                          {RenSunpoCyusin_Down, RenSunpoCyusin_Move, RenSunpoCyusin_Up});
+    registry.setHandlers(dtRenSunpoCyusin2,
+                         {RenSunpoCyusin2_Down, RenSunpoCyusin2_Move, RenSunpoCyusin2_Up});
     registry.setHandlers(dtFukusenHaniSen,
                          {FukusenHaniSen_Down, FukusenHaniSen_Move, FukusenHaniSen_Up});
     services.dimension().FukusenHaniKakutei = FukusenHaniKakutei;

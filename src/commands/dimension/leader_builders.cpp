@@ -16,7 +16,8 @@
 // arrow wings, 7 the text.
 //
 // The leader settings are RFirstData11; lengths are paper mm. Slots that a
-// setting leaves free are line records with every coordinate 0.
+// setting leaves free are line records with every coordinate 0 (turned
+// with the rest, they keep no length); the commit stores none of them.
 
 #include "commands/dimension/centre_line_object.h"
 #include "commands/dimension/chain_dimension_helpers.h"
@@ -31,28 +32,11 @@
 
 namespace {
 
-constexpr double kLeaderRadToDeg = 57.29577951308232;
-
-// The direction from a to b in degrees, [0, 360).
-double LeaderDirection(double ax, double ay, double bx, double by)
-{
-    double a = std::atan2(by - ay, bx - ax) * kLeaderRadToDeg;
-    if (a < 0)
-        a += 360;
-    return a;
-}
-
 bool LeaderInRange(double a, double lo, double hi) { return a >= lo && a < hi; }
 
 const Rmoziretu2& LeaderStyle(const TRRmoziretu2& styles, uint8_t no)
 {
     return styles[std::min<size_t>(no, styles.size() - 1)];
-}
-
-// A placeholder slot: nothing but zeros.
-bool IsLeaderPlaceholder(const Rdata& r)
-{
-    return r.ztyp == DrSen && r.x1 == 0 && r.y1 == 0 && r.x2 == 0 && r.y2 == 0;
 }
 
 Rdata LeaderCircle(double x, double y, double r)
@@ -130,9 +114,9 @@ bool TRenSunpoSenobj::HikiMoziBunkatu(const QString& text, QStringList& lines, u
 void TRenSunpoSenobj::HikisenKaiten(double& X1, double& Y1, double c1x, double c1y, double c2x,
                                     double c2y, double ang, double& X2, double& Y2)
 {
-    const double a1 = LeaderDirection(c1x, c1y, X2, Y2);
-    const double a2 = LeaderDirection(c2x, c2y, X2, Y2);
-    const double b = LeaderDirection(X1, Y1, X2, Y2);
+    const double a1 = VectorAngleDeg(c1x, c1y, X2, Y2);
+    const double a2 = VectorAngleDeg(c2x, c2y, X2, Y2);
+    const double b = VectorAngleDeg(X1, Y1, X2, Y2);
     const double window = std::fabs(ang + 3);
     const bool first = std::fabs(a1 - b) <= window || std::fabs(a1 - b - 360) <= window;
     const double cx = first ? c1x : c2x, cy = first ? c1y : c2y;
@@ -151,7 +135,7 @@ void TRenSunpoSenobj::HikidasiSen_Keisan(const Cursor& c)
     const Tpointdbl P1{Sp_X[1], Sp_Y[1]};
     const double H = LeaderStyle(MoziRetu, f.HikiMoziNo).takasa * 0.1;
     const double S = f.Hikikankaku > 0 ? f.Hikikankaku : H + std::fabs(f.Hikikankaku);
-    const double thc = LeaderDirection(P1.x, P1.y, c.end_x, c.end_y);
+    const double thc = VectorAngleDeg(P1.x, P1.y, c.end_x, c.end_y);
     QStringList pieces;
     double W = 0;
     const bool multi = HikiMoziBunkatu(f.HikiMozi, pieces, f.HikiMoziNo, W);
@@ -295,14 +279,13 @@ void TRenSunpoSenobj::HikidasiSen_Keisan(const Cursor& c)
 
     if (c._kakudo == 0)
         return;
-    // Placeholders stay all zero, so that nothing at the origin is stored.
     auto turn = [&](double& x, double& y) {
         const Tpointdbl t = QuarterExactTurnAbout({x, y}, P1, c._kakudo);
         x = t.x;
         y = t.y;
     };
     for (Rdata& r : SenData) {
-        if (r.ztyp == DrSen && !IsLeaderPlaceholder(r)) {
+        if (r.ztyp == DrSen) {
             turn(r.x1, r.y1);
             turn(r.x2, r.y2);
         } else if (r.ztyp == Dren) {
@@ -317,15 +300,7 @@ void TRenSunpoSenobj::HikidasiSen_Keisan(const Cursor& c)
 
 void TRenSunpoSenobj::Hikidasi2ten_Keisan(const Cursor& c)
 {
-    if (NearLastPick(c.end_x, c.end_y, 1e-4))
-        return;
-    if (kazu == 1) {
-        SenData.clear();
-        StrData.clear();
-        K_j = -1;
-        return;
-    }
-    if (kazu != 3)
+    if (!ThreePicksToBuildOn(c))
         return;
     const RFirstData11Record& f = RFirstData11;
     const RSunpoSettei s = model::SunpoSettei();
@@ -365,7 +340,7 @@ void TRenSunpoSenobj::Hikidasi2ten_Keisan(const Cursor& c)
     SenData[1] = lead1;
     SenData[2] = RenSunpoLine(lead0.x2, lead0.y2, lead1.x2, lead1.y2, 0);
     const double mx = (lead0.x2 + lead1.x2) / 2, my = (lead0.y2 + lead1.y2) / 2;
-    const double phi = LeaderDirection(p1x, p1y, p2x, p2y);
+    const double phi = VectorAngleDeg(p1x, p1y, p2x, p2y);
 
     if (f.Hikidasi_sunType == 0)
         StrData.last() = QString();
