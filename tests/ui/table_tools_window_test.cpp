@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
