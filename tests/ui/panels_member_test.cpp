@@ -17,6 +17,7 @@
 #include "ui/panels/member_panel.h"
 #include "ui/panels/panel_tools.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
