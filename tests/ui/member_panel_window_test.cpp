@@ -19,7 +19,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QMouseEvent>
+#include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -47,20 +48,6 @@ struct MemberFromTheWindow : FileWindowTest {
         h->trigger();
         settle();
         return panel();
-    }
-    void rightClick(QPoint at)
-    {
-        QWidget* c = w->canvasWidget;
-        const QPointF g = c->mapToGlobal(QPointF(at));
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), g, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(c, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), g, Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(c, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), g, Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(c, &release);
-        QCoreApplication::sendPostedEvents();
     }
 };
 
@@ -143,7 +130,7 @@ TEST_F(MemberFromTheWindow, TheStairPlanFromItsDialogAndTheBasePointsOnEmptyPape
         d.Mark(0);
         d.done(QDialog::Accepted);
     });
-    rightClick({200, 150});
+    clickCanvas({200, 150}, Qt::RightButton);
     settle();
     EXPECT_TRUE(shown);
     EXPECT_EQ(figures(), stored);

@@ -1,6 +1,7 @@
 #include "commands/member_figures/member_figure_object.h"
 
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
 #include "kernel/numbers.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -127,19 +128,8 @@ void TBuzaidanmenobj::FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, d
     const double h = st.takasa * 0.1;
     // The program's one width rule: a pair of surrogates counts once, wide.
     const double w = TextExtentLength(Text, st.Haba, st.Pitch);
-    double dx = 0, dy = 0;
-    switch (KitenNo) {
-    case 1: dx = w / 2; break;
-    case 2: dx = w; break;
-    case 3: dx = w, dy = h / 2; break;
-    case 4: dx = w, dy = h; break;
-    case 5: dx = w / 2, dy = h; break;
-    case 6: dx = w / 2, dy = h / 2; break;
-    case 7: dy = h; break;
-    case 8: dy = h / 2; break;
-    default: break;
-    }
-    const Tpointdbl d = Turn(dx, dy, Kakudo);
+    const Tpointdbl a = TextBoxAnchorOffset(KitenNo, w, h);
+    const Tpointdbl d = Turn(a.x, a.y, Kakudo);
     Rec.mx1 = X - d.x;
     Rec.my1 = Y - d.y;
     if (std::fabs(AngleNormalize(Kakudo)) <= 1e-6) {
