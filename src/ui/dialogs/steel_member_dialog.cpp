@@ -110,12 +110,13 @@ QPixmap SectionPicture(int page, int side)
         const double* s = kSizes[page];
         obj.Keisan(static_cast<uint8_t>(page), 0, 0, 0, s[0], s[1], s[2], s[3], s[4], s[5], 0);
     }
-    double lo = 1e300, hi = -1e300;
+    // The figure is centred on the origin: its farthest coordinate sets the
+    // scale.
+    double hi = 0;
     for (const Rdata& r : obj.BuzaiData()) {
         const double e = r.ztyp == Dren ? std::max({std::fabs(r.ex1), std::fabs(r.ey1)}) + r.r
                                         : std::max({std::fabs(r.x1), std::fabs(r.y1), std::fabs(r.x2),
                                                     std::fabs(r.y2)});
-        lo = std::min(lo, -e);
         hi = std::max(hi, e);
     }
     if (!(hi > 0))
