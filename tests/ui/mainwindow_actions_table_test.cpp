@@ -60,7 +60,7 @@ const Expected kExpected[] = {
     {31, u"面取", 11, "R", true},           {32, u"求積", 26, "K", false},
     {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", true},
     {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
-    {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", false},
+    {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", true},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
     {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
     {43, u"新規", 0, "", true},             {44, u"Action44", 65, "F6", true},
@@ -86,7 +86,7 @@ const Expected kExpected[] = {
     {83, u"Action83", 44, "", true},        {84, u"Action84", 45, "", true},
     {85, u"Action85", 0, "", true},         {86, u"Action86", 43, "", true},
     {87, u"Action87", 0, "", false},        {88, u"Action88", 46, "", true},
-    {89, u"Action89", 0, "", false},        {90, u"Action90", 0, "", false},
+    {89, u"Action89", 0, "", true},        {90, u"Action90", 0, "", true},
     {91, u"Action91", 0, "", true},         {92, u"Action92", 0, "", true},
     {93, u"Action93", 0, "", true},         {94, u"Action94", 0, "", false},
 };
@@ -273,7 +273,7 @@ const Reached kReached[] = {
     {35, Reach::Panel, true, nullptr},
     {36, Reach::Panel, true, nullptr},
     {37, Reach::Panel, true, nullptr},
-    {38, Reach::Panel, false, u"TFrame28"},
+    {38, Reach::Panel, true, nullptr},
     {39, Reach::Panel, false, u"TFrame29"},
     {40, Reach::Panel, true, u"TFrame30"},
     {41, Reach::Panel, true, nullptr},
@@ -324,8 +324,8 @@ const Reached kReached[] = {
     {86, Reach::Panel, true, nullptr},
     {87, Reach::Panel, false, u"TFrame32"},
     {88, Reach::Panel, false, u"TFrame29"},
-    {89, Reach::Panel, false, u"TFrame28"},
-    {90, Reach::Panel, false, u"TFrame28"},
+    {89, Reach::Panel, true, nullptr},
+    {90, Reach::Panel, true, nullptr},
     {91, Reach::Panel, true, nullptr},
     {92, Reach::Panel, true, nullptr},
     {93, Reach::Panel, true, nullptr},
@@ -399,6 +399,7 @@ TEST_F(BuiltActions, EveryOfferedActionOpensWhatItStandsFor)
         QAction* a = w->Action[r.n];
         switch (r.reach) {
         case Reach::Panel:
+            uitest::CancelDialogShownNext(); // the steel member variant opens its dialog
             a->trigger();
             QCoreApplication::processEvents();
             EXPECT_NE(w->MyFrame[static_cast<size_t>(SlotOf(r.n))], nullptr);

@@ -35,6 +35,7 @@
 #include "ui/panels/leader_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/measure_panel.h"
+#include "ui/panels/member_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -192,6 +193,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
+    table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };
     table[30] = [](TFRycad1& w) {
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();

@@ -24,6 +24,7 @@
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 #include "ui/dialogs/value_formula_dialog.h"
@@ -214,6 +215,14 @@ void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWi
 bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)
 {
     TFwsen2 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+bool PanelPopups::SteelMember(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFbuzai1 d(owner, canvas, writable);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
     return d.Sentaku_Han;

@@ -108,6 +108,10 @@ public:
     // The stair plan dialog: true when it was confirmed, so that the stair
     // command may start.
     virtual bool StairPlan(QWidget* owner, TcadBox& canvas);
+    // The steel member dialog "鉄骨部材", placed by the main window; `writable`:
+    // it may keep its text style in "K_List.ini". True when a member was
+    // chosen, so that its placement may start.
+    virtual bool SteelMember(QWidget* owner, TcadBox& canvas, bool writable);
     // The random settings "ランダム設定"; `writable`: the program folder may be
     // written.
     virtual void RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,
