@@ -4,7 +4,6 @@
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/copy_click_steps.h"
-#include "commands/copy/copy_preview.h"
 #include "commands/copy/held_copy_placing.h"
 #include "commands/copy/pitch_copies.h"
 #include "commands/draw/point_input.h"
