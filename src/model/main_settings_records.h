@@ -16,12 +16,16 @@
 // Drawing-command settings.
 struct RSakugaSettei {
     uint8_t AtaiSen = 0; // dimension value line
-    // Wall-quantity table ("KaberyouSet").
+    // Wall-quantity table ("KaberyouSet"). The tabulation's names: Tani
+    // (unit) is `ketasu`, Ketasu (decimals) is `tani` (the keys cross),
+    // Typy_L and Typy_R are Typx_u_work and Typx_d_work, Y_Irekae is
+    // YHanten.
     uint8_t ketasu = 0, tani = 0;
     uint8_t Typx_u = 0, Typx_d = 0;
     uint8_t Typx_u_work = 0, Typx_d_work = 0; // working copies the table command changes
     double Bairitu1 = 0, Bairitu2 = 0, Bairitu3 = 0, Bairitu4 = 0, Bairitu5 = 0, Bairitu6 = 0;
     bool SonZaiKei = false;
+    bool YHanten = false; // swap the Y side-end line types; not stored
     // The hatch pitches, the values of continuous drawing and the stair
     // tread, riser and kick depth live in the command settings
     // (model/command_settings.h). Stairs: width, landing, gap (real mm),

@@ -20,9 +20,10 @@ int AreaDecimals(uint8_t tanikazu)
 
 namespace {
 
-// `truncateGuard`: the share of the last kept unit that truncation adds
-// before it cuts.
-double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncateGuard)
+// `truncateGuard` and `upShare`: the shares of the last kept unit that
+// truncation and rounding up add before they cut.
+double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncateGuard,
+                      double upShare = 0.99)
 {
     if (!std::isfinite(v)) return v;
     const double p = std::pow(10.0, decimals);
@@ -31,7 +32,7 @@ double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncate
     if (std::fabs(m - half) <= kAreaSnap) m = half;
     switch (mode) {
     case AreaRounding::Truncate: m = std::trunc(m + truncateGuard); break;
-    case AreaRounding::RoundUp: m = std::trunc(m + 0.99); break;
+    case AreaRounding::RoundUp: m = std::trunc(m + upShare); break;
     case AreaRounding::Nearest: m = std::round(m); break;
     }
     return std::copysign(m / p, v);
@@ -49,6 +50,12 @@ double SiteAreaRound(double v, int decimals, uint8_t kiri_age)
     const AreaRounding mode = AreaRoundingOf(kiri_age);
     return RoundMagnitude(v, decimals, mode,
                           mode == AreaRounding::Truncate && decimals > 0 ? 0.1 : 0.0);
+}
+
+double FormulaRound(double v, int decimals, bool down)
+{
+    return down ? RoundMagnitude(v, decimals, AreaRounding::Truncate, 0.01)
+                : RoundMagnitude(v, decimals, AreaRounding::RoundUp, 0.0, 0.99999);
 }
 
 QString AreaNumberText(double v, int decimals, AreaRounding mode)

@@ -36,3 +36,9 @@ QString AreaNumberText(double v, int decimals, AreaRounding mode);
 // that a truncated value within 0.1 of the next unit of its last kept
 // decimal counts as that unit (not with no decimals).
 double SiteAreaRound(double v, int decimals, uint8_t kiri_age);
+
+// The rounding of formula results in the tabulation: `down` truncates after
+// adding 0.01 of the last kept unit, otherwise 0.99999 of it is added before
+// truncating (up, away from zero); on the magnitude, the sign kept, as the
+// calculation sheet rounds.
+double FormulaRound(double v, int decimals, bool down);
