@@ -201,7 +201,7 @@ TEST_F(DimensionPanel, TheBatchSignsAreGreyedWithoutTheirCommands)
     EXPECT_FALSE(p->SpeedButton9->isEnabled()) << "Back";
     EXPECT_FALSE(p->SpeedButton26->isEnabled()) << "通り符号";
     notice(canvas_notice::AreaConfirmed);
-    EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "no placement to confirm with";
+    EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "no batch selection to confirm";
     p->PressMode(TFrame14::Batch);
     EXPECT_EQ(p->Modes().Current(), TFrame14::Parallel);
     EXPECT_EQ(box().FButonType, dtsunposen);

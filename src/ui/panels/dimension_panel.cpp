@@ -627,7 +627,11 @@ void TFrame14::Took101()
 
 void TFrame14::Took111()
 {
+    // The signs 確定 places come from the batch selection of 一括: with the
+    // member placement built but not the batch, it would place nothing.
     EnableWhenModeBuilt(SpeedButton22, Context().canvas, dtBuzaikotei);
+    if (!SpeedButton21->isEnabled())
+        SpeedButton22->setEnabled(false);
 }
 
 void TFrame14::Took115()
