@@ -13,3 +13,16 @@ void MoziIchi(double& bx, double& by, double& ex, double& ey, const QString& s, 
     ey = by;
     SunpoMozi_Ichi(bx, by, ex, ey, kakudo, s, code, style, 1, RSunpoSettei{});
 }
+
+Rmoziko PlacedText(double x, double y, const QString& s, uint8_t code, const TRRmoziretu2& styles,
+                   uint8_t styleNo, double kakudo)
+{
+    Rmoziko m;
+    m.mx1 = x;
+    m.my1 = y;
+    MoziIchi(m.mx1, m.my1, m.mx2, m.my2, s, code, styles[styleNo], kakudo);
+    m.kakudo = kakudo;
+    m.No = styleNo;
+    m.str = s;
+    return m;
+}
