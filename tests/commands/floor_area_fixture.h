@@ -16,11 +16,14 @@
 
 namespace floorarea_test {
 
+// The site-area tests of the same batch may define the same check.
+#ifndef EXPECT_AT
 #define EXPECT_AT(px, py, x, y)                                                                    \
     do {                                                                                           \
         EXPECT_NEAR(px, x, 1e-9);                                                                  \
         EXPECT_NEAR(py, y, 1e-9);                                                                  \
     } while (0)
+#endif
 
 struct FloorAreaObject : sitearea_test::SiteAreaSettings {
     void SetUp() override
