@@ -1,6 +1,8 @@
 #include "commands/area/area_rounding.h"
 
 #include "kernel/format.h"
+#include "kernel/parse.h"
+#include "model/main_settings_records.h"
 
 #include <cmath>
 
@@ -61,4 +63,33 @@ double FormulaRound(double v, int decimals, bool down)
 QString AreaNumberText(double v, int decimals, AreaRounding mode)
 {
     return FormatFixed(AreaRound(v, decimals, mode), decimals);
+}
+
+int SiteLengthDecimals()
+{
+    const uint8_t k = RFirstData22.Sikichi_hyouziketa;
+    return k <= 3 ? k : 3;
+}
+
+int SiteAreaDecimals() { return SiteLengthDecimals() + 2; }
+
+QString SiteLengthText(double paperLength, double scale)
+{
+    double v = paperLength * scale;
+    if (RFirstData22.Sikichi_tani == 1)
+        v /= 1000;
+    const int n = SiteLengthDecimals();
+    return FormatFixed(SiteAreaRound(v, n, RFirstData22.kiri_age), n);
+}
+
+QString SiteAreaText(double area)
+{
+    const int n = SiteAreaDecimals();
+    return FormatFixed(SiteAreaRound(area, n, RFirstData22.kiri_age), n);
+}
+
+double SiteTextNumber(const QString& s)
+{
+    double v = 0;
+    return TryStrToFloat(s, v) ? v : 0.0;
 }

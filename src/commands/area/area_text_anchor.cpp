@@ -56,3 +56,16 @@ void SyousuMoziIchi(double& bx, double& by, double& ex, double& ey, const QStrin
         ey = by + w * sn;
     }
 }
+
+Rmoziko PlacedText(double x, double y, const QString& s, uint8_t code, const TRRmoziretu2& styles,
+                   uint8_t styleNo, double kakudo)
+{
+    Rmoziko m;
+    m.mx1 = x;
+    m.my1 = y;
+    MoziIchi(m.mx1, m.my1, m.mx2, m.my2, s, code, styles[styleNo], kakudo);
+    m.kakudo = kakudo;
+    m.No = styleNo;
+    m.str = s;
+    return m;
+}

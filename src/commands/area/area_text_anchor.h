@@ -3,6 +3,7 @@
 // tabulation objects give the point a text is to sit on and which point of
 // the text's box that is, and get back the text's base point and end point.
 
+#include "commands/text/text_tidy_items.h"
 #include "model/text_style.h"
 
 #include <QString>
@@ -34,3 +35,9 @@ void SyousutenZahyo(double x, double y, double kakudo, const QString& s, const R
 // As MoziIchi, with the text's decimal point on (bx, by).
 void SyousuMoziIchi(double& bx, double& by, double& ex, double& ey, const QString& s,
                     const Rmoziretu2& style, double kakudo);
+
+// A text item of `s` in style `styleNo` of `styles` whose box point `code`
+// lies on (x, y), written at `kakudo` degrees: its base and end point by
+// MoziIchi, its angle, style and string.
+Rmoziko PlacedText(double x, double y, const QString& s, uint8_t code, const TRRmoziretu2& styles,
+                   uint8_t styleNo, double kakudo);
