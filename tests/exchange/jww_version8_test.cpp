@@ -160,7 +160,7 @@ TEST(JwwVersion8, OpensWithItsFiguresAndKeepsTheSettingsForTheNextSave)
 {
     Drawing d;
     QString why;
-    ASSERT_TRUE(OpenJwwBytes(QStringLiteral("v8.jww"), Version8File(), d.target(), {}, &why))
+    ASSERT_TRUE(OpenJwwBytes(Version8File(), d.target(), {}, &why))
         << why.toStdString();
     EXPECT_EQ(d.records.FirstSeta.JwFile_Koment, QStringLiteral("鉄骨詳細図"));
     EXPECT_EQ(d.records.Names.layerName(15, 15), QStringLiteral("壁"));
@@ -201,7 +201,7 @@ TEST(JwwVersion8, OpensWithItsFiguresAndKeepsTheSettingsForTheNextSave)
 
     // Opened again, they are still kept apart from the figures.
     Drawing again;
-    ASSERT_TRUE(OpenJwwBytes(QStringLiteral("v8.jww"), saved, again.target(), {}, &why));
+    ASSERT_TRUE(OpenJwwBytes(saved, again.target(), {}, &why));
     EXPECT_EQ(again.of(DrMozi).size(), 2u);
     EXPECT_EQ(again.store->FStrList,
               (QStringList{QStringLiteral(u"ほっけ?"), QStringLiteral(u"壁芯")}))

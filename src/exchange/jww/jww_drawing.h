@@ -17,6 +17,7 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
+#include "platform/piece_io.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -115,8 +116,12 @@ uint8_t JwwPaperOfCode(uint32_t m_nZumen);
 // cannot take; the target is then as it was.
 bool OpenJwwDrawing(const QString& fileName, JwwDrawingTarget target,
                     const RJwwOpenSettei& options, QString* reason = nullptr);
-bool OpenJwwBytes(const QString& fileName, QByteArrayView bytes, JwwDrawingTarget target,
-                  const RJwwOpenSettei& options, QString* reason = nullptr);
+bool OpenJwwBytes(QByteArrayView bytes, JwwDrawingTarget target, const RJwwOpenSettei& options,
+                  QString* reason = nullptr);
+// The same from a reader: the file is converted as it is read, so a copy of
+// its records never waits beside the drawing.
+bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOpenSettei& options,
+                 QString* reason = nullptr);
 
 // The same for the preview canvas of the file browser. The comment and the
 // names the file carries go to `scratch` (when given), never to the program's
