@@ -242,6 +242,45 @@ private:
     unsigned char* end_ = nullptr;
 };
 
+// The fields of one record of known largest size laid out straight into a
+// PieceWriter's buffer, unchecked: room for `room` bytes is made first and
+// done() passes over what was written. A file of a million records written
+// field by field through checked appends pays more for the checks than for
+// the bytes.
+class PieceCursor {
+public:
+    PieceCursor(PieceWriter& w, size_t room) : w_(w)
+    {
+        w.room(room);
+        p_ = reinterpret_cast<char*>(w.cursor());
+    }
+    void u8(uint8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(QByteArrayView b)
+    {
+        if (!b.isEmpty())
+            std::memcpy(p_, b.data(), static_cast<size_t>(b.size()));
+        p_ += b.size();
+    }
+    void done() { w_.advance(reinterpret_cast<unsigned char*>(p_)); }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        StoreLittleEndian(p_, v);
+        p_ += sizeof(T);
+    }
+
+    PieceWriter& w_;
+    char* p_;
+};
+
 // Writes a file through a temporary file beside it that replaces `path`
 // only once every byte is on disk: `write(PieceWriter&)` produces the image
 // and returns false to give up (nothing is replaced). False, with the

@@ -97,7 +97,7 @@ TEST(JwwStrings, TheWriterWritesCodePage932WithTheLengthFormsTheReadersTake)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        platform::ByteWriter w;
+        platform::PieceWriter w(nullptr);
         Jww_WriteCString(w, QByteArray(c.size, 'x'));
         const QByteArray out = w.take();
         EXPECT_EQ(out.left(c.prefix.size()), c.prefix);
@@ -110,7 +110,7 @@ TEST(JwwStrings, TheWriterWritesCodePage932WithTheLengthFormsTheReadersTake)
     // A Unicode string goes out in code page 932, "?" for what it lacks.
     const QByteArray encoded = platform::ToCp932(kHokke);
     EXPECT_EQ(encoded, platform::ToCp932(u"ほっけ") + "?");
-    platform::ByteWriter w;
+    platform::PieceWriter w(nullptr);
     Jww_WriteCString(w, JwString::Unicode(kHokke));
     EXPECT_EQ(w.take(), QByteArray(1, static_cast<char>(encoded.size())) + encoded);
 }

@@ -589,9 +589,8 @@ bool TjwData::jwcopen(const QString& filenamae)
     Clear();
     // Read a piece at a time: the file is never held whole beside what it
     // becomes.
-    QFile file(filenamae);
-    if (!model::IsBoundedRegularFile(filenamae, platform::TextFile::MaxBytes) ||
-        !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!platform::TextFile::Open(filenamae, file)) {
         ShowDamaged();
         return false;
     }

@@ -5,11 +5,9 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 using platform::ByteReader;
-using platform::ByteWriter;
 
 namespace {
 
@@ -333,7 +331,7 @@ struct BlockState {
 
 // The largest record of fixed size, a solid with its colour and the name of
 // its class, takes under 110 bytes.
-using RecordBytes = platform::RecordBytes<128>;
+constexpr size_t FixedRecordRoom = 128;
 
 template <class W>
 void WriteHead(W& w, const CData& h)
@@ -385,7 +383,7 @@ void WriteBody(W& w, const CDataTen& d)
     }
 }
 
-void WriteBody(ByteWriter& w, const CDataMoji& d)
+void WriteBody(platform::PieceWriter& w, const CDataMoji& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -444,7 +442,7 @@ void WriteBody(W& w, const CDataBlock& d)
     w.u32(d.m_n_Number);
 }
 
-void WriteBody(ByteWriter& w, const CDataList& d)
+void WriteBody(platform::PieceWriter& w, const CDataList& d)
 {
     WriteHead(w, d.Root);
     w.u32(d.m_nNumber);
@@ -501,7 +499,7 @@ QByteArray JwString::cp932() const
     return unicode_ ? platform::ToCp932(text_) : bytes_;
 }
 
-void Jww_WriteCString(ByteWriter& w, const JwString& s)
+void Jww_WriteCString(platform::PieceWriter& w, const JwString& s)
 {
     const QByteArray bytes = s.cp932();
     const qsizetype n = bytes.size();
@@ -522,7 +520,7 @@ void Jww_WriteCString(ByteWriter& w, const JwString& s)
 
 QByteArray Jww_TextRecordBytes(const CDataMoji& d)
 {
-    ByteWriter w;
+    platform::PieceWriter w(nullptr);
     WriteBody(w, d);
     return w.take();
 }
@@ -766,12 +764,11 @@ void JwObjectWriter::tag(W& w, ClassId c)
 template <class R>
 void JwObjectWriter::writeFixed(ClassId c, const R& d)
 {
-    RecordBytes b;
+    // Every record of fixed size fits, tag and all.
+    platform::PieceCursor b(w_, FixedRecordRoom);
     tag(b, c);
     WriteBody(b, d);
-    // Every record of fixed size fits, tag and all.
-    [[maybe_unused]] const bool whole = b.appendTo(w_);
-    assert(whole);
+    b.done();
 }
 
 void JwObjectWriter::write(const CDataSen& d)

@@ -47,7 +47,7 @@ bool Jww_ReadCString(platform::ByteReader& r, JwString& out);
 bool Jww_ReadCString(platform::PieceReader& r, JwString& out);
 // Writes a string in the code page 932 form, at most JwwMaxStringBytes
 // bytes, its length in the shortest step that holds it.
-void Jww_WriteCString(platform::ByteWriter& w, const JwString& s);
+void Jww_WriteCString(platform::PieceWriter& w, const JwString& s);
 
 // A text record's head and body as the writer writes them, and back: how a
 // record that is no figure waits in the drawing for the next save. Reading
@@ -95,7 +95,7 @@ bool ReadJwObjectList(platform::PieceReader& r, JwRecordLayout layout, JwArchive
 // it with `schema`, later ones refer to its index.
 class JwObjectWriter {
 public:
-    JwObjectWriter(platform::ByteWriter& w, uint16_t schema) : w_(w), schema_(schema) {}
+    JwObjectWriter(platform::PieceWriter& w, uint16_t schema) : w_(w), schema_(schema) {}
 
     void write(const CDataSen& d);
     void write(const CDataEnko& d);
@@ -115,7 +115,7 @@ private:
     template <class R>
     void writeFixed(ClassId c, const R& d);
 
-    platform::ByteWriter& w_;
+    platform::PieceWriter& w_;
     uint16_t schema_;
     int64_t counter_ = 1;
     std::array<int64_t, ClassCount> classIndex_{}; // 0: not named yet

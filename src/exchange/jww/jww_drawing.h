@@ -131,6 +131,12 @@ bool PreviewJwwDrawing(const QString& fileName, DocumentSettings& canvas,
                        const RJwwOpenSettei& options, model::ProgramRecords* scratch = nullptr,
                        QString* reason = nullptr);
 
+// The drawing as a JWW file image, the records made from the figures as
+// they are written: what TJww_OpSaobj::Save and the writer of documents
+// write. False, with `reason`, when the drawing cannot be converted (then
+// before a byte is written).
+bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource source, QString* reason = nullptr);
+
 // The bytes of the drawing as a JWW file; false, with `reason`, when the
 // drawing cannot be converted or written.
 bool BuildJwwDrawing(JwwDrawingSource source, QByteArray& out, QString* reason = nullptr);

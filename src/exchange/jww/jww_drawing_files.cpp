@@ -219,13 +219,12 @@ bool PreviewJwwDrawing(const QString& fileName, DocumentSettings& canvas,
 bool BuildJwwDrawing(JwwDrawingSource source, QByteArray& out, QString* reason)
 {
     try {
-        JwwDocument doc;
-        TJww_OpSaobj obj(QString{});
-        if (!obj.Save(doc, source, 0, reason))
+        platform::PieceWriter w(nullptr);
+        // Most records are lines of about 50 bytes.
+        w.reserve(source.store.Fdata.size() * 56 + 65536);
+        if (!WriteJwwDrawing(w, source, reason))
             return false;
-        QString why;
-        if (!BuildJwwFile(doc, out, &why))
-            return Fail(reason, why);
+        out = w.take();
         return true;
     } catch (const std::bad_alloc&) {
         return Fail(reason, QStringLiteral("メモリが足りません。"));
@@ -234,8 +233,22 @@ bool BuildJwwDrawing(JwwDrawingSource source, QByteArray& out, QString* reason)
 
 bool SaveJwwDrawing(const QString& fileName, JwwDrawingSource source, QString* reason)
 {
-    QByteArray bytes;
-    if (!BuildJwwDrawing(source, bytes, reason))
-        return false;
-    return SaveJwFile(fileName, bytes, reason);
+    // Written to the temporary file as the records are made; a drawing
+    // that cannot be converted is refused before the first byte.
+    bool refused = false;
+    try {
+        QString why;
+        const bool saved = platform::SaveInPieces(
+            fileName,
+            [&](platform::PieceWriter& w) {
+                refused = !WriteJwwDrawing(w, source, reason);
+                return !refused;
+            },
+            &why);
+        if (!saved && !refused)
+            return Fail(reason, why);
+        return saved;
+    } catch (const std::bad_alloc&) {
+        return Fail(reason, QStringLiteral("メモリが足りません。"));
+    }
 }

@@ -54,5 +54,24 @@ bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h);
 bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
                     JwStreamedRecords& streamed);
 
+// Writes a file image in three steps, for writers that put out the records
+// outside blocks themselves: begin, with the number of those records (false,
+// with `reason`, and nothing written, when the document's header, block list
+// or pictures, or that number, have no form in the file: see jwwWrite), the
+// records through objects(), then end: the document's definitions with
+// their members and its pictures.
+class JwwFileWriter {
+public:
+    JwwFileWriter(platform::PieceWriter& w, const JwwDocument& doc);
+    bool begin(uint64_t records, QString* reason = nullptr);
+    JwObjectWriter& objects() { return objects_; }
+    void end();
+
+private:
+    platform::PieceWriter& w_;
+    const JwwDocument& doc_;
+    JwObjectWriter objects_;
+};
+
 // The bytes jwwWrite would write, leaving the document as it is.
 bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason = nullptr);

@@ -1,15 +1,16 @@
-// The open that converts a JWW file as it is read against the plain road
-// (the whole file read into a document, then converted): on random files
-// whose records of every kind come in any order, both must give the same
-// drawing, refuse the same files with the same words and leave the target
-// alone when they do.
+// The JWW open that converts a file as it is read, and the save that writes
+// the records from the figures as it goes, against the plain roads (the
+// whole file read into a document, then converted; the drawing converted
+// into a document, then written). On random files whose records of every
+// kind come in any order, and on random drawings, both must give the same
+// drawing or the same bytes, and refuse the same with the same words.
 
 #include "jww_drawing_fixtures.h"
 
 #include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
-#include "platform/byte_io.h"
+#include "platform/piece_io.h"
 #include "platform/cp932.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace jww_streamed_open_test {
+namespace jww_streamed_files_test {
 
 namespace {
 
@@ -70,7 +71,7 @@ QByteArray Bytes(const RandomFile& f)
 {
     QByteArray head = FileOf(f.header);
     head.chop(2 + 2 + 4); // the empty file's counts: records, definitions, pictures
-    platform::ByteWriter w;
+    platform::PieceWriter w(nullptr);
     w.bytes(head);
     const auto n = static_cast<uint32_t>(f.records.size());
     if (n < 0x8000) {
@@ -430,6 +431,140 @@ TEST(JwwStreamedOpen, CutFilesAreRefusedAsThePlainRoadRefusesThem)
     }
 }
 
+// A random drawing of every kind the save converts, with now and then (when
+// `refusals`) a value it refuses: a text without its string or with a style
+// beyond 60, a kept settings text that is no record, a colour that is no
+// RGB value.
+Drawing RandomDrawing(Maker& make, int figures, bool refusals = true)
+{
+    Drawing d;
+    d.canvas.FPapa_No = static_cast<uint8_t>(make.pick(0, 14));
+    for (int k = 1; k <= 9; ++k)
+        d.canvas.Pen_color[k] = static_cast<TColor>(make.pick(0, 0xFFFFFF));
+    if (refusals && make.chance(0.05))
+        d.canvas.Pen_color[make.pick(1, 9)] = 0x80000000u;
+    for (size_t i = 0; i < d.canvas.FMyMoziRetu.size(); ++i) {
+        Rmoziretu2& st = d.canvas.FMyMoziRetu[i];
+        st.Haba = static_cast<uint16_t>(make.pick(10, 60));
+        st.takasa = static_cast<uint16_t>(make.pick(10, 60));
+        st.Pitch = static_cast<int16_t>(make.pick(0, 10));
+        st.col = d.canvas.Pen_color[static_cast<size_t>(make.pick(1, 9))];
+        st.fontname = make.chance(0.3) ? QStringLiteral("ＭＳ 明朝") : QString();
+    }
+    d.records.FirstSeta.JwFile_Koment = QStringLiteral("図面%1").arg(make.pick(0, 99));
+    d.records.Names.setLayerName(3, 4, QStringLiteral("壁"));
+    Tdrawinp& st = *d.store;
+    for (int i = 0; i < figures; ++i) {
+        Rdata r;
+        r.typ = static_cast<uint8_t>(make.pick(1, 9));
+        r.col = static_cast<uint8_t>(make.pick(1, 10));
+        r.glp = static_cast<uint8_t>(make.pick(0, 15));
+        r.lay = static_cast<uint8_t>(make.pick(0, 15));
+        const int k = make.pick(0, 99);
+        if (k < 50) {
+            r.ztyp = DrSen;
+            r.x1 = make.coord();
+            r.y1 = make.coord();
+            r.x2 = make.coord();
+            r.y2 = make.coord();
+        } else if (k < 70) {
+            r.ztyp = Dren;
+            r.ex1 = make.coord();
+            r.ey1 = make.coord();
+            r.r = make.real(0.1, 40);
+            r.henpei = make.chance(0.3) ? make.real(0.2, 3) : 1;
+            r.kaisikaku = make.real(0, 360);
+            r.syurokaku = make.chance(0.3) ? r.kaisikaku : make.real(0, 360);
+            r.katamuki = make.real(0, 360);
+        } else if (k < 82) {
+            r.ztyp = DrTen;
+            r.tx1 = make.coord();
+            r.ty1 = make.coord();
+        } else if (k < 97) {
+            r.ztyp = DrMozi;
+            r.mx1 = make.coord();
+            r.my1 = make.coord();
+            r.mx2 = r.mx1 + 10;
+            r.my2 = r.my1;
+            r.kakudo = make.real(0, 360);
+            r.no = static_cast<uint8_t>(refusals && make.chance(0.01) ? 61 : make.pick(0, 60));
+            r.y_t = make.chance(0.1) ? YtVertical : 0;
+            const QString text = make.chance(0.1)   ? QString()
+                                 : make.chance(0.1) ? QStringLiteral("長い文字##25/30/5/0/0/0")
+                                                    : QStringLiteral("文字%1").arg(i);
+            st.FStrList.append(text);
+            r.s = refusals && make.chance(0.005) ? -1 : static_cast<int32_t>(st.FStrList.size() - 1);
+        } else {
+            r.ztyp = DrBox; // no record of its own
+        }
+        st.Fdata.push_back(r);
+    }
+    if (make.chance(0.3)) {
+        CDataMoji setting = Moji(0, -1000, QStringLiteral("View_Direct2d = 1"));
+        st.JwwSettingTexts.push_back(Jww_TextRecordBytes(setting));
+        if (refusals && make.chance(0.1))
+            st.JwwSettingTexts.push_back(QByteArrayLiteral("no record"));
+    }
+    return d;
+}
+
+TEST(JwwStreamedSave, RandomDrawingsWriteThePlainRoadsBytes)
+{
+    Maker make(820);
+    int refused = 0, written = 0;
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        const Drawing d = RandomDrawing(make, make.pick(0, 600));
+
+        JwwDocument doc;
+        TJww_OpSaobj obj(QString{});
+        QString plainWhy;
+        QByteArray plain;
+        const bool plainOk = obj.Save(doc, d.source(), 0, &plainWhy) &&
+                             BuildJwwFile(doc, plain, &plainWhy);
+
+        QByteArray streamed;
+        QString why;
+        ASSERT_EQ(BuildJwwDrawing(d.source(), streamed, &why), plainOk)
+            << why.toStdString() << " / " << plainWhy.toStdString();
+        if (!plainOk) {
+            ++refused;
+            EXPECT_EQ(why, plainWhy);
+            continue;
+        }
+        ++written;
+        ASSERT_TRUE(streamed == plain) << streamed.size() << " bytes against " << plain.size();
+    }
+    EXPECT_GT(written, 60);
+    EXPECT_GT(refused, 10);
+}
+
+// Saved through the temporary file a piece at a time: the same bytes, and a
+// refused drawing leaves the previous file whole.
+TEST(JwwStreamedSave, AFileWrittenInPiecesIsTheWholeImage)
+{
+    Maker make(5);
+    Drawing d = RandomDrawing(make, 40000, false);
+    QByteArray image;
+    ASSERT_TRUE(BuildJwwDrawing(d.source(), image));
+    ASSERT_GT(image.size(), 2 << 20) << "several pieces";
+    QTemporaryDir dir;
+    const QString path = WrittenFile(dir, QByteArrayLiteral("the previous file"));
+    QString why;
+    ASSERT_TRUE(SaveJwwDrawing(path, d.source(), &why)) << why.toStdString();
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(in.readAll() == image);
+    in.close();
+
+    WrittenFile(dir, QByteArrayLiteral("the previous file"));
+    d.store->FStrList.clear(); // every text without its string
+    EXPECT_FALSE(SaveJwwDrawing(path, d.source(), &why));
+    EXPECT_EQ(why.left(3), QStringLiteral("文字 "));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArrayLiteral("the previous file"));
+}
+
 } // namespace
 
-} // namespace jww_streamed_open_test
+} // namespace jww_streamed_files_test
