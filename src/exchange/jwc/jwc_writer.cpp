@@ -15,7 +15,6 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 
@@ -142,18 +141,15 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
         int32_t s;
     };
     std::vector<PendingText> texts;
-    // Room for each kind at once: lists grown record by record would copy a
-    // large drawing several times over.
-    {
-        std::array<size_t, 5> counts{}; // by kind: lines, -, texts, arcs, points
-        for (const Rdata& d : _draw.Fdata)
-            if (d.ztyp <= DrTen)
-                ++counts[d.ztyp];
-        Lsen.reserve(counts[DrSen]);
-        Lenko.reserve(counts[Dren]);
-        Lten.reserve(counts[DrTen]);
-        texts.reserve(counts[DrMozi]);
-    }
+    // Room for every figure in each list at once, without a pass to count
+    // the kinds first: a list only touches the pages it fills, while a
+    // counting pass reads the whole drawing once more, and a list grown
+    // record by record would copy a large drawing several times over.
+    const size_t figures = _draw.Fdata.size();
+    Lsen.reserve(figures);
+    Lenko.reserve(figures);
+    Lten.reserve(figures);
+    texts.reserve(figures);
     // The millimetres of the drawing in file units, as mm_Jw works them out,
     // with the paper's divisor looked up once.
     const double divisor = model::ryj::PaperDivisor(paper_size);
