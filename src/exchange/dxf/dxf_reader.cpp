@@ -409,8 +409,10 @@ public:
         if (device_ == nullptr) {
             reader_.emplace(bytes_.sliced(qsizetype(from), qsizetype(to - from)));
         } else {
-            if (!device_->seek(qint64(from)))
-                to = from; // nothing to read: the pass finds no pair
+            if (!device_->seek(qint64(from))) {
+                failed_ = true;
+                to = from;
+            }
             reader_.emplace(*device_, to - from);
         }
         return *reader_;
@@ -420,14 +422,22 @@ public:
     {
         if (device_ == nullptr)
             return bytes_.toByteArray();
-        device_->seek(0);
-        return device_->readAll();
+        QByteArray all;
+        if (device_->seek(0))
+            all = device_->readAll();
+        if (uint64_t(all.size()) != size_)
+            failed_ = true;
+        return all;
     }
+    // A pass could not be placed or the input not read whole: the file is
+    // unreadable, whatever the passes found.
+    bool failed() const { return failed_; }
 
 private:
     QByteArrayView bytes_;
     QIODevice* device_ = nullptr;
     uint64_t size_ = 0;
+    bool failed_ = false;
     std::optional<platform::PieceReader> reader_;
 };
 
@@ -588,7 +598,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 watching = false;
             }
         }
-        if (rd.readFailed())
+        if (rd.readFailed() || source.failed())
             return unreadable();
         validUtf8 = rd.allUtf8();
         if (rd.bad() || pairs == 0) {
@@ -1115,7 +1125,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // The last entity of a file without "EOF" has no closing "0": it is not
     // added.
 
-    if (rd.readFailed()) {
+    if (rd.readFailed() || source.failed()) {
         figures.clear();
         texts.clear();
         layers.clear();
