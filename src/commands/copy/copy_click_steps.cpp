@@ -67,8 +67,11 @@ void EraseCopyPreview(TcadBox& box)
 
 void CopyPreview_Band(TcadBox& box)
 {
-    const bool free = box.FButonType == dtCopyFree || box.FButonType == dtIdoFree;
-    if (box.FB_Switch == (free ? _Bswitch::on1 : _Bswitch::_off))
+    // The free modes and the figure library's base point show the preview
+    // once the base point is fixed, the held copies before their target.
+    const bool afterBase = box.FButonType == dtCopyFree || box.FButonType == dtIdoFree ||
+                           box.FButonType == dtZukeiHozon;
+    if (box.FB_Switch == (afterBase ? _Bswitch::on1 : _Bswitch::_off))
         DrawShownPreview(box);
 }
 
