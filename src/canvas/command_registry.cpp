@@ -77,6 +77,8 @@ constexpr Sbuttontype kPointPick[] = {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dth
 constexpr CancelSlot rPointPick[] = {PointPick_Esc};
 constexpr Sbuttontype kPicture[] = {dtpictureMove, dtpictureKakudai};
 constexpr CancelSlot rPicture[] = {Picture_Esc};
+constexpr Sbuttontype kTateguHani[] = {dtTateguHani};
+constexpr CancelSlot rTateguHani[] = {TateguHani_Esc};
 
 constexpr CancelRow kRows[] = {
     {kSen, rSen},           {kDraf, rDraf},         {kSenDel, rSenDel},
@@ -90,6 +92,7 @@ constexpr CancelRow kRows[] = {
     {kSikichi, rSikichi},   {kYuka, rYuka},         {kPrint, rPrint},
     {kTenGaibu, rTenGaibu}, {kSencyusin, rSencyusin}, {kSenbunkatu, rSenbunkatu},
     {kPointPick, rPointPick}, {kPicture, rPicture},
+    {kTateguHani, rTateguHani},
 };
 
 // Mode -> row, built once from the rows.
@@ -113,7 +116,7 @@ constexpr std::string_view kSlotNames[] = {
     "iikatu_esc",     "Sesen_Esc",      "TakakuBuzai_Esc", "MoziWaku_Kesi",   "Sunposen_esc",
     "RenSunpo_Zikou", "RenSunpo_Esc",   "Hachiten_esc",    "SokuteiMen_esc",  "SikichiMen_esc",
     "YukaMen_esc",    "PrintSen_Esc",   "tenGaibu_esc",    "Sencyusin_Esc",   "Senbunkatu_Esc",
-    "PointPick_Esc",  "RenKetuMozi_Esc", "Picture_Esc",
+    "PointPick_Esc",  "RenKetuMozi_Esc", "Picture_Esc",     "TateguHani_Esc",
 };
 static_assert(std::size(kSlotNames) == static_cast<size_t>(CancelSlot::Count));
 

@@ -66,6 +66,7 @@ enum class CancelSlot : uint8_t {
     PointPick_Esc,     // ends a point pick's highlight and the interrupted command
     RenKetuMozi_Esc,   // the text join's source shown unmarked in its own colour
     Picture_Esc,       // erases the picture move's or resize's frame
+    TateguHani_Esc,    // erases the figure library range's open rectangle
     Count
 };
 

@@ -20,6 +20,7 @@
 #include "commands/dimension/dimension_family.h"
 #include "commands/draw/draw_family.h"
 #include "commands/erase/erase_family.h"
+#include "commands/figure_library/figure_library_family.h"
 #include "commands/hatch/hatch_family.h"
 #include "commands/line_construction/centre_line_family.h"
 #include "commands/line_construction/parallel_line_family.h"
@@ -88,6 +89,7 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPicturesFamily(registry, services);
     RegisterDimensionFamily(registry, services);
     RegisterTransformFamily(registry, services);
+    RegisterFigureLibraryFamily(registry, services);
     RegisterAreaFamily(registry);
     RegisterMembersFamily(registry, services);
     RegisterParametricFamily(registry);

@@ -48,37 +48,6 @@ bool ReadStyleEntry(platform::ByteReader& rd, Rmoziretu2& out)
     return true;
 }
 
-// The position fields of the kinds a stock carries, made relative to a base
-// point.
-void MakeRelative(Rdata& r, double bx, double by)
-{
-    switch (r.ztyp) {
-    case DrSen:
-        r.x1 -= bx;
-        r.y1 -= by;
-        r.x2 -= bx;
-        r.y2 -= by;
-        break;
-    case DrMozi:
-        r.mx1 -= bx;
-        r.my1 -= by;
-        r.mx2 -= bx;
-        r.my2 -= by;
-        break;
-    case Dren:
-        r.ex1 -= bx;
-        r.ey1 -= by;
-        break;
-    case DrTen:
-        r.tx1 -= bx;
-        r.ty1 -= by;
-        break;
-    default:
-        break;
-    }
-}
-
-
 bool IsStockKind(ZuDrawType k) { return k == DrSen || k == DrMozi || k == Dren || k == DrTen; }
 
 // Everything a stock block holds, checked.
@@ -145,6 +114,35 @@ ParsedStock ParseStock(QByteArrayView block)
 
 } // namespace
 
+void MakeRelative(Rdata& r, double bx, double by)
+{
+    switch (r.ztyp) {
+    case DrSen:
+    case Drboxsen:
+        r.x1 -= bx;
+        r.y1 -= by;
+        r.x2 -= bx;
+        r.y2 -= by;
+        break;
+    case DrMozi:
+        r.mx1 -= bx;
+        r.my1 -= by;
+        r.mx2 -= bx;
+        r.my2 -= by;
+        break;
+    case Dren:
+        r.ex1 -= bx;
+        r.ey1 -= by;
+        break;
+    case DrTen:
+        r.tx1 -= bx;
+        r.ty1 -= by;
+        break;
+    default:
+        break;
+    }
+}
+
 bool StockRecordAcceptable(const Rdata& r, qsizetype stringCount)
 {
     if (!IsStockKind(r.ztyp))
@@ -170,9 +168,7 @@ void WriteCountedString(platform::ByteWriter& w, const QString& text)
 {
     const qsizetype k = text.size();
     w.i32(CheckedInt32(2 * (static_cast<int64_t>(k) + 1)));
-    for (QChar c : text)
-        w.u16(c.unicode());
-    w.u16(0);
+    platform::WriteUtf16Text(w, text);
 }
 
 bool ReadCountedString(platform::ByteReader& rd, QString& out)
@@ -184,22 +180,7 @@ bool ReadCountedString(platform::ByteReader& rd, QString& out)
         rd.fail();
         return false;
     }
-    const size_t units = static_cast<size_t>(len) / 2;
-    QString s;
-    s.reserve(static_cast<qsizetype>(units));
-    bool ended = false;
-    for (size_t i = 0; i < units; ++i) {
-        const uint16_t u = rd.u16();
-        if (u == 0)
-            ended = true;
-        if (!ended)
-            s.append(QChar(u));
-    }
-    rd.skip(static_cast<size_t>(len) % 2); // an odd last byte belongs to no unit
-    if (!rd.ok())
-        return false;
-    out = s;
-    return true;
+    return platform::ReadUtf16Text(rd, static_cast<size_t>(len), out);
 }
 
 bool ReadStockStrings(platform::ByteReader& rd, QStringList& out)
@@ -402,14 +383,7 @@ QString TDDGObject::MoziNiniout(const QString& _st, int32_t _MNO) const
 {
     if (_MNO < 0 || _MNO > 60)
         throw RangeError("TDDGObject.MoziNiniout: style " + std::to_string(_MNO) + " out of range");
-    const Rmoziretu2& m = FMymoziretu[static_cast<size_t>(_MNO)];
-    return _st + QStringLiteral("##%1/%2/%3/%4/%5/%6")
-                     .arg(m.Haba)
-                     .arg(m.takasa)
-                     .arg(m.Pitch)
-                     .arg(0)
-                     .arg(0)
-                     .arg(0);
+    return _st + StyleSizeSuffix(FMymoziretu[static_cast<size_t>(_MNO)]);
 }
 
 void TDDGObject::Mozi50dinyu(std::span<const int32_t> Mozi_kazu)

@@ -110,6 +110,11 @@ bool ReadCountedString(platform::ByteReader& rd, QString& out);
 // strings to `out`. False (nothing appended) when it is damaged.
 bool ReadStockStrings(platform::ByteReader& rd, QStringList& out);
 
+// The position of a record made relative to the base point (bx, by): the
+// ends of lines and band lines, the base line of texts, the centre of
+// circles, the point of points; other kinds keep theirs.
+void MakeRelative(Rdata& r, double bx, double by);
+
 // A font name as a text style can hold it: code page 932, at most 80 bytes,
 // cut before a double-byte character that would not fit whole.
 QString StyleFontName(const QString& name);

@@ -30,3 +30,10 @@ inline constexpr int TextStyleCount = 61;
 // this many bytes of code page 932.
 inline constexpr int StyleFontNameBytes = 80;
 using TRRmoziretu2 = std::array<Rmoziretu2, TextStyleCount>;
+
+// The per-text size suffix that gives a text the sizes of `style` wherever
+// it goes: "##width/height/pitch/0/0/0" (weight, italic and font not given).
+inline QString StyleSizeSuffix(const Rmoziretu2& style)
+{
+    return QStringLiteral("##%1/%2/%3/0/0/0").arg(style.Haba).arg(style.takasa).arg(style.Pitch);
+}

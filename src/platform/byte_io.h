@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <bit>
 #include <cstdint>
@@ -201,5 +202,13 @@ private:
 
     QByteArray buf_;
 };
+
+// n bytes of UTF-16LE read as a text that ends at its first zero unit (an
+// odd last byte belongs to no unit). False, with `out` untouched and the
+// reader failed, when the n bytes are not there.
+bool ReadUtf16Text(ByteReader& rd, size_t n, QString& out);
+
+// The text's UTF-16LE units and one zero unit.
+void WriteUtf16Text(ByteWriter& w, QStringView text);
 
 } // namespace platform

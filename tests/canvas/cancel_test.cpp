@@ -46,7 +46,7 @@ struct Counted : CommandObject {
 
 TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
 {
-    // The whole table, written out: 28 actions over 85 modes.
+    // The whole table, written out.
     const std::map<std::string, std::vector<std::string>> expected = {
         {"dtSen", {"Sen_Esc"}},
         {"dtDraf", {"Draf_Esc"}},
@@ -99,6 +99,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dtsenbunkatu", "dtsenbunkatupitch"}, {"Senbunkatu_Esc"});
     one({"dtNitenkan", "dtSenZyouTen", "dtEnZyouTen", "dthitsuru", "dtSenzyouten2"}, {"PointPick_Esc"});
     one({"dtpictureMove", "dtpictureKakudai"}, {"Picture_Esc"});
+    one({"dtTateguHani"}, {"TateguHani_Esc"});
 
     std::map<std::string, std::vector<std::string>> actual;
     std::set<std::vector<std::string>> actions;
@@ -112,8 +113,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 95u);
-    EXPECT_EQ(actions.size(), 31u);
+    EXPECT_EQ(actual.size(), 96u);
+    EXPECT_EQ(actions.size(), 32u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());
 }

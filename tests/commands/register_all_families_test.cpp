@@ -100,8 +100,6 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
-        {"copy.Zukei_Open", "the figure library (reading the own figure files)"},
-        {"copy.ZukeiHozonziko", "the figure library (saving the selection as a figure file)"},
         {"member.SenkiData1", "member figures and line symbols"},
         {"text.Tprogcalc_calc", "the calculation sheet, filled above the command families"},
         // The print layer stands above the command families: the program

@@ -19,6 +19,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/stock_reading_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/file_panel.h"
@@ -62,6 +63,22 @@ public:
         return true;
     }
     void EditOptions(QWidget*, TcadBox&, QPoint) override { ++editOptionsCalls; }
+    // The stock reading settings: the mode and the fields they were given,
+    // and a choice made in them.
+    int stockReadingCalls = 0;
+    bool stockReadingOwn = true;
+    bool stockReadingWritable = false;
+    ui::StockReadingFields stockReadingFields;
+    bool StockReading(QWidget*, const TcadBox&, const ui::StockReadingFields& fields,
+                      bool ownFigures, bool writable) override
+    {
+        ++stockReadingCalls;
+        stockReadingFields = fields;
+        stockReadingOwn = ownFigures;
+        stockReadingWritable = writable;
+        *fields.Stock_set = 432101;
+        return true;
+    }
     BatchChoice batchAnswer;
     int batchCalls = 0;
     BatchChoice BatchConversion(QWidget*, const ui::BatchLists& lists) override
@@ -91,6 +108,7 @@ protected:
         c.kioku = &kioku;
         c.popups = &popups;
         c.host.toolBarArea = bar_.get();
+        c.host.settingsWritable = [this] { return settingsWritable; };
         auto p = std::make_unique<TFrame16>(c, std::move(hooks));
         p->StockClipboard = &clip;
         p->FirstLayout(store);
@@ -119,6 +137,7 @@ protected:
     platform::MemoryClipboardBackend backend;
     platform::Clipboard clip{backend};
     FilePopups popups;
+    bool settingsWritable = true;
     std::unique_ptr<QWidget> bar_;
 };
 
@@ -399,6 +418,31 @@ TEST_F(FilePanel, TheBatchDialogsChoiceRunsTheConversionOrTheReplacementAndEmpti
 
 // ---- Pop-ups ----
 
+TEST_F(FilePanel, TheArrowBesideTheStockOpensItsReadingSettingsThenCancelsAndRedraws)
+{
+    int32_t code = 110000;
+    double factor = 0.7;
+    ui::FilePanelHooks hooks;
+    hooks.stockOption = &code;
+    hooks.stockTextFactor = &factor;
+    auto p = open(hooks);
+    ASSERT_TRUE(p->SpeedButton12->isEnabled());
+    box().FButonType = dtCopyTazuMen;
+    p->SpeedButton12->click();
+    ASSERT_EQ(popups.stockReadingCalls, 1);
+    EXPECT_FALSE(popups.stockReadingOwn) << "the stock mode";
+    EXPECT_TRUE(popups.stockReadingWritable);
+    EXPECT_EQ(popups.stockReadingFields.Stock_set, &code);
+    EXPECT_EQ(popups.stockReadingFields.Stock_Mozi_bai, &factor);
+    EXPECT_EQ(popups.stockReadingFields.ryzukei_set, nullptr);
+    EXPECT_EQ(code, 432101);
+    EXPECT_EQ(box().FButonType, dtNo) << "the running command is cancelled";
+
+    settingsWritable = false;
+    p->SpeedButton12->click();
+    EXPECT_FALSE(popups.stockReadingWritable);
+}
+
 TEST_F(FilePanel, TheMirrorPopUpOfACanvasRightClickSetsWhatItChose)
 {
     struct Case {
@@ -496,6 +540,7 @@ TEST_F(FilePanelInTheWindow, StartsWithTheFilePanelAndTheStockCommandPlacesTheSt
     settle();
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->LaidOut());
+    EXPECT_TRUE(panel()->SpeedButton12->isEnabled()) << "the stock reading settings";
     EXPECT_TRUE(w->Action[24]->isChecked());
     EXPECT_EQ(w->cadBox1->FButonType, dtNo);
 

@@ -455,32 +455,40 @@ TEST_F(CopyMovePanel, TheStockButtonKeepsTheCopyDataInTheClipboard)
     EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 2) << "the copy data stays for placing";
 }
 
-TEST_F(CopyMovePanel, TheStocksRightButtonSavesAFigureFileOnceTheLibraryCanWriteOne)
+TEST_F(CopyMovePanel, TheStocksRightButtonSavesAFigureFileAndStaysWhenItCannot)
 {
     drawMarkedL();
     auto p = open(Variant::Copy);
     p->SpeedButton4->setEnabled(true);
     p->SpeedButton4->click();
     takeBase(20, 20);
-    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
-    EXPECT_TRUE(popups.fileRequests.empty()) << "no figure file writer, no dialog";
 
     std::vector<QString> saved;
+    bool writes = false;
     box().services.copy().ZukeiHozonziko = [&](TcadBox&, const QString& name, bool han) {
         EXPECT_TRUE(han);
         saved.push_back(name);
+        return writes;
     };
     // Closed without a name: nothing saved, still placing.
     QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
     ASSERT_EQ(popups.fileRequests.size(), 1u);
     EXPECT_TRUE(popups.fileRequests[0].save);
     EXPECT_EQ(popups.fileRequests[0].title, QStringLiteral("Ry図形保存"));
+    EXPECT_EQ(popups.fileRequests[0].defaultSuffix, QStringLiteral("sk3"));
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(p->btn_ichi(), TFrame10::PlacePage);
 
+    // A file that could not be written leaves the panel placing.
     popups.fileAnswer = {true, QStringLiteral("/tmp/door.sk3")};
     QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
-    EXPECT_EQ(saved, std::vector<QString>{QStringLiteral("/tmp/door.sk3")});
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(p->btn_ichi(), TFrame10::PlacePage);
+
+    writes = true;
+    QTest::mouseClick(p->SpeedButton21, Qt::RightButton);
+    EXPECT_EQ(saved, (std::vector<QString>{QStringLiteral("/tmp/door.sk3"),
+                                           QStringLiteral("/tmp/door.sk3")}));
     EXPECT_EQ(p->btn_ichi(), TFrame10::SelectPage) << "back to selecting";
     EXPECT_EQ(box().FButonType, dtHaniCopy);
 }

@@ -2,20 +2,7 @@
 // The copy data: preview, clipboard and filling, filled by the copy family.
 
 #include "canvas/slots/slot_types.h"
-
-#include <QStringList>
-
-#include <vector>
-
-// What a figure file of the program's own format holds, as its reader hands
-// it over: the records relative to the file's base point, their texts (a
-// text's `s` indexes SList), the file's scale and its 61 text styles.
-struct FigureFileContents {
-    std::vector<Rdata> Zu_Data;
-    QStringList SList;
-    double Scale = 1;
-    TRRmoziretu2 Mymoziretu{};
-};
+#include "model/figure_file/own_figure_file.h"
 
 struct CopySlots {
     // Erases the copy-data preview at the given placement state.
@@ -55,19 +42,21 @@ struct CopySlots {
 
     // Reads a figure file of the program's own format (the figure library
     // family fills it); the canvas's text styles go with it. False, `out`
-    // untouched, when the file cannot be read: until it is filled, every
-    // file.
+    // untouched, when the file cannot be read or is damaged.
     std::function<bool(TcadBox&, const QString& fileName, const TRRmoziretu2& moziretu,
                        FigureFileContents& out)>
         Zukei_Open = [](TcadBox&, const QString&, const TRRmoziretu2&, FigureFileContents&) {
             return false;
         };
 
-    // Writes the marked figures as the program's own figure file Fname,
-    // relative to the base point (with `han`: the point of the last click).
-    // Empty until the figure library fills it; the panels offer no figure
-    // saving while it is empty.
-    std::function<void(TcadBox&, const QString& Fname, bool han)> ZukeiHozonziko;
+    // Writes the marked figures of editable layers as the program's own
+    // figure file Fname, relative to the base point (with `han`: the point
+    // of the running command's last first press, else the one the base
+    // point step stored), then ends the running command in the figure
+    // library's range selection. False when the file could not be written:
+    // the user has been told and the command goes on. Empty until the figure
+    // library fills it; the panels offer no figure saving while it is empty.
+    std::function<bool(TcadBox&, const QString& Fname, bool han)> ZukeiHozonziko;
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>

@@ -54,13 +54,6 @@ void ApplyPenDigits(Rdata& r, const ReadOptions& o)
     }
 }
 
-// The text with the free-size suffix of its style: width, height, pitch and
-// three zeros (weight, italic, font).
-QString WithStyleSuffix(const QString& text, const Rmoziretu2& style)
-{
-    return text + QStringLiteral("##%1/%2/%3/0/0/0").arg(style.Haba).arg(style.takasa).arg(style.Pitch);
-}
-
 // Every text of the copy data given its source style's size suffix, each
 // string once.
 void AppendStyleSuffixes(Tdrawinp& store, const TRRmoziretu2& sourceStyles)
@@ -71,7 +64,7 @@ void AppendStyleSuffixes(Tdrawinp& store, const TRRmoziretu2& sourceStyles)
             done.contains(r.s))
             continue;
         done.insert(r.s);
-        store.FDDStrList[r.s] = WithStyleSuffix(store.FDDStrList[r.s], sourceStyles[r.no]);
+        store.FDDStrList[r.s] += StyleSizeSuffix(sourceStyles[r.no]);
     }
 }
 

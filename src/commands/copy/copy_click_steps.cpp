@@ -67,9 +67,12 @@ void EraseCopyPreview(TcadBox& box)
 
 void CopyPreview_Band(TcadBox& box)
 {
+    // The free modes and the figure library's base point show the preview
+    // once the base point is fixed, the placements along lines once the
+    // first line is picked, the held copies before their target.
     const Sbuttontype m = box.FButonType;
-    const bool afterFirstStep = m == dtCopyFree || m == dtIdoFree || m == dtCopyHenkeiZukei ||
-                                m == dtCopyHenkeiZukei2;
+    const bool afterFirstStep = m == dtCopyFree || m == dtIdoFree || m == dtZukeiHozon ||
+                                m == dtCopyHenkeiZukei || m == dtCopyHenkeiZukei2;
     if (box.FB_Switch == (afterFirstStep ? _Bswitch::on1 : _Bswitch::_off))
         DrawShownPreview(box);
 }

@@ -97,8 +97,7 @@ void TParamefileobj::text(const Rdata& r, const QString& str)
     int32_t no = r.no;
     QString written = str;
     if (FmozinoSyori == 1)
-        written += Format(QStringLiteral("##%d/%d/%d/%d/%d/%d"), own.Haba, own.takasa, own.Pitch, 0,
-                          0, 0);
+        written += StyleSizeSuffix(own);
     else if (FmozinoSyori == 2)
         no = Fsiteimozi_no;
 

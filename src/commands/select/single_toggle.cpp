@@ -3,24 +3,10 @@
 
 #include "canvas/selection/range_marking.h"
 #include "canvas/tcadbox.h"
-#include "canvas/text_extent.h"
-#include "kernel/geometry/points.h"
+#include "commands/text/text_pick_band.h"
 #include "snap/aperture_pick.h"
 
 namespace {
-
-// Whether the frame of text `t` (its base line and its height) holds the
-// point. A text whose style is not in the table has no frame.
-bool TextHit(TcadBox& box, const Rdata& t, double X, double Y)
-{
-    if (t.no >= box.FMyMoziRetu.size())
-        return false;
-    const QStringList& strings = box.MyDraw1->FStrList;
-    const QString str = t.s >= 0 && t.s < strings.size() ? strings[t.s] : QString();
-    const double h =
-        MeasureText(box, str, box.FMyMoziRetu[t.no], t.y_t == 32).cross * 0.1;
-    return box.MoziWaku_Hit(t.mx1, t.my1, t.mx2, t.my2, h, X, Y, t.y_t);
-}
 
 void Toggle(TcadBox& box, Rdata& f)
 {
@@ -43,27 +29,10 @@ bool HaniSentaku_Hit(TcadBox& box, int32_t& Index, bool texts, double X, double 
         return false;
     box.FHaniAka_Cyu = true;
 
-    // A text under the point comes before every other figure: the shortest
-    // base line wins, the first of equal ones.
-    int32_t text = -1;
-    double textLength = 0;
-    if (texts) {
-        const int32_t count = store.Fdata.Count();
-        for (const Rsakuga entry : store.FSakugaData) {
-            const int32_t i = entry.DataBan;
-            if (i < 0 || i >= count)
-                continue;
-            const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-            if (f.ztyp != DrMozi || f.glp > 15 || f.lay > 15 || !store.editable(f.glp, f.lay) ||
-                !TextHit(box, f, X, Y))
-                continue;
-            const double length = PointDistance(f.mx1, f.my1, f.mx2, f.my2);
-            if (text < 0 || length < textLength) {
-                text = i;
-                textLength = length;
-            }
-        }
-    }
+    // A text whose frame holds the point comes before every other figure:
+    // the shortest base line wins, the first of equal ones. The frame is as
+    // high as one character, a size suffix taken as written.
+    const int32_t text = texts ? TextUnderPoint(box, X, Y, TextBand::CharacterExact, false) : -1;
 
     int32_t hit = text;
     if (hit < 0) {

@@ -65,6 +65,9 @@ FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& reque
             request.save
                 ? QFileDialog::getSaveFileName(owner, request.title, start, filters, &selectedFilter)
                 : QFileDialog::getOpenFileName(owner, request.title, start, filters, &selectedFilter);
+        if (request.save && !request.defaultSuffix.isEmpty() && !answer.fileName.isEmpty() &&
+            QFileInfo(answer.fileName).suffix().isEmpty())
+            answer.fileName += u'.' + request.defaultSuffix;
     } else if (request.save) {
         answer.fileName = QFileDialog::getSaveFileName(owner, QStringLiteral("名前をつけて保存"),
                                                        start, Filters(), &selectedFilter);

@@ -23,6 +23,9 @@ struct FileChooserRequest {
     // commands.
     QString title;
     QStringList filters;
+    // Save mode with own file types: the extension (without its dot) a name
+    // chosen without one gets.
+    QString defaultSuffix;
 
     // What the drawing browser of the window's open and save-as needs
     // beside the above (other choosers leave them unset):

@@ -800,8 +800,6 @@ void TFrame10::SaveFigures()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    // Saving the selection as a figure file comes with the figure library;
-    // until then the right button does nothing.
     const auto& save = box->services.copy().ZukeiHozonziko;
     if (!save)
         return;
@@ -809,10 +807,13 @@ void TFrame10::SaveFigures()
     request.save = true;
     request.title = QStringLiteral("Ry図形保存");
     request.filters = {QStringLiteral("図形ﾌｧｲﾙ(*.SK3) (*.sk3)")};
+    request.defaultSuffix = QStringLiteral("sk3");
     const FileChooserAnswer answer = Popups().ChooseFile(this, request);
     if (!answer.chosen || answer.fileName.isEmpty())
         return;
-    save(*box, answer.fileName, true);
+    // A file that could not be written was told; the range stays as it was.
+    if (!save(*box, answer.fileName, true))
+        return;
     Hani_Esc(*box, false);
     SpeedButton9Click();
 }

@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/stock_reading_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
@@ -139,6 +140,7 @@ void TFrame16::Connect()
             hooks_.saveAs();
     });
     on(SpeedButton3, [this] { SpeedButton3Click(); });
+    on(SpeedButton12, [this] { SpeedButton12Click(); });
     on(SpeedButton16, [this] { SpeedButton16Click(); });
     on(SpeedButton10, [this, box] {
         if (!hooks_.readClipboardTable)
@@ -277,8 +279,7 @@ void TFrame16::Started()
     }
     InstallHook();
 
-    // The settings of the stock reading come with their own dialog.
-    SpeedButton12->setEnabled(false);
+    SpeedButton12->setEnabled(hooks_.stockOption && hooks_.stockTextFactor);
     SpeedButton10->setEnabled(static_cast<bool>(hooks_.readClipboardTable));
     SpeedButton11->setEnabled(static_cast<bool>(hooks_.clipboardTableSettings));
     SpeedButton16->setEnabled(hooks_.batch.FRenf && hooks_.batch.MyFhenmozi &&
@@ -308,6 +309,18 @@ void TFrame16::SpeedButton3Click()
     ComboCalc1->Anser = sp.H_kakudo;
     sp.HeikoEncyoku = 0;
     box->FButonType = dtCopyTazuMen;
+}
+
+void TFrame16::SpeedButton12Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || !hooks_.stockOption || !hooks_.stockTextFactor)
+        return;
+    const auto& writable = Context().host.settingsWritable;
+    Popups().StockReading(this, *box, {hooks_.stockOption, nullptr, hooks_.stockTextFactor}, false,
+                          writable && writable());
+    box->All_Esc(false);
+    box->Paint_original(false);
 }
 
 void TFrame16::SpeedButton16Click()

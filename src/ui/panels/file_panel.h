@@ -28,9 +28,10 @@ namespace ui {
 struct FilePanelHooks {
     std::function<void()> open;   // the window's "ﾌｧｲﾙを開く"
     std::function<void()> saveAs; // the window's "名前をつけて保存"
-    // The text-size factor and the option code with which the stock is read.
-    const double* stockTextFactor = nullptr;
-    const int32_t* stockOption = nullptr;
+    // The text-size factor and the option code with which the stock is
+    // read, which the "▼" beside the stock reading edits.
+    double* stockTextFactor = nullptr;
+    int32_t* stockOption = nullptr;
     // The batch conversion's lists and the window's two batch routines (it
     // is offered only with all of them): convert the chosen files, replace
     // texts in them.
@@ -79,6 +80,9 @@ public:
     // ｽﾄｯｸﾃﾞ-ﾀ読込: the stock into the copy data, its angle and factors into
     // the boxes, then placing with the mouse.
     void SpeedButton3Click();
+    // "▼" beside ｽﾄｯｸﾃﾞ-ﾀ読込: the settings of the stock reading, then the
+    // running command cancelled and the drawing redrawn.
+    void SpeedButton12Click();
     // ﾌｧｲﾙ変換: the batch dialog, then the conversion or the replacement it
     // asked for, after which the batch list is emptied.
     void SpeedButton16Click();

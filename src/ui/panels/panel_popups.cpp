@@ -25,6 +25,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
+#include "ui/dialogs/stock_reading_dialog.h"
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 #include "ui/dialogs/value_formula_dialog.h"
@@ -284,6 +285,15 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
     TFtani1 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
+}
+
+bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,
+                               const StockReadingFields& fields, bool ownFigures, bool writable)
+{
+    TFstock1 d(owner, canvas, fields, writable);
+    d.Ryzu_han = ownFigures;
+    d.PlaceBy(MainWindowOf(owner));
+    return d.exec() == QDialog::Accepted;
 }
 
 bool PanelPopups::InputQuery(QWidget* owner, const QString& caption, const QString& prompt,

@@ -29,6 +29,7 @@ namespace ui {
 
 struct CoordinateInputChoice;
 struct Frenf_data;
+struct StockReadingFields;
 struct ValueFormula;
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
@@ -144,6 +145,12 @@ public:
                                  CoordinateInputChoice& choice);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
+    // The reading settings of the clipboard stock, or with `ownFigures`
+    // those of the own figure files (TFstock1), on the main window's
+    // `fields`, modal, beside the main window; `writable`: the start-up
+    // setting may be registered. True when it closed with "OK".
+    virtual bool StockReading(QWidget* owner, const TcadBox& canvas,
+                              const StockReadingFields& fields, bool ownFigures, bool writable);
     // An input box with its caption and prompt, showing `text`: true, with
     // what was typed in `text`, when it was confirmed.
     virtual bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
