@@ -17,6 +17,7 @@
 #include "ui/dialogs/batch_file_chooser.h"
 #include "ui/dialogs/clipboard_table_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/leader_text_window.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/attribute_change_panel.h"
