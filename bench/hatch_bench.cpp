@@ -1,8 +1,9 @@
 // The range hatch over a large boundary: single lines (kind 0) and
 // brickwork (kind 4) over 10 000 boundary edges, single lines about 100 000
-// times over 12 000 edges, beside the bare crossing
-// loop of the same single lines (each hatch line's crossing parameters
-// against every edge, nothing sorted, paired or stored).
+// times over 12 000 edges, and single lines over 2 500 equal squares stacked
+// on one place, beside the bare crossing loop of the same single lines (each
+// hatch line's crossing parameters against every edge, nothing sorted,
+// paired or stored).
 //
 // The boundary is a closed outline of 10 000 edges round the middle of an
 // A1 sheet, its radius rippling so that every hatch line meets it many
@@ -76,7 +77,34 @@ void RangeHatch(benchmark::State& state, int kind, const std::vector<Rdata>& bou
     state.counters["lines"] = static_cast<double>(lines);
 }
 
+// 2 500 equal squares of 100 mm stacked on one place (10 000 edges, each
+// a long one), hatched at 2 mm: every hatch line meets 5 000 edges at the
+// same few places, as a script hatching a figure it stacked would.
+const std::vector<Rdata>& StackedSquares()
+{
+    static const std::vector<Rdata> b = [] {
+        std::vector<Rdata> out;
+        const Tpointdbl c[4] = {{370, 247}, {470, 247}, {470, 347}, {370, 347}};
+        for (int k = 0; k < 2500; ++k)
+            for (int i = 0; i < 4; ++i) {
+                Rdata r{};
+                r.ztyp = DrSen;
+                r.x1 = c[i].x;
+                r.y1 = c[i].y;
+                r.x2 = c[(i + 1) % 4].x;
+                r.y2 = c[(i + 1) % 4].y;
+                out.push_back(r);
+            }
+        return out;
+    }();
+    return b;
+}
+
 void BM_RangeSingleLines(benchmark::State& state) { RangeHatch(state, 0); }
+void BM_RangeSingleLines_StackedSquares(benchmark::State& state)
+{
+    RangeHatch(state, 0, StackedSquares());
+}
 void BM_RangeBricks(benchmark::State& state) { RangeHatch(state, 4); }
 void BM_RangeSingleLines_12000Edges(benchmark::State& state)
 {
@@ -118,4 +146,5 @@ void BM_BareCrossingLoop(benchmark::State& state)
 BENCHMARK(BM_RangeSingleLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeBricks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeSingleLines_12000Edges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeSingleLines_StackedSquares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCrossingLoop)->Unit(benchmark::kMillisecond);

@@ -45,7 +45,9 @@ constexpr Sbuttontype kTakaku[] = {dttakakukeikotei, dttakakukeiFree, dtBuzaikot
 constexpr CancelSlot rTakaku[] = {TakakuBuzai_Esc};
 constexpr Sbuttontype kSupu[] = {dthenkeizukei, dtSupuLine};
 constexpr CancelSlot rSupu[] = {SupuLine_Esc};
-constexpr Sbuttontype kMozi[] = {dtMozi, dtMozi_caption};
+// A measurement's result text follows the cursor as the text command's
+// frame: the same cancel takes it away.
+constexpr Sbuttontype kMozi[] = {dtMozi, dtMozi_caption, dtSokuteiKeka};
 constexpr CancelSlot rMozi[] = {MoziWaku_Kesi};
 constexpr Sbuttontype kSunposen[] = {dtsunposen};
 constexpr CancelSlot rSunposen[] = {Sunposen_esc};

@@ -12,6 +12,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text/text_services.h"
+#include "commands/area/area_family.h"
 #include "commands/circle/circle_family.h"
 #include "commands/copy/copy_family.h"
 #include "commands/curves/curves_family.h"
@@ -85,4 +86,5 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterPicturesFamily(registry, services);
     RegisterDimensionFamily(registry, services);
     RegisterTransformFamily(registry, services);
+    RegisterAreaFamily(registry);
 }

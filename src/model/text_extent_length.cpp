@@ -25,3 +25,9 @@ double TextExtentLength(const QString& text, double advance, double pitch)
     }
     return L;
 }
+
+QString WithoutStyleSuffix(const QString& text)
+{
+    const qsizetype at = text.indexOf(QStringLiteral("##"));
+    return at < 0 ? text : text.left(at);
+}

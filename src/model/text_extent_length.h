@@ -12,3 +12,7 @@
 // after a half-width one. A character outside the basic plane (a surrogate
 // pair) counts once, as full-width. Counting stops at a unit 0.
 double TextExtentLength(const QString& text, double advance, double pitch);
+
+// A text as the figure scripts and their writer measure it: without its
+// per-text style suffix, that is, the text before the first "##".
+QString WithoutStyleSuffix(const QString& text);

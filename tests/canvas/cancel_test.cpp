@@ -82,7 +82,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
     one({"dttakakukeikotei", "dttakakukeiFree", "dtBuzaikotei", "dtBuzaikotei2", "dtYazirusikotei", "dtSenkigo1"},
         {"TakakuBuzai_Esc"});
     one({"dthenkeizukei", "dtSupuLine"}, {"SupuLine_Esc"});
-    one({"dtMozi", "dtMozi_caption"}, {"MoziWaku_Kesi"});
+    one({"dtMozi", "dtMozi_caption", "dtSokuteiKeka"}, {"MoziWaku_Kesi"});
     one({"dtsunposen"}, {"Sunposen_esc"});
     one({"dtRenSunpo", "dtRenSunpokaku", "dtRenSunpoKei", "dtRenSunpoCyusin", "dtRenSunpoCyusin2",
          "dtFukusenHaniSen"},
@@ -111,7 +111,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 93u);
+    EXPECT_EQ(actual.size(), 94u);
     EXPECT_EQ(actions.size(), 31u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());

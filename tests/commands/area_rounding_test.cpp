@@ -3,6 +3,8 @@
 
 #include "commands/area/area_rounding.h"
 
+#include "kernel/format.h"
+
 #include <gtest/gtest.h>
 
 namespace area_rounding_test {
@@ -50,6 +52,41 @@ TEST(AreaRounding, SettingCodes)
     EXPECT_EQ(AreaRoundingOf(1), AreaRounding::RoundUp);
     EXPECT_EQ(AreaRoundingOf(2), AreaRounding::Nearest);
     EXPECT_EQ(AreaRoundingOf(7), AreaRounding::Nearest);
+}
+
+// The site and floor areas' rounding: truncation takes a value within 0.1 of
+// the next unit as that unit (not with no decimals), and every mode acts on
+// the magnitude, so a negative value keeps its digits.
+TEST(AreaRounding, SiteAreaRows)
+{
+    struct SiteRow {
+        double v;
+        int decimals;
+        uint8_t kiri_age;
+        const char* text;
+    };
+    const SiteRow rows[] = {
+        {12.3456, 2, 0, "12.34"},
+        {12.3456, 2, 1, "12.35"},
+        {12.3456, 2, 2, "12.35"},
+        {12.3991, 2, 0, "12.40"},       // within 0.1 of the next hundredth
+        {12.3889, 2, 0, "12.38"},       // 0.11 short of it
+        {-5, 2, 0, "-5.00"},            // not -4.99
+        {-5, 2, 1, "-5.00"},
+        {-12.3991, 2, 0, "-12.40"},
+        {-12.3456, 2, 1, "-12.35"},
+        {2.5, 0, 2, "3"},               // halves away from zero
+        {-2.5, 0, 2, "-3"},
+        {0.70725, 4, 2, "0.7073"},      // held below the half
+        {12.9, 0, 0, "12"},             // no guard without decimals
+        {1 - 1e-12, 0, 0, "1"},         // binary noise loses no unit
+        {12.3456, 2, 7, "12.35"},       // any other byte rounds to nearest
+    };
+    for (const SiteRow& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(FormatFixed(SiteAreaRound(r.v, r.decimals, r.kiri_age), r.decimals),
+                  QString::fromUtf8(r.text));
+    }
 }
 
 } // namespace area_rounding_test

@@ -183,6 +183,28 @@ TEST(FormulaCalc, TextVariantsJoinOnlyWhatFailed)
     EXPECT_EQ(TGPcalc::TPcalc4(S(u"\"A\"&\"B\"")), S(u"A+B"));
 }
 
+// A plain number is read without the rewriting of a formula: it must give
+// what the same number in parentheses gives through the whole evaluator,
+// the rounding of a leading minus and the refusals included.
+TEST(FormulaCalc, PlainNumbersReadAsTheirFormulasDo)
+{
+    const TGPcalc calc;
+    for (const char16_t* n : {u"0", u"12.5", u"00012", u"1.", u".5", u"-5", u"-0", u"-.5",
+                              u"0.123456789012345678", u"-0.123456789012345678",
+                              u"123456789012345678901234", u"999999999", u"-999999999", u".",
+                              u"-.", u"1.2.3", u"-1.2.3", u"--5"}) {
+        const QString plain = QString::fromUtf16(n);
+        const kernel::FormulaResult a = calc.Evaluate(plain);
+        const kernel::FormulaResult b = calc.Evaluate(u'(' + plain + u')');
+        EXPECT_EQ(a.status, b.status) << plain.toStdString();
+        if (a.valid())
+            EXPECT_EQ(a.value, b.value) << plain.toStdString();
+    }
+    // Where only the plain form differs: a formula wider than its number.
+    EXPECT_EQ(calc.TPcalc2(S(u"-0.123456789012345678")), S(u"-0.123456789012346"));
+    EXPECT_EQ(calc.Evaluate(S(u"0.123456789012345678")).value, 0.123456789012345678);
+}
+
 TEST(FormulaCalc, DateFunctionsReadTheClock)
 {
     const kernel::ScopedClock clock(QDateTime(QDate(2026, 3, 7), QTime(15, 42)));

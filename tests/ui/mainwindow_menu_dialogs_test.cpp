@@ -676,6 +676,12 @@ struct ExternalPrograms : ClipboardExchange {
 
 TEST_F(ExternalPrograms, GreyedUntilTheirPartsAreGiven)
 {
+    // The window gives all three parts itself.
+    EXPECT_TRUE(w->ExternalParts().buildTable);
+    EXPECT_TRUE(w->Action[74]->isEnabled());
+    ui::ExternalProgramParts without = w->ExternalParts();
+    without.buildTable = nullptr;
+    w->SetExternalProgramParts(without);
     EXPECT_FALSE(w->Action[74]->isEnabled());
     EXPECT_FALSE(w->Action[75]->isEnabled());
     GiveParts();

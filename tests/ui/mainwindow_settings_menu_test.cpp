@@ -92,7 +92,7 @@ TEST_F(WindowTest, VersionBoxAndBoxListsOpenFromTheirMenuItems)
 TEST_F(WindowTest, ProgramListIsTheChoiceOfTheExternalPrograms)
 {
     ASSERT_TRUE(w->ExternalParts().chooseProgram);
-    EXPECT_FALSE(w->Action[74]->isEnabled()); // the other two parts are missing
+    EXPECT_TRUE(w->Action[74]->isEnabled()); // with the window's settings block and table
     mainwindow_test::WriteFile(ui::TFprog1::ListFileName(),
                                "[EXEList]\nTotal=1\nNo-0=table|/opt/tools/table maker\n");
     platform::MemoryClipboardBackend memory;

@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace panels_polygon_test {
 
@@ -46,6 +47,23 @@ class NoPopups : public ui::PanelPopups {
 public:
     bool Keypad(QPoint, QString&) override { return false; }
     int CommandList(QPoint, int) override { return -1; }
+    // The coordinate input answers with `answer` (when set), after noting
+    // what it was preset with.
+    bool CoordinateInput(QWidget*, TcadBox&, QStringList& memory,
+                         ui::CoordinateInputChoice& choice) override
+    {
+        ++coordinateInputs;
+        presetWith = choice;
+        memoryGiven = &memory;
+        if (!answer)
+            return false;
+        choice = *answer;
+        return true;
+    }
+    int coordinateInputs = 0;
+    ui::CoordinateInputChoice presetWith;
+    const QStringList* memoryGiven = nullptr;
+    std::optional<ui::CoordinateInputChoice> answer;
 };
 
 class PolygonPanel : public uitest::PanelCanvasTest {
@@ -74,7 +92,7 @@ protected:
         c.kioku = &kioku;
         c.popups = &popups;
         c.host.toolBarArea = barArea.get();
-        auto p = std::make_unique<TFrame25>(c, takaku_iko);
+        auto p = std::make_unique<TFrame25>(c, takaku_iko, &coordinates);
         p->FirstLayout(store);
         return p;
     }
@@ -87,6 +105,7 @@ protected:
     void wheel(TFrame25& p, int delta) { wheelOver(p, *barArea, delta); }
 
     NoPopups popups;
+    QStringList coordinates;
     std::unique_ptr<QWidget> barArea;
 };
 
@@ -114,7 +133,7 @@ TEST_F(PolygonPanel, OpensWithTheKeptSettingsInTheRememberedModeOrInSizeFromTheS
         EXPECT_EQ(box().SunPo.TakakuType, 3);
         EXPECT_TRUE(p->HookInstalled());
         EXPECT_TRUE(p->SpeedButton12->isEnabled()) << "2辺";
-        EXPECT_FALSE(p->SpeedButton11->isEnabled()) << "the coordinate list is not there yet";
+        EXPECT_TRUE(p->SpeedButton11->isEnabled()) << "入力";
     }
     {
         auto p = open(1);
@@ -192,6 +211,35 @@ TEST_F(PolygonPanel, ModesAndOptionsSetTheKindOfPolygon)
     QTest::mouseRelease(p->SpeedButton8, Qt::RightButton);
     EXPECT_TRUE(p->SpeedButton8->isChecked());
     EXPECT_EQ(box().FButonType, dtNo);
+}
+
+TEST_F(PolygonPanel, TheCoordinateInputKeepsItsChoicesOrEndsTheCommand)
+{
+    auto p = open();
+    p->SpeedButton8->click(); // 座標
+    ASSERT_TRUE(p->SpeedButton11->isVisibleTo(p.get()));
+
+    // Confirmed: the choices are kept for the next opening.
+    popups.answer = ui::CoordinateInputChoice{2, 1, 0.3, 1, true};
+    box().FButonType = dtCopyZukei; // what the dialog's OK leaves
+    p->SpeedButton11->click();
+    EXPECT_EQ(popups.coordinateInputs, 1);
+    EXPECT_EQ(popups.memoryGiven, &coordinates);
+    EXPECT_EQ(popups.presetWith.enkei, 0) << "a first opening shows its 0.5";
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    p->SpeedButton11->click();
+    EXPECT_EQ(popups.presetWith.tanbusyori, 2);
+    EXPECT_EQ(popups.presetWith.tani, 1);
+    EXPECT_EQ(popups.presetWith.enkei, 0.3);
+    EXPECT_EQ(popups.presetWith.zu_keka, 1);
+    EXPECT_TRUE(popups.presetWith.xy_hanten);
+
+    // Cancelled: no command, the choices as they were.
+    popups.answer.reset();
+    box().FButonType = dtCopyZukei;
+    p->SpeedButton11->click();
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(p->Zahyo.tanbusyori, 2);
 }
 
 TEST_F(PolygonPanel, CornerCountIsTruncatedKeptAtLeastThreeAndCapped)

@@ -30,3 +30,9 @@ double AreaRound(double v, int decimals, AreaRounding mode);
 
 // The text of AreaRound(v, decimals, mode) with exactly `decimals` decimals.
 QString AreaNumberText(double v, int decimals, AreaRounding mode);
+
+// The rounding of the site and floor areas by their setting byte (0
+// truncate, 1 round up, any other value to nearest): as AreaRound, except
+// that a truncated value within 0.1 of the next unit of its last kept
+// decimal counts as that unit (not with no decimals).
+double SiteAreaRound(double v, int decimals, uint8_t kiri_age);

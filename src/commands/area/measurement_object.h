@@ -8,12 +8,13 @@
 // in MySokuteiMen, the site-area object and the coordinate input dialog make
 // their own short-lived ones.
 
+#include "canvas/command_object.h"
 #include "commands/hatch/hatch_boundary.h"
 #include "model/rdata.h"
 
 #include <vector>
 
-class TSokuteiMenobj {
+class TSokuteiMenobj : public CommandObject {
 public:
     TSokuteiMenobj() = default;
 

@@ -160,3 +160,20 @@ void CopyMenseki_Up(TcadBox& box, ShiftState, double, double)
         box.All_Esc(false);
     }
 }
+
+void HeldFigures_Haichi(TcadBox& box, const std::vector<Rdata>& records,
+                        const QStringList& strings, uint8_t kakikomiLay)
+{
+    box.All_Esc(false);
+    box.SunPo.b_x = 1;
+    box.SunPo.b_y = 1;
+    box.FButonType = dtCopyZukei;
+    box.SunPo.KakikomiLay = kakikomiLay;
+    for (const Rdata& r : records)
+        box.MyDraw1->Copydata_add(r, 200);
+    if (!strings.isEmpty())
+        box.MyDraw1->FDDStrList = strings;
+    box.Moziokosahen_copydata();
+    box.MyDraw1->BeginOperation();
+    box.FButonType = dtCopyZukei;
+}

@@ -10,9 +10,25 @@
 // operation of the command that produced the result.
 
 #include "canvas/shift_state.h"
+#include "model/rdata.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
 
 class TcadBox;
 
 void CopyMenseki_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void CopyMenseki_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void CopyMenseki_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// Hands figures a dialog built (paper millimetres about the base point, the
+// texts' `s` indexing `strings`) to the placing: the running command is
+// cancelled, the figures become the copy data with their own pens, the
+// texts' end points follow the current styles, and the canvas waits in
+// dtCopyZukei with the factors 1 and the layer rule `kakikomiLay` (1 the
+// write group and layer, 2 the figures' own layers). The operation is begun
+// here, so that what the clicks place is undone as the producer's.
+void HeldFigures_Haichi(TcadBox& box, const std::vector<Rdata>& records,
+                        const QStringList& strings, uint8_t kakikomiLay);

@@ -3,6 +3,7 @@
 #include "commands/dimension/dimension_values.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
 
 #include <cmath>
 
@@ -49,28 +50,17 @@ double Mozi_Nagasa(const QString& text, const Rmoziretu2& style)
     return ValueTextWidth(text, style);
 }
 
-void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
-                    const QString& text, uint8_t anchor, const Rmoziretu2& style, uint8_t flag,
-                    const RSunpoSettei& s)
+void AnchoredText_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
+                       const QString& text, uint8_t anchor, const Rmoziretu2& style,
+                       std::optional<double> across)
 {
     if (text.isEmpty())
         return;
     const double w = Mozi_Nagasa(text, style);
     const double h = style.takasa * 0.1;
-    double dx = 0, dy = 0;
-    switch (anchor) {
-    case 1: dx = w / 2; break;
-    case 2: dx = w; break;
-    case 3: dx = w; dy = h / 2; break;
-    case 4: dx = w; dy = h; break;
-    case 5: dx = w / 2; dy = h; break;
-    case 6: dx = w / 2; dy = h / 2; break;
-    case 7: dy = h; break;
-    case 8: dy = h / 2; break;
-    default: break;
-    }
-    if (flag == 0)
-        dy = -static_cast<double>(s.Ataiaki);
+    const Tpointdbl offset = TextBoxAnchorOffset(anchor, w, h);
+    const double dx = offset.x;
+    const double dy = across ? *across : offset.y;
     const double a = angle * kDegToRad;
     const double c = std::cos(a), sn = std::sin(a);
     x1 -= dx * c - dy * sn;
@@ -83,6 +73,15 @@ void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle
         x2 = x1 + w * c;
         y2 = y1 + w * sn;
     }
+}
+
+void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
+                    const QString& text, uint8_t anchor, const Rmoziretu2& style, uint8_t flag,
+                    const RSunpoSettei& s)
+{
+    AnchoredText_Ichi(x1, y1, x2, y2, angle, text, anchor, style,
+                      flag == 0 ? std::optional<double>(-static_cast<double>(s.Ataiaki))
+                                : std::nullopt);
 }
 
 void SunpoMozi_Set(Rdata& rec, const QString& text, double X, double Y, double angle,

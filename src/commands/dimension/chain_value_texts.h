@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // The text of a real length `x` (millimetres, the paper length already
 // times the scale): "%1.0f" .. "%1.3f" by s.SyosuKeta (3 and above give
@@ -51,6 +52,13 @@ double Mozi_Nagasa(const QString& text, const Rmoziretu2& style);
 void SunpoMozi_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
                     const QString& text, uint8_t anchor, const Rmoziretu2& style, uint8_t flag,
                     const RSunpoSettei& s);
+
+// The same placing with the lift given rather than the setting: `across`,
+// when given, replaces the anchor's shift across the text (-v puts the
+// text's bottom v off the point). The clipboard tables place with it.
+void AnchoredText_Ichi(double& x1, double& y1, double& x2, double& y2, double angle,
+                       const QString& text, uint8_t anchor, const Rmoziretu2& style,
+                       std::optional<double> across);
 
 // Fills `rec` as the text record of `text`: kind text, line type 1, pen 1,
 // group and layer 0 (the committer puts the current ones), angle `angle`,

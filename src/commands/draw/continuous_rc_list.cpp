@@ -6,6 +6,7 @@
 #include "canvas/text_extent.h"
 #include "commands/draw/continuous_object.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 
@@ -201,11 +202,8 @@ void TRenzokuSenobj::MoziKiten_Keisan(double& x1, double& y1, double& x2, double
     const Rmoziretu2& st = MoziRetu[std::min<size_t>(no, MoziRetu.size() - 1)];
     const double h = st.takasa / 10.0;
     const double L = TextExtentLength(str, st.Haba, st.Pitch);
-    // (along, across) of the anchor from the base point, by position 0-8.
-    static constexpr double kAlong[9] = {0, 0.5, 1, 1, 1, 0.5, 0.5, 0, 0};
-    static constexpr double kAcross[9] = {0, 0, 0, 0.5, 1, 1, 0.5, 1, 0.5};
-    const size_t k = kiten <= 8 ? kiten : 0;
-    const double along = kAlong[k] * L, across = kAcross[k] * h;
+    const Tpointdbl offset = TextBoxAnchorOffset(kiten, L, h);
+    const double along = offset.x, across = offset.y;
     const double c = std::cos(kakudo * kDegToRad), s = std::sin(kakudo * kDegToRad);
     x1 -= along * c - across * s;
     y1 -= along * s + across * c;

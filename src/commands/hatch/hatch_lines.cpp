@@ -130,6 +130,13 @@ public:
             const double ka = across.at(e.ax, e.ay), kb = across.at(e.bx, e.by);
             const std::size_t first = band(std::min(ka, kb) - margin_);
             const std::size_t last = band(std::max(ka, kb) + margin_);
+            // An edge across many bands is kept once with its span, not in
+            // each band: many long edges (a stack of equal outlines) would
+            // fill the bands with the square of their number.
+            if (last - first >= kWideBands) {
+                wide_.push_back({static_cast<uint32_t>(i), first, last});
+                continue;
+            }
             for (std::size_t b = first; b <= last; ++b)
                 bands_[b].push_back(static_cast<uint32_t>(i));
         }
@@ -145,9 +152,16 @@ public:
         const std::size_t first = band(lo), last = band(hi);
         for (std::size_t b = first; b <= last; ++b)
             out.insert(out.end(), bands_[b].begin(), bands_[b].end());
+        const auto ownEnd = static_cast<std::ptrdiff_t>(out.size());
+        for (const WideEdge& w : wide_)
+            if (w.first <= last && w.last >= first)
+                out.push_back(w.index);
         if (first != last) {
             std::sort(out.begin(), out.end());
             out.erase(std::unique(out.begin(), out.end()), out.end());
+        } else {
+            // One band's edges and the wide ones, each in boundary order.
+            std::inplace_merge(out.begin(), out.begin() + ownEnd, out.end());
         }
     }
 
@@ -161,8 +175,15 @@ private:
                                                            : static_cast<std::size_t>(k);
     }
 
+    static constexpr std::size_t kWideBands = 16;
+    struct WideEdge {
+        uint32_t index;
+        std::size_t first, last; // the bands it spans
+    };
+
     double ylo_ = 0, yhi_ = 0, height_ = 0, margin_ = 0;
     std::vector<std::vector<uint32_t>> bands_;
+    std::vector<WideEdge> wide_;
 };
 
 // One sweep of parallel hatch lines over a boundary. Each line is cut only

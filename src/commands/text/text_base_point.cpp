@@ -1,5 +1,6 @@
 #include "commands/text/text_base_point.h"
 
+#include "kernel/geometry/text_box_anchor.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 
@@ -24,28 +25,28 @@ void TMoziKiten::KeiSan(uint8_t M_kiten, double L, double d, bool M_zure)
 void TMoziKiten::KeiSan(uint8_t M_kiten, double L, double d, bool shifted,
                         const TextBaseShifts& s)
 {
+    // The shift that applies at each base point, along and across.
     struct Row {
-        double ll, dd;         // fractions of L and d
         double TextBaseShifts::*along;
         double TextBaseShifts::*across;
     };
     static constexpr Row rows[9] = {
-        {0, 0, &TextBaseShifts::a_left, &TextBaseShifts::a_down},
-        {0.5, 0, &TextBaseShifts::a_Ycenter, &TextBaseShifts::a_down},
-        {1, 0, &TextBaseShifts::a_right, &TextBaseShifts::a_down},
-        {1, 0.5, &TextBaseShifts::a_right, &TextBaseShifts::a_Tcenter},
-        {1, 1, &TextBaseShifts::a_right, &TextBaseShifts::a_up},
-        {0.5, 1, &TextBaseShifts::a_Ycenter, &TextBaseShifts::a_up},
-        {0.5, 0.5, &TextBaseShifts::a_Ycenter, &TextBaseShifts::a_Tcenter},
-        {0, 1, &TextBaseShifts::a_left, &TextBaseShifts::a_up},
-        {0, 0.5, &TextBaseShifts::a_left, &TextBaseShifts::a_Tcenter},
+        {&TextBaseShifts::a_left, &TextBaseShifts::a_down},
+        {&TextBaseShifts::a_Ycenter, &TextBaseShifts::a_down},
+        {&TextBaseShifts::a_right, &TextBaseShifts::a_down},
+        {&TextBaseShifts::a_right, &TextBaseShifts::a_Tcenter},
+        {&TextBaseShifts::a_right, &TextBaseShifts::a_up},
+        {&TextBaseShifts::a_Ycenter, &TextBaseShifts::a_up},
+        {&TextBaseShifts::a_Ycenter, &TextBaseShifts::a_Tcenter},
+        {&TextBaseShifts::a_left, &TextBaseShifts::a_up},
+        {&TextBaseShifts::a_left, &TextBaseShifts::a_Tcenter},
     };
     if (M_kiten > 8)
         return;
     const Row& r = rows[M_kiten];
-    // L/2 and d/2 as halves, not as products with 0.5 of something else.
-    LL = r.ll == 0 ? 0 : r.ll == 1 ? L : L / 2;
-    dd = r.dd == 0 ? 0 : r.dd == 1 ? d : d / 2;
+    const Tpointdbl offset = TextBoxAnchorOffset(M_kiten, L, d);
+    LL = offset.x;
+    dd = offset.y;
     if (shifted) {
         LL += s.*r.along;
         dd += s.*r.across;

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <numbers>
 #include <initializer_list>
@@ -73,6 +75,10 @@ bool IsFormulaFunction(const QString& token)
     QStringView v(token);
     if (v.startsWith(u'-'))
         v = v.mid(1);
+    // Every name begins with a letter or "_": a number is none, and is
+    // told apart without a walk through the names.
+    if (v.isEmpty() || !(v[0].isLetter() || v[0] == u'_'))
+        return false;
     return FormulaFunctionOf(v).has_value();
 }
 
@@ -110,13 +116,39 @@ bool FormulaTokens(const QString& str, QStringList& tokens)
     if (s.contains(QStringLiteral(")(")))
         return false;
     s.remove(u' ').remove(QChar(0x3000)).remove(u',');
-    auto rep = [&s](const char16_t* from, const QString& to) {
-        s.replace(QString::fromUtf16(from), to, Qt::CaseInsensitive);
+    // A formula holds few of the forty forms below: each is looked for
+    // before it is replaced, since a replacement builds its matcher first.
+    // The forms match without regard to case; in a formula of ASCII alone,
+    // whose capitals are gone, that is the plain comparison, which is much
+    // quicker (the forms are in lower case or signs).
+    // There, a form whose first character the formula does not hold is
+    // passed over at once; the characters a replacement brings in join
+    // those it holds.
+    const bool ascii = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const Qt::CaseSensitivity cs = ascii ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    std::bitset<128> held;
+    const auto hold = [&held](QStringView t) {
+        for (QChar c : t)
+            if (c.unicode() < 0x80)
+                held.set(c.unicode());
     };
-    auto barBefore = [&rep](const char16_t* name) { rep(name, u'|' + QString::fromUtf16(name)); };
+    hold(s);
+    const auto mayHold = [&](QStringView form) {
+        return !ascii || (form[0].unicode() < 0x80 && held.test(form[0].unicode()));
+    };
+    auto rep = [&](QStringView from, QStringView to) {
+        if (mayHold(from) && s.contains(from, cs)) {
+            s.replace(from.data(), from.size(), to.data(), to.size(), cs);
+            hold(to);
+        }
+    };
+    auto barBefore = [&](QStringView name) {
+        if (mayHold(name) && s.contains(name, cs))
+            rep(name, QString(u'|' + name.toString()));
+    };
     auto repAll = [&rep](std::initializer_list<std::pair<const char16_t*, const char16_t*>> pairs) {
         for (const auto& [from, to] : pairs)
-            rep(from, QString::fromUtf16(to));
+            rep(QStringView(from), QStringView(to));
     };
     repAll({{u"x", u"*"}, {u"\u00D7", u"*"}, {u"\u00F7", u"/"}, {u"\u221A", u"sqrt"},
             {u"\u03C0", u"pi"}, {u"{", u"("}, {u"}", u")"}});
@@ -124,6 +156,7 @@ bool FormulaTokens(const QString& str, QStringList& tokens)
         s.prepend(u'0');
     if (s.startsWith(u'+'))
         s.prepend(u'0');
+    hold(u"0");
     repAll({{u"(-", u"(0-"}, {u"+-", u"-"}, {u"--", u"+"}});
     s.remove(u'%');
     // The "&" that "+" became is barred a second time; the doubled bars are
@@ -133,8 +166,9 @@ bool FormulaTokens(const QString& str, QStringList& tokens)
     for (const char16_t* name : {u"sqrt|", u"abs|", u"lna|", u"loga|", u"logb|", u"year|", u"month|",
                                  u"day|", u"hour|", u"minutes|"})
         barBefore(name);
-    rep(u"^", QStringLiteral("|^|"));
-    rep(u"pi", u'|' + FormulaNumberText(kFormulaPi) + u'|');
+    rep(u"^", u"|^|");
+    static const QString kPiToken = u'|' + FormulaNumberText(kFormulaPi) + u'|';
+    rep(u"pi", kPiToken);
     for (const char16_t* name : {u"gradtorad|", u"radtograd|", u"degtorad|", u"radtodeg|"})
         barBefore(name);
     repAll({{u"*", u"|*|"}, {u"||", u"|"}, {u"/|-|", u"/|-"}, {u"^|-|", u"^|-"}, {u"*|-|", u"*|-"}});
@@ -177,10 +211,35 @@ QStringList FormulaPostfix(const QStringList& tokens)
 
 const QString kFormulaRangeMessageTail = QStringLiteral("関数は-1≦x≧1の範囲内でなければなりません");
 
+// A plain decimal number, with or without a minus in front, is what most
+// formulas of the figure scripts and fields are: its value without the
+// rewriting. As a formula a leading minus is 0 minus the number, a step
+// rounded to 15 digits like any other. Nothing for any other text.
+std::optional<FormulaResult> PlainNumber(const QString& str)
+{
+    const bool minus = str.startsWith(u'-');
+    const QStringView digits = QStringView(str).mid(minus ? 1 : 0);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits)
+        if (!(c >= u'0' && c <= u'9') && c != u'.')
+            return std::nullopt;
+    double v = 0;
+    if (!FormulaNumber(digits.toString(), v))
+        return FormulaResult{kFormulaErrorValue, FormulaStatus::Invalid};
+    if (!minus)
+        return FormulaResult{v, FormulaStatus::Valid};
+    double r = 0;
+    FormulaNumber(FormulaNumberText(0.0 - v), r);
+    return FormulaResult{r, FormulaStatus::Valid};
+}
+
 } // namespace
 
 FormulaResult TGPcalc::Evaluate(const QString& str) const
 {
+    if (const std::optional<FormulaResult> plain = PlainNumber(str))
+        return *plain;
     FormulaResult invalid;
     invalid.value = kFormulaErrorValue;
     QStringList tokens;

@@ -9,10 +9,10 @@
 #include "ui/controls/text_base_point_list.h"
 #include "ui/controls/text_edit_menu.h"
 #include "ui/dialogs/base_point_picker.h"
+#include "ui/dialogs/text_lines_file.h"
 
 #include <QComboBox>
 #include <QCursor>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,28 +380,16 @@ void TFtexttou1::SuffixClick()
 
 bool TFtexttou1::OpenClick()
 {
-    FileChooserRequest request;
-    request.presetName = QStringLiteral("無題.txt");
-    request.filters = {kLibraryFilter};
-    const FileChooserAnswer answer = ChooseFile(this, request);
-    if (!answer.chosen)
-        return false;
-    return ImportFile(answer.fileName);
+    const QString path =
+        ChooseTextFile(ChooseFile, this, kLibraryFilter, false, QStringLiteral("無題.txt"));
+    return !path.isEmpty() && ImportFile(path);
 }
 
 bool TFtexttou1::SaveClick()
 {
-    FileChooserRequest request;
-    request.save = true;
-    request.presetName = QStringLiteral("無題.txt");
-    request.filters = {kLibraryFilter};
-    const FileChooserAnswer answer = ChooseFile(this, request);
-    if (!answer.chosen)
-        return false;
-    QString path = answer.fileName;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".txt");
-    return ExportFile(path);
+    const QString path =
+        ChooseTextFile(ChooseFile, this, kLibraryFilter, true, QStringLiteral("無題.txt"));
+    return !path.isEmpty() && ExportFile(path);
 }
 
 bool TFtexttou1::ImportFile(const QString& path)

@@ -4,9 +4,27 @@
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace ui {
+
+QString ChooseTextFile(const FileChooser& choose, QWidget* owner, const QString& filter, bool save,
+                       const QString& presetName)
+{
+    FileChooserRequest request;
+    request.save = save;
+    request.presetName = presetName;
+    request.filters = {filter};
+    const FileChooserAnswer answer = choose(owner, request);
+    if (!answer.chosen)
+        return {};
+    QString path = answer.fileName;
+    if (save && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    return path;
+}
 
 bool ReadTextLinesOrTell(const QString& path, QStringList& lines)
 {

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -316,24 +315,14 @@ bool TFtani2::eventFilter(QObject* watched, QEvent* e)
 
 bool TFtani2::OpenClick()
 {
-    FileChooserRequest request;
-    request.filters = {kTextFilter};
-    const FileChooserAnswer answer = ChooseFile(this, request);
-    return answer.chosen && LoadList(answer.fileName);
+    const QString path = ChooseTextFile(ChooseFile, this, kTextFilter, false);
+    return !path.isEmpty() && LoadList(path);
 }
 
 bool TFtani2::SaveClick()
 {
-    FileChooserRequest request;
-    request.save = true;
-    request.filters = {kTextFilter};
-    const FileChooserAnswer answer = ChooseFile(this, request);
-    if (!answer.chosen)
-        return false;
-    QString path = answer.fileName;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".txt");
-    return SaveList(path);
+    const QString path = ChooseTextFile(ChooseFile, this, kTextFilter, true);
+    return !path.isEmpty() && SaveList(path);
 }
 
 bool TFtani2::LoadList(const QString& path)

@@ -327,6 +327,7 @@ public:
     QString Gaibu_fullname; // the chosen external program
     // The clipboard of the exchange; none: the system's (tests give their own).
     platform::Clipboard* ExchangeClipboard = nullptr;
+    platform::Clipboard& PictureClipboard();
     // Starts the program at `path` in `dir` and returns at once; `done` is
     // called once, with false when it could not start, when it has ended.
     std::function<std::unique_ptr<ExternalProgramRun>(TFRycad1&, const QString& path,
@@ -508,7 +509,6 @@ private:
     void CreateViewAidButtons();
     void OffsetWindowClose();
     void CopyCanvasPicture();
-    platform::Clipboard& PictureClipboard();
     void CreateClipboardExchange();
     void StartExternalProgram();
     void ExternalProgramEnded(const QString& path, bool started);

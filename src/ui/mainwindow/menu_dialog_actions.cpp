@@ -16,6 +16,7 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/box_list_settings_dialog.h"
+#include "ui/dialogs/clipboard_table_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/external_program_list_dialog.h"
 #include "ui/dialogs/group_layer_settings_dialog.h"
@@ -145,8 +146,8 @@ void TFRycad1::BindSettingsMenuDialogs()
         d.exec();
         return nullptr;
     });
-    // The program choice; the other parts of the external programs come
-    // from their own owners.
+    // The program choice and the reading of the program's result from the
+    // clipboard; the settings block comes from its own owner.
     ExternalProgramParts parts = externalParts_;
     parts.chooseProgram = [](TFRycad1& w, QPoint topLeft, QString& name) {
         TFprog1 d(&w, w.DriveKakikomi);
@@ -154,6 +155,9 @@ void TFRycad1::BindSettingsMenuDialogs()
         d.exec();
         name = d.f_name;
         return d.ProHan == 1;
+    };
+    parts.buildTable = [](TFRycad1& w) {
+        ReadClipboardTable(&w, *w.cadBox1, w.PictureClipboard(), w.DriveKakikomi);
     };
     SetExternalProgramParts(std::move(parts));
 }

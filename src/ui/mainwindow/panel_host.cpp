@@ -15,6 +15,7 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/batch_file_chooser.h"
+#include "ui/dialogs/clipboard_table_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
@@ -31,6 +32,7 @@
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/measure_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -148,6 +150,9 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[9] = [](TFRycad1& w) { return new TFrame10(PanelContextOf(w), w.zokukara_copy != 0); };
     table[10] = [](TFRycad1& w) { return new TFrame11(PanelContextOf(w), w.zokukara_syokyo != 0); };
     table[11] = [](TFRycad1& w) { return new TFrame12(PanelContextOf(w)); };
+    table[12] = [](TFRycad1& w) {
+        return new TFrame13(PanelContextOf(w), {&w.Myzahyostr, &w.sokutei_all});
+    };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[15] = [](TFRycad1& w) {
         // Open and save-as run after the button's own event: they may
@@ -164,14 +169,24 @@ void RegisterPanelFactories(PanelFactoryTable& table)
                                                 .batch = {&w.FRenf, &w.MyFhenmozi, &w.MyMemostr,
                                                           &w.SaveFilePath},
                                                 .convertFiles = [&w] { w.Renzoku_f_hen(); },
-                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); }});
+                                                .replaceTexts = [&w] { w.Renzoku_f_mohen(); },
+                                                .readClipboardTable = [&w] {
+                                                    ReadClipboardTable(&w, *w.cadBox1, w.PictureClipboard(),
+                                                                       w.DriveKakikomi);
+                                                },
+                                                .clipboardTableSettings = [&w] {
+                                                    ShowClipboardTableSettings(
+                                                        &w, *w.cadBox1, w.PictureClipboard(), w.DriveKakikomi);
+                                                }});
     };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
-    table[24] = [](TFRycad1& w) { return new TFrame25(PanelContextOf(w), w.takaku_iko); };
+    table[24] = [](TFRycad1& w) {
+        return new TFrame25(PanelContextOf(w), w.takaku_iko, &w.Myzahyostr);
+    };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
     table[30] = [](TFRycad1& w) {

@@ -140,6 +140,20 @@ void TFrame16::Connect()
     });
     on(SpeedButton3, [this] { SpeedButton3Click(); });
     on(SpeedButton16, [this] { SpeedButton16Click(); });
+    on(SpeedButton10, [this, box] {
+        if (!hooks_.readClipboardTable)
+            return;
+        hooks_.readClipboardTable();
+        // The reading places at the factors 1, each figure on its own layer.
+        ShowFactors();
+        if (box && box->SunPo.KakikomiLay == 2)
+            SpeedButton6->setChecked(true);
+    });
+    on(SpeedButton11, [this] {
+        if (hooks_.clipboardTableSettings)
+            hooks_.clipboardTableSettings();
+        ShowFactors();
+    });
     on(SpeedButton4, [box] {
         if (box)
             box->dtcommand_Stock(dtkakudo);
@@ -263,11 +277,10 @@ void TFrame16::Started()
     }
     InstallHook();
 
-    // Dialogs of later parts of the program are offered once they exist:
-    // the settings of the stock reading, the clipboard table and its
-    // settings.
-    for (QToolButton* b : {SpeedButton12, SpeedButton10, SpeedButton11})
-        b->setEnabled(false);
+    // The settings of the stock reading come with their own dialog.
+    SpeedButton12->setEnabled(false);
+    SpeedButton10->setEnabled(static_cast<bool>(hooks_.readClipboardTable));
+    SpeedButton11->setEnabled(static_cast<bool>(hooks_.clipboardTableSettings));
     SpeedButton16->setEnabled(hooks_.batch.FRenf && hooks_.batch.MyFhenmozi &&
                               hooks_.batch.MyMemostr && hooks_.batch.SaveFilePath &&
                               hooks_.convertFiles && hooks_.replaceTexts);

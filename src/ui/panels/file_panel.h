@@ -37,6 +37,10 @@ struct FilePanelHooks {
     BatchLists batch;
     std::function<void()> convertFiles;
     std::function<void()> replaceTexts;
+    // The clipboard text read at once as a table or figure commands, and
+    // the settings of that reading.
+    std::function<void()> readClipboardTable;
+    std::function<void()> clipboardTableSettings;
 };
 
 class TFrame16 : public CommandPanel {

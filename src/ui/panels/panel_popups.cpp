@@ -7,6 +7,7 @@
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
+#include "ui/dialogs/coordinate_input_dialog.h"
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -127,6 +129,19 @@ bool PanelPopups::ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool 
     if (d.ok_Han)
         values = d.Values();
     return d.ok_Han;
+}
+
+bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
+                                  CoordinateInputChoice& choice)
+{
+    TZahyoinp d(owner, canvas, memory);
+    if (const QWidget* w = MainWindowOf(owner))
+        d.move(w->frameGeometry().left() + 150, w->frameGeometry().top() + 80);
+    d.Preset(choice);
+    d.exec();
+    if (d.handan)
+        d.ReadBack(choice);
+    return d.handan;
 }
 
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
@@ -240,6 +255,18 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
     TFtani1 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
+}
+
+bool PanelPopups::InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                             QString& text)
+{
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return false;
+    text = typed;
+    return true;
 }
 
 FileChooserAnswer PanelPopups::ChooseFile(QWidget* owner, const FileChooserRequest& request)

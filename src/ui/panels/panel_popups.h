@@ -9,6 +9,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -26,6 +27,7 @@ class TNkPrinter;
 
 namespace ui {
 
+struct CoordinateInputChoice;
 struct Frenf_data;
 struct ValueFormula;
 
@@ -121,8 +123,17 @@ public:
         bool f_mohan = false;
     };
     virtual BatchChoice BatchConversion(QWidget* owner, const BatchLists& lists);
+    // The coordinate input "座標入力" over the coordinate memory `memory`,
+    // preset from `choice`, beside the main window: true, with the choices
+    // read back into `choice`, when it closed with "OK".
+    virtual bool CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
+                                 CoordinateInputChoice& choice);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
+    // An input box with its caption and prompt, showing `text`: true, with
+    // what was typed in `text`, when it was confirmed.
+    virtual bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
+                            QString& text);
     // A file chooser of a panel (the picture files of the image panel).
     virtual FileChooserAnswer ChooseFile(QWidget* owner, const FileChooserRequest& request);
     // The picture page of the basic settings, where the program has one;

@@ -52,9 +52,10 @@ QToolButton* CheckableButton(QWidget* parent, QStringView caption, QStringView h
 
 } // namespace
 
-TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QWidget* parent)
+TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordinates,
+                   QWidget* parent)
     : CommandPanel(std::move(context), parent), modes_(Context().kioku, kPolygonModeSlot),
-      takaku_iko_(takaku_iko)
+      takaku_iko_(takaku_iko), coordinates_(coordinates)
 {
     auto* strip = new QHBoxLayout(this);
     strip->setContentsMargins(0, 0, 0, 0);
@@ -135,9 +136,10 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QWidget* parent)
     modes_.SetDown(Inscribed);
     // The two sides run in the construction mode of the chain: until that
     // mode and the chain's two sides are built the button cannot be
-    // pressed. The coordinate list comes with its own command.
+    // pressed.
     EnableWhenModeBuilt(SpeedButton12, Context().canvas, dtRenSunpoCyusin, kTwoSidesFunction);
-    SpeedButton11->setEnabled(false);
+    SpeedButton11->setEnabled(coordinates_ && Context().canvas);
+    QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
     SpeedButton8->onPress = [this](Qt::MouseButton b, QPoint) {
         if (b == Qt::RightButton)
             modes_.Press(Coordinates);
@@ -454,6 +456,17 @@ void TFrame25::CoordinatesMode()
 {
     HideRows();
     if (TcadBox* box = Context().canvas) {
+        box->All_Esc(false);
+        box->FButonType = dtNo;
+    }
+}
+
+void TFrame25::SpeedButton11Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || !coordinates_)
+        return;
+    if (!Popups().CoordinateInput(this, *box, *coordinates_, Zahyo)) {
         box->All_Esc(false);
         box->FButonType = dtNo;
     }

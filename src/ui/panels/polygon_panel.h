@@ -3,9 +3,10 @@
 // circumscribed, first corner fixed by the tilt or at the second point) or
 // of a given circumradius or side length placed with one click; corner
 // count, size and tilt kept for the program run; the tilt taken from a
-// line and the size measured in the drawing. The two-side figure and the
-// coordinate list are shown but not available yet.
+// line and the size measured in the drawing; a figure from two sides; and
+// a typed coordinate list ("入力") placed as its outline or its area table.
 
+#include "ui/dialogs/coordinate_input_dialog.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
 
@@ -19,8 +20,10 @@ namespace ui {
 
 class TFrame25 : public CommandPanel {
 public:
-    // `takaku_iko` 1: opened to place polygons by size.
-    explicit TFrame25(PanelContext context, uint8_t takaku_iko = 0, QWidget* parent = nullptr);
+    // `takaku_iko` 1: opened to place polygons by size. `coordinates`: the
+    // main window's coordinate memory, which "入力" needs.
+    explicit TFrame25(PanelContext context, uint8_t takaku_iko = 0,
+                      QStringList* coordinates = nullptr, QWidget* parent = nullptr);
     ~TFrame25() override;
 
     QString HistoryKey() const override;
@@ -60,6 +63,12 @@ public:
 
     ToolGroup& Modes() { return modes_; }
     bool Hei_Encyoku = true;
+    // The coordinate input's choices last confirmed (tanbusyori, tani,
+    // enkei, zu_keka, xy_hanten).
+    CoordinateInputChoice Zahyo;
+
+    // "入力": the coordinate input; the command ends unless it was confirmed.
+    void SpeedButton11Click();
 
 protected:
     void Prepare() override;
@@ -87,6 +96,7 @@ private:
     ToolGroup modes_;
     AllUpGroup fixedFree_;
     uint8_t takaku_iko_;
+    QStringList* coordinates_;
 };
 
 } // namespace ui
