@@ -129,6 +129,14 @@ int ToolGroup::NextEnabled(std::span<const int> order, int delta, bool round) co
     return *at;
 }
 
+void SetTextsOnlyFilter(TSyoukyoTyp& f)
+{
+    f.reset();
+    f.set(SakMozi);
+    for (int style = 1; style <= 60; ++style)
+        f.set(static_cast<size_t>(SakLMozi(style)));
+}
+
 void SetLinesOnlyFilter(TSyoukyoTyp& f)
 {
     f.reset();
@@ -238,6 +246,20 @@ QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView
     QToolButton* b = MakeToolButton(parent, caption, hint);
     b->setToolTip(QString());
     return b;
+}
+
+QToolButton* MakeRowButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, hint);
+    b->adjustSize();
+    return b;
+}
+
+QLabel* MakeRowLabel(QWidget* parent, QStringView caption)
+{
+    auto* l = new QLabel(caption.toString(), parent);
+    l->adjustSize();
+    return l;
 }
 
 AnyMouseButton* MakeAnyMouseButton(QWidget* parent, QStringView caption)

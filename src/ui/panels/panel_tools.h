@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 class QComboBox;
+class QLabel;
 class TcadBox;
 
 #include <cstdint>
@@ -117,6 +118,8 @@ bool MovesToCanvas(int key);
 void SetLineToolFilter(TSyoukyoTyp& f);
 // Lines of every pen and line type; no circles, texts or points.
 void SetLinesOnlyFilter(TSyoukyoTyp& f);
+// Texts of every style; no lines, circles or points.
+void SetTextsOnlyFilter(TSyoukyoTyp& f);
 
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
@@ -142,6 +145,10 @@ void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint);
 // The same with the hint in the status bar only, no tool tip.
 QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView hint);
+// The controls of a panel's row, sized to their captions: the row places
+// them one after another by their widths.
+QToolButton* MakeRowButton(QWidget* parent, QStringView caption, QStringView hint = {});
+QLabel* MakeRowLabel(QWidget* parent, QStringView caption);
 
 // A tool button that answers every mouse button: the left button still
 // clicks; each press and release also reports its button.
