@@ -9,7 +9,8 @@ struct CanvasServices;
 namespace ui {
 
 // The sheet's notices (a division by zero) and the reason a run stopped are
-// shown to the user; a stopped run gives no lines back.
+// shown to the user once the texts are drawn again; a stopped run gives no
+// lines back.
 void InstallCalculationSheet(CanvasServices& services);
 
 } // namespace ui

@@ -144,6 +144,19 @@ TEST_F(CalcSheetFromTheWindow, ANegativeVerdictAndAStoppedSheetAreTold)
                                     QStringLiteral("m: max{1,2,3,4,5,6,7,8,9,10,11,12} =")}));
 }
 
+TEST_F(CalcSheetFromTheWindow, ADivisionByZeroIsToldAndWritesItsSubstitute)
+{
+    text({300, 200}, QStringLiteral("x: 1/0 ="));
+    ui::TFrame29* p = calculateFromTheCopyPanel();
+    ASSERT_NE(p, nullptr);
+    range({250, 150}, {900, 350});
+    QTest::mouseClick(p->SpeedButton17, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("x: 1/0 =999999")});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("分母が０")));
+}
+
 } // namespace
 
 } // namespace calc_sheet_window_test

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMimeData>
 
@@ -279,6 +280,9 @@ TEST_F(TextToolsPanel, TheRangeCalculationRunsTheSelectedTextsAsASheet)
     box().MyDraw1->FStrList[box().MyDraw1->Fdata[0].s] = stop;
     const QStringList before = texts();
     notice(111);
+    // Told once the texts are back.
+    EXPECT_TRUE(boxes.boxes().empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("計算できない式があります： ") + stop);
     EXPECT_EQ(texts().size(), before.size());
