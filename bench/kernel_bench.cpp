@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +27,34 @@ static void BM_FloatToStr(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(v.size()));
 }
 BENCHMARK(BM_FloatToStr);
+
+// The buffer form the file writers use, beside the C library's own shortest
+// digits of the same numbers (std::to_chars), the least any conversion does.
+static void BM_FloatToStrG_IntoBuffer(benchmark::State& state)
+{
+    const auto v = values();
+    char buf[GeneralNumberBytes];
+    for (auto _ : state)
+        for (double x : v) {
+            benchmark::DoNotOptimize(FloatToStrG(x, buf));
+            benchmark::DoNotOptimize(buf);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(v.size()));
+}
+BENCHMARK(BM_FloatToStrG_IntoBuffer);
+
+static void BM_Baseline_ToCharsShortest(benchmark::State& state)
+{
+    const auto v = values();
+    char buf[64];
+    for (auto _ : state)
+        for (double x : v) {
+            benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, x).ptr);
+            benchmark::DoNotOptimize(buf);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(v.size()));
+}
+BENCHMARK(BM_Baseline_ToCharsShortest);
 
 static void BM_Baseline_snprintf_g15(benchmark::State& state)
 {

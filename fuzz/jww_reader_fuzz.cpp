@@ -2,7 +2,9 @@
 // lookups, and writing back what was read: what was written must read again
 // and write the same bytes. What was read is also converted into a scratch
 // drawing (as an open and as a preview), whose figures must all be finite,
-// and that drawing saved as JWW must read again.
+// and that drawing saved as JWW must read again. The open that converts the
+// file as it reads it must take exactly the files the plain conversion
+// takes, and make the same figures of them.
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
 #include "model/program_records.h"
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -51,13 +54,27 @@ struct ScratchDrawing {
     model::ProgramRecords records;
 };
 
-void Convert(const JwwDocument& doc, bool preview, const RJwwOpenSettei& options)
+void Convert(QByteArrayView bytes, const JwwDocument& doc, bool preview,
+             const RJwwOpenSettei& options)
 {
     ScratchDrawing d;
     TJww_OpSaobj obj(QStringLiteral("fuzz.jww"));
     const JwwDrawingParts parts{d.canvas, *d.store, d.bar, d.records};
     const bool converted =
         preview ? obj.Open_view(doc, parts, options, 1) : obj.Open(doc, parts, options, 0);
+    if (!preview) {
+        ScratchDrawing s;
+        const bool streamed =
+            OpenJwwBytes(bytes, JwwDrawingTarget{s.canvas, s.store, s.bar, s.records}, options);
+        if (streamed != converted)
+            std::abort();
+        if (converted && (s.store->Fdata.size() != d.store->Fdata.size() ||
+                          s.store->FStrList != d.store->FStrList))
+            std::abort();
+        for (size_t i = 0; converted && i < d.store->Fdata.size(); ++i)
+            if (std::memcmp(&s.store->Fdata[i], &d.store->Fdata[i], sizeof(Rdata)) != 0)
+                std::abort();
+    }
     if (!converted)
         return;
     fuzz::RequireFiniteDrawing(*d.store);
@@ -81,14 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RFirstSeta seta;
     (void)CheckJwwBytes(bytes, checked, seta);
 
+    // As an open reads it: the fields an older version lacks keep the
+    // values of a new drawing.
     JwwDocument doc;
+    InitJwwHeader(doc);
     if (!ReadJwwBytes(bytes, doc))
         return 0;
     WalkBlocks(doc.JwwBlockList);
     // The options from the input, so every combination is reached.
     const uint8_t pick = size > 0 ? data[size - 1] : 0;
     const RJwwOpenSettei options{(pick & 1) != 0, (pick & 2) != 0, (pick & 4) != 0, 0xFFFFFF};
-    Convert(doc, (pick & 8) != 0, options);
+    Convert(bytes, doc, (pick & 8) != 0, options);
 
     QByteArray first;
     if (!BuildJwwFile(doc, first))

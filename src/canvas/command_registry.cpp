@@ -16,8 +16,9 @@ constexpr Sbuttontype kBox[] = {dtBox, dtBoxSen, dtBoxsunpo};
 constexpr CancelSlot rBox[] = {Box_Esc};
 constexpr Sbuttontype kDrafRen[] = {dtDrafRen};
 constexpr CancelSlot rDrafRen[] = {DrafRen_Esc};
-constexpr Sbuttontype kCopy[] = {dtCopyFree,   dtIdoFree,   dtcopyMenseki,     dtkakutei,
-                                 dtCopyTazuMen, dtCopyZukei, dtCopyHenkeiZukei, dtZukeiHozon};
+constexpr Sbuttontype kCopy[] = {dtCopyFree,    dtIdoFree,         dtcopyMenseki,
+                                 dtkakutei,     dtCopyTazuMen,     dtCopyZukei,
+                                 dtCopyHenkeiZukei, dtCopyHenkeiZukei2, dtZukeiHozon};
 constexpr CancelSlot rCopy[] = {CopyFree_Esc, Hani_Esc};
 constexpr Sbuttontype kHani[] = {dtHani,          dtHanipg,      dtHanipgc,     dthanipgm,
                                  dtHaniDel,       dtHaniCopy,    dtHaniMove,    dtHaniGai,

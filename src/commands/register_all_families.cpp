@@ -26,7 +26,9 @@
 #include "commands/line_division/batch_edit_family.h"
 #include "commands/line_division/chamfer_family.h"
 #include "commands/line_edit/line_edit_family.h"
+#include "commands/members/members_family.h"
 #include "commands/mirror/mirror_family.h"
+#include "commands/parametric/parametric_family.h"
 #include "commands/pick/pick_family.h"
 #include "commands/pictures/pictures_family.h"
 #include "commands/points/points_family.h"
@@ -87,4 +89,6 @@ void register_all_families(CommandRegistry& registry, CanvasServices& services)
     RegisterDimensionFamily(registry, services);
     RegisterTransformFamily(registry, services);
     RegisterAreaFamily(registry);
+    RegisterMembersFamily(registry, services);
+    RegisterParametricFamily(registry);
 }

@@ -2,12 +2,14 @@
 
 #include "kernel/numbers.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
-#include <string>
 
 int64_t FormatArg::toInt() const
 {
@@ -69,77 +71,176 @@ bool isDecimalTie(double a, int p)
     return m % five == 0;
 }
 
-// The digits of |x| rounded to `digits` significant digits, halves away from
-// zero, and the decimal exponent of the first: |x| ~ d.ddd * 10^exp10.
+// The digits of |x| rounded to `digits` significant digits (at most 18),
+// halves away from zero, and the decimal exponent of the first:
+// |x| ~ d.ddd * 10^exp10.
 struct Digits {
-    std::string d;
+    char buf[24];
+    int at = 0; // the first digit is buf[at]
+    int n = 0;  // the digits asked for
     int exp10 = 0;
+    int kept = -1; // n without the zeros at the end (at least 1); -1: not counted yet
+    const char* d() const { return buf + at; }
+    int significant()
+    {
+        if (kept < 0) {
+            kept = n;
+            while (kept > 1 && buf[at + kept - 1] == '0')
+                --kept;
+        }
+        return kept;
+    }
 };
+
+constexpr uint64_t kPow10[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+    10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+    100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull,
+};
+
+// The eight digits of v < 10^8 as ASCII in one word, the first digit in the
+// lowest byte: each step splits every lane of the word in two at once (four
+// digits, then two, then one), dividing by multiplying.
+uint64_t eightDigits(uint32_t v)
+{
+    uint64_t x = (v / 10000) | (uint64_t(v % 10000) << 32);
+    const uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Full;
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
+    x = tens | ((x - tens * 10) << 8);
+    return x + 0x3030303030303030ull;
+}
+
+// The zero digits at the end of a word of eight digits.
+int trailingZeroDigits(uint64_t word)
+{
+    const uint64_t z = word ^ 0x3030303030303030ull;
+    return z == 0 ? 8 : std::countl_zero(z) / 8;
+}
+
+// The digits of a whole number below 10^18, right-aligned in out.buf,
+// exactly `count` of them (with leading zeros), and how many are left
+// without the zeros at the end.
+void wholeDigits(uint64_t v, int count, Digits& out)
+{
+    const uint64_t low = eightDigits(static_cast<uint32_t>(v % 100000000u));
+    std::memcpy(out.buf + 16, &low, 8);
+    int zeros = trailingZeroDigits(low);
+    if (count > 8) {
+        const uint64_t high = v / 100000000u;
+        const uint64_t middle = eightDigits(static_cast<uint32_t>(high % 100000000u));
+        std::memcpy(out.buf + 8, &middle, 8);
+        const auto top = static_cast<uint32_t>(high / 100000000u); // at most two digits
+        out.buf[6] = static_cast<char>('0' + top / 10);
+        out.buf[7] = static_cast<char>('0' + top % 10);
+        if (zeros == 8)
+            zeros += trailingZeroDigits(middle);
+        if (zeros == 16)
+            zeros += top % 10 == 0 ? 1 + (top == 0) : 0;
+    }
+    out.at = 24 - count;
+    out.n = count;
+    out.kept = std::max(1, count - zeros);
+}
+
+// The rounded digits worked out exactly in integers: a = m 2^-shift, so
+// a 10^k = m 10^k 2^-shift is a 128-bit product shifted right, and the bits
+// shifted out say exactly whether a half is reached. Covers the numbers
+// whose rounding needs 10^k with 0 <= k <= 19 (for fifteen digits, from
+// 10^-5 to 10^15, where the coordinates of drawings lie); false for the
+// others.
+bool exactDigits(double a, int digits, Digits& out)
+{
+    const auto bits = std::bit_cast<uint64_t>(a);
+    const auto biased = static_cast<int>(bits >> 52); // a is positive
+    if (digits > 17 || biased == 0 || biased == 0x7FF)
+        return false;
+    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int shift = 1075 - biased;
+    // 2^(biased - 1023) <= a < 2^(biased - 1022): the decimal exponent is
+    // floor((biased - 1023) log10 2) or the next; 78913 / 2^18 is log10 2
+    // closely enough for every exponent of a double.
+    int e = ((biased - 1023) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = digits - 1 - e;
+        if (k < 0 || k > 19 || shift <= 0 || shift >= 127)
+            return false;
+        const unsigned __int128 p = static_cast<unsigned __int128>(m) * kPow10[k];
+        const auto whole = static_cast<uint64_t>(p >> shift);
+        if (whole >= kPow10[digits]) {
+            ++e;
+            continue;
+        }
+        const unsigned __int128 rest = p & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        uint64_t v = whole + (rest >= half ? 1 : 0);
+        if (v == kPow10[digits]) {
+            v = kPow10[digits - 1];
+            ++e;
+        }
+        wholeDigits(v, digits, out);
+        out.exp10 = e;
+        return true;
+    }
+    return false;
+}
+
+// Scientific digits of a C library conversion ("d.ddde+x") into `r`.
+void takeScientific(const char* buf, const char* end, Digits& r)
+{
+    r.at = 0;
+    r.n = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            r.buf[r.n++] = *p;
+    r.exp10 = 0;
+    if (p < end && *p == 'e')
+        std::from_chars(p + 1 + (p[1] == '+'), end, r.exp10);
+}
 
 Digits significantDigits(double a, int digits)
 {
-    char buf[64];
-    auto render = [&](double v) {
-        // to_chars is the C library's conversion in the C locale, whatever
-        // locale the process runs under.
-        const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific,
-                                       digits - 1);
-        *res.ptr = '\0';
-        Digits r;
-        const char* p = buf;
-        for (; *p && *p != 'e'; ++p)
-            if (*p >= '0' && *p <= '9')
-                r.d.push_back(*p);
-        if (*p == 'e')
-            r.exp10 = std::atoi(p + 1);
+    Digits r;
+    if (exactDigits(a, digits, r))
         return r;
-    };
+    char buf[64];
     // The shortest digits that read back as `a`, when there are no more of
     // them than asked for, are the rounded digits: at 15 digits or fewer the
     // decimals lie several ulps apart (for every normal number), so no other
-    // lies as near and no half is met. Far quicker than rounding at a
-    // precision.
+    // lies as near and no half is met.
     if (digits <= 15 && a >= std::numeric_limits<double>::min()) {
-        const auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific);
-        *res.ptr = '\0';
-        Digits r;
-        const char* p = buf;
-        for (; *p && *p != 'e'; ++p)
-            if (*p >= '0' && *p <= '9')
-                r.d.push_back(*p);
-        if (*p == 'e')
-            std::from_chars(p + 1 + (p[1] == '+'), res.ptr, r.exp10);
-        if (static_cast<int>(r.d.size()) <= digits) {
-            r.d.resize(static_cast<size_t>(digits), '0');
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        takeScientific(buf, res.ptr, r);
+        if (r.n <= digits) {
+            std::memset(r.buf + r.n, '0', static_cast<size_t>(digits - r.n));
+            r.n = digits;
             return r;
         }
-        // Sixteen or seventeen shortest digits, fifteen asked: the shortest
-        // digits lie within half a binary unit of `a`, at most 11 units of
-        // the seventeenth digit, so unless the two they drop lie within 12
-        // of a half, both round the same way.
-        if (digits == 15) {
-            const int dropped = (r.d[15] - '0') * 10 + (r.d.size() > 16 ? r.d[16] - '0' : 0);
-            if (dropped < 38 || dropped > 62) {
-                r.d.resize(15);
-                if (dropped > 62) {
-                    int i = 14;
-                    for (; i >= 0 && r.d[static_cast<size_t>(i)] == '9'; --i)
-                        r.d[static_cast<size_t>(i)] = '0';
-                    if (i >= 0) {
-                        ++r.d[static_cast<size_t>(i)];
-                    } else {
-                        r.d[0] = '1';
-                        ++r.exp10;
-                    }
-                }
-                return r;
-            }
+    }
+    // to_chars is the C library's conversion in the C locale, whatever
+    // locale the process runs under.
+    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
+    takeScientific(buf, res.ptr, r);
+    // The C library rounds an exact half to even; ours goes away from zero.
+    // A half has exactly one digit more, a 5: those digits are exact, and
+    // the rounded ones follow from them (the next number up is no answer
+    // where the units of the last digit are finer than the number's own).
+    if (isDecimalTie(a, digits - 1 - r.exp10)) {
+        res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits);
+        takeScientific(buf, res.ptr, r);
+        r.n = digits;
+        int i = digits - 1;
+        for (; i >= 0 && r.buf[i] == '9'; --i)
+            r.buf[i] = '0';
+        if (i >= 0) {
+            ++r.buf[i];
+        } else {
+            r.buf[0] = '1';
+            ++r.exp10;
         }
     }
-    Digits r = render(a);
-    // The C library rounds an exact half to even; ours goes away from zero.
-    if (isDecimalTie(a, digits - 1 - r.exp10))
-        r = render(std::nextafter(a, INFINITY));
     return r;
 }
 
@@ -188,15 +289,20 @@ QString scientific(double x, int digits)
     if (digits > 18)
         digits = 18;
     const double a = std::fabs(x);
-    Digits r = a == 0 ? Digits{std::string(static_cast<size_t>(digits), '0'), 0}
-                      : significantDigits(a, digits);
+    Digits r;
+    if (a == 0) {
+        std::memset(r.buf, '0', static_cast<size_t>(digits));
+        r.n = digits;
+    } else {
+        r = significantDigits(a, digits);
+    }
     QString s;
     if (x < 0 && a != 0)
         s += QLatin1Char('-');
-    s += QLatin1Char(r.d[0]);
-    if (r.d.size() > 1) {
+    s += QLatin1Char(r.d()[0]);
+    if (r.n > 1) {
         s += QLatin1Char('.');
-        s += QString::fromLatin1(r.d.data() + 1, static_cast<qsizetype>(r.d.size() - 1));
+        s += QString::fromLatin1(r.d() + 1, r.n - 1);
     }
     s += QLatin1Char('E');
     s += r.exp10 < 0 ? QLatin1Char('-') : QLatin1Char('+');
@@ -252,20 +358,19 @@ int generalNumber(double x, int precision, int minExp10, int expDigits, char* ou
         precision = 18;
     const double a = std::fabs(x);
     Digits r = significantDigits(a, precision);
-    while (r.d.size() > 1 && r.d.back() == '0')
-        r.d.pop_back();
-    const auto n = static_cast<int>(r.d.size());
+    const char* d = r.d();
+    const int n = r.significant();
 
     if (x < 0)
         *p++ = '-';
     if (r.exp10 >= minExp10 && r.exp10 < precision) {
         if (r.exp10 >= 0) {
             for (int i = 0; i <= r.exp10; ++i)
-                *p++ = i < n ? r.d[static_cast<size_t>(i)] : '0';
+                *p++ = i < n ? d[i] : '0';
             if (n > r.exp10 + 1) {
                 *p++ = '.';
                 for (int i = r.exp10 + 1; i < n; ++i)
-                    *p++ = r.d[static_cast<size_t>(i)];
+                    *p++ = d[i];
             }
         } else {
             *p++ = '0';
@@ -273,15 +378,15 @@ int generalNumber(double x, int precision, int minExp10, int expDigits, char* ou
             for (int i = 0; i < -r.exp10 - 1; ++i)
                 *p++ = '0';
             for (int i = 0; i < n; ++i)
-                *p++ = r.d[static_cast<size_t>(i)];
+                *p++ = d[i];
         }
         return static_cast<int>(p - out);
     }
-    *p++ = r.d[0];
+    *p++ = d[0];
     if (n > 1) {
         *p++ = '.';
         for (int i = 1; i < n; ++i)
-            *p++ = r.d[static_cast<size_t>(i)];
+            *p++ = d[i];
     }
     *p++ = 'E';
     if (r.exp10 < 0)

@@ -6,6 +6,7 @@ RKomandSet3 KomandSet3;
 RSakugaSet SakugaSet;
 RKankyoSet KankyoSet;
 RMoziSeiriSet MoziSeiriSet;
+RBuzaiSettei BuzaiSettei;
 
 namespace model {
 
@@ -17,6 +18,7 @@ void ResetCommandSettings()
     SakugaSet = {};
     KankyoSet = {};
     MoziSeiriSet = {};
+    BuzaiSettei = {};
 }
 
 } // namespace model

@@ -41,7 +41,15 @@
 //   BunkatuAtumi (the division objects)          = KomandSet2.Bun_atumi
 //   KomandSet3.Copy_Layer/File_Layer             = MemoSettei.Copy_Layer/File_Layer
 //   Mentori_B/Mentori_D (the chamfer worker)    = KomandSet2.Mentori_L_B/Mentori_L_D
-//   ButonKioku                                   = Frame_Kioku (the same array, see below)
+//   ButonKioku, MenuKioku                        = Frame_Kioku (the same array, see below)
+//   RSakugaSettei.Sakuga_No                      = KomandSet1.DrafRenTyp
+//   RSakugaSettei.Kiten_No                       = BuzaiSettei.BuzaiKiten
+//   RKansuSettei.Buzai_ZureX/Buzai_ZureY         = BuzaiSettei.BuzaiZureX/BuzaiZureY
+//   RKansuSettei.Buzai_Hanten                    = BuzaiSettei.BuzaiHanten
+//   KomandoSetei.BuzaiOutTyp                     = BuzaiSettei.BuzaiMeiHan
+//   KomandoSetei.BuzaiMoziNo                     = BuzaiSettei.BuzaiMoziNo
+//   KomandoSetei.CNarabeTyp                      = BuzaiSettei.CKumiawase
+//   KakuRHiritu, KomandoSetei.Box_R              = KomandoSettei.Box_R
 //   KomandSet2.Kyokusen_BunkatuNo, KomandSet2.Kumo_wariNo ("Kyokusen")
 //                                                = KomandoSettei.Bunkatu_No, KomandoSettei.Kumo_wariNo
 //   KomandSet2.Dannetu_haba/Dannetu_r_kei/Dannetu_r_aki ("Dannetu_set")
@@ -113,6 +121,7 @@ struct RKomandSet2 {
     uint8_t Enbun_Typ = 0;
     bool MoziKaitenSeiri = false; // texts of mirrored copies turned upright
     uint8_t Hatch_syu = 0;        // hatch kind 0-4 (kept for the program run only)
+    uint8_t HikidasiMenuNo = 1;   // the leader kind chosen last: 0 two points, 1 line, 2 on a circle
 
     // The point panel's arrows (paper sizes): the first arrow is drawn with
     // the dimension arrows' head, so that it shows at once.
@@ -192,6 +201,20 @@ struct RMoziSeiriSet {
     double Kintou_Pitch = 0;   // mm; negative: the style height plus its magnitude
 };
 
+// The member figures: where a figure's box lies on its placement point (the
+// nine-way anchor, column = value div 3 left to right, row = value mod 3 top
+// to bottom), the offset of a steel member from that point (real mm), and
+// what the steel dialog chose to output. Start at 0 in every run.
+struct RBuzaiSettei {
+    uint8_t BuzaiKiten = 0;
+    double BuzaiZureX = 0;
+    double BuzaiZureY = 0;
+    uint8_t BuzaiMeiHan = 0; // 1: only the member's name as a text
+    uint8_t BuzaiMoziNo = 0; // text style of that name
+    uint8_t BuzaiHanten = 0; // non-zero: the sections that can be are drawn mirrored
+    uint8_t CKumiawase = 0;  // lipped channels: 0 single, 1 back to back, 2 face to face
+};
+
 // The drawing values that have no field in the records above.
 struct RSakugaSet {
     double En_hankei = 2.5;      // end circle of the arrow type with a circle (paper)
@@ -213,6 +236,7 @@ extern RKomandSet3 KomandSet3;
 extern RSakugaSet SakugaSet;
 extern RKankyoSet KankyoSet;
 extern RMoziSeiriSet MoziSeiriSet;
+extern RBuzaiSettei BuzaiSettei;
 
 // The tool each panel had down, one cell per panel: the panels know it as
 // ButonKioku, the main window as Frame_Kioku; both names are the one array.

@@ -1,6 +1,7 @@
 #include "model/figure_list.h"
 
 #include "kernel/numbers.h"
+#include "platform/piece_io.h"
 
 #include <algorithm>
 #include <atomic>
@@ -172,9 +173,11 @@ void FigureList::clear()
 
 void FigureList::adopt(std::vector<Rdata>&& recs)
 {
-    std::vector<FigureSerial> serials(recs.size());
-    for (size_t k = 0; k < serials.size(); ++k)
-        serials[k] = next_ + k;
+    std::vector<FigureSerial> serials;
+    serials.reserve(recs.size());
+    platform::PreferLargePages(serials.data(), serials.capacity() * sizeof(FigureSerial));
+    for (size_t k = 0; k < recs.size(); ++k)
+        serials.push_back(next_ + k);
     next_ += serials.size();
     recs_ = std::move(recs);
     serials_ = std::move(serials);

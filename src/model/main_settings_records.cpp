@@ -12,6 +12,7 @@ RRcWakuSettei RcWakuSettei;
 RSiageSettei SiageSettei;
 RFirstData3Record RFirstData3;
 RFirstData11Record RFirstData11;
+RFirstData5Record RFirstData5;
 RFirstData15Record RFirstData15;
 RFirstData22Record RFirstData22;
 RZukeiViewSettei ZukeiViewSettei;
@@ -94,6 +95,7 @@ void ResetMainSettingsRecords()
     SiageSettei = {};
     RFirstData3 = {};
     RFirstData11 = {};
+    RFirstData5 = {};
     RFirstData15 = {};
     RFirstData22 = {};
     ZukeiViewSettei = {};

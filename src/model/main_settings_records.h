@@ -16,17 +16,21 @@
 // Drawing-command settings.
 struct RSakugaSettei {
     uint8_t AtaiSen = 0; // dimension value line
-    // Wall-quantity table ("KaberyouSet").
+    // Wall-quantity table ("KaberyouSet"). The tabulation's names: Tani
+    // (unit) is `ketasu`, Ketasu (decimals) is `tani` (the keys cross),
+    // Typy_L and Typy_R are Typx_u_work and Typx_d_work, Y_Irekae is
+    // YHanten.
     uint8_t ketasu = 0, tani = 0;
     uint8_t Typx_u = 0, Typx_d = 0;
     uint8_t Typx_u_work = 0, Typx_d_work = 0; // working copies the table command changes
     double Bairitu1 = 0, Bairitu2 = 0, Bairitu3 = 0, Bairitu4 = 0, Bairitu5 = 0, Bairitu6 = 0;
     bool SonZaiKei = false;
+    bool YHanten = false; // swap the Y side-end line types; not stored
     // The hatch pitches, the values of continuous drawing and the stair
     // tread, riser and kick depth live in the command settings
     // (model/command_settings.h). Stairs: width, landing, gap (real mm),
     // storey height (m).
-    double Kaidan_Haba = 0, Kaidan_Odoriba = 0, Kaidan_Aki = 0, Kaidan_Kaidaka = 0;
+    double Kaidan_Haba = 1000, Kaidan_Odoriba = 1000, Kaidan_Aki = 200, Kaidan_Kaidaka = 2.9;
 };
 
 // Settings of many drawing commands.
@@ -101,6 +105,27 @@ struct RFirstData15Record {
     // meaning the style's own.
     uint16_t Kmoziw = 30, kmozih = 30, kmoziaki = 5;
     uint8_t Kfont = 0, kitalic = 0, kfutosa = 0;
+};
+
+// The fitting and sign settings: the fitting definition to place and its
+// sizes (real mm), and the fitting signs and grid-line signs (paper mm).
+struct RFirstData5Record {
+    QString TaFileName;       // the fitting definition file
+    uint8_t Taichi_ban = 2;   // the fitting of the file to place
+    double TaHeHaba = 1700, TaHaba = 1700, TaTakasa = 2000, TaMikomi = 70, TaWakuHaba = 35;
+    double Tasinzure = 0;
+    uint8_t Tate_Type = 0;    // 0 plan, 1 section, 2 elevation
+    uint8_t TateCombo_List_Ban = 0;
+    bool TaFileHen = true;    // the definition is to be read again before it is drawn
+    bool TaKitenTyp = false;
+    int32_t Tabx = 1, Taby = 1; // mirror factors of the definition figure
+    uint8_t Fugo_Type = 0;    // sign outline 0-5
+    QString Fugo_a_str, Fugo_b_str, Fugo_c_str;
+    double Fugo_Haba = 8, Fugo_Takasa = 8;
+    uint8_t Fugo_Takaku = 0;  // corners: 0 circle, 3-8, 9 a square on its corner
+    double Fugo_L1 = 2, Fugo_L2 = 2;
+    uint8_t Fugo_StrNo = 3, Fugo_HenKanHan = 0, Fugo_ichi = 0, Fugo_muki = 0, Fugo_senkakudo = 0;
+    bool auto_nanba = false;
 };
 
 // Area-table settings.
@@ -180,6 +205,7 @@ extern RRcWakuSettei RcWakuSettei;
 extern RSiageSettei SiageSettei;
 extern RFirstData3Record RFirstData3;
 extern RFirstData11Record RFirstData11;
+extern RFirstData5Record RFirstData5;
 extern RFirstData15Record RFirstData15;
 extern RFirstData22Record RFirstData22;
 extern RZukeiViewSettei ZukeiViewSettei;

@@ -123,24 +123,6 @@ int32_t Tdrawinp::data_add(const Rdata& _Mydata)
     return AddFigure(std::move(rec), true);
 }
 
-bool Tdrawinp::FileRecordAcceptable(const Rdata& d)
-{
-    // The tables hold 16 groups of 16 layers; a figure beyond them would make
-    // every later pass fail, so it is dropped like a bad line type or pen.
-    if (d.glp > 15 || d.lay > 15)
-        return false;
-    const bool penOk = d.col >= 1 && d.col <= 10;
-    if (d.ztyp == DrSen || d.ztyp == Dren) {
-        if (d.typ < 1 || d.typ > 9 || !penOk)
-            return false;
-    }
-    if (d.ztyp == Dren && (d.r == 0.0 || d.henpei == 0.0))
-        return false;
-    if (d.ztyp == DrTen && !penOk)
-        return false;
-    return true;
-}
-
 bool Tdrawinp::Filedata_add(const Rdata& _Mydata)
 {
     const Rdata& d = _Mydata;
@@ -165,6 +147,13 @@ void Tdrawinp::Filedata_take(std::vector<Rdata>&& figures, const RKazu_Data& cou
         for (int l = 0; l < 16; ++l)
             for (int k = 0; k < 2; ++k)
                 Kazu_Data[g][l][k] += counts[g][l][k];
+}
+
+const Rdata FileFigures::Blank;
+
+void Tdrawinp::Filedata_take(FileFigures&& figures)
+{
+    Filedata_take(std::move(figures.list), figures.counts);
 }
 
 int32_t Tdrawinp::Filedata_err_del()

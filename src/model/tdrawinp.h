@@ -54,6 +54,8 @@ private:
     std::vector<std::pair<int32_t, int32_t>> steps_;
 };
 
+struct FileFigures;
+
 namespace model {
 
 // The rule that maps a copy-data point to its placed position: scale by
@@ -196,14 +198,33 @@ public:
     // are their lines and texts per group and layer. Into an empty list the
     // records are taken over whole, not copied.
     void Filedata_take(std::vector<Rdata>&& figures, const RKazu_Data& counts);
+    void Filedata_take(FileFigures&& figures);
     // Removes texts whose string index is not a slot of FStrList and reports
     // how many. Returns the number removed.
     int32_t Filedata_err_del();
     // Whether Filedata_add takes the record: group and layer within the
     // tables, a line or circle with line type 1-9 and pen 1-10, a circle with
     // a radius and a flattening, a point with pen 1-10. Readers of other
-    // sources check their records by the same rule.
-    static bool FileRecordAcceptable(const Rdata& d);
+    // sources check their records by the same rule. Inline: every figure of
+    // every file read passes through it.
+    static bool FileRecordAcceptable(const Rdata& d)
+    {
+        // The tables hold 16 groups of 16 layers; a figure beyond them would
+        // make every later pass fail, so it is dropped like a bad line type
+        // or pen.
+        if (d.glp > 15 || d.lay > 15)
+            return false;
+        const bool penOk = d.col >= 1 && d.col <= 10;
+        if (d.ztyp == DrSen || d.ztyp == Dren) {
+            if (d.typ < 1 || d.typ > 9 || !penOk)
+                return false;
+        }
+        if (d.ztyp == Dren && (d.r == 0.0 || d.henpei == 0.0))
+            return false;
+        if (d.ztyp == DrTen && !penOk)
+            return false;
+        return true;
+    }
 
     // Deletes figure i (the last figure takes its place) and journals it; a
     // figure the running operation added leaves the journal with it, as if
@@ -445,3 +466,42 @@ private:
     // was last emptied: only they can have an "added" entry in it.
     FigureSerial journal_first_serial_ = NoFigureSerial + 1;
 };
+
+// Figures a reader makes from a file before the store takes them whole
+// (Tdrawinp::Filedata_take): add() keeps exactly what Filedata_add would,
+// counting lines and texts per group and layer.
+struct FileFigures {
+    std::vector<Rdata> list;
+    RKazu_Data counts{};
+
+    bool add(const Rdata& d)
+    {
+        if (!Tdrawinp::FileRecordAcceptable(d))
+            return false;
+        list.push_back(d);
+        count(d);
+        return true;
+    }
+    // The same for a figure made in place: a new record of zero bytes at
+    // the end of the list (copied: quicker than clearing one a million
+    // times), filled by the caller and then kept (or dropped) by keepLast.
+    Rdata& next()
+    {
+        list.push_back(Blank);
+        return list.back();
+    }
+    void keepLast(bool wanted)
+    {
+        if (wanted && Tdrawinp::FileRecordAcceptable(list.back()))
+            count(list.back());
+        else
+            list.pop_back();
+    }
+
+    // Every byte zero.
+    static const Rdata Blank;
+
+private:
+    void count(const Rdata& d) { ++counts[d.glp][d.lay][d.isText() ? 1 : 0]; }
+};
+

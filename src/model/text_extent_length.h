@@ -16,3 +16,8 @@ double TextExtentLength(const QString& text, double advance, double pitch);
 // A text as the figure scripts and their writer measure it: without its
 // per-text style suffix, that is, the text before the first "##".
 QString WithoutStyleSuffix(const QString& text);
+
+// How far from the start the character at UTF-16 index `unit` begins: the
+// characters before it with the gap after each, by the same rule; the whole
+// length when `unit` lies at or beyond the end.
+double TextExtentBefore(const QString& text, double advance, double pitch, qsizetype unit);

@@ -182,16 +182,24 @@ std::vector<QByteArrayView> TextFile::SplitLines(QByteArrayView bytes)
     return lines;
 }
 
-bool TextFile::Load(const QString& path, QByteArray& bytes, QString* error, int64_t maxBytes)
+bool TextFile::Open(const QString& path, QFile& file, QString* error, int64_t maxBytes)
 {
     if (!IsRegularFile(path, maxBytes, error))
         return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = f.errorString();
+            *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool TextFile::Load(const QString& path, QByteArray& bytes, QString* error, int64_t maxBytes)
+{
+    QFile f;
+    if (!Open(path, f, error, maxBytes))
+        return false;
     QByteArray data = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -64,6 +65,9 @@ public:
     // The whole file; false (with the reason in `error`) when it is no
     // regular file of at most `maxBytes` bytes or cannot be read.
     static bool Load(const QString& path, QByteArray& bytes, QString* error = nullptr,
+                     int64_t maxBytes = MaxBytes);
+    // The same file opened for reading, to be read a piece at a time.
+    static bool Open(const QString& path, QFile& file, QString* error = nullptr,
                      int64_t maxBytes = MaxBytes);
     // Load, Decode and SplitLines in one step.
     static bool ReadLines(const QString& path, QStringList& lines,

@@ -57,7 +57,8 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         {"dtCopyFree", {"CopyFree_Esc", "Hani_Esc"}}, {"dtIdoFree", {"CopyFree_Esc", "Hani_Esc"}},
         {"dtcopyMenseki", {"CopyFree_Esc", "Hani_Esc"}}, {"dtkakutei", {"CopyFree_Esc", "Hani_Esc"}},
         {"dtCopyTazuMen", {"CopyFree_Esc", "Hani_Esc"}}, {"dtCopyZukei", {"CopyFree_Esc", "Hani_Esc"}},
-        {"dtCopyHenkeiZukei", {"CopyFree_Esc", "Hani_Esc"}}, {"dtZukeiHozon", {"CopyFree_Esc", "Hani_Esc"}},
+        {"dtCopyHenkeiZukei", {"CopyFree_Esc", "Hani_Esc"}}, {"dtCopyHenkeiZukei2", {"CopyFree_Esc", "Hani_Esc"}},
+        {"dtZukeiHozon", {"CopyFree_Esc", "Hani_Esc"}},
     };
     const std::vector<std::string> hani = {"KiritoriHani_esc", "SupuLine_Esc", "Hani_Esc"};
     const std::vector<std::string> en = {"En_Saisakuga", "kyokusen3ten_Esc"};
@@ -111,7 +112,7 @@ TEST(CancelTable, MatchesTheCancelRowsOfTheCanvas)
         }
     }
     EXPECT_EQ(actual, all);
-    EXPECT_EQ(actual.size(), 94u);
+    EXPECT_EQ(actual.size(), 95u);
     EXPECT_EQ(actions.size(), 31u);
     EXPECT_TRUE(CancelRoutinesOf(dtNo).empty());
     EXPECT_TRUE(CancelRoutinesOf(static_cast<Sbuttontype>(200)).empty());

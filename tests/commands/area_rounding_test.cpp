@@ -81,6 +81,18 @@ TEST(AreaRounding, SiteAreaRows)
         {12.9, 0, 0, "12"},             // no guard without decimals
         {1 - 1e-12, 0, 0, "1"},         // binary noise loses no unit
         {12.3456, 2, 7, "12.35"},       // any other byte rounds to nearest
+        // The floor area's: 34.567 paper mm at 1:100, in m and in mm.
+        {34.567 * 100 / 1000, 2, 0, "3.45"},
+        {34.567 * 100 / 1000, 2, 1, "3.46"},
+        {34.567 * 100 / 1000, 2, 2, "3.46"},
+        {34.567 * 100, 0, 0, "3456"},
+        {34.567 * 100, 0, 1, "3457"},
+        {34.567 * 100, 0, 2, "3457"},
+        {1.2305, 2, 1, "1.24"},         // 0.05 of a unit left over: up
+        {1.23004, 2, 1, "1.23"},        // below 0.01 of a unit: stays
+        {3.5, 0, 2, "4"},
+        {0.70725, 4, 0, "0.7072"},
+        {0.28999999999999998, 2, 0, "0.29"}, // 0.29 as held
     };
     for (const SiteRow& r : rows) {
         SCOPED_TRACE(r.text);

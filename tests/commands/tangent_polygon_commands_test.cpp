@@ -360,6 +360,7 @@ TEST_F(Polygons, MemberPreviewsAreErasedAndTheirObjectFreed)
             box->Rdata_Draw2(member->BuzaiData(), box->FPentyp, 0);
         box->FCanvas.Pen.Mode = platform::pmCopy;
         box->BFPencol = box->FPencol;
+        box->BFpentyp = box->FPentyp;
         box->P_Switch = false;
         box->S_Switch = true;
         box->MyBuzai = std::move(member);

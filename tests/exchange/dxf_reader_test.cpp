@@ -1226,4 +1226,132 @@ TEST_F(DxfRead, MovedWholeAsAddedOneByOne)
     EXPECT_TRUE(cad->MyDraw1->FDdata.empty()) << "opening is no operation to take back";
 }
 
+// A file as a DXF writer of another program may leave it: pairs with line
+// ends of CR LF or LF alone, the code right-justified or not.
+struct RawPairs {
+    QByteArray bytes;
+    std::mt19937* random = nullptr;
+    RawPairs& operator()(int code, const QByteArray& value)
+    {
+        const char* end = (*random)() % 2 ? "\r\n" : "\n";
+        bytes += ((*random)() % 2 ? QByteArray::number(code).rightJustified(3) : QByteArray::number(code)) + end;
+        bytes += value + end;
+        return *this;
+    }
+    RawPairs& operator()(int code, int value) { return (*this)(code, QByteArray::number(value)); }
+};
+
+// A random file of lines, arcs, points and texts with insertions of two
+// blocks among them (the second inserts the first), read as it comes from
+// the file a piece at a time and from memory, and beside it the same file
+// with each insertion written out where it stands. The four reads give the
+// same figures in the same order, with the same strings. The file is large enough to be
+// read in several pieces, and a CR LF is split by the first piece's end.
+TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
+{
+    std::mt19937 random(8203);
+    const auto number = [&](int n) { return int(random() % uint32_t(n)); };
+    RawPairs blocks{{}, &random}, flat{{}, &random};
+    // The head: extents, then the definitions, "A" a line, a point and a
+    // text, "B" a line and "A" 20 to the right. Every entity names its layer
+    // and colour: an entity without them keeps those of the one before.
+    const auto head = [](RawPairs& p) {
+        p(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, "AC1015")(9, "$EXTMIN")(10, 0)(20, 0)(9, "$EXTMAX")(
+            10, 6000)(20, 4000)(0, "ENDSEC");
+    };
+    head(blocks);
+    blocks(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "A")(10, 0)(20, 0)(0, "LINE")(8, "W")(62, 3)(10, 0)(20, 0)(
+        11, 10)(21, 0)(0, "POINT")(8, "W")(62, 2)(10, 3)(20, 4)(0, "TEXT")(8, "W")(62, 4)(10, 1)(20, 1)(40, 3)(
+        1, "門")(0, "ENDBLK");
+    blocks(0, "BLOCK")(2, "B")(10, 0)(20, 0)(0, "LINE")(8, "W")(62, 5)(10, 0)(20, 0)(11, 0)(21, 20)(0, "INSERT")(
+        2, "A")(10, 20)(20, 0)(0, "ENDBLK")(0, "ENDSEC");
+    head(flat);
+    const auto a = [](RawPairs& p, int x, int y) {
+        p(0, "LINE")(8, "W")(62, 3)(10, x)(20, y)(11, x + 10)(21, y)(0, "POINT")(8, "W")(62, 2)(10, x + 3)(
+            20, y + 4)(0, "TEXT")(8, "W")(62, 4)(10, x + 1)(20, y + 1)(40, 3)(1, "門");
+    };
+    for (RawPairs* p : {&blocks, &flat})
+        (*p)(0, "SECTION")(2, "ENTITIES");
+    int inserted = 0;
+    while (blocks.bytes.size() < (1 << 20) + (1 << 18)) {
+        const int x = number(5000), y = number(3000), pen = 1 + number(9), x2 = number(6000),
+                  y2 = number(4000), r = 1 + number(50), start = number(360), end = number(360),
+                  h = 2 + number(5);
+        switch (number(8)) {
+        case 0:
+        case 1:
+        case 2:
+            for (RawPairs* p : {&blocks, &flat})
+                (*p)(0, "LINE")(8, "L")(62, pen)(10, x)(20, y)(11, x2)(21, y2);
+            break;
+        case 3:
+            for (RawPairs* p : {&blocks, &flat})
+                (*p)(0, "ARC")(8, "L")(62, pen)(10, x)(20, y)(40, r)(50, start)(51, end);
+            break;
+        case 4:
+            for (RawPairs* p : {&blocks, &flat})
+                (*p)(0, "TEXT")(8, "T")(62, pen)(10, x)(20, y)(40, h)(1, "通り" + QByteArray::number(x));
+            break;
+        case 5:
+            blocks(0, "INSERT")(2, "A")(10, x)(20, y);
+            a(flat, x, y);
+            ++inserted;
+            break;
+        case 6:
+            blocks(0, "INSERT")(2, "B")(10, x)(20, y);
+            flat(0, "LINE")(8, "W")(62, 5)(10, x)(20, y)(11, x)(21, y + 20);
+            a(flat, x + 20, y);
+            ++inserted;
+            break;
+        default:
+            for (RawPairs* p : {&blocks, &flat})
+                (*p)(0, "POINT")(8, "L")(62, pen)(10, x)(20, y);
+            break;
+        }
+    }
+    for (RawPairs* p : {&blocks, &flat})
+        (*p)(0, "ENDSEC")(0, "EOF");
+    ASSERT_GT(inserted, 500);
+    // A comment pair in front moves the last CR LF of the first piece onto
+    // its end.
+    const qsizetype pieceEnd = (1 << 20) - 1;
+    const qsizetype cr = blocks.bytes.lastIndexOf("\r\n", pieceEnd - 20);
+    ASSERT_GT(cr, pieceEnd - 100);
+    blocks.bytes.prepend("999\n" + QByteArray(int(pieceEnd - cr) - 5, 'c') + "\n");
+    ASSERT_EQ(blocks.bytes.mid(pieceEnd, 2), "\r\n");
+
+    struct Read {
+        std::vector<Rdata> figures;
+        QStringList texts;
+    };
+    const auto read = [&](const QByteArray& bytes, bool fromFile) {
+        TDXFin1 in(cad->FMyMoziRetu);
+        WriteFile(at("plan.dxf"), bytes);
+        const bool ok = fromFile ? in.Load(at("plan.dxf"), 2) : in.Parse(bytes, 2);
+        EXPECT_TRUE(ok) << in.errorString().toStdString();
+        EXPECT_TRUE(in.notRead.empty());
+        return Read{in.figures, in.texts};
+    };
+    // A definition's text is kept once for all its insertions: the texts
+    // are compared by their strings.
+    const auto SameFigure = [](const Read& r, const Read& e, size_t i) {
+        Rdata a = r.figures[i], b = e.figures[i];
+        if (a.ztyp == DrMozi && b.ztyp == DrMozi) {
+            if (r.texts.value(a.s) != e.texts.value(b.s))
+                return false;
+            a.s = b.s = 0;
+        }
+        return SameRecordBytes(a, b);
+    };
+    const Read expected = read(flat.bytes, false);
+    ASSERT_GT(expected.figures.size(), 20000u);
+    const Read reads[] = {read(flat.bytes, true), read(blocks.bytes, false), read(blocks.bytes, true)};
+    for (const Read& r : reads) {
+        SCOPED_TRACE(&r - reads);
+        ASSERT_EQ(r.figures.size(), expected.figures.size());
+        for (size_t i = 0; i < r.figures.size(); ++i)
+            ASSERT_TRUE(SameFigure(r, expected, i)) << i;
+    }
+}
+
 } // namespace dxf_reader_test

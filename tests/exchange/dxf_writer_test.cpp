@@ -136,6 +136,26 @@ TEST_F(DxfWrite, GoldenFile)
     EXPECT_TRUE(ReadFile(out) == golden) << "written: " << out.toStdString();
 }
 
+// A file of many pieces, as the save hands it to its temporary file, is
+// the image Build makes, figure for figure: kinds mixed across the pieces'
+// ends, texts among them.
+TEST_F(DxfWrite, AFileWrittenInPiecesIsTheWholeImage)
+{
+    for (int i = 0; i < 24000; ++i) {
+        const double x = (i % 997) * 0.731, y = (i / 997) * 1.37;
+        switch (i % 5) {
+        case 0: arc(x, y, 1 + i % 7, i % 360, (i * 7) % 360, 0, 1, 1 + i % 9, 1 + i % 9); break;
+        case 1: text(x, y, QStringLiteral("T%1 壁").arg(i), 1 + i % 10, i % 90); break;
+        case 2: point(x, y, 1 + i % 9, i % 16, (i / 16) % 16); break;
+        default: line(x, y, x + 3.25, y - 1.125, 1 + i % 9, 1 + i % 9, i % 16, (i / 7) % 16); break;
+        }
+    }
+    const QByteArray image = writer()->Build(store().Fdata);
+    ASSERT_GT(image.size(), 3 << 19) << "several pieces";
+    ASSERT_TRUE(writer()->DataOut(at("pieces.dxf"), store().Fdata));
+    EXPECT_TRUE(ReadFile(at("pieces.dxf")) == image);
+}
+
 // The conventions and settings, one drawing each.
 TEST_F(DxfWrite, ConventionsAndSettings)
 {

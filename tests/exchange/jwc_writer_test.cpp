@@ -349,4 +349,24 @@ TEST_F(JwcWrite, DrawingReadsBack)
     EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment, "plan");
 }
 
+// A drawing whose file is several pieces long goes to the file a piece at a
+// time: the file holds the same bytes as the image built in memory.
+TEST_F(JwcWrite, AFileWrittenInPiecesIsTheWholeImage)
+{
+    for (int i = 0; i < 30000; ++i) {
+        const double x = i % 400, y = i / 400.0;
+        line(x, y, x + 7.5, y + 0.25, uint8_t(1 + i % 9), uint8_t(1 + i % 9), uint8_t(i % 16), uint8_t(i % 7));
+        if (i % 3 == 0)
+            arc(x, y, 1 + i % 5, 10, 200, 0, 1, 1, uint8_t(1 + i % 9));
+        if (i % 5 == 0)
+            text(x, y, QStringLiteral("通り%1").arg(i), uint8_t(1 + i % 10));
+        if (i % 7 == 0)
+            point(x, y);
+    }
+    const QByteArray image = build();
+    ASSERT_GT(image.size(), 1 << 20) << "more than one piece";
+    ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens)) << jw.errorString().toStdString();
+    EXPECT_TRUE(ReadFile(at("plan.jwc")) == image);
+}
+
 } // namespace jwc_writer_test

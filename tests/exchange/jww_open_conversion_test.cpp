@@ -798,7 +798,7 @@ TEST(JwwOpenFile, AFileThatCannotBeTakenLeavesTheDrawingWhole)
         const Tdrawinp* store = d.store.get();
 
         QString why;
-        EXPECT_FALSE(OpenJwwBytes(QStringLiteral("a.jww"), c.bytes(), d.target(),
+        EXPECT_FALSE(OpenJwwBytes(c.bytes(), d.target(),
                                   RJwwOpenSettei{true, true, true, 0}, &why));
         EXPECT_EQ(why, QString::fromUtf16(c.reason));
         EXPECT_EQ(d.store.get(), store);
@@ -820,12 +820,12 @@ TEST(JwwOpenFile, ColoursThatAreNoRgbValueStopWhenTheyAreRead)
     const QByteArray bytes = FileOf(doc);
     QString why;
     Drawing d;
-    EXPECT_TRUE(OpenJwwBytes(QStringLiteral("a.jww"), bytes, d.target(), {}, &why))
+    EXPECT_TRUE(OpenJwwBytes(bytes, d.target(), {}, &why))
         << "colours not read do not matter";
-    EXPECT_FALSE(OpenJwwBytes(QStringLiteral("a.jww"), bytes, d.target(),
+    EXPECT_FALSE(OpenJwwBytes(bytes, d.target(),
                               RJwwOpenSettei{false, false, true, 0}, &why));
     EXPECT_EQ(why, QStringLiteral("背景色 $80000005 はRGBの色ではありません。"));
-    EXPECT_FALSE(OpenJwwBytes(QStringLiteral("a.jww"), bytes, d.target(),
+    EXPECT_FALSE(OpenJwwBytes(bytes, d.target(),
                               RJwwOpenSettei{false, true, false, 0}, &why));
     EXPECT_EQ(why, QStringLiteral("ペン4 の色 $FF000000 はRGBの色ではありません。"));
 }

@@ -97,7 +97,7 @@ TEST(JwwStrings, TheWriterWritesCodePage932WithTheLengthFormsTheReadersTake)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        platform::ByteWriter w;
+        platform::PieceWriter w(nullptr);
         Jww_WriteCString(w, QByteArray(c.size, 'x'));
         const QByteArray out = w.take();
         EXPECT_EQ(out.left(c.prefix.size()), c.prefix);
@@ -110,7 +110,7 @@ TEST(JwwStrings, TheWriterWritesCodePage932WithTheLengthFormsTheReadersTake)
     // A Unicode string goes out in code page 932, "?" for what it lacks.
     const QByteArray encoded = platform::ToCp932(kHokke);
     EXPECT_EQ(encoded, platform::ToCp932(u"ほっけ") + "?");
-    platform::ByteWriter w;
+    platform::PieceWriter w(nullptr);
     Jww_WriteCString(w, JwString::Unicode(kHokke));
     EXPECT_EQ(w.take(), QByteArray(1, static_cast<char>(encoded.size())) + encoded);
 }
@@ -160,7 +160,7 @@ TEST(JwwVersion8, OpensWithItsFiguresAndKeepsTheSettingsForTheNextSave)
 {
     Drawing d;
     QString why;
-    ASSERT_TRUE(OpenJwwBytes(QStringLiteral("v8.jww"), Version8File(), d.target(), {}, &why))
+    ASSERT_TRUE(OpenJwwBytes(Version8File(), d.target(), {}, &why))
         << why.toStdString();
     EXPECT_EQ(d.records.FirstSeta.JwFile_Koment, QStringLiteral("鉄骨詳細図"));
     EXPECT_EQ(d.records.Names.layerName(15, 15), QStringLiteral("壁"));
@@ -201,7 +201,7 @@ TEST(JwwVersion8, OpensWithItsFiguresAndKeepsTheSettingsForTheNextSave)
 
     // Opened again, they are still kept apart from the figures.
     Drawing again;
-    ASSERT_TRUE(OpenJwwBytes(QStringLiteral("v8.jww"), saved, again.target(), {}, &why));
+    ASSERT_TRUE(OpenJwwBytes(saved, again.target(), {}, &why));
     EXPECT_EQ(again.of(DrMozi).size(), 2u);
     EXPECT_EQ(again.store->FStrList,
               (QStringList{QStringLiteral(u"ほっけ?"), QStringLiteral(u"壁芯")}))

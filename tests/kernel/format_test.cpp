@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 
 namespace format_test {
 
@@ -72,6 +73,110 @@ TEST(Format, FifteenDigitsOfLongNumbersAreTheRoundedOnes)
     // Carries through every digit.
     EXPECT_EQ(FloatToStrG(9.9999999999999995), "10");
     EXPECT_EQ(FloatToStrG(0.99999999999999989), "1");
+}
+
+// The rounded digits at every size of number, against the exact decimal
+// expansion the C library prints: `digits` significant digits, rounded up
+// in magnitude when the next digit is 5 or more (halves away from zero),
+// as "d.ddd" and the exponent of "%e". Exact halves are made on purpose:
+// odd multiples of powers of two whose expansion has one digit more than
+// asked, ending in 5.
+TEST(Format, RoundedDigitsAreThoseOfTheExactExpansion)
+{
+    const auto expected = [](double x, int digits) {
+        char exact[200];
+        std::snprintf(exact, sizeof exact, "%.150e", std::fabs(x));
+        std::string d;
+        for (const char* p = exact; *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9')
+                d.push_back(*p);
+        int exp10 = std::atoi(std::strchr(exact, 'e') + 1);
+        const bool up = d[static_cast<size_t>(digits)] >= '5';
+        d.resize(static_cast<size_t>(digits));
+        if (up) {
+            int i = digits - 1;
+            for (; i >= 0 && d[static_cast<size_t>(i)] == '9'; --i)
+                d[static_cast<size_t>(i)] = '0';
+            if (i >= 0) {
+                ++d[static_cast<size_t>(i)];
+            } else {
+                d.insert(d.begin(), '1');
+                d.pop_back();
+                ++exp10;
+            }
+        }
+        char out[80];
+        std::snprintf(out, sizeof out, "%s%c.%sE%c%03d", x < 0 ? "-" : "", d[0], d.c_str() + 1,
+                      exp10 < 0 ? '-' : '+', std::abs(exp10));
+        return QString::fromLatin1(out);
+    };
+    // Whether the exact expansion of x has exactly digits + 1 significant
+    // digits, the last a 5: a half at `digits`.
+    const auto isHalf = [](double x, int digits) {
+        char exact[200];
+        std::snprintf(exact, sizeof exact, "%.150e", x);
+        const char* tail = exact + 1 + digits; // "d." then digits - 1 more
+        return tail[0] == '5' && std::strspn(tail + 1, "0") == 150 - static_cast<size_t>(digits);
+    };
+
+    // The "%g" of the exchange files laid out from those digits: no zeros
+    // at the end, fixed from 10^-4 to below 10^15.
+    const auto general = [](const QString& sci) {
+        const qsizetype e = sci.indexOf(u'E');
+        const int exp10 = sci.mid(e + 1).toInt();
+        const bool negative = sci.startsWith(u'-');
+        QString d = sci.left(e).remove(u'-').remove(u'.');
+        while (d.size() > 1 && d.endsWith(u'0'))
+            d.chop(1);
+        QString out = negative ? QStringLiteral("-") : QString();
+        if (exp10 >= -4 && exp10 < 15) {
+            if (exp10 < 0)
+                return out + QStringLiteral("0.") + QString(-exp10 - 1, u'0') + d;
+            const QString whole = d.left(exp10 + 1).leftJustified(exp10 + 1, u'0');
+            return out + whole + (d.size() > exp10 + 1 ? u'.' + d.mid(exp10 + 1) : QString());
+        }
+        out += d.left(1) + (d.size() > 1 ? u'.' + d.mid(1) : QString()) + u'E';
+        if (exp10 < 0)
+            out += u'-';
+        return out + QStringLiteral("%1").arg(std::abs(exp10), 3, 10, QChar(u'0'));
+    };
+
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mant(1, 10);
+    std::uniform_int_distribution<int> exp(-25, 25);
+    int halves = 0, smallHalves = 0;
+    for (const int digits : {15, 17, 18}) {
+        const QString fmt = QStringLiteral("%.%1e").arg(digits);
+        for (int i = 0; i < 8000; ++i) {
+            double x = mant(rng) * std::pow(10.0, exp(rng));
+            if (i % 4 == 1)
+                x = (i % 1000) * 0.594 * 100 + (i / 1000) * 0.42; // the sums of drawings
+            if (i % 2)
+                x = -x;
+            ASSERT_EQ(FormatList(fmt, {x}), expected(x, digits)) << std::hexfloat << x;
+            if (digits == 15)
+                ASSERT_EQ(FloatToStrG(x), general(expected(x, 15))) << std::hexfloat << x;
+        }
+        // Exact halves: odd numbers of every length over powers of two,
+        // those whose expansion has digits + 1 digits.
+        std::uniform_int_distribution<uint64_t> odd(1, (uint64_t(1) << 53) - 1);
+        for (int i = 0; i < 8000; ++i) {
+            const int k = 1 + (i / 40) % 30;
+            const double x = std::ldexp(static_cast<double>((odd(rng) >> (i % 40)) | 1), -k);
+            if (!isHalf(x, digits))
+                continue;
+            ++halves;
+            smallHalves += x < 1e15;
+            ASSERT_EQ(FormatList(fmt, {x}), expected(x, digits)) << std::hexfloat << x;
+        }
+    }
+    EXPECT_GT(halves, 300) << "the halves were met";
+    EXPECT_GT(smallHalves, 100) << "halves below 10^15 were met";
+    // The general format takes the same digits: a half at the fifteenth
+    // digit goes up.
+    EXPECT_EQ(FloatToStrG(500000000000000.5), "500000000000001");
+    EXPECT_EQ(FloatToStrG(1234567890123.125), "1234567890123.13");
+    EXPECT_EQ(FloatToStrG(-1234567890123.125), "-1234567890123.13");
 }
 
 TEST(Format, FixedRoundsExactHalvesAwayFromZero)

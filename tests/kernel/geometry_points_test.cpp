@@ -202,6 +202,43 @@ TEST(PerpFoot, AxisShortcutsSlantedAndDegenerate) {
     EXPECT_EQ(fy, 222.0);
 }
 
+TEST(PerpFootOrFirstEnd, TheFootOrTheFirstEndOfABaseTooShort) {
+    struct Case {
+        double x1, y1, x2, y2, px, py, fx, fy;
+    } cases[] = {
+        {0, 0, 10, 10, 10, 0, 5, 5},            // slanted
+        {2, 0, 2, 7, 9, 3, 2, 3},               // vertical
+        {0, 4, 7, 4, 0, 0, 0, 4},               // horizontal, the foot beyond the side
+        {1, 1, 1 + 1e-7, 1 + 1e-7, 5, 5, 1, 1}, // too short: the first end
+        {1 + 1e-7, 1 + 1e-7, 1, 1, 5, 5, 1 + 1e-7, 1 + 1e-7},
+    };
+    for (const Case& c : cases) {
+        const Tpointdbl f = PerpFootOrFirstEnd(c.x1, c.y1, c.x2, c.y2, c.px, c.py);
+        EXPECT_DOUBLE_EQ(f.x, c.fx) << c.x1 << "," << c.y1;
+        EXPECT_DOUBLE_EQ(f.y, c.fy) << c.x1 << "," << c.y1;
+    }
+}
+
+TEST(KousaKakudo, AngleBetweenTwoDirectionsAcrossTheSeam) {
+    struct Case {
+        Tpointdbl p1, p2, p3, p4;
+        double angle;
+    } cases[] = {
+        {{0, 0}, {1, 0}, {0, 0}, {0, 1}, 90},     // 0 and 90
+        {{0, 0}, {0, 1}, {0, 0}, {1, 0}, 90},     // either order
+        {{0, 0}, {1, -1}, {0, 0}, {1, 1}, 90},    // 315 and 45 meet across 0
+        {{0, 0}, {1, 0}, {0, 0}, {-1, 0}, 180},
+        {{0, 0}, {1, 0}, {5, 5}, {6, 5}, 0},      // parallel, apart
+        {{0, 0}, {-1, -1e-9}, {0, 0}, {-1, 1e-9}, 2e-9 * 57.29577951308232},
+        {{3, 3}, {3, 3}, {0, 0}, {0, 1}, 90},     // a zero vector along +x
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(KousaKakudo(c.p1, c.p2, c.p3, c.p4), c.angle, 1e-9) << c.angle;
+    // The corner of a triangle at V between its neighbours U and W.
+    const Tpointdbl v{0, 0}, u{4, 0}, w{0, 3};
+    EXPECT_EQ(KousaKakudo(v, u, v, w), 90.0);
+}
+
 TEST(SegOffset, MovesSidewaysOrKeepsTheSegment) {
     const TpointDblDbl l = SegOffset(1, 0, 0, 10, 0, 2);
     EXPECT_EQ(l.x1, 0.0);

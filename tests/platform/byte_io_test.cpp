@@ -72,42 +72,4 @@ TEST(ByteIo, PatchRewritesACount)
     EXPECT_THROW(w.patchU32(2, 1), std::out_of_range);
 }
 
-TEST(ByteIo, ARecordLaidOutWholeAddsTheSameBytesAsFieldByField)
-{
-    ByteWriter fields;
-    fields.u8(0xAB);
-    fields.i16(-2);
-    fields.u32(0x01020304);
-    fields.f64(1.5);
-    fields.f32(0.25f);
-    fields.bytes(QByteArrayView("name"));
-
-    ByteWriter whole;
-    whole.u8(7);
-    platform::RecordBytes<1 + 2 + 4 + 8 + 4 + 4> r;
-    r.u8(0xAB);
-    r.i16(-2);
-    r.u32(0x01020304);
-    r.f64(1.5);
-    r.f32(0.25f);
-    r.bytes(QByteArrayView("name"));
-    ASSERT_TRUE(r.appendTo(whole));
-    EXPECT_EQ(whole.data(), QByteArray(1, 7) + fields.data());
-}
-
-TEST(ByteIo, ARecordThatOverrunsItsRoomAddsNothing)
-{
-    for (int filler : {0, 3}) {
-        SCOPED_TRACE(filler);
-        platform::RecordBytes<8> r;
-        for (int i = 0; i < filler; ++i)
-            r.u8(1);
-        r.f64(2.0); // past the room only after filler bytes
-        r.bytes(QByteArrayView("123456789"));
-        ByteWriter w;
-        EXPECT_FALSE(r.appendTo(w));
-        EXPECT_EQ(w.size(), 0u);
-    }
-}
-
 } // namespace byte_io_test

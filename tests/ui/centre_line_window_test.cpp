@@ -348,8 +348,9 @@ TEST_F(CentreLineWindow, ALeaderWithTwoLinesOfTextInTwoClicks)
     int texts = 0;
     for (const Rdata& f : b->MyDraw1->Fdata) {
         texts += f.ztyp == DrMozi;
-        if (f.ztyp == DrSen)
+        if (f.ztyp == DrSen) {
             EXPECT_GT(std::hypot(f.x2 - f.x1, f.y2 - f.y1), 0) << "no line without length";
+        }
     }
     EXPECT_EQ(texts, 2);
     EXPECT_EQ(RenSunpoSenOf(*b), nullptr);

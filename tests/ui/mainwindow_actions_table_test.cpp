@@ -60,7 +60,7 @@ const Expected kExpected[] = {
     {31, u"面取", 11, "R", true},           {32, u"求積", 26, "K", false},
     {33, u"図形", 14, "G", true},           {34, u"接線", 27, "Q", true},
     {35, u"△", 12, "Ctrl+T", true},         {36, u"整理", 13, "Ctrl+S", true},
-    {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", false},
+    {37, u"曲線", 28, "Ctrl+R", true},     {38, u"H", 29, "Ctrl+B", true},
     {39, u"文特", 30, "Ctrl+A", true},      {40, u"引出", 15, "H", true},
     {41, u"ｺ-ﾅ-", 31, "V", true},           {42, u"文字消", 0, "", false},
     {43, u"新規", 0, "", true},             {44, u"Action44", 65, "F6", true},
@@ -73,7 +73,7 @@ const Expected kExpected[] = {
     {57, u"外変", 35, "", true},            {58, u"建具", 34, "", false},
     {59, u"建電", 37, "", false},           {60, u"記変", 38, "", false},
     {61, u"Action61", 0, "", true},        {62, u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-", 0, "", true},
-    {63, u"寸法設定", 0, "", false},        {64, u"文字基点枠線設定", 0, "", true},
+    {63, u"寸法設定", 0, "", true},         {64, u"文字基点枠線設定", 0, "", true},
     {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", false},
     {67, u"Action67", 36, "", true},        {68, u"移1", 72, "", false},
     {69, u"移2", 73, "", false},            {70, u"移3", 74, "", false},
@@ -86,7 +86,7 @@ const Expected kExpected[] = {
     {83, u"Action83", 44, "", true},        {84, u"Action84", 45, "", true},
     {85, u"Action85", 0, "", true},         {86, u"Action86", 43, "", true},
     {87, u"Action87", 0, "", false},        {88, u"Action88", 46, "", true},
-    {89, u"Action89", 0, "", false},        {90, u"Action90", 0, "", false},
+    {89, u"Action89", 0, "", true},        {90, u"Action90", 0, "", true},
     {91, u"Action91", 0, "", true},         {92, u"Action92", 0, "", true},
     {93, u"Action93", 0, "", true},         {94, u"Action94", 0, "", false},
 };
@@ -242,7 +242,7 @@ const Reached kReached[] = {
     {4, Reach::Panel, true, nullptr},
     {5, Reach::Dialog, true, u"基本設定"},
     {6, Reach::Panel, true, nullptr},
-    {7, Reach::Panel, false, u"TFrame14"},
+    {7, Reach::Panel, true, u"TFrame14"},
     {8, Reach::Panel, true, nullptr},
     {9, Reach::Panel, true, nullptr},
     {10, Reach::Panel, true, nullptr},
@@ -273,9 +273,9 @@ const Reached kReached[] = {
     {35, Reach::Panel, true, nullptr},
     {36, Reach::Panel, true, nullptr},
     {37, Reach::Panel, true, nullptr},
-    {38, Reach::Panel, false, u"TFrame28"},
+    {38, Reach::Panel, true, nullptr},
     {39, Reach::Panel, true, nullptr},
-    {40, Reach::Panel, false, u"TFrame30"},
+    {40, Reach::Panel, true, u"TFrame30"},
     {41, Reach::Panel, true, nullptr},
     {42, Reach::Step, false, u"nothing runs it"},
     {43, Reach::Step, true, u"new drawing"},
@@ -298,7 +298,7 @@ const Reached kReached[] = {
     {60, Reach::Panel, false, u"TFrame34"},
     {61, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟﾚｲﾔ設定"},
     {62, Reach::Step, true, u"picture to the clipboard"},
-    {63, Reach::Dialog, false, u"寸法設定"},
+    {63, Reach::Dialog, true, u"寸法設定"},
     {64, Reach::Dialog, true, u"文字基準点枠線設定"},
     {65, Reach::Dialog, true, u"ﾍﾟｲﾝﾄ色"},
     // The text panel's hand-over to the line-text command's bulk text editor.
@@ -321,12 +321,12 @@ const Reached kReached[] = {
     {82, Reach::Panel, true, nullptr},
     {83, Reach::Panel, true, nullptr},
     {84, Reach::Panel, true, nullptr},
-    {85, Reach::Panel, false, u"TFrame30"},
+    {85, Reach::Panel, true, u"TFrame30"},
     {86, Reach::Panel, true, nullptr},
     {87, Reach::Panel, false, u"TFrame32"},
     {88, Reach::Panel, true, nullptr},
-    {89, Reach::Panel, false, u"TFrame28"},
-    {90, Reach::Panel, false, u"TFrame28"},
+    {89, Reach::Panel, true, nullptr},
+    {90, Reach::Panel, true, nullptr},
     {91, Reach::Panel, true, nullptr},
     {92, Reach::Panel, true, nullptr},
     {93, Reach::Panel, true, nullptr},
@@ -397,6 +397,7 @@ TEST_F(BuiltActions, EveryOfferedActionOpensWhatItStandsFor)
         QAction* a = w->Action[r.n];
         switch (r.reach) {
         case Reach::Panel:
+            uitest::CancelDialogShownNext(); // the steel member variant opens its dialog
             a->trigger();
             QCoreApplication::processEvents();
             EXPECT_NE(w->MyFrame[static_cast<size_t>(SlotOf(r.n))], nullptr);

@@ -117,18 +117,17 @@ struct FileWindowTest : ::testing::Test {
     QString at(const QString& name) const { return work.filePath(name); }
     void choose(const QString& path) { answers.push_back({true, path}); }
     int figures() const { return w->cadBox1->MyDraw1->Fdata.Count(); }
-    // A left click on the window's canvas at the pixel, after a move there,
-    // with the posted notices handed over.
-    void clickCanvas(QPoint spot)
+    // A click (left unless told) on the window's canvas at the pixel, after
+    // a move there, with the posted notices handed over.
+    void clickCanvas(QPoint spot, Qt::MouseButton button = Qt::LeftButton)
     {
         QWidget* canvas = w->canvasWidget;
         const QPointF global = canvas->mapToGlobal(QPointF(spot));
         QMouseEvent move(QEvent::MouseMove, QPointF(spot), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(spot), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(spot), global, button, button, Qt::NoModifier);
         QApplication::sendEvent(canvas, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(spot), global, Qt::LeftButton, Qt::NoButton,
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(spot), global, button, Qt::NoButton,
                             Qt::NoModifier);
         QApplication::sendEvent(canvas, &release);
         QCoreApplication::sendPostedEvents();

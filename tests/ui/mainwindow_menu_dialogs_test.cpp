@@ -438,8 +438,8 @@ TEST_F(MenuActions, DialogsOfOtherPartsAreGreyedUntilTheirMakerIsGiven)
                               : MenuItem(*w, QString::fromUtf16(c.item));
         ASSERT_TRUE(a) << static_cast<int>(c.which);
         // The window itself gives the text base-point, basic-settings,
-        // system-settings, box-list and version dialogs.
-        EXPECT_EQ(a->isEnabled(), c.which != D::DimensionSettings && c.which != D::TextSearch)
+        // system-settings, dimension-settings, box-list and version dialogs.
+        EXPECT_EQ(a->isEnabled(), c.which != D::TextSearch)
             << static_cast<int>(c.which);
         int shown = 0;
         w->SetMenuDialog(c.which, [&](ui::TFRycad1&, QPoint) -> QWidget* {

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/panel_host.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/curve_panel.h"
+#include "user_script.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -74,6 +75,7 @@ struct PanelFit : filetest::FileWindowTest {
     }
     CommandPanel* open(int action)
     {
+        uitest::CancelDialogShownNext(); // the steel member variant opens its dialog
         w->Action[action]->trigger();
         settle();
         const ui::PanelActionDef* p = ui::PanelActionOf(action);

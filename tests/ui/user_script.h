@@ -81,6 +81,18 @@ private:
     QTimer timer_;
 };
 
+// Cancels the modal dialog that the step about to run shows at once (a
+// panel that opens its dialog as it comes up), so that a test walking many
+// steps is not held in its loop. A step that shows none leaves the next
+// pass of the event loop with nothing to close.
+inline void CancelDialogShownNext()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
+}
+
 template <class Dialog>
 void WhenShown(std::function<void(Dialog&)> script)
 {

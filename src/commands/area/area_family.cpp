@@ -2,6 +2,7 @@
 
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "commands/area/floor_area_family.h"
 #include "commands/area/measurement_command.h"
 #include "commands/area/measurement_result_text.h"
 #include "commands/area/site_area_family.h"
@@ -26,4 +27,5 @@ void RegisterAreaFamily(CommandRegistry& registry)
     });
 
     RegisterSiteAreaCommands(registry);
+    RegisterFloorAreaCommands(registry);
 }

@@ -1,6 +1,8 @@
 #include "commands/area/area_rounding.h"
 
 #include "kernel/format.h"
+#include "kernel/parse.h"
+#include "model/main_settings_records.h"
 
 #include <cmath>
 
@@ -20,9 +22,10 @@ int AreaDecimals(uint8_t tanikazu)
 
 namespace {
 
-// `truncateGuard`: the share of the last kept unit that truncation adds
-// before it cuts.
-double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncateGuard)
+// `truncateGuard` and `upShare`: the shares of the last kept unit that
+// truncation and rounding up add before they cut.
+double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncateGuard,
+                      double upShare = 0.99)
 {
     if (!std::isfinite(v)) return v;
     const double p = std::pow(10.0, decimals);
@@ -31,7 +34,7 @@ double RoundMagnitude(double v, int decimals, AreaRounding mode, double truncate
     if (std::fabs(m - half) <= kAreaSnap) m = half;
     switch (mode) {
     case AreaRounding::Truncate: m = std::trunc(m + truncateGuard); break;
-    case AreaRounding::RoundUp: m = std::trunc(m + 0.99); break;
+    case AreaRounding::RoundUp: m = std::trunc(m + upShare); break;
     case AreaRounding::Nearest: m = std::round(m); break;
     }
     return std::copysign(m / p, v);
@@ -51,7 +54,42 @@ double SiteAreaRound(double v, int decimals, uint8_t kiri_age)
                           mode == AreaRounding::Truncate && decimals > 0 ? 0.1 : 0.0);
 }
 
+double FormulaRound(double v, int decimals, bool down)
+{
+    return down ? RoundMagnitude(v, decimals, AreaRounding::Truncate, 0.01)
+                : RoundMagnitude(v, decimals, AreaRounding::RoundUp, 0.0, 0.99999);
+}
+
 QString AreaNumberText(double v, int decimals, AreaRounding mode)
 {
     return FormatFixed(AreaRound(v, decimals, mode), decimals);
+}
+
+int SiteLengthDecimals()
+{
+    const uint8_t k = RFirstData22.Sikichi_hyouziketa;
+    return k <= 3 ? k : 3;
+}
+
+int SiteAreaDecimals() { return SiteLengthDecimals() + 2; }
+
+QString SiteLengthText(double paperLength, double scale)
+{
+    double v = paperLength * scale;
+    if (RFirstData22.Sikichi_tani == 1)
+        v /= 1000;
+    const int n = SiteLengthDecimals();
+    return FormatFixed(SiteAreaRound(v, n, RFirstData22.kiri_age), n);
+}
+
+QString SiteAreaText(double area)
+{
+    const int n = SiteAreaDecimals();
+    return FormatFixed(SiteAreaRound(area, n, RFirstData22.kiri_age), n);
+}
+
+double SiteTextNumber(const QString& s)
+{
+    double v = 0;
+    return TryStrToFloat(s, v) ? v : 0.0;
 }

@@ -36,3 +36,23 @@ QString AreaNumberText(double v, int decimals, AreaRounding mode);
 // that a truncated value within 0.1 of the next unit of its last kept
 // decimal counts as that unit (not with no decimals).
 double SiteAreaRound(double v, int decimals, uint8_t kiri_age);
+
+// The rounding of formula results in the tabulation: `down` truncates after
+// adding 0.01 of the last kept unit, otherwise 0.99999 of it is added before
+// truncating (up, away from zero); on the magnitude, the sign kept, as the
+// calculation sheet rounds.
+double FormulaRound(double v, int decimals, bool down);
+
+// The number texts of the site and floor areas, by the area settings
+// (RFirstData22), read at every call. Lengths get Sikichi_hyouziketa
+// decimals (0-2, any other value 3), areas two more; no unit, no thousands
+// separators, "." as the decimal point.
+int SiteLengthDecimals();
+int SiteAreaDecimals();
+// The text of a paper length: times `scale` in millimetres, or in metres
+// with Sikichi_tani 1, rounded by kiri_age.
+QString SiteLengthText(double paperLength, double scale);
+// The text of an area, rounded by kiri_age.
+QString SiteAreaText(double area);
+// The number a shown text holds; 0 when it reads as none.
+double SiteTextNumber(const QString& s);

@@ -1,14 +1,12 @@
 #include "commands/area/site_area_commands.h"
 
-#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
+#include "commands/area/area_command_input.h"
 #include "commands/area/result_table_handover.h"
 #include "commands/area/site_area_object.h"
-#include "commands/curves/pending_outline.h"
 #include "commands/draw/point_input.h"
 #include "commands/text/text_tidy_commands.h"
 #include "model/tdrawinp.h"
-#include "snap/snap_point.h"
 
 #include <QString>
 
@@ -49,30 +47,6 @@ TSikichiMenobj& SikichiMenFor(TcadBox& box)
     if (TSikichiMenobj* o = SikichiMenOf(box))
         return *o;
     return NewSikichiMen(box, KindOfMode(box.FButonType));
-}
-
-// The press of both modes: a point of the drawing under either button. A
-// click where there is none is refused, and the canvas's corner says so.
-bool ReadSitePoint(TcadBox& box, ShiftState Shift, double& x, double& y)
-{
-    CurveButton(box, Shift);
-    if (box.S_button != _M_button::L && box.S_button != _M_button::R)
-        return false;
-    if (!SenTanZaSokutei(*box.MyDraw1, x, y, box.Fbairitu, 0, box.services.prompt().GridData(box))) {
-        box.S_button = _M_button::none;
-        box.services.prompt().Gamen_Msg(box, QStringLiteral(u"点無し"), false);
-        return false;
-    }
-    return true;
-}
-
-// A text item drawn in its own style; the current style is the same after.
-void DrawItemText(TcadBox& box, const Rmoziko& m)
-{
-    const uint8_t style = box.FMozi_No;
-    box.FMozi_No = m.No;
-    box.Mozi2(m.mx1, m.my1, m.mx2, m.my2, m.kakudo, m.str, 0, 0, box.FCanvas);
-    box.FMozi_No = style;
 }
 
 // The figures of the result output join its operation; the full redraw
@@ -120,7 +94,7 @@ TSikichiMenobj& NewSikichiMen(TcadBox& box, uint8_t kind)
 void Sikichi_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     double x = X, y = Y;
-    if (!ReadSitePoint(box, Shift, x, y))
+    if (!ReadAreaPoint(box, Shift, x, y))
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Dstart = box.Dold = box.Kold = {x, y}; break;
@@ -183,7 +157,7 @@ void Sikichi_Up(TcadBox& box, ShiftState, double, double)
 void Sikichi4_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
     double x = X, y = Y;
-    if (!ReadSitePoint(box, Shift, x, y))
+    if (!ReadAreaPoint(box, Shift, x, y))
         return;
     if (box.FB_Switch == _Bswitch::_off)
         box.Dstart = box.Dold = {x, y};
@@ -236,7 +210,7 @@ void SikichiMen_View(TcadBox& box)
         box.SenTos(s.x1, s.y1, s.x2, s.y2, s.typ, box.FCanvas);
     }
     for (const Rmoziko& m : o->Fstr_d)
-        DrawItemText(box, m);
+        DrawAreaText(box, m);
     for (const Renkodata& e : o->Fen_d) {
         CopyPen(box, box.Pen_color[e.col]);
         box.Arcd2(e.x, e.y, e.r, e.henpei, e.kaisikaku, e.syurokaku, e.katamuki, 1, box.FCanvas);
@@ -250,7 +224,7 @@ void SikichiZa_View(TcadBox& box)
         return;
     CopyPen(box, box.Pen_color[box.FPencol]);
     for (const RSikiZaData& p : o->SikiZaData)
-        DrawItemText(box, p.Fugostr);
+        DrawAreaText(box, p.Fugostr);
 }
 
 void SikichiMen_esc(TcadBox& box)

@@ -5,7 +5,6 @@
 #include "commands/area/measurement_object.h"
 #include "commands/area/near_point_index.h"
 #include "kernel/format.h"
-#include "kernel/parse.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -17,8 +16,6 @@ namespace {
 
 // Decimals of lengths and coordinates, of areas, and of the coordinates the
 // coordinate method computes with, by Sikichi_hyouziketa.
-int LengthDecimals(uint8_t k) { return k <= 3 ? k : 3; }
-int AreaDecimalsOf(uint8_t k) { return k <= 3 ? k + 2 : 5; }
 int CoordinateDecimals(uint8_t k) { return k <= 3 ? k : 4; }
 
 // A line of the calculation; the committing command gives it its group and
@@ -38,15 +35,6 @@ double AlongAngle(double px, double py, double qx, double qy)
     if (a == 180)
         a = 0;
     return a;
-}
-
-// The foot of the perpendicular from the apex on the base's line; a base
-// too short to have a direction takes its first end.
-Tpointdbl Foot(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    Tpointdbl f{x1, y1};
-    PerpFoot(f.x, f.y, x1, y1, x2, y2, x3, y3);
-    return f;
 }
 
 // Texts and lines of the output closer than this in x and in y are the same.
@@ -86,11 +74,7 @@ TSikichiMenobj::TSikichiMenobj(uint8_t _Grp, uint8_t _Lay, double _scale,
 
 // ---- Numbers ----
 
-double TSikichiMenobj::TextNumber(const QString& s)
-{
-    double v = 0;
-    return TryStrToFloat(s, v) ? v : 0.0;
-}
+double TSikichiMenobj::TextNumber(const QString& s) { return SiteTextNumber(s); }
 
 double TSikichiMenobj::Marume(int n, double x) const
 {
@@ -99,22 +83,14 @@ double TSikichiMenobj::Marume(int n, double x) const
 
 QString TSikichiMenobj::Nagasa2tenStr(double x1, double y1, double x2, double y2) const
 {
-    double v = PointDistance(x1, y1, x2, y2) * scale;
-    if (RFirstData22.Sikichi_tani == 1)
-        v /= 1000;
-    const int n = LengthDecimals(RFirstData22.Sikichi_hyouziketa);
-    return FormatFixed(Marume(n, v), n);
+    return SiteLengthText(PointDistance(x1, y1, x2, y2), scale);
 }
 
-QString TSikichiMenobj::MensekiStr(double x) const
-{
-    const int n = AreaDecimalsOf(RFirstData22.Sikichi_hyouziketa);
-    return FormatFixed(Marume(n, x), n);
-}
+QString TSikichiMenobj::MensekiStr(double x) const { return SiteAreaText(x); }
 
 QString TSikichiMenobj::ZahyoStr(double x) const
 {
-    const int n = LengthDecimals(RFirstData22.Sikichi_hyouziketa);
+    const int n = SiteLengthDecimals();
     return FormatFixed(Marume(n, x), n);
 }
 
@@ -158,14 +134,7 @@ double TSikichiMenobj::Marume6(double x) const
 
 Rmoziko TSikichiMenobj::MoziIchiItem(double x, double y, const QString& s, uint8_t code) const
 {
-    Rmoziko m;
-    m.mx1 = x;
-    m.my1 = y;
-    MoziIchi(m.mx1, m.my1, m.mx2, m.my2, s, code, MoziRetu[Str_No], Kakudo);
-    m.kakudo = Kakudo;
-    m.No = Str_No;
-    m.str = s;
-    return m;
+    return PlacedText(x, y, s, code, MoziRetu, Str_No, Kakudo);
 }
 
 Tpointdbl TSikichiMenobj::Zusin3(double x1, double y1, double x2, double y2, double x3,
@@ -196,7 +165,7 @@ void TSikichiMenobj::SansyaAdd(double x1, double y1, double x2, double y2, doubl
     Kakudo = AlongAngle(x1, y1, x2, y2);
     e.Genstr = MoziIchiItem((x1 + x2) / 2, (y1 + y2) / 2, Nagasa2tenStr(x1, y1, x2, y2), 1);
 
-    const Tpointdbl f = Foot(x1, y1, x2, y2, x3, y3);
+    const Tpointdbl f = PerpFootOrFirstEnd(x1, y1, x2, y2, x3, y3);
     e.YaSen[0] = Line(f.x, f.y, x3, y3, set.SYa_Typ, set.sencol_no);
     Kakudo = AlongAngle(f.x, f.y, x3, y3);
     e.Yastr[0] = MoziIchiItem((f.x + x3) / 2, (f.y + y3) / 2, Nagasa2tenStr(f.x, f.y, x3, y3), 1);
@@ -273,7 +242,8 @@ void TSikichiMenobj::DanmenAdd(double x1, double y1, double x2, double y2, doubl
     }
     for (RDanseiData& d : made) {
         MeasureTriangle(scale, d.Dten1, d.Dten2, d.Dten3, d.DA, d.Dc);
-        const Tpointdbl f = Foot(d.Dten1.x, d.Dten1.y, d.Dten2.x, d.Dten2.y, d.Dten3.x, d.Dten3.y);
+        const Tpointdbl f = PerpFootOrFirstEnd(d.Dten1.x, d.Dten1.y, d.Dten2.x, d.Dten2.y,
+                                               d.Dten3.x, d.Dten3.y);
         d.Db = 0.1L * std::fabs(d.Dten1.x - d.Dten2.x) * scale;
         d.Dh = 0.1L * std::fabs(f.y - d.Dten3.y) * scale;
         d.DIx = d.Db * d.Dh * d.Dh * d.Dh / 36;

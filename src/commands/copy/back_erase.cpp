@@ -95,12 +95,13 @@ void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, 
                                                    z, b_x, b_y));
 }
 
-void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement)
+void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool joinOperation)
 {
     Tdrawinp& store = *box.MyDraw1;
     // Begun before any check: the copy the caller adds next must never
     // join an older operation, whether or not anything is cut here.
-    store.BeginOperation();
+    if (!joinOperation)
+        store.BeginOperation();
     if (store.FCopydata.empty())
         return;
     if (store.FCopydata.Count() > kMostBackEraseItems) {

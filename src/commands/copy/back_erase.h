@@ -60,5 +60,9 @@ inline constexpr int32_t kMostBackEraseItems = 299;
 void SenUrakesi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                       double kakudo, double b_x, double b_y);
 // The same under a copy placed by `placement`, for callers whose add places
-// the copy by another rule (another axis angle, no mirror turn).
-void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement);
+// the copy by another rule (another axis angle, no mirror turn). With
+// joinOperation the cuts join the operation the caller has begun (a
+// placement that first deleted the lines its figure replaces), so that one
+// undo takes everything back.
+void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement,
+                      bool joinOperation = false);

@@ -67,8 +67,10 @@ void EraseCopyPreview(TcadBox& box)
 
 void CopyPreview_Band(TcadBox& box)
 {
-    const bool free = box.FButonType == dtCopyFree || box.FButonType == dtIdoFree;
-    if (box.FB_Switch == (free ? _Bswitch::on1 : _Bswitch::_off))
+    const Sbuttontype m = box.FButonType;
+    const bool afterFirstStep = m == dtCopyFree || m == dtIdoFree || m == dtCopyHenkeiZukei ||
+                                m == dtCopyHenkeiZukei2;
+    if (box.FB_Switch == (afterFirstStep ? _Bswitch::on1 : _Bswitch::_off))
         DrawShownPreview(box);
 }
 

@@ -27,8 +27,9 @@ uint8_t CopyPointOnLine(TcadBox& box, double& x, double& y);
 // The preview now on the screen, drawn again with the values it was drawn
 // with, which takes it away.
 void EraseCopyPreview(TcadBox& box);
-// The preview of the free copy and move (after the base point) and of the
-// held copies (before the target) drawn once more while it is on the screen.
+// The preview of the free copy and move (after the base point), of the
+// held copies (before the target) and of the placements along lines (after
+// the first line) drawn once more while it is on the screen.
 void CopyPreview_Band(TcadBox& box);
 // The preview drawn with su as the shift onto (X, Y), turned by `angle`, and
 // the values it was drawn with kept for its erase.

@@ -201,6 +201,7 @@ void CopyFree_Esc(TcadBox& box)
             erase();
         return;
     case dtCopyHenkeiZukei:
+    case dtCopyHenkeiZukei2:
         box.RingSakuYameSwitch = false;
         if (!box.P_Switch && box.FB_Switch != _Bswitch::_off)
             erase();

@@ -14,12 +14,6 @@
 
 namespace {
 
-// The turn of the held copy: its own angle and the axis angle together.
-double HeldCopyAngle(const TcadBox& box)
-{
-    return AngleNormalize(box.SunPo.H_kakudo + box.SunPo.Zikukaku);
-}
-
 // The shift that brings the base point onto (x, y), with the panel's extra
 // shift.
 void SetHeldShift(TcadBox& box, double x, double y)
@@ -29,16 +23,26 @@ void SetHeldShift(TcadBox& box, double x, double y)
     box.su_y = y - box.Dstart.y + z.y;
 }
 
-// The add of the held copy, at su onto Kold, turned by the whole angle with
-// the constraint taken along the paper's axes; a mirrored copy is not turned
-// about the axis. The back-erase and the range hatch are given exactly this
-// rule, so that what they cut or clip lies where the copy lands.
+} // namespace
+
+double HeldCopyAngle(const TcadBox& box)
+{
+    return AngleNormalize(box.SunPo.H_kakudo + box.SunPo.Zikukaku);
+}
+
 void AddHeldCopy(TcadBox& box, double angle, bool copyMove, bool sakugaKesu, bool hozyonasi)
 {
     const auto& S = box.SunPo;
     box.MyDraw1->Copy_Mainadd(box.su_x, box.su_y, S.HeikoEncyoku, box.Kold.x, box.Kold.y, angle,
                               0, S.b_x, S.b_y, S.KakikomiLay, box.FWriteGrupe_No,
                               box.FWriteReiya_No, copyMove, 0, sakugaKesu, hozyonasi);
+}
+
+void DrawHeldCopy(TcadBox& box, double angle, bool hozyonasi)
+{
+    const auto& S = box.SunPo;
+    CopyData_Hyozi(box, S.HeikoEncyoku, 0, box.su_x, box.su_y, box.Kold.x, box.Kold.y, angle,
+                   S.b_x, S.b_y, hozyonasi, 0, false);
 }
 
 model::CopyPlacement HeldCopyPlacement(const TcadBox& box, double angle)
@@ -48,8 +52,6 @@ model::CopyPlacement HeldCopyPlacement(const TcadBox& box, double angle)
                                     model::CopyTurnAngle(angle, 0, S.b_x, S.b_y, false), 0, S.b_x,
                                     S.b_y);
 }
-
-} // namespace
 
 void CopyMenseki_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
@@ -124,8 +126,7 @@ void CopyMenseki_Up(TcadBox& box, ShiftState, double, double)
     SetHeldShift(box, box.Kold.x, box.Kold.y);
     const double angle = HeldCopyAngle(box);
     if (!pitch)
-        CopyData_Hyozi(box, S.HeikoEncyoku, 0, box.su_x, box.su_y, box.Kold.x, box.Kold.y, angle,
-                       S.b_x, S.b_y, S.henzuura_Han, 0, false);
+        DrawHeldCopy(box, angle, S.henzuura_Han);
 
     if (!result && box.FSenUrakesi == 1) {
         // The back-erase begins the operation; the copy joins it.

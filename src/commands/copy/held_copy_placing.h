@@ -11,6 +11,7 @@
 
 #include "canvas/shift_state.h"
 #include "model/rdata.h"
+#include "model/tdrawinp.h"
 
 #include <QStringList>
 
@@ -22,6 +23,22 @@ class TcadBox;
 void CopyMenseki_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void CopyMenseki_Move(TcadBox& box, ShiftState Shift, double X, double Y);
 void CopyMenseki_Up(TcadBox& box, ShiftState Shift, double X, double Y);
+
+// The rule every placement of held copy data shares: the copy at the shift
+// (su_x, su_y) onto Kold, turned by the whole angle with no axis angle and
+// the constraint taken along the paper's axes; a mirrored copy is not turned
+// about the axis. Drawing it, adding it and the back-erase or range hatch
+// under it all take this rule, so what is drawn, cut or clipped lies where
+// the copy lands.
+//
+// The turn: the copy's own angle and the axis angle together.
+double HeldCopyAngle(const TcadBox& box);
+// Adds the copy (Copy_Mainadd; copyMove with sakugaKesu begins a new
+// operation; hozyonasi leaves out line type 9).
+void AddHeldCopy(TcadBox& box, double angle, bool copyMove, bool sakugaKesu, bool hozyonasi);
+// Draws the copy where the add puts it, in its own colours (CopyData_Hyozi).
+void DrawHeldCopy(TcadBox& box, double angle, bool hozyonasi);
+model::CopyPlacement HeldCopyPlacement(const TcadBox& box, double angle);
 
 // Hands figures a dialog built (paper millimetres about the base point, the
 // texts' `s` indexing `strings`) to the placing: the running command is

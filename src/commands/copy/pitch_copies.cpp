@@ -42,7 +42,8 @@ std::vector<Tpointdbl> PitchPositions(const TcadBox& box, double st_x, double st
 
 } // namespace
 
-int CopyPitch_Add(TcadBox& box, double st_x, double st_y, double Do_x, double Do_y)
+int CopyPitch_Add(TcadBox& box, double st_x, double st_y, double Do_x, double Do_y,
+                  bool joinOperation)
 {
     const auto& S = box.SunPo;
     double a = 0;
@@ -68,7 +69,8 @@ int CopyPitch_Add(TcadBox& box, double st_x, double st_y, double Do_x, double Do
     const double kakudo = a + S.H_kakudo;
     // Every copy joins one operation, begun before the first: one undo
     // takes them all away.
-    store.BeginOperation();
+    if (!joinOperation)
+        store.BeginOperation();
     for (const Tpointdbl& p : positions) {
         box.su_x = p.x - box.Dstart.x + ox;
         box.su_y = p.y - box.Dstart.y + oy;

@@ -13,5 +13,8 @@ class TcadBox;
 // displacement of the last copy. Nothing changes, the journal included,
 // when no position results; when the division asks for more positions than
 // the program places (kMaxDivisions) nothing is placed and the prompt says
-// why. Returns the number of copies placed.
-int CopyPitch_Add(TcadBox& box, double st_x, double st_y, double Do_x, double Do_y);
+// why. Returns the number of copies placed. With joinOperation the copies
+// join the operation the caller has begun (lines a placement deleted first)
+// instead of beginning one.
+int CopyPitch_Add(TcadBox& box, double st_x, double st_y, double Do_x, double Do_y,
+                  bool joinOperation = false);

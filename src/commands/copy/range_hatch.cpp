@@ -16,8 +16,8 @@ namespace {
 // The shared body: the limit check, the pattern placed as the copy, the
 // boundary from `boundary`, the clip and the add.
 template <class Boundary>
-void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, int32_t most, int limitShown,
-                Boundary&& boundary)
+void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, bool joinOperation,
+                int32_t most, int limitShown, Boundary&& boundary)
 {
     Tdrawinp& store = *box.MyDraw1;
     if (store.FCopydata.empty())
@@ -43,8 +43,10 @@ void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, int32_t mos
         return;
     fill.HaniSenKei(45, 5, 5, 1);
     if (!fill.MySenData.empty()) {
-        // The pieces are their own operation: the first added one begins it.
-        store.BeginOperation();
+        // The pieces are their own operation, unless the caller began one
+        // for them: the first added one begins it.
+        if (!joinOperation)
+            store.BeginOperation();
         box.Rdata_Draw2D(fill.MySenData);
     }
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
@@ -83,9 +85,9 @@ void UrakesiHachi_Zikou2(TcadBox& box, int heiko, double x0, double y0, double k
         UrakesiHachi_Zikou2(box, placement);
 }
 
-void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement)
+void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool joinOperation)
 {
-    RangeHatch(box, placement, kMostRangeHatchItems, 20000,
+    RangeHatch(box, placement, joinOperation, kMostRangeHatchItems, 20000,
                [&box](THachiZuobj& fill) {
                    const Tdrawinp& store = *box.MyDraw1;
                    if (store.Fdata.Count() == 0)
@@ -102,9 +104,10 @@ void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement)
                });
 }
 
-void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement)
+void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement,
+                         bool joinOperation)
 {
-    RangeHatch(box, placement, kMostHeldRangeHatchItems, 8000,
+    RangeHatch(box, placement, joinOperation, kMostHeldRangeHatchItems, 8000,
                [&box](THachiZuobj& fill) {
                    const auto* held = dynamic_cast<const THachiTenobj*>(box.MyHachiTen.get());
                    if (!held)

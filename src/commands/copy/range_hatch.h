@@ -25,6 +25,10 @@ void UrakesiHachi_Zikou(TcadBox& box, int heiko, double x0, double y0, double kx
 void UrakesiHachi_Zikou2(TcadBox& box, int heiko, double x0, double y0, double kx, double ky,
                          double kakudo, double b_x, double b_y);
 // The same under a copy placed by `placement`, for callers whose add places
-// the copy by another rule (another axis angle, no mirror turn).
-void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement);
-void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement);
+// the copy by another rule (another axis angle, no mirror turn). With
+// joinOperation the pieces join the operation the caller has begun instead
+// of beginning their own.
+void UrakesiHachi_Zikou(TcadBox& box, const model::CopyPlacement& placement,
+                        bool joinOperation = false);
+void UrakesiHachi_Zikou2(TcadBox& box, const model::CopyPlacement& placement,
+                         bool joinOperation = false);

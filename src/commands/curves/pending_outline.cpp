@@ -18,14 +18,14 @@ void OutlineSides(TcadBox& box, const TSupuLineobj& p)
         OutlineSegment(box, OutlinePoint(p, i), OutlinePoint(p, i + 1));
 }
 
-Tpointdbl ChainLastPoint(const TSupuLineobj& p) { return OutlinePoint(p, p.kazu); }
-
 const QString kChainFirst =
     QStringLiteral(u"開始点指示    [左クリック（自由）：右クリック（点読取り）]");
 const QString kChainNext =
     QStringLiteral(u"終点指示（開始点）    [左クリック：（自由）  右クリック：（点読取り）]");
 
 } // namespace
+
+Tpointdbl ChainLastPoint(const TSupuLineobj& p) { return OutlinePoint(p, p.kazu); }
 
 void OutlineBand(TcadBox& box)
 {

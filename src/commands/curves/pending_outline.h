@@ -20,6 +20,8 @@ void OutlineRubberPen(TcadBox& box);
 
 class TSupuLineobj;
 
+// The last point of a chain that holds at least one.
+Tpointdbl ChainLastPoint(const TSupuLineobj& p);
 // The rubber band of a chain being entered (from its last point to the
 // cursor) drawn once more while it is on the screen.
 void OutlineBand(TcadBox& box);

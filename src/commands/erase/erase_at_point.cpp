@@ -4,6 +4,8 @@
 #include "canvas/tcadbox.h"
 #include "snap/aperture_pick.h"
 
+#include <vector>
+
 namespace {
 
 void SetEraserPen(TcadBox& box, platform::TPen& pen, int width)
@@ -129,6 +131,25 @@ bool Zukei_Sakuzyo(TcadBox& box, bool texts, double X, double Y)
     return true;
 }
 
+namespace {
+
+// Paints the line `f` over in the background colour, six pixels wide, on
+// GDI or (d2) Direct2D.
+void PaintLineOver(TcadBox& box, const Rdata& f, platform::Direct2DCanvas* d2)
+{
+    if (d2) {
+        SetEraserPen(box, d2->Pen, 6);
+        box.SenTos2d(f.x1, f.y1, f.x2, f.y2, 1, *d2);
+    } else {
+        box.FCanvas.Pen.Mode = platform::pmCopy;
+        SetEraserPen(box, box.FCanvas.Pen, 6);
+        box.SenTos(f.x1, f.y1, f.x2, f.y2, 1, box.FCanvas);
+        box.FCanvas.Pen.Width = 1;
+    }
+}
+
+} // namespace
+
 void Sen_Kesi2(TcadBox& box, int32_t Index)
 {
     Tdrawinp& store = *box.MyDraw1;
@@ -138,15 +159,7 @@ void Sen_Kesi2(TcadBox& box, int32_t Index)
     const Rdata f = store.Fdata[static_cast<size_t>(Index)];
     const auto erase = [&](platform::Direct2DCanvas* d2) {
         TakeRingOff(box);
-        if (d2) {
-            SetEraserPen(box, d2->Pen, 6);
-            box.SenTos2d(f.x1, f.y1, f.x2, f.y2, 1, *d2);
-        } else {
-            box.FCanvas.Pen.Mode = platform::pmCopy;
-            SetEraserPen(box, box.FCanvas.Pen, 6);
-            box.SenTos(f.x1, f.y1, f.x2, f.y2, 1, box.FCanvas);
-            box.FCanvas.Pen.Width = 1;
-        }
+        PaintLineOver(box, f, d2);
         DeleteAlone(box, Index);
     };
     if (box.FDi2D_han) {
@@ -157,4 +170,29 @@ void Sen_Kesi2(TcadBox& box, int32_t Index)
         erase(nullptr);
     }
     RebuildDrawList(box);
+}
+
+FigureMoves Sen_Kesi2(TcadBox& box, std::span<const int32_t> indices)
+{
+    Tdrawinp& store = *box.MyDraw1;
+    std::vector<int32_t> lines;
+    for (int32_t i : indices)
+        if (i >= 0 && i < store.Fdata.Count())
+            lines.push_back(i);
+    if (lines.empty())
+        return {};
+    const auto paint = [&](platform::Direct2DCanvas* d2) {
+        TakeRingOff(box);
+        for (int32_t i : lines)
+            PaintLineOver(box, store.Fdata[static_cast<size_t>(i)], d2);
+    };
+    box.FCanvas.Pen.Mode = platform::pmCopy;
+    // The lines go whatever the back end can draw: where the second one is
+    // missing they are painted over on the first.
+    if (!box.FDi2D_han || !box.Direct2DPass([&](platform::Direct2DCanvas& d2) { paint(&d2); }))
+        paint(nullptr);
+    store.BeginOperation();
+    const FigureMoves moves = store.data_sakuzyo(lines);
+    RebuildDrawList(box);
+    return moves;
 }

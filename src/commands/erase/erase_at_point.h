@@ -5,7 +5,10 @@
 // is painted over in the background colour, with no full redraw, and its
 // deletion becomes the last operation, so one undo brings it back.
 
+#include "model/tdrawinp.h"
+
 #include <cstdint>
+#include <span>
 
 class TcadBox;
 
@@ -20,3 +23,7 @@ bool Zukei_Sakuzyo(TcadBox& box, bool texts, double X, double Y);
 // Erases the line at index Index of the figure list. Nothing for an index
 // outside the list.
 void Sen_Kesi2(TcadBox& box, int32_t Index);
+// Erases the lines at the given indices together, as one operation that
+// the caller's add may join: each painted over, then all deleted as one
+// set. Indices outside the list are left out. Where the other figures went.
+FigureMoves Sen_Kesi2(TcadBox& box, std::span<const int32_t> indices);

@@ -120,8 +120,9 @@ bool SnapPolygonPoint(TcadBox& box, double& x, double& y)
 
 const Tpointdbl kNoSecondPoint{0, 0};
 
-// The member preview drawn once more (with the pen it was drawn with, in the
-// current line type) and the member object freed.
+// The member preview drawn once more with the pen and line type it was drawn
+// with (its lines of the current pen in that pen too, whatever pen the user
+// chose since) and the member object freed.
 void EraseMemberPreview(TcadBox& box, bool lineSymbol)
 {
     if (!box.MyBuzai)
@@ -129,10 +130,13 @@ void EraseMemberPreview(TcadBox& box, bool lineSymbol)
     if (!box.P_Switch) {
         if (const auto* member = dynamic_cast<const MemberPreviewObject*>(box.MyBuzai.get())) {
             XorPen(box, box.Pen_color[box.BFPencol], 1);
+            const uint8_t current = box.FPencol;
+            box.FPencol = box.BFPencol;
             if (lineSymbol)
-                box.Rdata_Draw3(member->BuzaiData(), box.FPentyp);
+                box.Rdata_Draw3(member->BuzaiData(), box.BFpentyp);
             else
-                box.Rdata_Draw2(member->BuzaiData(), box.FPentyp, 0);
+                box.Rdata_Draw2(member->BuzaiData(), box.BFpentyp, 0);
+            box.FPencol = current;
             box.FCanvas.Pen.Mode = platform::pmCopy;
         }
     }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace dxf {
@@ -100,7 +101,7 @@ public:
     // Visits every figure of `top` and of the definitions its insertions
     // draw, in order: visit(item, placement).
     template <class Visit>
-    void Walk(const std::vector<StagedItem>& top, Visit&& visit) const;
+    void Walk(std::span<const StagedItem> top, Visit&& visit) const;
 
 private:
     static int64_t Copies(const Insertion& ins)
@@ -113,12 +114,12 @@ private:
 };
 
 template <class Visit>
-void BlockExpansion::Walk(const std::vector<StagedItem>& top, Visit&& visit) const
+void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
 {
     // The walk keeps its own stack: nesting as deep as a file holds never
     // runs out of the program's.
     struct Frame {
-        const std::vector<StagedItem>* items;
+        std::span<const StagedItem> items;
         size_t next;
         Placement at;
         int32_t block;     // -1: the entities
@@ -126,16 +127,16 @@ void BlockExpansion::Walk(const std::vector<StagedItem>& top, Visit&& visit) con
     };
     std::vector<char> open(defs_.size(), 0);
     std::vector<Frame> stack;
-    stack.push_back({&top, 0, Placement{}, -1});
+    stack.push_back({top, 0, Placement{}, -1});
     while (!stack.empty()) {
         Frame& f = stack.back();
-        if (f.next >= f.items->size()) {
+        if (f.next >= f.items.size()) {
             if (f.block >= 0)
                 open[size_t(f.block)] = 0;
             stack.pop_back();
             continue;
         }
-        const StagedItem& it = (*f.items)[f.next];
+        const StagedItem& it = f.items[f.next];
         if (it.insert < 0) {
             visit(it, f.at);
             ++f.next;
@@ -151,7 +152,7 @@ void BlockExpansion::Walk(const std::vector<StagedItem>& top, Visit&& visit) con
         const int64_t cols = std::max(ins.cols, 1);
         const Placement at = f.at.Then(ins, defs_[size_t(b)], f.copy % cols, f.copy / cols);
         open[size_t(b)] = 1;
-        stack.push_back({&defs_[size_t(b)].items, 0, at, b}); // `f` is not used after this
+        stack.push_back({defs_[size_t(b)].items, 0, at, b}); // `f` is not used after this
     }
 }
 

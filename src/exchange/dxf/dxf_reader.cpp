@@ -19,8 +19,10 @@
 #include "model/tdrawinp.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
+#include "platform/piece_io.h"
 #include "platform/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -31,6 +33,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -135,10 +139,12 @@ bool Integer(QByteArrayView v, int& out)
 
 // The pairs of a file: a code line (an integer) and a value line, both
 // trimmed. A code that is no integer, or a code without its value, makes
-// the file bad; blank lines after the last pair are no pair.
+// the file bad; blank lines after the last pair are no pair. The lines come
+// from a reader a piece at a time: a value is good until the next pair is
+// read.
 class PairReader {
 public:
-    explicit PairReader(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit PairReader(platform::PieceReader& in) : in_(in) {}
 
     // `raw` is the value line as it stands, blanks and all.
     bool next(int& code, QByteArrayView& value, QByteArrayView* raw = nullptr)
@@ -160,38 +166,64 @@ public:
         return true;
     }
     bool bad() const { return bad_; }
+    // The device could not deliver the bytes.
+    bool readFailed() const { return in_.readFailed(); }
     // The offset of the line after the last pair read.
-    qsizetype position() const { return pos_; }
+    uint64_t position() const { return in_.position(); }
+    // Whether every line read so far is well-formed UTF-8.
+    bool allUtf8() const { return utf8_; }
 
 private:
     bool line(QByteArrayView& out)
     {
-        const qsizetype n = bytes_.size();
-        if (pos_ >= n)
+        if (in_.atEnd())
             return false;
-        const char* p = bytes_.data();
-        qsizetype i = pos_;
         // Lines are a few bytes long: a plain loop beats a library search.
-        while (i < n && p[i] != '\r' && p[i] != '\n')
-            ++i;
-        out = bytes_.sliced(pos_, i - pos_);
-        if (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
-            ++i;
+        size_t i = 0;
+        unsigned char high = 0;
+        for (;;) {
+            const size_t n = in_.available();
+            const unsigned char* p = in_.current();
+            while (i < n && p[i] != '\r' && p[i] != '\n')
+                high |= p[i++];
+            if (i < n || in_.remaining() == i)
+                break;
+            // The line goes on past the bytes at hand.
+            if (!in_.need(i + 1))
+                return false;
+        }
+        // A line end of CR LF needs its LF at hand.
+        if (i < in_.remaining() && in_.current()[i] == '\r' && i + 1 < in_.remaining())
+            in_.need(i + 2);
+        const unsigned char* p = in_.current();
+        out = QByteArrayView(reinterpret_cast<const char*>(p), static_cast<qsizetype>(i));
+        if ((high & 0x80) != 0 && utf8_)
+            utf8_ = platform::TextFile::IsValidUtf8(out);
+        size_t end = i;
+        if (i < in_.available() && p[i] == '\r' && i + 1 < in_.available() && p[i + 1] == '\n')
+            ++end;
         // The last line may end the bytes without a line break.
-        pos_ = i < n ? i + 1 : n;
+        in_.advance(end < in_.available() ? end + 1 : end);
         return true;
     }
-    bool restIsBlank() const
+    bool restIsBlank()
     {
-        for (qsizetype i = pos_; i < bytes_.size(); ++i)
-            if (static_cast<unsigned char>(bytes_[i]) > 0x20)
-                return false;
+        while (!in_.atEnd()) {
+            const size_t n = in_.available();
+            const unsigned char* p = in_.current();
+            for (size_t i = 0; i < n; ++i)
+                if (p[i] > 0x20)
+                    return false;
+            in_.advance(n);
+            if (!in_.atEnd() && !in_.need(1))
+                return true;
+        }
         return true;
     }
 
-    QByteArrayView bytes_;
-    qsizetype pos_ = 0;
+    platform::PieceReader& in_;
     bool bad_ = false;
+    bool utf8_ = true;
 };
 
 // Release number of an "ACnnnn" version text; 0 for anything else.
@@ -363,6 +395,52 @@ bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d
 
 } // namespace
 
+// The bytes of a file for the reader's passes: in memory, or a device read
+// again from its start for each pass.
+class PassSource {
+public:
+    explicit PassSource(QByteArrayView bytes) : bytes_(bytes), size_(uint64_t(bytes.size())) {}
+    PassSource(QIODevice& device, uint64_t size) : device_(&device), size_(size) {}
+
+    uint64_t size() const { return size_; }
+    // A reader of the bytes from `from` up to `to`.
+    platform::PieceReader& pass(uint64_t from, uint64_t to)
+    {
+        if (device_ == nullptr) {
+            reader_.emplace(bytes_.sliced(qsizetype(from), qsizetype(to - from)));
+        } else {
+            if (!device_->seek(qint64(from))) {
+                failed_ = true;
+                to = from;
+            }
+            reader_.emplace(*device_, to - from);
+        }
+        return *reader_;
+    }
+    // The whole input in memory (a device read whole).
+    QByteArray whole()
+    {
+        if (device_ == nullptr)
+            return bytes_.toByteArray();
+        QByteArray all;
+        if (device_->seek(0))
+            all = device_->readAll();
+        if (uint64_t(all.size()) != size_)
+            failed_ = true;
+        return all;
+    }
+    // A pass could not be placed or the input not read whole: the file is
+    // unreadable, whatever the passes found.
+    bool failed() const { return failed_; }
+
+private:
+    QByteArrayView bytes_;
+    QIODevice* device_ = nullptr;
+    uint64_t size_ = 0;
+    bool failed_ = false;
+    std::optional<platform::PieceReader> reader_;
+};
+
 TDXFin1::TDXFin1(const TRRmoziretu2& _MoziRetu) : MyMoziRetu(_MoziRetu)
 {
     for (Rmoziretu2& st : MyMoziRetu)
@@ -415,24 +493,48 @@ uint8_t TDXFin1::Mozi_Style(double w, double h)
 
 bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 {
+    PassSource source(input);
+    return ParseFrom(source, _Papa_no);
+}
+
+bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
+{
     error_.clear();
     refusal_ = Refusal::None;
     Ppapa_W = Papa_Size(_Papa_no).w;
+    const auto unreadable = [this] {
+        error_ = QStringLiteral("ファイルを読めません。");
+        return false;
+    };
 
     // The encoding: a byte-order mark, else the release and the code page.
+    // A UTF-16 file is read as its UTF-8 conversion, whole.
     qsizetype mark = 0;
-    const platform::TextEncoding marked =
-        platform::TextFile::Detect(input, platform::TextEncoding::Cp932, &mark);
+    platform::TextEncoding marked = platform::TextEncoding::Cp932;
+    {
+        platform::PieceReader& head = source.pass(0, source.size());
+        head.need(static_cast<size_t>(std::min<uint64_t>(4, source.size())));
+        marked = platform::TextFile::Detect(
+            QByteArrayView(reinterpret_cast<const char*>(head.current()),
+                           qsizetype(head.available())),
+            platform::TextEncoding::Cp932, &mark);
+    }
     QByteArray converted;
-    QByteArrayView bytes = input.sliced(mark);
+    std::optional<PassSource> convertedSource;
+    PassSource* in = &source;
     bool asUtf8 = false;
     if (marked == platform::TextEncoding::Utf16Le || marked == platform::TextEncoding::Utf16Be) {
-        converted = platform::TextFile::DecodeAs(bytes, marked).toUtf8();
-        bytes = converted;
+        const QByteArray whole = source.whole();
+        converted = platform::TextFile::DecodeAs(QByteArrayView(whole).sliced(mark), marked).toUtf8();
+        convertedSource.emplace(converted);
+        in = &*convertedSource;
+        mark = 0;
         asUtf8 = true;
     } else if (marked == platform::TextEncoding::Utf8Bom) {
         asUtf8 = true;
     }
+    // The pairs lie from the mark on; "EOF" may end them sooner.
+    uint64_t pairsEnd = in->size();
 
     // Pass 1: every code up to "EOF", the release, the code page, the
     // tables section, the extents, and whether the file ends inside a
@@ -441,10 +543,11 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // Every entity starts with a code 0: their count bounds the staged list.
     int64_t zeros = 0;
     int release = 0;
-    QByteArrayView codePageName;
+    QByteArray codePageName;
     Extents extents;
+    bool validUtf8 = true;
     {
-        PairReader rd(bytes);
+        PairReader rd(in->pass(uint64_t(mark), pairsEnd));
         int code = 0;
         QByteArrayView v;
         enum class Look { None, Version, CodePage, ExtMin, ExtMax } look = Look::None;
@@ -468,14 +571,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                     // part of the drawing.
                     ++pairs;
                     ended = true;
-                    bytes.truncate(rd.position());
+                    pairsEnd = uint64_t(mark) + rd.position();
                     break;
                 }
             } else if (look == Look::Version && code == 1) {
                 release = ReleaseOf(v);
                 look = Look::None;
             } else if (look == Look::CodePage && code == 3) {
-                codePageName = v;
+                codePageName = v.toByteArray();
                 look = Look::None;
             } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
                 const bool low = look == Look::ExtMin;
@@ -495,6 +598,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                 watching = false;
             }
         }
+        if (rd.readFailed() || source.failed())
+            return unreadable();
+        validUtf8 = rd.allUtf8();
         if (rd.bad() || pairs == 0) {
             error_ = QStringLiteral("DXFの値の並びとして読めません。");
             refusal_ = Refusal::NotDxf;
@@ -510,7 +616,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // The named code page stands for the values that are no UTF-8.
     const uint32_t codePage = CodePageOfName(codePageName);
     if (!asUtf8 && release >= 1021)
-        asUtf8 = platform::TextFile::IsValidUtf8(bytes);
+        asUtf8 = validUtf8;
     const auto text = [asUtf8, codePage](QByteArrayView v) {
         return asUtf8 ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
     };
@@ -544,14 +650,34 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
 
     // The entities, the definitions (the first of each name counts) and the
     // insertions; figures go to the definition being read, if any.
-    std::vector<StagedItem> entityItems;
-    entityItems.reserve(static_cast<size_t>(zeros));
+    // The entities outside definitions go straight to the figures to be,
+    // in file order, in the file's units; a text's height and width factor
+    // wait beside them, an insertion at its place among them.
+    figures.clear();
+    figures.reserve(static_cast<size_t>(zeros));
+    platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
+    struct TopText {
+        size_t at;
+        double h, factor;
+    };
+    struct TopInsert {
+        size_t at;
+        int32_t insert;
+    };
+    std::vector<TopText> topTexts;
+    std::vector<TopInsert> topInserts;
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
     int32_t intoBlock = -1;
-    const auto items = [&]() -> std::vector<StagedItem>& {
-        return intoBlock < 0 ? entityItems : blocks[size_t(intoBlock)].items;
+    const auto add = [&](const Rdata& d, double h = 0, double factor = 1) {
+        if (intoBlock >= 0) {
+            blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor});
+            return;
+        }
+        if (d.ztyp == DrMozi)
+            topTexts.push_back({figures.size(), h, factor});
+        figures.push_back(d);
     };
 
     // The working values, kept from entity to entity as the file leaves
@@ -599,7 +725,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // drawing.
     const auto stage = [&](const Rdata& d) {
         if (FiniteFigure(d))
-            items().push_back(StagedItem{d});
+            add(d);
     };
     const auto addLine = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
         Rdata d = record(DrSen, typ, col);
@@ -645,14 +771,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             if (!FiniteFigure(d))
                 continue;
             texts.append(s);
-            items().push_back(StagedItem{d, h, factor});
+            add(d, h, factor);
             added = true;
         }
         // A text with nothing to show still claims the style of its size.
         if (!added) {
             Rdata d = record(DrMozi, 0, 0);
             d.s = -1;
-            items().push_back(StagedItem{d, h, factor});
+            add(d, h, factor);
         }
     };
 
@@ -735,7 +861,11 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             break;
         case Kind::Insert:
         case Kind::Dimension:
-            items().push_back(StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+            if (intoBlock >= 0)
+                blocks[size_t(intoBlock)].items.push_back(
+                    StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+            else
+                topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
             inserts.push_back(insertion);
             sequence = Kind::Insert;
             break;
@@ -745,11 +875,12 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         }
     };
 
-    PairReader rd(bytes);
+    PairReader rd(in->pass(uint64_t(mark), pairsEnd));
     int code = 0;
     QByteArrayView v, raw;
     bool afterTableStart = false, afterSectionStart = false;
-    QByteArrayView section;
+    // Whether the section is one of figures: its unknown entities are told.
+    bool figureSection = false;
     for (int64_t i = 0; rd.next(code, v, &raw); ++i) {
         const bool inTables = hasTables && i >= tablesStart && i <= tablesEnd;
         if (code == 0) {
@@ -760,7 +891,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             afterTableStart = Is(v, "TABLE");
             afterSectionStart = Is(v, "SECTION");
             if (Is(v, "ENDSEC")) {
-                section = {};
+                figureSection = false;
                 intoBlock = -1;
             }
             if (inTables && Is(v, "LAYER")) {
@@ -790,7 +921,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
                 } else if (kind == Kind::Insert || kind == Kind::Dimension) {
                     insertion = Insertion{};
                     insertion.dimension = kind == Kind::Dimension;
-                } else if (kind == Kind::None && (Is(section, "ENTITIES") || Is(section, "BLOCKS")) &&
+                } else if (kind == Kind::None && figureSection &&
                            IsFigureKind(v)) {
                     ++notRead[QString::fromLatin1(v)];
                 }
@@ -798,7 +929,7 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             continue;
         }
         if (afterSectionStart && code == 2)
-            section = v;
+            figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
         afterSectionStart = false;
         if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
             // The table's own entry, entry 0, which no layer name names.
@@ -994,6 +1125,14 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     // The last entity of a file without "EOF" has no closing "0": it is not
     // added.
 
+    if (rd.readFailed() || source.failed()) {
+        figures.clear();
+        texts.clear();
+        layers.clear();
+        notRead.clear();
+        return unreadable();
+    }
+
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
     ResolveDefinitions(inserts, blockByName);
@@ -1001,10 +1140,16 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+    // The insertions outside definitions, each as the one item of a walk.
+    std::vector<StagedItem> topInsertItems;
+    topInsertItems.reserve(topInserts.size());
+    for (const TopInsert& t : topInserts)
+        topInsertItems.push_back(StagedItem{Rdata{}, 0, 1, t.insert});
     int64_t expanded = 0;
-    if (!expansion.WithinLimit(entityItems, &expanded)) {
+    if (!expansion.WithinLimit(topInsertItems, &expanded)) {
         error_ = QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(kBlockExpansionLimit);
         refusal_ = Refusal::Expansion;
+        figures.clear();
         texts.clear();
         layers.clear();
         notRead.clear();
@@ -1012,11 +1157,13 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
     }
 
     // The drawing's box: the header's extents where they are set, and what
-    // the figures cover.
+    // the figures cover (each staged one is finite).
     Box box;
     if (extents.set())
         box.add(extents);
-    expansion.Walk(entityItems, [&box](const StagedItem& it, const Placement& at) {
+    for (const Rdata& d : figures)
+        box.add(d);
+    expansion.Walk(topInsertItems, [&box](const StagedItem& it, const Placement& at) {
         Rdata d;
         double th = 0, factor = 1;
         if (at.Place(it, d, th, factor) && FiniteFigure(d))
@@ -1039,12 +1186,9 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         const double s = (v - min) / k;
         return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
     };
-    figures.reserve(entityItems.size() + static_cast<size_t>(expanded));
-    expansion.Walk(entityItems, [&](const StagedItem& it, const Placement& at) {
-        Rdata d;
-        double th = 0, factor = 1;
-        if (!at.Place(it, d, th, factor))
-            return;
+    // A placed figure onto the paper at the scale, its text's style
+    // claimed; false when it has no place in the drawing.
+    const auto onPaper = [&](Rdata& d, double th, double factor) {
         switch (d.ztyp) {
         case DrSen:
             d.x1 = shift(d.x1, minX);
@@ -1063,11 +1207,11 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
             break;
         case DrMozi: {
             if (!AllFinite({th, factor}))
-                return;
+                return false;
             const double hk = th / k;
             d.no = d.col = Mozi_Style(hk * factor, hk);
             if (d.s < 0)
-                return;
+                return false;
             d.mx1 = shift(d.mx1, minX);
             d.my1 = shift(d.my1, minY);
             break;
@@ -1075,9 +1219,46 @@ bool TDXFin1::Parse(QByteArrayView input, uint8_t _Papa_no)
         default:
             break;
         }
-        if (FiniteFigure(d))
-            figures.push_back(d);
-    });
+        return FiniteFigure(d);
+    };
+    // The figures in file order, each insertion's where it stands among
+    // them: in place when there is none, so the drawing is never held twice.
+    std::vector<Rdata> out;
+    if (!topInserts.empty())
+        out.reserve(figures.size() + static_cast<size_t>(expanded));
+    size_t kept = 0;
+    size_t nextText = 0, nextInsert = 0;
+    const auto expand = [&](size_t before) {
+        for (; nextInsert < topInserts.size() && topInserts[nextInsert].at == before; ++nextInsert)
+            expansion.Walk(std::span(&topInsertItems[nextInsert], 1),
+                           [&](const StagedItem& it, const Placement& at) {
+                               Rdata d;
+                               double th = 0, factor = 1;
+                               if (at.Place(it, d, th, factor) && onPaper(d, th, factor))
+                                   out.push_back(d);
+                           });
+    };
+    for (size_t i = 0; i < figures.size(); ++i) {
+        expand(i);
+        Rdata d = figures[i];
+        double th = 0, factor = 1;
+        if (nextText < topTexts.size() && topTexts[nextText].at == i) {
+            th = topTexts[nextText].h;
+            factor = topTexts[nextText].factor;
+            ++nextText;
+        }
+        if (!onPaper(d, th, factor))
+            continue;
+        if (topInserts.empty())
+            figures[kept++] = d;
+        else
+            out.push_back(d);
+    }
+    expand(figures.size());
+    if (topInserts.empty())
+        figures.resize(kept);
+    else
+        figures = std::move(out);
     return true;
 }
 
@@ -1085,9 +1266,16 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
 {
     if (!QFileInfo::exists(_FileName))
         return false;
-    QByteArray bytes;
+    // The file is read a piece at a time, once for each pass: it is never
+    // held whole beside the drawing it becomes.
+    QFile file;
     QString why;
-    if (!platform::TextFile::Load(_FileName, bytes, &why) || !Parse(bytes, _Papa_no)) {
+    bool parsed = platform::TextFile::Open(_FileName, file, &why);
+    if (parsed) {
+        PassSource source(file, static_cast<uint64_t>(file.size()));
+        parsed = ParseFrom(source, _Papa_no);
+    }
+    if (!parsed) {
         if (!why.isEmpty())
             error_ = why;
         if (refusal_ == Refusal::Cut)

@@ -21,7 +21,9 @@
 // Everything is parsed into a staged drawing before the canvas is touched: a
 // file that is refused (no sequence of pairs, cut off inside a section, or
 // blocks that would make more than ten million figures) leaves the drawing
-// as it was. The kinds of entity not read are counted and
+// as it was. A file is read a piece at a time, once for each of the two
+// passes over its pairs, and its figures staged once, in the list the store
+// then takes. The kinds of entity not read are counted and
 // told once the drawing is filled.
 
 #include "model/rdata.h"
@@ -38,6 +40,8 @@
 class TcadBox;
 
 namespace dxf {
+
+class PassSource;
 
 // One entry of the layer table.
 struct Rgaso {
@@ -101,6 +105,8 @@ public:
 
 private:
     enum class Refusal { None, NotDxf, Cut, Expansion };
+    // Parse, from the bytes of a file or the file itself.
+    bool ParseFrom(PassSource& source, uint8_t _Papa_no);
     QString error_;
     Refusal refusal_ = Refusal::None;
 };

@@ -6,61 +6,126 @@
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
-#include "platform/text_file.h"
+#include "platform/cp932.h"
+#include "platform/piece_io.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace dxf {
 
 namespace {
 
-// One group code or integer: padded right-aligned in three characters (the
+// Writes pairs, "code CR LF value CR LF", straight into the writer's
+// buffer: a file of a million figures is some twenty million short lines.
+// A code or an integer is padded right-aligned in three characters (the
 // header, tables, texts and points) or plain (lines, circles, arcs and the
 // section marks around the entities).
-QByteArrayView Code(int code, bool padded, char (&buf)[16])
-{
-    char* end = std::to_chars(buf + 3, buf + sizeof buf, code).ptr;
-    char* start = buf + 3;
-    while (padded && end - start < 3)
-        *--start = ' ';
-    return QByteArrayView(start, end - start);
-}
-
-// Writes pairs in one of the two forms.
 class Pairs {
 public:
-    Pairs(platform::TextFile& f, bool padded) : f_(f), padded_(padded) {}
+    Pairs(platform::PieceWriter& w, bool padded) : w_(w), padded_(padded) {}
 
     void text(int code, QStringView value)
     {
-        f_.asciiLine(Code(code, padded_, buf_));
-        f_.line(value);
+        bool ascii = true;
+        for (QChar c : value)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            Line l = begin(code, static_cast<size_t>(value.size()));
+            for (QChar c : value)
+                *l.p++ = static_cast<char>(c.unicode());
+            l.crlf();
+            done(l);
+        } else {
+            text(code, QByteArrayView(platform::ToCp932(value)));
+        }
     }
     void text(int code, QByteArrayView ascii)
     {
-        f_.asciiLine(Code(code, padded_, buf_));
-        f_.asciiLine(ascii);
+        Line l = begin(code, static_cast<size_t>(ascii.size()));
+        l.put(ascii);
+        l.crlf();
+        done(l);
     }
     void text(int code, const char* ascii) { text(code, QByteArrayView(ascii)); }
     // An integer value, in the form of the codes.
     void integer(int code, int value)
     {
-        f_.asciiLine(Code(code, padded_, buf_));
-        f_.asciiLine(Code(value, padded_, buf_));
+        Line l = begin(code, 0);
+        l.code(value, padded_);
+        done(l);
     }
     void real(int code, double value)
     {
-        f_.asciiLine(Code(code, padded_, buf_));
-        char number[GeneralNumberBytes];
-        f_.asciiLine(QByteArrayView(number, FloatToStrG(value, number)));
+        Line l = begin(code, 0);
+        l.real(value);
+        done(l);
     }
 
+    // One pair's worth of room and more: a figure's pairs written in one go
+    // through the cursor.
+    struct Line {
+        char* p;
+        void put(QByteArrayView v)
+        {
+            if (!v.isEmpty())
+                std::memcpy(p, v.data(), static_cast<size_t>(v.size()));
+            p += v.size();
+        }
+        void crlf()
+        {
+            p[0] = '\r';
+            p[1] = '\n';
+            p += 2;
+        }
+        void code(int v, bool padded)
+        {
+            char buf[16];
+            char* e = std::to_chars(buf, buf + sizeof buf, v).ptr;
+            for (auto n = e - buf; padded && n < 3; ++n)
+                *p++ = ' ';
+            put(QByteArrayView(buf, e - buf));
+            crlf();
+        }
+        void real(double v)
+        {
+            p += FloatToStrG(v, p);
+            crlf();
+        }
+        // A whole pair of a real value.
+        void pair(int c, double v, bool padded)
+        {
+            code(c, padded);
+            real(v);
+        }
+    };
+    // Room for a code and a value of up to `extra` bytes besides a number,
+    // the code written.
+    Line begin(int code, size_t extra)
+    {
+        w_.room(kPairBytes + extra);
+        Line l{reinterpret_cast<char*>(w_.cursor())};
+        l.code(code, padded_);
+        return l;
+    }
+    // Room for n pairs of codes and numbers and `extra` bytes of names.
+    Line many(size_t n, size_t extra)
+    {
+        w_.room(n * kPairBytes + extra);
+        return Line{reinterpret_cast<char*>(w_.cursor())};
+    }
+    void done(const Line& l) { w_.advance(reinterpret_cast<unsigned char*>(l.p)); }
+
+    bool padded() const { return padded_; }
+
 private:
-    platform::TextFile& f_;
+    // A code of up to eleven characters, a number and two line ends.
+    static constexpr size_t kPairBytes = 16 + GeneralNumberBytes + 4;
+
+    platform::PieceWriter& w_;
     bool padded_;
-    char buf_[16];
 };
 
 struct LineTypeEntry {
@@ -96,7 +161,7 @@ TDXF1::TDXF1(uint8_t _Papa_no, uint8_t _gl_No, const std::array<double, 16>& _sc
 
 TDXF1::~TDXF1() = default;
 
-void TDXF1::Header_Out(platform::TextFile& F) const
+void TDXF1::Header_Out(platform::PieceWriter& F) const
 {
     Pairs p(F, true);
     p.text(0, "SECTION");
@@ -126,7 +191,7 @@ void TDXF1::Header_Out(platform::TextFile& F) const
     p.text(0, "ENDSEC");
 }
 
-void TDXF1::Ltype_Out(platform::TextFile& F) const
+void TDXF1::Ltype_Out(platform::PieceWriter& F) const
 {
     Pairs p(F, true);
     p.text(0, "SECTION");
@@ -142,15 +207,14 @@ void TDXF1::Ltype_Out(platform::TextFile& F) const
         p.integer(72, 65);
         p.integer(73, e.elements);
         p.real(40, e.length);
-        for (int i = 0; i < e.elements; ++i) {
-            F.asciiLine(e.plain49 ? QByteArray("49") : QByteArray(" 49"));
-            F.line(FloatToStrG(e.pattern[i]));
-        }
+        Pairs element(F, !e.plain49);
+        for (int i = 0; i < e.elements; ++i)
+            element.real(49, e.pattern[i]);
     }
     p.text(0, "ENDTAB");
 }
 
-void TDXF1::Style_Out(platform::TextFile& F) const
+void TDXF1::Style_Out(platform::PieceWriter& F) const
 {
     Pairs p(F, true);
     p.text(0, "TABLE");
@@ -182,7 +246,7 @@ void TDXF1::Style_Out(platform::TextFile& F) const
     p.text(0, "ENDTAB");
 }
 
-void TDXF1::Layer_Out(platform::TextFile& F)
+void TDXF1::Layer_Out(platform::PieceWriter& F)
 {
     LayKazu = 16;
     Pairs p(F, true);
@@ -201,7 +265,7 @@ void TDXF1::Layer_Out(platform::TextFile& F)
     p.text(0, "ENDSEC");
 }
 
-void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
+void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const
 {
     const double K = k();
     Pairs plain(F, false);
@@ -214,16 +278,29 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
     std::array<QByteArray, 256> typeNames;
     for (int t = 0; t < 256; ++t)
         typeNames[size_t(t)] = SenSyu_Name(t).toLatin1();
+    // The head of a figure in plain codes: its kind, layer, line type and
+    // colour.
+    const auto head = [](Pairs::Line& o, QByteArrayView kind, QByteArrayView L, QByteArrayView N,
+                         int C) {
+        o.put("0\r\n");
+        o.put(kind);
+        o.put("\r\n8\r\n");
+        o.put(L);
+        o.put("\r\n6\r\n");
+        o.put(N);
+        o.put("\r\n62\r\n");
+        o.code(C, false);
+    };
+    const size_t names = 64 + 2 * 32; // kind, layer and line type at most
     const auto line = [&](QByteArrayView L, QByteArrayView N, int C, double x1, double y1,
                           double x2, double y2) {
-        plain.text(0, "LINE");
-        plain.text(8, L);
-        plain.text(6, N);
-        plain.integer(62, C);
-        plain.real(10, x1 * K);
-        plain.real(20, y1 * K);
-        plain.real(11, x2 * K);
-        plain.real(21, y2 * K);
+        Pairs::Line o = plain.many(5, names);
+        head(o, "LINE", L, N, C);
+        o.pair(10, x1 * K, false);
+        o.pair(20, y1 * K, false);
+        o.pair(11, x2 * K, false);
+        o.pair(21, y2 * K, false);
+        plain.done(o);
     };
     for (const Rdata& d : MyList) {
         if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1)
@@ -248,17 +325,16 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
                     break;
                 const bool whole = std::fabs(d.kaisikaku - d.syurokaku) < 0.001 ||
                                    std::fabs(d.kaisikaku - d.syurokaku) == 360;
-                plain.text(0, whole ? "CIRCLE" : "ARC");
-                plain.text(8, L);
-                plain.text(6, N);
-                plain.integer(62, C);
-                plain.real(10, d.ex1 * K);
-                plain.real(20, d.ey1 * K);
-                plain.real(40, d.r * K);
+                Pairs::Line o = plain.many(6, names);
+                head(o, whole ? "CIRCLE" : "ARC", L, N, C);
+                o.pair(10, d.ex1 * K, false);
+                o.pair(20, d.ey1 * K, false);
+                o.pair(40, d.r * K, false);
                 if (!whole) {
-                    plain.real(50, AngleNormalize(d.kaisikaku + d.katamuki));
-                    plain.real(51, AngleNormalize(d.syurokaku + d.katamuki));
+                    o.pair(50, AngleNormalize(d.kaisikaku + d.katamuki), false);
+                    o.pair(51, AngleNormalize(d.syurokaku + d.katamuki), false);
                 }
+                plain.done(o);
             } else {
                 // An ellipse or elliptic arc as 31 lines.
                 Tpointdbl pts[32];
@@ -325,12 +401,13 @@ void TDXF1::Entities_Out(platform::TextFile& F, const FigureList& MyList) const
     }
 }
 
-QByteArray TDXF1::Build(const FigureList& MyList)
+bool TDXF1::Writable() const
 {
-    if (!AllFinite({k(), Ppapa_W * k(), Ppapa_H * k()}))
-        return {};
-    platform::TextFile F(platform::TextEncoding::Cp932);
-    F.reserve(static_cast<qsizetype>(MyList.size()) * 110 + 20000);
+    return AllFinite({k(), Ppapa_W * k(), Ppapa_H * k()});
+}
+
+void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)
+{
     Header_Out(F);
     Ltype_Out(F);
     Style_Out(F);
@@ -341,18 +418,32 @@ QByteArray TDXF1::Build(const FigureList& MyList)
     Entities_Out(F, MyList);
     plain.text(0, "ENDSEC");
     plain.text(0, "EOF");
-    return F.bytes();
+}
+
+QByteArray TDXF1::Build(const FigureList& MyList)
+{
+    if (!Writable())
+        return {};
+    platform::PieceWriter F(nullptr);
+    F.reserve(MyList.size() * 110 + 20000);
+    Write(F, MyList);
+    return F.take();
 }
 
 bool TDXF1::DataOut(const QString& _FileName, const FigureList& MyList)
 {
     error_.clear();
-    const QByteArray file = Build(MyList);
-    if (file.isEmpty()) {
+    if (!Writable()) {
         error_ = QStringLiteral("書き込みグループの縮尺が正しくないため、DXFファイルを書けません。");
         return false;
     }
-    return platform::TextFile::SaveBytes(_FileName, file, &error_);
+    return platform::SaveInPieces(
+        _FileName,
+        [&](platform::PieceWriter& F) {
+            Write(F, MyList);
+            return true;
+        },
+        &error_);
 }
 
 } // namespace dxf

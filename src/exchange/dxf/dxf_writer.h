@@ -5,8 +5,9 @@
 // scale; every group g, layer l is the layer "g-l"; texts are code page 932,
 // as the header's code page says, with "\U+XXXX" for what it cannot hold.
 //
-// The whole file is built in memory and replaces the target through a
-// temporary file, so a failed write leaves the previous file whole.
+// The file goes to a temporary file a piece at a time as it is made, and
+// replaces the target only once it is whole, so a failed write leaves the
+// previous file whole.
 
 #include "model/figure_list.h"
 #include "model/layer_tables.h"
@@ -21,7 +22,7 @@
 #include <cstdint>
 
 namespace platform {
-class TextFile;
+class PieceWriter;
 }
 
 namespace dxf {
@@ -60,11 +61,14 @@ public:
     double k() const { return Gp_Scale[Grupe_No & 15]; }
 
 private:
-    void Header_Out(platform::TextFile& F) const;
-    void Ltype_Out(platform::TextFile& F) const;
-    void Style_Out(platform::TextFile& F) const;
-    void Layer_Out(platform::TextFile& F);
-    void Entities_Out(platform::TextFile& F, const FigureList& MyList) const;
+    // Whether the paper's size at the write group's scale is a number.
+    bool Writable() const;
+    void Write(platform::PieceWriter& F, const FigureList& MyList);
+    void Header_Out(platform::PieceWriter& F) const;
+    void Ltype_Out(platform::PieceWriter& F) const;
+    void Style_Out(platform::PieceWriter& F) const;
+    void Layer_Out(platform::PieceWriter& F);
+    void Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const;
 
     std::array<double, 16> Gp_Scale{};
     uint8_t Grupe_No = 0;

@@ -14,8 +14,9 @@
 // counts and lengths do not fit its bytes, is refused with a message and the
 // object keeps what it held. The names, the comment and the dimension
 // settings a file carries stay in the object until Str_setei applies them, so
-// a preview never changes the main drawing's. Writing builds the whole file
-// in memory and replaces the target through a temporary file.
+// a preview never changes the main drawing's. Writing makes the records and
+// the headers, then hands the file to a temporary file a piece at a time,
+// which replaces the target once it is whole.
 
 #include "model/layer_bar_state.h"
 #include "model/program_records.h"
@@ -32,6 +33,10 @@
 class TcadBox;
 class Tdrawinp;
 struct DocumentSettings;
+
+namespace platform {
+class PieceWriter;
+}
 
 namespace jwc {
 
@@ -230,6 +235,12 @@ private:
     void AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, AddLine&& shown);
     bool Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& pens);
     bool Heder_Save(const model::ProgramRecords& records);
+    // The settings, the records and the headers of a save; false, with
+    // errorString(), when a value does not fit the format.
+    bool Prepare(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
+                 std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records);
+    // The file image of what Prepare made.
+    void Write(platform::PieceWriter& w, const model::ProgramRecords& records) const;
 
     QString error_;
 };

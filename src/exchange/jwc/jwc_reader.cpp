@@ -18,8 +18,10 @@
 #include "platform/byte_io.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
+#include "platform/piece_io.h"
 #include "platform/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -266,37 +268,62 @@ bool Header4(const QString& text, JwcFields& o)
 }
 
 // True when `count` records of `size` bytes fit the bytes left.
-bool Fits(const platform::ByteReader& rd, int32_t count, size_t size)
+bool Fits(const platform::PieceReader& rd, int32_t count, size_t size)
 {
     return count >= 0 && static_cast<uint64_t>(count) <= rd.remaining() / size;
 }
 
+// `count` records of `size` bytes into `out`, each decoded from its bytes at
+// hand by decode(bytes, record); false when the file ends inside them.
+template <class Record, class Decode>
+bool ReadRecords(platform::PieceReader& rd, int32_t count, size_t size, std::vector<Record>& out,
+                 Decode&& decode)
+{
+    if (!Fits(rd, count, size))
+        return false;
+    out.clear();
+    out.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        if (!rd.need(size))
+            return false;
+        Record r;
+        decode(rd.current(), r);
+        out.push_back(r);
+        rd.advance(size);
+    }
+    return true;
+}
+
+template <class T>
+T At(const unsigned char* p, size_t offset)
+{
+    return platform::LoadLittleEndian<T>(p + offset);
+}
+
 enum class ParseResult { Ok, NotJwc, Damaged };
 
-ParseResult Parse(QByteArrayView bytes, JwcFields& o)
+ParseResult Parse(platform::PieceReader& rd, JwcFields& o)
 {
-    if (bytes.size() < kSignatureLength ||
-        bytes.first(kSignatureLength) != QByteArrayView(kSignature, kSignatureLength))
-        return ParseResult::NotJwc;
-    platform::ByteReader rd(bytes);
+    if (!rd.need(kSignatureLength) ||
+        std::memcmp(rd.current(), kSignature, kSignatureLength) != 0)
+        return rd.readFailed() ? ParseResult::Damaged : ParseResult::NotJwc;
     if (!rd.need(4 * HeaderAreaSize))
         return ParseResult::Damaged;
 
     // Header 1: the signature, the scale form and the comment, as a text
     // that ends at its first NUL byte.
-    o.heder1_data = UpToNul(bytes.first(HeaderAreaSize));
+    o.heder1_data = UpToNul(rd.take(HeaderAreaSize));
     o.seisu_zisu = o.heder1_data.size() > 22 && o.heder1_data[22] == 'f' ? 1 : 0;
     o.JwFile_Koment = platform::FromCp932(QByteArrayView(o.heder1_data).sliced(
                                               std::min<qsizetype>(40, o.heder1_data.size())))
                           .left(104);
-    o.heder2_data = UpToNul(bytes.sliced(HeaderAreaSize, HeaderAreaSize));
-    o.heder3_data = UpToNul(bytes.sliced(2 * HeaderAreaSize, HeaderAreaSize));
-    o.heder4_data = UpToNul(bytes.sliced(3 * HeaderAreaSize, HeaderAreaSize));
+    o.heder2_data = UpToNul(rd.take(HeaderAreaSize));
+    o.heder3_data = UpToNul(rd.take(HeaderAreaSize));
+    o.heder4_data = UpToNul(rd.take(HeaderAreaSize));
     if (!Header2(QString::fromLatin1(o.heder2_data), o) ||
         !Header3(QString::fromLatin1(o.heder3_data), o) ||
         !Header4(QString::fromLatin1(o.heder4_data), o))
         return ParseResult::Damaged;
-    rd.skip(4 * HeaderAreaSize);
 
     // The fixed block.
     for (float& v : o.kaso_x)
@@ -332,19 +359,17 @@ ParseResult Parse(QByteArrayView bytes, JwcFields& o)
             v = 0;
 
     // The records.
-    if (!Fits(rd, o.sen_kazu, LineRecordSize))
-        return ParseResult::Damaged;
-    o.Lsen.resize(static_cast<size_t>(o.sen_kazu));
-    for (JwcLine& l : o.Lsen) {
-        l.x1 = rd.f32();
-        l.y1 = rd.f32();
-        l.x2 = rd.f32();
-        l.y2 = rd.f32();
-        l.typ = rd.u8();
-        l.pen = rd.u8();
-        l.layer = rd.u8();
-        l.flag = rd.u8();
-        l.flagWord = rd.u16();
+    const bool lines = ReadRecords(rd, o.sen_kazu, LineRecordSize, o.Lsen,
+                                   [](const unsigned char* p, JwcLine& l) {
+        l.x1 = At<float>(p, 0);
+        l.y1 = At<float>(p, 4);
+        l.x2 = At<float>(p, 8);
+        l.y2 = At<float>(p, 12);
+        l.typ = p[16];
+        l.pen = p[17];
+        l.layer = p[18];
+        l.flag = p[19];
+        l.flagWord = At<uint16_t>(p, 20);
         switch (l.typ) {
         case 16: l.typ = 6; break;
         case 17: l.typ = 8; break;
@@ -354,39 +379,41 @@ ParseResult Parse(QByteArrayView bytes, JwcFields& o)
             if (l.typ >= 11 && l.typ <= 15)
                 l.typ = 1;
         }
-    }
-    if (!Fits(rd, o.enco_kazu, ArcRecordSize))
+    });
+    if (!lines)
         return ParseResult::Damaged;
-    o.Lenko.resize(static_cast<size_t>(o.enco_kazu));
-    for (JwcArc& a : o.Lenko) {
-        a.cx = rd.f32();
-        a.cy = rd.f32();
-        a.r = rd.f32();
-        a.henpei = rd.u16();
-        a.start = rd.i32();
-        a.end = rd.i32();
-        a.tilt = rd.i32();
-        a.typ = rd.u8();
-        a.pen = rd.u8();
-        a.layer = rd.u8();
-        a.flag1 = rd.u8();
-        a.flag2 = rd.u8();
-        a.flag3 = rd.u8();
-    }
-    if (!Fits(rd, o.mozi_kazu, TextRecordSize))
+    const bool arcs = ReadRecords(rd, o.enco_kazu, ArcRecordSize, o.Lenko,
+                                  [](const unsigned char* p, JwcArc& a) {
+        a.cx = At<float>(p, 0);
+        a.cy = At<float>(p, 4);
+        a.r = At<float>(p, 8);
+        a.henpei = At<uint16_t>(p, 12);
+        a.start = At<int32_t>(p, 14);
+        a.end = At<int32_t>(p, 18);
+        a.tilt = At<int32_t>(p, 22);
+        a.typ = p[26];
+        a.pen = p[27];
+        a.layer = p[28];
+        a.flag1 = p[29];
+        a.flag2 = p[30];
+        a.flag3 = p[31];
+    });
+    if (!arcs)
         return ParseResult::Damaged;
-    o.Lmoziretu.resize(static_cast<size_t>(o.mozi_kazu));
-    for (JwcText& t : o.Lmoziretu) {
-        t.x1 = rd.f32();
-        t.y1 = rd.f32();
-        t.x2 = rd.f32();
-        t.y2 = rd.f32();
-        t.offset = rd.i32();
-        t.kind = rd.u8();
-        t.layer = rd.u8();
-        t.vertical = rd.u8();
-        t.flag = rd.u8();
-    }
+    const bool texts = ReadRecords(rd, o.mozi_kazu, TextRecordSize, o.Lmoziretu,
+                                   [](const unsigned char* p, JwcText& t) {
+        t.x1 = At<float>(p, 0);
+        t.y1 = At<float>(p, 4);
+        t.x2 = At<float>(p, 8);
+        t.y2 = At<float>(p, 12);
+        t.offset = At<int32_t>(p, 16);
+        t.kind = p[20];
+        t.layer = p[21];
+        t.vertical = p[22];
+        t.flag = p[23];
+    });
+    if (!texts)
+        return ParseResult::Damaged;
 
     // The pool: one text per text record, each ending at a NUL byte or at
     // the end of the pool.
@@ -406,18 +433,16 @@ ParseResult Parse(QByteArrayView bytes, JwcFields& o)
     if (o.JwStringList.size() < o.mozi_kazu)
         return ParseResult::Damaged;
 
-    if (!Fits(rd, o.ziten_kazu, PointRecordSize))
-        return ParseResult::Damaged;
-    o.Lten.resize(static_cast<size_t>(o.ziten_kazu));
-    for (JwcPoint& p : o.Lten) {
-        p.x = rd.f32();
-        p.y = rd.f32();
-        p.layer = rd.u8();
-        p.pen = rd.u8();
-        p.flag1 = rd.u8();
-        p.flag2 = rd.u8();
-    }
-    if (!rd.ok())
+    const bool points = ReadRecords(rd, o.ziten_kazu, PointRecordSize, o.Lten,
+                                    [](const unsigned char* p, JwcPoint& t) {
+        t.x = At<float>(p, 0);
+        t.y = At<float>(p, 4);
+        t.layer = p[8];
+        t.pen = p[9];
+        t.flag1 = p[10];
+        t.flag2 = p[11];
+    });
+    if (!points)
         return ParseResult::Damaged;
 
     // The names: a file may end within them, and keeps those it holds.
@@ -562,13 +587,16 @@ bool TjwData::jwcopen(const QString& filenamae)
     if (!QFileInfo::exists(filenamae))
         return false;
     Clear();
-    QByteArray bytes;
-    if (!platform::TextFile::Load(filenamae, bytes, nullptr)) {
+    // Read a piece at a time: the file is never held whole beside what it
+    // becomes.
+    QFile file;
+    if (!platform::TextFile::Open(filenamae, file)) {
         ShowDamaged();
         return false;
     }
+    platform::PieceReader rd(file, static_cast<uint64_t>(file.size()));
     JwcFields staged;
-    switch (Parse(bytes, staged)) {
+    switch (Parse(rd, staged)) {
     case ParseResult::NotJwc:
         ShowNotJwc();
         return false;
@@ -593,10 +621,11 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
     const auto lineType = [view](uint8_t typ, bool keep) -> uint8_t {
         return (typ == 0 || typ > 9) && !(view && keep) ? 1 : typ;
     };
-    // Room for every record at once: a store grown record by record copies
-    // a large drawing several times over.
-    _draw.Fdata.reserve(_draw.Fdata.size() + Lsen.size() + Lenko.size() + Lmoziretu.size() +
-                        Lten.size());
+    // Every figure made in its place in one list the store then takes
+    // whole, with room for every record at once.
+    FileFigures figures;
+    figures.list.reserve(Lsen.size() + Lenko.size() + Lmoziretu.size() + Lten.size());
+    platform::PreferLargePages(figures.list.data(), figures.list.capacity() * sizeof(Rdata));
     // The lines, most of a drawing, take the file unit settled once (by the
     // same steps and with the same arithmetic as every other value).
     double paperWidth = 0, unitWidth = 0;
@@ -607,36 +636,34 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
     }
     const auto lineMm = [&](double value) { return value * paperWidth / unitWidth; };
     for (const JwcLine& l : Lsen) {
-        Rdata d;
-        d.ztyp = DrSen;
-        d.glp = Glp_Get(l.layer);
-        d.lay = Lay_Get(l.layer);
-        if (!shown(d.glp, d.lay))
+        const uint8_t g = Glp_Get(l.layer), ly = Lay_Get(l.layer);
+        if (!shown(g, ly))
             continue;
+        Rdata& d = figures.next();
+        d.ztyp = DrSen;
+        d.glp = g;
+        d.lay = ly;
         d.x1 = lineMm(l.x1);
         d.y1 = lineMm(l.y1);
         d.x2 = lineMm(l.x2);
         d.y2 = lineMm(l.y2);
-        if (!AllFinite({d.x1, d.y1, d.x2, d.y2}))
-            continue;
         d.typ = lineType(l.typ, false);
         d.col = l.pen;
         d.sflg1 = l.flag;
         d.sflg2 = l.flagWord;
-        _draw.Filedata_add(d);
+        figures.keepLast(AllFinite({d.x1, d.y1, d.x2, d.y2}));
     }
     for (const JwcArc& a : Lenko) {
-        Rdata d;
-        d.ztyp = Dren;
-        d.glp = Glp_Get(a.layer);
-        d.lay = Lay_Get(a.layer);
-        if (!shown(d.glp, d.lay))
+        const uint8_t g = Glp_Get(a.layer), ly = Lay_Get(a.layer);
+        if (!shown(g, ly))
             continue;
+        Rdata& d = figures.next();
+        d.ztyp = Dren;
+        d.glp = g;
+        d.lay = ly;
         d.ex1 = Jw_mm(a.cx);
         d.ey1 = Jw_mm(a.cy);
         d.r = Jw_mm(a.r);
-        if (!AllFinite({d.ex1, d.ey1, d.r}))
-            continue;
         d.henpei = a.henpei / 10000.0;
         d.kaisikaku = AngleNormalize(a.start / 65536.0);
         d.syurokaku = AngleNormalize(a.end / 65536.0);
@@ -646,14 +673,14 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.eflg1 = a.flag1;
         d.eflg2 = a.flag2;
         d.eflg3 = a.flag3;
-        _draw.Filedata_add(d);
+        figures.keepLast(AllFinite({d.ex1, d.ey1, d.r}));
     }
 
     _draw.FStrList = JwStringList;
     JwStringList.clear();
     int32_t i = 0;
     for (const JwcText& t : Lmoziretu) {
-        Rdata d;
+        Rdata d = FileFigures::Blank;
         d.ztyp = DrMozi;
         d.glp = Glp_Get(t.layer);
         d.lay = Lay_Get(t.layer);
@@ -699,25 +726,25 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         d.nini = 0;
         d.futosa = view ? 0 : 1;
         d.f_no = view ? 0 : 1;
-        _draw.Filedata_add(d);
+        figures.add(d);
         ++i;
     }
     for (const JwcPoint& p : Lten) {
-        Rdata d;
-        d.ztyp = DrTen;
-        d.glp = Glp_Get(p.layer);
-        d.lay = Lay_Get(p.layer);
-        if (!shown(d.glp, d.lay))
+        const uint8_t g = Glp_Get(p.layer), ly = Lay_Get(p.layer);
+        if (!shown(g, ly))
             continue;
+        Rdata& d = figures.next();
+        d.ztyp = DrTen;
+        d.glp = g;
+        d.lay = ly;
         d.tx1 = Jw_mm(p.x);
         d.ty1 = Jw_mm(p.y);
-        if (!AllFinite({d.tx1, d.ty1}))
-            continue;
         d.col = p.pen;
         d.tflg1 = p.flag1;
         d.tflg2 = p.flag2;
-        _draw.Filedata_add(d);
+        figures.keepLast(AllFinite({d.tx1, d.ty1}));
     }
+    _draw.Filedata_take(std::move(figures));
 }
 
 void TjwData::Sen_SenAdd(Tdrawinp& _draw, bool Fjpgtobmp)

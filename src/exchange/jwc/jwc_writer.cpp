@@ -11,12 +11,10 @@
 #include "model/main_settings_records.h"
 #include "model/native_file/native_file_format.h"
 #include "model/tdrawinp.h"
-#include "platform/byte_io.h"
+#include "platform/piece_io.h"
 #include "platform/cp932.h"
-#include "platform/text_file.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cmath>
 
@@ -143,6 +141,21 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
         int32_t s;
     };
     std::vector<PendingText> texts;
+    // Room for every figure in each list at once, without a pass to count
+    // the kinds first: a list only touches the pages it fills, while a
+    // counting pass reads the whole drawing once more, and a list grown
+    // record by record would copy a large drawing several times over.
+    const size_t figures = _draw.Fdata.size();
+    Lsen.reserve(figures);
+    Lenko.reserve(figures);
+    Lten.reserve(figures);
+    texts.reserve(figures);
+    // The millimetres of the drawing in file units, as mm_Jw works them out,
+    // with the paper's divisor looked up once.
+    const double divisor = model::ryj::PaperDivisor(paper_size);
+    const auto toJw = [this, divisor](double value) {
+        return static_cast<float>(value * window_haba / divisor);
+    };
     for (const Rdata& d : _draw.Fdata) {
         switch (d.ztyp) {
         case DrSen: {
@@ -152,10 +165,10 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
             if (pen >= 7)
                 break;
             JwcLine l;
-            l.x1 = mm_Jw(d.x1);
-            l.y1 = mm_Jw(d.y1);
-            l.x2 = mm_Jw(d.x2);
-            l.y2 = mm_Jw(d.y2);
+            l.x1 = toJw(d.x1);
+            l.y1 = toJw(d.y1);
+            l.x2 = toJw(d.x2);
+            l.y2 = toJw(d.y2);
             l.typ = LineTypeOf(d.typ);
             l.pen = pen;
             l.layer = LayNo_Get(d.glp & 15, d.lay & 15);
@@ -169,10 +182,10 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
             if (d.s < 0 || d.s >= _draw.FStrList.size())
                 break;
             JwcText t;
-            t.x1 = mm_Jw(d.mx1);
-            t.y1 = mm_Jw(d.my1);
-            t.x2 = mm_Jw(d.mx2);
-            t.y2 = mm_Jw(d.my2);
+            t.x1 = toJw(d.mx1);
+            t.y1 = toJw(d.my1);
+            t.x2 = toJw(d.mx2);
+            t.y2 = toJw(d.my2);
             t.offset = 0;
             t.kind = d.no == 0 || d.no > 10 ? 10 : d.no;
             t.layer = LayNo_Get(d.glp & 15, d.lay & 15);
@@ -188,9 +201,9 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
             if (pen >= 7)
                 break;
             JwcArc a;
-            a.cx = mm_Jw(d.ex1);
-            a.cy = mm_Jw(d.ey1);
-            a.r = mm_Jw(d.r);
+            a.cx = toJw(d.ex1);
+            a.cy = toJw(d.ey1);
+            a.r = toJw(d.r);
             int64_t henpei = 0, start = 0, end = 0, tilt = 0;
             constexpr int64_t lo = INT32_MIN, hi = INT32_MAX;
             if (!ScaledFits(d.henpei, 10000, 0, 65535, henpei) ||
@@ -218,8 +231,8 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
             if (pen >= 7)
                 break;
             JwcPoint p;
-            p.x = mm_Jw(d.tx1);
-            p.y = mm_Jw(d.ty1);
+            p.x = toJw(d.tx1);
+            p.y = toJw(d.ty1);
             p.layer = LayNo_Get(d.glp & 15, d.lay & 15);
             p.pen = pen;
             p.flag1 = d.tflg1;
@@ -356,20 +369,32 @@ bool TjwData::Heder_Save(const model::ProgramRecords& records)
     return true;
 }
 
-bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
-                        std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records,
-                        QByteArray& out)
+bool TjwData::Prepare(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
+                      std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records)
 {
     error_.clear();
     Clear();
     Str_Savesetei(_cad, _draw, _Lay, Jmozi_pno);
-    if (!Data_Save(_draw, records.SunpoSet) || !Heder_Save(records))
-        return false;
+    return Data_Save(_draw, records.SunpoSet) && Heder_Save(records);
+}
 
-    platform::ByteWriter w;
+bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
+                        std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records,
+                        QByteArray& out)
+{
+    if (!Prepare(_draw, _cad, _Lay, Jmozi_pno, records))
+        return false;
+    platform::PieceWriter w(nullptr);
     w.reserve(2421 + Lsen.size() * LineRecordSize + Lenko.size() * ArcRecordSize +
               Lmoziretu.size() * TextRecordSize + static_cast<size_t>(allmozi) +
               Lten.size() * PointRecordSize + 256 * LayerNameSize + 16 * GroupNameSize);
+    Write(w, records);
+    out = w.take();
+    return true;
+}
+
+void TjwData::Write(platform::PieceWriter& w, const model::ProgramRecords& records) const
+{
     w.bytes(heder1a_data);
     w.bytes(heder1b_data);
     w.bytes(heder1c_data);
@@ -397,14 +422,10 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
     w.bytes(view_layg.data(), view_layg.size());
     w.bytes(view_lay.data(), view_lay.size());
     w.bytes(write_lay.data(), write_lay.size());
-    // The records, the bulk of the file, each laid out whole and added in
-    // one step.
-    const auto add = [&w](const auto& record) {
-        [[maybe_unused]] const bool whole = record.appendTo(w);
-        assert(whole);
-    };
+    // The records, the bulk of the file, each laid out in place.
+    const auto add = [](platform::PieceCursor& record) { record.done(); };
     for (const JwcLine& l : Lsen) {
-        platform::RecordBytes<LineRecordSize> r;
+        platform::PieceCursor r(w, LineRecordSize);
         r.f32(l.x1);
         r.f32(l.y1);
         r.f32(l.x2);
@@ -417,7 +438,7 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
         add(r);
     }
     for (const JwcArc& a : Lenko) {
-        platform::RecordBytes<ArcRecordSize> r;
+        platform::PieceCursor r(w, ArcRecordSize);
         r.f32(a.cx);
         r.f32(a.cy);
         r.f32(a.r);
@@ -434,7 +455,7 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
         add(r);
     }
     for (const JwcText& t : Lmoziretu) {
-        platform::RecordBytes<TextRecordSize> r;
+        platform::PieceCursor r(w, TextRecordSize);
         r.f32(t.x1);
         r.f32(t.y1);
         r.f32(t.x2);
@@ -451,7 +472,7 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
         w.u8(0);
     }
     for (const JwcPoint& p : Lten) {
-        platform::RecordBytes<PointRecordSize> r;
+        platform::PieceCursor r(w, PointRecordSize);
         r.f32(p.x);
         r.f32(p.y);
         r.u8(p.layer);
@@ -466,18 +487,22 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
                                 LayerNameSize));
     for (int g = 0; g < 16; ++g)
         w.bytes(BlankFilled(Cp932Cut(records.Names.groupName(g), GroupNameSize), GroupNameSize));
-    out = w.take();
-    return true;
 }
 
 bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
                       const DocumentSettings& _cad, LayerBarState& _Lay,
                       std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records)
 {
-    QByteArray bytes;
-    bool written = BuildFile(_draw, _cad, _Lay, Jmozi_pno, records, bytes);
+    bool written = Prepare(_draw, _cad, _Lay, Jmozi_pno, records);
+    // The image goes to the temporary file a piece at a time as it is made.
     if (written)
-        written = platform::TextFile::SaveBytes(filenamae, bytes, &error_);
+        written = platform::SaveInPieces(
+            filenamae,
+            [&](platform::PieceWriter& w) {
+                Write(w, records);
+                return true;
+            },
+            &error_);
     Clear();
     return written;
 }

@@ -29,6 +29,17 @@ bool LoadJwFile(const QString& fileName, QByteArray& bytes)
     return true;
 }
 
+bool JwFileInput::open(const QString& fileName)
+{
+    if (!model::IsBoundedRegularFile(fileName, MaxJwFileBytes))
+        return false;
+    file_.setFileName(fileName);
+    if (!file_.open(QIODevice::ReadOnly))
+        return false;
+    reader_.emplace(file_, static_cast<uint64_t>(file_.size()));
+    return true;
+}
+
 bool SaveJwFile(const QString& fileName, const QByteArray& bytes, QString* reason)
 {
     QSaveFile f(fileName);

@@ -5,11 +5,9 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 using platform::ByteReader;
-using platform::ByteWriter;
 
 namespace {
 
@@ -30,7 +28,8 @@ const std::array<QByteArray, 8> ClassNames = {
 };
 
 // A Word, or the Word 0xFFFF and a DWord.
-bool ReadCount(ByteReader& r, uint32_t& n)
+template <class Reader>
+bool ReadCount(Reader& r, uint32_t& n)
 {
     uint16_t w = 0;
     if (!r.u16(w))
@@ -42,32 +41,153 @@ bool ReadCount(ByteReader& r, uint32_t& n)
     return r.u32(n);
 }
 
-void ReadHead(ByteReader& r, JwRecordLayout layout, CData& h)
+// The fields of a record whose bytes the reader has at hand, decoded one
+// after the other without a check each: a file of a million lines is a
+// million such records.
+struct Fields {
+    const unsigned char* p;
+
+    template <class T>
+    void get(T& v)
+    {
+        v = platform::LoadLittleEndian<T>(p);
+        p += sizeof(T);
+    }
+};
+
+size_t HeadBytes(JwRecordLayout layout)
 {
-    r.u32(h.m_lGroup);
-    r.u8(h.m_nPenStyle);
-    r.u16(h.m_nPenColor);
-    if (layout.penWidth)
-        r.u16(h.m_nPenWidth);
-    r.u16(h.m_nLayer);
-    r.u16(h.m_nGLayer);
-    r.u16(h.m_sFlg);
+    return layout.penWidth ? 15 : 13;
 }
 
-void ReadEnkoBody(ByteReader& r, JwRecordLayout layout, CDataEnko& d)
+void HeadFrom(Fields& f, JwRecordLayout layout, CData& h)
+{
+    f.get(h.m_lGroup);
+    f.get(h.m_nPenStyle);
+    f.get(h.m_nPenColor);
+    if (layout.penWidth)
+        f.get(h.m_nPenWidth);
+    f.get(h.m_nLayer);
+    f.get(h.m_nGLayer);
+    f.get(h.m_sFlg);
+}
+
+// Reads `bytes` bytes through decode(fields); a reader without them fails.
+template <class Reader, class Decode>
+void ReadFixed(Reader& r, size_t bytes, Decode&& decode)
+{
+    if (!r.need(bytes))
+        return;
+    Fields f{r.current()};
+    decode(f);
+    r.skip(bytes);
+}
+
+template <class Reader>
+void ReadHead(Reader& r, JwRecordLayout layout, CData& h)
+{
+    ReadFixed(r, HeadBytes(layout), [&](Fields& f) { HeadFrom(f, layout, h); });
+}
+
+template <class Reader>
+bool ReadCString(Reader& r, JwString& out)
+{
+    // The length comes in steps: a Byte, then a Word, then a DWord, each
+    // taken when the one before holds its largest value. A Word of 0xFFFE
+    // after the first Byte marks the Unicode form, whose length follows in
+    // the same steps.
+    bool unicode = false;
+    uint8_t b = 0;
+    if (!r.u8(b))
+        return false;
+    uint64_t n = b;
+    if (b == 0xFF) {
+        uint16_t w = 0;
+        if (!r.u16(w))
+            return false;
+        if (w == UnicodeMarker) {
+            unicode = true;
+            if (!r.u8(b))
+                return false;
+            n = b;
+            if (b == 0xFF && !r.u16(w))
+                return false;
+        }
+        if (b == 0xFF) {
+            n = w;
+            if (w == 0xFFFF) {
+                uint32_t d = 0;
+                if (!r.u32(d))
+                    return false;
+                n = d;
+            }
+        }
+    }
+    // The length is checked against the bytes left before anything is
+    // allocated.
+    const uint64_t bytes = unicode ? 2 * n : n;
+    if (bytes > r.remaining()) {
+        r.fail();
+        return false;
+    }
+    if (!unicode) {
+        out = r.take(static_cast<size_t>(n));
+        return true;
+    }
+    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
+    for (QChar& c : text) {
+        uint16_t unit = 0;
+        r.u16(unit);
+        c = QChar(unit);
+    }
+    out = JwString::Unicode(std::move(text));
+    return true;
+}
+
+template <class Reader>
+void ReadSenBody(Reader& r, JwRecordLayout layout, CDataSen& d)
+{
+    ReadFixed(r, HeadBytes(layout) + 4 * 8, [&](Fields& f) {
+        HeadFrom(f, layout, d.Root);
+        f.get(d.m_start_x);
+        f.get(d.m_start_y);
+        f.get(d.m_end_x);
+        f.get(d.m_end_y);
+    });
+}
+
+template <class Reader>
+void ReadTenBody(Reader& r, JwRecordLayout layout, CDataTen& d)
 {
     ReadHead(r, layout, d.Root);
     r.f64(d.m_start_x);
     r.f64(d.m_start_y);
-    r.f64(d.m_dHankei);
-    r.f64(d.m_radKaishiKaku);
-    r.f64(d.m_radEnkoKaku);
-    r.f64(d.m_radKatamukiKaku);
-    r.f64(d.m_dHenpeiRitsu);
-    r.u32(d.m_bZenEnFlg);
+    r.u32(d.m_bKariten);
+    if (d.Root.m_nPenStyle == 100) {
+        r.u32(d.m_nCode);
+        r.f64(d.m_radKaitenKaku);
+        r.f64(d.m_dBairitsu);
+    }
 }
 
-void ReadMojiBody(ByteReader& r, JwRecordLayout layout, CDataMoji& d)
+template <class Reader>
+void ReadEnkoBody(Reader& r, JwRecordLayout layout, CDataEnko& d)
+{
+    ReadFixed(r, HeadBytes(layout) + 7 * 8 + 4, [&](Fields& f) {
+        HeadFrom(f, layout, d.Root);
+        f.get(d.m_start_x);
+        f.get(d.m_start_y);
+        f.get(d.m_dHankei);
+        f.get(d.m_radKaishiKaku);
+        f.get(d.m_radEnkoKaku);
+        f.get(d.m_radKatamukiKaku);
+        f.get(d.m_dHenpeiRitsu);
+        f.get(d.m_bZenEnFlg);
+    });
+}
+
+template <class Reader>
+void ReadMojiBody(Reader& r, JwRecordLayout layout, CDataMoji& d)
 {
     ReadHead(r, layout, d.Root);
     r.f64(d.m_start_x);
@@ -79,11 +199,12 @@ void ReadMojiBody(ByteReader& r, JwRecordLayout layout, CDataMoji& d)
     r.f64(d.m_dSizeY);
     r.f64(d.m_dKankaku);
     r.f64(d.m_degKakudo);
-    Jww_ReadCString(r, d.m_strFontName);
-    Jww_ReadCString(r, d.m_string);
+    ReadCString(r, d.m_strFontName);
+    ReadCString(r, d.m_string);
 }
 
-void ReadSolidBody(ByteReader& r, JwRecordLayout layout, CDataSolid& d)
+template <class Reader>
+void ReadSolidBody(Reader& r, JwRecordLayout layout, CDataSolid& d)
 {
     ReadHead(r, layout, d.Root);
     r.f64(d.m_start_x);
@@ -100,7 +221,8 @@ void ReadSolidBody(ByteReader& r, JwRecordLayout layout, CDataSolid& d)
         d.m_Color = 0;
 }
 
-void ReadBlockBody(ByteReader& r, JwRecordLayout layout, CDataBlock& d)
+template <class Reader>
+void ReadBlockBody(Reader& r, JwRecordLayout layout, CDataBlock& d)
 {
     ReadHead(r, layout, d.Root);
     r.f64(d.m_DPKijunTen_x);
@@ -111,31 +233,33 @@ void ReadBlockBody(ByteReader& r, JwRecordLayout layout, CDataBlock& d)
     r.u32(d.m_n_Number);
 }
 
-void ReadSunpouBody(ByteReader& r, JwRecordLayout layout, CDataSunpou& d)
+template <class Reader>
+void ReadSunpouBody(Reader& r, JwRecordLayout layout, CDataSunpou& d)
 {
     ReadHead(r, layout, d.Root);
-    Jww_ReadSenBody(r, layout, d.Sen);
+    ReadSenBody(r, layout, d.Sen);
     ReadMojiBody(r, layout, d.Moji);
     if (!layout.sxf)
         return;
     uint16_t mode = 0;
     if (r.u16(mode))
         d.m_bSxfMode = mode;
-    Jww_ReadSenBody(r, layout, d.m_SenHo1);
-    Jww_ReadSenBody(r, layout, d.m_SenHo2);
-    Jww_ReadTenBody(r, layout, d.m_Ten1);
-    Jww_ReadTenBody(r, layout, d.m_Ten2);
-    Jww_ReadTenBody(r, layout, d.m_TenHo1);
-    Jww_ReadTenBody(r, layout, d.m_TenHo2);
+    ReadSenBody(r, layout, d.m_SenHo1);
+    ReadSenBody(r, layout, d.m_SenHo2);
+    ReadTenBody(r, layout, d.m_Ten1);
+    ReadTenBody(r, layout, d.m_Ten2);
+    ReadTenBody(r, layout, d.m_TenHo1);
+    ReadTenBody(r, layout, d.m_TenHo2);
 }
 
-void ReadListBody(ByteReader& r, JwRecordLayout layout, CDataList& d)
+template <class Reader>
+void ReadListBody(Reader& r, JwRecordLayout layout, CDataList& d)
 {
     ReadHead(r, layout, d.Root);
     r.u32(d.m_nNumber);
     r.u32(d.m_bReffered);
     r.u32(d.m_time);
-    Jww_ReadCString(r, d.m_strName);
+    ReadCString(r, d.m_strName);
     uint32_t count = 0;
     if (!ReadCount(r, count))
         return;
@@ -207,7 +331,7 @@ struct BlockState {
 
 // The largest record of fixed size, a solid with its colour and the name of
 // its class, takes under 110 bytes.
-using RecordBytes = platform::RecordBytes<128>;
+constexpr size_t FixedRecordRoom = 128;
 
 template <class W>
 void WriteHead(W& w, const CData& h)
@@ -259,7 +383,7 @@ void WriteBody(W& w, const CDataTen& d)
     }
 }
 
-void WriteBody(ByteWriter& w, const CDataMoji& d)
+void WriteBody(platform::PieceWriter& w, const CDataMoji& d)
 {
     WriteHead(w, d.Root);
     w.f64(d.m_start_x);
@@ -318,7 +442,7 @@ void WriteBody(W& w, const CDataBlock& d)
     w.u32(d.m_n_Number);
 }
 
-void WriteBody(ByteWriter& w, const CDataList& d)
+void WriteBody(platform::PieceWriter& w, const CDataList& d)
 {
     WriteHead(w, d.Root);
     w.u32(d.m_nNumber);
@@ -375,61 +499,7 @@ QByteArray JwString::cp932() const
     return unicode_ ? platform::ToCp932(text_) : bytes_;
 }
 
-bool Jww_ReadCString(ByteReader& r, JwString& out)
-{
-    // The length comes in steps: a Byte, then a Word, then a DWord, each
-    // taken when the one before holds its largest value. A Word of 0xFFFE
-    // after the first Byte marks the Unicode form, whose length follows in
-    // the same steps.
-    bool unicode = false;
-    uint8_t b = 0;
-    if (!r.u8(b))
-        return false;
-    uint64_t n = b;
-    if (b == 0xFF) {
-        uint16_t w = 0;
-        if (!r.u16(w))
-            return false;
-        if (w == UnicodeMarker) {
-            unicode = true;
-            if (!r.u8(b))
-                return false;
-            n = b;
-            if (b == 0xFF && !r.u16(w))
-                return false;
-        }
-        if (b == 0xFF) {
-            n = w;
-            if (w == 0xFFFF) {
-                uint32_t d = 0;
-                if (!r.u32(d))
-                    return false;
-                n = d;
-            }
-        }
-    }
-    // The length is checked against the bytes left before anything is
-    // allocated.
-    const uint64_t bytes = unicode ? 2 * n : n;
-    if (bytes > r.remaining()) {
-        r.fail();
-        return false;
-    }
-    if (!unicode) {
-        out = Jww_ReadFixedStr(r, static_cast<size_t>(n));
-        return true;
-    }
-    QString text(static_cast<qsizetype>(n), Qt::Uninitialized);
-    for (QChar& c : text) {
-        uint16_t unit = 0;
-        r.u16(unit);
-        c = QChar(unit);
-    }
-    out = JwString::Unicode(std::move(text));
-    return true;
-}
-
-void Jww_WriteCString(ByteWriter& w, const JwString& s)
+void Jww_WriteCString(platform::PieceWriter& w, const JwString& s)
 {
     const QByteArray bytes = s.cp932();
     const qsizetype n = bytes.size();
@@ -450,7 +520,7 @@ void Jww_WriteCString(ByteWriter& w, const JwString& s)
 
 QByteArray Jww_TextRecordBytes(const CDataMoji& d)
 {
-    ByteWriter w;
+    platform::PieceWriter w(nullptr);
     WriteBody(w, d);
     return w.take();
 }
@@ -466,30 +536,11 @@ bool Jww_TextRecordFromBytes(QByteArrayView bytes, CDataMoji& d)
     return true;
 }
 
-void Jww_ReadSenBody(ByteReader& r, JwRecordLayout layout, CDataSen& d)
-{
-    ReadHead(r, layout, d.Root);
-    r.f64(d.m_start_x);
-    r.f64(d.m_start_y);
-    r.f64(d.m_end_x);
-    r.f64(d.m_end_y);
-}
+namespace {
 
-void Jww_ReadTenBody(ByteReader& r, JwRecordLayout layout, CDataTen& d)
-{
-    ReadHead(r, layout, d.Root);
-    r.f64(d.m_start_x);
-    r.f64(d.m_start_y);
-    r.u32(d.m_bKariten);
-    if (d.Root.m_nPenStyle == 100) {
-        r.u32(d.m_nCode);
-        r.f64(d.m_radKaitenKaku);
-        r.f64(d.m_dBairitsu);
-    }
-}
-
-bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
-                      const JwRecordArrays& out, TJWWBlockList& blocks)
+template <class Reader>
+bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const JwRecordArrays& out,
+                    TJWWBlockList& blocks, JwStreamedRecords* streamed)
 {
     // A file that ends before the count holds no records.
     if (r.atEnd())
@@ -514,6 +565,12 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
     CDataSolid solid;
     CDataBlock ins;
     CDataList list;
+    // What went to `streamed` of each kind, held to the declared count as
+    // the arrays are.
+    uint32_t streamedSen = 0, streamedEnko = 0, streamedTen = 0;
+    if (streamed != nullptr)
+        streamed->Expect(static_cast<size_t>(
+            std::min<uint64_t>(declared, r.remaining() / std::min({min.sen, min.enko, min.ten}) + 1)));
 
     while (!r.atEnd()) {
         uint16_t tag = 0;
@@ -528,7 +585,7 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
             uint16_t length = 0;
             r.u16(schema);
             r.u16(length);
-            const QByteArray name = Jww_ReadFixedStr(r, length);
+            const QByteArray name = r.take(length);
             if (!r.ok())
                 return false;
             classIndex = counter++;
@@ -569,6 +626,13 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
                 stored = Store(array, working, declared, r.remaining(), minimum);
             }
         };
+        // A line, arc or point outside blocks goes to `streamed` when given.
+        const auto stream = [&](uint32_t& taken) {
+            if (block.inside || streamed == nullptr)
+                return false;
+            stored = taken++ < declared;
+            return true;
+        };
         switch (k) {
         case ClassKind::List:
             ReadListBody(r, layout, list);
@@ -578,22 +642,31 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
             block = {true, list.Count, 0};
             break;
         case ClassKind::Sen:
-            Jww_ReadSenBody(r, layout, sen);
+            ReadSenBody(r, layout, sen);
             if (!r.ok())
                 return false;
-            keep(sen, out.Sen, &TJWWBlockList::AddDataListSen, min.sen);
+            if (stream(streamedSen))
+                streamed->Sen(sen);
+            else
+                keep(sen, out.Sen, &TJWWBlockList::AddDataListSen, min.sen);
             break;
         case ClassKind::Enko:
             ReadEnkoBody(r, layout, enko);
             if (!r.ok())
                 return false;
-            keep(enko, out.Enko, &TJWWBlockList::AddDataListEnko, min.enko);
+            if (stream(streamedEnko))
+                streamed->Enko(enko);
+            else
+                keep(enko, out.Enko, &TJWWBlockList::AddDataListEnko, min.enko);
             break;
         case ClassKind::Ten:
-            Jww_ReadTenBody(r, layout, ten);
+            ReadTenBody(r, layout, ten);
             if (!r.ok())
                 return false;
-            keep(ten, out.Ten, &TJWWBlockList::AddDataListTen, min.ten);
+            if (stream(streamedTen))
+                streamed->Ten(ten);
+            else
+                keep(ten, out.Ten, &TJWWBlockList::AddDataListTen, min.ten);
             break;
         case ClassKind::Moji:
             ReadMojiBody(r, layout, moji);
@@ -629,6 +702,45 @@ bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
     return true;
 }
 
+} // namespace
+
+QByteArray Jww_ReadFixedStr(platform::PieceReader& r, size_t n)
+{
+    return r.take(n);
+}
+
+bool Jww_ReadCString(ByteReader& r, JwString& out)
+{
+    return ReadCString(r, out);
+}
+
+bool Jww_ReadCString(platform::PieceReader& r, JwString& out)
+{
+    return ReadCString(r, out);
+}
+
+void Jww_ReadSenBody(ByteReader& r, JwRecordLayout layout, CDataSen& d)
+{
+    ReadSenBody(r, layout, d);
+}
+
+void Jww_ReadTenBody(ByteReader& r, JwRecordLayout layout, CDataTen& d)
+{
+    ReadTenBody(r, layout, d);
+}
+
+bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
+                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed)
+{
+    return ReadObjectList(r, layout, kind, out, blocks, streamed);
+}
+
+bool ReadJwObjectList(platform::PieceReader& r, JwRecordLayout layout, JwArchiveKind kind,
+                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed)
+{
+    return ReadObjectList(r, layout, kind, out, blocks, streamed);
+}
+
 template <class W>
 void JwObjectWriter::tag(W& w, ClassId c)
 {
@@ -652,12 +764,11 @@ void JwObjectWriter::tag(W& w, ClassId c)
 template <class R>
 void JwObjectWriter::writeFixed(ClassId c, const R& d)
 {
-    RecordBytes b;
+    // Every record of fixed size fits, tag and all.
+    platform::PieceCursor b(w_, FixedRecordRoom);
     tag(b, c);
     WriteBody(b, d);
-    // Every record of fixed size fits, tag and all.
-    [[maybe_unused]] const bool whole = b.appendTo(w_);
-    assert(whole);
+    b.done();
 }
 
 void JwObjectWriter::write(const CDataSen& d)

@@ -8,6 +8,7 @@
 #include "exchange/jww/jww_records.h"
 
 #include "platform/byte_io.h"
+#include "platform/piece_io.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,14 +38,16 @@ void FitRecords(const JwRecordArrays& a);
 
 // Exactly n bytes; empty, and the reader failed, when they are not there.
 QByteArray Jww_ReadFixedStr(platform::ByteReader& r, size_t n);
+QByteArray Jww_ReadFixedStr(platform::PieceReader& r, size_t n);
 // A length-prefixed string in either form: code page 932 bytes, or (after
 // the marker 0xFF 0xFFFE) UTF-16 units. The length is a Byte below 0xFF,
 // else the Byte 0xFF and a Word below 0xFFFF, else the Word 0xFFFF and a
 // DWord. False, and `out` untouched, when the file ends inside it.
 bool Jww_ReadCString(platform::ByteReader& r, JwString& out);
+bool Jww_ReadCString(platform::PieceReader& r, JwString& out);
 // Writes a string in the code page 932 form, at most JwwMaxStringBytes
 // bytes, its length in the shortest step that holds it.
-void Jww_WriteCString(platform::ByteWriter& w, const JwString& s);
+void Jww_WriteCString(platform::PieceWriter& w, const JwString& s);
 
 // A text record's head and body as the writer writes them, and back: how a
 // record that is no figure waits in the drawing for the next save. Reading
@@ -58,20 +61,41 @@ bool Jww_TextRecordFromBytes(QByteArrayView bytes, CDataMoji& d);
 void Jww_ReadSenBody(platform::ByteReader& r, JwRecordLayout layout, CDataSen& d);
 void Jww_ReadTenBody(platform::ByteReader& r, JwRecordLayout layout, CDataTen& d);
 
+// Takes the lines, arcs and points outside blocks as they are read, in
+// place of their arrays: an open converts them at once instead of keeping
+// a copy of every record beside the drawing.
+class JwStreamedRecords {
+public:
+    // Told once, before the first record, how many records the file holds
+    // at the most (the count it declares, bounded by its bytes).
+    virtual void Expect(size_t records) = 0;
+    virtual void Sen(const CDataSen& d) = 0;
+    virtual void Enko(const CDataEnko& d) = 0;
+    virtual void Ten(const CDataTen& d) = 0;
+
+protected:
+    ~JwStreamedRecords() = default;
+};
+
 // Reads the object count and then the objects up to a null tag or the end
 // of the data. Records outside blocks go to `out` (at most the declared count
-// of each kind), block definitions and their members to `blocks`. False when
-// the data ends inside an object, an object names a class that is none of
-// the eight, or a kind has more records than the count declares; what was
+// of each kind; lines, arcs and points to `streamed` instead when it is
+// given), block definitions and their members to `blocks`. False when the
+// data ends inside an object, an object names a class that is none of the
+// eight, or a kind has more records than the count declares; what was
 // stored so far stays for the caller to discard.
 bool ReadJwObjectList(platform::ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
-                      const JwRecordArrays& out, TJWWBlockList& blocks);
+                      const JwRecordArrays& out, TJWWBlockList& blocks,
+                      JwStreamedRecords* streamed = nullptr);
+bool ReadJwObjectList(platform::PieceReader& r, JwRecordLayout layout, JwArchiveKind kind,
+                      const JwRecordArrays& out, TJWWBlockList& blocks,
+                      JwStreamedRecords* streamed = nullptr);
 
 // Writes objects under the tag scheme: the first object of a class names
 // it with `schema`, later ones refer to its index.
 class JwObjectWriter {
 public:
-    JwObjectWriter(platform::ByteWriter& w, uint16_t schema) : w_(w), schema_(schema) {}
+    JwObjectWriter(platform::PieceWriter& w, uint16_t schema) : w_(w), schema_(schema) {}
 
     void write(const CDataSen& d);
     void write(const CDataEnko& d);
@@ -91,7 +115,7 @@ private:
     template <class R>
     void writeFixed(ClassId c, const R& d);
 
-    platform::ByteWriter& w_;
+    platform::PieceWriter& w_;
     uint16_t schema_;
     int64_t counter_ = 1;
     std::array<int64_t, ClassCount> classIndex_{}; // 0: not named yet

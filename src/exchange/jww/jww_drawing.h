@@ -17,6 +17,7 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
+#include "platform/piece_io.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -115,8 +116,12 @@ uint8_t JwwPaperOfCode(uint32_t m_nZumen);
 // cannot take; the target is then as it was.
 bool OpenJwwDrawing(const QString& fileName, JwwDrawingTarget target,
                     const RJwwOpenSettei& options, QString* reason = nullptr);
-bool OpenJwwBytes(const QString& fileName, QByteArrayView bytes, JwwDrawingTarget target,
-                  const RJwwOpenSettei& options, QString* reason = nullptr);
+bool OpenJwwBytes(QByteArrayView bytes, JwwDrawingTarget target, const RJwwOpenSettei& options,
+                  QString* reason = nullptr);
+// The same from a reader: the file is converted as it is read, so a copy of
+// its records never waits beside the drawing.
+bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOpenSettei& options,
+                 QString* reason = nullptr);
 
 // The same for the preview canvas of the file browser. The comment and the
 // names the file carries go to `scratch` (when given), never to the program's
@@ -125,6 +130,12 @@ bool PreviewJwwDrawing(const QString& fileName, DocumentSettings& canvas,
                        std::unique_ptr<Tdrawinp>& store, LayerBarState& bar,
                        const RJwwOpenSettei& options, model::ProgramRecords* scratch = nullptr,
                        QString* reason = nullptr);
+
+// The drawing as a JWW file image, the records made from the figures as
+// they are written: what TJww_OpSaobj::Save and the writer of documents
+// write. False, with `reason`, when the drawing cannot be converted (then
+// before a byte is written).
+bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource source, QString* reason = nullptr);
 
 // The bytes of the drawing as a JWW file; false, with `reason`, when the
 // drawing cannot be converted or written.

@@ -3,6 +3,7 @@
 // strangers: they never read outside the data, allocate no more than the
 // bytes of the file can justify, and refuse a damaged file whole.
 
+#include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_document.h"
 
 #include <QByteArray>
@@ -43,5 +44,34 @@ bool jwwWrite(const QString& FileName, JwwDocument& doc, QString* reason = nullp
 // callers that hold a file's bytes.
 bool CheckJwwBytes(QByteArrayView bytes, JwwDocument& doc, RFirstSeta& seta);
 bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc);
+// A file read a piece at a time, in two steps: the signature, the version
+// and the header into `h` (which holds the values the fields keep when the
+// file does not carry them; false when the file is not a JWW file of an
+// accepted version or ends inside the header), then the records of a file
+// of that version into the document, but for the lines, arcs and points
+// outside blocks, which go to `streamed` (false as jwwRead is).
+bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h);
+bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
+                    JwStreamedRecords& streamed);
+
+// Writes a file image in three steps, for writers that put out the records
+// outside blocks themselves: begin, with the number of those records (false,
+// with `reason`, and nothing written, when the document's header, block list
+// or pictures, or that number, have no form in the file: see jwwWrite), the
+// records through objects(), then end: the document's definitions with
+// their members and its pictures.
+class JwwFileWriter {
+public:
+    JwwFileWriter(platform::PieceWriter& w, const JwwDocument& doc);
+    bool begin(uint64_t records, QString* reason = nullptr);
+    JwObjectWriter& objects() { return objects_; }
+    void end();
+
+private:
+    platform::PieceWriter& w_;
+    const JwwDocument& doc_;
+    JwObjectWriter objects_;
+};
+
 // The bytes jwwWrite would write, leaving the document as it is.
 bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason = nullptr);

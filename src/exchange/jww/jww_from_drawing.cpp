@@ -5,6 +5,7 @@
 
 #include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"
+#include "exchange/jww/jww_file.h"
 #include "exchange/jww/jww_mapping.h"
 #include "exchange/jww/jww_open_conversion.h"
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -131,18 +133,24 @@ CDataEnko Arc(const Rdata& r, PaperHalf d)
     return e;
 }
 
-// False for a text with an empty string, which the file does not keep.
-bool Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, CDataMoji& m)
+// False for a text with an empty string, which the file does not keep; stops
+// the conversion for a text without a string or with a style beyond 60.
+bool TextKept(const Rdata& r, const JwwDrawingSource& src)
 {
-    const DocumentSettings& c = src.canvas;
     const QStringList& strings = src.store.FStrList;
     if (r.s < 0 || r.s >= strings.size())
         Refuse(QStringLiteral("文字 %1 の文字列がありません。").arg(r.s));
     if (r.no > 60)
         Refuse(QStringLiteral("文字種 %1 の文字があります（0～60）。").arg(r.no));
-    const QString& text = strings[r.s];
-    if (text.isEmpty())
-        return false;
+    return !strings[r.s].isEmpty();
+}
+
+// A text TextKept keeps.
+CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
+{
+    const DocumentSettings& c = src.canvas;
+    const QString& text = src.store.FStrList[r.s];
+    CDataMoji m;
     m.Root = Head(r, MojiCol_Jww(c, r.no));
     m.Root.m_sFlg = r.y_t;
     m.m_start_x = r.mx1 + d.x;
@@ -165,7 +173,40 @@ bool Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, CDataMoji& m
         m.m_dKankaku = style.Pitch * 0.1;
     }
     m.m_strFontName = platform::ToCp932(style.fontname.isEmpty() ? kDefaultFont : style.fontname);
-    return true;
+    return m;
+}
+
+CDataSen Line(const Rdata& r, PaperHalf d)
+{
+    CDataSen s;
+    s.Root = Head(r, FigurePen(r));
+    s.m_start_x = r.x1 + d.x;
+    s.m_start_y = r.y1 + d.y;
+    s.m_end_x = r.x2 + d.x;
+    s.m_end_y = r.y2 + d.y;
+    return s;
+}
+
+CDataTen Point(const Rdata& r, PaperHalf d)
+{
+    CDataTen p;
+    p.Root = Head(r, FigurePen(r));
+    p.m_start_x = r.tx1 + d.x;
+    p.m_start_y = r.ty1 + d.y;
+    return p;
+}
+
+// The settings texts the file came with, to go back to it as they were.
+std::vector<CDataMoji> KeptSettingTexts(const JwwDrawingSource& src)
+{
+    std::vector<CDataMoji> kept;
+    for (const QByteArray& bytes : src.store.JwwSettingTexts) {
+        CDataMoji m;
+        if (!Jww_TextRecordFromBytes(bytes, m))
+            Refuse(QStringLiteral("図面に残した設定の文字が壊れています。"));
+        kept.push_back(std::move(m));
+    }
+    return kept;
 }
 
 void Figures(JwwDocument& doc, const JwwDrawingSource& src)
@@ -181,44 +222,25 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
     doc.JwwTen.reserve(counts[DrTen]);
     for (const Rdata& r : src.store.Fdata) {
         switch (r.ztyp) {
-        case DrSen: {
-            CDataSen s;
-            s.Root = Head(r, FigurePen(r));
-            s.m_start_x = r.x1 + d.x;
-            s.m_start_y = r.y1 + d.y;
-            s.m_end_x = r.x2 + d.x;
-            s.m_end_y = r.y2 + d.y;
-            doc.JwwSen.push_back(s);
+        case DrSen:
+            doc.JwwSen.push_back(Line(r, d));
             break;
-        }
         case Dren:
             doc.JwwEnko.push_back(Arc(r, d));
             break;
-        case DrTen: {
-            CDataTen p;
-            p.Root = Head(r, FigurePen(r));
-            p.m_start_x = r.tx1 + d.x;
-            p.m_start_y = r.ty1 + d.y;
-            doc.JwwTen.push_back(p);
+        case DrTen:
+            doc.JwwTen.push_back(Point(r, d));
             break;
-        }
-        case DrMozi: {
-            CDataMoji m;
-            if (Text(r, src, d, m))
-                doc.JwwMoji.push_back(std::move(m));
+        case DrMozi:
+            if (TextKept(r, src))
+                doc.JwwMoji.push_back(Text(r, src, d));
             break;
-        }
         default: // rectangles, solids and what is not drawn have no record
             break;
         }
     }
-    // The settings texts the file came with go back to it as they were.
-    for (const QByteArray& kept : src.store.JwwSettingTexts) {
-        CDataMoji m;
-        if (!Jww_TextRecordFromBytes(kept, m))
-            Refuse(QStringLiteral("図面に残した設定の文字が壊れています。"));
+    for (CDataMoji& m : KeptSettingTexts(src))
         doc.JwwMoji.push_back(std::move(m));
-    }
 }
 
 } // namespace
@@ -246,6 +268,47 @@ bool MoziSuffix_Yomu(const QString& text, MoziSuffix& out)
     s.base = text.left(at);
     out = std::move(s);
     return true;
+}
+
+bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* reason)
+{
+    return jwwopen::Guarded(reason, [&] {
+        // A document of the header alone; the records go out from the
+        // drawing itself, kind by kind as the file keeps them, without a
+        // copy of every figure between.
+        JwwDocument doc;
+        InitJwwHeader(doc);
+        Header(doc.JWWHd, src);
+        const Tdrawinp& store = src.store;
+        std::array<std::vector<int32_t>, 5> of; // by kind: lines, -, texts, arcs, points
+        of[DrSen].reserve(store.Fdata.size());
+        for (size_t i = 0; i < store.Fdata.size(); ++i) {
+            const Rdata& r = store.Fdata[i];
+            if (r.ztyp == DrSen || r.ztyp == Dren || r.ztyp == DrTen ||
+                (r.ztyp == DrMozi && TextKept(r, src)))
+                of[r.ztyp].push_back(static_cast<int32_t>(i));
+        }
+        const std::vector<CDataMoji> kept = KeptSettingTexts(src);
+        const uint64_t records = uint64_t(of[DrSen].size()) + of[Dren].size() + of[DrTen].size() +
+                                 of[DrMozi].size() + kept.size();
+        JwwFileWriter file(w, doc);
+        QString why;
+        if (!file.begin(records, &why))
+            Refuse(why);
+        JwObjectWriter& objects = file.objects();
+        const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
+        for (const int32_t i : of[DrSen])
+            objects.write(Line(store.Fdata[static_cast<size_t>(i)], d));
+        for (const int32_t i : of[Dren])
+            objects.write(Arc(store.Fdata[static_cast<size_t>(i)], d));
+        for (const int32_t i : of[DrTen])
+            objects.write(Point(store.Fdata[static_cast<size_t>(i)], d));
+        for (const int32_t i : of[DrMozi])
+            objects.write(Text(store.Fdata[static_cast<size_t>(i)], src, d));
+        for (const CDataMoji& m : kept)
+            objects.write(m);
+        file.end();
+    });
 }
 
 bool TJww_OpSaobj::Save(JwwDocument& doc, JwwDrawingSource Mycadbox, uint8_t, QString* reason)

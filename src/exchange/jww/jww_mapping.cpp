@@ -2,35 +2,6 @@
 
 #include "exchange/jww/jww_mapping.h"
 
-uint16_t Glp_Henkan(uint16_t m_nGLayer)
-{
-    if (m_nGLayer < 16)
-        return m_nGLayer;
-    if (m_nGLayer < 256)
-        return static_cast<uint16_t>(m_nGLayer / 16);
-    return 0;
-}
-
-uint32_t Col_Henkan(uint32_t m_nPenColor)
-{
-    return m_nPenColor <= 8 ? m_nPenColor : 2;
-}
-
-uint16_t MojiCol_Henkan(uint16_t m_nPenColor)
-{
-    return m_nPenColor <= 8 ? m_nPenColor : 8;
-}
-
-uint16_t Typ_Henkan(uint16_t m_nPenStyle)
-{
-    return m_nPenStyle >= 1 && m_nPenStyle <= 9 ? m_nPenStyle : 1;
-}
-
-uint16_t Lay_Henkan(uint16_t m_nLayer)
-{
-    return m_nLayer <= 15 ? m_nLayer : 15;
-}
-
 bool Kakikomi_Hantei(uint16_t state)
 {
     return state == 3;

@@ -6,16 +6,36 @@
 
 #include <cstdint>
 
+// Inline: each figure of a file passes through them.
 // A layer group: 0-15 as they are, 16-255 divided by 16, 256 and above 0.
-uint16_t Glp_Henkan(uint16_t m_nGLayer);
+inline uint16_t Glp_Henkan(uint16_t m_nGLayer)
+{
+    if (m_nGLayer < 16)
+        return m_nGLayer;
+    if (m_nGLayer < 256)
+        return static_cast<uint16_t>(m_nGLayer / 16);
+    return 0;
+}
 // A pen: 0-8 as they are, 9 and above 2.
-uint32_t Col_Henkan(uint32_t m_nPenColor);
+inline uint32_t Col_Henkan(uint32_t m_nPenColor)
+{
+    return m_nPenColor <= 8 ? m_nPenColor : 2;
+}
 // A text's pen: 0-8 as they are, 9 and above 8.
-uint16_t MojiCol_Henkan(uint16_t m_nPenColor);
+inline uint16_t MojiCol_Henkan(uint16_t m_nPenColor)
+{
+    return m_nPenColor <= 8 ? m_nPenColor : 8;
+}
 // A line type: 1-9 as they are, 0 and above 9 give 1.
-uint16_t Typ_Henkan(uint16_t m_nPenStyle);
+inline uint16_t Typ_Henkan(uint16_t m_nPenStyle)
+{
+    return m_nPenStyle >= 1 && m_nPenStyle <= 9 ? m_nPenStyle : 1;
+}
 // A layer: 0-15 as they are, 16 and above 15.
-uint16_t Lay_Henkan(uint16_t m_nLayer);
+inline uint16_t Lay_Henkan(uint16_t m_nLayer)
+{
+    return m_nLayer <= 15 ? m_nLayer : 15;
+}
 // True for the state of the layer or group written to (3).
 bool Kakikomi_Hantei(uint16_t state);
 // A JWW layer or group state as the drawing's: 0, 1, and 2 for 2 and above.

@@ -86,6 +86,21 @@ public:
     // The whole conversion; throws Stop.
     void Run();
 
+    // The same in steps, for a file converted as it is read: the header
+    // first; then the lines, arcs and points outside blocks, in any order,
+    // through the overloads of one record; once the file is read, the
+    // texts, dimensions and block insertions (Rest, after
+    // CheckBlockExpansion), and the figures handed to the store (Finish).
+    // The figures so far are figures(), to be put in the order the whole
+    // conversion makes (lines, points, arcs, then the rest) before Rest.
+    void Header();
+    void Line(const CDataSen& s) { Line(s, {s.Root, s.Root, s.Root}, Placement{}); }
+    void Ten(const CDataTen& p) { Ten(p, {p.Root, p.Root, p.Root}, Placement{}); }
+    void Enko(const CDataEnko& e) { Enko(e, {e.Root, e.Root, e.Root}, Placement{}); }
+    void Rest();
+    void Finish();
+    FileFigures& figures() { return figures_; }
+
     // One record each, with the placement of its definition (or the
     // identity) and the heads its fields come from; a text takes its line
     // type from `typ`.
@@ -108,9 +123,11 @@ public:
                           int32_t pt);
 
 private:
-    void Header();
     // A figure whose head is set; false when the preview hides its layer.
-    bool Shown(const Rdata& d) const;
+    bool Shown(const Rdata& d) const
+    {
+        return !preview_ || out_.store.FRead_Check[d.glp][d.lay] != LayerHidden;
+    }
     // A point relative to the insertion point moved onto the drawing's
     // paper (outside blocks, a point of the file).
     Point Shifted(Point q, const Placement& t) const;
@@ -122,6 +139,7 @@ private:
     double offX_ = 0, offY_ = 0;           // the paper's half sizes
     std::array<bool, 61> taken_{};         // text styles 1-60 claimed by a text
     QString suffix_;                       // what the search leaves for its text
+    FileFigures figures_;                  // what the store takes at the end
 };
 
 } // namespace jwwopen

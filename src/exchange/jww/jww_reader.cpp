@@ -29,8 +29,9 @@ JwRecordLayout LayoutOf(uint32_t version)
 
 // Reads the fields a file of `version` carries; the others keep their
 // values.
+template <class Reader>
 struct ReadHeaderField {
-    ByteReader& r;
+    Reader& r;
     uint32_t version;
 
     void operator()(const jwwheader::Row& row, uint32_t& field, uint32_t) const
@@ -53,19 +54,25 @@ struct ReadHeaderField {
 // The signature, the version and the header into `h`, which holds the values
 // the fields keep when the file does not carry them. False when the file is
 // not a JWW file of an accepted version or ends inside the header.
-bool ReadJwwHeader(ByteReader& r, JWWHead& h)
+template <class Reader>
+bool ReadHeader(Reader& r, JWWHead& h)
 {
-    h.head = Jww_ReadFixedStr(r, std::min<size_t>(8, r.remaining()));
+    h.head = Jww_ReadFixedStr(r, static_cast<size_t>(std::min<uint64_t>(8, r.remaining())));
     if (h.head != JwwSignature)
         return false;
     if (!r.u32(h.JW_DATA_VERSION) || !AcceptedVersion(h.JW_DATA_VERSION))
         return false;
-    jwwheader::VisitHeader(h, ReadHeaderField{r, h.JW_DATA_VERSION});
+    jwwheader::VisitHeader(h, ReadHeaderField<Reader>{r, h.JW_DATA_VERSION});
     if (!r.ok())
         return false;
     if (h.JW_DATA_VERSION < 600)
         h.m_nPrtDispOnlyNonDraw = 10;
     return true;
+}
+
+bool ReadJwwHeader(ByteReader& r, JWWHead& h)
+{
+    return ReadHeader(r, h);
 }
 
 // What a refused file leaves in the document besides emptiness.
@@ -124,6 +131,18 @@ bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc)
     doc.JWWHd = std::move(staged);
     FitRecords(doc.records());
     return true;
+}
+
+bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h)
+{
+    return ReadHeader(r, h);
+}
+
+bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
+                    JwStreamedRecords& streamed)
+{
+    return ReadJwObjectList(r, LayoutOf(version), JwArchiveKind::Jww, doc.records(),
+                            doc.JwwBlockList, &streamed);
 }
 
 bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta)

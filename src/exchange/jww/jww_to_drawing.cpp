@@ -70,14 +70,19 @@ double DirectionOf(Point p)
 
 // A figure's head: pen and line type of its own record, group and layer of
 // the record that places it.
-Rdata NewFigure(ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
+void SetHead(Rdata& d, ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
 {
-    Rdata d;
     d.ztyp = kind;
     d.typ = static_cast<uint8_t>(Typ_Henkan(penStyle));
     d.col = static_cast<uint8_t>(col);
     d.glp = static_cast<uint8_t>(Glp_Henkan(place.m_nGLayer));
     d.lay = static_cast<uint8_t>(Lay_Henkan(place.m_nLayer));
+}
+
+Rdata NewFigure(ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
+{
+    Rdata d = FileFigures::Blank;
+    SetHead(d, kind, penStyle, col, place);
     return d;
 }
 
@@ -164,26 +169,27 @@ Point Conversion::Shifted(Point q, const Placement& t) const
     return {q.x + (t.X + offX_), q.y + (t.Y + offY_)};
 }
 
-bool Conversion::Shown(const Rdata& d) const
-{
-    return !preview_ || out_.store.FRead_Check[d.glp][d.lay] != LayerHidden;
-}
-
 void Conversion::Run()
 {
     CheckBlockExpansion();
     Header();
     // A figure per record at the most outside blocks (a dimension up to
     // eight); blocks add theirs as they come.
-    out_.store.Fdata.reserve(doc_.JwwSen.size() + doc_.JwwTen.size() + doc_.JwwEnko.size() +
-                             doc_.JwwMoji.size() + 2 * doc_.JwwSunpou.size());
-    const Placement outside;
+    figures_.list.reserve(doc_.JwwSen.size() + doc_.JwwTen.size() + doc_.JwwEnko.size() +
+                          doc_.JwwMoji.size() + 2 * doc_.JwwSunpou.size());
     for (const CDataSen& s : doc_.JwwSen)
-        Line(s, {s.Root, s.Root, s.Root}, outside);
+        Line(s);
     for (const CDataTen& p : doc_.JwwTen)
-        Ten(p, {p.Root, p.Root, p.Root}, outside);
+        Ten(p);
     for (const CDataEnko& e : doc_.JwwEnko)
-        Enko(e, {e.Root, e.Root, e.Root}, outside);
+        Enko(e);
+    Rest();
+    Finish();
+}
+
+void Conversion::Rest()
+{
+    const Placement outside;
     for (const CDataMoji& m : doc_.JwwMoji) {
         if (IsWriterSetting(m))
             out_.store.JwwSettingTexts.push_back(Jww_TextRecordBytes(m));
@@ -194,6 +200,12 @@ void Conversion::Run()
         Sunpou(s, outside);
     for (const CDataBlock& b : doc_.JwwBlock)
         Block_Tenkai(b);
+}
+
+void Conversion::Finish()
+{
+    out_.store.Filedata_take(std::move(figures_));
+    figures_ = {};
 }
 
 void Conversion::Header()
@@ -274,18 +286,29 @@ void Conversion::Header()
 
 void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
 {
-    Rdata d = NewFigure(DrSen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
-    if (!Shown(d))
+    // Made in its place at the end of the list, not copied there.
+    Rdata& d = figures_.next();
+    SetHead(d, DrSen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    if (!Shown(d)) {
+        figures_.keepLast(false);
         return;
-    const Point a = Shifted(TurnedThenScaled({s.m_start_x, s.m_start_y}, t, t.ang), t);
-    const Point b = Shifted(TurnedThenScaled({s.m_end_x, s.m_end_y}, t, t.ang), t);
-    if (!Finite({a.x, a.y, b.x, b.y}))
-        return;
-    d.x1 = a.x;
-    d.y1 = a.y;
-    d.x2 = b.x;
-    d.y2 = b.y;
-    out_.store.Filedata_add(d);
+    }
+    if (t.block) {
+        const Point a = Shifted(TurnedThenScaled({s.m_start_x, s.m_start_y}, t, t.ang), t);
+        const Point b = Shifted(TurnedThenScaled({s.m_end_x, s.m_end_y}, t, t.ang), t);
+        d.x1 = a.x;
+        d.y1 = a.y;
+        d.x2 = b.x;
+        d.y2 = b.y;
+    } else {
+        // Outside blocks a point of the file moved onto the paper, worked
+        // out in place: most figures of a drawing are such lines.
+        d.x1 = s.m_start_x + offX_;
+        d.y1 = s.m_start_y + offY_;
+        d.x2 = s.m_end_x + offX_;
+        d.y2 = s.m_end_y + offY_;
+    }
+    figures_.keepLast(Finite({d.x1, d.y1, d.x2, d.y2}));
 }
 
 void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
@@ -308,7 +331,7 @@ void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
     d.tx1 = q.x;
     d.ty1 = q.y;
     d.tkakudo = p.m_bKariten;
-    out_.store.Filedata_add(d);
+    figures_.add(d);
 }
 
 void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
@@ -373,7 +396,7 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
     d.syurokaku = end;
     d.katamuki = tilt;
     d.henpei = henpei;
-    out_.store.Filedata_add(d);
+    figures_.add(d);
 }
 
 void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t)
@@ -421,7 +444,7 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     Tdrawinp& store = out_.store;
     store.FStrList.append(text + suffix_);
     d.s = static_cast<int32_t>(store.FStrList.size() - 1);
-    store.Filedata_add(d);
+    figures_.add(d);
 }
 
 void Conversion::Sunpou(const CDataSunpou& s, const Placement& t)

@@ -7,13 +7,12 @@
 #include "exchange/jww/jww_file.h"
 #include "exchange/jww/jww_header_table.h"
 
-#include "platform/byte_io.h"
+#include "platform/piece_io.h"
 
 #include <algorithm>
 #include <limits>
 #include <new>
 
-using platform::ByteWriter;
 
 namespace {
 
@@ -158,8 +157,9 @@ bool CheckBlockList(const TJWWBlockList& blocks, FieldCheck& fields, QString* re
     return true;
 }
 
-// Everything that has no form in the file, found before a byte is written.
-bool CheckWritable(const JwwDocument& doc, QString* reason)
+// Everything that has no form in the file, found before a byte is written;
+// `records` are the records outside blocks to be written.
+bool CheckWritable(const JwwDocument& doc, uint64_t records, QString* reason)
 {
     FieldCheck fields;
     jwwheader::VisitHeader(doc.JWWHd, fields);
@@ -183,7 +183,6 @@ bool CheckWritable(const JwwDocument& doc, QString* reason)
             *reason = fields.reason();
         return false;
     }
-    const uint64_t records = RecordCount(doc);
     if (records > MaxDWord || doc.JwwImage.size() > MaxDWord) {
         if (reason)
             *reason = Refusal(QStringLiteral("図形が多すぎます。"));
@@ -193,7 +192,7 @@ bool CheckWritable(const JwwDocument& doc, QString* reason)
 }
 
 struct WriteHeaderField {
-    ByteWriter& w;
+    platform::PieceWriter& w;
 
     void operator()(const jwwheader::Row&, const uint32_t& field, uint32_t) const { w.u32(field); }
     void operator()(const jwwheader::Row&, const double& field, double) const { w.f64(field); }
@@ -212,29 +211,65 @@ void WriteAll(JwObjectWriter& objects, const std::vector<R>& v)
 
 } // namespace
 
-bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason)
+JwwFileWriter::JwwFileWriter(platform::PieceWriter& w, const JwwDocument& doc)
+    : w_(w), doc_(doc),
+      // The schema of every class is the file's version.
+      objects_(w, static_cast<uint16_t>(std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion)))
 {
-    if (!CheckWritable(doc, reason))
+}
+
+bool JwwFileWriter::begin(uint64_t records, QString* reason)
+{
+    if (!CheckWritable(doc_, records, reason))
         return false;
-    const uint32_t version = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
-
-    ByteWriter w;
-    // Most records are lines of about 50 bytes; growing the buffer step by
-    // step would copy a large drawing many times over.
-    w.reserve(size_t(RecordCount(doc)) * 56 + 65536);
-    w.bytes("JwwData.", 8);
-    w.u32(version);
-    jwwheader::VisitHeader(doc.JWWHd, WriteHeaderField{w});
-
-    const uint64_t records = RecordCount(doc);
+    w_.bytes("JwwData.", 8);
+    w_.u32(std::max(doc_.JWWHd.JW_DATA_VERSION, WrittenVersion));
+    jwwheader::VisitHeader(doc_.JWWHd, WriteHeaderField{w_});
     if (records < WordCountLimit) {
-        w.u16(static_cast<uint16_t>(records));
+        w_.u16(static_cast<uint16_t>(records));
     } else {
-        w.u16(0xFFFF);
-        w.u32(static_cast<uint32_t>(records));
+        w_.u16(0xFFFF);
+        w_.u32(static_cast<uint32_t>(records));
     }
-    // The schema of every class is the file's version.
-    JwObjectWriter objects(w, static_cast<uint16_t>(version));
+    return true;
+}
+
+void JwwFileWriter::end()
+{
+    // Definitions go only with insertions that use them. They are written in
+    // the order of the list, each with its own number, so none is lost when
+    // the numbers are not 0 to count - 1.
+    if (doc_.JwwBlock.empty()) {
+        w_.u16(0);
+    } else {
+        const TJWWBlockList& blocks = doc_.JwwBlockList;
+        w_.u16(static_cast<uint16_t>(blocks.GetBlockListCount()));
+        size_t pos = 0;
+        for (const CDataList& d : blocks.FBlockList()) {
+            objects_.write(d);
+            for (int32_t k = 0; k < d.Count; ++k, ++pos)
+                blocks.VisitMember(pos, [&](const auto& m) { objects_.write(m); });
+        }
+    }
+
+    w_.u32(static_cast<uint32_t>(doc_.JwwImage.size()));
+    for (const CDataBundleImage& im : doc_.JwwImage) {
+        Jww_WriteCString(w_, im.m_aStrTempGazouName);
+        // The byte count is always that of the bytes written.
+        w_.u32(static_cast<uint32_t>(im.m_bImage.size()));
+        w_.bytes(im.m_bImage);
+    }
+}
+
+namespace {
+
+// The whole document, refused before a byte is written.
+bool WriteDocument(platform::PieceWriter& w, const JwwDocument& doc, QString* reason)
+{
+    JwwFileWriter file(w, doc);
+    if (!file.begin(RecordCount(doc), reason))
+        return false;
+    JwObjectWriter& objects = file.objects();
     WriteAll(objects, doc.JwwSen);
     WriteAll(objects, doc.JwwEnko);
     WriteAll(objects, doc.JwwTen);
@@ -242,50 +277,49 @@ bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason)
     WriteAll(objects, doc.JwwSunpou);
     WriteAll(objects, doc.JwwSolid);
     WriteAll(objects, doc.JwwBlock);
+    file.end();
+    return true;
+}
 
-    // Definitions go only with insertions that use them. They are written in
-    // the order of the list, each with its own number, so none is lost when
-    // the numbers are not 0 to count - 1.
-    if (doc.JwwBlock.empty()) {
-        w.u16(0);
-    } else {
-        const TJWWBlockList& blocks = doc.JwwBlockList;
-        w.u16(static_cast<uint16_t>(blocks.GetBlockListCount()));
-        size_t pos = 0;
-        for (const CDataList& d : blocks.FBlockList()) {
-            objects.write(d);
-            for (int32_t k = 0; k < d.Count; ++k, ++pos)
-                blocks.VisitMember(pos, [&](const auto& m) { objects.write(m); });
-        }
-    }
+} // namespace
 
-    w.u32(static_cast<uint32_t>(doc.JwwImage.size()));
-    for (const CDataBundleImage& im : doc.JwwImage) {
-        Jww_WriteCString(w, im.m_aStrTempGazouName);
-        // The byte count is always that of the bytes written.
-        w.u32(static_cast<uint32_t>(im.m_bImage.size()));
-        w.bytes(im.m_bImage);
-    }
+bool BuildJwwFile(const JwwDocument& doc, QByteArray& out, QString* reason)
+{
+    platform::PieceWriter w(nullptr);
+    // Most records are lines of about 50 bytes; growing the buffer step by
+    // step would copy a large drawing many times over.
+    w.reserve(size_t(RecordCount(doc)) * 56 + 65536);
+    if (!WriteDocument(w, doc, reason))
+        return false;
     out = w.take();
     return true;
 }
 
 bool jwwWrite(const QString& FileName, JwwDocument& doc, QString* reason)
 {
-    QByteArray bytes;
+    // The image goes to the temporary file as it is made; a refusal comes
+    // before its first byte.
+    bool refused = false;
+    QString why;
     try {
-        if (!BuildJwwFile(doc, bytes, reason))
+        const bool saved = platform::SaveInPieces(
+            FileName,
+            [&](platform::PieceWriter& w) {
+                refused = !WriteDocument(w, doc, reason);
+                return !refused;
+            },
+            &why);
+        if (refused)
             return false;
+        doc.JWWHd.JW_DATA_VERSION = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
+        if (!saved) {
+            if (reason)
+                *reason = Refusal(why);
+            return false;
+        }
     } catch (const std::bad_alloc&) {
         if (reason)
             *reason = Refusal(QStringLiteral("メモリが足りません。"));
-        return false;
-    }
-    doc.JWWHd.JW_DATA_VERSION = std::max(doc.JWWHd.JW_DATA_VERSION, WrittenVersion);
-    QString why;
-    if (!SaveJwFile(FileName, bytes, &why)) {
-        if (reason)
-            *reason = Refusal(why);
         return false;
     }
     ClearJwwGlobals(doc);

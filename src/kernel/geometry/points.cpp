@@ -151,6 +151,19 @@ bool PerpFoot(double& fx, double& fy, double x1, double y1, double x2, double y2
     return true;
 }
 
+Tpointdbl PerpFootOrFirstEnd(double x1, double y1, double x2, double y2, double px, double py) {
+    Tpointdbl f{x1, y1};
+    PerpFoot(f.x, f.y, x1, y1, x2, y2, px, py);
+    return f;
+}
+
+double KousaKakudo(Tpointdbl p1, Tpointdbl p2, Tpointdbl p3, Tpointdbl p4) {
+    const double d =
+        std::fabs(VectorAngleDeg(p1.x, p1.y, p2.x, p2.y) - VectorAngleDeg(p3.x, p3.y, p4.x, p4.y));
+    const double rest = std::fabs(d - 360.0);
+    return d > rest ? rest : d;
+}
+
 namespace kernel {
 namespace {
 

@@ -64,6 +64,9 @@ double Kakudo360(double a);
 double VectorAngleDeg(double x1, double y1, double x2, double y2);
 
 double PointDistance(double x1, double y1, double x2, double y2);
+inline double PointDistance(Tpointdbl a, Tpointdbl b) { return PointDistance(a.x, a.y, b.x, b.y); }
+
+inline Tpointdbl Midpoint(Tpointdbl a, Tpointdbl b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 // The point at `distance` from (x0, y0) in the direction `angle`.
 void PolarPoint(double& x, double& y, double angle, double distance, double x0, double y0);
@@ -115,6 +118,15 @@ Tpointdbl LineFoot(double x1, double y1, double x2, double y2, double px, double
 // segment no longer than 1e-6.
 bool PerpFoot(double& fx, double& fy, double x1, double y1, double x2, double y2, double px,
               double py);
+
+// PerpFoot, or the line's first end (x1, y1) where a slanted segment is too
+// short for a foot: the height over such a base is the distance to that end.
+Tpointdbl PerpFootOrFirstEnd(double x1, double y1, double x2, double y2, double px, double py);
+
+// The angle between the directions P1 -> P2 and P3 -> P4, 0 to 180 degrees:
+// the difference of their VectorAngleDeg, or what it lacks of a full turn
+// when that is smaller. A zero vector points along +x.
+double KousaKakudo(Tpointdbl p1, Tpointdbl p2, Tpointdbl p3, Tpointdbl p4);
 
 // The segment moved sideways by `distance`: to the left of its direction when
 // `left` is non-zero, to the right otherwise.

@@ -10,12 +10,9 @@
 #include "platform/byte_io.h"
 #include "platform/cp932.h"
 #include "platform/fork_join.h"
+#include "platform/piece_io.h"
 
 #include <QIODevice>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <bit>
@@ -27,164 +24,14 @@ namespace model::ryj {
 
 namespace {
 
-// Asks the system to back a large list with two-megabyte pages where it can:
-// a list of a million figures would otherwise be faulted in a 4 KiB page at
-// a time, which took a fifth of an open. Only a hint; nothing depends on it.
-void PreferLargePages(const void* p, size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr uintptr_t Large = uintptr_t(2) << 20;
-    if (bytes < 4 * Large)
-        return;
-    const auto at = reinterpret_cast<uintptr_t>(p);
-    const uintptr_t begin = (at + Large - 1) & ~(Large - 1);
-    const uintptr_t end = (at + bytes) & ~(Large - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
+using platform::PieceReader;
 
 // A record with every byte zero, copied rather than built for each figure.
 const Rdata BlankFigureRecord;
 
-// The bytes of a file, either all in memory or read from a device a piece at
-// a time, so a file of a million figures is never held whole beside the
-// drawing it becomes. Reads never go past the end: a read that does not fit
-// fails, and every later read fails too, so a section can be read whole and
-// tested once.
-class RyjInput {
-public:
-    explicit RyjInput(QByteArrayView bytes)
-        : data_(reinterpret_cast<const unsigned char*>(bytes.data())),
-          end_(static_cast<size_t>(bytes.size())), total_(static_cast<uint64_t>(bytes.size()))
-    {
-    }
-    RyjInput(QIODevice& device, uint64_t size) : device_(&device), total_(size) {}
-
-    bool ok() const { return ok_; }
-    // The device failed to deliver bytes it should have had.
-    bool readFailed() const { return readFailed_; }
-    uint64_t remaining() const { return ok_ ? total_ - (base_ + pos_) : 0; }
-    void fail() { ok_ = false; }
-
-    // True when n more bytes can be read, which then lie at current().
-    bool need(size_t n)
-    {
-        if (ok_ && n <= end_ - pos_)
-            return true;
-        return fetch(n);
-    }
-    const unsigned char* current() const { return data_ + pos_; }
-    // Passes over n bytes that need(n) made sure of.
-    void advance(size_t n) { pos_ += n; }
-
-    bool skip(size_t n)
-    {
-        if (!need(n))
-            return false;
-        pos_ += n;
-        return true;
-    }
-    bool bytes(void* out, size_t n)
-    {
-        if (!need(n))
-            return false;
-        if (n)
-            std::memcpy(out, data_ + pos_, n);
-        pos_ += n;
-        return true;
-    }
-
-    bool u16(uint16_t& v) { return get(v); }
-    bool i32(int32_t& v) { return get(v); }
-
-    // Value forms: 0 when the read fails.
-    uint8_t u8() { return value<uint8_t>(); }
-    uint16_t u16() { return value<uint16_t>(); }
-    int16_t i16() { return value<int16_t>(); }
-    uint32_t u32() { return value<uint32_t>(); }
-    int32_t i32() { return value<int32_t>(); }
-    float f32() { return value<float>(); }
-    double f64() { return value<double>(); }
-
-private:
-    // A file is read in pieces of this size (a longer field takes a larger
-    // piece of its own length).
-    static constexpr size_t Piece = size_t(1) << 20;
-
-    template <class T>
-    bool get(T& v)
-    {
-        if (!need(sizeof(T)))
-            return false;
-        v = platform::LoadLittleEndian<T>(data_ + pos_);
-        pos_ += sizeof(T);
-        return true;
-    }
-    template <class T>
-    T value()
-    {
-        T v{};
-        get(v);
-        return v;
-    }
-
-    // Keeps the bytes not yet read and reads on until n bytes are at hand.
-    bool fetch(size_t n)
-    {
-        if (!ok_)
-            return false;
-        const uint64_t left = total_ - (base_ + pos_);
-        if (device_ == nullptr || n > left) {
-            ok_ = false;
-            return false;
-        }
-        const size_t kept = end_ - pos_;
-        const size_t size = static_cast<size_t>(
-            std::min<uint64_t>(std::max(Piece, n), left));
-        if (buffer_.size() < size) {
-            std::vector<unsigned char> larger(size);
-            if (kept)
-                std::memcpy(larger.data(), data_ + pos_, kept);
-            buffer_.swap(larger);
-        } else if (kept) {
-            std::memmove(buffer_.data(), data_ + pos_, kept);
-        }
-        base_ += pos_;
-        pos_ = 0;
-        end_ = kept;
-        data_ = buffer_.data();
-        while (end_ < size) {
-            const qint64 got = device_->read(reinterpret_cast<char*>(buffer_.data() + end_),
-                                             static_cast<qint64>(size - end_));
-            if (got <= 0) {
-                // The file ended early or could not be read.
-                readFailed_ = true;
-                ok_ = false;
-                return false;
-            }
-            end_ += static_cast<size_t>(got);
-        }
-        return true;
-    }
-
-    const unsigned char* data_ = nullptr;
-    size_t end_ = 0;  // bytes at data_
-    size_t pos_ = 0;  // next byte at data_
-    QIODevice* device_ = nullptr;
-    uint64_t total_ = 0; // bytes in the whole file
-    uint64_t base_ = 0;  // where data_ lies in the file
-    std::vector<unsigned char> buffer_;
-    bool ok_ = true;
-    bool readFailed_ = false;
-};
-
 class Parser {
 public:
-    Parser(RyjInput& input, StagedDrawing& out) : rd_(input), out_(out) {}
+    Parser(PieceReader& input, StagedDrawing& out) : rd_(input), out_(out) {}
 
     bool ok() const { return rd_.ok(); }
     double v() const { return out_.version; }
@@ -611,7 +458,7 @@ public:
         o.figureCount = count;
         o.figures.clear();
         o.figures.reserve(static_cast<size_t>(count));
-        PreferLargePages(o.figures.data(), o.figures.capacity() * sizeof(Rdata));
+        platform::PreferLargePages(o.figures.data(), o.figures.capacity() * sizeof(Rdata));
         o.counts = {};
         o.textRefs = {};
         const auto loop = [&] {
@@ -744,7 +591,7 @@ public:
     }
 
 private:
-    RyjInput& rd_;
+    PieceReader& rd_;
     StagedDrawing& out_;
 };
 
@@ -760,7 +607,7 @@ double VersionValue(const QString& text)
 
 namespace {
 
-ParseStatus ParseSections(RyjInput& input, const ParseRequest& request, StagedDrawing& out)
+ParseStatus ParseSections(PieceReader& input, const ParseRequest& request, StagedDrawing& out)
 {
     Parser p(input, out);
 
@@ -809,14 +656,14 @@ ParseStatus ParseSections(RyjInput& input, const ParseRequest& request, StagedDr
 
 ParseStatus ParseNativeFile(QByteArrayView bytes, const ParseRequest& request, StagedDrawing& out)
 {
-    RyjInput input(bytes);
+    PieceReader input(bytes);
     return ParseSections(input, request, out);
 }
 
 ParseStatus ParseNativeFile(QIODevice& device, uint64_t size, const ParseRequest& request,
                             StagedDrawing& out)
 {
-    RyjInput input(device, size);
+    PieceReader input(device, size);
     const ParseStatus status = ParseSections(input, request, out);
     if (status != ParseStatus::Ok && input.readFailed())
         return ParseStatus::ReadError;

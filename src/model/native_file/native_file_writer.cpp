@@ -10,6 +10,7 @@
 #include "platform/cp932.h"
 #include "platform/fork_join.h"
 #include "platform/message_box.h"
+#include "platform/piece_io.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,163 +46,6 @@ double PaperDivisor(uint8_t paperNo)
 
 double Paper_Ritu(uint8_t kpapaNo, double length) { return length * 678.0 / PaperDivisor(kpapaNo); }
 
-// The file image, written field by field in one pass into one buffer. With a
-// device to go to, the buffer is handed to it whenever it fills, so a save
-// never holds the whole image; without one, the buffer grows into the image.
-class ImageWriter {
-public:
-    // `sink` null: the image stays in memory. `sinkFailed`: the device could
-    // not be opened; the bytes are built (every setting is looked at as in a
-    // save that works) and dropped.
-    explicit ImageWriter(QIODevice* sink, bool sinkFailed = false)
-        : sink_(sink), failed_(sinkFailed)
-    {
-    }
-
-    void reserve(size_t n)
-    {
-        if (n > capacity())
-            enlarge(n);
-    }
-
-    void u8(uint8_t v) { put(v); }
-    void u16(uint16_t v) { put(v); }
-    void i16(int16_t v) { put(v); }
-    void u32(uint32_t v) { put(v); }
-    void i32(int32_t v) { put(v); }
-    void f32(float v) { put(v); }
-    void f64(double v) { put(v); }
-    void bytes(const void* p, size_t n)
-    {
-        room(n);
-        if (n)
-            std::memcpy(cur_, p, n);
-        cur_ += n;
-    }
-    void bytes(QByteArrayView b) { bytes(b.data(), static_cast<size_t>(b.size())); }
-
-    // n bytes at hand, to be filled through cursor() and passed with
-    // advance().
-    void room(size_t n)
-    {
-        if (static_cast<size_t>(end_ - cur_) < n)
-            makeRoom(n);
-    }
-    unsigned char* cursor() { return cur_; }
-    void advance(unsigned char* to) { cur_ = to; }
-
-    // Where the next byte goes, counted from the start of the image.
-    uint64_t position() const { return flushed_ + used(); }
-    // Rewrites the 32-bit value written at `at` (a count known only after
-    // the records it counts). A value handed to the device already is
-    // rewritten there.
-    void patchI32(uint64_t at, int32_t v)
-    {
-        unsigned char b[4];
-        std::memcpy(b, &v, 4);
-        if constexpr (std::endian::native == std::endian::big)
-            std::reverse(b, b + 4);
-        if (at >= flushed_) {
-            std::memcpy(base() + (at - flushed_), b, 4);
-            return;
-        }
-        flush();
-        if (failed_)
-            return;
-        if (!sink_->seek(static_cast<qint64>(at)) ||
-            sink_->write(reinterpret_cast<const char*>(b), 4) != 4 ||
-            !sink_->seek(static_cast<qint64>(flushed_)))
-            failed_ = true;
-    }
-
-    // The device form: hands the rest to the device. False when any of it
-    // could not be written.
-    bool finish()
-    {
-        flush();
-        return !failed_;
-    }
-    // The memory form: the image.
-    QByteArray take()
-    {
-        buf_.resize(static_cast<qsizetype>(used()));
-        cur_ = end_ = nullptr;
-        return std::move(buf_);
-    }
-
-private:
-    // Pieces handed to a device: large enough that a write costs little
-    // beside its bytes, small enough to stay in the cache.
-    static constexpr size_t Piece = size_t(1) << 20;
-
-    size_t used() const
-    {
-        return buf_.isEmpty() ? 0 : static_cast<size_t>(cur_ - base());
-    }
-    size_t capacity() const { return static_cast<size_t>(buf_.size()); }
-    unsigned char* base() { return reinterpret_cast<unsigned char*>(buf_.data()); }
-    const unsigned char* base() const
-    {
-        return reinterpret_cast<const unsigned char*>(buf_.constData());
-    }
-
-    template <class T>
-    void put(T v)
-    {
-        room(sizeof(T));
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(cur_, &v, sizeof(T));
-        } else {
-            unsigned char b[sizeof(T)];
-            std::memcpy(b, &v, sizeof(T));
-            std::reverse(b, b + sizeof(T));
-            std::memcpy(cur_, b, sizeof(T));
-        }
-        cur_ += sizeof(T);
-    }
-
-    void makeRoom(size_t n)
-    {
-        if (sink_) {
-            flush();
-            if (n > capacity())
-                enlarge(std::max(Piece, n));
-            else if (buf_.isEmpty())
-                enlarge(Piece);
-            return;
-        }
-        enlarge(std::max(used() + n, capacity() * 2));
-    }
-
-    void enlarge(size_t n)
-    {
-        const size_t u = used();
-        buf_.resize(static_cast<qsizetype>(n)); // keeps the bytes written
-        cur_ = base() + u;
-        end_ = base() + n;
-    }
-
-    void flush()
-    {
-        const size_t u = used();
-        if (sink_ && u > 0 && !failed_ &&
-            sink_->write(reinterpret_cast<const char*>(base()), static_cast<qint64>(u)) !=
-                static_cast<qint64>(u))
-            failed_ = true;
-        if (sink_ && u > 0) {
-            flushed_ += u;
-            cur_ = base();
-        }
-    }
-
-    QIODevice* sink_;
-    bool failed_;
-    uint64_t flushed_ = 0; // bytes handed to the device (or dropped)
-    QByteArray buf_;
-    unsigned char* cur_ = nullptr;
-    unsigned char* end_ = nullptr;
-};
-
 } // namespace model::ryj
 
 namespace {
@@ -219,7 +63,7 @@ const QString& TooLongCommentMessage()
     return m;
 }
 
-void Write_AStr(ImageWriter& w, const QString& s)
+void Write_AStr(platform::PieceWriter& w, const QString& s)
 {
     const QByteArray b = platform::ToCp932(s);
     w.u16(static_cast<uint16_t>(b.size() + 1));
@@ -227,7 +71,7 @@ void Write_AStr(ImageWriter& w, const QString& s)
     w.u8(0);
 }
 
-void WriteUtf16(ImageWriter& w, const QString& s)
+void WriteUtf16(platform::PieceWriter& w, const QString& s)
 {
     const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
     if constexpr (std::endian::native == std::endian::little) {
@@ -240,13 +84,13 @@ void WriteUtf16(ImageWriter& w, const QString& s)
 }
 
 // Callers have checked the length (MaxWideUnits).
-void Write_WStr(ImageWriter& w, const QString& s)
+void Write_WStr(platform::PieceWriter& w, const QString& s)
 {
     w.u16(static_cast<uint16_t>((s.size() + 1) * 2));
     WriteUtf16(w, s);
 }
 
-void WriteLongWStr(ImageWriter& w, const QString& s)
+void WriteLongWStr(platform::PieceWriter& w, const QString& s)
 {
     w.i32(static_cast<int32_t>((s.size() + 1) * 2));
     WriteUtf16(w, s);
@@ -370,7 +214,7 @@ constexpr size_t LargestRecord = 1 + std::max({LineBodySize, CircleBodySize, Tex
 
 // Writes the record of d; 1 when d is of a stored kind, 0 when it wrote
 // nothing.
-int32_t WriteRecord(ImageWriter& w, const Rdata& d, int32_t& mlisttotal)
+int32_t WriteRecord(platform::PieceWriter& w, const Rdata& d, int32_t& mlisttotal)
 {
     w.room(LargestRecord);
     unsigned char* at = w.cursor();
@@ -427,7 +271,7 @@ bool TRyOpenSaveobj::CheckLengths(const QStringList& texts, CommentKind comment)
     return true;
 }
 
-void TRyOpenSaveobj::WriteImage(ImageWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
+void TRyOpenSaveobj::WriteImage(platform::PieceWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
                                 const Figures& figures, const QStringList& texts,
                                 CommentKind comment)
 {
@@ -588,7 +432,7 @@ bool TRyOpenSaveobj::Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures
 {
     if (!CheckLengths(texts, comment))
         return false;
-    ImageWriter w(nullptr);
+    platform::PieceWriter w(nullptr);
     {
         size_t estimate = 16384;
         estimate += (figures.list ? figures.list->size() : figures.array.size()) * LargestRecord;
@@ -614,7 +458,7 @@ bool TRyOpenSaveobj::Save(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures&
     const bool opened = f.open(QIODevice::WriteOnly);
     if (!opened)
         error_ = f.errorString();
-    ImageWriter w(&f, !opened);
+    platform::PieceWriter w(&f, !opened);
     WriteImage(w, Mycadbox, _Lay, figures, texts, CommentKind::Drawing);
     if (!opened)
         return false;

@@ -42,8 +42,8 @@ struct RyLayerTarget {
     Tdrawinp& store;
 };
 
-namespace model::ryj {
-class ImageWriter;
+namespace platform {
+class PieceWriter;
 }
 
 class TRyOpenSaveobj {
@@ -111,7 +111,7 @@ private:
     const QString& Comment(CommentKind comment) const;
     // False (after the message) when a string is too long for the file.
     bool CheckLengths(const QStringList& texts, CommentKind comment);
-    void WriteImage(model::ryj::ImageWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
+    void WriteImage(platform::PieceWriter& w, RyCanvas Mycadbox, LayerBarState& _Lay,
                     const Figures& figures, const QStringList& texts, CommentKind comment);
     bool Build(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures& figures,
                const QStringList& texts, CommentKind comment, QByteArray& out);

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace ui {
 
 int TourokuTabNo = 0;
@@ -176,16 +178,13 @@ void TFtexttou1::BuildWindow()
 
     auto* style = new QHBoxLayout;
     auto label = [this](const char16_t* s) { return new QLabel(QString::fromUtf16(s), this); };
-    style->addWidget(label(u"W,H"));
-    style->addWidget(ComboBCalc1);
-    style->addWidget(label(u"空き"));
-    style->addWidget(ComboCalc1);
-    style->addWidget(label(u"太さ"));
-    style->addWidget(ComboBox1);
-    style->addWidget(label(u"斜め"));
-    style->addWidget(ComboBox2);
-    style->addWidget(label(u"ﾌｫﾝﾄNo"));
-    style->addWidget(ComboBox3);
+    SuffixLabels = {label(u"W,H"), label(u"空き"), label(u"太さ"), label(u"斜め"), label(u"ﾌｫﾝﾄNo")};
+    const std::array<QWidget*, 5> suffixBoxes = {ComboBCalc1, ComboCalc1, ComboBox1, ComboBox2,
+                                                 ComboBox3};
+    for (size_t i = 0; i < suffixBoxes.size(); ++i) {
+        style->addWidget(SuffixLabels[i]);
+        style->addWidget(suffixBoxes[i]);
+    }
     style->addWidget(SuffixButton);
     style->addStretch(1);
     style->addWidget(label(u"終了後"));

@@ -22,12 +22,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -52,6 +54,15 @@ extern int TourokuTabNo;
 
 // How the caller combines the output string with its own text.
 enum class RegisteredStringPlacement : uint8_t { Replace = 0, Before = 1, After = 2 };
+
+// What a caller's opener of the dialog hands back: the string chosen,
+// whether it was confirmed, and how it goes with the caller's text
+// (RegisteredStringPlacement).
+struct RegisteredStringsAnswer {
+    QString text;
+    bool confirmed = false;
+    uint8_t placement = 0;
+};
 
 class TFtexttou1 : public QDialog {
     Q_OBJECT
@@ -150,6 +161,7 @@ public:
     QComboBox* ComboBox1;      // "太さ"
     QComboBox* ComboBox2;      // "斜め"
     QComboBox* ComboBox3;      // "ﾌｫﾝﾄNo"
+    std::array<QLabel*, 5> SuffixLabels{}; // the labels of the five boxes above
     QPushButton* SuffixButton; // "任意文字記号追加"
     QToolButton* ReplaceButton; // "上書き"
     QToolButton* PrependButton; // "前追加"

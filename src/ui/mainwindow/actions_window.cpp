@@ -447,6 +447,8 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
     }
     if (has(PanelExtra::ClearHenkeiText))
         henkeiText.clear();
+    if (has(PanelExtra::LeaderPlaceA) || has(PanelExtra::LeaderPlaceB))
+        LeaderTextPlace(has(PanelExtra::LeaderPlaceB));
 }
 
 void TFRycad1::FullRepaint(bool _han)

@@ -144,6 +144,9 @@ void TFRycad1::cadBox1BanGo_Click(Sbuttontype, int32_t& GenBan, int, int)
             break;
         }
     }
+    // 4. The leader command keeps its text window.
+    if (pos != 36)
+        LeaderTextHide();
     // The text command enters the Alt form of the keys; every other
     // position leaves it, once the text panel is gone.
     ActionList1Execute(pos == 10 ? Action[12] : Action[19]);

@@ -16,6 +16,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/paper_scale_items.h"
+#include "ui/dialogs/leader_text_window.h"
 #include "ui/dialogs/quick_command_window.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
@@ -277,9 +278,9 @@ void TFRycad1::ShowScaleOfWriteGroup()
 
 void TFRycad1::FormCreate(const QStringList& arguments)
 {
-    // 1-3. The string lists exist with the window; the leader-text window
-    // comes with its panel family.
+    // 1-3. The string lists exist with the window.
     OpenStartPanel();
+    CreateLeaderTextWindow();
     // 4.
     ShowScaleOfWriteGroup();
     // 5-8. The program folder, and whether settings may be written there.
@@ -303,6 +304,9 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     ini_data_read(1);
     ini_load_set(*this, *cadBox1);
     klist_ini_read(ExePath);
+    // The leader text window shows the leader settings and text styles read.
+    if (Fhikid1)
+        Fhikid1->ShowSettings();
     // 13. Paper numbers 8-14 are the items 5-11.
     const int paper = cadBox1->FPapa_No;
     Papabox1->setCurrentIndex(paper <= 4 ? paper : paper - 3);
@@ -438,6 +442,11 @@ void TFRycad1::FormDestroy()
     Speedofset1->setChecked(false);
     QuickWindowClose();
     frame_close(false);
+    // 10. The reference goes before the window.
+    if (TFhikid1* leaderText = Fhikid1) {
+        Fhikid1 = nullptr;
+        delete leaderText;
+    }
     for (Frenf_data& e : FRenf) {
         e.ren_fneme.clear();
         e.ren_flfname.clear();

@@ -55,6 +55,7 @@ namespace ui {
 
 class CanvasWidget;
 class CommandPanel;
+class TFhikid1;
 class Tmquick2;
 enum class MenuCommand : uint8_t;
 class KeyFilter;
@@ -120,6 +121,16 @@ public:
     uint8_t zokukara_copy = 0, zokukara_syokyo = 0, Mozikara_hiki = 0, zokusei_seiriiko = 0,
             zogen_iko = 0, fugo_iko = 0, buntoku_iko = 0, moku_iko = 0, dot_iko = 0,
             takaku_iko = 0, torifugo_iko = 0;
+    // The text the text panel's leader button hands to the leader panel.
+    QString mozihiki_text;
+    // The leader text window: made hidden with the window, shown with the
+    // leader panel, hidden at every other command, freed at the end.
+    QPointer<TFhikid1> Fhikid1;
+    // Shows the leader text window for the leader panel: beside the command
+    // buttons (`handed` false, the leader command), or at its stored place
+    // with the text panel's text and the current text style.
+    void LeaderTextPlace(bool handed);
+    void LeaderTextHide();
     bool DHorakuHanDel = false; // the canvas's FHorakuHanDel, given back at every switch
     bool MozikaHan = false;     // the secondary shortcuts carry the Alt form
     QMenu* EditMenu = nullptr;     // " 編集 "
@@ -480,6 +491,7 @@ protected:
 private:
     void CreateComponents();
     void CreatePanelArea();
+    void CreateLeaderTextWindow();
     void ReleaseHooks();
     void ApplyResourceDefaults();
     void FormCreate(const QStringList& arguments);

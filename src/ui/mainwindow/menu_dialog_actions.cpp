@@ -17,6 +17,7 @@
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/box_list_settings_dialog.h"
 #include "ui/dialogs/clipboard_table_dialog.h"
+#include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/external_program_list_dialog.h"
 #include "ui/dialogs/group_layer_settings_dialog.h"
@@ -97,6 +98,12 @@ void TFRycad1::BindMenuDialogActions()
     SetMenuDialog(MenuDialog::TextFrameSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
         TFMozi_set1 d(&w, *w.cadBox1, w.DriveKakikomi);
         d.adjustSize();
+        d.move(topLeft);
+        d.exec();
+        return nullptr;
+    });
+    SetMenuDialog(MenuDialog::DimensionSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
+        TsunpoSet d(&w, *w.cadBox1, w.DriveKakikomi);
         d.move(topLeft);
         d.exec();
         return nullptr;

@@ -17,6 +17,7 @@
 #include "ui/dialogs/batch_file_chooser.h"
 #include "ui/dialogs/clipboard_table_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/leader_text_window.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/attribute_change_panel.h"
@@ -24,6 +25,7 @@
 #include "ui/panels/chamfer_panel.h"
 #include "ui/panels/circle_panel.h"
 #include "ui/panels/curve_panel.h"
+#include "ui/panels/dimension_panel.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/copy_move_panel.h"
 #include "ui/panels/erase_cut_panel.h"
@@ -31,8 +33,10 @@
 #include "ui/panels/file_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
+#include "ui/panels/leader_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/measure_panel.h"
+#include "ui/panels/member_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
 #include "ui/panels/polygon_panel.h"
@@ -142,7 +146,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
                                        w.Action[n]->trigger();
                                    w.key_plain_restore();
                                });
-                           }});
+                           }, &w.mozihiki_text});
     };
     table[5] = [](TFRycad1& w) { return new TFrame6(PanelContextOf(w), w.zogen_iko); };
     table[6] = [](TFRycad1& w) { return new TFrame7(PanelContextOf(w)); };
@@ -154,6 +158,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[12] = [](TFRycad1& w) {
         return new TFrame13(PanelContextOf(w), {&w.Myzahyostr, &w.sokutei_all});
     };
+    table[13] = [](TFRycad1& w) { return new TFrame14(PanelContextOf(w)); };
     table[14] = [](TFRycad1& w) { return new TFrame15(PanelContextOf(w)); };
     table[15] = [](TFRycad1& w) {
         // Open and save-as run after the button's own event: they may
@@ -190,9 +195,11 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     };
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
+    table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[28] = [](TFRycad1& w) {
         return new TFrame29(PanelContextOf(w), {&w.MyMemostr, w.ExchangeClipboard}, w.buntoku_iko);
     };
+    table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };
     table[30] = [](TFRycad1& w) {
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();
         return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
@@ -319,6 +326,8 @@ void TFRycad1::frame_close(bool flag)
     };
     closeFirstOf(1, 10);
     closeFirstOf(11, PanelSlotCount);
+    // 9.
+    LeaderTextHide();
 }
 
 void TFRycad1::write_layer_set(QObject* Sender)

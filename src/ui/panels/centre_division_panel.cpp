@@ -79,13 +79,6 @@ void CommitFloat(TComboCalc* box, double v)
     box->Atai_Set();
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->adjustSize();
-    return l;
-}
-
 TComboCalc* MakeBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,
                     QStringView hint)
 {
@@ -137,7 +130,7 @@ TFrame9::TFrame9(PanelContext context, QWidget* parent)
     ScrollBox1->setGeometry(0, 0, x + 2, StripHeight);
 
     QWidget* p = ScrollBox2;
-    Label1 = MakeLabel(p, QStringLiteral("割合"));
+    Label1 = MakeStripLabel(p, QStringLiteral("割合"));
     ComboCalc3 = MakeBox(p, {u"0.5", u"0.25", u"0.75", u"0.2", u"0.4", u"0.6", u"0.8"}, 100,
                          u"1以下入力では、開始選択線、終了選択線間の割合となる。(5分割は1/5と入力する) "
                          u"1以上で入力すると、mm単位の開始選択線から入力数値の間隔配置となる。");
@@ -152,22 +145,22 @@ TFrame9::TFrame9(PanelContext context, QWidget* parent)
     SpeedButton19 = MakeBarButton(p, u"端線", u"厚み寸法を設定している場合、端部の線を作図する。");
     const std::initializer_list<const char16_t*> thicknesses = {
         u"0", u"5", u"10", u"12", u"16", u"19", u"20", u"22", u"25", u"30", u"100", u"200", u"300"};
-    Label6 = MakeLabel(p, QStringLiteral("厚み"));
+    Label6 = MakeStripLabel(p, QStringLiteral("厚み"));
     ComboCalc5 = MakeBox(p, thicknesses, 60, u"厚み　(mm)");
-    Label2 = MakeLabel(p, QStringLiteral("分割数"));
+    Label2 = MakeStripLabel(p, QStringLiteral("分割数"));
     ComboCalc1 = MakeBox(p, {u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10"}, 60,
                          u"線間の分割数指定");
     ComboCalc1->Fzerokyohi = true;
-    Label7 = MakeLabel(p, QStringLiteral("厚み"));
+    Label7 = MakeStripLabel(p, QStringLiteral("厚み"));
     ComboCalc6 = MakeBox(p, thicknesses, 60, u"分割線の厚み　(mm)");
-    Label3 = MakeLabel(p, QStringLiteral("収束値"));
+    Label3 = MakeStripLabel(p, QStringLiteral("収束値"));
     ComboBox1 = new QComboBox(p);
     for (const char16_t* item : {u"1", u"0.95", u"0.9", u"0.85", u"0.8", u"0.75", u"0.7", u"0.65",
                                  u"0.6"})
         ComboBox1->addItem(QString::fromUtf16(item));
     ComboBox1->setStatusTip(QStringLiteral("線間の収束値指定"));
     ComboBox1->setFixedWidth(60);
-    Label4 = MakeLabel(p, QStringLiteral("間隔"));
+    Label4 = MakeStripLabel(p, QStringLiteral("間隔"));
     ComboCalc2 = MakeBox(p, {u"100", u"150", u"200", u"250", u"300", u"125", u"175"}, 80,
                          u"線間のピッチ寸法指定（単位ｍｍ）");
     ComboCalc2->Fzerokyohi = true;
@@ -182,11 +175,11 @@ TFrame9::TFrame9(PanelContext context, QWidget* parent)
     SpeedButton21->adjustSize();
     SpeedButton13 = MakeBarButton(p, u"分割", u"分割指定");
     SpeedButton14 = MakeBarButton(p, u"間隔", u"間隔指定");
-    Label8 = MakeLabel(p, QStringLiteral("分割数"));
+    Label8 = MakeStripLabel(p, QStringLiteral("分割数"));
     ComboCalc7 = MakeBox(p, {u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"20", u"30"},
                          60, u"分割数");
     ComboCalc7->Fzerokyohi = true;
-    Label9 = MakeLabel(p, QStringLiteral("間隔"));
+    Label9 = MakeStripLabel(p, QStringLiteral("間隔"));
     ComboCalc8 = MakeBox(p, {u"100", u"200", u"300", u"400", u"500", u"600", u"700", u"800",
                              u"900", u"1000", u"2000", u"3000", u"4000"},
                          80, u"間隔(mm)");

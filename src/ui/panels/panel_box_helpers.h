@@ -20,14 +20,18 @@ inline void BarHint(QWidget* w, QStringView hint)
     w->setStatusTip(hint.toString());
 }
 
-// A hint as the forms write it: one that begins with a vertical bar has no
-// tool tip and shows the rest in the status bar only.
+// A hint as the forms write it, "short|long": the short part is the tool
+// tip, the long part shows in the status bar; one that begins with the bar
+// has no tool tip, one without a bar is both.
 inline void PanelHint(QWidget* w, QStringView hint)
 {
-    if (hint.startsWith(u'|'))
-        BarHint(w, hint.mid(1));
-    else
+    const qsizetype bar = hint.indexOf(u'|');
+    if (bar < 0) {
         Hint(w, hint);
+        return;
+    }
+    w->setToolTip(hint.left(bar).toString());
+    w->setStatusTip(hint.mid(bar + 1).toString());
 }
 
 // An angle brought into [0, 360) by one step.

@@ -8,19 +8,23 @@
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
 #include "ui/dialogs/coordinate_input_dialog.h"
+#include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/direct_input_dialog.h"
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
+#include "ui/dialogs/leader_settings_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/offset_popups.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 #include "ui/dialogs/value_formula_dialog.h"
@@ -131,6 +135,23 @@ bool PanelPopups::ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool 
     return d.ok_Han;
 }
 
+void PanelPopups::DimensionSettings(QWidget* owner, TcadBox& canvas, bool writable,
+                                    bool forLeaders)
+{
+    TsunpoSet d(owner, canvas, writable);
+    if (forLeaders)
+        d.HikidasiHide();
+    PlaceByMainWindow(d, MainWindowOf(owner), 80);
+    d.exec();
+}
+
+void PanelPopups::LeaderSettings(QWidget* owner)
+{
+    TFsetei1 d(owner);
+    PlaceByMainWindow(d, MainWindowOf(owner), 80);
+    d.exec();
+}
+
 bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
                                   CoordinateInputChoice& choice)
 {
@@ -194,6 +215,14 @@ void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWi
 bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)
 {
     TFwsen2 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+bool PanelPopups::SteelMember(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFbuzai1 d(owner, canvas, writable);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
     return d.Sentaku_Han;

@@ -79,6 +79,16 @@ public:
     // with the values chosen, when it closed with "OK".
     virtual bool ValueFormulaChoice(QWidget* owner, ValueFormula& values, bool writable);
 
+    // The dimension settings "寸法設定" on the canvas's dimension style and
+    // pens, modal, beside the main window of `owner`; `writable`: it may
+    // write the main settings file; `forLeaders`: only the settings that
+    // leaders use can be changed.
+    virtual void DimensionSettings(QWidget* owner, TcadBox& canvas, bool writable,
+                                   bool forLeaders);
+    // The leader settings "引出し設定", modal, beside the main window of
+    // `owner`.
+    virtual void LeaderSettings(QWidget* owner);
+
     // The offset value dialog "オフセット値入力" on the canvas's figure offset
     // pair (SunPo.zuzure_x, zuzure_y), placed from the cursor (the copy
     // panel, `besidePanel` null) or beside the panel; the pair handed back
@@ -98,6 +108,10 @@ public:
     // The stair plan dialog: true when it was confirmed, so that the stair
     // command may start.
     virtual bool StairPlan(QWidget* owner, TcadBox& canvas);
+    // The steel member dialog "鉄骨部材", placed by the main window; `writable`:
+    // it may keep its text style in "K_List.ini". True when a member was
+    // chosen, so that its placement may start.
+    virtual bool SteelMember(QWidget* owner, TcadBox& canvas, bool writable);
     // The random settings "ランダム設定"; `writable`: the program folder may be
     // written.
     virtual void RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,

@@ -3,13 +3,16 @@
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "commands/dimension/chain_dimension_object.h"
+#include "ui/controls/combo_calc.h"
 #include "ui/panels/command_panel.h"
+#include "ui/panels/panel_box_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -127,6 +130,27 @@ int ToolGroup::NextEnabled(std::span<const int> order, int delta, bool round) co
             return number;
     }
     return *at;
+}
+
+int ToolGroup::PressEnabled(int number, std::span<const int> order)
+{
+    if (const Tool* t = Find(number); t && t->button->isEnabled()) {
+        Press(number);
+        return number;
+    }
+    const bool hasCell = kioku_ && slot_ >= 0 && slot_ < static_cast<int>(kioku_->size());
+    const uint8_t kept = hasCell ? (*kioku_)[static_cast<size_t>(slot_)] : 0;
+    SetDown(number);
+    int next = NextEnabled(order, -1, true);
+    if (next >= 0 && next != number && Find(next)->button->isEnabled()) {
+        Press(next);
+    } else {
+        SetDown(-1);
+        next = -1;
+    }
+    if (hasCell)
+        (*kioku_)[static_cast<size_t>(slot_)] = kept;
+    return next;
 }
 
 void SetTextsOnlyFilter(TSyoukyoTyp& f)
@@ -248,20 +272,6 @@ QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView
     return b;
 }
 
-QToolButton* MakeRowButton(QWidget* parent, QStringView caption, QStringView hint)
-{
-    QToolButton* b = MakeToolButton(parent, caption, hint);
-    b->adjustSize();
-    return b;
-}
-
-QLabel* MakeRowLabel(QWidget* parent, QStringView caption)
-{
-    auto* l = new QLabel(caption.toString(), parent);
-    l->adjustSize();
-    return l;
-}
-
 AnyMouseButton* MakeAnyMouseButton(QWidget* parent, QStringView caption)
 {
     auto* b = new AnyMouseButton(parent);
@@ -279,6 +289,70 @@ AnyMouseButton* MakeFractionButton(QWidget* parent, QStringView caption, QString
     b->setAutoRaise(true);
     b->adjustSize();
     return b;
+}
+
+int LayRow(std::span<QWidget* const> controls, std::span<const int> order)
+{
+    std::vector<RowPlace> row;
+    int x = 0;
+    for (int c : order) {
+        QWidget* w = controls[static_cast<size_t>(c)];
+        row.push_back({c, x, RowTopOf(w)});
+        x += w->width() + 2;
+    }
+    ShowRow(controls, row);
+    return x + 2;
+}
+
+QLabel* MakeStripLabel(QWidget* parent, QStringView caption)
+{
+    auto* l = new QLabel(caption.toString(), parent);
+    l->adjustSize();
+    return l;
+}
+
+QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, hint);
+    b->adjustSize();
+    return b;
+}
+
+QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, {});
+    PanelHint(b, formHint);
+    b->adjustSize();
+    return b;
+}
+
+TComboCalc* MakeValueBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,
+                         QStringView formHint)
+{
+    auto* b = new TComboCalc(parent);
+    SetItems(b, items);
+    b->setFixedWidth(width);
+    PanelHint(b, formHint);
+    return b;
+}
+
+bool ListKeyPress(const QEvent* e, const std::function<void()>& space,
+                  const std::function<void()>& focusCanvas)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Space) {
+        if (space)
+            space();
+        return true;
+    }
+    if (MovesToCanvas(key)) {
+        if (focusCanvas)
+            focusCanvas();
+        return true;
+    }
+    return false;
 }
 
 void FitToStrip(QWidget& panel)

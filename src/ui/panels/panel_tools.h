@@ -11,7 +11,9 @@
 #include <QToolButton>
 
 class QComboBox;
+class QEvent;
 class QLabel;
+class TComboCalc;
 class TcadBox;
 
 #include <cstdint>
@@ -57,6 +59,11 @@ public:
     // otherwise, round when `round`. At an end without wrapping, or with
     // no other tool enabled, the tool down; -1 when it is not in `order`.
     int NextEnabled(std::span<const int> order, int delta, bool round) const;
+
+    // Presses tool `number` when its button is enabled; otherwise the next
+    // enabled tool of `order` after it (round), leaving the remembered cell
+    // as it was. The tool pressed; -1, every tool up, when none is enabled.
+    int PressEnabled(int number, std::span<const int> order);
 
     // The tool down; -1 when none.
     int Current() const;
@@ -105,6 +112,11 @@ void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row);
 void Park(QWidget* w);
 bool InStrip(const QWidget* w);
 
+// Shows the controls of `order` one after the other from the left (2
+// pixels apart, each at its row top) and parks the other controls of
+// `controls`; answers the width the row takes.
+int LayRow(std::span<QWidget* const> controls, std::span<const int> order);
+
 // The panel as wide as its strip's controls ask, after rows were shown or
 // hidden: none is squeezed.
 void FitToStrip(QWidget& panel);
@@ -140,15 +152,29 @@ bool AnyBoxHasFocus(const QList<QComboBox*>& boxes);
 // The items appended to a box's list.
 void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 
+// A label of the strip, as wide as its caption.
+QLabel* MakeStripLabel(QWidget* parent, QStringView caption);
+// A flat tool button of the strip, as wide as its caption.
+QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView hint = {});
+// A flat tool button sized to its caption, with a hint as the forms write
+// it ("short|long", see PanelHint).
+QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint);
+// A calculating value box of the strip: its items, its width and a hint
+// as the forms write it.
+TComboCalc* MakeValueBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,
+                         QStringView formHint);
+
+// The keys of a panel's drop-down list: Space runs `space`, the paging and
+// arrow keys give the canvas the focus through `focusCanvas`. True when
+// the key press `e` was taken.
+bool ListKeyPress(const QEvent* e, const std::function<void()>& space,
+                  const std::function<void()>& focusCanvas);
+
 // A flat tool button with its caption and hint (long hint in the status
 // bar as well).
 QToolButton* MakeToolButton(QWidget* parent, QStringView caption, QStringView hint);
 // The same with the hint in the status bar only, no tool tip.
 QToolButton* MakeBarToolButton(QWidget* parent, QStringView caption, QStringView hint);
-// The controls of a panel's row, sized to their captions: the row places
-// them one after another by their widths.
-QToolButton* MakeRowButton(QWidget* parent, QStringView caption, QStringView hint = {});
-QLabel* MakeRowLabel(QWidget* parent, QStringView caption);
 
 // A tool button that answers every mouse button: the left button still
 // clicks; each press and release also reports its button.

@@ -701,17 +701,8 @@ bool TFrame4::eventFilter(QObject* watched, QEvent* e)
             ComboCalc5->setFocus();
         return false;
     }
-    if (watched == ComboBox3 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Space) {
-            StepTools(-1, true);
-            return true;
-        }
-        if (MovesToCanvas(key)) {
-            FocusCanvas();
-            return true;
-        }
-    }
+    if (watched == ComboBox3)
+        return ListKeyPress(e, [this] { StepTools(-1, true); }, [this] { FocusCanvas(); });
     return false;
 }
 

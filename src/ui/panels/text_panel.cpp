@@ -352,7 +352,9 @@ void TFrame5::BuildButtons()
         }
     };
     SpeedButton16->setEnabled(host.actionEnabled && host.actionEnabled(85));
-    connect(SpeedButton16, &QToolButton::clicked, this, [run = host.runAction] {
+    connect(SpeedButton16, &QToolButton::clicked, this, [this, run = host.runAction] {
+        if (links_.leaderText)
+            *links_.leaderText = ComboBox1->currentText();
         if (run)
             run(85);
     });

@@ -7,6 +7,7 @@
 // (calculation, serial steps, registered strings, special characters) and
 // keeps the texts placed as a history in its text box.
 
+#include "ui/dialogs/registered_strings_dialog.h"
 #include "ui/panels/command_panel.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct TextPanelLinks {
     // Runs the window's action `n` (after the panel's own event), then
     // brings the window's plain shortcut keys back.
     std::function<void(int n)> runActionPlainKeys;
+    // The text the leader button hands to the leader panel (mozihiki_text).
+    QString* leaderText = nullptr;
 };
 
 // A tool button whose press and release report the button and the
@@ -88,12 +91,9 @@ public:
     // answer them from a script. The base point and frame settings:
     std::function<void(QPoint cursor)> BaseFrameSettings;
     // The registered strings, shown with the text box's text: the string
-    // chosen, whether it was confirmed, and how it goes with the box's text.
-    struct RegisteredAnswer {
-        QString text;
-        bool confirmed = false;
-        uint8_t placement = 0; // 0 replace, 1 before, 2 after
-    };
+    // chosen, whether it was confirmed, and how it goes with the box's text
+    // (0 replace, 1 before, 2 after).
+    using RegisteredAnswer = RegisteredStringsAnswer;
     std::function<RegisteredAnswer(QPoint cursor, const QString& boxText)> RegisteredStrings;
     // The list of texts to pick one from into the text box.
     std::function<void()> TextList;

@@ -156,8 +156,8 @@ void TFrame29::BuildTools()
 void TFrame29::BuildRow()
 {
     QWidget* p = RightStrip;
-    SpeedButton3 = MakeRowButton(p, u"入力", u"線文字入力");
-    SpeedButton4 = MakeRowButton(p, u"角度取得", u"指示線から平行角度取得");
+    SpeedButton3 = MakeStripButton(p, u"入力", u"線文字入力");
+    SpeedButton4 = MakeStripButton(p, u"角度取得", u"指示線から平行角度取得");
     SpeedButton5 = MakeAnyMouseButton(p, u"角度毎");
     Hint(SpeedButton5, u"文字角度毎　「左ｸﾘｯｸ：反時計回り回転　/　右ｸﾘｯｸ：時計回りに回転」");
     SpeedButton5->adjustSize();
@@ -167,35 +167,35 @@ void TFrame29::BuildRow()
     ComboCalc1->setEditText(QStringLiteral("0"));
     ComboCalc1->setFixedWidth(64);
     Hint(ComboCalc1, u"線文字角度");
-    LabelDo = MakeRowLabel(p, u"度");
+    LabelDo = MakeStripLabel(p, u"度");
     ComboBCalc1 = new TComboBCalc(p);
     ComboBCalc1->Fzerokyohi = true;
     SetItems(ComboBCalc1, {u"1,1", u"1.2,1.2", u"1.5,1.5", u"2,2", u"-1,1", u"1,-1", u"-1,-1"});
     ComboBCalc1->setEditText(QStringLiteral("1,1"));
     ComboBCalc1->setFixedWidth(80);
     Hint(ComboBCalc1, u"線文字倍率");
-    LabelBairitu = MakeRowLabel(p, u"倍率");
-    SpeedButton6 = MakeRowButton(p, u"入力", u"文字列一括入力");
-    SpeedButton8 = MakeRowButton(p, u"新規確定", u"連続文字入力");
-    SpeedButton13 = MakeRowButton(p, u"追加確定", u"連続文字入力");
+    LabelBairitu = MakeStripLabel(p, u"倍率");
+    SpeedButton6 = MakeStripButton(p, u"入力", u"文字列一括入力");
+    SpeedButton8 = MakeStripButton(p, u"新規確定", u"連続文字入力");
+    SpeedButton13 = MakeStripButton(p, u"追加確定", u"連続文字入力");
     CheckBox1 = ToolsRowCheck(p, u"集計", u"範囲文字を集計");
     CheckBox2 = ToolsRowCheck(p, u"大文字=小文字", u"大文字小文字を区別しない");
     CheckBox3 = ToolsRowCheck(p, u"半角=全角", u"半角全角を区別しない");
     CheckBox4 = ToolsRowCheck(p, u"総数は出力しない", u"集計数値を出力しない");
-    SpeedButton10 = MakeRowButton(p, u"実行");
-    SpeedButton12 = MakeRowButton(p, u"入力");
-    SpeedButton15 = MakeRowButton(p, u"実行");
-    SpeedButton17 = MakeRowButton(p, u"実行");
-    LabelSeido = MakeRowLabel(p, u"計算精度");
+    SpeedButton10 = MakeStripButton(p, u"実行");
+    SpeedButton12 = MakeStripButton(p, u"入力");
+    SpeedButton15 = MakeStripButton(p, u"実行");
+    SpeedButton17 = MakeStripButton(p, u"実行");
+    LabelSeido = MakeStripLabel(p, u"計算精度");
     ComboBox1 = new QComboBox(p);
     SetItems(ComboBox1, {u"0", u"0.0", u"0.00", u"0.000", u"0.0000", u"0.00000", u"0.000000",
                          u"0.0000000"});
     ComboBox1->adjustSize();
-    LabelMarume = MakeRowLabel(p, u"丸め");
+    LabelMarume = MakeStripLabel(p, u"丸め");
     ComboBox2 = new QComboBox(p);
     SetItems(ComboBox2, {u"切り上げ", u"切り捨て"});
     ComboBox2->adjustSize();
-    SpeedButton19 = MakeRowButton(p, u"確定");
+    SpeedButton19 = MakeStripButton(p, u"確定");
     CheckBox5 = ToolsRowCheck(p, u"*[", u"先頭に\"*\"印が有るか、文字列内に\"＊[\"印が有る場合のみ読込む");
     Button1 = new QPushButton(QStringLiteral("Button1"), this);
     Button1->move(0, ParkedTop);

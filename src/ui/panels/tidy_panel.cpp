@@ -168,26 +168,26 @@ void TFrame26::BuildModes()
 void TFrame26::BuildRows()
 {
     QWidget* p = ScrollBox1;
-    SpeedButton3 = MakeRowButton(p, u"実行", u"重複データを削除し連結する");
+    SpeedButton3 = MakeStripButton(p, u"実行", u"重複データを削除し連結する");
     SpeedButton35 = Option(p, u"線");
     SpeedButton36 = Option(p, u"点");
     SpeedButton37 = Option(p, u"円");
     SpeedButton38 = Option(p, u"文字");
-    SpeedButton8 = MakeRowButton(p, u"実行", u"データを並び替える");
+    SpeedButton8 = MakeStripButton(p, u"実行", u"データを並び替える");
     SpeedButton41 = Option(p, u"要素順");
     SpeedButton42 = Option(p, u"表示順");
     SpeedButton44 = Option(p, u"表示範囲");
-    SpeedButton6 = MakeRowButton(p, u"実行", u"選択した文字を揃える");
-    SpeedButton7 = MakeRowButton(p, u"設定", u"位置揃え・均等配置の設定");
-    SpeedButton10 = MakeRowButton(p, u"実行", u"選択した文字を回転する");
+    SpeedButton6 = MakeStripButton(p, u"実行", u"選択した文字を揃える");
+    SpeedButton7 = MakeStripButton(p, u"設定", u"位置揃え・均等配置の設定");
+    SpeedButton10 = MakeStripButton(p, u"実行", u"選択した文字を回転する");
     SpeedButton11 = Option(p, u"  +90°");
     SpeedButton12 = Option(p, u"  +180°");
     SpeedButton13 = Option(p, u"  -90°");
     SpeedButton25 = Option(p, u"　All 0°");
     SpeedButton26 = Option(p, u"　All 90°");
     SpeedButton18 = Option(p, u"逆文字");
-    SpeedButton40 = MakeRowButton(p, u"個別設定", u"文字Ｎoの詳細設定");
-    SpeedButton15 = MakeRowButton(p, u"実行", u"選択した文字を変換する");
+    SpeedButton40 = MakeStripButton(p, u"個別設定", u"文字Ｎoの詳細設定");
+    SpeedButton15 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
     SpeedButton16 = Option(p, u"全→半");
     SpeedButton17 = Option(p, u"半→全");
     SpeedButton19 = Option(p, u"横→縦");
@@ -197,39 +197,39 @@ void TFrame26::BuildRows()
     SpeedButton28->setCheckable(true);
     Hint(SpeedButton28, u"数値の変換・文字の入替　（右クリックで計算式選択）");
     SpeedButton28->adjustSize();
-    SpeedButton29 = MakeRowButton(p, u"▼", u"計算式選択");
-    LabelKiten = MakeRowLabel(p, u"基準点");
+    SpeedButton29 = MakeStripButton(p, u"▼", u"計算式選択");
+    LabelKiten = MakeStripLabel(p, u"基準点");
     ComboBox4 = new QComboBox(p);
     SetItems(ComboBox4, {u"左", u"中", u"右"});
     ComboBox4->setFixedWidth(48);
-    SpeedButton22 = MakeRowButton(p, u"実行", u"選択した文字を変換する");
+    SpeedButton22 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
     SpeedButton23 = Option(p, u"任意→基本");
     SpeedButton24 = Option(p, u"基本→任意");
     SpeedButton27 = Option(p, u"任意フォント変");
-    LabelWH = MakeRowLabel(p, u"WXH");
+    LabelWH = MakeStripLabel(p, u"WXH");
     ComboBCalc1 = new TComboBCalc(p);
     ComboBCalc1->setFixedWidth(80);
     Hint(ComboBCalc1, u"文字幅,文字高さ (0.1mm)　0は基本文字の値");
-    LabelAki = MakeRowLabel(p, u"空");
+    LabelAki = MakeStripLabel(p, u"空");
     ComboCalc1 = new TComboCalc(p);
     ComboCalc1->setFixedWidth(56);
     Hint(ComboCalc1, u"文字間隔 (0.1mm)　0は基本文字の値");
-    LabelFuto = MakeRowLabel(p, u"太");
+    LabelFuto = MakeStripLabel(p, u"太");
     ComboBox1 = NumberList(p, 9);
-    LabelSya = MakeRowLabel(p, u"斜");
+    LabelSya = MakeStripLabel(p, u"斜");
     ComboBox2 = NumberList(p, 1);
-    LabelFont = MakeRowLabel(p, u"ﾌｫﾝﾄ");
+    LabelFont = MakeStripLabel(p, u"ﾌｫﾝﾄ");
     ComboBox3 = NumberList(p, 5);
-    SpeedButton31 = MakeRowButton(p, u"実行", u"点と円を変換する");
+    SpeedButton31 = MakeStripButton(p, u"実行", u"点と円を変換する");
     SpeedButton33 = Option(p, u"○→・");
     SpeedButton32 = Option(p, u"・→○");
     SpeedButton34 = Option(p, u"○→○");
     SpeedButton43 = Option(p, u"○→🔴");
-    LabelR = MakeRowLabel(p, u"半径");
+    LabelR = MakeStripLabel(p, u"半径");
     ComboCalc2 = new TComboCalc(p);
     ComboCalc2->setFixedWidth(64);
     Hint(ComboCalc2, u"半径 (mm)　0は0.2");
-    LabelHenpei = MakeRowLabel(p, u"扁平率");
+    LabelHenpei = MakeStripLabel(p, u"扁平率");
     ComboCalc3 = new TComboCalc(p);
     ComboCalc3->setFixedWidth(56);
     Hint(ComboCalc3, u"扁平率　0は変更なし");
@@ -430,17 +430,10 @@ void TFrame26::ShowRowOf(int mode)
         break;
     default: break;
     }
-    std::vector<RowPlace> row;
-    int x = 0;
-    for (int c : controls) {
-        QWidget* w = rowControls_[static_cast<size_t>(c)];
-        row.push_back({c, x, RowTopOf(w)});
-        x += w->width() + 2;
-    }
-    ShowRow(rowControls_, row);
+    const int width = LayRow(rowControls_, controls);
     // The panel is as wide as the row it shows: the tool bar scrolls only
     // what does not fit.
-    ScrollBox1->resize(x + 2, StripHeight);
+    ScrollBox1->resize(width, StripHeight);
     resize(ScrollBox1->geometry().right() + 1, height());
 }
 

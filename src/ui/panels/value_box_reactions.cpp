@@ -215,10 +215,11 @@ void BindSingleBox(CommandPanel& panel, TComboCalc& box, SingleBoxReactions r, Q
                                  FocusUnlessHas(c);
                          }
                      });
-    QObject::connect(b, &TComboCalc::mouseEntered, &panel, [b] {
-        if (b->isEnabled())
-            FocusUnlessHas(b);
-    });
+    if (r.focusOnEnter)
+        QObject::connect(b, &TComboCalc::mouseEntered, &panel, [b] {
+            if (b->isEnabled())
+                FocusUnlessHas(b);
+        });
     QObject::connect(b, &TComboCalc::closedUp, &panel, [mainBox] { FocusUnlessHas(mainBox); });
     QObject::connect(b, &TComboCalc::dblClicked, &panel, [p, b, r] {
         KeypadEntry(p->Popups(), *b, QCursor::pos(), r.keypadKeepsWenter, r.keypadSendsEnter);

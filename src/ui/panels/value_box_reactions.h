@@ -26,6 +26,7 @@ struct SingleBoxReactions {
     bool keypadKeepsWenter = false;    // the keypad's Enter may scale (angle boxes)
     bool keypadSendsEnter = true;
     std::function<void()> rightClick;  // in place of the negation, when set
+    bool focusOnEnter = true;          // the mouse coming onto the box gives it the focus
 };
 
 struct PairBoxReactions {

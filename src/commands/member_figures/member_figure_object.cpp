@@ -1,0 +1,338 @@
+#include "commands/member_figures/member_figure_object.h"
+
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/text_box_anchor.h"
+#include "kernel/numbers.h"
+#include "model/command_settings.h"
+#include "model/main_settings_records.h"
+#include "model/text_extent_length.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLastStyle = TextStyleCount - 1;
+
+// (x, y) turned counter-clockwise by `angle` degrees, exact at the quarter
+// turns so that the corners of a turned box land on round values.
+Tpointdbl Turn(double x, double y, double angle)
+{
+    return QuarterExactTurn(x, y, angle, QuarterFold::Once);
+}
+
+} // namespace
+
+TBuzaidanmenobj::TBuzaidanmenobj(std::span<const Rmoziretu2> _MyMoziRetu, double _scale)
+{
+    CopyStyles(_MyMoziRetu);
+    Scale = ScaleDivisor(_scale);
+    SenkiData1.ztyp = Drno;
+    SenkiData2.ztyp = Drno;
+}
+
+TBuzaidanmenobj::~TBuzaidanmenobj() = default;
+
+void TBuzaidanmenobj::CopyStyles(std::span<const Rmoziretu2> styles)
+{
+    const size_t n = std::min(styles.size(), MoziRetu.size());
+    for (size_t i = 0; i < n; ++i) {
+        Rmoziretu2 s = styles[i];
+        s.mozi_ari = 0; // not copied: stays 0
+        MoziRetu[i] = s;
+    }
+}
+
+void TBuzaidanmenobj::syokika(std::span<const Rmoziretu2> _MyMoziRetu, double _scale)
+{
+    const double scale = ScaleDivisor(_scale);
+    if (std::fabs(Scale - scale) > 1)
+        RFirstData5.TaFileHen = true;
+    Scale = scale;
+    CopyStyles(_MyMoziRetu);
+}
+
+std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
+{
+    using T = TBuzaidanmenobj;
+    using A = WorkerArg;
+    static constexpr WorkerRow rows[] = {
+        {0, 0, &T::Sub0_H, A::DisplayType},
+        {1, 1, &T::Sub1_Kaku, A::DisplayType},
+        {2, 2, &T::Sub2_Maru, A::DisplayType},
+        {3, 3, &T::Sub3_C, A::DisplayType},
+        {4, 4, &T::Sub4_L, A::DisplayType},
+        {5, 5, &T::Sub5_Mizo, A::DisplayType},
+        {6, 6, &T::Sub6_CT, A::DisplayType},
+        {7, 7, &T::Sub7_I, A::DisplayType},
+        {8, 8, &T::Sub8_AtL, A::DisplayType},
+        {9, 9, &T::Sub9_KeiMizo, A::DisplayType},
+        {10, 10, &T::Sub10_KeiL, A::DisplayType},
+        {11, 11, &T::Sub11_Keitetu, A::DisplayType},
+        {20, 22, &T::Sub20_Kaidan, A::None},
+    };
+    return rows;
+}
+
+void TBuzaidanmenobj::Keisan(uint8_t _Sitei, uint8_t _hyozityp, double _Kiten_x,
+                             double _Kiten_y, double _H, double _B, double _tw, double _tf,
+                             double _r, double _r2, double _katamuki)
+{
+    px1 = _Kiten_x;
+    py1 = _Kiten_y;
+    sh = _H;
+    sb = _B;
+    stw = _tw;
+    stf = _tf;
+    sr = _r;
+    sr2 = _r2;
+    katamuki = _katamuki;
+    SiteiTyp = _Sitei;
+    FKeisanMsg.clear();
+    for (const WorkerRow& row : Workers()) {
+        if (_Sitei < row.first || _Sitei > row.last)
+            continue;
+        const uint8_t arg = row.arg == WorkerArg::DisplayType ? _hyozityp
+                            : row.arg == WorkerArg::KindOffset
+                                ? static_cast<uint8_t>(_Sitei - row.first)
+                                : uint8_t{0};
+        (this->*row.worker)(arg);
+        return;
+    }
+}
+
+// ---- Labels ----
+
+void TBuzaidanmenobj::FugoMoziSaku(Rdata& Rec, const QString& Text, double X, double Y,
+                                   double Kakudo, int32_t StrIndex, uint8_t KitenNo,
+                                   uint8_t MoziNo)
+{
+    const uint8_t style = static_cast<uint8_t>(std::min<int>(MoziNo, kLastStyle));
+    Rec = Rdata{};
+    Rec.ztyp = DrMozi;
+    Rec.typ = 1;
+    Rec.col = 1;
+    Rec.mx1 = Rec.mx2 = X;
+    Rec.my1 = Rec.my2 = Y;
+    Rec.kakudo = Kakudo;
+    Rec.s = StrIndex;
+    Rec.no = style;
+    Rec.y_t = 0;
+    FugoMoziZahyo(Rec, Text, X, Y, Kakudo, KitenNo, style);
+}
+
+void TBuzaidanmenobj::FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y,
+                                    double Kakudo, uint8_t KitenNo, uint8_t MoziNo)
+{
+    const Rmoziretu2& st = MoziRetu[static_cast<size_t>(std::min<int>(MoziNo, kLastStyle))];
+    const double h = st.takasa * 0.1;
+    // The program's one width rule: a pair of surrogates counts once, wide.
+    const double w = TextExtentLength(Text, st.Haba, st.Pitch);
+    const Tpointdbl a = TextBoxAnchorOffset(KitenNo, w, h);
+    const Tpointdbl d = Turn(a.x, a.y, Kakudo);
+    Rec.mx1 = X - d.x;
+    Rec.my1 = Y - d.y;
+    if (std::fabs(AngleNormalize(Kakudo)) <= 1e-6) {
+        Rec.mx2 = Rec.mx1 + w;
+        Rec.my2 = Rec.my1;
+    } else {
+        const Tpointdbl e = Turn(w, 0, Kakudo);
+        Rec.mx2 = Rec.mx1 + e.x;
+        Rec.my2 = Rec.my1 + e.y;
+    }
+}
+
+// ---- Base points ----
+
+namespace {
+
+// The column (0 left, 1 centre, 2 right) and row (0 top, 1 middle, 2
+// bottom) of an anchor; false outside 0-8.
+bool AnchorCell(uint8_t kiten, int& column, int& row)
+{
+    if (kiten > 8)
+        return false;
+    column = kiten / 3;
+    row = kiten % 3;
+    return true;
+}
+
+} // namespace
+
+void TBuzaidanmenobj::KitenIchi(double W, double H, double E)
+{
+    int c = 0, r = 0;
+    if (!AnchorCell(BuzaiSettei.BuzaiKiten, c, r))
+        return;
+    const double x = c == 0 ? E : c == 1 ? -W / 2 : -W - E;
+    const double y = r == 0 ? -H : r == 1 ? -H / 2 : 0;
+    const Tpointdbl k = Turn(x, y, katamuki);
+    Ki_x = k.x;
+    Ki_y = k.y;
+}
+
+void TBuzaidanmenobj::KitenIchiBH() { KitenIchi(sb, sh, 0); }
+
+void TBuzaidanmenobj::KitenIchiMaru() { KitenIchi(sh, sh, 0); }
+
+void TBuzaidanmenobj::BuzaiKitenIchi()
+{
+    int c = 0, r = 0;
+    if (!AnchorCell(BuzaiSettei.BuzaiKiten, c, r))
+        return;
+    const double C = BuzaiSettei.BuzaiZureX / Scale;
+    const double B = BuzaiSettei.BuzaiZureY / Scale;
+    double x = 0, y = 0;
+    if (BuzaiSettei.BuzaiMeiHan == 1) {
+        x = c == 0 ? C : c == 1 ? 0 : -C;
+        y = r == 0 ? -B : r == 1 ? 0 : B;
+    } else {
+        x = c == 0 ? C : c == 1 ? -sb / 2 : -C - sb;
+        y = r == 0 ? -sh - B : r == 1 ? -sh / 2 : B;
+    }
+    const Tpointdbl k = Turn(x, y, katamuki);
+    Ki_x = k.x;
+    Ki_y = k.y;
+}
+
+void TBuzaidanmenobj::KitenIchiTategu(double K, double W, double H, double EX, double EY)
+{
+    int c = 0, r = 0;
+    if (!AnchorCell(BuzaiSettei.BuzaiKiten, c, r))
+        return;
+    const double x = c == 0 ? EX : c == 1 ? -W / 2 : -W - EX;
+    const double y = r == 0 ? -H - 2 * EY : r == 1 ? -H / 2 : EY;
+    const Tpointdbl k = Turn(x, y, K * katamuki);
+    Ki_x = k.x;
+    Ki_y = k.y;
+}
+
+uint8_t TBuzaidanmenobj::FugoKitenNo() const
+{
+    static constexpr uint8_t codes[9] = {7, 8, 0, 5, 6, 1, 4, 3, 2};
+    const uint8_t k = BuzaiSettei.BuzaiKiten;
+    return k <= 8 ? codes[k] : 0;
+}
+
+// ---- Outlines ----
+
+void TBuzaidanmenobj::Outline::Mirror(double width)
+{
+    for (Line& l : lines) {
+        l.x1 = width - l.x1;
+        l.x2 = width - l.x2;
+    }
+    for (Arc& a : arcs) {
+        a.cx = width - a.cx;
+        const double s = AngleNormalize(180 - a.e);
+        const double e = AngleNormalize(180 - a.s);
+        a.s = s;
+        a.e = e;
+    }
+}
+
+void TBuzaidanmenobj::PlaceOutline(const Outline& o)
+{
+    const double ox = px1 + Ki_x, oy = py1 + Ki_y;
+    auto place = [&](double x, double y) {
+        const Tpointdbl q = Turn(x, y, katamuki);
+        return Tpointdbl{ox + q.x, oy + q.y};
+    };
+    FBuzaiData.clear();
+    FBuzaiData.reserve(o.lines.size() + o.arcs.size());
+    for (const Outline::Line& l : o.lines) {
+        Rdata r{};
+        r.ztyp = DrSen;
+        r.typ = l.typ;
+        const Tpointdbl a = place(l.x1, l.y1), b = place(l.x2, l.y2);
+        r.x1 = a.x;
+        r.y1 = a.y;
+        r.x2 = b.x;
+        r.y2 = b.y;
+        FBuzaiData.push_back(r);
+    }
+    for (const Outline::Arc& a : o.arcs) {
+        Rdata r{};
+        r.ztyp = Dren;
+        const Tpointdbl c = place(a.cx, a.cy);
+        r.ex1 = c.x;
+        r.ey1 = c.y;
+        r.ez1 = 0;
+        r.r = a.r;
+        r.kaisikaku = a.s;
+        r.syurokaku = a.e;
+        r.katamuki = katamuki;
+        r.henpei = 1.0;
+        FBuzaiData.push_back(r);
+    }
+}
+
+// ---- The lines of numbered signs ----
+
+void TBuzaidanmenobj::FurenAdd(const Rdata& _SenData)
+{
+    if (_SenData.ztyp != DrSen)
+        return;
+    Rdata r = _SenData;
+    r.flg = 0;
+    fugorensenData.push_back(r);
+    furenkazu = static_cast<int32_t>(fugorensenData.size()) - 1;
+}
+
+void TBuzaidanmenobj::Furencls()
+{
+    FBStrData.clear();
+    BMyTateText.clear();
+    fugorensenData.clear();
+    FBuzaiData.clear();
+    furenkazu = -1;
+}
+
+namespace {
+
+// The distance from K to the foot of K on the line's carrier.
+double CarrierDistance(const Rdata& l, double kx, double ky)
+{
+    double fx = 0, fy = 0;
+    if (std::fabs(l.x1 - l.x2) <= 1e-16) {
+        fx = l.x1, fy = ky;
+    } else if (std::fabs(l.y1 - l.y2) <= 1e-16) {
+        fx = kx, fy = l.y1;
+    } else {
+        const bool firstLeft = l.x1 <= l.x2;
+        const double ax = firstLeft ? l.x1 : l.x2, ay = firstLeft ? l.y1 : l.y2;
+        const double bx = firstLeft ? l.x2 : l.x1, by = firstLeft ? l.y2 : l.y1;
+        const double dx = bx - ax, dy = by - ay;
+        const double len2 = dx * dx + dy * dy;
+        if (!(len2 > 1e-12)) {
+            // No direction to drop a foot on: the first end stands for it.
+            fx = l.x1, fy = l.y1;
+        } else {
+            const Tpointdbl f = LineFoot(ax, ay, bx, by, kx, ky);
+            fx = f.x, fy = f.y;
+        }
+    }
+    return PointDistance(kx, ky, fx, fy);
+}
+
+} // namespace
+
+void TBuzaidanmenobj::Furennarabekae(double kaisi_x, double kaisi_y)
+{
+    const size_t n = fugorensenData.size();
+    if (n < 2)
+        return;
+    std::vector<double> d(n);
+    for (size_t i = 0; i < n; ++i)
+        d[i] = CarrierDistance(fugorensenData[i], kaisi_x, kaisi_y);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        size_t m = i;
+        for (size_t j = i + 1; j < n; ++j)
+            if (d[j] < d[m])
+                m = j;
+        if (m != i) {
+            std::swap(fugorensenData[i], fugorensenData[m]);
+            std::swap(d[i], d[m]);
+        }
+    }
+}

@@ -1,0 +1,210 @@
+#pragma once
+// The member figure object: the one generator behind the commands that place
+// member sections, stair plans, fittings, signs, hooks, line symbols and
+// arrows (the canvas holds the running command's one in MyBuzai). Keisan
+// turns a kind, a display type, a placement point, six sizes in paper
+// millimetres and an angle into figure records (BuzaiData) and the texts of
+// their labels (BStrData); the placing command shows them as its XOR preview
+// and commits them.
+//
+//     TBuzaidanmenobj obj(box.FMyMoziRetu, scale);
+//     obj.syokika(box.FMyMoziRetu, scale);     // before every Keisan
+//     obj.Keisan(0, 0, x, y, H, B, tw, tf, r, r2, angle);
+//     draw or commit obj.BuzaiData(), obj.BStrData()
+//
+// Every worker builds its figure in a local frame whose origin is the
+// lower-left corner of the figure's box, x along its width and y along its
+// height; a base-point routine gives the offset (Ki_x, Ki_y) of that origin
+// from the placement point by the nine-way anchor (already turned), and the
+// figure is turned by `katamuki` about the placement point. Arcs keep the
+// start and end angles of the unturned outline and carry the angle as their
+// tilt. A record's line type, pen, group or layer of 0 means the current one
+// when the figure is committed.
+//
+// The workers live by family group in the files beside this one; a kind
+// without a worker (see Workers) leaves the output as it was. The object
+// shows no messages; when a worker refuses its sizes it builds nothing and
+// says why in FKeisanMsg, which the placing command shows.
+
+#include "canvas/member_preview.h"
+#include "model/rdata.h"
+#include "model/text_style.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+class TBuzaidanmenobj : public MemberPreviewObject {
+public:
+    // create: the styles (at most 61 are copied) and the write group's
+    // scale. A scale within 1e-7 of 0 is kept as 1 (ScaleDivisor), so no
+    // worker that divides by it stores an infinite coordinate.
+    TBuzaidanmenobj(std::span<const Rmoziretu2> _MyMoziRetu, double _scale);
+    ~TBuzaidanmenobj() override; // Destroy
+
+    // Before every Keisan: the styles and the scale again. A scale that
+    // moved by more than 1 asks the fitting worker to read its definition
+    // again (RFirstData5.TaFileHen). The output stays.
+    void syokika(std::span<const Rmoziretu2> _MyMoziRetu, double _scale);
+
+    // One figure of kind `_Sitei` at (_Kiten_x, _Kiten_y): the sizes (paper
+    // mm) and the angle are stored, then the kind's worker runs.
+    void Keisan(uint8_t _Sitei, uint8_t _hyozityp, double _Kiten_x, double _Kiten_y, double _H,
+                double _B, double _tw, double _tf, double _r, double _r2, double _katamuki);
+
+    // ---- The lines collected for numbered signs ----
+    // A line (any other kind is ignored) appended unmarked.
+    void FurenAdd(const Rdata& _SenData);
+    // The collection, the output and the fitting text emptied.
+    void Furencls();
+    // The collected lines in order of the distance of their carrier line
+    // from (kaisi_x, kaisi_y), nearest first; equal distances keep the
+    // lowest index first (a selection sort, so the swaps may reorder other
+    // lines of equal distance). A line too short to have a direction sorts
+    // by the distance to its first end.
+    void Furennarabekae(double kaisi_x, double kaisi_y);
+
+    // ---- What the canvas reads ----
+    std::span<const Rdata> BuzaiData() const override { return FBuzaiData; }
+    QStringList BStrData() const override { return FBStrData; }
+
+    // ---- Routines the workers share ----
+    // `Rec` becomes a horizontal-writing label text of `Text` (string
+    // `StrIndex` of BStrData, style `MoziNo`, a style above 60 taken as 60)
+    // whose anchor `KitenNo` (label anchor codes, FugoKitenNo) lies on
+    // (X, Y), at the angle `Kakudo`. Line type and pen 1, group and layer 0.
+    void FugoMoziSaku(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
+                      int32_t StrIndex, uint8_t KitenNo, uint8_t MoziNo);
+    // The positioning step of FugoMoziSaku: start and end point of `Rec`.
+    void FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
+                       uint8_t KitenNo, uint8_t MoziNo);
+
+    // The base-point routines: (Ki_x, Ki_y) by BuzaiKiten, turned by the
+    // figure angle; an anchor outside 0-8 changes nothing.
+    // A box W x H with the clearance E on the left and right columns.
+    void KitenIchi(double W, double H, double E);
+    // The box sb x sh.
+    void KitenIchiBH();
+    // The square box of side sh (a pipe's section).
+    void KitenIchiMaru();
+    // The steel members' box sb x sh moved away from the point by the
+    // offsets BuzaiZureX, BuzaiZureY (real mm); with BuzaiMeiHan 1 only
+    // the offsets, for the member-name label.
+    void BuzaiKitenIchi();
+    // A box W x H with the clearances EX and EY (the top row pushed down by
+    // twice EY), turned by K times the figure angle.
+    void KitenIchiTategu(double K, double W, double H, double EX, double EY);
+    // The label anchor code that puts a label in the same relation to the
+    // placement point as BuzaiKiten puts the figure; 0 outside 0-8.
+    uint8_t FugoKitenNo() const;
+
+    // ---- Fields ----
+    double px1 = 0, py1 = 0;  // placement point, set by Keisan
+    double sh = 0, sb = 0, stw = 0, stf = 0, sr = 0, sr2 = 0; // the sizes of Keisan
+    double katamuki = 0;      // figure angle, degrees
+    double st_kaku = 0;       // angle of the cached line symbol
+    uint8_t SiteiTyp = 0;     // kind of the last Keisan
+    double Ki_x = 0, Ki_y = 0; // base-point offset, kept from call to call
+    double Scale = 0;         // the write group's scale
+    double Maex1 = 0, Maey1 = 0; // reference point of the fitting definition figure
+    QStringList BMyTateText;  // fitting definition text
+    QString MaesenkiFname;    // line symbol built last
+    int32_t MaesenkiBan = -1;
+    double Maepx = 0, Maepy = 0;
+    uint8_t Fsksiteikazu = 0;
+    int32_t furenkazu = -1;   // index of the last collected line; -1 for none
+    TRRmoziretu2 MoziRetu{};  // the canvas's styles
+    std::vector<Rdata> fugorensenData; // lines collected for numbered signs
+    std::vector<Rdata> FBuzaiData;     // the figure records (BuzaiData)
+    QStringList FBStrData;             // the label texts (BStrData)
+    Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
+    // Why the last Keisan built nothing (a stair of no risers, say); empty
+    // when it built its figure.
+    QString FKeisanMsg;
+
+    // A figure in its local frame before it is placed: lines with their line
+    // types, then arcs (centre, radius, start and end angle).
+    struct Outline {
+        struct Line {
+            double x1, y1, x2, y2;
+            uint8_t typ;
+        };
+        struct Arc {
+            double cx, cy, r, s, e;
+        };
+        std::vector<Line> lines;
+        std::vector<Arc> arcs;
+
+        void line(double x1, double y1, double x2, double y2, uint8_t typ = 0)
+        {
+            lines.push_back({x1, y1, x2, y2, typ});
+        }
+        void arc(double cx, double cy, double r, double s, double e)
+        {
+            arcs.push_back({cx, cy, r, s, e});
+        }
+        // Mirrored in a box `width` wide: x becomes width - x, an arc from s
+        // to e one from 180 - e to 180 - s, each brought into [0, 360).
+        void Mirror(double width);
+    };
+
+    // The outline placed and turned into BuzaiData (lines first, then arcs
+    // with the figure angle as tilt), replacing what it held.
+    void PlaceOutline(const Outline& o);
+
+private:
+    // One line of a plan or elevation strip: its distance from the strip's
+    // lower edge and its line type.
+    struct StripLine {
+        double o;
+        uint8_t typ;
+    };
+
+    // The steel workers' shared steps. In member-name mode the label
+    // `pattern` filled with `values` in real mm is the only record: true.
+    bool SteelName(QStringView pattern, std::initializer_list<double> values);
+    // A strip 10 long and `width` wide: the box, its base point and one line
+    // along it per offset.
+    void SteelStrip(double width, std::initializer_list<StripLine> lines);
+    // A cross-section: its base point for the box sb x sh, the outline
+    // mirrored when `mirrors` and BuzaiHanten are set, placed.
+    void SteelSection(Outline o, bool mirrors);
+
+    // ---- The workers, by kind ----
+    void Sub0_H(uint8_t _hyozityp);
+    void Sub1_Kaku(uint8_t _hyozityp);
+    void Sub2_Maru(uint8_t _hyozityp);
+    void Sub3_C(uint8_t _hyozityp);
+    void Sub3_C1(uint8_t _hyozityp);
+    void Sub3_C2Seawase(uint8_t _hyozityp);
+    void Sub3_C2Mukai(uint8_t _hyozityp);
+    void Sub4_L(uint8_t _hyozityp);
+    void Sub5_Mizo(uint8_t _hyozityp);
+    void Sub6_CT(uint8_t _hyozityp);
+    void Sub7_I(uint8_t _hyozityp);
+    void Sub8_AtL(uint8_t _hyozityp);
+    void Sub9_KeiMizo(uint8_t _hyozityp);
+    void Sub10_KeiL(uint8_t _hyozityp);
+    void Sub11_Keitetu(uint8_t _hyozityp);
+    void Sub20_Kaidan(uint8_t);
+
+    // The kinds and their workers. A worker gets the display type, the kind
+    // less the row's first kind, or nothing (0).
+    enum class WorkerArg : uint8_t { DisplayType, KindOffset, None };
+    struct WorkerRow {
+        uint8_t first, last;
+        void (TBuzaidanmenobj::*worker)(uint8_t);
+        WorkerArg arg;
+    };
+    static std::span<const WorkerRow> Workers();
+
+    void CopyStyles(std::span<const Rmoziretu2> styles);
+    // The lipped channel's outline (flipped: web at x = B) in a box B x H.
+    Outline LippedChannel(bool flipped) const;
+    // The two pairs of lipped channels: back to back or face to face.
+    void LippedChannelPair(bool backToBack, uint8_t _hyozityp);
+};

@@ -1,0 +1,321 @@
+#pragma once
+// Files of a million figures read and written a piece at a time: the reader
+// parses a file as it comes from the device, so a drawing is never held
+// beside the whole file it was read from; the writer hands its image to the
+// device whenever its buffer fills, so a save never builds the whole image
+// first. Both also work on bytes in memory. Values are little-endian.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/byte_io.h"
+
+namespace platform {
+
+// Asks the system to back a large list with two-megabyte pages where it can:
+// a list of a million figures would otherwise be faulted in a 4 KiB page at
+// a time. Only a hint; nothing depends on it.
+void PreferLargePages(const void* p, size_t bytes);
+
+// The bytes of a file, either all in memory or read from a device a piece
+// at a time. Reads never go past the end: a read that does not fit fails,
+// and every later read fails too, so a section can be read whole and tested
+// once.
+class PieceReader {
+public:
+    explicit PieceReader(QByteArrayView bytes)
+        : data_(reinterpret_cast<const unsigned char*>(bytes.data())),
+          end_(static_cast<size_t>(bytes.size())), total_(static_cast<uint64_t>(bytes.size()))
+    {
+    }
+    // `size` bytes from `device`, open at the start of them.
+    PieceReader(QIODevice& device, uint64_t size) : device_(&device), total_(size) {}
+
+    bool ok() const { return ok_; }
+    // The device failed to deliver bytes it should have had.
+    bool readFailed() const { return readFailed_; }
+    uint64_t remaining() const { return ok_ ? total_ - (base_ + pos_) : 0; }
+    bool atEnd() const { return !ok_ || base_ + pos_ >= total_; }
+    // Where the next byte lies in the whole input.
+    uint64_t position() const { return base_ + pos_; }
+    void fail() { ok_ = false; }
+
+    // True when n more bytes can be read, which then lie at current() (up
+    // to available()).
+    bool need(size_t n)
+    {
+        if (ok_ && n <= end_ - pos_)
+            return true;
+        return fetch(n);
+    }
+    const unsigned char* current() const { return data_ + pos_; }
+    // The bytes at current() that lie in memory already.
+    size_t available() const { return end_ - pos_; }
+    // Passes over n bytes that need(n) made sure of.
+    void advance(size_t n) { pos_ += n; }
+
+    bool skip(size_t n)
+    {
+        if (!need(n))
+            return false;
+        pos_ += n;
+        return true;
+    }
+    bool bytes(void* out, size_t n)
+    {
+        if (!need(n))
+            return false;
+        if (n)
+            std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    // n bytes as a byte array; empty (and failed) when they are not there.
+    QByteArray take(size_t n)
+    {
+        if (!need(n))
+            return {};
+        QByteArray r(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(n));
+        pos_ += n;
+        return r;
+    }
+
+    bool u8(uint8_t& v) { return get(v); }
+    bool u16(uint16_t& v) { return get(v); }
+    bool i16(int16_t& v) { return get(v); }
+    bool u32(uint32_t& v) { return get(v); }
+    bool i32(int32_t& v) { return get(v); }
+    bool f64(double& v) { return get(v); }
+
+    // Value forms: 0 when the read fails.
+    uint8_t u8() { return value<uint8_t>(); }
+    uint16_t u16() { return value<uint16_t>(); }
+    int16_t i16() { return value<int16_t>(); }
+    uint32_t u32() { return value<uint32_t>(); }
+    int32_t i32() { return value<int32_t>(); }
+    float f32() { return value<float>(); }
+    double f64() { return value<double>(); }
+
+private:
+    // A file is read in pieces of this size (a longer field takes a larger
+    // piece of its own length).
+    static constexpr size_t Piece = size_t(1) << 20;
+
+    template <class T>
+    bool get(T& v)
+    {
+        if (!need(sizeof(T)))
+            return false;
+        v = LoadLittleEndian<T>(data_ + pos_);
+        pos_ += sizeof(T);
+        return true;
+    }
+    template <class T>
+    T value()
+    {
+        T v{};
+        get(v);
+        return v;
+    }
+
+    // Keeps the bytes not yet read and reads on until n bytes are at hand.
+    bool fetch(size_t n);
+
+    const unsigned char* data_ = nullptr;
+    size_t end_ = 0; // bytes at data_
+    size_t pos_ = 0; // next byte at data_
+    QIODevice* device_ = nullptr;
+    uint64_t total_ = 0; // bytes in the whole input
+    uint64_t base_ = 0;  // where data_ lies in the input
+    std::vector<unsigned char> buffer_;
+    bool ok_ = true;
+    bool readFailed_ = false;
+};
+
+// A file image written field by field in one pass into one buffer. With a
+// device to go to, the buffer is handed to it whenever it fills, so a save
+// never holds the whole image; without one, the buffer grows into the image.
+class PieceWriter {
+public:
+    // `sink` null: the image stays in memory. `sinkFailed`: the device could
+    // not be opened; the bytes are built (every setting is looked at as in a
+    // save that works) and dropped.
+    explicit PieceWriter(QIODevice* sink, bool sinkFailed = false)
+        : sink_(sink), failed_(sinkFailed)
+    {
+    }
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    void reserve(size_t n)
+    {
+        if (n > capacity())
+            enlarge(n);
+    }
+
+    void u8(uint8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(const void* p, size_t n)
+    {
+        room(n);
+        if (n)
+            std::memcpy(cur_, p, n);
+        cur_ += n;
+    }
+    void bytes(QByteArrayView b) { bytes(b.data(), static_cast<size_t>(b.size())); }
+
+    // n bytes at hand, to be filled through cursor() and passed with
+    // advance().
+    void room(size_t n)
+    {
+        if (static_cast<size_t>(end_ - cur_) < n)
+            makeRoom(n);
+    }
+    unsigned char* cursor() { return cur_; }
+    void advance(unsigned char* to) { cur_ = to; }
+
+    // Where the next byte goes, counted from the start of the image.
+    uint64_t position() const { return flushed_ + used(); }
+    // Rewrites the 32-bit value written at `at` (a count known only after
+    // the records it counts). A value handed to the device already is
+    // rewritten there.
+    void patchI32(uint64_t at, int32_t v);
+
+    // The device form: hands the rest to the device. False when any of it
+    // could not be written.
+    bool finish()
+    {
+        flush();
+        return !failed_;
+    }
+    // The memory form: the image.
+    QByteArray take()
+    {
+        buf_.resize(static_cast<qsizetype>(used()));
+        cur_ = end_ = nullptr;
+        return std::move(buf_);
+    }
+
+private:
+    // Pieces handed to a device: large enough that a write costs little
+    // beside its bytes, small enough to stay in the cache.
+    static constexpr size_t Piece = size_t(1) << 20;
+
+    size_t used() const { return buf_.isEmpty() ? 0 : static_cast<size_t>(cur_ - base()); }
+    size_t capacity() const { return static_cast<size_t>(buf_.size()); }
+    unsigned char* base() { return reinterpret_cast<unsigned char*>(buf_.data()); }
+    const unsigned char* base() const
+    {
+        return reinterpret_cast<const unsigned char*>(buf_.constData());
+    }
+
+    template <class T>
+    void put(T v)
+    {
+        room(sizeof(T));
+        StoreLittleEndian(reinterpret_cast<char*>(cur_), v);
+        cur_ += sizeof(T);
+    }
+
+    void makeRoom(size_t n);
+    void enlarge(size_t n);
+    void flush();
+
+    QIODevice* sink_;
+    bool failed_;
+    uint64_t flushed_ = 0; // bytes handed to the device (or dropped)
+    QByteArray buf_;
+    unsigned char* cur_ = nullptr;
+    unsigned char* end_ = nullptr;
+};
+
+// The fields of one record of known largest size laid out straight into a
+// PieceWriter's buffer, unchecked: room for `room` bytes is made first and
+// done() passes over what was written. A file of a million records written
+// field by field through checked appends pays more for the checks than for
+// the bytes.
+class PieceCursor {
+public:
+    PieceCursor(PieceWriter& w, size_t room) : w_(w)
+    {
+        w.room(room);
+        p_ = reinterpret_cast<char*>(w.cursor());
+    }
+    void u8(uint8_t v) { put(v); }
+    void u16(uint16_t v) { put(v); }
+    void i16(int16_t v) { put(v); }
+    void u32(uint32_t v) { put(v); }
+    void i32(int32_t v) { put(v); }
+    void f32(float v) { put(v); }
+    void f64(double v) { put(v); }
+    void bytes(QByteArrayView b)
+    {
+        if (!b.isEmpty())
+            std::memcpy(p_, b.data(), static_cast<size_t>(b.size()));
+        p_ += b.size();
+    }
+    void done() { w_.advance(reinterpret_cast<unsigned char*>(p_)); }
+
+private:
+    template <class T>
+    void put(T v)
+    {
+        StoreLittleEndian(p_, v);
+        p_ += sizeof(T);
+    }
+
+    PieceWriter& w_;
+    char* p_;
+};
+
+// Writes a file through a temporary file beside it that replaces `path`
+// only once every byte is on disk: `write(PieceWriter&)` produces the image
+// and returns false to give up (nothing is replaced). False, with the
+// device's words in `error` when it failed, when the file was not written;
+// the previous file is then whole.
+template <class Write>
+bool SaveInPieces(const QString& path, Write&& write, QString* error = nullptr);
+
+// The temporary file of SaveInPieces with its writer.
+class PieceFile {
+public:
+    explicit PieceFile(const QString& path);
+
+    PieceWriter& writer() { return writer_; }
+    // Replaces the target; false (with the reason) when the file could not
+    // be opened, written or renamed.
+    bool commit(QString* error);
+    // Gives up: the target stays as it was.
+    void cancel() { file_.cancelWriting(); }
+
+private:
+    QSaveFile file_;
+    bool opened_;
+    PieceWriter writer_;
+};
+
+template <class Write>
+bool SaveInPieces(const QString& path, Write&& write, QString* error)
+{
+    PieceFile file(path);
+    if (!write(file.writer())) {
+        file.cancel();
+        return false;
+    }
+    return file.commit(error);
+}
+
+} // namespace platform

@@ -1,0 +1,436 @@
+// Placing member figures on a canvas: the preview that follows the cursor,
+// the click that stores one copy as one undo step, the offset and angle the
+// figure takes, the two-point copies, a right click that finds no point,
+// the prompts of a stair that cannot be drawn, the sign lines collected on
+// the first move, and the preview canvas of the fitting dialogs.
+
+#include "commands/members/member_placement.h"
+
+#include "canvas/canvas_services.h"
+#include "canvas/command_registry.h"
+#include "canvas/notifications.h"
+#include "canvas/slots/redraw_slots.h"
+#include "canvas/tcadbox.h"
+#include "commands/member_figures/member_figure_object.h"
+#include "commands/register_all_families.h"
+#include "commands/undo/undo_delete.h"
+#include "model/command_settings.h"
+#include "model/main_settings_records.h"
+#include "model/tdrawinp.h"
+#include "platform/notification_bus.h"
+#include "support/canvas_view.h"
+#include "support/canvas_with_bus.h"
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+
+#include <cmath>
+#include <vector>
+
+namespace member_placement_test {
+
+namespace {
+
+using canvastest::kBlack;
+
+// A canvas of 400 x 300 pixels, 2 pixels a millimetre, the view from
+// (0, 0); group 0 at 1:100; pen 2 red, line type 1; every notice recorded.
+class MemberPlacing : public ::testing::Test, protected canvastest::CanvasWithBus {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        Reset();
+        register_all_families(registry, services);
+        MakeCanvas([this](const QString&, int message) { posted.push_back(message - platform::WM_USER); });
+        box->Fmessage_name = QStringLiteral("TFrame28");
+        box->Resize(400, 300);
+        canvastest::SetView(*box, 2, 1, 0, 0);
+        canvastest::ClearToBlack(*box);
+        box->FGrupe_Scale[0] = 100;
+        box->Pen_color[2] = 0x0000FF;
+        box->Pen_color[5] = 0x00FF00;
+        box->FPencol = 2;
+        box->FPentyp = 1;
+        box->FButonType = dtBuzaikotei2;
+        BuzaiSettei.BuzaiKiten = 2;
+        hSection();
+    }
+    void TearDown() override
+    {
+        FreeCanvas();
+        Reset();
+    }
+    static void Reset()
+    {
+        model::ResetCommandSettings();
+        model::ResetMainSettingsRecords();
+    }
+
+    // The dialog's choice: an H-section 2000 x 1000 x 50 x 80, r 100 (real
+    // mm): 20 x 10 mm on paper at 1:100.
+    void hSection()
+    {
+        RkoteiSun& s = box->SunPo;
+        s.Buzaityp = 0;
+        s.Buzaihyozityp = 0;
+        s.SH = 2000;
+        s.SB = 1000;
+        s.Stw = 50;
+        s.Stf = 80;
+        s.sr = 100;
+        s.sr2 = 0;
+    }
+    void move(Tpointdbl p, ShiftState s = 0) { Buzaikotei_Move(*box, s, p.x, p.y); }
+    void click(Tpointdbl p, ShiftState s = ssLeft)
+    {
+        Buzaikotei_Down(*box, s, p.x, p.y);
+        Buzaikotei_Up(*box, 0, p.x, p.y);
+        bus->flush();
+    }
+    std::vector<Rdata> figures() const
+    {
+        const auto& data = box->MyDraw1->Fdata;
+        return std::vector<Rdata>(data.begin(), data.end());
+    }
+    TBuzaidanmenobj* member() const { return dynamic_cast<TBuzaidanmenobj*>(box->MyBuzai.get()); }
+    QByteArray screenHash() const
+    {
+        const QImage img = box->backBuffer.copy();
+        return QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()),
+            QCryptographicHash::Sha1);
+    }
+    // Whether the pixel of the world point shows the colour (within a pixel).
+    bool shows(double x, double y, TColor c) const
+    {
+        return canvastest::ColourNear(*box, box->backBuffer, x, y, c);
+    }
+    // A line of the drawing, on layer 0 of group 0.
+    void drawLine(double x1, double y1, double x2, double y2, uint8_t flg = 0, uint8_t lay = 0)
+    {
+        Rdata r{};
+        r.ztyp = DrSen;
+        r.typ = 1;
+        r.col = 1;
+        r.lay = lay;
+        r.flg = flg;
+        r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+        canvastest::DrawShown(*box, {r});
+    }
+
+    std::vector<int> posted;
+};
+
+TEST_F(MemberPlacing, TheFirstMoveMakesTheMemberAndShowsItsPreview)
+{
+    const QByteArray blank = screenHash();
+    EXPECT_EQ(box->MyBuzai, nullptr);
+    move({50, 40});
+    ASSERT_NE(member(), nullptr);
+    EXPECT_EQ(member()->Scale, 100);
+    ASSERT_EQ(member()->BuzaiData().size(), 16u);
+    EXPECT_EQ(member()->BuzaiData()[0].x1, 50) << "the bottom-left corner on the cursor";
+    EXPECT_TRUE(shows(54.75, 45, 0x0000FF)) << "the preview's web in the pen's colour";
+    EXPECT_FALSE(shows(57, 45, 0x0000FF));
+    EXPECT_FALSE(box->P_Switch);
+    EXPECT_EQ(box->BFPencol, 2);
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  複写位置指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    EXPECT_TRUE(figures().empty()) << "a move stores nothing";
+
+    // The next move takes it off where it was: drawn at one place only.
+    move({120, 90});
+    const QByteArray there = screenHash();
+    box->All_Esc(false);
+    EXPECT_EQ(screenHash(), blank) << "the cancel took the preview off";
+    EXPECT_EQ(box->MyBuzai, nullptr);
+    box->FButonType = dtBuzaikotei2;
+    move({120, 90});
+    EXPECT_EQ(screenHash(), there);
+
+    // A pen and line type chosen while the preview shows: the cancel still
+    // takes off the preview that was drawn.
+    box->FPencol = 5;
+    box->FPentyp = 3;
+    box->All_Esc(false);
+    EXPECT_EQ(screenHash(), blank);
+    box->FPencol = 2;
+    box->FPentyp = 1;
+    box->FButonType = dtBuzaikotei2;
+    move({120, 90});
+    ASSERT_EQ(screenHash(), there);
+
+    // While a click is pending the preview stays where it is.
+    box->S_Switch = true;
+    move({150, 90});
+    EXPECT_EQ(screenHash(), there);
+}
+
+TEST_F(MemberPlacing, AClickStoresOneCopyShownAtOnceAsOneUndoStep)
+{
+    // Without a move first: the figure is stored at the click all the same.
+    click({60, 50});
+    std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(f[0].x1, 60);
+    EXPECT_EQ(f[0].y1, 50);
+    for (const Rdata& r : f) {
+        EXPECT_EQ(r.col, 2) << "the current pen";
+        EXPECT_EQ(r.typ, 1);
+        EXPECT_EQ(r.glp, 0);
+    }
+    EXPECT_TRUE(shows(64.75, 55, 0x0000FF)) << "drawn at once, not left to the next move";
+    EXPECT_TRUE(box->P_Switch) << "no preview on the screen";
+
+    // The next move draws a preview elsewhere and leaves the figure.
+    move({140, 100});
+    EXPECT_TRUE(shows(64.75, 55, 0x0000FF));
+    click({140, 100});
+    EXPECT_EQ(figures().size(), 32u);
+    EXPECT_TRUE(shows(144.75, 105, 0x0000FF));
+
+    Undo2(*box);
+    EXPECT_EQ(figures().size(), 16u) << "one undo takes one copy";
+    Undo2(*box);
+    EXPECT_EQ(figures().size(), 32u) << "and gives it back";
+}
+
+TEST_F(MemberPlacing, TheOffsetTurnsWithTheAxisAndOnlyTheClickTakesIt)
+{
+    box->SunPo.ofs_x = 100; // 1 mm at 1:100
+    box->SunPo.ofs_y = 0;
+    box->SunPo.Zikukaku = 90;
+    for (bool on : {true, false}) {
+        box->FOfsetRen = on;
+        Buzaikotei_Down(*box, ssLeft, 10, 10);
+        EXPECT_NEAR(box->Dstart.x, 10, 1e-12) << on;
+        EXPECT_NEAR(box->Dstart.y, on ? 11 : 10, 1e-12) << on;
+        Buzaikotei_Up(*box, 0, 10, 10);
+        const std::vector<Rdata> f = figures();
+        ASSERT_GE(f.size(), 16u);
+        // The anchored corner (line 1's start) lies on the offset point.
+        EXPECT_NEAR(f[f.size() - 16].x1, 10, 1e-12) << on;
+        EXPECT_NEAR(f[f.size() - 16].y1, on ? 11 : 10, 1e-12) << on;
+    }
+    box->FOfsetRen = true;
+    move({30, 30});
+    EXPECT_EQ(member()->px1, 30) << "the preview follows the bare cursor";
+}
+
+TEST_F(MemberPlacing, TheFigureTakesThePanelAngleAndTheAxisFoldedOnce)
+{
+    struct Case {
+        double kakudo, zikukaku, angle;
+    } const cases[] = {{350, 20, 10}, {-30, 0, 330}, {45, 0, 45}, {300, 60, 0}};
+    for (const Case& c : cases) {
+        box->SunPo.H_kakudo = c.kakudo;
+        box->SunPo.Zikukaku = c.zikukaku;
+        move({100, 80});
+        EXPECT_NEAR(member()->katamuki, c.angle, 1e-12) << c.kakudo << " + " << c.zikukaku;
+        EXPECT_NEAR(box->HHEn_katamuki, c.angle, 1e-12);
+        EXPECT_NEAR(member()->BuzaiData()[12].katamuki, c.angle, 1e-12) << "the arcs' tilt";
+    }
+}
+
+TEST_F(MemberPlacing, ARightClickReadsAPointAndOnEmptyPaperPlacesNothing)
+{
+    // Empty paper: nothing is placed, and the window is told to open the
+    // panel's base points.
+    Buzaikotei_Down(*box, ssRight, 50, 50);
+    EXPECT_EQ(box->S_button, _M_button::none);
+    EXPECT_EQ(box->FMhan1, 1);
+    Buzaikotei_Up(*box, 0, 50, 50);
+    EXPECT_TRUE(figures().empty());
+
+    // A line's end: the figure's corner goes there.
+    drawLine(70, 60, 120, 60);
+    click({70.5, 60.5}, ssRight);
+    EXPECT_EQ(box->FMhan1, 0);
+    std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 1u + 16u);
+    EXPECT_EQ(f[1].x1, 70);
+    EXPECT_EQ(f[1].y1, 60);
+    EXPECT_FALSE(box->PP_Switch);
+
+    // Shift+right takes a point on the line.
+    click({95, 60.4}, ShiftState(ssRight | ssShift));
+    f = figures();
+    ASSERT_EQ(f.size(), 1u + 32u);
+    EXPECT_NEAR(f[17].y1, 60, 1e-9);
+    EXPECT_NEAR(f[17].x1, 95, 1e-9);
+}
+
+TEST_F(MemberPlacing, APressOutsideTheButtonsDoesNothing)
+{
+    for (ShiftState s : {ShiftState(ssMiddle), ShiftState(ssLeft | ssAlt), ShiftState(ssLeft | ssRight)}) {
+        box->S_button = _M_button::L;
+        Buzaikotei_Down(*box, s, 10, 10);
+        EXPECT_EQ(box->S_button, _M_button::none) << int(s.bits);
+        Buzaikotei_Up(*box, 0, 10, 10);
+    }
+    EXPECT_TRUE(figures().empty());
+}
+
+TEST_F(MemberPlacing, TwoPointCopiesAreOneUndoStep)
+{
+    drawLine(0, 0, 1, 0); // an earlier operation
+    box->SunPo.Bun_typ = 1;
+    box->SunPo.Bunkazu = 4;
+    box->SunPo.SenKaku_Han = true;
+    box->RenzokucopyHan = true;
+    box->Eold = {20, 20};
+    box->Kold = {100, 20 + 80}; // 45 degrees
+    box->S_button = _M_button::L;
+    Buzaikotei_Up(*box, 0, 0, 0);
+    const std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 1u + 3 * 16u) << "four parts, three copies between the points";
+    EXPECT_NEAR(f[1 + 12].katamuki, 45, 1e-9) << "turned by the segment";
+    EXPECT_FALSE(box->RenzokucopyHan);
+    EXPECT_TRUE(box->P_Switch);
+    Undo2(*box);
+    EXPECT_EQ(figures().size(), 1u) << "all copies go with one undo";
+}
+
+TEST_F(MemberPlacing, ThePickOfTheSecondPointPlacesTheCopiesInTheSameRelease)
+{
+    drawLine(100, 50, 160, 50);
+    box->SunPo.Bun_typ = 1;
+    box->SunPo.Bunkazu = 2;
+    // The right press that opened the drag menu's pick left its point.
+    box->Eold = {20, 50};
+    box->FlgButonType = dtBuzaikotei2;
+    box->FButonType = dthitsuru;
+    const int px = box->WorldToPixelX(100), py = box->WorldToPixelY(50);
+    box->MouseDown(MouseButton::Left, ssLeft, px, py);
+    box->MouseUp(MouseButton::Left, 0, px, py);
+    EXPECT_EQ(box->FButonType, dtBuzaikotei2);
+    // Halving the segment from the press to the picked point puts one copy
+    // at its middle.
+    const std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 1u + 16u);
+    EXPECT_NEAR(f[1].x1, 60, 1e-9);
+    EXPECT_NEAR(f[1].y1, 50, 1e-9);
+}
+
+TEST_F(MemberPlacing, APitchThatAsksForTooManyCopiesPlacesNone)
+{
+    box->SunPo.Bun_typ = 0;
+    box->SunPo.BunPitch = 0.0001;
+    box->SunPo.Bunika_izyo = 0;
+    box->RenzokucopyHan = true;
+    box->Eold = {0, 0};
+    box->Kold = {100, 0};
+    box->S_button = _M_button::L;
+    Buzaikotei_Up(*box, 0, 0, 0);
+    EXPECT_TRUE(figures().empty());
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  分割数が10000を超えるため複写できません"));
+}
+
+TEST_F(MemberPlacing, ANameIsRedrawnWholeFromZoom06)
+{
+    int redraws = 0;
+    auto plain = services.redraw().Drawit;
+    services.redraw().Drawit = [&](TcadBox& b, bool p, bool w) {
+        ++redraws;
+        return plain(b, p, w);
+    };
+    BuzaiSettei.BuzaiMeiHan = 1;
+    BuzaiSettei.BuzaiMoziNo = 1;
+    for (double zoom : {0.5, 0.6}) {
+        canvastest::SetView(*box, 2, zoom, 0, 0);
+        redraws = 0;
+        move({50, 50});
+        click({50, 50});
+        EXPECT_EQ(redraws, zoom >= 0.6 ? 1 : 0) << zoom;
+    }
+    ASSERT_EQ(figures().size(), 2u);
+    EXPECT_EQ(figures()[0].ztyp, DrMozi);
+    EXPECT_EQ(box->MyDraw1->FStrList.value(figures()[0].s), QStringLiteral(u"Ｈ-2000×1000×50×80"));
+}
+
+TEST_F(MemberPlacing, AStairThatCannotBeDrawnSaysWhy)
+{
+    RkoteiSun& s = box->SunPo;
+    s.Buzaityp = 21;
+    s.SH = 0; // riser
+    s.SB = 200;
+    s.Stw = 1000;
+    s.Stf = 1000;
+    s.sr = 2.9;
+    s.sr2 = 200;
+    move({50, 50});
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  蹴上が0以下のため階段を作図できません"));
+    click({50, 50});
+    EXPECT_TRUE(figures().empty());
+    s.SH = 200;
+    move({60, 50});
+    EXPECT_EQ(box->Hint, QStringLiteral(u"  複写位置指示    [左クリック：（自由）  右クリック：（点読取り）]"));
+    click({60, 50});
+    EXPECT_EQ(figures().size(), 17u);
+}
+
+TEST_F(MemberPlacing, AGroupOfScaleZeroGivesFiniteFigures)
+{
+    box->FGrupe_Scale[0] = 0;
+    click({50, 50});
+    ASSERT_EQ(figures().size(), 16u);
+    for (const Rdata& r : figures())
+        EXPECT_TRUE(std::isfinite(r.x1) && std::isfinite(r.y2) && std::isfinite(r.ex1));
+}
+
+TEST_F(MemberPlacing, ASignPostsItsNoticeAndTheSignLinesAreCollectedOnTheFirstMove)
+{
+    box->SunPo.Buzaityp = 90;
+    click({10, 10});
+    EXPECT_EQ(posted, std::vector<int>{canvas_notice::SwitchOrMemberOrPolygonStep});
+
+    box->All_Esc(false);
+    box->FButonType = dtBuzaikotei;
+    box->SunPo.Buzaityp = 95;
+    drawLine(0, 30, 50, 30, FlgMarked);
+    drawLine(0, 10, 50, 10, FlgMarked);
+    drawLine(0, 20, 50, 20); // not marked
+    drawLine(0, 15, 50, 15, FlgMarked, 3);
+    box->MyDraw1->FRead_Check[0][3] = 1; // display only
+    box->FHaniAka_Cyu = true;
+    box->Kold = {0, 0};
+    move({5, 5});
+    ASSERT_NE(member(), nullptr);
+    ASSERT_EQ(member()->fugorensenData.size(), 2u);
+    EXPECT_EQ(member()->fugorensenData[0].y1, 10);
+    EXPECT_EQ(member()->fugorensenData[1].y1, 30);
+    EXPECT_FALSE(box->FHaniAka_Cyu);
+    EXPECT_NE(box->MyDraw1->Fdata[0].flg, FlgMarked) << "the marks are cleared";
+}
+
+TEST_F(MemberPlacing, APartialRepaintKeepsThePreview)
+{
+    const QRegion all(0, 0, 400, 300);
+    box->RepaintArea(all, false);
+    const QByteArray blank = screenHash();
+    move({50, 40});
+    const QByteArray shown = screenHash();
+    ASSERT_NE(shown, blank);
+    box->RepaintArea(all, false);
+    EXPECT_EQ(screenHash(), shown);
+}
+
+TEST_F(MemberPlacing, TheFittingPreviewCanvasShowsOneFigureOnItsPaper)
+{
+    drawLine(0, 0, 10, 10);
+    box->Fpapa[box->FPapa_No] = {420, 297};
+    BuzaiTategukei(*box, 0, 12);
+    const std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 16u) << "the drawing is replaced";
+    EXPECT_EQ(f[0].x1, 210);
+    EXPECT_EQ(f[0].y1, 148.5);
+    EXPECT_EQ(box->MyBuzai, nullptr) << "the object is not kept";
+    EXPECT_EQ(box->S_button, _M_button::none);
+}
+
+} // namespace
+
+} // namespace member_placement_test

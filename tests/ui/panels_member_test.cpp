@@ -1,0 +1,350 @@
+// The member panel on a canvas: the kind it opens in and what outlives it,
+// the kinds that wait for their dialogs, "作成" and the placement, the angle
+// picked from a line, stepped and typed, the base point and its pop-up, the
+// offsets, the mirror and the stock; Space and the wheel.
+
+#include "panel_canvas_fixture.h"
+
+#include "canvas/notifications.h"
+#include "canvas/tcadbox.h"
+#include "commands/member_figures/member_figure_object.h"
+#include "model/command_settings.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/controls/picker_boxes.h"
+#include "ui/panels/member_panel.h"
+#include "ui/panels/panel_tools.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace panels_member_test {
+
+namespace {
+
+using ui::TFrame28;
+
+// Pop-ups that answer the steel and stair dialogs from a script, writing
+// the member they "chose" into the canvas.
+class MemberPopups : public uitest::ScriptedBasePointPopups {
+public:
+    bool steelAnswer = true;
+    bool stairAnswer = true;
+    int steelCalls = 0;
+    int stairCalls = 0;
+    int copyCalls = 0;
+
+    bool SteelMember(QWidget*, TcadBox& canvas, bool) override
+    {
+        ++steelCalls;
+        if (steelAnswer) {
+            canvas.SunPo.Buzaityp = 0;
+            canvas.SunPo.SH = 300;
+            canvas.SunPo.SB = 150;
+            canvas.SunPo.Stw = 6.5;
+            canvas.SunPo.Stf = 9;
+            canvas.SunPo.sr = 13;
+        }
+        return steelAnswer;
+    }
+    bool StairPlan(QWidget*, TcadBox& canvas) override
+    {
+        ++stairCalls;
+        if (stairAnswer)
+            canvas.SunPo.Buzaityp = 20;
+        return stairAnswer;
+    }
+    void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++copyCalls; }
+};
+
+class MemberPanel : public uitest::PanelCanvasTest {
+protected:
+    void SetUp() override
+    {
+        PanelCanvasTest::SetUp();
+        Reset();
+        store.combo_data_default();
+        barArea = std::make_unique<QWidget>();
+        barArea->resize(600, 40);
+        box().FGrupe_Scale[0] = 50;
+    }
+    void TearDown() override { Reset(); }
+    static void Reset()
+    {
+        model::ResetCommandSettings();
+        model::ResetMainSettingsRecords();
+    }
+
+    std::unique_ptr<TFrame28> open(uint8_t moku_iko = 0)
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.popups = &popups;
+        c.host.toolBarArea = barArea.get();
+        c.host.refreshLayerBar = [] {};
+        c.host.settingsWritable = [] { return false; };
+        auto p = std::make_unique<TFrame28>(c, moku_iko, &clipboard);
+        p->FirstLayout(store);
+        return p;
+    }
+    // A left click on a pixel of the canvas through its dispatchers.
+    void clickAt(double x, double y)
+    {
+        click(box().WorldToPixelX(x), box().WorldToPixelY(y));
+    }
+
+    MemberPopups popups;
+    std::unique_ptr<QWidget> barArea;
+    platform::MemoryClipboardBackend backend;
+    platform::Clipboard clipboard{backend};
+    platform::MessageBoxRecorder messages;
+};
+
+TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
+{
+    auto p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    for (QToolButton* b : {p->SpeedButton7, p->SpeedButton9, p->SpeedButton11, p->SpeedButton18,
+                           p->SpeedButton19, p->SpeedButton20})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(p->SpeedButton1->isEnabled());
+    EXPECT_TRUE(p->SpeedButton2->isEnabled());
+
+    p->SpeedButton2->click();
+    EXPECT_EQ(kioku[19], TFrame28::StairPlan);
+    p.reset();
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the kind outlives the panel";
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
+
+    // A kind kept that cannot be chosen opens the steel kind.
+    kioku[19] = TFrame28::RC;
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+}
+
+TEST_F(MemberPanel, OpenedForTheSteelDialogItOpensAtOnceAndLeavesTheKindKept)
+{
+    kioku[19] = TFrame28::StairPlan;
+    BuzaiSettei.BuzaiHanten = 1;
+    auto p = open(2);
+    EXPECT_EQ(popups.steelCalls, 1);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+    EXPECT_TRUE(p->SpeedButton24->isChecked());
+    EXPECT_EQ(kioku[19], TFrame28::StairPlan);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+
+    // For the timber section, which comes later: the steel kind, no dialog.
+    popups.steelCalls = 0;
+    p = open(1);
+    EXPECT_EQ(popups.steelCalls, 0);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+    EXPECT_EQ(kioku[19], TFrame28::StairPlan);
+}
+
+TEST_F(MemberPanel, CreateOpensTheKindsDialogAndPlacesWhatItChose)
+{
+    auto p = open();
+    popups.steelAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.steelCalls, 1);
+    EXPECT_EQ(box().FButonType, dtNo) << "nothing chosen, nothing placed";
+    EXPECT_TRUE(p->zusentakugo_han());
+
+    popups.steelAnswer = true;
+    p->SpeedButton3->click();
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    clickAt(100, 50);
+    EXPECT_EQ(figures(), 16) << "the member is placed";
+
+    p->SpeedButton2->click();
+    EXPECT_EQ(box().FButonType, dtNo);
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.stairCalls, 1);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 20);
+}
+
+TEST_F(MemberPanel, TheAngleFromALineAsItRunsOrTurnedBy90)
+{
+    lineAt(20, 20, 40, 300);
+    auto p = open();
+    struct Case {
+        QToolButton* button;
+        double angle;
+    } const cases[] = {{p->SpeedButton4, 30}, {p->SpeedButton5, 300}};
+    for (const Case& c : cases) {
+        c.button->click();
+        ASSERT_EQ(box().FButonType, dtkakudo);
+        EXPECT_EQ(box().FlgButonType, dtBuzaikotei2);
+        clickAt(20 + 10 * 0.5, 20 - 10 * std::sqrt(3.0) / 2);
+        EXPECT_NEAR(box().SunPo.H_kakudo, c.angle, 1e-9);
+        EXPECT_EQ(p->ComboCalc1->currentText(), QString::number(c.angle));
+        EXPECT_EQ(box().FButonType, dtBuzaikotei2) << "back to the placement";
+    }
+}
+
+TEST_F(MemberPanel, TheAngleBoxesSteps)
+{
+    auto p = open();
+    box().SunPo.H_kakudo = 300;
+    p->SpeedButton10->click();
+    EXPECT_EQ(box().SunPo.H_kakudo, 30) << "度: 90 more, folded once";
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("30"));
+
+    // 角度毎 adds the box's angle with the left button, takes it with the right.
+    p->ComboCalc1->setEditText(QStringLiteral("15"));
+    QTest::mousePress(p->SpeedButton6, Qt::LeftButton);
+    QTest::mouseRelease(p->SpeedButton6, Qt::LeftButton);
+    EXPECT_EQ(box().SunPo.H_kakudo, 45);
+    QTest::mousePress(p->SpeedButton6, Qt::RightButton);
+    QTest::mouseRelease(p->SpeedButton6, Qt::RightButton);
+    EXPECT_EQ(box().SunPo.H_kakudo, 30);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("15")) << "the box stays";
+    p->ComboCalc1->setEditText(QStringLiteral("30@@20@10"));
+    QTest::mousePress(p->SpeedButton6, Qt::LeftButton);
+    QTest::mouseRelease(p->SpeedButton6, Qt::LeftButton);
+    EXPECT_EQ(messages.boxes().size(), 1u) << "no plain number: told";
+    EXPECT_EQ(box().SunPo.H_kakudo, 30);
+
+    // The right click turns the angle round.
+    p->ComboCalc1->setEditText(QStringLiteral("30"));
+    rightClick(p->ComboCalc1);
+    EXPECT_EQ(box().SunPo.H_kakudo, -30);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("-30"));
+}
+
+TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
+{
+    auto p = open();
+    p->ComboCalc1->setFocus();
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "past the kinds that wait";
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel) << "round";
+
+    p->SpeedButton3->click();
+    ASSERT_TRUE(p->zusentakugo_han());
+    p->ComboCalc1->setEditText(QStringLiteral("45"));
+    p->ComboCalc1->Atai_Set();
+    const double want[] = {0, 90, 180, 270, 0};
+    for (double v : want) {
+        p->ComboCalc1->setFocus();
+        QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+        EXPECT_EQ(box().SunPo.H_kakudo, v);
+        EXPECT_EQ(p->ComboCalc1->currentText(), QString::number(v));
+    }
+    // Space in the offset box steps the first angle box too.
+    p->ComboBCalc1->setFocus();
+    QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(box().SunPo.H_kakudo, 90);
+}
+
+TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
+{
+    auto p = open();
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the last kind again";
+    wheelOver(*p, *barArea, -2);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
+    wheelOver(*p, *barArea, 3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+}
+
+TEST_F(MemberPanel, TheBasePointFromItsBoxAndFromTheCanvas)
+{
+    auto p = open();
+    p->CombopiBox1->setCurrentIndex(6);
+    p->CombopiBox1->Change();
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 6);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+
+    // A right click that read no point: the pop-up with the angles.
+    popups.kitenAnswer = 2;
+    popups.angleAnswer = 90;
+    p->AfterCanvasClick(1);
+    EXPECT_EQ(popups.basePointCalls, 1);
+    EXPECT_EQ(popups.kitenSeen, 6);
+    EXPECT_TRUE(popups.withAngleSeen);
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 2);
+    EXPECT_EQ(p->CombopiBox1->currentIndex(), 2);
+    EXPECT_EQ(box().SunPo.H_kakudo, 90);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("90"));
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    p->AfterCanvasClick(0);
+    EXPECT_EQ(popups.basePointCalls, 1);
+
+    // The right press on the box opens it too; no angle keeps the angle.
+    popups.angleAnswer = ui::NoAngleChosen;
+    popups.kitenAnswer = 8;
+    QTest::mousePress(p->CombopiBox1, Qt::RightButton);
+    EXPECT_EQ(popups.basePointCalls, 2);
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 8);
+    EXPECT_EQ(box().SunPo.H_kakudo, 90);
+
+    // "基点": the centre.
+    QTest::mouseClick(p->Label2, Qt::LeftButton);
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 4);
+    p.reset();
+    p = open();
+    EXPECT_EQ(p->CombopiBox1->currentIndex(), 4) << "it outlives the panel";
+}
+
+TEST_F(MemberPanel, OffsetsAreTypedSwappedAndCleared)
+{
+    auto p = open();
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("0,0"));
+    type(p->ComboBCalc1, QStringLiteral("50,20"));
+    QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(BuzaiSettei.BuzaiZureX, 50);
+    EXPECT_EQ(BuzaiSettei.BuzaiZureY, 20);
+    rightClick(p->ComboBCalc1);
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("20,50"));
+    EXPECT_EQ(BuzaiSettei.BuzaiZureX, 20);
+    EXPECT_EQ(BuzaiSettei.BuzaiZureY, 50);
+    p.reset();
+    p = open();
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("20,50")) << "kept for the next panel";
+    p->SpeedButton22->click();
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("0,0"));
+    EXPECT_EQ(BuzaiSettei.BuzaiZureX, 0);
+    EXPECT_EQ(BuzaiSettei.BuzaiZureY, 0);
+}
+
+TEST_F(MemberPanel, TheMirrorOfSteelAndTheStockOfTheMember)
+{
+    auto p = open();
+    p->SpeedButton24->click();
+    EXPECT_EQ(BuzaiSettei.BuzaiHanten, 1);
+    p->SpeedButton24->click();
+    EXPECT_EQ(BuzaiSettei.BuzaiHanten, 0);
+    p->SpeedButton2->click(); // not the steel kind: the mirror stays
+    p->SpeedButton24->click();
+    EXPECT_EQ(BuzaiSettei.BuzaiHanten, 0);
+
+    p->SpeedButton1->click();
+    p->SpeedButton3->click();
+    canvas.Move(100, 50);
+    ASSERT_NE(box().MyBuzai, nullptr);
+    p->SpeedButton25->click();
+    EXPECT_TRUE(backend.contents()) << "the member figure in the stock";
+
+    p->SpeedButton26->click();
+    EXPECT_EQ(popups.copyCalls, 1);
+}
+
+} // namespace
+
+} // namespace panels_member_test
