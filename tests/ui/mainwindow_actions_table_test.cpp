@@ -74,7 +74,7 @@ const Expected kExpected[] = {
     {59, u"建電", 37, "", false},           {60, u"記変", 38, "", false},
     {61, u"Action61", 0, "", true},        {62, u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-", 0, "", true},
     {63, u"寸法設定", 0, "", true},         {64, u"文字基点枠線設定", 0, "", true},
-    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", true},
+    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", false},
     {67, u"Action67", 36, "", true},        {68, u"移1", 72, "", false},
     {69, u"移2", 73, "", false},            {70, u"移3", 74, "", false},
     {71, u"移4", 75, "", false},            {72, u"移5", 76, "", false},
@@ -274,7 +274,7 @@ const Reached kReached[] = {
     {36, Reach::Panel, true, nullptr},
     {37, Reach::Panel, true, nullptr},
     {38, Reach::Panel, true, nullptr},
-    {39, Reach::Panel, false, u"TFrame29"},
+    {39, Reach::Panel, true, nullptr},
     {40, Reach::Panel, true, u"TFrame30"},
     {41, Reach::Panel, true, nullptr},
     {42, Reach::Step, false, u"nothing runs it"},
@@ -301,7 +301,8 @@ const Reached kReached[] = {
     {63, Reach::Dialog, true, u"寸法設定"},
     {64, Reach::Dialog, true, u"文字基準点枠線設定"},
     {65, Reach::Dialog, true, u"ﾍﾟｲﾝﾄ色"},
-    {66, Reach::Panel, false, u"TFrame29"},
+    // The text panel's hand-over to the line-text command's bulk text editor.
+    {66, Reach::Dialog, false, u"TFmemo1"},
     {67, Reach::Panel, false, u"TFrame19"},
     {68, Reach::Step, true, u"recall memory 1", true},
     {69, Reach::Step, true, u"recall memory 2", true},
@@ -323,7 +324,7 @@ const Reached kReached[] = {
     {85, Reach::Panel, true, u"TFrame30"},
     {86, Reach::Panel, true, nullptr},
     {87, Reach::Panel, false, u"TFrame32"},
-    {88, Reach::Panel, false, u"TFrame29"},
+    {88, Reach::Panel, true, nullptr},
     {89, Reach::Panel, true, nullptr},
     {90, Reach::Panel, true, nullptr},
     {91, Reach::Panel, true, nullptr},
@@ -332,12 +333,9 @@ const Reached kReached[] = {
     {94, Reach::Panel, false, u"TFrame32"},
 };
 
-// The slot whose panel an action shows; the text panel's hand-over to the
-// line-text input goes through the line-text command.
+// The slot whose panel an action shows.
 int SlotOf(int n)
 {
-    if (n == 66)
-        return 28;
     const ui::PanelActionDef* p = ui::PanelActionOf(n);
     return p ? p->slot : 0;
 }

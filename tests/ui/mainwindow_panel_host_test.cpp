@@ -269,12 +269,12 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
     // The program's own file panel is the one of the start.
     EXPECT_EQ(openSlot(), 15);
     EXPECT_EQ(ticked(), 24);
-    // "文特": the text tools panel is not built yet.
-    EXPECT_FALSE(action(39)->isEnabled());
-    EXPECT_FALSE(button(39)->isEnabled());
+    // "JW図": the figure library's panel is not built yet.
+    EXPECT_FALSE(action(27)->isEnabled());
+    EXPECT_FALSE(button(27)->isEnabled());
     w->update_data = false;
-    action(39)->trigger();
-    w->Action39Execute(action(39));
+    action(27)->trigger();
+    w->ActionExecute(27, action(27));
     EXPECT_EQ(openSlot(), 15);
     EXPECT_FALSE(w->update_data);
     EXPECT_EQ(ticked(), 24);

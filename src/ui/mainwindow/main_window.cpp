@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/notification_bus.h"
 #include "platform/program_folder.h"
+#include "ui/calc_sheet_service.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
@@ -99,6 +100,7 @@ TFRycad1::TFRycad1(const QStringList& arguments, QWidget* parent) : QMainWindow(
 {
     register_all_families(registry_, services_);
     print::RegisterPrintPrimitives(services_);
+    InstallCalculationSheet(services_);
     CreateComponents();
     ApplyResourceDefaults();
     FormCreate(arguments);

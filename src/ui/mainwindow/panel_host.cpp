@@ -45,6 +45,7 @@
 #include "ui/panels/rectangle_panel.h"
 #include "ui/panels/tangent_panel.h"
 #include "ui/panels/text_panel.h"
+#include "ui/panels/text_tools_panel.h"
 #include "ui/panels/tidy_panel.h"
 #include "ui/panels/transformation_panel.h"
 
@@ -195,6 +196,9 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[25] = [](TFRycad1& w) { return new TFrame26(PanelContextOf(w), w.zokusei_seiriiko); };
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
     table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
+    table[28] = [](TFRycad1& w) {
+        return new TFrame29(PanelContextOf(w), {&w.MyMemostr, w.ExchangeClipboard}, w.buntoku_iko);
+    };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };
     table[30] = [](TFRycad1& w) {
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();

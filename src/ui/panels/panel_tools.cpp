@@ -153,6 +153,14 @@ int ToolGroup::PressEnabled(int number, std::span<const int> order)
     return next;
 }
 
+void SetTextsOnlyFilter(TSyoukyoTyp& f)
+{
+    f.reset();
+    f.set(SakMozi);
+    for (int style = 1; style <= 60; ++style)
+        f.set(static_cast<size_t>(SakLMozi(style)));
+}
+
 void SetLinesOnlyFilter(TSyoukyoTyp& f)
 {
     f.reset();
@@ -301,6 +309,13 @@ QLabel* MakeStripLabel(QWidget* parent, QStringView caption)
     auto* l = new QLabel(caption.toString(), parent);
     l->adjustSize();
     return l;
+}
+
+QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView hint)
+{
+    QToolButton* b = MakeToolButton(parent, caption, hint);
+    b->adjustSize();
+    return b;
 }
 
 QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint)

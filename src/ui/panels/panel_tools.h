@@ -130,6 +130,8 @@ bool MovesToCanvas(int key);
 void SetLineToolFilter(TSyoukyoTyp& f);
 // Lines of every pen and line type; no circles, texts or points.
 void SetLinesOnlyFilter(TSyoukyoTyp& f);
+// Texts of every style; no lines, circles or points.
+void SetTextsOnlyFilter(TSyoukyoTyp& f);
 
 // A tool button is enabled exactly when its command mode has handlers in
 // the canvas's registry (a command not in the program cannot be chosen).
@@ -152,6 +154,8 @@ void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 
 // A label of the strip, as wide as its caption.
 QLabel* MakeStripLabel(QWidget* parent, QStringView caption);
+// A flat tool button of the strip, as wide as its caption.
+QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView hint = {});
 // A flat tool button sized to its caption, with a hint as the forms write
 // it ("short|long", see PanelHint).
 QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint);

@@ -39,13 +39,6 @@ constexpr int kTangentLineRow[] = {TangentPointCircle,  TangentCircleCircle, Tan
 constexpr int kTangentCircleRow[] = {TangentThreeFigures, TangentThreePoints, TangentInscribed,
                                      TangentRadiusLabel, TangentRadiusBox};
 
-QToolButton* MakeTangentButton(QWidget* parent, QStringView caption, QStringView hint)
-{
-    QToolButton* b = MakeToolButton(parent, caption, hint);
-    b->adjustSize();
-    return b;
-}
-
 } // namespace
 
 TFrame24::TFrame24(PanelContext context, QWidget* parent)
@@ -55,8 +48,8 @@ TFrame24::TFrame24(PanelContext context, QWidget* parent)
     ScrollBox2 = new QWidget(this);
     ScrollBox1 = new QWidget(this);
 
-    SpeedButton1 = MakeTangentButton(ScrollBox2, u"接線", u"接線ｺﾏﾝﾄﾞ");
-    SpeedButton2 = MakeTangentButton(ScrollBox2, u"接円", u"接円ｺﾏﾝﾄﾞ");
+    SpeedButton1 = MakeStripButton(ScrollBox2, u"接線", u"接線ｺﾏﾝﾄﾞ");
+    SpeedButton2 = MakeStripButton(ScrollBox2, u"接円", u"接円ｺﾏﾝﾄﾞ");
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton2}) {
         b->move(x, RowTop2);
@@ -65,20 +58,20 @@ TFrame24::TFrame24(PanelContext context, QWidget* parent)
     ScrollBox2->setGeometry(0, 0, x + 2, StripHeight);
 
     QWidget* p = ScrollBox1;
-    SpeedButton3 = MakeTangentButton(p, u"点＆円", u"点と円の接線作画");
-    SpeedButton4 = MakeTangentButton(p, u"円＆円", u"円と円の接線作画");
-    SpeedButton5 = MakeTangentButton(p, u"点指定", u"指示点の位置の接線作画");
-    SpeedButton9 = MakeTangentButton(p, u"角度指定", u"指示角度の接線作画");
-    SpeedButton10 = MakeTangentButton(p, u"平行取得", u"線指示->水平角度取得　（右ｸﾘｯｸ反転角度）");
-    SpeedButton11 = MakeTangentButton(p, u"鉛直取得", u"線指示->鉛直角度取得　（右ｸﾘｯｸ反転角度）");
+    SpeedButton3 = MakeStripButton(p, u"点＆円", u"点と円の接線作画");
+    SpeedButton4 = MakeStripButton(p, u"円＆円", u"円と円の接線作画");
+    SpeedButton5 = MakeStripButton(p, u"点指定", u"指示点の位置の接線作画");
+    SpeedButton9 = MakeStripButton(p, u"角度指定", u"指示角度の接線作画");
+    SpeedButton10 = MakeStripButton(p, u"平行取得", u"線指示->水平角度取得　（右ｸﾘｯｸ反転角度）");
+    SpeedButton11 = MakeStripButton(p, u"鉛直取得", u"線指示->鉛直角度取得　（右ｸﾘｯｸ反転角度）");
     Label2 = MakeStripLabel(p, u"角度");
     ComboCalc2 = new TComboCalc(p);
     SetItems(ComboCalc2, {u"0", u"15", u"30", u"45", u"60", u"90"});
     Hint(ComboCalc2, u"接線角度指示");
     Hint(Label2, u"接線角度指示");
-    SpeedButton6 = MakeTangentButton(p, u"3図形(円線点)", u"線、円、任意点から接円作画");
-    SpeedButton7 = MakeTangentButton(p, u"3点(外接円）", u"3点から接円（外接円）作画");
-    SpeedButton8 = MakeTangentButton(p, u"3点（内接円）", u"3点から接円（内接円）作画");
+    SpeedButton6 = MakeStripButton(p, u"3図形(円線点)", u"線、円、任意点から接円作画");
+    SpeedButton7 = MakeStripButton(p, u"3点(外接円）", u"3点から接円（外接円）作画");
+    SpeedButton8 = MakeStripButton(p, u"3点（内接円）", u"3点から接円（内接円）作画");
     Label1 = MakeStripLabel(p, u"円半径");
     ComboCalc1 = new TComboCalc(p);
     Hint(ComboCalc1, u"半径＝0　->任意半径接円　：　半径>0　->半径指定接円");

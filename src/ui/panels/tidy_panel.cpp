@@ -75,25 +75,12 @@ void PointsFilter(TSyoukyoTyp& f)
         f.set(static_cast<size_t>(SakLTen(i)));
 }
 
-void TextsFilter(TSyoukyoTyp& f)
-{
-    f.reset();
-    f.set(SakMozi);
-    for (int style = 1; style <= 60; ++style)
-        f.set(static_cast<size_t>(SakLMozi(style)));
-}
+void TextsFilter(TSyoukyoTyp& f) { SetTextsOnlyFilter(f); }
 
 QToolButton* Option(QWidget* parent, QStringView caption, QStringView hint = {})
 {
     QToolButton* b = MakeToolButton(parent, caption, hint);
     b->setCheckable(true);
-    b->adjustSize();
-    return b;
-}
-
-QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint = {})
-{
-    QToolButton* b = MakeToolButton(parent, caption, hint);
     b->adjustSize();
     return b;
 }
@@ -181,26 +168,26 @@ void TFrame26::BuildModes()
 void TFrame26::BuildRows()
 {
     QWidget* p = ScrollBox1;
-    SpeedButton3 = RowButton(p, u"実行", u"重複データを削除し連結する");
+    SpeedButton3 = MakeStripButton(p, u"実行", u"重複データを削除し連結する");
     SpeedButton35 = Option(p, u"線");
     SpeedButton36 = Option(p, u"点");
     SpeedButton37 = Option(p, u"円");
     SpeedButton38 = Option(p, u"文字");
-    SpeedButton8 = RowButton(p, u"実行", u"データを並び替える");
+    SpeedButton8 = MakeStripButton(p, u"実行", u"データを並び替える");
     SpeedButton41 = Option(p, u"要素順");
     SpeedButton42 = Option(p, u"表示順");
     SpeedButton44 = Option(p, u"表示範囲");
-    SpeedButton6 = RowButton(p, u"実行", u"選択した文字を揃える");
-    SpeedButton7 = RowButton(p, u"設定", u"位置揃え・均等配置の設定");
-    SpeedButton10 = RowButton(p, u"実行", u"選択した文字を回転する");
+    SpeedButton6 = MakeStripButton(p, u"実行", u"選択した文字を揃える");
+    SpeedButton7 = MakeStripButton(p, u"設定", u"位置揃え・均等配置の設定");
+    SpeedButton10 = MakeStripButton(p, u"実行", u"選択した文字を回転する");
     SpeedButton11 = Option(p, u"  +90°");
     SpeedButton12 = Option(p, u"  +180°");
     SpeedButton13 = Option(p, u"  -90°");
     SpeedButton25 = Option(p, u"　All 0°");
     SpeedButton26 = Option(p, u"　All 90°");
     SpeedButton18 = Option(p, u"逆文字");
-    SpeedButton40 = RowButton(p, u"個別設定", u"文字Ｎoの詳細設定");
-    SpeedButton15 = RowButton(p, u"実行", u"選択した文字を変換する");
+    SpeedButton40 = MakeStripButton(p, u"個別設定", u"文字Ｎoの詳細設定");
+    SpeedButton15 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
     SpeedButton16 = Option(p, u"全→半");
     SpeedButton17 = Option(p, u"半→全");
     SpeedButton19 = Option(p, u"横→縦");
@@ -210,12 +197,12 @@ void TFrame26::BuildRows()
     SpeedButton28->setCheckable(true);
     Hint(SpeedButton28, u"数値の変換・文字の入替　（右クリックで計算式選択）");
     SpeedButton28->adjustSize();
-    SpeedButton29 = RowButton(p, u"▼", u"計算式選択");
+    SpeedButton29 = MakeStripButton(p, u"▼", u"計算式選択");
     LabelKiten = MakeStripLabel(p, u"基準点");
     ComboBox4 = new QComboBox(p);
     SetItems(ComboBox4, {u"左", u"中", u"右"});
     ComboBox4->setFixedWidth(48);
-    SpeedButton22 = RowButton(p, u"実行", u"選択した文字を変換する");
+    SpeedButton22 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
     SpeedButton23 = Option(p, u"任意→基本");
     SpeedButton24 = Option(p, u"基本→任意");
     SpeedButton27 = Option(p, u"任意フォント変");
@@ -233,7 +220,7 @@ void TFrame26::BuildRows()
     ComboBox2 = NumberList(p, 1);
     LabelFont = MakeStripLabel(p, u"ﾌｫﾝﾄ");
     ComboBox3 = NumberList(p, 5);
-    SpeedButton31 = RowButton(p, u"実行", u"点と円を変換する");
+    SpeedButton31 = MakeStripButton(p, u"実行", u"点と円を変換する");
     SpeedButton33 = Option(p, u"○→・");
     SpeedButton32 = Option(p, u"・→○");
     SpeedButton34 = Option(p, u"○→○");

@@ -1,0 +1,343 @@
+// The text tools panel on a canvas with a few texts: the tools it offers
+// and greys, the tool it opens in (also for the range calculation), the
+// capture with its tally and the clipboard, the conversion's notices, the
+// range calculation through the sheet, the angle tools, and the wheel and
+// Space along the row.
+
+#include "panel_canvas_fixture.h"
+
+#include "canvas/tcadbox.h"
+#include "canvas/text_extent.h"
+#include "model/main_settings_records.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "ui/calc_sheet_service.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/panels/text_tools_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMimeData>
+
+#include <memory>
+
+namespace panels_text_tools_test {
+
+namespace {
+
+using ui::TFrame29;
+
+class TextToolsPanel : public uitest::PanelCanvasTest {
+protected:
+    void SetUp() override
+    {
+        uitest::PanelCanvasTest::SetUp();
+        model::ResetMainSettingsRecords();
+        barWidget = std::make_unique<QWidget>();
+        barWidget->resize(900, 30);
+    }
+    void TearDown() override { model::ResetMainSettingsRecords(); }
+
+    std::unique_ptr<TFrame29> open(uint8_t entry = 0)
+    {
+        ui::PanelContext c;
+        c.canvas = &box();
+        c.kioku = &kioku;
+        c.popups = &popups;
+        c.host.toolBarArea = barWidget.get();
+        c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
+        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard}, entry);
+        p->FirstLayout(store);
+        return p;
+    }
+    // A text of the drawing with its base point at (x, y), selected as a
+    // range selection leaves it.
+    void text(double x, double y, const QString& s)
+    {
+        Tdrawinp& d = *box().MyDraw1;
+        d.BeginOperation();
+        Rdata t = storetest::Text(d, s);
+        t.mx1 = x;
+        t.my1 = y;
+        t.flg = FlgMarked;
+        d.data_add(t);
+        Moziokosahen_Ichi(box(), d.Fdata.Count() - 1);
+        box().FHaniAka_Cyu = true;
+    }
+    QStringList texts()
+    {
+        QStringList out;
+        const Tdrawinp& d = *box().MyDraw1;
+        for (const Rdata& r : d.Fdata)
+            if (r.ztyp == DrMozi)
+                out.append(d.FStrList[r.s]);
+        return out;
+    }
+    QString clipboardText()
+    {
+        const std::optional<QString> t = clipboard.GetText();
+        return t ? *t : QString();
+    }
+    static bool shown(const QWidget* w) { return ui::InStrip(w); }
+
+    uitest::ScriptedBasePointPopups popups;
+    std::unique_ptr<QWidget> barWidget;
+    QStringList memo;
+    platform::MemoryClipboardBackend clipboardBackend;
+    platform::Clipboard clipboard{clipboardBackend};
+    platform::MessageBoxRecorder boxes;
+    int layerBarRefreshes = 0;
+};
+
+bool TextsOnly(const TSyoukyoTyp& f)
+{
+    TSyoukyoTyp want;
+    want.set(SakMozi);
+    for (int style = 1; style <= 60; ++style)
+        want.set(static_cast<size_t>(SakLMozi(style)));
+    return f == want;
+}
+
+} // namespace
+
+TEST_F(TextToolsPanel, EachToolChoosesItsRowModeAndFilter)
+{
+    auto p = open();
+    struct Row {
+        int tool;
+        std::vector<QWidget*> shows;
+    };
+    const Row rows[] = {
+        {TFrame29::Capture, {p->SpeedButton8, p->SpeedButton13, p->CheckBox1}},
+        {TFrame29::Conversion, {p->SpeedButton10}},
+        {TFrame29::RangeOutline, {p->SpeedButton15}},
+        {TFrame29::RangeCalculation, {p->SpeedButton17, p->LabelSeido, p->ComboBox1,
+                                      p->LabelMarume, p->ComboBox2}},
+    };
+    for (const Row& r : rows) {
+        box().FButonType = dtNo;
+        box().SunPo.SyoukyoTyp.reset();
+        ASSERT_TRUE(p->PressTool(r.tool)) << r.tool;
+        EXPECT_EQ(p->Tools().Current(), r.tool);
+        EXPECT_EQ(kioku[TFrame29::kToolSlot], r.tool);
+        EXPECT_EQ(box().FButonType, dtHani) << r.tool;
+        EXPECT_TRUE(TextsOnly(box().SunPo.SyoukyoTyp)) << r.tool;
+        for (QWidget* w : r.shows)
+            EXPECT_TRUE(shown(w)) << r.tool;
+        EXPECT_FALSE(shown(p->ComboBCalc1)) << r.tool;
+    }
+    // The tools whose dialogs the program lacks are greyed and not chosen.
+    for (const int tool : {TFrame29::BulkInput, TFrame29::OutlineText, TFrame29::ConversionRules,
+                           TFrame29::RangeCorrection}) {
+        EXPECT_FALSE(p->Tools().Button(tool)->isEnabled()) << tool;
+        EXPECT_FALSE(p->PressTool(tool)) << tool;
+        EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
+    }
+    // The tally's options show with "集計".
+    p->PressTool(TFrame29::Capture);
+    EXPECT_FALSE(shown(p->CheckBox2));
+    p->CheckBox1->setChecked(true);
+    EXPECT_TRUE(shown(p->CheckBox2));
+    EXPECT_TRUE(shown(p->CheckBox4));
+    EXPECT_EQ(p->HistoryKey(), QStringLiteral("buntoku_com"));
+}
+
+TEST_F(TextToolsPanel, OpenedForTheCalculationItTakesTheRememberedToolFirstAndKeepsIt)
+{
+    kioku[TFrame29::kToolSlot] = TFrame29::Conversion;
+    MemoSettei.memo_keta = 2;
+    MemoSettei.memo_marume = 1;
+    box().SunPo.H_kakudo = 30;
+    box().SunPo.b_x = 3;
+    auto p = open(1);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::Conversion);
+    EXPECT_EQ(p->ComboBox1->currentText(), QStringLiteral("0.00"));
+    EXPECT_EQ(p->ComboBox2->currentText(), QStringLiteral("切り捨て"));
+    EXPECT_EQ(box().FButonType, dtHani);
+    // The first layout's parameters.
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_DOUBLE_EQ(box().SunPo.b_x, 1);
+    // A pick of the lists is kept for the next opening.
+    p->ComboBox1->setCurrentIndex(5);
+    emit p->ComboBox1->activated(5);
+    p->ComboBox2->setCurrentIndex(0);
+    emit p->ComboBox2->activated(0);
+    EXPECT_EQ(MemoSettei.memo_keta, 5);
+    EXPECT_EQ(MemoSettei.memo_marume, 0);
+    // A click on the range calculation of this panel stores nothing either.
+    p->SpeedButton16->click();
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::Conversion);
+
+    // Opened by "文特", a remembered tool that is greyed chooses nothing and
+    // stays remembered.
+    kioku[TFrame29::kToolSlot] = TFrame29::BulkInput;
+    auto plain = open(0);
+    EXPECT_EQ(plain->Tools().Current(), -1);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    plain->SpeedButton16->click();
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCalculation);
+}
+
+TEST_F(TextToolsPanel, CaptureTalliesTheSelectedTextsIntoTheSharedListAndTheClipboard)
+{
+    // Reading order is from the top down.
+    text(10, 90, QStringLiteral("A"));
+    text(10, 70, QStringLiteral("b"));
+    text(10, 50, QStringLiteral("a"));
+    text(10, 30, QStringLiteral("B"));
+    auto p = open();
+    p->PressTool(TFrame29::Capture);
+    EXPECT_FALSE(p->SpeedButton8->isEnabled());
+    notice(106);
+    EXPECT_TRUE(p->SpeedButton8->isEnabled());
+    EXPECT_TRUE(p->SpeedButton13->isEnabled());
+    p->CheckBox1->setChecked(true);
+    p->CheckBox2->setChecked(true);
+    memo = QStringList{QStringLiteral("old")};
+    p->SpeedButton8->click();
+    EXPECT_EQ(memo, (QStringList{QStringLiteral("[2]  B"), QStringLiteral("[2]  A")}));
+    EXPECT_EQ(clipboardText(), QStringLiteral("[2]  B\n[2]  A\n"));
+    EXPECT_EQ(box().FButonType, dtHani);
+
+    // Without counts, each text once; without "大文字=小文字" all four.
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    p->CheckBox4->setChecked(true);
+    p->CaptureNew();
+    EXPECT_EQ(memo, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    p->CheckBox1->setChecked(false);
+    p->CaptureNew();
+    EXPECT_EQ(memo, (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("a"),
+                                 QStringLiteral("B")}));
+}
+
+TEST_F(TextToolsPanel, AddingCapturesAppendsAndLeavesTheClipboard)
+{
+    text(10, 90, QStringLiteral("one"));
+    auto p = open();
+    p->PressTool(TFrame29::Capture);
+    clipboard.SetText(QStringLiteral("kept"));
+    memo = QStringList{QStringLiteral("before")};
+    p->CaptureAdd();
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    p->CaptureAdd();
+    EXPECT_EQ(memo, (QStringList{QStringLiteral("before"), QStringLiteral("one"),
+                                 QStringLiteral("one")}));
+    EXPECT_EQ(clipboardText(), QStringLiteral("kept"));
+}
+
+TEST_F(TextToolsPanel, TheConversionRunsOnAConfirmedSelectionOnlyWhileItsButtonIsEnabled)
+{
+    text(10, 90, QStringLiteral("ABC"));
+    memo = QStringList{QStringLiteral("&h&ABC \"XYZ\"")};
+    auto p = open();
+    p->PressTool(TFrame29::Conversion);
+    notice(111);
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("ABC")});
+    notice(106);
+    ASSERT_TRUE(p->SpeedButton10->isEnabled());
+    p->SpeedButton10->click();
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("XYZ")});
+    EXPECT_FALSE(p->SpeedButton10->isEnabled());
+    EXPECT_EQ(box().FButonType, dtHani);
+    EXPECT_GT(layerBarRefreshes, 0);
+}
+
+TEST_F(TextToolsPanel, TheRangeCalculationRunsTheSelectedTextsAsASheet)
+{
+    ui::InstallCalculationSheet(canvas.services);
+    text(10, 90, QStringLiteral("M: 6*6/8 = 0"));
+    text(10, 60, QStringLiteral("σ: 4.5/2 = 0 < 3"));
+    MemoSettei.memo_keta = 2;
+    auto p = open(1);
+    EXPECT_FALSE(p->SpeedButton17->isEnabled());
+    notice(106);
+    ASSERT_TRUE(p->SpeedButton17->isEnabled());
+    p->SpeedButton17->click();
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("M: 6*6/8 =4.5"),
+                                    QStringLiteral("σ: 4.5/2 =2.25< 3 OK")}));
+    EXPECT_TRUE(boxes.boxes().empty());
+    // The button stays; a confirmed selection runs it again, an NG is told.
+    EXPECT_TRUE(p->SpeedButton17->isEnabled());
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    box().MyDraw1->FStrList[box().MyDraw1->Fdata[0].s] = QStringLiteral("x: 5 = 0 < 3");
+    notice(111);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("判定にNGが有るか、０の結果が有ります。"));
+    // A sheet that stops tells why and leaves the texts.
+    boxes.clear();
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    const QString stop = QStringLiteral("m: min{1,2,3,4,5,6,7,8,9,10,11,12} =");
+    box().MyDraw1->FStrList[box().MyDraw1->Fdata[0].s] = stop;
+    const QStringList before = texts();
+    notice(111);
+    // Told once the texts are back.
+    EXPECT_TRUE(boxes.boxes().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("計算できない式があります： ") + stop);
+    EXPECT_EQ(texts().size(), before.size());
+    EXPECT_TRUE(texts().contains(stop));
+}
+
+TEST_F(TextToolsPanel, TheAngleToolsWorkOnTheCanvasAngle)
+{
+    auto p = open();
+    box().SunPo.H_kakudo = 37.5;
+    notice(101);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("37.5"));
+    EXPECT_DOUBLE_EQ(p->ComboCalc1->Anser, 37.5);
+    p->ComboCalc1->setEditText(QStringLiteral("15"));
+    ASSERT_TRUE(p->SpeedButton5->onPress);
+    p->SpeedButton5->onPress(Qt::LeftButton, {});
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 52.5);
+    p->SpeedButton5->onPress(Qt::RightButton, {});
+    p->SpeedButton5->onPress(Qt::RightButton, {});
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 22.5);
+    p->ComboCalc1->setEditText(QStringLiteral("15+"));
+    p->SpeedButton5->onPress(Qt::LeftButton, {});
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 22.5);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
+{
+    auto p = open();
+    p->PressTool(TFrame29::RangeCalculation);
+    // At the right end the wheel stays and starts the selection again.
+    box().FButonType = dtNo;
+    wheelOver(*p, *barWidget, -120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
+    EXPECT_EQ(box().FButonType, dtHani);
+    // To the left past the greyed correction and bulk input.
+    wheelOver(*p, *barWidget, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::RangeOutline);
+    wheelOver(*p, *barWidget, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
+    wheelOver(*p, *barWidget, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    // The greyed rules at the left end: the conversion stays.
+    wheelOver(*p, *barWidget, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    // A small turn steps nothing.
+    wheelOver(*p, *barWidget, -2);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    // Space from the range calculation wraps round to the conversion.
+    p->PressTool(TFrame29::RangeCalculation);
+    p->ComboBCalc1->setFocus();
+    QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
+}
+
+} // namespace panels_text_tools_test
