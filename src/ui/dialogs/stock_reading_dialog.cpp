@@ -28,8 +28,8 @@ constexpr int kPens = 10;
 constexpr int kLineTypes = 9;
 
 // The text size factors of "文字倍率", by index.
-constexpr double kFactors[] = {1.0, 0.7, 0.5, 1.41, 2.0};
-constexpr int kFactorCount = static_cast<int>(std::size(kFactors));
+constexpr double kStockTextFactors[] = {1.0, 0.7, 0.5, 1.41, 2.0};
+constexpr int kStockTextFactorCount = static_cast<int>(std::size(kStockTextFactors));
 
 // The item of a factor in the list; that of 1.0 for a factor the list has
 // not got (0 included).
@@ -200,7 +200,7 @@ void TFstock1::Button1Click()
         *field = SStock_set;
     if (RadioGroup1->ItemIndex() == 0 && fields_.Stock_Mozi_bai) {
         const int i = RadioGroup8->ItemIndex();
-        *fields_.Stock_Mozi_bai = i >= 0 && i < kFactorCount ? kFactors[i] : 1.0;
+        *fields_.Stock_Mozi_bai = i >= 0 && i < kStockTextFactorCount ? kStockTextFactors[i] : 1.0;
     }
     accept();
 }
