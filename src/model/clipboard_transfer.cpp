@@ -14,40 +14,6 @@ namespace model {
 
 namespace {
 
-void WriteStyleEntry(platform::ByteWriter& w, const Rmoziretu2& m)
-{
-    w.i32(static_cast<int32_t>(m.col));
-    w.i32(static_cast<int32_t>(m.Pcol));
-    w.i32(static_cast<int32_t>(m.PBcol));
-    w.u16(m.Haba);
-    w.u16(m.takasa);
-    w.i16(m.Pitch);
-    w.u16(m.Futosa);
-    w.u16(m.itaric);
-    WriteCountedString(w, StyleFontName(m.fontname));
-    WriteCountedString(w, StyleFontName(m.Pfontname));
-}
-
-bool ReadStyleEntry(platform::ByteReader& rd, Rmoziretu2& out)
-{
-    Rmoziretu2 m; // fontNo and mozi_ari do not travel: they stay 0
-    m.col = static_cast<TColor>(rd.i32());
-    m.Pcol = static_cast<TColor>(rd.i32());
-    m.PBcol = static_cast<TColor>(rd.i32());
-    m.Haba = rd.u16();
-    m.takasa = rd.u16();
-    m.Pitch = rd.i16();
-    m.Futosa = rd.u16();
-    m.itaric = rd.u16();
-    QString font, pfont;
-    if (!rd.ok() || !ReadCountedString(rd, font) || !ReadCountedString(rd, pfont))
-        return false;
-    m.fontname = StyleFontName(font);
-    m.Pfontname = StyleFontName(pfont);
-    out = m;
-    return true;
-}
-
 bool IsStockKind(ZuDrawType k) { return k == DrSen || k == DrMozi || k == Dren || k == DrTen; }
 
 // Everything a stock block holds, checked.
@@ -73,7 +39,7 @@ ParsedStock ParseStock(QByteArrayView block)
     for (double& s : p.scales)
         s = rd.f64();
     for (Rmoziretu2& m : p.styles)
-        if (!ReadStyleEntry(rd, m))
+        if (!ReadStyleFields(rd, m, ReadCountedString))
             break;
     if (!rd.ok())
         Damaged("the block ends before its style table is complete");
@@ -164,6 +130,40 @@ QString StockFormatName(uint8_t stockNo)
     }
 }
 
+void WriteStyleFields(platform::ByteWriter& w, const Rmoziretu2& m, StyleNameWriter writeName)
+{
+    w.i32(static_cast<int32_t>(m.col));
+    w.i32(static_cast<int32_t>(m.Pcol));
+    w.i32(static_cast<int32_t>(m.PBcol));
+    w.u16(m.Haba);
+    w.u16(m.takasa);
+    w.i16(m.Pitch);
+    w.u16(m.Futosa);
+    w.u16(m.itaric);
+    writeName(w, StyleFontName(m.fontname));
+    writeName(w, StyleFontName(m.Pfontname));
+}
+
+bool ReadStyleFields(platform::ByteReader& rd, Rmoziretu2& out, StyleNameReader readName)
+{
+    Rmoziretu2 m;
+    m.col = static_cast<TColor>(rd.i32());
+    m.Pcol = static_cast<TColor>(rd.i32());
+    m.PBcol = static_cast<TColor>(rd.i32());
+    m.Haba = rd.u16();
+    m.takasa = rd.u16();
+    m.Pitch = rd.i16();
+    m.Futosa = rd.u16();
+    m.itaric = rd.u16();
+    QString font, pfont;
+    if (!rd.ok() || !readName(rd, font) || !readName(rd, pfont))
+        return false;
+    m.fontname = StyleFontName(font);
+    m.Pfontname = StyleFontName(pfont);
+    out = std::move(m);
+    return true;
+}
+
 void WriteCountedString(platform::ByteWriter& w, const QString& text)
 {
     const qsizetype k = text.size();
@@ -247,7 +247,7 @@ void TDDGObject::DataInput(const Rdata& _Rec, int32_t _AllData, double Dstart_x,
         for (double s : MaeGrupe_Scale)
             w.f64(s);
         for (const Rmoziretu2& m : _Mymoziretu)
-            model::WriteStyleEntry(w, m);
+            model::WriteStyleFields(w, m, model::WriteCountedString);
         kazu = 1;
         header_in_fm_ = true;
         records_written_ = 0;

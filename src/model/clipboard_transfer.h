@@ -106,6 +106,16 @@ void WriteCountedString(platform::ByteWriter& w, const QString& text);
 // (reader failed, `out` untouched) for a negative count or one beyond the
 // bytes left.
 bool ReadCountedString(platform::ByteReader& rd, QString& out);
+
+// A text style as the clipboard stock and the own figure file lay it out:
+// three colours, width, height, pitch, weight, italic, then what the style
+// holds of its two font names, each in the form the file gives its strings.
+using StyleNameWriter = void (*)(platform::ByteWriter&, const QString&);
+using StyleNameReader = bool (*)(platform::ByteReader&, QString&);
+void WriteStyleFields(platform::ByteWriter& w, const Rmoziretu2& m, StyleNameWriter writeName);
+// False, `out` untouched, when the bytes run out; fontNo and mozi_ari are
+// not stored and stay 0.
+bool ReadStyleFields(platform::ByteReader& rd, Rmoziretu2& out, StyleNameReader readName);
 // Reads the string section (int32 S, then S counted strings) and appends the
 // strings to `out`. False (nothing appended) when it is damaged.
 bool ReadStockStrings(platform::ByteReader& rd, QStringList& out);

@@ -23,20 +23,6 @@ void WriteWideString(platform::ByteWriter& w, const QString& s)
     platform::WriteUtf16Text(w, s);
 }
 
-void WriteStyle(platform::ByteWriter& w, const Rmoziretu2& m)
-{
-    w.i32(static_cast<int32_t>(m.col));
-    w.i32(static_cast<int32_t>(m.Pcol));
-    w.i32(static_cast<int32_t>(m.PBcol));
-    w.u16(m.Haba);
-    w.u16(m.takasa);
-    w.i16(m.Pitch);
-    w.u16(m.Futosa);
-    w.u16(m.itaric);
-    // What a style holds of its font names, as wide strings.
-    WriteWideString(w, model::StyleFontName(m.fontname));
-    WriteWideString(w, model::StyleFontName(m.Pfontname));
-}
 
 // ---- Reading ----
 
@@ -80,25 +66,6 @@ bool ReadAnsiString(platform::ByteReader& rd, QString& out)
     return rd.skip(n);
 }
 
-bool ReadStyle(platform::ByteReader& rd, Rmoziretu2& out)
-{
-    Rmoziretu2 m; // fontNo and mozi_ari are not stored: they stay 0
-    m.col = static_cast<TColor>(rd.i32());
-    m.Pcol = static_cast<TColor>(rd.i32());
-    m.PBcol = static_cast<TColor>(rd.i32());
-    m.Haba = rd.u16();
-    m.takasa = rd.u16();
-    m.Pitch = rd.i16();
-    m.Futosa = rd.u16();
-    m.itaric = rd.u16();
-    QString font, pfont;
-    if (!rd.ok() || !ReadWideString(rd, font) || !ReadWideString(rd, pfont))
-        return false;
-    m.fontname = model::StyleFontName(font);
-    m.Pfontname = model::StyleFontName(pfont);
-    out = std::move(m);
-    return true;
-}
 
 // Old style, 53 bytes: colour, width, height, pitch, weight, then the font
 // name as a length byte and 40 bytes (a longer length reads 40).
@@ -189,7 +156,7 @@ const char* ParseFile(QByteArrayView bytes, FigureFileLayout layout, Parsed& p)
     const size_t n = static_cast<size_t>(p.kazu);
     if (layout == FigureFileLayout::Current) {
         for (Rmoziretu2& m : p.Mymoziretu)
-            if (!ReadStyle(rd, m))
+            if (!model::ReadStyleFields(rd, m, ReadWideString))
                 return "the file ends inside its text styles, or a font name is damaged";
         if (n > rd.remaining() / model::RdataImageSize)
             return "the file ends before its records";
@@ -261,7 +228,7 @@ void TMzukeiFileObj::DataInput(const Rdata& _Rec, double _point_x, double _point
         M.f64(Point_x);
         M.f64(Point_y);
         for (const Rmoziretu2& m : _Mymoziretu)
-            WriteStyle(M, m);
+            model::WriteStyleFields(M, m, WriteWideString);
     }
     Rdata r = _Rec;
     model::MakeRelative(r, _point_x, _point_y);
