@@ -46,10 +46,23 @@ struct RKomandoSettei {
     double Copy_Pitch = 0;   // spacing of the continuous copy
 };
 
-// Bulk text input and the layer of placed data.
+// Bulk text input, the table-output settings (RHyouSettei) of the area panel and the text
+// tools, and the layer of placed data. The area tables know this record as
+// RMemoHyouSet: MemoPitchX is memo_xkan, MemoMaxGyou memo_gyo, MemoStrNo
+// memo_moziNo, MemoKiten memo_kiten, HyouPitchX x_pitch, HyouPitchY y_pitch
+// (the area panel's Hyou_xPitch, Hyou_yPitch).
 struct RMemoSettei {
     double memo_h = 0;
     uint8_t memo_w = 0, memo_keta = 0, memo_marume = 0;
+    // Layout of the bulk text table; kept only while the program runs.
+    double memo_xkan = 20.0;  // column spacing in paper millimetres
+    int32_t memo_gyo = 500;   // most lines turned into rows
+    uint8_t memo_moziNo = 1;  // text style 1-60
+    uint8_t memo_kiten = 0;   // nine-point anchor, 0 left-bottom
+    // The table sheet and the column pick; kept only while the program runs.
+    double x_pitch = 0, y_pitch = 0;
+    bool KekkaNomi = false; // results only
+    uint8_t HyouKeta = 0;   // decimals of the sheet
     // The layer of placed library figures: 1 the write layer, 2 the
     // figure's own layer. (The layer of placed files and of copies is in
     // KomandSet3.)
