@@ -18,7 +18,8 @@ PACKAGES=(
   python3-ezdxf poppler-utils
 )
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# RYCAD_JOBS caps the parallel jobs on a machine shared by several builds.
+jobs() { echo "${RYCAD_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 ensure_packages() {
   local missing=()
