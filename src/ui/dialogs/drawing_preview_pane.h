@@ -24,6 +24,7 @@
 
 #include "ui/mainwindow/file_chooser.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -51,10 +52,11 @@ struct DrawingPreviewOptions {
     QString messageName;         // where the preview canvas posts its notifications
     uint16_t dragMenuRadius = 0; // both radii of the drag-direction menu; 0: none
     int defaultWidth = 0;        // the pane's width before it was first shown
+    bool focusCanvasOnShow = false; // "図面表示" gives the canvas the focus
 
     // "TFmemo1", no drag menu, 417 pixels.
     static DrawingPreviewOptions BulkTextEditor();
-    // "Thenko1", drag menu at 60 pixels, 480 pixels.
+    // "Thenko1", drag menu at 60 pixels, 480 pixels, the canvas focused.
     static DrawingPreviewOptions BatchTextCorrection();
 };
 
@@ -93,6 +95,8 @@ public:
     // width of the dialog's window (the default width while that window has
     // no width yet).
     int ShowingWidth() const;
+    // The width last given by the rule above (the default width at first).
+    QSize sizeHint() const override;
 
     TcadBox& cadv1() { return *cadv1_; }
     const TcadBox& cadv1() const { return *cadv1_; }
@@ -123,6 +127,7 @@ private:
     TcadBox& mainCanvas_;
     LayerBarState& mainBar_;
     DrawingPreviewOptions options_;
+    int preferredWidth_ = 0;
     bool c_han_ = false;
     QScrollArea* pictureArea_ = nullptr;
     QLabel* picture_ = nullptr;
