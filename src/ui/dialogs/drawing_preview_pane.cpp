@@ -7,7 +7,6 @@
 #include "model/native_file/ry_open_save.h"
 #include "model/program_records.h"
 #include "platform/clipboard.h"
-#include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"

@@ -84,8 +84,9 @@ public:
     // second call changes nothing.
     void ShowClipboardPicture();
     // Takes the look of the main canvas (text styles, pen colours, fonts,
-    // background, ring, selection colours, back end). The dialog calls it
-    // every time its window is activated.
+    // background, ring, selection colours, back end). The pane takes it when
+    // it is made; the dialog calls it again every time its window is
+    // activated (QEvent::WindowActivate), so a change of the settings shows.
     void CopyLook();
 
     // True while the clipboard picture is shown instead of the canvas.
