@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -269,6 +271,20 @@ QButtonGroup* RcRadios(QWidget* parent, QGroupBox*& box, const QString& title, R
     return g;
 }
 
+// A beam's section as the count boxes stand round it: the outline and the
+// stirrup.
+QPixmap BeamPicture()
+{
+    QPixmap pm(40, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(4, 2, 32, 52);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawRect(9, 7, 22, 42);
+    return pm;
+}
+
 QLabel* RcText(QWidget* parent, QStringView s) { return new QLabel(s.toString(), parent); }
 
 } // namespace
@@ -479,6 +495,7 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
         bd->addWidget(BeamB);
         bd->addWidget(RcText(page, u"X"));
         bd->addWidget(BeamD);
+        bd->addStretch();
         g->addWidget(RcText(page, u"断面ＢＸＤ"), r, 0);
         g->addLayout(bd, r, 1, 1, 2);
         g->addWidget(RcText(page, u"腹筋本数"), r, 3);
@@ -505,7 +522,13 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
                         RcCountEdit(page);
         }
         topLabel_ = RcText(page, u"上ﾊﾞ筋");
-        beamGrid_->addWidget(RcText(page, u"下ﾊﾞ筋"), 5, 0);
+        bottomLabel_ = RcText(page, u"下ﾊﾞ筋");
+        for (int p = 0; p < 3; ++p) {
+            auto* picture = new QLabel(page);
+            picture->setPixmap(BeamPicture());
+            beamGrid_->addWidget(picture, 3, p + 1, Qt::AlignHCenter);
+        }
+        beamGrid_->setColumnStretch(4, 1);
         for (int p = 1; p < 3; ++p) {
             auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
             clear->setAutoDefault(false);
@@ -556,6 +579,7 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
         bd->addWidget(ColumnB);
         bd->addWidget(RcText(page, u"X"));
         bd->addWidget(ColumnD);
+        bd->addStretch();
         g->addWidget(RcText(page, u"断面ＢＸＤ"), 1, 0);
         g->addLayout(bd, 1, 1, 1, 2);
         g->addWidget(RcText(page, u"主筋径"), 2, 0);
@@ -585,6 +609,7 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
         clear->setAutoDefault(false);
         c->addWidget(clear, 3, 2);
         connect(clear, &QPushButton::clicked, this, [this] { ClearColumn(); });
+        c->setColumnStretch(3, 1);
         v->addLayout(c);
         ColumnOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
         v->addWidget(ColumnOnly);
@@ -628,6 +653,7 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
         clear->setAutoDefault(false);
         c->addWidget(clear, 4, 2);
         connect(clear, &QPushButton::clicked, this, [this] { ClearPile(); });
+        c->setColumnStretch(3, 1);
         v->addLayout(c);
         PileOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
         v->addWidget(PileOnly);
@@ -838,6 +864,7 @@ void TFRcbuzai1::PlaceBeamCounts(bool automatic)
     // 5 bottom outer. "自動" has one box per position and face, beside the
     // section.
     beamGrid_->addWidget(topLabel_, automatic ? 2 : 1, 0);
+    beamGrid_->addWidget(bottomLabel_, automatic ? 4 : 5, 0);
     for (int p = 0; p < 3; ++p) {
         const size_t i = static_cast<size_t>(p);
         beamGrid_->addWidget(BeamCounts[0][i][0], automatic ? 2 : 1, p + 1);

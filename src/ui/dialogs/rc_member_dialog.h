@@ -196,6 +196,7 @@ private:
     QButtonGroup* pageGroup_;
     QGridLayout* beamGrid_;
     QLabel* topLabel_;
+    QLabel* bottomLabel_;
 };
 
 } // namespace ui
