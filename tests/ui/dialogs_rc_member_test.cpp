@@ -316,13 +316,15 @@ TEST_F(RcDialog, APileWithBothCountsEmptyHasOneSectionOfFourBars)
     EXPECT_EQ(RFirstData3.HStTekin2, QStringLiteral("D13"));
 }
 
-TEST_F(RcDialog, TheSingleBarKeepsTheOutputOfWebBars)
+TEST_F(RcDialog, TheSingleBarKeepsTheOutputOfWebBarsAndTheBarTexts)
 {
     RcWakuSettei.Rcwaku_typ = 2;
     const auto d = open();
     d->WakuGroup->button(0)->setChecked(true);
     d->BarGroup->button(10)->setChecked(true);
+    d->HabatomeList->setEditText(QStringLiteral("D16-@500"));
     EXPECT_TRUE(d->SpeedButton12Click());
+    EXPECT_EQ(RFirstData3.HHabatome, QStringLiteral("D10-@1000")) << "the bar texts are the members'";
     EXPECT_EQ(RFirstData3.HSyukin, QStringLiteral("D41"));
     EXPECT_EQ(box->SunPo.Buzaityp, 33);
     EXPECT_EQ(RcWakuSettei.Rcwaku_typ, 2);

@@ -226,12 +226,9 @@ bool RcReadWhole(QLineEdit& edit, int32_t def, int32_t hi, int32_t& out)
     out = static_cast<int32_t>(r);
     return true;
 }
+// The same for the typed text of an editable list.
 bool RcReadWhole(QComboBox& box, int32_t def, int32_t hi, int32_t& out)
 {
-    if (!box.isEditable()) {
-        out = StrToIntDef(box.currentText(), def);
-        return true;
-    }
     return RcReadWhole(*box.lineEdit(), def, hi, out);
 }
 
@@ -364,321 +361,11 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
     }
     tabs->addStretch();
 
-    auto closing = [this](QWidget* page, QVBoxLayout* v, QPushButton*& ok, std::function<bool()> click) {
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        ok = new QPushButton(QStringLiteral("OK"), page);
-        ok->setAutoDefault(false);
-        auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), page);
-        cancel->setAutoDefault(false);
-        row->addWidget(ok);
-        row->addWidget(cancel);
-        v->addStretch();
-        v->addLayout(row);
-        connect(ok, &QPushButton::clicked, this, [click] { click(); });
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    };
-
-    // ---- "設定" ----
-    {
-        auto* page = new QWidget(Pages);
-        auto* v = new QVBoxLayout(page);
-        SettingsTabs = new QTabWidget(page);
-        v->addWidget(SettingsTabs);
-
-        auto* check = new QWidget(SettingsTabs);
-        auto* cv = new QVBoxLayout(check);
-        auto* marginRow = new QHBoxLayout;
-        marginRow->addWidget(RcText(check, u"主筋本数算定幅の余力値"));
-        MarginEdit = MakeNumericEdit(check, {true, 2, 2, 5});
-        MarginEdit->setFixedWidth(52);
-        marginRow->addWidget(MarginEdit);
-        marginRow->addWidget(RcText(check, u"mm"));
-        marginRow->addStretch();
-        cv->addLayout(marginRow);
-        cv->addWidget(RcText(check, u"*かぶり厚は出力内のかぶり厚を採用　"));
-        cv->addWidget(RcText(check, u"余力値を指定すると１列に並ぶ主筋本数が減ります"));
-        QGroupBox* hookBox = nullptr;
-        HookGroup = RcRadios(check, hookBox, QStringLiteral("フック種類"),
-                           {u"片隅フック（フック後曲げ）", u"片隅フック（フック先曲げ）",
-                            u"Ｕ字、交互フック（フック後曲げ）", u"Ｕ字、交互フック（フック先曲げ）"});
-        cv->addWidget(hookBox);
-        cv->addStretch();
-        SettingsTabs->addTab(check, QStringLiteral("主筋本数計算設定"));
-
-        auto* out = new QWidget(SettingsTabs);
-        auto* ov = new QGridLayout(out);
-        auto* sizes = new QGroupBox(QStringLiteral("かぶり・鉄筋"), out);
-        auto* sg = new QGridLayout(sizes);
-        const char16_t* sizeCaptions[4] = {u"梁柱かぶり厚", u"杭かぶり厚", u"主筋直径(D10以外)",
-                                           u"D10直径"};
-        for (int i = 0; i < 4; ++i) {
-            TSaEdit* e = MakeNumericEdit(sizes, {true, 3, 1, 5});
-            e->setFixedWidth(52);
-            sg->addWidget(RcText(sizes, sizeCaptions[i]), i, 0);
-            sg->addWidget(e, i, 1);
-            sg->addWidget(RcText(sizes, u"mm"), i, 2);
-            SizeEdits[static_cast<size_t>(i)] = e;
-        }
-        ov->addWidget(sizes, 0, 0);
-        auto* pens = new QGroupBox(QStringLiteral("線色・線種"), out);
-        auto* pg = new QGridLayout(pens);
-        const char16_t* penCaptions[4] = {u"主筋・腹筋", u"ｽﾀ-ﾗｯﾌﾟ・ﾌ-ﾌﾟ", u"幅ﾞ止め筋", u"区切り線"};
-        for (int i = 0; i < 4; ++i) {
-            auto* c = new TMColorBox(pens);
-            for (int k = 0; k < kRcPens; ++k)
-                c->addItem(QStringLiteral(" "));
-            c->irocopy(canvas_.Pen_color);
-            c->setMinimumWidth(70);
-            auto* t = new TLineBox(pens);
-            for (int k = 0; k < kRcLineTypes; ++k)
-                t->addItem(QStringLiteral(" "));
-            t->setMinimumWidth(110);
-            pg->addWidget(RcText(pens, penCaptions[i]), i, 0);
-            pg->addWidget(c, i, 1);
-            pg->addWidget(t, i, 2);
-            ColorBoxes[static_cast<size_t>(i)] = c;
-            LineBoxes[static_cast<size_t>(i)] = t;
-        }
-        ov->addWidget(pens, 0, 1);
-        auto* texts = new QGridLayout;
-        HabatomeList = RcList(out, kRcHabatome, true);
-        HDaiyaList = RcList(out, kRcHDaiya, true);
-        KDaiyaList = RcList(out, kRcKDaiya, true);
-        MoziList = new QComboBox(out);
-        MoziList->setMaxVisibleItems(16);
-        texts->addWidget(RcText(out, u"幅止め筋"), 0, 0);
-        texts->addWidget(HabatomeList, 0, 1);
-        texts->addWidget(RcText(out, u"柱ﾀﾞｲﾔﾌ-ﾌﾟ"), 1, 0);
-        texts->addWidget(HDaiyaList, 1, 1);
-        texts->addWidget(RcText(out, u"杭ﾀﾞｲﾔﾌ-ﾌﾟ"), 2, 0);
-        texts->addWidget(KDaiyaList, 2, 1);
-        texts->addWidget(RcText(out, u"文字ＮＯ"), 3, 0);
-        texts->addWidget(MoziList, 3, 1);
-        ov->addLayout(texts, 1, 0);
-        QGroupBox* wakuBox = nullptr;
-        WakuGroup = RcRadios(out, wakuBox, QStringLiteral("腹筋・幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）の出力設定"),
-                           {u"全て出力", u"腹筋・幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）は出力しない",
-                            u"幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）は出力しない"});
-        ov->addWidget(wakuBox, 1, 1);
-        SettingsTabs->addTab(out, QStringLiteral("出力設定"));
-        v->addStretch();
-        Pages->addWidget(page);
-    }
-
-    // ---- "梁断面" ----
-    {
-        auto* page = new QWidget(Pages);
-        auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        BeamSign = new QLineEdit(page);
-        auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcBeamPage, next); });
-        BeamHaraKei = RcList(page, kRcWebBarNames, false);
-        BeamB = RcSizeEdit(page);
-        BeamD = RcSizeEdit(page);
-        BeamHaraHon = new QComboBox(page);
-        BeamHaraHon->addItem(QStringLiteral("自動"));
-        for (int n = 0; n <= 24; n += 2)
-            BeamHaraHon->addItem(QString::number(n));
-        BeamSyukin = RcList(page, kRcMainBarNames, false);
-        BeamSt = RcList(page, kRcStirrupNames, false);
-        BeamPitch = RcList(page, kRcBeamPitches, true);
-        BeamStHon = RcList(page, kRcLegs, false);
-        int r = 0;
-        g->addWidget(RcText(page, u"符号"), r, 0);
-        g->addWidget(BeamSign, r, 1);
-        g->addWidget(step, r, 2);
-        g->addWidget(RcText(page, u"腹筋径"), r, 3);
-        g->addWidget(BeamHaraKei, r, 4);
-        ++r;
-        auto* bd = new QHBoxLayout;
-        bd->addWidget(BeamB);
-        bd->addWidget(RcText(page, u"X"));
-        bd->addWidget(BeamD);
-        bd->addStretch();
-        g->addWidget(RcText(page, u"断面ＢＸＤ"), r, 0);
-        g->addLayout(bd, r, 1, 1, 2);
-        g->addWidget(RcText(page, u"腹筋本数"), r, 3);
-        g->addWidget(BeamHaraHon, r, 4);
-        ++r;
-        g->addWidget(RcText(page, u"主筋径"), r, 0);
-        g->addWidget(BeamSyukin, r, 1);
-        g->addWidget(RcText(page, u"ＳＴ径"), r, 3);
-        g->addWidget(BeamSt, r, 4);
-        ++r;
-        g->addWidget(RcText(page, u"ー＠"), r, 0);
-        g->addWidget(BeamPitch, r, 1);
-        g->addWidget(RcText(page, u"ST本数"), r, 3);
-        g->addWidget(BeamStHon, r, 4);
-        v->addLayout(g);
-
-        beamGrid_ = new QGridLayout;
-        for (int p = 0; p < 3; ++p) {
-            BeamPositions[static_cast<size_t>(p)] = RcList(page, kRcBeamPositions[p], true);
-            beamGrid_->addWidget(BeamPositions[static_cast<size_t>(p)], 0, p + 1);
-            for (int face = 0; face < 2; ++face)
-                for (int layer = 0; layer < 2; ++layer)
-                    BeamCounts[static_cast<size_t>(face)][static_cast<size_t>(p)][static_cast<size_t>(layer)] =
-                        RcCountEdit(page);
-        }
-        topLabel_ = RcText(page, u"上ﾊﾞ筋");
-        bottomLabel_ = RcText(page, u"下ﾊﾞ筋");
-        for (int p = 0; p < 3; ++p) {
-            auto* picture = new QLabel(page);
-            picture->setPixmap(BeamPicture());
-            beamGrid_->addWidget(picture, 3, p + 1, Qt::AlignHCenter);
-        }
-        beamGrid_->setColumnStretch(4, 1);
-        for (int p = 1; p < 3; ++p) {
-            auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
-            clear->setAutoDefault(false);
-            beamGrid_->addWidget(clear, 6, p + 1);
-            connect(clear, &QPushButton::clicked, this, [this, p] { ClearBeamFrom(p); });
-        }
-        v->addLayout(beamGrid_);
-        auto* row = new QHBoxLayout;
-        BeamOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
-        row->addWidget(BeamOnly);
-        row->addStretch();
-        auto* dist = new QGroupBox(QStringLiteral("主筋の振分け"), page);
-        auto* dl = new QHBoxLayout(dist);
-        auto* distGroup = new QButtonGroup(dist);
-        AutoButton = RcFlatButton(dist, u"自動");
-        ManualButton = RcFlatButton(dist, u"手動");
-        distGroup->addButton(AutoButton);
-        distGroup->addButton(ManualButton);
-        dl->addWidget(AutoButton);
-        dl->addWidget(ManualButton);
-        AutoButton->setChecked(true);
-        connect(AutoButton, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
-        connect(ManualButton, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
-        row->addWidget(dist);
-        v->addLayout(row);
-        closing(page, v, BeamOK, [this] { return SpeedButton6Click(); });
-        Pages->addWidget(page);
-    }
-
-    // ---- "柱断面" ----
-    {
-        auto* page = new QWidget(Pages);
-        auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        ColumnSign = new QLineEdit(page);
-        auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcColumnPage, next); });
-        ColumnB = RcSizeEdit(page);
-        ColumnD = RcSizeEdit(page);
-        ColumnSyukin = RcList(page, kRcMainBarNames, false);
-        ColumnHoop = RcList(page, kRcStirrupNames, false);
-        ColumnPitch = RcList(page, kRcColumnPitches, true);
-        ColumnLegsX = RcList(page, kRcLegs, false);
-        ColumnLegsY = RcList(page, kRcLegs, false);
-        g->addWidget(RcText(page, u"符号"), 0, 0);
-        g->addWidget(ColumnSign, 0, 1);
-        g->addWidget(step, 0, 2);
-        auto* bd = new QHBoxLayout;
-        bd->addWidget(ColumnB);
-        bd->addWidget(RcText(page, u"X"));
-        bd->addWidget(ColumnD);
-        bd->addStretch();
-        g->addWidget(RcText(page, u"断面ＢＸＤ"), 1, 0);
-        g->addLayout(bd, 1, 1, 1, 2);
-        g->addWidget(RcText(page, u"主筋径"), 2, 0);
-        g->addWidget(ColumnSyukin, 2, 1);
-        g->addWidget(RcText(page, u"ﾌ-ﾌﾟ径"), 3, 0);
-        g->addWidget(ColumnHoop, 3, 1);
-        g->addWidget(RcText(page, u"ー＠"), 3, 2);
-        g->addWidget(ColumnPitch, 3, 3);
-        g->addWidget(RcText(page, u"ﾌ-ﾌﾟ本数"), 4, 0);
-        g->addWidget(RcText(page, u"Ｘ方向"), 4, 1);
-        g->addWidget(ColumnLegsX, 4, 2);
-        g->addWidget(RcText(page, u"Ｙ方向"), 4, 3);
-        g->addWidget(ColumnLegsY, 4, 4);
-        v->addLayout(g);
-        auto* c = new QGridLayout;
-        c->addWidget(RcText(page, u"Ｘ方向主筋本数"), 1, 0);
-        c->addWidget(RcText(page, u"Ｙ方向主筋本数"), 2, 0);
-        for (int s = 0; s < 2; ++s) {
-            ColumnPositions[static_cast<size_t>(s)] = RcList(page, kRcColumnPositions[s], true);
-            c->addWidget(ColumnPositions[static_cast<size_t>(s)], 0, s + 1);
-            for (int d = 0; d < 2; ++d) {
-                ColumnCounts[static_cast<size_t>(s)][static_cast<size_t>(d)] = RcCountEdit(page);
-                c->addWidget(ColumnCounts[static_cast<size_t>(s)][static_cast<size_t>(d)], d + 1, s + 1);
-            }
-        }
-        auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
-        clear->setAutoDefault(false);
-        c->addWidget(clear, 3, 2);
-        connect(clear, &QPushButton::clicked, this, [this] { ClearColumn(); });
-        c->setColumnStretch(3, 1);
-        v->addLayout(c);
-        ColumnOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
-        v->addWidget(ColumnOnly);
-        closing(page, v, ColumnOK, [this] { return SpeedButton8Click(); });
-        Pages->addWidget(page);
-    }
-
-    // ---- "杭断面" ----
-    {
-        auto* page = new QWidget(Pages);
-        auto* v = new QVBoxLayout(page);
-        auto* g = new QGridLayout;
-        PileSign = new QLineEdit(page);
-        auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcPilePage, next); });
-        PileDiameter = RcSizeEdit(page);
-        PileSyukin = RcList(page, kRcMainBarNames, false);
-        g->addWidget(RcText(page, u"符号"), 0, 0);
-        g->addWidget(PileSign, 0, 1);
-        g->addWidget(step, 0, 2);
-        g->addWidget(RcText(page, u"断面直径"), 1, 0);
-        g->addWidget(PileDiameter, 1, 1);
-        g->addWidget(RcText(page, u"主筋径"), 2, 0);
-        g->addWidget(PileSyukin, 2, 1);
-        v->addLayout(g);
-        auto* c = new QGridLayout;
-        c->addWidget(RcText(page, u"主筋本数"), 1, 0);
-        c->addWidget(RcText(page, u"ﾌ-ﾌﾟ径"), 2, 0);
-        c->addWidget(RcText(page, u"ﾋﾟｯﾁ"), 3, 0);
-        for (int s = 0; s < 2; ++s) {
-            const size_t i = static_cast<size_t>(s);
-            PilePositions[i] = RcList(page, kRcPilePositions[s], true);
-            PileCounts[i] = RcCountEdit(page);
-            PileHoops[i] = RcList(page, kRcPileHoopNames, false);
-            PilePitches[i] = RcList(page, kRcPilePitches, true);
-            c->addWidget(PilePositions[i], 0, s + 1);
-            c->addWidget(PileCounts[i], 1, s + 1);
-            c->addWidget(PileHoops[i], 2, s + 1);
-            c->addWidget(PilePitches[i], 3, s + 1);
-        }
-        auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
-        clear->setAutoDefault(false);
-        c->addWidget(clear, 4, 2);
-        connect(clear, &QPushButton::clicked, this, [this] { ClearPile(); });
-        c->setColumnStretch(3, 1);
-        v->addLayout(c);
-        PileOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
-        v->addWidget(PileOnly);
-        closing(page, v, PileOK, [this] { return SpeedButton10Click(); });
-        Pages->addWidget(page);
-    }
-
-    // ---- "鉄筋" ----
-    {
-        auto* page = new QWidget(Pages);
-        auto* v = new QVBoxLayout(page);
-        auto* box = new QGroupBox(QStringLiteral("鉄筋"), page);
-        auto* bg = new QGridLayout(box);
-        BarGroup = new QButtonGroup(box);
-        int id = 0;
-        for (const char16_t* name : kRcBarNames) {
-            auto* r = new QRadioButton(QString::fromUtf16(name), box);
-            BarGroup->addButton(r, id);
-            bg->addWidget(r, id / 4, id % 4);
-            ++id;
-        }
-        v->addWidget(box);
-        closing(page, v, BarOK, [this] { return SpeedButton12Click(); });
-        Pages->addWidget(page);
-    }
+    BuildSettingsPage();
+    BuildBeamPage();
+    BuildColumnPage();
+    BuildPilePage();
+    BuildBarPage();
 
     for (QCheckBox* only : {BeamOnly, ColumnOnly, PileOnly})
         connect(only, &QCheckBox::clicked, this, [this, only] { OnlyFollows(only); });
@@ -694,6 +381,329 @@ TFRcbuzai1::TFRcbuzai1(QWidget* owner, TcadBox& canvas, bool writable)
             w->installEventFilter(this);
 
     FormCreate();
+}
+
+// OK and "ｷｬﾝｾﾙ" at the foot of a member page.
+void TFRcbuzai1::AddClosing(QWidget* page, QVBoxLayout* v, QPushButton*& ok, std::function<bool()> click)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    ok = new QPushButton(QStringLiteral("OK"), page);
+    ok->setAutoDefault(false);
+    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), page);
+    cancel->setAutoDefault(false);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    v->addStretch();
+    v->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, [click] { click(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The page "設定".
+void TFRcbuzai1::BuildSettingsPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* v = new QVBoxLayout(page);
+    SettingsTabs = new QTabWidget(page);
+    v->addWidget(SettingsTabs);
+
+    auto* check = new QWidget(SettingsTabs);
+    auto* cv = new QVBoxLayout(check);
+    auto* marginRow = new QHBoxLayout;
+    marginRow->addWidget(RcText(check, u"主筋本数算定幅の余力値"));
+    MarginEdit = MakeNumericEdit(check, {true, 2, 2, 5});
+    MarginEdit->setFixedWidth(52);
+    marginRow->addWidget(MarginEdit);
+    marginRow->addWidget(RcText(check, u"mm"));
+    marginRow->addStretch();
+    cv->addLayout(marginRow);
+    cv->addWidget(RcText(check, u"*かぶり厚は出力内のかぶり厚を採用　"));
+    cv->addWidget(RcText(check, u"余力値を指定すると１列に並ぶ主筋本数が減ります"));
+    QGroupBox* hookBox = nullptr;
+    HookGroup = RcRadios(check, hookBox, QStringLiteral("フック種類"),
+                       {u"片隅フック（フック後曲げ）", u"片隅フック（フック先曲げ）",
+                        u"Ｕ字、交互フック（フック後曲げ）", u"Ｕ字、交互フック（フック先曲げ）"});
+    cv->addWidget(hookBox);
+    cv->addStretch();
+    SettingsTabs->addTab(check, QStringLiteral("主筋本数計算設定"));
+
+    auto* out = new QWidget(SettingsTabs);
+    auto* ov = new QGridLayout(out);
+    auto* sizes = new QGroupBox(QStringLiteral("かぶり・鉄筋"), out);
+    auto* sg = new QGridLayout(sizes);
+    const char16_t* sizeCaptions[4] = {u"梁柱かぶり厚", u"杭かぶり厚", u"主筋直径(D10以外)",
+                                       u"D10直径"};
+    for (int i = 0; i < 4; ++i) {
+        TSaEdit* e = MakeNumericEdit(sizes, {true, 3, 1, 5});
+        e->setFixedWidth(52);
+        sg->addWidget(RcText(sizes, sizeCaptions[i]), i, 0);
+        sg->addWidget(e, i, 1);
+        sg->addWidget(RcText(sizes, u"mm"), i, 2);
+        SizeEdits[static_cast<size_t>(i)] = e;
+    }
+    ov->addWidget(sizes, 0, 0);
+    auto* pens = new QGroupBox(QStringLiteral("線色・線種"), out);
+    auto* pg = new QGridLayout(pens);
+    const char16_t* penCaptions[4] = {u"主筋・腹筋", u"ｽﾀ-ﾗｯﾌﾟ・ﾌ-ﾌﾟ", u"幅ﾞ止め筋", u"区切り線"};
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new TMColorBox(pens);
+        for (int k = 0; k < kRcPens; ++k)
+            c->addItem(QStringLiteral(" "));
+        c->irocopy(canvas_.Pen_color);
+        c->setMinimumWidth(70);
+        auto* t = new TLineBox(pens);
+        for (int k = 0; k < kRcLineTypes; ++k)
+            t->addItem(QStringLiteral(" "));
+        t->setMinimumWidth(110);
+        pg->addWidget(RcText(pens, penCaptions[i]), i, 0);
+        pg->addWidget(c, i, 1);
+        pg->addWidget(t, i, 2);
+        ColorBoxes[static_cast<size_t>(i)] = c;
+        LineBoxes[static_cast<size_t>(i)] = t;
+    }
+    ov->addWidget(pens, 0, 1);
+    auto* texts = new QGridLayout;
+    HabatomeList = RcList(out, kRcHabatome, true);
+    HDaiyaList = RcList(out, kRcHDaiya, true);
+    KDaiyaList = RcList(out, kRcKDaiya, true);
+    MoziList = new QComboBox(out);
+    MoziList->setMaxVisibleItems(16);
+    texts->addWidget(RcText(out, u"幅止め筋"), 0, 0);
+    texts->addWidget(HabatomeList, 0, 1);
+    texts->addWidget(RcText(out, u"柱ﾀﾞｲﾔﾌ-ﾌﾟ"), 1, 0);
+    texts->addWidget(HDaiyaList, 1, 1);
+    texts->addWidget(RcText(out, u"杭ﾀﾞｲﾔﾌ-ﾌﾟ"), 2, 0);
+    texts->addWidget(KDaiyaList, 2, 1);
+    texts->addWidget(RcText(out, u"文字ＮＯ"), 3, 0);
+    texts->addWidget(MoziList, 3, 1);
+    ov->addLayout(texts, 1, 0);
+    QGroupBox* wakuBox = nullptr;
+    WakuGroup = RcRadios(out, wakuBox, QStringLiteral("腹筋・幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）の出力設定"),
+                       {u"全て出力", u"腹筋・幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）は出力しない",
+                        u"幅止め筋（ﾀﾞｲﾔﾌｰﾌﾟ）は出力しない"});
+    ov->addWidget(wakuBox, 1, 1);
+    SettingsTabs->addTab(out, QStringLiteral("出力設定"));
+    v->addStretch();
+    Pages->addWidget(page);
+}
+
+// The page "梁断面".
+void TFRcbuzai1::BuildBeamPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    BeamSign = new QLineEdit(page);
+    auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcBeamPage, next); });
+    BeamHaraKei = RcList(page, kRcWebBarNames, false);
+    BeamB = RcSizeEdit(page);
+    BeamD = RcSizeEdit(page);
+    BeamHaraHon = new QComboBox(page);
+    BeamHaraHon->addItem(QStringLiteral("自動"));
+    for (int n = 0; n <= 24; n += 2)
+        BeamHaraHon->addItem(QString::number(n));
+    BeamSyukin = RcList(page, kRcMainBarNames, false);
+    BeamSt = RcList(page, kRcStirrupNames, false);
+    BeamPitch = RcList(page, kRcBeamPitches, true);
+    BeamStHon = RcList(page, kRcLegs, false);
+    int r = 0;
+    g->addWidget(RcText(page, u"符号"), r, 0);
+    g->addWidget(BeamSign, r, 1);
+    g->addWidget(step, r, 2);
+    g->addWidget(RcText(page, u"腹筋径"), r, 3);
+    g->addWidget(BeamHaraKei, r, 4);
+    ++r;
+    auto* bd = new QHBoxLayout;
+    bd->addWidget(BeamB);
+    bd->addWidget(RcText(page, u"X"));
+    bd->addWidget(BeamD);
+    bd->addStretch();
+    g->addWidget(RcText(page, u"断面ＢＸＤ"), r, 0);
+    g->addLayout(bd, r, 1, 1, 2);
+    g->addWidget(RcText(page, u"腹筋本数"), r, 3);
+    g->addWidget(BeamHaraHon, r, 4);
+    ++r;
+    g->addWidget(RcText(page, u"主筋径"), r, 0);
+    g->addWidget(BeamSyukin, r, 1);
+    g->addWidget(RcText(page, u"ＳＴ径"), r, 3);
+    g->addWidget(BeamSt, r, 4);
+    ++r;
+    g->addWidget(RcText(page, u"ー＠"), r, 0);
+    g->addWidget(BeamPitch, r, 1);
+    g->addWidget(RcText(page, u"ST本数"), r, 3);
+    g->addWidget(BeamStHon, r, 4);
+    v->addLayout(g);
+
+    beamGrid_ = new QGridLayout;
+    for (int p = 0; p < 3; ++p) {
+        BeamPositions[static_cast<size_t>(p)] = RcList(page, kRcBeamPositions[p], true);
+        beamGrid_->addWidget(BeamPositions[static_cast<size_t>(p)], 0, p + 1);
+        for (int face = 0; face < 2; ++face)
+            for (int layer = 0; layer < 2; ++layer)
+                BeamCounts[static_cast<size_t>(face)][static_cast<size_t>(p)][static_cast<size_t>(layer)] =
+                    RcCountEdit(page);
+    }
+    topLabel_ = RcText(page, u"上ﾊﾞ筋");
+    bottomLabel_ = RcText(page, u"下ﾊﾞ筋");
+    for (int p = 0; p < 3; ++p) {
+        auto* picture = new QLabel(page);
+        picture->setPixmap(BeamPicture());
+        beamGrid_->addWidget(picture, 3, p + 1, Qt::AlignHCenter);
+    }
+    beamGrid_->setColumnStretch(4, 1);
+    for (int p = 1; p < 3; ++p) {
+        auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
+        clear->setAutoDefault(false);
+        beamGrid_->addWidget(clear, 6, p + 1);
+        connect(clear, &QPushButton::clicked, this, [this, p] { ClearBeamFrom(p); });
+    }
+    v->addLayout(beamGrid_);
+    auto* row = new QHBoxLayout;
+    BeamOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
+    row->addWidget(BeamOnly);
+    row->addStretch();
+    auto* dist = new QGroupBox(QStringLiteral("主筋の振分け"), page);
+    auto* dl = new QHBoxLayout(dist);
+    auto* distGroup = new QButtonGroup(dist);
+    AutoButton = RcFlatButton(dist, u"自動");
+    ManualButton = RcFlatButton(dist, u"手動");
+    distGroup->addButton(AutoButton);
+    distGroup->addButton(ManualButton);
+    dl->addWidget(AutoButton);
+    dl->addWidget(ManualButton);
+    AutoButton->setChecked(true);
+    connect(AutoButton, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+    connect(ManualButton, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    row->addWidget(dist);
+    v->addLayout(row);
+    AddClosing(page, v, BeamOK, [this] { return SpeedButton6Click(); });
+    Pages->addWidget(page);
+}
+
+// The page "柱断面".
+void TFRcbuzai1::BuildColumnPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    ColumnSign = new QLineEdit(page);
+    auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcColumnPage, next); });
+    ColumnB = RcSizeEdit(page);
+    ColumnD = RcSizeEdit(page);
+    ColumnSyukin = RcList(page, kRcMainBarNames, false);
+    ColumnHoop = RcList(page, kRcStirrupNames, false);
+    ColumnPitch = RcList(page, kRcColumnPitches, true);
+    ColumnLegsX = RcList(page, kRcLegs, false);
+    ColumnLegsY = RcList(page, kRcLegs, false);
+    g->addWidget(RcText(page, u"符号"), 0, 0);
+    g->addWidget(ColumnSign, 0, 1);
+    g->addWidget(step, 0, 2);
+    auto* bd = new QHBoxLayout;
+    bd->addWidget(ColumnB);
+    bd->addWidget(RcText(page, u"X"));
+    bd->addWidget(ColumnD);
+    bd->addStretch();
+    g->addWidget(RcText(page, u"断面ＢＸＤ"), 1, 0);
+    g->addLayout(bd, 1, 1, 1, 2);
+    g->addWidget(RcText(page, u"主筋径"), 2, 0);
+    g->addWidget(ColumnSyukin, 2, 1);
+    g->addWidget(RcText(page, u"ﾌ-ﾌﾟ径"), 3, 0);
+    g->addWidget(ColumnHoop, 3, 1);
+    g->addWidget(RcText(page, u"ー＠"), 3, 2);
+    g->addWidget(ColumnPitch, 3, 3);
+    g->addWidget(RcText(page, u"ﾌ-ﾌﾟ本数"), 4, 0);
+    g->addWidget(RcText(page, u"Ｘ方向"), 4, 1);
+    g->addWidget(ColumnLegsX, 4, 2);
+    g->addWidget(RcText(page, u"Ｙ方向"), 4, 3);
+    g->addWidget(ColumnLegsY, 4, 4);
+    v->addLayout(g);
+    auto* c = new QGridLayout;
+    c->addWidget(RcText(page, u"Ｘ方向主筋本数"), 1, 0);
+    c->addWidget(RcText(page, u"Ｙ方向主筋本数"), 2, 0);
+    for (int s = 0; s < 2; ++s) {
+        ColumnPositions[static_cast<size_t>(s)] = RcList(page, kRcColumnPositions[s], true);
+        c->addWidget(ColumnPositions[static_cast<size_t>(s)], 0, s + 1);
+        for (int d = 0; d < 2; ++d) {
+            ColumnCounts[static_cast<size_t>(s)][static_cast<size_t>(d)] = RcCountEdit(page);
+            c->addWidget(ColumnCounts[static_cast<size_t>(s)][static_cast<size_t>(d)], d + 1, s + 1);
+        }
+    }
+    auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
+    clear->setAutoDefault(false);
+    c->addWidget(clear, 3, 2);
+    connect(clear, &QPushButton::clicked, this, [this] { ClearColumn(); });
+    c->setColumnStretch(3, 1);
+    v->addLayout(c);
+    ColumnOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
+    v->addWidget(ColumnOnly);
+    AddClosing(page, v, ColumnOK, [this] { return SpeedButton8Click(); });
+    Pages->addWidget(page);
+}
+
+// The page "杭断面".
+void TFRcbuzai1::BuildPilePage()
+{
+    auto* page = new QWidget(Pages);
+    auto* v = new QVBoxLayout(page);
+    auto* g = new QGridLayout;
+    PileSign = new QLineEdit(page);
+    auto* step = new RcSignStepButton(page, [this](bool next) { SignStep(RcPilePage, next); });
+    PileDiameter = RcSizeEdit(page);
+    PileSyukin = RcList(page, kRcMainBarNames, false);
+    g->addWidget(RcText(page, u"符号"), 0, 0);
+    g->addWidget(PileSign, 0, 1);
+    g->addWidget(step, 0, 2);
+    g->addWidget(RcText(page, u"断面直径"), 1, 0);
+    g->addWidget(PileDiameter, 1, 1);
+    g->addWidget(RcText(page, u"主筋径"), 2, 0);
+    g->addWidget(PileSyukin, 2, 1);
+    v->addLayout(g);
+    auto* c = new QGridLayout;
+    c->addWidget(RcText(page, u"主筋本数"), 1, 0);
+    c->addWidget(RcText(page, u"ﾌ-ﾌﾟ径"), 2, 0);
+    c->addWidget(RcText(page, u"ﾋﾟｯﾁ"), 3, 0);
+    for (int s = 0; s < 2; ++s) {
+        const size_t i = static_cast<size_t>(s);
+        PilePositions[i] = RcList(page, kRcPilePositions[s], true);
+        PileCounts[i] = RcCountEdit(page);
+        PileHoops[i] = RcList(page, kRcPileHoopNames, false);
+        PilePitches[i] = RcList(page, kRcPilePitches, true);
+        c->addWidget(PilePositions[i], 0, s + 1);
+        c->addWidget(PileCounts[i], 1, s + 1);
+        c->addWidget(PileHoops[i], 2, s + 1);
+        c->addWidget(PilePitches[i], 3, s + 1);
+    }
+    auto* clear = new QPushButton(QStringLiteral("ｸﾘｱｰ"), page);
+    clear->setAutoDefault(false);
+    c->addWidget(clear, 4, 2);
+    connect(clear, &QPushButton::clicked, this, [this] { ClearPile(); });
+    c->setColumnStretch(3, 1);
+    v->addLayout(c);
+    PileOnly = new QCheckBox(QStringLiteral("配筋図のみ出力"), page);
+    v->addWidget(PileOnly);
+    AddClosing(page, v, PileOK, [this] { return SpeedButton10Click(); });
+    Pages->addWidget(page);
+}
+
+// The page "鉄筋".
+void TFRcbuzai1::BuildBarPage()
+{
+    auto* page = new QWidget(Pages);
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral("鉄筋"), page);
+    auto* bg = new QGridLayout(box);
+    BarGroup = new QButtonGroup(box);
+    int id = 0;
+    for (const char16_t* name : kRcBarNames) {
+        auto* r = new QRadioButton(QString::fromUtf16(name), box);
+        BarGroup->addButton(r, id);
+        bg->addWidget(r, id / 4, id % 4);
+        ++id;
+    }
+    v->addWidget(box);
+    AddClosing(page, v, BarOK, [this] { return SpeedButton12Click(); });
+    Pages->addWidget(page);
 }
 
 void TFRcbuzai1::PlaceBy(const QWidget* mainWindow) { PlaceByMainWindow(*this, mainWindow, 100); }
@@ -986,7 +996,7 @@ bool TFRcbuzai1::ReadSettings(SettingsValues& v)
     return RcReadWhole(*MarginEdit, 0, 0xFFFF, v.margin);
 }
 
-void TFRcbuzai1::ApplySettings(const SettingsValues& v, bool withWaku)
+void TFRcbuzai1::ApplySettings(const SettingsValues& v, bool member)
 {
     RRcSetteiRecord& S = RRcSettei;
     S.HHKaburi = static_cast<uint16_t>(v.sizes[0]);
@@ -1007,8 +1017,10 @@ void TFRcbuzai1::ApplySettings(const SettingsValues& v, bool withWaku)
     S.PageNo = static_cast<uint8_t>(ActivePage());
     if (MoziList->currentIndex() >= 0)
         S.MoziNo = static_cast<uint8_t>(MoziList->currentIndex() + 1);
-    if (withWaku)
-        RcWakuSettei.Rcwaku_typ = static_cast<uint8_t>(std::max(WakuGroup->checkedId(), 0));
+    if (!member)
+        return;
+    // The member pages also take the output of web bars and the bar texts.
+    RcWakuSettei.Rcwaku_typ = static_cast<uint8_t>(std::max(WakuGroup->checkedId(), 0));
     RFirstData3.HHabatome = HabatomeList->currentText();
     RFirstData3.HDaiyaHoop = HDaiyaList->currentText();
     RFirstData3.KDaiyaHoop = KDaiyaList->currentText();

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -31,6 +32,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class TSaEdit;
 class TcadBox;
 
@@ -181,9 +183,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The pages, built into Pages in their order.
+    void BuildSettingsPage();
+    void BuildBeamPage();
+    void BuildColumnPage();
+    void BuildPilePage();
+    void BuildBarPage();
+    void AddClosing(QWidget* page, QVBoxLayout* v, QPushButton*& ok, std::function<bool()> click);
     struct SettingsValues;
     bool ReadSettings(SettingsValues& v);
-    void ApplySettings(const SettingsValues& v, bool withWaku);
+    // The settings page into RRcSettei; with `member` (the beam, column
+    // and pile OKs) also the output of web bars and the bar texts.
+    void ApplySettings(const SettingsValues& v, bool member);
     // The counts of the beam boxes into the distribution rows of "自動"
     // (inner rows) or "手動" (outer rows).
     void PlaceBeamCounts(bool automatic);
