@@ -11,12 +11,15 @@
 #include "kernel/text/jtext_utils.h"
 #include "model/main_settings_records.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
-constexpr double kListRow = 5.0;      // height of a label row, paper mm
+constexpr double kListRow = 5.0;  // height of a label row, paper mm
 constexpr double kHoopHalf = 1.2; // half the side of the hoop symbol
 constexpr int kLastLabelStyle = TextStyleCount - 1;
 
