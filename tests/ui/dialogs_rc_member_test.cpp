@@ -178,6 +178,8 @@ TEST_F(RcDialog, AFirstRunOpensOnTheBeamWithTheStartRecords)
     EXPECT_EQ(d->MoziList->currentIndex(), 1);
     EXPECT_EQ(d->HabatomeList->currentText(), QStringLiteral("D10-@1000"));
     EXPECT_EQ(d->KDaiyaList->currentText(), QStringLiteral("D13-@1000"));
+    ASSERT_NE(d->BarGroup->checkedButton(), nullptr);
+    EXPECT_EQ(d->BarGroup->checkedButton()->text(), QStringLiteral("D22"));
     EXPECT_FALSE(d->Sentaku_Han);
 }
 

@@ -835,13 +835,11 @@ void TFRcbuzai1::FormCreate()
     RcShowText(PilePitches[0], QString::number(R.HStpitch));
     RcShowText(PilePitches[1], QString::number(R.HStpitch2));
     // Bar.
-    const int bar = std::max(0, static_cast<int>(std::distance(
-                                    kRcBarNames.begin(),
-                                    std::find_if(kRcBarNames.begin(), kRcBarNames.end(), [&](const char16_t* n) {
-                                        return R.HSyukin == QStringView(n);
-                                    }))));
-    if (QAbstractButton* b = BarGroup->button(bar < static_cast<int>(kRcBarNames.size()) ? bar : 0))
-        b->setChecked(true);
+    // The bar page: the bar of the record, the first when it has none.
+    BarGroup->button(0)->setChecked(true);
+    for (QAbstractButton* b : BarGroup->buttons())
+        if (b->text() == R.HSyukin)
+            b->setChecked(true);
     BeamOnly->setChecked(R.HDanmennomi);
     OnlyFollows(BeamOnly);
     // Settings.
