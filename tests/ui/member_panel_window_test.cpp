@@ -11,6 +11,7 @@
 #include "model/command_settings.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/rc_member_dialog.h"
