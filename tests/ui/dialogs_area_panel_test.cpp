@@ -73,7 +73,8 @@ TEST(TableSheetRounding, CutsTheMagnitudeAndKeepsTheSign)
     for (const Case c : {Case{2, 1.234, 1.23}, Case{2, 1.2399, 1.24}, Case{2, 2.5, 2.5},
                          Case{2, 3.375, 3.37}, Case{0, 2.9, 2}, Case{0, 7, 7},
                          Case{5, 0.1234567, 0.12345}, Case{2, -2, -2}, Case{2, -1.2399, -1.24},
-                         Case{0, -2.5, -2}, Case{2, 0, 0}})
+                         Case{0, -2.5, -2}, Case{2, 0, 0}, Case{0, 4.35 * 100, 435},
+                         Case{2, 1.1 * 1.1, 1.21}})
         EXPECT_DOUBLE_EQ(ui::Keta_Marume(c.d, c.v), c.expected) << c.d << " " << c.v;
 }
 

@@ -29,24 +29,15 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <utility>
 
 namespace ui {
 
 namespace {
 
 constexpr int kAreaStyles = 60;
-constexpr int kAreaLineTypes = 9;
 constexpr int kAreaPens = 9;
 constexpr double kDefaultRowHeight = 5.5;
-
-TLineBox* AreaLineBox(QWidget* parent)
-{
-    auto* box = new TLineBox(parent);
-    for (int i = 0; i < kAreaLineTypes; ++i)
-        box->addItem(QStringLiteral(" "));
-    box->setMinimumWidth(110);
-    return box;
-}
 
 QComboBox* AreaPenList(QWidget* parent)
 {
@@ -107,8 +98,8 @@ TSokuset::TSokuset(QWidget* owner, const TcadBox& canvas, int page, bool writabl
     auto* site = new QWidget(PageControl1);
     PageControl1->addTab(site, QStringLiteral("敷地面積出力設定"));
     auto* sg = new QGridLayout(site);
-    LineBox1 = AreaLineBox(site);
-    LineBox2 = AreaLineBox(site);
+    LineBox1 = MakeLineTypeBox(site);
+    LineBox2 = MakeLineTypeBox(site);
     ComboBox4 = AreaPenList(site);
     ComboBox5 = AreaPenList(site);
     ComboBox6 = AreaPenList(site);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 
+#include "ui/controls/picker_boxes.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,6 +17,16 @@ QComboBox* MakeChoiceList(QWidget* parent, std::initializer_list<const char16_t*
     for (const char16_t* item : items)
         list->addItem(QString::fromUtf16(item));
     return list;
+}
+
+TLineBox* MakeLineTypeBox(QWidget* parent)
+{
+    constexpr int lineTypes = 9;
+    auto* box = new TLineBox(parent);
+    for (int i = 0; i < lineTypes; ++i)
+        box->addItem(QStringLiteral(" "));
+    box->setMinimumWidth(110);
+    return box;
 }
 
 QGroupBox* MakeChoiceGroup(QWidget* parent, QStringView title,

@@ -15,8 +15,12 @@ class QWidget;
 
 namespace ui {
 
+class TLineBox;
+
 // A drop-down list of the items given.
 QComboBox* MakeChoiceList(QWidget* parent, std::initializer_list<const char16_t*> items);
+// A line-type box of types 1-9, wide enough to show the samples.
+TLineBox* MakeLineTypeBox(QWidget* parent);
 // A titled group of radio buttons, one per item, their ids the item
 // numbers from 0, in `group`.
 QGroupBox* MakeChoiceGroup(QWidget* parent, QStringView title,

@@ -61,7 +61,12 @@ TSaEdit* SheetPitchEdit(QWidget* parent)
 
 double Keta_Marume(int d, double v)
 {
-    const double magnitude = std::fabs(v);
+    // The cut works on the value as the sheet shows it (15 significant
+    // digits): 4.35 × 100 is 434.99999999999994 in binary, shown and cut
+    // as 435.
+    double magnitude = std::fabs(v);
+    if (std::isfinite(magnitude))
+        magnitude = StrToFloatDef(FloatToStr(magnitude), magnitude);
     double cut = 0;
     if (d <= 0) {
         cut = std::trunc(magnitude);

@@ -32,9 +32,9 @@ namespace ui {
 inline constexpr int SheetRows = 60;
 inline constexpr int SheetColA = 1, SheetColB = 2, SheetColResult = 3;
 
-// `v` cut to `d` decimals: the magnitude is cut off after a nudge of 0.01
-// of the last decimal (which keeps 2.5 at 2.5 against the binary error of
-// the product), and the sign is kept.
+// `v` cut to `d` decimals: the magnitude, as the sheet shows it, is cut off
+// (after a nudge of 0.01 of the last decimal when there are decimals), and
+// the sign is kept.
 double Keta_Marume(int d, double v);
 
 // A cell's text as a number: half-width forms, every "," dropped, an empty

@@ -37,15 +37,6 @@ const QString kLowerCaption = QStringLiteral("Ｘ方向側端部分（下）　�
 const QString kUpperSwapped = QStringLiteral("Ｘ方向側端部分（上）　　Ｙ方向側端部分（右）");
 const QString kLowerSwapped = QStringLiteral("Ｘ方向側端部分（下）　　Ｙ方向側端部分（左）");
 
-TLineBox* WallLineBox(QWidget* parent)
-{
-    auto* box = new TLineBox(parent);
-    for (int i = 0; i < kWallLineTypes; ++i)
-        box->addItem(QStringLiteral(" "));
-    box->setMinimumWidth(110);
-    return box;
-}
-
 // The type after `index`, past the last one back to type 2 (type 1 is
 // never offered), and past `other` too.
 int NextWallType(int index, int other)
@@ -115,9 +106,9 @@ TFkaberyo::TFkaberyo(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(
     auto* quarters = new QGroupBox(QStringLiteral("1/4部分配置線種"), existing);
     auto* qv = new QVBoxLayout(quarters);
     Label1 = new QLabel(kUpperCaption, quarters);
-    LineBox1 = WallLineBox(quarters);
+    LineBox1 = MakeLineTypeBox(quarters);
     Label2 = new QLabel(kLowerCaption, quarters);
-    LineBox2 = WallLineBox(quarters);
+    LineBox2 = MakeLineTypeBox(quarters);
     CheckBox2 = new QCheckBox(QStringLiteral("Ｙ方向左右を入れ替える"), quarters);
     CheckBox2->hide();
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(LineBox1),
