@@ -232,13 +232,20 @@ TEST_F(TableSheet, OkKeepsTheSpacingsAndDecimalsAndReopeningShowsTheTable)
     EXPECT_EQ(again.SaEdit1->text(), "20.500");
     EXPECT_EQ(again.CtrlGrid1->Cells(0, 60), "60 ");
 
-    again.SaEdit1->setText("abc"); // no number: the start value
-    again.DefaultsClick();
-    EXPECT_EQ(again.SaEdit1->text(), "17");
-    EXPECT_EQ(again.SaEdit2->text(), "5");
     again.ClearClick();
     EXPECT_EQ(again.CtrlGrid1->Cells(ui::SheetColA, 1), "");
     EXPECT_EQ(Result(again, 1), "");
+    again.SaEdit1->setText("."); // no number: the start value
+    again.SaEdit2->setText("7");
+    ASSERT_TRUE(again.OKClick());
+    EXPECT_DOUBLE_EQ(MemoSettei.x_pitch, 17);
+    EXPECT_DOUBLE_EQ(MemoSettei.y_pitch, 7);
+    EXPECT_EQ(list, QStringList({"//", "/", "/", "/"}));
+
+    ui::TFhyou1 third(nullptr, list);
+    third.DefaultsClick();
+    EXPECT_EQ(third.SaEdit1->text(), "17");
+    EXPECT_EQ(third.SaEdit2->text(), "5");
 }
 
 TEST_F(TableSheet, ALongListFillsNoMoreThanTheSheet)
