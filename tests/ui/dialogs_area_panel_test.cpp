@@ -285,6 +285,7 @@ TEST_F(TableSheet, EnterStepsThroughTheValueColumnsAndTypingIsTaken)
     g->setFocus();
     ASSERT_EQ(g->Col(), ui::SheetColA);
     TypeIntoCell(g, "12");
+    EXPECT_FALSE(QApplication::focusWidget()->testAttribute(Qt::WA_InputMethodEnabled));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(g->Cells(ui::SheetColA, 1), "12");

@@ -134,6 +134,15 @@ void SheetGrid::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool SheetGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!TCtrlGrid::edit(index, trigger, event))
+        return false;
+    if (QWidget* editor = indexWidget(index))
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    return true;
+}
+
 void SheetGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     TCtrlGrid::closeEditor(editor, hint);

@@ -55,6 +55,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The cell editor takes no input method either.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
 
 class TFhyou1 : public QDialog {
