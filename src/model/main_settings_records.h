@@ -60,7 +60,7 @@ struct RMemoSettei {
     uint8_t memo_moziNo = 1;  // text style 1-60
     uint8_t memo_kiten = 0;   // nine-point anchor, 0 left-bottom
     // The table sheet and the column pick; kept only while the program runs.
-    double x_pitch = 0, y_pitch = 0;
+    double x_pitch = 17.0, y_pitch = 5.0; // text spacing of the table, mm
     bool KekkaNomi = false; // results only
     uint8_t HyouKeta = 0;   // decimals of the sheet
     // The layer of placed library figures: 1 the write layer, 2 the

@@ -155,6 +155,20 @@ public:
     // setting may be registered. True when it closed with "OK".
     virtual bool StockReading(QWidget* owner, const TcadBox& canvas,
                               const StockReadingFields& fields, bool ownFigures, bool writable);
+    // The area panel's dialogs, each beside the main window of `owner`
+    // unless said otherwise. The table sheet "表計算" over the window's
+    // table list `MyHyoustr`, which its "OK" fills: Han, false when it was
+    // cancelled.
+    virtual bool TableSheet(QWidget* owner, QStringList& MyHyoustr);
+    // The formula result settings "数式計算結果設定" by the cursor: Han,
+    // true when it closed with "OK".
+    virtual bool FormulaResultSettings(QWidget* owner, QPoint cursor);
+    // The area settings "求積設定" with only `page` shown (0 the site area,
+    // 1 the floor area); `writable`: it may write "K_List.ini". True when it
+    // closed with "OK".
+    virtual bool AreaSettings(QWidget* owner, const TcadBox& canvas, int page, bool writable);
+    // The wall-quantity settings "壁量設定": true when it closed with "OK".
+    virtual bool WallQuantitySettings(QWidget* owner, TcadBox& canvas);
     // An input box with its caption and prompt, showing `text`: true, with
     // what was typed in `text`, when it was confirmed.
     virtual bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt,
