@@ -322,21 +322,27 @@ TEST_F(GridSignRange, NoNoticeGoesToFNO)
 
 TEST_F(GridSignRange, ConfirmingPlacesNumberedSignsOnTheMarkedLines)
 {
-    canvastest::DrawShown(*box, {line(10, 0, 10, 100), line(30, 0, 30, 100), line(50, 0, 50, 100)});
-    RFirstData5.Fugo_a_str = QStringLiteral("1");
-    range(0, 50, 60, 50);
-    box->SunPo.Buzaityp = 95;
-    box->FButonType = dtBuzaikotei;
-    Move(20, 80);
-    Click(20, 80);
-    const std::vector<Rdata> f = figures();
-    QStringList numbers;
-    for (const Rdata& r : f)
-        if (r.ztyp == DrMozi)
-            numbers.append(box->MyDraw1->FStrList[static_cast<size_t>(r.s)]);
-    EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(marks()[0], 0) << "the marks went with the collection";
-    EXPECT_NE(services.member().SenkiData1(*box), nullptr);
+    // The fittings panel's batch signs (95) and the dimension panel's (113).
+    for (uint8_t kind : {uint8_t(95), uint8_t(113)}) {
+        box->DataAllclear();
+        box->FButonType = dtiikatufugo;
+        box->FB_Switch = _Bswitch::_off;
+        canvastest::DrawShown(*box, {line(10, 0, 10, 100), line(30, 0, 30, 100), line(50, 0, 50, 100)});
+        RFirstData5.Fugo_a_str = QStringLiteral("1");
+        range(0, 50, 60, 50);
+        box->SunPo.Buzaityp = kind;
+        box->FButonType = dtBuzaikotei;
+        Move(20, 80);
+        Click(20, 80);
+        QStringList numbers;
+        for (const Rdata& r : figures())
+            if (r.ztyp == DrMozi)
+                numbers.append(box->MyDraw1->FStrList[static_cast<size_t>(r.s)]);
+        EXPECT_EQ(numbers, (QStringList{"1", "2", "3"})) << int(kind);
+        EXPECT_EQ(marks()[0], 0) << "the marks went with the collection";
+        EXPECT_NE(services.member().SenkiData1(*box), nullptr);
+        box->All_Esc(false);
+    }
 }
 
 } // namespace sign_commands_test

@@ -185,6 +185,22 @@ TEST_F(FittingsPanel, TheQuarterTurnAndTheAngleBox)
     box().SunPo.H_kakudo = 12.5;
     notice(canvas_notice::ValueTaken);
     EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("12.5"));
+
+    // A right click on empty paper: the base points and angles at the cursor.
+    popups.kitenAnswer = 2;
+    popups.angleAnswer = 30;
+    p->AfterCanvasClick(1);
+    EXPECT_EQ(popups.kitenSeen, 4) << "from the sign's base point";
+    EXPECT_TRUE(popups.withAngleSeen);
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 2);
+    EXPECT_EQ(box().SunPo.H_kakudo, 30);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
+    popups.angleAnswer = ui::NoAngleChosen;
+    p->AfterCanvasClick(1);
+    EXPECT_EQ(box().SunPo.H_kakudo, 30) << "no angle chosen: the angle kept";
+    p->AfterCanvasClick(0);
+    EXPECT_EQ(popups.basePointCalls, 2);
 }
 
 TEST_F(FittingsPanel, TextButtonsStepAndAutoNumberingAdvancesOnlyWhenDown)

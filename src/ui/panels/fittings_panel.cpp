@@ -14,6 +14,7 @@
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -58,6 +60,8 @@ AnyMouseButton* FittingTextButton(QWidget* parent, QStringView hint)
 {
     AnyMouseButton* b = MakeAnyMouseButton(parent, u" ");
     PanelHint(b, hint);
+    // An empty text still leaves a button to see and press.
+    b->setMinimumWidth(20);
     return b;
 }
 
@@ -261,6 +265,7 @@ void TFrame32::Prepare()
 void TFrame32::Started()
 {
     SpeedButton30->setChecked(RFirstData5.auto_nanba);
+    CommitValue(ComboCalc2, RFirstData15.W);
     const uint8_t kept = (*Context().kioku)[kFittingModeCell];
     const int remembered = kept <= GridSigns ? kept : Plan;
     // A greyed mode gives the next one that can be chosen; the cell keeps
@@ -475,6 +480,30 @@ void TFrame32::FugoIni_Yomu()
     fill("A_mei", {ComboBox1, ComboBox4});
     fill("B_mei", {ComboBox2});
     fill("C_mei", {ComboBox3});
+}
+
+void TFrame32::AfterCanvasClick(int kind)
+{
+    if (kind == 1)
+        kiten_r_hen();
+}
+
+void TFrame32::kiten_r_hen()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    int kiten = std::clamp<int>(BuzaiSettei.BuzaiKiten, 0, 8);
+    const double angle = Popups().BasePoint(this, QCursor::pos(), kiten, true);
+    if (angle != NoAngleChosen)
+        box->SunPo.H_kakudo = angle;
+    CommitValue(ComboCalc1, box->SunPo.H_kakudo);
+    // The base point box's change: the placement again, from the point
+    // chosen.
+    box->All_Esc(false);
+    box->FButonType = dtBuzaikotei;
+    BuzaiSettei.BuzaiKiten = static_cast<uint8_t>(std::clamp(kiten, 0, 8));
 }
 
 void TFrame32::Took101()

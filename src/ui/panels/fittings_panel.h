@@ -31,6 +31,10 @@ public:
     QString HistoryKey() const override;
     QList<QComboBox*> HistoryBoxes() const override;
     bool onNotify(int n) override;
+    // A right click of the sign placement that read no point: the base
+    // points and angles at the cursor (kiten_r_hen).
+    void AfterCanvasClick(int kind) override;
+    void kiten_r_hen();
 
     // The modes by the number the remembered cell (25) holds.
     enum Mode { Plan = 0, Section = 1, Elevation = 2, Sign = 3, Finish = 4, GridSigns = 5 };
