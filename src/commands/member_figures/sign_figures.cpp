@@ -58,7 +58,6 @@ bool CarrierLineFoot(const Rdata& l, Tpointdbl q, Tpointdbl& f)
     return true;
 }
 
-
 void TBuzaidanmenobj::Sub90_TateguFugo(uint8_t)
 {
     const RFirstData5Record& S = RFirstData5;
