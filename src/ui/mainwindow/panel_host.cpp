@@ -31,6 +31,7 @@
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/file_panel.h"
+#include "ui/panels/fittings_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/leader_panel.h"
@@ -204,6 +205,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();
         return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
     };
+    table[31] = [](TFRycad1& w) { return new TFrame32(PanelContextOf(w), w.fugo_iko, w.torifugo_iko); };
 }
 
 void TFRycad1::CreatePanelArea()
