@@ -1290,7 +1290,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     }
     utf8 = asUtf8;
 
-
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
     ResolveDefinitions(inserts, blockByName);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr char kHeader1Start[] = "jw_cad(c)data.......a.f.m...............";
 constexpr int kCommentBytes = 64;
+// The area that closes the first header.
+constexpr int kClosingBytes = 95;
 
 // The CP932 bytes of a text cut to at most `maxBytes` without splitting a
 // double-byte character.
@@ -99,7 +101,8 @@ void PutLine(platform::PieceWriter& w, const JwcLine& l)
 
 // The header texts in front of everything else: the signature, the comment,
 // the closing area, a zero byte and the three areas of settings.
-constexpr size_t kHeaderBytes = sizeof(kHeader1Start) - 1 + kCommentBytes + 95 + 1 + 3 * HeaderAreaSize;
+constexpr size_t kHeaderBytes =
+    sizeof(kHeader1Start) - 1 + kCommentBytes + kClosingBytes + 1 + 3 * HeaderAreaSize;
 
 // value x factor cut toward zero into [lo, hi]; false when it does not fit.
 bool ScaledFits(double value, double factor, int64_t lo, int64_t hi, int64_t& out)
@@ -320,7 +323,7 @@ bool TjwData::Heder_Save(const model::ProgramRecords& records)
     if (comment.size() < kCommentBytes)
         comment.append('\0');
     heder1b_data = BlankFilled(comment, kCommentBytes);
-    heder1c_data = BlankFilled(QByteArray(" \0", 2), 95);
+    heder1c_data = BlankFilled(QByteArray(" \0", 2), kClosingBytes);
 
     // The pool offsets of the texts.
     int64_t running = 0;
