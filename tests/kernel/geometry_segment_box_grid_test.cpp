@@ -1,9 +1,13 @@
 #include "kernel/geometry/segment_box_grid.h"
+#include "kernel/geometry/segments.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -85,3 +89,47 @@ TEST(SegmentBoxGrid, CandidatesOfASegmentLeaveItOutAndCanKeepTheLaterOnes)
 }
 
 } // namespace
+
+TEST(SegmentBoxGrid, TheCellsAlongASegmentHoldEverySegmentCrossingIt)
+{
+    // Short strokes with long slanting lines across the whole drawing (as a
+    // joint of nearly parallel walls makes), lines through the strokes' ends
+    // and along them: each crossing the full scan finds, highest index first,
+    // must come from the cells along the segment too.
+    for (const uint32_t seed : {3u, 4u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> at(0, 800), len(-8, 8), far(-3000, 3000);
+        std::vector<TpointDblDbl> segs;
+        for (int i = 0; i < 2000; ++i) {
+            const double x = at(rng), y = at(rng);
+            if (i % 50 == 0)
+                segs.push_back({x, y, x + far(rng), y + far(rng)});
+            else if (i % 50 == 1 && !segs.empty()) {
+                const TpointDblDbl& o = segs[rng() % segs.size()];
+                segs.push_back({o.x2, o.y2, o.x2 + 3 * (o.x2 - o.x1), o.y2 + 3 * (o.y2 - o.y1)});
+            } else
+                segs.push_back({x, y, x + len(rng), y + len(rng)});
+        }
+        SegmentBoxGrid grid(segs);
+        for (size_t i = 0; i < segs.size(); ++i) {
+            const TpointDblDbl& a = segs[i];
+            const auto crossings = [&](const std::vector<size_t>& from) {
+                std::vector<size_t> out;
+                for (size_t j : from) {
+                    const TpointDblDbl& b = segs[j];
+                    double x = 0, y = 0;
+                    if (SegIntersectTol(x, y, a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2))
+                        out.push_back(j);
+                }
+                return out;
+            };
+            std::vector<size_t> every;
+            for (size_t j = segs.size(); j-- > 0;)
+                if (j != i)
+                    every.push_back(j);
+            const std::vector<size_t> along = grid.candidatesAlong(i);
+            ASSERT_TRUE(std::is_sorted(along.begin(), along.end(), std::greater<>()));
+            ASSERT_EQ(crossings(along), crossings(every)) << "seed " << seed << " segment " << i;
+        }
+    }
+}
