@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -94,8 +95,9 @@ TEST(SegmentBoxGrid, TheCellsAlongASegmentHoldEverySegmentCrossingIt)
 {
     // Short strokes with long slanting lines across the whole drawing (as a
     // joint of nearly parallel walls makes), lines through the strokes' ends
-    // and along them: each crossing the full scan finds, highest index first,
-    // must come from the cells along the segment too.
+    // and along them, each filed only in the cells it passes near: each
+    // crossing the full scan finds, highest index first, must come from the
+    // cells along the segment too.
     for (const uint32_t seed : {3u, 4u}) {
         std::mt19937 rng(seed);
         std::uniform_real_distribution<double> at(0, 800), len(-8, 8), far(-3000, 3000);
@@ -110,7 +112,7 @@ TEST(SegmentBoxGrid, TheCellsAlongASegmentHoldEverySegmentCrossingIt)
             } else
                 segs.push_back({x, y, x + len(rng), y + len(rng)});
         }
-        SegmentBoxGrid grid(segs);
+        SegmentBoxGrid grid(segs, SegmentBoxGrid::Filing::Crossings);
         for (size_t i = 0; i < segs.size(); ++i) {
             const TpointDblDbl& a = segs[i];
             const auto crossings = [&](const std::vector<size_t>& from) {
@@ -131,5 +133,38 @@ TEST(SegmentBoxGrid, TheCellsAlongASegmentHoldEverySegmentCrossingIt)
             ASSERT_TRUE(std::is_sorted(along.begin(), along.end(), std::greater<>()));
             ASSERT_EQ(crossings(along), crossings(every)) << "seed " << seed << " segment " << i;
         }
+    }
+}
+
+TEST(SegmentBoxGrid, ManySegmentsWithAFewFarOrBrokenEndsStillFindEveryOverlap)
+{
+    // Enough segments for the grid to cover only where nearly all ends lie:
+    // the far ones are taken in by the cells at its edges, and ends that are
+    // no number (a damaged drawing) neither break the grid nor are found.
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> at(0, 500), len(-4, 4), far(-1e6, 1e6);
+    std::vector<TpointDblDbl> segs;
+    for (int i = 0; i < 5000; ++i) {
+        const double x = at(rng), y = at(rng);
+        if (i % 100 == 0)
+            segs.push_back({x, y, far(rng), far(rng)});
+        else if (i % 250 == 1)
+            segs.push_back({std::nan(""), y, x, std::nan("")});
+        else
+            segs.push_back({x, y, x + len(rng), y + len(rng)});
+    }
+    for (const auto filing : {SegmentBoxGrid::Filing::Boxes, SegmentBoxGrid::Filing::Crossings}) {
+        SegmentBoxGrid grid(segs, filing);
+        if (filing == SegmentBoxGrid::Filing::Boxes) {
+            for (int q = 0; q < 200; ++q) {
+                const double x = at(rng), y = at(rng);
+                ExpectCoversFullScan(grid, segs, {x, y, x + 3 * len(rng), y + 3 * len(rng)});
+            }
+            ExpectCoversFullScan(grid, segs, {-2e6, -2e6, -1e6, -1e6});
+            ExpectCoversFullScan(grid, segs, {2e5, 2e5, 3e5, 3e5});
+        }
+        for (size_t i = 0; i < segs.size(); i += 50)
+            for (size_t j : grid.candidatesAlong(i))
+                ASSERT_LT(j, segs.size());
     }
 }

@@ -102,8 +102,8 @@ bool TidyDirectionsMeet(int32_t a, int32_t b)
 
 // A line covering another holds both its ends within 0.001 of its box, so
 // only lines whose boxes meet (widened by that much) and whose directions
-// meet can merge. The boxes are binned in a grid of about one cell per
-// line, each cell's entries in order of direction, so a query reads only the
+// meet can merge. The boxes are binned in a grid of square cells, each
+// cell's entries in order of direction, so a query reads only the
 // entries of its own and the neighbouring directions; a line spanning too
 // many cells is kept apart and offered to every query.
 class TidyLineGrid {
@@ -127,9 +127,9 @@ public:
             extent += (b.xmax - b.xmin) + (b.ymax - b.ymin);
             ++boxes;
         }
-        // Square cells about as large as a line's box, so that a line sits in
-        // a few cells and a cell holds a few lines; never finer than a grid
-        // of one cell per line.
+        // Square cells about twice as wide as a line's box, so that a line
+        // sits in a few cells and a cell holds a few lines of each direction;
+        // never finer than a grid of one cell per line.
         const double n = static_cast<double>(lines.size());
         const double w = all_.xmax - all_.xmin, h = all_.ymax - all_.ymin;
         double cell = boxes ? extent / static_cast<double>(boxes) : 0;

@@ -31,19 +31,29 @@ SegmentBoxGrid::SegmentBoxGrid(const std::vector<TpointDblDbl>& segs, Filing fil
         std::vector<double> xs, ys;
         xs.reserve(2 * n);
         ys.reserve(2 * n);
-        for (const TpointDblDbl& s : segs) {
-            xs.insert(xs.end(), {s.x1, s.x2});
-            ys.insert(ys.end(), {s.y1, s.y2});
-        }
-        const auto quantile = [](std::vector<double>& v, size_t k) {
-            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-            return v[k];
+        // Only numbers are ordered: a damaged drawing's NaN would break the
+        // selection of the quantiles.
+        for (const TpointDblDbl& s : segs)
+            for (const double v : {s.x1, s.x2})
+                if (std::isfinite(v))
+                    xs.push_back(v);
+        for (const TpointDblDbl& s : segs)
+            for (const double v : {s.y1, s.y2})
+                if (std::isfinite(v))
+                    ys.push_back(v);
+        const auto quantiles = [](std::vector<double>& v, double& lo, double& hi) {
+            if (v.empty())
+                return false;
+            const size_t edge = v.size() / 1000;
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(edge), v.end());
+            lo = v[edge];
+            const size_t top = v.size() - 1 - edge;
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(top), v.end());
+            hi = v[top];
+            return lo <= hi;
         };
-        const size_t edge = xs.size() / 1000;
-        const double x0 = quantile(xs, edge), x1 = quantile(xs, xs.size() - 1 - edge);
-        const double y0 = quantile(ys, edge), y1 = quantile(ys, ys.size() - 1 - edge);
-        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
-            x0 <= x1 && y0 <= y1) {
+        double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        if (quantiles(xs, x0, x1) && quantiles(ys, y0, y1)) {
             minX_ = x0, maxX = x1, minY_ = y0, maxY = y1;
         }
     }
