@@ -6,6 +6,7 @@
 #include "commands/text/figure_tidy.h"
 #include "canvas/slots/prompt_slots.h"
 #include "commands/undo/undo_delete.h"
+#include "model/store_fixtures.h"
 #include "support/canvas_view.h"
 #include "support/canvas_with_bus.h"
 #include "support/gui_app.h"
@@ -338,10 +339,7 @@ void ExpectTidyLikeEveryPair(const std::vector<Rdata>& lines)
     for (size_t i = 0; i < plain.size(); ++i) {
         const Rdata& a = fast.KekaData()[i];
         ASSERT_EQ(a.ztyp, plain[i].ztyp) << i;
-        ASSERT_EQ(a.x1, plain[i].x1) << i;
-        ASSERT_EQ(a.y1, plain[i].y1) << i;
-        ASSERT_EQ(a.x2, plain[i].x2) << i;
-        ASSERT_EQ(a.y2, plain[i].y2) << i;
+        ASSERT_TRUE(storetest::SameLineEnds(a, plain[i])) << i;
     }
 }
 

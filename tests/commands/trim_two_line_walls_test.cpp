@@ -283,11 +283,7 @@ TEST_F(TwoLineWalls, TheCrossingCutGivesWhatThePlainLoopGives)
         const TRRData want = PlainCrossingCut(lines);
         ASSERT_EQ(o.TenData().size(), want.size());
         for (size_t k = 0; k < want.size(); ++k) {
-            const Rdata& got = o.TenData()[k];
-            ASSERT_EQ(got.x1, want[k].x1) << k;
-            ASSERT_EQ(got.y1, want[k].y1) << k;
-            ASSERT_EQ(got.x2, want[k].x2) << k;
-            ASSERT_EQ(got.y2, want[k].y2) << k;
+            ASSERT_TRUE(storetest::SameLineEnds(o.TenData()[k], want[k])) << k;
         }
     }
 }
