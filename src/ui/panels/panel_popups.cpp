@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
 #include "platform/printer_unit.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
@@ -164,6 +165,16 @@ bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& 
     if (d.handan)
         d.ReadBack(choice);
     return d.handan;
+}
+
+bool PanelPopups::BulkTextEditor(QWidget* owner, TcadBox& canvas, QStringList& memo,
+                                 QString& fileName, bool writable)
+{
+    TFmemo1 d(owner, {&memo, &canvas, writable});
+    d.Open_Fname = fileName;
+    d.exec();
+    fileName = d.Open_Fname;
+    return d.Yes_NO;
 }
 
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
