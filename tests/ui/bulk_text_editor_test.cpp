@@ -5,7 +5,9 @@
 
 #include "panel_canvas_fixture.h"
 
+#include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"
+#include "model/store_fixtures.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "ui/calc_sheet_service.h"
@@ -13,9 +15,11 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/controls/text_edit_menu.h"
 #include "ui/dialogs/bulk_text_editor.h"
+#include "ui/dialogs/drawing_preview_pane.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -51,10 +55,11 @@ protected:
     }
     void TearDown() override { model::ResetMainSettingsRecords(); }
 
-    std::unique_ptr<TFmemo1> open()
+    // The editor; with `preview` it has its preview of drawings.
+    std::unique_ptr<TFmemo1> open(bool preview = false)
     {
-        auto d = std::make_unique<TFmemo1>(nullptr, ui::BulkTextLinks{&memo, &box(), false});
-        return d;
+        return std::make_unique<TFmemo1>(
+            nullptr, ui::BulkTextLinks{&memo, &box(), false, preview ? &bar : nullptr, &folder});
     }
     static void selectAll(TFmemo1& d) { d.Memo->selectAll(); }
     // The chooser answers with `name` and the file type `filter`.
@@ -72,6 +77,8 @@ protected:
     }
 
     QStringList memo;
+    LayerBarState bar;
+    QString folder;
     platform::MessageBoxRecorder boxes;
 };
 
@@ -327,6 +334,47 @@ TEST_F(BulkTextEditor, InsertSwitchesTheOverwriteModeShownOnTheStatusBar)
     EXPECT_EQ(d->Memo->cursorWidth(), 1);
 }
 
+TEST_F(BulkTextEditor, AStringPickedInThePreviewShowsOnTheStatusBarAndIsPasted)
+{
+    Tdrawinp& store = *box().MyDraw1;
+    store.BeginOperation();
+    Rdata t = storetest::Text(store, QStringLiteral("abcd"));
+    t.mx1 = 10;
+    t.my1 = 10;
+    t.mx2 = 30;
+    t.my2 = 10;
+    t.no = 1;
+    store.data_add(t);
+    memo = QStringList{QStringLiteral("x")};
+    auto d = open(true);
+    ASSERT_NE(d->PreviewPane, nullptr);
+    for (const QToolButton* b : {d->ClipPictureButton, d->DrawingButton, d->OpenDrawingButton})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    d->resize(900, 500);
+    d->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d->PreviewPane->isVisible());
+    d->DrawingButton->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d->PreviewPane->isVisible());
+    EXPECT_FALSE(d->c_han);
+    TcadBox& preview = d->PreviewPane->cadv1();
+    const QPoint at(preview.WorldToPixelX(15), preview.WorldToPixelY(12));
+    QTest::mouseClick(d->PreviewPane->cadv1Widget(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(d->StatusPanel3->text(), QStringLiteral("abcd"));
+    ASSERT_TRUE(d->N_PasteStatus->isEnabled());
+    d->Memo->moveCursor(QTextCursor::End);
+    d->N_PasteStatus->trigger();
+    EXPECT_EQ(d->Lines(), QStringList{QStringLiteral("xabcd")});
+    EXPECT_EQ(store.Fdata.Count(), 1) << "the preview writes nothing back";
+    // A click on empty paper clears the panel; pasting then adds nothing.
+    QTest::mouseClick(d->PreviewPane->cadv1Widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(preview.WorldToPixelX(150), preview.WorldToPixelY(80)));
+    EXPECT_TRUE(d->StatusPanel3->text().isEmpty());
+    d->PasteStatusText();
+    EXPECT_EQ(d->Lines(), QStringList{QStringLiteral("xabcd")});
+}
+
 TEST_F(BulkTextEditor, TheMemoMenuInItsOrderWithThePreviewAndTheSectionsGreyed)
 {
     auto d = open();
@@ -338,10 +386,13 @@ TEST_F(BulkTextEditor, TheMemoMenuInItsOrderWithThePreviewAndTheSectionsGreyed)
                            "全て選択", "コピー", "貼り付け", "ステータスバーの文字を貼り付け",
                            "切り取り", "元に戻す", "クリア", "-", "全角→半角", "半角→全角", "-",
                            "大文字→小文字", "小文字→大文字", "-", "出力", "閉じる"}));
+    // The section browser is not there yet; without a layer bar there is no
+    // preview to show or pick from.
     for (const QAction* a : {d->N_Dansei, d->N_ClipPicture, d->N_PasteStatus})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     for (const QToolButton* b : {d->ClipPictureButton, d->DrawingButton, d->OpenDrawingButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_EQ(d->PreviewPane, nullptr);
     // The menu's close and output act as the buttons do.
     d->SetLines({QStringLiteral("m")});
     d->N_Close->trigger();

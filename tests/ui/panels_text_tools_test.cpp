@@ -14,6 +14,7 @@
 #include "ui/calc_sheet_service.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/panels/text_tools_panel.h"
 
 #include <QCheckBox>
@@ -39,11 +40,13 @@ struct EditorPopups : uitest::ScriptedBasePointPopups {
     bool output = true;
     int calls = 0;
     QString fileSeen;
-    bool BulkTextEditor(QWidget*, TcadBox&, QStringList& memo, QString& name, bool) override
+    ui::BulkTextLinks seen;
+    bool BulkTextEditor(QWidget*, const ui::BulkTextLinks& links, QString& name) override
     {
         ++calls;
+        seen = links;
         fileSeen = name;
-        memo = lines;
+        *links.MyMemostr = lines;
         name = fileName;
         return output;
     }
@@ -333,6 +336,8 @@ TEST_F(TextToolsPanel, TheBulkInputPlacesTheEditorsLinesAsATableOfTexts)
     p->SpeedButton6->click();
     EXPECT_EQ(popups.calls, 1);
     EXPECT_EQ(popups.fileSeen, QStringLiteral("before.txt"));
+    EXPECT_EQ(popups.seen.canvas, &box());
+    EXPECT_EQ(popups.seen.MyMemostr, &memo);
     EXPECT_EQ(memoFile, QStringLiteral("after.txt"));
     EXPECT_EQ(box().FButonType, dtcopyMenseki);
     const Tdrawinp& d = *box().MyDraw1;

@@ -13,6 +13,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/controls/text_edit_menu.h"
+#include "ui/dialogs/drawing_preview_pane.h"
 #include "ui/panels/panel_popups.h"
 
 #include <QAbstractItemView>
@@ -136,10 +137,6 @@ void TFmemo1::BuildToolBar()
     ClipPictureButton = ToolBarButton(this, QStringLiteral(u"ｸﾘｯﾌﾟ画像表示"));
     DrawingButton = ToolBarButton(this, QStringLiteral(u"図面表示"));
     OpenDrawingButton = ToolBarButton(this, QStringLiteral(u"図面を開く"));
-    // The preview of the drawing and of the clipboard picture is not part
-    // of the program yet: its buttons are greyed.
-    for (QToolButton* b : {ClipPictureButton, DrawingButton, OpenDrawingButton})
-        b->setEnabled(false);
 
     auto on = [this](QToolButton* b, auto fn) { connect(b, &QToolButton::clicked, this, fn); };
     on(OpenButton, [this] { OpenClick(); });
@@ -151,6 +148,9 @@ void TFmemo1::BuildToolBar()
     on(OutputButton, [this] { OutputClick(); });
     on(CalcButton, [this] { CalcClick(); });
     on(TourokuButton, [this] { RegisteredClick(); });
+    on(ClipPictureButton, [this] { ClipPictureClick(); });
+    on(DrawingButton, [this] { ShowDrawingClick(); });
+    on(OpenDrawingButton, [this] { OpenDrawingClick(); });
 }
 
 void TFmemo1::BuildSettingsRow()
@@ -195,8 +195,6 @@ void TFmemo1::BuildSettingsRow()
 
 void TFmemo1::BuildWorkArea()
 {
-    PreviewPane = new QWidget(this);
-    PreviewPane->hide();
     Memo = new QPlainTextEdit(this);
     Memo->setTabChangesFocus(false);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -220,9 +218,15 @@ void TFmemo1::BuildWorkArea()
     Memo->viewport()->installEventFilter(this);
     Memo->installEventFilter(this);
     Splitter = new QSplitter(Qt::Horizontal, this);
-    Splitter->addWidget(PreviewPane);
+    if (links_.canvas && links_.bar) {
+        PreviewPane = new DrawingPreviewPane(*links_.canvas, *links_.bar,
+                                             DrawingPreviewOptions::BulkTextEditor(), Splitter);
+        Splitter->addWidget(PreviewPane);
+        connect(PreviewPane, &DrawingPreviewPane::textPicked, this,
+                [this](const QString& text) { StatusPanel3->setText(text); });
+    }
     Splitter->addWidget(Memo);
-    Splitter->setStretchFactor(1, 1);
+    Splitter->setStretchFactor(Splitter->indexOf(Memo), 1);
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -279,11 +283,14 @@ void TFmemo1::BuildMemoMenu()
     // The section-property browser is not part of the program yet.
     N_Dansei = item(u"断面性能を開く", [] {});
     N_Dansei->setEnabled(false);
-    N_ClipPicture = item(u"クリップ画像の表示", [] {});
-    N_ClipPicture->setEnabled(false);
+    N_ClipPicture = item(u"クリップ画像の表示", [this] { ClipPictureClick(); });
     auto* paste = item(u"貼り付け", [this] { PasteClick(); });
     N_PasteStatus = item(u"ステータスバーの文字を貼り付け", [this] { PasteStatusText(); });
-    N_PasteStatus->setEnabled(false);
+    // Without a preview nothing can be picked.
+    for (QAction* a : {N_ClipPicture, N_PasteStatus})
+        a->setEnabled(PreviewPane);
+    for (QToolButton* b : {ClipPictureButton, DrawingButton, OpenDrawingButton})
+        b->setEnabled(PreviewPane);
     N_Undo = item(u"元に戻す", [this] { UndoClick(); });
     N_Clear = item(u"クリア", [this] { ClearClick(); });
     N_Output = item(u"出力", [this] { OutputClick(); });
@@ -511,10 +518,30 @@ void TFmemo1::UndoClick()
 
 void TFmemo1::PasteClick() { Memo->paste(); }
 
-void TFmemo1::PasteStatusText()
+void TFmemo1::PasteStatusText() { PastePickedText(StatusPanel3->text(), *Memo); }
+
+void TFmemo1::ShowDrawingClick()
 {
-    if (!StatusPanel3->text().isEmpty())
-        Memo->insertPlainText(StatusPanel3->text());
+    if (!PreviewPane)
+        return;
+    PreviewPane->ShowDrawing();
+    c_han = PreviewPane->c_han();
+}
+
+void TFmemo1::OpenDrawingClick()
+{
+    if (!PreviewPane)
+        return;
+    PreviewPane->OpenDrawing(links_.drawingFolder ? *links_.drawingFolder : QString());
+    c_han = PreviewPane->c_han();
+}
+
+void TFmemo1::ClipPictureClick()
+{
+    if (!PreviewPane)
+        return;
+    PreviewPane->ShowClipboardPicture();
+    c_han = PreviewPane->c_han();
 }
 
 void TFmemo1::RegisteredClick()
@@ -622,8 +649,12 @@ void TFmemo1::WheelSteps(int steps)
 
 bool TFmemo1::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
+        // A change of the main canvas's look while the editor was away.
+        if (PreviewPane)
+            PreviewPane->CopyLook();
         Memo->setFocus();
+    }
     return QDialog::event(e);
 }
 

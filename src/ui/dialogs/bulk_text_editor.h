@@ -34,9 +34,11 @@ class QSplitter;
 class QToolButton;
 class TComboCalc;
 class TcadBox;
+struct LayerBarState;
 
 namespace ui {
 
+class DrawingPreviewPane;
 class TCombopiBox;
 class TextEditMenu;
 
@@ -45,6 +47,10 @@ struct BulkTextLinks {
     QStringList* MyMemostr = nullptr; // the shared text list
     TcadBox* canvas = nullptr;        // styles, current style, calculation sheet
     bool writable = false;            // the program folder may be written
+    // The layer bar of the canvas and the drawings' folder: with both the
+    // editor shows its preview of drawings.
+    LayerBarState* bar = nullptr;
+    const QString* drawingFolder = nullptr;
 };
 
 // The filter entries of the editor's text files, in their dialogs' order.
@@ -83,6 +89,11 @@ public:
     void InsertRegistered(const QString& text, uint8_t placement);
     // "ステータスバーの文字を貼り付け": the third status panel at the caret.
     void PasteStatusText();
+    // The preview: the drawing, a drawing file opened for viewing, the
+    // clipboard picture.
+    void ShowDrawingClick();
+    void OpenDrawingClick();
+    void ClipPictureClick();
     // The file buttons; true when a file was read or written.
     bool OpenClick();
     bool SaveClick();
@@ -127,7 +138,9 @@ public:
     QComboBox* TabBox;       // "表示TAB幅"
     TComboCalc* RowsBox;     // "最大出行数"
 
-    QWidget* PreviewPane; // left of the splitter, hidden until a preview shows
+    // Left of the splitter, hidden until a preview shows; none without the
+    // canvas and its layer bar.
+    DrawingPreviewPane* PreviewPane = nullptr;
     QSplitter* Splitter;
     QPlainTextEdit* Memo;
     TextEditMenu* EditMenu;

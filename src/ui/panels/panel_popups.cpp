@@ -167,10 +167,9 @@ bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& 
     return d.handan;
 }
 
-bool PanelPopups::BulkTextEditor(QWidget* owner, TcadBox& canvas, QStringList& memo,
-                                 QString& fileName, bool writable)
+bool PanelPopups::BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName)
 {
-    TFmemo1 d(owner, {&memo, &canvas, writable});
+    TFmemo1 d(owner, links);
     d.Open_Fname = fileName;
     d.exec();
     fileName = d.Open_Fname;

@@ -15,6 +15,8 @@
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/panels/panel_box_helpers.h"
@@ -435,8 +437,9 @@ void TFrame29::SpeedButton6Click()
     QString scratchName;
     QString& fileName = links_.Memo_Fname ? *links_.Memo_Fname : scratchName;
     const auto& writable = Context().host.settingsWritable;
-    const bool output =
-        Popups().BulkTextEditor(this, *box, *links_.MyMemostr, fileName, writable && writable());
+    const BulkTextLinks editor{links_.MyMemostr, box, writable && writable(),
+                               Context().host.layerBar, links_.drawingFolder};
+    const bool output = Popups().BulkTextEditor(this, editor, fileName);
     // The table waits at the cursor for its place.
     if (output && !links_.MyMemostr->isEmpty())
         KaberyouHyou_Hozon(*box, KaberyouIkkatu, *links_.MyMemostr);

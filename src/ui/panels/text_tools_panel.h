@@ -37,6 +37,7 @@ struct TextToolsLinks {
     QStringList* MyMemostr = nullptr;        // the shared text list
     platform::Clipboard* clipboard = nullptr; // the capture's text goes here
     QString* Memo_Fname = nullptr;            // the bulk editor's last file
+    const QString* drawingFolder = nullptr;   // where its preview opens drawings
 };
 
 class TFrame29 : public CommandPanel {
