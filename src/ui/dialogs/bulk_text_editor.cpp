@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -156,6 +157,10 @@ void TFmemo1::BuildToolBar()
 void TFmemo1::BuildSettingsRow()
 {
     StyleBox = new QComboBox(this);
+    // Narrow in the row, so that it fits a small screen; its list shows the
+    // whole entries.
+    StyleBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    StyleBox->setMinimumContentsLength(12);
     StyleBox->view()->setMinimumWidth(kStyleListDropWidth);
     ColumnBox = new TComboCalc(this);
     ColumnBox->Fseisu = true;
@@ -248,23 +253,56 @@ void TFmemo1::BuildWorkArea()
              OpenDrawingButton})
         tools->addWidget(w);
     tools->addStretch(1);
-    auto* row = new QHBoxLayout;
     const std::pair<const char16_t*, QWidget*> settings[] = {
         {u"出力文字NO", StyleBox},  {u"出力間隔:X方向", ColumnBox}, {u"行間隔", LineBox},
         {u"基点", KitenBox},        {u"計算精度", PrecisionBox},     {u"丸め", RoundingBox},
         {u"表示TAB幅", TabBox},     {u"最大出行数", RowsBox}};
     for (const auto& [caption, box] : settings) {
-        row->addWidget(RowLabel(this, caption));
-        row->addWidget(box);
+        settingsWidgets_.push_back(RowLabel(this, caption));
+        settingsWidgets_.push_back(box);
     }
-    row->addStretch(1);
+    for (QHBoxLayout*& r : settingsRows_)
+        r = new QHBoxLayout;
+    LayOutSettings(false);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(2, 2, 2, 0);
     v->setSpacing(2);
     v->addLayout(tools);
-    v->addLayout(row);
+    v->addLayout(settingsRows_[0]);
+    v->addLayout(settingsRows_[1]);
     v->addWidget(Splitter, 1);
     v->addWidget(status);
+}
+
+void TFmemo1::LayOutSettings(bool twoRows)
+{
+    for (QHBoxLayout* r : settingsRows_)
+        while (QLayoutItem* item = r->takeAt(0))
+            if (!item->widget())
+                delete item;
+    // On a narrow window the second half of the settings goes below the first.
+    const size_t half = settingsWidgets_.size() / 2;
+    for (size_t i = 0; i < settingsWidgets_.size(); ++i)
+        settingsRows_[twoRows && i >= half ? 1 : 0]->addWidget(settingsWidgets_[i]);
+    for (QHBoxLayout* r : settingsRows_)
+        r->addStretch(1);
+    twoSettingsRows_ = twoRows;
+}
+
+void TFmemo1::FitSettings(int windowWidth)
+{
+    int oneRow = 8;
+    for (const QWidget* w : settingsWidgets_)
+        oneRow += w->sizeHint().width() + std::max(settingsRows_[0]->spacing(), 0);
+    const bool two = windowWidth < oneRow;
+    if (two != twoSettingsRows_)
+        LayOutSettings(two);
+}
+
+void TFmemo1::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    FitSettings(width());
 }
 
 void TFmemo1::BuildMemoMenu()
@@ -321,6 +359,8 @@ void TFmemo1::FormCreate()
     // 1. Within the main window's frame.
     if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
         const QRect g = main->frameGeometry();
+        // Laid out for the width it is given, before the layout asks for it.
+        FitSettings(g.width() - 2 * kWindowInset);
         setGeometry(g.x() + kWindowInset, g.y() + kWindowInset, g.width() - 2 * kWindowInset,
                     g.height() - 2 * kWindowInset);
     } else {

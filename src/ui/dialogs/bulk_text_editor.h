@@ -24,9 +24,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -167,6 +169,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -184,9 +187,15 @@ private:
     void KeepTop(int top);
     int FirstVisibleLine() const;
     void WheelSteps(int steps);
+    // The settings in one row, or in two on a narrow window.
+    void LayOutSettings(bool twoRows);
+    void FitSettings(int windowWidth);
 
     BulkTextLinks links_;
     QStringList before_; // the shared list as the editor found it
+    std::vector<QWidget*> settingsWidgets_; // label and box of each setting
+    QHBoxLayout* settingsRows_[2] = {};
+    bool twoSettingsRows_ = false;
 };
 
 } // namespace ui
