@@ -10,7 +10,7 @@
 // starts with them; output and " 閉じる " write the memo back into it, the
 // frame's close box leaves it as it was.
 //
-//     ui::TFmemo1 d(owner, {&w.MyMemostr, &canvas, writable});
+//     ui::TFmemo1 d(owner, {&w.MyMemostr, &canvas, writable, w.Leiya1, &w.SaveFilePath});
 //     d.Open_Fname = w.Memo_Fname;
 //     d.exec();
 //     w.Memo_Fname = d.Open_Fname;
@@ -72,7 +72,6 @@ public:
     bool kei_han = false;    // Mae_list holds an undo state
     bool uwagaki = false;    // overwrite mode of the memo
     bool c_han = false;      // the preview shows the clipboard picture
-    bool Mozi_NotOut = false; // never set: its check box is not offered
 
     // The memo's lines (a line end at the very end starts an empty line).
     QStringList Lines() const;
