@@ -19,6 +19,7 @@ RZukeiViewSettei ZukeiViewSettei;
 RDxfSettei DxfSettei;
 RJwwOpenSettei JwwOpenSettei;
 RRandomSettei RandomSettei;
+RMokuSet MokuSetData;
 RLayyaSettei Layya_settei;
 
 namespace {
@@ -102,6 +103,7 @@ void ResetMainSettingsRecords()
     DxfSettei = {};
     JwwOpenSettei = {};
     RandomSettei = {};
+    MokuSetData = {};
     Layya_settei = {};
     Frame_Kioku = InitialFrameKioku();
 }

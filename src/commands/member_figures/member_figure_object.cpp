@@ -70,6 +70,7 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {10, 10, &T::Sub10_KeiL, A::DisplayType},
         {11, 11, &T::Sub11_Keitetu, A::DisplayType},
         {20, 22, &T::Sub20_Kaidan, A::None},
+        {50, 50, &T::Sub50_MokuDanmen, A::None},
     };
     return rows;
 }

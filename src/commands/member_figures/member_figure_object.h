@@ -191,6 +191,7 @@ private:
     void Sub10_KeiL(uint8_t _hyozityp);
     void Sub11_Keitetu(uint8_t _hyozityp);
     void Sub20_Kaidan(uint8_t);
+    void Sub50_MokuDanmen(uint8_t);
 
     // The kinds and their workers. A worker gets the display type, the kind
     // less the row's first kind, or nothing (0).
