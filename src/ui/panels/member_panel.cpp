@@ -19,8 +19,8 @@
 #include "ui/panels/value_box_reactions.h"
 
 #include <QAbstractItemView>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
