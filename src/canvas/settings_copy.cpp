@@ -47,3 +47,34 @@ void sd_cadbox_copy(const Tsyoki_data& sd, TcadBox& cadbox)
     if (newBackground && cadbox.host)
         cadbox.host->invalidateAll();
 }
+
+void CopyPreviewLook(const TcadBox& from, TcadBox& to)
+{
+    for (size_t n = 0; n < to.FMyMoziRetu.size(); ++n) {
+        Rmoziretu2& t = to.FMyMoziRetu[n];
+        const Rmoziretu2& f = from.FMyMoziRetu[n];
+        t.col = f.col;
+        t.Pcol = f.Pcol;
+        t.PBcol = f.PBcol;
+        t.Haba = f.Haba;
+        t.takasa = f.takasa;
+        t.Pitch = f.Pitch;
+        t.Futosa = f.Futosa;
+        t.itaric = f.itaric;
+        t.fontname = f.fontname.left(80);
+        t.Pfontname = f.Pfontname.left(80);
+    }
+    for (size_t p = 1; p <= 10; ++p)
+        to.Pen_color[p] = from.Pen_color[p];
+    for (size_t i = 1; i <= 5; ++i)
+        to.kobetuFont.fontname[i] = from.kobetuFont.fontname[i].left(80);
+    to.Color = from.Color;
+    to.FRingcol = from.FRingcol;
+    to.FRing_han = from.FRing_han;
+    to.FSentakucol = from.FSentakucol;
+    to.FSentakucol2 = from.FSentakucol2;
+    to.FSentakucol3 = from.FSentakucol3;
+    to.FSentakucol4 = from.FSentakucol4;
+    to.FDi2D_han = from.FDi2D_han;
+    to.FDothyouzi = true;
+}

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QStringList>
+#include <QSvgRenderer>
 #include <QThread>
 
 namespace platform {
@@ -113,6 +115,30 @@ void Clipboard::SetPicture(const QByteArray& svg, const QImage& image)
     next->setData(QStringLiteral("image/svg+xml"), svg);
     next->setImageData(image);
     backend_.replace(std::move(next));
+}
+
+QImage Clipboard::GetPicture()
+{
+    const QMimeData* data = backend_.contents();
+    if (data == nullptr)
+        return QImage();
+    if (data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (!image.isNull())
+            return image;
+    }
+    const QString svgType = QStringLiteral("image/svg+xml");
+    if (!data->hasFormat(svgType))
+        return QImage();
+    QSvgRenderer svg(data->data(svgType));
+    const QSize size = svg.defaultSize();
+    if (!svg.isValid() || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
 }
 
 void Clipboard::SetText(const QString& text)

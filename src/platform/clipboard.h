@@ -82,6 +82,10 @@ public:
     // the vector form (SVG, "image/svg+xml") and the pixel form. ClipboardError
     // when the clipboard cannot be reached.
     void SetPicture(const QByteArray& svg, const QImage& image);
+    // The picture held: the pixel form when there is one, else the vector
+    // form drawn at its own size on white. Null when the clipboard holds
+    // neither. ClipboardError when the clipboard cannot be reached.
+    QImage GetPicture();
     // Replaces everything the clipboard holds by plain text.
     void SetText(const QString& text);
     // The plain text held; nullopt when the clipboard holds none.

@@ -47,7 +47,14 @@ BeamBars DefaultBeam()
 
 class RigidFrame : public ::testing::Test {
 protected:
-    RigidFrame() { styles.fill(Rmoziretu2{30, 30, 5}); }
+    RigidFrame()
+    {
+        for (Rmoziretu2& s : styles) {
+            s.Haba = 30;
+            s.takasa = 30;
+            s.Pitch = 5;
+        }
+    }
     std::vector<Rdata> OfPen(uint8_t col, ZuDrawType kind = DrSen) const
     {
         std::vector<Rdata> out;
@@ -332,9 +339,10 @@ TEST_F(RigidFrame, ColumnBarsTicksAndMiddleBars)
     EXPECT_EQ(buf.MyStrList.count(QStringLiteral("4-D22")), 2);
     EXPECT_EQ(buf.MyStrList.count(QStringLiteral("3-D22")), 2);
     EXPECT_EQ(buf.MyStrList.count(QStringLiteral("2-D22")), 2);
-    for (const Rdata& r : buf.Copydata)
+    for (const Rdata& r : buf.Copydata) {
         if (r.ztyp == DrMozi && buf.MyStrList[r.s].endsWith(QStringLiteral("-D22")))
             EXPECT_EQ(r.kakudo, 90);
+    }
 }
 
 TEST_F(RigidFrame, MiddleBarsOfDifferentCountsAndTheirLabels)

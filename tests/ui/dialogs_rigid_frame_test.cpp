@@ -36,8 +36,11 @@ protected:
         box = std::make_unique<TcadBox>(registry, services);
         box->FWriteGrupe_No = 2;
         box->FGrupe_Scale[2] = 50;
-        for (Rmoziretu2& st : box->FMyMoziRetu)
-            st = Rmoziretu2{30, 30, 5};
+        for (Rmoziretu2& st : box->FMyMoziRetu) {
+            st.Haba = 30;
+            st.takasa = 30;
+            st.Pitch = 5;
+        }
     }
     QString klist() const { return platform::ProgramFolder() + QLatin1String(ui::KListFileName); }
     std::unique_ptr<ui::TFKozoz1> open(bool writable = true)

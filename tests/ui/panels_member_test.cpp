@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <memory>
 
 namespace panels_member_test {
@@ -40,6 +41,9 @@ public:
     bool stairAnswer = true;
     int steelCalls = 0;
     int stairCalls = 0;
+    bool rcAnswer = true;
+    uint8_t rcKind = 30;
+    int rcCalls = 0;
     int copyCalls = 0;
 
     bool SteelMember(QWidget*, TcadBox& canvas, bool) override
@@ -54,6 +58,13 @@ public:
             canvas.SunPo.sr = 13;
         }
         return steelAnswer;
+    }
+    bool RcMember(QWidget*, TcadBox& canvas, bool) override
+    {
+        ++rcCalls;
+        if (rcAnswer)
+            canvas.SunPo.Buzaityp = rcKind;
+        return rcAnswer;
     }
     bool StairPlan(QWidget*, TcadBox& canvas) override
     {
@@ -139,9 +150,10 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton7, p->SpeedButton18, p->SpeedButton19, p->SpeedButton20})
+    for (QToolButton* b : {p->SpeedButton18, p->SpeedButton19, p->SpeedButton20})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton2, p->SpeedButton9, p->SpeedButton11})
+    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
+                           p->SpeedButton11})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -152,7 +164,7 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
 
     // A kind kept that cannot be chosen opens the steel kind.
-    kioku[19] = TFrame28::RC;
+    kioku[19] = TFrame28::Hook;
     p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
 }
@@ -200,6 +212,58 @@ TEST_F(MemberPanel, CreateOpensTheKindsDialogAndPlacesWhatItChose)
     EXPECT_EQ(popups.stairCalls, 1);
     EXPECT_EQ(box().FButonType, dtBuzaikotei2);
     EXPECT_EQ(box().SunPo.Buzaityp, 20);
+}
+
+TEST_F(MemberPanel, TheReinforcedConcreteKindFixesItsListsAngleAndMeasuresItsCell)
+{
+    auto p = open();
+    box().SunPo.H_kakudo = 30;
+    p->SpeedButton7->click();
+    EXPECT_EQ(kioku[19], TFrame28::RC);
+    EXPECT_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton8)) << "枠測定 in the RC layout";
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton24));
+
+    popups.rcAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.rcCalls, 1);
+    EXPECT_EQ(box().FButonType, dtNo) << "declined: nothing to place";
+
+    // A section list: its angle is fixed and its cell can be measured.
+    popups.rcAnswer = true;
+    p->SpeedButton3->click();
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    for (QWidget* w : std::initializer_list<QWidget*>{p->SpeedButton4, p->SpeedButton5, p->SpeedButton6,
+                                                      p->ComboCalc1, p->SpeedButton10})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(p->SpeedButton8->isHidden());
+
+    p->SpeedButton8->click();
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2) << "the placement resumes with the measured cell";
+
+    // An angle taken while RC is down is put back to 0.
+    box().SunPo.H_kakudo = 300;
+    notice(canvas_notice::ValueTaken);
+    EXPECT_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
+
+    // A single bar takes the angle and has no cell.
+    popups.rcKind = 33;
+    p->SpeedButton3->click();
+    EXPECT_TRUE(p->ComboCalc1->isEnabled());
+    EXPECT_TRUE(p->SpeedButton8->isHidden());
+    clickAt(100, 50);
+    EXPECT_GT(figures(), 0) << "the bar mark is placed";
+
+    // A measurement ending in another kind changes nothing.
+    p->SpeedButton2->click();
+    box().FButonType = dtNo;
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtNo);
 }
 
 TEST_F(MemberPanel, TheAngleFromALineAsItRunsOrTurnedBy90)
@@ -255,8 +319,8 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 {
     auto p = open();
     p->ComboCalc1->setFocus();
-    const TFrame28::Kind order[] = {TFrame28::Timber, TFrame28::Rahmen, TFrame28::StairPlan,
-                                    TFrame28::Steel};
+    const TFrame28::Kind order[] = {TFrame28::RC, TFrame28::Timber, TFrame28::Rahmen,
+                                    TFrame28::StairPlan, TFrame28::Steel};
     for (TFrame28::Kind k : order) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
         EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
@@ -282,6 +346,8 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
 {
     auto p = open();
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     wheelOver(*p, *barArea, -3);
@@ -385,10 +451,13 @@ TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)
     EXPECT_TRUE(ui::InStrip(p->SpeedButton3));
     EXPECT_FALSE(ui::InStrip(p->SpeedButton12));
     EXPECT_FALSE(ui::InStrip(p->SpeedButton22)) << "no offsets for timber";
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton23));
+    EXPECT_FALSE(p->SpeedButton23->isEnabled()) << "測定 waits for the dialog";
     popups.timberAnswer = false;
     p->SpeedButton3->click();
     EXPECT_EQ(popups.timberCalls, 1);
     EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_TRUE(p->SpeedButton23->isEnabled());
     popups.timberAnswer = true;
     p->SpeedButton3->click();
     ASSERT_EQ(box().FButonType, dtBuzaikotei2);
@@ -397,6 +466,9 @@ TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)
     EXPECT_EQ(figures(), 5) << "the outline and its diagonal";
 
     // A width and a height measured on paper become the section in real mm.
+    p->SpeedButton23->click();
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
     RFirstData3.HWaku_B = 3;
     RFirstData3.HWaku_H = 4.8;
     box().SunPo.Buzaityp = 0;

@@ -70,6 +70,10 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {10, 10, &T::Sub10_KeiL, A::DisplayType},
         {11, 11, &T::Sub11_Keitetu, A::DisplayType},
         {20, 22, &T::Sub20_Kaidan, A::None},
+        {30, 30, &T::Sub30_HariDanmen, A::None},
+        {31, 31, &T::Sub31_HasiraDanmen, A::None},
+        {32, 32, &T::Sub32_KuiDanmen, A::None},
+        {33, 33, &T::Sub33_Tekin, A::None},
         {50, 50, &T::Sub50_MokuDanmen, A::None},
     };
     return rows;

@@ -83,6 +83,11 @@ public:
     void FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
                        uint8_t KitenNo, uint8_t MoziNo);
 
+    // The symbol of a stirrup's or hoop's legs: a 2.4 mm square centred at
+    // (x, y) with a line per inner leg, `rows` - 2 across and `cols` - 2
+    // upright; `last`, the index of the last record, follows the appends.
+    void HoopKigou(uint8_t rows, uint8_t cols, int32_t& last, double x, double y);
+
     // The base-point routines: (Ki_x, Ki_y) by BuzaiKiten, turned by the
     // figure angle; an anchor outside 0-8 changes nothing.
     // A box W x H with the clearance E on the left and right columns.
@@ -191,6 +196,12 @@ private:
     void Sub10_KeiL(uint8_t _hyozityp);
     void Sub11_Keitetu(uint8_t _hyozityp);
     void Sub20_Kaidan(uint8_t);
+    // Reinforced concrete: the cells of a section list (beam, column,
+    // pile) and the single bar mark, from RFirstData3 and RRcSettei.
+    void Sub30_HariDanmen(uint8_t);
+    void Sub31_HasiraDanmen(uint8_t);
+    void Sub32_KuiDanmen(uint8_t);
+    void Sub33_Tekin(uint8_t);
     void Sub50_MokuDanmen(uint8_t);
 
     // The kinds and their workers. A worker gets the display type, the kind

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/file_common.h"
 
 #include "canvas/tcadbox.h"
+#include "model/native_file/ry_open_save.h"
 #include "model/program_records.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
@@ -11,11 +12,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace ui {
 
@@ -72,6 +75,25 @@ bool IsPictureExtension(const QString& lowerExtension)
         if (lowerExtension == QLatin1String(e))
             return true;
     return false;
+}
+
+QString UnreadableDrawingReason(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return QStringLiteral("ファイルが見つかりません。");
+    if (!model::IsBoundedRegularFile(fileName, std::numeric_limits<int64_t>::max()))
+        return QStringLiteral("図面ファイルではありません。");
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    return {};
+}
+
+void ShowOpenFailure(const QString& fileName, const QString& reason)
+{
+    platform::MessageDlg(QStringLiteral("%1 を開けません。\n%2").arg(fileName, reason),
+                         platform::MsgKind::Error, platform::MbOK);
 }
 
 WaitCursor::WaitCursor()

@@ -38,6 +38,13 @@ bool AcceptDrawingType(const QString& fileName, bool saving);
 // True for the extensions of picture files that a drop places as a picture.
 bool IsPictureExtension(const QString& lowerExtension);
 
+// Why a drawing file cannot even be handed to its reader (missing, no
+// regular file, not readable); empty when it can. The readers tell of a file
+// they refuse by its content themselves.
+QString UnreadableDrawingReason(const QString& fileName);
+// "<file> を開けません。" with the reason on its own line.
+void ShowOpenFailure(const QString& fileName, const QString& reason);
+
 // The hourglass for as long as the object lives, also when a reader throws.
 class WaitCursor {
 public:

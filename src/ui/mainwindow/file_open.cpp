@@ -31,27 +31,6 @@ namespace ui {
 
 namespace {
 
-// Why a native drawing file cannot even be handed to the reader; empty when
-// it can. The reader tells of a file it refuses by its content itself.
-QString UnreadableReason(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return QStringLiteral("ファイルが見つかりません。");
-    if (!model::IsBoundedRegularFile(fileName, std::numeric_limits<int64_t>::max()))
-        return QStringLiteral("図面ファイルではありません。");
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return f.errorString();
-    return {};
-}
-
-void ShowOpenFailure(const QString& fileName, const QString& reason)
-{
-    platform::MessageDlg(QStringLiteral("%1 を開けません。\n%2").arg(fileName, reason),
-                         platform::MsgKind::Error, platform::MbOK);
-}
-
 // True when the file is a drawing this program reads and can be handed to
 // the reader; otherwise says why. The reader tells of a file it refuses by
 // its content itself.
@@ -59,7 +38,7 @@ bool CanOpen(const QString& fileName)
 {
     if (!AcceptDrawingType(fileName, false))
         return false;
-    if (const QString reason = UnreadableReason(fileName); !reason.isEmpty()) {
+    if (const QString reason = UnreadableDrawingReason(fileName); !reason.isEmpty()) {
         ShowOpenFailure(fileName, reason);
         return false;
     }

@@ -23,10 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <array>
 
@@ -70,32 +67,11 @@ const QStringList& PictureOpenFilters()
 // drawn at its own size. Null when it holds neither.
 QImage ClipboardPicture()
 {
-    const QMimeData* data = nullptr;
     try {
-        data = platform::Clipboard::System().backend().contents();
+        return platform::Clipboard::System().GetPicture();
     } catch (const platform::ClipboardError&) {
         return QImage();
     }
-    if (!data)
-        return QImage();
-    if (data->hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data->imageData());
-        if (!image.isNull())
-            return image;
-    }
-    const QString svgType = QStringLiteral("image/svg+xml");
-    if (data->hasFormat(svgType)) {
-        QSvgRenderer svg(data->data(svgType));
-        const QSize size = svg.defaultSize();
-        if (!svg.isValid() || size.isEmpty())
-            return QImage();
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        svg.render(&painter);
-        return image;
-    }
-    return QImage();
 }
 
 // The name the clipboard's picture is saved under: the chosen file's own

@@ -37,6 +37,7 @@ namespace ui {
 namespace {
 
 constexpr int kMemberKindCell = 19; // MenuKioku entry 19
+constexpr uint8_t kCellMeasureDrawType = 16; // continuous drawing: measure a width and a height
 
 // The kinds, left to right: the order of Space and the wheel.
 struct KindDef {
@@ -91,6 +92,8 @@ constexpr int kRowLayouts[] = {
     kSectionLayouts, // Bevel4
     kSectionLayouts, // "ｽﾄｯｸ"
     L({0, 2, 3}),    // "割"
+    L({2}),          // "枠測定"
+    L({3}),          // "測定"
     L({1, 4}),       // "作成" of the rigid frame and the connection
     L({1, 4, 5}),    // "角度取得"
     L({1, 4, 5}),    // the second angle box
@@ -144,7 +147,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 bool TFrame28::KindBuilt(Kind kind)
 {
-    return kind == Steel || kind == StairPlan || kind == Timber || kind == Rahmen;
+    return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen;
 }
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
@@ -199,6 +202,8 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     Bevel4 = Bevel(ScrollBox1);
     SpeedButton25 = RowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
     SpeedButton26 = RowButton(ScrollBox1, u"割", u"|分割数設定");
+    SpeedButton8 = RowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
+    SpeedButton23 = RowButton(ScrollBox1, u"測定", u"");
     SpeedButton12 = RowButton(ScrollBox1, u"作成", u"|図形作成");
     SpeedButton14 = RowButton(ScrollBox1, u"角度取得", u"|指示線角度取得");
     ComboCalc2 = AngleBox(ScrollBox1);
@@ -246,6 +251,8 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
             BuzaiSettei.BuzaiHanten = down ? 1 : 0;
     });
     QObject::connect(SpeedButton25, &QToolButton::clicked, this, [this] { ToStock(); });
+    QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { MeasureFrame(); });
+    QObject::connect(SpeedButton23, &QToolButton::clicked, this, [this] { MeasureFrame(); });
     QObject::connect(SpeedButton26, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             Popups().ContinuousCopy(this, *box, QCursor::pos(), nullptr);
@@ -256,7 +263,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
             box->dtcommand_Stock(dtkakudo);
     });
     QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this] { QuarterTurn(ComboCalc2); });
-    QObject::connect(SpeedButton13, &QToolButton::clicked, this, [this] { Measure(); });
+    QObject::connect(SpeedButton13, &QToolButton::clicked, this, [this] { MeasureFrame(); });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             box->SunPo.KakikomiLay = 1;
@@ -357,8 +364,9 @@ void TFrame28::Botan_Haiti(int layout)
     const std::array<QWidget*, std::size(kRowLayouts)> row{
         SpeedButton3, SpeedButton5, SpeedButton4,  SpeedButton6,  Label1,        ComboCalc1,
         SpeedButton10, Label2,      CombopiBox1,   Bevel3,        SpeedButton22, ComboBCalc1,
-        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton12, SpeedButton14,
-        ComboCalc2,    SpeedButton15, SpeedButton13, SpeedButton16, SpeedButton17, Bevel5};
+        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton8,  SpeedButton23,
+        SpeedButton12, SpeedButton14, ComboCalc2,  SpeedButton15, SpeedButton13, SpeedButton16,
+        SpeedButton17, Bevel5};
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton7, SpeedButton9, SpeedButton11, SpeedButton18,
                            SpeedButton19, SpeedButton20, SpeedButton2}) {
@@ -412,6 +420,14 @@ void TFrame28::KindClick(Kind kind)
         if (moku_iko_ != 1)
             (*Context().kioku)[kMemberKindCell] = Steel;
         return;
+    case RC:
+        if (box)
+            box->SunPo.H_kakudo = 0;
+        ShowValue(ComboCalc1, 0);
+        (*Context().kioku)[kMemberKindCell] = RC;
+        CombopiBox1->setEnabled(true);
+        Label2->setEnabled(true);
+        return;
     case StairPlan:
         (*Context().kioku)[kMemberKindCell] = StairPlan;
         CombopiBox1->setEnabled(true);
@@ -421,6 +437,8 @@ void TFrame28::KindClick(Kind kind)
         CombopiBox1->setEnabled(true);
         Label2->setEnabled(true);
         AngleControlsEnabled(true);
+        // The section is measured once the dialog has been opened.
+        SpeedButton23->setEnabled(false);
         if (moku_iko_ == 1) {
             SpeedButton3Click();
             return;
@@ -449,15 +467,23 @@ void TFrame28::SpeedButton3Click()
         return;
     if (kind == StairPlan && !Popups().StairPlan(this, *box))
         return;
-    if (kind == Timber && !Popups().TimberSection(this, *box, writable))
+    if (kind == RC && !Popups().RcMember(this, *box, writable))
         return;
-    // The angle of a reinforced-concrete section list is fixed; every
-    // other member takes it.
+    if (kind == Timber) {
+        SpeedButton23->setEnabled(true);
+        if (!Popups().TimberSection(this, *box, writable))
+            return;
+    }
+    // The angle of a reinforced-concrete section list is fixed, and its
+    // cell can be measured; every other member takes the angle.
     const uint8_t t = box->SunPo.Buzaityp;
-    if (t >= 30 && t <= 32)
+    if (t >= 30 && t <= 32) {
         AngleControlsEnabled(false);
-    else if (t != 91)
+        SpeedButton8->setVisible(true);
+    } else if (t != 91) {
         AngleControlsEnabled(true);
+        SpeedButton8->setVisible(false);
+    }
     box->FButonType = dtBuzaikotei2;
 }
 
@@ -479,16 +505,6 @@ void TFrame28::SpeedButton12Click()
         Popups().RigidFrame(this, *box, SettingsWritable(), nullptr);
     box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
     zusentakugo_han_ = true;
-}
-
-void TFrame28::Measure()
-{
-    TcadBox* box = Context().canvas;
-    if (!box)
-        return;
-    box->All_Esc(false);
-    box->FButonType = dtDrafRen;
-    Context().set1->DrafRenTyp = 16;
 }
 
 void TFrame28::PickAngle(bool heikou)
@@ -543,6 +559,16 @@ void TFrame28::ToStock()
     } catch (const platform::ClipboardError& e) {
         platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgKind::Error, platform::MbOK);
     }
+}
+
+void TFrame28::MeasureFrame()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtDrafRen;
+    Context().set1->DrafRenTyp = kCellMeasureDrawType;
 }
 
 void TFrame28::Space(TComboCalc* b)
@@ -608,7 +634,9 @@ void TFrame28::Took101()
         SelectAndFocus(ComboCalc2);
         return;
     }
-    if (!heiEncyoku_)
+    if (kind == RC)
+        s.H_kakudo = 0; // a section list stands upright
+    else if (!heiEncyoku_)
         s.H_kakudo = Kakudo_Seiki(s.H_kakudo + 90);
     CommitValue(ComboCalc1, s.H_kakudo);
     SelectAndFocus(ComboCalc1);
@@ -625,6 +653,11 @@ void TFrame28::Took100()
     const double s = box->FGrupe_Scale[box->FWriteGrupe_No & 15];
     const double w = RFirstData3.HWaku_B * s, h = RFirstData3.HWaku_H * s;
     switch (kinds_.Current()) {
+    case RC:
+        // The section list's cell was measured: its placement resumes.
+        box->All_Esc(false);
+        box->FButonType = dtBuzaikotei2;
+        return;
     case Rahmen: {
         box->All_Esc(false);
         box->FButonType = dtNo;

@@ -8,9 +8,9 @@
 // the copies between two points. The kind, base point, offsets and mirror
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
-// The steel and timber sections, the stair plan and the rigid-frame bar
-// arrangement are built; the kinds whose dialogs come later (reinforced
-// concrete, bar hook, connection, splice) stay greyed, and Space and the
+// The steel, reinforced-concrete and timber sections, the stair plan and
+// the rigid-frame bar arrangement are built; the kinds whose dialogs come
+// later (bar hook, connection, splice) stay greyed, and Space and the
 // wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
 // height it read to the rigid-frame dialog or, as the timber section, to
 // the placement.
@@ -104,6 +104,8 @@ public:
     QFrame* Bevel4;
     QToolButton* SpeedButton25; // "ｽﾄｯｸ"
     QToolButton* SpeedButton26; // "割"
+    QToolButton* SpeedButton8;  // "枠測定"
+    QToolButton* SpeedButton23; // "測定" of the timber section
     // The rigid-frame, connection and splice layouts.
     QToolButton* SpeedButton12; // "作成"
     QToolButton* SpeedButton14; // "角度取得"
@@ -138,10 +140,11 @@ private:
     void StepAngle(Qt::MouseButton button);
     void ClearOffsets();
     void ToStock();
+    // "枠測定", "測定" and "ｽﾊﾟﾝ・成測定": two clicks measure a width and a
+    // height (the section list's cell, the timber section, the span and
+    // depth), reported by notification 1124.
+    void MeasureFrame();
     void AngleControlsEnabled(bool on);
-    // A width and a height read off the drawing (draw type 16), reported
-    // by notification 1124.
-    void Measure();
     bool SettingsWritable() const;
 
     void Took101();

@@ -25,6 +25,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/stock_reading_dialog.h"
 #include "ui/dialogs/text_position_dialog.h"
@@ -226,6 +227,14 @@ bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)
 bool PanelPopups::SteelMember(QWidget* owner, TcadBox& canvas, bool writable)
 {
     TFbuzai1 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+bool PanelPopups::RcMember(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFRcbuzai1 d(owner, canvas, writable);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
     return d.Sentaku_Han;

@@ -113,6 +113,10 @@ public:
     // it may keep its text style in "K_List.ini". True when a member was
     // chosen, so that its placement may start.
     virtual bool SteelMember(QWidget* owner, TcadBox& canvas, bool writable);
+    // The reinforced-concrete member dialog "ＲＣ部材", placed by the main
+    // window; `writable`: it may keep its settings in "K_List.ini". True
+    // when a member was chosen, so that its placement may start.
+    virtual bool RcMember(QWidget* owner, TcadBox& canvas, bool writable);
     // The random settings "ランダム設定"; `writable`: the program folder may be
     // written.
     virtual void RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,

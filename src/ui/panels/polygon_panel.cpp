@@ -7,6 +7,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_popups.h"
 #include "ui/panels/picked_angle.h"
 #include "ui/panels/value_box_reactions.h"
 
