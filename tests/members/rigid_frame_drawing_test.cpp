@@ -340,8 +340,9 @@ TEST_F(RigidFrame, ColumnBarsTicksAndMiddleBars)
     EXPECT_EQ(buf.MyStrList.count(QStringLiteral("3-D22")), 2);
     EXPECT_EQ(buf.MyStrList.count(QStringLiteral("2-D22")), 2);
     for (const Rdata& r : buf.Copydata) {
-        if (r.ztyp == DrMozi && buf.MyStrList[r.s].endsWith(QStringLiteral("-D22")))
+        if (r.ztyp == DrMozi && buf.MyStrList[r.s].endsWith(QStringLiteral("-D22"))) {
             EXPECT_EQ(r.kakudo, 90);
+        }
     }
 }
 

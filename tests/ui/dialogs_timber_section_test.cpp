@@ -124,8 +124,9 @@ TEST_F(TimberDialog, APitchThatIsNoNumberOrNotAboveZeroIsRefusedFirst)
         d->ComboCalc1->setEditText(pitch);
         EXPECT_FALSE(d->Button1Click()) << pitch.toStdString();
         ASSERT_EQ(messages.boxes().size(), 1u) << pitch.toStdString();
-        if (pitch != QStringLiteral("abc"))
+        if (pitch != QStringLiteral("abc")) {
             EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("ピッチを上げて下さい。"));
+        }
         EXPECT_FALSE(d->Sentaku_Han) << "a Cancel now places nothing";
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->PageControl1->currentIndex(), 1) << "the pitch shown to correct";
