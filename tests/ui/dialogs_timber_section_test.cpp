@@ -114,7 +114,7 @@ TEST_F(TimberDialog, OkHandsTheSectionOverAndTheNextOpeningShowsIt)
 
 TEST_F(TimberDialog, APitchThatIsNoNumberOrNotAboveZeroIsRefusedFirst)
 {
-    for (const QString pitch : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1")}) {
+    for (const QString& pitch : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-1")}) {
         messages.clear();
         const RMokuSet before = MokuSetData;
         box->SunPo.Buzaityp = 3;
