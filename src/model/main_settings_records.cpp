@@ -20,6 +20,7 @@ RZukeiViewSettei ZukeiViewSettei;
 RDxfSettei DxfSettei;
 RJwwOpenSettei JwwOpenSettei;
 RRandomSettei RandomSettei;
+RMokuSet MokuSetData;
 RLayyaSettei Layya_settei;
 
 namespace {
@@ -104,6 +105,7 @@ void ResetMainSettingsRecords()
     DxfSettei = {};
     JwwOpenSettei = {};
     RandomSettei = {};
+    MokuSetData = {};
     Layya_settei = {};
     Frame_Kioku = InitialFrameKioku();
 }

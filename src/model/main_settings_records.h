@@ -230,6 +230,22 @@ struct RRandomSettei {
     double min_L = 0;                // shortest line converted, paper mm
 };
 
+// The timber section settings (MokuSetData): the timber dialog writes them
+// on OK and the timber section worker reads the pitch, type, pens and
+// corner sizes. The member panel knows this record as RMokuDanmen. The
+// pitch and the four pens and line types are kept in "K_List.ini"
+// ("MokuSet"); the rest lives for the run.
+struct RMokuSet {
+    double Moku_B = 105;  // breadth, real mm
+    double Moku_H = 105;  // depth, real mm
+    double MPH1 = 1.0;    // hatch pitch, paper mm
+    uint8_t Moku_Type = 0; // 0 one diagonal, 1 both, 2 hatched, 3 notched, 4 chamfered, 5 rounded
+    uint8_t gai_col = 1, gai_Typ = 1; // outline pen and line type, 1-based
+    uint8_t Nai_col = 1, Nai_Typ = 1; // diagonal and hatch pen and line type, 1-based
+    double Men_L = 20;    // chamfer length or corner radius, real mm
+    double Men_b = 10, Men_h = 10; // corner notch width and height, real mm
+};
+
 // Per-layer pen, line type and switch command, and the write position of
 // each command number 1-38.
 struct RLayerSetting {
@@ -273,6 +289,7 @@ extern RZukeiViewSettei ZukeiViewSettei;
 extern RDxfSettei DxfSettei;
 extern RJwwOpenSettei JwwOpenSettei;
 extern RRandomSettei RandomSettei;
+extern RMokuSet MokuSetData;
 extern RLayyaSettei Layya_settei;
 extern RFrameKioku Frame_Kioku;
 

@@ -8,15 +8,20 @@
 #include "user_script.h"
 
 #include "canvas/tcadbox.h"
+#include "kernel/format.h"
 #include "model/command_settings.h"
+#include "model/main_settings_records.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/rc_member_dialog.h"
+#include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
+#include "ui/dialogs/timber_section_dialog.h"
 #include "ui/panels/member_panel.h"
 
 #include <QAction>
@@ -24,7 +29,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace member_panel_window_test {
@@ -186,12 +193,120 @@ TEST_F(MemberFromTheWindow, TheRectanglePanelsSteelStepOpensTheSteelDialogAtOnce
     EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::StairPlan) << "the kind kept";
     EXPECT_EQ(box().FButonType, dtNo) << "cancelled: nothing to place";
 
-    // The step to the timber section, which comes later, opens the steel kind.
+    // The step to the timber section opens the timber dialog at once.
+    shown = false;
+    uitest::WhenShown<ui::TFbuzai3>([&](ui::TFbuzai3& d) {
+        shown = true;
+        d.Button2->click();
+    });
     w->Action[89]->trigger();
     settle();
+    EXPECT_TRUE(shown);
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(panel()->Kinds().Current(), ui::TFrame28::Steel);
+    EXPECT_EQ(panel()->Kinds().Current(), ui::TFrame28::Timber);
     EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::StairPlan);
+}
+
+TEST_F(MemberFromTheWindow, ATimberSectionChosenAndPlacedIsOneUndoStep)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton9, Qt::LeftButton);
+    EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::Timber);
+    uitest::WhenShown<ui::TFbuzai3>([](ui::TFbuzai3& d) {
+        d.ComboBCalc1->setCurrentIndex(11); // 105 x 240
+        d.ComboBCalc1->Click();
+        d.TypeButtons[1]->click();           // both diagonals
+        d.Button1->click();
+    });
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 50);
+    EXPECT_EQ(box().SunPo.SH, 240);
+    const QImage before = box().backBuffer.copy();
+    clickCanvas({400, 300});
+    settle();
+    ASSERT_EQ(figures(), 6) << "four sides and two diagonals";
+    EXPECT_NE(box().backBuffer.copy(), before) << "the section shows at once";
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole section";
+}
+
+TEST_F(MemberFromTheWindow, ARigidFrameBeamIsPlacedOnTheLayersOfItsOutputSettings)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton11, Qt::LeftButton);
+    EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::Rahmen);
+    uitest::WhenShown<ui::TFKozoz1>([](ui::TFKozoz1& d) {
+        EXPECT_EQ(d.PageControl1->currentIndex(), 1);
+        d.Gsyulay->setCurrentIndex(3);
+        d.GstLay->setCurrentIndex(4);
+        d.Gmozilay->setCurrentIndex(5);
+        d.SpeedButton1->click(); // "ＯＫ"
+    });
+    QTest::mouseClick(p->SpeedButton12, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    const QImage before = box().backBuffer.copy();
+    clickCanvas({400, 300});
+    settle();
+    const int placed = figures();
+    ASSERT_GT(placed, 26);
+    EXPECT_NE(box().backBuffer.copy(), before) << "the elevation shows at once";
+    int bars = 0, stirrups = 0, texts = 0;
+    for (const Rdata& r : box().MyDraw1->Fdata) {
+        EXPECT_EQ(r.glp, box().FWriteGrupe_No);
+        if (r.ztyp == DrMozi) {
+            ++texts;
+            EXPECT_EQ(r.lay, 5);
+        } else if (r.ztyp == DrSen && r.col == 2) {
+            ++bars;
+            EXPECT_EQ(r.lay, 3);
+        } else if (r.ztyp == DrSen && r.lay == 4) {
+            ++stirrups;
+        }
+    }
+    EXPECT_GT(bars, 0);
+    EXPECT_GE(stirrups, 26 + 1) << "the stirrups and the web bar";
+    EXPECT_GT(texts, 0);
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole elevation";
+}
+
+TEST_F(MemberFromTheWindow, TheSpanAndDepthMeasuredOpenTheRigidFrameDialogWithThem)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(p->SpeedButton13, Qt::LeftButton);
+    ASSERT_EQ(box().FButonType, dtDrafRen);
+    clickCanvas({300, 300});
+    bool shown = false;
+    QString span, depth, want;
+    // The click hands its notices over at once, and a script posted
+    // before it would run ahead of them: this one waits for the dialog.
+    QTimer::singleShot(100, [&] {
+        ui::TFKozoz1* d = uitest::ShownDialog<ui::TFKozoz1>();
+        if (!d)
+            return;
+        shown = true;
+        span = d->GSpn->currentText();
+        depth = d->GSei->currentText();
+        const double s = box().FGrupe_Scale[box().FWriteGrupe_No & 15];
+        want = Format(QStringLiteral("%g,%g"), RFirstData3.HWaku_B * s, RFirstData3.HWaku_H * s);
+        d->SpeedButton2->click();
+    });
+    clickCanvas({500, 200});
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(span + QLatin1Char(',') + depth, want);
+    EXPECT_NE(span, QStringLiteral("6000")) << "the measure, not the box's own";
+    EXPECT_EQ(box().FButonType, dtCopyZukei) << "cancelled: nothing to place";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/member_figures/member_figure_object.h"
 #include "model/command_settings.h"
+#include "model/main_settings_records.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
@@ -72,7 +73,31 @@ public:
             canvas.SunPo.Buzaityp = 20;
         return stairAnswer;
     }
+    bool TimberSection(QWidget*, TcadBox& canvas, bool) override
+    {
+        ++timberCalls;
+        if (timberAnswer) {
+            canvas.SunPo.Buzaityp = 50;
+            canvas.SunPo.SB = 105;
+            canvas.SunPo.SH = 240;
+        }
+        return timberAnswer;
+    }
+    void RigidFrame(QWidget*, TcadBox& canvas, bool, const SpanDepth* prefill) override
+    {
+        ++frameCalls;
+        framePrefilled = prefill != nullptr;
+        if (prefill)
+            measured = *prefill;
+        canvas.FButonType = dtCopyZukei;
+    }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++copyCalls; }
+
+    bool timberAnswer = true;
+    int timberCalls = 0;
+    int frameCalls = 0;
+    bool framePrefilled = false;
+    SpanDepth measured{0, 0};
 };
 
 class MemberPanel : public uitest::PanelCanvasTest {
@@ -125,10 +150,10 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton9, p->SpeedButton11, p->SpeedButton18, p->SpeedButton19,
-                           p->SpeedButton20})
+    for (QToolButton* b : {p->SpeedButton18, p->SpeedButton19, p->SpeedButton20})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2})
+    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
+                           p->SpeedButton11})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -139,7 +164,7 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
 
     // A kind kept that cannot be chosen opens the steel kind.
-    kioku[19] = TFrame28::Timber;
+    kioku[19] = TFrame28::Hook;
     p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
 }
@@ -155,12 +180,15 @@ TEST_F(MemberPanel, OpenedForTheSteelDialogItOpensAtOnceAndLeavesTheKindKept)
     EXPECT_EQ(kioku[19], TFrame28::StairPlan);
     EXPECT_EQ(box().FButonType, dtBuzaikotei2);
 
-    // For the timber section, which comes later: the steel kind, no dialog.
+    // Straight to the timber dialog, the kind kept as it was.
     popups.steelCalls = 0;
     p = open(1);
     EXPECT_EQ(popups.steelCalls, 0);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+    EXPECT_EQ(popups.timberCalls, 1);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     EXPECT_EQ(kioku[19], TFrame28::StairPlan);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 50);
 }
 
 TEST_F(MemberPanel, CreateOpensTheKindsDialogAndPlacesWhatItChose)
@@ -291,12 +319,12 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 {
     auto p = open();
     p->ComboCalc1->setFocus();
-    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
-    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "past the kinds that wait";
-    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel) << "round";
+    const TFrame28::Kind order[] = {TFrame28::RC, TFrame28::Timber, TFrame28::Rahmen,
+                                    TFrame28::StairPlan, TFrame28::Steel};
+    for (TFrame28::Kind k : order) {
+        QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+        EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
+    }
 
     p->SpeedButton3->click();
     ASSERT_TRUE(p->zusentakugo_han());
@@ -321,13 +349,16 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
     wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
+    wheelOver(*p, *barArea, -3);
+    wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the last kind again";
     wheelOver(*p, *barArea, -2);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, 3);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Rahmen);
 }
 
 TEST_F(MemberPanel, TheBasePointFromItsBoxAndFromTheCanvas)
@@ -410,6 +441,92 @@ TEST_F(MemberPanel, TheMirrorOfSteelAndTheStockOfTheMember)
 
     p->SpeedButton26->click();
     EXPECT_EQ(popups.copyCalls, 1);
+}
+
+TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)
+{
+    auto p = open();
+    p->SpeedButton9->click();
+    EXPECT_EQ(kioku[19], TFrame28::Timber);
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton3));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton12));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton22)) << "no offsets for timber";
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton23));
+    EXPECT_FALSE(p->SpeedButton23->isEnabled()) << "測定 waits for the dialog";
+    popups.timberAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.timberCalls, 1);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_TRUE(p->SpeedButton23->isEnabled());
+    popups.timberAnswer = true;
+    p->SpeedButton3->click();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_TRUE(p->SpeedButton5->isEnabled()) << "a timber section takes the angle";
+    clickAt(100, 50);
+    EXPECT_EQ(figures(), 5) << "the outline and its diagonal";
+
+    // A width and a height measured on paper become the section in real mm.
+    p->SpeedButton23->click();
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
+    RFirstData3.HWaku_B = 3;
+    RFirstData3.HWaku_H = 4.8;
+    box().SunPo.Buzaityp = 0;
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_DOUBLE_EQ(MokuSetData.Moku_B, 150);
+    EXPECT_DOUBLE_EQ(MokuSetData.Moku_H, 240);
+    EXPECT_DOUBLE_EQ(box().SunPo.SB, 150);
+    EXPECT_DOUBLE_EQ(box().SunPo.SH, 240);
+    EXPECT_EQ(box().SunPo.Buzaityp, 50);
+    EXPECT_EQ(popups.frameCalls, 0);
+}
+
+TEST_F(MemberPanel, TheRigidFrameDialogFromCreateOrFromTheSpanAndDepthMeasure)
+{
+    auto p = open();
+    p->SpeedButton11->click();
+    EXPECT_EQ(kioku[19], TFrame28::Rahmen);
+    for (QWidget* w : std::initializer_list<QWidget*>{p->SpeedButton12, p->SpeedButton14, p->ComboCalc2,
+                                                      p->SpeedButton15, p->SpeedButton13,
+                                                      p->SpeedButton16, p->SpeedButton17})
+        EXPECT_TRUE(ui::InStrip(w));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton3));
+    EXPECT_TRUE(p->SpeedButton13->isEnabled());
+    EXPECT_TRUE(p->SpeedButton17->isChecked()) << "設定ﾚｲﾔ down at first";
+
+    p->SpeedButton12->click();
+    EXPECT_EQ(popups.frameCalls, 1);
+    EXPECT_FALSE(popups.framePrefilled);
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    p->SpeedButton16->click();
+    EXPECT_EQ(box().SunPo.KakikomiLay, 1);
+    p->SpeedButton12->click();
+    EXPECT_EQ(box().SunPo.KakikomiLay, 1) << "書込ﾚｲﾔ: the write layer after the dialog";
+
+    // "ｽﾊﾟﾝ・成測定" reads a width and a height; the dialog opens with them
+    // in real mm.
+    p->SpeedButton13->click();
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
+    RFirstData3.HWaku_B = 120;
+    RFirstData3.HWaku_H = 14;
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(popups.frameCalls, 3);
+    ASSERT_TRUE(popups.framePrefilled);
+    EXPECT_DOUBLE_EQ(popups.measured.width, 6000);
+    EXPECT_DOUBLE_EQ(popups.measured.height, 700);
+
+    // The second angle: "度" a quarter turn, the angle pick into its box.
+    box().SunPo.H_kakudo = 0;
+    p->SpeedButton15->click();
+    EXPECT_EQ(box().SunPo.H_kakudo, 90);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("90"));
+    box().SunPo.H_kakudo = 30;
+    notice(canvas_notice::ValueTaken);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(box().SunPo.H_kakudo, 30) << "not turned by 90";
 }
 
 } // namespace

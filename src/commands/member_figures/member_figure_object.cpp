@@ -74,6 +74,7 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {31, 31, &T::Sub31_HasiraDanmen, A::None},
         {32, 32, &T::Sub32_KuiDanmen, A::None},
         {33, 33, &T::Sub33_Tekin, A::None},
+        {50, 50, &T::Sub50_MokuDanmen, A::None},
         {90, 90, &T::Sub90_TateguFugo, A::None},
         {91, 94, &T::Sub91_Fukku, A::KindOffset},
         {95, 95, &T::Sub95_ToriFugo, A::None},

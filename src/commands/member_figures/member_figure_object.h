@@ -230,6 +230,7 @@ private:
     // The numbered signs on the collected lines, for the batch (kind 95) or
     // the continuous signs (113).
     void ToriFugo(bool batch);
+    void Sub50_MokuDanmen(uint8_t);
 
     // The kinds and their workers. A worker gets the display type, the kind
     // less the row's first kind, or nothing (0).

@@ -14,6 +14,7 @@
 #include "ui/controls/calc_combo_base.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/member_figure_picture.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/klist_file.h"
@@ -68,29 +69,6 @@ constexpr char kKey[] = "SMozi_no";
 
 QString KListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 
-// The member settings as a picture needs them (the figure alone, centred,
-// neither offset nor mirrored), put back afterwards.
-class PictureSettings {
-public:
-    PictureSettings() : kept_(BuzaiSettei), box_(KomandoSettei.Box_R)
-    {
-        BuzaiSettei = RBuzaiSettei{};
-        BuzaiSettei.BuzaiKiten = 4;
-        KomandoSettei.Box_R = 3;
-    }
-    ~PictureSettings()
-    {
-        BuzaiSettei = kept_;
-        KomandoSettei.Box_R = box_;
-    }
-    PictureSettings(const PictureSettings&) = delete;
-    PictureSettings& operator=(const PictureSettings&) = delete;
-
-private:
-    RBuzaiSettei kept_;
-    uint8_t box_;
-};
-
 // The section of a family drawn by the member figure itself at a size that
 // shows its shape, fitted into `side` pixels.
 QPixmap SectionPicture(int page, int side)
@@ -101,45 +79,14 @@ QPixmap SectionPicture(int page, int side)
         {100, 200, 14, 18, 16, 0},   {300, 150, 14, 24, 24, 12}, {200, 90, 12, 18, 18, 9},
         {100, 50, 40, 5, 5, 0},      {50, 50, 5, 5, 5, 0},       {65, 45, 10, 5, 5, 0},
     };
-    QPixmap pm(side, side);
-    pm.fill(Qt::white);
     TRRmoziretu2 styles{};
     TBuzaidanmenobj obj(styles, 1);
     {
-        const PictureSettings settings;
+        const MemberPictureSettings settings;
         const double* s = kSizes[page];
         obj.Keisan(static_cast<uint8_t>(page), 0, 0, 0, s[0], s[1], s[2], s[3], s[4], s[5], 0);
     }
-    // The figure is centred on the origin: its farthest coordinate sets the
-    // scale.
-    double hi = 0;
-    for (const Rdata& r : obj.BuzaiData()) {
-        const double e = r.ztyp == Dren ? std::max({std::fabs(r.ex1), std::fabs(r.ey1)}) + r.r
-                                        : std::max({std::fabs(r.x1), std::fabs(r.y1), std::fabs(r.x2),
-                                                    std::fabs(r.y2)});
-        hi = std::max(hi, e);
-    }
-    if (!(hi > 0))
-        return pm;
-    const double k = (side - 12) / (2 * hi);
-    const double c = side / 2.0;
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.2));
-    auto at = [&](double x, double y) { return QPointF(c + x * k, c - y * k); };
-    for (const Rdata& r : obj.BuzaiData()) {
-        if (r.ztyp == DrSen) {
-            p.drawLine(at(r.x1, r.y1), at(r.x2, r.y2));
-        } else if (r.ztyp == Dren) {
-            const QRectF box(at(r.ex1 - r.r, r.ey1 + r.r), at(r.ex1 + r.r, r.ey1 - r.r));
-            double span = r.syurokaku - r.kaisikaku;
-            if (span <= 0)
-                span += 360;
-            p.drawArc(box, static_cast<int>(std::lround(r.kaisikaku * 16)),
-                      static_cast<int>(std::lround(span * 16)));
-        }
-    }
-    return pm;
+    return MemberFigurePicture(obj.BuzaiData(), side);
 }
 
 QToolButton* FlatButton(QWidget* parent, QStringView caption, bool checkable = true)

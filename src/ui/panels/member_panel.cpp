@@ -6,6 +6,7 @@
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "model/command_settings.h"
+#include "model/main_settings_records.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
@@ -91,7 +93,15 @@ constexpr int kRowLayouts[] = {
     kSectionLayouts, // "ｽﾄｯｸ"
     L({0, 2, 3}),    // "割"
     L({2}),          // "枠測定"
+    L({3}),          // "測定"
+    L({1, 4}),       // "作成" of the rigid frame and the connection
+    L({1, 4, 5}),    // "角度取得"
     L({1, 4, 5}),    // the second angle box
+    L({1, 4, 5}),    // its "度"
+    L({1, 4, 5}),    // "ｽﾊﾟﾝ・成測定"
+    L({1, 4, 5}),    // "書込ﾚｲﾔ"
+    L({1, 4, 5}),    // "設定ﾚｲﾔ"
+    L({1, 4, 5}),    // Bevel5
 };
 
 QFrame* Bevel(QWidget* parent)
@@ -135,7 +145,10 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 } // namespace
 
-bool TFrame28::KindBuilt(Kind kind) { return kind == Steel || kind == RC || kind == StairPlan; }
+bool TFrame28::KindBuilt(Kind kind)
+{
+    return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen;
+}
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
 
@@ -190,10 +203,25 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     SpeedButton25 = RowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
     SpeedButton26 = RowButton(ScrollBox1, u"割", u"|分割数設定");
     SpeedButton8 = RowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
+    SpeedButton23 = RowButton(ScrollBox1, u"測定", u"");
+    SpeedButton12 = RowButton(ScrollBox1, u"作成", u"|図形作成");
+    SpeedButton14 = RowButton(ScrollBox1, u"角度取得", u"|指示線角度取得");
     ComboCalc2 = AngleBox(ScrollBox1);
+    SpeedButton15 = RowButton(ScrollBox1, u"度", u"");
+    SpeedButton13 = RowButton(ScrollBox1, u"ｽﾊﾟﾝ・成測定", u"|内法ｽﾊﾞﾝ、成の読み取り");
+    SpeedButton16 = RowButton(ScrollBox1, u"書込ﾚｲﾔ", u"");
+    SpeedButton17 = RowButton(ScrollBox1, u"設定ﾚｲﾔ", u"");
+    for (QToolButton* b : {SpeedButton16, SpeedButton17})
+        b->setCheckable(true);
+    auto* layerGroup = new QButtonGroup(this);
+    layerGroup->addButton(SpeedButton16);
+    layerGroup->addButton(SpeedButton17);
+    layerGroup->setExclusive(true);
+    SpeedButton17->setChecked(true);
+    Bevel5 = Bevel(ScrollBox1);
 
     for (QWidget* w : ScrollBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!qobject_cast<QComboBox*>(w) && w != Bevel3 && w != Bevel4)
+        if (!qobject_cast<QComboBox*>(w) && w != Bevel3 && w != Bevel4 && w != Bevel5)
             w->adjustSize();
     for (QToolButton* b : kindButtons)
         b->adjustSize();
@@ -224,9 +252,25 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     });
     QObject::connect(SpeedButton25, &QToolButton::clicked, this, [this] { ToStock(); });
     QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { MeasureFrame(); });
+    QObject::connect(SpeedButton23, &QToolButton::clicked, this, [this] { MeasureFrame(); });
     QObject::connect(SpeedButton26, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             Popups().ContinuousCopy(this, *box, QCursor::pos(), nullptr);
+    });
+    QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    QObject::connect(SpeedButton14, &QToolButton::clicked, this, [this] {
+        if (TcadBox* box = Context().canvas)
+            box->dtcommand_Stock(dtkakudo);
+    });
+    QObject::connect(SpeedButton15, &QToolButton::clicked, this, [this] { QuarterTurn(ComboCalc2); });
+    QObject::connect(SpeedButton13, &QToolButton::clicked, this, [this] { MeasureFrame(); });
+    QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this] {
+        if (TcadBox* box = Context().canvas)
+            box->SunPo.KakikomiLay = 1;
+    });
+    QObject::connect(SpeedButton17, &QToolButton::clicked, this, [this] {
+        if (TcadBox* box = Context().canvas)
+            box->SunPo.KakikomiLay = 2;
     });
     CombopiBox1->OnChange = [this](QObject*) { CombopiBox1Change(); };
     CombopiBox1->FQubuClick = [this](QObject*) { kiten_r_hen(); };
@@ -297,8 +341,8 @@ void TFrame28::Started()
     InstallHook();
     CommitPair(ComboBCalc1, BuzaiSettei.BuzaiZureX, BuzaiSettei.BuzaiZureY);
     if (moku_iko_ == 1) {
-        // The timber section comes later: the steel kind, the kind kept.
-        kinds_.Press(Steel);
+        // Straight to the timber dialog; the kind kept stays.
+        kinds_.Press(Timber);
         return;
     }
     if (moku_iko_ == 2) {
@@ -320,7 +364,9 @@ void TFrame28::Botan_Haiti(int layout)
     const std::array<QWidget*, std::size(kRowLayouts)> row{
         SpeedButton3, SpeedButton5, SpeedButton4,  SpeedButton6,  Label1,        ComboCalc1,
         SpeedButton10, Label2,      CombopiBox1,   Bevel3,        SpeedButton22, ComboBCalc1,
-        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton8,  ComboCalc2};
+        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton8,  SpeedButton23,
+        SpeedButton12, SpeedButton14, ComboCalc2,  SpeedButton15, SpeedButton13, SpeedButton16,
+        SpeedButton17, Bevel5};
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton7, SpeedButton9, SpeedButton11, SpeedButton18,
                            SpeedButton19, SpeedButton20, SpeedButton2}) {
@@ -335,7 +381,7 @@ void TFrame28::Botan_Haiti(int layout)
             Park(w);
             continue;
         }
-        w->move(x1, w == Bevel3 || w == Bevel4 ? RowTop0 : RowTopOf(w));
+        w->move(x1, w == Bevel3 || w == Bevel4 || w == Bevel5 ? RowTop0 : RowTopOf(w));
         x1 += w->width() + (qobject_cast<QLabel*>(w) ? 2 : 1);
     }
     ScrollBox1->setGeometry(x + 4, 0, std::max(x1, 1), StripHeight);
@@ -359,7 +405,10 @@ void TFrame28::KindClick(Kind kind)
     }
     zusentakugo_han_ = false;
     Botan_Haiti(DefOf(kind).layout);
-    ComboBCalc1->setFocus();
+    if (kind == Rahmen || kind == Connection || kind == Splice)
+        ComboCalc2->setFocus();
+    else
+        ComboBCalc1->setFocus();
     switch (kind) {
     case Steel:
         AngleControlsEnabled(true);
@@ -384,6 +433,22 @@ void TFrame28::KindClick(Kind kind)
         CombopiBox1->setEnabled(true);
         AngleControlsEnabled(true);
         return;
+    case Timber:
+        CombopiBox1->setEnabled(true);
+        Label2->setEnabled(true);
+        AngleControlsEnabled(true);
+        // The section is measured once the dialog has been opened.
+        SpeedButton23->setEnabled(false);
+        if (moku_iko_ == 1) {
+            SpeedButton3Click();
+            return;
+        }
+        (*Context().kioku)[kMemberKindCell] = Timber;
+        return;
+    case Rahmen:
+        (*Context().kioku)[kMemberKindCell] = Rahmen;
+        SpeedButton13->setEnabled(true);
+        return;
     default: return;
     }
 }
@@ -396,8 +461,7 @@ void TFrame28::SpeedButton3Click()
     box->All_Esc(false);
     box->FButonType = dtNo;
     zusentakugo_han_ = true;
-    const PanelHost& host = Context().host;
-    const bool writable = host.settingsWritable && host.settingsWritable();
+    const bool writable = SettingsWritable();
     const int kind = kinds_.Current();
     if (kind == Steel && !Popups().SteelMember(this, *box, writable))
         return;
@@ -405,6 +469,11 @@ void TFrame28::SpeedButton3Click()
         return;
     if (kind == RC && !Popups().RcMember(this, *box, writable))
         return;
+    if (kind == Timber) {
+        SpeedButton23->setEnabled(true);
+        if (!Popups().TimberSection(this, *box, writable))
+            return;
+    }
     // The angle of a reinforced-concrete section list is fixed, and its
     // cell can be measured; every other member takes the angle.
     const uint8_t t = box->SunPo.Buzaityp;
@@ -416,6 +485,26 @@ void TFrame28::SpeedButton3Click()
         SpeedButton8->setVisible(false);
     }
     box->FButonType = dtBuzaikotei2;
+}
+
+bool TFrame28::SettingsWritable() const
+{
+    const PanelHost& host = Context().host;
+    return host.settingsWritable && host.settingsWritable();
+}
+
+void TFrame28::SpeedButton12Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    box->SunPo.HeikoEncyoku = 0;
+    if (kinds_.Current() == Rahmen)
+        Popups().RigidFrame(this, *box, SettingsWritable(), nullptr);
+    box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
+    zusentakugo_han_ = true;
 }
 
 void TFrame28::PickAngle(bool heikou)
@@ -539,7 +628,13 @@ void TFrame28::Took101()
     if (!box)
         return;
     RkoteiSun& s = box->SunPo;
-    if (kinds_.Current() == RC)
+    const int kind = kinds_.Current();
+    if (kind == Rahmen || kind == Connection || kind == Splice) {
+        CommitValue(ComboCalc2, s.H_kakudo);
+        SelectAndFocus(ComboCalc2);
+        return;
+    }
+    if (kind == RC)
         s.H_kakudo = 0; // a section list stands upright
     else if (!heiEncyoku_)
         s.H_kakudo = Kakudo_Seiki(s.H_kakudo + 90);
@@ -548,16 +643,39 @@ void TFrame28::Took101()
 }
 
 // A measurement's result reaches only the kinds that measure (reinforced
-// concrete, timber, rigid frame); for the others it changes nothing.
+// concrete, timber, rigid frame); for the others it changes nothing. The
+// measure is on paper: times the write group's scale it is real.
 void TFrame28::Took100()
 {
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    if (kinds_.Current() == RC) {
+    const double s = box->FGrupe_Scale[box->FWriteGrupe_No & 15];
+    const double w = RFirstData3.HWaku_B * s, h = RFirstData3.HWaku_H * s;
+    switch (kinds_.Current()) {
+    case RC:
         // The section list's cell was measured: its placement resumes.
         box->All_Esc(false);
         box->FButonType = dtBuzaikotei2;
+        return;
+    case Rahmen: {
+        box->All_Esc(false);
+        box->FButonType = dtNo;
+        const PanelPopups::SpanDepth measured{w, h};
+        Popups().RigidFrame(this, *box, SettingsWritable(), &measured);
+        return;
+    }
+    case Timber:
+        box->All_Esc(false);
+        box->FButonType = dtBuzaikotei2;
+        MokuSetData.Moku_B = w;
+        MokuSetData.Moku_H = h;
+        box->SunPo.SB = w;
+        box->SunPo.SH = h;
+        // The measure is a timber section even before the dialog chose one.
+        box->SunPo.Buzaityp = 50;
+        return;
+    default: return;
     }
 }
 

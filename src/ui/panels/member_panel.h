@@ -8,9 +8,12 @@
 // the copies between two points. The kind, base point, offsets and mirror
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
-// The steel section, the reinforced-concrete member and the stair plan are
-// built; the kinds whose dialogs come later (timber, rigid frame, bar hook,
-// connection, splice) stay greyed, and Space and the wheel pass over them.
+// The steel, reinforced-concrete and timber sections, the stair plan and
+// the rigid-frame bar arrangement are built; the kinds whose dialogs come
+// later (bar hook, connection, splice) stay greyed, and Space and the
+// wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
+// height it read to the rigid-frame dialog or, as the timber section, to
+// the placement.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -71,6 +74,9 @@ public:
     void SpeedButton3Click();
     // The base-point box changed: the placement with that base point.
     void CombopiBox1Change();
+    // "作成" of the rigid frame: its dialog, which leaves the elevation to
+    // the figure placement; then the layer rule of the placement.
+    void SpeedButton12Click();
 
     // The kinds, left to right.
     QToolButton* SpeedButton1;  // "鉄"
@@ -99,9 +105,17 @@ public:
     QToolButton* SpeedButton25; // "ｽﾄｯｸ"
     QToolButton* SpeedButton26; // "割"
     QToolButton* SpeedButton8;  // "枠測定"
-    // The second angle of the rigid-frame, connection and splice layouts;
-    // its list is kept with the panel's others.
+    QToolButton* SpeedButton23; // "測定" of the timber section
+    // The rigid-frame, connection and splice layouts.
+    QToolButton* SpeedButton12; // "作成"
+    QToolButton* SpeedButton14; // "角度取得"
+    // The second angle; its list is kept with the panel's others.
     TComboCalc* ComboCalc2;
+    QToolButton* SpeedButton15; // "度"
+    QToolButton* SpeedButton13; // "ｽﾊﾟﾝ・成測定"
+    QToolButton* SpeedButton16; // "書込ﾚｲﾔ"
+    QToolButton* SpeedButton17; // "設定ﾚｲﾔ"
+    QFrame* Bevel5;
     QWidget* ScrollBox1; // the option row
     QWidget* ScrollBox2; // the kinds
 
@@ -126,9 +140,12 @@ private:
     void StepAngle(Qt::MouseButton button);
     void ClearOffsets();
     void ToStock();
-    // "枠測定": two clicks measure the section list's cell.
+    // "枠測定", "測定" and "ｽﾊﾟﾝ・成測定": two clicks measure a width and a
+    // height (the section list's cell, the timber section, the span and
+    // depth), reported by notification 1124.
     void MeasureFrame();
     void AngleControlsEnabled(bool on);
+    bool SettingsWritable() const;
 
     void Took101();
     void Took100();

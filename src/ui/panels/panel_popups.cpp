@@ -26,6 +26,7 @@
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
+#include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
@@ -33,6 +34,7 @@
 #include "ui/dialogs/table_sheet_dialog.h"
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
+#include "ui/dialogs/timber_section_dialog.h"
 #include "ui/dialogs/value_formula_dialog.h"
 #include "ui/dialogs/wall_quantity_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -307,6 +309,24 @@ void PanelPopups::MeasureSettings(QWidget* owner, TcadBox& canvas)
 {
     TFtani1 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+}
+
+bool PanelPopups::TimberSection(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFbuzai3 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+void PanelPopups::RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
+                             const SpanDepth* prefill)
+{
+    TFKozoz1 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner));
+    if (prefill)
+        d.SpanDepthSet(prefill->width, prefill->height);
     d.exec();
 }
 

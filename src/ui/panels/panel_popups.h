@@ -154,6 +154,19 @@ public:
     virtual bool BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
+    // The timber section dialog "木断面入力", placed by the main window;
+    // `writable`: it may keep its pitch and pens in "K_List.ini". True when
+    // a section was chosen, so that its placement may start.
+    virtual bool TimberSection(QWidget* owner, TcadBox& canvas, bool writable);
+    // The rigid-frame dialog "ラ－メン図作成", placed by the main window;
+    // `prefill`, when set, puts the measured span and depth (real mm) into
+    // the boxes of the tab it opens on. It leaves the canvas in the figure
+    // placement, with the elevation as copy data when one was built.
+    struct SpanDepth {
+        double width, height;
+    };
+    virtual void RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
+                            const SpanDepth* prefill);
     // The reading settings of the clipboard stock, or with `ownFigures`
     // those of the own figure files (TFstock1), on the main window's
     // `fields`, modal, beside the main window; `writable`: the start-up
