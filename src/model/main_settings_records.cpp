@@ -11,6 +11,7 @@ RMemoSettei MemoSettei;
 RRcWakuSettei RcWakuSettei;
 RSiageSettei SiageSettei;
 RFirstData3Record RFirstData3;
+RRcSetteiRecord RRcSettei;
 RFirstData11Record RFirstData11;
 RFirstData5Record RFirstData5;
 RFirstData15Record RFirstData15;
@@ -94,6 +95,7 @@ void ResetMainSettingsRecords()
     RcWakuSettei = {};
     SiageSettei = {};
     RFirstData3 = {};
+    RRcSettei = {};
     RFirstData11 = {};
     RFirstData5 = {};
     RFirstData15 = {};

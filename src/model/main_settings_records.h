@@ -60,7 +60,7 @@ struct RMemoSettei {
     uint8_t memo_moziNo = 1;  // text style 1-60
     uint8_t memo_kiten = 0;   // nine-point anchor, 0 left-bottom
     // The table sheet and the column pick; kept only while the program runs.
-    double x_pitch = 0, y_pitch = 0;
+    double x_pitch = 17.0, y_pitch = 5.0; // text spacing of the table, mm
     bool KekkaNomi = false; // results only
     uint8_t HyouKeta = 0;   // decimals of the sheet
     // The layer of placed library figures: 1 the write layer, 2 the
@@ -99,12 +99,59 @@ struct RFirstData11Record {
     double Enmozi_Aki = 2;          // its gap, paper mm
 };
 
-// Cell sizes of an RC section list (paper mm): the column width and row
-// height of the last list frame, or the width and height (or the distance)
-// of the last measuring band.
+// The reinforced-concrete member of the RC dialog, read by the RC section
+// figures. HWaku_B, HWaku_H: cell sizes of an RC section list (paper mm):
+// the column width and row height of the last list frame, or the width and
+// height (or the distance) of the last measuring band.
 struct RFirstData3Record {
     double HWaku_B = 36.0;
     double HWaku_H = 90.0;
+    QString HFugo = QStringLiteral("RG1");         // member sign
+    QString HichiL = QStringLiteral("左端");       // position names of sections 1, 2, 3
+    QString HichiC = QStringLiteral("中央");
+    QString HichiR = QStringLiteral("右端");
+    QString HSyukin = QStringLiteral("D22");       // main bar
+    QString HStTekin = QStringLiteral("D10");      // stirrup or hoop
+    QString HStTekin2 = QStringLiteral("D10");     // hoop of the second pile section
+    QString HHaraTekin = QStringLiteral("D10");    // web bar
+    QString HHabatome = QStringLiteral("D10-@1000");  // tie bar text
+    QString HDaiyaHoop = QStringLiteral("D10-@600");  // diamond hoop of the column
+    QString KDaiyaHoop = QStringLiteral("D16-@1000"); // diamond hoop of the pile
+    uint16_t H_B = 300, H_D = 600;                 // breadth (pile: diameter) and depth, mm
+    uint16_t HStpitch = 250, HStpitch2 = 250;      // stirrup or hoop pitches, mm
+    // Main bar counts: beam top (ue) and bottom (sita) bars of the
+    // positions L, C, R in layers 1 and 2; column X and Y counts of its two
+    // sections in the L1 and C1 pairs; pile counts of its two sections in
+    // HuekinHonL1 and HSitakinHonL1.
+    uint8_t HuekinHonL1 = 2, HSitakinHonL1 = 2, HuekinHonC1 = 0, HSitakinHonC1 = 0,
+            HuekinHonR1 = 0, HSitakinHonR1 = 0;
+    uint8_t HuekinHonL2 = 0, HSitakinHonL2 = 0, HuekinHonC2 = 0, HSitakinHonC2 = 0,
+            HuekinHonR2 = 0, HSitakinHonR2 = 0;
+    uint8_t HSTHon = 2, HSTHon2 = 2; // stirrup or hoop legs (column: Y, X direction)
+    uint8_t HHaraHon = 2;            // web bars
+    uint8_t HHariType = 1;           // sections side by side
+    uint8_t TekinDanType = 0;
+    bool HDanmennomi = false;        // the section drawings only, no labels
+};
+
+// The drawing settings of reinforced-concrete members ("K_List.ini",
+// [RCDanSen] and [RCDanKeiz]). Other names of the same fields: HKaburi is
+// HHKaburi, KKaburi is KuiKaburi, SyukinSen, StSen, HabaSen, KugiriSen are
+// SyukinTyp, StTyp, HabaTyp, KugiriTyp, FugoMoziNo is MoziNo. RcMozino,
+// Rclistw and Rcwaku_typ of the same dialog live in RcWakuSettei.
+struct RRcSetteiRecord {
+    uint16_t HHKaburi = 40;  // beam and column cover, mm
+    uint16_t KuiKaburi = 100; // pile cover, mm
+    uint16_t SyukinKei = 30; // drawn diameter of every bar mark but D10, mm
+    uint16_t D10Kei = 12;    // drawn diameter of the D10 mark, mm
+    uint8_t SyukinCol = 1, SyukinTyp = 1; // main and web bars
+    uint8_t StCol = 1, StTyp = 1;         // stirrups and hoops
+    uint8_t HabaCol = 1, HabaTyp = 1;     // tie bars
+    uint8_t KugiriCol = 1, KugiriTyp = 1; // section outline
+    uint16_t Yoryoku = 0;    // margin added to the width the bars need, mm
+    uint8_t HookTyp = 0;     // hook kind 0-3 of the width check
+    uint8_t PageNo = 0;      // dialog page of the last OK
+    uint8_t MoziNo = 2;      // text style of the labels
 };
 
 // Fitting settings.
@@ -217,6 +264,7 @@ extern RMemoSettei MemoSettei;
 extern RRcWakuSettei RcWakuSettei;
 extern RSiageSettei SiageSettei;
 extern RFirstData3Record RFirstData3;
+extern RRcSetteiRecord RRcSettei;
 extern RFirstData11Record RFirstData11;
 extern RFirstData5Record RFirstData5;
 extern RFirstData15Record RFirstData15;

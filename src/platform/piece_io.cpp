@@ -66,14 +66,20 @@ void PieceWriter::patchI32(uint64_t at, int32_t v)
 {
     char b[4];
     StoreLittleEndian(b, v);
+    patch(at, b, 4);
+}
+
+void PieceWriter::patch(uint64_t at, const void* p, size_t n)
+{
     if (at >= flushed_) {
-        std::memcpy(base() + (at - flushed_), b, 4);
+        std::memcpy(base() + (at - flushed_), p, n);
         return;
     }
     flush();
     if (failed_)
         return;
-    if (!sink_->seek(static_cast<qint64>(at)) || sink_->write(b, 4) != 4 ||
+    if (!sink_->seek(static_cast<qint64>(at)) ||
+        sink_->write(static_cast<const char*>(p), static_cast<qint64>(n)) != static_cast<qint64>(n) ||
         !sink_->seek(static_cast<qint64>(flushed_)))
         failed_ = true;
 }

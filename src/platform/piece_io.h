@@ -193,6 +193,9 @@ public:
     // the records it counts). A value handed to the device already is
     // rewritten there.
     void patchI32(uint64_t at, int32_t v);
+    // Rewrites the n bytes written at `at` in the same way (a header that
+    // says what the records after it hold).
+    void patch(uint64_t at, const void* p, size_t n);
 
     // The device form: hands the rest to the device. False when any of it
     // could not be written.

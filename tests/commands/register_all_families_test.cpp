@@ -100,7 +100,6 @@ TEST(RegisterAllFamilies, ACanvasOfTheProgramHasItsResidentsAndServices)
 TEST(RegisterAllFamilies, EverySlotLeftAtItsDefaultIsAFeatureNotBuiltYet)
 {
     const std::map<std::string, std::string> expected = {
-        {"member.SenkiData1", "member figures and line symbols"},
         {"text.Tprogcalc_calc", "the calculation sheet, filled above the command families"},
         // The print layer stands above the command families: the program
         // fills these beside them (print::RegisterPrintPrimitives).

@@ -1354,4 +1354,181 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
     }
 }
 
+// The reader stages the figures in the same scan that finds the file's
+// layout, and scans a second time where what comes later changes how the
+// pairs before it read. On random files, some of them of that kind (a
+// release 2007 file whose texts are UTF-8 until one is not, the code page
+// named after the texts, entities before the tables, two tables sections,
+// one never closed, files cut anywhere), the one scan gives what the layout
+// found first gives: the same result and message, layers, figures, texts,
+// kinds not read, decoding and scale.
+TEST_F(DxfRead, OneScanReadsAsTheLayoutFoundFirst)
+{
+    std::mt19937 random(8282);
+    const auto number = [&](int n) { return int(random() % uint32_t(n)); };
+    const QString jp = QStringLiteral("通り芯 Ａ");
+    int refused = 0, withTables = 0;
+    for (int round = 0; round < 240; ++round) {
+        SCOPED_TRACE(round);
+        RawPairs p{{}, &random};
+        const auto header = [&] {
+            p(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, number(2) ? "AC1021" : "AC1009");
+            if (number(2))
+                p(9, "$DWGCODEPAGE")(3, number(2) ? "ANSI_932" : "ANSI_1252");
+            p(9, "$EXTMIN")(10, number(50))(20, number(50))(9, "$EXTMAX")(10, 400 + number(9000))(
+                20, 300 + number(6000))(0, "ENDSEC");
+        };
+        const auto tables = [&](bool closed) {
+            p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, 4);
+            for (int l = 0; l < 4; ++l) {
+                p(0, "LAYER")(2, "L" + QByteArray::number(l))(70, 0)(62, 1 + number(9));
+                if (number(2))
+                    p(6, number(2) ? "DASHED" : "CENTER");
+            }
+            p(0, "ENDTAB");
+            if (closed)
+                p(0, "ENDSEC");
+        };
+        const auto text = [&]() -> QByteArray {
+            switch (number(4)) {
+            case 0: return jp.toUtf8();
+            case 1: return platform::ToCp932(jp);
+            case 2: return "\xC4\xD6 plain";
+            default: return "A" + QByteArray::number(number(100));
+            }
+        };
+        const auto entities = [&](int n, bool section) {
+            if (section)
+                p(0, "SECTION")(2, "ENTITIES");
+            for (int i = 0; i < n; ++i) {
+                const QByteArray layer = "L" + QByteArray::number(number(5));
+                switch (number(6)) {
+                case 0:
+                case 1:
+                    p(0, "LINE")(8, layer)(62, number(8) + 1)(10, number(9000))(20, number(6000))(
+                        11, number(9000))(21, number(6000));
+                    break;
+                case 2:
+                    p(0, "CIRCLE")(8, layer)(10, number(9000))(20, number(6000))(40, 1 + number(80));
+                    break;
+                case 3:
+                    p(0, "TEXT")(8, layer)(10, number(9000))(20, number(6000))(40, 2 + number(8))(
+                        1, text());
+                    break;
+                case 4:
+                    p(0, "MTEXT")(8, layer)(10, number(9000))(20, number(6000))(40, 3)(
+                        1, text() + "\\P" + text());
+                    break;
+                default:
+                    p(0, number(4) ? "POINT" : "SOLID")(8, layer)(10, number(9000))(20, number(6000));
+                    break;
+                }
+            }
+            if (section)
+                p(0, "ENDSEC");
+        };
+        const int shape = number(8);
+        if (shape != 1)
+            header();
+        if (shape == 2)
+            entities(1 + number(5), true);
+        if (shape != 3) {
+            tables(shape != 4);
+            ++withTables;
+        }
+        if (shape == 5) {
+            tables(true);
+            entities(number(5), true);
+        }
+        entities(5 + number(40), shape != 4);
+        if (shape == 1)
+            header();
+        if (shape == 6)
+            tables(true);
+        p(0, "EOF");
+        QByteArray bytes = p.bytes;
+        if (number(5) == 0)
+            bytes.truncate(number(int(bytes.size())));
+
+        TDXFin1 once(cad->FMyMoziRetu), twice(cad->FMyMoziRetu);
+        twice.scanOnce = false;
+        const bool readOnce = once.Parse(bytes, 2);
+        ASSERT_EQ(readOnce, twice.Parse(bytes, 2));
+        EXPECT_EQ(once.errorString(), twice.errorString());
+        refused += !readOnce;
+        ASSERT_EQ(once.layers.size(), twice.layers.size());
+        for (size_t i = 0; i < once.layers.size(); ++i) {
+            EXPECT_EQ(once.layers[i].GasoMei, twice.layers[i].GasoMei) << i;
+            EXPECT_EQ(once.layers[i].Gcol, twice.layers[i].Gcol) << i;
+            EXPECT_EQ(once.layers[i].GTyp, twice.layers[i].GTyp) << i;
+            EXPECT_EQ(once.layers[i].LayBan, twice.layers[i].LayBan) << i;
+        }
+        ASSERT_EQ(once.figures.size(), twice.figures.size());
+        for (size_t i = 0; i < once.figures.size(); ++i)
+            ASSERT_TRUE(SameRecordBytes(once.figures[i], twice.figures[i])) << i;
+        EXPECT_EQ(once.texts, twice.texts);
+        EXPECT_EQ(once.notRead, twice.notRead);
+        EXPECT_EQ(once.utf8, twice.utf8);
+        EXPECT_EQ(once.k, twice.k);
+        EXPECT_EQ(once.minX, twice.minX);
+        EXPECT_EQ(once.minY, twice.minY);
+        for (size_t i = 0; i < once.MyMoziRetu.size(); ++i)
+            EXPECT_TRUE(once.MyMoziRetu[i].mozi_ari == twice.MyMoziRetu[i].mozi_ari &&
+                        once.MyMoziRetu[i].Haba == twice.MyMoziRetu[i].Haba &&
+                        once.MyMoziRetu[i].takasa == twice.MyMoziRetu[i].takasa)
+                << i;
+    }
+    EXPECT_GT(refused, 10) << "some cut files are refused";
+    EXPECT_GT(withTables, 150);
+}
+
+// Numbers written plainly ("-123.4567") are read without the general
+// routine; written with an exponent ("-1234567E-4") they go through it. On
+// random numbers of 1 to 18 digits (past the fifteen the plain reading
+// takes, and with many leading or trailing zeros), each file gives the
+// same arcs, bit for bit, as the other.
+TEST_F(DxfRead, PlainNumbersReadAsTheGeneralRoutineReadsThem)
+{
+    std::mt19937 random(1682);
+    const auto number = [&]() {
+        const int digits = 1 + int(random() % 18);
+        QByteArray m;
+        for (int i = 0; i < digits; ++i)
+            m += char('0' + random() % 10);
+        if (random() % 4 == 0)
+            m = QByteArray(int(random() % 6), '0') + m;
+        const int decimals = int(random() % (m.size() + 8));
+        const bool negative = random() % 2;
+        QByteArray plain = m;
+        if (decimals > 0) {
+            if (plain.size() <= decimals)
+                plain = QByteArray(decimals - plain.size() + (random() % 2), '0') + plain;
+            plain.insert(plain.size() - decimals, '.');
+        }
+        const QByteArray sign = negative ? "-" : "";
+        return std::pair{sign + plain, sign + m + "E-" + QByteArray::number(decimals)};
+    };
+    RawPairs plain{{}, &random}, general{{}, &random};
+    for (RawPairs* p : {&plain, &general})
+        (*p)(0, "SECTION")(2, "ENTITIES");
+    // The angles of arcs are staged as they are read; coordinates would be
+    // moved and scaled onto the paper, which can round a difference away.
+    for (int i = 0; i < 3000; ++i) {
+        const auto [s1, t1] = number();
+        const auto [s2, t2] = number();
+        plain(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, s1)(51, s2);
+        general(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, t1)(51, t2);
+    }
+    for (RawPairs* p : {&plain, &general})
+        (*p)(0, "ENDSEC")(0, "EOF");
+    TDXFin1 a(cad->FMyMoziRetu), b(cad->FMyMoziRetu);
+    ASSERT_TRUE(a.Parse(plain.bytes, 2));
+    ASSERT_TRUE(b.Parse(general.bytes, 2));
+    EXPECT_EQ(a.k, b.k);
+    ASSERT_EQ(a.figures.size(), b.figures.size());
+    ASSERT_GT(a.figures.size(), 2500u);
+    for (size_t i = 0; i < a.figures.size(); ++i)
+        ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
+}
+
 } // namespace dxf_reader_test

@@ -349,10 +349,22 @@ TEST_F(JwcWrite, DrawingReadsBack)
     EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment, "plan");
 }
 
-// A drawing whose file is several pieces long goes to the file a piece at a
-// time: the file holds the same bytes as the image built in memory.
+// A drawing goes to the file a piece at a time, its lines straight from the
+// figures and the header that counts them written over its room afterwards:
+// the file holds the same bytes as the image built in memory, when the
+// header is still in the writer's buffer (a small drawing) and when it went
+// to the file pieces before (one of several pieces).
 TEST_F(JwcWrite, AFileWrittenInPiecesIsTheWholeImage)
 {
+    line(0, 0, 10, 0);
+    arc(5, 5, 2, 0, 90);
+    text(1, 1, QStringLiteral("通り1"), 3);
+    point(2, 2);
+    line(0, 0, 0, 10, 3);
+    const QByteArray small = build();
+    ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens)) << jw.errorString().toStdString();
+    EXPECT_TRUE(ReadFile(at("plan.jwc")) == small);
+
     for (int i = 0; i < 30000; ++i) {
         const double x = i % 400, y = i / 400.0;
         line(x, y, x + 7.5, y + 0.25, uint8_t(1 + i % 9), uint8_t(1 + i % 9), uint8_t(i % 16), uint8_t(i % 7));

@@ -539,6 +539,40 @@ TEST(JwwStreamedSave, RandomDrawingsWriteThePlainRoadsBytes)
     EXPECT_GT(refused, 10);
 }
 
+// Drawings of about as many records as the count of the file holds in its
+// short form, and of more, which go out in one walk with the count set
+// afterwards: the same bytes as the plain road, or the same refusal.
+TEST(JwwStreamedSave, DrawingsAroundTheLongCountWriteThePlainRoadsBytes)
+{
+    Maker make(8282);
+    int refused = 0, written = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const Drawing d = RandomDrawing(make, make.pick(0x7A00, 0x9400), round % 3 == 0);
+
+        JwwDocument doc;
+        TJww_OpSaobj obj(QString{});
+        QString plainWhy;
+        QByteArray plain;
+        const bool plainOk = obj.Save(doc, d.source(), 0, &plainWhy) &&
+                             BuildJwwFile(doc, plain, &plainWhy);
+
+        QByteArray streamed;
+        QString why;
+        ASSERT_EQ(BuildJwwDrawing(d.source(), streamed, &why), plainOk)
+            << why.toStdString() << " / " << plainWhy.toStdString();
+        if (!plainOk) {
+            ++refused;
+            EXPECT_EQ(why, plainWhy);
+            continue;
+        }
+        ++written;
+        ASSERT_TRUE(streamed == plain) << streamed.size() << " bytes against " << plain.size();
+    }
+    EXPECT_GT(written, 6);
+    EXPECT_GT(refused, 1);
+}
+
 // Saved through the temporary file a piece at a time: the same bytes, and a
 // refused drawing leaves the previous file whole.
 TEST(JwwStreamedSave, AFileWrittenInPiecesIsTheWholeImage)

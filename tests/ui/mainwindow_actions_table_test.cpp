@@ -70,11 +70,11 @@ const Expected kExpected[] = {
     {51, u"複線のみ", 6, "", true},         {52, u"Action52", 0, "", true},
     {53, u"ﾊﾟﾗﾒﾄ", 32, "P", true},          {54, u"ﾚｲﾔｸﾞﾙ-ﾌﾟ表示", 67, "F8", true},
     {55, u"軸角設定", 68, "F9", true},     {56, u"ｵﾌｾｯﾄ設定", 69, "F10", true},
-    {57, u"外変", 35, "", true},            {58, u"建具", 34, "", false},
+    {57, u"外変", 35, "", true},            {58, u"建具", 34, "", true},
     {59, u"建電", 37, "", false},           {60, u"記変", 38, "", false},
     {61, u"Action61", 0, "", true},        {62, u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-", 0, "", true},
     {63, u"寸法設定", 0, "", true},         {64, u"文字基点枠線設定", 0, "", true},
-    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", false},
+    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", true},
     {67, u"Action67", 36, "", true},        {68, u"移1", 72, "", false},
     {69, u"移2", 73, "", false},            {70, u"移3", 74, "", false},
     {71, u"移4", 75, "", false},            {72, u"移5", 76, "", false},
@@ -85,10 +85,10 @@ const Expected kExpected[] = {
     {81, u"Action81", 42, "", true},        {82, u"Action82", 0, "", true},
     {83, u"Action83", 44, "", true},        {84, u"Action84", 45, "", true},
     {85, u"Action85", 0, "", true},         {86, u"Action86", 43, "", true},
-    {87, u"Action87", 0, "", false},        {88, u"Action88", 46, "", true},
+    {87, u"Action87", 0, "", true},        {88, u"Action88", 46, "", true},
     {89, u"Action89", 0, "", true},        {90, u"Action90", 0, "", true},
     {91, u"Action91", 0, "", true},         {92, u"Action92", 0, "", true},
-    {93, u"Action93", 0, "", true},         {94, u"Action94", 0, "", false},
+    {93, u"Action93", 0, "", true},         {94, u"Action94", 0, "", true},
 };
 
 TEST_F(ActionTableTest, EveryActionHasItsCaptionTagKeyAndState)
@@ -293,7 +293,7 @@ const Reached kReached[] = {
     {55, Reach::Dialog, true, u"軸角設定"},
     {56, Reach::ToolWindow, true, u"offsets"},
     {57, Reach::Panel, true, u"TFrame31"},
-    {58, Reach::Panel, false, u"TFrame32"},
+    {58, Reach::Panel, true, u"TFrame32"},
     {59, Reach::Panel, false, u"TFrame33"},
     {60, Reach::Panel, false, u"TFrame34"},
     {61, Reach::Dialog, true, u"ｸﾞﾙ-ﾌﾟﾚｲﾔ設定"},
@@ -301,8 +301,8 @@ const Reached kReached[] = {
     {63, Reach::Dialog, true, u"寸法設定"},
     {64, Reach::Dialog, true, u"文字基準点枠線設定"},
     {65, Reach::Dialog, true, u"ﾍﾟｲﾝﾄ色"},
-    // The text panel's hand-over to the line-text command's bulk text editor.
-    {66, Reach::Dialog, false, u"TFmemo1"},
+    // The text panel's hand-over to the text tools' bulk text editor.
+    {66, Reach::Dialog, true, u"文字一括入力"},
     {67, Reach::Panel, false, u"TFrame19"},
     {68, Reach::Step, true, u"recall memory 1", true},
     {69, Reach::Step, true, u"recall memory 2", true},
@@ -323,14 +323,14 @@ const Reached kReached[] = {
     {84, Reach::Panel, true, nullptr},
     {85, Reach::Panel, true, u"TFrame30"},
     {86, Reach::Panel, true, nullptr},
-    {87, Reach::Panel, false, u"TFrame32"},
+    {87, Reach::Panel, true, u"TFrame32"},
     {88, Reach::Panel, true, nullptr},
     {89, Reach::Panel, true, nullptr},
     {90, Reach::Panel, true, nullptr},
     {91, Reach::Panel, true, nullptr},
     {92, Reach::Panel, true, nullptr},
     {93, Reach::Panel, true, nullptr},
-    {94, Reach::Panel, false, u"TFrame32"},
+    {94, Reach::Panel, true, u"TFrame32"},
 };
 
 // The slot whose panel an action shows.

@@ -1,7 +1,7 @@
 // The member command from the user's side: "H", the steel kind, "作成", a
 // row of the steel dialog and "図形出力", a click on the canvas; the section
 // is stored and shown, one undo takes it away, and it is saved and opened
-// again. The stair plan in the same way, a right click on empty paper that
+// again. An RC beam's list cell in the same way; the stair plan, a right click on empty paper that
 // opens the base points, and the rectangle panel's step to the steel dialog.
 
 #include "mainwindow_file_fixture.h"
@@ -11,8 +11,10 @@
 #include "model/command_settings.h"
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
+#include "ui/controls/combo_calc.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/base_point_picker.h"
+#include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/panels/member_panel.h"
@@ -96,6 +98,35 @@ TEST_F(MemberFromTheWindow, ASteelSectionChosenAndPlacedIsUndoneSavedAndOpenedAg
         EXPECT_EQ(r.x1, placed[size_t(i)].x1) << i;
         EXPECT_EQ(r.y2, placed[size_t(i)].y2) << i;
     }
+}
+
+TEST_F(MemberFromTheWindow, AnRcBeamListCellChosenAndPlacedIsOneUndoStep)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton7, Qt::LeftButton);
+    EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::RC);
+    uitest::WhenShown<ui::TFRcbuzai1>([](ui::TFRcbuzai1& d) {
+        EXPECT_EQ(d.ActivePage(), ui::RcBeamPage);
+        d.BeamOK->click();
+    });
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 30);
+    EXPECT_FALSE(p->ComboCalc1->isEnabled());
+
+    const QImage before = box().backBuffer.copy();
+    clickCanvas({400, 300});
+    settle();
+    // The start beam: 8 labels, the outline and stirrup, 2 + 2 bars, one
+    // web bar level, the right edge and the hoop symbol.
+    const int placed = figures();
+    EXPECT_EQ(placed, 8 + 8 + 4 + 7 + 1 + 4);
+    EXPECT_NE(box().backBuffer.copy(), before) << "the cell shows at once";
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole cell";
 }
 
 TEST_F(MemberFromTheWindow, TheStairPlanFromItsDialogAndTheBasePointsOnEmptyPaper)

@@ -193,6 +193,7 @@ TEST_F(DimensionPanel, EachModeButtonSetsItsCellModeAngleAndChainSubType)
 
 TEST_F(DimensionPanel, TheBatchSignsAreGreyedWithoutTheirCommands)
 {
+    canvas.registry.setHandlers(dtiikatufugo, {}); // as on a canvas without it
     auto p = open();
     EXPECT_FALSE(p->SpeedButton21->isEnabled()) << "一括";
     EXPECT_FALSE(p->SpeedButton25->isEnabled()) << "ｸﾘｱ";
@@ -216,6 +217,7 @@ TEST_F(DimensionPanel, RemembersAndReopensTheModeAndPassesOverAGreyedOne)
         EXPECT_EQ(p->Modes().Current(), TFrame14::ValueChange);
     }
     kioku[3] = TFrame14::Batch; // remembered, but its command is not there
+    canvas.registry.setHandlers(dtiikatufugo, {});
     {
         auto p = open();
         EXPECT_EQ(p->Modes().Current(), TFrame14::Angle) << "the next in the wheel's order";
@@ -415,6 +417,7 @@ TEST_F(DimensionPanel, SpaceSwitchesParallelAndVerticalAndSpacingOneStartsThePic
 
 TEST_F(DimensionPanel, TheWheelStepsTheModesInItsOrderAndStaysAtTheEnds)
 {
+    canvas.registry.setHandlers(dtiikatufugo, {}); // "一括" greyed
     auto p = open();
     p->PressMode(TFrame14::Angle);
     const int down[] = {TFrame14::ArcLength, TFrame14::Diameter,   TFrame14::Radius,

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <memory>
 
 namespace panels_member_test {
@@ -39,6 +40,9 @@ public:
     bool stairAnswer = true;
     int steelCalls = 0;
     int stairCalls = 0;
+    bool rcAnswer = true;
+    uint8_t rcKind = 30;
+    int rcCalls = 0;
     int copyCalls = 0;
 
     bool SteelMember(QWidget*, TcadBox& canvas, bool) override
@@ -53,6 +57,13 @@ public:
             canvas.SunPo.sr = 13;
         }
         return steelAnswer;
+    }
+    bool RcMember(QWidget*, TcadBox& canvas, bool) override
+    {
+        ++rcCalls;
+        if (rcAnswer)
+            canvas.SunPo.Buzaityp = rcKind;
+        return rcAnswer;
     }
     bool StairPlan(QWidget*, TcadBox& canvas) override
     {
@@ -114,11 +125,11 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton7, p->SpeedButton9, p->SpeedButton11, p->SpeedButton18,
-                           p->SpeedButton19, p->SpeedButton20})
+    for (QToolButton* b : {p->SpeedButton9, p->SpeedButton11, p->SpeedButton18, p->SpeedButton19,
+                           p->SpeedButton20})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
-    EXPECT_TRUE(p->SpeedButton1->isEnabled());
-    EXPECT_TRUE(p->SpeedButton2->isEnabled());
+    for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
     EXPECT_EQ(kioku[19], TFrame28::StairPlan);
@@ -128,7 +139,7 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
 
     // A kind kept that cannot be chosen opens the steel kind.
-    kioku[19] = TFrame28::RC;
+    kioku[19] = TFrame28::Timber;
     p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
 }
@@ -173,6 +184,58 @@ TEST_F(MemberPanel, CreateOpensTheKindsDialogAndPlacesWhatItChose)
     EXPECT_EQ(popups.stairCalls, 1);
     EXPECT_EQ(box().FButonType, dtBuzaikotei2);
     EXPECT_EQ(box().SunPo.Buzaityp, 20);
+}
+
+TEST_F(MemberPanel, TheReinforcedConcreteKindFixesItsListsAngleAndMeasuresItsCell)
+{
+    auto p = open();
+    box().SunPo.H_kakudo = 30;
+    p->SpeedButton7->click();
+    EXPECT_EQ(kioku[19], TFrame28::RC);
+    EXPECT_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton8)) << "枠測定 in the RC layout";
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton24));
+
+    popups.rcAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.rcCalls, 1);
+    EXPECT_EQ(box().FButonType, dtNo) << "declined: nothing to place";
+
+    // A section list: its angle is fixed and its cell can be measured.
+    popups.rcAnswer = true;
+    p->SpeedButton3->click();
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    for (QWidget* w : std::initializer_list<QWidget*>{p->SpeedButton4, p->SpeedButton5, p->SpeedButton6,
+                                                      p->ComboCalc1, p->SpeedButton10})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(p->SpeedButton8->isHidden());
+
+    p->SpeedButton8->click();
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2) << "the placement resumes with the measured cell";
+
+    // An angle taken while RC is down is put back to 0.
+    box().SunPo.H_kakudo = 300;
+    notice(canvas_notice::ValueTaken);
+    EXPECT_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_EQ(p->ComboCalc1->currentText(), QStringLiteral("0"));
+
+    // A single bar takes the angle and has no cell.
+    popups.rcKind = 33;
+    p->SpeedButton3->click();
+    EXPECT_TRUE(p->ComboCalc1->isEnabled());
+    EXPECT_TRUE(p->SpeedButton8->isHidden());
+    clickAt(100, 50);
+    EXPECT_GT(figures(), 0) << "the bar mark is placed";
+
+    // A measurement ending in another kind changes nothing.
+    p->SpeedButton2->click();
+    box().FButonType = dtNo;
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtNo);
 }
 
 TEST_F(MemberPanel, TheAngleFromALineAsItRunsOrTurnedBy90)
@@ -229,6 +292,8 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
     auto p = open();
     p->ComboCalc1->setFocus();
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "past the kinds that wait";
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel) << "round";
@@ -254,13 +319,15 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
 {
     auto p = open();
     wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
+    wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the last kind again";
     wheelOver(*p, *barArea, -2);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, 3);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::RC);
 }
 
 TEST_F(MemberPanel, TheBasePointFromItsBoxAndFromTheCanvas)

@@ -264,6 +264,7 @@ TEST_F(PointPanel, SpaceAndTheWheelPassOverTheKindsNotThere)
 {
     kioku[27] = TFrame17::NitenKan;
     canvas.services.selection().Tenhaniziko = nullptr; // as on a canvas without it
+    canvas.registry.setHandlers(dtYazirusikotei, {});
     auto p = open();
     type(p->ComboBCalc1, QStringLiteral("455,300"));
     enter(p->ComboBCalc1);
@@ -396,7 +397,7 @@ TEST_F(PointCommand, ALatticeDrawnFromThePointCommandGoesWithOneUndo)
     w->Action[92]->trigger();
     auto* panel = dynamic_cast<TFrame17*>(w->MyFrame[16]);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(w->cadBox1->FButonType, dttenk) << "no arrow command yet: points";
+    EXPECT_EQ(w->cadBox1->FButonType, dtYazirusikotei) << "the arrows";
 
     w->Action[25]->trigger();
     panel = dynamic_cast<TFrame17*>(w->MyFrame[16]);

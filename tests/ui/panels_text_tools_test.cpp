@@ -6,7 +6,9 @@
 
 #include "panel_canvas_fixture.h"
 
+#include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "commands/undo/undo_delete.h"
 #include "canvas/text_extent.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"
@@ -14,21 +16,58 @@
 #include "ui/calc_sheet_service.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/panels/text_tools_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <memory>
+#include <utility>
 
 namespace panels_text_tools_test {
 
 namespace {
 
 using ui::TFrame29;
+
+// The bulk text editor answered from a script: the lines it leaves in the
+// shared list, the file name it hands back and whether it output.
+struct EditorPopups : uitest::ScriptedBasePointPopups {
+    QStringList lines;
+    QString fileName;
+    bool output = true;
+    int calls = 0;
+    QString fileSeen;
+    ui::BulkTextLinks seen;
+    bool rulesAnswer = false, outlineAnswer = false;
+    int rulesCalls = 0, outlineCalls = 0;
+    QStringList memoSeen;
+    bool ConversionRules(QWidget*, QStringList&, QStringList& rules) override
+    {
+        ++rulesCalls;
+        memoSeen = rules;
+        return rulesAnswer;
+    }
+    bool TextOutline(QWidget*, TcadBox&, bool) override
+    {
+        ++outlineCalls;
+        return outlineAnswer;
+    }
+    bool BulkTextEditor(QWidget*, const ui::BulkTextLinks& links, QString& name) override
+    {
+        ++calls;
+        seen = links;
+        fileSeen = name;
+        *links.MyMemostr = lines;
+        name = fileName;
+        return output;
+    }
+};
 
 class TextToolsPanel : public uitest::PanelCanvasTest {
 protected:
@@ -49,7 +88,9 @@ protected:
         c.popups = &popups;
         c.host.toolBarArea = barWidget.get();
         c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
-        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard}, entry);
+        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard, &memoFile,
+                                                                    nullptr, &henmozi},
+                                            entry);
         p->FirstLayout(store);
         return p;
     }
@@ -83,9 +124,10 @@ protected:
     }
     static bool shown(const QWidget* w) { return ui::InStrip(w); }
 
-    uitest::ScriptedBasePointPopups popups;
+    EditorPopups popups;
     std::unique_ptr<QWidget> barWidget;
-    QStringList memo;
+    QStringList memo, henmozi;
+    QString memoFile;
     platform::MemoryClipboardBackend clipboardBackend;
     platform::Clipboard clipboard{clipboardBackend};
     platform::MessageBoxRecorder boxes;
@@ -129,12 +171,22 @@ TEST_F(TextToolsPanel, EachToolChoosesItsRowModeAndFilter)
             EXPECT_TRUE(shown(w)) << r.tool;
         EXPECT_FALSE(shown(p->ComboBCalc1)) << r.tool;
     }
-    // The tools whose dialogs the program lacks are greyed and not chosen.
-    for (const int tool : {TFrame29::BulkInput, TFrame29::OutlineText, TFrame29::ConversionRules,
-                           TFrame29::RangeCorrection}) {
-        EXPECT_FALSE(p->Tools().Button(tool)->isEnabled()) << tool;
-        EXPECT_FALSE(p->PressTool(tool)) << tool;
-        EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
+    // The bulk input waits for its "入力" with no command running.
+    ASSERT_TRUE(p->PressTool(TFrame29::BulkInput));
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_TRUE(shown(p->SpeedButton6));
+    EXPECT_TRUE(p->SpeedButton6->isEnabled());
+    EXPECT_FALSE(shown(p->SpeedButton17));
+    p->PressTool(TFrame29::RangeCalculation);
+    // The dialog tools wait with their inputs enabled and no command running.
+    for (const auto& [tool, input] :
+         {std::pair{TFrame29::OutlineText, p->SpeedButton3},
+          std::pair{TFrame29::ConversionRules, p->SpeedButton12}}) {
+        ASSERT_TRUE(p->PressTool(tool)) << tool;
+        EXPECT_TRUE(shown(input)) << tool;
+        EXPECT_TRUE(input->isEnabled()) << tool;
+        EXPECT_EQ(box().FButonType, dtNo) << tool;
     }
     // The tally's options show with "集計".
     p->PressTool(TFrame29::Capture);
@@ -172,12 +224,11 @@ TEST_F(TextToolsPanel, OpenedForTheCalculationItTakesTheRememberedToolFirstAndKe
     p->SpeedButton16->click();
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::Conversion);
 
-    // Opened by "文特", a remembered tool that is greyed chooses nothing and
-    // stays remembered.
-    kioku[TFrame29::kToolSlot] = TFrame29::BulkInput;
+    // Opened by "文特", the remembered tool is chosen.
+    kioku[TFrame29::kToolSlot] = TFrame29::RangeCorrection;
     auto plain = open(0);
-    EXPECT_EQ(plain->Tools().Current(), -1);
-    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(plain->Tools().Current(), TFrame29::RangeCorrection);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCorrection);
     plain->SpeedButton16->click();
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCalculation);
 }
@@ -289,6 +340,68 @@ TEST_F(TextToolsPanel, TheRangeCalculationRunsTheSelectedTextsAsASheet)
     EXPECT_TRUE(texts().contains(stop));
 }
 
+TEST_F(TextToolsPanel, TheBulkInputPlacesTheEditorsLinesAsATableOfTexts)
+{
+    MemoSettei.memo_moziNo = 1;
+    MemoSettei.memo_xkan = 20;
+    MemoSettei.memo_h = 5;
+    MemoSettei.memo_gyo = 500;
+    memoFile = QStringLiteral("before.txt");
+    popups.lines = QStringList{QStringLiteral("1\t2"), QStringLiteral("3")};
+    popups.fileName = QStringLiteral("after.txt");
+    auto p = open();
+    ASSERT_TRUE(p->PressTool(TFrame29::BulkInput));
+    box().SunPo.H_kakudo = 45;
+    p->SpeedButton6->click();
+    EXPECT_EQ(popups.calls, 1);
+    EXPECT_EQ(popups.fileSeen, QStringLiteral("before.txt"));
+    EXPECT_EQ(popups.seen.canvas, &box());
+    EXPECT_EQ(popups.seen.MyMemostr, &memo);
+    EXPECT_EQ(memoFile, QStringLiteral("after.txt"));
+    EXPECT_EQ(box().FButonType, dtcopyMenseki);
+    const Tdrawinp& d = *box().MyDraw1;
+    ASSERT_EQ(d.FCopydata.size(), 3u);
+    EXPECT_EQ(d.FDDStrList, (QStringList{"1", "2", "3"}));
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_TRUE(shown(p->SpeedButton6));
+    // The panel's boxes take no composed text afterwards.
+    EXPECT_FALSE(p->ComboCalc1->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(p->ComboBCalc1->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+
+    // Closed without output, or with nothing, it places nothing; the file
+    // name comes back all the same.
+    for (const bool output : {false, true}) {
+        box().MyDraw1->FCopydata.clear();
+        popups.output = output;
+        popups.lines = output ? QStringList{} : QStringList{QStringLiteral("kept")};
+        popups.fileName = QStringLiteral("other.txt");
+        memoFile.clear();
+        p->SpeedButton6Click();
+        EXPECT_TRUE(box().MyDraw1->FCopydata.empty()) << output;
+        EXPECT_EQ(memoFile, QStringLiteral("other.txt"));
+        EXPECT_EQ(box().FButonType, dtcopyMenseki);
+    }
+}
+
+TEST_F(TextToolsPanel, TheTextPanelsStepAndTheRightButtonOpenTheEditorOnTheBulkInput)
+{
+    popups.lines = QStringList{QStringLiteral("x")};
+    auto p = open();
+    p->PressTool(TFrame29::Capture);
+    p->RunStep(ui::PanelStep::LineTextInput);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(popups.calls, 1);
+    // Other steps are not this panel's.
+    p->RunStep(ui::PanelStep::CopyTicked);
+    EXPECT_EQ(popups.calls, 1);
+
+    p->PressTool(TFrame29::Capture);
+    QTest::mouseClick(p->SpeedButton1, Qt::RightButton);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
+    EXPECT_EQ(popups.calls, 2);
+}
+
 TEST_F(TextToolsPanel, TheAngleToolsWorkOnTheCanvasAngle)
 {
     auto p = open();
@@ -309,7 +422,7 @@ TEST_F(TextToolsPanel, TheAngleToolsWorkOnTheCanvasAngle)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
-TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
+TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheTools)
 {
     auto p = open();
     p->PressTool(TFrame29::RangeCalculation);
@@ -318,26 +431,70 @@ TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
     wheelOver(*p, *barWidget, -120);
     EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
     EXPECT_EQ(box().FButonType, dtHani);
-    // To the left past the greyed correction and bulk input.
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::RangeOutline);
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
-    // The greyed rules at the left end: the conversion stays.
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    for (const int tool : {TFrame29::RangeCorrection, TFrame29::BulkInput, TFrame29::RangeOutline,
+                           TFrame29::OutlineText, TFrame29::Capture, TFrame29::Conversion,
+                           TFrame29::ConversionRules, TFrame29::ConversionRules}) {
+        wheelOver(*p, *barWidget, 120);
+        EXPECT_EQ(p->Tools().Current(), tool);
+    }
     // A small turn steps nothing.
     wheelOver(*p, *barWidget, -2);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
-    // Space from the range calculation wraps round to the conversion.
+    EXPECT_EQ(p->Tools().Current(), TFrame29::ConversionRules);
+    // Space from the range calculation wraps round to the conversion rules.
     p->PressTool(TFrame29::RangeCalculation);
     p->ComboBCalc1->setFocus();
     QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::ConversionRules);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+}
+
+TEST_F(TextToolsPanel, RangeCorrectionEditsTheSelectedTextsInOneStep)
+{
+    text(10, 90, QStringLiteral("one"));
+    text(10, 50, QStringLiteral("two"));
+    auto p = open();
+    p->PressTool(TFrame29::RangeCorrection);
+    EXPECT_FALSE(p->SpeedButton19->isEnabled());
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    notice(canvas_notice::RangeChosen);
+    ASSERT_TRUE(p->SpeedButton19->isEnabled());
+    popups.correct = [](QStringList& t) {
+        t[1] = QStringLiteral("TWO");
+        return true;
+    };
+    p->SpeedButton19->click();
+    ASSERT_EQ(popups.correctionLists.size(), 1u);
+    EXPECT_EQ(popups.correctionLists[0], (QStringList{"one", "two"}));
+    QStringList now = texts();
+    now.sort();
+    EXPECT_EQ(now, (QStringList{"TWO", "one"}));
+    EXPECT_FALSE(p->SpeedButton19->isEnabled());
+    EXPECT_EQ(box().FButonType, dtHani);
+    Undo2(box());
+    now = texts();
+    now.sort();
+    EXPECT_EQ(now, (QStringList{"one", "two"})) << "one undo restores it";
+}
+
+TEST_F(TextToolsPanel, TheRulesAndTheOutlineDialogsAreOpenedFromTheirInputs)
+{
+    auto p = open();
+    memo = QStringList{"old rule"};
+    popups.rulesAnswer = true;
+    p->PressTool(TFrame29::ConversionRules);
+    p->SpeedButton12->click();
+    EXPECT_EQ(popups.rulesCalls, 1);
+    EXPECT_TRUE(popups.memoSeen.isEmpty()) << "the rule list is emptied first";
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion) << "登録し変換コマンドに移行";
+
+    p->PressTool(TFrame29::OutlineText);
+    popups.outlineAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.outlineCalls, 1);
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().MyDraw1->FCopydata.size(), 0u);
 }
 
 } // namespace panels_text_tools_test

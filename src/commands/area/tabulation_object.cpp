@@ -190,7 +190,8 @@ void TKaberyouobj::HyouSakuZu(uint8_t _Grp, uint8_t _Lay, const QStringList& _St
     case KaberyouKabe: KabeHyouSaku(_Grp, _Lay); break;
     case KaberyouSuuti: SuutiGoukei(_StrList); break;
     case KaberyouSenEn: SenEnHyou(); break;
-    // The line and circumference lengths, the tables of typed lines, the
+    case KaberyouIkkatu: IkkatuHyou(_StrList); break;
+    // The line and circumference lengths, the table of the table sheet, the
     // load centroid, the formulas and the centre of rigidity have tables of
     // their own, which come with the panels that start them; until then
     // they lay nothing out.

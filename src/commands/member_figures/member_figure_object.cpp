@@ -70,6 +70,15 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {10, 10, &T::Sub10_KeiL, A::DisplayType},
         {11, 11, &T::Sub11_Keitetu, A::DisplayType},
         {20, 22, &T::Sub20_Kaidan, A::None},
+        {30, 30, &T::Sub30_HariDanmen, A::None},
+        {31, 31, &T::Sub31_HasiraDanmen, A::None},
+        {32, 32, &T::Sub32_KuiDanmen, A::None},
+        {33, 33, &T::Sub33_Tekin, A::None},
+        {90, 90, &T::Sub90_TateguFugo, A::None},
+        {91, 94, &T::Sub91_Fukku, A::KindOffset},
+        {95, 95, &T::Sub95_ToriFugo, A::None},
+        {110, 112, &T::Sub110_Yazirusi, A::KindOffset},
+        {113, 113, &T::Sub113_RenzokuToriFugo, A::None},
     };
     return rows;
 }
@@ -276,6 +285,7 @@ void TBuzaidanmenobj::FurenAdd(const Rdata& _SenData)
     Rdata r = _SenData;
     r.flg = 0;
     fugorensenData.push_back(r);
+    fugorenOrigin = false;
     furenkazu = static_cast<int32_t>(fugorensenData.size()) - 1;
 }
 
@@ -284,6 +294,7 @@ void TBuzaidanmenobj::Furencls()
     FBStrData.clear();
     BMyTateText.clear();
     fugorensenData.clear();
+    fugorenOrigin = false;
     FBuzaiData.clear();
     furenkazu = -1;
 }
@@ -319,6 +330,7 @@ double CarrierDistance(const Rdata& l, double kx, double ky)
 
 void TBuzaidanmenobj::Furennarabekae(double kaisi_x, double kaisi_y)
 {
+    fugorenOrigin = false;
     const size_t n = fugorensenData.size();
     if (n < 2)
         return;

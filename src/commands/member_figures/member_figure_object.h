@@ -27,16 +27,23 @@
 // says why in FKeisanMsg, which the placing command shows.
 
 #include "canvas/member_preview.h"
+#include "kernel/geometry/points.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
+
+// The foot of Q on the line `l` taken as infinite, exact on a line within
+// 1e-16 of vertical or horizontal; false for a line whose squared length is
+// 1e-12 or less, which has no direction.
+bool CarrierLineFoot(const Rdata& l, Tpointdbl q, Tpointdbl& f);
 
 class TBuzaidanmenobj : public MemberPreviewObject {
 public:
@@ -68,6 +75,15 @@ public:
     // by the distance to its first end.
     void Furennarabekae(double kaisi_x, double kaisi_y);
 
+    // ---- Line symbols ----
+    // The picked line kept: into SenkiData1 for `_NO` 1, SenkiData2 otherwise.
+    void Sub100_SenDataYomu(const Rdata& _SenData, uint8_t _NO);
+    // The symbol's place (x, y), direction (degrees, 0 to 360) and a fourth
+    // value that stays 0: the base point dropped onto the picked line, so the
+    // symbol sits under the click and points to the nearer end. Before any
+    // pick, or on a line too short for a foot, the base point at angle 0.
+    void Sub100_SenkiIchi(std::array<double, 4>& position) const;
+
     // ---- What the canvas reads ----
     std::span<const Rdata> BuzaiData() const override { return FBuzaiData; }
     QStringList BStrData() const override { return FBStrData; }
@@ -82,6 +98,11 @@ public:
     // The positioning step of FugoMoziSaku: start and end point of `Rec`.
     void FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
                        uint8_t KitenNo, uint8_t MoziNo);
+
+    // The symbol of a stirrup's or hoop's legs: a 2.4 mm square centred at
+    // (x, y) with a line per inner leg, `rows` - 2 across and `cols` - 2
+    // upright; `last`, the index of the last record, follows the appends.
+    void HoopKigou(uint8_t rows, uint8_t cols, int32_t& last, double x, double y);
 
     // The base-point routines: (Ki_x, Ki_y) by BuzaiKiten, turned by the
     // figure angle; an anchor outside 0-8 changes nothing.
@@ -119,6 +140,9 @@ public:
     int32_t furenkazu = -1;   // index of the last collected line; -1 for none
     TRRmoziretu2 MoziRetu{};  // the canvas's styles
     std::vector<Rdata> fugorensenData; // lines collected for numbered signs
+    // The collection is in the batch signs' order (from the drawing origin):
+    // sorted once, kept until the collection changes.
+    bool fugorenOrigin = false;
     std::vector<Rdata> FBuzaiData;     // the figure records (BuzaiData)
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
@@ -191,6 +215,21 @@ private:
     void Sub10_KeiL(uint8_t _hyozityp);
     void Sub11_Keitetu(uint8_t _hyozityp);
     void Sub20_Kaidan(uint8_t);
+    // Reinforced concrete: the cells of a section list (beam, column,
+    // pile) and the single bar mark, from RFirstData3 and RRcSettei.
+    void Sub30_HariDanmen(uint8_t);
+    void Sub31_HasiraDanmen(uint8_t);
+    void Sub32_KuiDanmen(uint8_t);
+    void Sub33_Tekin(uint8_t);
+    void Sub90_TateguFugo(uint8_t);
+    void Sub91_Fukku(uint8_t kind);
+    void Sub95_ToriFugo(uint8_t);
+    void Sub113_RenzokuToriFugo(uint8_t);
+    void Sub110_Yazirusi(uint8_t kind);
+
+    // The numbered signs on the collected lines, for the batch (kind 95) or
+    // the continuous signs (113).
+    void ToriFugo(bool batch);
 
     // The kinds and their workers. A worker gets the display type, the kind
     // less the row's first kind, or nothing (0).

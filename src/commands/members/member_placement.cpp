@@ -19,36 +19,19 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-constexpr uint8_t kFittingSign = 90;
-constexpr uint8_t kSignsOnLines = 95;
-constexpr uint8_t kSignsContinuous = 113;
+namespace member_steps {
 
 double GroupScale(const TcadBox& box) { return box.FGrupe_Scale[box.FWriteGrupe_No & 15]; }
 
-// The placing angle: the panel's angle and the axis angle, folded once.
-double PlacingAngle(const TcadBox& box)
-{
-    return AngleNormalize(box.SunPo.H_kakudo + box.SunPo.Zikukaku);
-}
-
 TBuzaidanmenobj* Member(TcadBox& box) { return dynamic_cast<TBuzaidanmenobj*>(box.MyBuzai.get()); }
 
-// The figure of the panel's kind and sizes at (x, y): the sizes divided by
-// the write group's scale (each 1 at a scale within 1e-7 of 0).
-void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle)
+TBuzaidanmenobj* EnsureMember(TcadBox& box)
 {
-    const RkoteiSun& S = box.SunPo;
-    m.syokika(box.FMyMoziRetu, GroupScale(box));
-    m.Keisan(S.Buzaityp, S.Buzaihyozityp, x, y, box.Grupe_Scalewari(S.SH),
-             box.Grupe_Scalewari(S.SB), box.Grupe_Scalewari(S.Stw), box.Grupe_Scalewari(S.Stf),
-             box.Grupe_Scalewari(S.sr), box.Grupe_Scalewari(S.sr2), angle);
+    if (!box.MyBuzai)
+        box.MyBuzai = std::make_unique<TBuzaidanmenobj>(box.FMyMoziRetu, GroupScale(box));
+    return Member(box);
 }
 
-// The figure drawn with the XOR pen of pen `pen` in line type `typ`, the
-// lines of the current pen in that pen too: drawn again the same way it is
-// gone, whatever pen the user has chosen since.
 void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t typ)
 {
     XorPen(box, box.Pen_color[pen], 1);
@@ -65,8 +48,6 @@ void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m)
         DrawPreview(box, m, box.BFPencol, box.BFpentyp);
 }
 
-// The figure stored, a new undo step or joining the one `join` names, and
-// painted at once. True when something was stored.
 bool Store(TcadBox& box, const TBuzaidanmenobj& m, bool join)
 {
     Tdrawinp& store = *box.MyDraw1;
@@ -77,6 +58,33 @@ bool Store(TcadBox& box, const TBuzaidanmenobj& m, bool join)
     if (shown > 0)
         box.Zukei_RedrawFrom(static_cast<int32_t>(shown - 1));
     return store.Fdata.size() != before;
+}
+
+} // namespace member_steps
+
+using namespace member_steps;
+
+namespace {
+
+constexpr uint8_t kFittingSign = 90;
+constexpr uint8_t kSignsOnLines = 95;
+constexpr uint8_t kSignsContinuous = 113;
+
+// The placing angle: the panel's angle and the axis angle, folded once.
+double PlacingAngle(const TcadBox& box)
+{
+    return AngleNormalize(box.SunPo.H_kakudo + box.SunPo.Zikukaku);
+}
+
+// The figure of the panel's kind and sizes at (x, y): the sizes divided by
+// the write group's scale (each 1 at a scale within 1e-7 of 0).
+void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle)
+{
+    const RkoteiSun& S = box.SunPo;
+    m.syokika(box.FMyMoziRetu, GroupScale(box));
+    m.Keisan(S.Buzaityp, S.Buzaihyozityp, x, y, box.Grupe_Scalewari(S.SH),
+             box.Grupe_Scalewari(S.SB), box.Grupe_Scalewari(S.Stw), box.Grupe_Scalewari(S.Stf),
+             box.Grupe_Scalewari(S.sr), box.Grupe_Scalewari(S.sr2), angle);
 }
 
 // The full redraw after a placement, and what it leaves: no preview on the
@@ -209,9 +217,7 @@ void Buzaikotei_Up(TcadBox& box, ShiftState, double, double)
         return;
     }
     // Without a move yet there is no member object: it is made here.
-    if (!box.MyBuzai)
-        box.MyBuzai = std::make_unique<TBuzaidanmenobj>(box.FMyMoziRetu, GroupScale(box));
-    TBuzaidanmenobj* m = Member(box);
+    TBuzaidanmenobj* m = EnsureMember(box);
     if (!m)
         return;
     ErasePreview(box, *m);

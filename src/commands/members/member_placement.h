@@ -14,6 +14,9 @@
 
 #include "canvas/shift_state.h"
 
+#include <cstdint>
+
+class TBuzaidanmenobj;
 class TcadBox;
 
 void Buzaikotei_Down(TcadBox& box, ShiftState Shift, double X, double Y);
@@ -33,3 +36,25 @@ void BuzaiTategukei(TcadBox& box, int _BuzaiTyp, double _scale);
 
 // The partial repaint's redraw of a preview on the screen.
 void Buzaikotei_Band(TcadBox& box);
+
+// The steps the member modes share (placing members, arrows).
+namespace member_steps {
+
+// The write group's scale.
+double GroupScale(const TcadBox& box);
+// The canvas's member object; null while there is none.
+TBuzaidanmenobj* Member(TcadBox& box);
+// The canvas's member object, made for the write group's scale when there
+// is none yet.
+TBuzaidanmenobj* EnsureMember(TcadBox& box);
+// The figure drawn with the XOR pen of pen `pen` in line type `typ`, the
+// lines of the current pen in that pen too: drawn again the same way it is
+// gone, whatever pen the user has chosen since.
+void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t typ);
+// The preview taken off the screen when it is shown.
+void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m);
+// The figure stored, a new undo step or joining the previous one (`join`),
+// and painted at once. True when something was stored.
+bool Store(TcadBox& box, const TBuzaidanmenobj& m, bool join);
+
+} // namespace member_steps

@@ -1,7 +1,7 @@
-// Reading DXF files in two passes over the (code, value) pairs: the first
-// checks every code and finds the release, the tables section and the
-// extents; the second reads the layer table, the block definitions and the
-// entities in the file's own units. The insertions are then expanded twice:
+// Reading DXF files in one scan of the (code, value) pairs that checks every
+// code, finds the release, the tables section and the extents, and reads the
+// layer table, the block definitions and the entities in the file's own
+// units; a second scan only where the first could not know enough. The insertions are then expanded twice:
 // once for the box the drawing is placed and scaled from, once into the
 // staged drawing. Values are decoded only where a text is taken from them.
 
@@ -17,6 +17,7 @@
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 #include "model/tdrawinp.h"
+#include "platform/byte_io.h"
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "platform/piece_io.h"
@@ -27,11 +28,13 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -44,6 +47,12 @@ namespace {
 
 // The largest scale a drawing opens at: the scale box shows six digits.
 constexpr double kMaxScale = 999999;
+
+// The staged list makes room for a figure every this many bytes of the
+// file, about the fewest an entity with its layer, line type and colour
+// takes; the room not filled is never touched, and a file of smaller
+// entities lets the list grow.
+constexpr uint64_t kFileBytesPerFigure = 48;
 
 QByteArrayView Trimmed(QByteArrayView v)
 {
@@ -72,6 +81,45 @@ enum class Numeric { Finite, NotFinite, None };
 // A decimal number of a value: Finite, or NotFinite for the infinities, "not
 // a number" and a number beyond the range of a double (a number too small
 // for it is 0); None for anything else.
+constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal of at most fifteen significant digits ("-12.5", "300",
+// ".25"), as drawings' numbers are written, without the general routine:
+// its digits as a whole number and the power of ten it is divided by are
+// both exact doubles, so their quotient is the correctly rounded number
+// the general routine gives. False for any other form.
+bool PlainDecimal(const char* b, const char* e, double& out)
+{
+    const char* p = b;
+    const bool negative = p < e && *p == '-';
+    p += negative;
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool point = false, any = false;
+    for (; p < e; ++p) {
+        const unsigned c = static_cast<unsigned char>(*p) - unsigned('0');
+        if (c < 10) {
+            any = true;
+            decimals += point;
+            // Leading zeros are no significant digits.
+            if ((m != 0 || c != 0) && ++digits > 15)
+                return false;
+            m = m * 10 + c;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!any || decimals >= int(std::size(kPowersOf10)))
+        return false;
+    const double d = double(m) / kPowersOf10[decimals];
+    out = negative ? -d : d;
+    return true;
+}
+
 Numeric ReadNumber(QByteArrayView v, double& out)
 {
     const char* b = v.data();
@@ -80,6 +128,8 @@ Numeric ReadNumber(QByteArrayView v, double& out)
         ++b;
     if (b == e)
         return Numeric::None;
+    if (PlainDecimal(b, e, out))
+        return Numeric::Finite;
     double d = 0;
     const auto r = std::from_chars(b, e, d, std::chars_format::general);
     if (r.ptr != e)
@@ -137,6 +187,28 @@ bool Integer(QByteArrayView v, int& out)
     return true;
 }
 
+// The first CR or LF from p on (e when there is none), eight bytes at a
+// time while eight are at hand; `high` gains the top bit of any byte before
+// it that has it.
+const unsigned char* LineEnd(const unsigned char* p, const unsigned char* e, unsigned char& high)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull, tops = 0x8080808080808080ull;
+    // The top bit of each byte that is 0, exact up to the first such byte.
+    const auto zeroBytes = [](uint64_t x) { return (x - ones) & ~x & tops; };
+    for (; e - p >= 8; p += 8) {
+        const auto w = platform::LoadLittleEndian<uint64_t>(p);
+        const uint64_t ends = zeroBytes(w ^ (ones * '\r')) | zeroBytes(w ^ (ones * '\n'));
+        const uint64_t before = ends == 0 ? ~uint64_t(0) : (ends & (0 - ends)) - 1;
+        if ((w & before & tops) != 0)
+            high |= 0x80;
+        if (ends != 0)
+            return p + std::countr_zero(ends) / 8;
+    }
+    while (p < e && *p != '\r' && *p != '\n')
+        high |= *p++;
+    return p;
+}
+
 // The pairs of a file: a code line (an integer) and a value line, both
 // trimmed. A code that is no integer, or a code without its value, makes
 // the file bad; blank lines after the last pair are no pair. The lines come
@@ -149,6 +221,8 @@ public:
     // `raw` is the value line as it stands, blanks and all.
     bool next(int& code, QByteArrayView& value, QByteArrayView* raw = nullptr)
     {
+        if (quick(code, value, raw))
+            return true;
         QByteArrayView codeLine;
         if (!line(codeLine))
             return false;
@@ -174,6 +248,41 @@ public:
     bool allUtf8() const { return utf8_; }
 
 private:
+    // The pair read where it lies whole in the bytes at hand with a code of
+    // plain digits, as nearly every pair does: no call per line. False,
+    // nothing read, for any other; the general reading takes it then.
+    bool quick(int& code, QByteArrayView& value, QByteArrayView* raw)
+    {
+        const unsigned char* const s = in_.current();
+        const unsigned char* const e = s + in_.available();
+        const unsigned char* p = s;
+        while (p < e && *p == ' ')
+            ++p;
+        const unsigned char* const digits = p;
+        int n = 0;
+        while (p < e && p - digits < 9 && static_cast<unsigned>(*p - '0') < 10)
+            n = n * 10 + (*p++ - '0');
+        // A line end and the byte after it at hand.
+        if (p == digits || p + 1 >= e || (*p != '\r' && *p != '\n'))
+            return false;
+        p += *p == '\r' && p[1] == '\n' ? 2 : 1;
+        const unsigned char* const line = p;
+        unsigned char high = 0;
+        p = LineEnd(p, e, high);
+        if (p + 1 >= e)
+            return false;
+        const QByteArrayView valueLine(reinterpret_cast<const char*>(line), p - line);
+        p += *p == '\r' && p[1] == '\n' ? 2 : 1;
+        if ((high & 0x80) != 0 && utf8_)
+            utf8_ = platform::TextFile::IsValidUtf8(valueLine);
+        code = n;
+        value = Trimmed(valueLine);
+        if (raw)
+            *raw = valueLine;
+        in_.advance(static_cast<size_t>(p - s));
+        return true;
+    }
+
     bool line(QByteArrayView& out)
     {
         if (in_.atEnd())
@@ -536,126 +645,32 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // The pairs lie from the mark on; "EOF" may end them sooner.
     uint64_t pairsEnd = in->size();
 
-    // Pass 1: every code up to "EOF", the release, the code page, the
-    // tables section, the extents, and whether the file ends inside a
-    // section.
+    // What the pairs say of the file besides its figures: how many there
+    // are up to "EOF", the release, the code page, the tables section, the
+    // extents, and whether the file ends inside a section. One scan finds
+    // these while it stages the figures. A file in which what comes later
+    // changes how the figures before it read (a line that is no UTF-8 after
+    // texts decoded as UTF-8, the code page named after a text, a second
+    // tables section or one never closed, entities before the tables) is
+    // scanned a second time with all of it known.
     int64_t pairs = 0, tablesStart = -1, tablesEnd = -1;
     // Every entity starts with a code 0: their count bounds the staged list.
     int64_t zeros = 0;
     int release = 0;
     QByteArray codePageName;
+    uint32_t codePage = CodePageOfName(codePageName);
     Extents extents;
-    bool validUtf8 = true;
-    {
-        PairReader rd(in->pass(uint64_t(mark), pairsEnd));
-        int code = 0;
-        QByteArrayView v;
-        enum class Look { None, Version, CodePage, ExtMin, ExtMax } look = Look::None;
-        bool watching = false, inSection = false, ended = false;
-        for (; rd.next(code, v); ++pairs) {
-            if (code == 9) {
-                look = Is(v, "$ACADVER")       ? Look::Version
-                       : Is(v, "$DWGCODEPAGE") ? Look::CodePage
-                       : Is(v, "$EXTMIN")      ? Look::ExtMin
-                       : Is(v, "$EXTMAX")      ? Look::ExtMax
-                                               : Look::None;
-            } else if (code == 0) {
-                look = Look::None;
-                ++zeros;
-                if (Is(v, "SECTION")) {
-                    inSection = true;
-                } else if (Is(v, "ENDSEC")) {
-                    inSection = false;
-                } else if (Is(v, "EOF")) {
-                    // What follows the end (padding, another file) is no
-                    // part of the drawing.
-                    ++pairs;
-                    ended = true;
-                    pairsEnd = uint64_t(mark) + rd.position();
-                    break;
-                }
-            } else if (look == Look::Version && code == 1) {
-                release = ReleaseOf(v);
-                look = Look::None;
-            } else if (look == Look::CodePage && code == 3) {
-                codePageName = v.toByteArray();
-                look = Look::None;
-            } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
-                const bool low = look == Look::ExtMin;
-                (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
-                    FiniteOr(v, 0);
-                if (code == 20) {
-                    (low ? extents.hasMin : extents.hasMax) = true;
-                    look = Look::None;
-                }
-            }
-            if (code == 2 && Is(v, "TABLES")) {
-                tablesStart = pairs;
-                tablesEnd = -1;
-                watching = true;
-            } else if (watching && code == 0 && Is(v, "ENDSEC")) {
-                tablesEnd = pairs;
-                watching = false;
-            }
-        }
-        if (rd.readFailed() || source.failed())
-            return unreadable();
-        validUtf8 = rd.allUtf8();
-        if (rd.bad() || pairs == 0) {
-            error_ = QStringLiteral("DXFの値の並びとして読めません。");
-            refusal_ = Refusal::NotDxf;
-            return false;
-        }
-        // A copy that stopped inside a section holds only part of it.
-        if (!ended && inSection) {
-            error_ = QStringLiteral("ファイルが途中で切れています。");
-            refusal_ = Refusal::Cut;
-            return false;
-        }
-    }
-    // The named code page stands for the values that are no UTF-8.
-    const uint32_t codePage = CodePageOfName(codePageName);
-    if (!asUtf8 && release >= 1021)
-        asUtf8 = validUtf8;
-    const auto text = [asUtf8, codePage](QByteArrayView v) {
-        return asUtf8 ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
-    };
-
-    layers.clear();
-    figures.clear();
-    texts.clear();
-    notRead.clear();
-    utf8 = asUtf8;
-
-    // Pass 2: the layer table, then the entities and the block definitions,
-    // staged in the file's own units.
-    const bool hasTables = tablesStart >= 0;
-    const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
-    // The first entry of each name, by the name's bytes.
-    QHash<QByteArray, int32_t> byName;
-    QHash<QByteArray, uint8_t> typeByName; // 0: by layer
-    Rgaso* entry = nullptr;
-    QByteArray entryName;
-    const auto closeEntry = [&]() {
-        if (entry != nullptr && !byName.contains(entryName))
-            byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
-        entry = nullptr;
-        entryName.clear();
-    };
-    const auto openEntry = [&]() {
-        closeEntry();
-        layers.push_back(Rgaso{});
-        entry = &layers.back();
+    bool inSection = false, ended = false;
+    const bool markedUtf8 = asUtf8;
+    const auto dropStaged = [this] {
+        figures.clear();
+        texts.clear();
+        layers.clear();
+        notRead.clear();
     };
 
     // The entities, the definitions (the first of each name counts) and the
-    // insertions; figures go to the definition being read, if any.
-    // The entities outside definitions go straight to the figures to be,
-    // in file order, in the file's units; a text's height and width factor
-    // wait beside them, an insertion at its place among them.
-    figures.clear();
-    figures.reserve(static_cast<size_t>(zeros));
-    platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
+    // insertions, as the scan that read them leaves them.
     struct TopText {
         size_t at;
         double h, factor;
@@ -669,469 +684,611 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
-    int32_t intoBlock = -1;
-    const auto add = [&](const Rdata& d, double h = 0, double factor = 1) {
-        if (intoBlock >= 0) {
-            blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor});
-            return;
-        }
-        if (d.ztyp == DrMozi)
-            topTexts.push_back({figures.size(), h, factor});
-        figures.push_back(d);
-    };
 
-    // The working values, kept from entity to entity as the file leaves
-    // them.
-    struct KindAttributes {
-        uint8_t col = 0, typ = 0;
-    };
-    KindAttributes attrs[static_cast<int>(Kind::Attdef) + 1];
-    int32_t layerIndex = 1;
-    double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
-    double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
-    bool vertical = false;
-    int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
-    QString chunks, string;
-    // Block definitions and insertions.
-    QByteArray blockName;
-    double baseX = 0, baseY = 0;
-    Insertion insertion;
-    // Polylines: a vertex and the bulge of the segment that leaves it.
-    struct Vertex {
-        double x, y, bulge;
-    };
-    std::vector<Vertex> lwVertices;
-    int32_t lwFlags = 0;
-    Vertex runFirst{0, 0, 0}, runPrev{0, 0, 0};
-    double bulge = 0;
-    int runCount = 0;
-    bool runClosed = false;
-    int32_t polylineFlags = 0;
-    // What the next SEQEND ends: a polyline's vertices or an insertion's
-    // attributes.
-    Kind sequence = Kind::None;
+    for (bool layoutKnown = false;; layoutKnown = true) {
+        dropStaged();
+        topTexts.clear();
+        topInserts.clear();
+        blocks.clear();
+        blockByName.clear();
+        inserts.clear();
+        const bool hasTables = tablesStart >= 0;
+        const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
+        // The first scan stages the figures unless told to find the layout
+        // alone; it stops staging once the file turns out to need a second.
+        bool again = !layoutKnown && !scanOnce;
+        PairReader rd(in->pass(uint64_t(mark), pairsEnd));
 
-    Kind kind = Kind::None;
-    const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
-        Rdata d;
-        d.ztyp = z;
-        d.typ = typ;
-        d.col = col;
-        d.glp = Gaso_Grupe(layerIndex);
-        d.lay = Gaso_Reiya(layerIndex);
-        return d;
-    };
-    // A figure with a value that is no finite number has no place in the
-    // drawing.
-    const auto stage = [&](const Rdata& d) {
-        if (FiniteFigure(d))
-            add(d);
-    };
-    const auto addLine = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
-        Rdata d = record(DrSen, typ, col);
-        d.x1 = a.x;
-        d.y1 = a.y;
-        d.x2 = b.x;
-        d.y2 = b.y;
-        stage(d);
-    };
-    // A polyline's segment: an arc where the vertex it leaves has a bulge.
-    const auto addSegment = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
-        Rdata d = record(Dren, typ, col);
-        if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, d))
-            stage(d);
-        else
-            addLine(a, b, typ, col);
-    };
-    const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
-    const auto addText = [&](Kind kd) {
-        if (!AllFinite({h, x, y, angle}))
-            return;
-        // A TEXT's width is its height times its width factor; an MTEXT's
-        // group 41 is the width of its box, no size of its characters.
-        const double factor = kd == Kind::Text ? widthFactor : 1;
-        const QStringList lines =
-            kd == Kind::Text ? QStringList{PlainText(string)} : PlainMTextLines(chunks + string);
-        // Each line of an MTEXT below the one before it, at the spacing of
-        // its height.
-        const double spacing = h * 5 / 3;
-        bool added = false;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
-            if (s.isEmpty())
-                continue;
-            Rdata d = record(DrMozi, 0, 0);
-            d.mx1 = x;
-            d.my1 = y;
-            if (i > 0)
-                PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), x, y);
-            d.kakudo = angle;
-            d.y_t = vertical ? YtVertical : 0;
-            d.s = static_cast<int32_t>(texts.size());
-            if (!FiniteFigure(d))
-                continue;
-            texts.append(s);
-            add(d, h, factor);
-            added = true;
-        }
-        // A text with nothing to show still claims the style of its size.
-        if (!added) {
-            Rdata d = record(DrMozi, 0, 0);
-            d.s = -1;
-            add(d, h, factor);
-        }
-    };
+        // The named code page stands for the values that are no UTF-8. Before
+        // the layout is known the decoding is the one the file has shown so
+        // far; a scan that decoded otherwise than the whole file asks is redone.
+        bool decodedUtf8 = false, decodedPage = false;
+        uint32_t pageDecoded = 0;
+        const auto text = [&](QByteArrayView v) {
+            bool u = asUtf8;
+            if (!layoutKnown) {
+                u = markedUtf8 || (release >= 1021 && rd.allUtf8());
+                if (u) {
+                    decodedUtf8 = true;
+                } else {
+                    again = again || (decodedPage && pageDecoded != codePage);
+                    decodedPage = true;
+                    pageDecoded = codePage;
+                }
+            }
+            return u ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
+        };
 
-    // The figure of a complete entity.
-    const auto finish = [&](Kind kd) {
-        const KindAttributes& a = attrs[SlotOf(kd)];
-        switch (kd) {
-        case Kind::Line:
-            addLine({x, y, 0}, {x2, y2, 0}, inRange(a.typ), a.col);
-            break;
-        case Kind::Circle:
-        case Kind::Arc: {
-            Rdata d = record(Dren, inRange(a.typ), a.col);
-            d.ex1 = x;
-            d.ey1 = y;
-            d.r = r;
-            d.henpei = 1;
-            d.katamuki = 0;
-            d.kaisikaku = kd == Kind::Arc ? start : 0;
-            d.syurokaku = kd == Kind::Arc ? end : 0;
-            stage(d);
-            break;
-        }
-        case Kind::Point: {
-            Rdata d = record(DrTen, a.typ, a.col);
-            d.tx1 = x;
-            d.ty1 = y;
-            stage(d);
-            break;
-        }
-        case Kind::Text:
-        case Kind::MText:
-            addText(kd);
-            break;
-        case Kind::Attrib:
-            if ((textFlags & 1) == 0)
-                addText(Kind::Text);
-            break;
-        case Kind::Attdef:
-            // Only a constant attribute is drawn from its definition; the
-            // others are drawn from the values their insertions carry.
-            if ((textFlags & 3) == 2)
-                addText(Kind::Text);
-            break;
-        case Kind::LwPolyline: {
-            const size_t n = lwVertices.size();
-            for (size_t i = 1; i < n; ++i)
-                addSegment(lwVertices[i - 1], lwVertices[i], a.typ, a.col);
-            if ((lwFlags & 1) != 0 && n >= 2)
-                addSegment(lwVertices[n - 1], lwVertices[0], a.typ, a.col);
-            break;
-        }
-        case Kind::Vertex: {
-            const Vertex v{x, y, bulge};
-            if (runCount == 0)
-                runFirst = v;
-            else
-                addSegment(runPrev, v, a.typ, a.col);
-            runPrev = v;
-            ++runCount;
-            break;
-        }
-        case Kind::Seqend:
-            // An insertion's attributes end here too: that closes no run.
-            if (sequence == Kind::Polyline && runClosed && runCount >= 2)
-                addSegment(runPrev, runFirst, a.typ, a.col);
-            runCount = 0;
-            sequence = Kind::None;
-            break;
-        case Kind::Polyline:
-            runCount = 0;
-            runClosed = (polylineFlags & 1) != 0;
-            sequence = Kind::Polyline;
-            break;
-        case Kind::Block:
-            blocks.push_back(BlockDefinition{baseX, baseY, {}});
-            intoBlock = static_cast<int32_t>(blocks.size() - 1);
-            if (!blockByName.contains(blockName))
-                blockByName.insert(blockName, intoBlock);
-            break;
-        case Kind::Insert:
-        case Kind::Dimension:
-            if (intoBlock >= 0)
-                blocks[size_t(intoBlock)].items.push_back(
-                    StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
-            else
-                topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
-            inserts.push_back(insertion);
-            sequence = Kind::Insert;
-            break;
-        case Kind::EndBlk:
-        case Kind::None:
-            break;
-        }
-    };
-
-    PairReader rd(in->pass(uint64_t(mark), pairsEnd));
-    int code = 0;
-    QByteArrayView v, raw;
-    bool afterTableStart = false, afterSectionStart = false;
-    // Whether the section is one of figures: its unknown entities are told.
-    bool figureSection = false;
-    for (int64_t i = 0; rd.next(code, v, &raw); ++i) {
-        const bool inTables = hasTables && i >= tablesStart && i <= tablesEnd;
-        if (code == 0) {
-            if (kind != Kind::None)
-                finish(kind);
-            kind = Kind::None;
+        // The first entry of each name, by the name's bytes.
+        QHash<QByteArray, int32_t> byName;
+        QHash<QByteArray, uint8_t> typeByName; // 0: by layer
+        Rgaso* entry = nullptr;
+        QByteArray entryName;
+        const auto closeEntry = [&]() {
+            if (entry != nullptr && !byName.contains(entryName))
+                byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
+            entry = nullptr;
+            entryName.clear();
+        };
+        const auto openEntry = [&]() {
             closeEntry();
-            afterTableStart = Is(v, "TABLE");
-            afterSectionStart = Is(v, "SECTION");
-            if (Is(v, "ENDSEC")) {
-                figureSection = false;
-                intoBlock = -1;
-            }
-            if (inTables && Is(v, "LAYER")) {
-                openEntry();
-            } else if (i >= entitiesFrom) {
-                kind = KindOf(v);
-                if (kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
-                    kind == Kind::Attdef) {
-                    angle = 0;
-                    vertical = false;
-                    widthFactor = 1;
-                    textFlags = 0;
-                    chunks.clear();
-                    string.clear();
-                } else if (kind == Kind::LwPolyline) {
-                    lwVertices.clear();
-                    lwFlags = 0;
-                } else if (kind == Kind::Polyline) {
-                    polylineFlags = 0;
-                } else if (kind == Kind::Vertex) {
-                    bulge = 0;
-                } else if (kind == Kind::Block) {
-                    blockName.clear();
-                    baseX = baseY = 0;
-                } else if (kind == Kind::EndBlk) {
-                    intoBlock = -1;
-                } else if (kind == Kind::Insert || kind == Kind::Dimension) {
-                    insertion = Insertion{};
-                    insertion.dimension = kind == Kind::Dimension;
-                } else if (kind == Kind::None && figureSection &&
-                           IsFigureKind(v)) {
-                    ++notRead[QString::fromLatin1(v)];
-                }
-            }
-            continue;
-        }
-        if (afterSectionStart && code == 2)
-            figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
-        afterSectionStart = false;
-        if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
-            // The table's own entry, entry 0, which no layer name names.
-            openEntry();
-            afterTableStart = false;
-            continue;
-        }
-        afterTableStart = false;
+            layers.push_back(Rgaso{});
+            entry = &layers.back();
+        };
 
-        if (entry != nullptr) {
-            if (code == 2) {
-                entry->GasoMei = DecodeEscapes(text(v));
-                entry->LayBan = static_cast<int32_t>(layers.size() - 1);
-                entryName = v.toByteArray();
-            } else if (code == 62) {
-                int c = 1;
-                if (!Integer(v, c))
-                    c = 1;
-                entry->Gcol = Dxf_PenNo(c);
-            } else if (code == 6) {
-                entry->GTyp = SenSyu_No(text(v));
+        // The entities, the definitions (the first of each name counts) and the
+        // insertions; figures go to the definition being read, if any.
+        // The entities outside definitions go straight to the figures to be,
+        // in file order, in the file's units; a text's height and width factor
+        // wait beside them, an insertion at its place among them.
+        figures.reserve(layoutKnown ? static_cast<size_t>(zeros)
+                                    : static_cast<size_t>(in->size() / kFileBytesPerFigure));
+        platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
+        int32_t intoBlock = -1;
+        const auto add = [&](const Rdata& d, double h = 0, double factor = 1) {
+            if (intoBlock >= 0) {
+                blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor});
+                return;
             }
-            continue;
-        }
-        if (kind == Kind::None || kind == Kind::EndBlk)
-            continue;
-        if (kind == Kind::Polyline) {
-            if (code == 70 && !Integer(v, polylineFlags))
-                polylineFlags = 0;
-            continue;
-        }
-        if (kind == Kind::Block) {
-            if (code == 2)
-                blockName = v.toByteArray();
-            else if (code == 10)
-                baseX = NumberOr(v, 0);
-            else if (code == 20)
-                baseY = NumberOr(v, 0);
-            continue;
-        }
-        if (kind == Kind::Dimension) {
-            // Its drawn form is its block at the origin; its points only
-            // made that block.
-            if (code == 2)
-                insertion.block = v.toByteArray();
-            continue;
-        }
-        if (kind == Kind::Insert) {
-            int n = 1;
-            switch (code) {
-            case 2: insertion.block = v.toByteArray(); break;
-            case 10: insertion.x = NumberOr(v, 0); break;
-            case 20: insertion.y = NumberOr(v, 0); break;
-            case 41: insertion.sx = NumberOr(v, 1); break;
-            case 42: insertion.sy = NumberOr(v, 1); break;
-            case 50: insertion.rot = NumberOr(v, 0); break;
-            case 70: insertion.cols = Integer(v, n) ? n : 1; break;
-            case 71: insertion.rows = Integer(v, n) ? n : 1; break;
-            case 44: insertion.colGap = NumberOr(v, 0); break;
-            case 45: insertion.rowGap = NumberOr(v, 0); break;
-            default: break;
-            }
-            continue;
-        }
+            if (d.ztyp == DrMozi)
+                topTexts.push_back({figures.size(), h, factor});
+            figures.push_back(d);
+        };
 
-        KindAttributes& a = attrs[SlotOf(kind)];
-        const bool isText = kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
-                            kind == Kind::Attdef;
-        const bool textLike = isText && kind != Kind::MText;
-        switch (code) {
-        case 8: {
-            const auto found = byName.constFind(QByteArray::fromRawData(v.data(), v.size()));
-            if (found != byName.constEnd()) {
-                const Rgaso& e = layers[static_cast<size_t>(found.value())];
-                if (!isText) {
-                    a.col = static_cast<uint8_t>(e.Gcol);
-                    a.typ = static_cast<uint8_t>(e.GTyp);
-                }
-                layerIndex = e.LayBan;
-            } else if (!isText) {
-                a.col = 1;
-                a.typ = 1;
+        // The working values, kept from entity to entity as the file leaves
+        // them.
+        struct KindAttributes {
+            uint8_t col = 0, typ = 0;
+        };
+        KindAttributes attrs[static_cast<int>(Kind::Attdef) + 1];
+        int32_t layerIndex = 1;
+        double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
+        double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
+        bool vertical = false;
+        int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
+        QString chunks, string;
+        // Block definitions and insertions.
+        QByteArray blockName;
+        double baseX = 0, baseY = 0;
+        Insertion insertion;
+        // Polylines: a vertex and the bulge of the segment that leaves it.
+        struct Vertex {
+            double x, y, bulge;
+        };
+        std::vector<Vertex> lwVertices;
+        int32_t lwFlags = 0;
+        Vertex runFirst{0, 0, 0}, runPrev{0, 0, 0};
+        double bulge = 0;
+        int runCount = 0;
+        bool runClosed = false;
+        int32_t polylineFlags = 0;
+        // What the next SEQEND ends: a polyline's vertices or an insertion's
+        // attributes.
+        Kind sequence = Kind::None;
+
+        Kind kind = Kind::None;
+        const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
+            Rdata d;
+            d.ztyp = z;
+            d.typ = typ;
+            d.col = col;
+            d.glp = Gaso_Grupe(layerIndex);
+            d.lay = Gaso_Reiya(layerIndex);
+            return d;
+        };
+        // A figure with a value that is no finite number has no place in the
+        // drawing.
+        const auto stage = [&](const Rdata& d) {
+            if (FiniteFigure(d))
+                add(d);
+        };
+        const auto addLine = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
+            Rdata d = record(DrSen, typ, col);
+            d.x1 = a.x;
+            d.y1 = a.y;
+            d.x2 = b.x;
+            d.y2 = b.y;
+            stage(d);
+        };
+        // A polyline's segment: an arc where the vertex it leaves has a bulge.
+        const auto addSegment = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
+            Rdata d = record(Dren, typ, col);
+            if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, d))
+                stage(d);
+            else
+                addLine(a, b, typ, col);
+        };
+        const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
+        const auto addText = [&](Kind kd) {
+            if (!AllFinite({h, x, y, angle}))
+                return;
+            // A TEXT's width is its height times its width factor; an MTEXT's
+            // group 41 is the width of its box, no size of its characters.
+            const double factor = kd == Kind::Text ? widthFactor : 1;
+            const QStringList lines =
+                kd == Kind::Text ? QStringList{PlainText(string)} : PlainMTextLines(chunks + string);
+            // Each line of an MTEXT below the one before it, at the spacing of
+            // its height.
+            const double spacing = h * 5 / 3;
+            bool added = false;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
+                if (s.isEmpty())
+                    continue;
+                Rdata d = record(DrMozi, 0, 0);
+                d.mx1 = x;
+                d.my1 = y;
+                if (i > 0)
+                    PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), x, y);
+                d.kakudo = angle;
+                d.y_t = vertical ? YtVertical : 0;
+                d.s = static_cast<int32_t>(texts.size());
+                if (!FiniteFigure(d))
+                    continue;
+                texts.append(s);
+                add(d, h, factor);
+                added = true;
             }
-            break;
-        }
-        case 62:
-            if (!isText) {
-                int c = 1;
-                if (!Integer(v, c))
-                    c = 1;
-                // By layer: the colour the layer gave stays.
-                if (c != 256)
-                    a.col = Dxf_PenNo(c);
+            // A text with nothing to show still claims the style of its size.
+            if (!added) {
+                Rdata d = record(DrMozi, 0, 0);
+                d.s = -1;
+                add(d, h, factor);
             }
-            break;
-        case 6:
-            if (!isText) {
-                // Line-type names repeat from entity to entity.
-                const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
-                auto found = typeByName.constFind(key);
-                if (found == typeByName.constEnd()) {
-                    const QString name = text(v);
-                    // By layer (0): the line type the layer gave stays.
-                    const uint8_t t = name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
-                                          ? 0
-                                          : SenSyu_No(name);
-                    found = typeByName.insert(v.toByteArray(), t);
-                }
-                if (found.value() != 0)
-                    a.typ = found.value();
+        };
+
+        // The figure of a complete entity.
+        const auto finish = [&](Kind kd) {
+            const KindAttributes& a = attrs[SlotOf(kd)];
+            switch (kd) {
+            case Kind::Line:
+                addLine({x, y, 0}, {x2, y2, 0}, inRange(a.typ), a.col);
+                break;
+            case Kind::Circle:
+            case Kind::Arc: {
+                Rdata d = record(Dren, inRange(a.typ), a.col);
+                d.ex1 = x;
+                d.ey1 = y;
+                d.r = r;
+                d.henpei = 1;
+                d.katamuki = 0;
+                d.kaisikaku = kd == Kind::Arc ? start : 0;
+                d.syurokaku = kd == Kind::Arc ? end : 0;
+                stage(d);
+                break;
             }
-            break;
-        case 10:
-            x = NumberOr(v, 0);
-            // Each pair of 10 and 20 of a light-weight polyline is a vertex.
-            if (kind == Kind::LwPolyline)
-                lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
-            break;
-        case 20:
-            y = NumberOr(v, 0);
-            if (kind == Kind::LwPolyline) {
-                if (lwVertices.empty())
-                    lwVertices.push_back({0, y, 0});
+            case Kind::Point: {
+                Rdata d = record(DrTen, a.typ, a.col);
+                d.tx1 = x;
+                d.ty1 = y;
+                stage(d);
+                break;
+            }
+            case Kind::Text:
+            case Kind::MText:
+                addText(kd);
+                break;
+            case Kind::Attrib:
+                if ((textFlags & 1) == 0)
+                    addText(Kind::Text);
+                break;
+            case Kind::Attdef:
+                // Only a constant attribute is drawn from its definition; the
+                // others are drawn from the values their insertions carry.
+                if ((textFlags & 3) == 2)
+                    addText(Kind::Text);
+                break;
+            case Kind::LwPolyline: {
+                const size_t n = lwVertices.size();
+                for (size_t i = 1; i < n; ++i)
+                    addSegment(lwVertices[i - 1], lwVertices[i], a.typ, a.col);
+                if ((lwFlags & 1) != 0 && n >= 2)
+                    addSegment(lwVertices[n - 1], lwVertices[0], a.typ, a.col);
+                break;
+            }
+            case Kind::Vertex: {
+                const Vertex v{x, y, bulge};
+                if (runCount == 0)
+                    runFirst = v;
                 else
-                    lwVertices.back().y = y;
+                    addSegment(runPrev, v, a.typ, a.col);
+                runPrev = v;
+                ++runCount;
+                break;
             }
-            break;
-        case 11:
-            if (kind == Kind::MText)
-                dirX = NumberOr(v, 0);
-            else if (kind == Kind::Line)
-                x2 = NumberOr(v, 0);
-            break;
-        case 21:
-            if (kind == Kind::MText) {
-                dirY = NumberOr(v, 0);
-                angle = VectorAngleDeg(0, 0, dirX, dirY);
-            } else if (kind == Kind::Line) {
-                y2 = NumberOr(v, 0);
+            case Kind::Seqend:
+                // An insertion's attributes end here too: that closes no run.
+                if (sequence == Kind::Polyline && runClosed && runCount >= 2)
+                    addSegment(runPrev, runFirst, a.typ, a.col);
+                runCount = 0;
+                sequence = Kind::None;
+                break;
+            case Kind::Polyline:
+                runCount = 0;
+                runClosed = (polylineFlags & 1) != 0;
+                sequence = Kind::Polyline;
+                break;
+            case Kind::Block:
+                blocks.push_back(BlockDefinition{baseX, baseY, {}});
+                intoBlock = static_cast<int32_t>(blocks.size() - 1);
+                if (!blockByName.contains(blockName))
+                    blockByName.insert(blockName, intoBlock);
+                break;
+            case Kind::Insert:
+            case Kind::Dimension:
+                if (intoBlock >= 0)
+                    blocks[size_t(intoBlock)].items.push_back(
+                        StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+                else
+                    topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
+                inserts.push_back(insertion);
+                sequence = Kind::Insert;
+                break;
+            case Kind::EndBlk:
+            case Kind::None:
+                break;
             }
-            break;
-        case 40:
-            if (kind == Kind::Circle || kind == Kind::Arc)
-                r = NumberOr(v, 0);
-            else if (isText)
-                h = NumberOr(v, 2.5);
-            break;
-        case 41:
-            if (textLike)
-                widthFactor = NumberOr(v, 1);
-            break;
-        case 42:
-            // The bulge of the segment that leaves the vertex: the tangent
-            // of a quarter of its included angle.
-            if (kind == Kind::LwPolyline && !lwVertices.empty())
-                lwVertices.back().bulge = NumberOr(v, 0);
-            else if (kind == Kind::Vertex)
-                bulge = NumberOr(v, 0);
-            break;
-        case 50:
-            if (kind == Kind::Arc)
-                start = NumberOr(v, 0);
-            else if (isText)
-                angle = NumberOr(v, 0);
-            break;
-        case 51:
-            if (kind == Kind::Arc)
-                end = NumberOr(v, 0);
-            break;
-        case 70:
-            if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
-                lwFlags = 0;
-            else if ((kind == Kind::Attrib || kind == Kind::Attdef) && !Integer(v, textFlags))
-                textFlags = 0;
-            break;
-        case 1:
-            // The chunks of a long text join as they stand.
-            if (isText)
-                string = text(chunks.isEmpty() ? v : raw);
-            break;
-        case 3:
-            if (kind == Kind::MText)
-                chunks += text(raw);
-            break;
-        case 7:
-            if (textLike)
-                vertical = Is(v, "TATEGAKI");
-            break;
-        default:
-            break;
-        }
-    }
-    // The last entity of a file without "EOF" has no closing "0": it is not
-    // added.
+        };
 
-    if (rd.readFailed() || source.failed()) {
-        figures.clear();
-        texts.clear();
-        layers.clear();
-        notRead.clear();
-        return unreadable();
+        int code = 0;
+        QByteArrayView v, raw;
+        bool afterTableStart = false, afterSectionStart = false;
+        // Whether the section is one of figures: its unknown entities are told.
+        bool figureSection = false;
+        // Whether anything was read before a tables section began, which the
+        // figures of a file with tables leave out.
+        bool readBeforeTables = false;
+        enum class Look { None, Version, CodePage, ExtMin, ExtMax } look = Look::None;
+        bool watching = false;
+        int64_t i = 0;
+        bool atEof = false;
+        for (; !atEof && rd.next(code, v, &raw); ++i) {
+            if (!layoutKnown) {
+                if (code == 9) {
+                    look = Is(v, "$ACADVER")       ? Look::Version
+                           : Is(v, "$DWGCODEPAGE") ? Look::CodePage
+                           : Is(v, "$EXTMIN")      ? Look::ExtMin
+                           : Is(v, "$EXTMAX")      ? Look::ExtMax
+                                                   : Look::None;
+                } else if (code == 0) {
+                    look = Look::None;
+                    ++zeros;
+                    if (Is(v, "SECTION")) {
+                        inSection = true;
+                    } else if (Is(v, "ENDSEC")) {
+                        inSection = false;
+                    } else if (Is(v, "EOF")) {
+                        // What follows the end (padding, another file) is no
+                        // part of the drawing.
+                        ended = atEof = true;
+                    }
+                } else if (look == Look::Version && code == 1) {
+                    release = ReleaseOf(v);
+                    look = Look::None;
+                } else if (look == Look::CodePage && code == 3) {
+                    codePageName = v.toByteArray();
+                    codePage = CodePageOfName(codePageName);
+                    look = Look::None;
+                } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
+                    const bool low = look == Look::ExtMin;
+                    (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
+                        FiniteOr(v, 0);
+                    if (code == 20) {
+                        (low ? extents.hasMin : extents.hasMax) = true;
+                        look = Look::None;
+                    }
+                }
+                if (code == 2 && Is(v, "TABLES")) {
+                    // The last tables section is the one read.
+                    again = again || tablesStart >= 0 || readBeforeTables;
+                    tablesStart = i;
+                    tablesEnd = -1;
+                    watching = true;
+                } else if (watching && code == 0 && Is(v, "ENDSEC")) {
+                    tablesEnd = i;
+                    watching = false;
+                }
+                if (again)
+                    continue;
+            }
+            const bool inTables = layoutKnown ? hasTables && i >= tablesStart && i <= tablesEnd
+                                              : tablesStart >= 0 && (tablesEnd < 0 || i <= tablesEnd);
+            const bool entitiesHere = layoutKnown ? i >= entitiesFrom
+                                                  : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
+            if (code == 0) {
+                if (kind != Kind::None)
+                    finish(kind);
+                kind = Kind::None;
+                closeEntry();
+                afterTableStart = Is(v, "TABLE");
+                afterSectionStart = Is(v, "SECTION");
+                if (Is(v, "ENDSEC")) {
+                    figureSection = false;
+                    intoBlock = -1;
+                }
+                if (inTables && Is(v, "LAYER")) {
+                    openEntry();
+                } else if (entitiesHere) {
+                    kind = KindOf(v);
+                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind != Kind::None);
+                    if (kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
+                        kind == Kind::Attdef) {
+                        angle = 0;
+                        vertical = false;
+                        widthFactor = 1;
+                        textFlags = 0;
+                        chunks.clear();
+                        string.clear();
+                    } else if (kind == Kind::LwPolyline) {
+                        lwVertices.clear();
+                        lwFlags = 0;
+                    } else if (kind == Kind::Polyline) {
+                        polylineFlags = 0;
+                    } else if (kind == Kind::Vertex) {
+                        bulge = 0;
+                    } else if (kind == Kind::Block) {
+                        blockName.clear();
+                        baseX = baseY = 0;
+                    } else if (kind == Kind::EndBlk) {
+                        intoBlock = -1;
+                    } else if (kind == Kind::Insert || kind == Kind::Dimension) {
+                        insertion = Insertion{};
+                        insertion.dimension = kind == Kind::Dimension;
+                    } else if (kind == Kind::None && figureSection &&
+                               IsFigureKind(v)) {
+                        ++notRead[QString::fromLatin1(v)];
+                        readBeforeTables = readBeforeTables || tablesStart < 0;
+                    }
+                }
+                continue;
+            }
+            if (afterSectionStart && code == 2)
+                figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
+            afterSectionStart = false;
+            if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
+                // The table's own entry, entry 0, which no layer name names.
+                openEntry();
+                afterTableStart = false;
+                continue;
+            }
+            afterTableStart = false;
+
+            if (entry != nullptr) {
+                if (code == 2) {
+                    entry->GasoMei = DecodeEscapes(text(v));
+                    entry->LayBan = static_cast<int32_t>(layers.size() - 1);
+                    entryName = v.toByteArray();
+                } else if (code == 62) {
+                    int c = 1;
+                    if (!Integer(v, c))
+                        c = 1;
+                    entry->Gcol = Dxf_PenNo(c);
+                } else if (code == 6) {
+                    entry->GTyp = SenSyu_No(text(v));
+                }
+                continue;
+            }
+            if (kind == Kind::None || kind == Kind::EndBlk)
+                continue;
+            if (kind == Kind::Polyline) {
+                if (code == 70 && !Integer(v, polylineFlags))
+                    polylineFlags = 0;
+                continue;
+            }
+            if (kind == Kind::Block) {
+                if (code == 2)
+                    blockName = v.toByteArray();
+                else if (code == 10)
+                    baseX = NumberOr(v, 0);
+                else if (code == 20)
+                    baseY = NumberOr(v, 0);
+                continue;
+            }
+            if (kind == Kind::Dimension) {
+                // Its drawn form is its block at the origin; its points only
+                // made that block.
+                if (code == 2)
+                    insertion.block = v.toByteArray();
+                continue;
+            }
+            if (kind == Kind::Insert) {
+                int n = 1;
+                switch (code) {
+                case 2: insertion.block = v.toByteArray(); break;
+                case 10: insertion.x = NumberOr(v, 0); break;
+                case 20: insertion.y = NumberOr(v, 0); break;
+                case 41: insertion.sx = NumberOr(v, 1); break;
+                case 42: insertion.sy = NumberOr(v, 1); break;
+                case 50: insertion.rot = NumberOr(v, 0); break;
+                case 70: insertion.cols = Integer(v, n) ? n : 1; break;
+                case 71: insertion.rows = Integer(v, n) ? n : 1; break;
+                case 44: insertion.colGap = NumberOr(v, 0); break;
+                case 45: insertion.rowGap = NumberOr(v, 0); break;
+                default: break;
+                }
+                continue;
+            }
+
+            KindAttributes& a = attrs[SlotOf(kind)];
+            const bool isText = kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
+                                kind == Kind::Attdef;
+            const bool textLike = isText && kind != Kind::MText;
+            switch (code) {
+            case 8: {
+                const auto found = byName.constFind(QByteArray::fromRawData(v.data(), v.size()));
+                if (found != byName.constEnd()) {
+                    const Rgaso& e = layers[static_cast<size_t>(found.value())];
+                    if (!isText) {
+                        a.col = static_cast<uint8_t>(e.Gcol);
+                        a.typ = static_cast<uint8_t>(e.GTyp);
+                    }
+                    layerIndex = e.LayBan;
+                } else if (!isText) {
+                    a.col = 1;
+                    a.typ = 1;
+                }
+                break;
+            }
+            case 62:
+                if (!isText) {
+                    int c = 1;
+                    if (!Integer(v, c))
+                        c = 1;
+                    // By layer: the colour the layer gave stays.
+                    if (c != 256)
+                        a.col = Dxf_PenNo(c);
+                }
+                break;
+            case 6:
+                if (!isText) {
+                    // Line-type names repeat from entity to entity.
+                    const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
+                    auto found = typeByName.constFind(key);
+                    if (found == typeByName.constEnd()) {
+                        const QString name = text(v);
+                        // By layer (0): the line type the layer gave stays.
+                        const uint8_t t = name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
+                                              ? 0
+                                              : SenSyu_No(name);
+                        found = typeByName.insert(v.toByteArray(), t);
+                    }
+                    if (found.value() != 0)
+                        a.typ = found.value();
+                }
+                break;
+            case 10:
+                x = NumberOr(v, 0);
+                // Each pair of 10 and 20 of a light-weight polyline is a vertex.
+                if (kind == Kind::LwPolyline)
+                    lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
+                break;
+            case 20:
+                y = NumberOr(v, 0);
+                if (kind == Kind::LwPolyline) {
+                    if (lwVertices.empty())
+                        lwVertices.push_back({0, y, 0});
+                    else
+                        lwVertices.back().y = y;
+                }
+                break;
+            case 11:
+                if (kind == Kind::MText)
+                    dirX = NumberOr(v, 0);
+                else if (kind == Kind::Line)
+                    x2 = NumberOr(v, 0);
+                break;
+            case 21:
+                if (kind == Kind::MText) {
+                    dirY = NumberOr(v, 0);
+                    angle = VectorAngleDeg(0, 0, dirX, dirY);
+                } else if (kind == Kind::Line) {
+                    y2 = NumberOr(v, 0);
+                }
+                break;
+            case 40:
+                if (kind == Kind::Circle || kind == Kind::Arc)
+                    r = NumberOr(v, 0);
+                else if (isText)
+                    h = NumberOr(v, 2.5);
+                break;
+            case 41:
+                if (textLike)
+                    widthFactor = NumberOr(v, 1);
+                break;
+            case 42:
+                // The bulge of the segment that leaves the vertex: the tangent
+                // of a quarter of its included angle.
+                if (kind == Kind::LwPolyline && !lwVertices.empty())
+                    lwVertices.back().bulge = NumberOr(v, 0);
+                else if (kind == Kind::Vertex)
+                    bulge = NumberOr(v, 0);
+                break;
+            case 50:
+                if (kind == Kind::Arc)
+                    start = NumberOr(v, 0);
+                else if (isText)
+                    angle = NumberOr(v, 0);
+                break;
+            case 51:
+                if (kind == Kind::Arc)
+                    end = NumberOr(v, 0);
+                break;
+            case 70:
+                if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
+                    lwFlags = 0;
+                else if ((kind == Kind::Attrib || kind == Kind::Attdef) && !Integer(v, textFlags))
+                    textFlags = 0;
+                break;
+            case 1:
+                // The chunks of a long text join as they stand.
+                if (isText)
+                    string = text(chunks.isEmpty() ? v : raw);
+                break;
+            case 3:
+                if (kind == Kind::MText)
+                    chunks += text(raw);
+                break;
+            case 7:
+                if (textLike)
+                    vertical = Is(v, "TATEGAKI");
+                break;
+            default:
+                break;
+            }
+        }
+        // The last entity of a file without "EOF" has no closing "0": it is not
+        // added.
+
+        if (rd.readFailed() || source.failed()) {
+            dropStaged();
+            return unreadable();
+        }
+        if (layoutKnown)
+            break;
+        pairs = i;
+        if (ended)
+            pairsEnd = uint64_t(mark) + rd.position();
+        if (rd.bad() || pairs == 0) {
+            dropStaged();
+            error_ = QStringLiteral("DXFの値の並びとして読めません。");
+            refusal_ = Refusal::NotDxf;
+            return false;
+        }
+        // A copy that stopped inside a section holds only part of it.
+        if (!ended && inSection) {
+            dropStaged();
+            error_ = QStringLiteral("ファイルが途中で切れています。");
+            refusal_ = Refusal::Cut;
+            return false;
+        }
+        if (!asUtf8 && release >= 1021)
+            asUtf8 = rd.allUtf8();
+        again = again || (tablesStart >= 0 && tablesEnd < 0) || (decodedUtf8 && !asUtf8) ||
+                (decodedPage && (asUtf8 || pageDecoded != codePage));
+        if (!again)
+            break;
     }
+    utf8 = asUtf8;
 
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.

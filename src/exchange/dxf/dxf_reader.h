@@ -21,10 +21,11 @@
 // Everything is parsed into a staged drawing before the canvas is touched: a
 // file that is refused (no sequence of pairs, cut off inside a section, or
 // blocks that would make more than ten million figures) leaves the drawing
-// as it was. A file is read a piece at a time, once for each of the two
-// passes over its pairs, and its figures staged once, in the list the store
-// then takes. The kinds of entity not read are counted and
-// told once the drawing is filled.
+// as it was. A file is read a piece at a time, in one scan of its pairs that
+// finds its layout and stages its figures at once, in the list the store
+// then takes; a file whose later pairs change how earlier ones read is
+// scanned again with its layout known. The kinds of entity not read are
+// counted and told once the drawing is filled.
 
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -76,6 +77,11 @@ public:
     bool Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no);
 
     QString errorString() const { return error_; }
+
+    // False: the layout of the file is found in a scan of its own before
+    // the figures are read in a second, as a file that needs two scans is
+    // read. The drawing is the same either way.
+    bool scanOnce = true;
 
     // The 61 text styles, with the styles the texts claimed.
     TRRmoziretu2 MyMoziRetu{};

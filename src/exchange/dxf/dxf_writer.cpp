@@ -74,6 +74,14 @@ public:
                 std::memcpy(p, v.data(), static_cast<size_t>(v.size()));
             p += v.size();
         }
+        // A literal: its length is known, so the copy is a few moves, not a
+        // call.
+        template <size_t N>
+        void put(const char (&literal)[N])
+        {
+            std::memcpy(p, literal, N - 1);
+            p += N - 1;
+        }
         void crlf()
         {
             p[0] = '\r';
@@ -296,10 +304,14 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                           double x2, double y2) {
         Pairs::Line o = plain.many(5, names);
         head(o, "LINE", L, N, C);
-        o.pair(10, x1 * K, false);
-        o.pair(20, y1 * K, false);
-        o.pair(11, x2 * K, false);
-        o.pair(21, y2 * K, false);
+        o.put("10\r\n");
+        o.real(x1 * K);
+        o.put("20\r\n");
+        o.real(y1 * K);
+        o.put("11\r\n");
+        o.real(x2 * K);
+        o.put("21\r\n");
+        o.real(y2 * K);
         plain.done(o);
     };
     for (const Rdata& d : MyList) {

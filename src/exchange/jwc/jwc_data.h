@@ -233,14 +233,20 @@ public:
 private:
     template <class AddLine>
     void AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, AddLine&& shown);
-    bool Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& pens);
+    // The figures into the record lists; with `lines`, the line records go
+    // straight there instead of into Lsen.
+    bool Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& pens,
+                   platform::PieceWriter* lines = nullptr);
     bool Heder_Save(const model::ProgramRecords& records);
     // The settings, the records and the headers of a save; false, with
     // errorString(), when a value does not fit the format.
     bool Prepare(const Tdrawinp& _draw, const DocumentSettings& _cad, LayerBarState& _Lay,
                  std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records);
-    // The file image of what Prepare made.
-    void Write(platform::PieceWriter& w, const model::ProgramRecords& records) const;
+    // The parts of the file image of what Prepare made: the header texts,
+    // the settings after them, and what follows the line records.
+    void WriteHeader(platform::PieceWriter& w) const;
+    void WriteSettings(platform::PieceWriter& w) const;
+    void WriteAfterLines(platform::PieceWriter& w, const model::ProgramRecords& records) const;
 
     QString error_;
 };

@@ -1,6 +1,7 @@
 // Writing JWC files: the settings of the canvas and the layer bar into the
 // header fields, the figures into records and the pool, the headers as
-// texts, and the whole file built in memory before it replaces the target.
+// texts; a save hands the image to a temporary file a piece at a time, the
+// lines written straight from the figures, before it replaces the target.
 
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jwc/jwc_settings_record.h"
@@ -15,6 +16,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -24,6 +26,8 @@ namespace {
 
 constexpr char kHeader1Start[] = "jw_cad(c)data.......a.f.m...............";
 constexpr int kCommentBytes = 64;
+// The area that closes the first header.
+constexpr int kClosingBytes = 95;
 
 // The CP932 bytes of a text cut to at most `maxBytes` without splitting a
 // double-byte character.
@@ -79,6 +83,27 @@ uint16_t KeptFlagWord(uint16_t sflg2)
     }
 }
 
+// A line record laid out in place.
+void PutLine(platform::PieceWriter& w, const JwcLine& l)
+{
+    platform::PieceCursor r(w, LineRecordSize);
+    r.f32(l.x1);
+    r.f32(l.y1);
+    r.f32(l.x2);
+    r.f32(l.y2);
+    r.u8(l.typ);
+    r.u8(l.pen);
+    r.u8(l.layer);
+    r.u8(l.flag);
+    r.u16(l.flagWord);
+    r.done();
+}
+
+// The header texts in front of everything else: the signature, the comment,
+// the closing area, a zero byte and the three areas of settings.
+constexpr size_t kHeaderBytes =
+    sizeof(kHeader1Start) - 1 + kCommentBytes + kClosingBytes + 1 + 3 * HeaderAreaSize;
+
 // value x factor cut toward zero into [lo, hi]; false when it does not fit.
 bool ScaledFits(double value, double factor, int64_t lo, int64_t hi, int64_t& out)
 {
@@ -133,7 +158,8 @@ void TjwData::Str_Savesetei(const DocumentSettings& _cad, const Tdrawinp& _draw,
     }
 }
 
-bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
+bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
+                        platform::PieceWriter* lines)
 {
     const bool noAux = KomandoSettei.hozyosen_del;
     struct PendingText {
@@ -146,7 +172,9 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
     // counting pass reads the whole drawing once more, and a list grown
     // record by record would copy a large drawing several times over.
     const size_t figures = _draw.Fdata.size();
-    Lsen.reserve(figures);
+    if (lines == nullptr)
+        Lsen.reserve(figures);
+    int64_t lineCount = 0;
     Lenko.reserve(figures);
     Lten.reserve(figures);
     texts.reserve(figures);
@@ -174,7 +202,11 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
             l.layer = LayNo_Get(d.glp & 15, d.lay & 15);
             l.flag = 0;
             l.flagWord = KeptFlagWord(d.sflg2);
-            Lsen.push_back(l);
+            if (lines != nullptr)
+                PutLine(*lines, l);
+            else
+                Lsen.push_back(l);
+            ++lineCount;
             break;
         }
         case DrMozi: {
@@ -271,7 +303,7 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img)
                                    mm_Jw(std::fabs(p.y1 - p.y2))));
     }
 
-    sen_kazu = static_cast<int32_t>(Lsen.size());
+    sen_kazu = static_cast<int32_t>(lineCount);
     enco_kazu = static_cast<int32_t>(Lenko.size());
     mozi_kazu = static_cast<int32_t>(Lmoziretu.size());
     ziten_kazu = static_cast<int32_t>(Lten.size());
@@ -291,7 +323,7 @@ bool TjwData::Heder_Save(const model::ProgramRecords& records)
     if (comment.size() < kCommentBytes)
         comment.append('\0');
     heder1b_data = BlankFilled(comment, kCommentBytes);
-    heder1c_data = BlankFilled(QByteArray(" \0", 2), 95);
+    heder1c_data = BlankFilled(QByteArray(" \0", 2), kClosingBytes);
 
     // The pool offsets of the texts.
     int64_t running = 0;
@@ -388,12 +420,16 @@ bool TjwData::BuildFile(const Tdrawinp& _draw, const DocumentSettings& _cad, Lay
     w.reserve(2421 + Lsen.size() * LineRecordSize + Lenko.size() * ArcRecordSize +
               Lmoziretu.size() * TextRecordSize + static_cast<size_t>(allmozi) +
               Lten.size() * PointRecordSize + 256 * LayerNameSize + 16 * GroupNameSize);
-    Write(w, records);
+    WriteHeader(w);
+    WriteSettings(w);
+    for (const JwcLine& l : Lsen)
+        PutLine(w, l);
+    WriteAfterLines(w, records);
     out = w.take();
     return true;
 }
 
-void TjwData::Write(platform::PieceWriter& w, const model::ProgramRecords& records) const
+void TjwData::WriteHeader(platform::PieceWriter& w) const
 {
     w.bytes(heder1a_data);
     w.bytes(heder1b_data);
@@ -402,6 +438,10 @@ void TjwData::Write(platform::PieceWriter& w, const model::ProgramRecords& recor
     w.bytes(heder2_data);
     w.bytes(heder3_data);
     w.bytes(heder4_data);
+}
+
+void TjwData::WriteSettings(platform::PieceWriter& w) const
+{
     for (float v : kaso_x)
         w.f32(v);
     for (float v : kaso_y)
@@ -422,21 +462,12 @@ void TjwData::Write(platform::PieceWriter& w, const model::ProgramRecords& recor
     w.bytes(view_layg.data(), view_layg.size());
     w.bytes(view_lay.data(), view_lay.size());
     w.bytes(write_lay.data(), write_lay.size());
+}
+
+void TjwData::WriteAfterLines(platform::PieceWriter& w, const model::ProgramRecords& records) const
+{
     // The records, the bulk of the file, each laid out in place.
     const auto add = [](platform::PieceCursor& record) { record.done(); };
-    for (const JwcLine& l : Lsen) {
-        platform::PieceCursor r(w, LineRecordSize);
-        r.f32(l.x1);
-        r.f32(l.y1);
-        r.f32(l.x2);
-        r.f32(l.y2);
-        r.u8(l.typ);
-        r.u8(l.pen);
-        r.u8(l.layer);
-        r.u8(l.flag);
-        r.u16(l.flagWord);
-        add(r);
-    }
     for (const JwcArc& a : Lenko) {
         platform::PieceCursor r(w, ArcRecordSize);
         r.f32(a.cx);
@@ -493,16 +524,33 @@ bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
                       const DocumentSettings& _cad, LayerBarState& _Lay,
                       std::span<const uint8_t> Jmozi_pno, const model::ProgramRecords& records)
 {
-    bool written = Prepare(_draw, _cad, _Lay, Jmozi_pno, records);
-    // The image goes to the temporary file a piece at a time as it is made.
-    if (written)
-        written = platform::SaveInPieces(
-            filenamae,
-            [&](platform::PieceWriter& w) {
-                Write(w, records);
-                return true;
-            },
-            &error_);
+    error_.clear();
+    Clear();
+    Str_Savesetei(_cad, _draw, _Lay, Jmozi_pno);
+    // The image goes to the temporary file a piece at a time as it is made,
+    // the lines straight from the figures: the header that counts them is
+    // written over its room once the figures are read.
+    const bool written = platform::SaveInPieces(
+        filenamae,
+        [&](platform::PieceWriter& w) {
+            const uint64_t headerAt = w.position();
+            const std::array<char, kHeaderBytes> room{};
+            w.bytes(room.data(), room.size());
+            WriteSettings(w);
+            if (!Data_Save(_draw, records.SunpoSet, &w) || !Heder_Save(records))
+                return false;
+            platform::PieceWriter header(nullptr);
+            WriteHeader(header);
+            const QByteArray bytes = header.take();
+            if (size_t(bytes.size()) != kHeaderBytes) {
+                error_ = QStringLiteral("JWCファイルのヘッダーを書けません。");
+                return false;
+            }
+            w.patch(headerAt, bytes.constData(), kHeaderBytes);
+            WriteAfterLines(w, records);
+            return true;
+        },
+        &error_);
     Clear();
     return written;
 }

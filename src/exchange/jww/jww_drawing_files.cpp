@@ -234,7 +234,8 @@ bool BuildJwwDrawing(JwwDrawingSource source, QByteArray& out, QString* reason)
 bool SaveJwwDrawing(const QString& fileName, JwwDrawingSource source, QString* reason)
 {
     // Written to the temporary file as the records are made; a drawing
-    // that cannot be converted is refused before the first byte.
+    // that cannot be converted is refused and the temporary file dropped,
+    // so the file it would have replaced stays whole.
     bool refused = false;
     try {
         QString why;

@@ -64,6 +64,12 @@ class JwwFileWriter {
 public:
     JwwFileWriter(platform::PieceWriter& w, const JwwDocument& doc);
     bool begin(uint64_t records, QString* reason = nullptr);
+    // Whether that number is written in its long form: a writer that knows
+    // only that there are at least so many may begin with any such number
+    // and set the true one once the records are written (false, with
+    // `reason`, when it has no form in the file).
+    static bool RecordsInLongForm(uint64_t records);
+    bool setRecords(uint64_t records, QString* reason = nullptr);
     JwObjectWriter& objects() { return objects_; }
     void end();
 
@@ -71,6 +77,7 @@ private:
     platform::PieceWriter& w_;
     const JwwDocument& doc_;
     JwObjectWriter objects_;
+    uint64_t countAt_ = 0; // where the long form's number lies
 };
 
 // The bytes jwwWrite would write, leaving the document as it is.

@@ -280,33 +280,79 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         InitJwwHeader(doc);
         Header(doc.JWWHd, src);
         const Tdrawinp& store = src.store;
-        std::array<std::vector<int32_t>, 5> of; // by kind: lines, -, texts, arcs, points
-        of[DrSen].reserve(store.Fdata.size());
-        for (size_t i = 0; i < store.Fdata.size(); ++i) {
-            const Rdata& r = store.Fdata[i];
-            if (r.ztyp == DrSen || r.ztyp == Dren || r.ztyp == DrTen ||
-                (r.ztyp == DrMozi && TextKept(r, src)))
-                of[r.ztyp].push_back(static_cast<int32_t>(i));
-        }
-        const std::vector<CDataMoji> kept = KeptSettingTexts(src);
-        const uint64_t records = uint64_t(of[DrSen].size()) + of[Dren].size() + of[DrTen].size() +
-                                 of[DrMozi].size() + kept.size();
+        const size_t n = store.Fdata.size();
+        const auto hasRecord = [&src](const Rdata& r) {
+            return r.ztyp == DrSen || r.ztyp == Dren || r.ztyp == DrTen ||
+                   (r.ztyp == DrMozi && TextKept(r, src));
+        };
+        const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
         JwwFileWriter file(w, doc);
         QString why;
-        if (!file.begin(records, &why))
+        // The figures are counted only until their number takes the long
+        // form in the file; a drawing of fewer has its records counted and
+        // listed by kind first.
+        uint64_t counted = 0;
+        size_t i = 0;
+        for (; i < n && !JwwFileWriter::RecordsInLongForm(counted); ++i)
+            counted += hasRecord(store.Fdata[i]);
+        std::array<std::vector<int32_t>, 5> of; // by kind: lines, -, texts, arcs, points
+        if (!JwwFileWriter::RecordsInLongForm(counted)) {
+            for (size_t k = 0; k < n; ++k)
+                if (hasRecord(store.Fdata[k]))
+                    of[store.Fdata[k].ztyp].push_back(static_cast<int32_t>(k));
+            const std::vector<CDataMoji> kept = KeptSettingTexts(src);
+            const uint64_t records = uint64_t(of[DrSen].size()) + of[Dren].size() +
+                                     of[DrTen].size() + of[DrMozi].size() + kept.size();
+            if (!file.begin(records, &why))
+                Refuse(why);
+            JwObjectWriter& objects = file.objects();
+            for (const int32_t k : of[DrSen])
+                objects.write(Line(store.Fdata[static_cast<size_t>(k)], d));
+            for (const int32_t k : of[Dren])
+                objects.write(Arc(store.Fdata[static_cast<size_t>(k)], d));
+            for (const int32_t k : of[DrTen])
+                objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
+            for (const int32_t k : of[DrMozi])
+                objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
+            for (const CDataMoji& m : kept)
+                objects.write(m);
+            file.end();
+            return;
+        }
+        // A larger drawing goes out in one walk, its lines written as they
+        // come and the other kinds listed for after them; the number of
+        // records is set once they are written. A drawing refused for its
+        // texts is refused for them first, as the walk over the texts would.
+        if (!file.begin(counted, &why)) {
+            for (size_t k = 0; k < n; ++k)
+                hasRecord(store.Fdata[k]);
+            KeptSettingTexts(src);
             Refuse(why);
+        }
         JwObjectWriter& objects = file.objects();
-        const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
-        for (const int32_t i : of[DrSen])
-            objects.write(Line(store.Fdata[static_cast<size_t>(i)], d));
-        for (const int32_t i : of[Dren])
-            objects.write(Arc(store.Fdata[static_cast<size_t>(i)], d));
-        for (const int32_t i : of[DrTen])
-            objects.write(Point(store.Fdata[static_cast<size_t>(i)], d));
-        for (const int32_t i : of[DrMozi])
-            objects.write(Text(store.Fdata[static_cast<size_t>(i)], src, d));
+        uint64_t lines = 0;
+        for (size_t k = 0; k < n; ++k) {
+            const Rdata& r = store.Fdata[k];
+            if (r.ztyp == DrSen) {
+                objects.write(Line(r, d));
+                ++lines;
+            } else if (hasRecord(r)) {
+                of[r.ztyp].push_back(static_cast<int32_t>(k));
+            }
+        }
+        const std::vector<CDataMoji> kept = KeptSettingTexts(src);
+        for (const int32_t k : of[Dren])
+            objects.write(Arc(store.Fdata[static_cast<size_t>(k)], d));
+        for (const int32_t k : of[DrTen])
+            objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
+        for (const int32_t k : of[DrMozi])
+            objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
         for (const CDataMoji& m : kept)
             objects.write(m);
+        if (!file.setRecords(lines + of[Dren].size() + of[DrTen].size() + of[DrMozi].size() +
+                                 kept.size(),
+                             &why))
+            Refuse(why);
         file.end();
     });
 }

@@ -229,8 +229,22 @@ bool JwwFileWriter::begin(uint64_t records, QString* reason)
         w_.u16(static_cast<uint16_t>(records));
     } else {
         w_.u16(0xFFFF);
+        countAt_ = w_.position();
         w_.u32(static_cast<uint32_t>(records));
     }
+    return true;
+}
+
+bool JwwFileWriter::RecordsInLongForm(uint64_t records) { return records >= WordCountLimit; }
+
+bool JwwFileWriter::setRecords(uint64_t records, QString* reason)
+{
+    if (records > MaxDWord) {
+        if (reason)
+            *reason = Refusal(QStringLiteral("図形が多すぎます。"));
+        return false;
+    }
+    w_.patchI32(countAt_, static_cast<int32_t>(static_cast<uint32_t>(records)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "model/dimension_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 
@@ -23,21 +24,6 @@
 namespace ui {
 
 namespace {
-
-QGroupBox* LeaderChoices(QWidget* parent, QStringView title, std::initializer_list<const char16_t*> items,
-                   QButtonGroup*& group)
-{
-    auto* box = new QGroupBox(title.toString(), parent);
-    auto* v = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    int id = 0;
-    for (const char16_t* item : items) {
-        auto* b = new QRadioButton(QString::fromUtf16(item), box);
-        group->addButton(b, id++);
-        v->addWidget(b);
-    }
-    return box;
-}
 
 void CheckLeaderChoice(QButtonGroup* group, int id)
 {
@@ -81,15 +67,15 @@ TFsetei1::TFsetei1(QWidget* owner) : QDialog(owner)
     arrow->addWidget(ComboCalc2);
     arrow->addWidget(new QLabel(QStringLiteral("度"), page));
     arrow->addStretch();
-    RadioGroup1 = LeaderChoices(page, u"文字揃え位置",
-                          {u"文字が引出線より左側のときは、文字は右揃えとする。",
-                           u"常に文字は左揃えとする。"},
-                          SoroeItems);
-    RadioGroup2 = LeaderChoices(page, u"枝線",
-                          {u"引出枝線の中心に文字列を配置し、枝線は文字列の先頭で止める。",
-                           u"引出枝線の上側に文字列を配置し、枝線は文字列の終りまで描く。",
-                           u"引出枝線は1本とし、文字列郡の中央に描く。"},
-                          MoichiItems);
+    RadioGroup1 = MakeChoiceGroup(page, u"文字揃え位置",
+                                  {u"文字が引出線より左側のときは、文字は右揃えとする。",
+                                   u"常に文字は左揃えとする。"},
+                                  SoroeItems);
+    RadioGroup2 = MakeChoiceGroup(page, u"枝線",
+                                  {u"引出枝線の中心に文字列を配置し、枝線は文字列の先頭で止める。",
+                                   u"引出枝線の上側に文字列を配置し、枝線は文字列の終りまで描く。",
+                                   u"引出枝線は1本とし、文字列郡の中央に描く。"},
+                                  MoichiItems);
     auto* pv = new QVBoxLayout(page);
     pv->addLayout(arrow);
     pv->addWidget(RadioGroup1);

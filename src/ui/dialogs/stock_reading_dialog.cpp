@@ -1,4 +1,5 @@
 #include "ui/dialogs/stock_reading_dialog.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/parse.h"
@@ -24,8 +25,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kPens = 10;
-constexpr int kLineTypes = 9;
 
 // The text size factors of "文字倍率", by index.
 constexpr double kStockTextFactors[] = {1.0, 0.7, 0.5, 1.41, 2.0};

@@ -3,6 +3,7 @@
 #include "kernel/format.h"
 #include "model/command_settings.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/panels/panel_tools.h"
@@ -19,25 +20,6 @@
 
 namespace ui {
 
-namespace {
-
-QGroupBox* AlignmentGroup(QWidget* parent, QStringView title,
-                          std::initializer_list<const char16_t*> items, QButtonGroup*& buttons)
-{
-    auto* box = new QGroupBox(title.toString(), parent);
-    auto* v = new QVBoxLayout(box);
-    buttons = new QButtonGroup(box);
-    int id = 0;
-    for (const char16_t* item : items) {
-        auto* b = new QRadioButton(QString::fromUtf16(item), box);
-        buttons->addButton(b, id++);
-        v->addWidget(b);
-    }
-    return box;
-}
-
-} // namespace
-
 TFmozise1::TFmozise1(QWidget* owner, RMoziSeiriSet& settings)
     : QDialog(owner), settings_(settings)
 {
@@ -45,10 +27,10 @@ TFmozise1::TFmozise1(QWidget* owner, RMoziSeiriSet& settings)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    RadioGroup1 = AlignmentGroup(this, u"水平（文字角度0°）",
-                                 {u"変更なし", u"左寄せ", u"中央", u"右寄せ", u"小数点"}, Items1);
-    RadioGroup2 = AlignmentGroup(this, u"鉛直（文字角度90°）",
-                                 {u"変更なし", u"下寄せ", u"中央", u"上寄せ", u"小数点"}, Items2);
+    RadioGroup1 = MakeChoiceGroup(this, u"水平（文字角度0°）",
+                                  {u"変更なし", u"左寄せ", u"中央", u"右寄せ", u"小数点"}, Items1);
+    RadioGroup2 = MakeChoiceGroup(this, u"鉛直（文字角度90°）",
+                                  {u"変更なし", u"下寄せ", u"中央", u"上寄せ", u"小数点"}, Items2);
     auto* spacing = new QGroupBox(QStringLiteral("均等配置"), this);
     RadioButton1 = new QRadioButton(QStringLiteral("水平"), spacing);
     RadioButton2 = new QRadioButton(QStringLiteral("鉛直"), spacing);

@@ -4,6 +4,7 @@
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/text_lines_file.h"
 #include "ui/mainwindow/klist_file.h"
@@ -28,20 +29,6 @@ namespace {
 const QString kSetSection = QStringLiteral("siki_set");
 const QString kListSection = QStringLiteral("siki_list");
 const QString kTextFilter = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ　　[.txt] (*.txt)");
-
-QComboBox* ChoiceList(QWidget* parent, std::initializer_list<const char16_t*> items)
-{
-    auto* list = new QComboBox(parent);
-    for (const char16_t* item : items)
-        list->addItem(QString::fromUtf16(item));
-    return list;
-}
-
-// An index the list holds, else none shown.
-void ShowIndex(QComboBox* list, int index)
-{
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
 
 void TellNotWritten(const QString& file)
 {
@@ -97,22 +84,22 @@ TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     auto* listLabel = new QLabel(QStringLiteral("登録データー"), this);
     ListBox1 = new QListWidget(this);
     ListBox1->setMinimumSize(360, 140);
-    ComboBox2 = ChoiceList(this, {u"0", u"0.0", u"0.00", u"0.000"});
-    ComboBox3 = ChoiceList(this, {u"切り捨て", u"切り上げ", u"四捨五入"});
-    ComboBox4 = ChoiceList(this, {u"左", u"中", u"右"});
-    ComboBox1 = ChoiceList(this, {u"a*0.3025    # ㎡→坪", u"a/0.3025    # 坪→㎡",
-                                  u"a*0.3025*2     # ㎡→帖", u"a/(0.3025*2)       # 帖→㎡",
-                                  u"a*9.80665      # kgf→N", u"a*1.01972/10  # N→kgf",
-                                  u"a*9.80665*0.01  # kgf/c㎡→N/m㎡",
-                                  u"a*1.01972*10    # N/m㎡→kgf/c㎡",
-                                  u"（a）   #文字列の間に挿入*文字列として変換にチェック"});
+    ComboBox2 = MakeChoiceList(this, {u"0", u"0.0", u"0.00", u"0.000"});
+    ComboBox3 = MakeChoiceList(this, {u"切り捨て", u"切り上げ", u"四捨五入"});
+    ComboBox4 = MakeChoiceList(this, {u"左", u"中", u"右"});
+    ComboBox1 = MakeChoiceList(this, {u"a*0.3025    # ㎡→坪", u"a/0.3025    # 坪→㎡",
+                                      u"a*0.3025*2     # ㎡→帖", u"a/(0.3025*2)       # 帖→㎡",
+                                      u"a*9.80665      # kgf→N", u"a*1.01972/10  # N→kgf",
+                                      u"a*9.80665*0.01  # kgf/c㎡→N/m㎡",
+                                      u"a*1.01972*10    # N/m㎡→kgf/c㎡",
+                                      u"（a）   #文字列の間に挿入*文字列として変換にチェック"});
     ComboBox1->setEditable(true);
     ComboBox1->setEditText(QString());
     ComboBox1->setMinimumWidth(360);
     CheckBox1 = new QCheckBox(QStringLiteral("文字の入替とする  *選択項目"), this);
-    ComboBox5 = ChoiceList(this, {u"文字列入れ替え", u"文字列の最後に追加", u"文字列の最初に挿入",
-                                  u"文字列の間に挿入", u"カンマを挿入", u"カンマを削除",
-                                  u"小数点以下を削除"});
+    ComboBox5 = MakeChoiceList(this, {u"文字列入れ替え", u"文字列の最後に追加",
+                                      u"文字列の最初に挿入", u"文字列の間に挿入", u"カンマを挿入",
+                                      u"カンマを削除", u"小数点以下を削除"});
     // Enter in the formula box must not close the dialog.
     const ClosingButtons closing = MakeClosingButtons(
         *this, false, Button1, Button2, [this] { Button1Click(); }, [this] { Button2Click(); });
@@ -178,14 +165,14 @@ void TFtani2::FormCreate()
 
 void TFtani2::Preset(const ValueFormula& v)
 {
-    ShowIndex(ComboBox2, v.ketano);
-    ShowIndex(ComboBox3, v.kiritype);
-    ShowIndex(ComboBox4, v.mkiten);
+    ShowChoiceIndex(*ComboBox2, v.ketano);
+    ShowChoiceIndex(*ComboBox3, v.kiritype);
+    ShowChoiceIndex(*ComboBox4, v.mkiten);
     ComboBox1->setEditText(v.keisansiki);
     CheckBox1->setChecked(v.Mozi_han != 0);
     CheckBox1Click();
     if (v.Mozi_han != 0) {
-        ShowIndex(ComboBox5, v.Mozi_han - 1);
+        ShowChoiceIndex(*ComboBox5, v.Mozi_han - 1);
         mozi_han = v.Mozi_han;
     }
 }

@@ -31,6 +31,7 @@
 #include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/extend_corner_panel.h"
 #include "ui/panels/file_panel.h"
+#include "ui/panels/fittings_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
 #include "ui/panels/leader_panel.h"
@@ -197,13 +198,17 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
     table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[28] = [](TFRycad1& w) {
-        return new TFrame29(PanelContextOf(w), {&w.MyMemostr, w.ExchangeClipboard}, w.buntoku_iko);
+        return new TFrame29(PanelContextOf(w),
+                            {&w.MyMemostr, w.ExchangeClipboard, &w.Memo_Fname, &w.SaveFilePath,
+                             &w.Myhenmozi},
+                            w.buntoku_iko);
     };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };
     table[30] = [](TFRycad1& w) {
         w.Gaibuhen1 = std::make_unique<transform::TGaibuhen>();
         return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
     };
+    table[31] = [](TFRycad1& w) { return new TFrame32(PanelContextOf(w), w.fugo_iko, w.torifugo_iko); };
 }
 
 void TFRycad1::CreatePanelArea()

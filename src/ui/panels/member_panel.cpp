@@ -35,6 +35,7 @@ namespace ui {
 namespace {
 
 constexpr int kMemberKindCell = 19; // MenuKioku entry 19
+constexpr uint8_t kCellMeasureDrawType = 16; // continuous drawing: measure a width and a height
 
 // The kinds, left to right: the order of Space and the wheel.
 struct KindDef {
@@ -89,6 +90,7 @@ constexpr int kRowLayouts[] = {
     kSectionLayouts, // Bevel4
     kSectionLayouts, // "ｽﾄｯｸ"
     L({0, 2, 3}),    // "割"
+    L({2}),          // "枠測定"
     L({1, 4, 5}),    // the second angle box
 };
 
@@ -133,7 +135,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 } // namespace
 
-bool TFrame28::KindBuilt(Kind kind) { return kind == Steel || kind == StairPlan; }
+bool TFrame28::KindBuilt(Kind kind) { return kind == Steel || kind == RC || kind == StairPlan; }
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
 
@@ -187,6 +189,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     Bevel4 = Bevel(ScrollBox1);
     SpeedButton25 = RowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
     SpeedButton26 = RowButton(ScrollBox1, u"割", u"|分割数設定");
+    SpeedButton8 = RowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
     ComboCalc2 = AngleBox(ScrollBox1);
 
     for (QWidget* w : ScrollBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -220,6 +223,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
             BuzaiSettei.BuzaiHanten = down ? 1 : 0;
     });
     QObject::connect(SpeedButton25, &QToolButton::clicked, this, [this] { ToStock(); });
+    QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { MeasureFrame(); });
     QObject::connect(SpeedButton26, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             Popups().ContinuousCopy(this, *box, QCursor::pos(), nullptr);
@@ -316,7 +320,7 @@ void TFrame28::Botan_Haiti(int layout)
     const std::array<QWidget*, std::size(kRowLayouts)> row{
         SpeedButton3, SpeedButton5, SpeedButton4,  SpeedButton6,  Label1,        ComboCalc1,
         SpeedButton10, Label2,      CombopiBox1,   Bevel3,        SpeedButton22, ComboBCalc1,
-        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, ComboCalc2};
+        SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton8,  ComboCalc2};
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton7, SpeedButton9, SpeedButton11, SpeedButton18,
                            SpeedButton19, SpeedButton20, SpeedButton2}) {
@@ -367,6 +371,14 @@ void TFrame28::KindClick(Kind kind)
         if (moku_iko_ != 1)
             (*Context().kioku)[kMemberKindCell] = Steel;
         return;
+    case RC:
+        if (box)
+            box->SunPo.H_kakudo = 0;
+        ShowValue(ComboCalc1, 0);
+        (*Context().kioku)[kMemberKindCell] = RC;
+        CombopiBox1->setEnabled(true);
+        Label2->setEnabled(true);
+        return;
     case StairPlan:
         (*Context().kioku)[kMemberKindCell] = StairPlan;
         CombopiBox1->setEnabled(true);
@@ -391,13 +403,18 @@ void TFrame28::SpeedButton3Click()
         return;
     if (kind == StairPlan && !Popups().StairPlan(this, *box))
         return;
-    // The angle of a reinforced-concrete section list is fixed; every
-    // other member takes it.
+    if (kind == RC && !Popups().RcMember(this, *box, writable))
+        return;
+    // The angle of a reinforced-concrete section list is fixed, and its
+    // cell can be measured; every other member takes the angle.
     const uint8_t t = box->SunPo.Buzaityp;
-    if (t >= 30 && t <= 32)
+    if (t >= 30 && t <= 32) {
         AngleControlsEnabled(false);
-    else if (t != 91)
+        SpeedButton8->setVisible(true);
+    } else if (t != 91) {
         AngleControlsEnabled(true);
+        SpeedButton8->setVisible(false);
+    }
     box->FButonType = dtBuzaikotei2;
 }
 
@@ -453,6 +470,16 @@ void TFrame28::ToStock()
     } catch (const platform::ClipboardError& e) {
         platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgKind::Error, platform::MbOK);
     }
+}
+
+void TFrame28::MeasureFrame()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtDrafRen;
+    Context().set1->DrafRenTyp = kCellMeasureDrawType;
 }
 
 void TFrame28::Space(TComboCalc* b)
@@ -512,7 +539,9 @@ void TFrame28::Took101()
     if (!box)
         return;
     RkoteiSun& s = box->SunPo;
-    if (!heiEncyoku_)
+    if (kinds_.Current() == RC)
+        s.H_kakudo = 0; // a section list stands upright
+    else if (!heiEncyoku_)
         s.H_kakudo = Kakudo_Seiki(s.H_kakudo + 90);
     CommitValue(ComboCalc1, s.H_kakudo);
     SelectAndFocus(ComboCalc1);
@@ -520,7 +549,17 @@ void TFrame28::Took101()
 
 // A measurement's result reaches only the kinds that measure (reinforced
 // concrete, timber, rigid frame); for the others it changes nothing.
-void TFrame28::Took100() {}
+void TFrame28::Took100()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    if (kinds_.Current() == RC) {
+        // The section list's cell was measured: its placement resumes.
+        box->All_Esc(false);
+        box->FButonType = dtBuzaikotei2;
+    }
+}
 
 bool TFrame28::onNotify(int n)
 {

@@ -8,8 +8,8 @@
 // the copies between two points. The kind, base point, offsets and mirror
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
-// The steel section and the stair plan are built; the kinds whose dialogs
-// come later (reinforced concrete, timber, rigid frame, bar hook,
+// The steel section, the reinforced-concrete member and the stair plan are
+// built; the kinds whose dialogs come later (timber, rigid frame, bar hook,
 // connection, splice) stay greyed, and Space and the wheel pass over them.
 
 #include "ui/panels/command_panel.h"
@@ -98,6 +98,7 @@ public:
     QFrame* Bevel4;
     QToolButton* SpeedButton25; // "ｽﾄｯｸ"
     QToolButton* SpeedButton26; // "割"
+    QToolButton* SpeedButton8;  // "枠測定"
     // The second angle of the rigid-frame, connection and splice layouts;
     // its list is kept with the panel's others.
     TComboCalc* ComboCalc2;
@@ -125,6 +126,8 @@ private:
     void StepAngle(Qt::MouseButton button);
     void ClearOffsets();
     void ToStock();
+    // "枠測定": two clicks measure the section list's cell.
+    void MeasureFrame();
     void AngleControlsEnabled(bool on);
 
     void Took101();

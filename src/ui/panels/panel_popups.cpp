@@ -3,7 +3,9 @@
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
 #include "platform/printer_unit.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
+#include "ui/dialogs/area_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/command_list_popup.h"
 #include "ui/dialogs/continuous_copy_dialog.h"
@@ -14,6 +16,7 @@
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
+#include "ui/dialogs/formula_result_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
 #include "ui/dialogs/leader_settings_dialog.h"
 #include "ui/dialogs/measure_settings_dialog.h"
@@ -24,9 +27,11 @@
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/stock_reading_dialog.h"
 #include "ui/dialogs/conversion_rules_dialog.h"
+#include "ui/dialogs/table_sheet_dialog.h"
 #include "ui/dialogs/text_conversion_dialog.h"
 #include "ui/dialogs/text_correction_dialog.h"
 #include "ui/dialogs/text_outline_dialog.h"
@@ -35,6 +40,7 @@
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 #include "ui/dialogs/value_formula_dialog.h"
+#include "ui/dialogs/wall_quantity_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 
 #include <QApplication>
@@ -172,6 +178,15 @@ bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& 
     return d.handan;
 }
 
+bool PanelPopups::BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName)
+{
+    TFmemo1 d(owner, links);
+    d.Open_Fname = fileName;
+    d.exec();
+    fileName = d.Open_Fname;
+    return d.Yes_NO;
+}
+
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,
                               const QWidget* besidePanel)
 {
@@ -230,6 +245,14 @@ bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)
 bool PanelPopups::SteelMember(QWidget* owner, TcadBox& canvas, bool writable)
 {
     TFbuzai1 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner));
+    d.exec();
+    return d.Sentaku_Han;
+}
+
+bool PanelPopups::RcMember(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFRcbuzai1 d(owner, canvas, writable);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
     return d.Sentaku_Han;
@@ -299,6 +322,40 @@ bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,
     TFstock1 d(owner, canvas, fields, writable);
     d.Ryzu_han = ownFigures;
     d.PlaceBy(MainWindowOf(owner));
+    return d.exec() == QDialog::Accepted;
+}
+
+// The area panel's dialogs stand a quarter of the window's width in and
+// 100 pixels below its top.
+constexpr int kAreaDialogTop = 100;
+
+bool PanelPopups::TableSheet(QWidget* owner, QStringList& MyHyoustr)
+{
+    TFhyou1 d(owner, MyHyoustr);
+    PlaceByMainWindow(d, MainWindowOf(owner), kAreaDialogTop);
+    d.exec();
+    return d.Han;
+}
+
+bool PanelPopups::FormulaResultSettings(QWidget* owner, QPoint cursor)
+{
+    TFsusiki1 d(owner);
+    d.PlaceAt(cursor);
+    d.exec();
+    return d.Han;
+}
+
+bool PanelPopups::AreaSettings(QWidget* owner, const TcadBox& canvas, int page, bool writable)
+{
+    TSokuset d(owner, canvas, page, writable);
+    PlaceByMainWindow(d, MainWindowOf(owner), kAreaDialogTop);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool PanelPopups::WallQuantitySettings(QWidget* owner, TcadBox& canvas)
+{
+    TFkaberyo d(owner, canvas);
+    PlaceByMainWindow(d, MainWindowOf(owner), kAreaDialogTop);
     return d.exec() == QDialog::Accepted;
 }
 

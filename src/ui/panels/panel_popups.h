@@ -28,6 +28,7 @@ class TNkPrinter;
 
 namespace ui {
 
+struct BulkTextLinks;
 struct CoordinateInputChoice;
 struct Frenf_data;
 struct StockReadingFields;
@@ -114,6 +115,10 @@ public:
     // it may keep its text style in "K_List.ini". True when a member was
     // chosen, so that its placement may start.
     virtual bool SteelMember(QWidget* owner, TcadBox& canvas, bool writable);
+    // The reinforced-concrete member dialog "ＲＣ部材", placed by the main
+    // window; `writable`: it may keep its settings in "K_List.ini". True
+    // when a member was chosen, so that its placement may start.
+    virtual bool RcMember(QWidget* owner, TcadBox& canvas, bool writable);
     // The random settings "ランダム設定"; `writable`: the program folder may be
     // written.
     virtual void RandomSettings(QWidget* owner, const TcadBox& canvas, bool writable,
@@ -144,6 +149,10 @@ public:
     // read back into `choice`, when it closed with "OK".
     virtual bool CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
                                  CoordinateInputChoice& choice);
+    // The bulk text editor "文字一括入力" on what `links` names, starting
+    // from the file name `fileName`, which comes back whatever way it was
+    // closed. True when it closed with its output.
+    virtual bool BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
     // The reading settings of the clipboard stock, or with `ownFigures`
@@ -152,6 +161,20 @@ public:
     // setting may be registered. True when it closed with "OK".
     virtual bool StockReading(QWidget* owner, const TcadBox& canvas,
                               const StockReadingFields& fields, bool ownFigures, bool writable);
+    // The area panel's dialogs, each beside the main window of `owner`
+    // unless said otherwise. The table sheet "表計算" over the window's
+    // table list `MyHyoustr`, which its "OK" fills: Han, false when it was
+    // cancelled.
+    virtual bool TableSheet(QWidget* owner, QStringList& MyHyoustr);
+    // The formula result settings "数式計算結果設定" by the cursor: Han,
+    // true when it closed with "OK".
+    virtual bool FormulaResultSettings(QWidget* owner, QPoint cursor);
+    // The area settings "求積設定" with only `page` shown (0 the site area,
+    // 1 the floor area); `writable`: it may write "K_List.ini". True when it
+    // closed with "OK".
+    virtual bool AreaSettings(QWidget* owner, const TcadBox& canvas, int page, bool writable);
+    // The wall-quantity settings "壁量設定": true when it closed with "OK".
+    virtual bool WallQuantitySettings(QWidget* owner, TcadBox& canvas);
     // An input box with its caption and prompt, showing `text`: true, with
     // what was typed in `text`, when it was confirmed.
     virtual bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt,

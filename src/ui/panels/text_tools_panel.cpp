@@ -1,6 +1,8 @@
 #include "ui/panels/text_tools_panel.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/area/tabulation_commands.h"
+#include "commands/area/tabulation_object.h"
 #include "commands/text/text_lists.h"
 #include "commands/text/text_outlines.h"
 #include "commands/text/text_tidy_commands.h"
@@ -8,21 +10,29 @@
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "kernel/text/jtext_utils.h"
+#include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -146,11 +156,8 @@ void TFrame29::BuildTools()
         tools_.Add(tool, button, [this, tool] { ChooseTool(tool); });
     }
     LeftStrip->setGeometry(0, 0, std::max(x + 2, kLeftStripWidth), StripHeight);
-    // The tools whose dialogs the program does not have yet: the outline
-    // text's input, the bulk text editor, the rule editor and the range
-    // correction's grid.
-    for (QToolButton* b : {SpeedButton11, SpeedButton2, SpeedButton1, SpeedButton18})
-        b->setEnabled(false);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton11})
+        b->installEventFilter(this);
 }
 
 void TFrame29::BuildRow()
@@ -205,10 +212,9 @@ void TFrame29::BuildRow()
                     SpeedButton12, SpeedButton15, SpeedButton17, LabelSeido,    ComboBox1,
                     LabelMarume,   ComboBox2,     SpeedButton19, CheckBox5};
     static_assert(ToolsRowControlCount == 24);
-    // The commit buttons wait for a range; the inputs of the tools not built
-    // go with their tools.
+    // The commit buttons wait for a range.
     for (QToolButton* b : {SpeedButton8, SpeedButton13, SpeedButton10, SpeedButton15,
-                           SpeedButton17, SpeedButton19, SpeedButton3, SpeedButton6, SpeedButton12})
+                           SpeedButton17, SpeedButton19})
         b->setEnabled(false);
     EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtkakudo);
     RightStrip->setGeometry(LeftStrip->width() + 2, 0, 0, StripHeight);
@@ -220,11 +226,15 @@ void TFrame29::BindControls()
     auto on = [this](QToolButton* b, void (TFrame29::*f)()) {
         connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
     };
+    on(SpeedButton6, &TFrame29::SpeedButton6Click);
     on(SpeedButton8, &TFrame29::CaptureNew);
     on(SpeedButton13, &TFrame29::CaptureAdd);
     on(SpeedButton10, &TFrame29::ConversionExec);
     on(SpeedButton15, &TFrame29::RangeOutlineExec);
     on(SpeedButton17, &TFrame29::RangeCalculationExec);
+    on(SpeedButton3, &TFrame29::OutlineTextInput);
+    on(SpeedButton12, &TFrame29::ConversionRulesInput);
+    on(SpeedButton19, &TFrame29::RangeCorrectionExec);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { ShowRowOf(tools_.Current()); });
     connect(ComboBox1, &QComboBox::activated, this,
             [](int i) { MemoSettei.memo_keta = static_cast<uint8_t>(i); });
@@ -417,6 +427,40 @@ void TFrame29::CaptureNew()
 
 void TFrame29::CaptureAdd() { CaptureTexts(false); }
 
+void TFrame29::SpeedButton6Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || !links_.MyMemostr)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtcopyMenseki;
+    QString scratchName;
+    QString& fileName = links_.Memo_Fname ? *links_.Memo_Fname : scratchName;
+    const auto& writable = Context().host.settingsWritable;
+    const BulkTextLinks editor{links_.MyMemostr, box, writable && writable(),
+                               Context().host.layerBar, links_.drawingFolder};
+    const bool output = Popups().BulkTextEditor(this, editor, fileName);
+    // The table waits at the cursor for its place.
+    if (output && !links_.MyMemostr->isEmpty())
+        KaberyouHyou_Hozon(*box, KaberyouIkkatu, *links_.MyMemostr);
+    ShowRowOf(BulkInput);
+    // What the editor's input method composed stays out of the panel's boxes.
+    if (QInputMethod* im = QGuiApplication::inputMethod())
+        im->reset();
+    for (QComboBox* c : std::initializer_list<QComboBox*>{ComboCalc1, ComboBCalc1})
+        if (QLineEdit* e = c->lineEdit())
+            e->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TFrame29::RunStep(PanelStep step)
+{
+    if (step != PanelStep::LineTextInput)
+        return;
+    if (tools_.Current() != BulkInput && !PressTool(BulkInput))
+        return;
+    SpeedButton6Click();
+}
+
 void TFrame29::ConversionExec()
 {
     SpeedButton10->setEnabled(false);
@@ -450,6 +494,47 @@ void TFrame29::RangeCalculationExec()
     SelectTexts();
 }
 
+void TFrame29::OutlineTextInput()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtCopyZukei;
+    const auto& writable = Context().host.settingsWritable;
+    if (!Popups().TextOutline(this, *box, writable && writable())) {
+        // Nothing to place: the copy data is empty again.
+        box->All_Esc(false);
+        box->FButonType = dtCopyZukei;
+    }
+}
+
+void TFrame29::ConversionRulesInput()
+{
+    if (!links_.MyMemostr || !links_.Myhenmozi)
+        return;
+    links_.MyMemostr->clear();
+    if (Popups().ConversionRules(this, *links_.Myhenmozi, *links_.MyMemostr))
+        tools_.Press(Conversion);
+}
+
+void TFrame29::RangeCorrectionExec()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    QStringList texts;
+    if (!Mozi_ikkatusyusei_yomu(*box, texts, CheckBox5->isChecked()))
+        return;
+    LayerBarState none;
+    LayerBarState* bar = Context().host.layerBar;
+    if (Popups().BatchTextCorrection(this, *box, bar ? *bar : none, texts))
+        Mozi_ikkatusyusei_haku(*box, texts);
+    ShowOccupancy();
+    SelectTexts();
+    SpeedButton19->setEnabled(false);
+}
+
 bool TFrame29::onNotify(int n)
 {
     TcadBox* box = Context().canvas;
@@ -467,6 +552,7 @@ bool TFrame29::onNotify(int n)
         case Conversion: SpeedButton10->setEnabled(true); break;
         case RangeOutline: SpeedButton15->setEnabled(true); break;
         case RangeCalculation: SpeedButton17->setEnabled(true); break;
+        case RangeCorrection: SpeedButton19->setEnabled(true); break;
         default: break;
         }
         return true;
@@ -479,6 +565,10 @@ bool TFrame29::onNotify(int n)
             break;
         case RangeOutline: RangeOutlineExec(); break;
         case RangeCalculation: RangeCalculationExec(); break;
+        case RangeCorrection:
+            if (SpeedButton19->isEnabled())
+                RangeCorrectionExec();
+            break;
         default: break;
         }
         return true;
@@ -501,6 +591,23 @@ bool TFrame29::WheelOverBar(int delta)
 bool TFrame29::eventFilter(QObject* watched, QEvent* e)
 {
     CommandPanel::eventFilter(watched, e);
+    // A right-button release on "一括" chooses it and opens its editor.
+    if (watched == SpeedButton1 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (PressTool(BulkInput))
+            SpeedButton6Click();
+        return true;
+    }
+    // A right-button press on "線分化" or "変換記憶" chooses it and presses
+    // its "入力".
+    if ((watched == SpeedButton2 || watched == SpeedButton11) &&
+        e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const bool outline = watched == SpeedButton2;
+        if (PressTool(outline ? OutlineText : ConversionRules))
+            outline ? OutlineTextInput() : ConversionRulesInput();
+        return true;
+    }
     if ((watched == LeftStrip || watched == RightStrip) && e->type() == QEvent::Enter &&
         !AnyBoxHasFocus({ComboCalc1, ComboBCalc1}))
         ComboBCalc1->setFocus();
