@@ -53,9 +53,30 @@ using SunpoSetImage = std::array<uint8_t, SunpoSetImageSize>;
 // packed bytes, written into every native file and never read back from one.
 using SharedCommandSettingsImage = std::array<uint8_t, SharedCommandSettingsImageSize>;
 
-// The font name of the text-outline command ("文字線分化") as a ShortString[42]:
-// a length byte and 42 bytes of code page 932.
+// The settings of the text-outline command ("文字線分化") as the file keeps
+// them: a ShortString[42] (a length byte and 42 bytes of code page 932)
+// whose last two bytes the command uses as its style byte (0 normal,
+// 1 italic, 10 bold, 11 bold italic) and its direction byte (0 horizontal,
+// 1 vertical), so a font name there holds at most 40 bytes.
 using TextOutlineFontImage = std::array<uint8_t, TextOutlineFontImageSize>;
+inline constexpr int TextOutlineStyleOffset = 41;
+inline constexpr int TextOutlineDirectionOffset = 42;
+inline uint8_t TextOutlineStyle(const TextOutlineFontImage& image)
+{
+    return image[TextOutlineStyleOffset];
+}
+inline void SetTextOutlineStyle(TextOutlineFontImage& image, uint8_t style)
+{
+    image[TextOutlineStyleOffset] = style;
+}
+inline uint8_t TextOutlineDirection(const TextOutlineFontImage& image)
+{
+    return image[TextOutlineDirectionOffset];
+}
+inline void SetTextOutlineDirection(TextOutlineFontImage& image, uint8_t direction)
+{
+    image[TextOutlineDirectionOffset] = direction;
+}
 
 // The 256 layer names (ShortString[8], index group x 16 + layer) followed by
 // the 16 group names (ShortString[16]), as packed bytes. Bytes behind a

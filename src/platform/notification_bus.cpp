@@ -32,10 +32,18 @@ public:
 struct NotificationBus::HookToken::State {
     struct Entry {
         std::uint64_t id;
-        std::shared_ptr<Hook> hook;
+        std::shared_ptr<DecliningHook> hook;
     };
     std::vector<Entry> stack; // the last one is active
     std::uint64_t nextId = 1;
+
+    bool holds(std::uint64_t id) const
+    {
+        for (const auto& e : stack)
+            if (e.id == id)
+                return true;
+        return false;
+    }
 
     void remove(std::uint64_t id)
     {
@@ -88,12 +96,7 @@ void NotificationBus::HookToken::release()
 bool NotificationBus::HookToken::isInstalled() const
 {
     const auto s = state_.lock();
-    if (!s)
-        return false;
-    for (const auto& e : s->stack)
-        if (e.id == id_)
-            return true;
-    return false;
+    return s && s->holds(id_);
 }
 
 NotificationBus::NotificationBus(QObject* parent)
@@ -120,8 +123,18 @@ void NotificationBus::post(const QString& targetClassName, int n)
 
 NotificationBus::HookToken NotificationBus::installHook(Hook hook)
 {
+    if (!hook)
+        return installDecliningHook({});
+    return installDecliningHook([hook = std::move(hook)](const QString& target, int message) {
+        hook(target, message);
+        return true;
+    });
+}
+
+NotificationBus::HookToken NotificationBus::installDecliningHook(DecliningHook hook)
+{
     const std::uint64_t id = state_->nextId++;
-    state_->stack.push_back({id, std::make_shared<Hook>(std::move(hook))});
+    state_->stack.push_back({id, std::make_shared<DecliningHook>(std::move(hook))});
     return HookToken(state_, id);
 }
 
@@ -136,18 +149,26 @@ bool NotificationBus::event(QEvent* e)
         return QObject::event(e);
     auto* n = static_cast<NotificationEvent*>(e);
     --pending_;
-    if (state_->stack.empty())
-        return true;
-    // Keep the hook alive through the call even if it releases its token.
-    const std::shared_ptr<Hook> hook = state_->stack.back().hook;
-    if (!hook || !*hook)
-        return true;
-    try {
-        (*hook)(n->target, n->message);
-    } catch (const std::exception& ex) {
-        qWarning("notification %d: %s", n->message, ex.what());
-    } catch (...) {
-        qWarning("notification %d: unknown exception", n->message);
+    // The stack as it stands: a hook's call may install or release hooks,
+    // and the hooks keep alive through their calls even then. One released
+    // meanwhile is passed over.
+    const std::vector<HookToken::State::Entry> stack = state_->stack;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (!state_->holds(it->id))
+            continue;
+        // An empty hook takes the notice and does nothing with it.
+        if (!it->hook || !*it->hook)
+            return true;
+        try {
+            if ((*it->hook)(n->target, n->message))
+                return true;
+        } catch (const std::exception& ex) {
+            qWarning("notification %d: %s", n->message, ex.what());
+            return true;
+        } catch (...) {
+            qWarning("notification %d: unknown exception", n->message);
+            return true;
+        }
     }
     return true;
 }

@@ -8,7 +8,10 @@
 //
 // Hooks form a stack: installing one replaces the active hook, releasing its
 // token gives the one before back. A token released out of order still takes
-// only its own hook away, so the hook of a freed panel never runs.
+// only its own hook away, so the hook of a freed panel never runs. A hook
+// may decline a notice (a small window that waits for one notice of its
+// own, over the tool panel that hears the rest): the bus then hands it to
+// the hook below, and so on down the stack.
 //
 // Windows hands posted messages over before the next input; CanvasWidget and
 // the panels call flush() at the start of every mouse and key event so that
@@ -28,7 +31,10 @@ constexpr int WM_USER = 0x0400;
 
 class NotificationBus : public QObject {
 public:
+    // Takes every notice.
     using Hook = std::function<void(const QString& targetClassName, int message)>;
+    // True when it took the notice; false hands it to the hook below.
+    using DecliningHook = std::function<bool(const QString& targetClassName, int message)>;
 
     // Removes its hook when destroyed (or released); movable, not copyable.
     class HookToken {
@@ -61,6 +67,7 @@ public:
     void post(const QString& targetClassName, int n);
 
     [[nodiscard]] HookToken installHook(Hook hook);
+    [[nodiscard]] HookToken installDecliningHook(DecliningHook hook);
 
     // Delivers every message posted so far.
     void flush();

@@ -220,4 +220,92 @@ TEST_F(TextOutlines, PiecesAndSteps)
     ASSERT_EQ(count(), 0) << "the undo took back the last adds";
 }
 
+// A typed string outlined character by character: each character's lines are
+// those of the character alone, moved by the steps of the sizes and gap.
+class StringOutline : public TextOutlines {
+protected:
+    std::vector<Rdata> lines(const QString& s, const StringOutlineStyle& st)
+    {
+        store().CopyData_cls();
+        StringOutlines(*box, s, st);
+        std::vector<Rdata> out;
+        for (size_t i = 0; i < store().FCopydata.size(); ++i)
+            out.push_back(store().FCopydata[i]);
+        return out;
+    }
+    static StringOutlineStyle style(bool vertical = false)
+    {
+        StringOutlineStyle st;
+        st.face = QStringLiteral("IPAGothic");
+        st.MHaba = 40, st.MTakasa = 40, st.MAki = 5, st.seido = 30;
+        st.vertical = vertical;
+        return st;
+    }
+};
+
+TEST_F(StringOutline, EachCharacterStepsTheNextByTheSizesAndTheGap)
+{
+    const struct {
+        const char* text;
+        const char* last; // the character whose own lines end the outline
+        bool vertical;
+        double dx, dy;    // where they are moved to, mm
+    } cases[] = {
+        {"AB", "B", false, 2.5, 0},    // (5 + 40 / 2) x 0.1 for a narrow letter
+        {"AB", "B", true, 0, -4.5},    // (40 + 5) x 0.1 down
+        {"\xe3\x81\x82" "A", "A", false, 4.5, 0}, // after a full-width character
+        {" A", "A", false, 2.5, 0},    // a blank draws nothing but steps
+        {"\xf0\xa0\xae\xb7" "A", "A", false, 4.5, 0}, // a surrogate pair is one wide character
+    };
+    for (const auto& c : cases) {
+        const std::vector<Rdata> alone = lines(QString::fromUtf8(c.last), style(c.vertical));
+        const std::vector<Rdata> all = lines(QString::fromUtf8(c.text), style(c.vertical));
+        ASSERT_FALSE(alone.empty()) << c.text;
+        ASSERT_GE(all.size(), alone.size()) << c.text;
+        const size_t first = all.size() - alone.size();
+        if (std::string(c.text) == " A") {
+            EXPECT_EQ(first, 0u) << "a blank adds no lines";
+        }
+        for (size_t i = 0; i < alone.size(); ++i) {
+            const Rdata& a = alone[i];
+            const Rdata& b = all[first + i];
+            EXPECT_NEAR(b.x1 - a.x1, c.dx, 1e-9) << c.text;
+            EXPECT_NEAR(b.y1 - a.y1, c.dy, 1e-9) << c.text;
+            EXPECT_NEAR(b.x2 - a.x2, c.dx, 1e-9) << c.text;
+            EXPECT_NEAR(b.y2 - a.y2, c.dy, 1e-9) << c.text;
+        }
+    }
+}
+
+TEST_F(StringOutline, TheFontIsTheHeightAtThePrecisionInTheCurrentPen)
+{
+    const platform::TFont before = box->FCanvas.Font;
+    const std::vector<Rdata> a = lines("A", style());
+    ASSERT_FALSE(a.empty());
+    double top = -1e9, bottom = 1e9;
+    for (const Rdata& l : a) {
+        top = std::max({top, l.y1, l.y2});
+        bottom = std::min({bottom, l.y1, l.y2});
+        EXPECT_EQ(l.col, 5);
+        EXPECT_EQ(l.typ, 2);
+        EXPECT_EQ(l.glp, box->FWriteGrupe_No);
+        EXPECT_EQ(l.lay, box->FWriteReiya_No);
+    }
+    // A capital of a 120-pixel font at 30 pixels a millimetre: about 3 mm,
+    // below the base point (y grows downward on the path).
+    EXPECT_GT(top - bottom, 2.4);
+    EXPECT_LT(top - bottom, 4.0);
+    EXPECT_LE(top, 0.0);
+    // Twice the precision: the same letter at the same size.
+    StringOutlineStyle fine = style();
+    fine.seido = 60;
+    double top2 = -1e9, bottom2 = 1e9;
+    for (const Rdata& l : lines("A", fine)) {
+        top2 = std::max({top2, l.y1, l.y2});
+        bottom2 = std::min({bottom2, l.y1, l.y2});
+    }
+    EXPECT_NEAR(top2 - bottom2, top - bottom, 0.1);
+    EXPECT_EQ(box->FCanvas.Font, before) << "the canvas font is left alone";
+}
+
 } // namespace text_outlines_test

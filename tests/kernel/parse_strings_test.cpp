@@ -73,4 +73,27 @@ TEST(Strings, TrimKeepsIdeographicSpace)
     EXPECT_EQ(Trim(QString::fromUtf8("   ")), "");
 }
 
+TEST(Strings, CommaTextQuotesWhatWouldSplitAndReadsItBack)
+{
+    const struct {
+        QStringList items;
+        const char* text;
+    } cases[] = {
+        {{"1", "ABC", "XYZ"}, "1,ABC,XYZ"},
+        {{" 1", "A,B", "C D"}, "\" 1\",\"A,B\",\"C D\""},
+        {{"say \"hi\"", ""}, "\"say \"\"hi\"\"\","},
+        {{"a", "", "c"}, "a,,c"},
+        {{"漢字", "\u3000"}, "漢字,\u3000"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(CommaText(c.items), text);
+        EXPECT_EQ(FromCommaText(text), c.items) << c.text;
+    }
+    // As the platform reads it: blanks around entries go, an unquoted blank
+    // ends an entry.
+    EXPECT_EQ(FromCommaText(QStringLiteral("  a , b c")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(FromCommaText(QString()), QStringList());
+}
+
 } // namespace parse_strings_test

@@ -179,6 +179,46 @@ TEST_F(Bus, AnExceptionInAHookDoesNotEscapeTheEventHandler)
     EXPECT_EQ(seen, (Seen{{"x", 2}}));
 }
 
+TEST_F(Bus, ADecliningHookPassesTheNoticesItDoesNotWantToTheHookBelow)
+{
+    Seen panel, window;
+    auto below = bus.installHook(recorder(panel, "panel"));
+    bool taking = true;
+    auto top = bus.installDecliningHook([&](const QString&, int n) {
+        if (n != WM_USER + 121 || !taking)
+            return false;
+        window.push_back({"window", n});
+        return true;
+    });
+    bus.post("x", WM_USER + 106);
+    bus.post("x", WM_USER + 121);
+    bus.flush();
+    EXPECT_EQ(panel, (Seen{{"panel", WM_USER + 106}}));
+    EXPECT_EQ(window, (Seen{{"window", WM_USER + 121}})) << "a taking hook keeps its notice";
+    taking = false;
+    bus.post("x", WM_USER + 121);
+    bus.flush();
+    EXPECT_EQ(panel.back(), (std::pair<QString, int>{"panel", WM_USER + 121}));
+    top.release();
+    bus.post("x", WM_USER + 100);
+    bus.flush();
+    EXPECT_EQ(panel.back(), (std::pair<QString, int>{"panel", WM_USER + 100}));
+}
+
+TEST_F(Bus, AHookReleasedByTheOneAboveItIsPassedOver)
+{
+    Seen seen;
+    auto bottom = bus.installHook(recorder(seen, "bottom"));
+    auto middle = bus.installHook(recorder(seen, "middle"));
+    auto top = bus.installDecliningHook([&](const QString&, int) {
+        middle.release();
+        return false;
+    });
+    bus.post("x", 3);
+    bus.flush();
+    EXPECT_EQ(seen, (Seen{{"bottom", 3}}));
+}
+
 TEST_F(Bus, TheProgramsBusIsOne)
 {
     EXPECT_EQ(&NotificationBus::instance(), &NotificationBus::instance());

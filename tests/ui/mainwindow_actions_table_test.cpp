@@ -426,7 +426,7 @@ TEST_F(BuiltActions, EveryOfferedActionOpensWhatItStandsFor)
 TEST_F(BuiltActions, MenuItemsWithoutAnActionAreOfferedWhenBuilt)
 {
     const std::pair<const char16_t*, bool> items[] = {
-        {u"グループレイヤ再整理", true}, {u"文字列位置検索", false},
+        {u"グループレイヤ再整理", true}, {u"文字列位置検索", true}, 
         {u"選択状態を解除", true},       {u"前範囲保持データを削除", true},
         {u"数値入力ﾎﾞｯｸｽ設定", true},   {u"ﾒｲﾝ作画編集ｺﾏﾝﾄﾞ", true},
         {u"ｸﾞﾙ-ﾌﾟﾚｲﾔ表示ｺﾏﾝﾄﾞ", true},   {u"ヘルプ", true},

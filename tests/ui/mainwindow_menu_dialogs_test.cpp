@@ -437,10 +437,8 @@ TEST_F(MenuActions, DialogsOfOtherPartsAreGreyedUntilTheirMakerIsGiven)
         QAction* a = c.action ? w->Action[static_cast<size_t>(c.action)]
                               : MenuItem(*w, QString::fromUtf16(c.item));
         ASSERT_TRUE(a) << static_cast<int>(c.which);
-        // The window itself gives the text base-point, basic-settings,
-        // system-settings, dimension-settings, box-list and version dialogs.
-        EXPECT_EQ(a->isEnabled(), c.which != D::TextSearch)
-            << static_cast<int>(c.which);
+        // The window itself gives every one of them, the search window too.
+        EXPECT_TRUE(a->isEnabled()) << static_cast<int>(c.which);
         int shown = 0;
         w->SetMenuDialog(c.which, [&](ui::TFRycad1&, QPoint) -> QWidget* {
             ++shown;

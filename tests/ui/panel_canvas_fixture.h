@@ -26,6 +26,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,24 @@ public:
         withAngleSeen = withAngle;
         kitenNo = kitenAnswer;
         return angleAnswer;
+    }
+
+    // The batch text correction: the lists it was opened with; `correct`
+    // edits the list and tells whether it closed with "OK" (none: cancelled).
+    std::vector<QStringList> correctionLists;
+    std::function<bool(QStringList&)> correct;
+    bool BatchTextCorrection(QWidget*, TcadBox&, LayerBarState&, QStringList& texts) override
+    {
+        correctionLists.push_back(texts);
+        return correct && correct(texts);
+    }
+    // The text conversion: this answer, counting the calls.
+    TextConversion conversionAnswer;
+    int conversionCalls = 0;
+    TextConversion TextConversionChoice(QWidget*) override
+    {
+        ++conversionCalls;
+        return conversionAnswer;
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <utility>
 
 namespace panels_attribute_change_test {
 
@@ -63,6 +64,7 @@ protected:
     {
         ui::PanelContext c;
         c.canvas = &box();
+        c.popups = &popups;
         c.kioku = &kioku;
         c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
         c.host.actionEnabled = [](int) { return false; };
@@ -92,8 +94,28 @@ protected:
         return out;
     }
 
+    // Two texts, "abc" above "cab", marked as a range chosen.
+    void markedTexts()
+    {
+        for (const auto& [s, y] : {std::pair{"abc", 20.0}, std::pair{"cab", 10.0}}) {
+            Rdata t = storetest::Text(*box().MyDraw1, s);
+            t.my1 = t.my2 = y;
+            add(t);
+        }
+        markAll();
+    }
+    QStringList strings()
+    {
+        QStringList out;
+        for (const Rdata& r : ofKind(DrMozi))
+            out.push_back(box().MyDraw1->FStrList[r.s]);
+        out.sort(); // the rewritten texts may change places
+        return out;
+    }
+
     int layerBarRefreshes = 0;
     QWidget* bar = nullptr;
+    uitest::ScriptedBasePointPopups popups;
 };
 
 } // namespace
@@ -188,6 +210,59 @@ TEST_F(AttributeChangePanel, ConfirmChangeAndExecuteIsOneUndoStep)
     Undo2(box());
     EXPECT_EQ(ofKind(DrSen)[0].col, 1);
     EXPECT_EQ(ofKind(Dren)[0].col, 2);
+}
+
+TEST_F(AttributeChangePanel, TextEditRunsTheBatchCorrectionOnTheSelectedTexts)
+{
+    markedTexts();
+    auto panel = open();
+    const Sbuttontype mode = box().FButonType;
+    ASSERT_TRUE(panel->SpeedButton27->isEnabled());
+    // Cancelled: nothing written.
+    panel->SpeedButton27->click();
+    ASSERT_EQ(popups.correctionLists.size(), 1u);
+    EXPECT_EQ(popups.correctionLists[0], (QStringList{"abc", "cab"}));
+    EXPECT_EQ(strings(), (QStringList{"abc", "cab"}));
+
+    markAll();
+    popups.correct = [](QStringList& texts) {
+        texts[1] = QStringLiteral("edited");
+        return true;
+    };
+    panel->SpeedButton27->click();
+    EXPECT_EQ(strings(), (QStringList{"abc", "edited"}));
+    EXPECT_EQ(box().FButonType, mode) << "the mode is kept";
+    for (const Rdata& r : box().MyDraw1->Fdata)
+        EXPECT_NE(r.flg, FlgMarked) << "the selection is cancelled";
+    Undo2(box());
+    EXPECT_EQ(strings(), (QStringList{"abc", "cab"})) << "one undo step";
+
+    // No text selected: the dialog does not open.
+    panel->SpeedButton27->click();
+    EXPECT_EQ(popups.correctionLists.size(), 2u);
+}
+
+TEST_F(AttributeChangePanel, TextConversionReplacesInTheSelectedTextsAndStartsAgain)
+{
+    auto panel = open();
+    markedTexts();
+    panel->SpeedButton2->click();
+    ASSERT_EQ(panel->btn_ichi(), 1);
+    ASSERT_TRUE(panel->SpeedButton19->isEnabled());
+    // Cancelled: the change row stays.
+    panel->SpeedButton19->click();
+    EXPECT_EQ(popups.conversionCalls, 1);
+    EXPECT_EQ(panel->btn_ichi(), 1);
+    EXPECT_EQ(strings(), (QStringList{"abc", "cab"}));
+
+    popups.conversionAnswer.Henkan_Suru = true;
+    popups.conversionAnswer.MaeStr = "a";
+    popups.conversionAnswer.AtoStr = "x";
+    panel->SpeedButton19->click();
+    EXPECT_EQ(strings(), (QStringList{"cxb", "xbc"}));
+    EXPECT_EQ(panel->btn_ichi(), 0);
+    EXPECT_FALSE(panel->SpeedButton2->isEnabled());
+    EXPECT_EQ(box().FButonType, dtHani);
 }
 
 TEST_F(AttributeChangePanel, TheWritePenShortcutAppliesAtTheConfirmation)

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace panels_copy_move_test {
@@ -683,6 +684,41 @@ TEST_F(CopyMovePanel, TheKindBoxesNarrowTheFilterAndARightReleaseKeepsOneKind)
     EXPECT_FALSE(f.test(SakSen));
     EXPECT_FALSE(f.test(SakTen));
     EXPECT_FALSE(f.test(SakEn));
+}
+
+TEST_F(CopyMovePanel, TextEditCorrectsTheSelectedTextsOnceARangeIsChosen)
+{
+    Tdrawinp& d = *box().MyDraw1;
+    d.BeginOperation();
+    for (const auto& [s, y] : {std::pair{"one", 30.0}, std::pair{"two", 10.0}}) {
+        Rdata t = storetest::Text(d, s);
+        t.my1 = t.my2 = y;
+        t.flg = 1;
+        d.data_add(t);
+    }
+    d.data_add(storetest::Line(10, 10, 50, 10));
+    d.Fdata[2].flg = 1;
+    auto p = open(Variant::Move);
+    popups.correct = [](QStringList& texts) {
+        texts[0] = QStringLiteral("ONE");
+        return true;
+    };
+    p->SpeedButton32->click();
+    EXPECT_TRUE(popups.correctionLists.empty()) << "nothing before a range was chosen";
+    notice(canvas_notice::RangeChosen);
+    const Sbuttontype mode = box().FButonType;
+    p->SpeedButton32->click();
+    ASSERT_EQ(popups.correctionLists.size(), 1u);
+    EXPECT_EQ(popups.correctionLists[0], (QStringList{"one", "two"})) << "the texts only";
+    QStringList texts;
+    for (const Rdata& r : d.Fdata)
+        if (r.ztyp == DrMozi)
+            texts.push_back(d.FStrList[r.s]);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"ONE", "two"}));
+    EXPECT_EQ(box().FButonType, mode);
+    for (const Rdata& r : d.Fdata)
+        EXPECT_NE(r.flg, 1) << "the selection is cancelled";
 }
 
 TEST_F(CopyMovePanel, MovingTheSelectionToTheWriteLayerAsksFirst)

@@ -6,7 +6,9 @@
 
 #include "panel_canvas_fixture.h"
 
+#include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "commands/undo/undo_delete.h"
 #include "canvas/text_extent.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"
@@ -25,6 +27,7 @@
 #include <QMimeData>
 
 #include <memory>
+#include <utility>
 
 namespace panels_text_tools_test {
 
@@ -41,6 +44,20 @@ struct EditorPopups : uitest::ScriptedBasePointPopups {
     int calls = 0;
     QString fileSeen;
     ui::BulkTextLinks seen;
+    bool rulesAnswer = false, outlineAnswer = false;
+    int rulesCalls = 0, outlineCalls = 0;
+    QStringList memoSeen;
+    bool ConversionRules(QWidget*, QStringList&, QStringList& rules) override
+    {
+        ++rulesCalls;
+        memoSeen = rules;
+        return rulesAnswer;
+    }
+    bool TextOutline(QWidget*, TcadBox&, bool) override
+    {
+        ++outlineCalls;
+        return outlineAnswer;
+    }
     bool BulkTextEditor(QWidget*, const ui::BulkTextLinks& links, QString& name) override
     {
         ++calls;
@@ -71,7 +88,8 @@ protected:
         c.popups = &popups;
         c.host.toolBarArea = barWidget.get();
         c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
-        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard, &memoFile},
+        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard, &memoFile,
+                                                                    nullptr, &henmozi},
                                             entry);
         p->FirstLayout(store);
         return p;
@@ -108,7 +126,7 @@ protected:
 
     EditorPopups popups;
     std::unique_ptr<QWidget> barWidget;
-    QStringList memo;
+    QStringList memo, henmozi;
     QString memoFile;
     platform::MemoryClipboardBackend clipboardBackend;
     platform::Clipboard clipboard{clipboardBackend};
@@ -161,12 +179,14 @@ TEST_F(TextToolsPanel, EachToolChoosesItsRowModeAndFilter)
     EXPECT_TRUE(p->SpeedButton6->isEnabled());
     EXPECT_FALSE(shown(p->SpeedButton17));
     p->PressTool(TFrame29::RangeCalculation);
-    // The tools whose dialogs the program lacks are greyed and not chosen.
-    for (const int tool : {TFrame29::OutlineText, TFrame29::ConversionRules,
-                           TFrame29::RangeCorrection}) {
-        EXPECT_FALSE(p->Tools().Button(tool)->isEnabled()) << tool;
-        EXPECT_FALSE(p->PressTool(tool)) << tool;
-        EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
+    // The dialog tools wait with their inputs enabled and no command running.
+    for (const auto& [tool, input] :
+         {std::pair{TFrame29::OutlineText, p->SpeedButton3},
+          std::pair{TFrame29::ConversionRules, p->SpeedButton12}}) {
+        ASSERT_TRUE(p->PressTool(tool)) << tool;
+        EXPECT_TRUE(shown(input)) << tool;
+        EXPECT_TRUE(input->isEnabled()) << tool;
+        EXPECT_EQ(box().FButonType, dtNo) << tool;
     }
     // The tally's options show with "集計".
     p->PressTool(TFrame29::Capture);
@@ -204,11 +224,10 @@ TEST_F(TextToolsPanel, OpenedForTheCalculationItTakesTheRememberedToolFirstAndKe
     p->SpeedButton16->click();
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::Conversion);
 
-    // Opened by "文特", a remembered tool that is greyed chooses nothing and
-    // stays remembered.
+    // Opened by "文特", the remembered tool is chosen.
     kioku[TFrame29::kToolSlot] = TFrame29::RangeCorrection;
     auto plain = open(0);
-    EXPECT_EQ(plain->Tools().Current(), -1);
+    EXPECT_EQ(plain->Tools().Current(), TFrame29::RangeCorrection);
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCorrection);
     plain->SpeedButton16->click();
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCalculation);
@@ -403,7 +422,7 @@ TEST_F(TextToolsPanel, TheAngleToolsWorkOnTheCanvasAngle)
     EXPECT_EQ(boxes.boxes().size(), 1u);
 }
 
-TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
+TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheTools)
 {
     auto p = open();
     p->PressTool(TFrame29::RangeCalculation);
@@ -412,28 +431,70 @@ TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
     wheelOver(*p, *barWidget, -120);
     EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
     EXPECT_EQ(box().FButonType, dtHani);
-    // To the left past the greyed correction.
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::RangeOutline);
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
-    // The greyed rules at the left end: the conversion stays.
-    wheelOver(*p, *barWidget, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    for (const int tool : {TFrame29::RangeCorrection, TFrame29::BulkInput, TFrame29::RangeOutline,
+                           TFrame29::OutlineText, TFrame29::Capture, TFrame29::Conversion,
+                           TFrame29::ConversionRules, TFrame29::ConversionRules}) {
+        wheelOver(*p, *barWidget, 120);
+        EXPECT_EQ(p->Tools().Current(), tool);
+    }
     // A small turn steps nothing.
     wheelOver(*p, *barWidget, -2);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
-    // Space from the range calculation wraps round to the conversion.
+    EXPECT_EQ(p->Tools().Current(), TFrame29::ConversionRules);
+    // Space from the range calculation wraps round to the conversion rules.
     p->PressTool(TFrame29::RangeCalculation);
     p->ComboBCalc1->setFocus();
     QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::ConversionRules);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Tools().Current(), TFrame29::Capture);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion);
+}
+
+TEST_F(TextToolsPanel, RangeCorrectionEditsTheSelectedTextsInOneStep)
+{
+    text(10, 90, QStringLiteral("one"));
+    text(10, 50, QStringLiteral("two"));
+    auto p = open();
+    p->PressTool(TFrame29::RangeCorrection);
+    EXPECT_FALSE(p->SpeedButton19->isEnabled());
+    for (Rdata& r : box().MyDraw1->Fdata)
+        r.flg = FlgMarked;
+    notice(canvas_notice::RangeChosen);
+    ASSERT_TRUE(p->SpeedButton19->isEnabled());
+    popups.correct = [](QStringList& t) {
+        t[1] = QStringLiteral("TWO");
+        return true;
+    };
+    p->SpeedButton19->click();
+    ASSERT_EQ(popups.correctionLists.size(), 1u);
+    EXPECT_EQ(popups.correctionLists[0], (QStringList{"one", "two"}));
+    QStringList now = texts();
+    now.sort();
+    EXPECT_EQ(now, (QStringList{"TWO", "one"}));
+    EXPECT_FALSE(p->SpeedButton19->isEnabled());
+    EXPECT_EQ(box().FButonType, dtHani);
+    Undo2(box());
+    now = texts();
+    now.sort();
+    EXPECT_EQ(now, (QStringList{"one", "two"})) << "one undo restores it";
+}
+
+TEST_F(TextToolsPanel, TheRulesAndTheOutlineDialogsAreOpenedFromTheirInputs)
+{
+    auto p = open();
+    memo = QStringList{"old rule"};
+    popups.rulesAnswer = true;
+    p->PressTool(TFrame29::ConversionRules);
+    p->SpeedButton12->click();
+    EXPECT_EQ(popups.rulesCalls, 1);
+    EXPECT_TRUE(popups.memoSeen.isEmpty()) << "the rule list is emptied first";
+    EXPECT_EQ(p->Tools().Current(), TFrame29::Conversion) << "登録し変換コマンドに移行";
+
+    p->PressTool(TFrame29::OutlineText);
+    popups.outlineAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(popups.outlineCalls, 1);
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().MyDraw1->FCopydata.size(), 0u);
 }
 
 } // namespace panels_text_tools_test

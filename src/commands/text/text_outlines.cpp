@@ -7,7 +7,9 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_draw.h"
 #include "canvas/text/text_preprocessor.h"
+#include "kernel/text/jtext_utils.h"
 #include "kernel/text/tpath.h"
+#include "platform/font_faces.h"
 
 #include <cmath>
 
@@ -214,4 +216,52 @@ void Autoline_keiasn(TcadBox& b)
         store.DropPendingOperation();
     store.CopyData_cls();
     RedrawAfterBatch(b);
+}
+
+void StringOutlines(TcadBox& b, const QString& text, const StringOutlineStyle& style)
+{
+    const double seido = style.seido > 0 ? style.seido : 30;
+    const platform::TFont canvasFont = b.FCanvas.Font;
+    platform::TFont& f = b.FCanvas.Font;
+    f.Name = platform::FontFamilyForFace(style.face);
+    f.Height = -static_cast<int>(std::trunc(style.MTakasa * 0.1 * seido));
+    f.Width = static_cast<int>(std::trunc(style.MHaba * 0.05 * seido));
+    f.Escapement = 0;
+    f.Weight = style.bold ? 900 : 100;
+    f.Italic = style.italic;
+    f.Underline = false;
+    f.StrikeOut = false;
+    const double down = (style.MTakasa + style.MAki) * 0.1;
+    double X = 0;
+    int index = 0;
+    for (qsizetype u = 0; u < text.size(); ++index) {
+        const qsizetype len =
+            text[u].isHighSurrogate() && u + 1 < text.size() && text[u + 1].isLowSurrogate() ? 2
+                                                                                            : 1;
+        const QString ch = text.mid(u, len);
+        u += len;
+        const double Y = style.vertical ? index * down : 0;
+        TPath path;
+        path.LoadFromCanvas(FlattenPath(b.FCanvas.TextOutPath(0, 0, ch)));
+        int s = 0;
+        int c = 0;
+        for (int i = 0; i < path.GetCount(); ++i) {
+            const TPointInfo p = path.GetPoint(i);
+            if (p.Figure == ptLineTo && i > 0) {
+                const TPoint q = path.GetPoint(i - 1).Point;
+                Mozi_SenAdd(b, q.X, q.Y, p.Point.X, p.Point.Y, c == 0, 0, X, Y, seido);
+                ++c;
+            }
+            if (p.CloseFigure) {
+                const TPoint first = path.GetPoint(s).Point;
+                Mozi_SenAdd(b, p.Point.X, p.Point.Y, first.X, first.Y, c == 0, 0, X, Y, seido);
+                ++c;
+                s = i + 1;
+            }
+        }
+        if (!style.vertical)
+            X += (IsWideFirstChar(ch) ? style.MAki + style.MHaba : style.MAki + style.MHaba / 2) *
+                 0.1;
+    }
+    b.FCanvas.Font = canvasFont;
 }

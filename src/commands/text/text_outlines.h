@@ -43,3 +43,19 @@ void Mozi_SenAdd2(TcadBox& b, int32_t Xa1, int32_t Ya1, int32_t Xa2, int32_t Ya2
 // Replaces every selected text of an editable layer by its outline lines,
 // as one undo step. Other selected figures stay.
 void Autoline_keiasn(TcadBox& b);
+
+// A typed string outlined character by character ("文字線分化"): sizes in
+// tenths of a paper millimetre, `seido` path pixels per millimetre.
+struct StringOutlineStyle {
+    QString face;
+    double MHaba = 40, MTakasa = 40, MAki = 5;
+    double seido = 30;
+    bool bold = false, italic = false, vertical = false;
+};
+// The outlines of `text` into the copy data, in the canvas's current pen,
+// line type, write group and write layer; the first piece of each character
+// starts a new undo journal. Horizontally a full-width character steps the
+// next (gap + width) x 0.1 mm, another (gap + width / 2) x 0.1 mm; vertically
+// every character steps (height + gap) x 0.1 mm down. A surrogate pair is one
+// full-width character. The canvas's font is left as it was.
+void StringOutlines(TcadBox& b, const QString& text, const StringOutlineStyle& style);

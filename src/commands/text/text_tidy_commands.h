@@ -26,6 +26,9 @@ void HankZenSeiri(TcadBox& b, uint8_t _ZenHan, int _ketano, int _kiritype, const
 // Whole-text replacement by "&H&" rule lines; a text replaced by nothing is
 // removed.
 void MoziikatuHenkanSeiri(TcadBox& b, const QStringList& _Memostr);
+// Whether a calculation sheet has been filled into the text slot: only then
+// is the calculation of texts offered.
+bool CalculationSheetOffered(TcadBox& b);
 // The selected texts evaluated as a calculation sheet (the text slot
 // Tprogcalc_calc); nothing while no sheet is available.
 void progMozi_keisanSeiri(TcadBox& b, int _ketesu, int _marume);

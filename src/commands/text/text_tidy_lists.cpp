@@ -4,51 +4,17 @@
 
 #include "commands/text/text_tidy_items.h"
 
+#include "commands/text/replace_rules.h"
 #include "kernel/strings.h"
-
-namespace {
-
-// One rule of the selection's replacement, `&H&find"replacement`.
-struct TidyReplaceRule {
-    QString find;
-    QString replacement;
-};
-
-// The rules of `lines` in order. Lines that do not start with the prefix
-// (in either case, after leading blanks) are comments. A rule without a
-// quote replaces by nothing; a second quote ends the replacement.
-std::vector<TidyReplaceRule> TidyReplaceRules(const QStringList& lines)
-{
-    std::vector<TidyReplaceRule> rules;
-    for (const QString& raw : lines) {
-        const QString line = Trim(raw);
-        if (line.isEmpty() || line.left(3).toUpper() != u"&H&")
-            continue;
-        const QString body = line.mid(3);
-        const qsizetype q1 = body.indexOf(u'"');
-        TidyReplaceRule r;
-        if (q1 < 0) {
-            r.find = Trim(body);
-        } else {
-            r.find = Trim(body.left(q1));
-            const qsizetype q2 = body.indexOf(u'"', q1 + 1);
-            r.replacement = Trim(q2 < 0 ? body.mid(q1 + 1) : body.mid(q1 + 1, q2 - q1 - 1));
-        }
-        rules.push_back(std::move(r));
-    }
-    return rules;
-}
-
-} // namespace
 
 void TStrSeiriobj::StrIkatuHenkanKeisan(const QStringList& _Memostr)
 {
     if (KekaData.empty() || _Memostr.isEmpty())
         return;
-    const std::vector<TidyReplaceRule> rules = TidyReplaceRules(_Memostr);
+    const std::vector<TextReplaceRule> rules = ReadReplaceRules(_Memostr);
     for (Rmoziko& item : KekaData) {
         // Each rule sees what the rules before it made of the string.
-        for (const TidyReplaceRule& r : rules)
+        for (const TextReplaceRule& r : rules)
             if (item.str == r.find)
                 item.str = r.replacement;
     }

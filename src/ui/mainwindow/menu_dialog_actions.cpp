@@ -28,6 +28,7 @@
 #include "ui/dialogs/quick_command_window.h"
 #include "ui/dialogs/system_settings_dialog.h"
 #include "ui/dialogs/text_base_frame_dialog.h"
+#include "ui/dialogs/text_search_window.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/main_window.h"
@@ -134,6 +135,9 @@ void TFRycad1::BindSettingsMenuDialogs()
         d.exec();
     };
     BindAction(52, [this](QObject* s) { Action52Execute(s); });
+    SetMenuDialog(MenuDialog::TextSearch, [](TFRycad1& w, QPoint) -> QWidget* {
+        return new TFkensa1(&w, *w.cadBox1, w.canvasWidget);
+    });
     SetMenuDialog(MenuDialog::BoxListSettings, [](TFRycad1& w, QPoint topLeft) -> QWidget* {
         TCmblst1 d(&w, w.DriveKakikomi);
         d.move(topLeft.x() - d.frameGeometry().width() / 2, topLeft.y());

@@ -199,7 +199,8 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[28] = [](TFRycad1& w) {
         return new TFrame29(PanelContextOf(w),
-                            {&w.MyMemostr, w.ExchangeClipboard, &w.Memo_Fname, &w.SaveFilePath},
+                            {&w.MyMemostr, w.ExchangeClipboard, &w.Memo_Fname, &w.SaveFilePath,
+                             &w.Myhenmozi},
                             w.buntoku_iko);
     };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };

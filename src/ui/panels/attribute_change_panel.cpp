@@ -10,6 +10,7 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/panels/panel_popups.h"
+#include "ui/panels/selected_text_edit.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -362,10 +363,11 @@ TFrame18::TFrame18(PanelContext context, QWidget* parent)
                 run(action);
         });
     }
-    // The text conversion and bulk text editing dialogs are not in the
-    // program yet: their buttons stay greyed.
-    SpeedButton19->setEnabled(false);
-    SpeedButton27->setEnabled(false);
+    QObject::connect(SpeedButton19, &QToolButton::clicked, this, [this] { SpeedButton19Click(); });
+    QObject::connect(SpeedButton27, &QToolButton::clicked, this, [this, box] {
+        if (box)
+            EditSelectedTexts(this, Popups(), *box, Context().host.layerBar, true);
+    });
     QObject::connect(ComboCalc1, &TComboCalc::keyDown, this,
                      [this](int& key, Qt::KeyboardModifiers) {
                          if (key == Qt::Key_Space)
@@ -666,6 +668,24 @@ void TFrame18::SpeedButton8Click()
     if (changes_.Current() == CWriteLayer || changes_.Current() == CWriteGroup)
         RefreshLayerBar();
     Button_Ichi(3);
+}
+
+void TFrame18::SpeedButton19Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    const PanelPopups::TextConversion c = Popups().TextConversionChoice(this);
+    if (!c.Henkan_Suru)
+        return;
+    Hani_Hantenkobetu(*box, 2);
+    All_MoziHenKan(*box, c.MaeStr, c.AtoStr, c.OMozikubetu_Suru, c.TocyuMozi_Sinai,
+                   c.ZenHankubetu_Suru);
+    Button_Ichi(0);
+    const int method = methods_.Current();
+    if (method == Soto || method == Naka)
+        methods_.Press(method);
+    SpeedButton2->setEnabled(false);
 }
 
 void TFrame18::SpeedButton16Click()

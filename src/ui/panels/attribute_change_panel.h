@@ -116,6 +116,8 @@ public:
     // 範囲確定, 変更実行 and 再選択.
     void SpeedButton2Click();
     void SpeedButton8Click();
+    // "文字変換": the selected texts through the text conversion dialog.
+    void SpeedButton19Click();
     void SpeedButton16Click();
 
 protected:

@@ -20,6 +20,7 @@
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/placement_parameters.h"
 #include "ui/panels/range_selection_parts.h"
+#include "ui/panels/selected_text_edit.h"
 #include "ui/panels/value_box_reactions.h"
 
 #include <QAbstractItemView>
@@ -310,6 +311,10 @@ void TFrame10::Connect()
                 run(action);
         });
     }
+    on(SpeedButton32, [this, box] {
+        if (box && SpeedButton4->isEnabled())
+            EditSelectedTexts(this, Popups(), *box, Context().host.layerBar, false);
+    });
     on(SpeedButton37, [this] { MoveToWrite(true); });
     on(SpeedButton38, [this] { MoveToWrite(false); });
 
@@ -556,7 +561,6 @@ void TFrame10::Started()
     InstallHook();
 
     // Commands of later parts of the program are offered once they exist.
-    SpeedButton32->setEnabled(false); // the batch text edit
     EnableWhenModeBuilt(SpeedButton6, box, Copying() ? dtCopyHanten : dtIdoHanten);
     EnableWhenModeBuilt(SpeedButton11, box, dtKakudoSokutei);
     EnableWhenModeBuilt(SpeedButton7, box, dtHaniCopyGai);

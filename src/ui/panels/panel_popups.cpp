@@ -31,7 +31,13 @@
 #include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/stock_reading_dialog.h"
+#include "ui/dialogs/conversion_rules_dialog.h"
 #include "ui/dialogs/table_sheet_dialog.h"
+#include "ui/dialogs/text_conversion_dialog.h"
+#include "ui/dialogs/text_correction_dialog.h"
+#include "ui/dialogs/text_outline_dialog.h"
+#include "ui/mainwindow/klist_file.h"
+#include "platform/program_folder.h"
 #include "ui/dialogs/text_position_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 #include "ui/dialogs/timber_section_dialog.h"
@@ -418,6 +424,58 @@ bool PanelPopups::PrintFrameCount(QWidget* owner, QPoint cursor, PrintFrameKind&
         return false;
     kind = {d.Fh_typ, d.aki_x, d.aki_y, d.Fmaisu_x, d.Fmaisu_y};
     return true;
+}
+
+bool PanelPopups::BatchTextCorrection(QWidget* owner, TcadBox& canvas, LayerBarState& bar,
+                                      QStringList& texts)
+{
+    QWidget* mainWindow = owner ? owner->window() : nullptr;
+    const auto* fields = dynamic_cast<const MainWindowFields*>(mainWindow);
+    Thenko1 d(mainWindow, canvas, bar, fields ? fields->SaveFilePath : QString());
+    d.moziyomu(texts);
+    d.exec();
+    d.mozihaku(texts);
+    return d.Han;
+}
+
+PanelPopups::TextConversion PanelPopups::TextConversionChoice(QWidget* owner)
+{
+    TFHenkan1 d(owner);
+    PlaceByMainWindow(d, MainWindowOf(owner), 80);
+    d.exec();
+    return {d.Henkan_Suru,       d.MaeStr,          d.AtoStr, d.OMozikubetu_Suru,
+            d.ZenHankubetu_Suru, d.TocyuMozi_Sinai};
+}
+
+namespace {
+
+// Left edge at the main window's left plus `1 / fraction` of its width, top
+// `dy` below its top.
+void PlaceByMainWindowPart(QWidget& dialog, const QWidget* mainWindow, int fraction, int dy)
+{
+    if (!mainWindow)
+        return;
+    const QRect g = mainWindow->frameGeometry();
+    dialog.move(g.left() + g.width() / fraction, g.top() + dy);
+}
+
+} // namespace
+
+bool PanelPopups::ConversionRules(QWidget* owner, QStringList& Myhenmozi, QStringList& MyMemostr)
+{
+    TFhyoukei2 d(owner, Myhenmozi, MyMemostr);
+    PlaceByMainWindowPart(d, MainWindowOf(owner), 6, 90);
+    d.exec();
+    return d.ikou;
+}
+
+bool PanelPopups::TextOutline(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFMozito1 d(owner, canvas, model::ProgramWideRecords().TextOutlineFont, writable,
+                platform::ProgramFolder() + QLatin1String(KListFileName));
+    PlaceByMainWindowPart(d, MainWindowOf(owner), 10, 80);
+    d.exec();
+    return d.Yes_NO;
 }
 
 bool PanelPopups::PrinterSetup(QWidget* owner, platform::TNkPrinter& printer)

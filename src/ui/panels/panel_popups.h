@@ -19,6 +19,7 @@
 
 class QWidget;
 class TcadBox;
+struct LayerBarState;
 struct RMoziSeiriSet;
 
 namespace platform {
@@ -207,6 +208,33 @@ public:
         int32_t Fmaisu_x, Fmaisu_y;
     };
     virtual bool PrintFrameCount(QWidget* owner, QPoint cursor, PrintFrameKind& kind);
+    // The batch text correction "文字一括修正" of `texts`, modal over the
+    // main window of `owner`, previewing the drawing of `canvas` and `bar`:
+    // true, with the rows edited in `texts`, when it closed with "OK".
+    virtual bool BatchTextCorrection(QWidget* owner, TcadBox& canvas, LayerBarState& bar,
+                                     QStringList& texts);
+    // The text conversion "文字変換", modal, beside the main window of
+    // `owner`: what it held when it closed.
+    struct TextConversion {
+        bool Henkan_Suru = false;
+        QString MaeStr, AtoStr;
+        bool OMozikubetu_Suru = false;
+        bool ZenHankubetu_Suru = true;
+        bool TocyuMozi_Sinai = false;
+    };
+    virtual TextConversion TextConversionChoice(QWidget* owner);
+
+    // The conversion rules "変換文字列入力" over the main window's table
+    // `Myhenmozi` and rule list `MyMemostr`, modal, at the main window's
+    // left plus a sixth of its width and 90 pixels below its top: true when
+    // it was left with "登録し変換コマンドに移行(&C)".
+    virtual bool ConversionRules(QWidget* owner, QStringList& Myhenmozi, QStringList& MyMemostr);
+    // The text to outline "文字線分化" into the copy data of `canvas`, modal,
+    // at the main window's left plus a tenth of its width and 80 pixels
+    // below its top; `writable`: it may keep its settings in "K_List.ini".
+    // True when it closed with "OK".
+    virtual bool TextOutline(QWidget* owner, TcadBox& canvas, bool writable);
+
     // The printer set-up (printer, paper, orientation, or a PDF file) on the
     // printer: true when it was confirmed.
     virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);

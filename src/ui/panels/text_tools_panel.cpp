@@ -10,6 +10,7 @@
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "kernel/text/jtext_utils.h"
+#include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -155,11 +156,8 @@ void TFrame29::BuildTools()
         tools_.Add(tool, button, [this, tool] { ChooseTool(tool); });
     }
     LeftStrip->setGeometry(0, 0, std::max(x + 2, kLeftStripWidth), StripHeight);
-    // The tools whose dialogs the program does not have yet: the outline
-    // text's input, the rule editor and the range correction's grid.
-    for (QToolButton* b : {SpeedButton11, SpeedButton2, SpeedButton18})
-        b->setEnabled(false);
-    SpeedButton1->installEventFilter(this);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton11})
+        b->installEventFilter(this);
 }
 
 void TFrame29::BuildRow()
@@ -214,10 +212,9 @@ void TFrame29::BuildRow()
                     SpeedButton12, SpeedButton15, SpeedButton17, LabelSeido,    ComboBox1,
                     LabelMarume,   ComboBox2,     SpeedButton19, CheckBox5};
     static_assert(ToolsRowControlCount == 24);
-    // The commit buttons wait for a range; the inputs of the tools not built
-    // go with their tools.
+    // The commit buttons wait for a range.
     for (QToolButton* b : {SpeedButton8, SpeedButton13, SpeedButton10, SpeedButton15,
-                           SpeedButton17, SpeedButton19, SpeedButton3, SpeedButton12})
+                           SpeedButton17, SpeedButton19})
         b->setEnabled(false);
     EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtkakudo);
     RightStrip->setGeometry(LeftStrip->width() + 2, 0, 0, StripHeight);
@@ -235,6 +232,9 @@ void TFrame29::BindControls()
     on(SpeedButton10, &TFrame29::ConversionExec);
     on(SpeedButton15, &TFrame29::RangeOutlineExec);
     on(SpeedButton17, &TFrame29::RangeCalculationExec);
+    on(SpeedButton3, &TFrame29::OutlineTextInput);
+    on(SpeedButton12, &TFrame29::ConversionRulesInput);
+    on(SpeedButton19, &TFrame29::RangeCorrectionExec);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { ShowRowOf(tools_.Current()); });
     connect(ComboBox1, &QComboBox::activated, this,
             [](int i) { MemoSettei.memo_keta = static_cast<uint8_t>(i); });
@@ -494,6 +494,47 @@ void TFrame29::RangeCalculationExec()
     SelectTexts();
 }
 
+void TFrame29::OutlineTextInput()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtCopyZukei;
+    const auto& writable = Context().host.settingsWritable;
+    if (!Popups().TextOutline(this, *box, writable && writable())) {
+        // Nothing to place: the copy data is empty again.
+        box->All_Esc(false);
+        box->FButonType = dtCopyZukei;
+    }
+}
+
+void TFrame29::ConversionRulesInput()
+{
+    if (!links_.MyMemostr || !links_.Myhenmozi)
+        return;
+    links_.MyMemostr->clear();
+    if (Popups().ConversionRules(this, *links_.Myhenmozi, *links_.MyMemostr))
+        tools_.Press(Conversion);
+}
+
+void TFrame29::RangeCorrectionExec()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    QStringList texts;
+    if (!Mozi_ikkatusyusei_yomu(*box, texts, CheckBox5->isChecked()))
+        return;
+    LayerBarState none;
+    LayerBarState* bar = Context().host.layerBar;
+    if (Popups().BatchTextCorrection(this, *box, bar ? *bar : none, texts))
+        Mozi_ikkatusyusei_haku(*box, texts);
+    ShowOccupancy();
+    SelectTexts();
+    SpeedButton19->setEnabled(false);
+}
+
 bool TFrame29::onNotify(int n)
 {
     TcadBox* box = Context().canvas;
@@ -511,6 +552,7 @@ bool TFrame29::onNotify(int n)
         case Conversion: SpeedButton10->setEnabled(true); break;
         case RangeOutline: SpeedButton15->setEnabled(true); break;
         case RangeCalculation: SpeedButton17->setEnabled(true); break;
+        case RangeCorrection: SpeedButton19->setEnabled(true); break;
         default: break;
         }
         return true;
@@ -523,6 +565,10 @@ bool TFrame29::onNotify(int n)
             break;
         case RangeOutline: RangeOutlineExec(); break;
         case RangeCalculation: RangeCalculationExec(); break;
+        case RangeCorrection:
+            if (SpeedButton19->isEnabled())
+                RangeCorrectionExec();
+            break;
         default: break;
         }
         return true;
@@ -550,6 +596,16 @@ bool TFrame29::eventFilter(QObject* watched, QEvent* e)
         static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         if (PressTool(BulkInput))
             SpeedButton6Click();
+        return true;
+    }
+    // A right-button press on "線分化" or "変換記憶" chooses it and presses
+    // its "入力".
+    if ((watched == SpeedButton2 || watched == SpeedButton11) &&
+        e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const bool outline = watched == SpeedButton2;
+        if (PressTool(outline ? OutlineText : ConversionRules))
+            outline ? OutlineTextInput() : ConversionRulesInput();
         return true;
     }
     if ((watched == LeftStrip || watched == RightStrip) && e->type() == QEvent::Enter &&

@@ -38,6 +38,7 @@ struct TextToolsLinks {
     platform::Clipboard* clipboard = nullptr; // the capture's text goes here
     QString* Memo_Fname = nullptr;            // the bulk editor's last file
     const QString* drawingFolder = nullptr;   // where its preview opens drawings
+    QStringList* Myhenmozi = nullptr;         // the conversion rules' table
 };
 
 class TFrame29 : public CommandPanel {
@@ -123,6 +124,12 @@ public:
     void ConversionExec();
     void RangeOutlineExec();
     void RangeCalculationExec();
+    // "線分化"'s "入力": the outline dialog, its lines placed with the mouse.
+    void OutlineTextInput();
+    // "変換記憶"'s "入力": the rules dialog over an emptied rule list.
+    void ConversionRulesInput();
+    // "範囲修正"'s "確定": the selected texts through the batch correction.
+    void RangeCorrectionExec();
 
 protected:
     void Prepare() override;
