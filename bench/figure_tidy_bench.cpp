@@ -5,8 +5,8 @@
 // square.
 //
 // The lines are short strokes on an A1 sheet, a tenth of them repeated and a
-// tenth lying inside an earlier one; the points and texts repeat a tenth of
-// their places.
+// tenth lying inside an earlier one, at any direction or only across and up
+// the sheet; the points and texts repeat a tenth of their places.
 //
 //   ./build-rel/bench/figure_tidy_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -32,7 +32,9 @@ struct TidyBenchRandom {
     }
 };
 
-std::vector<Rdata> MakeLines()
+// With `axisParallel`, every stroke runs across or up the sheet, as most
+// lines of a plan do.
+std::vector<Rdata> MakeLines(bool axisParallel = false)
 {
     std::vector<Rdata> out;
     out.reserve(kFigures);
@@ -54,6 +56,10 @@ std::vector<Rdata> MakeLines()
             f.y1 = r.next() * 594;
             f.x2 = f.x1 + (r.next() - 0.5) * 40;
             f.y2 = f.y1 + (r.next() - 0.5) * 40;
+            if (axisParallel && i % 2)
+                f.x2 = f.x1;
+            else if (axisParallel)
+                f.y2 = f.y1;
         }
         out.push_back(f);
     }
@@ -117,6 +123,12 @@ void BM_TidyLines(benchmark::State& state)
     Tidy(state, lines, [](TSenSeiriobj& o) { o.Keisan(); });
 }
 
+void BM_TidyAxisParallelLines(benchmark::State& state)
+{
+    static const std::vector<Rdata> lines = MakeLines(true);
+    Tidy(state, lines, [](TSenSeiriobj& o) { o.Keisan(); });
+}
+
 void BM_TidyPoints(benchmark::State& state)
 {
     static const std::vector<Rdata> points = MakeAt(DrTen);
@@ -145,6 +157,7 @@ void BM_PlainPass(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TidyLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TidyAxisParallelLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TidyPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TidyTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);

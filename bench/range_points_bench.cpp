@@ -1,7 +1,8 @@
 // The range object on a large selection: points at the line ends and at
 // the crossings, and the two-line conversion (join mode, which ends in the
 // crossing cut), on 10 000 and 100 000 selected segments; beside them one
-// plain pass over the same records (reading every coordinate once).
+// plain pass over the same records (reading every coordinate once); and the
+// two-line conversion of 100 000 strokes crowded onto one sheet.
 //
 // The segments are short strokes scattered over an A1 sheet, a fifth of
 // them meeting the one before at an end, so every kind of joint occurs. The
@@ -21,11 +22,10 @@
 
 namespace {
 
-std::vector<Rdata> Strokes(int count)
+std::vector<Rdata> Strokes(int count, double spread)
 {
     std::vector<Rdata> out;
     out.reserve(size_t(count));
-    const double spread = std::sqrt(count / 10000.0);
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -50,9 +50,17 @@ std::vector<Rdata> Strokes(int count)
 
 const std::vector<Rdata>& Selection(int64_t count)
 {
-    static const std::vector<Rdata> small = Strokes(10000);
-    static const std::vector<Rdata> large = Strokes(100000);
+    static const std::vector<Rdata> small = Strokes(10000, 1);
+    static const std::vector<Rdata> large = Strokes(100000, std::sqrt(10.0));
     return count == 10000 ? small : large;
+}
+
+// 10^5 strokes on one A1 sheet: every work line of the two-line conversion
+// crosses about a hundred others.
+const std::vector<Rdata>& DenseSelection()
+{
+    static const std::vector<Rdata> dense = Strokes(100000, 1);
+    return dense;
 }
 
 void RunPoints(benchmark::State& state, uint8_t mode)
@@ -72,18 +80,29 @@ void RunPoints(benchmark::State& state, uint8_t mode)
 void BM_LineEnds(benchmark::State& state) { RunPoints(state, 0); }
 void BM_LineCrossings(benchmark::State& state) { RunPoints(state, 4); }
 
-void BM_TwoLineJoined(benchmark::State& state)
+void RunTwoLineJoined(benchmark::State& state, const std::vector<Rdata>& selection)
 {
     model::ResetCommandSettings();
     KomandSet2.Nisenka_kankaku = 1;
     KomandSet2.Nisenka_syori = 1;
     for (auto _ : state) {
         TTenHaniobj o;
-        for (const Rdata& r : Selection(state.range(0)))
+        for (const Rdata& r : selection)
             o.Add(r);
         o.KeiSan2();
         benchmark::DoNotOptimize(o.TenData().data());
+        state.counters["lines"] = double(o.TenData().size());
     }
+}
+
+void BM_TwoLineJoined(benchmark::State& state)
+{
+    RunTwoLineJoined(state, Selection(state.range(0)));
+}
+
+void BM_TwoLineJoinedOneSheet(benchmark::State& state)
+{
+    RunTwoLineJoined(state, DenseSelection());
 }
 
 void BM_PlainPass(benchmark::State& state)
@@ -96,9 +115,21 @@ void BM_PlainPass(benchmark::State& state)
     }
 }
 
+void BM_PlainPassOneSheet(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Rdata& r : DenseSelection())
+            sum += r.x1 + r.y1 + r.x2 + r.y2;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_LineEnds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineCrossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoLineJoinedOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPassOneSheet)->Unit(benchmark::kMicrosecond);

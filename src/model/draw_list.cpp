@@ -120,18 +120,27 @@ size_t DrawList::lowerBoundInRun(size_t first, size_t last, int32_t k) const
     // [j0, j1); their figure indices ascend with the run.
     const size_t j0 = (first + SampleStride - 1) / SampleStride;
     const size_t j1 = std::max(j0, (last + SampleStride - 1) / SampleStride);
+    // Galloping from `first`: a caller looking up ascending figures starts
+    // each search at the place of the one before, and the next place is
+    // mostly near, within the lines of the sample the last search read.
+    size_t lo = j0, hi = j0;
+    for (size_t step = 1; hi < j1 && sample_[hi] < k; step *= 2) {
+        lo = hi + 1;
+        hi = j0 + step;
+    }
+    hi = std::min(hi, j1);
     const size_t j = static_cast<size_t>(
-        std::lower_bound(sample_.begin() + static_cast<std::ptrdiff_t>(j0),
-                         sample_.begin() + static_cast<std::ptrdiff_t>(j1), k) -
+        std::lower_bound(sample_.begin() + static_cast<std::ptrdiff_t>(lo),
+                         sample_.begin() + static_cast<std::ptrdiff_t>(hi), k) -
         sample_.begin());
     // The answer lies after the last sampled place below k and at or before
     // the first sampled place not below it.
-    const size_t lo = j > j0 ? (j - 1) * SampleStride + 1 : first;
-    const size_t hi = j < j1 ? j * SampleStride : last;
+    const size_t from = j > j0 ? (j - 1) * SampleStride + 1 : first;
+    const size_t to = j < j1 ? j * SampleStride : last;
     const auto byFigure = [](const Rsakuga& e, int32_t v) { return e.DataBan < v; };
     return static_cast<size_t>(
-        std::lower_bound(list_.begin() + static_cast<std::ptrdiff_t>(lo),
-                         list_.begin() + static_cast<std::ptrdiff_t>(hi), k, byFigure) -
+        std::lower_bound(list_.begin() + static_cast<std::ptrdiff_t>(from),
+                         list_.begin() + static_cast<std::ptrdiff_t>(to), k, byFigure) -
         list_.begin());
 }
 

@@ -6,6 +6,7 @@
 #include "commands/text/figure_tidy.h"
 #include "canvas/slots/prompt_slots.h"
 #include "commands/undo/undo_delete.h"
+#include "model/store_fixtures.h"
 #include "support/canvas_view.h"
 #include "support/canvas_with_bus.h"
 #include "support/gui_app.h"
@@ -13,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace figure_tidy_test {
@@ -289,32 +293,24 @@ TEST_F(FigureTidy, DataOptimisationCompactsTextsAndRecomputesEnds)
     EXPECT_EQ(ofKind(DrSen).size(), 1u);
 }
 
-TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
+namespace {
+
+// The plain tidy of lines: every later line compared with each kept line in
+// list order, a merged line compared on as it has grown.
+std::vector<Rdata> PlainLineTidy(std::vector<Rdata> lines, int& dropped)
 {
-    // Short lines on a few shared lines and many duplicates, shuffled: the
-    // result must equal the plain comparison of every pair.
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> pick(0, 20);
-    TSenSeiriobj fast;
-    std::vector<Rdata> plain;
-    for (int i = 0; i < 600; ++i) {
-        const double a = pick(rng), b = pick(rng);
-        const double y = pick(rng) % 4;
-        Rdata f = LineRec({a, y, b, y, static_cast<uint8_t>(1 + pick(rng) % 2)});
-        if (i % 5 == 0)
-            f.x1 = a, f.y1 = a, f.x2 = b, f.y2 = b; // diagonal ones
-        fast.Add(f);
-        plain.push_back(f);
-    }
-    fast.Keisan();
-    int dropped = 0;
-    for (size_t i = 0; i + 1 < plain.size(); ++i) {
-        Rdata& p = plain[i];
+    dropped = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        Rdata& p = lines[i];
         if (p.ztyp != DrSen)
             continue;
-        for (size_t j = i + 1; j < plain.size(); ++j) {
-            Rdata& q = plain[j];
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            Rdata& q = lines[j];
             if (q.ztyp != DrSen || q.col != p.col || q.typ != p.typ)
+                continue;
+            // The pair's own tidy merges them only when one of these holds.
+            if (!SenKasanari(p.x1, p.y1, p.x2, p.y2, q.x1, q.y1, q.x2, q.y2) &&
+                !SenKasanari(p.x1, p.y1, p.x2, p.y2, q.x2, q.y2, q.x1, q.y1))
                 continue;
             TSenSeiriobj pair;
             pair.Add(p);
@@ -327,15 +323,148 @@ TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
             }
         }
     }
+    return lines;
+}
+
+void ExpectTidyLikeEveryPair(const std::vector<Rdata>& lines)
+{
+    TSenSeiriobj fast;
+    for (const Rdata& f : lines)
+        fast.Add(f);
+    fast.Keisan();
+    int dropped = 0;
+    const std::vector<Rdata> plain = PlainLineTidy(lines, dropped);
+    ASSERT_GT(dropped, 0) << "the drawing must hold lines to merge";
     ASSERT_EQ(fast.Delkazu(), dropped);
     for (size_t i = 0; i < plain.size(); ++i) {
         const Rdata& a = fast.KekaData()[i];
-        EXPECT_EQ(a.ztyp, plain[i].ztyp) << i;
-        EXPECT_EQ(a.x1, plain[i].x1) << i;
-        EXPECT_EQ(a.y1, plain[i].y1) << i;
-        EXPECT_EQ(a.x2, plain[i].x2) << i;
-        EXPECT_EQ(a.y2, plain[i].y2) << i;
+        ASSERT_EQ(a.ztyp, plain[i].ztyp) << i;
+        ASSERT_TRUE(storetest::SameLineEnds(a, plain[i])) << i;
     }
+}
+
+// Pieces of a few long lines at random directions, cut at random places and
+// shuffled, with copies, reversed copies and lines nearly along them.
+std::vector<Rdata> PiecesAlongLines(std::mt19937& rng, const std::vector<double>& angles,
+                                    int count)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<Rdata> out;
+    for (int i = 0; i < count; ++i) {
+        const double a = angles[rng() % angles.size()];
+        const double ox = 10 * (rng() % 3), oy = 7 * (rng() % 3);
+        const double t0 = 80 * u(rng) - 40, t1 = t0 + (rng() % 6 == 0 ? 0.03 * u(rng) : 25 * u(rng));
+        const double c = std::cos(a), s = std::sin(a);
+        Rdata f = LineRec({ox + t0 * c, oy + t0 * s, ox + t1 * c, oy + t1 * s,
+                           static_cast<uint8_t>(1 + rng() % 2)});
+        if (rng() % 4 == 0)
+            std::swap(f.x1, f.x2), std::swap(f.y1, f.y2);
+        if (rng() % 7 == 0)
+            f.y2 += 1e-9 * (1 + rng() % 100); // nearly along: parallel test decides
+        out.push_back(f);
+        if (rng() % 5 == 0)
+            out.push_back(out[rng() % out.size()]);
+    }
+    std::shuffle(out.begin(), out.end(), rng);
+    return out;
+}
+
+} // namespace
+
+TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
+{
+    {
+        SCOPED_TRACE("short lines on a few shared lines, many duplicates");
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pick(0, 20);
+        std::vector<Rdata> lines;
+        for (int i = 0; i < 600; ++i) {
+            const double a = pick(rng), b = pick(rng);
+            const double y = pick(rng) % 4;
+            Rdata f = LineRec({a, y, b, y, static_cast<uint8_t>(1 + pick(rng) % 2)});
+            if (i % 5 == 0)
+                f.x1 = a, f.y1 = a, f.x2 = b, f.y2 = b; // diagonal ones
+            lines.push_back(f);
+        }
+        ExpectTidyLikeEveryPair(lines);
+    }
+    // Directions at random, along the half turn where a direction and its
+    // reverse meet, and on the edges of the direction bins the search sorts
+    // lines into (a bin is pi / 16384).
+    const double bin = std::numbers::pi / 16384;
+    const struct {
+        const char* what;
+        std::vector<double> angles;
+    } cases[] = {
+        {"random directions", {0.3, 1.1, 2.0, 2.9, 0.77, 1.9}},
+        {"about the half turn",
+         {1e-12, -1e-12, std::numbers::pi - 1e-12, std::numbers::pi + 1e-12}},
+        {"on bin edges", {100 * bin, 100 * bin - 1e-12, 100 * bin + 1e-12, 101 * bin - 1e-13}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (uint32_t seed : {1u, 2u, 3u}) {
+            std::mt19937 rng(seed);
+            ExpectTidyLikeEveryPair(PiecesAlongLines(rng, k.angles, 400));
+        }
+    }
+    // A short line inside a long one whose direction lies in the
+    // neighbouring bin: across a bin's edge, and across the half turn (a
+    // line rising by 1e-12 inside one falling by as much), either first.
+    const double c1 = std::cos(100 * bin - 1e-13), s1 = std::sin(100 * bin - 1e-13);
+    const double c2 = std::cos(100 * bin + 1e-13), s2 = std::sin(100 * bin + 1e-13);
+    const std::pair<L, L> neighbours[] = {
+        {{c1, s1, 2 * c1, 2 * s1}, {0, 0, 10 * c2, 10 * s2}},
+        {{-1, 0, 1, 2e-12}, {-10, 1e-11, 10, -1e-11}},
+    };
+    for (const auto& [shorter, longer] : neighbours)
+        for (const bool shortFirst : {true, false}) {
+            SCOPED_TRACE(shortFirst ? "short line first" : "long line first");
+            std::vector<Rdata> pair{LineRec(shorter), LineRec(longer)};
+            if (!shortFirst)
+                std::swap(pair[0], pair[1]);
+            ExpectTidyLikeEveryPair(pair);
+        }
+}
+
+TEST_F(FigureTidy, PointRepeatsAreFoundAsEveryPairWouldFindThem)
+{
+    // Points on a lattice of the tolerance's steps and their cells' edges,
+    // a little either side, so that near and not quite near points fall into
+    // neighbouring cells.
+    std::mt19937 rng(11);
+    std::vector<Rdata> points;
+    for (int i = 0; i < 3000; ++i) {
+        Rdata f{};
+        f.ztyp = DrTen;
+        f.col = static_cast<uint8_t>(1 + rng() % 2);
+        const double jitter[] = {0, 1e-12, -1e-12, 0.0004, -0.0006, 0.00099999, -0.001};
+        f.tx1 = 0.001 * (rng() % 40) + jitter[rng() % 7] - 0.02;
+        f.ty1 = 0.001 * (rng() % 8) + jitter[rng() % 7];
+        points.push_back(f);
+    }
+    TSenSeiriobj fast;
+    for (const Rdata& f : points)
+        fast.Add(f);
+    fast.TenKeisan();
+    std::vector<Rdata> plain = points;
+    int dropped = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i].ztyp != DrTen)
+            continue;
+        for (size_t j = i + 1; j < plain.size(); ++j) {
+            Rdata& q = plain[j];
+            if (q.ztyp == DrTen && q.col == plain[i].col &&
+                std::fabs(q.tx1 - plain[i].tx1) < 0.001 && std::fabs(q.ty1 - plain[i].ty1) < 0.001) {
+                q.ztyp = Drno;
+                ++dropped;
+            }
+        }
+    }
+    ASSERT_GT(dropped, 0);
+    EXPECT_EQ(fast.Delkazu(), dropped);
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(fast.KekaData()[i].ztyp, plain[i].ztyp) << i;
 }
 
 } // namespace figure_tidy_test

@@ -269,9 +269,11 @@ TEST_F(RcSection, AColumnRowOfOneBarHasItAtTheLeftEnd)
     TRCDanmenobj o(50);
     o.HasiraKeisan(0, 0, 1);
     ASSERT_EQ(o.RcData.size(), 10u);
-    for (const Rdata& r : o.RcData)
-        if (r.ztyp == Dren)
+    for (const Rdata& r : o.RcData) {
+        if (r.ztyp == Dren) {
             EXPECT_TRUE(std::isfinite(r.ex1) && std::isfinite(r.ey1));
+        }
+    }
     EXPECT_TRUE(IsCircle(o.RcData[8], -1.9, 4.9, 0.3));
     EXPECT_TRUE(IsCircle(o.RcData[9], -1.9, -4.9, 0.3));
 }

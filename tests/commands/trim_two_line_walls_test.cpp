@@ -7,9 +7,15 @@
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
 
+#include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace trim_two_line_walls_test {
@@ -211,6 +217,75 @@ TEST_F(TwoLineWalls, CrossingCutPairsPointsAndAppendsEndLinesOnlyForOption3)
     ExpectLines(o.TenData(), {{0, 0, 10, 0}, {0, -1, 0, 1}});
     o.KotenSetu({Line(0, 0, 10, 0)}, {}, 3);
     ExpectLines(o.TenData(), {{0, 0, 10, 0}});
+}
+
+namespace {
+
+// The crossing cut as a plain loop: every other line tested, highest index
+// first, the points put in order by a selection sort.
+TRRData PlainCrossingCut(const std::vector<Rdata>& lines)
+{
+    struct Cut {
+        double x, y, dist;
+    };
+    TRRData out;
+    std::vector<Cut> pts;
+    for (size_t a = 0; a < lines.size(); ++a) {
+        const Rdata& l = lines[a];
+        for (size_t b = lines.size(); b-- > 0;) {
+            const Rdata& m = lines[b];
+            double x = 0, y = 0;
+            if (b != a && SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, m.x1, m.y1, m.x2, m.y2))
+                pts.push_back({x, y, PointDistance(l.x1, l.y1, x, y)});
+        }
+        if (l.sflg2 == 0)
+            pts.push_back({l.x1, l.y1, 0});
+        if (l.sflg10 == 0)
+            pts.push_back({l.x2, l.y2, PointDistance(l.x1, l.y1, l.x2, l.y2)});
+        for (size_t q = 0; q + 1 < pts.size(); ++q) {
+            size_t best = q;
+            for (size_t r = q + 1; r < pts.size(); ++r)
+                if (pts[r].dist < pts[best].dist)
+                    best = r;
+            std::swap(pts[q], pts[best]);
+        }
+        for (size_t k = 0; k + 1 < pts.size(); k += 2)
+            out.push_back(Line(pts[k].x, pts[k].y, pts[k + 1].x, pts[k + 1].y));
+        pts.clear();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(TwoLineWalls, TheCrossingCutGivesWhatThePlainLoopGives)
+{
+    // Many short lines on a lattice (so crossings coincide and tie in
+    // distance), long slanting lines across the whole drawing as a joint of
+    // nearly parallel walls makes them, and ends marked at random: enough
+    // lines for the grid to cover only where most ends lie.
+    for (const uint32_t seed : {1u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> lattice(0, 120), step(-6, 6);
+        std::uniform_real_distribution<double> far(-5000, 5000);
+        std::vector<Rdata> lines;
+        for (int i = 0; i < 5000; ++i) {
+            const double x = lattice(rng), y = lattice(rng);
+            Rdata r = i % 400 == 0 ? Line(x, y, x + far(rng), y + far(rng))
+                                   : Line(x, y, x + step(rng), y + step(rng));
+            r.sflg2 = rng() % 3 == 0 ? 1 : 0;
+            r.sflg10 = rng() % 3 == 0 ? 20000 : 0;
+            lines.push_back(r);
+        }
+        TTenHaniobj o;
+        o.KotenSetu(lines, {}, 1);
+        const TRRData want = PlainCrossingCut(lines);
+        ASSERT_EQ(o.TenData().size(), want.size());
+        for (size_t k = 0; k < want.size(); ++k) {
+            ASSERT_TRUE(storetest::SameLineEnds(o.TenData()[k], want[k])) << k;
+        }
+    }
 }
 
 TEST_F(TwoLineWalls, OnlyLinesAreConvertedAndTheCallersRecordsAreUntouched)

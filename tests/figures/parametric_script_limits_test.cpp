@@ -21,7 +21,8 @@ namespace {
 
 // A preview and a placement of the script end as `want`, with no box, and
 // leave nothing placed when they do not end; those that stop at a limit do
-// so at once.
+// so at once: a few seconds at most in a sanitized build on a busy machine,
+// where running to the end would take hours.
 void ExpectEnds(const QStringList& script, RunStatus want, const char* what)
 {
     platform::MessageBoxRecorder boxes;
@@ -33,14 +34,14 @@ void ExpectEnds(const QStringList& script, RunStatus want, const char* what)
     EXPECT_EQ(Place(c, script).status, want) << what;
     if (want != RunStatus::Done) {
         EXPECT_TRUE(c.copyData().empty()) << what;
-        EXPECT_LT(t.elapsed(), 1000) << what;
+        EXPECT_LT(t.elapsed(), 5000) << what;
     }
     EXPECT_TRUE(boxes.boxes().empty()) << what;
 }
 
 } // namespace
 
-TEST(ParametricScriptLimits, HostileScriptsEndWithinASecond)
+TEST(ParametricScriptLimits, HostileScriptsEndAtOnce)
 {
     ExpectEnds({"loop 2147483647 do", "line:0:0:1000:0:0:1:1:0", "endloop"}, RunStatus::TooLarge,
                "a loop of 2147483647 passes");

@@ -280,15 +280,20 @@ TEST(DrawList, FindsAFigureInEachRunAsABinarySearchDoes)
     ASSERT_EQ(runs.size(), 6u);
     runs.push_back(l.size());
     const auto byFigure = [](const Rsakuga& e, int32_t v) { return e.DataBan < v; };
+    // From the run's start and from places inside it, on and off the
+    // sampled ones, as a lookup of ascending figures starts each search.
     for (size_t j = 0; j + 1 < runs.size(); ++j)
-        for (int32_t k = -5; k < 1500; ++k) {
-            const size_t expected = static_cast<size_t>(
-                std::lower_bound(l.begin() + static_cast<std::ptrdiff_t>(runs[j]),
-                                 l.begin() + static_cast<std::ptrdiff_t>(runs[j + 1]), k,
-                                 byFigure) -
-                l.begin());
-            ASSERT_EQ(l.lowerBoundInRun(runs[j], runs[j + 1], k), expected)
-                << "run " << j << " figure " << k;
+        for (const size_t skip : {0, 1, 31, 32, 33, 70, 200}) {
+            const size_t first = std::min(runs[j] + skip, runs[j + 1]);
+            for (int32_t k = -5; k < 1500; ++k) {
+                const size_t expected = static_cast<size_t>(
+                    std::lower_bound(l.begin() + static_cast<std::ptrdiff_t>(first),
+                                     l.begin() + static_cast<std::ptrdiff_t>(runs[j + 1]), k,
+                                     byFigure) -
+                    l.begin());
+                ASSERT_EQ(l.lowerBoundInRun(first, runs[j + 1], k), expected)
+                    << "run " << j << " from " << first << " figure " << k;
+            }
         }
 }
 

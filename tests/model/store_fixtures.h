@@ -9,6 +9,12 @@
 
 namespace storetest {
 
+// Whether two line records have the very same ends, in the same order.
+inline bool SameLineEnds(const Rdata& a, const Rdata& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
 inline Rdata Line(double x1, double y1, double x2, double y2, uint8_t glp = 0, uint8_t lay = 0)
 {
     Rdata r;

@@ -74,7 +74,7 @@ const Expected kExpected[] = {
     {59, u"建電", 37, "", false},           {60, u"記変", 38, "", false},
     {61, u"Action61", 0, "", true},        {62, u"ｸﾘｯﾌﾟﾎﾞ-ﾄﾞへｺﾋﾟ-", 0, "", true},
     {63, u"寸法設定", 0, "", true},         {64, u"文字基点枠線設定", 0, "", true},
-    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", false},
+    {65, u"ﾍﾟｲﾝﾄ色変更", 0, "", true},     {66, u"Action66", 0, "", true},
     {67, u"Action67", 36, "", true},        {68, u"移1", 72, "", false},
     {69, u"移2", 73, "", false},            {70, u"移3", 74, "", false},
     {71, u"移4", 75, "", false},            {72, u"移5", 76, "", false},
@@ -301,8 +301,8 @@ const Reached kReached[] = {
     {63, Reach::Dialog, true, u"寸法設定"},
     {64, Reach::Dialog, true, u"文字基準点枠線設定"},
     {65, Reach::Dialog, true, u"ﾍﾟｲﾝﾄ色"},
-    // The text panel's hand-over to the line-text command's bulk text editor.
-    {66, Reach::Dialog, false, u"TFmemo1"},
+    // The text panel's hand-over to the text tools' bulk text editor.
+    {66, Reach::Dialog, true, u"文字一括入力"},
     {67, Reach::Panel, false, u"TFrame19"},
     {68, Reach::Step, true, u"recall memory 1", true},
     {69, Reach::Step, true, u"recall memory 2", true},

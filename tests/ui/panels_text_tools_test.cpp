@@ -14,12 +14,14 @@
 #include "ui/calc_sheet_service.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/panels/text_tools_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <memory>
@@ -29,6 +31,26 @@ namespace panels_text_tools_test {
 namespace {
 
 using ui::TFrame29;
+
+// The bulk text editor answered from a script: the lines it leaves in the
+// shared list, the file name it hands back and whether it output.
+struct EditorPopups : uitest::ScriptedBasePointPopups {
+    QStringList lines;
+    QString fileName;
+    bool output = true;
+    int calls = 0;
+    QString fileSeen;
+    ui::BulkTextLinks seen;
+    bool BulkTextEditor(QWidget*, const ui::BulkTextLinks& links, QString& name) override
+    {
+        ++calls;
+        seen = links;
+        fileSeen = name;
+        *links.MyMemostr = lines;
+        name = fileName;
+        return output;
+    }
+};
 
 class TextToolsPanel : public uitest::PanelCanvasTest {
 protected:
@@ -49,7 +71,8 @@ protected:
         c.popups = &popups;
         c.host.toolBarArea = barWidget.get();
         c.host.refreshLayerBar = [this] { ++layerBarRefreshes; };
-        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard}, entry);
+        auto p = std::make_unique<TFrame29>(c, ui::TextToolsLinks{&memo, &clipboard, &memoFile},
+                                            entry);
         p->FirstLayout(store);
         return p;
     }
@@ -83,9 +106,10 @@ protected:
     }
     static bool shown(const QWidget* w) { return ui::InStrip(w); }
 
-    uitest::ScriptedBasePointPopups popups;
+    EditorPopups popups;
     std::unique_ptr<QWidget> barWidget;
     QStringList memo;
+    QString memoFile;
     platform::MemoryClipboardBackend clipboardBackend;
     platform::Clipboard clipboard{clipboardBackend};
     platform::MessageBoxRecorder boxes;
@@ -129,8 +153,16 @@ TEST_F(TextToolsPanel, EachToolChoosesItsRowModeAndFilter)
             EXPECT_TRUE(shown(w)) << r.tool;
         EXPECT_FALSE(shown(p->ComboBCalc1)) << r.tool;
     }
+    // The bulk input waits for its "入力" with no command running.
+    ASSERT_TRUE(p->PressTool(TFrame29::BulkInput));
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_TRUE(shown(p->SpeedButton6));
+    EXPECT_TRUE(p->SpeedButton6->isEnabled());
+    EXPECT_FALSE(shown(p->SpeedButton17));
+    p->PressTool(TFrame29::RangeCalculation);
     // The tools whose dialogs the program lacks are greyed and not chosen.
-    for (const int tool : {TFrame29::BulkInput, TFrame29::OutlineText, TFrame29::ConversionRules,
+    for (const int tool : {TFrame29::OutlineText, TFrame29::ConversionRules,
                            TFrame29::RangeCorrection}) {
         EXPECT_FALSE(p->Tools().Button(tool)->isEnabled()) << tool;
         EXPECT_FALSE(p->PressTool(tool)) << tool;
@@ -174,10 +206,10 @@ TEST_F(TextToolsPanel, OpenedForTheCalculationItTakesTheRememberedToolFirstAndKe
 
     // Opened by "文特", a remembered tool that is greyed chooses nothing and
     // stays remembered.
-    kioku[TFrame29::kToolSlot] = TFrame29::BulkInput;
+    kioku[TFrame29::kToolSlot] = TFrame29::RangeCorrection;
     auto plain = open(0);
     EXPECT_EQ(plain->Tools().Current(), -1);
-    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCorrection);
     plain->SpeedButton16->click();
     EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::RangeCalculation);
 }
@@ -289,6 +321,68 @@ TEST_F(TextToolsPanel, TheRangeCalculationRunsTheSelectedTextsAsASheet)
     EXPECT_TRUE(texts().contains(stop));
 }
 
+TEST_F(TextToolsPanel, TheBulkInputPlacesTheEditorsLinesAsATableOfTexts)
+{
+    MemoSettei.memo_moziNo = 1;
+    MemoSettei.memo_xkan = 20;
+    MemoSettei.memo_h = 5;
+    MemoSettei.memo_gyo = 500;
+    memoFile = QStringLiteral("before.txt");
+    popups.lines = QStringList{QStringLiteral("1\t2"), QStringLiteral("3")};
+    popups.fileName = QStringLiteral("after.txt");
+    auto p = open();
+    ASSERT_TRUE(p->PressTool(TFrame29::BulkInput));
+    box().SunPo.H_kakudo = 45;
+    p->SpeedButton6->click();
+    EXPECT_EQ(popups.calls, 1);
+    EXPECT_EQ(popups.fileSeen, QStringLiteral("before.txt"));
+    EXPECT_EQ(popups.seen.canvas, &box());
+    EXPECT_EQ(popups.seen.MyMemostr, &memo);
+    EXPECT_EQ(memoFile, QStringLiteral("after.txt"));
+    EXPECT_EQ(box().FButonType, dtcopyMenseki);
+    const Tdrawinp& d = *box().MyDraw1;
+    ASSERT_EQ(d.FCopydata.size(), 3u);
+    EXPECT_EQ(d.FDDStrList, (QStringList{"1", "2", "3"}));
+    EXPECT_DOUBLE_EQ(box().SunPo.H_kakudo, 0);
+    EXPECT_TRUE(shown(p->SpeedButton6));
+    // The panel's boxes take no composed text afterwards.
+    EXPECT_FALSE(p->ComboCalc1->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(p->ComboBCalc1->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+
+    // Closed without output, or with nothing, it places nothing; the file
+    // name comes back all the same.
+    for (const bool output : {false, true}) {
+        box().MyDraw1->FCopydata.clear();
+        popups.output = output;
+        popups.lines = output ? QStringList{} : QStringList{QStringLiteral("kept")};
+        popups.fileName = QStringLiteral("other.txt");
+        memoFile.clear();
+        p->SpeedButton6Click();
+        EXPECT_TRUE(box().MyDraw1->FCopydata.empty()) << output;
+        EXPECT_EQ(memoFile, QStringLiteral("other.txt"));
+        EXPECT_EQ(box().FButonType, dtcopyMenseki);
+    }
+}
+
+TEST_F(TextToolsPanel, TheTextPanelsStepAndTheRightButtonOpenTheEditorOnTheBulkInput)
+{
+    popups.lines = QStringList{QStringLiteral("x")};
+    auto p = open();
+    p->PressTool(TFrame29::Capture);
+    p->RunStep(ui::PanelStep::LineTextInput);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
+    EXPECT_EQ(kioku[TFrame29::kToolSlot], TFrame29::BulkInput);
+    EXPECT_EQ(popups.calls, 1);
+    // Other steps are not this panel's.
+    p->RunStep(ui::PanelStep::CopyTicked);
+    EXPECT_EQ(popups.calls, 1);
+
+    p->PressTool(TFrame29::Capture);
+    QTest::mouseClick(p->SpeedButton1, Qt::RightButton);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
+    EXPECT_EQ(popups.calls, 2);
+}
+
 TEST_F(TextToolsPanel, TheAngleToolsWorkOnTheCanvasAngle)
 {
     auto p = open();
@@ -318,7 +412,9 @@ TEST_F(TextToolsPanel, TheWheelAndSpaceStepAlongTheToolsPassingOverGreyedOnes)
     wheelOver(*p, *barWidget, -120);
     EXPECT_EQ(p->Tools().Current(), TFrame29::RangeCalculation);
     EXPECT_EQ(box().FButonType, dtHani);
-    // To the left past the greyed correction and bulk input.
+    // To the left past the greyed correction.
+    wheelOver(*p, *barWidget, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame29::BulkInput);
     wheelOver(*p, *barWidget, 120);
     EXPECT_EQ(p->Tools().Current(), TFrame29::RangeOutline);
     wheelOver(*p, *barWidget, 120);

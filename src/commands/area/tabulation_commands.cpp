@@ -6,6 +6,7 @@
 #include "commands/draw/point_input.h"
 #include "commands/select/range_modes.h"
 #include "commands/text/text_tidy_commands.h"
+#include "model/main_settings_records.h"
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"
 
@@ -163,6 +164,9 @@ bool Kaberyou_Hozon(TcadBox& box, uint8_t _type)
 bool KaberyouHyou_Hozon(TcadBox& box, uint8_t _type, const QStringList& _StrList)
 {
     TKaberyouobj o = NewTabulation(box, _type);
+    // The bulk text table is written in the style of its own settings.
+    if (_type == KaberyouIkkatu)
+        o.Str_No = MemoSettei.memo_moziNo;
     BeginResultOutput(box);
     o.HyouSakuZu(box.FWriteGrupe_No, box.FWriteReiya_No, _StrList);
     Hani_Esc(box, false);

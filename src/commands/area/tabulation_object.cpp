@@ -193,10 +193,10 @@ void TKaberyouobj::HyouSakuZu(uint8_t _Grp, uint8_t _Lay, const QStringList& _St
     case KaberyouSentyou: SentyouGoukei(); break;
     case KaberyouEnsyuu: EnsyuuGoukei(); break;
     case KaberyouHyou: HyouKeisan(_StrList); break;
+    case KaberyouIkkatu: IkkatuHyou(_StrList); break;
     case KaberyouKajyu: KajyuJyusin(_StrList); break;
     case KaberyouSusiki: SusikiHyou(_StrList); break;
     case KaberyouHensin: HensinKeisan(_StrList); break;
-    // The bulk text editor's table comes with that editor.
     default: break;
     }
 }

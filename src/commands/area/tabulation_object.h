@@ -126,6 +126,15 @@ public:
     Rdata HyouSen_Set2(uint8_t typ, uint8_t col, double x1, double y1, double x2,
                        double y2) const;
 
+    // A cell of the bulk text table in column c (0-based): a cell that
+    // begins with "$" is an instruction ("$+,1,3" the sum of columns 1 to
+    // 3 counted from 1, "$-", "$*" or "$X", "$/"; a third number a factor)
+    // over the cells to its left held in `values`, its result cut to
+    // MemoSettei.memo_keta decimals; any other cell comes back as it is. A
+    // column number below 1 counts as 1; one at or after c is refused with a
+    // message and becomes the column just before c.
+    static QString RetuKeisan(std::vector<double>& values, int c, const QString& cell);
+
 private:
     // The adders of `input`: a wall line; texts (MoziAdd for kinds 1 and
     // 8, MoziAdd2 for 6 and 16); lines; circles, arcs and ellipses; lines
@@ -156,6 +165,9 @@ private:
     // Kinds 7 and 1 (length_tables.cpp).
     void SenEnHyou();
     void SuutiGoukei(const QStringList& _StrList);
+    // Kind 5 (bulk_text_table.cpp): the lines as rows of texts in the
+    // layout of MemoSettei, in style Str_No.
+    void IkkatuHyou(const QStringList& _StrList);
     // Kind 16 (rigidity_eccentricity.cpp).
     void HensinKeisan(const QStringList& _StrList);
     // Kinds 2, 3, 4, 6 and 8 (further_tabulations.cpp).

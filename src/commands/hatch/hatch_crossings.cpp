@@ -1,5 +1,7 @@
 #include "commands/hatch/hatch_crossings.h"
 
+#include "kernel/selection_order.h"
+
 #include <cmath>
 #include <utility>
 
@@ -63,48 +65,10 @@ void SortCrossings(std::vector<OutlineCrossing>& c)
     if (i + 1 >= m)
         return;
     const bool byX = c[0].at.x != c[1].at.x;
-    const auto key = [byX](const OutlineCrossing& e) { return byX ? e.at.x : e.at.y; };
-    // The remaining steps as the selection sort takes them, each in log m: a
-    // tournament over the positions not yet in place keeps the first least
-    // key that is a number; a step swaps it into place and the entry it
-    // displaced takes its position. A line crossing many coinciding edges
-    // no longer costs the square of its crossings.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::size_t leaves = 1;
-    while (leaves < m)
-        leaves *= 2;
-    std::vector<std::size_t> winner(2 * leaves, kNone);
-    const auto better = [&](std::size_t a, std::size_t b) {
-        if (a == kNone)
-            return b;
-        if (b == kNone)
-            return a;
-        const double ka = key(c[a]), kb = key(c[b]);
-        if (kb < ka || (!(ka < kb) && b < a))
-            return b;
-        return a;
-    };
-    const auto set = [&](std::size_t pos, bool live) {
-        std::size_t n = leaves + pos;
-        winner[n] = live && !std::isnan(key(c[pos])) ? pos : kNone;
-        for (n /= 2; n >= 1; n /= 2)
-            winner[n] = better(winner[2 * n], winner[2 * n + 1]);
-    };
-    for (std::size_t pos = i; pos < m; ++pos)
-        winner[leaves + pos] = std::isnan(key(c[pos])) ? kNone : pos;
-    for (std::size_t n = leaves - 1; n >= 1; --n)
-        winner[n] = better(winner[2 * n], winner[2 * n + 1]);
-    for (; i + 1 < m; ++i) {
-        const std::size_t least = winner[1];
-        // An entry at i that is no number, or whose key no later one
-        // undercuts, stays.
-        const std::size_t best =
-            std::isnan(key(c[i])) || least == kNone || !(key(c[least]) < key(c[i])) ? i : least;
-        std::swap(c[i], c[best]);
-        set(i, false);
-        if (best != i)
-            set(best, true);
-    }
+    // The remaining steps in log m each: a line crossing many coinciding
+    // edges no longer costs the square of its crossings.
+    kernel::SelectionSortFrom(c, i,
+                              [byX](const OutlineCrossing& e) { return byX ? e.at.x : e.at.y; });
 }
 
 Tpointdbl FarEnd(const OutlineCrossing& c, double px, double py)

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <numbers>
+#include <utility>
 
 bool TenSenHaniNai(double px, double py, double x1, double y1, double x2, double y2)
 {
@@ -66,10 +67,45 @@ bool LineBoxFinite(const TidyBox& b)
            std::isfinite(b.ymax);
 }
 
+// Lines of at least this length have a direction bin: two of them can only
+// pass the parallel test of SenKasanari (|A x B| < 1e-7) when their
+// directions differ by less than 1e-7 / 0.05^2 = 4e-5 radians, well inside
+// one bin of pi / 16384 (1.9e-4 radians), so they lie in the same or
+// neighbouring bins. A shorter line may meet a line of any direction.
+constexpr double TidyLongLine = 0.05;
+constexpr int32_t TidyDirectionBins = 16384;
+constexpr int32_t TidyAnyDirection = -1;
+
+// The direction bin of a line, its direction taken modulo a half turn.
+int32_t TidyDirectionOf(const Rdata& f)
+{
+    const double dx = f.x2 - f.x1, dy = f.y2 - f.y1;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 >= TidyLongLine * TidyLongLine) || !std::isfinite(length2))
+        return TidyAnyDirection;
+    double t = std::atan2(dy, dx);
+    if (t < 0)
+        t += std::numbers::pi;
+    if (t >= std::numbers::pi)
+        t -= std::numbers::pi;
+    const auto k = static_cast<int32_t>(t / std::numbers::pi * TidyDirectionBins);
+    return std::clamp(k, 0, TidyDirectionBins - 1);
+}
+
+bool TidyDirectionsMeet(int32_t a, int32_t b)
+{
+    if (a == TidyAnyDirection || b == TidyAnyDirection)
+        return true;
+    const int32_t d = a > b ? a - b : b - a;
+    return d <= 1 || d == TidyDirectionBins - 1;
+}
+
 // A line covering another holds both its ends within 0.001 of its box, so
-// only lines whose boxes meet (widened by that much) can merge. The boxes
-// are binned in a grid of about one cell per line; a line spanning too many
-// cells is kept apart and offered to every query.
+// only lines whose boxes meet (widened by that much) and whose directions
+// meet can merge. The boxes are binned in a grid of square cells, each
+// cell's entries in order of direction, so a query reads only the
+// entries of its own and the neighbouring directions; a line spanning too
+// many cells is kept apart and offered to every query.
 class TidyLineGrid {
 public:
     TidyLineGrid(const std::vector<Rdata>& lines) : lines_(lines)
@@ -91,12 +127,12 @@ public:
             extent += (b.xmax - b.xmin) + (b.ymax - b.ymin);
             ++boxes;
         }
-        // Square cells about as large as a line's box, so that a line sits in
-        // a few cells and a cell holds a few lines; never finer than a grid
-        // of one cell per line.
+        // Square cells about twice as wide as a line's box, so that a line
+        // sits in a few cells and a cell holds a few lines of each direction;
+        // never finer than a grid of one cell per line.
         const double n = static_cast<double>(lines.size());
         const double w = all_.xmax - all_.xmin, h = all_.ymax - all_.ymin;
-        double cell = boxes ? extent / (2.0 * static_cast<double>(boxes)) : 0;
+        double cell = boxes ? extent / static_cast<double>(boxes) : 0;
         cell = std::max({cell, std::sqrt(w * h / std::max(n, 1.0)), 1e-6});
         if (!std::isfinite(cell))
             cell = std::max({w, h, 1e-6});
@@ -104,31 +140,75 @@ public:
         rows_ = static_cast<int>(std::clamp(std::floor(h / cell) + 1, 1.0, 1024.0));
         cw_ = std::max(w / cols_, 1e-6);
         ch_ = std::max(h / rows_, 1e-6);
-        cells_.resize(static_cast<size_t>(cols_) * rows_);
         seen_.assign(lines.size(), -1);
         kept_.resize(lines.size());
+        // The cells as one list: count each cell's entries, then place them.
+        const size_t cellCount = static_cast<size_t>(cols_) * rows_;
+        start_.assign(cellCount + 1, 0);
+        std::vector<uint8_t> gridded(lines.size(), 0);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].ztyp != DrSen)
                 continue;
             const TidyBox b = LineBoxOf(lines[i]);
-            kept_[i] = {b, lines[i].col, lines[i].typ};
+            kept_[i] = {b, TidyDirectionOf(lines[i]), lines[i].col, lines[i].typ};
             if (!LineBoxFinite(b))
                 continue;
             int c0, r0, c1, r1;
             span(b, c0, r0, c1, r1);
             if (static_cast<int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > MaxCells) {
-                wide_.push_back(static_cast<int32_t>(i));
+                wide_.push_back({kept_[i].direction, static_cast<int32_t>(i)});
                 continue;
             }
+            gridded[i] = 1;
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c)
-                    cells_[static_cast<size_t>(r) * cols_ + c].push_back(static_cast<int32_t>(i));
+                    ++start_[static_cast<size_t>(r) * cols_ + c + 1];
         }
+        for (size_t c = 0; c < cellCount; ++c)
+            start_[c + 1] += start_[c];
+        entries_.resize(start_[cellCount]);
+        // Filled in order of direction (lines of one direction in list
+        // order), so each cell's entries come out sorted: a count over the
+        // bins for many lines, a sort for a few.
+        std::vector<int32_t> order;
+        if (lines.size() > TidyDirectionBins) {
+            std::vector<size_t> byDirection(TidyDirectionBins + 2, 0);
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (gridded[i])
+                    ++byDirection[static_cast<size_t>(kept_[i].direction + 2)];
+            for (size_t d = 1; d < byDirection.size(); ++d)
+                byDirection[d] += byDirection[d - 1];
+            order.resize(byDirection.back());
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (gridded[i])
+                    order[byDirection[static_cast<size_t>(kept_[i].direction + 1)]++] =
+                        static_cast<int32_t>(i);
+        } else {
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (gridded[i])
+                    order.push_back(static_cast<int32_t>(i));
+            std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+                return kept_[static_cast<size_t>(a)].direction <
+                       kept_[static_cast<size_t>(b)].direction;
+            });
+        }
+        std::vector<size_t> fill(start_.begin(), start_.end() - 1);
+        for (const int32_t line : order) {
+            const size_t i = static_cast<size_t>(line);
+            int c0, r0, c1, r1;
+            span(kept_[i].box, c0, r0, c1, r1);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    entries_[fill[static_cast<size_t>(r) * cols_ + c]++] = {
+                        kept_[i].direction, static_cast<int32_t>(i)};
+        }
+        std::sort(wide_.begin(), wide_.end());
     }
 
-    // The lines after `from` whose boxes meet the box of `p`, ascending.
-    // Only the line being grown changes, and it comes before every line it
-    // asks about, so the boxes of the lines asked about are taken once.
+    // The lines after `from` whose boxes and directions meet those of `p`,
+    // ascending. Only the line being grown changes, and it comes before
+    // every line it asks about, so the boxes and directions of the lines
+    // asked about are taken once.
     const std::vector<int32_t>& candidates(const Rdata& p, int32_t from)
     {
         std::vector<int32_t>& out = found_;
@@ -137,6 +217,7 @@ public:
         if (!LineBoxFinite(b))
             return out;
         b = {b.xmin - TidyNear, b.ymin - TidyNear, b.xmax + TidyNear, b.ymax + TidyNear};
+        const int32_t direction = TidyDirectionOf(p);
         ++stamp_;
         const auto take = [&](int32_t q) {
             if (q < from || seen_[q] == stamp_)
@@ -148,9 +229,35 @@ public:
             const TidyBox& o = k.box;
             if (o.xmax < b.xmin || o.xmin > b.xmax || o.ymax < b.ymin || o.ymin > b.ymax)
                 return;
+            if (!TidyDirectionsMeet(direction, k.direction))
+                return;
             if (lines_[static_cast<size_t>(q)].ztyp != DrSen)
                 return;
             out.push_back(q);
+        };
+        // The entries of one cell (or of the wide lines) that may meet the
+        // direction: those of any direction, then the three bins round it.
+        const auto visit = [&](const Entry* first, const Entry* last) {
+            if (direction == TidyAnyDirection) {
+                for (const Entry* e = first; e != last; ++e)
+                    take(e->line);
+                return;
+            }
+            const Entry* e = first;
+            for (; e != last && e->direction == TidyAnyDirection; ++e)
+                take(e->line);
+            const auto range = [&](int32_t lo, int32_t hi) {
+                for (const Entry* f = std::lower_bound(e, last, Entry{lo, -1});
+                     f != last && f->direction <= hi; ++f)
+                    take(f->line);
+            };
+            // The bins round the direction lie side by side, but for the
+            // first and the last bin, which neighbour each other.
+            range(std::max(direction - 1, 0), std::min(direction + 1, TidyDirectionBins - 1));
+            if (direction == 0)
+                range(TidyDirectionBins - 1, TidyDirectionBins - 1);
+            else if (direction == TidyDirectionBins - 1)
+                range(0, 0);
         };
         int c0, r0, c1, r1;
         span(b, c0, r0, c1, r1);
@@ -159,11 +266,11 @@ public:
                 take(q);
         } else {
             for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    for (int32_t q : cells_[static_cast<size_t>(r) * cols_ + c])
-                        take(q);
-            for (int32_t q : wide_)
-                take(q);
+                for (int c = c0; c <= c1; ++c) {
+                    const size_t cell = static_cast<size_t>(r) * cols_ + c;
+                    visit(entries_.data() + start_[cell], entries_.data() + start_[cell + 1]);
+                }
+            visit(wide_.data(), wide_.data() + wide_.size());
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -185,79 +292,150 @@ private:
         r1 = cellOf(b.ymax, all_.ymin, ch_, rows_);
     }
 
+    struct Entry {
+        int32_t direction, line;
+        bool operator<(const Entry& o) const
+        {
+            return direction != o.direction ? direction < o.direction : line < o.line;
+        }
+    };
+
     const std::vector<Rdata>& lines_;
     TidyBox all_{0, 0, 0, 0};
     int cols_ = 1, rows_ = 1;
     double cw_ = 1, ch_ = 1;
-    std::vector<std::vector<int32_t>> cells_;
-    std::vector<int32_t> wide_;
+    std::vector<size_t> start_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> wide_;
     std::vector<int32_t> seen_;
     int32_t stamp_ = 0;
-    // Each line's box, pen and line type as the grid was built.
+    // Each line's box, direction, pen and line type as the grid was built.
     struct Kept {
         TidyBox box;
+        int32_t direction;
         uint8_t col, typ;
     };
     std::vector<Kept> kept_;
     std::vector<int32_t> found_;
 };
 
-// Copies whose compared point lies within 0.001 in both coordinates fall
-// into the same or a neighbouring cell of 0.001; points that are not finite
-// never compare equal and stay out.
+// Copies whose compared points lie within 0.001 in both coordinates fall
+// into cells of 0.002 at most one apart each way, so a query reads the two
+// or three cells each way its tolerance reaches. The cells are kept in a
+// table of their own keys (open addressing) over one list of entries,
+// ascending in each cell; points that are not finite never compare equal
+// and stay out.
 class TidyPointGrid {
 public:
     template <class PointOf>
     TidyPointGrid(const std::vector<Rdata>& copies, ZuDrawType ztyp, PointOf pointOf)
     {
+        std::vector<std::pair<uint64_t, int32_t>> keyed; // cell key, copy
         for (size_t i = 0; i < copies.size(); ++i) {
             if (copies[i].ztyp != ztyp)
                 continue;
             const auto [x, y] = pointOf(copies[i]);
             int64_t cx, cy;
-            if (cell(x, y, cx, cy))
-                cells_[key(cx, cy)].push_back(static_cast<int32_t>(i));
+            if (cellOf(x, cx) && cellOf(y, cy))
+                keyed.push_back({key(cx, cy), static_cast<int32_t>(i)});
+        }
+        size_t capacity = 16;
+        while (capacity < 2 * keyed.size())
+            capacity *= 2;
+        mask_ = capacity - 1;
+        slots_.assign(capacity, Slot{});
+        std::vector<uint32_t> slotOf(keyed.size());
+        for (size_t k = 0; k < keyed.size(); ++k) {
+            const size_t s = find(keyed[k].first, true);
+            slotOf[k] = static_cast<uint32_t>(s);
+            ++slots_[s].count;
+        }
+        uint32_t at = 0;
+        for (Slot& s : slots_) {
+            s.start = at;
+            at += s.count;
+            s.count = 0;
+        }
+        entries_.resize(keyed.size());
+        for (size_t k = 0; k < keyed.size(); ++k) {
+            Slot& s = slots_[slotOf[k]];
+            entries_[s.start + s.count++] = keyed[k].second;
         }
     }
 
-    // The copies after `from` near (x, y), ascending.
-    std::vector<int32_t> candidates(double x, double y, int32_t from) const
+    // The copies after `from` that may lie near (x, y), ascending.
+    const std::vector<int32_t>& candidates(double x, double y, int32_t from)
     {
-        std::vector<int32_t> out;
-        int64_t cx, cy;
-        if (!cell(x, y, cx, cy))
-            return out;
-        for (int64_t dy = -1; dy <= 1; ++dy)
-            for (int64_t dx = -1; dx <= 1; ++dx) {
-                const auto it = cells_.find(key(cx + dx, cy + dy));
-                if (it == cells_.end())
+        found_.clear();
+        int64_t x0, x1, y0, y1;
+        if (!cellOf(x - Reach, x0) || !cellOf(x + Reach, x1) || !cellOf(y - Reach, y0) ||
+            !cellOf(y + Reach, y1))
+            return found_;
+        for (int64_t cy = y0; cy <= y1; ++cy)
+            for (int64_t cx = x0; cx <= x1; ++cx) {
+                const size_t s = find(key(cx, cy), false);
+                if (s == NoSlot)
                     continue;
-                for (int32_t q : it->second)
-                    if (q >= from)
-                        out.push_back(q);
+                const int32_t* first = entries_.data() + slots_[s].start;
+                const int32_t* last = first + slots_[s].count;
+                for (const int32_t* e = std::lower_bound(first, last, from); e != last; ++e)
+                    found_.push_back(*e);
             }
-        std::sort(out.begin(), out.end());
-        return out;
+        std::sort(found_.begin(), found_.end());
+        return found_;
     }
 
 private:
-    static bool cell(double x, double y, int64_t& cx, int64_t& cy)
+    static constexpr double Cell = 2 * TidyNear;
+    // A little more than the tolerance, so rounding never loses a cell.
+    static constexpr double Reach = TidyNear * 1.001;
+    static constexpr size_t NoSlot = static_cast<size_t>(-1);
+
+    static bool cellOf(double v, int64_t& c)
     {
-        const double fx = std::floor(x / TidyNear), fy = std::floor(y / TidyNear);
-        // Beyond 2^52 thousandths the cells no longer tell points apart.
+        const double f = std::floor(v / Cell);
+        // Beyond 2^52 cells they no longer tell points apart.
         constexpr double Limit = 4.0e15;
-        if (!(std::fabs(fx) < Limit && std::fabs(fy) < Limit))
+        if (!(std::fabs(f) < Limit))
             return false;
-        cx = static_cast<int64_t>(fx);
-        cy = static_cast<int64_t>(fy);
+        c = static_cast<int64_t>(f);
         return true;
     }
+    // A cell's key mixes its two numbers; two cells sharing a key only
+    // share their entries, which the caller's comparison tells apart.
     static uint64_t key(int64_t cx, int64_t cy)
     {
-        return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cy);
+        return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
+               (static_cast<uint64_t>(cy) + 0x632BE59BD9B4E019ull);
+    }
+    size_t find(uint64_t k, bool insert)
+    {
+        uint64_t h = k ^ (k >> 29);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        for (size_t s = h & mask_;; s = (s + 1) & mask_) {
+            Slot& slot = slots_[s];
+            if (slot.used && slot.key == k)
+                return s;
+            if (!slot.used) {
+                if (!insert)
+                    return NoSlot;
+                slot.used = true;
+                slot.key = k;
+                return s;
+            }
+        }
     }
 
-    std::unordered_map<uint64_t, std::vector<int32_t>> cells_;
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t start = 0, count = 0;
+        bool used = false;
+    };
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    std::vector<int32_t> entries_;
+    std::vector<int32_t> found_;
 };
 
 bool Near(double a, double b) { return std::fabs(a - b) < TidyNear; }

@@ -200,15 +200,14 @@ bool RunTidyFrame(TcadBox& b, const TidyFrameRow& row,
     return true;
 }
 
-// Whether a calculation sheet has been filled into the text slot.
+} // namespace
+
 bool CalculationSheetOffered(TcadBox& b)
 {
     static const TextSlots defaults;
     return b.services.text().Tprogcalc_calc.target_type() !=
            defaults.Tprogcalc_calc.target_type();
 }
-
-} // namespace
 
 void MoziKeka_Touroku(TcadBox& b, const Rmoziko& Item)
 {

@@ -4,6 +4,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segment_box_grid.h"
 #include "kernel/geometry/segments.h"
+#include "kernel/selection_order.h"
 #include "model/command_settings.h"
 
 #include <algorithm>
@@ -474,11 +475,13 @@ void TTenHaniobj::KotenSetu(const std::vector<Rdata>& _SenData,
     boxes.reserve(n);
     for (const Rdata& r : _SenData)
         boxes.push_back({r.x1, r.y1, r.x2, r.y2});
-    SegmentBoxGrid grid(boxes);
+    SegmentBoxGrid grid(boxes, SegmentBoxGrid::Filing::Crossings);
     for (size_t a = 0; a < n; ++a) {
         const Rdata& l = _SenData[a];
-        for (size_t b : grid.candidates(a)) {
-            const Rdata& mm = _SenData[b];
+        // The candidates' ends from the compact copy: the records lie far
+        // apart in memory.
+        for (size_t b : grid.candidatesAlong(a)) {
+            const TpointDblDbl& mm = boxes[b];
             double x = 0, y = 0;
             if (SegIntersectTol(x, y, l.x1, l.y1, l.x2, l.y2, mm.x1, mm.y1, mm.x2, mm.y2))
                 pts.push_back({x, y, PointDistance(l.x1, l.y1, x, y)});
@@ -487,15 +490,10 @@ void TTenHaniobj::KotenSetu(const std::vector<Rdata>& _SenData,
             pts.push_back({l.x1, l.y1, 0});
         if (l.sflg10 == 0)
             pts.push_back({l.x2, l.y2, PointDistance(l.x1, l.y1, l.x2, l.y2)});
-        // Selection sort: equal distances keep the order this sort leaves
-        // them in, which decides how coincident crossings pair up.
-        for (size_t q = 0; q + 1 < pts.size(); ++q) {
-            size_t best = q;
-            for (size_t r = q + 1; r < pts.size(); ++r)
-                if (pts[r].dist < pts[best].dist)
-                    best = r;
-            std::swap(pts[q], pts[best]);
-        }
+        // In a selection sort's order: equal distances keep the order that
+        // sort leaves them in, which decides how coincident crossings pair
+        // up. A line crossing many others no longer costs their square.
+        kernel::SelectionSortFrom(pts, 0, [](const Cut& c) { return c.dist; });
         for (size_t k = 0; k + 1 < pts.size(); k += 2)
             FTenData.push_back(WallLine(pts[k].x, pts[k].y, pts[k + 1].x, pts[k + 1].y));
         pts.clear();

@@ -13,8 +13,15 @@
 
 class SegmentBoxGrid {
 public:
+    // What the grid is asked: boxes that overlap (every query), or only
+    // segments that cross (candidatesAlong alone). A grid for crossings
+    // files a long slanting segment only in the cells it passes near, not
+    // in every cell of its box.
+    enum class Filing { Boxes, Crossings };
+
     // The grid keeps a reference to `segs`, which must outlive it unchanged.
-    explicit SegmentBoxGrid(const std::vector<TpointDblDbl>& segs);
+    explicit SegmentBoxGrid(const std::vector<TpointDblDbl>& segs,
+                            Filing filing = Filing::Boxes);
 
     // The segments whose boxes may overlap that of segment i, i left out,
     // highest index first; with `laterOnly`, only those after i.
@@ -22,6 +29,11 @@ public:
     // The segments whose boxes may overlap the box of `box`, highest index
     // first.
     const std::vector<size_t>& candidatesOf(const TpointDblDbl& box);
+    // The segments filed in a cell segment i passes near, i left out: every
+    // segment that can cross it, highest index first, but not all of those
+    // that only share its box. A long slanting segment's box holds much of
+    // the drawing; the cells along it do not.
+    const std::vector<size_t>& candidatesAlong(size_t i);
 
 private:
     int cellOf(double v, double lo, int count) const;
@@ -29,7 +41,12 @@ private:
     // round the box: rounding must never lose a pair.
     template <class Fn>
     void forCells(const TpointDblDbl& s, Fn&& fn);
+    // Calls fn with each cell the segment passes near; a segment a few
+    // cells across either way takes the cells of its box.
+    template <class Fn>
+    void forCellsAlong(const TpointDblDbl& s, Fn&& fn);
     const std::vector<size_t>& collect(const TpointDblDbl& box, size_t skip, size_t from);
+    void take(const std::vector<size_t>& cell, size_t skip, size_t from, size_t q);
 
     const std::vector<TpointDblDbl>& segs_;
     double minX_ = 0, minY_ = 0, cell_ = 1;

@@ -1,4 +1,5 @@
 #include "ui/dialogs/clipboard_table_dialog.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/copy/held_copy_placing.h"
@@ -46,7 +47,7 @@ struct ClipKey {
     bool ClipTableSettings::*flag = nullptr;
 };
 using S = ClipTableSettings;
-constexpr int kPens = 10, kLineTypes = 9, kStyles = 50, kLayers = 16;
+constexpr int kStyles = 50, kLayers = 16;
 // In the order the form writes them.
 constexpr ClipKey kClipKeys[] = {
     {"Mkiten", &S::Mkiten, 3},

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace ui {
 
+// The pens and line types a dialog's lists offer.
+inline constexpr int kPens = 10;
+inline constexpr int kLineTypes = 9;
+
 class TLineBox;
 
 // A drop-down list of the items given.

@@ -1,4 +1,5 @@
 #include "ui/dialogs/random_settings_dialog.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
@@ -30,7 +31,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kPens = 10;
 constexpr int kPatchSize = 12;
 // The columns' defaults for a cell that holds no whole number.
 constexpr uint8_t kDefaultAmplitude = 1, kDefaultCountMin = 4, kDefaultCountMax = 5,

@@ -1,4 +1,5 @@
 #include "ui/dialogs/stock_reading_dialog.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/parse.h"
@@ -24,8 +25,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kStockPens = 10;
-constexpr int kLineTypes = 9;
 
 // The text size factors of "文字倍率", by index.
 constexpr double kStockTextFactors[] = {1.0, 0.7, 0.5, 1.41, 2.0};
@@ -77,9 +76,9 @@ TFstock1::TFstock1(QWidget* owner, const TcadBox& canvas, StockReadingFields fie
     auto* g = new QGridLayout(changes);
     g->setContentsMargins(0, 0, 0, 0);
     MColorBox1 = new TMColorBox(changes);
-    for (int i = 0; i < kStockPens; ++i)
+    for (int i = 0; i < kPens; ++i)
         MColorBox1->addItem(QStringLiteral(" "));
-    MColorBox1->setMaxVisibleItems(kStockPens);
+    MColorBox1->setMaxVisibleItems(kPens);
     MColorBox1->setMinimumWidth(70);
     LineBox1 = new TLineBox(changes);
     for (int i = 0; i < kLineTypes; ++i)

@@ -288,7 +288,7 @@ void TFRycad1::RefreshActionStates()
         if (const PanelActionDef* p = PanelActionOf(d.n))
             available = static_cast<bool>(makers[p->slot]);
         else if (d.n == 66)
-            available = false; // the line-text command's bulk text editor is not built yet
+            available = static_cast<bool>(makers[28]); // the text tools' bulk text editor
         else if (d.n == 52)
             available = static_cast<bool>(KeySettingsDialog);
         else

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -65,6 +67,7 @@ FileChooserAnswer ShowFileDialog(QWidget* owner, const FileChooserRequest& reque
             request.save
                 ? QFileDialog::getSaveFileName(owner, request.title, start, filters, &selectedFilter)
                 : QFileDialog::getOpenFileName(owner, request.title, start, filters, &selectedFilter);
+        answer.filterIndex = std::max<int>(0, static_cast<int>(request.filters.indexOf(selectedFilter)));
         if (request.save && !request.defaultSuffix.isEmpty() && !answer.fileName.isEmpty() &&
             QFileInfo(answer.fileName).suffix().isEmpty())
             answer.fileName += u'.' + request.defaultSuffix;

@@ -43,6 +43,7 @@ struct FileChooserRequest {
 struct FileChooserAnswer {
     bool chosen = false; // false: the user cancelled
     QString fileName;    // full name of the chosen file
+    int filterIndex = 0; // the file type chosen, as an index of the request's filters
     // Given back by the drawing browser, whether a file was chosen or not:
     // the kind last chosen and the sort state; in save mode with a name
     // accepted, the comment as edited.

@@ -98,6 +98,8 @@ public:
 
     // Working lists of other commands, emptied by a new drawing.
     QStringList MyHyoustr, MyMemostr, Myzahyostr, Yazirusistr, henkeiText, Myhenmozi, MyFhenmozi;
+    // The last text file of the bulk text editor, offered at its next save.
+    QString Memo_Fname;
 
     // Save-as with the file browser: true when a file was written. Until the
     // window's file commands fill it, the close question's Yes saves nothing.

@@ -198,7 +198,9 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[26] = [](TFRycad1& w) { return new TFrame27(PanelContextOf(w)); };
     table[27] = [](TFRycad1& w) { return new TFrame28(PanelContextOf(w), w.moku_iko); };
     table[28] = [](TFRycad1& w) {
-        return new TFrame29(PanelContextOf(w), {&w.MyMemostr, w.ExchangeClipboard}, w.buntoku_iko);
+        return new TFrame29(PanelContextOf(w),
+                            {&w.MyMemostr, w.ExchangeClipboard, &w.Memo_Fname, &w.SaveFilePath},
+                            w.buntoku_iko);
     };
     table[29] = [](TFRycad1& w) { return new TFrame30(PanelContextOf(w), w.Mozikara_hiki, w.Fhikid1); };
     table[30] = [](TFRycad1& w) {

@@ -3,6 +3,7 @@
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
 #include "platform/printer_unit.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/area_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
@@ -169,6 +170,15 @@ bool PanelPopups::CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& 
     if (d.handan)
         d.ReadBack(choice);
     return d.handan;
+}
+
+bool PanelPopups::BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName)
+{
+    TFmemo1 d(owner, links);
+    d.Open_Fname = fileName;
+    d.exec();
+    fileName = d.Open_Fname;
+    return d.Yes_NO;
 }
 
 bool PanelPopups::OffsetValue(QWidget* owner, TcadBox& canvas, QPoint cursor,

@@ -27,6 +27,7 @@ class TNkPrinter;
 
 namespace ui {
 
+struct BulkTextLinks;
 struct CoordinateInputChoice;
 struct Frenf_data;
 struct StockReadingFields;
@@ -147,6 +148,10 @@ public:
     // read back into `choice`, when it closed with "OK".
     virtual bool CoordinateInput(QWidget* owner, TcadBox& canvas, QStringList& memory,
                                  CoordinateInputChoice& choice);
+    // The bulk text editor "文字一括入力" on what `links` names, starting
+    // from the file name `fileName`, which comes back whatever way it was
+    // closed. True when it closed with its output.
+    virtual bool BulkTextEditor(QWidget* owner, const BulkTextLinks& links, QString& fileName);
     // The measurement settings "測定設定".
     virtual void MeasureSettings(QWidget* owner, TcadBox& canvas);
     // The reading settings of the clipboard stock, or with `ownFigures`

@@ -1,6 +1,8 @@
 #include "ui/panels/text_tools_panel.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/area/tabulation_commands.h"
+#include "commands/area/tabulation_object.h"
 #include "commands/text/text_lists.h"
 #include "commands/text/text_outlines.h"
 #include "commands/text/text_tidy_commands.h"
@@ -13,16 +15,23 @@
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/controls/layer_bar.h"
+#include "ui/dialogs/bulk_text_editor.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/panels/panel_box_helpers.h"
+#include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -147,10 +156,10 @@ void TFrame29::BuildTools()
     }
     LeftStrip->setGeometry(0, 0, std::max(x + 2, kLeftStripWidth), StripHeight);
     // The tools whose dialogs the program does not have yet: the outline
-    // text's input, the bulk text editor, the rule editor and the range
-    // correction's grid.
-    for (QToolButton* b : {SpeedButton11, SpeedButton2, SpeedButton1, SpeedButton18})
+    // text's input, the rule editor and the range correction's grid.
+    for (QToolButton* b : {SpeedButton11, SpeedButton2, SpeedButton18})
         b->setEnabled(false);
+    SpeedButton1->installEventFilter(this);
 }
 
 void TFrame29::BuildRow()
@@ -208,7 +217,7 @@ void TFrame29::BuildRow()
     // The commit buttons wait for a range; the inputs of the tools not built
     // go with their tools.
     for (QToolButton* b : {SpeedButton8, SpeedButton13, SpeedButton10, SpeedButton15,
-                           SpeedButton17, SpeedButton19, SpeedButton3, SpeedButton6, SpeedButton12})
+                           SpeedButton17, SpeedButton19, SpeedButton3, SpeedButton12})
         b->setEnabled(false);
     EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtkakudo);
     RightStrip->setGeometry(LeftStrip->width() + 2, 0, 0, StripHeight);
@@ -220,6 +229,7 @@ void TFrame29::BindControls()
     auto on = [this](QToolButton* b, void (TFrame29::*f)()) {
         connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
     };
+    on(SpeedButton6, &TFrame29::SpeedButton6Click);
     on(SpeedButton8, &TFrame29::CaptureNew);
     on(SpeedButton13, &TFrame29::CaptureAdd);
     on(SpeedButton10, &TFrame29::ConversionExec);
@@ -417,6 +427,40 @@ void TFrame29::CaptureNew()
 
 void TFrame29::CaptureAdd() { CaptureTexts(false); }
 
+void TFrame29::SpeedButton6Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || !links_.MyMemostr)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtcopyMenseki;
+    QString scratchName;
+    QString& fileName = links_.Memo_Fname ? *links_.Memo_Fname : scratchName;
+    const auto& writable = Context().host.settingsWritable;
+    const BulkTextLinks editor{links_.MyMemostr, box, writable && writable(),
+                               Context().host.layerBar, links_.drawingFolder};
+    const bool output = Popups().BulkTextEditor(this, editor, fileName);
+    // The table waits at the cursor for its place.
+    if (output && !links_.MyMemostr->isEmpty())
+        KaberyouHyou_Hozon(*box, KaberyouIkkatu, *links_.MyMemostr);
+    ShowRowOf(BulkInput);
+    // What the editor's input method composed stays out of the panel's boxes.
+    if (QInputMethod* im = QGuiApplication::inputMethod())
+        im->reset();
+    for (QComboBox* c : std::initializer_list<QComboBox*>{ComboCalc1, ComboBCalc1})
+        if (QLineEdit* e = c->lineEdit())
+            e->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TFrame29::RunStep(PanelStep step)
+{
+    if (step != PanelStep::LineTextInput)
+        return;
+    if (tools_.Current() != BulkInput && !PressTool(BulkInput))
+        return;
+    SpeedButton6Click();
+}
+
 void TFrame29::ConversionExec()
 {
     SpeedButton10->setEnabled(false);
@@ -501,6 +545,13 @@ bool TFrame29::WheelOverBar(int delta)
 bool TFrame29::eventFilter(QObject* watched, QEvent* e)
 {
     CommandPanel::eventFilter(watched, e);
+    // A right-button release on "一括" chooses it and opens its editor.
+    if (watched == SpeedButton1 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (PressTool(BulkInput))
+            SpeedButton6Click();
+        return true;
+    }
     if ((watched == LeftStrip || watched == RightStrip) && e->type() == QEvent::Enter &&
         !AnyBoxHasFocus({ComboCalc1, ComboBCalc1}))
         ComboBCalc1->setFocus();

@@ -2,13 +2,15 @@
 // The text tools panel of "文特": work on many texts at once. Eight tools
 // in one row: the texts of a range captured into the shared text list and
 // the clipboard, replaced by stored rules, replaced by their outlines, or
-// run as a calculation sheet (with its decimals and rounding); texts typed
-// as outline lines, many lines typed at once, the rules edited and the
-// texts of a range corrected in a grid come with their dialogs, and their
-// tools are greyed until then.
+// run as a calculation sheet (with its decimals and rounding), and many
+// lines typed at once in the bulk text editor and placed as a table of
+// texts; texts typed as outline lines, the rules edited and the texts of a
+// range corrected in a grid come with their dialogs, and their tools are
+// greyed until then.
 //
 // Opened from the copy/move or attribute panels' "計算" (`buntoku_iko` 1),
-// the panel starts in the range calculation.
+// the panel starts in the range calculation; from the text panel's "▽" it
+// opens the bulk text editor at once.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -34,6 +36,8 @@ namespace ui {
 struct TextToolsLinks {
     QStringList* MyMemostr = nullptr;        // the shared text list
     platform::Clipboard* clipboard = nullptr; // the capture's text goes here
+    QString* Memo_Fname = nullptr;            // the bulk editor's last file
+    const QString* drawingFolder = nullptr;   // where its preview opens drawings
 };
 
 class TFrame29 : public CommandPanel {
@@ -57,6 +61,8 @@ public:
     QString HistoryKey() const override;
     QList<QComboBox*> HistoryBoxes() const override;
     bool onNotify(int n) override;
+    // LineTextInput: the bulk input chosen and its editor opened.
+    void RunStep(PanelStep step) override;
 
     ToolGroup& Tools() { return tools_; }
     // Chooses tool `tool` as a click on its button does; false when it is
@@ -110,6 +116,9 @@ public:
     // The capture: "新規確定" replaces the shared list, "追加確定" adds to it.
     void CaptureNew();
     void CaptureAdd();
+    // The bulk input's "入力": the editor, then its lines as a table of texts
+    // to place.
+    void SpeedButton6Click();
     // The "実行" of the conversion, the range outline and the calculation.
     void ConversionExec();
     void RangeOutlineExec();
