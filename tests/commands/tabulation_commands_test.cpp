@@ -248,21 +248,61 @@ TEST_F(TabulationCommands, ATableOnlyCommandLeavesTheLastOperationUndoableUntilP
     EXPECT_EQ(count(), drawn - 1) << "undo still takes back the line";
 }
 
-TEST_F(TabulationCommands, TheLaunchersKindsWithoutResultsWriteNothing)
+TEST_F(TabulationCommands, TheLaunchersKindsWriteTheirResultsWithTwoPointsAsOneStep)
+{
+    // Loads 100 at (20, 20) and (30, 20); K10 across at (22, 20), (22, 30)
+    // and upright at (20, 22), (30, 22): 10 mm on the paper are 1 m.
+    const struct {
+        const char* s;
+        double x, y;
+        bool upright;
+    } plan[] = {{"100", 20, 20, false}, {"100", 30, 20, false}, {"K10", 22, 20, false},
+                {"K10", 22, 30, false}, {"K10", 20, 22, true},  {"K10", 30, 22, true}};
+    for (const auto& p : plan) {
+        Rdata t = storetest::Text(store(), p.s);
+        t.mx1 = p.x;
+        t.my1 = p.y;
+        t.mx2 = p.upright ? p.x : p.x + 5;
+        t.my2 = p.upright ? p.y + 5 : p.y;
+        add(t);
+    }
+    const int drawn = count();
+    box->SunPo.HeikoEncyoku = 0; // what the launcher's "確定" sets
+    selectAll();
+    ASSERT_TRUE(Kaberyou_Hozon(*box, KaberyouHensin));
+    EXPECT_TRUE(boxes.boxes().empty());
+    ASSERT_EQ(count(), drawn + 12);
+    const QStringList texts = textsFrom(drawn);
+    ASSERT_EQ(texts.size(), 10);
+    EXPECT_EQ(texts[0], u"重心"_qs);
+    EXPECT_EQ(texts[1], u"剛心"_qs);
+    EXPECT_EQ(texts[9], u"X方向 Fe=1.500  Y方向 Fe=1.000"_qs);
+    int points = 0;
+    for (int i = drawn; i < count(); ++i)
+        if (fig(i).ztyp == DrTen) {
+            ++points;
+            EXPECT_EQ(fig(i).x1, 25);
+        }
+    EXPECT_EQ(points, 2) << "the centres of gravity and of rigidity";
+    EXPECT_TRUE(store().FCopydata.empty()) << "their table is not placed";
+    EXPECT_EQ(box->FButonType, dtcopyMenseki);
+    box->All_Esc(false);
+    Undo2(*box);
+    EXPECT_EQ(count(), drawn) << "one undo takes the results and their points";
+}
+
+TEST_F(TabulationCommands, ARefusedCentreOfRigidityWritesNothing)
 {
     add(storetest::Text(store(), "12"));
     add(Line(20, 80, 60, 80));
     const test_support::Drawing before = test_support::Capture(store());
-    for (uint8_t kind : {KaberyouKajyu, KaberyouHensin}) {
-        SCOPED_TRACE(int(kind));
-        box->SunPo.HeikoEncyoku = 0; // what the launcher's "確定" sets
-        selectAll();
-        ASSERT_TRUE(Kaberyou_Hozon(*box, kind));
-        EXPECT_EQ(test_support::Capture(store()), before);
-        EXPECT_TRUE(store().FCopydata.empty()) << "their table is not placed";
-        EXPECT_EQ(box->FButonType, dtcopyMenseki);
-        box->All_Esc(false);
-    }
+    selectAll();
+    ASSERT_TRUE(Kaberyou_Hozon(*box, KaberyouHensin));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"両方向の水平剛性ﾃﾞｰﾀｰがありません。"_qs);
+    EXPECT_EQ(test_support::Capture(store()), before);
+    EXPECT_TRUE(store().FCopydata.empty());
+    box->All_Esc(false);
     Undo2(*box);
     EXPECT_EQ(count(), 1) << "the line drawn last is still undoable";
 }
@@ -283,7 +323,9 @@ TEST_F(TabulationCommands, TheLaunchersConfirmPlacesUnalignedOrReturnsToTheRange
     box->FButonType = dtcopyMenseki;
     EXPECT_FALSE(KeisanKakutei(*box, true));
     EXPECT_EQ(box->FButonType, dtHani);
-    EXPECT_TRUE(boxes.boxes().empty());
+    // Only the centre of rigidity's refusal of a lone force was shown.
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"両方向の水平剛性ﾃﾞｰﾀｰがありません。"_qs);
 }
 
 TEST_F(TabulationCommands, ASecondHandOverReplacesTheTableAndItsStrings)

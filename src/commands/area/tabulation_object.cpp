@@ -190,11 +190,13 @@ void TKaberyouobj::HyouSakuZu(uint8_t _Grp, uint8_t _Lay, const QStringList& _St
     case KaberyouKabe: KabeHyouSaku(_Grp, _Lay); break;
     case KaberyouSuuti: SuutiGoukei(_StrList); break;
     case KaberyouSenEn: SenEnHyou(); break;
+    case KaberyouSentyou: SentyouGoukei(); break;
+    case KaberyouEnsyuu: EnsyuuGoukei(); break;
+    case KaberyouHyou: HyouKeisan(_StrList); break;
     case KaberyouIkkatu: IkkatuHyou(_StrList); break;
-    // The line and circumference lengths, the table of the table sheet, the
-    // load centroid, the formulas and the centre of rigidity have tables of
-    // their own, which come with the panels that start them; until then
-    // they lay nothing out.
+    case KaberyouKajyu: KajyuJyusin(_StrList); break;
+    case KaberyouSusiki: SusikiHyou(_StrList); break;
+    case KaberyouHensin: HensinKeisan(_StrList); break;
     default: break;
     }
 }
@@ -367,4 +369,20 @@ const Rdata& TKaberyouobj::HyouText(const QString& s, uint8_t kiten, double x, d
     HyouData.push_back(HyouMozi_Set(s, kiten, static_cast<int32_t>(HyouStrData.size()), x, y));
     HyouStrData.append(s);
     return HyouData.back();
+}
+
+void TKaberyouobj::ResultText(const QString& s, double x, double y)
+{
+    RKabeRyouData e;
+    e.Lstr.str = s;
+    e.Lstr.mx1 = e.Lstr.mx2 = x;
+    e.Lstr.my1 = e.Lstr.my2 = y;
+    e.Lstr.kakudo = 0;
+    e.Lstr.No = Str_No;
+    e.Sen_No = 1;
+    // The multiplier's place stays empty and makes no figure.
+    e.bairituStr = e.Lstr;
+    e.bairituStr.str.clear();
+    MoziIchi(e.Lstr.mx1, e.Lstr.my1, 0, e.Lstr.str, 0, e.Lstr.mx2, e.Lstr.my2);
+    Data.push_back(std::move(e));
 }

@@ -153,6 +153,9 @@ private:
     // A text of the table: its string appended to HyouStrData, its record
     // (HyouMozi_Set) to HyouData.
     const Rdata& HyouText(const QString& s, uint8_t kiten, double x, double y);
+    // A result written straight into the drawing: a text of style Str_No
+    // with its lower-left corner on (x, y), appended to Data.
+    void ResultText(const QString& s, double x, double y);
     // The style a table text is measured in; a number beyond the table
     // reads as style 0.
     const Rmoziretu2& Style(uint8_t no) const;
@@ -165,4 +168,16 @@ private:
     // Kind 5 (bulk_text_table.cpp): the lines as rows of texts in the
     // layout of MemoSettei, in style Str_No.
     void IkkatuHyou(const QStringList& _StrList);
+    // Kind 16 (rigidity_eccentricity.cpp).
+    void HensinKeisan(const QStringList& _StrList);
+    // Kinds 2, 3, 4, 6 and 8 (further_tabulations.cpp).
+    void SentyouGoukei();
+    void EnsyuuGoukei();
+    void HyouKeisan(const QStringList& _StrList);
+    void KajyuJyusin(const QStringList& _StrList);
+    void SusikiHyou(const QStringList& _StrList);
 };
+
+// The factor of an eccentricity ratio R: 1.0 up to 0.15, rising in a line to
+// 1.5 at 0.3, 1.5 beyond.
+double HensinFe(double R);
