@@ -89,8 +89,9 @@ TEST_F(Further, TotalsOfLinesAndCirclesInMetresWithTheirUnit)
         o.HyouSakuZu(0, 0, {});
         EXPECT_EQ(Texts(o), (QStringList{c.total, "m"})) << c.name;
         ASSERT_EQ(boxes.boxes().size(), c.messages) << c.name;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(boxes.boxes()[0].text, u"楕円は計算できません！"_qs);
+        }
         ASSERT_EQ(o.HyouData.size(), 2u);
         // The value ends on the origin and the unit starts 1 mm right of it,
         // both centred on the axis (style 1 is 3 mm high).

@@ -74,8 +74,8 @@ TEST_F(Rigidity, KnownPlanGivesEveryValueAndItsPlace)
         u"偏心率 Rex= 0.707 Rey= 0.000"_qs,
         u"X方向 Fe=1.500  Y方向 Fe=1.000"_qs,
     };
-    for (size_t i = 0; i < want.size(); ++i)
-        EXPECT_EQ(Line(o, i), want[static_cast<qsizetype>(i)]) << i;
+    for (qsizetype i = 0; i < want.size(); ++i)
+        EXPECT_EQ(Line(o, static_cast<size_t>(i)), want[i]) << i;
 
     // The centres are where the points go: the text's lower-left corner.
     EXPECT_DOUBLE_EQ(o.Data[0].Lstr.mx1, 5);

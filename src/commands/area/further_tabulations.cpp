@@ -14,8 +14,10 @@
 #include "model/main_settings_records.h"
 #include "platform/message_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
