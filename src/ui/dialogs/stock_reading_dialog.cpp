@@ -24,7 +24,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kPens = 10;
+constexpr int kStockPens = 10;
 constexpr int kLineTypes = 9;
 
 // The text size factors of "文字倍率", by index.
@@ -77,9 +77,9 @@ TFstock1::TFstock1(QWidget* owner, const TcadBox& canvas, StockReadingFields fie
     auto* g = new QGridLayout(changes);
     g->setContentsMargins(0, 0, 0, 0);
     MColorBox1 = new TMColorBox(changes);
-    for (int i = 0; i < kPens; ++i)
+    for (int i = 0; i < kStockPens; ++i)
         MColorBox1->addItem(QStringLiteral(" "));
-    MColorBox1->setMaxVisibleItems(kPens);
+    MColorBox1->setMaxVisibleItems(kStockPens);
     MColorBox1->setMinimumWidth(70);
     LineBox1 = new TLineBox(changes);
     for (int i = 0; i < kLineTypes; ++i)
