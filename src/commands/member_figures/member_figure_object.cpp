@@ -80,6 +80,11 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {54, 54, &T::Sub54_Zyougemado, A::None},
         {55, 55, &T::Sub55_Hikitigai3, A::None},
         {56, 56, &T::Sub56_Hikitigai4, A::None},
+        {61, 61, &T::Sub61_HikitigaiAlumi, A::None},
+        {62, 62, &T::Sub62_HikitigaiMoku, A::None},
+        {66, 66, &T::Sub66_Hikitigai4Alumi, A::None},
+        {67, 67, &T::Sub67_Hiki3Moku, A::None},
+        {68, 68, &T::Sub68_Hiki4Moku, A::None},
         {90, 90, &T::Sub90_TateguFugo, A::None},
         {91, 94, &T::Sub91_Fukku, A::KindOffset},
         {95, 95, &T::Sub95_ToriFugo, A::None},
@@ -268,6 +273,7 @@ std::vector<Rdata> OutlineRecords(const TBuzaidanmenobj::Outline& o, Tpointdbl o
         r.ztyp = DrSen;
         r.typ = l.typ;
         r.col = l.col;
+        r.sflg2 = l.sflg2;
         const Tpointdbl a = place(l.x1, l.y1), b = place(l.x2, l.y2);
         r.x1 = a.x;
         r.y1 = a.y;

@@ -157,6 +157,7 @@ public:
             double x1, y1, x2, y2;
             uint8_t typ;
             uint8_t col = 0; // pen; a fitting's lines of a pen go on RFirstData15.H_Ley
+            uint16_t sflg2 = 0; // line attribute word
         };
         struct Arc {
             double cx, cy, r, s, e;
@@ -233,6 +234,12 @@ private:
     void Sub54_Zyougemado(uint8_t);
     void Sub55_Hikitigai3(uint8_t);
     void Sub56_Hikitigai4(uint8_t);
+    // Door and window plans, from RFirstData15.
+    void Sub61_HikitigaiAlumi(uint8_t);
+    void Sub62_HikitigaiMoku(uint8_t);
+    void Sub66_Hikitigai4Alumi(uint8_t);
+    void Sub67_Hiki3Moku(uint8_t);
+    void Sub68_Hiki4Moku(uint8_t);
     void Sub90_TateguFugo(uint8_t);
     void Sub91_Fukku(uint8_t kind);
     void Sub95_ToriFugo(uint8_t);
