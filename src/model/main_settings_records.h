@@ -154,10 +154,42 @@ struct RRcSetteiRecord {
     uint8_t MoziNo = 2;      // text style of the labels
 };
 
-// Fitting settings.
+// Fitting settings: the door and window fittings' sizes in real mm (the
+// generators divide them by the scale), their counts, switches and pens. Only
+// the pens and the layer are kept between runs ("TateguSet").
 struct RFirstData15Record {
-    uint8_t H_color1 = 0, H_color2 = 0, H_Ley = 0;
     double W = 1800.0; // fitting width (real mm); the distance band writes its measure here
+    double H = 1900.0;          // frame height of an elevation
+    double Gakuw = 25.0;        // casing width of an elevation
+    uint8_t Maisu = 1;          // units side by side, 1-7
+    double Waku_uw = 40.0, Waku_dw = 40.0, Waku_Lw = 40.0; // top rail, bottom rail, stile
+    double Waku_cw = 40.0;      // overlap of two sashes where they meet
+    double Waku_ccw = 40.0;     // read by no fitting
+    double Mizukiri = 45.0;     // sill drip height; 0 draws none
+    uint8_t Gakukazu = 0;       // casing sides: 0 none, 1 two, 2 three, 3 four
+    double HHoudatew = 70.0;    // mullion between two units
+    double chiri = 15.0;        // reveal of the frame outline
+    bool chiriHan = true;       // draw the reveal
+    bool ZenW = false;          // W is the width of the whole row of units
+    uint8_t Hiraki = 0;         // opening mark 0-8
+    uint8_t KamachiHan = 1;     // sashes: 0 none, 1 standard widths, 2 the entered widths
+    double Kaiichi = 0.0;       // meeting line from the unit's left edge; 0 the centre
+    uint8_t GHatch = 0;         // kind 52's hatch: 0 none, 1 jalousie, 2 louvre
+    uint8_t Kankikomado = 0;    // kind 51's small window: 0 none, 1 left, 2 right
+    bool NakaSanHan = false;    // draw the middle rail
+    double NakaSanH = 860.0;    // its lower edge above the bottom rail
+    double NakaSanW = 40.0;     // its width
+    double Mikomi = 70.0;       // frame depth in plan
+    double Waku_Hw = 25.0;      // frame width in plan
+    double HG_w = 25.0, HG_H = 40.0; // casing width and depth in plan
+    bool HG_Han = false;        // draw the casing in plan
+    uint8_t Hsen_typ = 0;       // envelope line type 0-4
+    uint8_t H_Hanten = 0;       // mirrored left to right
+    uint8_t H_Oyako = 0;        // door leaves: 0 single, 1 double
+    uint8_t H_color1 = 3;       // pen of the plan's fitting lines
+    uint8_t H_color2 = 6;       // pen of the plan's sill lines
+    uint8_t WakuSoNa = 0;       // base point outside (0) or inside (1) the frame
+    uint8_t WsunSoNa = 0;       // the width includes frame and casing
     // The label texts' size, also the target of the text tidy's free-size
     // conversion, which knows them as KobetuSettei.KobetuW, KobetuH,
     // KobetuAki, KobetuFutosa, KobetuItalic, KobetuFont. Width, height and
@@ -165,6 +197,7 @@ struct RFirstData15Record {
     // meaning the style's own.
     uint16_t Kmoziw = 30, kmozih = 30, kmoziaki = 5;
     uint8_t Kfont = 0, kitalic = 0, kfutosa = 0;
+    uint8_t H_Ley = 0;          // layer 0-15 of the coloured plan lines
 };
 
 // The fitting and sign settings: the fitting definition to place and its

@@ -75,6 +75,17 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {32, 32, &T::Sub32_KuiDanmen, A::None},
         {33, 33, &T::Sub33_Tekin, A::None},
         {50, 50, &T::Sub50_MokuDanmen, A::None},
+        {51, 51, &T::Sub51_Hikitigai2, A::None},
+        {52, 52, &T::Sub52_Katabiraki, A::None},
+        {53, 53, &T::Sub53_Ryoubiraki, A::None},
+        {54, 54, &T::Sub54_Zyougemado, A::None},
+        {55, 55, &T::Sub55_Hikitigai3, A::None},
+        {56, 56, &T::Sub56_Hikitigai4, A::None},
+        {61, 61, &T::Sub61_HikitigaiAlumi, A::None},
+        {62, 62, &T::Sub62_HikitigaiMoku, A::None},
+        {66, 66, &T::Sub66_Hikitigai4Alumi, A::None},
+        {67, 67, &T::Sub67_Hiki3Moku, A::None},
+        {68, 68, &T::Sub68_Hiki4Moku, A::None},
         {90, 90, &T::Sub90_TateguFugo, A::None},
         {91, 94, &T::Sub91_Fukku, A::KindOffset},
         {95, 95, &T::Sub95_ToriFugo, A::None},
@@ -241,27 +252,37 @@ void TBuzaidanmenobj::Outline::Mirror(double width)
     }
 }
 
-void TBuzaidanmenobj::PlaceOutline(const Outline& o)
+namespace {
+
+// The outline's records at the local origin O, turned by `angle` about it.
+// `fine` turns by an angle that the quarter rule would take for none (a few
+// ten-thousandths of a degree) all the same.
+std::vector<Rdata> OutlineRecords(const TBuzaidanmenobj::Outline& o, Tpointdbl origin,
+                                  double angle, double arcTilt, bool fine = false)
 {
-    const double ox = px1 + Ki_x, oy = py1 + Ki_y;
+    const bool plain = fine && angle != 0 && QuarterTurnOf(AngleNormalize(angle)) == 0;
+    const double co = std::cos(angle * kDegToRad), si = std::sin(angle * kDegToRad);
     auto place = [&](double x, double y) {
-        const Tpointdbl q = Turn(x, y, katamuki);
-        return Tpointdbl{ox + q.x, oy + q.y};
+        const Tpointdbl q = plain ? Tpointdbl{x * co - y * si, x * si + y * co}
+                                  : Turn(x, y, angle);
+        return Tpointdbl{origin.x + q.x, origin.y + q.y};
     };
-    FBuzaiData.clear();
-    FBuzaiData.reserve(o.lines.size() + o.arcs.size());
-    for (const Outline::Line& l : o.lines) {
+    std::vector<Rdata> out;
+    out.reserve(o.lines.size() + o.arcs.size());
+    for (const TBuzaidanmenobj::Outline::Line& l : o.lines) {
         Rdata r{};
         r.ztyp = DrSen;
         r.typ = l.typ;
+        r.col = l.col;
+        r.sflg2 = l.sflg2;
         const Tpointdbl a = place(l.x1, l.y1), b = place(l.x2, l.y2);
         r.x1 = a.x;
         r.y1 = a.y;
         r.x2 = b.x;
         r.y2 = b.y;
-        FBuzaiData.push_back(r);
+        out.push_back(r);
     }
-    for (const Outline::Arc& a : o.arcs) {
+    for (const TBuzaidanmenobj::Outline::Arc& a : o.arcs) {
         Rdata r{};
         r.ztyp = Dren;
         const Tpointdbl c = place(a.cx, a.cy);
@@ -271,10 +292,29 @@ void TBuzaidanmenobj::PlaceOutline(const Outline& o)
         r.r = a.r;
         r.kaisikaku = a.s;
         r.syurokaku = a.e;
-        r.katamuki = katamuki;
+        r.katamuki = arcTilt;
         r.henpei = 1.0;
-        FBuzaiData.push_back(r);
+        out.push_back(r);
     }
+    return out;
+}
+
+} // namespace
+
+void TBuzaidanmenobj::PlaceOutline(const Outline& o)
+{
+    FBuzaiData = OutlineRecords(o, {px1 + Ki_x, py1 + Ki_y}, katamuki, katamuki);
+}
+
+void TBuzaidanmenobj::PlaceFitting(const Outline& o)
+{
+    // The anchor offset is turned by any angle; the figure only by one above
+    // this, so a rounding remnant of the axis angle leaves it upright.
+    const double angle = std::fabs(katamuki) > 0.0001 ? katamuki : 0.0;
+    FBuzaiData = OutlineRecords(o, {px1 + Ki_x, py1 + Ki_y}, angle, katamuki, true);
+    for (Rdata& r : FBuzaiData)
+        if (r.ztyp == DrSen && r.col != 0)
+            r.lay = RFirstData15.H_Ley;
 }
 
 // ---- The lines of numbered signs ----

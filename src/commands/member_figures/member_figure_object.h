@@ -156,6 +156,8 @@ public:
         struct Line {
             double x1, y1, x2, y2;
             uint8_t typ;
+            uint8_t col = 0; // pen; a fitting's lines of a pen go on RFirstData15.H_Ley
+            uint16_t sflg2 = 0; // line attribute word
         };
         struct Arc {
             double cx, cy, r, s, e;
@@ -179,6 +181,10 @@ public:
     // The outline placed and turned into BuzaiData (lines first, then arcs
     // with the figure angle as tilt), replacing what it held.
     void PlaceOutline(const Outline& o);
+    // A door or window fitting's outline placed: as PlaceOutline, but the
+    // records stay upright at an angle of 0.0001 degrees or less, and a line
+    // of a pen is put on the fitting layer RFirstData15.H_Ley.
+    void PlaceFitting(const Outline& o);
 
 private:
     // One line of a plan or elevation strip: its distance from the strip's
@@ -221,6 +227,19 @@ private:
     void Sub31_HasiraDanmen(uint8_t);
     void Sub32_KuiDanmen(uint8_t);
     void Sub33_Tekin(uint8_t);
+    // Door and window elevations, from RFirstData15.
+    void Sub51_Hikitigai2(uint8_t);
+    void Sub52_Katabiraki(uint8_t);
+    void Sub53_Ryoubiraki(uint8_t);
+    void Sub54_Zyougemado(uint8_t);
+    void Sub55_Hikitigai3(uint8_t);
+    void Sub56_Hikitigai4(uint8_t);
+    // Door and window plans, from RFirstData15.
+    void Sub61_HikitigaiAlumi(uint8_t);
+    void Sub62_HikitigaiMoku(uint8_t);
+    void Sub66_Hikitigai4Alumi(uint8_t);
+    void Sub67_Hiki3Moku(uint8_t);
+    void Sub68_Hiki4Moku(uint8_t);
     void Sub90_TateguFugo(uint8_t);
     void Sub91_Fukku(uint8_t kind);
     void Sub95_ToriFugo(uint8_t);
