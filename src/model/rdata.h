@@ -171,6 +171,23 @@ struct Rdata {
     bool isText() const { return ztyp == DrMozi; }
 };
 
+// A line record between two points in the pen and line type given,
+// everything else zero (a pen or line type of 0 takes the current one when
+// the record is committed).
+inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ = 0,
+                       uint8_t col = 0)
+{
+    Rdata r{};
+    r.ztyp = DrSen;
+    r.typ = typ;
+    r.col = col;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    return r;
+}
+
 static_assert(sizeof(Rdata) == 104);
 static_assert(offsetof(Rdata, ztyp) == 0);
 static_assert(offsetof(Rdata, typ) == 1);

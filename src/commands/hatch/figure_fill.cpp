@@ -19,22 +19,11 @@ hatch::BoundaryEdge edgeOfRecord(const Rdata& d)
     return {d.x1, d.y1, d.x2, d.y2, true};
 }
 
-Rdata pieceRecord(double x1, double y1, double x2, double y2)
-{
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 } // namespace
 
 void THachiZuobj::appendSegment(double x1, double y1, double x2, double y2)
 {
-    MyData.push_back(pieceRecord(x1, y1, x2, y2));
+    MyData.push_back(LineRdata(x1, y1, x2, y2));
     ++Fichi;
     hatch::WidenBox(kaime, Lu_x, Lu_y, Ld_x, Ld_y, R_x, std::min(x1, x2), std::min(y1, y2),
                     std::max(x1, x2), std::max(y1, y2));
@@ -148,9 +137,9 @@ void THachiZuobj::ZukeiSenKiritori()
         double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
         const uint8_t cls = SenNaigaiHantei(edges, line, ox1, oy1, ox2, oy2);
         if (cls == 2) {
-            MySenData.push_back(pieceRecord(line.x1, line.y1, line.x2, line.y2));
+            MySenData.push_back(LineRdata(line.x1, line.y1, line.x2, line.y2));
         } else if (cls == 3) {
-            MySenData.push_back(pieceRecord(ox1, oy1, ox2, oy2));
+            MySenData.push_back(LineRdata(ox1, oy1, ox2, oy2));
         } else if (cls == 1) {
             hatch::CutLine(edges, line.x1, line.y1, line.x2, line.y2, kFillParallel, true,
                            crossings);
@@ -178,7 +167,7 @@ void THachiZuobj::ZukeiSenKiritori()
             pieces.clear();
             hatch::PairCrossings(crossings, pieces);
             for (const RSendata& p : pieces)
-                MySenData.push_back(pieceRecord(p.x1, p.y1, p.x2, p.y2));
+                MySenData.push_back(LineRdata(p.x1, p.y1, p.x2, p.y2));
         }
     }
 }

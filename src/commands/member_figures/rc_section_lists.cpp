@@ -234,13 +234,7 @@ void TBuzaidanmenobj::HoopKigou(uint8_t rows, uint8_t cols, int32_t& last, doubl
 {
     const double h = kHoopHalf;
     auto line = [&](double x1, double y1, double x2, double y2) {
-        Rdata r{};
-        r.ztyp = DrSen;
-        r.x1 = x1;
-        r.y1 = y1;
-        r.x2 = x2;
-        r.y2 = y2;
-        FBuzaiData.push_back(r);
+        FBuzaiData.push_back(LineRdata(x1, y1, x2, y2));
         last = static_cast<int32_t>(FBuzaiData.size()) - 1;
     };
     line(x - h, y - h, x - h, y + h);

@@ -47,15 +47,7 @@ const MarkRow& MarkOf(const QString& name)
 
 void TRCDanmenobj::Line(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col)
 {
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.typ = typ;
-    r.col = col;
-    Append(r);
+    Append(LineRdata(x1, y1, x2, y2, typ, col));
 }
 
 void TRCDanmenobj::Circle(double x, double y, double rad, uint8_t typ, uint8_t col)

@@ -33,17 +33,6 @@ SignFactorRow SignPolygonFactors(int n)
     }
 }
 
-Rdata SignFrameLine(double x1, double y1, double x2, double y2)
-{
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
-
 } // namespace
 
 void TRCDanmenobj::FugoTakakukei(double x, double y)
@@ -80,7 +69,7 @@ void TRCDanmenobj::FugoTakakukei(double x, double y)
     for (int i = 0; i < n; ++i) {
         const Tpointdbl& a = v[static_cast<size_t>(i)];
         const Tpointdbl& b = v[static_cast<size_t>((i + 1) % n)];
-        Append(SignFrameLine(a.x, a.y, b.x, b.y));
+        Append(LineRdata(a.x, a.y, b.x, b.y));
     }
 }
 
@@ -110,7 +99,7 @@ void TRCDanmenobj::FugoWakuKeisan(uint8_t type, double x, double y)
         r.henpei = std::fabs(S.Fugo_Takasa / S.Fugo_Haba);
         Append(r);
     };
-    auto bar = [&](double dy, double half) { Append(SignFrameLine(x - half, y + dy, x + half, y + dy)); };
+    auto bar = [&](double dy, double half) { Append(LineRdata(x - half, y + dy, x + half, y + dy)); };
 
     switch (type) {
     case 0:
@@ -132,30 +121,30 @@ void TRCDanmenobj::FugoWakuKeisan(uint8_t type, double x, double y)
         if (polygon) {
             FugoTakakukei(x, y);
             const double dl = f.left * h, dr = f.right * h, db = f.bottom * h, dt = f.top * h;
-            Append(SignFrameLine(x - dl - l2, y, x - dl + l2, y));
-            Append(SignFrameLine(x + dr - l2, y, x + dr + l2, y));
-            Append(SignFrameLine(x, y - db - l1, x, y - db + l2));
-            Append(SignFrameLine(x, y + dt - l2, x, y + dt + l2));
+            Append(LineRdata(x - dl - l2, y, x - dl + l2, y));
+            Append(LineRdata(x + dr - l2, y, x + dr + l2, y));
+            Append(LineRdata(x, y - db - l1, x, y - db + l2));
+            Append(LineRdata(x, y + dt - l2, x, y + dt + l2));
             return;
         }
         if (S.Fugo_L1 > 0 || S.Fugo_L2 > 0) {
-            Append(SignFrameLine(x - w - l2, y, x - w + l2, y));
-            Append(SignFrameLine(x + w - l2, y, x + w + l2, y));
-            Append(SignFrameLine(x, y + h - l2, x, y + h + l2));
-            Append(SignFrameLine(x, y - h - l1, x, y - h + l2));
+            Append(LineRdata(x - w - l2, y, x - w + l2, y));
+            Append(LineRdata(x + w - l2, y, x + w + l2, y));
+            Append(LineRdata(x, y + h - l2, x, y + h + l2));
+            Append(LineRdata(x, y - h - l1, x, y - h + l2));
         } else {
             // Lengths of 0 or below: the ticks run outwards from the outline.
-            Append(SignFrameLine(x - w + S.Fugo_L2, y, x - w, y));
-            Append(SignFrameLine(x + w, y, x + w - S.Fugo_L2, y));
-            Append(SignFrameLine(x, y + h, x, y + h - S.Fugo_L2));
-            Append(SignFrameLine(x, y - h + S.Fugo_L1, x, y - h));
+            Append(LineRdata(x - w + S.Fugo_L2, y, x - w, y));
+            Append(LineRdata(x + w, y, x + w - S.Fugo_L2, y));
+            Append(LineRdata(x, y + h, x, y + h - S.Fugo_L2));
+            Append(LineRdata(x, y - h + S.Fugo_L1, x, y - h));
         }
         ellipse();
         return;
     case 3:
-        Append(SignFrameLine(x - w / 2, y, x + w / 2, y));
-        Append(SignFrameLine(x - w / 2, y, x - w / 2, y - h));
-        Append(SignFrameLine(x + w / 2, y, x + w / 2, y - h));
+        Append(LineRdata(x - w / 2, y, x + w / 2, y));
+        Append(LineRdata(x - w / 2, y, x - w / 2, y - h));
+        Append(LineRdata(x + w / 2, y, x + w / 2, y - h));
         return;
     case 4:
         if (polygon) {
