@@ -554,7 +554,7 @@ TEST_F(FittingDefinition, ElevationRowsThatAddNothingAndTextsWithoutAQuote)
     EXPECT_EQ(b.TTateguData[1].s, 1);
 }
 
-TEST_F(FittingDefinition, ARowWhoseFigureWouldNotBeFiniteAddsNothing)
+TEST_F(FittingDefinition, ARowWhoseFigureWouldNotBeFiniteOrWhoseArcHasANegativeRadiusAddsNothing)
 {
     // A depth of 1.7e308 times 70 / 1 is beyond the range of a double. The
     // rows after it still build.
@@ -562,6 +562,15 @@ TEST_F(FittingDefinition, ARowWhoseFigureWouldNotBeFiniteAddsNothing)
         Place(Text({"990", "2 a", "S 1 1", "1 2 0 0 0 1.7e308", "1 2 0 0 0 1", "991"}), 0, 1);
     ASSERT_EQ(plan.TTateguData.size(), 1u);
     EXPECT_DOUBLE_EQ(plan.TTateguData[0].y2, 70.0 / 50);
+
+    // A radius of a hundredth of the height less 22 mm is negative at a
+    // height of 2000: no arc.
+    const TTateguHeiDanobj elevation =
+        Place(Text({"990", "2 a", "1 1 0 0 0 90 1 1 0 E -0.01 -22", "1 1 0 0 0 90 1 1 0 E -0.01 -20",
+                    "991"}),
+              2, 1);
+    ASSERT_EQ(elevation.TTateguData.size(), 1u);
+    EXPECT_DOUBLE_EQ(elevation.TTateguData[0].r, 0);
 }
 
 } // namespace fitting_definition_test

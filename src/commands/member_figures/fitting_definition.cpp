@@ -254,7 +254,7 @@ double TTateguHeiDanobj::GridX(int32_t n, double a) const
 
 void TTateguHeiDanobj::Add(const Rdata& r)
 {
-    if (!FiniteFigure(r))
+    if (!FiniteFigure(r) || (r.ztyp == Dren && r.r < 0))
         return;
     TTateguData.push_back(r);
     kazu = int32_t(TTateguData.size());

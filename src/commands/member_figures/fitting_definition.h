@@ -132,7 +132,9 @@ private:
     // The paper x of an offset `a` (real mm) from grid point `n`.
     double GridX(int32_t n, double a) const;
     // Appends a record whose coordinates are finite (a value near the
-    // double's range can make them infinite); anything else is left out.
+    // double's range can make them infinite) and, for an arc, whose radius
+    // is not negative (an elevation's radius of a part of the height less a
+    // length can be); anything else is left out.
     void Add(const Rdata& r);
 
     int32_t FTateguSousu = 0;
