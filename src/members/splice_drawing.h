@@ -2,9 +2,9 @@
 // The drawing of a bolted splice of a steel H member in one of four views:
 // the side view (flanges and web seen from the side), the flange plan (a
 // flange seen from above), the end section (the H section with its plates)
-// and the text list (three lines of specification). Lengths are real
-// millimetres around an origin (x0, y0): x runs along the member with the
-// joint at x0, y points up. The base point puts the origin at the bottom,
+// and the text list (three lines naming the section, plates and bolts).
+// Lengths are real millimetres around an origin (x0, y0): x runs along the
+// member with the joint at x0, y points up. The base point puts the origin at the bottom,
 // the middle or the top of the section (of the flange in the plan).
 //
 // The figures go to a SpliceSink: the splice dialog's preview canvas, or the
@@ -106,7 +106,8 @@ public:
     // The H-section outline of the end section (twelve lines, then the
     // four fillet arcs when r is at least 0.0001).
     void Dan_Sakuga(int kiten, uint8_t col, double x0, double y0, uint8_t typ, uint8_t lay);
-    // The three specification texts, 5·s apart downwards from (x, y).
+    // The three texts naming section, plates and bolts, 5·s apart downwards
+    // from (x, y).
     void Siyou_Sakuga(uint8_t style, double x, double y, double s, uint8_t lay);
 
 private:

@@ -14,6 +14,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/dialogs/steel_size_picker.h"
 #include "ui/dialogs/text_lines_file.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -47,7 +49,8 @@ namespace {
 // The preview draws at 1:5 about the centre of its paper.
 constexpr double kPreviewScale = 5;
 constexpr uint8_t kPreviewStyle = 3;
-constexpr int kPreviewWidth = 330, kPreviewHeight = 300;
+constexpr uint8_t kPreviewPaper = 4;
+constexpr int kPreviewWidth = 330, kPreviewHeight = 230;
 constexpr int kGridRowHeight = 17;
 constexpr int kStyles = 60;
 constexpr int kLayers = 16;
@@ -206,6 +209,8 @@ QWidget* TFtugite1::BuildDrawingTab()
     // A preview canvas draws with the main canvas's back end.
     preview_->FDi2D_han = canvas_.FDi2D_han;
     preview_->FDi2Dsai_han = canvas_.FDi2Dsai_han;
+    // A4: a metre of member at 1:5 fills most of its width.
+    preview_->FPapa_No = kPreviewPaper;
     tugibox1->setCanvas(preview_.get());
 
     ComboBox1 = new QComboBox(page);
@@ -286,6 +291,7 @@ QWidget* TFtugite1::BuildDataTab()
     CtrlGrid1 = new SpliceGrid(page);
     ComboBox5 = new QComboBox(page);
     ComboBox5->setEditable(true);
+    ComboBox5->setInsertPolicy(QComboBox::NoInsert); // an edit box: its list stays empty
     ComboBox5->setMinimumWidth(180);
     ListBox1 = new QListWidget(page);
 
@@ -415,7 +421,16 @@ void TFtugite1::PlaceBy(const QWidget* mainWindow)
     if (!mainWindow)
         return;
     const QRect m = mainWindow->frameGeometry();
-    move(m.left() + m.width() / 6, m.top() + 76);
+    QPoint at(m.left() + m.width() / 6, m.top() + 76);
+    // On a small screen the whole dialog, its buttons too, stays on it.
+    adjustSize();
+    if (const QScreen* screen = mainWindow->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = frameGeometry().size();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - size.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - size.height())));
+    }
+    move(at);
 }
 
 void TFtugite1::FormCreate()
@@ -585,9 +600,8 @@ void TFtugite1::SpeedButton4Click()
 void TFtugite1::SpeedButton5Click()
 {
     Tsteels1 picker(this);
-    const QPoint at = QCursor::pos();
     picker.adjustSize();
-    picker.move(at.x() - picker.width() / 2, at.y());
+    PlaceAcrossCursor(picker, QCursor::pos(), 0);
     picker.Tab_NO = buzaiTab_NO;
     picker.hyouzi_typ = 0;
     picker.exec();
