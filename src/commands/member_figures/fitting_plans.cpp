@@ -16,9 +16,15 @@ PlanBuilder::PlanBuilder(const RFirstData15Record& d, double scale)
 {
 }
 
-void PlanBuilder::Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2)
+void PlanBuilder::Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
+                      uint8_t typ)
 {
-    out.lines.push_back({x1, y1, x2, y2, 0, col, static_cast<uint16_t>(mark ? kMarked : 0)});
+    out.lines.push_back({x1, y1, x2, y2, typ, col, static_cast<uint16_t>(mark ? kMarked : 0)});
+}
+
+void PlanBuilder::En(double x, double y, double r, double a0, double a1)
+{
+    out.arcs.push_back({x, y, r, a0, a1, col1, out.lines.size()});
 }
 
 void PlanBuilder::Gaku(int side, double x0, double y0)
@@ -41,6 +47,11 @@ void PlanBuilder::Waku(int side, double xl, double yl, double xr, double yr)
 {
     if (!d_.HG_Han || side != 1)
         return;
+    WakuBoxes(xl, yl, xr, yr);
+}
+
+void PlanBuilder::WakuBoxes(double xl, double yl, double xr, double yr)
+{
     const double w = mm(d_.HG_w), h = mm(d_.HG_H) / 2;
     Sen(col1, true, xl - w, yl - h, xl - w, yl + h);
     Sen(col1, true, xl, yl - h, xl, yl + h);
