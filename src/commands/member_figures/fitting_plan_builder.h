@@ -71,6 +71,7 @@ public:
     // door itself: 63 steel, 64 aluminium, 65 timber.
     struct Door {
         double P = 0, H = 0, e = 0;
+        double real = 0; // P in real millimetres
     };
     Door SwingDoorSize(int kind) const;
     void SwingDoor(int kind, const Door& door);

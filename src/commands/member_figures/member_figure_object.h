@@ -248,6 +248,15 @@ private:
     void Sub66_Hikitigai4Alumi(uint8_t);
     void Sub67_Hiki3Moku(uint8_t);
     void Sub68_Hiki4Moku(uint8_t);
+    void Sub69_Sotodaosi(uint8_t);
+    void Sub70_Fix(uint8_t);
+    void Sub71_Syatta(uint8_t);
+    void Sub72_ZidouDoaRyohiki(uint8_t);
+    void Sub73_ZidouDoaKatahiki(uint8_t);
+    void Sub74_Orido(uint8_t);
+    void Sub75_Mizukiri(uint8_t);
+    void Sub76_Gakunomi(uint8_t);
+    void Sub77_Hiki1Moku(uint8_t);
     void Sub90_TateguFugo(uint8_t);
     void Sub91_Fukku(uint8_t kind);
     void Sub95_ToriFugo(uint8_t);
