@@ -6,6 +6,7 @@
 #include "member_figure_fixture.h"
 
 #include "commands/member_figures/member_figure_object.h"
+#include "kernel/geometry/points.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/rdata.h"
@@ -260,7 +261,8 @@ TEST_F(FurtherPlan, MirroredSingleAutomaticDoorLineForLine)
             << "envelope lines and casings stay, line " << i;
     RFirstData15.H_Hanten = 0;
     RFirstData15.Maisu = 1;
-    const size_t before = (build(72), count());
+    build(72);
+    const size_t before = count();
     RFirstData15.H_Hanten = 1;
     build(72);
     EXPECT_EQ(count(), before);

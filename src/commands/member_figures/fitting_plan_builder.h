@@ -67,12 +67,14 @@ public:
     // Two, three or four timber panels between the jambs.
     void TimberSliding(int panels);
 
-    // A swing door's opening width, anchor height and anchor extra, and the
-    // door itself: 63 steel, 64 aluminium, 65 timber.
+    // A figure of one opening (a swing door, kinds 74, 76 and 77): its width,
+    // anchor height and anchor extra, and the width in real millimetres, by
+    // which the folding door counts its leaves.
     struct Door {
         double P = 0, H = 0, e = 0;
-        double real = 0; // P in real millimetres
+        double real = 0;
     };
+    // The swing doors: 63 steel, 64 aluminium, 65 timber.
     Door SwingDoorSize(int kind) const;
     void SwingDoor(int kind, const Door& door);
 

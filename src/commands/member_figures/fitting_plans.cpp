@@ -1,4 +1,5 @@
-// Door and window plans (kinds 61-77): the fitting as cut through the wall.
+// Door and window plans (kinds 61-77): the fitting as cut through the wall;
+// here the drawing routines they share and the sliding kinds.
 // x runs along the wall from the opening's left edge, y across it from the
 // face the casings stand on (they lie below it, the frames above). The
 // fitting's own lines are marked for the envelope processing, which leaves

@@ -10,7 +10,6 @@
 #include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 

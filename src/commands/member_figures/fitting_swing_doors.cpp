@@ -56,11 +56,12 @@ PlanBuilder::Door PlanBuilder::SwingDoorSize(int kind) const
         door.P = TimberWidth();
         door.H = mm(d_.HG_H);
         door.e = TimberExtra();
-        return door;
+    } else {
+        door.P = d_.WsunSoNa == 1 ? mm(d_.W - 40) : mm(d_.W);
+        door.H = kind == 63 ? mm(90) : mm(d_.Mikomi);
+        door.e = d_.WakuSoNa ? 0.0 : mm(20);
     }
-    door.P = d_.WsunSoNa == 1 ? mm(d_.W - 40) : mm(d_.W);
-    door.H = kind == 63 ? mm(90) : mm(d_.Mikomi);
-    door.e = d_.WakuSoNa ? 0.0 : mm(20);
+    door.real = door.P * S;
     return door;
 }
 
