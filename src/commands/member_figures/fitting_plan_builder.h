@@ -51,19 +51,20 @@ public:
     // The envelope lines of RFirstData15.Hsen_typ at both end points.
     void Houraku(Envelope variant, double xL, double yL, double xR, double yR);
 
-    // The row of aluminium units: count, frame width, depth, mullion, unit
-    // width, anchor width and anchor extra.
-    struct Ganged {
+    // A row of panes or units (kinds 61, 66, 69 to 73 and 75): count, frame
+    // width, depth, mullion, pane width, the right edge of the last pane,
+    // anchor width and extra, and the width of the row's outer ends.
+    struct Panes {
         int n = 0;
-        double F = 0, D = 0, M = 0, P = 0, T = 0, e = 0;
+        double F = 0, D = 0, M = 0, P = 0, R = 0, T = 0, e = 0, end = 0;
     };
-    Ganged AlumiUnits() const;
+    Panes PaneRow(int kind) const;
     // A timber fitting's opening width and anchor extra.
     double TimberWidth() const;
     double TimberExtra() const;
 
-    void AlumiSliding2(const Ganged& g);
-    void AlumiSliding4(const Ganged& g);
+    void AlumiSliding2(const Panes& g);
+    void AlumiSliding4(const Panes& g);
     // Two, three or four timber panels between the jambs.
     void TimberSliding(int panels);
 
@@ -78,14 +79,6 @@ public:
     Door SwingDoorSize(int kind) const;
     void SwingDoor(int kind, const Door& door);
 
-    // A row of panes or units of the further kinds (69 to 73, 75): count,
-    // frame width, depth, mullion, pane width, the right edge of the last
-    // pane, anchor width and extra, and the width of a pane's outer ends.
-    struct Panes {
-        int n = 0;
-        double F = 0, D = 0, M = 0, P = 0, R = 0, T = 0, e = 0, end = 0;
-    };
-    Panes PaneRow(int kind) const;
     void TiltSash(const Panes& g);   // 69
     void FixedLight(const Panes& g); // 70
     void Shutter(const Panes& g);    // 71
@@ -117,8 +110,6 @@ private:
     double FoldedPair(double x0, double y0, double L);
     void MeetingStiles(double m, double c);
     void LeftStile(double a, double c, double D);
-    // The envelope lines and casings at the ends of the row of units.
-    void AlumiEnds(const Ganged& g);
 
     const RFirstData15Record& d_;
     double S;

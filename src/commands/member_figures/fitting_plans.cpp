@@ -107,23 +107,50 @@ void PlanBuilder::Houraku(Envelope variant, double xL, double yL, double xR, dou
     }
 }
 
-PlanBuilder::Ganged PlanBuilder::AlumiUnits() const
+PlanBuilder::Panes PlanBuilder::PaneRow(int kind) const
 {
-    Ganged g;
+    Panes g;
     g.n = d_.Maisu;
     g.F = mm(d_.Waku_Hw);
     g.D = mm(d_.Mikomi);
     g.M = mm(d_.HHoudatew);
-    g.P = mm(d_.W);
-    if (d_.WsunSoNa == 1)
-        g.P = mm(d_.W) - 2 * (g.F + mm(15));
+    const bool inclusive = d_.WsunSoNa == 1;
+    switch (kind) {
+    case 61: // and 66
+    case 69:
+    case 75:
+        g.end = g.F + mm(15);
+        g.P = inclusive ? mm(d_.W) - 2 * g.end : mm(d_.W);
+        break;
+    case 70:
+    case 71:
+        g.end = g.F;
+        g.P = inclusive ? mm(d_.W) - 2 * g.F : mm(d_.W);
+        break;
+    case 72:
+        g.end = g.F;
+        g.P = mm(2 * d_.W + 100);
+        break;
+    default: // 73
+        g.end = g.F;
+        g.P = mm(2 * d_.W + 50);
+        break;
+    }
+    g.e = d_.WakuSoNa ? 0.0 : g.end;
     g.T = g.n * g.P + (g.n - 1) * g.M;
-    if (d_.ZenW) {
+    if (d_.ZenW && kind != 72 && kind != 73) {
         g.P = g.n > 0 ? (g.P - (g.n - 1) * g.M) / g.n : 0.0;
         g.T = mm(d_.W);
     }
-    g.e = d_.WakuSoNa ? 0.0 : g.F + mm(15);
+    g.R = g.n * g.P + (g.n - 1) * g.M;
     return g;
+}
+
+void PlanBuilder::RowEnds(double xl, double xr)
+{
+    Houraku(Envelope::Alumi, xl, 0, xr, 0);
+    Gaku(1, xl, 0);
+    Gaku(2, xr, 0);
 }
 
 double PlanBuilder::TimberWidth() const
@@ -162,7 +189,7 @@ void PlanBuilder::LeftStile(double a, double c, double D)
     Sen(col1, true, a + q, c, a + q, c + q);
 }
 
-void PlanBuilder::AlumiSliding2(const Ganged& g)
+void PlanBuilder::AlumiSliding2(const Panes& g)
 {
     const double c = g.D / 2, f = mm(15), q = mm(25), h = mm(20), gl = mm(12.5);
     for (int i = 1; i <= g.n; ++i) {
@@ -186,17 +213,16 @@ void PlanBuilder::AlumiSliding2(const Ganged& g)
         Sen(col2, true, a, g.D, b, g.D);
         Sen(col2, true, a, 0, b, 0);
     }
-    AlumiEnds(g);
+    RowEnds(-mm(15), g.R + mm(15));
 }
 
-void PlanBuilder::AlumiSliding4(const Ganged& g)
+void PlanBuilder::AlumiSliding4(const Panes& g)
 {
     const double c = g.D / 2, f = mm(15), q = mm(25), h = mm(20), gl = mm(12.5);
     for (int i = 1; i <= g.n; ++i) {
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double q1 = a + g.P / 4, m = a + g.P / 2, q3 = a + 3 * g.P / 4;
-        const double eL = i == 1 ? g.F + f : g.M / 2;
-        const double eR = i == g.n ? g.F + f : g.M / 2;
+        const double eL = EndLeft(g, i), eR = EndRight(g, i);
         Sen(col1, true, a, 0, a - eL, 0);
         Sen(col1, true, a, g.D, a - eL, g.D);
         LeftStile(a, c, g.D);
@@ -222,16 +248,7 @@ void PlanBuilder::AlumiSliding4(const Ganged& g)
         Sen(col2, true, a, g.D, b, g.D);
         Sen(col2, true, a, 0, b, 0);
     }
-    AlumiEnds(g);
-}
-
-void PlanBuilder::AlumiEnds(const Ganged& g)
-{
-    const double f = mm(15);
-    const double right = g.n * g.P + (g.n - 1) * g.M + f;
-    Houraku(Envelope::Alumi, -f, 0, right, 0);
-    Gaku(1, -f, 0);
-    Gaku(2, right, 0);
+    RowEnds(-mm(15), g.R + mm(15));
 }
 
 void PlanBuilder::TimberSliding(int panels)
@@ -306,7 +323,7 @@ using fittingplan::PlanBuilder;
 static void BuildAlumiSliding(TBuzaidanmenobj& obj, bool fourSashes)
 {
     PlanBuilder p(RFirstData15, obj.Scale);
-    const PlanBuilder::Ganged g = p.AlumiUnits();
+    const PlanBuilder::Panes g = p.PaneRow(61);
     obj.KitenIchi(g.T, g.D, g.e);
     if (fourSashes)
         p.AlumiSliding4(g);

@@ -23,51 +23,6 @@ constexpr int kMostLeafPairs = 1000;
 
 } // namespace
 
-PlanBuilder::Panes PlanBuilder::PaneRow(int kind) const
-{
-    Panes g;
-    g.n = d_.Maisu;
-    g.F = mm(d_.Waku_Hw);
-    g.D = mm(d_.Mikomi);
-    g.M = mm(d_.HHoudatew);
-    const bool inclusive = d_.WsunSoNa == 1;
-    switch (kind) {
-    case 69:
-    case 75:
-        g.end = g.F + mm(15);
-        g.P = inclusive ? mm(d_.W) - 2 * g.end : mm(d_.W);
-        break;
-    case 70:
-    case 71:
-        g.end = g.F;
-        g.P = inclusive ? mm(d_.W) - 2 * g.F : mm(d_.W);
-        break;
-    case 72:
-        g.end = g.F;
-        g.P = mm(2 * d_.W + 100);
-        break;
-    default: // 73
-        g.end = g.F;
-        g.P = mm(2 * d_.W + 50);
-        break;
-    }
-    g.e = d_.WakuSoNa ? 0.0 : g.end;
-    g.T = g.n * g.P + (g.n - 1) * g.M;
-    if (d_.ZenW && kind != 72 && kind != 73) {
-        g.P = g.n > 0 ? (g.P - (g.n - 1) * g.M) / g.n : 0.0;
-        g.T = mm(d_.W);
-    }
-    g.R = g.n * g.P + (g.n - 1) * g.M;
-    return g;
-}
-
-void PlanBuilder::RowEnds(double xl, double xr)
-{
-    Houraku(Envelope::Alumi, xl, 0, xr, 0);
-    Gaku(1, xl, 0);
-    Gaku(2, xr, 0);
-}
-
 void PlanBuilder::TiltSash(const Panes& g)
 {
     const double D = g.D, c = D / 2, f = mm(15), s = mm(35), h = mm(17.5);
