@@ -174,12 +174,12 @@ TEST_F(SwingDoorPlan, TimberJambsWithDoorStopsAndThreshold)
 TEST_F(SwingDoorPlan, EnvelopeLinesOfTypeTwoStandOutsideTheOpening)
 {
     RFirstData15.Hsen_typ = 2;
+    RFirstData15.HG_w = 30;
+    // The framed doors stand them 25 out, the timber door its jamb width.
     struct Case {
         uint8_t kind;
         double offset;
-    } cases[] = {{63, 25}, {64, 25}, {65, 25}};
-    RFirstData15.HG_w = 30;
-    cases[2].offset = 30; // the timber door's jamb width
+    } cases[] = {{63, 25}, {64, 25}, {65, 30}};
     for (const Case& c : cases) {
         build(c.kind);
         const Rdata& l = rec(count() - 2);
