@@ -15,6 +15,7 @@
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/finish_schedule_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/formula_result_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
@@ -233,6 +234,16 @@ void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWi
 {
     TFmtate6 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
+                                 int panelAreaWidth)
+{
+    TFsiage1 d(owner, canvas, writable);
+    const QWidget* main = MainWindowOf(owner);
+    const QPoint at = main ? main->frameGeometry().topLeft() : QPoint();
+    d.move(at.x() + panelAreaWidth + 10, at.y() + 80);
     d.exec();
 }
 
