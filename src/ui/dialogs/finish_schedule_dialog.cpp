@@ -55,8 +55,10 @@ QComboBox* EntryBox(QWidget* parent, int maxChars, bool imeOpen)
     b->lineEdit()->setMaxLength(maxChars);
     if (!imeOpen)
         b->setInputMethodHints(Qt::ImhPreferLatin);
-    b->setMinimumWidth(maxChars > 60 ? 160 : maxChars > 10 ? 140 : 64);
-    b->setMaximumWidth(maxChars > 10 ? 400 : 80);
+    // Sized by a few characters rather than by all the field holds, so
+    // that the page fits a small screen; the text scrolls in its box.
+    b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    b->setMinimumContentsLength(maxChars > 60 ? 12 : maxChars > 10 ? 10 : 4);
     return b;
 }
 
@@ -194,6 +196,7 @@ void TFsiage1::BuildInputPage(QWidget* page)
     v->addLayout(counterRow);
 
     auto* groups = new QGridLayout;
+    groups->setSpacing(4);
     auto* room = new QGroupBox(page);
     auto* rg = new QGridLayout(room);
     rg->setContentsMargins(4, 4, 4, 4);
@@ -262,7 +265,7 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
     StringGrid1->setVerticalHeaderLabels({QStringLiteral("タイトル名称")});
     for (int c = 0; c < 10; ++c) {
         StringGrid1->setItem(0, c, new QTableWidgetItem);
-        StringGrid1->setColumnWidth(c, 58);
+        StringGrid1->setColumnWidth(c, 54);
     }
     StringGrid1->setFixedHeight(StringGrid1->horizontalHeader()->sizeHint().height() +
                                 StringGrid1->rowHeight(0) + 6);
@@ -298,7 +301,7 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
         wl->addWidget(new QLabel(heads[static_cast<int>(k)], widths), 0, static_cast<int>(k) + 1,
                       Qt::AlignCenter);
         SpinWidths[k] = StepBox(widths, ranges[k].first, ranges[k].second);
-        SpinWidths[k]->setFixedWidth(58);
+        SpinWidths[k]->setFixedWidth(50);
         wl->addWidget(SpinWidths[k], 1, static_cast<int>(k) + 1);
     }
     CheckTenzyo = new QCheckBox(QStringLiteral("出力"), widths);
@@ -307,7 +310,7 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
     wl->addWidget(CheckTenzyo, 2, 3);
     wl->addWidget(CheckKabe, 2, 7);
     wl->addWidget(CheckMfuchi, 2, 9);
-    wl->addWidget(new QLabel(QStringLiteral("*残りは⑩で調整"), widths), 2, 10);
+    wl->addWidget(new QLabel(QStringLiteral("*残りは⑩で調整"), widths), 3, 1, 1, 9);
     v->addWidget(widths);
 
     auto* bottom = new QHBoxLayout;
@@ -381,7 +384,8 @@ void TFsiage1::BuildRegistrationPage(QWidget* page)
         auto* memo = new QPlainTextEdit(page);
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setMinimumSize(150, 260);
+        memo->setMinimumSize(120, 260);
+        memo->setMaximumWidth(170);
         Memos[n] = memo;
         memos->addWidget(new QLabel(QString::fromUtf16(captions[n]), page), 0, static_cast<int>(n));
         memos->addWidget(memo, 1, static_cast<int>(n));

@@ -53,6 +53,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScreen>
 
 namespace ui {
 
@@ -243,7 +244,16 @@ void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
     TFsiage1 d(owner, canvas, writable);
     const QWidget* main = MainWindowOf(owner);
     const QPoint at = main ? main->frameGeometry().topLeft() : QPoint();
-    d.move(at.x() + panelAreaWidth + 10, at.y() + 80);
+    QRect place(QPoint(at.x() + panelAreaWidth + 10, at.y() + 80), d.sizeHint());
+    // The whole form on the screen, even a small one.
+    if (const QScreen* screen = main ? main->screen() : nullptr) {
+        const QRect free = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), free.right()));
+        place.moveBottom(std::min(place.bottom(), free.bottom()));
+        place.moveLeft(std::max(place.left(), free.left()));
+        place.moveTop(std::max(place.top(), free.top()));
+    }
+    d.move(place.topLeft());
     d.exec();
 }
 
