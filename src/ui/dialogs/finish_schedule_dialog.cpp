@@ -366,6 +366,10 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
     SpeedButton7 = new QPushButton(QStringLiteral("上記を初期設定に戻す"), page);
     rest->addWidget(SpeedButton4, 0, 2);
     rest->addWidget(SpeedButton7, 1, 2);
+    // Without a writable program folder there is no settings file to keep
+    // them in.
+    SpeedButton4->setEnabled(writable_);
+    SpeedButton7->setEnabled(writable_);
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
     connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     v->addLayout(rest);

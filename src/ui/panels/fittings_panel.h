@@ -4,9 +4,10 @@
 // grid-line signs on the lines a range line crosses ("通符", then "確定").
 // The finish schedule ("仕上", then "作成") is kept and output in its own
 // dialog. The plan and elevation modes wait for the fitting figures: their
-// buttons are greyed, and Space and the wheel pass over them. The panel keeps its sign texts and switches in the
-// shared sign settings, so that they outlive it; the registered texts of
-// its lists come from the main settings file.
+// buttons are greyed, and Space and the wheel pass over them. The panel
+// keeps its sign texts and switches in the shared sign settings, so that
+// they outlive it; the registered texts of its lists come from the main
+// settings file.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
