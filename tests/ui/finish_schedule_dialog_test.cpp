@@ -17,10 +17,12 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/finish_schedule_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
