@@ -57,6 +57,17 @@ public:
         text = answer;
         return true;
     }
+    int finishCalls = 0;
+    bool finishWritable = false;
+    Sbuttontype finishCommand = dtSen;
+    TcadBox* finishCanvas = nullptr;
+    void FinishSchedule(QWidget*, TcadBox& canvas, bool writable, int) override
+    {
+        ++finishCalls;
+        finishWritable = writable;
+        finishCommand = canvas.FButonType;
+        finishCanvas = &canvas;
+    }
 };
 
 class FittingsPanel : public uitest::PanelCanvasTest {
@@ -111,7 +122,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
     };
     const Case cases[] = {
         {"first opening: plan is greyed", TFrame32::Plan, 0, 0, TFrame32::Sign, dtBuzaikotei},
-        {"finish is greyed", TFrame32::Finish, 0, 0, TFrame32::Sign, dtBuzaikotei},
+        {"remembered finish schedule", TFrame32::Finish, 0, 0, TFrame32::Finish, dtNo},
         {"remembered grid-line signs", TFrame32::GridSigns, 0, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the grid-line action", TFrame32::Sign, 1, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the grid-line action from a greyed mode", TFrame32::Plan, 1, 0, TFrame32::GridSigns, dtiikatufugo},
@@ -127,7 +138,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
         EXPECT_EQ(kioku[25], after) << c.what;
         EXPECT_FALSE(p->SpeedButton1->isEnabled());
         EXPECT_FALSE(p->SpeedButton3->isEnabled());
-        EXPECT_FALSE(p->SpeedButton15->isEnabled());
+        EXPECT_TRUE(p->SpeedButton15->isEnabled());
         EXPECT_FALSE(p->SpeedButton2->isVisible());
         EXPECT_FALSE(p->SpeedButton14->isEnabled()) << "the sign dialog is not there";
         EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "no range to confirm";
@@ -149,15 +160,20 @@ TEST_F(FittingsPanel, SpaceAndTheWheelPassOverTheGreyedModes)
     EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
     EXPECT_EQ(kioku[25], TFrame32::GridSigns);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_EQ(kioku[25], TFrame32::Finish);
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame32::Sign);
     wheelOver(*p, *barArea, -120);
     EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
     wheelOver(*p, *barArea, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns) << "the end pressed again";
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
+    wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "the end pressed again";
     wheelOver(*p, *barArea, 2);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns) << "too small a turn";
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "too small a turn";
     wheelOver(*p, *barArea, 120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Sign);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
 }
 
 TEST_F(FittingsPanel, TheQuarterTurnAndTheAngleBox)
@@ -272,6 +288,30 @@ TEST_F(FittingsPanel, TheRegisteredTextsComeFromTheSettingsFileWhenItMayBeWritte
     popups.answer.clear();
     emit p->ComboBox2->customContextMenuRequested({});
     EXPECT_EQ(RFirstData5.Fugo_b_str, QStringLiteral("X9")) << "nothing given, nothing changed";
+}
+
+TEST_F(FittingsPanel, TheFinishRowOpensTheScheduleFromItsButtonOrARightPress)
+{
+    kioku[25] = TFrame32::Finish;
+    auto p = open(0, 0, true);
+    ASSERT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton16));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton5)) << "the sign row put away";
+    EXPECT_EQ(popups.finishCalls, 0) << "choosing the mode opens nothing";
+    box().FButonType = dtBuzaikotei;
+    box().SunPo.HeikoEncyoku = 2;
+    p->SpeedButton16->click();
+    EXPECT_EQ(popups.finishCalls, 1);
+    EXPECT_EQ(popups.finishCanvas, &box());
+    EXPECT_TRUE(popups.finishWritable);
+    EXPECT_EQ(popups.finishCommand, dtNo) << "the running command cancelled first";
+    EXPECT_EQ(box().SunPo.HeikoEncyoku, 0);
+
+    p->SpeedButton13->click();
+    ASSERT_EQ(p->Modes().Current(), TFrame32::Sign);
+    QTest::mousePress(p->SpeedButton15, Qt::RightButton);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_EQ(popups.finishCalls, 2);
 }
 
 TEST_F(FittingsPanel, TheGridLineRowConfirmsOnceARangeIsSet)

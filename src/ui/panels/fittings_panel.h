@@ -2,11 +2,12 @@
 // The fittings panel "建具": fitting signs placed one by one with their
 // texts A, B and C (stepped after each sign with "ｵｰﾄ"), and numbered
 // grid-line signs on the lines a range line crosses ("通符", then "確定").
-// The plan, elevation and finish modes wait for the fitting figures and
-// the finish schedule: their buttons are greyed, and Space and the wheel
-// pass over them. The panel keeps its sign texts and switches in the
-// shared sign settings, so that they outlive it; the registered texts of
-// its lists come from the main settings file.
+// The finish schedule ("仕上", then "作成") is kept and output in its own
+// dialog. The plan and elevation modes wait for the fitting figures: their
+// buttons are greyed, and Space and the wheel pass over them. The panel
+// keeps its sign texts and switches in the shared sign settings, so that
+// they outlive it; the registered texts of its lists come from the main
+// settings file.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -38,8 +39,8 @@ public:
 
     // The modes by the number the remembered cell (25) holds.
     enum Mode { Plan = 0, Section = 1, Elevation = 2, Sign = 3, Finish = 4, GridSigns = 5 };
-    // Whether a mode can be chosen: plan, elevation and finish wait for
-    // the fitting figures and the finish schedule.
+    // Whether a mode can be chosen: plan and elevation wait for the
+    // fitting figures.
     static bool ModeBuilt(Mode mode);
 
     // The sign settings and registered texts from the main settings file,
@@ -80,6 +81,8 @@ public:
     QToolButton* SpeedButton32;    // "→↑" / "←↓"
     // The section row.
     QToolButton* SpeedButton29;    // "作成" (the fitting dialog "建具")
+    // The finish row.
+    QToolButton* SpeedButton16;    // "作成" (the finish schedule)
     // The plan and elevation boxes, whose lists the panel keeps.
     TComboBCalc* ComboBCalc1;      // width, height (mm)
     TComboCalc* ComboCalc2;        // width (mm)
@@ -93,7 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    enum class Row { Empty, Sign, Grid, Section };
+    enum class Row { Empty, Sign, Grid, Section, Finish };
 
     void BindBoxes();
     void LayOutRow(Row row);
@@ -106,6 +109,7 @@ private:
     void DirectInputFor(int box);
     void Captions();
     void Confirm();
+    void FinishClick();
     void Reverse(bool down);
 
     void Took101();

@@ -15,6 +15,7 @@
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/finish_schedule_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/formula_result_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
@@ -53,6 +54,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScreen>
 
 namespace ui {
 
@@ -234,6 +236,25 @@ void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWi
 {
     TFmtate6 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
+                                 int panelAreaWidth)
+{
+    TFsiage1 d(owner, canvas, writable);
+    const QWidget* main = MainWindowOf(owner);
+    const QPoint at = main ? main->frameGeometry().topLeft() : QPoint();
+    QRect place(QPoint(at.x() + panelAreaWidth + 10, at.y() + 80), d.sizeHint());
+    // The whole form on the screen, even a small one.
+    if (const QScreen* screen = main ? main->screen() : nullptr) {
+        const QRect free = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), free.right()));
+        place.moveBottom(std::min(place.bottom(), free.bottom()));
+        place.moveLeft(std::max(place.left(), free.left()));
+        place.moveTop(std::max(place.top(), free.top()));
+    }
+    d.move(place.topLeft());
     d.exec();
 }
 
