@@ -43,9 +43,7 @@ struct AreaRangeFilter {
 
 namespace {
 
-using FilterSpec = AreaRangeFilter;
-
-void ApplyFilter(TSyoukyoTyp& f, const FilterSpec& s)
+void ApplyFilter(TSyoukyoTyp& f, const AreaRangeFilter& s)
 {
     f.reset();
     f.set(SakMozi, s.texts);
@@ -65,10 +63,10 @@ void ApplyFilter(TSyoukyoTyp& f, const FilterSpec& s)
 // Walls are lines of pens 1-6; an outline or ready triangles are lines of
 // every pen and type with the first corner marked by a point of pen 6; the
 // columns of a table are texts of styles 1-50.
-constexpr FilterSpec kWallFilter{.lines = true, .pens = 6, .lineTypes = 10};
-constexpr FilterSpec kOutlineFilter{.points = true, .lines = true, .pens = 10, .lineTypes = 10,
+constexpr AreaRangeFilter kWallFilter{.lines = true, .pens = 6, .lineTypes = 10};
+constexpr AreaRangeFilter kOutlineFilter{.points = true, .lines = true, .pens = 10, .lineTypes = 10,
                                     .pointPen = 6};
-constexpr FilterSpec kColumnFilter{.texts = true, .textStyles = 50};
+constexpr AreaRangeFilter kColumnFilter{.texts = true, .textStyles = 50};
 
 // The option controls, by their index in options_.
 enum OptionControl {
@@ -131,7 +129,7 @@ struct TFrame22::SubModeRow {
     const char16_t* hint; // as the forms write it
     int page;
     Sbuttontype mode;
-    const FilterSpec* filter; // null: the filter stays
+    const AreaRangeFilter* filter; // null: the filter stays
     void (TFrame22::*chosen)();
     void (TFrame22::*placed)();  // 100: the result was placed
     void (TFrame22::*entered)(); // 106: an entry was added or a range chosen
@@ -143,7 +141,7 @@ struct TFrame22::TallyRow {
     int kind;
     const char16_t* caption;
     const char16_t* hint;
-    FilterSpec filter;
+    AreaRangeFilter filter;
     uint8_t tabulation;
 };
 
@@ -298,8 +296,8 @@ void TFrame22::BuildOptions()
     ComboCalc1->Fzerokyohi = true;
     ComboCalc1->setEditText(QStringLiteral("1"));
 
-    // Not shown: the load centroid comes from the calculation launcher, and
-    // the column sum has no use here.
+    // Kept out of sight, as on the form: the load centroid is reached from
+    // the calculation launcher, and ﾀﾃ集計 only switches its caption.
     SpeedButton26->setVisible(false);
     SpeedButton25->setVisible(false);
     SpeedButton25->setCheckable(true);
@@ -422,7 +420,7 @@ void TFrame22::Prepare()
 void TFrame22::Started()
 {
     InstallHook();
-    ComboCalc1->setEditText(QString::number(KomandSet1.Fugo_KaisiNo));
+    ComboCalc1->setEditText(QString::number(Context().set1 ? Context().set1->Fugo_KaisiNo : 1));
     ComboCalc1->Atai_Set();
     if (remembered_ == Syukei) {
         ShowPage(4);
