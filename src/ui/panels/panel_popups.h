@@ -168,6 +168,12 @@ public:
     };
     virtual void RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
                             const SpanDepth* prefill);
+    // The steel connection dialog "鉄骨", 130 pixels right of the main
+    // window's command-button area (`panelAreaWidth` wide). It leaves the
+    // canvas in the figure placement, with the connection as copy data once
+    // "出力" or "計算" built one.
+    virtual void BeamColumnConnection(QWidget* owner, TcadBox& canvas, bool writable,
+                                      int panelAreaWidth);
     // The reading settings of the clipboard stock, or with `ownFigures`
     // those of the own figure files (TFstock1), on the main window's
     // `fields`, modal, beside the main window; `writable`: the start-up
