@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <memory>
@@ -310,6 +311,21 @@ TEST_F(ConnectionDialog, TheSettingsComeBackWithTheRowsAsCommaText)
     d->ComboCalc1->setEditText(QStringLiteral("80"));
     ASSERT_TRUE(d->Button1Click());
     EXPECT_EQ(platform::IniFile(klist()).readString(kSection, QStringLiteral("zure_sun")), QStringLiteral("-75"));
+}
+
+TEST_F(ConnectionDialog, ItStandsBesideTheCommandButtonsAndWithinTheScreen)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 800, 600);
+    const auto d = open();
+    d->PlaceBy(&mainWindow, 92);
+    EXPECT_EQ(d->pos(), QPoint(40 + 92 + 130, 30 + 80));
+    const QRect free = mainWindow.screen()->availableGeometry();
+    mainWindow.move(free.right() - 300, free.bottom() - 200);
+    d->PlaceBy(&mainWindow, 92);
+    EXPECT_LE(d->frameGeometry().right(), free.right());
+    EXPECT_LE(d->frameGeometry().bottom(), free.bottom());
+    EXPECT_GE(d->x(), free.left());
 }
 
 } // namespace

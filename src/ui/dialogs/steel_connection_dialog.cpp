@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +97,8 @@ TMColorBox* PenBox(QWidget* parent)
     return b;
 }
 
+constexpr int kCellWidth = 48;
+
 TCtrlGrid* SizeGrid(QWidget* parent, const QStringList& cols, const QStringList& rows)
 {
     auto* g = new TCtrlGrid(parent);
@@ -105,12 +108,12 @@ TCtrlGrid* SizeGrid(QWidget* parent, const QStringList& cols, const QStringList&
     g->SetRowTitles(rows);
     g->SetRowHeights(22);
     for (int c = 0; c < g->ColCount(); ++c)
-        g->SetColWidth(c, 52);
+        g->SetColWidth(c, kCellWidth);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setFixedSize(g->ColCount() * 52 + 4, g->RowCount() * 22 + 4);
+    g->setFixedSize(g->ColCount() * kCellWidth + 4, g->RowCount() * 22 + 4);
     // The list column's look-up is not offered: its cells only keep what
     // the settings hold.
     const int list = g->ColCount() - 1;
@@ -250,13 +253,13 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     // "鉄骨仕口"
     auto* page = new QWidget(PageControl1);
     auto* left = new QVBoxLayout;
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(MakeChoiceGroup(page, u"柱が上下で異なる場合", {u"絞る", u"絞らない"}, RadioGroup2));
-    groups->addWidget(MakeChoiceGroup(page, u"絞り方向・上部柱の位置", {u"左", u"中", u"右"}, RadioGroup3));
-    groups->addWidget(MakeChoiceGroup(page, u"基点位置", {u"左", u"中", u"右"}, RadioGroup1));
+    left->addWidget(MakeChoiceGroup(page, u"柱が上下で異なる場合", {u"絞る", u"絞らない"}, RadioGroup2,
+                                    Qt::Horizontal));
+    left->addWidget(MakeChoiceGroup(page, u"絞り方向・上部柱の位置", {u"左", u"中", u"右"}, RadioGroup3,
+                                    Qt::Horizontal));
+    left->addWidget(MakeChoiceGroup(page, u"基点位置", {u"左", u"中", u"右"}, RadioGroup1, Qt::Horizontal));
     for (QButtonGroup* g : {RadioGroup1, RadioGroup2, RadioGroup3})
         g->button(0)->setChecked(true);
-    left->addLayout(groups);
     auto* boxes = new QGridLayout;
     auto boxRow = [&](int row, const char16_t* text, TComboCalc* b) {
         boxes->addWidget(new QLabel(QString::fromUtf16(text), page), row, 0);
@@ -296,7 +299,9 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(sketch);
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(sketch, 0, Qt::AlignTop);
+    right->addLayout(pictureRow);
     auto* g1 = new QGroupBox(QStringLiteral("仕口ﾌﾟﾚ-ﾄ厚の決定方法"), page);
     auto* g1l = new QGridLayout(g1);
     g1l->addWidget(new QLabel(QStringLiteral("梁ﾌﾗﾝｼﾞ最大厚≦下記厚 (mm)"), g1), 0, 0, 1, 3);
@@ -345,11 +350,11 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     Button4 = new QPushButton(QStringLiteral("計算"), page);
     platesBox->addWidget(Button4, row++, 0, 1, 2);
     platesBox->setRowStretch(row, 1);
+    pictureRow->addLayout(platesBox);
 
     auto* body = new QHBoxLayout;
     body->addLayout(left);
     body->addLayout(right);
-    body->addLayout(platesBox);
     auto* buttons = new QHBoxLayout;
     Button3 = new QPushButton(QStringLiteral("部材ｻｲｽﾞ全ｸﾘｱ"), page);
     Button1 = new QPushButton(QStringLiteral("出力"), page);
@@ -391,7 +396,14 @@ void TFsigu1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
     if (!mainWindow)
         return;
     const QRect m = mainWindow->frameGeometry();
-    move(m.left() + panelAreaWidth + 130, m.top() + 80);
+    QPoint at(m.left() + panelAreaWidth + 130, m.top() + 80);
+    // On a small screen the dialog moves left and up rather than out of it.
+    if (const QScreen* s = mainWindow->screen()) {
+        const QRect free = s->availableGeometry();
+        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frameGeometry().width())));
+        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frameGeometry().height())));
+    }
+    move(at);
 }
 
 void TFsigu1::FormCreate()

@@ -43,7 +43,8 @@ public:
     TFsigu1(QWidget* owner, TcadBox& canvas, bool writable);
 
     // Left edge 130 pixels right of the main window's command-button area
-    // (`panelAreaWidth` wide), top 80 pixels below the main window's top.
+    // (`panelAreaWidth` wide), top 80 pixels below the main window's top;
+    // within the screen.
     void PlaceBy(const QWidget* mainWindow, int panelAreaWidth);
 
     // Cancels the running command, the empty figure placement, the settings.
