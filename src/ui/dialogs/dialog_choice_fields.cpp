@@ -30,6 +30,15 @@ TLineBox* MakeLineTypeBox(QWidget* parent)
     return box;
 }
 
+TMColorBox* MakePenBox(QWidget* parent)
+{
+    auto* b = new TMColorBox(parent);
+    for (int i = 0; i < kPens; ++i)
+        b->addItem(QStringLiteral(" "));
+    b->setMinimumWidth(70);
+    return b;
+}
+
 QGroupBox* MakeChoiceGroup(QWidget* parent, QStringView title,
                            std::initializer_list<const char16_t*> items, QButtonGroup*& group,
                            Qt::Orientation orientation)

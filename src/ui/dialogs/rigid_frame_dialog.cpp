@@ -12,6 +12,7 @@
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/settings_file_save.h"
@@ -38,7 +39,6 @@ namespace ui {
 namespace {
 
 const QString kFrameSection = QStringLiteral("Kakouzu");
-constexpr int kFramePens = 10;
 
 QString FrameKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 
@@ -74,15 +74,6 @@ TComboCalc* FrameCalc(QWidget* parent, const char16_t* text = u"")
     auto* b = new TComboCalc(parent);
     b->setEditText(QString::fromUtf16(text));
     b->setFixedWidth(70);
-    return b;
-}
-
-TMColorBox* FramePens(QWidget* parent)
-{
-    auto* b = new TMColorBox(parent);
-    for (int i = 0; i < kFramePens; ++i)
-        b->addItem(QStringLiteral(" "));
-    b->setMinimumWidth(70);
     return b;
 }
 
@@ -131,7 +122,7 @@ TFKozoz1::TFKozoz1(QWidget* owner, TcadBox& canvas, bool writable)
     auto* sg = new QGridLayout(styles);
     int row = 0;
     auto styleRow = [&](const char16_t* caption, TMColorBox*& pen, QComboBox*& layer) {
-        pen = FramePens(styles);
+        pen = MakePenBox(styles);
         layer = FrameLayers(styles);
         sg->addWidget(new QLabel(QString::fromUtf16(caption), styles), row, 0);
         sg->addWidget(pen, row, 1);

@@ -42,15 +42,15 @@ namespace {
 
 const QString kConnectionSection = QStringLiteral("SSiguchi");
 const char16_t kStandardPlates[] = u"6,9,12,13,14,15,16,18,20,22,25,28,32,36,38,40,45,50";
-constexpr int kBeamRows = 4, kColumnRows = 2;
-constexpr int kBeamSizeCols = 4, kColumnSizeCols = 3; // the size columns after the title
+constexpr int kConnectionBeamRows = 4, kConnectionColumnRows = 2;
+constexpr int kConnectionBeamCols = 4, kConnectionColumnCols = 3; // the size columns after the title
 
 QString ConnectionKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 
-const QString kMissingSizes = QStringLiteral("部材の未入力部分があります。確認して下さい。");
-const QString kZeroPlates = QStringLiteral("最上ﾌﾟﾚｰﾄ、最下ﾌﾟﾚｰﾄは、０入力は出来ません。");
+const QString kConnectionSizesMissing = QStringLiteral("部材の未入力部分があります。確認して下さい。");
+const QString kConnectionPlatesZero = QStringLiteral("最上ﾌﾟﾚｰﾄ、最下ﾌﾟﾚｰﾄは、０入力は出来ません。");
 
-TComboCalc* CalcBox(QWidget* parent, const QStringList& items, const QString& text)
+TComboCalc* ConnectionCalcBox(QWidget* parent, const QStringList& items, const QString& text)
 {
     auto* b = new TComboCalc(parent);
     b->addItems(items);
@@ -59,12 +59,12 @@ TComboCalc* CalcBox(QWidget* parent, const QStringList& items, const QString& te
     return b;
 }
 
-QStringList PlateItems()
+QStringList ConnectionPlateItems()
 {
     return QString::fromUtf16(kStandardPlates).split(u',');
 }
 
-QComboBox* ListBox(QWidget* parent, const QStringList& items)
+QComboBox* ConnectionList(QWidget* parent, const QStringList& items)
 {
     auto* b = new QComboBox(parent);
     b->addItems(items);
@@ -73,7 +73,7 @@ QComboBox* ListBox(QWidget* parent, const QStringList& items)
     return b;
 }
 
-QStringList Numbers(int from, int to)
+QStringList ConnectionNumbers(int from, int to)
 {
     QStringList l;
     for (int i = from; i <= to; ++i)
@@ -81,25 +81,16 @@ QStringList Numbers(int from, int to)
     return l;
 }
 
-QStringList LayerItems()
+QStringList ConnectionLayers()
 {
-    QStringList l = Numbers(0, 9);
+    QStringList l = ConnectionNumbers(0, 9);
     l << QStringLiteral("A") << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D");
     return l;
 }
 
-TMColorBox* PenBox(QWidget* parent)
-{
-    auto* b = new TMColorBox(parent);
-    for (int i = 0; i < kPens; ++i)
-        b->addItem(QStringLiteral(" "));
-    b->setMinimumWidth(70);
-    return b;
-}
+constexpr int kConnectionCellWidth = 48;
 
-constexpr int kCellWidth = 48;
-
-TCtrlGrid* SizeGrid(QWidget* parent, const QStringList& cols, const QStringList& rows)
+TCtrlGrid* ConnectionGrid(QWidget* parent, const QStringList& cols, const QStringList& rows)
 {
     auto* g = new TCtrlGrid(parent);
     g->SetColCount(static_cast<int>(cols.size()));
@@ -108,12 +99,12 @@ TCtrlGrid* SizeGrid(QWidget* parent, const QStringList& cols, const QStringList&
     g->SetRowTitles(rows);
     g->SetRowHeights(22);
     for (int c = 0; c < g->ColCount(); ++c)
-        g->SetColWidth(c, kCellWidth);
+        g->SetColWidth(c, kConnectionCellWidth);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setFixedSize(g->ColCount() * kCellWidth + 4, g->RowCount() * 22 + 4);
+    g->setFixedSize(g->ColCount() * kConnectionCellWidth + 4, g->RowCount() * 22 + 4);
     // The list column's look-up is not offered: its cells only keep what
     // the settings hold.
     const int list = g->ColCount() - 1;
@@ -125,22 +116,22 @@ TCtrlGrid* SizeGrid(QWidget* parent, const QStringList& cols, const QStringList&
     return g;
 }
 
-double CellValue(const TCtrlGrid* g, int col, int row, double fallback)
+double ConnectionCell(const TCtrlGrid* g, int col, int row, double fallback)
 {
     return StrToFloatDef(Trim(g->Cells(col, row)), fallback);
 }
 
-double BoxValue(const QComboBox* b, double fallback)
+double ConnectionBoxValue(const QComboBox* b, double fallback)
 {
     return StrToFloatDef(Trim(b->currentText()), fallback);
 }
 
-uint8_t IndexOf(const QComboBox* b, int offset)
+uint8_t ConnectionIndex(const QComboBox* b, int offset)
 {
     return static_cast<uint8_t>(std::max(b->currentIndex(), 0) + offset);
 }
 
-uint8_t IndexOf(const QButtonGroup* g) { return static_cast<uint8_t>(std::max(g->checkedId(), 0)); }
+uint8_t ConnectionIndex(const QButtonGroup* g) { return static_cast<uint8_t>(std::max(g->checkedId(), 0)); }
 
 // The explanatory sketch: the lower column ① below and the upper column ②
 // above the beams, beam ① left and ② right, ③ the near-side and ④ the
@@ -212,38 +203,38 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     auto caption = [&](int row, const char16_t* text) {
         og->addWidget(new QLabel(QString::fromUtf16(text), out), row, 0);
     };
-    MColorBox1 = PenBox(out);
-    ComboBox7 = ListBox(out, Numbers(1, kLineTypes));
-    ComboBox3 = ListBox(out, LayerItems());
+    MColorBox1 = MakePenBox(out);
+    ComboBox7 = ConnectionList(out, ConnectionNumbers(1, kLineTypes));
+    ComboBox3 = ConnectionList(out, ConnectionLayers());
     caption(1, u"梁柱(外側)");
     og->addWidget(MColorBox1, 1, 1);
     og->addWidget(ComboBox7, 1, 2);
     og->addWidget(ComboBox3, 1, 3);
-    MColorBox4 = PenBox(out);
-    ComboBox9 = ListBox(out, Numbers(1, kLineTypes));
+    MColorBox4 = MakePenBox(out);
+    ComboBox9 = ConnectionList(out, ConnectionNumbers(1, kLineTypes));
     ComboBox9->setCurrentIndex(1);
     caption(2, u"柱(内側)");
     og->addWidget(MColorBox4, 2, 1);
     og->addWidget(ComboBox9, 2, 2);
-    MColorBox2 = PenBox(out);
-    ComboBox8 = ListBox(out, Numbers(1, kLineTypes));
-    ComboBox4 = ListBox(out, LayerItems());
+    MColorBox2 = MakePenBox(out);
+    ComboBox8 = ConnectionList(out, ConnectionNumbers(1, kLineTypes));
+    ComboBox4 = ConnectionList(out, ConnectionLayers());
     caption(3, u"引き出し");
     og->addWidget(MColorBox2, 3, 1);
     og->addWidget(ComboBox8, 3, 2);
     og->addWidget(ComboBox4, 3, 3);
-    MColorBox3 = PenBox(out);
+    MColorBox3 = MakePenBox(out);
     caption(4, u"引き出し点");
     og->addWidget(MColorBox3, 4, 1);
-    ComboBox2 = ListBox(out, Numbers(1, 10));
+    ComboBox2 = ConnectionList(out, ConnectionNumbers(1, 10));
     ComboBox2->setCurrentIndex(2);
     caption(5, u"部材名文字NO");
     og->addWidget(ComboBox2, 5, 1);
-    ComboBox1 = ListBox(out, Numbers(1, 10));
+    ComboBox1 = ConnectionList(out, ConnectionNumbers(1, 10));
     ComboBox1->setCurrentIndex(1);
     caption(6, u"ﾌﾟﾚｰﾄ厚文字NO");
     og->addWidget(ComboBox1, 6, 1);
-    ComboBox6 = ListBox(out, LayerItems());
+    ComboBox6 = ConnectionList(out, ConnectionLayers());
     caption(7, u"レイヤNO");
     og->addWidget(ComboBox6, 7, 1);
     og->setRowStretch(8, 1);
@@ -266,15 +257,15 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
         boxes->addWidget(b, row, 1);
         boxes->addWidget(new QLabel(QStringLiteral("mm"), page), row, 2);
     };
-    ComboCalc1 = CalcBox(page,
+    ComboCalc1 = ConnectionCalcBox(page,
                          {QStringLiteral("0"), QStringLiteral("70"), QStringLiteral("75"), QStringLiteral("80"),
                           QStringLiteral("-70"), QStringLiteral("-75"), QStringLiteral("-80")},
                          QStringLiteral("0"));
     ComboCalc1->FMainasu = true;
-    ComboCalc2 = CalcBox(page,
+    ComboCalc2 = ConnectionCalcBox(page,
                          {QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"), QStringLiteral("40")},
                          QStringLiteral("25"));
-    ComboCalc3 = CalcBox(page, {QStringLiteral("0"), QStringLiteral("35")}, QStringLiteral("35"));
+    ComboCalc3 = ConnectionCalcBox(page, {QStringLiteral("0"), QStringLiteral("35")}, QStringLiteral("35"));
     boxRow(0, u"基点からの戻り距離", ComboCalc1);
     boxRow(1, u"ﾌﾟﾚ-ﾄの出", ComboCalc2);
     boxRow(2, u"ｽｶｰﾗｯﾌﾟ", ComboCalc3);
@@ -285,12 +276,12 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     upper->addLayout(boxes);
     upper->addStretch(1);
     left->addLayout(upper);
-    CtrlGrid1 = SizeGrid(page,
+    CtrlGrid1 = ConnectionGrid(page,
                          {QStringLiteral("  梁"), QStringLiteral("  H"), QStringLiteral("  B"), QStringLiteral("  tw"),
                           QStringLiteral("  tf"), QStringLiteral("ﾘｽﾄ ")},
                          {QStringLiteral("  梁"), QStringLiteral("①H-"), QStringLiteral("②H-"),
                           QStringLiteral("③H-"), QStringLiteral("④H-")});
-    CtrlGrid2 = SizeGrid(page,
+    CtrlGrid2 = ConnectionGrid(page,
                          {QStringLiteral("  柱"), QStringLiteral("  B"), QStringLiteral("  D"), QStringLiteral("  t"),
                           QStringLiteral("ﾘｽﾄ ")},
                          {QStringLiteral("  柱"), QStringLiteral("①□-"), QStringLiteral("②□-")});
@@ -311,7 +302,7 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     PLriyo = new QCheckBox(QStringLiteral("最上部のﾌﾟﾚ-ﾄは下の厚みを使用"), g1);
     g1l->addWidget(PLriyo, 2, 0);
     g1l->addWidget(new QLabel(QStringLiteral("ﾌﾟﾚ-ﾄ厚"), g1), 2, 1);
-    ComboCalc4 = CalcBox(g1, PlateItems(), QStringLiteral("32"));
+    ComboCalc4 = ConnectionCalcBox(g1, ConnectionPlateItems(), QStringLiteral("32"));
     ComboCalc4->Fseisu = true;
     g1l->addWidget(ComboCalc4, 2, 2);
     right->addWidget(g1);
@@ -333,7 +324,7 @@ TFsigu1::TFsigu1(QWidget* owner, TcadBox& canvas, bool writable)
     TComboCalc** plateBoxes[] = {&ComboCalc5, &ComboCalc6, &ComboCalc7, &ComboCalc8, &ComboCalc9};
     double* plateFields[] = {&Plates.PLU, &Plates.PLD, &Plates.PLd[0], &Plates.PLd[1], &Plates.PLd[2]};
     for (size_t i = 0; i < 5; ++i) {
-        TComboCalc* b = CalcBox(page, PlateItems(), QStringLiteral("16"));
+        TComboCalc* b = ConnectionCalcBox(page, ConnectionPlateItems(), QStringLiteral("16"));
         *plateBoxes[i] = b;
         platesBox->addWidget(new QLabel(QString::fromUtf16(plateCaptions[i]), page), row, 0);
         platesBox->addWidget(b, row++, 1);
@@ -471,7 +462,7 @@ void TFsigu1::Settei_Yomikomi()
     TComboCalc* boxes[] = {ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9};
     double* fields[] = {&Plates.PLU, &Plates.PLD, &Plates.PLd[0], &Plates.PLd[1], &Plates.PLd[2]};
     for (size_t i = 0; i < 5; ++i) {
-        *fields[i] = BoxValue(boxes[i], 0);
+        *fields[i] = ConnectionBoxValue(boxes[i], 0);
         boxes[i]->Anser = *fields[i];
     }
 }
@@ -488,18 +479,18 @@ void TFsigu1::Settei_Kakikomi()
 SteelConnectionStyles TFsigu1::ReadStyles() const
 {
     SteelConnectionStyles s;
-    s.Bscol = IndexOf(MColorBox1, 1);
-    s.Bstyp = IndexOf(ComboBox7, 1);
-    s.BsLey = IndexOf(ComboBox3, 0);
-    s.Hascol = IndexOf(MColorBox4, 1);
-    s.Hastyp = IndexOf(ComboBox9, 1);
-    s.Hiscol = IndexOf(MColorBox2, 1);
-    s.Histyp = IndexOf(ComboBox8, 1);
-    s.HisLey = IndexOf(ComboBox4, 0);
-    s.Hitcol = IndexOf(MColorBox3, 1);
-    s.BstrNo = IndexOf(ComboBox2, 1);
-    s.PLstrNO = IndexOf(ComboBox1, 1);
-    s.strLey = IndexOf(ComboBox6, 0);
+    s.Bscol = ConnectionIndex(MColorBox1, 1);
+    s.Bstyp = ConnectionIndex(ComboBox7, 1);
+    s.BsLey = ConnectionIndex(ComboBox3, 0);
+    s.Hascol = ConnectionIndex(MColorBox4, 1);
+    s.Hastyp = ConnectionIndex(ComboBox9, 1);
+    s.Hiscol = ConnectionIndex(MColorBox2, 1);
+    s.Histyp = ConnectionIndex(ComboBox8, 1);
+    s.HisLey = ConnectionIndex(ComboBox4, 0);
+    s.Hitcol = ConnectionIndex(MColorBox3, 1);
+    s.BstrNo = ConnectionIndex(ComboBox2, 1);
+    s.PLstrNO = ConnectionIndex(ComboBox1, 1);
+    s.strLey = ConnectionIndex(ComboBox6, 0);
     return s;
 }
 
@@ -507,27 +498,27 @@ SteelConnection TFsigu1::ReadConnection() const
 {
     SteelConnection c;
     c.styles = ReadStyles();
-    c.B = {CellValue(CtrlGrid2, 1, 1, 0), CellValue(CtrlGrid2, 1, 2, 0)};
-    c.t = {CellValue(CtrlGrid2, 3, 1, 12), CellValue(CtrlGrid2, 3, 2, 0)};
-    for (int i = 0; i < kBeamRows; ++i) {
-        c.H[static_cast<size_t>(i)] = CellValue(CtrlGrid1, 1, i + 1, 0);
-        c.tf[static_cast<size_t>(i)] = CellValue(CtrlGrid1, 4, i + 1, 0);
+    c.B = {ConnectionCell(CtrlGrid2, 1, 1, 0), ConnectionCell(CtrlGrid2, 1, 2, 0)};
+    c.t = {ConnectionCell(CtrlGrid2, 3, 1, 12), ConnectionCell(CtrlGrid2, 3, 2, 0)};
+    for (int i = 0; i < kConnectionBeamRows; ++i) {
+        c.H[static_cast<size_t>(i)] = ConnectionCell(CtrlGrid1, 1, i + 1, 0);
+        c.tf[static_cast<size_t>(i)] = ConnectionCell(CtrlGrid1, 4, i + 1, 0);
     }
     for (int r = 0; r < 2; ++r) {
-        for (int col = 0; col < kBeamSizeCols; ++col)
+        for (int col = 0; col < kConnectionBeamCols; ++col)
             c.beamCells[size_t(r)][size_t(col)] = CtrlGrid1->Cells(col + 1, r + 1);
-        for (int col = 0; col < kColumnSizeCols; ++col)
+        for (int col = 0; col < kConnectionColumnCols; ++col)
             c.columnCells[size_t(r)][size_t(col)] = CtrlGrid2->Cells(col + 1, r + 1);
     }
-    c.z = BoxValue(ComboCalc1, 0);
-    c.e = BoxValue(ComboCalc2, 25);
-    c.Kiten = IndexOf(RadioGroup1);
-    c.Houkou = IndexOf(RadioGroup3);
-    c.Siboru = IndexOf(RadioGroup2);
+    c.z = ConnectionBoxValue(ComboCalc1, 0);
+    c.e = ConnectionBoxValue(ComboCalc2, 25);
+    c.Kiten = ConnectionIndex(RadioGroup1);
+    c.Houkou = ConnectionIndex(RadioGroup3);
+    c.Siboru = ConnectionIndex(RadioGroup2);
     c.list = Edit1->text();
-    c.scallops = BoxValue(ComboCalc3, 35) != 0;
+    c.scallops = ConnectionBoxValue(ComboCalc3, 35) != 0;
     c.PLriyo = PLriyo->isChecked();
-    c.topMinimum = BoxValue(ComboCalc4, 6);
+    c.topMinimum = ConnectionBoxValue(ComboCalc4, 6);
     c.PLMout = PLMout->isChecked();
     c.BMout = BMout->isChecked();
     return c;
@@ -549,7 +540,7 @@ bool TFsigu1::LowerColumnMissing()
 {
     if (!Trim(CtrlGrid2->Cells(1, 1)).isEmpty())
         return false;
-    platform::MessageDlg(kMissingSizes, platform::MsgKind::Confirmation, platform::MbOK);
+    platform::MessageDlg(kConnectionSizesMissing, platform::MsgKind::Confirmation, platform::MbOK);
     return true;
 }
 
@@ -567,7 +558,7 @@ bool TFsigu1::Button1Click()
     if (LowerColumnMissing())
         return false;
     if (Plates.PLU == 0 || Plates.PLD == 0) {
-        platform::MessageDlg(kZeroPlates, platform::MsgKind::Confirmation, platform::MbOK);
+        platform::MessageDlg(kConnectionPlatesZero, platform::MsgKind::Confirmation, platform::MbOK);
         return false;
     }
     if (!BuildAndHandOver(0))
@@ -592,11 +583,11 @@ bool TFsigu1::Button4Click()
 
 void TFsigu1::Button3Click()
 {
-    for (int r = 1; r <= kBeamRows; ++r)
-        for (int c = 1; c <= kBeamSizeCols; ++c)
+    for (int r = 1; r <= kConnectionBeamRows; ++r)
+        for (int c = 1; c <= kConnectionBeamCols; ++c)
             CtrlGrid1->SetCells(c, r, QString());
-    for (int r = 1; r <= kColumnRows; ++r)
-        for (int c = 1; c <= kColumnSizeCols; ++c)
+    for (int r = 1; r <= kConnectionColumnRows; ++r)
+        for (int c = 1; c <= kConnectionColumnCols; ++c)
             CtrlGrid2->SetCells(c, r, QString());
 }
 

@@ -8,10 +8,10 @@
 // the copies between two points. The kind, base point, offsets and mirror
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
-// The steel, reinforced-concrete and timber sections, the stair plan and
-// the rigid-frame bar arrangement are built; the kinds whose dialogs come
-// later (bar hook, connection, splice) stay greyed, and Space and the
-// wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
+// The steel, reinforced-concrete and timber sections, the stair plan, the
+// rigid-frame bar arrangement and the steel splice are built; the kinds
+// whose dialogs come later (bar hook, connection) stay greyed, and Space
+// and the wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
 // height it read to the rigid-frame dialog or, as the timber section, to
 // the placement.
 
@@ -77,6 +77,9 @@ public:
     // "作成" of the rigid frame: its dialog, which leaves the elevation to
     // the figure placement; then the layer rule of the placement.
     void SpeedButton12Click();
+    // "作成" of the splice: its dialog, which leaves the splice to the
+    // figure placement; then the layer rule of the placement.
+    void SpeedButton21Click();
 
     // The kinds, left to right.
     QToolButton* SpeedButton1;  // "鉄"
@@ -108,6 +111,7 @@ public:
     QToolButton* SpeedButton23; // "測定" of the timber section
     // The rigid-frame, connection and splice layouts.
     QToolButton* SpeedButton12; // "作成"
+    QToolButton* SpeedButton21; // "作成" of the splice
     QToolButton* SpeedButton14; // "角度取得"
     // The second angle; its list is kept with the panel's others.
     TComboCalc* ComboCalc2;

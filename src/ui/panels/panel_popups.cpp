@@ -27,6 +27,7 @@
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
+#include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/steel_connection_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/rc_member_dialog.h"
@@ -342,6 +343,13 @@ void PanelPopups::BeamColumnConnection(QWidget* owner, TcadBox& canvas, bool wri
 {
     TFsigu1 d(owner, canvas, writable);
     d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+void PanelPopups::Splice(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFtugite1 d(owner, canvas, *this, writable);
+    d.PlaceBy(MainWindowOf(owner));
     d.exec();
 }
 

@@ -174,6 +174,10 @@ public:
     // "出力" or "計算" built one.
     virtual void BeamColumnConnection(QWidget* owner, TcadBox& canvas, bool writable,
                                       int panelAreaWidth);
+    // The splice dialog "鉄骨継手リスト", placed by the main window; its
+    // file choosers are these pop-ups' ChooseFile. It leaves the canvas in
+    // the figure placement, with the splice as copy data when one was built.
+    virtual void Splice(QWidget* owner, TcadBox& canvas, bool writable);
     // The reading settings of the clipboard stock, or with `ownFigures`
     // those of the own figure files (TFstock1), on the main window's
     // `fields`, modal, beside the main window; `writable`: the start-up
