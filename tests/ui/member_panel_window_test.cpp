@@ -14,6 +14,7 @@
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/ctrl_grid.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/base_point_picker.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
+#include "ui/dialogs/steel_connection_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/timber_section_dialog.h"
 #include "ui/panels/member_panel.h"
@@ -348,6 +350,50 @@ TEST_F(MemberFromTheWindow, TheSpanAndDepthMeasuredOpenTheRigidFrameDialogWithTh
     EXPECT_EQ(span + QLatin1Char(',') + depth, want);
     EXPECT_NE(span, QStringLiteral("6000")) << "the measure, not the box's own";
     EXPECT_EQ(box().FButonType, dtCopyZukei) << "cancelled: nothing to place";
+}
+
+TEST_F(MemberFromTheWindow, ASteelConnectionCalculatedAndPlacedIsOneUndoStep)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton19, Qt::LeftButton);
+    EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::Connection);
+    QString top, bottom;
+    uitest::WhenShown<ui::TFsigu1>([&](ui::TFsigu1& d) {
+        EXPECT_EQ(d.PageControl1->currentIndex(), 1);
+        d.CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
+        d.CtrlGrid2->SetCells(3, 1, QStringLiteral("19"));
+        for (int r = 1; r <= 2; ++r) {
+            d.CtrlGrid1->SetCells(1, r, QStringLiteral("600"));
+            d.CtrlGrid1->SetCells(4, r, QStringLiteral("17"));
+        }
+        d.ComboBox3->setCurrentIndex(3);
+        d.Button4->click(); // "計算"
+        top = d.ComboCalc5->currentText();
+        bottom = d.ComboCalc6->currentText();
+        d.Button1->click(); // "出力"
+    });
+    QTest::mouseClick(p->SpeedButton12, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(top, QStringLiteral("18"));
+    EXPECT_EQ(bottom, QStringLiteral("18"));
+    ASSERT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    const QImage before = box().backBuffer.copy();
+    clickCanvas({400, 300});
+    settle();
+    // Stubs, plates, panel faces and beams, 24 lines, and four scallops of
+    // an arc, a line to the face and a step of 1 to the flange each.
+    const int placed = figures();
+    EXPECT_EQ(placed, 24 + 4 * 3);
+    EXPECT_NE(box().backBuffer.copy(), before) << "the connection shows at once";
+    for (const Rdata& r : box().MyDraw1->Fdata) {
+        EXPECT_EQ(r.glp, box().FWriteGrupe_No);
+        EXPECT_EQ(r.lay, 3) << "the layer of 梁柱(外側)";
+    }
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole connection";
 }
 
 } // namespace

@@ -98,6 +98,13 @@ public:
         canvas.SunPo.KakikomiLay = 2;
     }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++copyCalls; }
+    void BeamColumnConnection(QWidget*, TcadBox& canvas, bool, int) override
+    {
+        ++connectionCalls;
+        canvas.FButonType = dtCopyZukei;
+        canvas.SunPo.KakikomiLay = 2;
+    }
+    int connectionCalls = 0;
 
     bool timberAnswer = true;
     int timberCalls = 0;
@@ -157,10 +164,9 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton18, p->SpeedButton19})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(p->SpeedButton18->isEnabled()) << "ﾌｯｸ";
     for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
-                           p->SpeedButton11, p->SpeedButton20})
+                           p->SpeedButton11, p->SpeedButton19, p->SpeedButton20})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -327,7 +333,8 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
     auto p = open();
     p->ComboCalc1->setFocus();
     const TFrame28::Kind order[] = {TFrame28::RC, TFrame28::Timber, TFrame28::Rahmen,
-                                    TFrame28::Splice, TFrame28::StairPlan, TFrame28::Steel};
+                                    TFrame28::Connection, TFrame28::Splice, TFrame28::StairPlan,
+                                    TFrame28::Steel};
     for (TFrame28::Kind k : order) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
         EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
@@ -358,6 +365,8 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     wheelOver(*p, *barArea, -3);
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Connection);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Splice);
     wheelOver(*p, *barArea, -3);
@@ -571,6 +580,34 @@ TEST_F(MemberPanel, TheRigidFrameDialogFromCreateOrFromTheSpanAndDepthMeasure)
     notice(canvas_notice::ValueTaken);
     EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("30"));
     EXPECT_EQ(box().SunPo.H_kakudo, 30) << "not turned by 90";
+}
+
+TEST_F(MemberPanel, TheConnectionDialogFromCreateAndTheLayerChoiceAfterIt)
+{
+    auto p = open();
+    p->SpeedButton19->click();
+    EXPECT_EQ(kioku[19], TFrame28::Connection);
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton12));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton3));
+    EXPECT_FALSE(p->SpeedButton13->isEnabled()) << "nothing to measure for a connection";
+
+    p->SpeedButton12->click();
+    EXPECT_EQ(popups.connectionCalls, 1);
+    EXPECT_EQ(popups.frameCalls, 0);
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    p->SpeedButton16->click();
+    p->SpeedButton12->click();
+    EXPECT_EQ(box().SunPo.KakikomiLay, 1) << "書込ﾚｲﾔ overrides what the dialog set";
+
+    p->SpeedButton11->click();
+    EXPECT_TRUE(p->SpeedButton13->isEnabled()) << "back at the rigid frame it measures again";
+    p.reset();
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Rahmen);
+    kioku[19] = TFrame28::Connection;
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Connection) << "the kind outlives the panel";
 }
 
 } // namespace

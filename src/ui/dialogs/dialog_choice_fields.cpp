@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,11 +30,22 @@ TLineBox* MakeLineTypeBox(QWidget* parent)
     return box;
 }
 
+TMColorBox* MakePenBox(QWidget* parent)
+{
+    auto* b = new TMColorBox(parent);
+    for (int i = 0; i < kPens; ++i)
+        b->addItem(QStringLiteral(" "));
+    b->setMinimumWidth(70);
+    return b;
+}
+
 QGroupBox* MakeChoiceGroup(QWidget* parent, QStringView title,
-                           std::initializer_list<const char16_t*> items, QButtonGroup*& group)
+                           std::initializer_list<const char16_t*> items, QButtonGroup*& group,
+                           Qt::Orientation orientation)
 {
     auto* box = new QGroupBox(title.toString(), parent);
-    auto* v = new QVBoxLayout(box);
+    QBoxLayout* v = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
+                                                  : new QVBoxLayout(box);
     group = new QButtonGroup(box);
     int id = 0;
     for (const char16_t* item : items) {

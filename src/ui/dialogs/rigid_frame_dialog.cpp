@@ -12,6 +12,8 @@
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/klist_key_bindings.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/klist_file.h"
@@ -37,7 +39,6 @@ namespace ui {
 namespace {
 
 const QString kFrameSection = QStringLiteral("Kakouzu");
-constexpr int kFramePens = 10;
 
 QString FrameKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 
@@ -76,15 +77,6 @@ TComboCalc* FrameCalc(QWidget* parent, const char16_t* text = u"")
     return b;
 }
 
-TMColorBox* FramePens(QWidget* parent)
-{
-    auto* b = new TMColorBox(parent);
-    for (int i = 0; i < kFramePens; ++i)
-        b->addItem(QStringLiteral(" "));
-    b->setMinimumWidth(70);
-    return b;
-}
-
 QComboBox* FrameLayers(QWidget* parent)
 {
     QStringList l;
@@ -108,16 +100,6 @@ int32_t FrameWhole(const QComboBox* b, int32_t fallback)
 uint8_t FramePenOf(const QComboBox* b) { return static_cast<uint8_t>(std::max(b->currentIndex(), 0) + 1); }
 uint8_t FrameLayerOf(const QComboBox* b) { return static_cast<uint8_t>(std::max(b->currentIndex(), 0)); }
 
-// How a key of "Kakouzu" is kept: the item index, the item index + 1 (the
-// text style lists), the box's text, the check box, or the tab shown.
-enum class FrameKeyKind { Index, Style, Text, Check, Page };
-struct FrameKeyBinding {
-    const char16_t* key;
-    QWidget* control;
-    FrameKeyKind kind;
-    const char16_t* def;
-};
-
 void AddFrameRow(QGridLayout* g, int row, int col, const char16_t* caption, QWidget* w)
 {
     g->addWidget(new QLabel(QString::fromUtf16(caption), w->parentWidget()), row, col);
@@ -140,7 +122,7 @@ TFKozoz1::TFKozoz1(QWidget* owner, TcadBox& canvas, bool writable)
     auto* sg = new QGridLayout(styles);
     int row = 0;
     auto styleRow = [&](const char16_t* caption, TMColorBox*& pen, QComboBox*& layer) {
-        pen = FramePens(styles);
+        pen = MakePenBox(styles);
         layer = FrameLayers(styles);
         sg->addWidget(new QLabel(QString::fromUtf16(caption), styles), row, 0);
         sg->addWidget(pen, row, 1);
@@ -332,9 +314,9 @@ void TFKozoz1::FormCreate()
 namespace {
 
 // The keys of "Kakouzu" in the order they are read and written.
-std::vector<FrameKeyBinding> FrameBindings(TFKozoz1& d)
+std::vector<KListKey> FrameBindings(TFKozoz1& d)
 {
-    using K = FrameKeyKind;
+    using K = KListKeyKind;
     return {
         {u"syukin_col", d.GSyucol, K::Index, u"1"},   {u"st_col", d.Gstcol, K::Index, u"0"},
         {u"Hikis_col", d.Ghikiscol, K::Index, u"3"},  {u"Hikit_col", d.Ghikitcol, K::Index, u"1"},
@@ -372,29 +354,7 @@ std::vector<FrameKeyBinding> FrameBindings(TFKozoz1& d)
 
 void TFKozoz1::Settei_Yomikomi()
 {
-    const platform::IniFile ini(FrameKListFile());
-    for (const FrameKeyBinding& k : FrameBindings(*this)) {
-        const QString key = QString::fromUtf16(k.key);
-        const QString def = QString::fromUtf16(k.def);
-        const QString v = ini.valueExists(kFrameSection, key) ? ini.readString(kFrameSection, key) : def;
-        const int32_t n = StrToIntDef(v, StrToIntDef(def, 0));
-        switch (k.kind) {
-        case FrameKeyKind::Index:
-        case FrameKeyKind::Style: {
-            auto* b = static_cast<QComboBox*>(k.control);
-            const int i = k.kind == FrameKeyKind::Style ? n - 1 : n;
-            b->setCurrentIndex(i >= 0 && i < b->count() ? i : -1);
-            break;
-        }
-        case FrameKeyKind::Text: static_cast<QComboBox*>(k.control)->setEditText(v); break;
-        case FrameKeyKind::Check: static_cast<QCheckBox*>(k.control)->setChecked(n != 0); break;
-        case FrameKeyKind::Page: {
-            auto* t = static_cast<QTabWidget*>(k.control);
-            t->setCurrentIndex(n >= 0 && n < t->count() ? n : 1);
-            break;
-        }
-        }
-    }
+    ReadKListKeys(platform::IniFile(FrameKListFile()), kFrameSection, FrameBindings(*this));
 }
 
 void TFKozoz1::Settei_Kakikomi()
@@ -402,24 +362,7 @@ void TFKozoz1::Settei_Kakikomi()
     if (!writable_)
         return;
     platform::IniFile ini(FrameKListFile());
-    for (const FrameKeyBinding& k : FrameBindings(*this)) {
-        QString v;
-        switch (k.kind) {
-        case FrameKeyKind::Index: v = QString::number(static_cast<QComboBox*>(k.control)->currentIndex()); break;
-        case FrameKeyKind::Style:
-            v = QString::number(static_cast<QComboBox*>(k.control)->currentIndex() + 1);
-            break;
-        case FrameKeyKind::Text: v = static_cast<QComboBox*>(k.control)->currentText(); break;
-        case FrameKeyKind::Check:
-            v = static_cast<QCheckBox*>(k.control)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        case FrameKeyKind::Page: v = QString::number(static_cast<QTabWidget*>(k.control)->currentIndex()); break;
-        }
-        ini.writeString(kFrameSection, QString::fromUtf16(k.key), v);
-        // The hoop pitch goes in twice, as the files other runs wrote have it.
-        if (k.control == CHpitch)
-            ini.writeString(kFrameSection, QString::fromUtf16(k.key), v);
-    }
+    WriteKListKeys(ini, kFrameSection, FrameBindings(*this));
     SaveSettingsFile(ini);
 }
 

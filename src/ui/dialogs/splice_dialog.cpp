@@ -61,15 +61,6 @@ QString SpliceKListFile() { return platform::ProgramFolder() + QLatin1String(KLi
 
 void Warn(const QString& text) { platform::MessageDlg(text, platform::MsgKind::Warning, platform::MbOK); }
 
-TMColorBox* PenBox(QWidget* parent)
-{
-    auto* b = new TMColorBox(parent);
-    for (int i = 0; i < kPens; ++i)
-        b->addItem(QStringLiteral(" "));
-    b->setMinimumWidth(70);
-    return b;
-}
-
 QComboBox* LayerBox(QWidget* parent)
 {
     auto* b = new QComboBox(parent);
@@ -348,8 +339,8 @@ QWidget* TFtugite1::BuildDataTab()
 QWidget* TFtugite1::BuildSettingsTab()
 {
     auto* page = new QWidget(this);
-    MColorBox1 = PenBox(page);
-    MColorBox2 = PenBox(page);
+    MColorBox1 = MakePenBox(page);
+    MColorBox2 = MakePenBox(page);
     LineBox1 = MakeLineTypeBox(page);
     LineBox4 = MakeLineTypeBox(page);
     LineBox2 = MakeLineTypeBox(page);

@@ -149,7 +149,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 bool TFrame28::KindBuilt(Kind kind)
 {
     return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen ||
-           kind == Splice;
+           kind == Connection || kind == Splice;
 }
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
@@ -453,6 +453,10 @@ void TFrame28::KindClick(Kind kind)
         (*Context().kioku)[kMemberKindCell] = Rahmen;
         SpeedButton13->setEnabled(true);
         return;
+    case Connection:
+        (*Context().kioku)[kMemberKindCell] = Connection;
+        SpeedButton13->setEnabled(false);
+        return;
     case Splice:
         (*Context().kioku)[kMemberKindCell] = Splice;
         SpeedButton13->setEnabled(false);
@@ -511,6 +515,9 @@ void TFrame28::SpeedButton12Click()
     box->SunPo.HeikoEncyoku = 0;
     if (kinds_.Current() == Rahmen)
         Popups().RigidFrame(this, *box, SettingsWritable(), nullptr);
+    else if (kinds_.Current() == Connection)
+        Popups().BeamColumnConnection(this, *box, SettingsWritable(),
+                                      Context().host.panelAreaWidth ? Context().host.panelAreaWidth() : 0);
     box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
     zusentakugo_han_ = true;
 }

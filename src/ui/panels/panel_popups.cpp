@@ -29,6 +29,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/splice_dialog.h"
+#include "ui/dialogs/steel_connection_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
@@ -355,6 +356,14 @@ void PanelPopups::RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
     d.PlaceBy(MainWindowOf(owner));
     if (prefill)
         d.SpanDepthSet(prefill->width, prefill->height);
+    d.exec();
+}
+
+void PanelPopups::BeamColumnConnection(QWidget* owner, TcadBox& canvas, bool writable,
+                                       int panelAreaWidth)
+{
+    TFsigu1 d(owner, canvas, writable);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
     d.exec();
 }
 

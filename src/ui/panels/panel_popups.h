@@ -174,6 +174,12 @@ public:
     };
     virtual void RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
                             const SpanDepth* prefill);
+    // The steel connection dialog "鉄骨", 130 pixels right of the main
+    // window's command-button area (`panelAreaWidth` wide). It leaves the
+    // canvas in the figure placement, with the connection as copy data once
+    // "出力" or "計算" built one.
+    virtual void BeamColumnConnection(QWidget* owner, TcadBox& canvas, bool writable,
+                                      int panelAreaWidth);
     // The splice dialog "鉄骨継手リスト", placed by the main window; its
     // file choosers are these pop-ups' ChooseFile. It leaves the canvas in
     // the figure placement, with the splice as copy data when one was built.
