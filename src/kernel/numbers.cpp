@@ -82,18 +82,6 @@ int32_t CheckedInt32(int64_t v)
     return static_cast<int32_t>(v);
 }
 
-int FloorToPixel(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double f = std::floor(x);
-    if (f <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    if (f >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(f);
-}
-
 int SaturatedTrunc(double x)
 {
     if (std::isnan(x))

@@ -37,8 +37,19 @@ int32_t Trunc32(double x);
 int32_t CheckedInt32(int64_t v);
 
 // World to pixel: floor, then saturated to the int range (NaN gives 0), so a
-// far-away point never wraps round to the other side of the screen.
-int FloorToPixel(double x);
+// far-away point never wraps round to the other side of the screen. Inline
+// and without the library's floor: every point drawn passes through it.
+inline int FloorToPixel(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x < -2147483647.0) // the floor is INT_MIN or below
+        return INT32_MIN;
+    if (x >= 2147483647.0)
+        return INT32_MAX;
+    const int i = static_cast<int>(x); // towards zero, exact within the range
+    return i > x ? i - 1 : i;
+}
 
 // The saturated truncation used where a value only has to stay in range.
 int SaturatedTrunc(double x);

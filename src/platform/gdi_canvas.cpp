@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 
 namespace platform {
 
@@ -505,6 +506,68 @@ QPen d2dQPen(const TPen& pen)
 
 // ---------------------------------------------------------------------------
 
+struct GdiCanvas::KeptGdiCtx {
+    struct Slot {
+        bool valid = false;
+        TPen pen;
+        TBrushStyle brushStyle = bsSolid;
+        TColor brushColor = 0;
+        Ctx ctx;
+    };
+    Slot slot[2];   // without and with the brush
+    Ctx gdiPlus;    // a GDI+ brush: made again every time
+};
+
+// XOR drawings of small figures met before. A figure of whole device pixels
+// drawn by Qt on the black scratch image gives the same pixels wherever it
+// lies, as long as nothing of it is cut by the surface's edge or a clip, so
+// the pixels its first drawing left are kept (those that are not black) and
+// combined with the surface again for every later drawing of the figure with
+// the same tools. A preview of thousands of equal signs then costs one Qt
+// drawing for each kind of figure in it.
+struct GdiCanvas::XorStamps {
+    static constexpr int kMaxArea = 1 << 16;         // pixels of the scratch area
+    static constexpr std::size_t kMaxKept = 1 << 19; // pixels kept in all (4 MB)
+    static constexpr std::size_t kMaxFigures = 4096;
+    struct Stamp {
+        StampShape shape; // relative to the area's corner
+        int w = 0, h = 0;
+        Ctx ctx;
+        std::vector<std::uint32_t> at;     // (y << 16) | x in the area
+        std::vector<std::uint32_t> colour; // what the figure left there
+    };
+    std::unordered_map<std::uint64_t, Stamp> kept;
+    std::size_t pixels = 0;
+
+    static bool sameShape(const StampShape& a, const StampShape& b)
+    {
+        if (a.kind != b.kind || a.points != b.points)
+            return false;
+        for (int i = 0; i < 2 * a.points; ++i)
+            if (a.xy[i] != b.xy[i])
+                return false;
+        return true;
+    }
+    static std::uint64_t hash(const StampShape& s, int w, int h, const Ctx& ctx)
+    {
+        std::uint64_t v = 0xcbf29ce484222325ull;
+        auto mix = [&](std::uint64_t x) {
+            v ^= x;
+            v *= 0x100000001b3ull;
+        };
+        mix(s.kind);
+        mix(s.points);
+        for (int i = 0; i < 2 * s.points; ++i)
+            mix(std::uint32_t(s.xy[i]));
+        mix(std::uint32_t(w));
+        mix(std::uint32_t(h));
+        mix(ctx.pen.color().rgb());
+        mix(std::uint64_t(ctx.pen.widthF() * 64));
+        mix(ctx.hasBrush ? ctx.brush.color().rgb() : 1u);
+        return v;
+    }
+};
+
 GdiCanvas::GdiCanvas() = default;
 
 GdiCanvas::GdiCanvas(QPaintDevice* device)
@@ -615,10 +678,17 @@ QRectF GdiCanvas::safeRect(double penWidth) const
     return QRectF(-m, -m, width_ + 2 * m, height_ + 2 * m);
 }
 
-GdiCanvas::Ctx GdiCanvas::gdiCtx(bool withBrush) const
+const GdiCanvas::Ctx& GdiCanvas::gdiCtx(bool withBrush) const
 {
-    Ctx c;
+    if (!keptGdi_)
+        keptGdi_ = std::make_unique<KeptGdiCtx>();
     const bool gdiPlus = withBrush && IsGdiPlusBrush(Brush);
+    KeptGdiCtx::Slot& slot = keptGdi_->slot[withBrush ? 1 : 0];
+    if (!gdiPlus && slot.valid && slot.pen == Pen && slot.brushStyle == Brush.Style &&
+        slot.brushColor == Brush.Color)
+        return slot.ctx;
+    Ctx& c = gdiPlus ? keptGdi_->gdiPlus : slot.ctx;
+    c = Ctx();
     // NOT-XOR is XOR with the inverted colour: ~(s ^ d) == ~s ^ d.
     const bool notXor = Pen.Mode == pmNotXor;
     c.op = (Pen.Mode == pmXor || notXor) && !gdiPlus ? Ctx::Xor : Ctx::Over;
@@ -629,6 +699,12 @@ GdiCanvas::Ctx GdiCanvas::gdiCtx(bool withBrush) const
     c.opaqueBg = Brush.Style == bsSolid;
     c.bg = QColor::fromRgb(TColorToRgb(Brush.Color));
     c.penWidth = std::clamp(Pen.Width, 1, kMaxPenWidth);
+    if (!gdiPlus) {
+        slot.valid = true;
+        slot.pen = Pen;
+        slot.brushStyle = Brush.Style;
+        slot.brushColor = Brush.Color;
+    }
     return c;
 }
 
@@ -714,7 +790,34 @@ void GdiCanvas::applyQt(QPainter& p, const Ctx& ctx, QPoint offset)
 }
 
 template <class F>
-void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw)
+void GdiCanvas::paintScratch(const Ctx& ctx, const QRect& area, F&& draw)
+{
+    if (scratch_.width() < area.width() || scratch_.height() < area.height())
+        scratch_ = QImage(std::max(area.width(), scratch_.width()),
+                          std::max(area.height(), scratch_.height()), QImage::Format_RGB32);
+    QPainter sp(&scratch_);
+    sp.setCompositionMode(QPainter::CompositionMode_Source);
+    sp.fillRect(QRect(0, 0, area.width(), area.height()), Qt::black);
+    sp.setClipRect(QRect(0, 0, area.width(), area.height()));
+    Ctx copy = ctx;
+    copy.op = Ctx::Over;
+    copy.antialias = false;
+    applyQt(sp, copy, area.topLeft());
+    draw(sp);
+}
+
+void GdiCanvas::xorScratch(const QRect& area)
+{
+    QPainter& p = *painter_;
+    p.setTransform(QTransform());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.drawImage(area.topLeft(), scratch_, QRect(0, 0, area.width(), area.height()));
+}
+
+template <class F>
+void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const StampShape* shape)
 {
     if (!painter_ || !isFinite(deviceBounds))
         return;
@@ -725,35 +828,71 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw)
         draw(p);
         return;
     }
-    applied_.reset();
     // XOR: the figure is drawn in copy mode on black, then combined once;
     // black leaves the surface as it is.
     const double m = ctx.penWidth + 2;
-    QRectF grown = deviceBounds.adjusted(-m, -m, m, m) & QRectF(0, 0, width_, height_);
+    const QRectF whole = deviceBounds.adjusted(-m, -m, m, m);
+    QRectF grown = whole & QRectF(0, 0, width_, height_);
     QRect area = grown.toAlignedRect() & QRect(0, 0, width_, height_);
     if (clipOn_)
         area &= clip_.boundingRect();
-    if (area.isEmpty())
+    if (area.isEmpty()) {
+        applied_.reset();
         return;
-    if (scratch_.width() < area.width() || scratch_.height() < area.height())
-        scratch_ = QImage(std::max(area.width(), scratch_.width()),
-                          std::max(area.height(), scratch_.height()), QImage::Format_RGB32);
-    {
-        QPainter sp(&scratch_);
-        sp.setCompositionMode(QPainter::CompositionMode_Source);
-        sp.fillRect(QRect(0, 0, area.width(), area.height()), Qt::black);
-        sp.setClipRect(QRect(0, 0, area.width(), area.height()));
-        Ctx copy = ctx;
-        copy.op = Ctx::Over;
-        copy.antialias = false;
-        applyQt(sp, copy, area.topLeft());
-        draw(sp);
     }
-    p.setTransform(QTransform());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.drawImage(area.topLeft(), scratch_, QRect(0, 0, area.width(), area.height()));
+    if (shape && xorStamps_ && !clipOn_ && ctx.xf.isIdentity() && area == whole.toAlignedRect() &&
+        area.width() * area.height() <= XorStamps::kMaxArea) {
+        if (!stamps_)
+            stamps_ = std::make_unique<XorStamps>();
+        StampShape rel = *shape;
+        for (int i = 0; i < rel.points; ++i) {
+            rel.xy[2 * i] -= area.x();
+            rel.xy[2 * i + 1] -= area.y();
+        }
+        const std::uint64_t key = XorStamps::hash(rel, area.width(), area.height(), ctx);
+        auto it = stamps_->kept.find(key);
+        const bool hit = it != stamps_->kept.end() && it->second.w == area.width() &&
+                         it->second.h == area.height() &&
+                         XorStamps::sameShape(it->second.shape, rel) &&
+                         it->second.ctx.sameSetup(ctx);
+        if (!hit) {
+            paintScratch(ctx, area, draw);
+            if (stamps_->pixels > XorStamps::kMaxKept ||
+                stamps_->kept.size() >= XorStamps::kMaxFigures) {
+                stamps_->kept.clear();
+                stamps_->pixels = 0;
+            }
+            XorStamps::Stamp& st = stamps_->kept[key];
+            stamps_->pixels -= st.at.size();
+            st.shape = rel;
+            st.w = area.width();
+            st.h = area.height();
+            st.ctx = ctx;
+            st.at.clear();
+            st.colour.clear();
+            for (int y = 0; y < area.height(); ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(scratch_.constScanLine(y));
+                for (int x = 0; x < area.width(); ++x)
+                    if (row[x] & 0xFFFFFFu) {
+                        st.at.push_back(std::uint32_t(y) << 16 | std::uint32_t(x));
+                        st.colour.push_back(row[x]);
+                    }
+            }
+            stamps_->pixels += st.at.size();
+            it = stamps_->kept.find(key);
+        }
+        const XorStamps::Stamp& st = it->second;
+        uchar* const origin = bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4;
+        for (std::size_t i = 0; i < st.at.size(); ++i) {
+            auto* px = reinterpret_cast<std::uint32_t*>(origin + (st.at[i] >> 16) * bytesPerLine_) +
+                       (st.at[i] & 0xFFFFu);
+            *px = (*px ^ st.colour[i]) | 0xFF000000u;
+        }
+        return;
+    }
+    applied_.reset();
+    paintScratch(ctx, area, draw);
+    xorScratch(area);
 }
 
 // Draws a flattened figure in device coordinates (ctx.xf is ignored): the
@@ -916,7 +1055,14 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
         return;
     const QRectF safe = safeRect(ctx.penWidth);
     if (safe.contains(da) && safe.contains(db)) {
-        paint(ctx, QRectF(da, db).normalized(), [&](QPainter& p) { p.drawLine(QLineF(a, b)); });
+        StampShape line;
+        const bool whole = ctx.xf.isIdentity() && a.x() == std::floor(a.x()) &&
+                           a.y() == std::floor(a.y()) && b.x() == std::floor(b.x()) &&
+                           b.y() == std::floor(b.y());
+        if (whole)
+            line = StampShape{2, 2, {int(a.x()), int(a.y()), int(b.x()), int(b.y())}};
+        paint(ctx, QRectF(da, db).normalized(), [&](QPainter& p) { p.drawLine(QLineF(a, b)); },
+              whole ? &line : nullptr);
         return;
     }
     // Far away: clipped in device space, where the pen keeps its width as
@@ -935,11 +1081,12 @@ void GdiCanvas::LineTo(int x, int y)
         // is that dot, and keeps a printer's page small where dashes are
         // made of thousands of them.)
         const double r = std::min(Pen.Width, kMaxPenWidth) / 2.0;
-        const Ctx c = gdiCtx(false);
+        const Ctx& c = gdiCtx(false);
         const QPointF centre(x, y);
         const QRectF bounds(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        const StampShape dot{3, 1, {x, y}};
         if (safeRect(c.penWidth).contains(bounds))
-            paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); });
+            paint(c, bounds, [&](QPainter& p) { p.drawPoint(centre); }, &dot);
         return;
     }
     if (painter_ && Pen.Style != psClear) {
@@ -1084,11 +1231,12 @@ void GdiCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const Box bx = normalized(x1, y1, x2, y2);
     if (bx.r - bx.l < 1 || bx.b - bx.t < 1)
         return;
-    const Ctx c = gdiCtx(true);
+    const Ctx& c = gdiCtx(true);
     const QRectF er = ellipseRect(bx);
     if (within(safeRect(c.penWidth), er)) {
         const QRect ri(int(bx.l), int(bx.t), int(bx.r - 1 - bx.l), int(bx.b - 1 - bx.t));
-        paint(c, er, [&](QPainter& p) { p.drawEllipse(ri); });
+        const StampShape shape{1, 2, {int(bx.l), int(bx.t), int(bx.r), int(bx.b)}};
+        paint(c, er, [&](QPainter& p) { p.drawEllipse(ri); }, &shape);
         return;
     }
     CanvasFigure f;

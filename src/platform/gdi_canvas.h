@@ -262,12 +262,28 @@ public:
     // pixels are the same either way.
     void SetDirectLinesEnabled(bool on) { directLines_ = on; }
 
+    // An XOR ellipse, wide line or wide pen's dot met before with the same
+    // tools is laid from the pixels its first drawing left, on by default;
+    // off, every one is drawn by Qt again. The pixels are the same either way.
+    void SetXorStampsEnabled(bool on) { xorStamps_ = on; }
+
 private:
     friend class Direct2DCanvas;
     struct Ctx;
     struct Painted;
+    struct XorStamps;
+    // A figure given by whole device pixels (up to three points), whose XOR
+    // drawing is kept and laid again wherever the same figure is drawn with
+    // the same tools.
+    struct StampShape {
+        std::uint8_t kind = 0;
+        std::uint8_t points = 0;
+        int xy[6]{};
+    };
 
-    Ctx gdiCtx(bool withBrush) const;
+    // The set-up of a GDI call with the tools as they stand, kept while they
+    // stay the same (valid until the next call with the same `withBrush`).
+    const Ctx& gdiCtx(bool withBrush) const;
     void applyQt(QPainter& p, const Ctx& ctx, QPoint offset);
     const QPen& qtPen(const TPen& pen, bool d2d) const;
     const QBrush& qtBrush(TColor color) const;
@@ -277,8 +293,13 @@ private:
     // Runs `draw` with the painter set up for ctx; an XOR drawing is made
     // once on a scratch image and combined with the surface in one step, so
     // no pixel is combined twice.
+    // A `shape` lets an XOR drawing of a figure met before be laid from what
+    // its first drawing left on the scratch image, pixel for pixel the same.
     template <class F>
-    void paint(const Ctx& ctx, QRectF deviceBounds, F&& draw);
+    void paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const StampShape* shape = nullptr);
+    template <class F>
+    void paintScratch(const Ctx& ctx, const QRect& area, F&& draw);
+    void xorScratch(const QRect& area);
     void paintOutline(const Ctx& ctx, QPolygonF figure, bool closed);
     bool rasterLine(const TPen& pen, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                     std::int64_t y2, std::int64_t& patternPos);
@@ -311,6 +332,9 @@ private:
     std::vector<QRect> clipRects_;  // the surface, or the clip region's rectangles
     QPoint penPos_;
     QImage scratch_;                // reused by XOR drawings
+    std::unique_ptr<XorStamps> stamps_;
+    struct KeptGdiCtx;
+    mutable std::unique_ptr<KeptGdiCtx> keptGdi_;
     std::function<void()> onDrawn_;
     bool drawnTold_ = false;
     std::uint64_t drawings_ = 0;
@@ -335,6 +359,7 @@ private:
     bool textCacheOn_ = true;
     std::shared_ptr<TextLayoutCache> textCache_;
     bool directLines_ = true;
+    bool xorStamps_ = true;
 };
 
 // A Direct2D drawing pass over a GdiCanvas, created over the canvas's whole

@@ -406,6 +406,42 @@ TEST_F(MemberPlacing, ASignPostsItsNoticeAndTheSignLinesAreCollectedOnTheFirstMo
     EXPECT_NE(box->MyDraw1->Fdata[0].flg, FlgMarked) << "the marks are cleared";
 }
 
+TEST_F(MemberPlacing, GridSignPreviewsShowTheSamePixelsWhetherTheirFiguresAreKeptOrDrawnAnew)
+{
+    // The canvas lays an XOR figure met before from its first drawing's
+    // pixels; the numbered signs of a batch are thousands of equal figures.
+    // Every step of a few moves (and the wipe of each preview) must leave
+    // the screen as drawing every figure anew leaves it.
+    std::vector<QByteArray> shown[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            TearDown();
+            SetUp();
+        }
+        box->FCanvas.SetXorStampsEnabled(pass == 0);
+        box->FButonType = dtBuzaikotei;
+        box->SunPo.Buzaityp = 95;
+        RFirstData5.Fugo_a_str = QStringLiteral("X1");
+        RFirstData5.Fugo_Type = 2;
+        // Texts small enough on screen that their frames are bars of the
+        // two-pixel pen.
+        box->FMyMoziRetu[3].Haba = 5;
+        box->FMyMoziRetu[3].takasa = 5;
+        for (int i = 0; i < 30; ++i)
+            drawLine(4 + 6.5 * i, 0, 4 + 6.5 * i, 150, FlgMarked);
+        for (int i = 0; i < 6; ++i)
+            drawLine(0, 10 + 23 * i, 200, 10 + 23 * i, FlgMarked);
+        box->Kold = {0, 0};
+        for (Tpointdbl p : {Tpointdbl{40, 40}, {41, 43}, {90, 20}, {140, 120}, {40, 40}}) {
+            move(p);
+            shown[pass].push_back(screenHash());
+        }
+    }
+    ASSERT_NE(shown[0][0], shown[0][2]) << "the signs follow the cursor";
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0].front(), shown[0].back()) << "back where it started";
+}
+
 TEST_F(MemberPlacing, APartialRepaintKeepsThePreview)
 {
     const QRegion all(0, 0, 400, 300);

@@ -306,6 +306,43 @@ TEST(SegClipRect, OutsideLeavesTheInputInTheOutputs) {
     EXPECT_EQ(d, 20.0);
 }
 
+TEST(PointWellInsideRect, OnlyPointsTheRayTestFindsInside) {
+    // The quick answer of the clip and the crossing tests stands for the
+    // ray test: every point it calls well inside is inside by both rules,
+    // for rectangles large and small, near the origin and far from it, and
+    // for points on, near and across the sides.
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double sizes[] = {1e-3, 0.5, 30, 4000, 300000};
+    const double origins[] = {0, -7.25, 1e5, -3e6};
+    int wellInside = 0;
+    for (double size : sizes)
+        for (double origin : origins)
+            for (int i = 0; i < 400; ++i) {
+                const double rx1 = origin, ry1 = origin * 0.5;
+                const double rx2 = rx1 + size, ry2 = ry1 + size * 0.7;
+                const RectSides sides = MakeRectSides(rx1, ry1, rx2, ry2);
+                // Mostly inside, some on or just past a side.
+                double x = rx1 - 0.1 * size + 1.2 * size * unit(gen);
+                double y = ry1 - 0.07 * size + 0.84 * size * unit(gen);
+                if (i % 7 == 0)
+                    x = i % 2 ? rx1 : std::nextafter(rx2, rx1);
+                if (!PointWellInsideRect(x, y, rx1, ry1, rx2, ry2))
+                    continue;
+                ++wellInside;
+                EXPECT_TRUE(PointWellInsideRect(x, y, rx2, ry2, rx1, ry1)) << "corners either way";
+                EXPECT_TRUE(RayInside(sides, x, y, CrossingRule::Tol)) << x << "," << y;
+                EXPECT_TRUE(RayInside(sides, x, y, CrossingRule::Strict)) << x << "," << y;
+                double a, b, c, d;
+                ASSERT_TRUE(SegClipRect(x, y, x, y, rx1, ry1, rx2, ry2, a, b, c, d));
+            }
+    EXPECT_GT(wellInside, 2000) << "the case is met";
+    // Past half the ray's length from the right side the ray test cannot
+    // see the side: no quick answer there.
+    EXPECT_FALSE(PointWellInsideRect(1, 1, 0, 0, RectRayLength, 2));
+    EXPECT_FALSE(PointWellInsideRect(5, 5, 0, 0, 10, 10 + kNaN));
+}
+
 TEST(LineAcrossRect, PointsOnTheEdgeLines) {
     struct Case {
         Seg line;

@@ -195,6 +195,18 @@ const Case kCases[] = {
     {"TextCodePage own", [] { return str(int(TextCodePage(AnsiText{QByteArray("a"), 1252}))); }, "1252"},
 };
 
+TEST(JTextUtils, HalfWidthKeepsEveryUnitBelowTheFirstQuotationMark)
+{
+    // Such a text is handed back as it is; the first unit that converts
+    // still converts wherever it stands in the text.
+    QString below;
+    for (char16_t c = 1; c < 0x2018; ++c)
+        below += QChar(c);
+    EXPECT_EQ(ToHalfWidth(below), below);
+    EXPECT_EQ(ToHalfWidth(below + QChar(0x2018)), below + u'`');
+    EXPECT_EQ(ToHalfWidth(QStringLiteral("X１")), QStringLiteral("X1"));
+}
+
 TEST(JTextUtils, EdgeCases)
 {
     for (const Case& c : kCases)

@@ -51,6 +51,15 @@ TEST(Numbers, PixelsFloorAndSaturate)
     EXPECT_EQ(FloorToPixel(std::nan("")), 0);
     EXPECT_EQ(SaturatedTrunc(-3.7), -3);
     EXPECT_EQ(SaturatedTrunc(1e300), INT_MAX);
+    // Where the floor and the saturation meet, and either side of zero.
+    for (double x : {-0.0, 0.0, -1.0, -1e-300, 1e-300, -2147483647.0, -2147483647.5,
+                     -2147483648.0, -2147483648.5, 2147483646.5, 2147483647.0, 2147483647.5,
+                     -double(INFINITY), double(INFINITY), 12345.999999999998,
+                     -12345.000000000002}) {
+        const double f = std::floor(x);
+        const int expected = f <= double(INT_MIN) ? INT_MIN : f >= double(INT_MAX) ? INT_MAX : int(f);
+        EXPECT_EQ(FloorToPixel(x), expected) << x;
+    }
 }
 
 } // namespace numbers_test

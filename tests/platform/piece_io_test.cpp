@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace piece_io_test {
 
 namespace {
@@ -66,6 +69,89 @@ TEST(PieceIo, RecordsInPlaceAndPatchesAcrossAPiecesEnd)
         w.patchI32(late, -7); // still in the buffer
         ASSERT_TRUE(w.finish());
         EXPECT_TRUE(device.data() == expected) << device.data().size() << " against " << expected.size();
+    }
+}
+
+// Many pieces: records of random lengths, counts patched into pieces long
+// written and into the one at hand, a record larger than a piece. The device
+// gets the image the memory form builds.
+TEST(PieceIo, ManyPiecesWithPatchesGiveTheImageOfTheMemoryForm)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        auto build = [seed](platform::PieceWriter& w) {
+            std::mt19937 gen(seed);
+            std::vector<uint64_t> counts;
+            for (int i = 0; i < 60000; ++i) {
+                if (i % 997 == 0) {
+                    counts.push_back(w.position());
+                    w.u32(0);
+                }
+                const size_t n = gen() % 300;
+                platform::PieceCursor r(w, n + 8);
+                r.u32(static_cast<uint32_t>(i));
+                r.bytes(QByteArray(qsizetype(n), char('a' + i % 26)));
+                r.done();
+                if (i == 30000)
+                    w.bytes(QByteArray(qsizetype(3 * Piece + 17), 'L'));
+                if (i % 4999 == 0 && !counts.empty())
+                    w.patchI32(counts[gen() % counts.size()], i);
+            }
+            for (size_t k = 0; k < counts.size(); k += 3)
+                w.patchI32(counts[k], -int32_t(k));
+        };
+        platform::PieceWriter plain(nullptr);
+        build(plain);
+        const QByteArray expected = plain.take();
+        ASSERT_GT(expected.size(), qsizetype(10 * Piece));
+
+        QBuffer device;
+        ASSERT_TRUE(device.open(QIODevice::ReadWrite));
+        {
+            platform::PieceWriter w(&device);
+            build(w);
+            ASSERT_TRUE(w.finish());
+        }
+        EXPECT_TRUE(device.data() == expected);
+    }
+}
+
+namespace {
+
+// A device that takes the first `room` bytes and refuses every write after.
+class FullDevice : public QIODevice {
+public:
+    explicit FullDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override
+    {
+        if (taken + n > room_)
+            return -1;
+        taken += n;
+        return n;
+    }
+
+private:
+    qint64 room_;
+    qint64 taken = 0;
+};
+
+} // namespace
+
+// A device that fills up in the middle of a save: the save says so at its
+// end, whether the refused piece was the first, one in the middle or none.
+TEST(PieceIo, AWriteTheDeviceRefusesFailsTheSave)
+{
+    for (qint64 room : {qint64(0), qint64(Piece), qint64(5 * Piece), qint64(40 * Piece)}) {
+        SCOPED_TRACE(room);
+        FullDevice device(room);
+        platform::PieceWriter w(&device);
+        const QByteArray record(1000, 'r');
+        for (int i = 0; i < 20000; ++i)
+            w.bytes(record);
+        EXPECT_EQ(w.finish(), room >= qint64(20000 * 1000));
     }
 }
 

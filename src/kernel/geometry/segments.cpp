@@ -140,11 +140,9 @@ bool InsideOrMeets(const SideCrossings& c) {
     return c.firstInside() || c.secondInside() || c.count > 0;
 }
 
-// Whether (x, y) lies so far inside the rectangle that the ray test finds it
-// inside whatever the rounding: one crossing, well within the right side, and
-// none near a corner. The culling passes meet this case far more often than
-// any other, and it needs neither the rays nor the sides.
-bool WellInside(double x, double y, double rx1, double ry1, double rx2, double ry2) {
+}  // namespace
+
+bool PointWellInsideRect(double x, double y, double rx1, double ry1, double rx2, double ry2) {
     const double minX = std::min(rx1, rx2), maxX = std::max(rx1, rx2);
     const double minY = std::min(ry1, ry2), maxY = std::max(ry1, ry2);
     const double margin =
@@ -153,11 +151,9 @@ bool WellInside(double x, double y, double rx1, double ry1, double rx2, double r
            maxX - x < RectRayLength / 2;
 }
 
-}  // namespace
-
 bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, double ry1,
                     double rx2, double ry2) {
-    if (WellInside(x1, y1, rx1, ry1, rx2, ry2))
+    if (PointWellInsideRect(x1, y1, rx1, ry1, rx2, ry2))
         return true;
     return InsideOrMeets(
         CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Tol));
@@ -165,7 +161,7 @@ bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, doub
 
 bool SegCrossesRectStrict(double x1, double y1, double x2, double y2, double rx1, double ry1,
                           double rx2, double ry2) {
-    if (WellInside(x1, y1, rx1, ry1, rx2, ry2))
+    if (PointWellInsideRect(x1, y1, rx1, ry1, rx2, ry2))
         return true;
     return InsideOrMeets(
         CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict));
@@ -189,6 +185,9 @@ bool SegClipRect(double x1, double y1, double x2, double y2, double rx1, double 
     oy1 = y1;
     ox2 = x2;
     oy2 = y2;
+    if (PointWellInsideRect(x1, y1, rx1, ry1, rx2, ry2) &&
+        PointWellInsideRect(x2, y2, rx1, ry1, rx2, ry2))
+        return true;
 
     const SideCrossings n =
         CrossSides(MakeRectSides(rx1, ry1, rx2, ry2), x1, y1, x2, y2, CrossingRule::Strict);

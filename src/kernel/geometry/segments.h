@@ -116,6 +116,13 @@ enum class CrossingRule : uint8_t { Tol, Strict };
 // The ray of the rectangle inside test.
 inline constexpr double RectRayLength = 500000.0;
 
+// Whether (x, y) lies so far inside the rectangle that the ray test of
+// RectRayLength finds it inside whatever the rule and the rounding: one
+// crossing, well within the right side, and none near a corner. Most points
+// the culling and clipping passes test are such points, and they need
+// neither the rays nor the sides.
+bool PointWellInsideRect(double x, double y, double rx1, double ry1, double rx2, double ry2);
+
 // How many sides the ray from (px, py) to (px + rayLength, py) meets.
 int RayCrossingCount(const RectSides& sides, double px, double py, CrossingRule rule,
                      double rayLength = RectRayLength);

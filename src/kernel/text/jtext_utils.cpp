@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <cerrno>
@@ -415,6 +416,10 @@ QString Ucs4ToText(const std::vector<uint32_t>& codePoints)
 
 QString ToHalfWidth(const QString& text)
 {
+    // Below the first quotation mark nothing changes: such a text (every
+    // text of Latin letters, digits and signs) is its own half-width form.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x2018; }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar qc : text) {
