@@ -26,6 +26,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace panels_member_test {
 
@@ -93,6 +94,20 @@ public:
     }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++copyCalls; }
 
+    // The hook dialog: the kind and sizes it "chose", or a cancel.
+    bool hookAnswer = true;
+    std::vector<SignPage> signPages;
+    SignChoice SignHook(QWidget*, TcadBox& canvas, SignPage page, bool, int) override
+    {
+        signPages.push_back(page);
+        if (hookAnswer) {
+            canvas.SunPo.Buzaityp = 92;
+            canvas.SunPo.SB = 88;
+            canvas.SunPo.SH = 330;
+        }
+        return {hookAnswer, false};
+    }
+
     bool timberAnswer = true;
     int timberCalls = 0;
     int frameCalls = 0;
@@ -150,10 +165,10 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton18, p->SpeedButton19, p->SpeedButton20})
+    for (QToolButton* b : {p->SpeedButton19, p->SpeedButton20})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
-                           p->SpeedButton11})
+                           p->SpeedButton11, p->SpeedButton18})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -164,7 +179,7 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
 
     // A kind kept that cannot be chosen opens the steel kind.
-    kioku[19] = TFrame28::Hook;
+    kioku[19] = TFrame28::Connection;
     p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
 }
@@ -319,8 +334,8 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 {
     auto p = open();
     p->ComboCalc1->setFocus();
-    const TFrame28::Kind order[] = {TFrame28::RC, TFrame28::Timber, TFrame28::Rahmen,
-                                    TFrame28::StairPlan, TFrame28::Steel};
+    const TFrame28::Kind order[] = {TFrame28::RC,   TFrame28::Timber,    TFrame28::Rahmen,
+                                    TFrame28::Hook, TFrame28::StairPlan, TFrame28::Steel};
     for (TFrame28::Kind k : order) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
         EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
@@ -352,13 +367,14 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     wheelOver(*p, *barArea, -3);
     wheelOver(*p, *barArea, -3);
+    wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the last kind again";
     wheelOver(*p, *barArea, -2);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, 3);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::Rahmen);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Hook);
 }
 
 TEST_F(MemberPanel, TheBasePointFromItsBoxAndFromTheCanvas)
@@ -441,6 +457,37 @@ TEST_F(MemberPanel, TheMirrorOfSteelAndTheStockOfTheMember)
 
     p->SpeedButton26->click();
     EXPECT_EQ(popups.copyCalls, 1);
+}
+
+TEST_F(MemberPanel, TheHookFromItsDialogIsPlacedAndTurnedOverByTheMirror)
+{
+    auto p = open();
+    p->SpeedButton18->click();
+    EXPECT_EQ(kioku[19], TFrame28::Hook);
+    EXPECT_FALSE(p->CombopiBox1->isEnabled());
+    EXPECT_FALSE(p->Label2->isEnabled());
+    EXPECT_TRUE(p->ComboCalc1->isEnabled());
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton24));
+
+    popups.hookAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(box().FButonType, dtNo) << "cancelled: nothing to place";
+    popups.hookAnswer = true;
+    p->SpeedButton3->click();
+    ASSERT_EQ(popups.signPages.size(), 2u);
+    EXPECT_EQ(popups.signPages[1], ui::PanelPopups::SignPage::Hook);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 92);
+
+    // "反転" turns the hook over and back.
+    p->SpeedButton24->click();
+    EXPECT_EQ(box().SunPo.Buzaityp, 94);
+    p->SpeedButton24->click();
+    EXPECT_EQ(box().SunPo.Buzaityp, 92);
+
+    const int32_t before = figures();
+    clickAt(100, 50);
+    EXPECT_GT(figures(), before) << "the hook is placed";
 }
 
 TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)
