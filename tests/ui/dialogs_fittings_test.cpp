@@ -552,6 +552,15 @@ TEST_F(SignDialog, TheHookOkTakesItsSizesAndKind)
         EXPECT_EQ(box().SunPo.SH, c.sh);
         EXPECT_EQ(box().SunPo.Buzaityp, c.kind);
     }
+    // Before any size is set the boxes keep their own sizes.
+    box().SunPo.SB = box().SunPo.SH = 0;
+    {
+        ui::TFmtategu3 fresh(nullptr, box(), false);
+        EXPECT_EQ(fresh.ComboCalc1->currentText(), QStringLiteral("88"));
+        EXPECT_EQ(fresh.ComboCalc2->currentText(), QStringLiteral("330"));
+    }
+    box().SunPo.SB = 60;
+    box().SunPo.SH = 200;
     // The next opening remembers the second hook, the sizes and the turn.
     ui::TFmtategu3 d(nullptr, box(), false);
     EXPECT_TRUE(d.SpeedButton6->isChecked());

@@ -94,7 +94,7 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
     CheckBox3 = new QCheckBox(QStringLiteral("チリ作図"), this);
 
     QGroupBox* ren = MakeColumnsGroup(this, u"建具連数", {u"1", u"2", u"3", u"4", u"5", u"6", u"7"},
-                                      7, RadioGroup1);
+                                      4, RadioGroup1);
     Label7 = new QLabel(QStringLiteral("方立W(mm)"), this);
     ComboCalc2 = MakeFittingBox(this, u"50", {u"0", u"50", u"70", u"100", u"120", u"150"}, true);
 
@@ -170,8 +170,8 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
                                     {u"40", u"100", u"150", u"200", u"250", u"300"}, true);
         g->addWidget(new QLabel(QStringLiteral("下端からの距離(mm)"), GroupBox4), 1, 0);
         g->addWidget(ComboCalc8, 1, 1);
-        g->addWidget(new QLabel(QStringLiteral("巾"), GroupBox4), 2, 0);
-        g->addWidget(ComboCalc9, 2, 1);
+        g->addWidget(new QLabel(QStringLiteral("巾"), GroupBox4), 1, 2);
+        g->addWidget(ComboCalc9, 1, 3);
     }
 
     Button3 = new QPushButton(QStringLiteral("OK"), this);
@@ -197,15 +197,14 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
     left->setRowStretch(9, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(opening);
-    auto* mid = new QHBoxLayout;
-    mid->addWidget(PageControl1, 1);
-    mid->addWidget(GroupBox4, 1);
-    right->addLayout(mid);
+    right->addWidget(PageControl1);
+    right->addWidget(GroupBox4);
     right->addWidget(TateBox1, 1);
     right->addLayout(ExitButtonRow(Button3, Button2));
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
+    FitToScreen(*this);
 
     // Creation.
     PageControl1->setTabVisible(0, false);

@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -47,7 +49,14 @@ ProbedLeaveDialog::ProbedLeaveDialog(QWidget* owner, const TcadBox& probeCanvas)
 void ProbedLeaveDialog::PlaceBy(const QWidget* mainWindow, int panelAreaWidth, int dx)
 {
     const QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
-    move(at.x() + panelAreaWidth + dx, at.y() + 80);
+    int x = at.x() + panelAreaWidth + dx, y = at.y() + 80;
+    // On a small screen the dialog is moved back onto it as a whole.
+    if (const QScreen* s = mainWindow ? mainWindow->screen() : screen()) {
+        const QRect free = s->availableGeometry();
+        x = std::max(free.left(), std::min(x, free.left() + free.width() - width() - 8));
+        y = std::max(free.top(), std::min(y, free.top() + free.height() - height() - 32));
+    }
+    move(x, y);
 }
 
 void ProbedLeaveDialog::leaveEvent(QEvent* e)
@@ -69,7 +78,7 @@ FittingPreviewDialog::FittingPreviewDialog(QWidget* owner, TcadBox& mainCanvas,
     Canselkizyunten = BuzaiSettei.BuzaiKiten;
 
     TateBox1 = new CanvasWidget(this);
-    TateBox1->setMinimumSize(240, 200);
+    TateBox1->setMinimumSize(360, 240);
     preview_ = std::make_unique<TcadBox>(mainCanvas.registry, mainCanvas.services, TateBox1);
     TcadBox& p = *preview_;
     // A preview canvas draws with the main canvas's back end.
@@ -204,6 +213,17 @@ void ShowPair(TComboBCalc* box, double x, double y)
     box->setEditText(Format("%g,%g", x, y));
     box->Anser_B = x;
     box->Anser_H = y;
+}
+
+void FitToScreen(QWidget& dialog)
+{
+    QSize size = dialog.sizeHint();
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect free = screen->availableGeometry();
+        // Room for the window's frame and caption.
+        size = size.boundedTo(QSize(free.width() - 16, free.height() - 40));
+    }
+    dialog.resize(size);
 }
 
 QHBoxLayout* ExitButtonRow(QPushButton* ok, QPushButton* cancel)

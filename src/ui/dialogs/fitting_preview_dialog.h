@@ -113,6 +113,8 @@ void ShowPair(TComboBCalc* box, double x, double y);
 // The OK and cancel buttons at the right of a row; Enter belongs to the
 // dialog's boxes, not to them.
 QHBoxLayout* ExitButtonRow(QPushButton* ok, QPushButton* cancel);
+// The dialog at its own size, but no larger than the screen it is on.
+void FitToScreen(QWidget& dialog);
 // A titled group of radio buttons in `columns` columns, ids from 0.
 QGroupBox* MakeColumnsGroup(QWidget* parent, QStringView title,
                             std::initializer_list<const char16_t*> items, int columns,

@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,8 +54,13 @@ TFmtategu5::TFmtategu5(QWidget* owner, TcadBox& mainCanvas)
     setWindowTitle(QStringLiteral("建具平面作成"));
     PageControl1 = new QTabWidget(this);
     PageControl1->setDocumentMode(true);
-    auto* page = new QWidget(PageControl1);
-    PageControl1->addTab(page, QStringLiteral("建具平面"));
+    // The page scrolls where the screen is lower than the page.
+    auto* scroll = new QScrollArea(PageControl1);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(scroll);
+    PageControl1->addTab(scroll, QStringLiteral("建具平面"));
 
     ComboBox1 = new QComboBox(page);
     for (const char16_t* k :
@@ -168,6 +175,9 @@ TFmtategu5::TFmtategu5(QWidget* owner, TcadBox& mainCanvas)
     auto* top = new QHBoxLayout(this);
     top->addWidget(PageControl1);
     top->addLayout(right, 1);
+    scroll->setWidget(page);
+    scroll->setMinimumWidth(page->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    FitToScreen(*this);
 
     // Creation.
     TakeMainLook(false);

@@ -264,6 +264,7 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     }
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl1);
+    FitToScreen(*this);
 
     // The tab key passes over the exit buttons and the hook boxes.
     for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
@@ -293,8 +294,13 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     if (QAbstractButton* b = RadioGroup1->button(S.Fugo_HenKanHan))
         b->setChecked(true);
     (HookSecond ? SpeedButton6 : SpeedButton5)->setChecked(true);
-    ComboCalc1->setEditText(Format("%g", mainCanvas.SunPo.SB));
-    ComboCalc2->setEditText(Format("%g", mainCanvas.SunPo.SH));
+    // The hook sizes placed last; before any member size is set (0), the
+    // boxes keep their own 88 and 330, so that a first hook is not one of
+    // no radius and no length.
+    if (mainCanvas.SunPo.SB > 0)
+        ComboCalc1->setEditText(Format("%g", mainCanvas.SunPo.SB));
+    if (mainCanvas.SunPo.SH > 0)
+        ComboCalc2->setEditText(Format("%g", mainCanvas.SunPo.SH));
     CheckBox1->setChecked(mainCanvas.SunPo.Buzaityp == 93 || mainCanvas.SunPo.Buzaityp == 94);
 
     // The size box stores at once, whatever way the dialog is left.

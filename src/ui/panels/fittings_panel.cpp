@@ -175,6 +175,7 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     ComboBCalc1->setEditText(QStringLiteral("0,0"));
     ComboBCalc1->FWenter = true;
     ComboBCalc1->Fzerokyohi = true;
+    ComboBCalc1->setFixedWidth(90);
     PanelHint(ComboBCalc1, u"|建具幅、高さ（mm）");
     ComboCalc2 = new TComboCalc(ScrollBox1);
     ComboCalc2->setEditText(QStringLiteral("0"));
@@ -344,7 +345,7 @@ void TFrame32::Started()
     CommitPair(ComboBCalc1, RFirstData15.W, RFirstData15.H);
     SpeedButton30->setChecked(RFirstData5.auto_nanba);
     const uint8_t kept = (*Context().kioku)[kFittingModeCell];
-    const int remembered = kept <= GridSigns ? kept : Plan;
+    const int remembered = kept <= GridSigns ? int(kept) : int(Plan);
     // A greyed mode gives the next one that can be chosen; the cell keeps
     // the mode the user chose last.
     keepRemembered_ = !ModeBuilt(static_cast<Mode>(remembered));
