@@ -19,6 +19,7 @@
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
+#include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/timber_section_dialog.h"
@@ -276,6 +277,46 @@ TEST_F(MemberFromTheWindow, ARigidFrameBeamIsPlacedOnTheLayersOfItsOutputSetting
     QTest::keyClick(w.get(), Qt::Key_F4);
     settle();
     EXPECT_EQ(figures(), 0) << "one undo takes the whole elevation";
+}
+
+TEST_F(MemberFromTheWindow, ASpliceFromItsListIsPlacedByAClickAndUndoneInOneStep)
+{
+    ui::TFrame28* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton20, Qt::LeftButton);
+    EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::Splice);
+    uitest::WhenShown<ui::TFtugite1>([](ui::TFtugite1& d) {
+        // An entry made on the data tab, then chosen on the drawing tab.
+        d.PageControl1->setCurrentIndex(1);
+        const QStringList cells = QStringLiteral(
+            "300,150,6.5,9,13,1,410,150,9,60,9,20,4,40,40,70,0,1,170,6,20,3,40,40,60,0").split(u',');
+        d.ComboBox5->setEditText(QStringLiteral("H-300"));
+        for (int r = 1; r <= SpliceRows; ++r)
+            d.CtrlGrid1->SetCells(1, r, cells[r - 1]);
+        d.Button4->click();
+        d.PageControl1->setCurrentIndex(0);
+        ASSERT_EQ(d.ComboBox1->count(), 1);
+        d.ComboBox1->setCurrentIndex(0);
+        d.ComboBox1Change();
+        EXPECT_FALSE(d.Preview().MyDraw1->Fdata.empty()) << "the preview shows it";
+        d.Button1->click();
+    });
+    QTest::mouseClick(p->SpeedButton21, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    const QImage before = box().backBuffer.copy();
+    clickCanvas({400, 300});
+    settle();
+    // Plates and flange bolts, the web bolts' crosses and circles, the
+    // member's faces and ends.
+    EXPECT_EQ(figures(), 16 + 24 + 6 * 3 + 6);
+    EXPECT_NE(box().backBuffer.copy(), before) << "the splice shows at once";
+    for (const Rdata& r : box().MyDraw1->Fdata)
+        EXPECT_EQ(r.glp, box().FWriteGrupe_No);
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole splice";
 }
 
 TEST_F(MemberFromTheWindow, TheSpanAndDepthMeasuredOpenTheRigidFrameDialogWithThem)

@@ -92,6 +92,12 @@ public:
             measured = *prefill;
         canvas.FButonType = dtCopyZukei;
     }
+    void Splice(QWidget*, TcadBox& canvas, bool) override
+    {
+        ++spliceCalls;
+        canvas.FButonType = dtCopyZukei;
+        canvas.SunPo.KakikomiLay = 2;
+    }
     void ContinuousCopy(QWidget*, TcadBox&, QPoint, const QWidget*) override { ++copyCalls; }
 
     // The hook dialog: the kind and sizes it "chose", or a cancel.
@@ -111,6 +117,7 @@ public:
     bool timberAnswer = true;
     int timberCalls = 0;
     int frameCalls = 0;
+    int spliceCalls = 0;
     bool framePrefilled = false;
     SpanDepth measured{0, 0};
 };
@@ -165,10 +172,9 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    for (QToolButton* b : {p->SpeedButton19, p->SpeedButton20})
-        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(p->SpeedButton19->isEnabled()) << "仕口";
     for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
-                           p->SpeedButton11, p->SpeedButton18})
+                           p->SpeedButton11, p->SpeedButton18, p->SpeedButton20})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -334,8 +340,9 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 {
     auto p = open();
     p->ComboCalc1->setFocus();
-    const TFrame28::Kind order[] = {TFrame28::RC,   TFrame28::Timber,    TFrame28::Rahmen,
-                                    TFrame28::Hook, TFrame28::StairPlan, TFrame28::Steel};
+    const TFrame28::Kind order[] = {TFrame28::RC,     TFrame28::Timber,    TFrame28::Rahmen,
+                                    TFrame28::Hook,   TFrame28::Splice,    TFrame28::StairPlan,
+                                    TFrame28::Steel};
     for (TFrame28::Kind k : order) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
         EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
@@ -367,6 +374,9 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     wheelOver(*p, *barArea, -3);
     wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Hook);
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Splice);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, -3);
@@ -374,7 +384,7 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     wheelOver(*p, *barArea, -2);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan);
     wheelOver(*p, *barArea, 3);
-    EXPECT_EQ(p->Kinds().Current(), TFrame28::Hook);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Splice);
 }
 
 TEST_F(MemberPanel, TheBasePointFromItsBoxAndFromTheCanvas)
@@ -527,6 +537,41 @@ TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)
     EXPECT_DOUBLE_EQ(box().SunPo.SH, 240);
     EXPECT_EQ(box().SunPo.Buzaityp, 50);
     EXPECT_EQ(popups.frameCalls, 0);
+}
+
+TEST_F(MemberPanel, TheSpliceDialogFromItsOwnCreateThenTheLayerRuleOfThePlacement)
+{
+    auto p = open();
+    p->SpeedButton11->click();
+    ASSERT_TRUE(p->SpeedButton13->isEnabled());
+    p->SpeedButton20->click();
+    EXPECT_EQ(kioku[19], TFrame28::Splice);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton21));
+    for (QWidget* w : std::initializer_list<QWidget*>{p->SpeedButton3, p->SpeedButton12, p->ComboCalc1})
+        EXPECT_FALSE(ui::InStrip(w));
+    for (QWidget* w : std::initializer_list<QWidget*>{p->SpeedButton14, p->ComboCalc2, p->SpeedButton16,
+                                                      p->SpeedButton17})
+        EXPECT_TRUE(ui::InStrip(w));
+    EXPECT_FALSE(p->SpeedButton13->isEnabled()) << "nothing to measure for a splice";
+
+    p->SpeedButton21->click();
+    EXPECT_EQ(popups.spliceCalls, 1);
+    EXPECT_EQ(popups.frameCalls, 0);
+    EXPECT_EQ(box().FButonType, dtCopyZukei);
+    EXPECT_EQ(box().SunPo.KakikomiLay, 2);
+    EXPECT_TRUE(p->zusentakugo_han());
+    p->SpeedButton16->click();
+    p->SpeedButton21->click();
+    EXPECT_EQ(box().SunPo.KakikomiLay, 1) << "書込ﾚｲﾔ: the write layer after the dialog";
+
+    // The base points belong to the dialog: a right click on empty paper
+    // opens no pop-up.
+    p->AfterCanvasClick(1);
+    EXPECT_EQ(popups.basePointCalls, 0);
+    p.reset();
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Splice) << "the kind outlives the panel";
 }
 
 TEST_F(MemberPanel, TheRigidFrameDialogFromCreateOrFromTheSpanAndDepthMeasure)

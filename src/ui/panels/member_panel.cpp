@@ -95,6 +95,7 @@ constexpr int kRowLayouts[] = {
     L({2}),          // "枠測定"
     L({3}),          // "測定"
     L({1, 4}),       // "作成" of the rigid frame and the connection
+    L({5}),          // "作成" of the splice
     L({1, 4, 5}),    // "角度取得"
     L({1, 4, 5}),    // the second angle box
     L({1, 4, 5}),    // its "度"
@@ -147,8 +148,8 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 bool TFrame28::KindBuilt(Kind kind)
 {
-    return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen
-           || kind == Hook;
+    return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen ||
+           kind == Splice || kind == Hook;
 }
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
@@ -206,6 +207,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     SpeedButton8 = RowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
     SpeedButton23 = RowButton(ScrollBox1, u"測定", u"");
     SpeedButton12 = RowButton(ScrollBox1, u"作成", u"|図形作成");
+    SpeedButton21 = RowButton(ScrollBox1, u"作成", u"|図形作成");
     SpeedButton14 = RowButton(ScrollBox1, u"角度取得", u"|指示線角度取得");
     ComboCalc2 = AngleBox(ScrollBox1);
     SpeedButton15 = RowButton(ScrollBox1, u"度", u"");
@@ -261,6 +263,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
             Popups().ContinuousCopy(this, *box, QCursor::pos(), nullptr);
     });
     QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
+    QObject::connect(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
     QObject::connect(SpeedButton14, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas)
             box->dtcommand_Stock(dtkakudo);
@@ -368,8 +371,8 @@ void TFrame28::Botan_Haiti(int layout)
         SpeedButton3, SpeedButton5, SpeedButton4,  SpeedButton6,  Label1,        ComboCalc1,
         SpeedButton10, Label2,      CombopiBox1,   Bevel3,        SpeedButton22, ComboBCalc1,
         SpeedButton24, Bevel4,      SpeedButton25, SpeedButton26, SpeedButton8,  SpeedButton23,
-        SpeedButton12, SpeedButton14, ComboCalc2,  SpeedButton15, SpeedButton13, SpeedButton16,
-        SpeedButton17, Bevel5};
+        SpeedButton12, SpeedButton21, SpeedButton14, ComboCalc2, SpeedButton15, SpeedButton13,
+        SpeedButton16, SpeedButton17, Bevel5};
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton7, SpeedButton9, SpeedButton11, SpeedButton18,
                            SpeedButton19, SpeedButton20, SpeedButton2}) {
@@ -458,6 +461,10 @@ void TFrame28::KindClick(Kind kind)
         Label2->setEnabled(false);
         AngleControlsEnabled(true);
         return;
+    case Splice:
+        (*Context().kioku)[kMemberKindCell] = Splice;
+        SpeedButton13->setEnabled(false);
+        return;
     default: return;
     }
 }
@@ -533,6 +540,19 @@ void TFrame28::SpeedButton12Click()
     box->SunPo.HeikoEncyoku = 0;
     if (kinds_.Current() == Rahmen)
         Popups().RigidFrame(this, *box, SettingsWritable(), nullptr);
+    box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
+    zusentakugo_han_ = true;
+}
+
+void TFrame28::SpeedButton21Click()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    box->SunPo.HeikoEncyoku = 0;
+    Popups().Splice(this, *box, SettingsWritable());
     box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
     zusentakugo_han_ = true;
 }

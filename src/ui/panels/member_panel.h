@@ -9,9 +9,9 @@
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
 // The steel, reinforced-concrete and timber sections, the stair plan, the
-// rigid-frame bar arrangement and the bar hook are built; the kinds whose
-// dialogs come later (connection, splice) stay greyed, and Space and the
-// wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
+// rigid-frame bar arrangement, the bar hook and the steel splice are
+// built; the kind whose dialog comes later (connection) stays greyed, and
+// Space and the wheel pass over it. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
 // height it read to the rigid-frame dialog or, as the timber section, to
 // the placement.
 
@@ -79,6 +79,9 @@ public:
     void SpeedButton12Click();
     // "反転" with the hook: the hook kind turned over (91/92 <-> 93/94).
     void HookReversed(bool down);
+    // "作成" of the splice: its dialog, which leaves the splice to the
+    // figure placement; then the layer rule of the placement.
+    void SpeedButton21Click();
 
     // The kinds, left to right.
     QToolButton* SpeedButton1;  // "鉄"
@@ -110,6 +113,7 @@ public:
     QToolButton* SpeedButton23; // "測定" of the timber section
     // The rigid-frame, connection and splice layouts.
     QToolButton* SpeedButton12; // "作成"
+    QToolButton* SpeedButton21; // "作成" of the splice
     QToolButton* SpeedButton14; // "角度取得"
     // The second angle; its list is kept with the panel's others.
     TComboCalc* ComboCalc2;

@@ -30,6 +30,7 @@
 #include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
 #include "ui/dialogs/sign_hook_dialog.h"
+#include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/dialogs/rc_member_dialog.h"
 #include "ui/dialogs/steel_member_dialog.h"
@@ -369,6 +370,13 @@ void PanelPopups::RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
     d.PlaceBy(MainWindowOf(owner));
     if (prefill)
         d.SpanDepthSet(prefill->width, prefill->height);
+    d.exec();
+}
+
+void PanelPopups::Splice(QWidget* owner, TcadBox& canvas, bool writable)
+{
+    TFtugite1 d(owner, canvas, *this, writable);
+    d.PlaceBy(MainWindowOf(owner));
     d.exec();
 }
 

@@ -184,6 +184,10 @@ public:
     };
     virtual void RigidFrame(QWidget* owner, TcadBox& canvas, bool writable,
                             const SpanDepth* prefill);
+    // The splice dialog "鉄骨継手リスト", placed by the main window; its
+    // file choosers are these pop-ups' ChooseFile. It leaves the canvas in
+    // the figure placement, with the splice as copy data when one was built.
+    virtual void Splice(QWidget* owner, TcadBox& canvas, bool writable);
     // The reading settings of the clipboard stock, or with `ownFigures`
     // those of the own figure files (TFstock1), on the main window's
     // `fields`, modal, beside the main window; `writable`: the start-up
