@@ -105,6 +105,9 @@ TEST_F(FittingDialogs, EachDialogOpensOnTheEntryOfTheCanvasKind)
         {51, 0, false, false, true, true, 0},
         {90, 0, false, false, true, true, 0},
         {66, 0, false, false, true, true, 5},
+        // Kinds of the ranges that have no entry open the first one.
+        {57, 0, false, false, true, true, 0},
+        {78, 0, false, false, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
