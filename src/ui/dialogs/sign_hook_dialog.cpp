@@ -1,11 +1,13 @@
 #include "ui/dialogs/sign_hook_dialog.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/member_figures/rc_section_object.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "kernel/token_strings.h"
 #include "model/main_settings_records.h"
+#include "model/rdata.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
@@ -76,6 +78,57 @@ QIcon HookIcon(bool second, int size)
         g.drawLine(QPointF(s * 0.7, s * 0.35), QPointF(s * 0.35, s * 0.2));
     else
         g.drawLine(QPointF(s * 0.7, s * 0.35), QPointF(s * 0.4, s * 0.35));
+    return QIcon(pm);
+}
+
+// An output type's picture: its outline as the sign's own generator draws
+// it for an 8 x 8 circle with lines of 2, and the letters of its texts
+// where they stand.
+QIcon SignTypeIcon(int type, int size)
+{
+    RFirstData5Record& S = RFirstData5;
+    const RFirstData5Record kept = S;
+    S.Fugo_Haba = S.Fugo_Takasa = 8;
+    S.Fugo_L1 = S.Fugo_L2 = 2;
+    S.Fugo_Takaku = 0;
+    TRCDanmenobj frame(1);
+    frame.FugoWakuKeisan(static_cast<uint8_t>(type), 0, 0);
+    S = kept;
+
+    QPixmap pm(size, size);
+    pm.fill(Qt::white);
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1));
+    // 14 mm across the picture, y upwards.
+    const double k = size / 14.0;
+    auto at = [&](double x, double y) { return QPointF(size / 2.0 + x * k, size / 2.0 - y * k); };
+    for (const Rdata& r : frame.RcData) {
+        if (r.ztyp == DrSen) {
+            g.drawLine(at(r.x1, r.y1), at(r.x2, r.y2));
+        } else if (r.ztyp == Dren) {
+            const double ry = r.r * r.henpei;
+            const QRectF box(at(r.ex1 - r.r, r.ey1 + ry), at(r.ex1 + r.r, r.ey1 - ry));
+            double span = r.syurokaku - r.kaisikaku;
+            if (span <= 0)
+                span += 360;
+            g.drawArc(box, int(r.kaisikaku * 16), int(span * 16));
+        }
+    }
+    QFont f = g.font();
+    f.setPixelSize(std::max(size / 4, 6));
+    g.setFont(f);
+    auto letter = [&](const char* t, double y) {
+        const QPointF p = at(0, y);
+        g.drawText(QRectF(p.x() - size / 4.0, p.y() - size / 8.0, size / 2.0, size / 4.0),
+                   Qt::AlignCenter, QString::fromLatin1(t));
+    };
+    switch (type) {
+    case 0: letter("A", 2); letter("B", -2); break;
+    case 3: letter("A", 2.5); letter("B", 0.8); break;
+    case 4: letter("A", 2.7); letter("B", 0); letter("C", -2.7); break;
+    default: letter("A", 0); break;
+    }
     return QIcon(pm);
 }
 
@@ -151,7 +204,9 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
             auto* b = new QToolButton(types);
             b->setCheckable(true);
             b->setText(QString::fromUtf16(labels[i]));
-            b->setMinimumSize(32, 28);
+            b->setIcon(SignTypeIcon(kTypeByLabel[i], 32));
+            b->setIconSize(QSize(32, 32));
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             TypeGroup->addButton(b, kTypeByLabel[i]);
             g->addWidget(b, int(i) / 3, int(i) % 3);
             TypeButtons[i] = b;
@@ -179,6 +234,10 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     notes->setAutoFillBackground(true);
     notes->setStyleSheet(QStringLiteral("background: white; color: black;"));
     ComboBox4 = new QComboBox(TabSheet1);
+    // The style list's long entries show in its drop-down, not in its width.
+    ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox4->setMinimumContentsLength(26);
+
     QGroupBox* conversion =
         MakeColumnsGroup(TabSheet1, u"出力タイプ", {u"変更無", u"全角", u"半角"}, 3, RadioGroup1);
     Button1 = new QPushButton(QStringLiteral("OK"), TabSheet1);
@@ -264,7 +323,6 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     }
     auto* v = new QVBoxLayout(this);
     v->addWidget(PageControl1);
-    FitToScreen(*this);
 
     // The tab key passes over the exit buttons and the hook boxes.
     for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
