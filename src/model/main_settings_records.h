@@ -76,13 +76,20 @@ struct RRcWakuSettei {
     uint16_t Rclistw = 0; // frame spacing, paper mm
 };
 
-// Finish schedule.
+// The finish schedule's output settings (SiageSet of the finish schedule
+// dialog; its fields are named after their keys of "NSiage_set"). Sizes are
+// paper mm; the heights are negative, the table growing down from y = 0.
 struct RSiageSettei {
-    double Zentai_w = 0, Zentai_H = 0, TitleH = 0, Gyokan = 0;
-    std::array<double, 9> Title_w{}; // keys "Title_w0".."Title_w8"
-    uint8_t Gpencol = 0, Tpencol = 0, Npencol = 0, LayNo = 0, TMoziNo = 0, SMoziNo = 0,
-            Gyokansensu = 0;
-    bool Han_tenzyo = false, Han_Kabe = false, Han_Mfuchi = false;
+    double Zentai_w = 530, Zentai_H = -340; // table width and height
+    double TitleH = -8, Gyokan = -7;        // title row height, row pitch
+    std::array<double, 9> Title_w{10, 26, 22, 70, 50, 70, 70, 60, 22}; // columns 1-9
+    uint8_t Gpencol = 2; // outer frame pen
+    uint8_t Tpencol = 1; // rules between rooms and columns, under the titles
+    uint8_t Npencol = 6; // rules between a room's lines and in blank groups
+    uint8_t LayNo = 0;   // layer of the first table
+    uint8_t TMoziNo = 3, SMoziNo = 2; // text styles of the titles and finishes
+    uint8_t Gyokansensu = 2;          // rows per blank group, 2 or 3
+    bool Han_tenzyo = true, Han_Kabe = true, Han_Mfuchi = true; // columns 3, 7, 9 output
 };
 
 // Leader settings.

@@ -418,6 +418,35 @@ TEST_F(MemberPlacing, APartialRepaintKeepsThePreview)
     EXPECT_EQ(screenHash(), shown);
 }
 
+TEST_F(MemberPlacing, APlacedSwingDoorStoresItsArcLeafAndMarkOnTheFittingLayer)
+{
+    // A timber door 1800 wide at 1:100, turned a quarter: arc, leaf, mark.
+    box->SunPo.Buzaityp = 65;
+    box->SunPo.H_kakudo = 90;
+    RFirstData15.H_Ley = 3;
+    click({60, 50});
+    const std::vector<Rdata> f = figures();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].ztyp, Dren);
+    EXPECT_NEAR(f[0].ex1, 60, 1e-9);
+    EXPECT_NEAR(f[0].ey1, 50, 1e-9);
+    EXPECT_NEAR(f[0].r, 18, 1e-9);
+    EXPECT_EQ(f[0].kaisikaku, 0.0);
+    EXPECT_EQ(f[0].syurokaku, 90.0);
+    EXPECT_EQ(f[0].katamuki, 90.0) << "the arc carries the angle";
+    EXPECT_EQ(f[0].sflg2, 0);
+    EXPECT_NEAR(f[1].x2, 60 - 18, 1e-9) << "the leaf turned with it";
+    EXPECT_NEAR(f[1].y2, 50, 1e-9);
+    for (const Rdata& r : f) {
+        EXPECT_EQ(r.col, 3) << "the fitting pen, not the current one";
+        EXPECT_EQ(r.lay, 3);
+    }
+    EXPECT_EQ(f[1].sflg2, 0x9000);
+    EXPECT_EQ(f[2].sflg2, 0x9000);
+    Undo2(*box);
+    EXPECT_TRUE(figures().empty()) << "one undo takes the whole door";
+}
+
 TEST_F(MemberPlacing, TheFittingPreviewCanvasShowsOneFigureOnItsPaper)
 {
     drawLine(0, 0, 10, 10);

@@ -120,9 +120,10 @@ TEST_F(RcListCellFigure, ABeamCellOfEveryRowSet)
         EXPECT_TRUE(IsLine(lines[edge + 1], 100 + 1.5 - 1.2, sy - 1.2, 100 + 1.5 - 1.2, sy + 1.2));
         EXPECT_TRUE(IsLine(lines[edge + 4], 100 + 1.5 - 1.2, sy + 1.2, 100 + 1.5 + 1.2, sy + 1.2));
         EXPECT_EQ(lines.size(), edge + 5) << "nothing after the symbol but texts";
-        for (const Rdata& r : lines)
+        for (const Rdata& r : lines) {
             if (r.typ == 0)
                 EXPECT_EQ(r.col, 0);
+        }
     }
 }
 

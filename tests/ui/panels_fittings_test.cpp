@@ -90,6 +90,17 @@ public:
         text = answer;
         return true;
     }
+    int finishCalls = 0;
+    bool finishWritable = false;
+    Sbuttontype finishCommand = dtSen;
+    TcadBox* finishCanvas = nullptr;
+    void FinishSchedule(QWidget*, TcadBox& canvas, bool writable, int) override
+    {
+        ++finishCalls;
+        finishWritable = writable;
+        finishCommand = canvas.FButonType;
+        finishCanvas = &canvas;
+    }
 };
 
 class FittingsPanel : public uitest::PanelCanvasTest {
@@ -150,7 +161,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheNextForTheGreyedFinish)
     const Case cases[] = {
         {"first opening: plan", TFrame32::Plan, 0, 0, TFrame32::Plan, dtBuzaikotei},
         {"elevation", TFrame32::Elevation, 0, 0, TFrame32::Elevation, dtBuzaikotei2},
-        {"finish is greyed", TFrame32::Finish, 0, 0, TFrame32::Plan, dtBuzaikotei},
+        {"remembered finish schedule", TFrame32::Finish, 0, 0, TFrame32::Finish, dtNo},
         {"remembered grid-line signs", TFrame32::GridSigns, 0, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the grid-line action", TFrame32::Sign, 1, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the grid-line action from the plan", TFrame32::Plan, 1, 0, TFrame32::GridSigns, dtiikatufugo},
@@ -166,7 +177,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheNextForTheGreyedFinish)
         EXPECT_EQ(kioku[25], after) << c.what;
         EXPECT_TRUE(p->SpeedButton1->isEnabled());
         EXPECT_TRUE(p->SpeedButton3->isEnabled());
-        EXPECT_FALSE(p->SpeedButton15->isEnabled());
+        EXPECT_TRUE(p->SpeedButton15->isEnabled());
         EXPECT_FALSE(p->SpeedButton2->isVisible());
         EXPECT_TRUE(p->SpeedButton14->isEnabled());
         EXPECT_TRUE(p->SpeedButton24->isEnabled());
@@ -181,7 +192,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheNextForTheGreyedFinish)
     EXPECT_TRUE(box().SunPo.SyoukyoTyp.test(SakSen));
 }
 
-TEST_F(FittingsPanel, SpaceAndTheWheelPassOverTheGreyedMode)
+TEST_F(FittingsPanel, SpaceAndTheWheelWalkTheModes)
 {
     auto p = open();
     ASSERT_EQ(p->Modes().Current(), TFrame32::Plan);
@@ -194,17 +205,19 @@ TEST_F(FittingsPanel, SpaceAndTheWheelPassOverTheGreyedMode)
     EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
     EXPECT_EQ(kioku[25], TFrame32::GridSigns);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Plan);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_EQ(kioku[25], TFrame32::Finish);
+    QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Plan) << "round to the first";
     wheelOver(*p, *barArea, 120);
     EXPECT_EQ(p->Modes().Current(), TFrame32::Plan) << "the end pressed again";
     wheelOver(*p, *barArea, -120);
     EXPECT_EQ(p->Modes().Current(), TFrame32::Elevation);
     wheelOver(*p, *barArea, -2);
     EXPECT_EQ(p->Modes().Current(), TFrame32::Elevation) << "too small a turn";
-    wheelOver(*p, *barArea, -120);
-    wheelOver(*p, *barArea, -120);
-    wheelOver(*p, *barArea, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns) << "past the greyed finish";
+    for (int i = 0; i < 4; ++i)
+        wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "the last, pressed again";
 }
 
 TEST_F(FittingsPanel, ThePlanAndElevationRowsPlaceTheKindOfTheirDialog)
@@ -449,6 +462,30 @@ TEST_F(FittingsPanel, TheRegisteredTextsComeFromTheSettingsFileWhenItMayBeWritte
     popups.answer.clear();
     emit p->ComboBox2->customContextMenuRequested({});
     EXPECT_EQ(RFirstData5.Fugo_b_str, QStringLiteral("X9")) << "nothing given, nothing changed";
+}
+
+TEST_F(FittingsPanel, TheFinishRowOpensTheScheduleFromItsButtonOrARightPress)
+{
+    kioku[25] = TFrame32::Finish;
+    auto p = open(0, 0, true);
+    ASSERT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton16));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton5)) << "the sign row put away";
+    EXPECT_EQ(popups.finishCalls, 0) << "choosing the mode opens nothing";
+    box().FButonType = dtBuzaikotei;
+    box().SunPo.HeikoEncyoku = 2;
+    p->SpeedButton16->click();
+    EXPECT_EQ(popups.finishCalls, 1);
+    EXPECT_EQ(popups.finishCanvas, &box());
+    EXPECT_TRUE(popups.finishWritable);
+    EXPECT_EQ(popups.finishCommand, dtNo) << "the running command cancelled first";
+    EXPECT_EQ(box().SunPo.HeikoEncyoku, 0);
+
+    p->SpeedButton13->click();
+    ASSERT_EQ(p->Modes().Current(), TFrame32::Sign);
+    QTest::mousePress(p->SpeedButton15, Qt::RightButton);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
+    EXPECT_EQ(popups.finishCalls, 2);
 }
 
 TEST_F(FittingsPanel, TheGridLineRowConfirmsOnceARangeIsSet)

@@ -27,40 +27,89 @@ public:
     // Real millimetres on paper.
     double mm(double v) const { return v / S; }
 
-    // One line of pen `col` (0: the current one), marked or not.
-    void Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2);
+    // One line of pen `col` (0: the current one), marked or not, of line
+    // type `typ` (0: the current one).
+    void Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
+             uint8_t typ = 0);
+    // One arc of the fitting pen about (x, y), from a0 to a1 degrees; arcs
+    // are never marked.
+    void En(double x, double y, double r, double a0, double a1);
     // An open casing hanging below the face y0: left of x0 (side 1) or right
     // of it (side 2). Nothing without casings.
     void Gaku(int side, double x0, double y0);
     // Both timber jambs, closed boxes centred across yl and yr left of xl and
     // right of xr. Nothing without casings or for a side other than 1.
     void Waku(int side, double xl, double yl, double xr, double yr);
+    // Both casings of a framed door, closed boxes hanging below the faces yl
+    // and yr, left of xl and right of xr. Nothing without casings or for a
+    // side other than 1.
+    void GakuBox(int side, double xl, double yl, double xr, double yr);
+    // Both timber door jambs centred across yl and yr, with their door stops,
+    // the threshold at the jambs' +y face and the closed-door line between
+    // the stops. Nothing without casings or for a side other than 1.
+    void DoaWaku(int side, double xl, double yl, double xr, double yr);
     // The envelope lines of RFirstData15.Hsen_typ at both end points.
     void Houraku(Envelope variant, double xL, double yL, double xR, double yR);
 
-    // The row of aluminium units: count, frame width, depth, mullion, unit
-    // width, anchor width and anchor extra.
-    struct Ganged {
+    // A row of panes or units (kinds 61, 66, 69 to 73 and 75): count, frame
+    // width, depth, mullion, pane width, the right edge of the last pane,
+    // anchor width and extra, and the width of the row's outer ends.
+    struct Panes {
         int n = 0;
-        double F = 0, D = 0, M = 0, P = 0, T = 0, e = 0;
+        double F = 0, D = 0, M = 0, P = 0, R = 0, T = 0, e = 0, end = 0;
     };
-    Ganged AlumiUnits() const;
+    Panes PaneRow(int kind) const;
     // A timber fitting's opening width and anchor extra.
     double TimberWidth() const;
     double TimberExtra() const;
 
-    void AlumiSliding2(const Ganged& g);
-    void AlumiSliding4(const Ganged& g);
+    void AlumiSliding2(const Panes& g);
+    void AlumiSliding4(const Panes& g);
     // Two, three or four timber panels between the jambs.
     void TimberSliding(int panels);
+
+    // A figure of one opening (a swing door, kinds 74, 76 and 77): its width,
+    // anchor height and anchor extra, and the width in real millimetres, by
+    // which the folding door counts its leaves.
+    struct Door {
+        double P = 0, H = 0, e = 0;
+        double real = 0;
+    };
+    // The swing doors: 63 steel, 64 aluminium, 65 timber.
+    Door SwingDoorSize(int kind) const;
+    void SwingDoor(int kind, const Door& door);
+
+    void TiltSash(const Panes& g);   // 69
+    void FixedLight(const Panes& g); // 70
+    void Shutter(const Panes& g);    // 71
+    // Automatic doors: bi-parting (72) or single sliding (73).
+    void AutoDoor(int kind, const Panes& g);
+    void SillFlashing(const Panes& g); // 75
+
+    // The single figures of kinds 74, 76 and 77: width, anchor height and
+    // extra.
+    Door SingleSize(int kind) const;
+    void FoldingDoor(const Door& f);        // 74
+    void CasingOnly(const Door& f);         // 76
+    void TimberSingleSliding(const Door& f); // 77
 
     TBuzaidanmenobj::Outline out;
 
 private:
+    // The two jamb boxes of Waku, drawn unconditionally.
+    void WakuBoxes(double xl, double yl, double xr, double yr);
+    // The left and right ends of pane i of a row: the frame width on the
+    // row's outer ends, half the mullion between panes.
+    double EndLeft(const Panes& g, int i) const { return i == 1 ? g.end : g.M / 2; }
+    double EndRight(const Panes& g, int i) const { return i == g.n ? g.end : g.M / 2; }
+    // The envelope lines and casings at (xl, 0) and (xr, 0) of a row.
+    void RowEnds(double xl, double xr);
+    // A post 50 wide centred at xp, h above and below c.
+    void Post(double xp, double c, double h);
+    // The folded leaf pair of kind 74 at x0 with leaves L long; its span.
+    double FoldedPair(double x0, double y0, double L);
     void MeetingStiles(double m, double c);
     void LeftStile(double a, double c, double D);
-    // The envelope lines and casings at the ends of the row of units.
-    void AlumiEnds(const Ganged& g);
 
     const RFirstData15Record& d_;
     double S;

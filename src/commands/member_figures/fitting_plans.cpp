@@ -1,4 +1,5 @@
-// Door and window plans (kinds 61-77): the fitting as cut through the wall.
+// Door and window plans (kinds 61-77): the fitting as cut through the wall;
+// here the drawing routines they share and the sliding kinds.
 // x runs along the wall from the opening's left edge, y across it from the
 // face the casings stand on (they lie below it, the frames above). The
 // fitting's own lines are marked for the envelope processing, which leaves
@@ -16,9 +17,15 @@ PlanBuilder::PlanBuilder(const RFirstData15Record& d, double scale)
 {
 }
 
-void PlanBuilder::Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2)
+void PlanBuilder::Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
+                      uint8_t typ)
 {
-    out.lines.push_back({x1, y1, x2, y2, 0, col, static_cast<uint16_t>(mark ? kMarked : 0)});
+    out.lines.push_back({x1, y1, x2, y2, typ, col, static_cast<uint16_t>(mark ? kMarked : 0)});
+}
+
+void PlanBuilder::En(double x, double y, double r, double a0, double a1)
+{
+    out.arcs.push_back({x, y, r, a0, a1, col1, out.lines.size()});
 }
 
 void PlanBuilder::Gaku(int side, double x0, double y0)
@@ -41,6 +48,11 @@ void PlanBuilder::Waku(int side, double xl, double yl, double xr, double yr)
 {
     if (!d_.HG_Han || side != 1)
         return;
+    WakuBoxes(xl, yl, xr, yr);
+}
+
+void PlanBuilder::WakuBoxes(double xl, double yl, double xr, double yr)
+{
     const double w = mm(d_.HG_w), h = mm(d_.HG_H) / 2;
     Sen(col1, true, xl - w, yl - h, xl - w, yl + h);
     Sen(col1, true, xl, yl - h, xl, yl + h);
@@ -95,23 +107,50 @@ void PlanBuilder::Houraku(Envelope variant, double xL, double yL, double xR, dou
     }
 }
 
-PlanBuilder::Ganged PlanBuilder::AlumiUnits() const
+PlanBuilder::Panes PlanBuilder::PaneRow(int kind) const
 {
-    Ganged g;
+    Panes g;
     g.n = d_.Maisu;
     g.F = mm(d_.Waku_Hw);
     g.D = mm(d_.Mikomi);
     g.M = mm(d_.HHoudatew);
-    g.P = mm(d_.W);
-    if (d_.WsunSoNa == 1)
-        g.P = mm(d_.W) - 2 * (g.F + mm(15));
+    const bool inclusive = d_.WsunSoNa == 1;
+    switch (kind) {
+    case 61: // and 66
+    case 69:
+    case 75:
+        g.end = g.F + mm(15);
+        g.P = inclusive ? mm(d_.W) - 2 * g.end : mm(d_.W);
+        break;
+    case 70:
+    case 71:
+        g.end = g.F;
+        g.P = inclusive ? mm(d_.W) - 2 * g.F : mm(d_.W);
+        break;
+    case 72:
+        g.end = g.F;
+        g.P = mm(2 * d_.W + 100);
+        break;
+    default: // 73
+        g.end = g.F;
+        g.P = mm(2 * d_.W + 50);
+        break;
+    }
+    g.e = d_.WakuSoNa ? 0.0 : g.end;
     g.T = g.n * g.P + (g.n - 1) * g.M;
-    if (d_.ZenW) {
+    if (d_.ZenW && kind != 72 && kind != 73) {
         g.P = g.n > 0 ? (g.P - (g.n - 1) * g.M) / g.n : 0.0;
         g.T = mm(d_.W);
     }
-    g.e = d_.WakuSoNa ? 0.0 : g.F + mm(15);
+    g.R = g.n * g.P + (g.n - 1) * g.M;
     return g;
+}
+
+void PlanBuilder::RowEnds(double xl, double xr)
+{
+    Houraku(Envelope::Alumi, xl, 0, xr, 0);
+    Gaku(1, xl, 0);
+    Gaku(2, xr, 0);
 }
 
 double PlanBuilder::TimberWidth() const
@@ -150,7 +189,7 @@ void PlanBuilder::LeftStile(double a, double c, double D)
     Sen(col1, true, a + q, c, a + q, c + q);
 }
 
-void PlanBuilder::AlumiSliding2(const Ganged& g)
+void PlanBuilder::AlumiSliding2(const Panes& g)
 {
     const double c = g.D / 2, f = mm(15), q = mm(25), h = mm(20), gl = mm(12.5);
     for (int i = 1; i <= g.n; ++i) {
@@ -174,17 +213,16 @@ void PlanBuilder::AlumiSliding2(const Ganged& g)
         Sen(col2, true, a, g.D, b, g.D);
         Sen(col2, true, a, 0, b, 0);
     }
-    AlumiEnds(g);
+    RowEnds(-mm(15), g.R + mm(15));
 }
 
-void PlanBuilder::AlumiSliding4(const Ganged& g)
+void PlanBuilder::AlumiSliding4(const Panes& g)
 {
     const double c = g.D / 2, f = mm(15), q = mm(25), h = mm(20), gl = mm(12.5);
     for (int i = 1; i <= g.n; ++i) {
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double q1 = a + g.P / 4, m = a + g.P / 2, q3 = a + 3 * g.P / 4;
-        const double eL = i == 1 ? g.F + f : g.M / 2;
-        const double eR = i == g.n ? g.F + f : g.M / 2;
+        const double eL = EndLeft(g, i), eR = EndRight(g, i);
         Sen(col1, true, a, 0, a - eL, 0);
         Sen(col1, true, a, g.D, a - eL, g.D);
         LeftStile(a, c, g.D);
@@ -210,16 +248,7 @@ void PlanBuilder::AlumiSliding4(const Ganged& g)
         Sen(col2, true, a, g.D, b, g.D);
         Sen(col2, true, a, 0, b, 0);
     }
-    AlumiEnds(g);
-}
-
-void PlanBuilder::AlumiEnds(const Ganged& g)
-{
-    const double f = mm(15);
-    const double right = g.n * g.P + (g.n - 1) * g.M + f;
-    Houraku(Envelope::Alumi, -f, 0, right, 0);
-    Gaku(1, -f, 0);
-    Gaku(2, right, 0);
+    RowEnds(-mm(15), g.R + mm(15));
 }
 
 void PlanBuilder::TimberSliding(int panels)
@@ -294,7 +323,7 @@ using fittingplan::PlanBuilder;
 static void BuildAlumiSliding(TBuzaidanmenobj& obj, bool fourSashes)
 {
     PlanBuilder p(RFirstData15, obj.Scale);
-    const PlanBuilder::Ganged g = p.AlumiUnits();
+    const PlanBuilder::Panes g = p.PaneRow(61);
     obj.KitenIchi(g.T, g.D, g.e);
     if (fourSashes)
         p.AlumiSliding4(g);

@@ -83,9 +83,21 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {56, 56, &T::Sub56_Hikitigai4, A::None},
         {61, 61, &T::Sub61_HikitigaiAlumi, A::None},
         {62, 62, &T::Sub62_HikitigaiMoku, A::None},
+        {63, 63, &T::Sub63_HirakiDoaSteel, A::None},
+        {64, 64, &T::Sub64_HirakiDoaAlumi, A::None},
+        {65, 65, &T::Sub65_HirakiDoaMoku, A::None},
         {66, 66, &T::Sub66_Hikitigai4Alumi, A::None},
         {67, 67, &T::Sub67_Hiki3Moku, A::None},
         {68, 68, &T::Sub68_Hiki4Moku, A::None},
+        {69, 69, &T::Sub69_Sotodaosi, A::None},
+        {70, 70, &T::Sub70_Fix, A::None},
+        {71, 71, &T::Sub71_Syatta, A::None},
+        {72, 72, &T::Sub72_ZidouDoaRyohiki, A::None},
+        {73, 73, &T::Sub73_ZidouDoaKatahiki, A::None},
+        {74, 74, &T::Sub74_Orido, A::None},
+        {75, 75, &T::Sub75_Mizukiri, A::None},
+        {76, 76, &T::Sub76_Gakunomi, A::None},
+        {77, 77, &T::Sub77_Hiki1Moku, A::None},
         {90, 90, &T::Sub90_TateguFugo, A::None},
         {91, 94, &T::Sub91_Fukku, A::KindOffset},
         {95, 95, &T::Sub95_ToriFugo, A::None},
@@ -269,7 +281,34 @@ std::vector<Rdata> OutlineRecords(const TBuzaidanmenobj::Outline& o, Tpointdbl o
     };
     std::vector<Rdata> out;
     out.reserve(o.lines.size() + o.arcs.size());
-    for (const TBuzaidanmenobj::Outline::Line& l : o.lines) {
+    // Arcs that name their place go before that line, in the order drawn.
+    std::vector<const TBuzaidanmenobj::Outline::Arc*> arcs;
+    arcs.reserve(o.arcs.size());
+    for (const TBuzaidanmenobj::Outline::Arc& a : o.arcs)
+        arcs.push_back(&a);
+    std::stable_sort(arcs.begin(), arcs.end(), [](const auto* p, const auto* q) {
+        return p->at < q->at;
+    });
+    auto nextArc = arcs.begin();
+    auto placeArc = [&](const TBuzaidanmenobj::Outline::Arc& a) {
+        Rdata r{};
+        r.ztyp = Dren;
+        const Tpointdbl c = place(a.cx, a.cy);
+        r.ex1 = c.x;
+        r.ey1 = c.y;
+        r.ez1 = 0;
+        r.r = a.r;
+        r.kaisikaku = a.s;
+        r.syurokaku = a.e;
+        r.katamuki = arcTilt;
+        r.henpei = 1.0;
+        r.col = a.col;
+        out.push_back(r);
+    };
+    for (size_t i = 0; i < o.lines.size(); ++i) {
+        while (nextArc != arcs.end() && (*nextArc)->at <= i)
+            placeArc(**nextArc++);
+        const TBuzaidanmenobj::Outline::Line& l = o.lines[i];
         Rdata r{};
         r.ztyp = DrSen;
         r.typ = l.typ;
@@ -282,20 +321,8 @@ std::vector<Rdata> OutlineRecords(const TBuzaidanmenobj::Outline& o, Tpointdbl o
         r.y2 = b.y;
         out.push_back(r);
     }
-    for (const TBuzaidanmenobj::Outline::Arc& a : o.arcs) {
-        Rdata r{};
-        r.ztyp = Dren;
-        const Tpointdbl c = place(a.cx, a.cy);
-        r.ex1 = c.x;
-        r.ey1 = c.y;
-        r.ez1 = 0;
-        r.r = a.r;
-        r.kaisikaku = a.s;
-        r.syurokaku = a.e;
-        r.katamuki = arcTilt;
-        r.henpei = 1.0;
-        out.push_back(r);
-    }
+    while (nextArc != arcs.end())
+        placeArc(**nextArc++);
     return out;
 }
 
@@ -313,7 +340,7 @@ void TBuzaidanmenobj::PlaceFitting(const Outline& o)
     const double angle = std::fabs(katamuki) > 0.0001 ? katamuki : 0.0;
     FBuzaiData = OutlineRecords(o, {px1 + Ki_x, py1 + Ki_y}, angle, katamuki, true);
     for (Rdata& r : FBuzaiData)
-        if (r.ztyp == DrSen && r.col != 0)
+        if (r.col != 0)
             r.lay = RFirstData15.H_Ley;
 }
 

@@ -35,6 +35,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -151,7 +152,9 @@ public:
     QString FKeisanMsg;
 
     // A figure in its local frame before it is placed: lines with their line
-    // types, then arcs (centre, radius, start and end angle).
+    // types, then arcs (centre, radius, start and end angle). An arc whose
+    // `at` names a line is placed just before that line instead, so a figure
+    // that mixes both keeps its drawing order.
     struct Outline {
         struct Line {
             double x1, y1, x2, y2;
@@ -161,6 +164,8 @@ public:
         };
         struct Arc {
             double cx, cy, r, s, e;
+            uint8_t col = 0; // pen; as a line's
+            size_t at = SIZE_MAX; // index of the line it comes before
         };
         std::vector<Line> lines;
         std::vector<Arc> arcs;
@@ -183,7 +188,7 @@ public:
     void PlaceOutline(const Outline& o);
     // A door or window fitting's outline placed: as PlaceOutline, but the
     // records stay upright at an angle of 0.0001 degrees or less, and a line
-    // of a pen is put on the fitting layer RFirstData15.H_Ley.
+    // or arc of a pen is put on the fitting layer RFirstData15.H_Ley.
     void PlaceFitting(const Outline& o);
 
 private:
@@ -237,9 +242,21 @@ private:
     // Door and window plans, from RFirstData15.
     void Sub61_HikitigaiAlumi(uint8_t);
     void Sub62_HikitigaiMoku(uint8_t);
+    void Sub63_HirakiDoaSteel(uint8_t);
+    void Sub64_HirakiDoaAlumi(uint8_t);
+    void Sub65_HirakiDoaMoku(uint8_t);
     void Sub66_Hikitigai4Alumi(uint8_t);
     void Sub67_Hiki3Moku(uint8_t);
     void Sub68_Hiki4Moku(uint8_t);
+    void Sub69_Sotodaosi(uint8_t);
+    void Sub70_Fix(uint8_t);
+    void Sub71_Syatta(uint8_t);
+    void Sub72_ZidouDoaRyohiki(uint8_t);
+    void Sub73_ZidouDoaKatahiki(uint8_t);
+    void Sub74_Orido(uint8_t);
+    void Sub75_Mizukiri(uint8_t);
+    void Sub76_Gakunomi(uint8_t);
+    void Sub77_Hiki1Moku(uint8_t);
     void Sub90_TateguFugo(uint8_t);
     void Sub91_Fukku(uint8_t kind);
     void Sub95_ToriFugo(uint8_t);

@@ -2,6 +2,7 @@
 
 #include "model/program_records.h"
 #include "platform/byte_io.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,10 @@ static_assert(Mawarib == Tenzyo + 3 * (SiageFinishText + 1));
 static_assert(Bikou == Mawarib + 3 * (SiageNameText + 1));
 static_assert(RsiageBytes == Bikou + 3 * (SiageFinishText + 1));
 static_assert(SiageStcBytes == 126382);
+static_assert(SiageDataBytes == 123917);
+
+constexpr char kSiageDataMark[] = "Ry_siagedata";
+constexpr int kSiageDataMarkBytes = 12;
 
 QString Text(const uint8_t* image, int offset, int most)
 {
@@ -38,7 +43,49 @@ std::array<QString, 3> Lines(const uint8_t* image, int offset, int most)
     return lines;
 }
 
+void PutText(uint8_t* image, int offset, int most, const QString& text)
+{
+    model::SetShortString(image + offset, most + 1, text);
+}
+
+void PutLines(uint8_t* image, int offset, int most, const std::array<QString, 3>& lines)
+{
+    for (int k = 0; k < 3; ++k)
+        PutText(image, offset + k * (most + 1), most, lines[static_cast<size_t>(k)]);
+}
+
+void PutInt32(QByteArray& out, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+}
+
+void PutRooms(QByteArray& out, const SiageTable& rooms)
+{
+    for (const Rsiage& r : rooms) {
+        const qsizetype at = out.size();
+        out.resize(at + RsiageBytes);
+        WriteRsiage(r, reinterpret_cast<uint8_t*>(out.data() + at));
+    }
+}
+
 } // namespace
+
+void WriteRsiage(const Rsiage& r, uint8_t* image)
+{
+    image[retukazu] = r.retukazu;
+    image[Outsuru] = r.Outsuru;
+    PutText(image, Kai, SiageShortText, r.Kai);
+    PutLines(image, Situmei, SiageNameText, r.Situmei);
+    PutText(image, TenzyouH, SiageShortText, r.TenzyouH);
+    PutLines(image, Yuka, SiageFinishText, r.Yuka);
+    PutLines(image, Habagi, SiageNameText, r.Habagi);
+    PutLines(image, kosikabe, SiageFinishText, r.kosikabe);
+    PutLines(image, kabe, SiageFinishText, r.kabe);
+    PutLines(image, Tenzyo, SiageFinishText, r.Tenzyo);
+    PutLines(image, Mawarib, SiageNameText, r.Mawarib);
+    PutLines(image, Bikou, SiageFinishText, r.Bikou);
+}
 
 Rsiage ReadRsiage(const uint8_t* image)
 {
@@ -84,6 +131,48 @@ std::optional<SiageStc> ReadSiageStcFile(const QString& folder)
     // What lies beyond the file's layout is never used.
     const QByteArray bytes = f.read(SiageStcBytes);
     return ReadSiageStc(bytes);
+}
+
+QByteArray SiageStcImage(int32_t shown, const SiageTable& rooms, const Rsiage& stock)
+{
+    QByteArray out;
+    out.reserve(SiageStcBytes);
+    PutInt32(out, shown);
+    PutRooms(out, rooms);
+    const qsizetype at = out.size();
+    out.resize(at + RsiageBytes);
+    WriteRsiage(stock, reinterpret_cast<uint8_t*>(out.data() + at));
+    return out;
+}
+
+bool WriteSiageStcFile(const QString& folder, int32_t shown, const SiageTable& rooms,
+                       const Rsiage& stock, QString* error)
+{
+    return platform::TextFile::SaveBytes(QDir(folder).filePath(QString::fromLatin1(SiageStcName)),
+                                         SiageStcImage(shown, rooms, stock), error);
+}
+
+QByteArray SiageDataImage(const SiageTable& rooms)
+{
+    QByteArray out;
+    out.reserve(SiageDataBytes);
+    out.append(static_cast<char>(kSiageDataMarkBytes));
+    out.append(kSiageDataMark, kSiageDataMarkBytes);
+    PutInt32(out, 1);
+    PutRooms(out, rooms);
+    return out;
+}
+
+std::optional<SiageTable> ReadSiageData(QByteArrayView bytes)
+{
+    if (bytes.size() < SiageDataBytes || static_cast<uint8_t>(bytes[0]) != kSiageDataMarkBytes ||
+        bytes.sliced(1, kSiageDataMarkBytes) != QByteArrayView(kSiageDataMark, kSiageDataMarkBytes))
+        return std::nullopt;
+    const auto* base = reinterpret_cast<const uint8_t*>(bytes.data()) + 13 + 4;
+    SiageTable rooms;
+    for (int k = 0; k < SiageRooms; ++k)
+        rooms[static_cast<size_t>(k)] = ReadRsiage(base + k * RsiageBytes);
+    return rooms;
 }
 
 } // namespace members

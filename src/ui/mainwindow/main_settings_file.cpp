@@ -6,6 +6,7 @@
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
+#include "members/finish_schedule/finish_schedule_settings.h"
 #include "model/command_settings.h"
 #include "model/dimension_settings.h"
 #include "model/main_settings_records.h"
@@ -694,25 +695,7 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     }
 
     // 41. Finish schedule; "TitleH" and "Gyokan" keep their values when missing.
-    RSiageSettei& si = SiageSettei;
-    b.real("NSiage_set", "Zentai_w", 530.0, &si.Zentai_w);
-    b.real("NSiage_set", "Zentai_H", 340.0, &si.Zentai_H);
-    b.real("NSiage_set", "TitleH", si.TitleH, &si.TitleH);
-    b.real("NSiage_set", "Gyokan", si.Gyokan, &si.Gyokan);
-    static constexpr double titleWidths[9] = {10.0, 26.0, 22.0, 70.0, 50.0,
-                                              70.0, 70.0, 60.0, 22.0};
-    for (int i = 0; i < 9; ++i)
-        b.real("NSiage_set", "Title_w" + N(i), titleWidths[i], &si.Title_w[static_cast<size_t>(i)]);
-    b.integer("NSiage_set", "Gpencol", 2, &si.Gpencol);
-    b.integer("NSiage_set", "Tpencol", 1, &si.Tpencol);
-    b.integer("NSiage_set", "Npencol", 6, &si.Npencol);
-    b.integer("NSiage_set", "LayNo", 0, &si.LayNo);
-    b.integer("NSiage_set", "TMoziNo", 3, &si.TMoziNo);
-    b.integer("NSiage_set", "SMoziNo", 2, &si.SMoziNo);
-    b.integer("NSiage_set", "Gyokansensu", 2, &si.Gyokansensu);
-    b.boolean("NSiage_set", "Han_tenzyo", true, &si.Han_tenzyo);
-    b.boolean("NSiage_set", "Han_Kabe", true, &si.Han_Kabe);
-    b.boolean("NSiage_set", "Han_Mfuchi", true, &si.Han_Mfuchi);
+    b.custom([](const IniFile& ini) { members::ReadSiageSettei(ini, SiageSettei); });
 
     // 42. Arrows.
     b.real("YazirusiiSet", "Yas_Nagasa", 3.0, &KomandoSettei.Yas_Nagasa);

@@ -96,7 +96,7 @@ QString FittingCaption(const QString& text) { return text.isEmpty() ? QStringLit
 
 } // namespace
 
-bool TFrame32::ModeBuilt(Mode mode) { return mode != Finish; }
+bool TFrame32::ModeBuilt(Mode /*mode*/) { return true; }
 
 TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko, QWidget* parent)
     : CommandPanel(std::move(context), parent), fugo_iko_(fugo_iko), torifugo_iko_(torifugo_iko),
@@ -152,6 +152,7 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     SpeedButton32->setCheckable(true);
 
     SpeedButton29 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
+    SpeedButton16 = FittingRowButton(ScrollBox1, u"作成", u"|仕上げ表作成");
 
     SpeedButton10 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
     SpeedButton4 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
@@ -279,6 +280,7 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
             Popups().Fitting(this, *box, host.panelAreaWidth ? host.panelAreaWidth() : 0);
         }
     });
+    QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this] { FinishClick(); });
     BindBoxes();
     for (QWidget* w : {ScrollBox1, ScrollBox2, static_cast<QWidget*>(CombopiBox1)})
         w->installEventFilter(this);
@@ -372,13 +374,13 @@ void TFrame32::Started()
 void TFrame32::LayOutRow(Row row)
 {
     row_ = row;
-    const std::array<QWidget*, 33> controls{
+    const std::array<QWidget*, 34> controls{
         SpeedButton14, SpeedButton5,  SpeedButton6,  ComboCalc1,    SpeedButton7,  SpeedButton30,
         SpeedButton18, ComboBox1,     SpeedButton19, ComboBox2,     SpeedButton20, ComboBox3,
         SpeedButton22, SpeedButton26, SpeedButton24, SpeedButton23, SpeedButton25, ComboBox4,
         SpeedButton27, SpeedButton28, SpeedButton32, SpeedButton29, ComboBCalc1,   SpeedButton10,
         SpeedButton4,  ComboCalc2,    SpeedButton8,  CombopiBox1,   SpeedButton9,  SpeedButton11,
-        SpeedButton12, SpeedButton31, SpeedButton17};
+        SpeedButton12, SpeedButton31, SpeedButton17, SpeedButton16};
     std::vector<int> order;
     const TcadBox* box = Context().canvas;
     switch (row) {
@@ -391,6 +393,7 @@ void TFrame32::LayOutRow(Row row)
     case Row::Sign: order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; break;
     case Row::Grid: order = {12, 13, 14, 15, 16, 17, 18, 19, 20}; break;
     case Row::Section: order = {21}; break;
+    case Row::Finish: order = {33}; break;
     case Row::Empty: break;
     }
     const int width = LayRow(controls, order);
@@ -425,6 +428,7 @@ void TFrame32::ModeClick(Mode mode)
     case Sign: LayOutRow(Row::Sign); break;
     case GridSigns: LayOutRow(Row::Grid); break;
     case Section: LayOutRow(Row::Section); break;
+    case Finish: LayOutRow(Row::Finish); break;
     default: LayOutRow(Row::Empty); break;
     }
     if (box) {
@@ -543,6 +547,19 @@ void TFrame32::Confirm()
     box->SunPo.Buzaityp = kGridSignKind;
     box->FButonType = dtBuzaikotei;
     SpeedButton22->setEnabled(false);
+}
+
+void TFrame32::FinishClick()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    box->SunPo.HeikoEncyoku = 0;
+    const PanelHost& host = Context().host;
+    Popups().FinishSchedule(this, *box, host.settingsWritable && host.settingsWritable(),
+                            host.panelAreaWidth ? host.panelAreaWidth() : 0);
 }
 
 void TFrame32::Reverse(bool down)
@@ -783,9 +800,10 @@ bool TFrame32::eventFilter(QObject* watched, QEvent* e)
                 continue;
             modes_.Press(m);
             QToolButton* create = m == GridSigns ? SpeedButton24
-                                  : m == Sign    ? SpeedButton14
-                                  : m == Plan    ? SpeedButton10
+                                  : m == Sign      ? SpeedButton14
+                                  : m == Plan      ? SpeedButton10
                                   : m == Elevation ? SpeedButton4
+                                  : m == Finish    ? SpeedButton16
                                                    : nullptr;
             if (create && create->isEnabled())
                 create->click();

@@ -3,11 +3,11 @@
 // texts A, B and C (stepped after each sign with "ｵｰﾄ"), and numbered
 // grid-line signs on the lines a range line crosses ("通符", then "確定").
 // The plan and elevation modes place a door or window set up in their
-// "作成" dialog, at the angle, base point and width of their row. The
-// finish mode waits for the finish schedule: its button is greyed, and
-// Space and the wheel pass over it. The panel keeps its sign texts and
-// switches in the shared sign settings, so that they outlive it; the
-// registered texts of its lists come from the main settings file.
+// "作成" dialog, at the angle, base point and width of their row; the
+// finish schedule ("仕上", then "作成") is kept and output in its own
+// dialog. The panel keeps its sign texts and switches in the shared sign
+// settings, so that they outlive it; the registered texts of its lists
+// come from the main settings file.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -40,7 +40,8 @@ public:
 
     // The modes by the number the remembered cell (25) holds.
     enum Mode { Plan = 0, Section = 1, Elevation = 2, Sign = 3, Finish = 4, GridSigns = 5 };
-    // Whether a mode can be chosen: finish waits for the finish schedule.
+    // Whether a mode can be chosen: every mode is built (the section's
+    // button stays hidden).
     static bool ModeBuilt(Mode mode);
 
     // The sign settings and registered texts from the main settings file,
@@ -92,6 +93,8 @@ public:
     QToolButton* SpeedButton12;    // "測定"
     QToolButton* SpeedButton31;    // "ｽﾄｯｸ"
     QToolButton* SpeedButton17;    // "反転" (plan)
+    // The finish row.
+    QToolButton* SpeedButton16;    // "作成" (the finish schedule)
     // The plan and elevation boxes, whose lists the panel keeps.
     TComboBCalc* ComboBCalc1;      // width, height (mm)
     TComboCalc* ComboCalc2;        // width (mm)
@@ -105,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    enum class Row { Empty, Plan, Elevation, Sign, Grid, Section };
+    enum class Row { Empty, Plan, Elevation, Sign, Grid, Section, Finish };
 
     void BindBoxes();
     void LayOutRow(Row row);
@@ -118,6 +121,7 @@ private:
     void DirectInputFor(int box);
     void Captions();
     void Confirm();
+    void FinishClick();
     void Reverse(bool down);
     // "作成" of the plan and elevation rows: the dialog, then the width
     // (plan) or the width and height (elevation) shown again.

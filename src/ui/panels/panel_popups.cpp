@@ -16,6 +16,7 @@
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/elevation_fitting_dialog.h"
+#include "ui/dialogs/finish_schedule_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/formula_result_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
@@ -56,6 +57,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScreen>
 
 namespace ui {
 
@@ -271,6 +273,25 @@ PanelPopups::SignChoice PanelPopups::SignHook(QWidget* owner, TcadBox& canvas, S
     d.PlaceBy(MainWindowOf(owner), panelAreaWidth, 130);
     d.exec();
     return {d.OK_Han, d.Toroku_Han};
+}
+
+void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
+                                 int panelAreaWidth)
+{
+    TFsiage1 d(owner, canvas, writable);
+    const QWidget* main = MainWindowOf(owner);
+    const QPoint at = main ? main->frameGeometry().topLeft() : QPoint();
+    QRect place(QPoint(at.x() + panelAreaWidth + 10, at.y() + 80), d.sizeHint());
+    // The whole form on the screen, even a small one.
+    if (const QScreen* screen = main ? main->screen() : nullptr) {
+        const QRect free = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), free.right()));
+        place.moveBottom(std::min(place.bottom(), free.bottom()));
+        place.moveLeft(std::max(place.left(), free.left()));
+        place.moveTop(std::max(place.top(), free.top()));
+    }
+    d.move(place.topLeft());
+    d.exec();
 }
 
 bool PanelPopups::StairPlan(QWidget* owner, TcadBox& canvas)

@@ -124,6 +124,12 @@ public:
     };
     virtual SignChoice SignHook(QWidget* owner, TcadBox& canvas, SignPage page, bool writable,
                                 int panelAreaWidth);
+    // The finish schedule "仕上デ－タ－入力・仕上表作成", placed beside the
+    // main window's panel area (`panelAreaWidth` wide); `writable`: it may
+    // keep its titles, word lists and settings in the main settings file.
+    // An output leaves the canvas in the figure placement.
+    virtual void FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
+                                int panelAreaWidth);
     // The stair plan dialog: true when it was confirmed, so that the stair
     // command may start.
     virtual bool StairPlan(QWidget* owner, TcadBox& canvas);
