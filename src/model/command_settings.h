@@ -83,6 +83,7 @@ struct RKomandSet1 {
     double Hatch_pitch1 = 1000; // hatch spacings (settings "Hatch_set" "pitch1", "pitch2")
     double Hatch_pitch2 = 1000;
     double Hatch_kakudo = 45;   // hatch angle, degrees (kept for the program run only)
+    int32_t Fugo_KaisiNo = 1;   // the area panel's sign start number (kept for the program run only)
 };
 
 struct RKomandSet2 {
@@ -172,6 +173,7 @@ struct RKomandSet2 {
     double Sinko_Sinpuku = 100;
     double Sinko_Sycle = 100;
     int32_t Sinko_Bunkatu = 4;
+    uint8_t Syukei_Typ = 0; // the area panel's tally kind, 0-5 (kept for the program run only)
 };
 
 struct RKomandSet3 {

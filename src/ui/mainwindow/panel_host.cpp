@@ -20,6 +20,7 @@
 #include "ui/dialogs/leader_text_window.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/panels/area_panel.h"
 #include "ui/panels/attribute_change_panel.h"
 #include "ui/panels/centre_division_panel.h"
 #include "ui/panels/chamfer_panel.h"
@@ -190,6 +191,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
+    table[21] = [](TFRycad1& w) { return new TFrame22(PanelContextOf(w), {&w.MyHyoustr}); };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) {
         return new TFrame25(PanelContextOf(w), w.takaku_iko, &w.Myzahyostr);

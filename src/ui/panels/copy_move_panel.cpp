@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"

@@ -1,0 +1,262 @@
+// The area and quantity panel from the main window's "求積", as the user
+// works it: a site area by base and height clicked on two triangles, put
+// out and its table placed; the coordinate table of a selected outline
+// confirmed by the drag menu; a rectangle's floor area confirmed the same
+// way; the wall quantity and the total line length of a range. Each flow
+// ends in its input again, and one Back takes back what it wrote and placed.
+
+#include "mainwindow_file_fixture.h"
+
+#include "canvas/tcadbox.h"
+#include "commands/area/site_area_commands.h"
+#include "commands/area/site_area_object.h"
+#include "model/store_fixtures.h"
+#include "model/tdrawinp.h"
+#include "ui/canvas_widget.h"
+#include "ui/panels/area_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace area_panel_window_test {
+
+namespace {
+
+using ui::TFrame22;
+
+void Send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button,
+          Qt::MouseButtons held)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+struct AreaPanelWindow : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        kept = ButonKioku;
+        keptSet2 = KomandSet2;
+        exposeWindow();
+        b = w->cadBox1.get();
+        b->FRing_han = 0;
+    }
+    void TearDown() override
+    {
+        ButonKioku = kept;
+        KomandSet2 = keptSet2;
+        FileWindowTest::TearDown();
+    }
+
+    TFrame22* openPanel()
+    {
+        QAction* area = w->Action[32];
+        EXPECT_TRUE(area->isEnabled());
+        area->trigger();
+        settle();
+        return dynamic_cast<TFrame22*>(w->MyFrame[21]);
+    }
+    QPointF pixel(double x, double y) const
+    {
+        return {b->WorldToPixelX(x) + 0.5, b->WorldToPixelY(y) + 0.5};
+    }
+    void clickAt(Tpointdbl q, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* canvas = w->canvasWidget;
+        const QPointF at = pixel(q.x, q.y);
+        Send(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(canvas, QEvent::MouseButtonPress, at, button, button);
+        Send(canvas, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        settle();
+    }
+    // The drag menu's "確定": the left button dragged straight up.
+    void confirmByDrag(Tpointdbl q)
+    {
+        QWidget* canvas = w->canvasWidget;
+        const QPointF at = pixel(q.x, q.y);
+        Send(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        // Beyond the inner ring, which only hides the hint.
+        for (int dy = 10; dy <= 80; dy += 10)
+            Send(canvas, QEvent::MouseMove, at - QPointF(0, dy), Qt::NoButton, Qt::LeftButton);
+        Send(canvas, QEvent::MouseButtonRelease, at - QPointF(0, 80), Qt::LeftButton, Qt::NoButton);
+        settle();
+    }
+    double cx() const { return (b->left_x + b->Right_x) / 2; }
+    double cy() const { return (b->left_y + b->Right_y) / 2; }
+    double unit() const { return (b->Right_y - b->left_y) / 20; }
+    Tpointdbl p(double i, double j) const { return {cx() + i * unit(), cy() + j * unit()}; }
+
+    // Lines through the corners, closed, of one operation.
+    void outline(std::initializer_list<Tpointdbl> corners)
+    {
+        Tdrawinp& s = *b->MyDraw1;
+        s.BeginOperation();
+        const std::vector<Tpointdbl> c(corners);
+        for (size_t i = 0; i < c.size(); ++i) {
+            const Tpointdbl a = c[i], e = c[(i + 1) % c.size()];
+            s.data_add(storetest::Line(a.x, a.y, e.x, e.y));
+        }
+        s.sakugaahan_kei(b->left_x, b->left_y, b->Right_x, b->Right_y, b->Fbairitu, false);
+        b->Paint_original(false);
+        settle();
+    }
+    void rangeAround()
+    {
+        clickAt(p(-9, -7));
+        clickAt(p(9, 7));
+    }
+    size_t count(ZuDrawType kind) const
+    {
+        size_t n = 0;
+        for (const Rdata& r : b->MyDraw1->Fdata)
+            n += r.ztyp == kind;
+        return n;
+    }
+    // The table waiting at the cursor is placed by a click, once.
+    void place()
+    {
+        const size_t copies = b->MyDraw1->FCopydata.size();
+        ASSERT_GT(copies, 0u);
+        ASSERT_EQ(b->FButonType, dtcopyMenseki);
+        const int before = figures();
+        clickAt(p(-15, 8));
+        EXPECT_EQ(figures(), before + static_cast<int>(copies));
+    }
+    void undo()
+    {
+        w->Action[1]->trigger(); // " Back  "
+        settle();
+    }
+
+    RFrameKioku kept;
+    RKomandSet2 keptSet2;
+    TcadBox* b = nullptr;
+};
+
+TEST_F(AreaPanelWindow, ASiteAreaClickedOnTwoTrianglesIsPutOutPlacedAndTakenBack)
+{
+    outline({p(-8, -2), p(-2, -2), p(-5, 4)});
+    outline({p(2, -2), p(8, -2), p(5, 3)});
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->SpeedButton1->isChecked()) << "三斜";
+    ASSERT_EQ(b->FButonType, dtSikichi);
+
+    for (const Tpointdbl& q : {p(-8, -2), p(-2, -2), p(-5, 4), p(2, -2), p(8, -2), p(5, 3)})
+        clickAt(q, Qt::RightButton);
+    ASSERT_NE(SikichiMenOf(*b), nullptr);
+    EXPECT_EQ(SikichiMenOf(*b)->Fichi, 2);
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled());
+    EXPECT_FALSE(w->Action[1]->isEnabled()) << "no Back while entries are pending";
+
+    panel->SpeedButton4->click(); // 結果出力
+    settle();
+    EXPECT_GT(figures(), drawn) << "the calculation is in the drawing";
+    place();
+    EXPECT_EQ(b->FButonType, dtSikichi) << "三斜 again";
+    EXPECT_TRUE(w->Action[1]->isEnabled());
+    EXPECT_FALSE(panel->SpeedButton4->isEnabled());
+
+    undo();
+    EXPECT_EQ(figures(), drawn) << "calculation and table go together";
+}
+
+TEST_F(AreaPanelWindow, TheCoordinateTableOfASelectedOutlineIsConfirmedByTheDragMenu)
+{
+    outline({p(-6, -4), p(6, -4), p(6, 4), p(-6, 4)});
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton35->click(); // 自動
+    panel->SpeedButton31->click(); // 座標
+    ASSERT_EQ(b->FButonType, dtHani);
+    rangeAround();
+    ASSERT_TRUE(panel->SpeedButton4->isEnabled()) << "the range was reported";
+
+    confirmByDrag(p(0, -9));
+    EXPECT_EQ(b->FButonType, dtcopyMenseki) << "確定 put the result out";
+    EXPECT_GE(count(DrMozi), 4u) << "the corners' labels";
+    place();
+    EXPECT_EQ(b->FButonType, dtHani) << "自動 selects the next outline";
+
+    undo();
+    EXPECT_EQ(figures(), drawn);
+}
+
+TEST_F(AreaPanelWindow, ARectanglesFloorAreaIsConfirmedByTheDragMenuAndPlaced)
+{
+    outline({p(-6, -4), p(6, -4), p(6, 4), p(-6, 4)});
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // □△面積
+    ASSERT_EQ(b->FButonType, dtYuka);
+    ASSERT_TRUE(panel->SpeedButton7->isChecked()) << "四角形";
+    for (const Tpointdbl& q : {p(-6, -4), p(6, -4), p(6, 4), p(-6, 4)})
+        clickAt(q, Qt::RightButton);
+    ASSERT_TRUE(panel->SpeedButton12->isEnabled());
+
+    confirmByDrag(p(0, -9));
+    EXPECT_EQ(b->FButonType, dtcopyMenseki);
+    EXPECT_GT(figures(), drawn) << "the sign and the dimensions";
+    place();
+    EXPECT_EQ(b->FButonType, dtYuka);
+    EXPECT_FALSE(panel->SpeedButton12->isEnabled());
+
+    undo();
+    EXPECT_EQ(figures(), drawn);
+}
+
+TEST_F(AreaPanelWindow, TheWallQuantityOfARangeIsPlacedAndTakenBack)
+{
+    outline({p(-6, -4), p(6, -4), p(6, 4), p(-6, 4)});
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton10->click(); // 壁量
+    ASSERT_FALSE(panel->SpeedButton9->isEnabled());
+    rangeAround();
+    ASSERT_TRUE(panel->SpeedButton9->isEnabled());
+    panel->SpeedButton9->click(); // 壁量計算
+    settle();
+    EXPECT_EQ(figures(), drawn + 8) << "a length and a multiplier per wall";
+    place();
+    EXPECT_EQ(b->FButonType, dtHani);
+    EXPECT_FALSE(panel->SpeedButton9->isEnabled());
+
+    undo();
+    EXPECT_EQ(figures(), drawn);
+}
+
+TEST_F(AreaPanelWindow, TheTotalLineLengthOfARangeIsPlacedAndTakenBack)
+{
+    outline({p(-6, -4), p(6, -4), p(6, 4), p(-6, 4)});
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton19->click(); // 集計
+    panel->SpeedButton22->click(); // 線長
+    EXPECT_EQ(KomandSet2.Syukei_Typ, TFrame22::Sentyou);
+    rangeAround();
+    ASSERT_TRUE(panel->SpeedButton20->isEnabled());
+    panel->SpeedButton20->click(); // 計算
+    settle();
+    place();
+    EXPECT_EQ(b->FButonType, dtHani);
+    bool total = false;
+    for (const Rdata& r : b->MyDraw1->Fdata)
+        if (r.ztyp == DrMozi)
+            total = total || b->MyDraw1->FStrList.value(r.s).contains(QStringLiteral("m"));
+    EXPECT_TRUE(total);
+
+    undo();
+    EXPECT_EQ(figures(), drawn);
+}
+
+} // namespace
+
+} // namespace area_panel_window_test
