@@ -49,6 +49,8 @@ QString ProgramFileWithExtension(const QString& extension)
     return ProgramFolder() + (dot > 0 ? name.first(dot) : name) + extension;
 }
 
+QString ProgramSettingsFile() { return ProgramFileWithExtension(QStringLiteral(".ini")); }
+
 bool IsOnOpticalDisc(const QString& folder)
 {
     const QStorageInfo info(folder);

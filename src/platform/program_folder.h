@@ -17,6 +17,9 @@ QString ProgramFileName();
 // (".ini"), in the program folder.
 QString ProgramFileWithExtension(const QString& extension);
 
+// The program's settings file: its name with ".ini", in the program folder.
+QString ProgramSettingsFile();
+
 // True when the folder lies on an optical disc (a file system of CD-ROMs
 // and DVDs), where nothing can be written.
 bool IsOnOpticalDisc(const QString& folder);

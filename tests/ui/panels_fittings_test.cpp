@@ -1,9 +1,12 @@
-// The fittings panel on a canvas: the mode it opens in (a greyed one gives
-// the signs, the remembered cell kept), the openings of the sign actions,
-// Space and the wheel past the greyed modes, "度", the text buttons and
-// "ｵｰﾄ", the registered texts from the settings file, the grid-line row's
-// notices; and from the main window: signs numbered by "ｵｰﾄ", numbered
-// grid-line signs across a range, and an arrow from the point panel.
+// The fittings panel on a canvas: the mode it opens in (the greyed finish
+// mode gives the next one, the remembered cell kept), the openings of the
+// sign actions, Space and the wheel past the greyed mode, "度", the text
+// buttons and "ｵｰﾄ", the registered texts from the settings file, the
+// grid-line row's notices, the plan and elevation rows with their dialogs
+// and measurements, the sign dialog's openers; and from the main window:
+// signs numbered by "ｵｰﾄ", numbered grid-line signs across a range, an
+// arrow from the point panel, and a plan and an elevation fitting set up
+// in their dialogs and placed.
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
@@ -20,7 +23,12 @@
 #include "platform/program_folder.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
+#include "ui/controls/picker_boxes.h"
+#include "ui/panels/panel_tools.h"
 #include "ui/dialogs/direct_input_dialog.h"
+#include "ui/dialogs/elevation_fitting_dialog.h"
+#include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/panels/fittings_panel.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/point_panel.h"
@@ -34,7 +42,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace panels_fittings_test {
 
@@ -42,9 +52,32 @@ namespace {
 
 using ui::TFrame32;
 
-// Pop-ups that answer the direct input from a script.
+// Pop-ups that answer the direct input and the fitting and sign dialogs
+// from a script.
 class ScriptedTextPopups : public uitest::ScriptedBasePointPopups {
 public:
+    int planCalls = 0, elevationCalls = 0;
+    // What the fitting dialogs do to the record and the canvas.
+    std::function<void(TcadBox&)> fittingAnswer;
+    void PlanFitting(QWidget*, TcadBox& canvas, int) override
+    {
+        ++planCalls;
+        if (fittingAnswer)
+            fittingAnswer(canvas);
+    }
+    void ElevationFitting(QWidget*, TcadBox& canvas, int) override
+    {
+        ++elevationCalls;
+        if (fittingAnswer)
+            fittingAnswer(canvas);
+    }
+    std::vector<SignPage> signPages;
+    SignChoice signAnswer;
+    SignChoice SignHook(QWidget*, TcadBox&, SignPage page, bool, int) override
+    {
+        signPages.push_back(page);
+        return signAnswer;
+    }
     QString answer;
     int directCalls = 0;
     QString preset;
@@ -100,6 +133,11 @@ protected:
         canvas.bus->flush();
         return p;
     }
+    static void typeAndEnter(QComboBox* b, const QString& text)
+    {
+        type(b, text);
+        enter(b);
+    }
     static void release(QWidget* w, Qt::MouseButton b)
     {
         QTest::mousePress(w, b);
@@ -112,7 +150,7 @@ protected:
 
 } // namespace
 
-TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
+TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheNextForTheGreyedFinish)
 {
     struct Case {
         const char* what;
@@ -121,11 +159,12 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
         Sbuttontype command;
     };
     const Case cases[] = {
-        {"first opening: plan is greyed", TFrame32::Plan, 0, 0, TFrame32::Sign, dtBuzaikotei},
+        {"first opening: plan", TFrame32::Plan, 0, 0, TFrame32::Plan, dtBuzaikotei},
+        {"elevation", TFrame32::Elevation, 0, 0, TFrame32::Elevation, dtBuzaikotei2},
         {"remembered finish schedule", TFrame32::Finish, 0, 0, TFrame32::Finish, dtNo},
         {"remembered grid-line signs", TFrame32::GridSigns, 0, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the grid-line action", TFrame32::Sign, 1, 0, TFrame32::GridSigns, dtiikatufugo},
-        {"the grid-line action from a greyed mode", TFrame32::Plan, 1, 0, TFrame32::GridSigns, dtiikatufugo},
+        {"the grid-line action from the plan", TFrame32::Plan, 1, 0, TFrame32::GridSigns, dtiikatufugo},
         {"the sign action", TFrame32::GridSigns, 0, 1, TFrame32::Sign, dtBuzaikotei},
         {"both flags: grid-line signs", TFrame32::Sign, 1, 1, TFrame32::GridSigns, dtiikatufugo},
     };
@@ -136,14 +175,15 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
         EXPECT_EQ(box().FButonType, c.command) << c.what;
         const uint8_t after = c.torifugo_iko && !c.fugo_iko ? TFrame32::Sign : c.remembered;
         EXPECT_EQ(kioku[25], after) << c.what;
-        EXPECT_FALSE(p->SpeedButton1->isEnabled());
-        EXPECT_FALSE(p->SpeedButton3->isEnabled());
+        EXPECT_TRUE(p->SpeedButton1->isEnabled());
+        EXPECT_TRUE(p->SpeedButton3->isEnabled());
         EXPECT_TRUE(p->SpeedButton15->isEnabled());
         EXPECT_FALSE(p->SpeedButton2->isVisible());
-        EXPECT_FALSE(p->SpeedButton14->isEnabled()) << "the sign dialog is not there";
+        EXPECT_TRUE(p->SpeedButton14->isEnabled());
+        EXPECT_TRUE(p->SpeedButton24->isEnabled());
         EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "no range to confirm";
     }
-    kioku[25] = TFrame32::Plan;
+    kioku[25] = TFrame32::Sign;
     open();
     EXPECT_EQ(box().SunPo.Buzaityp, 90);
     EXPECT_EQ(BuzaiSettei.BuzaiKiten, 4);
@@ -152,10 +192,15 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheSignsForAGreyedOne)
     EXPECT_TRUE(box().SunPo.SyoukyoTyp.test(SakSen));
 }
 
-TEST_F(FittingsPanel, SpaceAndTheWheelPassOverTheGreyedModes)
+TEST_F(FittingsPanel, SpaceAndTheWheelWalkTheModes)
 {
     auto p = open();
-    ASSERT_EQ(p->Modes().Current(), TFrame32::Sign);
+    ASSERT_EQ(p->Modes().Current(), TFrame32::Plan);
+    // Space in the width box, then in the boxes of the rows that follow.
+    QTest::keyClick(p->ComboCalc2->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Elevation);
+    QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Sign);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
     EXPECT_EQ(kioku[25], TFrame32::GridSigns);
@@ -163,21 +208,150 @@ TEST_F(FittingsPanel, SpaceAndTheWheelPassOverTheGreyedModes)
     EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
     EXPECT_EQ(kioku[25], TFrame32::Finish);
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Sign);
-    wheelOver(*p, *barArea, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
-    wheelOver(*p, *barArea, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish);
-    wheelOver(*p, *barArea, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "the end pressed again";
-    wheelOver(*p, *barArea, 2);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "too small a turn";
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Plan) << "round to the first";
     wheelOver(*p, *barArea, 120);
-    EXPECT_EQ(p->Modes().Current(), TFrame32::GridSigns);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Plan) << "the end pressed again";
+    wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Elevation);
+    wheelOver(*p, *barArea, -2);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Elevation) << "too small a turn";
+    for (int i = 0; i < 4; ++i)
+        wheelOver(*p, *barArea, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame32::Finish) << "the last, pressed again";
+}
+
+TEST_F(FittingsPanel, ThePlanAndElevationRowsPlaceTheKindOfTheirDialog)
+{
+    RFirstData15.W = 1600;
+    box().SunPo.Buzaityp = 90;
+    kioku[25] = TFrame32::Plan;
+    auto p = open();
+    EXPECT_EQ(box().SunPo.Buzaityp, 61) << "a sign kind gives the first plan kind";
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("1600"));
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton10));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton4));
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton9));
+    EXPECT_FALSE(ui::InStrip(p->ComboBCalc1));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton17)) << "kind 61 is not mirrored";
+
+    // The dialog chose a swing door, mirrored, and OK.
+    popups.fittingAnswer = [](TcadBox& c) {
+        c.SunPo.Buzaityp = 64;
+        RFirstData15.W = 900;
+        RFirstData15.H_Hanten = 1;
+        c.FButonType = dtBuzaikotei;
+    };
+    QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(popups.planCalls, 1);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("900"));
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton17));
+    EXPECT_TRUE(p->SpeedButton17->isChecked());
+    EXPECT_FALSE(p->SpeedButton9->isChecked()) << "one of the group down";
+    QTest::mouseClick(p->SpeedButton11, Qt::LeftButton);
+    EXPECT_EQ(RFirstData15.WakuSoNa, 1);
+    EXPECT_FALSE(p->SpeedButton17->isChecked());
+    EXPECT_EQ(RFirstData15.H_Hanten, 1) << "the button's look only";
+    typeAndEnter(p->ComboCalc2, QStringLiteral("800+5"));
+    EXPECT_EQ(RFirstData15.W, 805);
+
+    // Elevation: the kind becomes 51 from a plan kind; Cancel leaves no command.
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(box().SunPo.Buzaityp, 51);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_TRUE(ui::InStrip(p->ComboBCalc1));
+    EXPECT_FALSE(ui::InStrip(p->ComboCalc2));
+    EXPECT_FALSE(ui::InStrip(p->SpeedButton9));
+    popups.fittingAnswer = [](TcadBox& c) {
+        RFirstData15.H = 2000;
+        c.FButonType = dtNo;
+    };
+    QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(popups.elevationCalls, 1);
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("805,2000"));
+    EXPECT_EQ(box().FButonType, dtNo);
+
+    // The base point box and "基点".
+    p->CombopiBox1->setCurrentIndex(2);
+    p->CombopiBox1->Change();
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 2);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
+    QTest::mouseClick(p->SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(BuzaiSettei.BuzaiKiten, 4);
+}
+
+TEST_F(FittingsPanel, AMeasurementFillsTheWidthOrTheWidthAndHeight)
+{
+    box().FGrupe_Scale[box().FWriteGrupe_No & 15] = 50;
+    kioku[25] = TFrame32::Elevation;
+    auto p = open();
+    QTest::mouseClick(p->SpeedButton12, Qt::LeftButton);
+    EXPECT_EQ(box().FButonType, dtDrafRen);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 16);
+    RFirstData3.HWaku_B = 36;
+    RFirstData3.HWaku_H = 38;
+    box().PostNotification(canvas_notice::StepDone);
+    canvas.bus->flush();
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("1800,1900"));
+    EXPECT_EQ(RFirstData15.W, 1800);
+    EXPECT_EQ(RFirstData15.H, 1900);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 0);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+
+    QTest::mouseClick(p->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(p->SpeedButton12, Qt::LeftButton);
+    EXPECT_EQ(KomandSet1.DrafRenTyp, 18);
+    RFirstData15.W = 2450; // the plan's measure goes into the record itself
+    box().PostNotification(canvas_notice::StepDone);
+    canvas.bus->flush();
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("2450"));
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
+
+    // In the sign mode a measurement's notice changes nothing.
+    QTest::mouseClick(p->SpeedButton13, Qt::LeftButton);
+    RFirstData15.W = 10;
+    box().PostNotification(canvas_notice::StepDone);
+    canvas.bus->flush();
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("2450"));
+}
+
+TEST_F(FittingsPanel, TheSignDialogOpensForSignsAndGridLinesAndReloadsTheLists)
+{
+    QTemporaryDir dir;
+    platform::ProgramFolderOverride folder(dir.path());
+    kioku[25] = TFrame32::Sign;
+    auto p = open(0, 0, true);
+    EXPECT_EQ(p->ComboBox1->count(), 0);
+    {
+        platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+        ini.writeString(QStringLiteral("TateFugo"), QStringLiteral("A_mei"), QStringLiteral("W1;W2;"));
+        ASSERT_TRUE(ini.updateFile());
+    }
+    popups.signAnswer = {false, false};
+    QTest::mouseClick(p->SpeedButton14, Qt::LeftButton);
+    EXPECT_EQ(box().FButonType, dtNo) << "cancelled: no command";
+    EXPECT_EQ(p->ComboBox1->count(), 0) << "the registration page was not visited";
+    popups.signAnswer = {true, true};
+    RFirstData5.Fugo_a_str = QStringLiteral("D1");
+    QTest::mouseClick(p->SpeedButton14, Qt::LeftButton);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
+    EXPECT_EQ(p->ComboBox1->count(), 2);
+    EXPECT_EQ(p->ComboBox4->count(), 2) << "once each";
+    EXPECT_EQ(p->SpeedButton18->text(), QStringLiteral("D1"));
+
+    QTest::mouseClick(p->SpeedButton21, Qt::LeftButton);
+    popups.signAnswer = {true, false};
+    QTest::mouseClick(p->SpeedButton24, Qt::LeftButton);
+    EXPECT_EQ(box().SunPo.Buzaityp, 95);
+    EXPECT_EQ(box().FButonType, dtiikatufugo) << "the range selection goes on";
+    EXPECT_EQ(popups.signPages, (std::vector<ui::PanelPopups::SignPage>{
+                                    ui::PanelPopups::SignPage::Sign, ui::PanelPopups::SignPage::Sign,
+                                    ui::PanelPopups::SignPage::GridSigns}));
 }
 
 TEST_F(FittingsPanel, TheQuarterTurnAndTheAngleBox)
 {
+    kioku[25] = TFrame32::Sign;
     auto p = open();
     struct Case {
         double from, want;
@@ -438,6 +612,51 @@ TEST_F(SignsFromTheWindow, GridLineSignsOnTheLinesOfARange)
     settle();
     EXPECT_EQ(texts(), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(Frame_Kioku[25], 0) << "the grid-line action keeps the remembered mode";
+}
+
+TEST_F(SignsFromTheWindow, APlanAndAnElevationFittingFromTheirDialogsArePlaced)
+{
+    TFrame32* p = openFittings(58);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton1, Qt::LeftButton);
+    ASSERT_EQ(box().FButonType, dtBuzaikotei);
+    uitest::WhenShown<ui::TFmtategu5>([](ui::TFmtategu5& d) {
+        d.ComboBox1->setCurrentIndex(0);
+        d.ComboBox1Change();
+        d.Button1->click();
+    });
+    QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei);
+    EXPECT_EQ(box().SunPo.Buzaityp, 61);
+    const Tpointdbl m = middle();
+    clickCanvas(pixel(m.x, m.y));
+    settle();
+    ASSERT_EQ(figures(), 22);
+    int marked = 0, pen3 = 0;
+    for (const Rdata& r : box().MyDraw1->Fdata) {
+        marked += r.sflg2 == 0x9000;
+        pen3 += r.col == 3;
+    }
+    EXPECT_EQ(marked, 22) << "every line of the fitting is left alone by the envelope";
+    EXPECT_GT(pen3, 0) << "the fitting lines in the fitting pen";
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole fitting";
+
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+    uitest::WhenShown<ui::TFmtategu4>([](ui::TFmtategu4& d) {
+        d.ComboBox1->setCurrentIndex(0);
+        emit d.ComboBox1->activated(0);
+        d.Button3->click();
+    });
+    QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 51);
+    clickCanvas(pixel(m.x, m.y));
+    settle();
+    EXPECT_EQ(figures(), 16);
 }
 
 TEST_F(SignsFromTheWindow, AnArrowAtALinesEndFromThePointPanel)

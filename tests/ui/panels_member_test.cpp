@@ -26,6 +26,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace panels_member_test {
 
@@ -106,6 +107,20 @@ public:
     }
     int connectionCalls = 0;
 
+    // The hook dialog: the kind and sizes it "chose", or a cancel.
+    bool hookAnswer = true;
+    std::vector<SignPage> signPages;
+    SignChoice SignHook(QWidget*, TcadBox& canvas, SignPage page, bool, int) override
+    {
+        signPages.push_back(page);
+        if (hookAnswer) {
+            canvas.SunPo.Buzaityp = 92;
+            canvas.SunPo.SB = 88;
+            canvas.SunPo.SH = 330;
+        }
+        return {hookAnswer, false};
+    }
+
     bool timberAnswer = true;
     int timberCalls = 0;
     int frameCalls = 0;
@@ -158,15 +173,15 @@ protected:
     platform::MessageBoxRecorder messages;
 };
 
-TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
+TEST_F(MemberPanel, OpensInTheKeptKindWithEveryKindToChoose)
 {
     auto p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
-    EXPECT_FALSE(p->SpeedButton18->isEnabled()) << "ﾌｯｸ";
     for (QToolButton* b : {p->SpeedButton1, p->SpeedButton7, p->SpeedButton2, p->SpeedButton9,
-                           p->SpeedButton11, p->SpeedButton19, p->SpeedButton20})
+                           p->SpeedButton11, p->SpeedButton18, p->SpeedButton19,
+                           p->SpeedButton20})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 
     p->SpeedButton2->click();
@@ -176,8 +191,12 @@ TEST_F(MemberPanel, OpensInTheKeptKindAndOnlyTheBuiltKindsCanBeChosen)
     EXPECT_EQ(p->Kinds().Current(), TFrame28::StairPlan) << "the kind outlives the panel";
     EXPECT_TRUE(ui::InStrip(p->SpeedButton24)) << "the stair plan's layout shows 反転";
 
-    // A kind kept that cannot be chosen opens the steel kind.
-    kioku[19] = TFrame28::Hook;
+    kioku[19] = TFrame28::Connection;
+    p = open();
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Connection);
+
+    // A kept value that stands for no kind opens the steel kind.
+    kioku[19] = TFrame28::Splice + 1;
     p = open();
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Steel);
 }
@@ -332,12 +351,13 @@ TEST_F(MemberPanel, SpaceWalksTheKindsUntilAMemberIsChosenThenTheAngle)
 {
     auto p = open();
     p->ComboCalc1->setFocus();
-    const TFrame28::Kind order[] = {TFrame28::RC, TFrame28::Timber, TFrame28::Rahmen,
-                                    TFrame28::Connection, TFrame28::Splice, TFrame28::StairPlan,
+    const TFrame28::Kind order[] = {TFrame28::RC,         TFrame28::Timber, TFrame28::Rahmen,
+                                    TFrame28::Hook,       TFrame28::Connection,
+                                    TFrame28::Splice,     TFrame28::StairPlan,
                                     TFrame28::Steel};
     for (TFrame28::Kind k : order) {
         QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
-        EXPECT_EQ(p->Kinds().Current(), k) << "past the kinds that wait, and round";
+        EXPECT_EQ(p->Kinds().Current(), k) << "and round";
     }
 
     p->SpeedButton3->click();
@@ -365,6 +385,9 @@ TEST_F(MemberPanel, TheWheelOverTheBarStepsTheBuiltKindsWithoutWrapping)
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Timber);
     wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Rahmen);
+    wheelOver(*p, *barArea, -3);
+    EXPECT_EQ(p->Kinds().Current(), TFrame28::Hook);
     wheelOver(*p, *barArea, -3);
     EXPECT_EQ(p->Kinds().Current(), TFrame28::Connection);
     wheelOver(*p, *barArea, -3);
@@ -459,6 +482,37 @@ TEST_F(MemberPanel, TheMirrorOfSteelAndTheStockOfTheMember)
 
     p->SpeedButton26->click();
     EXPECT_EQ(popups.copyCalls, 1);
+}
+
+TEST_F(MemberPanel, TheHookFromItsDialogIsPlacedAndTurnedOverByTheMirror)
+{
+    auto p = open();
+    p->SpeedButton18->click();
+    EXPECT_EQ(kioku[19], TFrame28::Hook);
+    EXPECT_FALSE(p->CombopiBox1->isEnabled());
+    EXPECT_FALSE(p->Label2->isEnabled());
+    EXPECT_TRUE(p->ComboCalc1->isEnabled());
+    EXPECT_TRUE(ui::InStrip(p->SpeedButton24));
+
+    popups.hookAnswer = false;
+    p->SpeedButton3->click();
+    EXPECT_EQ(box().FButonType, dtNo) << "cancelled: nothing to place";
+    popups.hookAnswer = true;
+    p->SpeedButton3->click();
+    ASSERT_EQ(popups.signPages.size(), 2u);
+    EXPECT_EQ(popups.signPages[1], ui::PanelPopups::SignPage::Hook);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei2);
+    EXPECT_EQ(box().SunPo.Buzaityp, 92);
+
+    // "反転" turns the hook over and back.
+    p->SpeedButton24->click();
+    EXPECT_EQ(box().SunPo.Buzaityp, 94);
+    p->SpeedButton24->click();
+    EXPECT_EQ(box().SunPo.Buzaityp, 92);
+
+    const int32_t before = figures();
+    clickAt(100, 50);
+    EXPECT_GT(figures(), before) << "the hook is placed";
 }
 
 TEST_F(MemberPanel, TheTimberSectionFromItsDialogOrFromAMeasure)

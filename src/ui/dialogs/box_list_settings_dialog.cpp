@@ -121,8 +121,6 @@ bool RefillsMemo(const BoxNode& b)
     return std::string_view(b.key) == "insatu_com" && b.slot == 1;
 }
 
-QString BoxListFile() { return platform::ProgramFileWithExtension(QStringLiteral(".ini")); }
-
 constexpr int kBoxNodeRole = Qt::UserRole;     // index into kBoxNodes, -1 for a command node
 constexpr int kNodeIndexRole = Qt::UserRole + 1; // the node's display index
 
@@ -236,7 +234,7 @@ void TCmblst1::suchi_default_set() { MystrData.combo_data_default(); }
 
 void TCmblst1::suchi_data_load()
 {
-    const platform::IniFile ini(BoxListFile());
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     // Without a complete store the built-in one is taken.
     MystrData.LoadSettingValue(ini.readString(QStringLiteral("dmenu"), QStringLiteral("suchibox_data")));
 }
@@ -245,7 +243,7 @@ void TCmblst1::suchi_data_save()
 {
     if (!writable_)
         return;
-    platform::IniFile ini(BoxListFile());
+    platform::IniFile ini(platform::ProgramSettingsFile());
     ini.writeString(QStringLiteral("dmenu"), QStringLiteral("suchibox_data"), MystrData.SettingValue());
     SaveSettingsFile(ini);
 }

@@ -32,8 +32,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Clip_set");
 
-QString SettingsFile() { return platform::ProgramFileWithExtension(QStringLiteral(".ini")); }
-
 // One key of "Clip_set" and the setting it holds: a list index (with the
 // list's length), a number shown in a value box (with its default, and what
 // a box that holds no number is written as), or a flag.
@@ -322,7 +320,7 @@ void TFexel1::SetSettings(const ClipTableSettings& s)
 
 void TFexel1::Clip_Yomi()
 {
-    const platform::IniFile ini(SettingsFile());
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     SetSettings(ReadClipSettings(ini));
 }
 
@@ -330,7 +328,7 @@ bool TFexel1::Clip_Hozon()
 {
     if (!writable_)
         return false;
-    platform::IniFile ini(SettingsFile());
+    platform::IniFile ini(platform::ProgramSettingsFile());
     WriteClipSettings(ini, Settings());
     return SaveSettingsFile(ini);
 }

@@ -352,7 +352,7 @@ bool TsunpoSet::StartValuesClick()
     std::array<double, 5> v{};
     ReadNumbers(v, false);
     const RSunpoSettei s = Collect(v);
-    platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    platform::IniFile ini(platform::ProgramSettingsFile());
     const QString section = QStringLiteral("SunpoSet");
     auto integer = [&](const char* key, int value) {
         ini.writeString(section, QString::fromLatin1(key), QString::number(value));

@@ -698,7 +698,7 @@ void TShelview::Setei_Copy()
 
 void TShelview::Ini_Read()
 {
-    const platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     ReadPreviewSettings(ini, *cadBox2_);
 }
 

@@ -45,8 +45,6 @@ constexpr int kPens = 10;
 const QString kDataFilter = QStringLiteral("仕上げﾌｧｲﾙ (*.sdt)");
 const QString kTextFilter = QStringLiteral("テキストファイル（txt） (*.txt)");
 
-QString SettingsFileName() { return platform::ProgramFileWithExtension(QStringLiteral(".ini")); }
-
 QComboBox* EntryBox(QWidget* parent, int maxChars, bool imeOpen)
 {
     auto* b = new QComboBox(parent);
@@ -555,7 +553,7 @@ void TFsiage1::SpeedButton4Click()
     if (!writable_)
         return;
     Settei_Hozon();
-    platform::IniFile ini(SettingsFileName());
+    platform::IniFile ini(platform::ProgramSettingsFile());
     members::WriteSiageSettei(ini, SiageSettei, Titles());
     SaveSettingsFile(ini);
 }
@@ -564,7 +562,7 @@ void TFsiage1::SpeedButton7Click()
 {
     if (!writable_)
         return;
-    const platform::IniFile ini(SettingsFileName());
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     members::ReadSiageSettei(ini, SiageSettei);
     const members::SiageTitles titles = members::ReadSiageTitles(ini);
     for (int c = 0; c < 10; ++c)
@@ -702,7 +700,7 @@ void TFsiage1::Ini_Yomi()
 {
     if (!writable_)
         return;
-    const platform::IniFile ini(SettingsFileName());
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     const members::SiageTitles titles = members::ReadSiageTitles(ini);
     for (int c = 0; c < 10; ++c)
         StringGrid1->item(0, c)->setText(titles[static_cast<size_t>(c)]);
@@ -715,7 +713,7 @@ void TFsiage1::Ini_Hozon()
 {
     if (!writable_)
         return;
-    platform::IniFile ini(SettingsFileName());
+    platform::IniFile ini(platform::ProgramSettingsFile());
     members::WriteSiageWordLists(ini, WordLists());
     SaveSettingsFile(ini);
 }

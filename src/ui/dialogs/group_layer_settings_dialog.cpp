@@ -728,13 +728,13 @@ void TFsetei2::SpeedButton5Click()
     ReadCommandGrid();
     if (!WriteRegistered())
         platform::MessageDlg(QStringLiteral("設定ファイルに書き込めませんでした。\n%1")
-                                 .arg(platform::ProgramFileWithExtension(QStringLiteral(".ini"))),
+                                 .arg(platform::ProgramSettingsFile()),
                              platform::MsgKind::Error, platform::MbOK);
 }
 
 bool TFsetei2::WriteRegistered()
 {
-    platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    platform::IniFile ini(platform::ProgramSettingsFile());
     for (int g = 0; g < kGroups; ++g) {
         const size_t k = static_cast<size_t>(g);
         const QString text = CtrlGrid1->Cells(kScaleCol, g + 1);
@@ -786,7 +786,7 @@ void TFsetei2::SpeedButton8Click()
 void TFsetei2::LoadRegistered()
 {
     LeaveCells();
-    const platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     for (int g = 0; g < kGroups; ++g) {
         const double scale = StrToFloatDef(ini.readString("G_scale", "scale" + N(g + 1)), 100.0);
         SetScaleCell(g, FloatToStr(scale));

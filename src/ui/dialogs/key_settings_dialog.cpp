@@ -126,8 +126,6 @@ QString KeyRowText(int row)
     return row == kKeySpaceRow ? QStringLiteral("space") : QStringLiteral("F%1").arg(row);
 }
 
-QString KeySetFile() { return platform::ProgramFileWithExtension(QStringLiteral(".ini")); }
-
 TCtrlGrid* MakeKeyGrid(QWidget* parent, int cols, int rows, const QStringList& colTitles,
                    const QStringList& rowTitles, std::initializer_list<int> widths)
 {
@@ -414,7 +412,7 @@ void TFkey1::key_set_write()
 {
     if (!writable_)
         return;
-    platform::IniFile ini(KeySetFile());
+    platform::IniFile ini(platform::ProgramSettingsFile());
     const QString section = QStringLiteral("Key_Set");
     int n = 0;
     for (QAction* a : actions_) {

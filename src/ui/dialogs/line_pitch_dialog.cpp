@@ -276,7 +276,7 @@ bool Tsendot::Button6Click()
     Pitches p;
     if (!ReadGrids(p))
         return false;
-    const QString file = platform::ProgramFileWithExtension(QStringLiteral(".ini"));
+    const QString file = platform::ProgramSettingsFile();
     platform::IniFile ini(file);
     for (int typ = 2; typ <= 9; ++typ) {
         const QString n = QString::number(typ);

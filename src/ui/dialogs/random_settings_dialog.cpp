@@ -60,8 +60,6 @@ uint8_t CellByte(const QString& text, uint8_t fallback)
     return static_cast<uint8_t>(std::clamp<int32_t>(v, 0, 255));
 }
 
-QString SettingsFile() { return platform::ProgramFileWithExtension(QStringLiteral(".ini")); }
-
 } // namespace
 
 TFrandam1::TFrandam1(QWidget* owner, const TcadBox& canvas, bool writable)
@@ -144,7 +142,7 @@ void TFrandam1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 
 void TFrandam1::FormCreate()
 {
-    const platform::IniFile ini(SettingsFile());
+    const platform::IniFile ini(platform::ProgramSettingsFile());
     for (int i = 0; i < SetCount; ++i)
         MyRandom[static_cast<size_t>(i)] = ReadRandomSet(ini, i);
     // A set number the dialog has no tab for opens on the first set.
@@ -232,7 +230,7 @@ bool TFrandam1::Button1Click()
     // The set chosen is in use from now on, whether or not it can be stored.
     RandomSettei = set;
     if (writable_) {
-        platform::IniFile ini(SettingsFile());
+        platform::IniFile ini(platform::ProgramSettingsFile());
         ini.writeString(QStringLiteral("Random_set"), QStringLiteral("NO"),
                         QString::number(current_));
         for (int i = 0; i < SetCount; ++i)

@@ -211,7 +211,7 @@ void TFstock1::Button3Click()
     if (!writable_)
         return;
     SStock_set = Code();
-    platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
+    platform::IniFile ini(platform::ProgramSettingsFile());
     ini.writeString(QStringLiteral("dmenu"),
                     Ryzu_han ? QStringLiteral("Ryzukei_set") : QStringLiteral("Stock_set"),
                     QString::number(SStock_set));

@@ -209,7 +209,7 @@ bool TFMozi_set1::WriteStartValues(const std::function<void(platform::IniFile&)>
 {
     if (!writable_)
         return false;
-    const QString file = platform::ProgramFileWithExtension(QStringLiteral(".ini"));
+    const QString file = platform::ProgramSettingsFile();
     platform::IniFile ini(file);
     set(ini);
     if (ini.updateFile())

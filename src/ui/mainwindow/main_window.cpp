@@ -267,7 +267,7 @@ bool TFRycad1::WritableCheck(const QString& path)
 
 QString TFRycad1::SettingsFileName()
 {
-    return platform::ProgramFileWithExtension(QStringLiteral(".ini"));
+    return platform::ProgramSettingsFile();
 }
 
 void TFRycad1::ShowScaleOfWriteGroup()

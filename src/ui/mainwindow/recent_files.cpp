@@ -46,7 +46,7 @@ void TFileNameKeep::SetIniFileName()
 {
     // The main settings file: the program file's name with ".ini" in the
     // program folder.
-    FIniFileName = platform::ProgramFileWithExtension(QStringLiteral(".ini"));
+    FIniFileName = platform::ProgramSettingsFile();
 }
 
 void TFileNameKeep::LoadNames()

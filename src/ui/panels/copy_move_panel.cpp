@@ -14,6 +14,7 @@
 #include "kernel/strings.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "ui/controls/layer_bar.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/controls/pair_value_box.h"

@@ -2,6 +2,7 @@
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/clip_stock.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
@@ -9,13 +10,16 @@
 #include "kernel/token_strings.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
+#include "platform/clipboard.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/sign_hook_dialog.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/placement_parameters.h"
@@ -41,6 +45,18 @@ constexpr int kFittingModeCell = 25; // MenuKioku entry 25
 
 constexpr uint8_t kFittingSignKind = 90;
 constexpr uint8_t kGridSignKind = 95;
+constexpr uint8_t kFirstPlanKind = 61, kLastPlanKind = 80;
+constexpr uint8_t kFirstElevationKind = 51, kLastElevationKind = 60;
+// Continuous drawing: a distance measured for the plan (into the width) or
+// a width and height for the elevation.
+constexpr uint8_t kPlanMeasureDrawType = 18, kElevationMeasureDrawType = 16;
+
+// The plan kinds that can be mirrored: the swing doors, the automatic
+// single door and the single sliding door.
+bool MirroredPlanKind(uint8_t kind)
+{
+    return kind == 63 || kind == 64 || kind == 65 || kind == 73 || kind == 77;
+}
 
 // The order of Space and of the wheel, left to right; the greyed modes are
 // passed over.
@@ -80,10 +96,7 @@ QString FittingCaption(const QString& text) { return text.isEmpty() ? QStringLit
 
 } // namespace
 
-bool TFrame32::ModeBuilt(Mode mode)
-{
-    return mode == Sign || mode == GridSigns || mode == Section || mode == Finish;
-}
+bool TFrame32::ModeBuilt(Mode /*mode*/) { return true; }
 
 TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko, QWidget* parent)
     : CommandPanel(std::move(context), parent), fugo_iko_(fugo_iko), torifugo_iko_(torifugo_iko),
@@ -141,10 +154,29 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     SpeedButton29 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
     SpeedButton16 = FittingRowButton(ScrollBox1, u"作成", u"|仕上げ表作成");
 
+    SpeedButton10 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
+    SpeedButton4 = FittingRowButton(ScrollBox1, u"作成", u"|建具作成");
+    SpeedButton8 = FittingRowButton(ScrollBox1, u"基点", u"");
+    CombopiBox1 = new TCombopiBox(ScrollBox1);
+    for (int i = 0; i < 9; ++i)
+        CombopiBox1->addItem(QStringLiteral(" "));
+    CombopiBox1->setMaxVisibleItems(10);
+    CombopiBox1->setFixedWidth(44);
+    PanelHint(CombopiBox1, u"|基準点変更");
+    SpeedButton9 = FittingRowButton(ScrollBox1, u"枠外", u"|枠外を基準");
+    SpeedButton11 = FittingRowButton(ScrollBox1, u"枠内", u"|枠内を基準");
+    SpeedButton12 = FittingRowButton(ScrollBox1, u"測定", u"|図面内の距離測定");
+    SpeedButton31 = FittingRowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
+    SpeedButton17 = FittingRowButton(ScrollBox1, u"反転", u"");
+    for (QToolButton* b : {SpeedButton9, SpeedButton11, SpeedButton17})
+        b->setCheckable(true);
+    SpeedButton9->setChecked(true);
+
     ComboBCalc1 = new TComboBCalc(ScrollBox1);
     ComboBCalc1->setEditText(QStringLiteral("0,0"));
     ComboBCalc1->FWenter = true;
     ComboBCalc1->Fzerokyohi = true;
+    ComboBCalc1->setFixedWidth(90);
     PanelHint(ComboBCalc1, u"|建具幅、高さ（mm）");
     ComboCalc2 = new TComboCalc(ScrollBox1);
     ComboCalc2->setEditText(QStringLiteral("0"));
@@ -155,9 +187,6 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
         if (!qobject_cast<QComboBox*>(w))
             w->adjustSize();
 
-    // The sign dialog behind "作成" and "設定" comes with the fittings.
-    SpeedButton14->setEnabled(false);
-    SpeedButton24->setEnabled(false);
     SpeedButton22->setEnabled(false);
 
     const std::array<std::pair<Mode, QToolButton*>, 6> modeButtons{{
@@ -216,6 +245,35 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     QObject::connect(SpeedButton28, &QToolButton::clicked, this,
                      [](bool down) { RFirstData5.Fugo_senkakudo = down ? 1 : 0; });
     QObject::connect(SpeedButton32, &QToolButton::clicked, this, [this](bool down) { Reverse(down); });
+    QObject::connect(SpeedButton10, &QToolButton::clicked, this, [this] { CreatePlan(); });
+    QObject::connect(SpeedButton4, &QToolButton::clicked, this, [this] { CreateElevation(); });
+    QObject::connect(SpeedButton14, &QToolButton::clicked, this, [this] { CreateSign(); });
+    QObject::connect(SpeedButton24, &QToolButton::clicked, this, [this] { GridSettings(); });
+    QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] {
+        {
+            const QSignalBlocker quiet(CombopiBox1);
+            CombopiBox1->setCurrentIndex(4);
+        }
+        BasePointChanged();
+    });
+    CombopiBox1->OnChange = [this](QObject*) { BasePointChanged(); };
+    CombopiBox1->FQubuClick = [this](QObject*) { kiten_r_hen(); };
+    QObject::connect(CombopiBox1, &QComboBox::activated, this, [this](int) { SizeBox()->setFocus(); });
+    QObject::connect(SpeedButton9, &QToolButton::clicked, this, [this] {
+        FrameGroupDown(SpeedButton9->isChecked() ? SpeedButton9 : nullptr);
+        RFirstData15.WakuSoNa = 0;
+    });
+    QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this] {
+        FrameGroupDown(SpeedButton11->isChecked() ? SpeedButton11 : nullptr);
+        RFirstData15.WakuSoNa = 1;
+    });
+    QObject::connect(SpeedButton17, &QToolButton::clicked, this, [this] {
+        const bool down = SpeedButton17->isChecked();
+        FrameGroupDown(down ? SpeedButton17 : nullptr);
+        RFirstData15.H_Hanten = down ? 1 : 0;
+    });
+    QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this] { Measure(); });
+    QObject::connect(SpeedButton31, &QToolButton::clicked, this, [this] { ToStock(); });
     QObject::connect(SpeedButton29, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas) {
             const PanelHost& host = Context().host;
@@ -224,7 +282,7 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this] { FinishClick(); });
     BindBoxes();
-    for (QWidget* w : {ScrollBox1, ScrollBox2})
+    for (QWidget* w : {ScrollBox1, ScrollBox2, static_cast<QWidget*>(CombopiBox1)})
         w->installEventFilter(this);
     LayOutRow(Row::Sign);
 }
@@ -252,6 +310,21 @@ void TFrame32::BindBoxes()
     angle.space = [this] { modes_.SpaceStep(); };
     angle.keypadKeepsWenter = true;
     BindSingleBox(*this, *ComboCalc1, angle, nullptr);
+
+    SingleBoxReactions width;
+    width.store = [](double v) { RFirstData15.W = v; };
+    width.space = [this] { modes_.SpaceStep(); };
+    // The box's right click has no step of its own here.
+    width.rightClick = [] {};
+    BindSingleBox(*this, *ComboCalc2, width, nullptr);
+    PairBoxReactions size;
+    size.store = [](double w, double h) {
+        RFirstData15.W = w;
+        RFirstData15.H = h;
+    };
+    size.space = [this] { modes_.SpaceStep(); };
+    size.rightClick = [] {};
+    BindPairBox(*this, *ComboBCalc1, size, nullptr);
 }
 
 void TFrame32::Prepare()
@@ -269,10 +342,12 @@ void TFrame32::Prepare()
 
 void TFrame32::Started()
 {
-    SpeedButton30->setChecked(RFirstData5.auto_nanba);
+    FrameGroupDown(RFirstData15.WakuSoNa == 1 ? SpeedButton11 : SpeedButton9);
     CommitValue(ComboCalc2, RFirstData15.W);
+    CommitPair(ComboBCalc1, RFirstData15.W, RFirstData15.H);
+    SpeedButton30->setChecked(RFirstData5.auto_nanba);
     const uint8_t kept = (*Context().kioku)[kFittingModeCell];
-    const int remembered = kept <= GridSigns ? kept : Plan;
+    const int remembered = kept <= GridSigns ? int(kept) : int(Plan);
     // A greyed mode gives the next one that can be chosen; the cell keeps
     // the mode the user chose last.
     keepRemembered_ = !ModeBuilt(static_cast<Mode>(remembered));
@@ -282,6 +357,10 @@ void TFrame32::Started()
     SpeedButton28->setChecked(RFirstData5.Fugo_senkakudo == 1);
     SpeedButton32->setChecked(RFirstData5.Fugo_muki == 1);
     SpeedButton32->setText(RFirstData5.Fugo_muki == 1 ? QStringLiteral("←↓") : QStringLiteral("→↑"));
+    {
+        const QSignalBlocker quiet(CombopiBox1);
+        CombopiBox1->setCurrentIndex(BuzaiSettei.BuzaiKiten <= 8 ? BuzaiSettei.BuzaiKiten : -1);
+    }
     FugoIni_Yomu();
     Captions();
     InstallHook();
@@ -295,20 +374,28 @@ void TFrame32::Started()
 void TFrame32::LayOutRow(Row row)
 {
     row_ = row;
-    const std::array<QWidget*, 24> controls{
+    const std::array<QWidget*, 34> controls{
         SpeedButton14, SpeedButton5,  SpeedButton6,  ComboCalc1,    SpeedButton7,  SpeedButton30,
         SpeedButton18, ComboBox1,     SpeedButton19, ComboBox2,     SpeedButton20, ComboBox3,
         SpeedButton22, SpeedButton26, SpeedButton24, SpeedButton23, SpeedButton25, ComboBox4,
-        SpeedButton27, SpeedButton28, SpeedButton32, SpeedButton29, ComboBCalc1,   SpeedButton16};
+        SpeedButton27, SpeedButton28, SpeedButton32, SpeedButton29, ComboBCalc1,   SpeedButton10,
+        SpeedButton4,  ComboCalc2,    SpeedButton8,  CombopiBox1,   SpeedButton9,  SpeedButton11,
+        SpeedButton12, SpeedButton31, SpeedButton17, SpeedButton16};
     std::vector<int> order;
+    const TcadBox* box = Context().canvas;
     switch (row) {
+    case Row::Plan:
+        order = {23, 1, 2, 3, 4, 25, 26, 27, 28, 29, 30, 31};
+        if (box && MirroredPlanKind(box->SunPo.Buzaityp))
+            order.push_back(32);
+        break;
+    case Row::Elevation: order = {24, 1, 2, 3, 4, 22, 26, 27, 30, 31}; break;
     case Row::Sign: order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; break;
     case Row::Grid: order = {12, 13, 14, 15, 16, 17, 18, 19, 20}; break;
     case Row::Section: order = {21}; break;
-    case Row::Finish: order = {23}; break;
+    case Row::Finish: order = {33}; break;
     case Row::Empty: break;
     }
-    Park(ComboCalc2);
     const int width = LayRow(controls, order);
     int x = 0;
     for (QToolButton* b : {SpeedButton1, SpeedButton3, SpeedButton13, SpeedButton21, SpeedButton15}) {
@@ -336,6 +423,8 @@ void TFrame32::ModeClick(Mode mode)
 {
     TcadBox* box = Context().canvas;
     switch (mode) {
+    case Plan: LayOutRow(Row::Plan); break;
+    case Elevation: LayOutRow(Row::Elevation); break;
     case Sign: LayOutRow(Row::Sign); break;
     case GridSigns: LayOutRow(Row::Grid); break;
     case Section: LayOutRow(Row::Section); break;
@@ -349,7 +438,22 @@ void TFrame32::ModeClick(Mode mode)
     Remember(mode);
     if (!box)
         return;
+    RkoteiSun& S = box->SunPo;
     switch (mode) {
+    case Plan:
+        if (S.Buzaityp < kFirstPlanKind || S.Buzaityp > kLastPlanKind)
+            S.Buzaityp = kFirstPlanKind;
+        box->FButonType = dtBuzaikotei;
+        // "反転" shows for the kinds that can be mirrored.
+        LayOutRow(Row::Plan);
+        ComboCalc2->setFocus();
+        break;
+    case Elevation:
+        if (S.Buzaityp < kFirstElevationKind || S.Buzaityp > kLastElevationKind)
+            S.Buzaityp = kFirstElevationKind;
+        box->FButonType = dtBuzaikotei2;
+        ComboBCalc1->setFocus();
+        break;
     case Sign:
         BuzaiSettei.BuzaiKiten = 4;
         box->SunPo.Buzaityp = kFittingSignKind;
@@ -466,31 +570,150 @@ void TFrame32::Reverse(bool down)
     LayOutRow(row_);
 }
 
+int TFrame32::PanelAreaWidth() const
+{
+    const PanelHost& host = Context().host;
+    return host.panelAreaWidth ? host.panelAreaWidth() : 0;
+}
+
+bool TFrame32::SettingsWritable() const
+{
+    const PanelHost& host = Context().host;
+    return host.settingsWritable && host.settingsWritable();
+}
+
+void TFrame32::CreatePlan()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    Popups().PlanFitting(this, *box, PanelAreaWidth());
+    CommitValue(ComboCalc2, RFirstData15.W);
+    ComboCalc2->setFocus();
+    SpeedButton17->setChecked(RFirstData15.H_Hanten != 0);
+    if (SpeedButton17->isChecked())
+        FrameGroupDown(SpeedButton17);
+    LayOutRow(Row::Plan);
+}
+
+void TFrame32::CreateElevation()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    Popups().ElevationFitting(this, *box, PanelAreaWidth());
+    CommitPair(ComboBCalc1, RFirstData15.W, RFirstData15.H);
+    ComboBCalc1->setFocus();
+}
+
+void TFrame32::CreateSign()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    const PanelPopups::SignChoice c = Popups().SignHook(
+        this, *box, PanelPopups::SignPage::Sign, SettingsWritable(), PanelAreaWidth());
+    if (c.OK_Han)
+        box->FButonType = dtBuzaikotei;
+    if (c.Toroku_Han)
+        FugoIni_Yomu();
+    Captions();
+}
+
+void TFrame32::GridSettings()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    const PanelPopups::SignChoice c = Popups().SignHook(
+        this, *box, PanelPopups::SignPage::GridSigns, SettingsWritable(), PanelAreaWidth());
+    if (c.Toroku_Han)
+        FugoIni_Yomu();
+    box->SunPo.Buzaityp = kGridSignKind;
+    Captions();
+}
+
+QComboBox* TFrame32::SizeBox() const
+{
+    if (row_ == Row::Elevation)
+        return ComboBCalc1;
+    return ComboCalc2;
+}
+
+void TFrame32::FrameGroupDown(QToolButton* down)
+{
+    for (QToolButton* b : {SpeedButton9, SpeedButton11, SpeedButton17})
+        b->setChecked(b == down);
+}
+
+void TFrame32::BasePointChanged()
+{
+    if (TcadBox* box = Context().canvas) {
+        box->All_Esc(false);
+        box->FButonType = dtBuzaikotei;
+    }
+    BuzaiSettei.BuzaiKiten = static_cast<uint8_t>(std::clamp(CombopiBox1->currentIndex(), 0, 8));
+}
+
+void TFrame32::Measure()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || (row_ != Row::Plan && row_ != Row::Elevation))
+        return;
+    box->All_Esc(false);
+    box->FButonType = dtDrafRen;
+    Context().set1->DrafRenTyp =
+        row_ == Row::Plan ? kPlanMeasureDrawType : kElevationMeasureDrawType;
+}
+
+void TFrame32::ToStock()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    try {
+        Clip_buzai_Copy(*box, platform::Clipboard::System());
+    } catch (const platform::ClipboardError& e) {
+        platform::MessageDlg(QString::fromUtf8(e.what()), platform::MsgKind::Error, platform::MbOK);
+    }
+}
+
+void TFrame32::Took100()
+{
+    TcadBox* box = Context().canvas;
+    if (!box || (row_ != Row::Plan && row_ != Row::Elevation))
+        return;
+    if (row_ == Row::Plan) {
+        CommitValue(ComboCalc2, RFirstData15.W);
+        SelectAndFocus(ComboCalc2);
+    } else {
+        const double s = box->FGrupe_Scale[box->FWriteGrupe_No & 15];
+        RFirstData15.W = RFirstData3.HWaku_B * s;
+        RFirstData15.H = RFirstData3.HWaku_H * s;
+        CommitPair(ComboBCalc1, RFirstData15.W, RFirstData15.H);
+        ComboBCalc1->setFocus();
+    }
+    Context().set1->DrafRenTyp = 0;
+    box->All_Esc(false);
+    box->FButonType = row_ == Row::Plan ? dtBuzaikotei : dtBuzaikotei2;
+}
+
 void TFrame32::FugoIni_Yomu()
 {
     const PanelHost& host = Context().host;
     if (!host.settingsWritable || !host.settingsWritable())
         return;
-    const platform::IniFile ini(platform::ProgramFileWithExtension(QStringLiteral(".ini")));
-    const QString section = QStringLiteral("TateFugo");
-    auto real = [&](const char* key, double fallback) {
-        return StrToFloatDef(ini.readString(section, QString::fromLatin1(key)), fallback);
-    };
-    RFirstData5Record& S = RFirstData5;
-    const int32_t type = StrToIntDef(ini.readString(section, QStringLiteral("T_type")), 0);
-    S.Fugo_Type = static_cast<uint8_t>(type >= 0 && type <= 255 ? type : 0);
-    S.Fugo_Haba = real("T_haba", 8);
-    S.Fugo_Takasa = real("T_Takasa", 8);
-    S.Fugo_L1 = real("T_L1", 1);
-    S.Fugo_L2 = real("T_L2", 1);
+    const platform::IniFile ini(platform::ProgramSettingsFile());
+    const QString section = QString::fromUtf16(kSignSettingsSection);
+    ReadSignFields(ini);
     auto fill = [&](const char* key, std::initializer_list<QComboBox*> boxes) {
-        QString rest = Trim(ini.readString(section, QString::fromLatin1(key)));
-        QStringList items;
-        while (!rest.isEmpty()) {
-            QString piece;
-            TakeToken(rest, QStringLiteral(";"), piece);
-            items.append(Trim(piece));
-        }
+        const QStringList items = SignListLines(ini.readString(section, QString::fromLatin1(key)));
         for (QComboBox* b : boxes) {
             const QSignalBlocker quiet(b);
             b->clear();
@@ -514,16 +737,19 @@ void TFrame32::kiten_r_hen()
     if (!box)
         return;
     box->All_Esc(false);
+    SizeBox()->setFocus();
     int kiten = std::clamp<int>(BuzaiSettei.BuzaiKiten, 0, 8);
     const double angle = Popups().BasePoint(this, QCursor::pos(), kiten, true);
+    {
+        const QSignalBlocker quiet(CombopiBox1);
+        CombopiBox1->setCurrentIndex(std::clamp(kiten, 0, 8));
+    }
     if (angle != NoAngleChosen)
         box->SunPo.H_kakudo = angle;
     CommitValue(ComboCalc1, box->SunPo.H_kakudo);
     // The base point box's change: the placement again, from the point
     // chosen.
-    box->All_Esc(false);
-    box->FButonType = dtBuzaikotei;
-    BuzaiSettei.BuzaiKiten = static_cast<uint8_t>(std::clamp(kiten, 0, 8));
+    BasePointChanged();
 }
 
 void TFrame32::Took101()
@@ -575,6 +801,8 @@ bool TFrame32::eventFilter(QObject* watched, QEvent* e)
             modes_.Press(m);
             QToolButton* create = m == GridSigns ? SpeedButton24
                                   : m == Sign      ? SpeedButton14
+                                  : m == Plan      ? SpeedButton10
+                                  : m == Elevation ? SpeedButton4
                                   : m == Finish    ? SpeedButton16
                                                    : nullptr;
             if (create && create->isEnabled())
@@ -582,8 +810,20 @@ bool TFrame32::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
     }
+    if (e->type() == QEvent::KeyPress && watched == CombopiBox1) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Space) {
+            modes_.SpaceStep();
+            return true;
+        }
+        if (MovesToCanvas(key)) {
+            FocusCanvas();
+            return true;
+        }
+    }
     if (e->type() == QEvent::Enter && (watched == ScrollBox1 || watched == ScrollBox2)) {
-        if (!AnyBoxHasFocus({ComboCalc1}) && ComboCalc1->isEnabled() && InStrip(ComboCalc1))
+        if (!AnyBoxHasFocus({ComboCalc1, ComboCalc2, ComboBCalc1}) && ComboCalc1->isEnabled()
+            && InStrip(ComboCalc1))
             ComboCalc1->setFocus();
     }
     return false;

@@ -2,12 +2,12 @@
 // The fittings panel "建具": fitting signs placed one by one with their
 // texts A, B and C (stepped after each sign with "ｵｰﾄ"), and numbered
 // grid-line signs on the lines a range line crosses ("通符", then "確定").
-// The finish schedule ("仕上", then "作成") is kept and output in its own
-// dialog. The plan and elevation modes wait for the fitting figures: their
-// buttons are greyed, and Space and the wheel pass over them. The panel
-// keeps its sign texts and switches in the shared sign settings, so that
-// they outlive it; the registered texts of its lists come from the main
-// settings file.
+// The plan and elevation modes place a door or window set up in their
+// "作成" dialog, at the angle, base point and width of their row; the
+// finish schedule ("仕上", then "作成") is kept and output in its own
+// dialog. The panel keeps its sign texts and switches in the shared sign
+// settings, so that they outlive it; the registered texts of its lists
+// come from the main settings file.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -21,6 +21,7 @@ class TComboCalc;
 namespace ui {
 
 class AnyMouseButton;
+class TCombopiBox;
 
 class TFrame32 : public CommandPanel {
 public:
@@ -39,8 +40,8 @@ public:
 
     // The modes by the number the remembered cell (25) holds.
     enum Mode { Plan = 0, Section = 1, Elevation = 2, Sign = 3, Finish = 4, GridSigns = 5 };
-    // Whether a mode can be chosen: plan and elevation wait for the
-    // fitting figures.
+    // Whether a mode can be chosen: every mode is built (the section's
+    // button stays hidden).
     static bool ModeBuilt(Mode mode);
 
     // The sign settings and registered texts from the main settings file,
@@ -81,6 +82,17 @@ public:
     QToolButton* SpeedButton32;    // "→↑" / "←↓"
     // The section row.
     QToolButton* SpeedButton29;    // "作成" (the fitting dialog "建具")
+    // The placement row of the plan and elevation fittings, beside the
+    // angle controls.
+    QToolButton* SpeedButton10;    // "作成" (plan)
+    QToolButton* SpeedButton4;     // "作成" (elevation)
+    QToolButton* SpeedButton8;     // "基点"
+    TCombopiBox* CombopiBox1;      // the base point
+    QToolButton* SpeedButton9;     // "枠外"
+    QToolButton* SpeedButton11;    // "枠内"
+    QToolButton* SpeedButton12;    // "測定"
+    QToolButton* SpeedButton31;    // "ｽﾄｯｸ"
+    QToolButton* SpeedButton17;    // "反転" (plan)
     // The finish row.
     QToolButton* SpeedButton16;    // "作成" (the finish schedule)
     // The plan and elevation boxes, whose lists the panel keeps.
@@ -96,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    enum class Row { Empty, Sign, Grid, Section, Finish };
+    enum class Row { Empty, Plan, Elevation, Sign, Grid, Section, Finish };
 
     void BindBoxes();
     void LayOutRow(Row row);
@@ -111,12 +123,28 @@ private:
     void Confirm();
     void FinishClick();
     void Reverse(bool down);
+    // "作成" of the plan and elevation rows: the dialog, then the width
+    // (plan) or the width and height (elevation) shown again.
+    void CreatePlan();
+    void CreateElevation();
+    // "作成" of the sign row and "設定" of the grid-line row.
+    void CreateSign();
+    void GridSettings();
+    void BasePointChanged();
+    int PanelAreaWidth() const;
+    bool SettingsWritable() const;
+    void Measure();
+    void ToStock();
+    // The width box (plan) or the W,H box (elevation) of the row shown.
+    QComboBox* SizeBox() const;
+    // One of "枠外", "枠内" and the plan "反転" down, the others up.
+    void FrameGroupDown(QToolButton* down);
 
     void Took101();
     void Took111();
     void Took115();
     void Took119();
-    void Took100() {}
+    void Took100();
 
     uint8_t fugo_iko_;
     uint8_t torifugo_iko_;

@@ -149,7 +149,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 bool TFrame28::KindBuilt(Kind kind)
 {
     return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen ||
-           kind == Connection || kind == Splice;
+           kind == Connection || kind == Splice || kind == Hook;
 }
 
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
@@ -252,6 +252,8 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     QObject::connect(SpeedButton24, &QToolButton::clicked, this, [this](bool down) {
         if (kinds_.Current() == Steel)
             BuzaiSettei.BuzaiHanten = down ? 1 : 0;
+        if (kinds_.Current() == Hook)
+            HookReversed(down);
     });
     QObject::connect(SpeedButton25, &QToolButton::clicked, this, [this] { ToStock(); });
     QObject::connect(SpeedButton8, &QToolButton::clicked, this, [this] { MeasureFrame(); });
@@ -457,12 +459,30 @@ void TFrame28::KindClick(Kind kind)
         (*Context().kioku)[kMemberKindCell] = Connection;
         SpeedButton13->setEnabled(false);
         return;
+    case Hook:
+        (*Context().kioku)[kMemberKindCell] = Hook;
+        CombopiBox1->setEnabled(false);
+        Label2->setEnabled(false);
+        AngleControlsEnabled(true);
+        return;
     case Splice:
         (*Context().kioku)[kMemberKindCell] = Splice;
         SpeedButton13->setEnabled(false);
         return;
     default: return;
     }
+}
+
+void TFrame28::HookReversed(bool down)
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    uint8_t& t = box->SunPo.Buzaityp;
+    if (down && (t == 91 || t == 92))
+        t = static_cast<uint8_t>(t + 2);
+    else if (!down && (t == 93 || t == 94))
+        t = static_cast<uint8_t>(t - 2);
 }
 
 void TFrame28::SpeedButton3Click()
@@ -485,6 +505,15 @@ void TFrame28::SpeedButton3Click()
         SpeedButton23->setEnabled(true);
         if (!Popups().TimberSection(this, *box, writable))
             return;
+    }
+    if (kind == Hook) {
+        const PanelHost& host = Context().host;
+        const PanelPopups::SignChoice c =
+            Popups().SignHook(this, *box, PanelPopups::SignPage::Hook, writable,
+                              host.panelAreaWidth ? host.panelAreaWidth() : 0);
+        if (!c.OK_Han)
+            return;
+        box->FButonType = dtBuzaikotei2;
     }
     // The angle of a reinforced-concrete section list is fixed, and its
     // cell can be measured; every other member takes the angle.

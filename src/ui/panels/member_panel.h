@@ -9,9 +9,9 @@
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
 // The steel, reinforced-concrete and timber sections, the stair plan, the
-// rigid-frame bar arrangement and the steel splice are built; the kinds
-// whose dialogs come later (bar hook, connection) stay greyed, and Space
-// and the wheel pass over them. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
+// rigid-frame bar arrangement, the bar hook and the steel splice are
+// built; the kind whose dialog comes later (connection) stays greyed, and
+// Space and the wheel pass over it. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
 // height it read to the rigid-frame dialog or, as the timber section, to
 // the placement.
 
@@ -77,6 +77,8 @@ public:
     // "作成" of the rigid frame: its dialog, which leaves the elevation to
     // the figure placement; then the layer rule of the placement.
     void SpeedButton12Click();
+    // "反転" with the hook: the hook kind turned over (91/92 <-> 93/94).
+    void HookReversed(bool down);
     // "作成" of the splice: its dialog, which leaves the splice to the
     // figure placement; then the layer rule of the placement.
     void SpeedButton21Click();

@@ -15,6 +15,7 @@
 #include "ui/dialogs/draw_values_dialog.h"
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
+#include "ui/dialogs/elevation_fitting_dialog.h"
 #include "ui/dialogs/finish_schedule_dialog.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/formula_result_dialog.h"
@@ -27,7 +28,9 @@
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
 #include "ui/dialogs/random_settings_dialog.h"
+#include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
+#include "ui/dialogs/sign_hook_dialog.h"
 #include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/steel_connection_dialog.h"
 #include "ui/dialogs/stair_plan_dialog.h"
@@ -238,6 +241,39 @@ void PanelPopups::Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWi
     TFmtate6 d(owner, canvas);
     d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
     d.exec();
+}
+
+void PanelPopups::ElevationFitting(QWidget* owner, TcadBox& canvas, int panelAreaWidth)
+{
+    TFmtategu4 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth, 10);
+    d.exec();
+}
+
+void PanelPopups::PlanFitting(QWidget* owner, TcadBox& canvas, int panelAreaWidth)
+{
+    TFmtategu5 d(owner, canvas);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth, 10);
+    d.exec();
+}
+
+PanelPopups::SignChoice PanelPopups::SignHook(QWidget* owner, TcadBox& canvas, SignPage page,
+                                              bool writable, int panelAreaWidth)
+{
+    TFmtategu3 d(owner, canvas, writable);
+    if (page == SignPage::Hook) {
+        d.setWindowTitle(QStringLiteral("フック作成"));
+        d.PageControl1->setCurrentIndex(1);
+        d.PageControl1->setTabVisible(0, false);
+        d.PageControl1->setTabVisible(2, false);
+    } else {
+        d.PageControl1->setTabVisible(1, false);
+        d.PageControl1->setCurrentIndex(0);
+        d.renfu_Han = page == SignPage::GridSigns;
+    }
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth, 130);
+    d.exec();
+    return {d.OK_Han, d.Toroku_Han};
 }
 
 void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,

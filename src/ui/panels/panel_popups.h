@@ -108,6 +108,22 @@ public:
     // The fitting dialog "建具", placed beside the main window's panel area
     // (`panelAreaWidth` wide).
     virtual void Fitting(QWidget* owner, const TcadBox& canvas, int panelAreaWidth);
+    // The door and window dialogs "建具立面" (elevation) and "建具平面作成"
+    // (plan), placed as "建具": each leaves the canvas in its fitting's
+    // placement after OK, without a command after Cancel.
+    virtual void ElevationFitting(QWidget* owner, TcadBox& canvas, int panelAreaWidth);
+    virtual void PlanFitting(QWidget* owner, TcadBox& canvas, int panelAreaWidth);
+    // The sign and hook dialog "符号作成" for a fitting sign, for the
+    // grid-line signs, or as "フック作成" for a bar hook, 130 pixels right of
+    // the panel area; `writable`: it may use the main settings file. What
+    // the caller reads: OK was pressed, the registration page was visited.
+    enum class SignPage { Sign, GridSigns, Hook };
+    struct SignChoice {
+        bool OK_Han = false;
+        bool Toroku_Han = false;
+    };
+    virtual SignChoice SignHook(QWidget* owner, TcadBox& canvas, SignPage page, bool writable,
+                                int panelAreaWidth);
     // The finish schedule "仕上デ－タ－入力・仕上表作成", placed beside the
     // main window's panel area (`panelAreaWidth` wide); `writable`: it may
     // keep its titles, word lists and settings in the main settings file.

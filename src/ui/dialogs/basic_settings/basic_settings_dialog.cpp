@@ -374,7 +374,7 @@ bool TPagesDlg::Register(bool styles)
         return false;
     Tsyoki_data sd;
     FillRecord(sd);
-    const QString file = platform::ProgramFileWithExtension(QStringLiteral(".ini"));
+    const QString file = platform::ProgramSettingsFile();
     platform::IniFile ini(file);
     BoxHistoryStore unused;
     MainSettingsTargets t{work_.canvas, work_.window, unused, {}};
