@@ -659,6 +659,40 @@ TEST_F(SignsFromTheWindow, APlanAndAnElevationFittingFromTheirDialogsArePlaced)
     EXPECT_EQ(figures(), 16);
 }
 
+TEST_F(SignsFromTheWindow, ASwingDoorFromThePlanDialogIsPlacedWithItsArc)
+{
+    TFrame32* p = openFittings(58);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton1, Qt::LeftButton);
+    uitest::WhenShown<ui::TFmtategu5>([](ui::TFmtategu5& d) {
+        d.ComboBox1->setCurrentIndex(4);
+        d.ComboBox1Change();
+        d.Button1->click();
+    });
+    QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei);
+    EXPECT_EQ(box().SunPo.Buzaityp, 65) << "開きﾄﾞｱ<木製>";
+    const Tpointdbl m = middle();
+    clickCanvas(pixel(m.x, m.y));
+    settle();
+    int arcs = 0, arcsInFittingPen = 0, marked = 0;
+    for (const Rdata& r : box().MyDraw1->Fdata) {
+        if (r.ztyp == Dren) {
+            ++arcs;
+            arcsInFittingPen += r.col == 3;
+        }
+        marked += r.sflg2 == 0x9000;
+    }
+    EXPECT_EQ(arcs, 1) << "one leaf swings";
+    EXPECT_EQ(arcsInFittingPen, 1);
+    EXPECT_GE(marked, 2) << "the leaf and its mark are left alone by the envelope";
+    ASSERT_GT(figures(), arcs);
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    EXPECT_EQ(figures(), 0) << "one undo takes the whole door";
+}
+
 TEST_F(SignsFromTheWindow, AnArrowAtALinesEndFromThePointPanel)
 {
     const Tpointdbl m = middle();
