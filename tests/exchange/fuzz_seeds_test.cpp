@@ -11,6 +11,7 @@
 #include "exchange/jww/jws_file.h"
 
 #include "exchange/jwc_dxf_fixtures.h"
+#include "exchange/jwk_fixtures.h"
 #include "exchange/jww_drawing_fixtures.h"
 #include "exchange/jww_fixtures.h"
 #include "support/test_data.h"
@@ -227,6 +228,38 @@ TEST(FuzzSeeds, JwsOneFilePerRecordKind)
         EXPECT_EQ(doc.JwsBlockList.GetMemberCount(), name.startsWith(u"block") ? 2u : 0u);
     }
     ExpectFolderHolds(QStringLiteral("jws"), seeds);
+}
+
+// ---- JWK ----
+
+TEST(FuzzSeeds, JwkOneFilePerRecordKind)
+{
+    using jwktest::JwkBytes;
+    JwkBytes line, arc, point, text, all;
+    line.line(100, 200, 300, 200, 1, 2, 0x25);
+    arc.arc(0, 0, 50, 5000, 0, 90 * 65536, 0);
+    point.point(10, 20);
+    text.text(0, 0, 40, 0, 3, 0, 34);
+    text.pool = platform::ToCp932(u"壁") + QByteArray(1, '\0');
+    all.line(0, 0, 10, 5).arc(5, 5, 2, 10000, 0, 0, 0).point(1, 1).text(0, 0, 9, 0);
+    all.pool = QByteArray("AB\0", 3);
+    const std::vector<Seed> seeds = {
+        {"empty.jwk", JwkBytes{}.file("0,0,0,0,0,0,1,,")},
+        {"line.jwk", line.file("1,0,0,0,0,0,1,0,50")},
+        {"arc.jwk", arc.file("0,1,0,0,0,0,1,0,1")},
+        {"point.jwk", point.file("0,0,1,0,0,0,1,0,1")},
+        {"text.jwk", text.file("0,0,0,1,0,0,1,3,1")},
+        {"all.jwk", all.file("1,1,1,1,2.5,-1.5,1,3,100")},
+    };
+    for (const Seed& s : seeds) {
+        SCOPED_TRACE(s.name.toStdString());
+        jwk::JwkFigure f;
+        QString reason;
+        ASSERT_TRUE(jwk::ReadJwkBytes(s.bytes, f, reason));
+        EXPECT_EQ(f.LAll_Data.size(), s.name == u"all.jwk" ? 4u : s.name == u"empty.jwk" ? 0u : 1u);
+        EXPECT_EQ(f.JwkStrList2.size(), s.name == u"text.jwk" || s.name == u"all.jwk" ? 1 : 0);
+    }
+    ExpectFolderHolds(QStringLiteral("jwk"), seeds);
 }
 
 } // namespace

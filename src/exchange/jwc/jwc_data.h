@@ -18,6 +18,7 @@
 // the headers, then hands the file to a temporary file a piece at a time,
 // which replaces the target once it is whole.
 
+#include "exchange/library_figure.h"
 #include "model/layer_bar_state.h"
 #include "model/program_records.h"
 
@@ -223,8 +224,8 @@ public:
     double Jw_mm(double value);
     float mm_Jw(double value) const;
 
-    static uint8_t Glp_Get(uint8_t layerByte) { return layerByte < 16 ? 0 : layerByte / 16; }
-    static uint8_t Lay_Get(uint8_t layerByte) { return layerByte < 16 ? layerByte : layerByte % 16; }
+    static uint8_t Glp_Get(uint8_t layerByte) { return exchange::Glp_Get(layerByte); }
+    static uint8_t Lay_Get(uint8_t layerByte) { return exchange::Lay_Get(layerByte); }
     static uint8_t LayNo_Get(int group, int layer)
     {
         return static_cast<uint8_t>(group * 16 + layer);
