@@ -162,6 +162,14 @@ void CopyMenseki_Up(TcadBox& box, ShiftState, double, double)
     }
 }
 
+void AwaitHeldFigures(TcadBox& box)
+{
+    box.All_Esc(false);
+    box.SunPo.b_x = 1.0;
+    box.SunPo.b_y = 1.0;
+    box.FButonType = dtCopyZukei;
+}
+
 void HeldFigures_Haichi(TcadBox& box, const std::vector<Rdata>& records,
                         const QStringList& strings, uint8_t kakikomiLay)
 {

@@ -49,3 +49,8 @@ model::CopyPlacement HeldCopyPlacement(const TcadBox& box, double angle);
 // here, so that what the clicks place is undone as the producer's.
 void HeldFigures_Haichi(TcadBox& box, const std::vector<Rdata>& records,
                         const QStringList& strings, uint8_t kakikomiLay);
+
+// What a figure dialog does as it opens: the running command is cancelled
+// and the canvas waits in dtCopyZukei, with the factors 1 and no copy data,
+// for the figures the dialog will hand over.
+void AwaitHeldFigures(TcadBox& box);

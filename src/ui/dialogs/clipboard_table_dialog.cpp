@@ -262,10 +262,7 @@ TFexel1::TFexel1(QWidget* owner, TcadBox& canvas, platform::Clipboard& clipboard
 
     // FormCreate: merely opening the form starts the placing, with no
     // figures until a reading fills it.
-    canvas_.All_Esc(false);
-    canvas_.SunPo.b_x = 1;
-    canvas_.SunPo.b_y = 1;
-    canvas_.FButonType = dtCopyZukei;
+    AwaitHeldFigures(canvas_);
     Clip_Yomi();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/rigid_frame_dialog.h"
 
-#include "canvas/sbuttontype.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/held_copy_placing.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
@@ -304,10 +304,7 @@ void TFKozoz1::FormCreate()
 {
     for (TMColorBox* b : {GSyucol, Gstcol, Ghikiscol, Ghikitcol, Gcutcol, GLocol})
         b->irocopy(canvas_.Pen_color);
-    canvas_.All_Esc(false);
-    canvas_.SunPo.b_x = 1.0;
-    canvas_.SunPo.b_y = 1.0;
-    canvas_.FButonType = dtCopyZukei;
+    AwaitHeldFigures(canvas_);
     Settei_Yomikomi();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/splice_dialog.h"
 
-#include "canvas/sbuttontype.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/held_copy_placing.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "members/figure_buffer.h"
@@ -430,10 +430,7 @@ void TFtugite1::FormCreate()
     MColorBox2->irocopy(canvas_.Pen_color);
     preview_->Pen_color = canvas_.Pen_color;
     preview_->Color = canvas_.Color;
-    canvas_.All_Esc(false);
-    canvas_.SunPo.b_x = 1;
-    canvas_.SunPo.b_y = 1;
-    canvas_.FButonType = dtCopyZukei;
+    AwaitHeldFigures(canvas_);
     Ini_Yomikomi();
     ShowChoiceIndex(*RadioItems, Settei.out_kiten);
     ComboBox1Change();

@@ -1,7 +1,7 @@
 #include "ui/dialogs/steel_connection_dialog.h"
 
-#include "canvas/sbuttontype.h"
 #include "canvas/tcadbox.h"
+#include "commands/copy/held_copy_placing.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
@@ -401,10 +401,7 @@ void TFsigu1::FormCreate()
 {
     for (TMColorBox* b : {MColorBox1, MColorBox2, MColorBox3, MColorBox4})
         b->irocopy(canvas_.Pen_color);
-    canvas_.All_Esc(false);
-    canvas_.SunPo.b_x = 1.0;
-    canvas_.SunPo.b_y = 1.0;
-    canvas_.FButonType = dtCopyZukei;
+    AwaitHeldFigures(canvas_);
     Settei_Yomikomi();
 }
 
