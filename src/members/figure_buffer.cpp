@@ -16,15 +16,8 @@ FigureBuffer::FigureBuffer(double scale, const TRRmoziretu2& styles)
 void FigureBuffer::AddLineRecord(uint8_t typ, uint8_t col, double x1, double y1, double x2,
                                  double y2, uint8_t lay)
 {
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.typ = typ;
-    r.col = col;
+    Rdata r = LineRdata(x1 / _Scale, y1 / _Scale, x2 / _Scale, y2 / _Scale, typ, col);
     r.lay = lay;
-    r.x1 = x1 / _Scale;
-    r.y1 = y1 / _Scale;
-    r.x2 = x2 / _Scale;
-    r.y2 = y2 / _Scale;
     Copydata.push_back(r);
 }
 
