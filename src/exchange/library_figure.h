@@ -5,6 +5,7 @@
 // the peer's pen, line-type and layer values that those readers share.
 
 #include "model/rdata.h"
+#include "model/text_style.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,10 @@ struct LibraryFigure {
     FigureExtent extent;
     double Scale_Bunbo = 0;                 // the figure's scale denominator
     std::array<double, 16> MaeGrupe_Scale{}; // scales of the 16 layer groups
+    // The styles the figure's texts are drawn with. The loader starts them
+    // from its defaults; a reader whose texts carry their own sizes adjusts
+    // the styles it gives those texts.
+    TRRmoziretu2 MyMoziRetu{};
 };
 
 } // namespace exchange
