@@ -8,6 +8,7 @@
 // layer or group above 255, a text kind above 60, a text size beyond what a
 // style holds), is refused whole with a reason and nothing is loaded.
 
+#include "exchange/jww/jws_file.h"
 #include "exchange/library_figure.h"
 
 #include <QByteArrayView>
@@ -27,5 +28,8 @@ inline constexpr std::size_t MaxFigureElements = 1'000'000;
 bool ReadJwsFigureBytes(QByteArrayView bytes, exchange::LibraryFigure& out, QString& reason);
 // The same from the file `filenamae`; a file that cannot be read is refused too.
 bool jwsopen(const QString& filenamae, exchange::LibraryFigure& out, QString& reason);
+
+// The same from a document the JWS reader has read.
+bool JwsFigureOf(const JwsDocument& doc, exchange::LibraryFigure& out, QString& reason);
 
 } // namespace jws
