@@ -64,6 +64,13 @@ bool Nearest(double v, int32_t& out)
     return true;
 }
 
+// A definition number as the block list's lookups take it: one past their
+// range names no definition, so its insertion adds nothing.
+int DefinitionIndex(uint32_t n)
+{
+    return n > uint32_t(std::numeric_limits<int>::max()) ? -1 : static_cast<int>(n);
+}
+
 // A text's width, height and spacing in millimetres, as its record gives
 // them or as its block scales them.
 struct TextSize {
@@ -117,7 +124,6 @@ private:
     double bx_ = 0, by_ = 0;                                          // the base point
     std::array<bool, LastFreeStyle - FirstFreeStyle + 1> used_{};     // styles 11-50
     QString suffix_;                                                  // of the last style step
-    std::size_t walked_ = 0;                                          // block members visited
 };
 
 Rdata FigureBuilder::Element(ZuDrawType kind, const CData& own, const CData& place) const
@@ -166,6 +172,11 @@ void FigureBuilder::Run()
                 Jws_Ten(*p, H);
         }
     }
+    // Insertions that could make more than a figure may hold are refused
+    // before any is walked: nested ones multiply.
+    if (jwblocks::ExpansionBound(doc_.JwsBlockList, doc_.JwsBlock, MaxFigureElements,
+                                 DefinitionIndex) > int64_t(MaxFigureElements))
+        RefuseTooBig();
     for (const CDataBlock& I : doc_.JwsBlock)
         JwsBlock_Tenkai(I);
 }
@@ -341,15 +352,8 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
     // every depth; points and texts take it only in the definition it
     // places, deeper their own head.
     const CData& H = I.Root;
-    // A number past the lookups' range names no definition: it adds nothing.
-    const auto index = [](uint32_t n) {
-        return n > uint32_t(std::numeric_limits<int>::max()) ? -1 : static_cast<int>(n);
-    };
-    jwblocks::Walk(list, I, index, [&](int64_t pos, CDataType, const Placement& t, bool nested) {
-        // Every member visited counts, kept or not, so that no file makes
-        // the walk run past what a figure may hold.
-        if (++walked_ > MaxFigureElements)
-            RefuseTooBig();
+    jwblocks::Walk(list, I, DefinitionIndex, [&](int64_t pos, CDataType, const Placement& t,
+                                                 bool nested) {
         if (pos < 0)
             return;
         list.VisitMember(size_t(pos), [&](const auto& r) {
@@ -483,7 +487,7 @@ bool ReadJwsFigureBytes(QByteArrayView bytes, exchange::LibraryFigure& out, QStr
 {
     // The figure's own document: a preview never touches a drawing's.
     JwsDocument doc;
-    if (!CheckJwsBytes(bytes, doc)) {
+    if (!bytes.startsWith(QByteArrayView("JwsData."))) {
         reason = QStringLiteral("JWSファイルではありません。");
         return false;
     }
