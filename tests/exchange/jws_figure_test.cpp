@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace jws_figure_test {
@@ -159,6 +160,48 @@ void ExpectRefused(const JwsDocument& doc, const QString& why)
     ExpectSentinel(f);
 }
 
+// A document of one record outside blocks.
+JwsDocument Of(const CDataSen& s)
+{
+    JwsDocument d;
+    d.JwsSen.push_back(s);
+    return d;
+}
+JwsDocument Of(const CDataTen& p)
+{
+    JwsDocument d;
+    d.JwsTen.push_back(p);
+    return d;
+}
+JwsDocument Of(const CDataEnko& e)
+{
+    JwsDocument d;
+    d.JwsEnko.push_back(e);
+    return d;
+}
+JwsDocument Of(const CDataMoji& m)
+{
+    JwsDocument d;
+    d.JwsMoji.push_back(m);
+    return d;
+}
+
+// A document of the insertion I of definition 1, whose one member is `m`.
+template <class Member>
+JwsDocument InBlock(const Member& m, const CDataBlock& I)
+{
+    JwsDocument d;
+    Define(d, 1, 1);
+    if constexpr (std::is_same_v<Member, CDataSen>)
+        d.JwsBlockList.AddDataListSen(m);
+    else if constexpr (std::is_same_v<Member, CDataEnko>)
+        d.JwsBlockList.AddDataListEnko(m);
+    else
+        d.JwsBlockList.AddDataListMoji(m);
+    d.JwsBlock.push_back(I);
+    return d;
+}
+
 JwsDocument WithBase(double x, double y)
 {
     JwsDocument doc;
@@ -300,26 +343,24 @@ TEST(JwsFigure, ACircleOfRadiusZeroOnlyWidensTheExtent)
 
 TEST(JwsFigure, AValueThatIsNotFiniteLeavesItsElementOut)
 {
-    CDataEnko nanCentre = Enko(NaN, 0, 1, 0, 0, 1);
-    CDataEnko nanSweep = Enko(0, 0, 1, 0, NaN);
     CDataMoji angle = Moji(0, 0, "a");
     angle.m_degKakudo = Inf;
+    JwsDocument base = WithBase(Inf, 0);
+    base.JwsSen.push_back(Sen(0, 0, 1, 1));
     const struct {
         const char* what;
         JwsDocument doc;
     } cases[] = {
-        {"line", [] { JwsDocument d; d.JwsSen.push_back(Sen(0, 0, Inf, 0)); return d; }()},
-        {"point", [] { JwsDocument d; d.JwsTen.push_back(Ten(NaN, 1)); return d; }()},
-        {"arc centre", [&] { JwsDocument d; d.JwsEnko.push_back(nanCentre); return d; }()},
-        {"arc sweep", [&] { JwsDocument d; d.JwsEnko.push_back(nanSweep); return d; }()},
-        {"text angle", [&] { JwsDocument d; d.JwsMoji.push_back(angle); return d; }()},
-        {"text height",
-         [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 0, 3, NaN)); return d; }()},
-        {"base point", [] {
-             JwsDocument d = WithBase(Inf, 0);
-             d.JwsSen.push_back(Sen(0, 0, 1, 1));
-             return d;
-         }()},
+        {"line", Of(Sen(0, 0, Inf, 0))},
+        {"point", Of(Ten(NaN, 1))},
+        {"arc centre", Of(Enko(NaN, 0, 1, 0, 0, 1))},
+        {"arc sweep", Of(Enko(0, 0, 1, 0, NaN))},
+        {"text angle", Of(angle)},
+        {"text height", Of(Moji(0, 0, "a", 0, 3, NaN))},
+        {"base point", base},
+        // Finite, but the extent with its margin would overflow.
+        {"arc beyond the largest number", Of(Enko(1e308, 0, 1e308, 0, 0, 1))},
+        {"line spanning every number", Of(Sen(-1e308, 0, 1e308, 0))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -444,34 +485,21 @@ TEST(JwsFigure, DimensionsBecomeTheirPartsUnderTheirOwnHead)
 
 TEST(JwsFigure, ValuesNoElementCanTakeRefuseTheFile)
 {
+    JwsDocument insertionLayer = InBlock(Sen(0, 0, 1, 1), Insert(1, 0, 0, 1, 1, 0, Head(1000)));
     const struct {
         const char* what;
         JwsDocument doc;
     } cases[] = {
-        {"layer 256", [] { JwsDocument d; d.JwsSen.push_back(Sen(0, 0, 1, 1, Head(256))); return d; }()},
-        {"group 300", [] { JwsDocument d; d.JwsEnko.push_back(Enko(0, 0, 1, 0, 0, 1, Head(0, 300))); return d; }()},
-        {"an insertion's layer",
-         [] {
-             JwsDocument d;
-             Define(d, 1, 1);
-             d.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 1));
-             d.JwsBlock.push_back(Insert(1, 0, 0, 1, 1, 0, Head(1000)));
-             return d;
-         }()},
-        {"text kind 61", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 61)); return d; }()},
-        {"width 6553.6", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 0, 6553.6)); return d; }()},
-        {"negative height", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 1, 3, -1)); return d; }()},
-        {"height past 32 bits", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 0, 3, 1e300)); return d; }()},
-        {"spacing 3276.8", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 0, 3, 3, 3276.8)); return d; }()},
-        {"spacing -3276.9", [] { JwsDocument d; d.JwsMoji.push_back(Moji(0, 0, "a", 0, 3, 3, -3276.9)); return d; }()},
-        {"a block scaling a text past a Word",
-         [] {
-             JwsDocument d;
-             Define(d, 1, 1);
-             d.JwsBlockList.AddDataListMoji(Moji(0, 0, "a", 0, 3, 3));
-             d.JwsBlock.push_back(Insert(1, 0, 0, 1, 30000));
-             return d;
-         }()},
+        {"layer 256", Of(Sen(0, 0, 1, 1, Head(256)))},
+        {"group 300", Of(Enko(0, 0, 1, 0, 0, 1, Head(0, 300)))},
+        {"an insertion's layer", insertionLayer},
+        {"text kind 61", Of(Moji(0, 0, "a", 61))},
+        {"width 6553.6", Of(Moji(0, 0, "a", 0, 6553.6))},
+        {"negative height", Of(Moji(0, 0, "a", 1, 3, -1))},
+        {"height past 32 bits", Of(Moji(0, 0, "a", 0, 3, 1e300))},
+        {"spacing 3276.8", Of(Moji(0, 0, "a", 0, 3, 3, 3276.8))},
+        {"spacing -3276.9", Of(Moji(0, 0, "a", 0, 3, 3, -3276.9))},
+        {"a block scaling a text past a Word", InBlock(Moji(0, 0, "a"), Insert(1, 0, 0, 1, 30000))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -487,16 +515,6 @@ TEST(JwsFigure, ValuesNoElementCanTakeRefuseTheFile)
     ASSERT_EQ(f.LAll_Data.size(), 2u);
     EXPECT_EQ(f.MyMoziRetu[60].Haba, 65535);
     EXPECT_EQ(f.MyMoziRetu[60].Pitch, -32768);
-}
-
-// A definition `number` of one member line from (0, 0) to (10, 5).
-JwsDocument OneLineBlock(const CDataBlock& I)
-{
-    JwsDocument doc;
-    Define(doc, 7, 1);
-    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 10, 5));
-    doc.JwsBlock.push_back(I);
-    return doc;
 }
 
 TEST(JwsFigureBlocks, MembersAreScaledThenTurned)
@@ -517,7 +535,8 @@ TEST(JwsFigureBlocks, MembersAreScaledThenTurned)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        JwsDocument doc = OneLineBlock(Insert(7, 30, 20, c.sx, c.sy, c.deg * Pi / 180));
+        const CDataBlock I = Insert(1, 30, 20, c.sx, c.sy, c.deg * Pi / 180);
+        JwsDocument doc = InBlock(Sen(0, 0, 10, 5), I);
         doc.JWSHd.m_dKijun_x = 10;
         const exchange::LibraryFigure f = Figure(doc);
         ASSERT_EQ(f.LAll_Data.size(), 1u);
@@ -584,13 +603,10 @@ TEST(JwsFigureBlocks, TextsTurnByTheInsertionAndKeepTheirSizesPositive)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        JwsDocument doc;
-        Define(doc, 1, 1);
         CDataMoji m = Moji(10, 0, "t", 0, 2, 3, 0.5);
         m.m_degKakudo = 30;
-        doc.JwsBlockList.AddDataListMoji(m);
-        doc.JwsBlock.push_back(Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180));
-        const exchange::LibraryFigure f = Figure(doc);
+        const exchange::LibraryFigure f =
+            Figure(InBlock(m, Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180)));
         ASSERT_EQ(f.LAll_Data.size(), 1u);
         const Rdata& d = f.LAll_Data[0];
         EXPECT_NEAR(d.mx1, c.x, 1e-12);
@@ -618,14 +634,11 @@ TEST(JwsFigureBlocks, ArcsAreMirroredByNegativeFactors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        JwsDocument doc;
-        Define(doc, 1, 1);
         CDataEnko e = Enko(10, 0, 2, 0, Pi / 2);
         e.m_dHenpeiRitsu = 0.5;
         e.m_radKatamukiKaku = Pi / 6;
-        doc.JwsBlockList.AddDataListEnko(e);
-        doc.JwsBlock.push_back(Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180));
-        const exchange::LibraryFigure f = Figure(doc);
+        const exchange::LibraryFigure f =
+            Figure(InBlock(e, Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180)));
         ASSERT_EQ(f.LAll_Data.size(), 1u);
         const Rdata& d = f.LAll_Data[0];
         EXPECT_EQ(d.ex1, c.cx);
@@ -638,13 +651,9 @@ TEST(JwsFigureBlocks, ArcsAreMirroredByNegativeFactors)
     }
 
     // A flattening of 0 makes no arc in a block, but widens the extent.
-    JwsDocument doc;
-    Define(doc, 1, 1);
     CDataEnko flat = Enko(10, 0, 2, 0, 0, 1);
     flat.m_dHenpeiRitsu = 0;
-    doc.JwsBlockList.AddDataListEnko(flat);
-    doc.JwsBlock.push_back(Insert(1, 0, 0));
-    const exchange::LibraryFigure f = Figure(doc);
+    const exchange::LibraryFigure f = Figure(InBlock(flat, Insert(1, 0, 0)));
     EXPECT_TRUE(f.LAll_Data.empty());
     EXPECT_EQ(f.extent.count, 1);
     EXPECT_DOUBLE_EQ(f.extent.Left_x, 8 - 0.2 * 4);
@@ -765,8 +774,8 @@ TEST(JwsFigureFiles, FilesAreReadOrRefusedWhole)
     for (const char* name : {"seed_v300.jws", "seed_v700.jws"}) {
         SCOPED_TRACE(name);
         exchange::LibraryFigure seed;
-        EXPECT_TRUE(jws::jwsopen(test_support::TestData(QStringLiteral("jww/") + QLatin1String(name)),
-                                 seed, reason))
+        const QString path = test_support::TestData(QStringLiteral("jww/") + QLatin1String(name));
+        EXPECT_TRUE(jws::jwsopen(path, seed, reason))
             << reason.toStdString();
         EXPECT_FALSE(seed.LAll_Data.empty());
         for (const Rdata& d : seed.LAll_Data)

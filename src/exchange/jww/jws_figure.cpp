@@ -112,6 +112,11 @@ private:
     // group and layer from `place`.
     Rdata Element(ZuDrawType kind, const CData& own, const CData& place) const;
     void Append(const Rdata& d);
+    // Widens the extent as `widen` does, unless that would make the box, or
+    // the box with its margin, overflow: the element is then left out, as
+    // one of a value that is not finite is.
+    template <class F>
+    bool Widen(F&& widen);
     // The line of two points already placed, relative to the base point.
     void Line(const CData& own, const CData& place, Tpointdbl a, Tpointdbl b);
     // A text whose points and angle are set: left out when blank, else
@@ -121,9 +126,9 @@ private:
 
     const JwsDocument& doc_;
     exchange::LibraryFigure& f_;
-    double bx_ = 0, by_ = 0;                                          // the base point
-    std::array<bool, LastFreeStyle - FirstFreeStyle + 1> used_{};     // styles 11-50
-    QString suffix_;                                                  // of the last style step
+    double bx_ = 0, by_ = 0;                                      // the base point
+    std::array<bool, LastFreeStyle - FirstFreeStyle + 1> used_{}; // styles 11-50
+    QString suffix_;                                              // of the last style step
 };
 
 Rdata FigureBuilder::Element(ZuDrawType kind, const CData& own, const CData& place) const
@@ -145,6 +150,19 @@ void FigureBuilder::Append(const Rdata& d)
         RefuseTooBig();
     f_.LAll_Data.push_back(d);
     f_.Scale_Bunbo = f_.MaeGrupe_Scale[d.glp];
+}
+
+template <class F>
+bool FigureBuilder::Widen(F&& widen)
+{
+    exchange::FigureExtent e = f_.extent;
+    widen(e);
+    exchange::FigureExtent framed = e;
+    framed.ApplyMargin();
+    if (!AllFinite({framed.Left_x, framed.Left_y, framed.Right_x, framed.Right_y}))
+        return false;
+    f_.extent = e;
+    return true;
 }
 
 void FigureBuilder::Run()
@@ -192,7 +210,8 @@ void FigureBuilder::Line(const CData& own, const CData& place, Tpointdbl a, Tpoi
     d.y1 = a.y;
     d.x2 = b.x;
     d.y2 = b.y;
-    f_.extent.Hani_Sen(a.x, a.y, b.x, b.y);
+    if (!Widen([&](exchange::FigureExtent& e) { e.Hani_Sen(a.x, a.y, b.x, b.y); }))
+        return;
     Append(d);
 }
 
@@ -212,7 +231,8 @@ void FigureBuilder::Jws_Ten(const CDataTen& p, const CData& H)
     d.tx1 = q.x;
     d.ty1 = q.y;
     d.tkakudo = p.m_bKariten;
-    f_.extent.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1);
+    if (!Widen([&](exchange::FigureExtent& e) { e.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1); }))
+        return;
     Append(d);
 }
 
@@ -235,7 +255,10 @@ void FigureBuilder::Jws_Enko(const CDataEnko& e)
     if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
         return;
     // A circle of radius 0 marks its centre in the extent, not in the figure.
-    f_.extent.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
+    if (!Widen([&](exchange::FigureExtent& x) {
+            x.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
+        }))
+        return;
     if (r == 0)
         return;
     d.ex1 = c.x;
@@ -279,7 +302,8 @@ void FigureBuilder::Jws_MoziNo(uint8_t& no, uint32_t kind, int32_t w, int32_t h,
             no = static_cast<uint8_t>(i);
             return;
         }
-        if (style.Haba == sizes.Haba && style.takasa == sizes.takasa && style.Pitch == sizes.Pitch) {
+        if (style.Haba == sizes.Haba && style.takasa == sizes.takasa &&
+            style.Pitch == sizes.Pitch) {
             no = static_cast<uint8_t>(i);
             return;
         }
@@ -297,12 +321,15 @@ void FigureBuilder::Text(Rdata& d, const CDataMoji& m, const TextSize& size)
     if (!Nearest(10 * size.w, d.m_w) || !Nearest(10 * size.h, d.m_h) ||
         !Nearest(10 * size.p, d.m_pt))
         RefuseDamaged();
+    if (!Widen([&](exchange::FigureExtent& e) {
+            e.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
+        }))
+        return;
     Jws_MoziNo(d.no, m.m_nMojiShu, d.m_w, d.m_h, d.m_pt);
     d.futosa = 4;
     d.f_no = 1;
     f_.JwkStrList2.append(m.m_string.text() + suffix_);
     d.s = static_cast<int32_t>(f_.JwkStrList2.size() - 1);
-    f_.extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
     Append(d);
 }
 
@@ -352,8 +379,7 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
     // every depth; points and texts take it only in the definition it
     // places, deeper their own head.
     const CData& H = I.Root;
-    jwblocks::Walk(list, I, DefinitionIndex, [&](int64_t pos, CDataType, const Placement& t,
-                                                 bool nested) {
+    const auto member = [&](int64_t pos, CDataType, const Placement& t, bool nested) {
         if (pos < 0)
             return;
         list.VisitMember(size_t(pos), [&](const auto& r) {
@@ -372,7 +398,8 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
             }
             // Insertions are expanded by the walk; solids are no figure here.
         });
-    });
+    };
+    jwblocks::Walk(list, I, DefinitionIndex, member);
 }
 
 void FigureBuilder::JwsBlock_Sen(const CDataSen& s, const Heads& h, const Placement& t)
@@ -415,7 +442,10 @@ void FigureBuilder::JwsBlock_Enko(const CDataEnko& e, const Heads& h, const Plac
     jwblocks::MirrorArc(r, t.bx, t.by, start, end, tilt);
     if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
         return;
-    f_.extent.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
+    if (!Widen([&](exchange::FigureExtent& x) {
+            x.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
+        }))
+        return;
     if (r == 0 || henpei == 0)
         return;
     d.ex1 = c.x;

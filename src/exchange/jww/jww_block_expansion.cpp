@@ -26,7 +26,8 @@ void Conversion::CheckBlockExpansion() const
 {
     if (jwblocks::ExpansionBound(doc_.JwwBlockList, doc_.JwwBlock, JwwBlockExpansionLimit,
                                  DefinitionNumber) > JwwBlockExpansionLimit)
-        Refuse(QStringLiteral("ブロックを展開すると図形が %1 個を超えます。").arg(JwwBlockExpansionLimit));
+        Refuse(QStringLiteral("ブロックを展開すると図形が %1 個を超えます。")
+                   .arg(JwwBlockExpansionLimit));
 }
 
 void Conversion::Block_Tenkai(const CDataBlock& B)
@@ -36,7 +37,7 @@ void Conversion::Block_Tenkai(const CDataBlock& B)
     // layer at every depth; points and texts take it only in the definition
     // it places, deeper their own.
     const CData& H = B.Root;
-    jwblocks::Walk(list, B, DefinitionNumber, [&](int64_t pos, CDataType, const Placement& t, bool nested) {
+    const auto member = [&](int64_t pos, CDataType, const Placement& t, bool nested) {
         if (pos < 0)
             return;
         list.VisitMember(size_t(pos), [&](const auto& r) {
@@ -57,7 +58,8 @@ void Conversion::Block_Tenkai(const CDataBlock& B)
             // Insertions are expanded by the walk; solids do not reach the
             // drawing.
         });
-    });
+    };
+    jwblocks::Walk(list, B, DefinitionNumber, member);
 }
 
 } // namespace jwwopen
