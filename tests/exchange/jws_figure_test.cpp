@@ -4,6 +4,7 @@
 
 #include "exchange/jww/jws_figure.h"
 
+#include "exchange/jww_drawing_fixtures.h"
 #include "exchange/jww_fixtures.h"
 #include "support/test_data.h"
 
@@ -22,6 +23,13 @@ namespace jws_figure_test {
 namespace {
 
 using namespace jwwtest;
+using jwwdraw::Define;
+using jwwdraw::Enko;
+using jwwdraw::Head;
+using jwwdraw::Insert;
+using jwwdraw::Moji;
+using jwwdraw::Sen;
+using jwwdraw::Ten;
 
 constexpr double Pi = std::numbers::pi;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -30,92 +38,19 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 const QString Damaged = QStringLiteral("JWSファイルが壊れています。");
 const QString TooBig = QStringLiteral("図形が大きすぎます。");
 
-CData Head(uint16_t layer = 0, uint16_t group = 0, uint16_t pen = 1, uint8_t style = 1,
-           uint16_t flg = 0)
-{
-    CData h;
-    h.m_nPenStyle = style;
-    h.m_nPenColor = pen;
-    h.m_nLayer = layer;
-    h.m_nGLayer = group;
-    h.m_sFlg = flg;
-    return h;
-}
-
-CDataSen Sen(double x1, double y1, double x2, double y2, const CData& h = Head())
-{
-    CDataSen s;
-    s.Root = h;
-    s.m_start_x = x1;
-    s.m_start_y = y1;
-    s.m_end_x = x2;
-    s.m_end_y = y2;
-    return s;
-}
-
-CDataTen Ten(double x, double y, const CData& h = Head(), uint32_t kariten = 0)
-{
-    CDataTen p;
-    p.Root = h;
-    p.m_start_x = x;
-    p.m_start_y = y;
-    p.m_bKariten = kariten;
-    return p;
-}
-
-CDataEnko Enko(double cx, double cy, double r, double start, double sweep, uint32_t full = 0,
-               const CData& h = Head())
-{
-    CDataEnko e;
-    e.Root = h;
-    e.m_start_x = cx;
-    e.m_start_y = cy;
-    e.m_dHankei = r;
-    e.m_radKaishiKaku = start;
-    e.m_radEnkoKaku = sweep;
-    e.m_dHenpeiRitsu = 1;
-    e.m_bZenEnFlg = full;
-    return e;
-}
-
-CDataMoji Moji(double x, double y, const QByteArray& s, uint32_t kind = 0, double w = 3,
+// A text of kind `kind`, its sizes in millimetres.
+CDataMoji Text(double x, double y, const QString& s, uint32_t kind = 0, double w = 3,
                double h = 3, double p = 0, const CData& head = Head())
 {
-    CDataMoji m;
-    m.Root = head;
-    m.m_start_x = x;
-    m.m_start_y = y;
-    m.m_end_x = x + 10;
-    m.m_end_y = y;
+    CDataMoji m = Moji(x, y, s, w, h, p, head);
     m.m_nMojiShu = kind;
-    m.m_dSizeX = w;
-    m.m_dSizeY = h;
-    m.m_dKankaku = p;
-    m.m_string = s;
     return m;
 }
 
-CDataBlock Insert(uint32_t number, double x, double y, double sx = 1, double sy = 1,
-                  double rad = 0, const CData& h = Head())
+CDataTen Temporary(CDataTen p)
 {
-    CDataBlock b;
-    b.Root = h;
-    b.m_DPKijunTen_x = x;
-    b.m_DPKijunTen_y = y;
-    b.m_dBairitsuX = sx;
-    b.m_dBairitsuY = sy;
-    b.m_radKaitenKaku = rad;
-    b.m_n_Number = number;
-    return b;
-}
-
-// A definition of `count` members; the caller adds them next.
-void Define(JwsDocument& doc, uint32_t number, int32_t count)
-{
-    CDataList d;
-    d.m_nNumber = number;
-    d.Count = count;
-    doc.JwsBlockList.AddBlockList(d);
+    p.m_bKariten = 1;
+    return p;
 }
 
 exchange::LibraryFigure Figure(const JwsDocument& doc)
@@ -191,7 +126,7 @@ template <class Member>
 JwsDocument InBlock(const Member& m, const CDataBlock& I)
 {
     JwsDocument d;
-    Define(d, 1, 1);
+    Define(d.JwsBlockList, 1, 1);
     if constexpr (std::is_same_v<Member, CDataSen>)
         d.JwsBlockList.AddDataListSen(m);
     else if constexpr (std::is_same_v<Member, CDataEnko>)
@@ -216,10 +151,10 @@ TEST(JwsFigure, ElementsAreRelativeToTheBasePointInKindOrder)
 {
     JwsDocument doc = WithBase(100, 50);
     // Kept in the order texts, arcs, points, lines to show the kinds' order.
-    doc.JwsMoji.push_back(Moji(100, 60, platform::ToCp932(u"壁")));
+    doc.JwsMoji.push_back(Text(100, 60, QStringLiteral(u"壁")));
     doc.JwsEnko.push_back(Enko(105, 50, 2, 0, 0, 1));
-    doc.JwsTen.push_back(Ten(104, 52, Head(), 1));
-    doc.JwsSen.push_back(Sen(100, 50, 110, 50, Head(3, 2, 5, 4)));
+    doc.JwsTen.push_back(Temporary(Ten(104, 52)));
+    doc.JwsSen.push_back(Sen(100, 50, 110, 50, Head(5, 4, 2, 3)));
 
     const exchange::LibraryFigure f = Figure(doc);
     ASSERT_EQ(f.LAll_Data.size(), 4u);
@@ -273,10 +208,10 @@ TEST(JwsFigure, HeadsMapPensLineTypesAndLayers)
         CData head;
         uint8_t typ, col, glp, lay;
     } cases[] = {
-        {Head(0, 0, 0, 0), 1, 1, 0, 0},
-        {Head(15, 15, 9, 9), 9, 9, 15, 15},
-        {Head(17, 35, 12, 20), 9, 10, 3, 1}, // values of 16 and more taken modulo 16
-        {Head(255, 255, 1, 1), 1, 1, 15, 15},
+        {Head(0, 0), 1, 1, 0, 0},
+        {Head(9, 9, 15, 15), 9, 9, 15, 15},
+        {Head(12, 20, 35, 17), 9, 10, 3, 1}, // values of 16 and more taken modulo 16
+        {Head(1, 1, 255, 255), 1, 1, 15, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.head.m_nLayer << " " << c.head.m_nGLayer);
@@ -298,11 +233,11 @@ TEST(JwsFigure, ArcsTurnCounterClockwiseAndFold)
         CDataEnko arc;
         double start, end;
     } cases[] = {
-        {"a clockwise quarter", Enko(0, 0, 5, 0, -Pi / 2), 270, 0},
-        {"a counter-clockwise half", Enko(0, 0, 5, Pi / 2, Pi), 90, 270},
-        {"past a full turn", Enko(0, 0, 5, 1.5 * Pi, Pi), 270, 90},
-        {"before 0", Enko(0, 0, 5, -Pi / 2, Pi / 2), 270, 0},
-        {"a full circle whatever its angles", Enko(0, 0, 5, 1, 2, 1), 0, 0},
+        {"a clockwise quarter", Enko(0, 0, 5, 0, -90), 270, 0},
+        {"a counter-clockwise half", Enko(0, 0, 5, 90, 180), 90, 270},
+        {"past a full turn", Enko(0, 0, 5, 270, 180), 270, 90},
+        {"before 0", Enko(0, 0, 5, -90, 90), 270, 0},
+        {"a full circle whatever its angles", Enko(0, 0, 5, 57, 114, 1), 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,7 +253,7 @@ TEST(JwsFigure, ArcsTurnCounterClockwiseAndFold)
     JwsDocument doc;
     CDataEnko e = Enko(0, 0, -5, 0, 0, 1);
     e.m_dHenpeiRitsu = -0.5;
-    e.m_radKatamukiKaku = -Pi / 2;
+    e.m_radKatamukiKaku = -Pi / 2; // radians
     doc.JwsEnko.push_back(e);
     const exchange::LibraryFigure f = Figure(doc);
     ASSERT_EQ(f.LAll_Data.size(), 1u);
@@ -343,7 +278,7 @@ TEST(JwsFigure, ACircleOfRadiusZeroOnlyWidensTheExtent)
 
 TEST(JwsFigure, AValueThatIsNotFiniteLeavesItsElementOut)
 {
-    CDataMoji angle = Moji(0, 0, "a");
+    CDataMoji angle = Text(0, 0, "a");
     angle.m_degKakudo = Inf;
     JwsDocument base = WithBase(Inf, 0);
     base.JwsSen.push_back(Sen(0, 0, 1, 1));
@@ -356,7 +291,7 @@ TEST(JwsFigure, AValueThatIsNotFiniteLeavesItsElementOut)
         {"arc centre", Of(Enko(NaN, 0, 1, 0, 0, 1))},
         {"arc sweep", Of(Enko(0, 0, 1, 0, NaN))},
         {"text angle", Of(angle)},
-        {"text height", Of(Moji(0, 0, "a", 0, 3, NaN))},
+        {"text height", Of(Text(0, 0, "a", 0, 3, NaN))},
         {"base point", base},
         // Finite, but the extent with its margin would overflow.
         {"arc beyond the largest number", Of(Enko(1e308, 0, 1e308, 0, 0, 1))},
@@ -375,8 +310,8 @@ TEST(JwsFigure, AValueThatIsNotFiniteLeavesItsElementOut)
 TEST(JwsFigure, PointsSkipTheirHiddenFlag)
 {
     JwsDocument doc;
-    doc.JwsTen.push_back(Ten(1, 1, Head(0, 0, 1, 1, 0x2000)));
-    doc.JwsTen.push_back(Ten(0, 0, Head(0, 0, 1, 1, 0x2001)));
+    doc.JwsTen.push_back(Ten(1, 1, Head(1, 1, 0, 0, 0x2000)));
+    doc.JwsTen.push_back(Ten(0, 0, Head(1, 1, 0, 0, 0x2001)));
     const exchange::LibraryFigure f = Figure(doc);
     ASSERT_EQ(f.LAll_Data.size(), 1u); // outside blocks a point at the origin is a figure
     EXPECT_EQ(f.LAll_Data[0].tx1, 0);
@@ -389,9 +324,9 @@ TEST(JwsFigure, TextsOfFreeSizeShareFortyStyles)
 {
     JwsDocument doc;
     for (int i = 0; i < 41; ++i)
-        doc.JwsMoji.push_back(Moji(0, i, QByteArray::number(i), 0, 1 + 0.1 * i, 2, 0.5));
-    doc.JwsMoji.push_back(Moji(0, 50, "same as the first", 0, 1, 2, 0.5));
-    doc.JwsMoji.push_back(Moji(0, 60, "like the 41st", 0, 5, 2, 0.5));
+        doc.JwsMoji.push_back(Text(0, i, QString::number(i), 0, 1 + 0.1 * i, 2, 0.5));
+    doc.JwsMoji.push_back(Text(0, 50, "same as the first", 0, 1, 2, 0.5));
+    doc.JwsMoji.push_back(Text(0, 60, "like the 41st", 0, 5, 2, 0.5));
     exchange::LibraryFigure f;
     f.MyMoziRetu[1].fontname = QStringLiteral("caller's");
     QString reason;
@@ -420,10 +355,10 @@ TEST(JwsFigure, TextsTakeTheirKindSizesAndFlags)
 {
     JwsDocument doc;
     // A kind of its own sets that style; sizes round halves to even.
-    doc.JwsMoji.push_back(Moji(0, 0, "kind 5", 5, 0.25, 0.75, -0.45));
+    doc.JwsMoji.push_back(Text(0, 0, "kind 5", 5, 0.25, 0.75, -0.45));
     // A blank text makes nothing and claims no style.
-    doc.JwsMoji.push_back(Moji(0, 0, " \t\r\n ", 0, 9, 9));
-    CDataMoji vertical = Moji(0, 0, " padded ", 0, 2, 2);
+    doc.JwsMoji.push_back(Text(0, 0, " \t\r\n ", 0, 9, 9));
+    CDataMoji vertical = Text(0, 0, " padded ", 0, 2, 2);
     vertical.Root.m_sFlg = 0x0120;
     vertical.m_degKakudo = 400;
     doc.JwsMoji.push_back(vertical);
@@ -452,9 +387,9 @@ TEST(JwsFigure, DimensionsBecomeTheirPartsUnderTheirOwnHead)
 {
     JwsDocument doc;
     CDataSunpou d;
-    d.Root = Head(3, 2, 6, 2);
+    d.Root = Head(6, 2, 2, 3);
     d.Sen = Sen(0, 0, 10, 0, Head(9, 9, 9, 9));
-    d.Moji = Moji(4, 1, "10", 0, 2.5, 2.5, 0, Head(9, 9, 9, 9));
+    d.Moji = Text(4, 1, "10", 0, 2.5, 2.5, 0, Head(9, 9, 9, 9));
     d.m_SenHo1 = Sen(0, 0, 0, -1);
     d.m_SenHo2 = Sen(10, 0, 10, -1);
     d.m_Ten1 = Ten(1, 0);
@@ -485,21 +420,23 @@ TEST(JwsFigure, DimensionsBecomeTheirPartsUnderTheirOwnHead)
 
 TEST(JwsFigure, ValuesNoElementCanTakeRefuseTheFile)
 {
-    JwsDocument insertionLayer = InBlock(Sen(0, 0, 1, 1), Insert(1, 0, 0, 1, 1, 0, Head(1000)));
+    const CDataBlock onLayer1000 = Insert(1, 0, 0, 1, 1, 0, Head(1, 1, 0, 1000));
+    JwsDocument insertionLayer = InBlock(Sen(0, 0, 1, 1), onLayer1000);
     const struct {
         const char* what;
         JwsDocument doc;
     } cases[] = {
-        {"layer 256", Of(Sen(0, 0, 1, 1, Head(256)))},
-        {"group 300", Of(Enko(0, 0, 1, 0, 0, 1, Head(0, 300)))},
+        {"layer 256", Of(Sen(0, 0, 1, 1, Head(1, 1, 0, 256)))},
+        {"group 300", Of(Enko(0, 0, 1, 0, 0, 1, Head(1, 1, 300)))},
         {"an insertion's layer", insertionLayer},
-        {"text kind 61", Of(Moji(0, 0, "a", 61))},
-        {"width 6553.6", Of(Moji(0, 0, "a", 0, 6553.6))},
-        {"negative height", Of(Moji(0, 0, "a", 1, 3, -1))},
-        {"height past 32 bits", Of(Moji(0, 0, "a", 0, 3, 1e300))},
-        {"spacing 3276.8", Of(Moji(0, 0, "a", 0, 3, 3, 3276.8))},
-        {"spacing -3276.9", Of(Moji(0, 0, "a", 0, 3, 3, -3276.9))},
-        {"a block scaling a text past a Word", InBlock(Moji(0, 0, "a"), Insert(1, 0, 0, 1, 30000))},
+        {"text kind 61", Of(Text(0, 0, "a", 61))},
+        {"width 6553.6", Of(Text(0, 0, "a", 0, 6553.6))},
+        {"negative height", Of(Text(0, 0, "a", 1, 3, -1))},
+        {"height past 32 bits", Of(Text(0, 0, "a", 0, 3, 1e300))},
+        {"spacing 3276.8", Of(Text(0, 0, "a", 0, 3, 3, 3276.8))},
+        {"spacing -3276.9", Of(Text(0, 0, "a", 0, 3, 3, -3276.9))},
+        {"a block scaling a text past a Word",
+         InBlock(Text(0, 0, "a"), Insert(1, 0, 0, 1, 30000))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -508,9 +445,9 @@ TEST(JwsFigure, ValuesNoElementCanTakeRefuseTheFile)
 
     // The largest values a style takes, and a blank text of any kind, load.
     JwsDocument edge;
-    edge.JwsSen.push_back(Sen(0, 0, 1, 1, Head(255, 255)));
-    edge.JwsMoji.push_back(Moji(0, 0, "a", 60, 6553.5, 0, -3276.8));
-    edge.JwsMoji.push_back(Moji(0, 0, "  ", 99, -1, -1));
+    edge.JwsSen.push_back(Sen(0, 0, 1, 1, Head(1, 1, 255, 255)));
+    edge.JwsMoji.push_back(Text(0, 0, "a", 60, 6553.5, 0, -3276.8));
+    edge.JwsMoji.push_back(Text(0, 0, "  ", 99, -1, -1));
     const exchange::LibraryFigure f = Figure(edge);
     ASSERT_EQ(f.LAll_Data.size(), 2u);
     EXPECT_EQ(f.MyMoziRetu[60].Haba, 65535);
@@ -535,7 +472,7 @@ TEST(JwsFigureBlocks, MembersAreScaledThenTurned)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CDataBlock I = Insert(1, 30, 20, c.sx, c.sy, c.deg * Pi / 180);
+        const CDataBlock I = Insert(1, 30, 20, c.sx, c.sy, c.deg);
         JwsDocument doc = InBlock(Sen(0, 0, 10, 5), I);
         doc.JWSHd.m_dKijun_x = 10;
         const exchange::LibraryFigure f = Figure(doc);
@@ -553,14 +490,14 @@ TEST(JwsFigureBlocks, MembersRunLastFirstWithTheirInsertionsHead)
 {
     JwsDocument doc;
     doc.JWSHd.m_aScale[4] = 25;
-    Define(doc, 1, 5);
-    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0, Head(9, 9, 3, 2)));
+    Define(doc.JwsBlockList, 1, 5);
+    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0, Head(3, 2, 9, 9)));
     doc.JwsBlockList.AddDataListTen(Ten(0, 0));                     // the origin mark
-    doc.JwsBlockList.AddDataListTen(Ten(1, 1, Head(9, 9), 1));
-    doc.JwsBlockList.AddDataListMoji(Moji(0, 0, "t", 0, 2, 2, 0, Head(9, 9, 4, 1, 0x20)));
+    doc.JwsBlockList.AddDataListTen(Temporary(Ten(1, 1, Head(1, 1, 9, 9))));
+    doc.JwsBlockList.AddDataListMoji(Text(0, 0, "t", 0, 2, 2, 0, Head(4, 1, 9, 9, 0x20)));
     CDataSolid solid;
     doc.JwsBlockList.AddDataListSolid(solid);
-    doc.JwsBlock.push_back(Insert(1, 0, 0, 1, 1, 0, Head(6, 4)));
+    doc.JwsBlock.push_back(Insert(1, 0, 0, 1, 1, 0, Head(1, 1, 4, 6)));
 
     const exchange::LibraryFigure f = Figure(doc);
     ASSERT_EQ(f.LAll_Data.size(), 3u);
@@ -603,10 +540,10 @@ TEST(JwsFigureBlocks, TextsTurnByTheInsertionAndKeepTheirSizesPositive)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CDataMoji m = Moji(10, 0, "t", 0, 2, 3, 0.5);
+        CDataMoji m = Text(10, 0, "t", 0, 2, 3, 0.5);
         m.m_degKakudo = 30;
         const exchange::LibraryFigure f =
-            Figure(InBlock(m, Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180)));
+            Figure(InBlock(m, Insert(1, 0, 0, c.sx, c.sy, c.deg)));
         ASSERT_EQ(f.LAll_Data.size(), 1u);
         const Rdata& d = f.LAll_Data[0];
         EXPECT_NEAR(d.mx1, c.x, 1e-12);
@@ -634,11 +571,11 @@ TEST(JwsFigureBlocks, ArcsAreMirroredByNegativeFactors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CDataEnko e = Enko(10, 0, 2, 0, Pi / 2);
+        CDataEnko e = Enko(10, 0, 2, 0, 90);
         e.m_dHenpeiRitsu = 0.5;
         e.m_radKatamukiKaku = Pi / 6;
         const exchange::LibraryFigure f =
-            Figure(InBlock(e, Insert(1, 0, 0, c.sx, c.sy, c.deg * Pi / 180)));
+            Figure(InBlock(e, Insert(1, 0, 0, c.sx, c.sy, c.deg)));
         ASSERT_EQ(f.LAll_Data.size(), 1u);
         const Rdata& d = f.LAll_Data[0];
         EXPECT_EQ(d.ex1, c.cx);
@@ -662,17 +599,17 @@ TEST(JwsFigureBlocks, ArcsAreMirroredByNegativeFactors)
 TEST(JwsFigureBlocks, NestedInsertionsComposeAndKeepTheOutermostHead)
 {
     JwsDocument doc;
-    Define(doc, 1, 3); // inner: a line, a point and a text
-    doc.JwsBlockList.AddDataListSen(Sen(1, 0, 2, 0, Head(11, 11)));
-    doc.JwsBlockList.AddDataListTen(Ten(1, 0, Head(12, 12)));
-    doc.JwsBlockList.AddDataListMoji(Moji(1, 0, "t", 0, 1, 1, 0, Head(13, 13)));
-    Define(doc, 2, 3); // outer: an insertion of nothing, the inner one, a line
+    Define(doc.JwsBlockList, 1, 3); // inner: a line, a point and a text
+    doc.JwsBlockList.AddDataListSen(Sen(1, 0, 2, 0, Head(1, 1, 11, 11)));
+    doc.JwsBlockList.AddDataListTen(Ten(1, 0, Head(1, 1, 12, 12)));
+    doc.JwsBlockList.AddDataListMoji(Text(1, 0, "t", 0, 1, 1, 0, Head(1, 1, 13, 13)));
+    Define(doc.JwsBlockList, 2, 3); // outer: an insertion of nothing, the inner one, a line
     doc.JwsBlockList.AddDataListBlock(Insert(3, 0, 0));
-    doc.JwsBlockList.AddDataListBlock(Insert(1, 5, 0, 1, 1, 0, Head(9, 9)));
-    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0, Head(11, 11)));
+    doc.JwsBlockList.AddDataListBlock(Insert(1, 5, 0, 1, 1, 0, Head(1, 1, 9, 9)));
+    doc.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0, Head(1, 1, 11, 11)));
     // Outer insertion at (100, 0), scaled 2, turned a quarter; inner at (5, 0)
     // of it: its point is scaled but not turned.
-    doc.JwsBlock.push_back(Insert(2, 100, 0, 2, 2, Pi / 2, Head(5, 4)));
+    doc.JwsBlock.push_back(Insert(2, 100, 0, 2, 2, 90, Head(1, 1, 4, 5)));
     doc.JwsBlock.push_back(Insert(99, 0, 0)); // names no definition
 
     const exchange::LibraryFigure f = Figure(doc);
@@ -706,17 +643,17 @@ TEST(JwsFigureBlocks, ExpansionsWithoutEndEnd)
     // A definition inserting itself, and two inserting each other: each
     // expands once.
     JwsDocument self;
-    Define(self, 1, 2);
+    Define(self.JwsBlockList, 1, 2);
     self.JwsBlockList.AddDataListBlock(Insert(1, 100, 0));
     self.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0));
     self.JwsBlock.push_back(Insert(1, 0, 0));
     EXPECT_EQ(Figure(self).LAll_Data.size(), 1u);
 
     JwsDocument mutual;
-    Define(mutual, 1, 2);
+    Define(mutual.JwsBlockList, 1, 2);
     mutual.JwsBlockList.AddDataListBlock(Insert(2, 0, 0));
     mutual.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0));
-    Define(mutual, 2, 2);
+    Define(mutual.JwsBlockList, 2, 2);
     mutual.JwsBlockList.AddDataListBlock(Insert(1, 0, 0));
     mutual.JwsBlockList.AddDataListSen(Sen(0, 0, 2, 0));
     mutual.JwsBlock.push_back(Insert(1, 0, 0));
@@ -728,11 +665,11 @@ TEST(JwsFigureBlocks, ExpansionsWithoutEndEnd)
     // Ten insertions a level, seven levels deep, would make 10^7 lines.
     JwsDocument deep;
     for (uint32_t level = 0; level < 7; ++level) {
-        Define(deep, level, 10);
+        Define(deep.JwsBlockList, level, 10);
         for (int i = 0; i < 10; ++i)
             deep.JwsBlockList.AddDataListBlock(Insert(level + 1, i, 0));
     }
-    Define(deep, 7, 1);
+    Define(deep.JwsBlockList, 7, 1);
     deep.JwsBlockList.AddDataListSen(Sen(0, 0, 1, 0));
     deep.JwsBlock.push_back(Insert(0, 0, 0));
     ExpectRefused(deep, TooBig);
@@ -740,7 +677,7 @@ TEST(JwsFigureBlocks, ExpansionsWithoutEndEnd)
     // A definition claiming more members than the file holds is counted no
     // further than a figure may grow.
     JwsDocument hollow;
-    Define(hollow, 1, 2'000'000'000);
+    Define(hollow.JwsBlockList, 1, 2'000'000'000);
     hollow.JwsBlock.push_back(Insert(1, 0, 0));
     ExpectRefused(hollow, TooBig);
 }
