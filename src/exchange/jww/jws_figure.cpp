@@ -83,6 +83,12 @@ bool Blank(const JwString& s)
     return Trim(s.text()).isEmpty();
 }
 
+// What an arc element takes, worked out from its record.
+struct ArcValues {
+    Tpointdbl c;
+    double r, start, end, tilt, henpei;
+};
+
 // One load: the working state the record steps share.
 class FigureBuilder {
 public:
@@ -119,6 +125,9 @@ private:
     bool Widen(F&& widen);
     // The line of two points already placed, relative to the base point.
     void Line(const CData& own, const CData& place, Tpointdbl a, Tpointdbl b);
+    // An arc worked out: it widens the extent, also when it is left out for
+    // a radius of 0 (or, with `flatSkipped`, a flattening of 0).
+    void Arc(Rdata& d, const ArcValues& a, bool flatSkipped);
     // A text whose points and angle are set: left out when blank, else
     // sized, styled, its string listed and the extent widened.
     void Text(Rdata& d, const CDataMoji& m, const TextSize& size);
@@ -231,7 +240,9 @@ void FigureBuilder::Jws_Ten(const CDataTen& p, const CData& H)
     d.tx1 = q.x;
     d.ty1 = q.y;
     d.tkakudo = p.m_bKariten;
-    if (!Widen([&](exchange::FigureExtent& e) { e.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1); }))
+    if (!Widen([&](exchange::FigureExtent& e) {
+            e.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1);
+        }))
         return;
     Append(d);
 }
@@ -252,22 +263,27 @@ void FigureBuilder::Jws_Enko(const CDataEnko& e)
         end = AngleNormalize(w >= 0 ? s + w : s);
     }
     const double tilt = AngleNormalize(e.m_radKatamukiKaku * kRadToDeg);
-    if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
+    Arc(d, {c, r, start, end, tilt, henpei}, false);
+}
+
+void FigureBuilder::Arc(Rdata& d, const ArcValues& a, bool flatSkipped)
+{
+    if (!AllFinite({a.c.x, a.c.y, a.r, a.henpei, a.start, a.end, a.tilt}))
         return;
-    // A circle of radius 0 marks its centre in the extent, not in the figure.
     if (!Widen([&](exchange::FigureExtent& x) {
-            x.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
+            x.Hani_En(a.c.x, a.c.y, a.r, a.start, a.end, a.henpei, a.tilt);
         }))
         return;
-    if (r == 0)
+    // A circle of radius 0 marks its centre in the extent, not in the figure.
+    if (a.r == 0 || (flatSkipped && a.henpei == 0))
         return;
-    d.ex1 = c.x;
-    d.ey1 = c.y;
-    d.r = r;
-    d.kaisikaku = start;
-    d.syurokaku = end;
-    d.katamuki = tilt;
-    d.henpei = henpei;
+    d.ex1 = a.c.x;
+    d.ey1 = a.c.y;
+    d.r = a.r;
+    d.kaisikaku = a.start;
+    d.syurokaku = a.end;
+    d.katamuki = a.tilt;
+    d.henpei = a.henpei;
     Append(d);
 }
 
@@ -440,22 +456,7 @@ void FigureBuilder::JwsBlock_Enko(const CDataEnko& e, const Heads& h, const Plac
     }
     double tilt = AngleNormalize(e.m_radKatamukiKaku * kRadToDeg);
     jwblocks::MirrorArc(r, t.bx, t.by, start, end, tilt);
-    if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
-        return;
-    if (!Widen([&](exchange::FigureExtent& x) {
-            x.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
-        }))
-        return;
-    if (r == 0 || henpei == 0)
-        return;
-    d.ex1 = c.x;
-    d.ey1 = c.y;
-    d.r = r;
-    d.kaisikaku = start;
-    d.syurokaku = end;
-    d.katamuki = tilt;
-    d.henpei = henpei;
-    Append(d);
+    Arc(d, {c, r, start, end, tilt, henpei}, true);
 }
 
 void FigureBuilder::JwsBlock_Moji(const CDataMoji& m, const Heads& h, const Placement& t)
