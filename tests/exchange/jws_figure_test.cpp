@@ -96,28 +96,18 @@ void ExpectRefused(const JwsDocument& doc, const QString& why)
 }
 
 // A document of one record outside blocks.
-JwsDocument Of(const CDataSen& s)
+template <class R>
+JwsDocument Of(const R& r)
 {
     JwsDocument d;
-    d.JwsSen.push_back(s);
-    return d;
-}
-JwsDocument Of(const CDataTen& p)
-{
-    JwsDocument d;
-    d.JwsTen.push_back(p);
-    return d;
-}
-JwsDocument Of(const CDataEnko& e)
-{
-    JwsDocument d;
-    d.JwsEnko.push_back(e);
-    return d;
-}
-JwsDocument Of(const CDataMoji& m)
-{
-    JwsDocument d;
-    d.JwsMoji.push_back(m);
+    if constexpr (std::is_same_v<R, CDataSen>)
+        d.JwsSen.push_back(r);
+    else if constexpr (std::is_same_v<R, CDataTen>)
+        d.JwsTen.push_back(r);
+    else if constexpr (std::is_same_v<R, CDataEnko>)
+        d.JwsEnko.push_back(r);
+    else
+        d.JwsMoji.push_back(r);
     return d;
 }
 
@@ -150,7 +140,6 @@ JwsDocument WithBase(double x, double y)
 TEST(JwsFigure, ElementsAreRelativeToTheBasePointInKindOrder)
 {
     JwsDocument doc = WithBase(100, 50);
-    // Kept in the order texts, arcs, points, lines to show the kinds' order.
     doc.JwsMoji.push_back(Text(100, 60, QStringLiteral(u"壁")));
     doc.JwsEnko.push_back(Enko(105, 50, 2, 0, 0, 1));
     doc.JwsTen.push_back(Temporary(Ten(104, 52)));
