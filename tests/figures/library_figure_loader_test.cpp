@@ -618,4 +618,29 @@ TEST_F(LoaderFiles, AJwkFileItRefusesLeavesAnEmptyLoaderAndTheReason)
     EXPECT_TRUE(z.buff1.isEmpty());
 }
 
+// ---- JWS files ----
+
+TEST_F(LoaderFiles, AJwsFileBecomesAFigureAndADamagedOneLeavesAnEmptyLoader)
+{
+    const QString seed = test_support::TestData(QStringLiteral("jww/seed_v700.jws"));
+    TjwZukeiData z;
+    QString reason;
+    ASSERT_TRUE(z.jwsopen(seed, false, &reason)) << reason.toStdString();
+    ASSERT_FALSE(z.LAll_Data.empty());
+    EXPECT_EQ(z.All_Kazu, static_cast<int32_t>(z.LAll_Data.size()));
+    EXPECT_GT(z.extent.count, 0);
+
+    QFile f(seed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    TjwZukeiData cut;
+    EXPECT_FALSE(cut.jwsopen(Write(QStringLiteral("cut.jws"), bytes.left(bytes.size() / 2)), false,
+                             &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(cut.LAll_Data.empty());
+    EXPECT_EQ(cut.All_Kazu, 0);
+    EXPECT_EQ(cut.extent.count, 0);
+    EXPECT_EQ(cut.MyMoziRetu, TjwZukeiData::DefaultMoziRetu());
+}
+
 } // namespace library_figure_loader_test

@@ -3,6 +3,7 @@
 #include "commands/member_figures/fitting_definition.h"
 #include "commands/member_figures/line_symbol_definition.h"
 #include "exchange/jwk/jwk_reader.h"
+#include "exchange/jww/jws_figure.h"
 #include "figures/parametric/figure_command_executor.h"
 #include "model/figure_file/own_figure_file.h"
 #include "platform/text_file.h"
@@ -180,6 +181,21 @@ bool TjwZukeiData::jwkopen(const QString& filenamae, bool /*Zusun*/, QString* re
     Bairitu = h.Bairitu;
     allmozi = h.allmozi;
     All_Kazu = f.All_Kazu;
+    return true;
+}
+
+bool TjwZukeiData::jwsopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
+{
+    Reset();
+    QString why;
+    // The reader takes the default styles in and adjusts them to the sizes
+    // its texts carry; it leaves the figure as it was when it refuses.
+    if (!jws::jwsopen(filenamae, *this, why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    All_Kazu = static_cast<int32_t>(LAll_Data.size());
     return true;
 }
 
