@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace library_figure_loader_test {
@@ -231,6 +232,11 @@ TEST_F(LoaderFiles, TheExtentOfEachKindWithItsMargin)
         // Points never set the box, not even through the margin.
         {"points alone", {Point(3, 4), Point(-5, 7)}, {0, 0, 0, 0}},
         {"a point beside a line", {Point(-50, 50), Line(0, 0, 10, 5)}, {-2, -1, 12.4, 6.2}},
+        // A damaged value leaves the box to the others.
+        {"a line that is not finite",
+         {Line(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1), Line(0, 0, 10, 5),
+          Circle(0, 0, std::numeric_limits<double>::infinity(), 1)},
+         {-2, -1, 12.4, 6.2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,17 +379,20 @@ TEST_F(LoaderFiles, AnOwnFigureFileThatCannotBeReadLeavesAnEmptyLoaderAndAReason
     struct Case {
         const char* what;
         QString path;
+        const char* reason;
     } cases[] = {
-        {"missing", dir.filePath(QStringLiteral("none.sk3"))},
-        {"cut in its records", Write(QStringLiteral("cut.sk3"), good.left(good.size() - 60))},
-        {"a negative count", Write(QStringLiteral("neg.sk3"), QByteArray("\xFF\xFF\xFF\xFF", 4))},
+        {"missing", dir.filePath(QStringLiteral("none.sk3")), "ファイルが見つかりません。"},
+        {"cut in its records", Write(QStringLiteral("cut.sk3"), good.left(good.size() - 60)),
+         "図形ファイルが壊れています。"},
+        {"a negative count", Write(QStringLiteral("neg.sk3"), QByteArray("\xFF\xFF\xFF\xFF", 4)),
+         "図形ファイルが壊れています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TjwZukeiData z;
         QString reason;
         EXPECT_FALSE(z.Qetozukeiopen(c.path, false, &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(reason, QString::fromUtf8(c.reason));
         EXPECT_TRUE(z.LAll_Data.empty());
         EXPECT_EQ(z.extent.count, 0);
     }

@@ -5,6 +5,7 @@
 #include "exchange/jwk/jwk_reader.h"
 #include "exchange/jww/jws_figure.h"
 #include "figures/parametric/figure_command_executor.h"
+#include "kernel/numbers.h"
 #include "model/figure_file/own_figure_file.h"
 #include "platform/text_file.h"
 
@@ -86,17 +87,22 @@ void TjwZukeiData::Reset()
     TateguSousu = 0;
 }
 
+// A value that is not finite (a damaged file) would make the whole box
+// unusable: such an element stays in the figure but leaves the box alone.
 void TjwZukeiData::WidenBy(const Rdata& d)
 {
     switch (d.ztyp) {
     case DrSen:
-        extent.Hani_Sen(d.x1, d.y1, d.x2, d.y2);
+        if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
+            extent.Hani_Sen(d.x1, d.y1, d.x2, d.y2);
         break;
     case DrMozi:
-        extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
+        if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+            extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
         break;
     case Dren:
-        extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
+        if (AllFinite({d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki}))
+            extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
         break;
     default:
         break;
@@ -202,10 +208,17 @@ bool TjwZukeiData::jwsopen(const QString& filenamae, bool /*Zusun*/, QString* re
 bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
 {
     Reset();
-    TMzukeiFileObj file;
-    if (!file.Zukei_Open(filenamae, MyMoziRetu, reason))
+    QByteArray bytes;
+    if (!platform::TextFile::Load(filenamae, bytes, reason))
         return false;
-    const bool current = FigureFileLayoutOf(filenamae) == FigureFileLayout::Current;
+    const FigureFileLayout layout = FigureFileLayoutOf(filenamae);
+    TMzukeiFileObj file;
+    if (!file.Zukei_OpenBytes(bytes, layout, MyMoziRetu)) {
+        if (reason)
+            *reason = QStringLiteral("図形ファイルが壊れています。");
+        return false;
+    }
+    const bool current = layout == FigureFileLayout::Current;
     All_Kazu = file.kazu;
     Scale_Bunbo = file.Scale;
     // The older layouts' 12 styles do not describe the 61 a thumbnail draws
@@ -280,17 +293,19 @@ bool TjwZukeiData::Senkigouzukeiopen(const QString& filenamae, uint8_t _OutBan, 
     for (Rdata& d : LAll_Data) {
         switch (d.ztyp) {
         case DrSen:
-            extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
+            if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
+                extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
             break;
         case DrMozi:
             // A label the definition leaves open-ended reaches x 100; its
             // thumbnail ends it where the symbol's labels end.
             if (d.mx2 == 100.0)
                 d.mx2 = 22.0;
-            extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
+            if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+                extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
             break;
         case Dren:
-            extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
+            WidenBy(d);
             break;
         default:
             break;
