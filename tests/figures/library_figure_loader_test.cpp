@@ -8,6 +8,7 @@
 #include "exchange/jwk_fixtures.h"
 #include "model/figure_file/own_figure_file.h"
 #include "model/main_settings_records.h"
+#include "model/store_fixtures.h"
 #include "platform/byte_io.h"
 #include "support/test_data.h"
 
@@ -41,39 +42,13 @@ void ExpectExtent(const TjwZukeiData& z, Box b)
     EXPECT_NEAR(z.extent.Right_y, b.Right_y, 1e-9);
 }
 
-Rdata Line(double x1, double y1, double x2, double y2)
-{
-    Rdata r;
-    r.ztyp = DrSen;
-    r.typ = 1;
-    r.col = 2;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
+using storetest::Line;
+using storetest::Point;
 
 Rdata Circle(double cx, double cy, double radius, double henpei)
 {
-    Rdata r;
-    r.ztyp = Dren;
-    r.typ = 1;
-    r.col = 1;
-    r.ex1 = cx;
-    r.ey1 = cy;
-    r.r = radius;
+    Rdata r = storetest::Circle(cx, cy, radius);
     r.henpei = henpei;
-    return r;
-}
-
-Rdata Point(double x, double y)
-{
-    Rdata r;
-    r.ztyp = DrTen;
-    r.col = 1;
-    r.tx1 = x;
-    r.ty1 = y;
     return r;
 }
 

@@ -23,18 +23,6 @@ constexpr double kDefinitionScale = 50;
 // The display width a fitting is previewed at.
 constexpr double kFittingViewWidth = 800;
 
-// A definition text or script as lines (a byte-order mark decides, else
-// code page 932).
-bool ReadDefinition(const QString& path, QStringList& lines, QString* reason)
-{
-    QString error;
-    if (platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Cp932, &error))
-        return true;
-    if (reason)
-        *reason = error;
-    return false;
-}
-
 } // namespace
 
 TjwZukeiData::TjwZukeiData() { Reset(); }
@@ -241,104 +229,100 @@ bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QStri
     return true;
 }
 
-bool TjwZukeiData::Tateguzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
+bool TjwZukeiData::OpenText(const QString& filenamae, double scale, QString* reason,
+                            const std::function<bool(const QStringList&, QString*)>& build)
 {
     Reset();
-    Scale_Bunbo = kDefinitionScale;
+    Scale_Bunbo = scale;
     if (filenamae.isEmpty())
         return true;
     QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
+    QString error;
+    if (!platform::TextFile::ReadLines(filenamae, text, platform::TextEncoding::Cp932, &error)) {
+        Reset();
+        if (reason)
+            *reason = error;
+        return false;
+    }
+    if (!build(text, reason)) {
         Reset();
         return false;
     }
-    TTateguHeiDanobj b(kDefinitionScale);
-    b.HeimenKeisanview(text, _OutBan, kFittingViewWidth);
-    JwkStrList2 = b.StrData();
-    FTateguMei = b.Meisyou();
-    FZenTateguMei = b.ZenMeisyou();
-    TateguSousu = SousuOf(b.TateguSousu());
-    LAll_Data = std::move(b.TTateguData);
     All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (const Rdata& d : LAll_Data)
-        WidenBy(d);
     extent.ApplyMargin();
     return true;
+}
+
+bool TjwZukeiData::Tateguzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
+{
+    return OpenText(filenamae, kDefinitionScale, reason, [&](const QStringList& text, QString*) {
+        TTateguHeiDanobj b(kDefinitionScale);
+        b.HeimenKeisanview(text, _OutBan, kFittingViewWidth);
+        JwkStrList2 = b.StrData();
+        FTateguMei = b.Meisyou();
+        FZenTateguMei = b.ZenMeisyou();
+        TateguSousu = SousuOf(b.TateguSousu());
+        LAll_Data = std::move(b.TTateguData);
+        for (const Rdata& d : LAll_Data)
+            WidenBy(d);
+        return true;
+    });
 }
 
 bool TjwZukeiData::Senkigouzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
 {
-    Reset();
-    Scale_Bunbo = kDefinitionScale;
-    if (filenamae.isEmpty())
-        return true;
-    QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
-        Reset();
-        return false;
-    }
-    TSenkigouobj s(kDefinitionScale);
-    for (size_t i = 0; i < MyMoziRetu.size(); ++i) {
-        s.MoziRetu[i].Haba = MyMoziRetu[i].Haba;
-        s.MoziRetu[i].takasa = MyMoziRetu[i].takasa;
-        s.MoziRetu[i].Pitch = MyMoziRetu[i].Pitch;
-    }
-    s.Senkiview(text, _OutBan, 0, 1.0, 1.0, 0.0);
-    JwkStrList2 = s.StrData();
-    FTateguMei = s.Meisyou();
-    FZenTateguMei = s.ZenMeisyou();
-    TateguSousu = SousuOf(s.Sousu());
-    LAll_Data = std::move(s.TSenkiData);
-    All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (Rdata& d : LAll_Data) {
-        switch (d.ztyp) {
-        case DrSen:
-            if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
-                extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
-            break;
-        case DrMozi:
-            // A label the definition leaves open-ended reaches x 100; its
-            // thumbnail ends it where the symbol's labels end.
-            if (d.mx2 == 100.0)
-                d.mx2 = 22.0;
-            if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
-                extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
-            break;
-        case Dren:
-            WidenBy(d);
-            break;
-        default:
-            break;
+    return OpenText(filenamae, kDefinitionScale, reason, [&](const QStringList& text, QString*) {
+        TSenkigouobj s(kDefinitionScale);
+        for (size_t i = 0; i < MyMoziRetu.size(); ++i) {
+            s.MoziRetu[i].Haba = MyMoziRetu[i].Haba;
+            s.MoziRetu[i].takasa = MyMoziRetu[i].takasa;
+            s.MoziRetu[i].Pitch = MyMoziRetu[i].Pitch;
         }
-    }
-    extent.ApplyMargin();
-    return true;
+        s.Senkiview(text, _OutBan, 0, 1.0, 1.0, 0.0);
+        JwkStrList2 = s.StrData();
+        FTateguMei = s.Meisyou();
+        FZenTateguMei = s.ZenMeisyou();
+        TateguSousu = SousuOf(s.Sousu());
+        LAll_Data = std::move(s.TSenkiData);
+        for (Rdata& d : LAll_Data) {
+            switch (d.ztyp) {
+            case DrSen:
+                if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
+                    extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
+                break;
+            case DrMozi:
+                // A label the definition leaves open-ended reaches x 100; its
+                // thumbnail ends it where the symbol's labels end.
+                if (d.mx2 == 100.0)
+                    d.mx2 = 22.0;
+                if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+                    extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
+                break;
+            case Dren:
+                WidenBy(d);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    });
 }
 
 bool TjwZukeiData::Parametzukeiopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
 {
-    Reset();
-    Scale_Bunbo = 1;
-    if (filenamae.isEmpty())
+    return OpenText(filenamae, 1, reason, [&](const QStringList& text, QString* why) {
+        TParaGaibuobj p;
+        const parametric::RunResult run = p.para_View(text, MyMoziRetu);
+        if (!run.done()) {
+            if (why)
+                *why = run.Message();
+            return false;
+        }
+        JwkStrList2 = std::move(p.MyStrList);
+        LAll_Data = std::move(p.Copydata);
+        for (const Rdata& d : LAll_Data)
+            WidenBy(d);
         return true;
-    QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
-        Reset();
-        return false;
-    }
-    TParaGaibuobj p;
-    const parametric::RunResult run = p.para_View(text, MyMoziRetu);
-    if (!run.done()) {
-        Reset();
-        if (reason)
-            *reason = run.Message();
-        return false;
-    }
-    JwkStrList2 = std::move(p.MyStrList);
-    LAll_Data = std::move(p.Copydata);
-    All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (const Rdata& d : LAll_Data)
-        WidenBy(d);
-    extent.ApplyMargin();
-    return true;
+    });
 }
