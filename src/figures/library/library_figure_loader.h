@@ -72,7 +72,7 @@ public:
     const QString& ZenTateguMei() const { return FZenTateguMei; }
     const QString& TateguMei() const { return FTateguMei; }
 
-    // ---- Fields, in their established order ----
+    // ---- Fields ----
     // (The figure itself, its texts, extent with `count`, scale, group
     // scales and styles, are the LibraryFigure's: LAll_Data, JwkStrList2,
     // extent, Scale_Bunbo, MaeGrupe_Scale, MyMoziRetu.)
