@@ -467,6 +467,8 @@ TEST_F(LoaderFiles, ALineSymbolLabelEndingAt100EndsAt22)
     };
     const TjwZukeiData atZero = load(QStringLiteral("0"));
     ASSERT_EQ(atZero.LAll_Data[0].ztyp, DrMozi);
+    // The generator measures labels with the loader's style 3; without its
+    // sizes a label would have no width.
     const double width = atZero.LAll_Data[0].mx2 - atZero.LAll_Data[0].mx1;
     ASSERT_GT(width, 0);
     ASSERT_EQ((100 - width) + width, 100.0);
