@@ -393,7 +393,7 @@ double LippedChannelZpy(double Hmm, double Bmm, double H2mm, double tmm)
     LD total = 0, dummy = 0;
     measure(static_cast<LD>(b) + 1, total, dummy);
     LD lo = 0, hi = b;
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < 64; ++k) {
         const LD mid = (lo + hi) / 2;
         LD left = 0, moment = 0;
         measure(mid, left, moment);
