@@ -31,30 +31,28 @@ const Row* RowOf(const Row (&rows)[N], int first, int no)
     return &rows[no - first];
 }
 
-QString F(const char16_t* fmt) { return QString::fromUtf16(fmt); }
-
 const QString Empty;
 
 // Lines 3 of the families that print the weights "%-10.2f;" (H, I, CT,
 // channels, lipped channels, angles).
 QString WeightLine(double Wg, double Wn)
 {
-    return Format(F(u"単位重量(kg/m)(N/m)  [Wg]:%-10.2f;[Wn]:%-10.2f"), Wg, Wn);
+    return Format(QStringLiteral("単位重量(kg/m)(N/m)  [Wg]:%-10.2f;[Wn]:%-10.2f"), Wg, Wn);
 }
 
 // The square tubes' listing, shared by the BCR and BCP columns.
 void SquareTubeLines(const SquareTubeRow& s, double r, QStringList& lines)
 {
-    lines = {Format(F(u"□-%g×%g×%g"), s.H, s.B, s.t),
+    lines = {Format(QStringLiteral("□-%g×%g×%g"), s.H, s.B, s.t),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%-3.0f ;[B]:%-3.0f ;[t]:%-1.1f  ;[r]:%g"), s.H, s.B, s.t, r),
-             Format(F(u"単位重量(kg/m)(N/m)  [Wg]:%-10.2f ;[Wn]:%-10.2f"), s.Wg, UnitWeightNewton(s.Wg)),
+             Format(QStringLiteral("サイズ(mm)[H]:%-3.0f ;[B]:%-3.0f ;[t]:%-1.1f  ;[r]:%g"), s.H, s.B, s.t, r),
+             Format(QStringLiteral("単位重量(kg/m)(N/m)  [Wg]:%-10.2f ;[Wn]:%-10.2f"), s.Wg, UnitWeightNewton(s.Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-g"), s.A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [I]:%-g"), s.I),
-             Format(F(u"断面係数(cm3)        [Z]:%-g"), s.Z),
-             Format(F(u"断面二次半径(cm)　   [i]:%-g"), s.i),
-             Format(F(u"塑性断面係数(cm3)    [Zp]:%-g"), s.Zp)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-g"), s.A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [I]:%-g"), s.I),
+             Format(QStringLiteral("断面係数(cm3)        [Z]:%-g"), s.Z),
+             Format(QStringLiteral("断面二次半径(cm)　   [i]:%-g"), s.i),
+             Format(QStringLiteral("塑性断面係数(cm3)    [Zp]:%-g"), s.Zp)};
 }
 
 } // namespace
@@ -73,20 +71,20 @@ bool RolledHListing(int no, QStringList& lines)
     } else {
         return false;
     }
-    const char16_t* name = no == BuiltUpHNumber ? u"BH-%g×%g×%g×%g" : u"H-%g×%g×%g×%g";
-    lines = {Format(F(name), h.H, h.B, h.tw, h.tf),
+    const QString name = no == BuiltUpHNumber ? QStringLiteral("BH-%g×%g×%g×%g") : QStringLiteral("H-%g×%g×%g×%g");
+    lines = {Format(name, h.H, h.B, h.tw, h.tf),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g ;[r]:%g"), h.H, h.B, h.tw, h.tf, h.r),
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g ;[r]:%g"), h.H, h.B, h.tw, h.tf, h.r),
              WeightLine(h.Wg, h.Wn),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-10g"), h.A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-10g;[Iy]:%-10g"), h.Ix, h.Iy),
-             Format(F(u"断面係数(cm3)        [Zx]:%-10g;[Zy]:%-10g"), h.Zx, h.Zy),
-             Format(F(u"せん断断面積(cm2)　  [Ax]:%-10g;[Ay]:%-10g"), h.Ax, h.Ay),
-             Format(F(u"断面二次半径(cm)　   [ix]:%-10g;[iy]:%-10g"), h.ix, h.iy),
-             Format(F(u"横座屈二次半径(cm)   [ib]:%-10g"), h.ib),
-             Format(F(u"                     [η]:%-10g"), h.eta),
-             Format(F(u"塑性断面係数(cm3)    [Zpx]:%-9g;[Zpy]:%-10g"), h.Zpx, h.Zpy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-10g"), h.A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-10g;[Iy]:%-10g"), h.Ix, h.Iy),
+             Format(QStringLiteral("断面係数(cm3)        [Zx]:%-10g;[Zy]:%-10g"), h.Zx, h.Zy),
+             Format(QStringLiteral("せん断断面積(cm2)　  [Ax]:%-10g;[Ay]:%-10g"), h.Ax, h.Ay),
+             Format(QStringLiteral("断面二次半径(cm)　   [ix]:%-10g;[iy]:%-10g"), h.ix, h.iy),
+             Format(QStringLiteral("横座屈二次半径(cm)   [ib]:%-10g"), h.ib),
+             Format(QStringLiteral("                     [η]:%-10g"), h.eta),
+             Format(QStringLiteral("塑性断面係数(cm3)    [Zpx]:%-9g;[Zpy]:%-10g"), h.Zpx, h.Zpy)};
     return true;
 }
 
@@ -106,16 +104,16 @@ bool RectTubeListing(int no, QStringList& lines)
         s = *row;
     else if (no != BoxTubeNumber)
         return false;
-    lines = {Format(F(u"□-%g×%g×%g"), s.H, s.B, s.t),
+    lines = {Format(QStringLiteral("□-%g×%g×%g"), s.H, s.B, s.t),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%-3.0f ;[B]:%-3.0f ;[t]:%-1.1f  ;[r]:%g"), s.H, s.B, s.t, s.t * 2.0),
-             Format(F(u"単位重量(kg/m)(N/m)  [Wg]:%-10.2f ;[Wn]:%-10.2f"), s.Wg, UnitWeightNewton(s.Wg)),
+             Format(QStringLiteral("サイズ(mm)[H]:%-3.0f ;[B]:%-3.0f ;[t]:%-1.1f  ;[r]:%g"), s.H, s.B, s.t, s.t * 2.0),
+             Format(QStringLiteral("単位重量(kg/m)(N/m)  [Wg]:%-10.2f ;[Wn]:%-10.2f"), s.Wg, UnitWeightNewton(s.Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-10g"), s.A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-10g ;[Iy]:%-10g"), s.Ix, s.Iy),
-             Format(F(u"断面係数(cm3)        [Zx]:%-10g ;[Zy]:%-10g"), s.Zx, s.Zy),
-             Format(F(u"断面二次半径(cm)　   [ix]:%-10g ;[iy]:%-10g"), s.ix, s.iy),
-             Format(F(u"塑性断面係数(cm3)    [Zpx]:%-9g ;[Zpy]:%-10g"), s.Zpx, s.Zpy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-10g"), s.A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-10g ;[Iy]:%-10g"), s.Ix, s.Iy),
+             Format(QStringLiteral("断面係数(cm3)        [Zx]:%-10g ;[Zy]:%-10g"), s.Zx, s.Zy),
+             Format(QStringLiteral("断面二次半径(cm)　   [ix]:%-10g ;[iy]:%-10g"), s.ix, s.iy),
+             Format(QStringLiteral("塑性断面係数(cm3)    [Zpx]:%-9g ;[Zpy]:%-10g"), s.Zpx, s.Zpy)};
     return true;
 }
 
@@ -137,16 +135,16 @@ bool PipeListing(int no, QStringList& lines)
         p = *row;
     else if (no != PipeNumber)
         return false;
-    lines = {Format(F(u"〇-%g×%g"), p.D, p.t),
+    lines = {Format(QStringLiteral("〇-%g×%g"), p.D, p.t),
              Empty,
-             Format(F(u"サイズ(mm)[D]:%-3.1f ;[t]:%-1.1f"), p.D, p.t),
-             Format(F(u"単位重量(kg/m)(N/m)  [Wg]:%-1.2f ;[Wn]:%-1.2f"), p.Wg, UnitWeightNewton(p.Wg)),
+             Format(QStringLiteral("サイズ(mm)[D]:%-3.1f ;[t]:%-1.1f"), p.D, p.t),
+             Format(QStringLiteral("単位重量(kg/m)(N/m)  [Wg]:%-1.2f ;[Wn]:%-1.2f"), p.Wg, UnitWeightNewton(p.Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-g"), p.A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [I]:%-g"), p.I),
-             Format(F(u"断面係数(cm3)        [Z]:%-g"), p.Z),
-             Format(F(u"断面二次半径(cm)　   [i]:%-g"), p.i),
-             Format(F(u"塑性断面係数(cm3)    [Zp]:%-g"), p.Zp)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-g"), p.A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [I]:%-g"), p.I),
+             Format(QStringLiteral("断面係数(cm3)        [Z]:%-g"), p.Z),
+             Format(QStringLiteral("断面二次半径(cm)　   [i]:%-g"), p.i),
+             Format(QStringLiteral("塑性断面係数(cm3)    [Zp]:%-g"), p.Zp)};
     return true;
 }
 
@@ -157,19 +155,19 @@ bool LippedChannelListing(int no, QStringList& lines)
         return false;
     const double Zpx = LippedChannelZpx(c->H, c->B, c->H2, c->t);
     const double Zpy = LippedChannelZpy(c->H, c->B, c->H2, c->t);
-    lines = {Format(F(u"C-%g×%g×%g×%g"), c->H, c->B, c->H2, c->t),
+    lines = {Format(QStringLiteral("C-%g×%g×%g×%g"), c->H, c->B, c->H2, c->t),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[H2]:%g ;[t]:%g ;[r]:%g"), c->H, c->B, c->H2, c->t,
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[H2]:%g ;[t]:%g ;[r]:%g"), c->H, c->B, c->H2, c->t,
                     c->t * 2.0),
              WeightLine(c->Wg, UnitWeightNewton(c->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-8g"), c->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-8g;[Iy]:%-8g"), c->Ix, c->Iy),
-             Format(F(u"断面係数(cm3)        [Zx]:%-8g;[Zy]:%-8g"), c->Zx, c->Zy),
-             Format(F(u"断面二次半径(cm)　   [ix]:%-8g;[iy]:%-8g"), c->ix, c->iy),
-             Format(F(u"重心(cm)             [cx]:%-8g;[cy]:%-8g"), c->cx, c->cy),
-             Format(F(u"せん断中心(cm)　     [sx]:%-8g;[sy]:%-8g"), c->sx, c->sy),
-             Format(F(u"塑性断面係数(cm3)    [Zpx]:%-7.1f;[Zpy]:%-8.1f"), Zpx, Zpy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-8g"), c->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-8g;[Iy]:%-8g"), c->Ix, c->Iy),
+             Format(QStringLiteral("断面係数(cm3)        [Zx]:%-8g;[Zy]:%-8g"), c->Zx, c->Zy),
+             Format(QStringLiteral("断面二次半径(cm)　   [ix]:%-8g;[iy]:%-8g"), c->ix, c->iy),
+             Format(QStringLiteral("重心(cm)             [cx]:%-8g;[cy]:%-8g"), c->cx, c->cy),
+             Format(QStringLiteral("せん断中心(cm)　     [sx]:%-8g;[sy]:%-8g"), c->sx, c->sy),
+             Format(QStringLiteral("塑性断面係数(cm3)    [Zpx]:%-7.1f;[Zpy]:%-8.1f"), Zpx, Zpy)};
     return true;
 }
 
@@ -179,17 +177,17 @@ bool EqualAngleListing(int no, QStringList& lines)
     if (!a)
         return false;
     const double Zp = EqualAnglePlasticModulus(a->H, a->B, a->t, a->r1, a->r2);
-    lines = {Format(F(u"L-%g×%g×%g"), a->H, a->B, a->t),
+    lines = {Format(QStringLiteral("L-%g×%g×%g"), a->H, a->B, a->t),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[t]:%g  ;[r1]:%g;[r2]:%g"), a->H, a->B, a->t, a->r1, a->r2),
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[t]:%g  ;[r1]:%g;[r2]:%g"), a->H, a->B, a->t, a->r1, a->r2),
              WeightLine(a->Wg, UnitWeightNewton(a->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)        [A]:%-6g"), a->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4) [I]:%-6g;max[Iu]:%-6g;min[Iv]:%-6g"), a->I, a->Iu, a->Iv),
-             Format(F(u"断面係数(cm3)      [Z]:%-6g"), a->Z),
-             Format(F(u"断面二次半径(cm)   [i]:%-6g;max[iu]:%-6g;min[iv]:%-6g"), a->i, a->iu, a->iv),
-             Format(F(u"重心(cm)          [cx]:%-6g;[cy]:%-6g"), a->cx, a->cy),
-             Format(F(u"塑性断面係数(cm3) [Zp]:%-6.2f"), Zp)};
+             Format(QStringLiteral("断面積(cm2)        [A]:%-6g"), a->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4) [I]:%-6g;max[Iu]:%-6g;min[Iv]:%-6g"), a->I, a->Iu, a->Iv),
+             Format(QStringLiteral("断面係数(cm3)      [Z]:%-6g"), a->Z),
+             Format(QStringLiteral("断面二次半径(cm)   [i]:%-6g;max[iu]:%-6g;min[iv]:%-6g"), a->i, a->iu, a->iv),
+             Format(QStringLiteral("重心(cm)          [cx]:%-6g;[cy]:%-6g"), a->cx, a->cy),
+             Format(QStringLiteral("塑性断面係数(cm3) [Zp]:%-6.2f"), Zp)};
     return true;
 }
 
@@ -198,18 +196,18 @@ bool UnequalAngleListing(int no, QStringList& lines)
     const UnequalAngleRow* a = RowOf(UnequalAngleRows, 670, no);
     if (!a)
         return false;
-    lines = {Format(F(u"L-%g×%g×%g"), a->H, a->B, a->t),
+    lines = {Format(QStringLiteral("L-%g×%g×%g"), a->H, a->B, a->t),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[t]:%g  ;[r1]:%g;[r2]:%g"), a->H, a->B, a->t, a->r1, a->r2),
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[t]:%g  ;[r1]:%g;[r2]:%g"), a->H, a->B, a->t, a->r1, a->r2),
              WeightLine(a->Wg, UnitWeightNewton(a->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-8g"), a->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-8g;[Iy]:%-8g"), a->Ix, a->Iy),
-             Format(F(u"                     max[Iu]:%-5g;min[Iv]:%-8g"), a->Iu, a->Iv),
-             Format(F(u"断面係数(cm3)        [Zx]:%-8g;[Zy]:%-8g"), a->Zx, a->Zy),
-             Format(F(u"断面二次半径(cm)　   [ix]:%-8g;[iy]:%-8g"), a->ix, a->iy),
-             Format(F(u"                     max[iu]:%-5g;min[iv]:%-8g"), a->iu, a->iv),
-             Format(F(u"重心(cm)             [cx]:%-8g;[cy]:%-8g"), a->cx, a->cy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-8g"), a->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:%-8g;[Iy]:%-8g"), a->Ix, a->Iy),
+             Format(QStringLiteral("                     max[Iu]:%-5g;min[Iv]:%-8g"), a->Iu, a->Iv),
+             Format(QStringLiteral("断面係数(cm3)        [Zx]:%-8g;[Zy]:%-8g"), a->Zx, a->Zy),
+             Format(QStringLiteral("断面二次半径(cm)　   [ix]:%-8g;[iy]:%-8g"), a->ix, a->iy),
+             Format(QStringLiteral("                     max[iu]:%-5g;min[iv]:%-8g"), a->iu, a->iv),
+             Format(QStringLiteral("重心(cm)             [cx]:%-8g;[cy]:%-8g"), a->cx, a->cy)};
     return true;
 }
 
@@ -218,17 +216,17 @@ bool ChannelListing(int no, QStringList& lines)
     const ChannelRow* c = RowOf(ChannelRows, 600, no);
     if (!c)
         return false;
-    lines = {Format(F(u"[-%g×%g×%g×%g"), c->H, c->B, c->tw, c->tf),
+    lines = {Format(QStringLiteral("[-%g×%g×%g×%g"), c->H, c->B, c->tw, c->tf),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r1]:%g;[r2]:%g"), c->H, c->B, c->tw,
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r1]:%g;[r2]:%g"), c->H, c->B, c->tw,
                     c->tf, c->r1, c->r2),
              WeightLine(c->Wg, UnitWeightNewton(c->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)        [A]:%-6g"), c->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4) [Ix]:%-6g;[Iy]:%-6g"), c->Ix, c->Iy),
-             Format(F(u"断面係数(cm3)      [Zx]:%-6g;[Zy]:%-6g"), c->Zx, c->Zy),
-             Format(F(u"断面二次半径(cm)   [ix]:%-6g;[iy]:%-6g"), c->ix, c->iy),
-             Format(F(u"重心(cm)           [cx]:%-6g;[cy]:%-6g"), c->cx, c->cy)};
+             Format(QStringLiteral("断面積(cm2)        [A]:%-6g"), c->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4) [Ix]:%-6g;[Iy]:%-6g"), c->Ix, c->Iy),
+             Format(QStringLiteral("断面係数(cm3)      [Zx]:%-6g;[Zy]:%-6g"), c->Zx, c->Zy),
+             Format(QStringLiteral("断面二次半径(cm)   [ix]:%-6g;[iy]:%-6g"), c->ix, c->iy),
+             Format(QStringLiteral("重心(cm)           [cx]:%-6g;[cy]:%-6g"), c->cx, c->cy)};
     return true;
 }
 
@@ -238,20 +236,20 @@ bool ISectionListing(int no, QStringList& lines)
     if (!s)
         return false;
     const HDerivedValues d = HDerivedModel(s->H, s->B, s->tw, s->tf, s->r1, s->A, s->Iy);
-    lines = {Format(F(u"I-%g×%g×%g×%g"), s->H, s->B, s->tw, s->tf),
+    lines = {Format(QStringLiteral("I-%g×%g×%g×%g"), s->H, s->B, s->tw, s->tf),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r1]:%g;[r2]:%g"), s->H, s->B, s->tw,
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r1]:%g;[r2]:%g"), s->H, s->B, s->tw,
                     s->tf, s->r1, s->r2),
              WeightLine(s->Wg, UnitWeightNewton(s->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-6g"), s->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)  [Ix]:%-6g;[Iy]:%-6g"), s->Ix, s->Iy),
-             Format(F(u"断面係数(cm3)       [Zx]:%-6g;[Zy]:%-6g"), s->Zx, s->Zy),
-             Format(F(u"せん断断面積(cm2)　 [Ax]:%-6.2f;[Ay]:%-6.2f"), d.Ax, d.Ay),
-             Format(F(u"断面二次半径(cm)    [ix]:%-6g;[iy]:%-6g"), s->ix, s->iy),
-             Format(F(u"横座屈二次半径(cm)  [ib]:%-6.2f"), d.ib),
-             Format(F(u"                    [η]:%-6.2f"), d.eta),
-             Format(F(u"塑性断面係数(cm3)   [Zpx]:%-6.0f;[Zpy]:%-6.0f"), d.Zpx, d.Zpy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-6g"), s->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)  [Ix]:%-6g;[Iy]:%-6g"), s->Ix, s->Iy),
+             Format(QStringLiteral("断面係数(cm3)       [Zx]:%-6g;[Zy]:%-6g"), s->Zx, s->Zy),
+             Format(QStringLiteral("せん断断面積(cm2)　 [Ax]:%-6.2f;[Ay]:%-6.2f"), d.Ax, d.Ay),
+             Format(QStringLiteral("断面二次半径(cm)    [ix]:%-6g;[iy]:%-6g"), s->ix, s->iy),
+             Format(QStringLiteral("横座屈二次半径(cm)  [ib]:%-6.2f"), d.ib),
+             Format(QStringLiteral("                    [η]:%-6.2f"), d.eta),
+             Format(QStringLiteral("塑性断面係数(cm3)   [Zpx]:%-6.0f;[Zpy]:%-6.0f"), d.Zpx, d.Zpy)};
     return true;
 }
 
@@ -260,16 +258,16 @@ bool TeeListing(int no, QStringList& lines)
     const TeeRow* t = RowOf(TeeRows, 720, no);
     if (!t)
         return false;
-    lines = {Format(F(u"CT-%g×%g×%g×%g"), t->H, t->B, t->tw, t->tf),
+    lines = {Format(QStringLiteral("CT-%g×%g×%g×%g"), t->H, t->B, t->tw, t->tf),
              Empty,
-             Format(F(u"サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r]:%g"), t->H, t->B, t->tw, t->tf, t->r),
+             Format(QStringLiteral("サイズ(mm)[H]:%g ;[B]:%g ;[tw]:%g ;[tf]:%g  ;[r]:%g"), t->H, t->B, t->tw, t->tf, t->r),
              WeightLine(t->Wg, UnitWeightNewton(t->Wg)),
              Empty,
-             Format(F(u"断面積(cm2)          [A]:%-6g"), t->A),
-             Format(F(u"断面二次ﾓｰﾒﾝﾄ(cm4)  [Ix]:%-8g;[Iy]:%-8g"), t->Ix, t->Iy),
-             Format(F(u"断面係数(cm3)       [Zx]:%-8g;[Zy]:%-8g"), t->Zx, t->Zy),
-             Format(F(u"断面二次半径(cm)    [ix]:%-8g;[iy]:%-8g"), t->ix, t->iy),
-             Format(F(u"重心(cm)            [cx]:%-8g;[cy]:%-8g"), t->cx, t->cy)};
+             Format(QStringLiteral("断面積(cm2)          [A]:%-6g"), t->A),
+             Format(QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)  [Ix]:%-8g;[Iy]:%-8g"), t->Ix, t->Iy),
+             Format(QStringLiteral("断面係数(cm3)       [Zx]:%-8g;[Zy]:%-8g"), t->Zx, t->Zy),
+             Format(QStringLiteral("断面二次半径(cm)    [ix]:%-8g;[iy]:%-8g"), t->ix, t->iy),
+             Format(QStringLiteral("重心(cm)            [cx]:%-8g;[cy]:%-8g"), t->cx, t->cy)};
     return true;
 }
 
