@@ -272,3 +272,39 @@ bool TeeListing(int no, QStringList& lines)
 }
 
 } // namespace members::steel_catalogue
+
+namespace members::steel_catalogue {
+
+QString SectionCaption(int no)
+{
+    auto caption = [](const char16_t* sign, const char16_t* size) {
+        return QString::fromUtf16(sign) + QString::fromUtf16(size);
+    };
+    if (const RolledHRow* r = RowOf(RolledHRows, 1, no))
+        return caption(u"Ｈ－", r->size);
+    if (const SquareTubeRow* r = RowOf(SquareTubeRows, 100, no))
+        return caption(u"□－", r->size);
+    if (const RectTubeRow* r = RowOf(RectTubeRows, 135, no))
+        return caption(u"□－", r->size);
+    if (const SquareTubeRow* r = RowOf(BcrRows, 164, no))
+        return caption(u"□－", r->size);
+    if (const SquareTubeRow* r = RowOf(BcpRows, 206, no))
+        return caption(u"□－", r->size);
+    if (const PipeRow* r = RowOf(PipeRows, 350, no))
+        return caption(u"○－", r->size);
+    if (const LippedChannelRow* r = RowOf(LippedChannelRows, 500, no))
+        return caption(u"C－", r->size);
+    if (const EqualAngleRow* r = RowOf(EqualAngleRows, 550, no))
+        return caption(u"L－", r->size);
+    if (const UnequalAngleRow* r = RowOf(UnequalAngleRows, 670, no))
+        return caption(u"L－", r->size);
+    if (const ChannelRow* r = RowOf(ChannelRows, 600, no))
+        return caption(u"[－", r->size);
+    if (const ISectionRow* r = RowOf(ISectionRows, 650, no))
+        return caption(u"I－", r->size);
+    if (const TeeRow* r = RowOf(TeeRows, 720, no))
+        return caption(u"CT－", r->size);
+    return {};
+}
+
+} // namespace members::steel_catalogue

@@ -39,3 +39,12 @@ bool TeeListing(int no, QStringList& lines);          // 720-771
 double UnitWeightNewton(double Wg);
 
 } // namespace members::steel_catalogue
+
+namespace members::steel_catalogue {
+
+// The tree caption of a catalogue size: the family's sign ("Ｈ－", "□－",
+// "○－", "C－", "L－", "[－", "I－", "CT－") and the size as the catalogue
+// writes it; empty for any other number.
+QString SectionCaption(int no);
+
+} // namespace members::steel_catalogue
