@@ -74,6 +74,7 @@ std::span<const TBuzaidanmenobj::WorkerRow> TBuzaidanmenobj::Workers()
         {31, 31, &T::Sub31_HasiraDanmen, A::None},
         {32, 32, &T::Sub32_KuiDanmen, A::None},
         {33, 33, &T::Sub33_Tekin, A::None},
+        {40, 40, &T::Sub40_JwTategu, A::None},
         {50, 50, &T::Sub50_MokuDanmen, A::None},
         {51, 51, &T::Sub51_Hikitigai2, A::None},
         {52, 52, &T::Sub52_Katabiraki, A::None},
