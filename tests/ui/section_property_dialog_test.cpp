@@ -9,10 +9,12 @@
 #include "ui/dialogs/section_property_dialog.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -313,6 +315,15 @@ TEST_F(SectionPropertyDialog, PlacedCentredAcrossTheMainWindowAndBelowItsTop)
     d->PlaceBy(&mainWindow);
     const QRect m = mainWindow.frameGeometry();
     EXPECT_EQ(d->pos(), QPoint(m.left() + (m.width() - d->frameGeometry().width()) / 2, m.top() + 80));
+
+    // A main window low on the screen: the dialog is lifted to end with the
+    // screen, its buttons visible.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow.setGeometry(screen.left() + 10, screen.bottom() - 300, 1001, 300);
+    d->PlaceBy(&mainWindow);
+    EXPECT_EQ(d->frameGeometry().bottom(), screen.bottom());
+    EXPECT_EQ(d->pos().x(),
+              mainWindow.frameGeometry().left() + (1001 - d->frameGeometry().width()) / 2);
 }
 
 } // namespace section_property_dialog_test

@@ -7,15 +7,19 @@
 #include "platform/font_faces.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
 #include <QShowEvent>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -190,7 +194,15 @@ void TDansei1::Place()
     if (placeBy_.isEmpty())
         return;
     const QRect& m = placeBy_;
-    move(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80);
+    QPoint at(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80);
+    // On a screen too small for it there, it is lifted so that its buttons
+    // stay on the screen.
+    if (const QScreen* screen = QGuiApplication::screenAt(m.center())) {
+        const QRect avail = screen->availableGeometry();
+        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - frameGeometry().height())));
+        at.setX(std::max(avail.left(), at.x()));
+    }
+    move(at);
 }
 
 void TDansei1::showEvent(QShowEvent* e)

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <initializer_list>
+
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,7 +42,8 @@ class TDansei1 : public QDialog {
 public:
     explicit TDansei1(QWidget* owner);
 
-    // Left centred across the main window, top 80 pixels below its top.
+    // Left centred across the main window, top 80 pixels below its top;
+    // lifted where the screen ends sooner.
     void PlaceBy(const QWidget* mainWindow);
 
     // The section number of the selected node; 0 until the first selection.
