@@ -71,7 +71,7 @@ std::map<std::string, std::vector<std::vector<double>>> Tables()
 }
 
 // The rows the catalogue gives whole, stored as given.
-const std::set<int> TellingRows = {3,   51,  100, 134, 135, 163, 164, 176, 205, 206, 207,
+const std::set<int> PublishedRows = {3,   51,  100, 134, 135, 163, 164, 176, 205, 206, 207,
                                    338, 350, 400, 496, 500, 505, 531, 550, 576, 591, 602,
                                    603, 615, 650, 659, 669, 670, 682, 720, 740};
 
@@ -95,13 +95,13 @@ TEST(SteelCatalogueTables, EveryRowAgreesWithItsModel)
             const std::vector<double> dims(row.begin(), row.begin() + family.dimensionCount);
             const std::vector<double> model = family.model(dims);
             ASSERT_EQ(row.size(), dims.size() + model.size()) << family.name;
-            const bool telling = TellingRows.count(number) > 0;
+            const bool published = PublishedRows.count(number) > 0;
             for (size_t c = 0; c < model.size(); ++c) {
                 const double stored = row[dims.size() + c];
                 const int digits = family.digits[c];
                 if (digits == 0 || (stored == 0 && model[c] == 0))
                     continue;
-                if (telling) {
+                if (published) {
                     const bool shearCentre = std::string(family.name) == "LippedChannelRows" && c == 10;
                     EXPECT_NEAR(stored, model[c], std::fabs(stored) * (shearCentre ? 0.05 : 0.01))
                         << "section " << number << " column " << c;

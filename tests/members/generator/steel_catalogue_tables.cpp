@@ -1,6 +1,6 @@
 // Writes the tables of the steel section catalogue (src/members/steel_catalogue/
 // tables/) from the sizes below: every stored value not given by the
-// catalogue's own rows (the telling rows below) is the family's model value,
+// catalogue's own rows (the published rows below) is the family's model value,
 // rounded as the catalogue stores its values. Built with the tests, run by
 // hand:
 //
@@ -708,7 +708,7 @@ const std::vector<double> ChannelRootRadii = {8, 8, 8, 10, 15, 11, 12, 14, 14, 1
 
 // The rows the catalogue gives whole: every stored column after the
 // dimensions, as stored.
-const std::map<int, std::vector<double>> TellingRows = {
+const std::map<int, std::vector<double>> PublishedRows = {
     {3, {17.85, 6.8, 7, 666, 49.5, 88.8, 13.2, 6.11, 1.66, 1.96, 5.6, 102, 20.8, 14, 0}},
     {51, {118.4, 27, 60, 20200, 6750, 1350, 450, 13.1, 7.55, 8.28, 5.52, 1480, 683, 93, 0}},
     {100, {3.032, 11.7, 4.68, 1.96, 5.46, 2.38}},
@@ -778,9 +778,9 @@ bool Write(const QString& folder, const catalogue_models::Family& family, const 
     int number = family.firstNumber;
     for (const Size& s : out.sizes) {
         std::vector<double> stored;
-        const auto telling = TellingRows.find(number);
-        if (telling != TellingRows.end()) {
-            stored = telling->second;
+        const auto published = PublishedRows.find(number);
+        if (published != PublishedRows.end()) {
+            stored = published->second;
         } else {
             stored = family.model(s.dims);
             for (size_t c = 0; c < stored.size(); ++c)
