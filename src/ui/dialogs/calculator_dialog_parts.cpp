@@ -36,12 +36,6 @@ void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message)
 
 QString CalculatorKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 
-void PlaceCalculatorDialog(QWidget& dialog, const QWidget* mainWindow, int panelAreaWidth, int dx)
-{
-    const QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
-    dialog.move(at.x() + panelAreaWidth + dx, at.y() + 80);
-}
-
 QPlainTextEdit* MakeReportMemo(QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(parent);

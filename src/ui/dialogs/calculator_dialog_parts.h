@@ -1,8 +1,8 @@
 #pragma once
-// What the calculator dialogs share: where their settings file lies and
-// where they stand, the report memo and its copy, the load grid with its
-// type editor and picture, and the reading of typed numbers that refuses a
-// text that is no number before anything is computed or stored.
+// What the calculator dialogs share: where their settings file lies, the
+// report memo and its copy, the load grid with its type editor and picture,
+// and the reading of typed numbers that refuses a text that is no number
+// before anything is computed or stored.
 
 #include "calc/load_type_pictures.h"
 
@@ -22,11 +22,6 @@ namespace ui {
 
 // "K_List.ini" in the program folder.
 QString CalculatorKListFile();
-
-// `dx` right of the main window's left edge plus its command panel area,
-// 80 pixels below its top.
-void PlaceCalculatorDialog(QWidget& dialog, const QWidget* mainWindow, int panelAreaWidth,
-                           int dx);
 
 // The read-only report box: no wrapping, a fixed-pitch Japanese font
 // ("ＭＳ ゴシック" at 15 pixels) so that the columns line up.

@@ -10,6 +10,7 @@
 #include "ui/dialogs/calculator_dialog_parts.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/panels/calculation_panel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ TFcmqk1::TFcmqk1(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
 
 void TFcmqk1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    PlaceCalculatorDialog(*this, mainWindow, panelAreaWidth, 80);
+    move(CalculatorPlace(Calculator::Cmq, mainWindow, panelAreaWidth, width()));
 }
 
 void TFcmqk1::showEvent(QShowEvent* event)

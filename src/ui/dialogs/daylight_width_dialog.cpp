@@ -11,6 +11,7 @@
 #include "ui/dialogs/calculator_dialog_parts.h"
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/panels/calculation_panel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -144,7 +145,7 @@ TFsaiko1::TFsaiko1(QWidget* owner, bool writable) : QDialog(owner), writable_(wr
 
 void TFsaiko1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    PlaceCalculatorDialog(*this, mainWindow, panelAreaWidth, 10);
+    move(CalculatorPlace(Calculator::DaylightWidth, mainWindow, panelAreaWidth, width()));
 }
 
 void TFsaiko1::LoadSettings()

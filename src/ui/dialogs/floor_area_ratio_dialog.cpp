@@ -5,6 +5,7 @@
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/calculator_dialog_parts.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/panels/calculation_panel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,7 +138,7 @@ TFmenseki::TFmenseki(QWidget* owner, bool writable) : QDialog(owner), writable_(
 
 void TFmenseki::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    PlaceCalculatorDialog(*this, mainWindow, panelAreaWidth, 10);
+    move(CalculatorPlace(Calculator::FloorAreaRatio, mainWindow, panelAreaWidth, width()));
 }
 
 void TFmenseki::WriteTitles()

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/panels/calculation_panel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -233,7 +234,7 @@ void TFtetu1::SetupLoadGrid()
 
 void TFtetu1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    PlaceCalculatorDialog(*this, mainWindow, panelAreaWidth, 50);
+    move(CalculatorPlace(Calculator::SecondaryBeam, mainWindow, panelAreaWidth, width()));
 }
 
 static std::vector<KListKey> BeamKeys(TFtetu1& d)

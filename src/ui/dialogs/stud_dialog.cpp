@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/panels/calculation_panel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -249,7 +250,7 @@ TFShasira1::TFShasira1(QWidget* owner, bool writable)
 
 void TFShasira1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    PlaceCalculatorDialog(*this, mainWindow, panelAreaWidth, 50);
+    move(CalculatorPlace(Calculator::Stud, mainWindow, panelAreaWidth, width()));
 }
 
 void TFShasira1::LoadStudSettings()
