@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -35,6 +38,18 @@ void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message)
 } // namespace
 
 QString CalculatorKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
+
+void PlaceCalculatorOnScreen(QWidget& dialog, const QWidget* mainWindow, QPoint at)
+{
+    const QScreen* screen = mainWindow ? mainWindow->screen() : dialog.screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = dialog.sizeHint().expandedTo(dialog.minimumSize());
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+    }
+    dialog.move(at);
+}
 
 QPlainTextEdit* MakeReportMemo(QWidget* parent)
 {

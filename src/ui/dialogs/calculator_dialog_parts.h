@@ -23,6 +23,11 @@ namespace ui {
 // "K_List.ini" in the program folder.
 QString CalculatorKListFile();
 
+// The dialog at `at` (where the calculation panel places it), moved left
+// and up only as far as it takes to show it whole on the screen of its
+// main window: on a small screen its buttons stay within reach.
+void PlaceCalculatorOnScreen(QWidget& dialog, const QWidget* mainWindow, QPoint at);
+
 // The read-only report box: no wrapping, a fixed-pitch Japanese font
 // ("ＭＳ ゴシック" at 15 pixels) so that the columns line up.
 QPlainTextEdit* MakeReportMemo(QWidget* parent);

@@ -100,7 +100,8 @@ TFcmqk1::TFcmqk1(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
 
 void TFcmqk1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    move(CalculatorPlace(Calculator::Cmq, mainWindow, panelAreaWidth, width()));
+    const QPoint at = CalculatorPlace(Calculator::Cmq, mainWindow, panelAreaWidth, width());
+    PlaceCalculatorOnScreen(*this, mainWindow, at);
 }
 
 void TFcmqk1::showEvent(QShowEvent* event)

@@ -145,7 +145,8 @@ TFsaiko1::TFsaiko1(QWidget* owner, bool writable) : QDialog(owner), writable_(wr
 
 void TFsaiko1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    move(CalculatorPlace(Calculator::DaylightWidth, mainWindow, panelAreaWidth, width()));
+    const QPoint at = CalculatorPlace(Calculator::DaylightWidth, mainWindow, panelAreaWidth, width());
+    PlaceCalculatorOnScreen(*this, mainWindow, at);
 }
 
 void TFsaiko1::LoadSettings()

@@ -138,7 +138,8 @@ TFmenseki::TFmenseki(QWidget* owner, bool writable) : QDialog(owner), writable_(
 
 void TFmenseki::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    move(CalculatorPlace(Calculator::FloorAreaRatio, mainWindow, panelAreaWidth, width()));
+    const QPoint at = CalculatorPlace(Calculator::FloorAreaRatio, mainWindow, panelAreaWidth, width());
+    PlaceCalculatorOnScreen(*this, mainWindow, at);
 }
 
 void TFmenseki::WriteTitles()

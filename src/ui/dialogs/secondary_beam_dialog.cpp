@@ -165,25 +165,29 @@ TFtetu1::TFtetu1(QWidget* owner, bool writable)
     ComboBox1 = MakeChoiceList(steelGroup, {u"SS400", u"SS490", u"SM490", u"SM520", u"SN400"});
     ComboBox1->setCurrentIndex(0);
     Button2 = new QPushButton(QStringLiteral("たわみ制限値設定"), steelGroup);
-    auto* steelLayout = new QGridLayout(steelGroup);
-    steelLayout->addWidget(Caption(steelGroup, QStringLiteral("鋼材種類")), 0, 0);
-    steelLayout->addWidget(ComboBox1, 0, 1);
-    steelLayout->addWidget(Button2, 1, 0, 1, 2);
+    auto* steelLayout = new QHBoxLayout(steelGroup);
+    steelLayout->addWidget(Caption(steelGroup, QStringLiteral("鋼材種類")));
+    steelLayout->addWidget(ComboBox1);
+    steelLayout->addWidget(Button2);
 
     auto* resultGroup = new QGroupBox(QStringLiteral("計算結果"), input);
     Label7 = new QLabel(resultGroup);
-    Label7->setMinimumWidth(360);
     (new QVBoxLayout(resultGroup))->addWidget(Label7);
 
+    // The labels keep room for their lines, so that a computation does not
+    // grow the dialog beyond the screen.
+    const int line = QFontMetrics(font()).lineSpacing();
+    Label10->setMinimumHeight(3 * line);
+    Label7->setMinimumHeight(5 * line);
     auto* inputLayout = new QGridLayout(input);
     inputLayout->addWidget(markGroup, 0, 0);
     inputLayout->addWidget(lbGroup, 1, 0);
     inputLayout->addWidget(series, 2, 0);
-    inputLayout->addWidget(loadGroup, 0, 1, 3, 2);
     inputLayout->addWidget(duration, 3, 0);
     inputLayout->addWidget(support, 4, 0);
-    inputLayout->addWidget(steelGroup, 3, 1, 2, 1);
-    inputLayout->addWidget(resultGroup, 3, 2, 2, 1);
+    inputLayout->addWidget(loadGroup, 0, 1, 2, 1);
+    inputLayout->addWidget(steelGroup, 2, 1);
+    inputLayout->addWidget(resultGroup, 3, 1, 2, 1);
 
     memo1 = MakeReportMemo(result);
     (new QVBoxLayout(result))->addWidget(memo1);
@@ -234,7 +238,8 @@ void TFtetu1::SetupLoadGrid()
 
 void TFtetu1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    move(CalculatorPlace(Calculator::SecondaryBeam, mainWindow, panelAreaWidth, width()));
+    const QPoint at = CalculatorPlace(Calculator::SecondaryBeam, mainWindow, panelAreaWidth, width());
+    PlaceCalculatorOnScreen(*this, mainWindow, at);
 }
 
 static std::vector<KListKey> BeamKeys(TFtetu1& d)

@@ -199,9 +199,13 @@ TFShasira1::TFShasira1(QWidget* owner, bool writable)
 
     auto* resultGroup = new QGroupBox(QStringLiteral("算定結果"), input);
     Label7 = new QLabel(resultGroup);
-    Label7->setMinimumWidth(380);
     (new QVBoxLayout(resultGroup))->addWidget(Label7);
 
+    // The labels keep room for their lines, so that a computation does not
+    // grow the dialog beyond the screen.
+    const int line = QFontMetrics(font()).lineSpacing();
+    Label10->setMinimumHeight(3 * line);
+    Label7->setMinimumHeight(6 * line);
     auto* inputLayout = new QGridLayout(input);
     inputLayout->addWidget(markGroup, 0, 0);
     inputLayout->addWidget(lengthGroup, 1, 0, 2, 1);
@@ -250,7 +254,8 @@ TFShasira1::TFShasira1(QWidget* owner, bool writable)
 
 void TFShasira1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 {
-    move(CalculatorPlace(Calculator::Stud, mainWindow, panelAreaWidth, width()));
+    const QPoint at = CalculatorPlace(Calculator::Stud, mainWindow, panelAreaWidth, width());
+    PlaceCalculatorOnScreen(*this, mainWindow, at);
 }
 
 void TFShasira1::LoadStudSettings()
