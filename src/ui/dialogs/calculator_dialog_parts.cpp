@@ -7,9 +7,16 @@
 #include "platform/program_folder.h"
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "platform/ini_file.h"
 #include "ui/mainwindow/klist_file.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -49,6 +56,64 @@ void PlaceCalculatorOnScreen(QWidget& dialog, const QWidget* mainWindow, QPoint 
         at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
     }
     dialog.move(at);
+}
+
+void LoadCalculatorKeys(const QString& section, const std::vector<KListKey>& keys)
+{
+    ReadKListKeys(platform::IniFile(CalculatorKListFile()), section, keys);
+}
+
+void SaveCalculatorKeys(const QString& section, const std::vector<KListKey>& keys, bool writable)
+{
+    if (!writable)
+        return;
+    platform::IniFile ini(CalculatorKListFile());
+    WriteKListKeys(ini, section, keys);
+    ini.updateFile();
+}
+
+QTabWidget* MakeInputResultTabs(QWidget* parent, QWidget*& input, QWidget*& result)
+{
+    auto* tabs = new QTabWidget(parent);
+    input = new QWidget(tabs);
+    result = new QWidget(tabs);
+    tabs->addTab(input, QStringLiteral("入力"));
+    tabs->addTab(result, QStringLiteral("計算結果"));
+    return tabs;
+}
+
+QGroupBox* MakeMarkSpanGroup(QWidget* parent, const QString& spanCaption, int markChars,
+                             QLineEdit*& mark, QLineEdit*& span)
+{
+    auto* group = new QGroupBox(QStringLiteral("符号・スパン入力"), parent);
+    mark = new QLineEdit(group);
+    mark->setMaxLength(markChars);
+    span = new QLineEdit(group);
+    auto* layout = new QGridLayout(group);
+    layout->addWidget(new QLabel(QStringLiteral("符号"), group), 0, 0);
+    layout->addWidget(mark, 0, 1, 1, 2);
+    layout->addWidget(new QLabel(spanCaption, group), 1, 0);
+    layout->addWidget(span, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("m"), group), 1, 2);
+    return group;
+}
+
+void AddButtonRow(QBoxLayout& layout, std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    layout.addLayout(row);
+}
+
+void ClearLoadCells(TCtrlGrid& grid)
+{
+    grid.ControlHide();
+    for (int r = 1; r <= kLoadGridRows; ++r)
+        for (int c = 1; c <= 3; ++c)
+            grid.SetCells(c, r, QString());
 }
 
 QPlainTextEdit* MakeReportMemo(QWidget* parent)
@@ -123,6 +188,14 @@ void FitGrid(TCtrlGrid& grid, std::initializer_list<int> widths, int rowHeight)
     grid.SetRowHeights(rowHeight);
     const int frame = 2 * grid.frameWidth();
     grid.setFixedSize(width + frame, grid.RowCount() * rowHeight + frame);
+}
+
+void AppendLoadRowKeys(std::vector<KListKey>& keys, TCtrlGrid* grid)
+{
+    static const char16_t* const rowKeys[] = {u"kazyu1", u"kazyu2", u"kazyu3", u"kazyu4", u"kazyu5"};
+    static const char16_t* const rowDefaults[] = {u"NO.1", u"NO.2", u"NO.3", u"NO.4", u"NO.5"};
+    for (int r = 0; r < kLoadGridRows; ++r)
+        keys.push_back({rowKeys[r], grid, KListKeyKind::Row, rowDefaults[r], r + 1});
 }
 
 void RelabelLoadGrid(TCtrlGrid& grid, const QString& corner)

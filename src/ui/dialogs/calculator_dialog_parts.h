@@ -5,6 +5,7 @@
 // before anything is computed or stored.
 
 #include "calc/load_type_pictures.h"
+#include "ui/dialogs/klist_key_bindings.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class QComboBox;
+class QBoxLayout;
+class QGroupBox;
+class QPushButton;
+class QTabWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class TCtrlGrid;
@@ -27,6 +33,22 @@ QString CalculatorKListFile();
 // and up only as far as it takes to show it whole on the screen of its
 // main window: on a small screen its buttons stay within reach.
 void PlaceCalculatorOnScreen(QWidget& dialog, const QWidget* mainWindow, QPoint at);
+
+// The keys of a calculator's section read from "K_List.ini", and written
+// back with the file's other keys and sections kept, only when `writable`.
+void LoadCalculatorKeys(const QString& section, const std::vector<KListKey>& keys);
+void SaveCalculatorKeys(const QString& section, const std::vector<KListKey>& keys, bool writable);
+
+// The tabs "入力" and "計算結果" of the beam and the stud.
+QTabWidget* MakeInputResultTabs(QWidget* parent, QWidget*& input, QWidget*& result);
+// The group "符号・スパン入力": the mark (at most `markChars` characters) and
+// the span with its caption.
+QGroupBox* MakeMarkSpanGroup(QWidget* parent, const QString& spanCaption, int markChars,
+                             QLineEdit*& mark, QLineEdit*& span);
+// The buttons side by side, none of them taking Enter from the boxes.
+void AddButtonRow(QBoxLayout& layout, std::initializer_list<QPushButton*> buttons);
+// The TYPE and DATA cells of the five load rows emptied.
+void ClearLoadCells(TCtrlGrid& grid);
 
 // The read-only report box: no wrapping, a fixed-pitch Japanese font
 // ("ＭＳ ゴシック" at 15 pixels) so that the columns line up.
@@ -51,6 +73,9 @@ TCtrlGrid* MakeLoadGrid(QWidget* parent, QComboBox* typeEditor, const QStringLis
 // The column widths (the title column first) and one row height; the
 // grid is made just large enough to show every cell.
 void FitGrid(TCtrlGrid& grid, std::initializer_list<int> widths, int rowHeight);
+// The keys "kazyu1" .. "kazyu5" of the five load rows, each a row of the
+// grid as comma text ("NO.1" .. "NO.5" when missing).
+void AppendLoadRowKeys(std::vector<KListKey>& keys, TCtrlGrid* grid);
 // The row titles back in column 0 after the stored rows were read.
 void RelabelLoadGrid(TCtrlGrid& grid, const QString& corner);
 // The TYPE column's drop-down: the types given, then " " for none.

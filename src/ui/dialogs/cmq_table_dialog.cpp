@@ -35,10 +35,7 @@ std::vector<KListKey> CmqKeys(TFcmqk1& d)
         {u"fugo", d.Edit1, KListKeyKind::Text, u""},
         {u"L", d.NValEdit1, KListKeyKind::Text, u""},
     };
-    static const char16_t* const rowKeys[] = {u"kazyu1", u"kazyu2", u"kazyu3", u"kazyu4", u"kazyu5"};
-    static const char16_t* const rowDefaults[] = {u"NO.1", u"NO.2", u"NO.3", u"NO.4", u"NO.5"};
-    for (int r = 0; r < kLoadGridRows; ++r)
-        keys.push_back({rowKeys[r], d.CtrlGrid1, KListKeyKind::Row, rowDefaults[r], r + 1});
+    AppendLoadRowKeys(keys, d.CtrlGrid1);
     return keys;
 }
 
@@ -75,18 +72,13 @@ TFcmqk1::TFcmqk1(QWidget* owner, bool writable) : QDialog(owner), writable_(writ
     Button3 = new QPushButton(QStringLiteral("クリア"), this);
     Button4 = new QPushButton(QStringLiteral("結果ｺﾋﾟｰ"), this);
     Button4->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Button1, Button3, Button4, Button2}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
     auto* top = new QHBoxLayout;
     top->addWidget(pictureGroup);
     top->addWidget(inputGroup);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Memo1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {Button1, Button3, Button4, Button2});
 
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(Button1, &QPushButton::clicked, this, &TFcmqk1::Button1Click);
@@ -112,19 +104,11 @@ void TFcmqk1::showEvent(QShowEvent* event)
 
 void TFcmqk1::LoadCmqSettings()
 {
-    const platform::IniFile ini(CalculatorKListFile());
-    ReadKListKeys(ini, kCmqSection, CmqKeys(*this));
+    LoadCalculatorKeys(kCmqSection, CmqKeys(*this));
     RelabelLoadGrid(*CtrlGrid1, QStringLiteral("-----"));
 }
 
-void TFcmqk1::SaveCmqSettings()
-{
-    if (!writable_)
-        return;
-    platform::IniFile ini(CalculatorKListFile());
-    WriteKListKeys(ini, kCmqSection, CmqKeys(*this));
-    ini.updateFile();
-}
+void TFcmqk1::SaveCmqSettings() { SaveCalculatorKeys(kCmqSection, CmqKeys(*this), writable_); }
 
 void TFcmqk1::done(int r)
 {
@@ -161,10 +145,7 @@ void TFcmqk1::Button3Click()
 {
     Edit1->selectAll();
     NValEdit1->setText(QStringLiteral("0"));
-    CtrlGrid1->ControlHide();
-    for (int r = 1; r <= kLoadGridRows; ++r)
-        for (int c = 1; c <= 3; ++c)
-            CtrlGrid1->SetCells(c, r, QString());
+    ClearLoadCells(*CtrlGrid1);
     Memo1->clear();
     Button4->setEnabled(false);
     Edit1->setFocus(Qt::OtherFocusReason);

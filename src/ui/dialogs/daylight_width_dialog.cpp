@@ -126,14 +126,9 @@ TFsaiko1::TFsaiko1(QWidget* owner, bool writable) : QDialog(owner), writable_(wr
     ClearButton = new QPushButton(QStringLiteral("ｸﾘｱ"), this);
     CalcButton = new QPushButton(QStringLiteral("計算"), this);
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {ClearButton, CalcButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {ClearButton, CalcButton, CloseButton});
 
     connect(CalcButton, &QPushButton::clicked, this, &TFsaiko1::CalcClick);
     connect(ClearButton, &QPushButton::clicked, this, &TFsaiko1::ClearClick);
@@ -151,21 +146,13 @@ void TFsaiko1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
 
 void TFsaiko1::LoadSettings()
 {
-    const platform::IniFile ini(CalculatorKListFile());
-    ReadKListKeys(ini, kDaylightSection, DaylightKeys(*this));
+    LoadCalculatorKeys(kDaylightSection, DaylightKeys(*this));
     if (Method->checkedId() < 0)
         Method->button(0)->setChecked(true);
     MethodClick();
 }
 
-void TFsaiko1::SaveSettings()
-{
-    if (!writable_)
-        return;
-    platform::IniFile ini(CalculatorKListFile());
-    WriteKListKeys(ini, kDaylightSection, DaylightKeys(*this));
-    ini.updateFile();
-}
+void TFsaiko1::SaveSettings() { SaveCalculatorKeys(kDaylightSection, DaylightKeys(*this), writable_); }
 
 void TFsaiko1::MethodClick()
 {

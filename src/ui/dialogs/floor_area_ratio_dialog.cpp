@@ -113,17 +113,12 @@ TFmenseki::TFmenseki(QWidget* owner, bool writable) : QDialog(owner), writable_(
     ClearButton = new QPushButton(QStringLiteral("クリア"), this);
     CalcButton = new QPushButton(QStringLiteral("計算"), this);
     CloseButton = new QPushButton(QStringLiteral("閉じる"), this);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {ClearButton, CalcButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SiteGrid);
     layout->addWidget(AreaGrid);
     layout->addWidget(new QLabel(u"*地階の住宅部分がある場合は、住宅部分の蘭に面積を入力してください"_qs, this));
     layout->addLayout(results);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {ClearButton, CalcButton, CloseButton});
 
     connect(CalcButton, &QPushButton::clicked, this, &TFmenseki::CalcClick);
     connect(ClearButton, &QPushButton::clicked, this, &TFmenseki::ClearClick);
@@ -152,18 +147,13 @@ void TFmenseki::WriteTitles()
 
 void TFmenseki::LoadSettings()
 {
-    const platform::IniFile ini(CalculatorKListFile());
-    ReadKListKeys(ini, kFloorAreaSection, FloorAreaKeys(*this));
+    LoadCalculatorKeys(kFloorAreaSection, FloorAreaKeys(*this));
     WriteTitles();
 }
 
 void TFmenseki::SaveSettings()
 {
-    if (!writable_)
-        return;
-    platform::IniFile ini(CalculatorKListFile());
-    WriteKListKeys(ini, kFloorAreaSection, FloorAreaKeys(*this));
-    ini.updateFile();
+    SaveCalculatorKeys(kFloorAreaSection, FloorAreaKeys(*this), writable_);
 }
 
 void TFmenseki::CalcClick()

@@ -116,22 +116,10 @@ TFtetu1::TFtetu1(QWidget* owner, bool writable)
       tetu_(calccore::SteelVariant::Beam)
 {
     setWindowTitle(QStringLiteral("鉄骨小梁の断面算定   (C=1.0として計算します)"));
-    PageControl1 = new QTabWidget(this);
-    auto* input = new QWidget(PageControl1);
-    auto* result = new QWidget(PageControl1);
-    PageControl1->addTab(input, QStringLiteral("入力"));
-    PageControl1->addTab(result, QStringLiteral("計算結果"));
-
-    auto* markGroup = new QGroupBox(QStringLiteral("符号・スパン入力"), input);
-    Edit1 = new QLineEdit(markGroup);
-    Edit1->setMaxLength(kMarkBytes);
-    Edit2 = new QLineEdit(markGroup);
-    auto* markLayout = new QGridLayout(markGroup);
-    markLayout->addWidget(Caption(markGroup, QStringLiteral("符号")), 0, 0);
-    markLayout->addWidget(Edit1, 0, 1, 1, 2);
-    markLayout->addWidget(Caption(markGroup, QStringLiteral("スパンL:")), 1, 0);
-    markLayout->addWidget(Edit2, 1, 1);
-    markLayout->addWidget(Caption(markGroup, QStringLiteral("m")), 1, 2);
+    QWidget *input = nullptr, *result = nullptr;
+    PageControl1 = MakeInputResultTabs(this, input, result);
+    QGroupBox* markGroup =
+        MakeMarkSpanGroup(input, QStringLiteral("スパンL:"), kMarkBytes, Edit1, Edit2);
 
     auto* lbGroup = new QGroupBox(QStringLiteral("Ｌｂ入力"), input);
     Edit3 = new QLineEdit(lbGroup);
@@ -199,14 +187,9 @@ TFtetu1::TFtetu1(QWidget* owner, bool writable)
     Button1 = new QPushButton(QStringLiteral("閉じる"), this);
     BitBtn5->setEnabled(false);
     Button3->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {BitBtn1, BitBtn5, Button3, Button4, Button1}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    layout->addLayout(buttons);
+    AddButtonRow(*layout, {BitBtn1, BitBtn5, Button3, Button4, Button1});
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFtetu1::BitBtn1Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFtetu1::BitBtn5Click);
@@ -253,10 +236,7 @@ static std::vector<KListKey> BeamKeys(TFtetu1& d)
         {u"H_Type", d.RadioGroup1, KListKeyKind::Group, u"0"},
         {u"kou_Type", d.ComboBox1, KListKeyKind::Index, u"0"},
     };
-    static const char16_t* const rowKeys[] = {u"kazyu1", u"kazyu2", u"kazyu3", u"kazyu4", u"kazyu5"};
-    static const char16_t* const rowDefaults[] = {u"NO.1", u"NO.2", u"NO.3", u"NO.4", u"NO.5"};
-    for (int r = 0; r < kLoadGridRows; ++r)
-        keys.push_back({rowKeys[r], d.StringGrid1, KListKeyKind::Row, rowDefaults[r], r + 1});
+    AppendLoadRowKeys(keys, d.StringGrid1);
     return keys;
 }
 
@@ -395,10 +375,7 @@ void TFtetu1::Button4Click()
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();
-    StringGrid1->ControlHide();
-    for (int r = 1; r <= kLoadGridRows; ++r)
-        for (int c = 1; c <= 3; ++c)
-            StringGrid1->SetCells(c, r, QString());
+    ClearLoadCells(*StringGrid1);
     _keihan = true;
     memo1->clear();
 }
