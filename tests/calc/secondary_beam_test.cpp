@@ -163,12 +163,13 @@ TEST(SecondaryBeam, NoLoadsGiveZerosAndNoReport)
     BeamRun r(in);
     EXPECT_EQ(r.d.TM, 0);
     EXPECT_EQ(FormatStressLabel(r.d)[1], "M=0.00   QL=0.00   QR=0.00  ");
-    if (r.d.Twamikeka == 0) {
-        QStringList lines = {QStringLiteral("kept")};
-        EXPECT_FALSE(WriteBeamReport(r.d, lines));
-        EXPECT_EQ(lines, QStringList{"kept"});
-        EXPECT_TRUE(FormatMemberLabel(r.d).isEmpty());
-    }
+    // Without loads the first section passes with no deflection, so there is
+    // no report and no member label.
+    ASSERT_EQ(r.d.Twamikeka, 0);
+    QStringList lines = {QStringLiteral("kept")};
+    EXPECT_FALSE(WriteBeamReport(r.d, lines));
+    EXPECT_EQ(lines, QStringList{"kept"});
+    EXPECT_TRUE(FormatMemberLabel(r.d).isEmpty());
     BeamInput none;
     BeamRun z(none);
     EXPECT_TRUE(FormatStressLabel(z.d).isEmpty());
