@@ -7,6 +7,7 @@
 #include "model/command_settings.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/text_style_items.h"
+#include "ui/panels/panel_popups.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -140,12 +141,26 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
 
     // The calculators whose dialogs are in the program open from their
     // buttons; each of the others stays disabled until its dialog is.
-    SetCalculator(SpeedButton3, nullptr);  // 採光必要巾
-    SetCalculator(SpeedButton4, nullptr);  // 容積率
+    const auto writable = [this] {
+        const PanelHost& host = Context().host;
+        return host.settingsWritable && host.settingsWritable();
+    };
+    SetCalculator(SpeedButton3, [this, writable](QWidget* owner, int w) {
+        Popups().DaylightWidth(owner, writable(), w);
+    });
+    SetCalculator(SpeedButton4, [this, writable](QWidget* owner, int w) {
+        Popups().FloorAreaRatio(owner, writable(), w);
+    });
     SetCalculator(SpeedButton5, nullptr);  // 擁壁
-    SetCalculator(SpeedButton6, nullptr);  // 鉄骨小梁
-    SetCalculator(SpeedButton7, nullptr);  // 鉄骨間柱
-    SetCalculator(SpeedButton8, nullptr);  // C M0 Q
+    SetCalculator(SpeedButton6, [this, writable](QWidget* owner, int w) {
+        Popups().SecondaryBeam(owner, writable(), w);
+    });
+    SetCalculator(SpeedButton7, [this, writable](QWidget* owner, int w) {
+        Popups().Stud(owner, writable(), w);
+    });
+    SetCalculator(SpeedButton8, [this, writable](QWidget* owner, int w) {
+        Popups().CmqTable(owner, writable(), w);
+    });
     SetCalculator(SpeedButton13, nullptr); // RC梁
     SetCalculator(SpeedButton14, [this](QWidget* owner, int) { // 断面性能
         Popups().SectionProperties(owner);

@@ -1,0 +1,82 @@
+// The secondary-beam calculator from the main window's calculation panel:
+// the example computed, its report copied, and the inputs back at the next
+// opening.
+
+#include "mainwindow_file_fixture.h"
+#include "user_script.h"
+
+#include "platform/clipboard.h"
+#include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/secondary_beam_dialog.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/panels/calculation_panel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace calculators_window_test {
+
+namespace {
+
+struct CalculatorsFromTheWindow : filetest::FileWindowTest {
+    void SetUp() override
+    {
+        FileWindowTest::SetUp();
+        exposeWindow();
+        settle();
+    }
+    ui::TFrame33* openPanel()
+    {
+        w->Action[59]->trigger();
+        settle();
+        return dynamic_cast<ui::TFrame33*>(w->MyFrame[32]);
+    }
+};
+
+} // namespace
+
+TEST_F(CalculatorsFromTheWindow, TheSecondaryBeamReportIsCopiedAndItsInputsComeBack)
+{
+    ASSERT_TRUE(w->DriveKakikomi);
+    ui::TFrame33* p = openPanel();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->SpeedButton2, Qt::LeftButton); // 構造
+    settle();
+    ASSERT_TRUE(p->SpeedButton6->isEnabled());
+    platform::Clipboard::System().SetText(QStringLiteral("before"));
+    QPoint placed;
+    uitest::WhenShown<ui::TFtetu1>([&](ui::TFtetu1& d) {
+        placed = d.pos();
+        d.Edit2->setText(QStringLiteral("6"));
+        d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+        d.StringGrid1->SetCells(2, 1, QStringLiteral("5"));
+        d.StringGrid1->SetCells(3, 1, QStringLiteral("2"));
+        QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d.Button3, Qt::LeftButton);
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(placed, ui::CalculatorPlace(ui::Calculator::SecondaryBeam, w.get(),
+                                          w->Panel3 ? w->Panel3->width() : 0, 0));
+    const QString clip = platform::Clipboard::System().GetText().value_or(QString());
+    EXPECT_TRUE(clip.contains(QStringLiteral("H -346 x 174 x 6.0 x  9"))) << clip.toStdString();
+    EXPECT_TRUE(clip.contains(QStringLiteral("∴OK")));
+
+    QString span, data1;
+    uitest::WhenShown<ui::TFtetu1>([&](ui::TFtetu1& d) {
+        span = d.Edit2->text();
+        data1 = d.StringGrid1->Cells(2, 1);
+        d.Button1->click();
+    });
+    QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(span, "6.000");
+    EXPECT_EQ(data1, " 5.000");
+}
+
+} // namespace calculators_window_test

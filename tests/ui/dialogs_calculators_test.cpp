@@ -1,0 +1,479 @@
+// The calculator dialogs driven as the user drives them: the secondary beam
+// and its limits, the stud and its limits, the C, Mo, Q table, the daylight
+// width and the coverage and floor-area ratios; what each shows, what it
+// refuses before computing, and what it keeps in "K_List.ini".
+
+#include "ui/dialogs/cmq_table_dialog.h"
+#include "ui/dialogs/daylight_width_dialog.h"
+#include "ui/dialogs/floor_area_ratio_dialog.h"
+#include "ui/dialogs/secondary_beam_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
+
+#include "mainwindow_fixtures.h"
+#include "user_script.h"
+
+#include "platform/clipboard.h"
+#include "platform/ini_file.h"
+#include "platform/message_box.h"
+#include "ui/controls/combo_calc.h"
+#include "ui/controls/ctrl_grid.h"
+#include "ui/controls/value_edit.h"
+#include "ui/dialogs/calculator_dialog_parts.h"
+#include "ui/dialogs/dialog_number_fields.h"
+#include "ui/mainwindow/klist_file.h"
+#include "ui/panels/panel_popups.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace dialogs_calculators_test {
+
+namespace {
+
+using mainwindow_test::ReadFile;
+using mainwindow_test::WriteFile;
+
+const QString kMissing = QStringLiteral("データーの未入力部分があります。");
+
+class Calculators : public mainwindow_test::ProgramFolderTest {
+protected:
+    QString klist() const { return dir.filePath(QString::fromLatin1(ui::KListFileName)); }
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const auto& m : messages.boxes())
+            texts << m.text;
+        return texts;
+    }
+    QString key(const QString& section, const QString& k) const
+    {
+        return platform::IniFile(klist()).readString(section, k, QStringLiteral("<missing>"));
+    }
+};
+
+void FillExample(ui::TFtetu1& d)
+{
+    d.Edit1->setText(QStringLiteral("B1"));
+    d.Edit2->setText(QStringLiteral("6"));
+    d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+    d.StringGrid1->SetCells(2, 1, QStringLiteral("5"));
+    d.StringGrid1->SetCells(3, 1, QStringLiteral("2"));
+}
+
+} // namespace
+
+// ---- The secondary beam ----
+
+TEST_F(Calculators, TheBeamExampleShowsItsSectionAndCopiesTheReport)
+{
+    ui::TFtetu1 d(nullptr, true);
+    EXPECT_FALSE(d.BitBtn5->isEnabled());
+    EXPECT_FALSE(d.Button3->isEnabled());
+    FillExample(d);
+    d.BitBtn1->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(d.BitBtn5->isEnabled());
+    EXPECT_TRUE(d.Button3->isEnabled());
+    EXPECT_EQ(d.Edit2->text(), " 6.000");
+    EXPECT_EQ(d.Edit3->text(), " 6.000") << "an empty Lb is the span";
+    EXPECT_EQ(d.StringGrid1->Cells(2, 2), "") << "empty DATA cells stay empty";
+    EXPECT_EQ(d.StringGrid1->Cells(2, 1), " 5.000");
+    EXPECT_TRUE(d.Label7->text().startsWith(u"使用部材  H -346 x 174 x 6.0 x  9"_qs));
+    EXPECT_TRUE(d.Label10->text().contains(u"M=45.00"_qs));
+    EXPECT_TRUE(d.memo1->toPlainText().contains(u"H -346 x 174 x 6.0 x  9"_qs));
+    EXPECT_EQ(d.memo1->font().pixelSize(), 15);
+
+    d.BitBtn5->click();
+    EXPECT_TRUE(d.memo1->toPlainText().contains(u"H -350 x 175 x 7.0 x 11"_qs));
+
+    // A mark of thirteen full-width characters is 26 bytes: the last one
+    // does not fit the mark's 25.
+    d.Edit1->setText(u"あいうえおかきくけこさしす"_qs);
+    d.BitBtn1->click();
+    EXPECT_EQ(d.MyData.Fgo, u"あいうえおかきくけこさし"_qs);
+
+    platform::Clipboard::System().SetText(QStringLiteral("before"));
+    d.Button3->click();
+    EXPECT_EQ(platform::Clipboard::System().GetText().value_or(QString()), d.memo1->toPlainText());
+}
+
+TEST_F(Calculators, TheBeamRefusesWhatItCannotComputeAndChangesNothing)
+{
+    ui::TFtetu1 d(nullptr, true);
+    d.BitBtn1->click();
+    EXPECT_EQ(shown(), QStringList{kMissing}) << "no span";
+    messages.clear();
+    d.Edit2->setText(QStringLiteral("0"));
+    d.BitBtn1->click();
+    EXPECT_EQ(shown(), QStringList{kMissing}) << "a span of 0";
+    messages.clear();
+
+    FillExample(d);
+    d.StringGrid1->SetCells(1, 2, QStringLiteral("1.5"));
+    d.StringGrid1->SetCells(2, 2, QStringLiteral("3"));
+    d.BitBtn1->click();
+    EXPECT_EQ(shown(), QStringList{ui::NotAnIntegerMessage(QStringLiteral("1.5"))});
+    EXPECT_EQ(d.StringGrid1->Col(), 1);
+    EXPECT_EQ(d.StringGrid1->Row(), 2);
+    EXPECT_EQ(d.MyData.Spn, 0) << "nothing was computed";
+    EXPECT_TRUE(d.memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(d.BitBtn5->isEnabled());
+    EXPECT_EQ(d.Edit2->text(), "6") << "the boxes keep what was typed";
+    d.Button1->click();
+    EXPECT_FALSE(QFile::exists(klist())) << "a refused 計算 does not mark the inputs for keeping";
+}
+
+TEST_F(Calculators, ACantileverTypeSetsTheSupportAndStopsTheStepUp)
+{
+    ui::TFtetu1 d(nullptr, true);
+    FillExample(d);
+    d.BitBtn1->click();
+    ASSERT_TRUE(d.BitBtn5->isEnabled());
+    for (const char* line : {"10", "11", "12"}) {
+        d.RadioGroup3->button(0)->setChecked(true);
+        d.BitBtn5->setEnabled(true);
+        d.ComboBox2Change(QString::fromLatin1(line));
+        EXPECT_EQ(d.RadioGroup3->checkedId(), 1) << line;
+        EXPECT_FALSE(d.BitBtn5->isEnabled()) << line;
+    }
+    d.RadioGroup3->button(0)->setChecked(true);
+    d.ComboBox2Change(QStringLiteral("4"));
+    EXPECT_EQ(d.RadioGroup3->checkedId(), 0);
+    d.ComboBox2Change(QStringLiteral(" "));
+    // The grade does not stop the step-up; SN400 prints as chosen.
+    d.BitBtn1->click();
+    d.ComboBox1->setCurrentIndex(4);
+    EXPECT_TRUE(d.BitBtn5->isEnabled());
+    d.BitBtn1->click();
+    EXPECT_TRUE(d.memo1->toPlainText().contains(u" 鋼材:SN400 "_qs));
+}
+
+TEST_F(Calculators, BeamSettingsAreWrittenOnlyByCloseAfterAComputationOrAClear)
+{
+    WriteFile(klist(), "[Skobarikei]\r\nhyou_h=6.5\r\nketa=3\r\n[HSaikou]\r\nYoutoNo=4\r\n");
+    {
+        ui::TFtetu1 d(nullptr, true);
+        FillExample(d);
+        d.Button1->click(); // no 計算: nothing to keep
+    }
+    EXPECT_EQ(key("Skobarikei", "SL"), "<missing>");
+    {
+        ui::TFtetu1 d(nullptr, true);
+        FillExample(d);
+        d.Edit3->setText(QStringLiteral("4"));
+        d.RadioGroup1->button(2)->setChecked(true);
+        d.RadioGroup2->button(1)->setChecked(true);
+        d.ComboBox1->setCurrentIndex(2);
+        d.BitBtn1->click();
+        d.reject(); // the title bar keeps nothing
+    }
+    EXPECT_EQ(key("Skobarikei", "SL"), "<missing>");
+    {
+        ui::TFtetu1 d(nullptr, true);
+        FillExample(d);
+        d.Edit3->setText(QStringLiteral("4"));
+        d.RadioGroup1->button(2)->setChecked(true);
+        d.RadioGroup2->button(1)->setChecked(true);
+        d.ComboBox1->setCurrentIndex(2);
+        d.BitBtn1->click();
+        d.Button1->click();
+    }
+    // The file keeps the box's text; a value read back loses its blanks.
+    EXPECT_EQ(key("Skobarikei", "SL"), "6.000");
+    EXPECT_EQ(key("Skobarikei", "kazyu1"), "NO.1,1,\" 5.000\",\" 2.000\"");
+    EXPECT_EQ(key("Skobarikei", "kazyu2"), "NO.2,,,");
+    EXPECT_EQ(key("Skobarikei", "H_Type"), "2");
+    EXPECT_EQ(key("Skobarikei", "L_tw1"), "300");
+    EXPECT_EQ(key("Skobarikei", "S_tw2"), "2");
+    EXPECT_EQ(key("Skobarikei", "hyou_h"), "6.5") << "the area-table keys stay";
+    EXPECT_EQ(key("Skobarikei", "keta"), "3");
+    EXPECT_EQ(key("HSaikou", "YoutoNo"), "4");
+
+    ui::TFtetu1 again(nullptr, true);
+    EXPECT_EQ(again.Edit1->text(), "B1");
+    EXPECT_EQ(again.Edit2->text(), "6.000");
+    EXPECT_EQ(again.Edit3->text(), "4.000");
+    EXPECT_EQ(again.StringGrid1->Cells(1, 1), "1");
+    EXPECT_EQ(again.StringGrid1->Cells(2, 1), " 5.000");
+    EXPECT_EQ(again.StringGrid1->Cells(0, 3), "NO.3");
+    EXPECT_EQ(again.StringGrid1->Cells(0, 0), "-----");
+    EXPECT_EQ(again.RadioGroup1->checkedId(), 2);
+    EXPECT_EQ(again.RadioGroup2->checkedId(), 1);
+    EXPECT_EQ(again.ComboBox1->currentIndex(), 2);
+
+    // クリア marks the cleared inputs for keeping.
+    again.Button4->click();
+    EXPECT_EQ(again.Edit2->text(), "");
+    EXPECT_EQ(again.StringGrid1->Cells(2, 1), "");
+    again.Button1->click();
+    EXPECT_EQ(key("Skobarikei", "SL"), "");
+}
+
+TEST_F(Calculators, BeamSettingsStayWhenTheFolderIsNotWritableAndAStoredMinusOneReadsAsZero)
+{
+    WriteFile(klist(), "[Skobarikei]\r\nSizi_Type=-1\r\nL_tw1=400\r\n");
+    const QByteArray before = ReadFile(klist());
+    ui::TFtetu1 d(nullptr, false);
+    EXPECT_EQ(d.RadioGroup3->checkedId(), 0);
+    EXPECT_EQ(ui::SecondaryBeamLimits().tw1, 400);
+    FillExample(d);
+    d.BitBtn1->click();
+    d.Button1->click();
+    EXPECT_EQ(ReadFile(klist()), before);
+}
+
+TEST_F(Calculators, TheBeamLimitsDialogRefusesATextThatIsNoNumber)
+{
+    ui::TFtetu2 d(nullptr);
+    d.mytw = {300, 2, 250, 2};
+    d.FormActivate();
+    EXPECT_EQ(d.Edit1->text(), "300");
+    EXPECT_EQ(d.Edit2->text(), "2");
+    EXPECT_EQ(d.Edit3->text(), "250");
+    d.Edit1->setText(QStringLiteral("400"));
+    d.Edit2->setText(QStringLiteral("x"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("x"))});
+    EXPECT_EQ(d.mytw.tw1, 300) << "the limit read before the bad one is not kept";
+    d.Edit2->setText(QStringLiteral("1.5"));
+    EXPECT_TRUE(d.Button1Click());
+    EXPECT_EQ(d.mytw.tw1, 400);
+    EXPECT_EQ(d.mytw.tw2, 1.5);
+}
+
+// ---- The stud ----
+
+TEST_F(Calculators, TheStudComputesReadsEveryBoxFirstAndWritesOnEveryClose)
+{
+    {
+        ui::TFShasira1 d(nullptr, true);
+        d.Edit1->setText(QStringLiteral("P1"));
+        d.Edit2->setText(QStringLiteral("4"));
+        d.Edit4->setText(QStringLiteral("20"));
+        d.Edit5->setText(QStringLiteral("9"));
+        d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+        d.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
+        d.StringGrid1->SetCells(3, 1, QStringLiteral("abc"));
+        d.BitBtn1->click();
+        EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("abc"))});
+        EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
+        messages.clear();
+        d.StringGrid1->SetCells(3, 1, QStringLiteral("3"));
+        d.BitBtn1->click();
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(d.Edit5->text(), "4.000") << "Lkx beyond the span is the span";
+        EXPECT_EQ(d.Edit3->text(), "4.000");
+        EXPECT_EQ(d.StringGrid1->Cells(2, 2), "");
+        EXPECT_TRUE(d.Memo1->toPlainText().contains(u"Lb=4.00  m  Lkx=4.00  m"_qs));
+        EXPECT_TRUE(d.BitBtn5->isEnabled());
+        d.ComboBox1->setCurrentIndex(2);
+        EXPECT_FALSE(d.BitBtn5->isEnabled()) << "a grade change stops the step-up";
+        d.reject(); // the title bar writes too
+    }
+    EXPECT_EQ(key("SMahasirakei", "SL"), "4.000");
+    EXPECT_EQ(key("SMahasirakei", "kou_Type"), "2");
+    EXPECT_EQ(key("SMahasirakei", "lamdaHan"), "250");
+
+    ui::TFShasira1 again(nullptr, true);
+    EXPECT_EQ(again.Edit1->text(), "P1");
+    EXPECT_EQ(again.StringGrid1->Cells(0, 1), "NO.1");
+    // Braced closely, the stud bends at the grade's full allowable stress.
+    again.Edit3->setText(QStringLiteral("0.5"));
+    again.BitBtn1->click();
+    ui::TFShasira1 ss(nullptr, false);
+    ss.Edit3->setText(QStringLiteral("0.5"));
+    ss.ComboBox1->setCurrentIndex(0);
+    ss.Edit2->setText(QStringLiteral("4"));
+    ss.Edit4->setText(QStringLiteral("20"));
+    ss.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+    ss.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
+    ss.StringGrid1->SetCells(3, 1, QStringLiteral("3"));
+    ss.BitBtn1->click();
+    ASSERT_EQ(again.ComboBox1->currentIndex(), 2);
+    EXPECT_GT(again.MyData.fb, ss.MyData.fb) << "the stored SM490 computes from the first 計算";
+}
+
+TEST_F(Calculators, TheStudLimitsDialogKeepsAllThreeOnABadBox)
+{
+    ui::TFhasira2 d(nullptr);
+    d.mytw = {300, 2, 250};
+    d.FormActivate();
+    EXPECT_EQ(d.Edit3->text(), "250");
+    d.Edit1->setText(QStringLiteral("200"));
+    d.Edit2->setText(QStringLiteral("x"));
+    d.Edit3->setText(QStringLiteral("200"));
+    EXPECT_FALSE(d.Button1Click());
+    EXPECT_EQ(d.mytw.tw1, 300);
+    EXPECT_EQ(d.mytw.tw2, 2);
+    EXPECT_EQ(d.mytw.lamdaHandan, 250);
+}
+
+// ---- The C, Mo, Q table ----
+
+TEST_F(Calculators, TheTableComputesClearsAndKeepsItsInputs)
+{
+    {
+        ui::TFcmqk1 d(nullptr, true);
+        EXPECT_FALSE(d.Button4->isEnabled());
+        d.Edit1->setText(QStringLiteral("G1"));
+        d.NValEdit1->setText(QStringLiteral("6"));
+        d.CtrlGrid1->SetCells(1, 1, QStringLiteral("3"));
+        d.CtrlGrid1->SetCells(2, 1, QStringLiteral("x"));
+        d.Button1->click();
+        EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("x"))});
+        EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
+        EXPECT_FALSE(d.Button4->isEnabled());
+        messages.clear();
+        d.CtrlGrid1->SetCells(2, 1, QStringLiteral("10"));
+        d.Button1->click();
+        const QStringList lines = d.Memo1->toPlainText().split(u'\n');
+        ASSERT_EQ(lines.size(), 11);
+        EXPECT_EQ(lines[2], "   3  10.00   0.00    7.50     7.50    15.00     5.00     5.00");
+        EXPECT_EQ(lines[3], "   0   0.00   0.00    0.00     0.00     0.00     0.00     0.00");
+        EXPECT_TRUE(d.Button4->isEnabled());
+        d.reject();
+    }
+    EXPECT_EQ(key("cmqkei", "L"), "6");
+    EXPECT_EQ(key("cmqkei", "kazyu1"), "NO.1,3,10,");
+
+    ui::TFcmqk1 d(nullptr, true);
+    EXPECT_EQ(d.Edit1->text(), "G1");
+    EXPECT_EQ(d.CtrlGrid1->Cells(0, 0), "-----");
+    d.Button1->click();
+    ASSERT_TRUE(d.Button4->isEnabled());
+    d.Button3->click();
+    EXPECT_EQ(d.Edit1->text(), "G1");
+    EXPECT_EQ(d.Edit1->selectedText(), "G1");
+    EXPECT_EQ(d.NValEdit1->text(), "0");
+    EXPECT_EQ(d.CtrlGrid1->Cells(1, 1), "");
+    EXPECT_FALSE(d.Button4->isEnabled());
+    d.Button1->click();
+    EXPECT_EQ(shown(), QStringList{kMissing}) << "a span of 0 is refused";
+}
+
+// ---- The daylight width ----
+
+TEST_F(Calculators, TheDaylightWidthByEitherMethod)
+{
+    ui::TFsaiko1 d(nullptr, true);
+    EXPECT_EQ(d.HeightBox->text(), "10");
+    EXPECT_EQ(d.RatioList->currentText(), "7");
+    EXPECT_EQ(d.Coefficient->currentText(), "1");
+    d.Method->button(1)->click();
+    EXPECT_FALSE(d.FloorBox->isEnabled());
+    EXPECT_FALSE(d.RatioList->isEnabled());
+    d.ZoneList->setCurrentIndex(4);
+    d.CalcButton->click();
+    EXPECT_EQ(d.HeightResult->text(), "10.000");
+    EXPECT_EQ(d.ResultLabel->text(), u"採光必要巾 L= 4.000(m)   最終補正係数α=1.000"_qs);
+
+    d.ZoneList->setCurrentIndex(11);
+    d.HeightBox->setText(QStringLiteral("６＋６"));
+    d.Coefficient->setEditText(QStringLiteral("3"));
+    d.CalcButton->click();
+    EXPECT_EQ(d.ResultLabel->text(), u"採光必要巾 L= 4.800(m)  最終補正係数α=3.000"_qs);
+
+    d.Method->button(0)->click();
+    EXPECT_TRUE(d.FloorBox->isEnabled());
+    d.FloorBox->setText(QStringLiteral("10+11"));
+    d.OpeningBox->setText(QStringLiteral("1.5"));
+    d.CalcButton->click();
+    EXPECT_EQ(d.FloorResult->text(), " 3.000");
+    EXPECT_EQ(d.OpeningResult->text(), " 1.500");
+    EXPECT_EQ(d.Coefficient->currentText(), " 2.000");
+    EXPECT_EQ(d.Coefficient->Anser, 2);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(Calculators, TheDaylightWidthRefusesMissingDataAndKeepsItsSettings)
+{
+    const QString missing = QStringLiteral("ﾃﾞ-ﾀ-未入力部分があります。");
+    {
+        ui::TFsaiko1 d(nullptr, true);
+        d.FloorBox->setText(QStringLiteral("20"));
+        d.OpeningBox->setText(QStringLiteral("0"));
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{missing}) << "an opening of 0";
+        EXPECT_TRUE(d.ResultLabel->text().isEmpty());
+        messages.clear();
+        d.HeightBox->clear();
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{missing}) << "no height";
+        messages.clear();
+        d.HeightBox->setText(QStringLiteral("8"));
+        d.Method->button(1)->click();
+        d.Coefficient->setEditText(QStringLiteral("abc"));
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{missing}) << "a coefficient that is no number";
+        d.ZoneList->setCurrentIndex(7);
+        d.reject();
+    }
+    EXPECT_EQ(key("HSaikou", "Takasa"), "<missing>") << "only 閉じる writes";
+    {
+        ui::TFsaiko1 d(nullptr, true);
+        d.ZoneList->setCurrentIndex(7);
+        d.Method->button(1)->click();
+        d.HeightBox->setText(QStringLiteral("6"));
+        d.CloseButton->click();
+    }
+    EXPECT_EQ(key("HSaikou", "YoutoNo"), "7");
+    EXPECT_EQ(key("HSaikou", "Hoseikeihou"), "1");
+    ui::TFsaiko1 again(nullptr, true);
+    EXPECT_EQ(again.HeightBox->text(), "6");
+    EXPECT_FALSE(again.OpeningBox->isEnabled()) << "the stored method decides";
+}
+
+// ---- The coverage and floor-area ratios ----
+
+TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
+{
+    {
+        ui::TFmenseki d(nullptr, true);
+        EXPECT_EQ(d.SiteGrid->Cells(0, 1), u"敷地面積"_qs);
+        EXPECT_EQ(d.CoverageJudge->text(), u"判定"_qs);
+        d.CalcButton->click();
+        EXPECT_EQ(d.SiteTotal->text(), "") << "no site area";
+        d.SiteGrid->SetCells(1, 1, QStringLiteral("100"));
+        d.SiteGrid->SetCells(1, 2, u"商業"_qs);
+        d.SiteGrid->SetCells(1, 3, QStringLiteral("200"));
+        d.SiteGrid->SetCells(1, 4, QStringLiteral("60"));
+        d.SiteGrid->SetCells(2, 1, QStringLiteral("50"));
+        d.SiteGrid->SetCells(2, 3, QStringLiteral("300"));
+        d.SiteGrid->SetCells(2, 4, QStringLiteral("80"));
+        d.AreaGrid->SetCells(1, 1, QStringLiteral("99.99"));
+        d.AreaGrid->SetCells(1, 2, QStringLiteral("300"));
+        d.AreaGrid->SetCells(2, 2, QStringLiteral("x"));
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("x"))});
+        EXPECT_EQ(d.SiteTotal->text(), "");
+        d.AreaGrid->SetCells(2, 2, QStringLiteral("50"));
+        d.CalcButton->click();
+        EXPECT_EQ(d.SiteTotal->text(), "    150.00");
+        EXPECT_EQ(d.FloorLimit->text(), "    233.33");
+        EXPECT_EQ(d.CoverLimit->text(), "     66.66");
+        EXPECT_EQ(d.AreaGrid->Cells(3, 2), "    350.00");
+        EXPECT_EQ(d.Coverage->text(), "     66.66");
+        EXPECT_EQ(d.CoverageJudge->text(), u"判定 *NG"_qs) << "equal to its limit";
+        EXPECT_EQ(d.FloorRatio->text(), "    233.33");
+        EXPECT_EQ(d.FloorRatioJudge->text(), u"判定 *NG"_qs);
+        d.GridClick();
+        EXPECT_EQ(d.FloorRatioJudge->text(), u"判定"_qs);
+        d.CloseButton->click();
+    }
+    EXPECT_EQ(key("YousekiData", "Sikichi"), u"敷地面積,100,50,,"_qs);
+    EXPECT_EQ(key("YousekiData", "Nobemen"), u"建築物全体延べ面積,300,50,\"    350.00\""_qs);
+    ui::TFmenseki d(nullptr, true);
+    EXPECT_EQ(d.SiteGrid->Cells(1, 2), u"商業"_qs);
+    EXPECT_EQ(d.AreaGrid->Cells(1, 2), "300");
+    d.ClearClick();
+    EXPECT_EQ(d.AreaGrid->Cells(3, 2), "");
+    EXPECT_EQ(d.AreaGrid->Cells(0, 2), u"建築物全体延べ面積"_qs);
+    EXPECT_EQ(d.SiteTotal->text(), "") << "results keep what they showed";
+}
+
+} // namespace dialogs_calculators_test
