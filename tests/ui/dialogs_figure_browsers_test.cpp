@@ -321,17 +321,39 @@ TEST_F(FigureBrowsers, ADoubleClickChoosesAndTheReleaseAfterItCloses)
     EXPECT_EQ(b->zukei_scale, -100); // "スケールを無視" not ticked
 }
 
-TEST_F(FigureBrowsers, CancelEmptiesTheChoice)
+TEST_F(FigureBrowsers, CancelAndEscEmptyTheChoice)
 {
     ownFiles(2);
-    auto b = ownBrowser();
-    b->show();
-    b->DrawGrid1SelectCell(1);
-    ASSERT_FALSE(b->SelectFileName.isEmpty());
-    b->CancelButton->click();
-    EXPECT_EQ(b->CancelButton->text(), QStringLiteral("キャンセル"));
-    EXPECT_TRUE(b->SelectFileName.isEmpty());
-    EXPECT_EQ(b->result(), QDialog::Rejected);
+    for (bool esc : {false, true}) {
+        SCOPED_TRACE(esc);
+        auto b = ownBrowser();
+        b->show();
+        b->DrawGrid1SelectCell(1);
+        ASSERT_FALSE(b->SelectFileName.isEmpty());
+        if (esc)
+            QTest::keyClick(b.get(), Qt::Key_Escape);
+        else
+            b->CancelButton->click();
+        EXPECT_EQ(b->CancelButton->text(), QStringLiteral("キャンセル"));
+        EXPECT_TRUE(b->SelectFileName.isEmpty());
+        EXPECT_FALSE(b->isVisible());
+        EXPECT_EQ(b->result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(FigureBrowsers, EveryBrowserFitsAnEightHundredBySixHundredWindow)
+{
+    const std::unique_ptr<QDialog> browsers[] = {
+        std::make_unique<ui::Tz_view>(nullptr, *box),
+        std::make_unique<ui::TFMzuview1>(nullptr, *box),
+        std::make_unique<ui::TFtataiew1>(nullptr, *box),
+        std::make_unique<ui::TFsenkigo>(nullptr, *box),
+    };
+    for (const auto& b : browsers) {
+        SCOPED_TRACE(b->windowTitle().toStdString());
+        EXPECT_LE(b->minimumSizeHint().width(), 800);
+        EXPECT_LE(b->minimumSizeHint().height(), 560);
+    }
 }
 
 // ---- What the cells show and hand back ----

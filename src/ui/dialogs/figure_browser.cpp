@@ -531,10 +531,12 @@ void FigureBrowser::DecideClick()
     Decide();
 }
 
-void FigureBrowser::CancelClick()
+void FigureBrowser::CancelClick() { reject(); }
+
+void FigureBrowser::reject()
 {
     SelectFileName.clear();
-    reject();
+    QDialog::reject();
 }
 
 void FigureBrowser::showEvent(QShowEvent* event)

@@ -136,6 +136,8 @@ public:
     void UpDown1Click(int page);  // a page arrow
     void DecideClick();           // "決定" / "OK"
     virtual void CancelClick();   // "ｷｬﾝｾﾙ": nothing chosen, closed
+    // Esc and the close box cancel as "ｷｬﾝｾﾙ" does.
+    void reject() override;
     // A click on a folder of the tree.
     void TreeClick(const QString& folder);
     // The tree reads its folders again (it does not watch them).
