@@ -26,7 +26,7 @@
 // (SetSidePane) and under the grid (SetLowerPane).
 // Everything is callable without a show, for the tests.
 //
-// The own figure and Jw figure browsers (TFMzuview1, Tz_view) are here;
+// The own figure and JWK/JWS figure browsers (TFMzuview1, Tz_view) are here;
 // the fitting and line-symbol browsers are in fitting_browser.h and
 // line_symbol_browser.h.
 

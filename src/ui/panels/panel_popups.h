@@ -275,10 +275,10 @@ public:
     // The figure browsers, modal over the main window of `owner`. Each
     // starts in `folder` (home when that is no folder here) and leaves the
     // folder shown last in it, whether or not something was chosen.
-    // "図形を開く" (the Jw figure panel's "選択"): the JWK or JWS file chosen,
+    // "図形を開く" (the "JW図形" panel's "選択"): the JWK or JWS file chosen,
     // empty for none.
     virtual QString JwFigureFile(QWidget* owner, const TcadBox& canvas, QString& folder);
-    // "建具選択" (the Jw fitting "選択"): the definition file and the number
+    // "建具選択" (its "JW建具" "選択"): the definition file and the number
     // of the fitting chosen, which also become RFirstData5.TaFileName and
     // Taichi_ban (Tate_Type is the view the browser shows); an empty file
     // for none.
