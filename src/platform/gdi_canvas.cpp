@@ -538,6 +538,36 @@ struct GdiCanvas::XorStamps {
     };
     std::unordered_map<std::uint64_t, Stamp> kept;
     std::size_t pixels = 0;
+    // The figures laid last, looked at before the hash: a preview of equal
+    // signs takes turns between a few figures (the ellipse and the text's
+    // bar, each in the few sizes the rounding to whole pixels gives),
+    // and hashing the tools for every one of them costs more than laying it.
+    // Elements of the map stay where they are until it is cleared.
+    std::array<const Stamp*, 16> recent{};
+    std::size_t nextRecent = 0;
+
+    const Stamp* recentHit(const StampShape& rel, int w, int h, const Ctx& ctx) const
+    {
+        for (const Stamp* st : recent)
+            if (st && st->w == w && st->h == h && sameShape(st->shape, rel) &&
+                st->ctx.sameSetup(ctx))
+                return st;
+        return nullptr;
+    }
+    void remember(const Stamp* st)
+    {
+        for (const Stamp* r : recent)
+            if (r == st)
+                return;
+        recent[nextRecent] = st;
+        nextRecent = (nextRecent + 1) % recent.size();
+    }
+    void clear()
+    {
+        kept.clear();
+        pixels = 0;
+        recent.fill(nullptr);
+    }
 
     static bool sameShape(const StampShape& a, const StampShape& b)
     {
@@ -832,15 +862,24 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
     // black leaves the surface as it is.
     const double m = ctx.penWidth + 2;
     const QRectF whole = deviceBounds.adjusted(-m, -m, m, m);
-    QRectF grown = whole & QRectF(0, 0, width_, height_);
-    QRect area = grown.toAlignedRect() & QRect(0, 0, width_, height_);
+    // A figure that may be laid from kept pixels lies near the surface (its
+    // callers make sure), so its aligned box is taken once: cutting the
+    // whole pixels of the box by the surface gives the pixels of the box cut
+    // by the surface, since the surface's edges are whole.
+    const QRect wholeAligned =
+        shape ? QRect(QPoint(int(std::floor(whole.left())), int(std::floor(whole.top()))),
+                      QPoint(int(std::ceil(whole.right())) - 1, int(std::ceil(whole.bottom())) - 1))
+              : QRect();
+    QRect area = shape ? wholeAligned & QRect(0, 0, width_, height_)
+                       : (whole & QRectF(0, 0, width_, height_)).toAlignedRect() &
+                             QRect(0, 0, width_, height_);
     if (clipOn_)
         area &= clip_.boundingRect();
     if (area.isEmpty()) {
         applied_.reset();
         return;
     }
-    if (shape && xorStamps_ && !clipOn_ && ctx.xf.isIdentity() && area == whole.toAlignedRect() &&
+    if (shape && xorStamps_ && !clipOn_ && ctx.xf.isIdentity() && area == wholeAligned &&
         area.width() * area.height() <= XorStamps::kMaxArea) {
         if (!stamps_)
             stamps_ = std::make_unique<XorStamps>();
@@ -849,19 +888,21 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
             rel.xy[2 * i] -= area.x();
             rel.xy[2 * i + 1] -= area.y();
         }
-        const std::uint64_t key = XorStamps::hash(rel, area.width(), area.height(), ctx);
-        auto it = stamps_->kept.find(key);
-        const bool hit = it != stamps_->kept.end() && it->second.w == area.width() &&
-                         it->second.h == area.height() &&
-                         XorStamps::sameShape(it->second.shape, rel) &&
-                         it->second.ctx.sameSetup(ctx);
-        if (!hit) {
+        const XorStamps::Stamp* found = stamps_->recentHit(rel, area.width(), area.height(), ctx);
+        std::uint64_t key = 0;
+        if (!found) {
+            key = XorStamps::hash(rel, area.width(), area.height(), ctx);
+            auto it = stamps_->kept.find(key);
+            if (it != stamps_->kept.end() && it->second.w == area.width() &&
+                it->second.h == area.height() && XorStamps::sameShape(it->second.shape, rel) &&
+                it->second.ctx.sameSetup(ctx))
+                found = &it->second;
+        }
+        if (!found) {
             paintScratch(ctx, area, draw);
             if (stamps_->pixels > XorStamps::kMaxKept ||
-                stamps_->kept.size() >= XorStamps::kMaxFigures) {
-                stamps_->kept.clear();
-                stamps_->pixels = 0;
-            }
+                stamps_->kept.size() >= XorStamps::kMaxFigures)
+                stamps_->clear();
             XorStamps::Stamp& st = stamps_->kept[key];
             stamps_->pixels -= st.at.size();
             st.shape = rel;
@@ -879,9 +920,10 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
                     }
             }
             stamps_->pixels += st.at.size();
-            it = stamps_->kept.find(key);
+            found = &st;
         }
-        const XorStamps::Stamp& st = it->second;
+        stamps_->remember(found);
+        const XorStamps::Stamp& st = *found;
         uchar* const origin = bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4;
         for (std::size_t i = 0; i < st.at.size(); ++i) {
             auto* px = reinterpret_cast<std::uint32_t*>(origin + (st.at[i] >> 16) * bytesPerLine_) +
@@ -990,6 +1032,30 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
         period = kDotOn + kDotOff;
     }
 
+    // A solid line whose ends lie in the one clip rectangle has every pixel
+    // in it (they lie between the ends on both axes): the same steps without
+    // cutting the run to the rectangle. Previews are thousands of these.
+    if (!period && clipRects_.size() == 1) {
+        const QRect& r = clipRects_.front();
+        if (std::min(x1, x2) >= r.left() && std::max(x1, x2) <= r.right() &&
+            std::min(y1, y2) >= r.top() && std::max(y1, y2) <= r.bottom()) {
+            const qsizetype stepA = xMajor ? sa : sa * bytesPerLine_ / 4;
+            const qsizetype stepB = xMajor ? sb * bytesPerLine_ / 4 : sb;
+            auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y1 * bytesPerLine_) + x1;
+            i64 rem = da;
+            for (i64 i = 0; i < n; ++i) {
+                *px = xorMode ? ((*px ^ color) | 0xFF000000u) : (color | 0xFF000000u);
+                px += stepA;
+                rem += 2 * db;
+                if (rem >= 2 * da) {
+                    rem -= 2 * da;
+                    px += stepB;
+                }
+            }
+            return true;
+        }
+    }
+
     for (const QRect& r : clipRects_) {
         const i64 aLo = xMajor ? r.left() : r.top(), aHi = xMajor ? r.right() : r.bottom();
         const i64 bLo = xMajor ? r.top() : r.left(), bHi = xMajor ? r.bottom() : r.right();
@@ -1050,19 +1116,24 @@ void GdiCanvas::MoveTo(int x, int y)
 
 void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
 {
-    const QPointF da = ctx.xf.map(a), db = ctx.xf.map(b);
+    const bool identity = ctx.xf.isIdentity();
+    const QPointF da = identity ? a : ctx.xf.map(a), db = identity ? b : ctx.xf.map(b);
     if (!isFinite(da) || !isFinite(db))
         return;
     const QRectF safe = safeRect(ctx.penWidth);
     if (safe.contains(da) && safe.contains(db)) {
-        StampShape line;
-        const bool whole = ctx.xf.isIdentity() && a.x() == std::floor(a.x()) &&
-                           a.y() == std::floor(a.y()) && b.x() == std::floor(b.x()) &&
-                           b.y() == std::floor(b.y());
-        if (whole)
-            line = StampShape{2, 2, {int(a.x()), int(a.y()), int(b.x()), int(b.y())}};
-        paint(ctx, QRectF(da, db).normalized(), [&](QPainter& p) { p.drawLine(QLineF(a, b)); },
-              whole ? &line : nullptr);
+        const bool whole = identity && a.x() == std::floor(a.x()) && a.y() == std::floor(a.y()) &&
+                           b.x() == std::floor(b.x()) && b.y() == std::floor(b.y());
+        const auto draw = [&](QPainter& p) { p.drawLine(QLineF(a, b)); };
+        if (whole) {
+            // Whole pixels: the normalised box of the two ends, exactly.
+            const QRectF bounds(std::min(a.x(), b.x()), std::min(a.y(), b.y()),
+                                std::fabs(b.x() - a.x()), std::fabs(b.y() - a.y()));
+            const StampShape line{2, 2, {int(a.x()), int(a.y()), int(b.x()), int(b.y())}};
+            paint(ctx, bounds, draw, &line);
+        } else {
+            paint(ctx, QRectF(da, db).normalized(), draw);
+        }
         return;
     }
     // Far away: clipped in device space, where the pen keeps its width as

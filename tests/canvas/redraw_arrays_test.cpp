@@ -148,6 +148,31 @@ TEST_F(RedrawArraysTest, LinesTooShortOnTheScreenAreSkipped)
     EXPECT_GT(Lit(), 0);
 }
 
+TEST_F(RedrawArraysTest, ASlantLineCountsItsLengthNotItsLegs)
+{
+    box.Fbairitu = 0.5;
+    box.mm = 10;
+    box.Right_x = 40;
+    box.Right_y = 20;
+    // The legs as the limit of 0.8 measures them (the drawing's length times
+    // the zoom), and whether the line is drawn.
+    const struct {
+        double dx, dy;
+        bool drawn;
+    } cases[] = {
+        {0.6, 0.6, true},   // both legs short, 0.85 long
+        {0.5, 0.5, false},  // 0.71 long
+        {-0.6, 0.6, true},  // running back
+        {0.3, 0.75, true},  // 0.81
+        {0.1, 0.79, false}, // 0.796
+    };
+    for (const auto& c : cases) {
+        box.backBuffer.fill(kDark);
+        box.Rdata_Draw(std::vector<Rdata>{MakeLine(10, 10, 10 + c.dx / 0.5, 10 + c.dy / 0.5)}, 1, 0);
+        EXPECT_EQ(Lit() > 0, c.drawn) << c.dx << ", " << c.dy;
+    }
+}
+
 TEST_F(RedrawArraysTest, DrawingAPreviewTwiceInXorPutsBackEveryPixel)
 {
     box.backBuffer.fill(0xFF203040u);

@@ -165,4 +165,30 @@ TEST(XorStamps, ChangingTheToolsBetweenEqualFiguresChangesWhatIsLaid)
                     }
 }
 
+TEST(XorStamps, MoreFiguresThanAreKeptStillLeaveTheDrawnPixels)
+{
+    EnsureGuiApp();
+    // Thousands of ellipses of different sizes between repeats of two small
+    // ones: the kept figures are let go more than once while the two are
+    // laid in turn, and what is laid must never be a figure let go.
+    Pair p(160, 120, 5);
+    int n = 0;
+    for (int w = 2; w <= 72; ++w)
+        for (int h = 2; h <= 72; ++h, ++n) {
+            const int x = (n * 37) % 100, y = (n * 53) % 60;
+            p.both([&](GdiCanvas& c) {
+                c.Pen.Mode = pmXor;
+                c.Pen.Color = 0x3060C0;
+                c.Pen.Width = 1 + n % 2;
+                c.Pen.Style = psSolid;
+                c.Brush.Style = bsClear;
+                c.Ellipse(x, y, x + w, y + h);
+                c.Ellipse(x + 3, y + 5, x + 14, y + 13);
+                c.MoveTo(x + 1, y + 2);
+                c.LineTo(x + 11, y + 2);
+            });
+        }
+    EXPECT_TRUE(p.same());
+}
+
 } // namespace gdi_canvas_xor_stamps_test

@@ -39,6 +39,11 @@ void PreviewLine(TcadBox& box, double x1, double y1, double x2, double y2, uint8
 
 bool TooShort(const TcadBox& box, double x1, double y1, double x2, double y2)
 {
+    // The distance is never below either of its legs (the rounded square
+    // root of a rounded square gives the leg back, and the sum only adds),
+    // so a leg long enough answers as the distance would, without the root.
+    if (std::fabs(x1 - x2) * box.Fbairitu >= 0.8 || std::fabs(y1 - y2) * box.Fbairitu >= 0.8)
+        return false;
     return !(PointDistance(x1, y1, x2, y2) * box.Fbairitu >= 0.8);
 }
 

@@ -56,14 +56,18 @@ double RunReach(const TextRunOut& run)
 // ---- GDI ----
 
 GdiTextTarget::GdiTextTarget(TcadBox& box, platform::GdiCanvas& canvas)
-    : box_(box), canvas_(canvas), saved_(canvas.Font)
+    : box_(box), canvas_(canvas)
 {
 }
 
 GdiTextTarget::~GdiTextTarget()
 {
+    // Only a run changes the font; a frame of lines leaves it as it was, and
+    // a preview draws tens of thousands of frames.
+    if (!saved_)
+        return;
     const TColor c = canvas_.Font.Color;
-    canvas_.Font = saved_;
+    canvas_.Font = *saved_;
     canvas_.Font.Color = c;
 }
 
@@ -85,6 +89,8 @@ void GdiTextTarget::Polyline(const QPolygon& points) { canvas_.Polyline(points);
 
 void GdiTextTarget::Run(const TextRunOut& run)
 {
+    if (!saved_)
+        saved_ = canvas_.Font;
     platform::TFont f = run.font;
     f.Color = canvas_.Font.Color;
     canvas_.Font = f;

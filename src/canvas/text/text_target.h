@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <optional>
+
 class TcadBox;
 
 namespace canvas {
@@ -71,7 +73,7 @@ public:
 private:
     TcadBox& box_;
     platform::GdiCanvas& canvas_;
-    platform::TFont saved_;
+    std::optional<platform::TFont> saved_; // the font before the first run
 };
 
 // A Direct2D pass over the control's canvas: no pen style of its own, the
