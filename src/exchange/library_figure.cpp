@@ -27,6 +27,23 @@ void FigureExtent::Hani_Sen(double x1, double y1, double x2, double y2)
     Right_y = std::max(Right_y, yhi);
 }
 
+void FigureExtent::Hani_Senkigou(double x1, double y1, double x2, double y2)
+{
+    const bool first = count == 0;
+    Hani_Sen(x1, y1, x2, y2);
+    if (!first)
+        return;
+    const double d = std::hypot(x2 - x1, y2 - y1) / 2;
+    if (x1 == x2) {
+        Left_x = -d;
+        Right_x = d;
+    }
+    if (y1 == y2) {
+        Left_y = -d;
+        Right_y = d;
+    }
+}
+
 void FigureExtent::Hani_En(double cx, double cy, double r, double kaisikaku, double syurokaku,
                            double henpei, double katamuki)
 {

@@ -33,6 +33,10 @@ struct FigureExtent {
 
     // Widens the box by the box of two points.
     void Hani_Sen(double x1, double y1, double x2, double y2);
+    // Hani_Sen for a line symbol: its first widening centres a line parallel
+    // to an axis on 0 across that axis, half the line's length either way,
+    // so a symbol drawn along x or y still gets a box of some height or width.
+    void Hani_Senkigou(double x1, double y1, double x2, double y2);
     // Widens the box by a circle, arc or elliptic arc. A closed figure counts
     // as its circle of radius r, whatever its flattening and tilt; an arc by
     // its ends and the two points cutting it in three.

@@ -17,73 +17,12 @@ namespace jwwopen {
 
 namespace {
 
-// A definition being expanded: its number, the position of its member 0 in
-// the block list, the member to visit next (the last first) and where its
-// members land.
-struct Frame {
-    uint32_t number;
-    int64_t start;
-    int64_t next;
-    Placement t;
-};
-
 int DefinitionNumber(uint32_t n)
 {
     if (n > 0x7FFFFFFFu)
         Refuse(QStringLiteral("ブロック番号 %1 は扱えません（2147483647 まで）。").arg(n));
     return static_cast<int>(n);
 }
-
-// The placement of an insertion found inside a definition placed by `t`: its
-// point is scaled and moved by the enclosing insertion, not turned.
-Placement Nested(const Placement& t, const CDataBlock& I)
-{
-    return Placement::Of(I.m_DPKijunTen_x * t.bx + t.X, I.m_DPKijunTen_y * t.by + t.Y,
-                         I.m_dBairitsuX * t.bx, I.m_dBairitsuY * t.by, I.m_radKaitenKaku + t.rot);
-}
-
-// Visits the members of the definition that the insertion B places, the
-// last member first, and at each insertion among them the members of its
-// definition before going on: visit(position in the block list, kind,
-// placement, nested). An insertion of a definition already being expanded
-// (directly or through others) is passed over, so a definition that inserts
-// itself expands once. The walk keeps its own stack: nesting as deep as a
-// file holds never runs out of the program's.
-template <class Visit>
-void Walk(const TJWWBlockList& list, const CDataBlock& B, Visit&& visit)
-{
-    std::vector<Frame> stack;
-    std::unordered_set<uint32_t> open;
-    const auto enter = [&](uint32_t n, const Placement& t) {
-        const int i = DefinitionNumber(n);
-        if (open.insert(n).second)
-            stack.push_back({n, list.MemberStart(i), int64_t(list.GetDataListCount(i)) - 1, t});
-    };
-    enter(B.m_n_Number, Placement::Of(B.m_DPKijunTen_x, B.m_DPKijunTen_y, B.m_dBairitsuX,
-                                      B.m_dBairitsuY, B.m_radKaitenKaku));
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        if (f.next < 0) {
-            open.erase(f.number);
-            stack.pop_back();
-            continue;
-        }
-        const int64_t pos = f.start + f.next--;
-        const Placement t = f.t; // `f` does not outlive a nested definition's entry
-        const bool nested = stack.size() > 1;
-        const CDataType kind = pos < 0 ? CDataType::Typerr : list.MemberType(size_t(pos));
-        visit(pos, kind, t, nested);
-        if (kind == CDataType::Block)
-            list.VisitMember(size_t(pos), [&](const auto& r) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CDataBlock>)
-                    enter(r.m_n_Number, Nested(t, r));
-            });
-    }
-}
-
-} // namespace
-
-namespace {
 
 constexpr int64_t OverLimit = JwwBlockExpansionLimit + 1;
 
@@ -188,7 +127,7 @@ void Conversion::Block_Tenkai(const CDataBlock& B)
     // layer at every depth; points and texts take it only in the definition
     // it places, deeper their own.
     const CData& H = B.Root;
-    Walk(list, B, [&](int64_t pos, CDataType, const Placement& t, bool nested) {
+    jwblocks::Walk(list, B, DefinitionNumber, [&](int64_t pos, CDataType, const Placement& t, bool nested) {
         if (pos < 0)
             return;
         list.VisitMember(size_t(pos), [&](const auto& r) {

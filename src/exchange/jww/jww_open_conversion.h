@@ -3,6 +3,7 @@
 // the record converters and the block expansion. Not for callers outside
 // this folder: they use TJww_OpSaobj (jww_drawing.h).
 
+#include "exchange/jww/jw_block_walk.h"
 #include "exchange/jww/jww_drawing.h"
 
 #include <QString>
@@ -51,31 +52,11 @@ bool Guarded(QString* reason, F&& step)
 // tenths of a millimetre. A result beyond 32 bits stops the conversion.
 int32_t R(double v);
 
-// Where a record of a definition lands: the insertion's point, scales and
-// rotation (radians), and the two angles in degrees derived from them. The
-// identity places the records outside blocks.
-struct Placement {
-    double X = 0, Y = 0;   // insertion point
-    double bx = 1, by = 1; // scales
-    double rot = 0;        // rotation, radians
-    double rd = 0;         // rotation, degrees
-    double ang = 0;        // rd, turned half round by a y mirror alone
-    bool block = false;
-
-    static Placement Of(double X, double Y, double bx, double by, double rot);
-};
+using jwblocks::Heads;
+using jwblocks::Placement;
 
 struct Point {
     double x, y;
-};
-
-// The heads a figure's fields come from. The pen and the line type come
-// from the record itself (`own`); the group and layer from `place`; a
-// point's skip flag and a text's direction from `flag`.
-struct Heads {
-    const CData& own;
-    const CData& place;
-    const CData& flag;
 };
 
 class Conversion {

@@ -52,22 +52,6 @@ Point TurnedThenScaled(Point p, const Placement& t, double degrees)
     return t.ang == 0 ? Scale(p, t) : Scale(Rotate(p, degrees), t);
 }
 
-// The end of an arc of radius r in the direction `degrees`; a direction of 0
-// gives exactly (r, 0).
-Point ArcEnd(double r, double degrees)
-{
-    if (std::abs(AngleNormalize(degrees)) <= 0.000001)
-        return {r, 0};
-    return {r * std::cos(degrees * kDegToRad), r * std::sin(degrees * kDegToRad)};
-}
-
-// The direction of p from the origin, degrees in [0, 360).
-double DirectionOf(Point p)
-{
-    const double a = std::atan2(p.y, p.x) * kRadToDeg;
-    return a < 0 ? a + 360 : a;
-}
-
 // A figure's head: pen and line type of its own record, group and layer of
 // the record that places it.
 void SetHead(Rdata& d, ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
@@ -140,20 +124,6 @@ int32_t R(double v)
     if (!TryRound(v * 10.0, r) || r < INT32_MIN || r > INT32_MAX)
         Refuse(QStringLiteral("文字の大きさ %1 mm は扱えません。").arg(FloatToStr(v)));
     return static_cast<int32_t>(r);
-}
-
-Placement Placement::Of(double X, double Y, double bx, double by, double rot)
-{
-    Placement t;
-    t.X = X;
-    t.Y = Y;
-    t.bx = bx;
-    t.by = by;
-    t.rot = rot;
-    t.rd = rot * kRadToDeg;
-    t.ang = by < 0 && bx > 0 ? Kakudo_Seiki(t.rd + 180) : Kakudo_Seiki(t.rd);
-    t.block = true;
-    return t;
 }
 
 Conversion::Conversion(const JwwDocument& doc, JwwDrawingParts out, const RJwwOpenSettei& options,
@@ -373,18 +343,8 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
     double tilt = Kakudo_Seiki(e.m_radKatamukiKaku * kRadToDeg);
 
     // A mirrored block mirrors the arc's ends (the new start is the mirrored
-    // end) and its tilt: across its y axis for a negative x scale, then
-    // across its x axis for a negative y scale.
-    const auto mirror = [&](double sx, double sy) {
-        const Point p1 = ArcEnd(r, start), p2 = ArcEnd(r, end);
-        start = DirectionOf({sx * p2.x, sy * p2.y});
-        end = DirectionOf({sx * p1.x, sy * p1.y});
-        tilt = Kakudo_Seiki(-tilt);
-    };
-    if (t.bx < 0)
-        mirror(-1, 1);
-    if (t.by < 0)
-        mirror(1, -1);
+    // end) and its tilt.
+    jwblocks::MirrorArc(r, t.bx, t.by, start, end, tilt);
     if (r == 0 || henpei == 0)
         return;
     if (!Finite({c.x, c.y, r, start, end, tilt, henpei}))
