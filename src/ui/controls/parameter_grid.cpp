@@ -7,10 +7,12 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -188,6 +190,20 @@ bool ParameterGrid::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TCtrlGrid::eventFilter(watched, event);
+}
+
+ParameterPage MakeParameterPage()
+{
+    auto* page = new QWidget;
+    auto* title = new QLabel(page);
+    title->setFrameShape(QFrame::StyledPanel);
+    title->setMinimumHeight(22);
+    auto* grid = new ParameterGrid(page);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->addWidget(title);
+    v->addWidget(grid, 1);
+    return {page, title, grid};
 }
 
 QStringList ScriptMemoLines(const QPlainTextEdit& memo)

@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TcadBox;
@@ -83,6 +84,14 @@ private:
     void NextValue();
     void CellChosen();
 };
+
+// The dialogs' "入力" page: the figure's title above the parameter grid.
+struct ParameterPage {
+    QWidget* page;
+    QLabel* title;
+    ParameterGrid* grid;
+};
+ParameterPage MakeParameterPage();
 
 // The lines of a script memo, and a script into one.
 QStringList ScriptMemoLines(const QPlainTextEdit& memo);
