@@ -133,14 +133,18 @@ inline CDataBlock Insert(uint32_t number, double x, double y, double bx = 1, dou
     return b;
 }
 
-// Opens a definition of `count` members in the document's block list; the
-// members follow with the list's AddDataList* calls.
-inline void Define(JwwDocument& doc, uint32_t number, int32_t count)
+// Opens a definition of `count` members in a block list (a JWW or JWS
+// one); the members follow with the list's AddDataList* calls.
+inline void Define(TJWWBlockList& list, uint32_t number, int32_t count)
 {
     CDataList def;
     def.m_nNumber = number;
     def.Count = count;
-    doc.JwwBlockList.AddBlockList(def);
+    list.AddBlockList(def);
+}
+inline void Define(JwwDocument& doc, uint32_t number, int32_t count)
+{
+    Define(doc.JwwBlockList, number, count);
 }
 
 // The conversion into `d`; false (with the reason) when it stopped.

@@ -8,6 +8,7 @@
 #include "exchange/jwk_fixtures.h"
 #include "model/figure_file/own_figure_file.h"
 #include "model/main_settings_records.h"
+#include "model/store_fixtures.h"
 #include "platform/byte_io.h"
 #include "support/test_data.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace library_figure_loader_test {
@@ -40,39 +42,13 @@ void ExpectExtent(const TjwZukeiData& z, Box b)
     EXPECT_NEAR(z.extent.Right_y, b.Right_y, 1e-9);
 }
 
-Rdata Line(double x1, double y1, double x2, double y2)
-{
-    Rdata r;
-    r.ztyp = DrSen;
-    r.typ = 1;
-    r.col = 2;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
-}
+using storetest::Line;
+using storetest::Point;
 
 Rdata Circle(double cx, double cy, double radius, double henpei)
 {
-    Rdata r;
-    r.ztyp = Dren;
-    r.typ = 1;
-    r.col = 1;
-    r.ex1 = cx;
-    r.ey1 = cy;
-    r.r = radius;
+    Rdata r = storetest::Circle(cx, cy, radius);
     r.henpei = henpei;
-    return r;
-}
-
-Rdata Point(double x, double y)
-{
-    Rdata r;
-    r.ztyp = DrTen;
-    r.col = 1;
-    r.tx1 = x;
-    r.ty1 = y;
     return r;
 }
 
@@ -231,6 +207,11 @@ TEST_F(LoaderFiles, TheExtentOfEachKindWithItsMargin)
         // Points never set the box, not even through the margin.
         {"points alone", {Point(3, 4), Point(-5, 7)}, {0, 0, 0, 0}},
         {"a point beside a line", {Point(-50, 50), Line(0, 0, 10, 5)}, {-2, -1, 12.4, 6.2}},
+        // A damaged value leaves the box to the others.
+        {"a line that is not finite",
+         {Line(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1), Line(0, 0, 10, 5),
+          Circle(0, 0, std::numeric_limits<double>::infinity(), 1)},
+         {-2, -1, 12.4, 6.2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,17 +354,20 @@ TEST_F(LoaderFiles, AnOwnFigureFileThatCannotBeReadLeavesAnEmptyLoaderAndAReason
     struct Case {
         const char* what;
         QString path;
+        const char* reason;
     } cases[] = {
-        {"missing", dir.filePath(QStringLiteral("none.sk3"))},
-        {"cut in its records", Write(QStringLiteral("cut.sk3"), good.left(good.size() - 60))},
-        {"a negative count", Write(QStringLiteral("neg.sk3"), QByteArray("\xFF\xFF\xFF\xFF", 4))},
+        {"missing", dir.filePath(QStringLiteral("none.sk3")), "ファイルが見つかりません。"},
+        {"cut in its records", Write(QStringLiteral("cut.sk3"), good.left(good.size() - 60)),
+         "図形ファイルが壊れています。"},
+        {"a negative count", Write(QStringLiteral("neg.sk3"), QByteArray("\xFF\xFF\xFF\xFF", 4)),
+         "図形ファイルが壊れています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TjwZukeiData z;
         QString reason;
         EXPECT_FALSE(z.Qetozukeiopen(c.path, false, &reason));
-        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(reason, QString::fromUtf8(c.reason));
         EXPECT_TRUE(z.LAll_Data.empty());
         EXPECT_EQ(z.extent.count, 0);
     }
@@ -483,6 +467,8 @@ TEST_F(LoaderFiles, ALineSymbolLabelEndingAt100EndsAt22)
     };
     const TjwZukeiData atZero = load(QStringLiteral("0"));
     ASSERT_EQ(atZero.LAll_Data[0].ztyp, DrMozi);
+    // The generator measures labels with the loader's style 3; without its
+    // sizes a label would have no width.
     const double width = atZero.LAll_Data[0].mx2 - atZero.LAll_Data[0].mx1;
     ASSERT_GT(width, 0);
     ASSERT_EQ((100 - width) + width, 100.0);
@@ -616,6 +602,31 @@ TEST_F(LoaderFiles, AJwkFileItRefusesLeavesAnEmptyLoaderAndTheReason)
     EXPECT_EQ(z.Sen_kazu, 0);
     EXPECT_EQ(z.extent.count, 0);
     EXPECT_TRUE(z.buff1.isEmpty());
+}
+
+// ---- JWS files ----
+
+TEST_F(LoaderFiles, AJwsFileBecomesAFigureAndADamagedOneLeavesAnEmptyLoader)
+{
+    const QString seed = test_support::TestData(QStringLiteral("jww/seed_v700.jws"));
+    TjwZukeiData z;
+    QString reason;
+    ASSERT_TRUE(z.jwsopen(seed, false, &reason)) << reason.toStdString();
+    ASSERT_FALSE(z.LAll_Data.empty());
+    EXPECT_EQ(z.All_Kazu, static_cast<int32_t>(z.LAll_Data.size()));
+    EXPECT_GT(z.extent.count, 0);
+
+    QFile f(seed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    TjwZukeiData cut;
+    EXPECT_FALSE(cut.jwsopen(Write(QStringLiteral("cut.jws"), bytes.left(bytes.size() / 2)), false,
+                             &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(cut.LAll_Data.empty());
+    EXPECT_EQ(cut.All_Kazu, 0);
+    EXPECT_EQ(cut.extent.count, 0);
+    EXPECT_EQ(cut.MyMoziRetu, TjwZukeiData::DefaultMoziRetu());
 }
 
 } // namespace library_figure_loader_test

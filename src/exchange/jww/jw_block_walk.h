@@ -48,6 +48,16 @@ struct Heads {
 // sy < 0. The mirrored end becomes the start, the tilt turns the other way.
 void MirrorArc(double r, double sx, double sy, double& start, double& end, double& tilt);
 
+// At most how many figures the expansions of `insertions` make: each member
+// one, a dimension eight (the most figures it makes), an insertion one and
+// what its definition makes; `limit` + 1 as soon as that passes `limit`,
+// where the counting stops. `index` as for Walk below. A definition's count
+// is remembered when its walk never met a definition being expanded:
+// nothing outside it can change that count, so a file of nested insertions
+// is counted in the time its definitions take to read.
+int64_t ExpansionBound(const TJWWBlockList& list, const std::vector<CDataBlock>& insertions,
+                       int64_t limit, int (*index)(uint32_t));
+
 // Visits the members of the definition that the insertion B places, the
 // last member first, and at each insertion among them the members of its
 // definition before going on: visit(position in the block list, kind,

@@ -64,6 +64,13 @@ bool Nearest(double v, int32_t& out)
     return true;
 }
 
+// A definition number as the block list's lookups take it: one past their
+// range names no definition, so its insertion adds nothing.
+int DefinitionIndex(uint32_t n)
+{
+    return n > uint32_t(std::numeric_limits<int>::max()) ? -1 : static_cast<int>(n);
+}
+
 // A text's width, height and spacing in millimetres, as its record gives
 // them or as its block scales them.
 struct TextSize {
@@ -75,6 +82,12 @@ bool Blank(const JwString& s)
 {
     return Trim(s.text()).isEmpty();
 }
+
+// What an arc element takes, worked out from its record.
+struct ArcValues {
+    Tpointdbl c;
+    double r, start, end, tilt, henpei;
+};
 
 // One load: the working state the record steps share.
 class FigureBuilder {
@@ -105,8 +118,16 @@ private:
     // group and layer from `place`.
     Rdata Element(ZuDrawType kind, const CData& own, const CData& place) const;
     void Append(const Rdata& d);
+    // Widens the extent as `widen` does, unless that would make the box, or
+    // the box with its margin, overflow: the element is then left out, as
+    // one of a value that is not finite is.
+    template <class F>
+    bool Widen(F&& widen);
     // The line of two points already placed, relative to the base point.
     void Line(const CData& own, const CData& place, Tpointdbl a, Tpointdbl b);
+    // An arc worked out: it widens the extent, also when it is left out for
+    // a radius of 0 (or, with `flatSkipped`, a flattening of 0).
+    void Arc(Rdata& d, const ArcValues& a, bool flatSkipped);
     // A text whose points and angle are set: left out when blank, else
     // sized, styled, its string listed and the extent widened.
     void Text(Rdata& d, const CDataMoji& m, const TextSize& size);
@@ -114,10 +135,9 @@ private:
 
     const JwsDocument& doc_;
     exchange::LibraryFigure& f_;
-    double bx_ = 0, by_ = 0;                                          // the base point
-    std::array<bool, LastFreeStyle - FirstFreeStyle + 1> used_{};     // styles 11-50
-    QString suffix_;                                                  // of the last style step
-    std::size_t walked_ = 0;                                          // block members visited
+    double bx_ = 0, by_ = 0;                                      // the base point
+    std::array<bool, LastFreeStyle - FirstFreeStyle + 1> used_{}; // styles 11-50
+    QString suffix_;                                              // of the last style step
 };
 
 Rdata FigureBuilder::Element(ZuDrawType kind, const CData& own, const CData& place) const
@@ -139,6 +159,19 @@ void FigureBuilder::Append(const Rdata& d)
         RefuseTooBig();
     f_.LAll_Data.push_back(d);
     f_.Scale_Bunbo = f_.MaeGrupe_Scale[d.glp];
+}
+
+template <class F>
+bool FigureBuilder::Widen(F&& widen)
+{
+    exchange::FigureExtent e = f_.extent;
+    widen(e);
+    exchange::FigureExtent framed = e;
+    framed.ApplyMargin();
+    if (!AllFinite({framed.Left_x, framed.Left_y, framed.Right_x, framed.Right_y}))
+        return false;
+    f_.extent = e;
+    return true;
 }
 
 void FigureBuilder::Run()
@@ -166,6 +199,11 @@ void FigureBuilder::Run()
                 Jws_Ten(*p, H);
         }
     }
+    // Insertions that could make more than a figure may hold are refused
+    // before any is walked: nested ones multiply.
+    if (jwblocks::ExpansionBound(doc_.JwsBlockList, doc_.JwsBlock, MaxFigureElements,
+                                 DefinitionIndex) > int64_t(MaxFigureElements))
+        RefuseTooBig();
     for (const CDataBlock& I : doc_.JwsBlock)
         JwsBlock_Tenkai(I);
 }
@@ -181,7 +219,8 @@ void FigureBuilder::Line(const CData& own, const CData& place, Tpointdbl a, Tpoi
     d.y1 = a.y;
     d.x2 = b.x;
     d.y2 = b.y;
-    f_.extent.Hani_Sen(a.x, a.y, b.x, b.y);
+    if (!Widen([&](exchange::FigureExtent& e) { e.Hani_Sen(a.x, a.y, b.x, b.y); }))
+        return;
     Append(d);
 }
 
@@ -201,7 +240,10 @@ void FigureBuilder::Jws_Ten(const CDataTen& p, const CData& H)
     d.tx1 = q.x;
     d.ty1 = q.y;
     d.tkakudo = p.m_bKariten;
-    f_.extent.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1);
+    if (!Widen([&](exchange::FigureExtent& e) {
+            e.Hani_Sen(q.x - 1, q.y - 1, q.x + 1, q.y + 1);
+        }))
+        return;
     Append(d);
 }
 
@@ -221,19 +263,27 @@ void FigureBuilder::Jws_Enko(const CDataEnko& e)
         end = AngleNormalize(w >= 0 ? s + w : s);
     }
     const double tilt = AngleNormalize(e.m_radKatamukiKaku * kRadToDeg);
-    if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
+    Arc(d, {c, r, start, end, tilt, henpei}, false);
+}
+
+void FigureBuilder::Arc(Rdata& d, const ArcValues& a, bool flatSkipped)
+{
+    if (!AllFinite({a.c.x, a.c.y, a.r, a.henpei, a.start, a.end, a.tilt}))
+        return;
+    if (!Widen([&](exchange::FigureExtent& x) {
+            x.Hani_En(a.c.x, a.c.y, a.r, a.start, a.end, a.henpei, a.tilt);
+        }))
         return;
     // A circle of radius 0 marks its centre in the extent, not in the figure.
-    f_.extent.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
-    if (r == 0)
+    if (a.r == 0 || (flatSkipped && a.henpei == 0))
         return;
-    d.ex1 = c.x;
-    d.ey1 = c.y;
-    d.r = r;
-    d.kaisikaku = start;
-    d.syurokaku = end;
-    d.katamuki = tilt;
-    d.henpei = henpei;
+    d.ex1 = a.c.x;
+    d.ey1 = a.c.y;
+    d.r = a.r;
+    d.kaisikaku = a.start;
+    d.syurokaku = a.end;
+    d.katamuki = a.tilt;
+    d.henpei = a.henpei;
     Append(d);
 }
 
@@ -268,7 +318,8 @@ void FigureBuilder::Jws_MoziNo(uint8_t& no, uint32_t kind, int32_t w, int32_t h,
             no = static_cast<uint8_t>(i);
             return;
         }
-        if (style.Haba == sizes.Haba && style.takasa == sizes.takasa && style.Pitch == sizes.Pitch) {
+        if (style.Haba == sizes.Haba && style.takasa == sizes.takasa &&
+            style.Pitch == sizes.Pitch) {
             no = static_cast<uint8_t>(i);
             return;
         }
@@ -286,12 +337,15 @@ void FigureBuilder::Text(Rdata& d, const CDataMoji& m, const TextSize& size)
     if (!Nearest(10 * size.w, d.m_w) || !Nearest(10 * size.h, d.m_h) ||
         !Nearest(10 * size.p, d.m_pt))
         RefuseDamaged();
+    if (!Widen([&](exchange::FigureExtent& e) {
+            e.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
+        }))
+        return;
     Jws_MoziNo(d.no, m.m_nMojiShu, d.m_w, d.m_h, d.m_pt);
     d.futosa = 4;
     d.f_no = 1;
     f_.JwkStrList2.append(m.m_string.text() + suffix_);
     d.s = static_cast<int32_t>(f_.JwkStrList2.size() - 1);
-    f_.extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
     Append(d);
 }
 
@@ -341,15 +395,7 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
     // every depth; points and texts take it only in the definition it
     // places, deeper their own head.
     const CData& H = I.Root;
-    // A number past the lookups' range names no definition: it adds nothing.
-    const auto index = [](uint32_t n) {
-        return n > uint32_t(std::numeric_limits<int>::max()) ? -1 : static_cast<int>(n);
-    };
-    jwblocks::Walk(list, I, index, [&](int64_t pos, CDataType, const Placement& t, bool nested) {
-        // Every member visited counts, kept or not, so that no file makes
-        // the walk run past what a figure may hold.
-        if (++walked_ > MaxFigureElements)
-            RefuseTooBig();
+    const auto member = [&](int64_t pos, CDataType, const Placement& t, bool nested) {
         if (pos < 0)
             return;
         list.VisitMember(size_t(pos), [&](const auto& r) {
@@ -368,7 +414,8 @@ void FigureBuilder::JwsBlock_Tenkai(const CDataBlock& I)
             }
             // Insertions are expanded by the walk; solids are no figure here.
         });
-    });
+    };
+    jwblocks::Walk(list, I, DefinitionIndex, member);
 }
 
 void FigureBuilder::JwsBlock_Sen(const CDataSen& s, const Heads& h, const Placement& t)
@@ -409,19 +456,7 @@ void FigureBuilder::JwsBlock_Enko(const CDataEnko& e, const Heads& h, const Plac
     }
     double tilt = AngleNormalize(e.m_radKatamukiKaku * kRadToDeg);
     jwblocks::MirrorArc(r, t.bx, t.by, start, end, tilt);
-    if (!AllFinite({c.x, c.y, r, henpei, start, end, tilt}))
-        return;
-    f_.extent.Hani_En(c.x, c.y, r, start, end, henpei, tilt);
-    if (r == 0 || henpei == 0)
-        return;
-    d.ex1 = c.x;
-    d.ey1 = c.y;
-    d.r = r;
-    d.kaisikaku = start;
-    d.syurokaku = end;
-    d.katamuki = tilt;
-    d.henpei = henpei;
-    Append(d);
+    Arc(d, {c, r, start, end, tilt, henpei}, true);
 }
 
 void FigureBuilder::JwsBlock_Moji(const CDataMoji& m, const Heads& h, const Placement& t)
@@ -483,7 +518,7 @@ bool ReadJwsFigureBytes(QByteArrayView bytes, exchange::LibraryFigure& out, QStr
 {
     // The figure's own document: a preview never touches a drawing's.
     JwsDocument doc;
-    if (!CheckJwsBytes(bytes, doc)) {
+    if (!bytes.startsWith(QByteArrayView("JwsData."))) {
         reason = QStringLiteral("JWSファイルではありません。");
         return false;
     }

@@ -3,7 +3,9 @@
 #include "commands/member_figures/fitting_definition.h"
 #include "commands/member_figures/line_symbol_definition.h"
 #include "exchange/jwk/jwk_reader.h"
+#include "exchange/jww/jws_figure.h"
 #include "figures/parametric/figure_command_executor.h"
+#include "kernel/numbers.h"
 #include "model/figure_file/own_figure_file.h"
 #include "platform/text_file.h"
 
@@ -20,18 +22,6 @@ uint8_t SousuOf(int32_t n) { return static_cast<uint8_t>(std::clamp(n, 0, 255));
 constexpr double kDefinitionScale = 50;
 // The display width a fitting is previewed at.
 constexpr double kFittingViewWidth = 800;
-
-// A definition text or script as lines (a byte-order mark decides, else
-// code page 932).
-bool ReadDefinition(const QString& path, QStringList& lines, QString* reason)
-{
-    QString error;
-    if (platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Cp932, &error))
-        return true;
-    if (reason)
-        *reason = error;
-    return false;
-}
 
 } // namespace
 
@@ -85,17 +75,22 @@ void TjwZukeiData::Reset()
     TateguSousu = 0;
 }
 
+// A value that is not finite (a damaged file) would make the whole box
+// unusable: such an element stays in the figure but leaves the box alone.
 void TjwZukeiData::WidenBy(const Rdata& d)
 {
     switch (d.ztyp) {
     case DrSen:
-        extent.Hani_Sen(d.x1, d.y1, d.x2, d.y2);
+        if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
+            extent.Hani_Sen(d.x1, d.y1, d.x2, d.y2);
         break;
     case DrMozi:
-        extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
+        if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+            extent.Hani_Sen(d.mx1 - 1, d.my1 - 1, d.mx2 + 1, d.my2 + 1);
         break;
     case Dren:
-        extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
+        if (AllFinite({d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki}))
+            extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
         break;
     default:
         break;
@@ -183,13 +178,35 @@ bool TjwZukeiData::jwkopen(const QString& filenamae, bool /*Zusun*/, QString* re
     return true;
 }
 
+bool TjwZukeiData::jwsopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
+{
+    Reset();
+    QString why;
+    // The reader takes the default styles in and adjusts them to the sizes
+    // its texts carry; it leaves the figure as it was when it refuses.
+    if (!jws::jwsopen(filenamae, *this, why)) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    All_Kazu = static_cast<int32_t>(LAll_Data.size());
+    return true;
+}
+
 bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
 {
     Reset();
-    TMzukeiFileObj file;
-    if (!file.Zukei_Open(filenamae, MyMoziRetu, reason))
+    QByteArray bytes;
+    if (!platform::TextFile::Load(filenamae, bytes, reason))
         return false;
-    const bool current = FigureFileLayoutOf(filenamae) == FigureFileLayout::Current;
+    const FigureFileLayout layout = FigureFileLayoutOf(filenamae);
+    TMzukeiFileObj file;
+    if (!file.Zukei_OpenBytes(bytes, layout, MyMoziRetu)) {
+        if (reason)
+            *reason = QStringLiteral("図形ファイルが壊れています。");
+        return false;
+    }
+    const bool current = layout == FigureFileLayout::Current;
     All_Kazu = file.kazu;
     Scale_Bunbo = file.Scale;
     // The older layouts' 12 styles do not describe the 61 a thumbnail draws
@@ -212,102 +229,100 @@ bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QStri
     return true;
 }
 
-bool TjwZukeiData::Tateguzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
+bool TjwZukeiData::OpenText(const QString& filenamae, double scale, QString* reason,
+                            const std::function<bool(const QStringList&, QString*)>& build)
 {
     Reset();
-    Scale_Bunbo = kDefinitionScale;
+    Scale_Bunbo = scale;
     if (filenamae.isEmpty())
         return true;
     QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
+    QString error;
+    if (!platform::TextFile::ReadLines(filenamae, text, platform::TextEncoding::Cp932, &error)) {
+        Reset();
+        if (reason)
+            *reason = error;
+        return false;
+    }
+    if (!build(text, reason)) {
         Reset();
         return false;
     }
-    TTateguHeiDanobj b(kDefinitionScale);
-    b.HeimenKeisanview(text, _OutBan, kFittingViewWidth);
-    JwkStrList2 = b.StrData();
-    FTateguMei = b.Meisyou();
-    FZenTateguMei = b.ZenMeisyou();
-    TateguSousu = SousuOf(b.TateguSousu());
-    LAll_Data = std::move(b.TTateguData);
     All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (const Rdata& d : LAll_Data)
-        WidenBy(d);
     extent.ApplyMargin();
     return true;
+}
+
+bool TjwZukeiData::Tateguzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
+{
+    return OpenText(filenamae, kDefinitionScale, reason, [&](const QStringList& text, QString*) {
+        TTateguHeiDanobj b(kDefinitionScale);
+        b.HeimenKeisanview(text, _OutBan, kFittingViewWidth);
+        JwkStrList2 = b.StrData();
+        FTateguMei = b.Meisyou();
+        FZenTateguMei = b.ZenMeisyou();
+        TateguSousu = SousuOf(b.TateguSousu());
+        LAll_Data = std::move(b.TTateguData);
+        for (const Rdata& d : LAll_Data)
+            WidenBy(d);
+        return true;
+    });
 }
 
 bool TjwZukeiData::Senkigouzukeiopen(const QString& filenamae, uint8_t _OutBan, QString* reason)
 {
-    Reset();
-    Scale_Bunbo = kDefinitionScale;
-    if (filenamae.isEmpty())
-        return true;
-    QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
-        Reset();
-        return false;
-    }
-    TSenkigouobj s(kDefinitionScale);
-    for (size_t i = 0; i < MyMoziRetu.size(); ++i) {
-        s.MoziRetu[i].Haba = MyMoziRetu[i].Haba;
-        s.MoziRetu[i].takasa = MyMoziRetu[i].takasa;
-        s.MoziRetu[i].Pitch = MyMoziRetu[i].Pitch;
-    }
-    s.Senkiview(text, _OutBan, 0, 1.0, 1.0, 0.0);
-    JwkStrList2 = s.StrData();
-    FTateguMei = s.Meisyou();
-    FZenTateguMei = s.ZenMeisyou();
-    TateguSousu = SousuOf(s.Sousu());
-    LAll_Data = std::move(s.TSenkiData);
-    All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (Rdata& d : LAll_Data) {
-        switch (d.ztyp) {
-        case DrSen:
-            extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
-            break;
-        case DrMozi:
-            // A label the definition leaves open-ended reaches x 100; its
-            // thumbnail ends it where the symbol's labels end.
-            if (d.mx2 == 100.0)
-                d.mx2 = 22.0;
-            extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
-            break;
-        case Dren:
-            extent.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
-            break;
-        default:
-            break;
+    return OpenText(filenamae, kDefinitionScale, reason, [&](const QStringList& text, QString*) {
+        TSenkigouobj s(kDefinitionScale);
+        for (size_t i = 0; i < MyMoziRetu.size(); ++i) {
+            s.MoziRetu[i].Haba = MyMoziRetu[i].Haba;
+            s.MoziRetu[i].takasa = MyMoziRetu[i].takasa;
+            s.MoziRetu[i].Pitch = MyMoziRetu[i].Pitch;
         }
-    }
-    extent.ApplyMargin();
-    return true;
+        s.Senkiview(text, _OutBan, 0, 1.0, 1.0, 0.0);
+        JwkStrList2 = s.StrData();
+        FTateguMei = s.Meisyou();
+        FZenTateguMei = s.ZenMeisyou();
+        TateguSousu = SousuOf(s.Sousu());
+        LAll_Data = std::move(s.TSenkiData);
+        for (Rdata& d : LAll_Data) {
+            switch (d.ztyp) {
+            case DrSen:
+                if (AllFinite({d.x1, d.y1, d.x2, d.y2}))
+                    extent.Hani_Senkigou(d.x1, d.y1, d.x2, d.y2);
+                break;
+            case DrMozi:
+                // A label the definition leaves open-ended reaches x 100; its
+                // thumbnail ends it where the symbol's labels end.
+                if (d.mx2 == 100.0)
+                    d.mx2 = 22.0;
+                if (AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+                    extent.Hani_Senkigou(d.mx1 - 0.5, d.my1 - 0.5, d.mx2 + 1, d.my2 + 2);
+                break;
+            case Dren:
+                WidenBy(d);
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    });
 }
 
 bool TjwZukeiData::Parametzukeiopen(const QString& filenamae, bool /*Zusun*/, QString* reason)
 {
-    Reset();
-    Scale_Bunbo = 1;
-    if (filenamae.isEmpty())
+    return OpenText(filenamae, 1, reason, [&](const QStringList& text, QString* why) {
+        TParaGaibuobj p;
+        const parametric::RunResult run = p.para_View(text, MyMoziRetu);
+        if (!run.done()) {
+            if (why)
+                *why = run.Message();
+            return false;
+        }
+        JwkStrList2 = std::move(p.MyStrList);
+        LAll_Data = std::move(p.Copydata);
+        for (const Rdata& d : LAll_Data)
+            WidenBy(d);
         return true;
-    QStringList text;
-    if (!ReadDefinition(filenamae, text, reason)) {
-        Reset();
-        return false;
-    }
-    TParaGaibuobj p;
-    const parametric::RunResult run = p.para_View(text, MyMoziRetu);
-    if (!run.done()) {
-        Reset();
-        if (reason)
-            *reason = run.Message();
-        return false;
-    }
-    JwkStrList2 = std::move(p.MyStrList);
-    LAll_Data = std::move(p.Copydata);
-    All_Kazu = static_cast<int32_t>(LAll_Data.size());
-    for (const Rdata& d : LAll_Data)
-        WidenBy(d);
-    extent.ApplyMargin();
-    return true;
+    });
 }

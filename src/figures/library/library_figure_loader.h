@@ -24,8 +24,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class TjwZukeiData : public exchange::LibraryFigure {
 public:
@@ -70,7 +72,7 @@ public:
     const QString& ZenTateguMei() const { return FZenTateguMei; }
     const QString& TateguMei() const { return FTateguMei; }
 
-    // ---- Fields, in their established order ----
+    // ---- Fields ----
     // (The figure itself, its texts, extent with `count`, scale, group
     // scales and styles, are the LibraryFigure's: LAll_Data, JwkStrList2,
     // extent, Scale_Bunbo, MaeGrupe_Scale, MyMoziRetu.)
@@ -91,6 +93,14 @@ public:
 private:
     // Back to the state Create leaves.
     void Reset();
+    // What the fitting, line-symbol and parametric openers share: a fresh
+    // loader at `scale`, nothing more for an empty name, else the text read
+    // (a byte-order mark decides, else code page 932) and handed to `build`,
+    // which fills the figure and widens the extent; then the count and the
+    // margin. A text that cannot be read or a build that fails leaves an
+    // empty loader.
+    bool OpenText(const QString& filenamae, double scale, QString* reason,
+                  const std::function<bool(const QStringList&, QString*)>& build);
     // Widens the extent by an element of a fitting, own or parametric figure.
     void WidenBy(const Rdata& d);
 };

@@ -1,6 +1,7 @@
 #include "ui/dialogs/figure_browser.h"
 
 #include "canvas/tcadbox.h"
+#include "figures/library/library_figure_loader.h"
 #include "kernel/format.h"
 #include "model/main_settings_records.h"
 #include "platform/gdi_canvas.h"
@@ -11,6 +12,7 @@
 #include "ui/mainwindow/file_common.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -198,26 +201,34 @@ FigureBrowser::FigureBrowser(QWidget* owner, const TcadBox& mainCanvas, BrowserL
     column->setSpacing(0);
 
     auto* bar = new QWidget(this);
-    toolRow_ = new QHBoxLayout(bar);
-    toolRow_->setContentsMargins(4, 2, 4, 2);
-    toolRow_->setSpacing(4);
-    toolRow_->addWidget(new QLabel(QStringLiteral("分割数"), bar));
-    toolRow_->addWidget(new QLabel(QStringLiteral("Ｗ"), bar));
+    auto* mainRow = new QHBoxLayout(bar);
+    mainRow->setContentsMargins(4, 2, 4, 2);
+    mainRow->setSpacing(4);
+    mainRow->addWidget(new QLabel(QStringLiteral("分割数"), bar));
+    mainRow->addWidget(new QLabel(QStringLiteral("Ｗ"), bar));
     ComboBox1 = DivisionBox(bar, look_.maxColumns);
-    toolRow_->addWidget(ComboBox1);
-    toolRow_->addWidget(new QLabel(QStringLiteral("Ｈ"), bar));
+    mainRow->addWidget(ComboBox1);
+    mainRow->addWidget(new QLabel(QStringLiteral("Ｈ"), bar));
     ComboBox2 = DivisionBox(bar, look_.maxRows);
-    toolRow_->addWidget(ComboBox2);
+    mainRow->addWidget(ComboBox2);
     UpDown1 = new PageArrows(bar);
-    toolRow_->addWidget(UpDown1);
-    toolRow_->addStretch(1);
+    mainRow->addWidget(UpDown1);
+    mainRow->addStretch(1);
     DecideButton = new QPushButton(look_.decideCaption, bar);
     DecideButton->setAutoDefault(false);
     CancelButton = new QPushButton(look_.cancelCaption, bar);
     CancelButton->setAutoDefault(false);
-    toolRow_->addWidget(DecideButton);
-    toolRow_->addWidget(CancelButton);
+    mainRow->addWidget(DecideButton);
+    mainRow->addWidget(CancelButton);
     column->addWidget(bar);
+    // The kind's own controls, on a row of their own so that the window
+    // fits a small screen.
+    auto* kindBar = new QWidget(this);
+    toolRow_ = new QHBoxLayout(kindBar);
+    toolRow_->setContentsMargins(4, 0, 4, 2);
+    toolRow_->setSpacing(4);
+    toolRow_->addStretch(1);
+    column->addWidget(kindBar);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     sideBox_ = new QWidget(Splitter1);
@@ -279,6 +290,8 @@ void FigureBrowser::SetPage(int page)
     Page_set();
 }
 
+void FigureBrowser::AddToToolRow(QWidget* w) { toolRow_->insertWidget(toolRow_->count() - 1, w); }
+
 void FigureBrowser::SetLowerPane(QWidget* pane) { rightSplit_->addWidget(pane); }
 
 void FigureBrowser::SetSidePane(QWidget* pane)
@@ -309,6 +322,23 @@ void FigureBrowser::TreeClick(const QString& folder)
     StatusBar1->showMessage(QDir::toNativeSeparators(folder_));
     FolderChanged();
     Page_set();
+}
+
+void FigureBrowser::RefreshTree()
+{
+    if (!ShellTreeView1)
+        return;
+    QFileSystemModel* model = MakeFolderTreeModel(this);
+    QAbstractItemModel* old = ShellTreeView1->model();
+    ShellTreeView1->setModel(model);
+    for (int c = 1; c < model->columnCount(); ++c)
+        ShellTreeView1->hideColumn(c);
+    if (old && old != model)
+        old->deleteLater();
+    treeModel_ = model;
+    FollowFolderTree(*ShellTreeView1, *model, this, [this] { return folder_; },
+                     [this](const QString& path) { TreeClick(path); });
+    ShowFolderInTree(*ShellTreeView1, *treeModel_, folder_);
 }
 
 void FigureBrowser::Cell_size_set()
@@ -440,7 +470,7 @@ void FigureBrowser::DrawCell(platform::GdiCanvas& gdi, int n, const QRect& R, bo
 
 void FigureBrowser::DrawGrid1SelectCell(int n)
 {
-    if (n < 0 || n >= All_index)
+    if (n < 0 || n >= All_index || !CanSelect())
         return;
     current_ = n;
     Sen_index = n;
@@ -523,14 +553,6 @@ void FigureBrowser::resizeEvent(QResizeEvent* event)
 
 namespace {
 
-// Whether the folder can be listed and its files named: what making it the
-// current folder would need.
-bool FolderUsable(const QString& folder)
-{
-    const QFileInfo info(folder);
-    return !folder.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
-}
-
 bool MatchesPattern(const QString& name, const QStringList& patterns)
 {
     for (const QString& p : patterns) {
@@ -566,10 +588,9 @@ FigureFileBrowser::FigureFileBrowser(QWidget* owner, const TcadBox& mainCanvas, 
     MColorBox1->setMaxVisibleItems(10);
     MColorBox1->setMinimumWidth(70);
     MColorBox1->irocopy(mainCanvas.Pen_color);
-    const int at = ToolRow()->indexOf(DecideButton);
-    ToolRow()->insertWidget(at, SpeedButton1);
-    ToolRow()->insertWidget(at + 1, SpeedButton2);
-    ToolRow()->insertWidget(at + 2, MColorBox1);
+    AddToToolRow(SpeedButton1);
+    AddToToolRow(SpeedButton2);
+    AddToToolRow(MColorBox1);
 
     MColorBox1->setCurrentIndex(std::clamp(int(KomandoSettei.FigurePen) - 1, 0, 9));
     (KomandoSettei.FigurePenMode == 1 ? SpeedButton2 : SpeedButton1)->setChecked(true);
@@ -593,7 +614,9 @@ FigureFileBrowser::~FigureFileBrowser()
 void FigureFileBrowser::File_yomi()
 {
     const QString folder = Folder();
-    if (!FolderUsable(folder))
+    if (emptiesListFirst_)
+        jwkFilestr.clear();
+    if (!BrowserFolderUsable(folder))
         return;
     QStringList names;
     const QFileInfoList entries = QDir(folder).entryInfoList(
@@ -628,7 +651,7 @@ void FigureFileBrowser::showEvent(QShowEvent* event)
 
 QString FigureFileBrowser::ItemPath(int item) const
 {
-    if (item < 0 || item >= jwkFilestr.size() || !FolderUsable(Folder()))
+    if (item < 0 || item >= jwkFilestr.size() || !BrowserFolderUsable(Folder()))
         return {};
     return QDir(Folder()).absoluteFilePath(jwkFilestr[item]);
 }
@@ -651,9 +674,164 @@ void FigureFileBrowser::FillRecord(RZuRec& rec, std::span<const Rdata> data,
     rec.right_y = top;
 }
 
+bool BrowserFolderUsable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
+}
+
 QString FigureCellCaption(const QString& fileName, double scale)
 {
     return fileName + Format(QStringLiteral(" 1/%1.0f"), scale);
+}
+
+// ---- Peer figure files ----
+
+namespace {
+
+BrowserLook FileBrowserLook(const QString& caption, const QString& cancel)
+{
+    BrowserLook look;
+    look.caption = caption;
+    look.cancelCaption = cancel;
+    return look;
+}
+
+const QString kGroupNameFile = QStringLiteral("ZU_NAME.DAT");
+
+} // namespace
+
+Tz_view::Tz_view(QWidget* owner, const TcadBox& mainCanvas)
+    : FigureFileBrowser(owner, mainCanvas,
+                        FileBrowserLook(QStringLiteral("図形を開く"), QStringLiteral("ｷｬﾝｾﾙ")),
+                        {QStringLiteral("*.jwk"), QStringLiteral("*.jws")},
+                        ZukeiViewSettei.Yoko, ZukeiViewSettei.tate)
+{
+    emptiesListFirst_ = true;
+    Edit1 = new QLineEdit(this);
+    SetSidePane(Edit1);
+    connect(ShellTreeView1, &QTreeView::doubleClicked, this, [this] { RefreshTree(); });
+}
+
+void Tz_view::Activate()
+{
+    FigureFileBrowser::Activate();
+    Gmeisyo_dainyu();
+}
+
+void Tz_view::FolderChanged()
+{
+    FigureFileBrowser::FolderChanged();
+    Gmeisyo_dainyu();
+}
+
+void Tz_view::Gmeisyo_dainyu()
+{
+    // Only whether the folder has one counts; what it holds is not used.
+    const QStringList found = QDir(Folder()).entryList(
+        {kGroupNameFile}, QDir::Files | QDir::Hidden | QDir::System);
+    if (!found.isEmpty())
+        return;
+    Edit1->clear();
+    ShellTreeView1->setToolTip({});
+}
+
+bool Tz_view::LoadItem(int item, RZuRec& rec)
+{
+    const QString name = jwkFilestr.value(item);
+    rec.FileName = BaseName(name);
+    const QString path = ItemPath(item);
+    if (path.isEmpty())
+        return false;
+    TjwZukeiData z;
+    const QString ext = QFileInfo(name).suffix().toLower();
+    const bool ok = ext == QLatin1String("jws")   ? z.jwsopen(path, false)
+                    : ext == QLatin1String("jwk") ? z.jwkopen(path, false)
+                                                  : false;
+    if (!ok)
+        return false;
+    FillRecord(rec, z.LAll_Data, z.JwkStrList2, z.extent.Left_x, z.extent.Left_y,
+               z.extent.Right_x, z.extent.Right_y);
+    rec.Scale_Bunbo = z.Scale_Bunbo;
+    rec.FileName = FigureCellCaption(rec.FileName, z.Scale_Bunbo);
+    return true;
+}
+
+void Tz_view::ItemChosen(int item)
+{
+    const QString path = ItemPath(item);
+    if (!path.isEmpty())
+        SelectFileName = path;
+}
+
+// ---- Own figure files ----
+
+TFMzuview1::TFMzuview1(QWidget* owner, const TcadBox& mainCanvas)
+    : FigureFileBrowser(
+          owner, mainCanvas,
+          FileBrowserLook(QStringLiteral("Ry図形選択"), QStringLiteral("キャンセル")),
+          {QStringLiteral("*.skt"), QStringLiteral("*.sk2"), QStringLiteral("*.sk3")},
+          ZukeiViewSettei.Yoko, ZukeiViewSettei.tate)
+{
+    Button3 = new QPushButton(QStringLiteral("設定"), this);
+    Button3->setAutoDefault(false);
+    CheckBox1 = new QCheckBox(QStringLiteral("スケールを無視"), this);
+    AddToToolRow(Button3);
+    AddToToolRow(CheckBox1);
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        if (OpenReadingSettings)
+            OpenReadingSettings();
+    });
+}
+
+void TFMzuview1::Activate()
+{
+    UpDown1->SetPosition(0);
+    FigureFileBrowser::Activate();
+    if (ShellTreeView1)
+        ShellTreeView1->update();
+}
+
+bool TFMzuview1::LoadItem(int item, RZuRec& rec)
+{
+    const QString name = jwkFilestr.value(item);
+    rec.FileName = BaseName(name);
+    const QString path = ItemPath(item);
+    TjwZukeiData z;
+    if (path.isEmpty() || !z.Qetozukeiopen(path, false))
+        return false;
+    FillRecord(rec, z.LAll_Data, z.JwkStrList2, z.extent.Left_x, z.extent.Left_y,
+               z.extent.Right_x, z.extent.Right_y);
+    rec.Scale_Bunbo = z.Scale_Bunbo;
+    rec.FileName = FigureCellCaption(rec.FileName, z.Scale_Bunbo);
+    return true;
+}
+
+void TFMzuview1::ItemChosen(int item)
+{
+    const QString path = ItemPath(item);
+    if (path.isEmpty())
+        return;
+    SelectFileName = path;
+    // The cell's own scale, not the rounded one of its caption; a file
+    // that could not be read has none.
+    const RZuRec& rec = MyZuRec[static_cast<size_t>(Sen_index)];
+    zukei_scale = rec.loaded ? rec.Scale_Bunbo : 0;
+}
+
+void TFMzuview1::SelectionCleared() { zukei_scale = -100; }
+
+void TFMzuview1::Decide()
+{
+    if (!CheckBox1->isChecked())
+        zukei_scale = -100;
+    accept();
+}
+
+void TFMzuview1::DoubleClicked()
+{
+    if (!CheckBox1->isChecked())
+        zukei_scale = -100;
 }
 
 } // namespace ui

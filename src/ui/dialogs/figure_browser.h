@@ -18,9 +18,12 @@
 //                           and whatever else the kind hands back;
 //     SelectionCleared()    a cell without an item was selected;
 //     Decide()              "決定"/"OK" with a selection (default: close);
-//     FolderChanged()       the tree moved to another folder.
+//     FolderChanged()       the tree moved to another folder;
+//     CanSelect(), DoubleClicked(), RightReleased()  where selection and
+//                           closing differ.
 // It calls Page_set() whenever its items change, and may put its own
-// controls on the tool row (ToolRow()) and under the grid (SetLowerPane).
+// controls on a row of their own (AddToToolRow), beside the tree
+// (SetSidePane) and under the grid (SetLowerPane).
 // Everything is callable without a show, for the tests.
 //
 // The own figure and Jw figure browsers (TFMzuview1, Tz_view) are here;
@@ -52,6 +55,7 @@ class QStatusBar;
 class QToolButton;
 class QTreeView;
 class TcadBox;
+class TjwZukeiData;
 
 namespace ui {
 
@@ -134,6 +138,8 @@ public:
     virtual void CancelClick();   // "ｷｬﾝｾﾙ": nothing chosen, closed
     // A click on a folder of the tree.
     void TreeClick(const QString& folder);
+    // The tree reads its folders again (it does not watch them).
+    void RefreshTree();
     // The folder of the tree; the tree starts where the opener sets it,
     // at home when that is no folder here.
     QString Folder() const { return folder_; }
@@ -141,7 +147,7 @@ public:
 
     // ---- Controls ----
     QTreeView* ShellTreeView1 = nullptr; // null without a tree
-    FigureGrid* DrawGrid1 = nullptr;
+    QWidget* DrawGrid1 = nullptr; // the thumbnails
     QComboBox* ComboBox1 = nullptr;      // Ｗ
     QComboBox* ComboBox2 = nullptr;      // Ｈ
     PageArrows* UpDown1 = nullptr;
@@ -157,6 +163,8 @@ protected:
     virtual bool LoadItem(int item, RZuRec& rec) = 0;
     virtual void ItemChosen(int item) = 0;
     virtual void SelectionCleared() {}
+    // Whether a cell can be selected at all now.
+    virtual bool CanSelect() const { return true; }
     virtual void Decide() { accept(); }
     virtual void FolderChanged() {}
     // A double click chose a cell, just before the release that closes.
@@ -166,7 +174,9 @@ protected:
 
     // Page back to 0 and no selection.
     void ResetSelection();
-    QHBoxLayout* ToolRow() const { return toolRow_; }
+    // The row of the kind's own controls, under the divisions and buttons:
+    // each added after those before it.
+    void AddToToolRow(QWidget* w);
     // A pane under the grid (the parametric browser's tabs).
     void SetLowerPane(QWidget* pane);
     // The left side, above the tree, or alone where there is no tree.
@@ -220,6 +230,9 @@ public:
     TMColorBox* MColorBox1 = nullptr;
 
 protected:
+    // A folder that cannot be listed empties the list (else the previous
+    // folder's list stays).
+    bool emptiesListFirst_ = false;
     int ItemCount() const override { return static_cast<int>(jwkFilestr.size()); }
     void FolderChanged() override;
     void showEvent(QShowEvent* event) override;
@@ -236,6 +249,54 @@ private:
     uint8_t& columnsSetting_;
     uint8_t& rowsSetting_;
 };
+
+// Tz_view "図形を開く": the peer figure files, *.jwk and *.jws. A folder that
+// cannot be listed shows no item.
+class Tz_view : public FigureFileBrowser {
+    Q_OBJECT
+public:
+    Tz_view(QWidget* owner, const TcadBox& mainCanvas);
+
+    void Activate() override;
+    // The group-name box follows the folder's "ZU_NAME.DAT": without one it
+    // and the tree's hint are emptied.
+    void Gmeisyo_dainyu();
+
+    QLineEdit* Edit1 = nullptr; // the group name
+
+protected:
+    bool LoadItem(int item, RZuRec& rec) override;
+    void ItemChosen(int item) override;
+    void FolderChanged() override;
+};
+
+// TFMzuview1 "Ry図形選択": the program's own figure files, *.skt, *.sk2 and
+// *.sk3. Each cell keeps its file's scale, and the choice hands it back in
+// zukei_scale (only with "スケールを無視" ticked; −100 otherwise).
+class TFMzuview1 : public FigureFileBrowser {
+    Q_OBJECT
+public:
+    TFMzuview1(QWidget* owner, const TcadBox& mainCanvas);
+
+    double zukei_scale = -100;
+    void Activate() override;
+
+    QPushButton* Button3 = nullptr; // "設定"
+    QCheckBox* CheckBox1 = nullptr; // "スケールを無視"
+    // What "設定" opens: the reading settings of own figure files.
+    std::function<void()> OpenReadingSettings;
+
+protected:
+    bool LoadItem(int item, RZuRec& rec) override;
+    void ItemChosen(int item) override;
+    void SelectionCleared() override;
+    void Decide() override;
+    void DoubleClicked() override;
+};
+
+// Whether a folder can be listed and its files named: what making it the
+// current folder would need.
+bool BrowserFolderUsable(const QString& folder);
 
 // The caption of a figure file's cell: the name without its extension and
 // the file's scale as " 1/%1.0f".
