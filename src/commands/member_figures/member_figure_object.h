@@ -23,11 +23,13 @@
 //
 // The workers live by family group in the files beside this one; a kind
 // without a worker (see Workers) leaves the output as it was. The object
-// shows no messages; when a worker refuses its sizes it builds nothing and
-// says why in FKeisanMsg, which the placing command shows.
+// shows no messages but one (a fitting definition file of kind 40 that
+// cannot be read, said once); when a worker refuses its sizes it builds
+// nothing and says why in FKeisanMsg, which the placing command shows.
 
 #include "canvas/member_preview.h"
 #include "kernel/geometry/points.h"
+#include "model/main_settings_records.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 
@@ -99,6 +101,12 @@ public:
     // The positioning step of FugoMoziSaku: start and end point of `Rec`.
     void FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
                        uint8_t KitenNo, uint8_t MoziNo);
+    // FugoMoziSaku and FugoMoziZahyo for a text of the width `w` measured
+    // beforehand.
+    void SignTextRecord(Rdata& Rec, double w, double X, double Y, double Kakudo, int32_t StrIndex,
+                        uint8_t KitenNo, uint8_t MoziNo);
+    void SignTextPlace(Rdata& Rec, double w, double X, double Y, double Kakudo, uint8_t KitenNo,
+                       uint8_t MoziNo) const;
 
     // The symbol of a stirrup's or hoop's legs: a 2.4 mm square centred at
     // (x, y) with a line per inner leg, `rows` - 2 across and `cols` - 2
@@ -144,9 +152,27 @@ public:
     // The collection is in the batch signs' order (from the drawing origin):
     // sorted once, kept until the collection changes.
     bool fugorenOrigin = false;
+    // The numbered signs' texts from the series' first text on, each with its
+    // width in the style last asked for: every move numbers its signs from
+    // the same first text, so each is stepped and measured once per series,
+    // not once per sign and move.
+    struct SignSeries {
+        void Start(const QString& first);
+        const QString& Text(size_t j);
+        double Width(size_t j, const Rmoziretu2& style);
+
+    private:
+        std::vector<QString> texts;
+        std::vector<double> widths;
+        double haba = 0, pitch = 0;
+    } signSeries;
     std::vector<Rdata> FBuzaiData;     // the figure records (BuzaiData)
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
+    // The fitting definition file could not be read for this record: said
+    // once, until the record changes.
+    bool FTateguReported = false;
+    RFirstData5Record FTateguReportedFor;
     // Why the last Keisan built nothing (a stair of no risers, say); empty
     // when it built its figure.
     QString FKeisanMsg;
@@ -267,6 +293,14 @@ private:
     // the continuous signs (113).
     void ToriFugo(bool batch);
     void Sub50_MokuDanmen(uint8_t);
+    // A fitting of a fitting definition file (RFirstData5): built when the
+    // record asks for it (TaFileHen) or nothing was built yet, else the
+    // figure built last moved with the base point.
+    void Sub40_JwTategu(uint8_t);
+    // The definition text read from RFirstData5.TaFileName when a rebuild is
+    // asked for or none was read yet; an empty name keeps the text. False,
+    // said once for the record as it is, when the file cannot be read.
+    bool TateguFileYomu();
 
     // The kinds and their workers. A worker gets the display type, the kind
     // less the row's first kind, or nothing (0).

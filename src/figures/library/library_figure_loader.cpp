@@ -22,6 +22,8 @@ uint8_t SousuOf(int32_t n) { return static_cast<uint8_t>(std::clamp(n, 0, 255));
 constexpr double kDefinitionScale = 50;
 // The display width a fitting is previewed at.
 constexpr double kFittingViewWidth = 800;
+// The characters of a font name a figure's style keeps.
+constexpr qsizetype kFontNameChars = 80;
 
 } // namespace
 
@@ -214,8 +216,8 @@ bool TjwZukeiData::Qetozukeiopen(const QString& filenamae, bool /*Zusun*/, QStri
     if (current) {
         MyMoziRetu = file.Mymoziretu;
         for (Rmoziretu2& m : MyMoziRetu) {
-            m.fontname.truncate(StyleFontNameBytes);
-            m.Pfontname.truncate(StyleFontNameBytes);
+            m.fontname.truncate(kFontNameChars);
+            m.Pfontname.truncate(kFontNameChars);
         }
     }
     LAll_Data = std::move(file.Zu_Data);

@@ -21,6 +21,7 @@
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/panels/area_panel.h"
+#include "ui/panels/calculation_panel.h"
 #include "ui/panels/attribute_change_panel.h"
 #include "ui/panels/centre_division_panel.h"
 #include "ui/panels/chamfer_panel.h"
@@ -211,6 +212,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
         return new TFrame31(PanelContextOf(w), TransformationPanelLinksOf(w));
     };
     table[31] = [](TFRycad1& w) { return new TFrame32(PanelContextOf(w), w.fugo_iko, w.torifugo_iko); };
+    table[32] = [](TFRycad1& w) { return new TFrame33(PanelContextOf(w)); };
 }
 
 void TFRycad1::CreatePanelArea()
