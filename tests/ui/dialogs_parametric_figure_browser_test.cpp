@@ -86,10 +86,6 @@ struct ParametricBrowser : ::testing::Test {
         QApplication::processEvents();
         return d;
     }
-    static QWidget* thumbnails(TParview1& d)
-    {
-        return static_cast<QSplitter*>(d.PageControl1->parentWidget())->widget(0);
-    }
     static QPoint cellCentre(TParview1& d, int n) { return d.CellRect(n).center(); }
     // A double click as the window system sends it: press, release, the
     // double click's press and its release.
@@ -175,6 +171,14 @@ TEST_F(ParametricBrowser, ChoosingAFileFillsMemoTitleAndRowsAndTheSameCellReload
     EXPECT_EQ(d->Panel3->text(), "");
     d->DrawGrid1SelectCell(5);
     EXPECT_TRUE(d->SelectFileName.isEmpty()) << "a cell without a file chooses none";
+
+    d->DrawGrid1SelectCell(1);
+    QTemporaryDir other;
+    d->TreeClick(other.path());
+    EXPECT_TRUE(d->SelectFileName.isEmpty()) << "another folder: nothing chosen";
+    EXPECT_TRUE(d->MemoLines().isEmpty());
+    EXPECT_TRUE(d->CtrlGrid1->isHidden());
+    EXPECT_TRUE(d->MyZuRec.empty());
 }
 
 TEST_F(ParametricBrowser, DecideWritesTheValuesIntoTheScriptAndTellsThereWereInputs)
@@ -213,7 +217,7 @@ TEST_F(ParametricBrowser, ADoubleClickThatChoseNothingLeavesLaterSingleClicksAlo
 {
     write("door.pz1", kDoor);
     auto d = open();
-    QWidget* grid = thumbnails(*d);
+    QWidget* grid = d->DrawGrid1;
     const QPoint empty = cellCentre(*d, 5), door = cellCentre(*d, 0);
     doubleClick(grid, empty);
     ASSERT_EQ(boxes.boxes().size(), 1u) << "the release after it warns";
@@ -252,8 +256,11 @@ TEST_F(ParametricBrowser, TheBrowserCoversTheMainWindowAndSizesItsGridFromIt)
 {
     auto d = open();
     EXPECT_EQ(d->geometry(), mainWindow->geometry());
-    EXPECT_EQ(d->CtrlGrid1->ColWidth(ParameterGrid::Prompt), 394);
-    EXPECT_EQ(d->CtrlGrid1->ColWidth(ParameterGrid::Value), 394);
+    // Half the window less 106 each, after the folder tree's width.
+    const int tree = d->Splitter1->sizes().front();
+    EXPECT_GT(tree, 0);
+    EXPECT_EQ(d->CtrlGrid1->ColWidth(ParameterGrid::Prompt), (1000 - tree) / 2 - 106);
+    EXPECT_EQ(d->CtrlGrid1->ColWidth(ParameterGrid::Value), (1000 - tree) / 2 - 106);
     EXPECT_EQ(d->PageControl1->tabText(0), "入力");
     EXPECT_EQ(d->PageControl1->tabText(1), "選択図形データー");
     EXPECT_EQ(d->Button5->text(), "キャンセル");

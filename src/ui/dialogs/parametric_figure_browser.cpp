@@ -113,6 +113,7 @@ TParview1::TParview1(QWidget* owner, const QWidget* mainWindow, TcadBox& canvas,
     });
 
     SetLowerPane(PageControl1);
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { FitGridWidths(); });
     if (auto* split = qobject_cast<QSplitter*>(PageControl1->parentWidget()))
         connect(split, &QSplitter::splitterMoved, this, [this] {
             Henkei_height_ = static_cast<uint16_t>(std::clamp(PageControl1->height(), 0, 65535));
@@ -145,8 +146,10 @@ QStringList TParview1::MemoLines() const { return ScriptMemoLines(*Memo1); }
 
 void TParview1::FollowMainWindow()
 {
-    if (!mainWindow_)
+    if (!mainWindow_) {
+        FitGridWidths();
         return;
+    }
     setGeometry(mainWindow_->geometry());
     const int half = mainWindow_->height() / 2;
     const int tabs = half - kTabAreaLess > kTabAreaLess ? half - kTabAreaLess : half;
@@ -154,7 +157,18 @@ void TParview1::FollowMainWindow()
         const int total = std::max(split->height(), mainWindow_->height() - 80);
         split->setSizes({std::max(total - tabs, 40), tabs});
     }
-    const int column = std::max(mainWindow_->width() / 2 - kColumnLess, 0);
+    FitGridWidths();
+}
+
+void TParview1::FitGridWidths()
+{
+    // Half the width of the window less 106 for the prompt and the value
+    // each. The tabs stand beside the folder tree here, so the tree's width
+    // comes off first: the buttons' columns stay in view.
+    const QList<int> sides = Splitter1->sizes();
+    const int tree = ShellTreeView1 && sides.size() > 1 ? sides.front() : 0;
+    const int width = (mainWindow_ ? mainWindow_->width() : this->width()) - tree;
+    const int column = std::max(width / 2 - kColumnLess, 0);
     CtrlGrid1->SetWidths(column, column);
 }
 
@@ -170,6 +184,13 @@ void TParview1::Activate()
     ResetSelection();
     SelectFileName.clear();
     FigureFileBrowser::Activate();
+    ResetParameterView();
+}
+
+void TParview1::FolderChanged()
+{
+    SelectFileName.clear();
+    FigureFileBrowser::FolderChanged();
     ResetParameterView();
 }
 
@@ -290,10 +311,7 @@ RegisteredStringsAnswer TParview1::OpenRegisteredStrings()
         return RegisteredStrings();
     TFtexttou1 d(this, canvas_, writable_);
     d.adjustSize();
-    // The thumbnail grid's top-left corner: the splitter's pane beside the
-    // tree, above the tabs.
-    const QWidget* thumbnails = PageControl1->parentWidget();
-    d.move(thumbnails ? thumbnails->mapToGlobal(QPoint(0, 0)) : pos());
+    d.move(DrawGrid1->mapToGlobal(QPoint(0, 0)));
     d.exec();
     return {d.FStrkeka, d.FHan, d.FMtype};
 }

@@ -90,6 +90,8 @@ protected:
     bool LoadItem(int item, RZuRec& rec) override;
     void ItemChosen(int item) override;
     void SelectionCleared() override;
+    // Another folder of the tree: nothing chosen, the parameter view empty.
+    void FolderChanged() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,6 +99,7 @@ private:
     void LoadParameters(const QString& path);
     void ResetParameterView();
     void FollowMainWindow();
+    void FitGridWidths();
     RegisteredStringsAnswer OpenRegisteredStrings();
 
     const QWidget* mainWindow_;
