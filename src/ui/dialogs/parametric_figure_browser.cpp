@@ -119,8 +119,8 @@ TParview1::TParview1(QWidget* owner, const QWidget* mainWindow, TcadBox& canvas,
             Henkei_height_ = static_cast<uint16_t>(std::clamp(PageControl1->height(), 0, 65535));
         });
 
-    // A count chosen by the user goes back to the shared setting; so does
-    // a change of the page or the counts empty the parameter view.
+    // A count chosen by the user goes back to the shared setting; a change
+    // of the counts or of the page empties the parameter view.
     for (QComboBox* box : {ComboBox1, ComboBox2})
         connect(box, &QComboBox::activated, this, [this] {
             countsPicked_ = true;
