@@ -4,6 +4,11 @@
 #include "model/program_records.h"
 #include "platform/printer_unit.h"
 #include "ui/dialogs/bulk_text_editor.h"
+#include "ui/dialogs/cmq_table_dialog.h"
+#include "ui/dialogs/daylight_width_dialog.h"
+#include "ui/dialogs/floor_area_ratio_dialog.h"
+#include "ui/dialogs/secondary_beam_dialog.h"
+#include "ui/dialogs/stud_dialog.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/area_settings_dialog.h"
 #include "ui/dialogs/base_point_picker.h"
@@ -408,6 +413,39 @@ void PanelPopups::Splice(QWidget* owner, TcadBox& canvas, bool writable)
     TFtugite1 d(owner, canvas, *this, writable);
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
+}
+
+template <class Calculator>
+void RunCalculator(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    Calculator d(owner, writable);
+    d.PlaceBy(MainWindowOf(owner), panelAreaWidth);
+    d.exec();
+}
+
+void PanelPopups::SecondaryBeam(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFtetu1>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::Stud(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFShasira1>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::CmqTable(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFcmqk1>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::DaylightWidth(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFsaiko1>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFmenseki>(owner, writable, panelAreaWidth);
 }
 
 bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,

@@ -270,6 +270,19 @@ public:
     // The printer set-up (printer, paper, orientation, or a PDF file) on the
     // printer: true when it was confirmed.
     virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);
+
+    // The calculators of the calculation panel, each modal and placed right
+    // of the main window's command panel area (`panelAreaWidth` wide), 80
+    // pixels below its top; `writable`: it may keep its inputs in
+    // "K_List.ini". The secondary beam "鉄骨小梁の断面算定", the stud
+    // "鉄骨間柱の断面算定", the C, Mo, Q table "Ｃ Ｍｏ Ｑの計算", the daylight
+    // width "採光必要巾の計算" and the coverage and floor-area ratios
+    // "建ぺい率・容積率の計算".
+    virtual void SecondaryBeam(QWidget* owner, bool writable, int panelAreaWidth);
+    virtual void Stud(QWidget* owner, bool writable, int panelAreaWidth);
+    virtual void CmqTable(QWidget* owner, bool writable, int panelAreaWidth);
+    virtual void DaylightWidth(QWidget* owner, bool writable, int panelAreaWidth);
+    virtual void FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth);
 };
 
 // The program's own pop-ups.

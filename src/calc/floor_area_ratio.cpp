@@ -1,0 +1,74 @@
+#include "calc/floor_area_ratio.h"
+
+#include "kernel/format.h"
+#include "kernel/parse.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// A box's number as it shows it (an empty box is 0).
+double Shown(double x) { return StrToFloatDef(FormatArea10(x), 0); }
+
+// An exclusion allowed up to `share` of `whole`: all of `part` while it is
+// within the share, else the share.
+float Exclusion(float part, float whole, float share)
+{
+    if (part == 0)
+        return 0;
+    if (whole / part < share)
+        return TruncHundredths(whole / share);
+    return part;
+}
+
+} // namespace
+
+float TruncHundredths(double x)
+{
+    const float single = static_cast<float>(x);
+    const double cut = std::trunc(static_cast<double>(single) * 100 + 0.1);
+    return static_cast<float>(cut / 100);
+}
+
+QString FormatArea10(double x) { return x == 0 ? QString() : Format(QStringLiteral("%10.2f"), x); }
+
+FloorAreaResult ComputeFloorArea(const FloorAreaInput& in)
+{
+    FloorAreaResult r;
+    std::array<float, kSiteParts> areas{};
+    float S = 0;
+    for (int i = 0; i < kSiteParts; ++i) {
+        areas[i] = TruncHundredths(in.site[i].area);
+        S += areas[i];
+    }
+    r.S = S;
+    if (S == 0)
+        return r;
+    double floorSum = 0, coverSum = 0;
+    for (int i = 0; i < kSiteParts; ++i) {
+        floorSum += static_cast<float>(in.site[i].floorRatio) * areas[i];
+        coverSum += static_cast<float>(in.site[i].coverRatio) * areas[i];
+    }
+    r.F = TruncHundredths(floorSum / S);
+    r.C = TruncHundredths(coverSum / S);
+
+    r.building = true;
+    for (int row = 0; row < kFloorAreaRows; ++row)
+        r.totals[row] = TruncHundredths(in.areas[row][0]) + TruncHundredths(in.areas[row][1]);
+    const float T = static_cast<float>(r.totals[TotalFloor]);
+    r.G = Exclusion(static_cast<float>(r.totals[Garage]), T, 5);
+    r.B = Exclusion(static_cast<float>(r.totals[BasementDwelling]),
+                    static_cast<float>(r.totals[Dwelling]), 3);
+    r.V = T - r.G - r.B - r.totals[SharedParts];
+    const float coverQuotient = static_cast<float>(r.totals[BuildingArea]) / S * 100.0f;
+    const float floorQuotient = static_cast<float>(r.V) / S * 100.0f;
+    r.coverage = TruncHundredths(coverQuotient);
+    r.floorRatio = TruncHundredths(floorQuotient);
+    r.coverageOk = Shown(r.C) > Shown(r.coverage);
+    r.floorRatioOk = Shown(r.F) > Shown(r.floorRatio);
+    return r;
+}
+
+} // namespace calc

@@ -1,0 +1,167 @@
+#include "ui/dialogs/calculator_dialog_parts.h"
+
+#include "calccore/report_number_helpers.h"
+#include "platform/clipboard.h"
+#include "platform/font_faces.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/dialog_number_fields.h"
+#include "ui/mainwindow/klist_file.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+namespace {
+
+constexpr int kReportFontPixels = 15;
+
+void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message)
+{
+    platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.SetCurrent(col, row);
+    // A cell without its own control opens its editor with the text selected.
+    if (!grid.GetControl(col, row))
+        static_cast<QAbstractItemView&>(grid).edit(
+            grid.model()->index(row - TCtrlGrid::FixedRows, col - TCtrlGrid::FixedCols));
+}
+
+} // namespace
+
+QString CalculatorKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
+
+void PlaceCalculatorDialog(QWidget& dialog, const QWidget* mainWindow, int panelAreaWidth, int dx)
+{
+    const QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
+    dialog.move(at.x() + panelAreaWidth + dx, at.y() + 80);
+}
+
+QPlainTextEdit* MakeReportMemo(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont f = platform::FontForFace(u"ＭＳ ゴシック");
+    f.setPixelSize(kReportFontPixels);
+    memo->setFont(f);
+    return memo;
+}
+
+void ShowReport(QPlainTextEdit& memo, const QStringList& lines) { memo.setPlainText(lines.join(u'\n')); }
+
+void CopyReport(const QPlainTextEdit& memo)
+{
+    if (memo.document()->isEmpty())
+        return;
+    platform::Clipboard::System().SetText(memo.toPlainText());
+}
+
+bool ReadCalcFloat(QLineEdit& box, double& out)
+{
+    if (calccore::ParseFloatText(box.text(), out))
+        return true;
+    platform::MessageDlg(NotARealNumberMessage(box.text()), platform::MsgKind::Error,
+                         platform::MbOK);
+    FocusForCorrection(box);
+    return false;
+}
+
+bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out)
+{
+    const QString text = grid.Cells(col, row);
+    if (calccore::ParseFloatText(text, out))
+        return true;
+    RefuseCell(grid, col, row, NotARealNumberMessage(text));
+    return false;
+}
+
+bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out)
+{
+    const QString text = grid.Cells(col, row);
+    if (calccore::ParseIntText(text, out))
+        return true;
+    RefuseCell(grid, col, row, NotAnIntegerMessage(text));
+    return false;
+}
+
+TCtrlGrid* MakeLoadGrid(QWidget* parent, QComboBox* typeEditor, const QStringList& titles)
+{
+    auto* grid = new TCtrlGrid(parent);
+    grid->SetEditing(true);
+    grid->SetColCount(4);
+    grid->SetRowCount(kLoadGridRows + 1);
+    grid->SetColTitles(titles);
+    RelabelLoadGrid(*grid, titles.value(0));
+    grid->Ctrls().Add(1, -1, typeEditor);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return grid;
+}
+
+void FitGrid(TCtrlGrid& grid, std::initializer_list<int> widths, int rowHeight)
+{
+    int col = 0, width = 0;
+    for (int w : widths) {
+        grid.SetColWidth(col++, w);
+        width += w;
+    }
+    grid.SetRowHeights(rowHeight);
+    const int frame = 2 * grid.frameWidth();
+    grid.setFixedSize(width + frame, grid.RowCount() * rowHeight + frame);
+}
+
+void RelabelLoadGrid(TCtrlGrid& grid, const QString& corner)
+{
+    grid.SetCells(0, 0, corner);
+    for (int r = 1; r <= kLoadGridRows; ++r)
+        grid.SetCells(0, r, QStringLiteral("NO.%1").arg(r));
+}
+
+QComboBox* MakeLoadTypeEditor(QWidget* parent, bool withCantilevers)
+{
+    auto* box = new QComboBox(parent);
+    QStringList items = {"1", "2", "3", "4", "5", "6", "7"};
+    if (withCantilevers)
+        items << "10" << "11" << "12";
+    items << " ";
+    box->addItems(items);
+    box->setMaxVisibleItems(12);
+    box->hide();
+    return box;
+}
+
+int LoadTypeOfLine(const QString& line) { return line.trimmed().toInt(); }
+
+LoadPictureBox::LoadPictureBox(QWidget* parent, calc::LoadPictureSet set, QSize size,
+                               QColor textColor, bool whiteFrame)
+    : QWidget(parent), set_(set), textColor_(textColor), whiteFrame_(whiteFrame)
+{
+    setFixedSize(size);
+}
+
+void LoadPictureBox::SetType(int type)
+{
+    type_ = type;
+    update();
+}
+
+void LoadPictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (whiteFrame_) {
+        p.setBrush(Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(0, 0, width() - 1, height() - 1);
+    } else {
+        p.fillRect(rect(), palette().window());
+    }
+    calc::DrawLoadTypePicture(p, width(), type_, set_, textColor_);
+}
+
+} // namespace ui

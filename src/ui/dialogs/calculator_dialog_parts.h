@@ -1,0 +1,81 @@
+#pragma once
+// What the calculator dialogs share: where their settings file lies and
+// where they stand, the report memo and its copy, the load grid with its
+// type editor and picture, and the reading of typed numbers that refuses a
+// text that is no number before anything is computed or stored.
+
+#include "calc/load_type_pictures.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class TCtrlGrid;
+
+namespace ui {
+
+// "K_List.ini" in the program folder.
+QString CalculatorKListFile();
+
+// `dx` right of the main window's left edge plus its command panel area,
+// 80 pixels below its top.
+void PlaceCalculatorDialog(QWidget& dialog, const QWidget* mainWindow, int panelAreaWidth,
+                           int dx);
+
+// The read-only report box: no wrapping, a fixed-pitch Japanese font
+// ("ＭＳ ゴシック" at 15 pixels) so that the columns line up.
+QPlainTextEdit* MakeReportMemo(QWidget* parent);
+void ShowReport(QPlainTextEdit& memo, const QStringList& lines);
+// The whole report onto the clipboard as plain text, when it has a line.
+void CopyReport(const QPlainTextEdit& memo);
+
+// Typed numbers read as the calculators read them (blanks removed, empty
+// is 0, single precision). A text that is no number is refused: the
+// message names it, the focus goes to the box or cell with its text
+// selected, and the value is left as it was.
+bool ReadCalcFloat(QLineEdit& box, double& out);
+bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out);
+bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out);
+
+// A load grid of five rows: titles "-----" (or `corner`), TYPE, DATA1,
+// DATA2, rows "NO.1" .. "NO.5"; `typeEditor` becomes the drop-down of the
+// TYPE column.
+inline constexpr int kLoadGridRows = 5;
+TCtrlGrid* MakeLoadGrid(QWidget* parent, QComboBox* typeEditor, const QStringList& titles);
+// The column widths (the title column first) and one row height; the
+// grid is made just large enough to show every cell.
+void FitGrid(TCtrlGrid& grid, std::initializer_list<int> widths, int rowHeight);
+// The row titles back in column 0 after the stored rows were read.
+void RelabelLoadGrid(TCtrlGrid& grid, const QString& corner);
+// The TYPE column's drop-down: the types given, then " " for none.
+QComboBox* MakeLoadTypeEditor(QWidget* parent, bool withCantilevers);
+// The type the editor's line stands for; 0 for " ".
+int LoadTypeOfLine(const QString& line);
+
+// The picture of the type chosen in the grid's editor, on the box's
+// background (white for the table); none before the first choice.
+class LoadPictureBox : public QWidget {
+    Q_OBJECT
+public:
+    LoadPictureBox(QWidget* parent, calc::LoadPictureSet set, QSize size,
+                   QColor textColor = Qt::black, bool whiteFrame = false);
+    int Type() const { return type_; }
+    void SetType(int type);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    calc::LoadPictureSet set_;
+    QColor textColor_;
+    bool whiteFrame_;
+    int type_ = 0;
+};
+
+} // namespace ui
