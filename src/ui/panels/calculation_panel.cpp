@@ -142,7 +142,13 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     // buttons; each of the others stays disabled until its dialog is.
     SetCalculator(SpeedButton3, nullptr);  // 採光必要巾
     SetCalculator(SpeedButton4, nullptr);  // 容積率
-    SetCalculator(SpeedButton5, nullptr);  // 擁壁
+    const auto writable = [this] {
+        const PanelHost& host = Context().host;
+        return host.settingsWritable && host.settingsWritable();
+    };
+    SetCalculator(SpeedButton5, [this, writable](QWidget* owner, int width) {
+        Popups().RetainingWall(owner, writable(), width);
+    }); // 擁壁
     SetCalculator(SpeedButton6, nullptr);  // 鉄骨小梁
     SetCalculator(SpeedButton7, nullptr);  // 鉄骨間柱
     SetCalculator(SpeedButton8, nullptr);  // C M0 Q

@@ -283,6 +283,8 @@ public:
     virtual void CmqTable(QWidget* owner, bool writable, int panelAreaWidth);
     virtual void DaylightWidth(QWidget* owner, bool writable, int panelAreaWidth);
     virtual void FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth);
+    // The retaining wall "T型L型の擁壁計算".
+    virtual void RetainingWall(QWidget* owner, bool writable, int panelAreaWidth);
 };
 
 // The program's own pop-ups.
