@@ -153,15 +153,15 @@ TEST(RetainingWall, PartialContactGivesNoPressureBeyondXnAndTheFullHeelMoment)
     // that of a pressure spread linearly to the heel end.
     const double root = t.B1 + t.w_t2;
     ASSERT_LT(root, xn);
-    {
-        const double pRoot = r.max_s * (xn - root) / xn;
-        EXPECT_NEAR(r.mid2_s, pRoot, 1e-9);
-        const double c = xn - root;
-        const double contactMoment = pRoot * c * c / 6;
-        EXPECT_NEAR(r.mb2, contactMoment, 0.02);
-        const double spread = pRoot * t.B2 * t.B2 / 3;
-        EXPECT_GT(r.mb3 - r.mb2, r.mb3 - spread);
-    }
+    const double pRoot = r.max_s * (xn - root) / xn;
+    EXPECT_NEAR(r.mid2_s, pRoot, 1e-9);
+    const double c = xn - root;
+    const double contactMoment = pRoot * c * c / 6;
+    EXPECT_NEAR(r.mb2, contactMoment, 0.02);
+    // Spread linearly to the heel end, the same pressure would hold up
+    // pRoot·B2²/6.
+    const double spread = pRoot * t.B2 * t.B2 / 6;
+    EXPECT_GT(r.mb3 - r.mb2, r.mb3 - spread + 0.5);
     EXPECT_GE(IndexOfPrefix(run.report.lines, QStringLiteral("xn=")), 0);
 }
 
