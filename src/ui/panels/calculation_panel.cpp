@@ -151,7 +151,9 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     SetCalculator(SpeedButton4, [this, writable](QWidget* owner, int w) {
         Popups().FloorAreaRatio(owner, writable(), w);
     });
-    SetCalculator(SpeedButton5, nullptr);  // 擁壁
+    SetCalculator(SpeedButton5, [this, writable](QWidget* owner, int w) { // 擁壁
+        Popups().RetainingWall(owner, writable(), w);
+    });
     SetCalculator(SpeedButton6, [this, writable](QWidget* owner, int w) {
         Popups().SecondaryBeam(owner, writable(), w);
     });

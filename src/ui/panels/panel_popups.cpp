@@ -9,6 +9,7 @@
 #include "ui/dialogs/daylight_width_dialog.h"
 #include "ui/dialogs/floor_area_ratio_dialog.h"
 #include "ui/dialogs/secondary_beam_dialog.h"
+#include "ui/dialogs/retaining_wall_dialog.h"
 #include "ui/dialogs/stud_dialog.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
 #include "ui/dialogs/area_settings_dialog.h"
@@ -467,6 +468,11 @@ void PanelPopups::DaylightWidth(QWidget* owner, bool writable, int panelAreaWidt
 void PanelPopups::FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth)
 {
     RunCalculator<TFmenseki>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::RetainingWall(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFyoheki1>(owner, writable, panelAreaWidth);
 }
 
 bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,

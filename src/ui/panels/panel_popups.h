@@ -318,6 +318,8 @@ public:
     virtual void CmqTable(QWidget* owner, bool writable, int panelAreaWidth);
     virtual void DaylightWidth(QWidget* owner, bool writable, int panelAreaWidth);
     virtual void FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth);
+    // The retaining wall "T型L型の擁壁計算".
+    virtual void RetainingWall(QWidget* owner, bool writable, int panelAreaWidth);
 
     // The figure browsers, modal over the main window of `owner`. Each
     // starts in `folder` (home when that is no folder here) and leaves the
