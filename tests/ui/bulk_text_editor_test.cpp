@@ -375,7 +375,7 @@ TEST_F(BulkTextEditor, AStringPickedInThePreviewShowsOnTheStatusBarAndIsPasted)
     EXPECT_EQ(d->Lines(), QStringList{QStringLiteral("xabcd")});
 }
 
-TEST_F(BulkTextEditor, TheMemoMenuInItsOrderWithThePreviewAndTheSectionsGreyed)
+TEST_F(BulkTextEditor, TheMemoMenuInItsOrderWithThePreviewGreyed)
 {
     auto d = open();
     QStringList captions;
@@ -386,9 +386,10 @@ TEST_F(BulkTextEditor, TheMemoMenuInItsOrderWithThePreviewAndTheSectionsGreyed)
                            "全て選択", "コピー", "貼り付け", "ステータスバーの文字を貼り付け",
                            "切り取り", "元に戻す", "クリア", "-", "全角→半角", "半角→全角", "-",
                            "大文字→小文字", "小文字→大文字", "-", "出力", "閉じる"}));
-    // The section browser is not there yet; without a layer bar there is no
-    // preview to show or pick from.
-    for (const QAction* a : {d->N_Dansei, d->N_ClipPicture, d->N_PasteStatus})
+    // Without a layer bar there is no preview to show or pick from; the
+    // section browser opens all the same.
+    EXPECT_TRUE(d->N_Dansei->isEnabled());
+    for (const QAction* a : {d->N_ClipPicture, d->N_PasteStatus})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     for (const QToolButton* b : {d->ClipPictureButton, d->DrawingButton, d->OpenDrawingButton})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();

@@ -230,8 +230,9 @@ TEST_F(CalculationPanel, EachTabShowsItsOwnControlsTheCalculatorsWaitForTheirDia
         EXPECT_TRUE(ui::InStrip(p->Bevel1));
     }
     for (QToolButton* b : {p->SpeedButton3, p->SpeedButton4, p->SpeedButton5, p->SpeedButton6,
-                           p->SpeedButton7, p->SpeedButton8, p->SpeedButton13, p->SpeedButton14})
+                           p->SpeedButton7, p->SpeedButton8, p->SpeedButton13})
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(p->SpeedButton14->isEnabled()) << "the section properties open";
     EXPECT_EQ(p->SpeedButton8->text(), QStringLiteral("C M0 Q"));
     EXPECT_EQ(p->SpeedButton8->statusTip(), QStringLiteral("ＣＭｏＱの計算"));
     EXPECT_TRUE(p->SpeedButton8->toolTip().isEmpty()) << "hints go to the status bar only";

@@ -318,9 +318,7 @@ void TFmemo1::BuildMemoMenu()
     };
     N_Calc = item(u"計算", [this] { CalcClick(); });
     N_Touroku = item(u"登録文字の挿入", [this] { RegisteredClick(); });
-    // The section-property browser is not part of the program yet.
-    N_Dansei = item(u"断面性能を開く", [] {});
-    N_Dansei->setEnabled(false);
+    N_Dansei = item(u"断面性能を開く", [this] { DefaultPanelPopups().SectionProperties(this); });
     N_ClipPicture = item(u"クリップ画像の表示", [this] { ClipPictureClick(); });
     auto* paste = item(u"貼り付け", [this] { PasteClick(); });
     N_PasteStatus = item(u"ステータスバーの文字を貼り付け", [this] { PasteStatusText(); });

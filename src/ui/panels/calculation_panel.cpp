@@ -147,7 +147,9 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     SetCalculator(SpeedButton7, nullptr);  // 鉄骨間柱
     SetCalculator(SpeedButton8, nullptr);  // C M0 Q
     SetCalculator(SpeedButton13, nullptr); // RC梁
-    SetCalculator(SpeedButton14, nullptr); // 断面性能
+    SetCalculator(SpeedButton14, [this](QWidget* owner, int) { // 断面性能
+        Popups().SectionProperties(owner);
+    });
 
     QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
     QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -30,6 +30,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
+#include "ui/dialogs/section_property_dialog.h"
 #include "ui/dialogs/sign_hook_dialog.h"
 #include "ui/dialogs/splice_dialog.h"
 #include "ui/dialogs/steel_connection_dialog.h"
@@ -309,6 +310,18 @@ bool PanelPopups::SteelMember(QWidget* owner, TcadBox& canvas, bool writable)
     d.PlaceBy(MainWindowOf(owner));
     d.exec();
     return d.Sentaku_Han;
+}
+
+void PanelPopups::SectionProperties(QWidget* owner)
+{
+    // Opened from the bulk text editor too, a window of its own: placed by
+    // the window the opener stands in at the outermost.
+    const QWidget* mainWindow = owner;
+    while (mainWindow && mainWindow->parentWidget())
+        mainWindow = mainWindow->parentWidget();
+    TDansei1 d(owner);
+    d.PlaceBy(mainWindow);
+    d.exec();
 }
 
 bool PanelPopups::RcMember(QWidget* owner, TcadBox& canvas, bool writable)

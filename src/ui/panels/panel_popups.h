@@ -270,6 +270,11 @@ public:
     // The printer set-up (printer, paper, orientation, or a PDF file) on the
     // printer: true when it was confirmed.
     virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);
+
+    // The section properties "断面性能" of the steel section catalogue,
+    // modal, centred across the main window of `owner` and 80 pixels below
+    // its top; it hands nothing back (its copies go to the clipboard).
+    virtual void SectionProperties(QWidget* owner);
 };
 
 // The program's own pop-ups.
