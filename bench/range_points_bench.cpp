@@ -125,6 +125,26 @@ void BM_PlainPassOneSheet(benchmark::State& state)
     }
 }
 
+// The floor of the two-line conversion on one sheet: the 6 532 170 line
+// records it makes (104 bytes each), put into a list growing as its result
+// list grows, with nothing worked out.
+void BM_LinesMadeOneSheet(benchmark::State& state)
+{
+    constexpr size_t made = 6532170;
+    for (auto _ : state) {
+        std::vector<Rdata> out;
+        for (size_t i = 0; i < made; ++i) {
+            Rdata r;
+            r.ztyp = DrSen;
+            r.x1 = static_cast<double>(i);
+            r.x2 = r.x1 + 1;
+            out.push_back(r);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["lines"] = static_cast<double>(made);
+}
+
 } // namespace
 
 BENCHMARK(BM_LineEnds)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -133,3 +153,4 @@ BENCHMARK(BM_TwoLineJoined)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_TwoLineJoinedOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPassOneSheet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinesMadeOneSheet)->Unit(benchmark::kMillisecond);

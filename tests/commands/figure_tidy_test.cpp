@@ -316,6 +316,9 @@ std::vector<Rdata> PlainLineTidy(std::vector<Rdata> lines, int& dropped)
             pair.Add(p);
             pair.Add(q);
             pair.Keisan();
+            // Lines the pair's test joins are always merged: the tidy's
+            // search must offer the one to the other.
+            EXPECT_EQ(pair.Delkazu(), 1) << "lines " << i << " and " << j;
             if (pair.Delkazu() == 1) {
                 p = pair.KekaData()[0];
                 q.ztyp = Drno;
@@ -369,10 +372,49 @@ std::vector<Rdata> PiecesAlongLines(std::mt19937& rng, const std::vector<double>
     return out;
 }
 
+// Pieces along one line through (x0, y0), each moved across it by one of
+// `shifts`: the pair's test lets a piece a hair off another's carrier merge
+// when the hair is small beside their distance, so pieces the search keeps
+// apart by their offsets across the line still have to meet. A tenth are
+// long, reaching over many short ones.
+std::vector<Rdata> PiecesBesideALine(std::mt19937& rng, double angle, double x0, double y0,
+                                     const std::vector<double>& shifts, int count)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    const double c = std::cos(angle), s = std::sin(angle);
+    std::vector<Rdata> out;
+    for (int i = 0; i < count; ++i) {
+        const double t0 = 400 * u(rng) - 200;
+        const double t1 = t0 + (i % 10 == 0 ? 300 : 20) * u(rng);
+        const double d = shifts[rng() % shifts.size()];
+        out.push_back(LineRec({x0 + t0 * c - d * s, y0 + t0 * s + d * c, x0 + t1 * c - d * s,
+                               y0 + t1 * s + d * c}));
+    }
+    return out;
+}
+
 } // namespace
 
 TEST_F(FigureTidy, TheCandidateSearchFindsWhatEveryPairWould)
 {
+    {
+        const struct {
+            const char* what;
+            double angle, x0, y0;
+        } lines[] = {
+            {"across the sheet", 0, 0, 0},
+            {"up the sheet, far from the origin", std::numbers::pi / 2, 2e5, -3e5},
+            {"slanting, on a bin's edge", 100 * std::numbers::pi / 16384, 0, 0},
+            {"slanting, far from the origin", 0.7, -4e4, 9e4},
+        };
+        for (const auto& k : lines) {
+            SCOPED_TRACE(k.what);
+            std::mt19937 rng(5);
+            ExpectTidyLikeEveryPair(
+                PiecesBesideALine(rng, k.angle, k.x0, k.y0, {0, 1e-7, -3e-7, 1e-6, -2e-5}, 400));
+        }
+    }
+
     {
         SCOPED_TRACE("short lines on a few shared lines, many duplicates");
         std::mt19937 rng(7);

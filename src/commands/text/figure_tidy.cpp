@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 bool TenSenHaniNai(double px, double py, double x1, double y1, double x2, double y2)
 {
@@ -100,12 +102,61 @@ bool TidyDirectionsMeet(int32_t a, int32_t b)
     return d <= 1 || d == TidyDirectionBins - 1;
 }
 
+// The offset of a point across a direction bin: its distance along the
+// normal of the bin's lower edge. Two lines that can merge lie on nearly one
+// carrier line, so their offsets across any bin near their direction differ
+// by little (see TidyOffsetReach).
+struct TidyNormal {
+    double nx, ny;
+};
+
+const TidyNormal& TidyNormalOf(int32_t direction)
+{
+    static const std::vector<TidyNormal> normals = [] {
+        std::vector<TidyNormal> out(TidyDirectionBins);
+        for (int32_t d = 0; d < TidyDirectionBins; ++d) {
+            const double t = std::numbers::pi * d / TidyDirectionBins;
+            out[static_cast<size_t>(d)] = {-std::sin(t), std::cos(t)};
+        }
+        return out;
+    }();
+    return normals[static_cast<size_t>(direction)];
+}
+
+double TidyOffset(const TidyNormal& n, const Rdata& f)
+{
+    return n.nx * (f.x1 + f.x2) * 0.5 + n.ny * (f.y1 + f.y2) * 0.5;
+}
+
+// The extent of a box along both axes, which bounds its diagonal.
+double TidyExtent(const TidyBox& b)
+{
+    return (b.xmax - b.xmin) + (b.ymax - b.ymin);
+}
+
+// How far apart the offsets of two lines of at least TidyLongLine, whose
+// boxes meet within TidyNear and whose extents add to `extents`, can lie
+// when SenKasanari holds for them. The pair's test puts an end of one line
+// within 1e-4 degrees (1.75e-6 radians) of the other's carrier as seen from
+// its first end, at most D = extents + 2 TidyNear away, and the two parallel
+// to 1e-7 / 0.05 = 2e-6 across the length of the other: both ends, and so
+// the midpoint, lie within 1.75e-6 D + 2e-6 of the carrier. Measured across
+// a bin up to two bins (3.84e-4 radians) off the line's own direction, the
+// two midpoints, at most D apart, differ by 3.84e-4 D more. Twice that, and
+// the rounding of offsets as large as `magnitude`.
+double TidyOffsetReach(double extents, double magnitude)
+{
+    const double d = extents + 2 * TidyNear;
+    return 2 * ((3.84e-4 + 1.75e-6) * d + 2e-6) + 1e-12 * magnitude;
+}
+
 // A line covering another holds both its ends within 0.001 of its box, so
 // only lines whose boxes meet (widened by that much) and whose directions
 // meet can merge. The boxes are binned in a grid of square cells, each
-// cell's entries in order of direction, so a query reads only the
-// entries of its own and the neighbouring directions; a line spanning too
-// many cells is kept apart and offered to every query.
+// cell's entries in order of direction and, within a direction, of their
+// offset across it, so a query reads only the entries of its own and the
+// neighbouring directions that lie near its own carrier line; a line
+// spanning too many cells is kept apart and offered to every query.
 class TidyLineGrid {
 public:
     TidyLineGrid(const std::vector<Rdata>& lines) : lines_(lines)
@@ -127,12 +178,13 @@ public:
             extent += (b.xmax - b.xmin) + (b.ymax - b.ymin);
             ++boxes;
         }
-        // Square cells about twice as wide as a line's box, so that a line
-        // sits in a few cells and a cell holds a few lines of each direction;
-        // never finer than a grid of one cell per line.
+        // Square cells about twice the extent of a line's box, so that a
+        // line sits in one or two cells; a cell's many lines of one direction
+        // are told apart by their offsets. Never finer than a grid of one
+        // cell per line.
         const double n = static_cast<double>(lines.size());
         const double w = all_.xmax - all_.xmin, h = all_.ymax - all_.ymin;
-        double cell = boxes ? extent / static_cast<double>(boxes) : 0;
+        double cell = boxes ? 2 * extent / static_cast<double>(boxes) : 0;
         cell = std::max({cell, std::sqrt(w * h / std::max(n, 1.0)), 1e-6});
         if (!std::isfinite(cell))
             cell = std::max({w, h, 1e-6});
@@ -150,13 +202,14 @@ public:
             if (lines[i].ztyp != DrSen)
                 continue;
             const TidyBox b = LineBoxOf(lines[i]);
-            kept_[i] = {b, TidyDirectionOf(lines[i]), lines[i].col, lines[i].typ};
+            kept_[i] = keptOf(lines[i], b);
             if (!LineBoxFinite(b))
                 continue;
             int c0, r0, c1, r1;
             span(b, c0, r0, c1, r1);
             if (static_cast<int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > MaxCells) {
-                wide_.push_back({kept_[i].direction, static_cast<int32_t>(i)});
+                wide_.push_back(entryOf(i));
+                wideExtent_ = std::max(wideExtent_, TidyExtent(b));
                 continue;
             }
             gridded[i] = 1;
@@ -167,9 +220,11 @@ public:
         for (size_t c = 0; c < cellCount; ++c)
             start_[c + 1] += start_[c];
         entries_.resize(start_[cellCount]);
+        extent_.assign(cellCount, 0);
         // Filled in order of direction (lines of one direction in list
-        // order), so each cell's entries come out sorted: a count over the
-        // bins for many lines, a sort for a few.
+        // order, which reads the lines in turn): a count over the bins for
+        // many lines, a sort for a few. Each cell's entries of one direction
+        // are then put in order of offset.
         std::vector<int32_t> order;
         if (lines.size() > TidyDirectionBins) {
             std::vector<size_t> byDirection(TidyDirectionBins + 2, 0);
@@ -197,11 +252,18 @@ public:
             const size_t i = static_cast<size_t>(line);
             int c0, r0, c1, r1;
             span(kept_[i].box, c0, r0, c1, r1);
+            const Entry e = entryOf(i);
+            const double extent = TidyExtent(kept_[i].box);
             for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c)
-                    entries_[fill[static_cast<size_t>(r) * cols_ + c]++] = {
-                        kept_[i].direction, static_cast<int32_t>(i)};
+                for (int c = c0; c <= c1; ++c) {
+                    const size_t cell = static_cast<size_t>(r) * cols_ + c;
+                    entries_[fill[cell]++] = e;
+                    if (e.direction != TidyAnyDirection)
+                        extent_[cell] = std::max(extent_[cell], extent);
+                }
         }
+        for (size_t c = 0; c < cellCount; ++c)
+            sortRuns(entries_.data() + start_[c], entries_.data() + start_[c + 1]);
         std::sort(wide_.begin(), wide_.end());
     }
 
@@ -235,9 +297,25 @@ public:
                 return;
             out.push_back(q);
         };
-        // The entries of one cell (or of the wide lines) that may meet the
-        // direction: those of any direction, then the three bins round it.
-        const auto visit = [&](const Entry* first, const Entry* last) {
+        // The bins round the direction, the first and the last neighbouring
+        // each other, and the query's offset across each.
+        int32_t bins[3];
+        int binCount = 0;
+        if (direction != TidyAnyDirection) {
+            bins[binCount++] = direction == 0 ? TidyDirectionBins - 1 : direction - 1;
+            bins[binCount++] = direction;
+            bins[binCount++] = direction == TidyDirectionBins - 1 ? 0 : direction + 1;
+        }
+        double offsets[3];
+        for (int k = 0; k < binCount; ++k)
+            offsets[k] = TidyOffset(TidyNormalOf(bins[k]), p);
+        const double extent = TidyExtent(b);
+        const double magnitude = std::max(std::fabs(b.xmin), std::fabs(b.xmax)) +
+                                 std::max(std::fabs(b.ymin), std::fabs(b.ymax));
+        // The entries of one cell (or of the wide lines), the longest of
+        // them `longest`, that may meet the query: those of any direction,
+        // then those of the bins round it near its offset.
+        const auto visit = [&](const Entry* first, const Entry* last, double longest) {
             if (direction == TidyAnyDirection) {
                 for (const Entry* e = first; e != last; ++e)
                     take(e->line);
@@ -246,18 +324,25 @@ public:
             const Entry* e = first;
             for (; e != last && e->direction == TidyAnyDirection; ++e)
                 take(e->line);
-            const auto range = [&](int32_t lo, int32_t hi) {
-                for (const Entry* f = std::lower_bound(e, last, Entry{lo, -1});
-                     f != last && f->direction <= hi; ++f)
+            const double reach = TidyOffsetReach(extent + longest, magnitude + longest);
+            // The bins are mostly sparse and ascend but where the half turn
+            // wraps, so each search gallops on from where the last stopped.
+            const Entry* from = e;
+            for (int k = 0; k < binCount; ++k) {
+                if (k > 0 && bins[k] < bins[k - 1])
+                    from = e;
+                // The kept offsets and the key are rounded to single
+                // precision, each by less than 2^-24 of its size.
+                const double wide = reach + (std::fabs(offsets[k]) + reach) * 0x1p-21;
+                const double hi = offsets[k] + wide;
+                const double lo = std::clamp(offsets[k] - wide,
+                                             -static_cast<double>(std::numeric_limits<float>::max()),
+                                             static_cast<double>(std::numeric_limits<float>::max()));
+                const Entry* f = gallop(from, last, Entry{bins[k], -1, static_cast<float>(lo)});
+                for (; f != last && f->direction == bins[k] && f->offset <= hi; ++f)
                     take(f->line);
-            };
-            // The bins round the direction lie side by side, but for the
-            // first and the last bin, which neighbour each other.
-            range(std::max(direction - 1, 0), std::min(direction + 1, TidyDirectionBins - 1));
-            if (direction == 0)
-                range(TidyDirectionBins - 1, TidyDirectionBins - 1);
-            else if (direction == TidyDirectionBins - 1)
-                range(0, 0);
+                from = f;
+            }
         };
         int c0, r0, c1, r1;
         span(b, c0, r0, c1, r1);
@@ -268,9 +353,10 @@ public:
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) {
                     const size_t cell = static_cast<size_t>(r) * cols_ + c;
-                    visit(entries_.data() + start_[cell], entries_.data() + start_[cell + 1]);
+                    visit(entries_.data() + start_[cell], entries_.data() + start_[cell + 1],
+                          extent_[cell]);
                 }
-            visit(wide_.data(), wide_.data() + wide_.size());
+            visit(wide_.data(), wide_.data() + wide_.size(), wideExtent_);
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -292,13 +378,52 @@ private:
         r1 = cellOf(b.ymax, all_.ymin, ch_, rows_);
     }
 
+    // Lines of any direction carry no offset and come first. The offset is
+    // kept in single precision, which keeps a cell's entries in fewer cache
+    // lines; a query widens its reach by the rounding.
     struct Entry {
         int32_t direction, line;
+        float offset;
         bool operator<(const Entry& o) const
         {
-            return direction != o.direction ? direction < o.direction : line < o.line;
+            if (direction != o.direction)
+                return direction < o.direction;
+            if (offset != o.offset)
+                return offset < o.offset;
+            return line < o.line;
         }
     };
+
+    Entry entryOf(size_t i) const
+    {
+        return {kept_[i].direction, static_cast<int32_t>(i), kept_[i].offset};
+    }
+
+    // The first entry in [first, last) not before `key`, found by steps
+    // doubling from `first`: cheap when it lies near.
+    static const Entry* gallop(const Entry* first, const Entry* last, const Entry& key)
+    {
+        size_t step = 1;
+        while (static_cast<size_t>(last - first) > step && first[step - 1] < key) {
+            first += step;
+            step *= 2;
+        }
+        return std::lower_bound(first, std::min(first + step, last), key);
+    }
+
+    // Puts a cell's entries, already in order of direction, in order of
+    // offset within each direction.
+    static void sortRuns(Entry* first, Entry* last)
+    {
+        while (first != last) {
+            Entry* end = first + 1;
+            while (end != last && end->direction == first->direction)
+                ++end;
+            if (end - first > 1)
+                std::sort(first, end);
+            first = end;
+        }
+    }
 
     const std::vector<Rdata>& lines_;
     TidyBox all_{0, 0, 0, 0};
@@ -307,14 +432,34 @@ private:
     std::vector<size_t> start_;
     std::vector<Entry> entries_;
     std::vector<Entry> wide_;
+    // The largest extent of a line with a direction in each cell, and among
+    // the wide lines.
+    std::vector<double> extent_;
+    double wideExtent_ = 0;
     std::vector<int32_t> seen_;
     int32_t stamp_ = 0;
     // Each line's box, direction, pen and line type as the grid was built.
     struct Kept {
         TidyBox box;
         int32_t direction;
+        float offset;
         uint8_t col, typ;
     };
+
+    static Kept keptOf(const Rdata& f, const TidyBox& b)
+    {
+        Kept k{b, TidyDirectionOf(f), 0, f.col, f.typ};
+        if (k.direction != TidyAnyDirection) {
+            const double offset = TidyOffset(TidyNormalOf(k.direction), f);
+            // An offset beyond single precision has no place in the order:
+            // such a line is offered to every query, as a short one is.
+            if (std::fabs(offset) < 1e30)
+                k.offset = static_cast<float>(offset);
+            else
+                k.direction = TidyAnyDirection;
+        }
+        return k;
+    }
     std::vector<Kept> kept_;
     std::vector<int32_t> found_;
 };
