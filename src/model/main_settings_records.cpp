@@ -14,6 +14,7 @@ RFirstData3Record RFirstData3;
 RRcSetteiRecord RRcSettei;
 RFirstData11Record RFirstData11;
 RFirstData5Record RFirstData5;
+RFirstData18Record RFirstData18;
 RFirstData15Record RFirstData15;
 RFirstData22Record RFirstData22;
 RZukeiViewSettei ZukeiViewSettei;
@@ -99,6 +100,7 @@ void ResetMainSettingsRecords()
     RRcSettei = {};
     RFirstData11 = {};
     RFirstData5 = {};
+    RFirstData18 = {};
     RFirstData15 = {};
     RFirstData22 = {};
     ZukeiViewSettei = {};

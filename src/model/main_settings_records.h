@@ -44,6 +44,10 @@ struct RKomandoSettei {
     double haba = 0, r_kei = 0, r_aki = 0;                 // insulation lines
     std::array<uint8_t, 11> Mozi_PenNo{}; // pen of each JW text size (entry 0 = size 1)
     double Copy_Pitch = 0;   // spacing of the continuous copy
+    // How the figure browsers' choice is placed: 0 keeps the figure's own
+    // pens ("元図色"), 1 draws it all in FigurePen ("指定線色"), pen 1-10.
+    uint8_t FigurePenMode = 0;
+    uint8_t FigurePen = 1;
 };
 
 // Bulk text input, the table-output settings (RHyouSettei) of the area panel and the text
@@ -228,6 +232,18 @@ struct RFirstData5Record {
     bool auto_nanba = false;
 };
 
+// The line-symbol settings: the definition chosen in the line-symbol
+// browser and the panel's factors and angle, which the line-symbol figure
+// reads; it rebuilds when senki_henkou is set and clears it.
+struct RFirstData18Record {
+    QString SenkiFileName;     // the line-symbol definition file
+    uint8_t senki_ban = 0;     // the symbol of the file, from 1
+    uint8_t senki_index = 0;   // the file's position in the browser's list
+    double senki_bx = 1, senki_by = 1; // factors; a negative one mirrors
+    double senki_kakudo = 0;   // degrees
+    bool senki_henkou = true;
+};
+
 // Area-table settings.
 struct RFirstData22Record {
     uint8_t susiki_tanni = 0, susiki_Marume = 0, susiki_haichi = 0;
@@ -323,6 +339,7 @@ extern RFirstData3Record RFirstData3;
 extern RRcSetteiRecord RRcSettei;
 extern RFirstData11Record RFirstData11;
 extern RFirstData5Record RFirstData5;
+extern RFirstData18Record RFirstData18;
 extern RFirstData15Record RFirstData15;
 extern RFirstData22Record RFirstData22;
 extern RZukeiViewSettei ZukeiViewSettei;

@@ -71,6 +71,46 @@ public:
         ++conversionCalls;
         return conversionAnswer;
     }
+
+    // The figure browsers: each records the folder it was opened in, moves
+    // to `browserFolder` when that is set (as the user's tree would), and
+    // answers as scripted.
+    QString browserFolder;
+    std::vector<QString> browserFoldersSeen;
+    QString jwFigureAnswer;
+    FittingChoice fittingAnswer;
+    OwnFigureChoice ownFigureAnswer;
+    LineSymbolChoice lineSymbolAnswer;
+    std::vector<QRect> lineSymbolPlaces;
+    QString JwFigureFile(QWidget*, const TcadBox&, QString& folder) override
+    {
+        browsed(folder);
+        return jwFigureAnswer;
+    }
+    FittingChoice JwFittingEntry(QWidget*, const TcadBox&, QString& folder) override
+    {
+        browsed(folder);
+        return fittingAnswer;
+    }
+    OwnFigureChoice OwnFigureFile(QWidget*, const TcadBox&, QString& folder,
+                                  const ui::StockReadingFields&, bool) override
+    {
+        browsed(folder);
+        return ownFigureAnswer;
+    }
+    LineSymbolChoice LineSymbolEntry(QWidget*, const TcadBox&, const QRect& place) override
+    {
+        lineSymbolPlaces.push_back(place);
+        return lineSymbolAnswer;
+    }
+
+private:
+    void browsed(QString& folder)
+    {
+        browserFoldersSeen.push_back(folder);
+        if (!browserFolder.isEmpty())
+            folder = browserFolder;
+    }
 };
 
 // Pop-ups that also answer a panel's menu and the mirror and rotation

@@ -1,6 +1,7 @@
 #include "ui/panels/panel_popups.h"
 
 #include "canvas/tcadbox.h"
+#include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "platform/printer_unit.h"
 #include "ui/dialogs/bulk_text_editor.h"
@@ -16,7 +17,10 @@
 #include "ui/dialogs/edit_options_dialog.h"
 #include "ui/dialogs/file_list_dialog.h"
 #include "ui/dialogs/elevation_fitting_dialog.h"
+#include "ui/dialogs/figure_browser.h"
 #include "ui/dialogs/finish_schedule_dialog.h"
+#include "ui/dialogs/fitting_browser.h"
+#include "ui/dialogs/line_symbol_browser.h"
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/formula_result_dialog.h"
 #include "ui/dialogs/keypad_dialog.h"
@@ -52,6 +56,7 @@
 #include "ui/mainwindow/main_window_fields.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -576,6 +581,72 @@ void RunCommandList(PanelPopups& popups, int mno, int firstTool, int lastTool,
         press(firstTool);
     else if (row == 2)
         press(lastTool);
+}
+
+// ---- The figure browsers ----
+
+namespace {
+
+// A browser over the main window, as its position and size are.
+void CoverMainWindow(QWidget& browser, const QWidget* mainWindow)
+{
+    if (mainWindow)
+        browser.setGeometry(mainWindow->geometry());
+}
+
+} // namespace
+
+QString PanelPopups::JwFigureFile(QWidget* owner, const TcadBox& canvas, QString& folder)
+{
+    Tz_view d(owner, canvas);
+    d.SetFolder(folder);
+    CoverMainWindow(d, MainWindowOf(owner));
+    d.exec();
+    folder = d.Folder();
+    return d.SelectFileName;
+}
+
+PanelPopups::FittingChoice PanelPopups::JwFittingEntry(QWidget* owner, const TcadBox& canvas,
+                                                       QString& folder)
+{
+    TFtataiew1 d(owner, canvas);
+    d.SetFolder(folder);
+    CoverMainWindow(d, MainWindowOf(owner));
+    d.exec();
+    folder = d.Folder();
+    if (d.SelectFileName.isEmpty())
+        return {};
+    RFirstData5.TaFileName = d.SelectFileName;
+    RFirstData5.Taichi_ban = d.Sentaku_No;
+    return {d.SelectFileName, d.Sentaku_No};
+}
+
+PanelPopups::OwnFigureChoice PanelPopups::OwnFigureFile(QWidget* owner, const TcadBox& canvas,
+                                                        QString& folder,
+                                                        const StockReadingFields& fields,
+                                                        bool writable)
+{
+    TFMzuview1 d(owner, canvas);
+    d.SetFolder(folder);
+    CoverMainWindow(d, MainWindowOf(owner));
+    d.OpenReadingSettings = [this, &d, &canvas, fields, writable] {
+        StockReading(&d, canvas, fields, true, writable);
+    };
+    d.exec();
+    folder = d.Folder();
+    if (d.SelectFileName.isEmpty())
+        return {};
+    return {d.SelectFileName, d.zukei_scale, d.CheckBox1->isChecked()};
+}
+
+PanelPopups::LineSymbolChoice PanelPopups::LineSymbolEntry(QWidget* owner, const TcadBox& canvas,
+                                                           const QRect& place)
+{
+    TFsenkigo d(owner, canvas);
+    if (place.isValid())
+        d.setGeometry(place);
+    d.exec();
+    return {d.KakuteiHan, d.KakuteiHan ? d.SelectFileName : QString()};
 }
 
 } // namespace ui

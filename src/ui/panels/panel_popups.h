@@ -8,6 +8,7 @@
 #include "ui/mainwindow/file_chooser.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -270,6 +271,42 @@ public:
     // The printer set-up (printer, paper, orientation, or a PDF file) on the
     // printer: true when it was confirmed.
     virtual bool PrinterSetup(QWidget* owner, platform::TNkPrinter& printer);
+
+    // The figure browsers, modal over the main window of `owner`. Each
+    // starts in `folder` (home when that is no folder here) and leaves the
+    // folder shown last in it, whether or not something was chosen.
+    // "図形を開く" (the Jw figure panel's "選択"): the JWK or JWS file chosen,
+    // empty for none.
+    virtual QString JwFigureFile(QWidget* owner, const TcadBox& canvas, QString& folder);
+    // "建具選択" (the Jw fitting "選択"): the definition file and the number
+    // of the fitting chosen, which also become RFirstData5.TaFileName and
+    // Taichi_ban (Tate_Type is the view the browser shows); an empty file
+    // for none.
+    struct FittingChoice {
+        QString SelectFileName;
+        uint8_t Sentaku_No = 0;
+    };
+    virtual FittingChoice JwFittingEntry(QWidget* owner, const TcadBox& canvas, QString& folder);
+    // "Ry図形選択" (the figure panel's "選択" with "Ry図形"): the own figure
+    // file chosen (empty for none) and its scale, −100 unless
+    // "スケールを無視" was ticked (`ignoreScale`). Its "設定" opens
+    // StockReading on `fields` in the own-figure mode.
+    struct OwnFigureChoice {
+        QString SelectFileName;
+        double zukei_scale = -100;
+        bool ignoreScale = false;
+    };
+    virtual OwnFigureChoice OwnFigureFile(QWidget* owner, const TcadBox& canvas, QString& folder,
+                                          const StockReadingFields& fields, bool writable);
+    // "線記号変形を開く" ("線記号を開く"), laid over `place`: whether a choice
+    // was confirmed, which RFirstData18 then holds (SenkiFileName,
+    // senki_ban, senki_index).
+    struct LineSymbolChoice {
+        bool KakuteiHan = false;
+        QString SelectFileName;
+    };
+    virtual LineSymbolChoice LineSymbolEntry(QWidget* owner, const TcadBox& canvas,
+                                             const QRect& place);
 };
 
 // The program's own pop-ups.
