@@ -7,7 +7,8 @@
 // the XOR pen, as the move paints them. The drawing is measured for four
 // signs: the ticked ellipse with its number (as the move), without the
 // number, the plain circle with its number, and a square frame of four
-// lines with its number.
+// lines with its number. Beside them the ordering of the collected lines
+// that the first move does once per collection.
 //
 //   ./build/bench/grid_signs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,26 @@ void BM_GridSignsBuildAlone(benchmark::State& state)
     }
 }
 
+// The ordering the first move does once per collection: the collected
+// lines (in the drawing's order, handed over afresh each time) sorted by
+// their distance from the origin.
+void BM_GridSignsOrdering(benchmark::State& state)
+{
+    auto f = MakeSigns(state.range(0));
+    TBuzaidanmenobj& m = *member_steps::Member(*f->box);
+    std::vector<Rdata> lines;
+    for (const Rdata& r : f->box->MyDraw1->Fdata) {
+        Rdata l = r;
+        l.flg = 0;
+        lines.push_back(l);
+    }
+    for (auto _ : state) {
+        m.fugorensenData = lines;
+        m.Furennarabekae(0, 0);
+        benchmark::DoNotOptimize(m.fugorensenData.data());
+    }
+}
+
 // The baseline: the preview records of one move painted as the move paints
 // them, once to wipe and once to show.
 void BM_Baseline_PreviewDrawing(benchmark::State& state)
@@ -121,4 +143,5 @@ void BM_Baseline_PreviewDrawing(benchmark::State& state)
 
 BENCHMARK(BM_GridSignsCursorMove)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSignsBuildAlone)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSignsOrdering)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PreviewDrawing)->Args({10000, 0})->Args({10000, 1})->Args({10000, 2})->Args({10000, 3})->Unit(benchmark::kMillisecond);

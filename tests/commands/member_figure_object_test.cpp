@@ -3,10 +3,14 @@
 
 #include "member_figure_fixture.h"
 
+#include "kernel/geometry/points.h"
+
 #include <QString>
 
 #include <cmath>
 #include <cstring>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace member_figure_object_test {
@@ -298,6 +302,48 @@ TEST_F(MemberFigure, CollectedLinesSortByTheDistanceOfTheirCarrier)
         ASSERT_EQ(obj.fugorensenData.size(), c.firstX1.size()) << c.what;
         for (size_t i = 0; i < c.firstX1.size(); ++i)
             EXPECT_EQ(obj.fugorensenData[i].x1, c.firstX1[i]) << c.what << ", line " << i;
+    }
+}
+
+// The collection is ordered as a selection sort orders it: the first
+// nearest of the rest swapped to the front, so the swaps reorder lines of
+// equal distance. Axis-parallel lines on whole numbers near the origin tie
+// often; a line of no length counts as upright; a coordinate that is not a
+// number never sorts as nearer.
+TEST_F(MemberFigure, CollectedLinesKeepTheSelectionSortsOrderTiesIncluded)
+{
+    std::mt19937 rng(95);
+    std::uniform_int_distribution<int> c(-4, 4);
+    for (int round = 0; round < 60; ++round) {
+        const int n = 2 + round * 3;
+        std::vector<Rdata> lines;
+        std::vector<double> key;
+        for (int i = 0; i < n; ++i) {
+            const double x = c(rng), y = c(rng);
+            Rdata l = i % 5 == 3 ? Line(x, y, x, y) : i % 2 == 0 ? Line(x, y, x, y + 5) : Line(x, y, x + 3, y);
+            if (round % 10 == 9 && i == 0) // upright
+                l.x1 = l.x2 = std::nan("");
+            l.s = i;
+            lines.push_back(l);
+            key.push_back(i % 5 != 3 && i % 2 != 0 ? PointDistance(0, 0, 0, l.y1)
+                                                   : PointDistance(0, 0, l.x1, 0));
+        }
+        std::vector<Rdata> expected = lines;
+        for (size_t i = 0; i + 1 < expected.size(); ++i) {
+            size_t m = i;
+            for (size_t j = i + 1; j < expected.size(); ++j)
+                if (key[j] < key[m])
+                    m = j;
+            std::swap(expected[i], expected[m]);
+            std::swap(key[i], key[m]);
+        }
+        obj.Furencls();
+        for (const Rdata& l : lines)
+            obj.FurenAdd(l);
+        obj.Furennarabekae(0, 0);
+        ASSERT_EQ(obj.fugorensenData.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(obj.fugorensenData[i].s, expected[i].s) << "round " << round << ", place " << i;
     }
 }
 

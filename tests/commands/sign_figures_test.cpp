@@ -6,7 +6,9 @@
 
 #include "commands/member_figures/member_figure_object.h"
 #include "model/command_settings.h"
+#include "kernel/text/serial_text.h"
 #include "model/main_settings_records.h"
+#include "model/text_extent_length.h"
 
 #include "member_figure_fixture.h"
 
@@ -15,6 +17,8 @@
 #include <QString>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace sign_figures_test {
@@ -360,6 +364,69 @@ TEST_F(SignFigures, ASignMovedOntoTheNextFootStaysForTheBatchAndMovesForTheConti
         EXPECT_NEAR(c[1].y, 88.32, 1e-9);
         EXPECT_NEAR(c[2].x, kind == 95 ? 80 : 88.32, 1e-9) << int(kind);
         EXPECT_NEAR(c[2].y, 88.32, 1e-9);
+    }
+}
+
+// The numbers are stepped and measured once per series and kept from move to
+// move: whatever came before, a move gives what a fresh object gives, and its
+// texts are the series stepped one by one and measured in the style's width.
+TEST_F(SignFigures, KeptNumbersGiveWhatAFreshObjectGives)
+{
+    RFirstData5.Fugo_Type = 2;
+    RFirstData5.Fugo_Haba = 0.5; // every other sign moves off its neighbour
+    BuzaiSettei.BuzaiKiten = 4;
+    std::vector<Rdata> lines;
+    for (int i = 0; i < 40; ++i) {
+        Rdata r{};
+        r.ztyp = DrSen;
+        r.x1 = r.x2 = i * 0.4;
+        r.y1 = 0, r.y2 = 100;
+        lines.push_back(r);
+    }
+    for (const Rdata& l : lines)
+        obj.FurenAdd(l);
+    struct Step {
+        const char* first;
+        double x, y;
+        int width;      // 0 as given, 1 full, 2 half
+        double advance; // style 2's width
+    } const steps[] = {
+        {"X8", 0, 50, 0, 30},   {"X8", 1, 60, 0, 30},  {"A", 1, 60, 0, 30},
+        {"X8", 1, 60, 0, 30},   {"X8", 1, 60, 0, 45},  {"X8", 1, 60, 1, 45},
+        {"", 2, 70, 0, 45},     {"Ｙ9", 3, 20, 2, 30}, {"Z", 0, 10, 0, 30},
+    };
+    for (const Step& st : steps) {
+        RFirstData5.Fugo_a_str = QString::fromUtf8(st.first);
+        RFirstData5.Fugo_HenKanHan = static_cast<uint8_t>(st.width);
+        styles[2].Haba = st.advance;
+        obj.syokika(styles, 1);
+        gridSigns(95, st.x, st.y);
+        TBuzaidanmenobj fresh(styles, 1);
+        for (const Rdata& l : lines)
+            fresh.FurenAdd(l);
+        fresh.Keisan(95, 0, st.x, st.y, 0, 0, 0, 0, 0, 0, 0);
+        const std::string what = std::string(st.first) + " at " + std::to_string(st.x);
+        EXPECT_EQ(obj.BStrData(), fresh.BStrData()) << what;
+        ASSERT_EQ(obj.FBuzaiData.size(), fresh.FBuzaiData.size()) << what;
+        for (size_t i = 0; i < fresh.FBuzaiData.size(); ++i)
+            EXPECT_EQ(std::memcmp(&obj.FBuzaiData[i], &fresh.FBuzaiData[i], sizeof(Rdata)), 0)
+                << what << ", record " << i;
+
+        const QStringList texts = fresh.BStrData();
+        if (*st.first)
+            EXPECT_EQ(texts.size(), 40) << what;
+        QString next = texts.isEmpty() ? QString() : texts.front();
+        for (const QString& t : texts) {
+            EXPECT_EQ(t, next) << what;
+            QString stepped;
+            SerialTextNext(t, true, stepped);
+            next = stepped;
+        }
+        for (const Rdata& r : fresh.FBuzaiData)
+            if (r.ztyp == DrMozi)
+                EXPECT_NEAR(std::hypot(r.mx2 - r.mx1, r.my2 - r.my1),
+                            TextExtentLength(texts[r.s], st.advance, 5), 1e-9)
+                    << what;
     }
 }
 

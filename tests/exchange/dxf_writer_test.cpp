@@ -12,8 +12,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace dxf_writer_test {
 
@@ -105,6 +108,45 @@ TEST(DxfNumbers, GeneralFormatOfTheExchangeFiles)
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStrG(c.in), QString::fromLatin1(c.out)) << c.in;
     EXPECT_EQ(FloatToStrG(NAN), "NAN");
+}
+
+// The writer keeps the text of the numbers it wrote lately: drawn from a
+// small pool, the figures' numbers meet their kept texts, numbers whose
+// places in the table clash, and 0 and -0 (two numbers of one text); each
+// number's text is still its own.
+TEST_F(DxfWrite, KeptNumberTextsAreEachNumbersOwn)
+{
+    std::mt19937_64 rng(82);
+    std::vector<double> pool = {0.0, -0.0, 1.0, -1.0, 1e-5, 2.5e20, 1.0 / 3};
+    std::uniform_real_distribution<double> u(-900, 900);
+    while (pool.size() < 9000)
+        pool.push_back(pool.size() % 3 == 0 ? std::round(u(rng)) : u(rng));
+    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+    std::vector<std::array<double, 4>> written;
+    for (int i = 0; i < 20000; ++i) {
+        // Each line shares ends with the line before it, now and then.
+        std::array<double, 4> c = {pool[pick(rng)], pool[pick(rng)], pool[pick(rng)], pool[pick(rng)]};
+        if (i % 4 != 0 && !written.empty()) {
+            c[0] = written.back()[2];
+            c[1] = written.back()[3];
+        }
+        line(c[0], c[1], c[2], c[3]);
+        written.push_back(c);
+    }
+    const QStringList e = entities();
+    size_t n = 0;
+    for (qsizetype i = 0; i + 14 < e.size(); ++i) {
+        if (e[i] != QStringLiteral("LINE"))
+            continue;
+        // LINE, its layer, line type and colour, then "10" and the values.
+        const qsizetype at = i + 7;
+        ASSERT_EQ(e[at], QStringLiteral("10"));
+        const std::array<double, 4>& c = written.at(n);
+        for (int k = 0; k < 4; ++k)
+            ASSERT_EQ(e[at + 1 + 2 * k], FloatToStrG(c[size_t(k)])) << "line " << n << ", value " << k;
+        ++n;
+    }
+    EXPECT_EQ(n, written.size());
 }
 
 // A drawing of every kind on two groups, written as the golden file holds

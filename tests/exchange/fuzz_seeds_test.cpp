@@ -1,13 +1,15 @@
 // The seeds of the JWC, JWW and JWS reader fuzz targets (fuzz/seeds/jwc,
-// jww, jws): one small file per record kind, made here from the program's
-// own JWW record writer and the tests' byte builders, never from outside
-// files. Each seed in the folder must be the one made here and read whole
+// jww, jws; the JWS figure target shares the JWS ones): one small file per
+// record kind, and nested blocks for the JWS figures, made here from the
+// program's own JWW record writer and the tests' byte builders, never from
+// outside files. Each seed in the folder must be the one made here and read whole
 // with its record. With RYCAD_WRITE_FUZZ_SEEDS set the seeds are written
 // into the folder first:
 //   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
 //       build-test/tests/test_exchange --gtest_filter='FuzzSeeds.*'
 
 #include "exchange/jwc/jwc_data.h"
+#include "exchange/jww/jws_figure.h"
 #include "exchange/jww/jws_file.h"
 
 #include "exchange/jwc_dxf_fixtures.h"
@@ -227,6 +229,28 @@ TEST(FuzzSeeds, JwsOneFilePerRecordKind)
         EXPECT_EQ(doc.JwsBlock.size(), name.startsWith(u"block") ? 1u : 0u);
         EXPECT_EQ(doc.JwsBlockList.GetMemberCount(), name.startsWith(u"block") ? 2u : 0u);
     }
+
+    // For the figure target: a mirrored, turned insertion whose definition
+    // holds an arc, a text, a point and an insertion, mirrored the other
+    // way, of a line and a point.
+    JwwDocument nested = NewDoc(3);
+    nested.JWWHd.m_aStrLayName[0] = platform::ToCp932(u"壁"); // the header of the seeds above
+    nested.JwwBlock.push_back(Insert(1, 50, 20, -1, 2, 30));
+    Define(nested, 1, 4);
+    nested.JwwBlockList.AddDataListEnko(Enko(0, 0, 5, 0, 90));
+    nested.JwwBlockList.AddDataListMoji(Moji(0, 5, QStringLiteral("扉")));
+    nested.JwwBlockList.AddDataListTen(Ten(3, 3));
+    nested.JwwBlockList.AddDataListBlock(Insert(2, 10, 0, 1, -1));
+    Define(nested, 2, 2);
+    nested.JwwBlockList.AddDataListSen(Sen(0, 0, 10, 0));
+    nested.JwwBlockList.AddDataListTen(Ten(2, 2));
+    const QByteArray nestedJws = JwsFile(jwwdraw::FileOf(nested), jwwHeader);
+    exchange::LibraryFigure figure;
+    QString reason;
+    ASSERT_TRUE(jws::ReadJwsFigureBytes(nestedJws, figure, reason)) << reason.toStdString();
+    EXPECT_EQ(figure.LAll_Data.size(), 5u);
+    EXPECT_EQ(figure.JwkStrList2, QStringList{QStringLiteral("扉")});
+    seeds.push_back({QStringLiteral("nested_blocks.jws"), nestedJws});
     ExpectFolderHolds(QStringLiteral("jws"), seeds);
 }
 

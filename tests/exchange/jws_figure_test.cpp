@@ -96,28 +96,18 @@ void ExpectRefused(const JwsDocument& doc, const QString& why)
 }
 
 // A document of one record outside blocks.
-JwsDocument Of(const CDataSen& s)
+template <class R>
+JwsDocument Of(const R& r)
 {
     JwsDocument d;
-    d.JwsSen.push_back(s);
-    return d;
-}
-JwsDocument Of(const CDataTen& p)
-{
-    JwsDocument d;
-    d.JwsTen.push_back(p);
-    return d;
-}
-JwsDocument Of(const CDataEnko& e)
-{
-    JwsDocument d;
-    d.JwsEnko.push_back(e);
-    return d;
-}
-JwsDocument Of(const CDataMoji& m)
-{
-    JwsDocument d;
-    d.JwsMoji.push_back(m);
+    if constexpr (std::is_same_v<R, CDataSen>)
+        d.JwsSen.push_back(r);
+    else if constexpr (std::is_same_v<R, CDataTen>)
+        d.JwsTen.push_back(r);
+    else if constexpr (std::is_same_v<R, CDataEnko>)
+        d.JwsEnko.push_back(r);
+    else
+        d.JwsMoji.push_back(r);
     return d;
 }
 
@@ -150,7 +140,6 @@ JwsDocument WithBase(double x, double y)
 TEST(JwsFigure, ElementsAreRelativeToTheBasePointInKindOrder)
 {
     JwsDocument doc = WithBase(100, 50);
-    // Kept in the order texts, arcs, points, lines to show the kinds' order.
     doc.JwsMoji.push_back(Text(100, 60, QStringLiteral(u"壁")));
     doc.JwsEnko.push_back(Enko(105, 50, 2, 0, 0, 1));
     doc.JwsTen.push_back(Temporary(Ten(104, 52)));
@@ -381,6 +370,13 @@ TEST(JwsFigure, TextsTakeTheirKindSizesAndFlags)
     EXPECT_EQ(b.kakudo, 400); // outside blocks as stored
     EXPECT_EQ(f.JwkStrList2, (QStringList{QStringLiteral("kind 5"), QStringLiteral(" padded ")}));
     EXPECT_EQ(b.s, 1);
+
+    // A free size differing in its spacing alone takes a style of its own.
+    doc.JwsMoji.push_back(Text(0, 0, "spaced", 0, 2, 2, 0.1));
+    const exchange::LibraryFigure spaced = Figure(doc);
+    ASSERT_EQ(spaced.LAll_Data.size(), 3u);
+    EXPECT_EQ(spaced.LAll_Data[2].no, 12);
+    EXPECT_EQ(spaced.MyMoziRetu[12].Pitch, 1);
 }
 
 TEST(JwsFigure, DimensionsBecomeTheirPartsUnderTheirOwnHead)
@@ -529,18 +525,18 @@ TEST(JwsFigureBlocks, TextsTurnByTheInsertionAndKeepTheirSizesPositive)
     const struct {
         const char* what;
         double sx, sy, deg;
-        double x, y, angle; // where (10, 0) lands and the text's angle
+        double x, y, angle; // where (10, 4) lands and the text's angle
         int32_t w, h;
     } cases[] = {
-        {"scaled", 2, 3, 0, 20, 0, 30, 40, 90},
-        {"turned", 1, 1, 90, 0, 10, 120, 20, 30},
-        {"mirrored in x", 1, -1, 0, 10, 0, 210, 20, 30},
-        {"mirrored in y", -1, 1, 0, -10, 0, 30, 20, 30},
-        {"mirrored in x and turned", 1, -1, 90, 0, -10, 300, 20, 30},
+        {"scaled", 2, 3, 0, 20, 12, 30, 40, 90},
+        {"turned", 1, 1, 90, -4, 10, 120, 20, 30},
+        {"mirrored in x", 1, -1, 0, 10, -4, 210, 20, 30},
+        {"mirrored in y", -1, 1, 0, -10, 4, 30, 20, 30},
+        {"mirrored in x and turned", 1, -1, 90, -4, -10, 300, 20, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CDataMoji m = Text(10, 0, "t", 0, 2, 3, 0.5);
+        CDataMoji m = Text(10, 4, "t", 0, 2, 3, 0.5);
         m.m_degKakudo = 30;
         const exchange::LibraryFigure f =
             Figure(InBlock(m, Insert(1, 0, 0, c.sx, c.sy, c.deg)));

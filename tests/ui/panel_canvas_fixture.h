@@ -118,6 +118,36 @@ private:
 // program's own does), counting the calls.
 class ScriptedPlacementPopups : public ScriptedBasePointPopups {
 public:
+    // The figure panel's parametric figure dialogs: the answers given, the
+    // folder the browser was opened in, the calls.
+    ParametricFigureChoice parametricAnswer;
+    QString parametricFolderSeen;
+    bool parametricSettingsAnswer = false, reentryAnswer = false;
+    QString stepAnswer;
+    int parametricCalls = 0, parametricSettingsCalls = 0, reentryCalls = 0, stepCalls = 0;
+    ParametricFigureChoice ParametricFigure(QWidget*, TcadBox&, const QString& folder, uint16_t&,
+                                            bool) override
+    {
+        ++parametricCalls;
+        parametricFolderSeen = folder;
+        return parametricAnswer;
+    }
+    bool ParametricSettings(QWidget*, const TcadBox&, QPoint, ui::henset_data&, bool) override
+    {
+        ++parametricSettingsCalls;
+        return parametricSettingsAnswer;
+    }
+    bool ParameterReentry(QWidget*, TcadBox&, QStringList&, bool) override
+    {
+        ++reentryCalls;
+        return reentryAnswer;
+    }
+    QString ParameterStep(QWidget*, TcadBox&, QStringList&, bool, const QString&) override
+    {
+        ++stepCalls;
+        return stepAnswer;
+    }
+
     int menuAnswer = -1;
     int menuCalls = 0;
     MirrorChoice mirrorAnswer{-100, -100, -100};

@@ -3,12 +3,15 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/text_box_anchor.h"
 #include "kernel/numbers.h"
+#include "kernel/selection_order.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/text_extent_length.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,15 @@ void TBuzaidanmenobj::FugoMoziSaku(Rdata& Rec, const QString& Text, double X, do
                                    double Kakudo, int32_t StrIndex, uint8_t KitenNo,
                                    uint8_t MoziNo)
 {
+    const Rmoziretu2& st = MoziRetu[static_cast<size_t>(std::min<int>(MoziNo, kLastStyle))];
+    // The program's one width rule: a pair of surrogates counts once, wide.
+    SignTextRecord(Rec, TextExtentLength(Text, st.Haba, st.Pitch), X, Y, Kakudo, StrIndex, KitenNo,
+                   MoziNo);
+}
+
+void TBuzaidanmenobj::SignTextRecord(Rdata& Rec, double w, double X, double Y, double Kakudo,
+                                     int32_t StrIndex, uint8_t KitenNo, uint8_t MoziNo)
+{
     const uint8_t style = static_cast<uint8_t>(std::min<int>(MoziNo, kLastStyle));
     Rec = Rdata{};
     Rec.ztyp = DrMozi;
@@ -152,16 +164,22 @@ void TBuzaidanmenobj::FugoMoziSaku(Rdata& Rec, const QString& Text, double X, do
     Rec.s = StrIndex;
     Rec.no = style;
     Rec.y_t = 0;
-    FugoMoziZahyo(Rec, Text, X, Y, Kakudo, KitenNo, style);
+    SignTextPlace(Rec, w, X, Y, Kakudo, KitenNo, style);
 }
 
 void TBuzaidanmenobj::FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y,
                                     double Kakudo, uint8_t KitenNo, uint8_t MoziNo)
 {
     const Rmoziretu2& st = MoziRetu[static_cast<size_t>(std::min<int>(MoziNo, kLastStyle))];
-    const double h = st.takasa * 0.1;
     // The program's one width rule: a pair of surrogates counts once, wide.
-    const double w = TextExtentLength(Text, st.Haba, st.Pitch);
+    SignTextPlace(Rec, TextExtentLength(Text, st.Haba, st.Pitch), X, Y, Kakudo, KitenNo, MoziNo);
+}
+
+void TBuzaidanmenobj::SignTextPlace(Rdata& Rec, double w, double X, double Y, double Kakudo,
+                                    uint8_t KitenNo, uint8_t MoziNo) const
+{
+    const Rmoziretu2& st = MoziRetu[static_cast<size_t>(std::min<int>(MoziNo, kLastStyle))];
+    const double h = st.takasa * 0.1;
     const Tpointdbl a = TextBoxAnchorOffset(KitenNo, w, h);
     const Tpointdbl d = Turn(a.x, a.y, Kakudo);
     Rec.mx1 = X - d.x;
@@ -403,17 +421,15 @@ void TBuzaidanmenobj::Furennarabekae(double kaisi_x, double kaisi_y)
     const size_t n = fugorensenData.size();
     if (n < 2)
         return;
-    std::vector<double> d(n);
+    // The order of the selection sort the signs were always numbered in,
+    // ties included, without its n² comparisons.
+    std::vector<std::pair<double, size_t>> order(n);
     for (size_t i = 0; i < n; ++i)
-        d[i] = CarrierDistance(fugorensenData[i], kaisi_x, kaisi_y);
-    for (size_t i = 0; i + 1 < n; ++i) {
-        size_t m = i;
-        for (size_t j = i + 1; j < n; ++j)
-            if (d[j] < d[m])
-                m = j;
-        if (m != i) {
-            std::swap(fugorensenData[i], fugorensenData[m]);
-            std::swap(d[i], d[m]);
-        }
-    }
+        order[i] = {CarrierDistance(fugorensenData[i], kaisi_x, kaisi_y), i};
+    kernel::SelectionSortFrom(order, 0, [](const std::pair<double, size_t>& e) { return e.first; });
+    std::vector<Rdata> sorted;
+    sorted.reserve(n);
+    for (const auto& e : order)
+        sorted.push_back(fugorensenData[e.second]);
+    fugorensenData = std::move(sorted);
 }

@@ -101,6 +101,12 @@ public:
     // The positioning step of FugoMoziSaku: start and end point of `Rec`.
     void FugoMoziZahyo(Rdata& Rec, const QString& Text, double X, double Y, double Kakudo,
                        uint8_t KitenNo, uint8_t MoziNo);
+    // FugoMoziSaku and FugoMoziZahyo for a text of the width `w` measured
+    // beforehand.
+    void SignTextRecord(Rdata& Rec, double w, double X, double Y, double Kakudo, int32_t StrIndex,
+                        uint8_t KitenNo, uint8_t MoziNo);
+    void SignTextPlace(Rdata& Rec, double w, double X, double Y, double Kakudo, uint8_t KitenNo,
+                       uint8_t MoziNo) const;
 
     // The symbol of a stirrup's or hoop's legs: a 2.4 mm square centred at
     // (x, y) with a line per inner leg, `rows` - 2 across and `cols` - 2
@@ -146,6 +152,20 @@ public:
     // The collection is in the batch signs' order (from the drawing origin):
     // sorted once, kept until the collection changes.
     bool fugorenOrigin = false;
+    // The numbered signs' texts from the series' first text on, each with its
+    // width in the style last asked for: every move numbers its signs from
+    // the same first text, so each is stepped and measured once per series,
+    // not once per sign and move.
+    struct SignSeries {
+        void Start(const QString& first);
+        const QString& Text(size_t j);
+        double Width(size_t j, const Rmoziretu2& style);
+
+    private:
+        std::vector<QString> texts;
+        std::vector<double> widths;
+        double haba = 0, pitch = 0;
+    } signSeries;
     std::vector<Rdata> FBuzaiData;     // the figure records (BuzaiData)
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol

@@ -7,6 +7,7 @@
 #include "kernel/text/jtext_utils.h"
 #include "kernel/text/serial_text.h"
 #include "model/main_settings_records.h"
+#include "model/text_extent_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +30,14 @@ QString SignTextWidth(const QString& text)
 // circles at the centre with the angle as their tilt.
 void TurnSignRecords(std::vector<Rdata>& records, Tpointdbl c, double angle)
 {
+    const QuarterExactTurner turn(c, angle, QuarterFold::Once);
     for (Rdata& r : records) {
         if (r.ztyp == DrSen) {
-            const Tpointdbl a = QuarterExactTurnAbout({r.x1, r.y1}, c, angle, QuarterFold::Once);
-            const Tpointdbl b = QuarterExactTurnAbout({r.x2, r.y2}, c, angle, QuarterFold::Once);
+            const Tpointdbl a = turn({r.x1, r.y1});
+            const Tpointdbl b = turn({r.x2, r.y2});
             r.x1 = a.x, r.y1 = a.y, r.x2 = b.x, r.y2 = b.y;
         } else if (r.ztyp == Dren) {
-            const Tpointdbl e = QuarterExactTurnAbout({r.ex1, r.ey1}, c, angle, QuarterFold::Once);
+            const Tpointdbl e = turn({r.ex1, r.ey1});
             r.ex1 = e.x, r.ey1 = e.y;
             r.katamuki = angle;
         }
@@ -159,7 +161,8 @@ void TBuzaidanmenobj::ToriFugo(bool batch)
     const RFirstData5Record& S = RFirstData5;
     const double W = S.Fugo_Haba, H = S.Fugo_Takasa;
     KitenIchi(W, H, 0);
-    QString series = SignTextWidth(S.Fugo_a_str);
+    signSeries.Start(SignTextWidth(S.Fugo_a_str));
+    const Rmoziretu2& style = MoziRetu[static_cast<size_t>(std::min<int>(S.Fugo_StrNo, TextStyleCount - 1))];
     const uint8_t t = S.Fugo_Type == 1 || S.Fugo_Type == 2 ? S.Fugo_Type : 2;
     FBStrData.clear();
     FBuzaiData.clear();
@@ -210,16 +213,44 @@ void TBuzaidanmenobj::ToriFugo(bool batch)
         if (la != 0)
             TurnSignRecords(frame.RcData, c, la);
         FBuzaiData.insert(FBuzaiData.end(), frame.RcData.begin(), frame.RcData.end());
-        if (series.isEmpty())
+        const size_t j = static_cast<size_t>(FBStrData.size());
+        const QString& text = signSeries.Text(j);
+        if (text.isEmpty())
             continue;
-        const QString text = series;
         FBStrData.append(text);
-        QString next;
-        SerialTextNext(text, true, next);
-        series = next;
         Rdata r{};
-        FugoMoziSaku(r, text, c.x, c.y, textAngle, static_cast<int32_t>(FBStrData.size() - 1), 6,
-                     S.Fugo_StrNo);
+        SignTextRecord(r, signSeries.Width(j, style), c.x, c.y, textAngle,
+                       static_cast<int32_t>(j), 6, S.Fugo_StrNo);
         FBuzaiData.push_back(r);
     }
+}
+
+void TBuzaidanmenobj::SignSeries::Start(const QString& first)
+{
+    if (!texts.empty() && texts.front() == first)
+        return;
+    texts.assign(1, first);
+    widths.clear();
+}
+
+const QString& TBuzaidanmenobj::SignSeries::Text(size_t j)
+{
+    while (texts.size() <= j) {
+        QString next;
+        SerialTextNext(texts.back(), true, next);
+        texts.push_back(std::move(next));
+    }
+    return texts[j];
+}
+
+double TBuzaidanmenobj::SignSeries::Width(size_t j, const Rmoziretu2& style)
+{
+    if (!(style.Haba == haba && style.Pitch == pitch)) {
+        widths.clear();
+        haba = style.Haba;
+        pitch = style.Pitch;
+    }
+    while (widths.size() <= j)
+        widths.push_back(TextExtentLength(Text(widths.size()), haba, pitch));
+    return widths[j];
 }

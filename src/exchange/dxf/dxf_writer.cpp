@@ -10,13 +10,55 @@
 #include "platform/piece_io.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace dxf {
 
 namespace {
+
+// The text of each number written lately, by the number's bits: a
+// drawing's figures share their ends and their axis lines, so most of its
+// coordinates were written a little before, and copying their text costs
+// a fraction of working the digits out again. The same bits give the same
+// text, so the file is the same.
+class NumberTexts {
+public:
+    NumberTexts() : entries_(size_t(1) << kBits) {}
+    // The text of `v` into `out` (GeneralNumberBytes of room); its length.
+    // The copies are of the whole room of an entry, a few moves each, so a
+    // number met for the first time costs little more than its digits.
+    int put(double v, char* out)
+    {
+        const auto bits = std::bit_cast<uint64_t>(v);
+        Entry& e = entries_[size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits))];
+        if (e.len != 0 && e.bits == bits) {
+            std::memcpy(out, e.text, sizeof e.text);
+            return e.len;
+        }
+        const int n = FloatToStrG(v, out);
+        e.bits = bits;
+        e.len = static_cast<uint8_t>(n);
+        std::memcpy(e.text, out, sizeof e.text);
+        return n;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Entry {
+        uint64_t bits = 0;
+        // The longest text is 22 bytes: a sign, fifteen digits, the point,
+        // "E", the exponent's sign and three digits.
+        char text[23];
+        uint8_t len = 0; // 0: no text yet
+    };
+    static_assert(sizeof(Entry::text) <= GeneralNumberBytes);
+    std::vector<Entry> entries_;
+};
 
 // Writes pairs, "code CR LF value CR LF", straight into the writer's
 // buffer: a file of a million figures is some twenty million short lines.
@@ -25,7 +67,10 @@ namespace {
 // section marks around the entities).
 class Pairs {
 public:
-    Pairs(platform::PieceWriter& w, bool padded) : w_(w), padded_(padded) {}
+    Pairs(platform::PieceWriter& w, bool padded, NumberTexts* numbers = nullptr)
+        : w_(w), padded_(padded), numbers_(numbers)
+    {
+    }
 
     void text(int code, QStringView value)
     {
@@ -68,6 +113,7 @@ public:
     // through the cursor.
     struct Line {
         char* p;
+        NumberTexts* numbers = nullptr;
         void put(QByteArrayView v)
         {
             if (!v.isEmpty())
@@ -99,7 +145,7 @@ public:
         }
         void real(double v)
         {
-            p += FloatToStrG(v, p);
+            p += numbers ? numbers->put(v, p) : FloatToStrG(v, p);
             crlf();
         }
         // A whole pair of a real value.
@@ -114,7 +160,7 @@ public:
     Line begin(int code, size_t extra)
     {
         w_.room(kPairBytes + extra);
-        Line l{reinterpret_cast<char*>(w_.cursor())};
+        Line l{reinterpret_cast<char*>(w_.cursor()), numbers_};
         l.code(code, padded_);
         return l;
     }
@@ -122,7 +168,7 @@ public:
     Line many(size_t n, size_t extra)
     {
         w_.room(n * kPairBytes + extra);
-        return Line{reinterpret_cast<char*>(w_.cursor())};
+        return Line{reinterpret_cast<char*>(w_.cursor()), numbers_};
     }
     void done(const Line& l) { w_.advance(reinterpret_cast<unsigned char*>(l.p)); }
 
@@ -134,6 +180,7 @@ private:
 
     platform::PieceWriter& w_;
     bool padded_;
+    NumberTexts* numbers_;
 };
 
 struct LineTypeEntry {
@@ -276,8 +323,9 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
 void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const
 {
     const double K = k();
-    Pairs plain(F, false);
-    Pairs padded(F, true);
+    NumberTexts numbers;
+    Pairs plain(F, false, &numbers);
+    Pairs padded(F, true, &numbers);
     // The names every figure repeats, as the bytes written.
     std::array<QByteArray, 256> layerNames;
     for (int g = 0; g < 16; ++g)

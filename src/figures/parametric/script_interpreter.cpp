@@ -67,6 +67,38 @@ void CheckLength(qsizetype length, const QString& line)
 
 } // namespace
 
+namespace parametric {
+
+QString TidyLine(const QString& raw)
+{
+    QString t = Trim(raw);
+    if (t.isEmpty() || t.startsWith(u'#'))
+        return {};
+    const QString lower = t.toLower();
+    if (!lower.contains(u"if") && !lower.contains(u"loop"))
+        t.remove(u' ');
+    return t;
+}
+
+bool IsInputLine(const QString& tidied)
+{
+    const qsizetype m = tidied.indexOf(u'%');
+    if (m < 0 || !Trim(tidied).toLower().startsWith(u"input"))
+        return false;
+    return tidied.indexOf(u'=', m + 1) >= 2;
+}
+
+std::vector<qsizetype> InputLineIndices(const QStringList& script)
+{
+    std::vector<qsizetype> at;
+    for (qsizetype i = 0; i < script.size(); ++i)
+        if (const QString t = TidyLine(script[i]); !t.isEmpty() && IsInputLine(t))
+            at.push_back(i);
+    return at;
+}
+
+} // namespace parametric
+
 TParamezobj::TParamezobj(double _scale, const TRRmoziretu2& _Mymoziretu)
     : write_scale(_scale), MMymoziretu(_Mymoziretu)
 {
@@ -163,15 +195,9 @@ void TParamezobj::ksdata_seiri()
 {
     QStringList tidy;
     tidy.reserve(Fksdata.size());
-    for (const QString& raw : Fksdata) {
-        QString t = Trim(raw);
-        if (t.isEmpty() || t.startsWith(u'#'))
-            continue;
-        const QString lower = t.toLower();
-        if (!lower.contains(u"if") && !lower.contains(u"loop"))
-            t.remove(u' ');
-        tidy.append(t);
-    }
+    for (const QString& raw : Fksdata)
+        if (QString t = parametric::TidyLine(raw); !t.isEmpty())
+            tidy.append(t);
     Fksdata = tidy;
 }
 
@@ -195,12 +221,10 @@ void TParamezobj::inputdata_yomu()
     ksdata_seiri();
     std::vector<InputRow> rows;
     for (const QString& t : Fksdata) {
+        if (!parametric::IsInputLine(t))
+            continue;
         const qsizetype m = t.indexOf(u'%');
-        if (m < 0 || !Trim(t).toLower().startsWith(u"input"))
-            continue;
         const qsizetype e = t.indexOf(u'=', m + 1);
-        if (e < 2)
-            continue;
         InputRow row;
         row.name = Trim(t.mid(m, e - m));
         QString value = Trim(t.mid(e + 1));

@@ -27,6 +27,21 @@
 #include <cstdint>
 #include <vector>
 
+namespace parametric {
+
+// One script line as the run reads it: trimmed, without its blanks unless
+// it holds "if" or "loop" (in any case); empty for a blank line and for a
+// comment, which begins with "#".
+QString TidyLine(const QString& raw);
+// A tidied line that gives an input value: it begins with "input" (in any
+// case) and names a "%" variable followed by "=".
+bool IsInputLine(const QString& tidied);
+// The positions of the script's lines that inputdata_yomu takes as input
+// lines, in their order: the lines a dialog's values are written back into.
+std::vector<qsizetype> InputLineIndices(const QStringList& script);
+
+} // namespace parametric
+
 class TParamezobj {
 public:
     // create. `_scale` is the run's scale: the write group's scale (the

@@ -58,20 +58,29 @@ Tpointdbl QuarterExactTurn(double dx, double dy, double angle, QuarterFold fold)
     return {dx * c - dy * s, dx * s + dy * c};
 }
 
-Tpointdbl QuarterExactTurnAbout(Tpointdbl p, Tpointdbl c, double angle, QuarterFold fold) {
-    const int quarter = kernel::QuarterOf(angle, fold);
-    // Unturned, P stays as it was: C + (P - C) need not give P back.
-    if (quarter == 0) return p;
-    const double dx = p.x - c.x;
-    const double dy = p.y - c.y;
-    if (quarter > 0) {
-        const Tpointdbl t = kernel::QuarterTurned(quarter, dx, dy);
-        return {c.x + t.x, c.y + t.y};
+QuarterExactTurner::QuarterExactTurner(Tpointdbl c, double angle, QuarterFold fold)
+    : c_(c), quarter_(kernel::QuarterOf(angle, fold)) {
+    if (quarter_ < 0) {
+        const double r = angle * kDegToRad;
+        co_ = std::cos(r);
+        si_ = std::sin(r);
     }
-    const double r = angle * kDegToRad;
-    const double co = std::cos(r);
-    const double si = std::sin(r);
-    return {c.x + dx * co - dy * si, c.y + dx * si + dy * co};
+}
+
+Tpointdbl QuarterExactTurner::operator()(Tpointdbl p) const {
+    // Unturned, P stays as it was: C + (P - C) need not give P back.
+    if (quarter_ == 0) return p;
+    const double dx = p.x - c_.x;
+    const double dy = p.y - c_.y;
+    if (quarter_ > 0) {
+        const Tpointdbl t = kernel::QuarterTurned(quarter_, dx, dy);
+        return {c_.x + t.x, c_.y + t.y};
+    }
+    return {c_.x + dx * co_ - dy * si_, c_.y + dx * si_ + dy * co_};
+}
+
+Tpointdbl QuarterExactTurnAbout(Tpointdbl p, Tpointdbl c, double angle, QuarterFold fold) {
+    return QuarterExactTurner(c, angle, fold)(p);
 }
 
 Tpointdbl QuarterExactPoint(double x0, double y0, double angle, double distance) {

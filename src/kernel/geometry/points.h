@@ -102,6 +102,19 @@ Tpointdbl QuarterExactTurn(double dx, double dy, double angle,
 Tpointdbl QuarterExactTurnAbout(Tpointdbl p, Tpointdbl c, double angle,
                                 QuarterFold fold = QuarterFold::AsGiven);
 
+// QuarterExactTurnAbout for many points about one centre by one angle: the
+// same results, the angle's quarter and its cosine and sine worked out once.
+class QuarterExactTurner {
+public:
+    QuarterExactTurner(Tpointdbl c, double angle, QuarterFold fold = QuarterFold::AsGiven);
+    Tpointdbl operator()(Tpointdbl p) const;
+
+private:
+    Tpointdbl c_;
+    int quarter_;
+    double co_ = 1, si_ = 0;
+};
+
 // (dx, dy) turned counter-clockwise by `angle` and added to (x0, y0).
 void OffsetRotatePoint(double& x, double& y, double angle, double dx, double dy, double x0,
                        double y0);

@@ -28,6 +28,9 @@
 #include "ui/dialogs/measure_settings_dialog.h"
 #include "ui/dialogs/mirror_rotation_popup.h"
 #include "ui/dialogs/offset_popups.h"
+#include "ui/dialogs/parameter_reentry_dialog.h"
+#include "ui/dialogs/parametric_figure_browser.h"
+#include "ui/dialogs/parametric_settings_dialog.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/print_dialogs.h"
@@ -422,6 +425,48 @@ bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,
     d.Ryzu_han = ownFigures;
     d.PlaceBy(MainWindowOf(owner));
     return d.exec() == QDialog::Accepted;
+}
+
+PanelPopups::ParametricFigureChoice PanelPopups::ParametricFigure(QWidget* owner, TcadBox& canvas,
+                                                                  const QString& folder,
+                                                                  uint16_t& Henkei_height,
+                                                                  bool writable)
+{
+    TParview1 d(owner, MainWindowOf(owner), canvas, Henkei_height, writable);
+    d.SetFolder(folder);
+    d.exec();
+    ParametricFigureChoice choice;
+    choice.folder = d.Folder();
+    choice.SelectFileName = d.SelectFileName;
+    if (!choice.SelectFileName.isEmpty()) {
+        choice.script = d.MemoLines();
+        choice.inputaru = d.inputaru;
+    }
+    return choice;
+}
+
+bool PanelPopups::ParametricSettings(QWidget* owner, const TcadBox& canvas, QPoint cursor,
+                                     henset_data& Henkeiset, bool writable)
+{
+    TFPraset1 d(owner, canvas, Henkeiset, writable);
+    d.PlaceAt(cursor);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool PanelPopups::ParameterReentry(QWidget* owner, TcadBox& canvas, QStringList& henkeiText,
+                                   bool writable)
+{
+    TFprview2 d(owner, MainWindowOf(owner), canvas, henkeiText, writable);
+    return d.exec() == QDialog::Accepted;
+}
+
+QString PanelPopups::ParameterStep(QWidget* owner, TcadBox& canvas, QStringList& henkeiText,
+                                   bool up, const QString& caption)
+{
+    TFprview2 d(owner, MainWindowOf(owner), canvas, henkeiText, false);
+    QString shown = caption;
+    d.Memo_kakikae_GaibuNanbaling(up, shown);
+    return shown;
 }
 
 // The area panel's dialogs stand a quarter of the window's width in and

@@ -34,6 +34,7 @@ struct CoordinateInputChoice;
 struct Frenf_data;
 struct StockReadingFields;
 struct ValueFormula;
+struct henset_data;
 
 // One item of a panel's pop-up menu. An item with tag SubmenuTag opens a
 // submenu of the items marked `inSubmenu` that follow it.
@@ -207,6 +208,34 @@ public:
     // setting may be registered. True when it closed with "OK".
     virtual bool StockReading(QWidget* owner, const TcadBox& canvas,
                               const StockReadingFields& fields, bool ownFigures, bool writable);
+    // The figure panel's parametric figures. The browser "変形図形選択" over
+    // the main window of `owner`, opened in `folder` (ParaZukeiFilePath);
+    // `Henkei_height` takes the height of its tabs when the user moves them;
+    // `writable`: the registered strings may be kept. What it hands back:
+    struct ParametricFigureChoice {
+        QString SelectFileName; // the chosen file; empty: none
+        QStringList script;     // its script with the values written in
+        bool inputaru = false;  // the script has input lines
+        QString folder;         // the folder shown last, whatever way it closed
+    };
+    virtual ParametricFigureChoice ParametricFigure(QWidget* owner, TcadBox& canvas,
+                                                    const QString& folder,
+                                                    uint16_t& Henkei_height, bool writable);
+    // The creation settings "変形図形の作成設定" on `Henkeiset`, placed from
+    // the cursor; `writable`: they may be registered for the next start.
+    // True when it closed with "OK".
+    virtual bool ParametricSettings(QWidget* owner, const TcadBox& canvas, QPoint cursor,
+                                    henset_data& Henkeiset, bool writable);
+    // "データー再入力" of the script `henkeiText`, over the main window: true
+    // when "OK" wrote the values into it (false at once for a script
+    // without input lines).
+    virtual bool ParameterReentry(QWidget* owner, TcadBox& canvas, QStringList& henkeiText,
+                                  bool writable);
+    // "増減": the first input value of `henkeiText` stepped up or down; the
+    // button's new caption comes back: the stepped value, `caption` when the
+    // script has no input line ("増減" for an empty one when it has).
+    virtual QString ParameterStep(QWidget* owner, TcadBox& canvas, QStringList& henkeiText,
+                                  bool up, const QString& caption);
     // The area panel's dialogs, each beside the main window of `owner`
     // unless said otherwise. The table sheet "表計算" over the window's
     // table list `MyHyoustr`, which its "OK" fills: Han, false when it was
