@@ -14,6 +14,8 @@
 
 #include <QToolBar>
 
+#include <utility>
+
 namespace mainwindow_panel_host_test {
 
 namespace {
@@ -259,9 +261,22 @@ TEST_F(PanelHostTest, HatchCommandDropsAKeptHatchRange)
     EXPECT_EQ(b.FcursorHan, 0);
 }
 
-// Without a maker for its panel a command is greyed and does nothing.
+// Without a maker for its panel a command is greyed and does nothing. Every
+// panel is built, so the test takes the maker of "JW図" away for the window
+// it makes.
 struct NoPanelsTest : mainwindow_test::WindowFixture {
     std::vector<mainwindow_test::StubSpec> stubs() const override { return {}; }
+    void SetUp() override
+    {
+        jwFigures = std::exchange(ui::PanelFactories()[18], {});
+        WindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowFixture::TearDown();
+        ui::PanelFactories()[18] = jwFigures;
+    }
+    ui::PanelFactory jwFigures;
 };
 
 TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
@@ -269,7 +284,7 @@ TEST_F(NoPanelsTest, CommandsWithoutTheirPanelAreGreyed)
     // The program's own file panel is the one of the start.
     EXPECT_EQ(openSlot(), 15);
     EXPECT_EQ(ticked(), 24);
-    // "JW図": the figure library's panel is not built yet.
+    // "JW図" without its panel.
     EXPECT_FALSE(action(27)->isEnabled());
     EXPECT_FALSE(button(27)->isEnabled());
     w->update_data = false;

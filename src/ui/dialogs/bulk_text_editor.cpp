@@ -278,8 +278,7 @@ void TFmemo1::LayOutSettings(bool twoRows)
 {
     for (QHBoxLayout* r : settingsRows_)
         while (QLayoutItem* item = r->takeAt(0))
-            if (!item->widget())
-                delete item;
+            delete item; // a widget's item goes, the widget stays for its next row
     // On a narrow window the second half of the settings goes below the first.
     const size_t half = settingsWidgets_.size() / 2;
     for (size_t i = 0; i < settingsWidgets_.size(); ++i)

@@ -36,9 +36,12 @@
 #include "ui/panels/fittings_panel.h"
 #include "ui/panels/hatch_panel.h"
 #include "ui/panels/image_panel.h"
+#include "ui/panels/jw_figure_panel.h"
 #include "ui/panels/leader_panel.h"
 #include "ui/panels/line_panel.h"
+#include "ui/panels/line_symbol_panel.h"
 #include "ui/panels/measure_panel.h"
+#include "ui/panels/own_figure_panel.h"
 #include "ui/panels/member_panel.h"
 #include "ui/panels/parallel_line_panel.h"
 #include "ui/panels/point_panel.h"
@@ -190,9 +193,30 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     };
     table[16] = [](TFRycad1& w) { return new TFrame17(PanelContextOf(w), w.dot_iko); };
     table[17] = [](TFRycad1& w) { return new TFrame18(PanelContextOf(w)); };
+    table[18] = [](TFRycad1& w) {
+        return new TFrame19(PanelContextOf(w), {&w.ZukeiFilePath, &w.JwTateguFilePath});
+    };
     table[19] = [](TFRycad1& w) { return new TFrame20(PanelContextOf(w)); };
     table[20] = [](TFRycad1& w) { return new TFrame21(PanelContextOf(w)); };
     table[21] = [](TFRycad1& w) { return new TFrame22(PanelContextOf(w), {&w.MyHyoustr}); };
+    table[22] = [](TFRycad1& w) {
+        OwnFigureLinks links{.RyZukeiFilePath = &w.RyZukeiFilePath,
+                             .ParaZukeiFilePath = &w.ParaZukeiFilePath,
+                             .henkeiText = &w.henkeiText,
+                             .ryzukei_set = &w.ryzukei_set,
+                             .Stock_set = &w.Stock_set,
+                             .Stock_Mozi_bai = &w.Stock_Mozi_bai,
+                             .Henkeiset = &w.Henkeiset,
+                             .Henkei_height = &w.Henkei_height};
+        links.groupShown = [&w] {
+            w.Speed_GL_hyozi();
+            if (w.ScaleBox1) {
+                w.ScaleBox1->Anser = w.cadBox1->FGrupe_Scale[w.cadBox1->FWriteGrupe_No & 15];
+                w.ScaleBox1->setEditText(Format("%g", w.ScaleBox1->Anser));
+            }
+        };
+        return new TFrame23(PanelContextOf(w), std::move(links));
+    };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
     table[24] = [](TFRycad1& w) {
         return new TFrame25(PanelContextOf(w), w.takaku_iko, &w.Myzahyostr);
@@ -213,6 +237,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
     };
     table[31] = [](TFRycad1& w) { return new TFrame32(PanelContextOf(w), w.fugo_iko, w.torifugo_iko); };
     table[32] = [](TFRycad1& w) { return new TFrame33(PanelContextOf(w)); };
+    table[33] = [](TFRycad1& w) { return new TFrame34(PanelContextOf(w)); };
 }
 
 void TFRycad1::CreatePanelArea()
