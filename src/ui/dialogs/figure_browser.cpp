@@ -328,13 +328,7 @@ void FigureBrowser::RefreshTree()
 {
     if (!ShellTreeView1)
         return;
-    QFileSystemModel* model = MakeFolderTreeModel(this);
-    QAbstractItemModel* old = ShellTreeView1->model();
-    ShellTreeView1->setModel(model);
-    for (int c = 1; c < model->columnCount(); ++c)
-        ShellTreeView1->hideColumn(c);
-    if (old && old != model)
-        old->deleteLater();
+    QFileSystemModel* model = RenewFolderTreeModel(*ShellTreeView1, this);
     treeModel_ = model;
     FollowFolderTree(*ShellTreeView1, *model, this, [this] { return folder_; },
                      [this](const QString& path) { TreeClick(path); });

@@ -130,6 +130,18 @@ QFileSystemModel* MakeFolderTreeModel(QObject* parent)
     return model;
 }
 
+QFileSystemModel* RenewFolderTreeModel(QTreeView& tree, QObject* parent)
+{
+    QFileSystemModel* model = MakeFolderTreeModel(parent);
+    QAbstractItemModel* old = tree.model();
+    tree.setModel(model);
+    for (int c = 1; c < model->columnCount(); ++c)
+        tree.hideColumn(c);
+    if (old && old != model)
+        old->deleteLater();
+    return model;
+}
+
 void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder)
 {
     const QModelIndex index = model.index(folder);
@@ -332,13 +344,7 @@ TShelview::~TShelview()
 void TShelview::makeTreeModel()
 {
     // "Tree更新" makes it anew.
-    QFileSystemModel* model = MakeFolderTreeModel(this);
-    QAbstractItemModel* old = ShellTreeView1->model();
-    ShellTreeView1->setModel(model);
-    for (int c = 1; c < model->columnCount(); ++c)
-        ShellTreeView1->hideColumn(c);
-    if (old && old != model)
-        old->deleteLater();
+    QFileSystemModel* model = RenewFolderTreeModel(*ShellTreeView1, this);
     treeModel_ = model;
     FollowFolderTree(*ShellTreeView1, *model, this, [this] { return folder_; },
                      [this](const QString& path) { SelectFolder(path); });

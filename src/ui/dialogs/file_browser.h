@@ -70,6 +70,9 @@ int BrowserCompare(const QString& a, const QString& b);
 // list with its four columns, and its entries, ordered by BrowserCompare on
 // the list's sort column.
 QFileSystemModel* MakeFolderTreeModel(QObject* parent);
+// The tree made anew ("Tree更新"): a fresh model of `parent` set on it with
+// only the name column shown, the one it had freed; the fresh model.
+QFileSystemModel* RenewFolderTreeModel(QTreeView& tree, QObject* parent);
 // Shows `folder` as the tree's current node, without telling the tree's
 // listeners; nothing when the model has no such folder.
 void ShowFolderInTree(QTreeView& tree, const QFileSystemModel& model, const QString& folder);
