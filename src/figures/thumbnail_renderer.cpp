@@ -1,9 +1,10 @@
-// The thumbnail renderer's model: construction with its own styles, papers
-// and dash patterns, filling, the colour table, the two fits and the mapping
-// from world millimetres to the cell's pixels.
+// The thumbnail renderer's model: construction with the library figures'
+// styles and its own papers and dash patterns, filling, the colour table, the
+// two fits and the mapping from world millimetres to the cell's pixels.
 
 #include "figures/thumbnail_renderer.h"
 
+#include "figures/figure_text_styles.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 
@@ -13,27 +14,7 @@
 
 namespace {
 
-constexpr TColor kStyleGrey = 0x808080;
-constexpr TColor kStyleAqua = 0xFFFF00;
-constexpr TColor kStyleWhite = 0xFFFFFF;
-constexpr TColor kStyleLime = 0x00FF00;
-constexpr TColor kStyleYellow = 0x00FFFF;
-constexpr TColor kStyleFuchsia = 0xFF00FF;
-constexpr TColor kStyleBlue = 0xFF0000;
 constexpr TColor kPenRed = 0x0000FF;
-
-// Styles 0-11: colour, width and height (tenths of a millimetre), pitch.
-struct DefaultStyle {
-    TColor col;
-    uint16_t size;
-    int16_t pitch;
-};
-constexpr DefaultStyle kDefaultStyles[12] = {
-    {kStyleGrey, 20, 1},    {kStyleAqua, 20, 1},    {kStyleAqua, 25, 2},
-    {kStyleWhite, 30, 2},   {kStyleWhite, 30, 5},   {kStyleLime, 35, 5},
-    {kStyleLime, 40, 5},    {kStyleYellow, 40, 5},  {kStyleYellow, 50, 5},
-    {kStyleFuchsia, 50, 5}, {kStyleFuchsia, 60, 5}, {kStyleBlue, 60, 5},
-};
 
 // Paper sizes by number; 5-7 have none.
 constexpr Rpapa kThumbnailPapers[PaperCount] = {
@@ -90,19 +71,7 @@ TZukeiDraw::~TZukeiDraw() = default;
 
 void TZukeiDraw::Syoki_set()
 {
-    for (int i = 0; i < TextStyleCount; ++i) {
-        Rmoziretu2& st = MyMoziRetu2[static_cast<size_t>(i)];
-        const DefaultStyle d = i < 12 ? kDefaultStyles[i] : DefaultStyle{kStyleAqua, 30, 2};
-        st = Rmoziretu2{};
-        st.col = d.col;
-        st.Haba = d.size;
-        st.takasa = d.size;
-        st.Pitch = d.pitch;
-        st.Pcol = 0x000000;
-        st.PBcol = 0xFFFFFF;
-        st.fontname = kThumbnailGothic;
-        st.Pfontname = kThumbnailGothic;
-    }
+    MyMoziRetu2 = LibraryFigureTextStyles();
     Myitaric.fill(0);
     for (int k = 1; k <= 5; ++k) {
         kobetuFont2.fontname[static_cast<size_t>(k)] = kThumbnailGothic;

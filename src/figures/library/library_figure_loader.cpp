@@ -4,6 +4,7 @@
 #include "commands/member_figures/line_symbol_definition.h"
 #include "exchange/jwk/jwk_reader.h"
 #include "exchange/jww/jws_figure.h"
+#include "figures/figure_text_styles.h"
 #include "figures/parametric/figure_command_executor.h"
 #include "kernel/numbers.h"
 #include "model/figure_file/own_figure_file.h"
@@ -29,37 +30,7 @@ constexpr qsizetype kFontNameChars = 80;
 
 TjwZukeiData::TjwZukeiData() { Reset(); }
 
-const TRRmoziretu2& TjwZukeiData::DefaultMoziRetu()
-{
-    static const TRRmoziretu2 styles = [] {
-        struct Row {
-            TColor col;
-            uint16_t size; // width and height
-            int16_t pitch;
-        };
-        static constexpr Row graded[12] = {
-            {0x808080, 20, 1}, {0xFFFF00, 20, 1}, {0xFFFF00, 25, 2}, {0xFFFFFF, 30, 2},
-            {0xFFFFFF, 30, 5}, {0x00FF00, 35, 5}, {0x00FF00, 40, 5}, {0x00FFFF, 40, 5},
-            {0x00FFFF, 50, 5}, {0xFF00FF, 50, 5}, {0xFF00FF, 60, 5}, {0xFF0000, 60, 5},
-        };
-        const QString font = QStringLiteral("ＭＳ ゴシック");
-        TRRmoziretu2 t{};
-        for (size_t i = 0; i < t.size(); ++i) {
-            const Row r = i < 12 ? graded[i] : Row{0xFFFF00, 30, 2};
-            Rmoziretu2& m = t[i];
-            m.col = r.col;
-            m.Haba = r.size;
-            m.takasa = r.size;
-            m.Pitch = r.pitch;
-            m.Pcol = 0;
-            m.PBcol = 0xFFFFFF;
-            m.fontname = font;
-            m.Pfontname = font;
-        }
-        return t;
-    }();
-    return styles;
-}
+const TRRmoziretu2& TjwZukeiData::DefaultMoziRetu() { return LibraryFigureTextStyles(); }
 
 void TjwZukeiData::Reset()
 {
