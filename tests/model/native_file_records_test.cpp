@@ -14,8 +14,8 @@
 
 #include <QTemporaryDir>
 
-#include <cmath>
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -123,14 +123,14 @@ const double kEdgeValues[] = {
 
 struct Drawing {
     Canvas canvas;
-    int32_t stored = 0; // records of a kind the file holds
-    int32_t largestS = 0;
+    int32_t largestS = 0; // the largest text index of a text figure, at least 0
 };
 
 // Records of the four stored kinds and some of other kinds in a random
 // order, every byte of each random before its kind is set; every tenth takes
-// edge values for its coordinates. Texts of every length up to `longest`
-// units, among them units a code page cannot hold.
+// edge values for its coordinates. Texts of up to 199 random code units
+// (among them units no code page holds, and lone surrogates), the middle
+// one `longest` units long.
 void MakeDrawing(Drawing& out, unsigned seed, int figures, int texts, qsizetype longest)
 {
     Tdrawinp& st = out.canvas.store;
@@ -147,11 +147,8 @@ void MakeDrawing(Drawing& out, unsigned seed, int figures, int texts, qsizetype 
             for (double* c : coords)
                 *c = kEdgeValues[gen() % std::size(kEdgeValues)];
         }
-        if (r.ztyp != DrBox) {
-            ++out.stored;
-            if (r.ztyp == DrMozi)
-                out.largestS = std::max(out.largestS, r.s);
-        }
+        if (r.ztyp == DrMozi)
+            out.largestS = std::max(out.largestS, r.s);
         st.Fdata.push_back(r);
     }
     for (int t = 0; t < texts; ++t) {
