@@ -375,8 +375,9 @@ inline bool MakeLineFigure(const JwcLine& l, const LineUnits& u, Rdata& d)
 
 // `count` line records made figures into `out` as they are read, the
 // records at hand in the reader's piece taken in one run; false when the
-// file ends inside them.
-bool ReadLineFigures(platform::PieceReader& rd, int32_t count, const LineUnits& u,
+// file ends inside them. Flattened: the store's check and count of each
+// figure, called a million times, cost the open a tenth when called.
+[[gnu::flatten]] bool ReadLineFigures(platform::PieceReader& rd, int32_t count, const LineUnits& u,
                      FileFigures& out)
 {
     if (!Fits(rd, count, LineRecordSize))
