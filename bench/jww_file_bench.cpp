@@ -3,7 +3,9 @@
 // whole, converted into a staged drawing and taken), and the same drawing as
 // a JWC file (written; read, and its records added to an empty store).
 // Baselines: writing and reading the same bytes with no conversion or
-// parsing at all.
+// parsing at all; and the floors of any writer and reader of such a
+// drawing, reading every figure once and making room for the figures and
+// writing each once.
 #include "fitted_view.h"
 #include "open_peak_memory.h"
 #include "same_bytes_baselines.h"

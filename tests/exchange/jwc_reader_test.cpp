@@ -622,8 +622,9 @@ struct RandomJwc {
                                byte(), uint16_t(pick(0, 65535))});
         for (int i = pick(0, 40); i > 0; --i)
             b.arcs.push_back({coordinate(), coordinate(), coordinate(),
-                              uint16_t(chance(0.8) ? 10000 : pick(0, 65535)), pick(-1 << 26, 1 << 26),
+                              uint16_t(chance(0.8) ? 10000 : pick(0, 65535)),
                               pick(-1 << 26, 1 << 26), pick(-1 << 26, 1 << 26),
+                              pick(-1 << 26, 1 << 26),
                               uint8_t(pick(0, 12)), uint8_t(pick(0, 11)), byte(), byte(), byte(),
                               byte()});
         for (int i = pick(0, 30); i > 0; --i) {

@@ -391,7 +391,9 @@ TEST_F(JwcWrite, AFileWrittenInPiecesIsTheWholeImage)
 TEST_F(JwcWrite, RandomDrawingsSaveTheImageBuiltInMemory)
 {
     std::mt19937 rng(82);
-    const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
     const auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
     const auto coordinate = [&]() -> double {
         static constexpr double edges[] = {

@@ -14,9 +14,9 @@
 // counts and lengths do not fit its bytes, is refused with a message and the
 // object keeps what it held. The line records, most of a drawing, become
 // figures as they are read, in a list with room for every record of the
-// file, which the store later takes whole. The names, the comment and the dimension
-// settings a file carries stay in the object until Str_setei applies them, so
-// a preview never changes the main drawing's. Writing makes the records and
+// file, which the store later takes whole. The names, the comment and the
+// dimension settings a file carries stay in the object until Str_setei
+// applies them, so a preview never changes the main drawing's. Writing makes the records and
 // the headers, then hands the file to a temporary file a piece at a time,
 // which replaces the target once it is whole.
 

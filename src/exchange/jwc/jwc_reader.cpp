@@ -337,7 +337,8 @@ struct LineUnits {
 LineUnits LineUnitsOf(const JwcFields& o)
 {
     const double paper = PaperWidth(o.paper_size);
-    return {paper != 0 ? paper : PaperWidth(11), o.window_haba != 0 ? double(o.window_haba) : 678.0};
+    return {paper != 0 ? paper : PaperWidth(11),
+            o.window_haba != 0 ? double(o.window_haba) : 678.0};
 }
 
 // A line record made a figure in `d`, a blank record, but for its ends. A
@@ -377,8 +378,8 @@ inline bool MakeLineFigure(const JwcLine& l, const LineUnits& u, Rdata& d)
 // records at hand in the reader's piece taken in one run; false when the
 // file ends inside them. Flattened: the store's check and count of each
 // figure, called a million times, cost the open a tenth when called.
-[[gnu::flatten]] bool ReadLineFigures(platform::PieceReader& rd, int32_t count, const LineUnits& u,
-                     FileFigures& out)
+[[gnu::flatten]] bool ReadLineFigures(platform::PieceReader& rd, int32_t count,
+                                      const LineUnits& u, FileFigures& out)
 {
     if (!Fits(rd, count, LineRecordSize))
         return false;
