@@ -84,11 +84,9 @@ TEST_F(RcBeamDialog, FirstOpeningShowsEmptyEntriesTheDefaultMaterialsAndTheSecti
     EXPECT_EQ(d->_eno, 0);
     EXPECT_EQ(d->PaintBox1->size(), QSize(277, 137));
     const QImage shot = d->PaintBox1->grab().toImage();
-    EXPECT_NEAR(d->Myveiw._byel, std::min(277 / (150 * d->Myveiw.pixelpermm), 137 / (100 * d->Myveiw.pixelpermm)),
-                1e-12);
-    EXPECT_NE(shot.pixel(d->Myveiw.ToPixel(46.31588), d->Myveiw.ToPixel(100 - 35.0)),
-              shot.pixel(5, 5) | 0xff000000u)
-        << "the section's outline is drawn";
+    EXPECT_EQ(d->Myveiw.ToPixel(100), 137) << "the 150 × 100 figure fills the box's height";
+    EXPECT_EQ(shot.pixel(d->Myveiw.ToPixel(46.31588), d->Myveiw.ToPixel(100 - 35.0)), qRgb(0, 0, 0))
+        << "the section's outline";
 
     platform::Clipboard::System().SetText(QStringLiteral("before"));
     d->Button3Click();
@@ -258,6 +256,26 @@ TEST_F(RcBeamDialog, CountsBeyondTheirRangeWarnOnceAndEmptyTheResults)
     EXPECT_FALSE(d->Button1Click());
     ASSERT_FALSE(messages.boxes().empty());
     EXPECT_EQ(messages.boxes().back().text, QStringLiteral("鉄筋本数が範囲を超えます。断面を変更してください。"));
+}
+
+TEST_F(RcBeamDialog, AHugeCentreMomentWarnsOnceAndTheWholeReportIsThisBeams)
+{
+    auto d = open();
+    worked(*d);
+    ASSERT_TRUE(d->Button1Click());
+    enter(*d, {"G2", "30", "60", "7", "100", "100000", "100", "80", "80"});
+    ASSERT_TRUE(d->Button1Click());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("ｐｔが２％を超えています！  断面を変更してください。"));
+    const QStringList l = report(*d);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("符号【G2")));
+    // The centre is designed at the 2 % limit, and everything after it for
+    // this beam: the bottom bars there, the bond, the shear.
+    EXPECT_TRUE(l[19].startsWith(QStringLiteral("下ばPt(％)               0.18    2.00    0.18 ")));
+    EXPECT_EQ(l[21], QStringLiteral("下ばat(cm2)              2.87   31.80    2.87"));
+    EXPECT_EQ(d->CtrlGrid2->Cells(2, 11), QStringLiteral("26")) << "31.80 cm² of D13 at the centre";
+    EXPECT_EQ(l[22], QStringLiteral("付着 φ(cm)             12.33           12.33"));
+    EXPECT_EQ(d->CtrlGrid2->Cells(1, kPitch10), QStringLiteral("236"));
 }
 
 TEST_F(RcBeamDialog, AStoredValueThatIsNoNumberIsReportedOnceAndReadsAsZero)

@@ -46,7 +46,7 @@ constexpr double kLightWeightGamma = 1.65;
 constexpr int kFirstTopRow = 2, kFirstBottomRow = 11, kPitch10Row = 19, kPitch13Row = 20;
 constexpr int kResultRows = 21;
 
-// The materials grid: the rows of the entries (grid rows, see kMaterialRows).
+// The rows of the materials grid.
 constexpr int kStrengthRow = 1, kKindRow = 2, kAlfaRow = 3, kMainBarRow = 4, kStirrupRow = 5;
 
 struct CellKey {
@@ -79,7 +79,8 @@ constexpr std::array<CellKey, TFrchari1::kMaterialRows> kMaterialKeys{{
     {u"SD2", u"ｽﾀｰﾗｯﾌﾟ鉄筋種類", u"1: SD295"},
 }};
 
-// The numbers of the section, rows 1-11 of the entries after the mark.
+// The section's numbers on the rows after the mark, B to the seismic moment
+// at the right end; the seismic shear, single precision, is the last row.
 std::array<double*, 10> SectionFields(calccore::Rgdan& g)
 {
     return {&g.b, &g.d, &g.dt, &g.ML[0], &g.ML[1], &g.ML[2], &g.QL[0], &g.QL[1], &g.Mk[0], &g.Mk[1]};
@@ -100,8 +101,11 @@ constexpr std::array<const char16_t*, 8> kBarColumns{{
 
 QString BarLine(const calccore::Rgdan& g, bool top, size_t size)
 {
-    const char16_t* title = size == 0 ? u" 主筋   " : size == 1 ? (top ? u" 上ば筋 " : u" 下ば筋 ") : u"        ";
-    const calccore::Bars3& n = g.*(top ? calccore::kRcBarSizes[size].top : calccore::kRcBarSizes[size].bottom);
+    const char16_t* title = size == 0   ? u" 主筋   "
+                            : size == 1 ? (top ? u" 上ば筋 " : u" 下ば筋 ")
+                                        : u"        ";
+    const calccore::RcBarSize& s = calccore::kRcBarSizes[size];
+    const calccore::Bars3& n = g.*(top ? s.top : s.bottom);
     return QString::fromUtf16(title) + Format(QString::fromUtf16(kBarColumns[size]), n[0], n[1], n[2]);
 }
 
@@ -123,6 +127,15 @@ protected:
 private:
     TFrchari1& owner_;
 };
+
+// Narrow margins: the dialog stays whole on a screen of 800 × 600 with
+// its title bar.
+template <class Layout> Layout* Tight(Layout* layout)
+{
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    return layout;
+}
 
 TCtrlGrid* EntryGrid(QWidget* parent, int rows, int titleWidth, int valueWidth, int rowHeight)
 {
@@ -215,13 +228,16 @@ TFrchari1::TFrchari1(QWidget* owner, bool writable) : QDialog(owner), writable_(
 
     // 入力: the entries, the figure under them, the counts beside them.
     auto* inputGroup = new QGroupBox(QStringLiteral("入力"), input);
-    const int titleWidth = std::max(195, QFontMetrics(face).horizontalAdvance(
-                                             QString::fromUtf16(kInputKeys[4].title)) + 8);
-    CtrlGrid1 = EntryGrid(inputGroup, kInputRows, titleWidth, 110, 16);
+    const QFontMetrics metrics(face);
+    // The titles whole, however wide the face draws them.
+    const auto titleWidth = [&](int least, const char16_t* widest) {
+        return std::max(least, metrics.horizontalAdvance(QString::fromUtf16(widest)) + 8);
+    };
+    CtrlGrid1 = EntryGrid(inputGroup, kInputRows, titleWidth(195, kInputKeys[4].title), 90, 16);
     CtrlGrid1->SetEditing(true);
     for (size_t i = 0; i < kInputKeys.size(); ++i)
         CtrlGrid1->SetCells(0, kMarkRow + int(i), QString::fromUtf16(kInputKeys[i].title));
-    (new QVBoxLayout(inputGroup))->addWidget(CtrlGrid1);
+    Tight(new QVBoxLayout(inputGroup))->addWidget(CtrlGrid1);
     PaintBox1 = new FigureBox(*this, input);
 
     auto* countGroup = new QGroupBox(QStringLiteral("全ての鉄筋径本数を計算"), input);
@@ -243,18 +259,18 @@ TFrchari1::TFrchari1(QWidget* owner, bool writable) : QDialog(owner), writable_(
     CtrlGrid2->SetRowTitles(rowTitles);
     FitGrid(*CtrlGrid2, {50, 50, 50, 50, 50}, 16);
     Button1 = new QPushButton(QStringLiteral("計算"), countGroup);
-    auto* countLayout = new QVBoxLayout(countGroup);
+    auto* countLayout = Tight(new QVBoxLayout(countGroup));
     countLayout->addWidget(CtrlGrid2);
     countLayout->addWidget(Button1);
 
-    auto* inputPage = new QGridLayout(input);
+    auto* inputPage = Tight(new QGridLayout(input));
     inputPage->addWidget(inputGroup, 0, 0);
     inputPage->addWidget(PaintBox1, 1, 0, Qt::AlignHCenter | Qt::AlignTop);
     inputPage->addWidget(countGroup, 0, 1, 2, 1, Qt::AlignTop);
 
     // 使用材料: the materials, each chosen from its drop-down list.
     auto* materialGroup = new QGroupBox(QStringLiteral("材料選択"), materials);
-    CtrlGrid3 = EntryGrid(materialGroup, 11, 150, 89, 18);
+    CtrlGrid3 = EntryGrid(materialGroup, 11, titleWidth(150, kMaterialKeys[0].title), 89, 18);
     CtrlGrid3->SetEditing(true);
     CtrlGrid3->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     for (int r = 1; r <= 11; ++r)
@@ -274,8 +290,8 @@ TFrchari1::TFrchari1(QWidget* owner, bool writable) : QDialog(owner), writable_(
         b->installEventFilter(this);
     }
     CtrlGrid3->installEventFilter(this);
-    (new QVBoxLayout(materialGroup))->addWidget(CtrlGrid3);
-    auto* materialPage = new QVBoxLayout(materials);
+    Tight(new QVBoxLayout(materialGroup))->addWidget(CtrlGrid3);
+    auto* materialPage = Tight(new QVBoxLayout(materials));
     materialPage->addWidget(materialGroup, 0, Qt::AlignLeft);
     materialPage->addWidget(new QLabel(QStringLiteral("短期設計せん断力はQD＝QL+αQEのみです。"), materials));
     materialPage->addWidget(
@@ -285,12 +301,12 @@ TFrchari1::TFrchari1(QWidget* owner, bool writable) : QDialog(owner), writable_(
     // 計算結果: the report.
     Memo1 = MakeReportMemo(result);
     Button3 = new QPushButton(QStringLiteral("結果コピー"), result);
-    auto* resultPage = new QVBoxLayout(result);
+    auto* resultPage = Tight(new QVBoxLayout(result));
     resultPage->addWidget(Memo1);
     AddButtonRow(*resultPage, {Button3});
 
     Button2 = new QPushButton(QStringLiteral("閉じる"), this);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = Tight(new QVBoxLayout(this));
     layout->addWidget(PageControl1);
     AddButtonRow(*layout, {Button2});
     Button1->setAutoDefault(false);
@@ -393,11 +409,15 @@ void TFrchari1::CtrlGrid1SelectCell(int, int ARow)
     PaintBox1->repaint();
 }
 
+std::array<std::pair<int, QComboBox*>, 4> TFrchari1::MaterialLists() const
+{
+    return {{{kStrengthRow, ComboBox1}, {kKindRow, ComboBox2}, {kMainBarRow, ComboBox3},
+             {kStirrupRow, ComboBox4}}};
+}
+
 void TFrchari1::CtrlGrid3Enter()
 {
-    const std::pair<int, QComboBox*> lists[] = {
-        {kStrengthRow, ComboBox1}, {kKindRow, ComboBox2}, {kMainBarRow, ComboBox3}, {kStirrupRow, ComboBox4}};
-    for (const auto& [row, box] : lists)
+    for (const auto& [row, box] : MaterialLists())
         if (CtrlGrid3->Ctrls().IndexOf(1, row) < 0)
             CtrlGrid3->Ctrls().Add(1, row, box);
 }
@@ -407,9 +427,7 @@ void TFrchari1::ComboBox1Enter()
     // A list whose cell holds none of its entries (the stored default
     // "2: Fc-21" is none) shows the code the cell stands for; a choice made
     // in it since stays as it is.
-    const std::pair<int, QComboBox*> lists[] = {
-        {kStrengthRow, ComboBox1}, {kKindRow, ComboBox2}, {kMainBarRow, ComboBox3}, {kStirrupRow, ComboBox4}};
-    for (const auto& [row, box] : lists) {
+    for (const auto& [row, box] : MaterialLists()) {
         int32_t code = 0;
         if (box->currentIndex() < 0 && calccore::ParseIntText(CtrlGrid3->Cells(1, row).left(1), code) &&
             code >= 1 && code <= box->count())
@@ -420,19 +438,19 @@ void TFrchari1::ComboBox1Enter()
 bool TFrchari1::Button1Click()
 {
     CtrlGrid3->ControlHide();
-    int32_t codes[4] = {};
-    const int codeRows[4] = {kStrengthRow, kKindRow, kMainBarRow, kStirrupRow};
+    std::array<int32_t, 4> codes{};
     double alfa = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (!ReadCalcCodeCell(*CtrlGrid3, 1, codeRows[i], codes[i])) {
-            PageControl1->setCurrentIndex(1);
-            return false;
-        }
-    }
-    if (!ReadCalcFloatCell(*CtrlGrid3, 1, kAlfaRow, alfa)) {
+    // A refused material is corrected on its own page.
+    const auto refused = [this] {
         PageControl1->setCurrentIndex(1);
+        CtrlGrid3->setFocus(Qt::OtherFocusReason);
         return false;
-    }
+    };
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (!ReadCalcCodeCell(*CtrlGrid3, 1, MaterialLists()[i].first, codes[i]))
+            return refused();
+    if (!ReadCalcFloatCell(*CtrlGrid3, 1, kAlfaRow, alfa))
+        return refused();
     _fc = codes[0];
     _fcsyu = codes[1];
     _syutetu = codes[2];
@@ -483,7 +501,8 @@ void TFrchari1::ShowResults()
     for (size_t s = 0; s < calccore::kRcBarSizes.size(); ++s) {
         const calccore::RcBarSize& size = calccore::kRcBarSizes[s];
         for (int i = 0; i < 3; ++i) {
-            CtrlGrid2->SetCells(1 + i, kFirstTopRow + int(s), QString::number((haridata.*size.top)[size_t(i)]));
+            CtrlGrid2->SetCells(1 + i, kFirstTopRow + int(s),
+                                QString::number((haridata.*size.top)[size_t(i)]));
             CtrlGrid2->SetCells(1 + i, kFirstBottomRow + int(s),
                                 QString::number((haridata.*size.bottom)[size_t(i)]));
         }

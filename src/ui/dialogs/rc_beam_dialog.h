@@ -14,7 +14,9 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 class QComboBox;
 class QPainter;
@@ -78,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The materials chosen from a list, each with its row: strength, kind,
+    // main bars, stirrups.
+    std::array<std::pair<int, QComboBox*>, 4> MaterialLists() const;
     void LoadSettings();
     void SaveSettings();
     void ShowResults();
