@@ -1,9 +1,10 @@
 // The figure panels from the user's side, through the main window: each
 // action opens its panel, the browser chosen there hands over a figure, a
 // fitting or a script, clicks on the canvas place it where they fall, and
-// one undo takes each placement away whole: a JWS figure, a fitting of a
-// JW_OPT1 definition file, an own figure file and a script asking two
-// points. Every step's prompt reaches the status bar.
+// one undo takes each placement away whole and leaves the command ready to
+// place again: a JWS figure, a fitting of a JW_OPT1 definition file, an own
+// figure file and a script asking two points. Every step's prompt reaches
+// the status bar.
 
 #include "mainwindow_file_fixture.h"
 #include "user_script.h"
@@ -257,6 +258,14 @@ TEST_F(FigurePanelsFromTheWindow, AnOwnFigureChosenIsPlacedAtItsBasePointWithACl
 
         undo();
         EXPECT_EQ(figures(), 1) << "one undo takes the whole figure and only it";
+        // The figure is still there to be placed again.
+        ASSERT_EQ(box().FButonType, dtCopyZukei);
+        clickCanvas({300, 250});
+        settle();
+        EXPECT_EQ(figures(), 3);
+        EXPECT_NEAR(figure(1).x1, world({300, 250}).x, kTol);
+        undo();
+        EXPECT_EQ(figures(), 1);
     }
 }
 
@@ -305,6 +314,16 @@ TEST_F(FigurePanelsFromTheWindow, AScriptAskingTwoPointsIsPlacedByTwoClicksAndUn
 
     undo();
     EXPECT_EQ(figures(), 0) << "one undo takes the whole figure";
+
+    // The input asks for two points again, and two clicks place again.
+    ASSERT_EQ(box().FButonType, dthenkeizukei);
+    EXPECT_EQ(box().SunPo.Henzu_kaisu, 2);
+    clickCanvas(second);
+    clickCanvas(first);
+    settle();
+    ASSERT_EQ(figures(), 2);
+    EXPECT_NEAR(figure(0).x1, b.x, kTol);
+    EXPECT_NEAR(figure(0).x2, a.x, kTol);
 }
 
 } // namespace
