@@ -98,6 +98,9 @@ TEST_F(FigurePanelsFromTheWindow, AJwsFigureChosenIsPlacedWithAClickAndUndoneAtO
     EXPECT_EQ(figures(), inFigure);
     undo();
     EXPECT_EQ(figures(), 0) << "one undo takes the whole figure";
+    clickCanvas({300, 250});
+    settle();
+    EXPECT_EQ(figures(), inFigure) << "and the figure is there to be placed again";
 }
 
 // "JW建具" opens the panel on the fittings; "選択" offers the JW_OPT1 files
@@ -130,15 +133,6 @@ TEST_F(FigurePanelsFromTheWindow, AJwFittingChosenIsPlacedWithAClickAndEachPlace
     ASSERT_EQ(RFirstData5.Taichi_ban, 1);
     ASSERT_EQ(RFirstData5.Tate_Type, 0);
 
-    // Fitting 1 as the definition builds it, in its own coordinates.
-    const double scale = box().FGrupe_Scale[box().FWriteGrupe_No & 15];
-    QStringList text;
-    ASSERT_TRUE(platform::TextFile::ReadLines(definitions, text));
-    TTateguHeiDanobj built(scale);
-    built.HeimenKeisan(text);
-    const std::vector<Rdata>& own = built.TTateguData;
-    ASSERT_EQ(own.size(), 7u);
-
     // The base point inside the frame, in the middle of the jamb (the
     // list's item 4): the fitting's own origin lies on the click.
     QTest::mouseClick(p->SpeedButton14, Qt::LeftButton);
@@ -148,6 +142,15 @@ TEST_F(FigurePanelsFromTheWindow, AJwFittingChosenIsPlacedWithAClickAndEachPlace
     settle();
     ASSERT_EQ(BuzaiSettei.BuzaiKiten, 4);
     ASSERT_EQ(box().FButonType, dtBuzaikotei);
+
+    // Fitting 1 as the definition builds it, in its own coordinates.
+    const double scale = box().FGrupe_Scale[box().FWriteGrupe_No & 15];
+    QStringList text;
+    ASSERT_TRUE(platform::TextFile::ReadLines(definitions, text));
+    TTateguHeiDanobj built(scale);
+    built.HeimenKeisan(text);
+    const std::vector<Rdata>& own = built.TTateguData;
+    ASSERT_EQ(own.size(), 7u);
 
     const QPoint spot(400, 300);
     moveTo(spot);
