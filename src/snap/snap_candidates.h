@@ -13,6 +13,8 @@
 #include "model/passes/pass_frame.h"
 #include "model/rdata.h"
 
+#include <cstddef>
+
 class Tdrawinp;
 
 // Refills the store's M_SakugaData with the indices (into Fdata) of the
@@ -74,6 +76,19 @@ TRsakuga NearSquareEntries(const Tdrawinp& store, double x, double y, double a);
 // Off, NearSquareEntries gives every entry, as the picks walked before the
 // index: the tests compare the two.
 inline bool NearEntriesByIndex = true;
+
+// From this many figures the snap's passes (the candidates' tests, the
+// gathered figures' tests, the calculator's pair passes) share their work
+// with a second core. On a loaded machine the second core's task waits
+// for a time slice as long as a whole snap of a thousand candidates, so
+// below this it does not pay (measured in bench/snap_bench.cpp); the
+// tests lower it to run the shared passes on small drawings.
+inline size_t SnapSharedFrom = 4096;
+
+// Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
+// larger radius lets through, as before it set aside the windows clear of
+// the ring that holds its chords: the tests compare the two.
+inline bool EllipseRingShortcuts = true;
 
 // ---- The tests of the pass (pure; degrees for angles) ----
 
