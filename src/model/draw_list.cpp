@@ -210,10 +210,18 @@ void DrawList::bitsOfRun(RunBits& b, size_t first, size_t last) const
            WithinBudget(int64_t(list_[to].DataBan) - b.base + 1, entries))
         ++to;
     const int64_t span = int64_t(list_[to - 1].DataBan) - b.base + 1;
-    b.words.reserve(static_cast<size_t>((span + 63) / 64));
-    b.before.reserve(static_cast<size_t>((span + 63) / 64));
-    for (size_t i = from; i < to; ++i)
-        AddBit(b.words, b.before, i - from, int64_t(list_[i].DataBan) - b.base);
+    const size_t words = static_cast<size_t>((span + 63) / 64);
+    b.words.assign(words, 0);
+    for (size_t i = from; i < to; ++i) {
+        const int64_t offset = int64_t(list_[i].DataBan) - b.base;
+        b.words[static_cast<size_t>(offset >> 6)] |= uint64_t(1) << (offset & 63);
+    }
+    b.before.resize(words);
+    uint32_t count = 0;
+    for (size_t w = 0; w < words; ++w) {
+        b.before[w] = count;
+        count += static_cast<uint32_t>(BitsSet(b.words[w]));
+    }
     b.coveredTo = to;
     b.end = list_[to - 1].DataBan + 1;
 }

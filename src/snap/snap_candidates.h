@@ -79,11 +79,10 @@ inline bool NearEntriesByIndex = true;
 
 // From this many figures the snap's passes (the candidates' tests, the
 // gathered figures' tests, the calculator's pair passes) share their work
-// with a second core. On a loaded machine the second core's task waits
-// for a time slice as long as a whole snap of a thousand candidates, so
-// below this it does not pay (measured in bench/snap_bench.cpp); the
-// tests lower it to run the shared passes on small drawings.
-inline size_t SnapSharedFrom = 4096;
+// with a second core. On a saturated machine the second core's task can
+// wait for a time slice, and one core is as fast; with a core to spare a
+// snap of a thousand candidates takes a quarter less (bench/snap_bench.cpp).
+inline constexpr size_t SnapSharedFrom = 256;
 
 // Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
 // larger radius lets through, as before it set aside the windows clear of

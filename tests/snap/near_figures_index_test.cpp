@@ -258,13 +258,6 @@ TEST(NearFiguresIndex, SameCandidatesFarAwayAndOnTheApertureEdges)
 // a text whose style is missing fails alike, after the same records.
 TEST(NearFiguresIndex, CrowdedSpotsOfferAsOneWalk)
 {
-    // Shared from a few hundred figures, as a drawing many times as
-    // crowded would be.
-    struct SharedFromFewer {
-        size_t was = snap::SnapSharedFrom;
-        SharedFromFewer() { snap::SnapSharedFrom = 256; }
-        ~SharedFromFewer() { snap::SnapSharedFrom = was; }
-    } shared;
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> pos(0, 40);
     Drawing d;
