@@ -13,8 +13,8 @@
 // A question that looks up many figures (the snaps) asks placeInRun
 // instead: each run dense enough in figure indices keeps one bit per figure
 // index it spans, with the count of the bits set before each word, so a
-// figure's place is a count of the bits of one word, not a search. That table is made at the first such question after the list
-// changed, and extended as figures are appended.
+// figure's place is a count of the bits of one word, not a search. The table is made at
+// the first such question after the list changed, and extended as figures are appended.
 //
 // Entries are read in place but written only through the members below, so
 // the runs are always known.
