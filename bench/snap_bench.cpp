@@ -5,7 +5,8 @@
 // the calling thread), a bare walk that only reads each listed record, and
 // the price of indexing a whole drawing afresh (after an open or a change
 // of the whole list): the snap reads as a ratio of those. Its own work
-// after the candidate pass, and the calculation alone, are timed apart.
+// after the candidate pass, the calculation alone, and the making of the
+// draw list's table of places after a redraw are timed apart.
 // Before the timings, every click's candidates are checked against the
 // whole walk.
 //
@@ -245,6 +246,30 @@ void BM_IndexWholeDrawing(benchmark::State& state)
         static_cast<double>(index.memoryBytes()) / static_cast<double>(state.range(0));
 }
 
+// The draw list's table of places made afresh, as the first snap after a
+// redraw does (the list copied first, then its table made; the copy alone
+// is the baseline below).
+void BM_DrawListPlaces(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    model::DrawList list;
+    for (auto _ : state) {
+        list = d.store->FSakugaData.entries();
+        list.preparePlaces();
+        benchmark::DoNotOptimize(list.placeInRun(0, 0));
+    }
+}
+
+void BM_Baseline_DrawListCopy(benchmark::State& state)
+{
+    Drawing& d = DrawingOf(state.range(0));
+    model::DrawList list;
+    for (auto _ : state) {
+        list = d.store->FSakugaData.entries();
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+
 // The same candidate test over the same draw list, one walk on the calling
 // thread.
 void BM_Baseline_SerialCandidateScan(benchmark::State& state)
@@ -292,6 +317,8 @@ BENCHMARK(BM_Baseline_PointKeiFullScan)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexWholeDrawing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawListPlaces)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_DrawListCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_SerialCandidateScan)
     ->Arg(100000)
     ->Arg(1000000)

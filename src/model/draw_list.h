@@ -10,6 +10,12 @@
 // reads one short stretch of the list: on a list of a million entries it
 // touches two or three lines of memory instead of some twenty.
 //
+// A question that looks up many figures (the snaps) asks placeInRun
+// instead: each run dense enough in figure indices keeps one bit per figure
+// index it spans, with the count of the bits set before each word, so a
+// figure's place is a count of the bits of one word, not a search. The table is made at
+// the first such question after the list changed, and extended as figures are appended.
+//
 // Entries are read in place but written only through the members below, so
 // the runs are always known.
 
@@ -63,12 +69,24 @@ public:
     // whose figure index is not below k; `last` when there is none.
     size_t lowerBoundInRun(size_t first, size_t last, int32_t k) const;
 
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    // Makes placeInRun ready for the list as it is. Call it on one thread;
+    // placeInRun may then be asked from many, until the next write.
+    void preparePlaces() const;
+    // The place of figure k (not below 0) in run j of those runStarts
+    // gives, or npos when the run does not hold it. Needs preparePlaces
+    // after the last write.
+    size_t placeInRun(size_t j, int32_t k) const;
+
 private:
     template <class It>
     void assign(It first, It last);
     void extendRuns(size_t from);
     void recountRuns() const;
     void extendSample(size_t from);
+    void extendPlaces(size_t from);
+    struct RunBits;
+    void bitsOfRun(RunBits& b, size_t first, size_t last) const;
 
     TRsakuga list_;
     // Where each run begins, while `runsKnown_`; the list beyond the limit
@@ -78,6 +96,20 @@ private:
     mutable bool tooManyRuns_ = false;
     // The figure index of every SampleStride-th entry, from the first.
     std::vector<int32_t> sample_;
+
+    // One run's bits: the figures of [base, end) that the run holds, from
+    // place `from` on (the entries before it name no figure).
+    struct RunBits {
+        size_t first = 0, last = 0; // the run, [first, last)
+        size_t from = 0;            // the place of the first figure covered
+        size_t coveredTo = 0;       // one past the place of the last one
+        int32_t base = 0, end = 0;  // the figure indices covered
+        std::vector<uint64_t> words;
+        std::vector<uint32_t> before; // bits set before each word
+    };
+    // While `placesReady_`, one per run, in order.
+    mutable std::vector<RunBits> places_;
+    mutable bool placesReady_ = false;
 };
 
 } // namespace model

@@ -3,6 +3,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "platform/fork_join.h"
+#include "snap/snap_candidates.h"
 #include "snap/snap_records.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@
 using snap::IsCircle;
 using snap::IsLine;
 using snap::IsPoint;
-
-namespace {
-// From this many candidates the pair passes share two cores.
-constexpr size_t PairPassesSharedFrom = 256;
-} // namespace
 
 THitzakei::THitzakei(double _x, double _y, double _a, uint8_t _hit_typ, double _bairitu)
     : xx(_x), yy(_y), a(_a), hit_typ2(_hit_typ), s_Kazu(-1), Z_Kazu(-1), Encyoku_L(1e9),
@@ -233,7 +229,7 @@ void THitzakei::Zakeisancalc(bool han)
         lineCircleTook = SenEnKoten_calc(lineCircle);
     };
     auto circlePairs = [&] { circleCircleTook = EnEnKoten_calc(circleCircle); };
-    if (PairPassesOnTwoCores && ZaSakugaData.size() >= PairPassesSharedFrom) {
+    if (PairPassesOnTwoCores && ZaSakugaData.size() >= snap::SnapSharedFrom) {
         platform::forkJoin(2, [&](int part) { part == 0 ? linePairs() : circlePairs(); });
     } else {
         linePairs();

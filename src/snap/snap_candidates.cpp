@@ -215,6 +215,109 @@ EllipseSampleRange EllipseArcSampleRange(double cx, double cy, double r, double 
     return {m, s, e};
 }
 
+namespace {
+
+// The window's corners in the frame of an ellipse scaled to the unit
+// circle: there every chord between two sample points a step of t degrees
+// apart lies in the ring between cos(t / 2) and 1 round the origin, so a
+// window clear of that ring meets no chord and holds no sample point. The
+// margin is far above the rounding of the sample points and of this frame.
+struct UnitFrameWindow {
+    std::array<Tpointdbl, 4> c{};
+    double margin = 0;
+    bool usable = false;
+
+    UnitFrameWindow(double cx, double cy, double rx, double ry, double katamuki, double wx1,
+                    double wy1, double wx2, double wy2)
+    {
+        const double ax = std::fabs(rx), ay = std::fabs(ry);
+        if (!(ax > 0) || !(ay > 0))
+            return;
+        const double scale = std::max({std::fabs(cx), std::fabs(cy), std::fabs(wx1),
+                                       std::fabs(wy1), std::fabs(wx2), std::fabs(wy2), ax, ay});
+        margin = 1e-7 + 1e-9 * scale / std::min(ax, ay);
+        if (!(margin < 1e-3))
+            return;
+        // The sample points are turned only by a tilt above a thousandth
+        // of a degree; so is this frame.
+        double ck = 1, sk = 0;
+        if (std::fabs(katamuki) > 0.001) {
+            const double kr = katamuki * kDegToRad;
+            ck = std::cos(kr);
+            sk = std::sin(kr);
+        }
+        const double X[4] = {wx1, wx2, wx2, wx1}, Y[4] = {wy1, wy1, wy2, wy2};
+        for (int i = 0; i < 4; ++i) {
+            const double dx = X[i] - cx, dy = Y[i] - cy;
+            c[static_cast<size_t>(i)] = {(dx * ck + dy * sk) / rx, (dy * ck - dx * sk) / ry};
+        }
+        usable = true;
+    }
+
+    // The whole window beyond the unit circle.
+    bool outsideUnitCircle() const
+    {
+        if (!usable)
+            return false;
+        bool allLeft = true, allRight = true;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < 4; ++i) {
+            const Tpointdbl& p = c[i];
+            const Tpointdbl& q = c[(i + 1) % 4];
+            const double ex = q.x - p.x, ey = q.y - p.y;
+            const double cross = ex * -p.y - ey * -p.x;
+            allLeft = allLeft && cross >= 0;
+            allRight = allRight && cross <= 0;
+            const double ee = ex * ex + ey * ey;
+            const double t = ee > 0 ? std::clamp(-(p.x * ex + p.y * ey) / ee, 0.0, 1.0) : 0.0;
+            const double fx = p.x + t * ex, fy = p.y + t * ey;
+            nearest = std::min(nearest, fx * fx + fy * fy);
+        }
+        // The origin inside the window: not clear, however far its sides.
+        if (allLeft || allRight)
+            return false;
+        const double reach = 1 + margin;
+        return nearest > reach * reach;
+    }
+
+    // Of the samples at s + i * step for i in [0, last], the one nearest the
+    // window's centre in angle; 0 when the frame is not usable.
+    int nearestSample(double s, double step, int last) const
+    {
+        if (!usable || !(std::fabs(step) > 0))
+            return 0;
+        const double u = (c[0].x + c[1].x + c[2].x + c[3].x) / 4;
+        const double v = (c[0].y + c[1].y + c[2].y + c[3].y) / 4;
+        double d = std::fmod(std::atan2(v, u) / kDegToRad - s, 360.0);
+        if (d < 0)
+            d += 360;
+        const double at = d / std::fabs(step);
+        if (!(at >= 0))
+            return 0;
+        if (at <= last)
+            return std::clamp(static_cast<int>(std::lround(at)), 0, last);
+        // Past the last sample: the nearer end.
+        return (d - last * std::fabs(step)) < 360 - d ? last : 0;
+    }
+
+    // The whole window inside the ring's inner circle, for samples `step`
+    // degrees apart.
+    bool insideRing(double step) const
+    {
+        if (!usable || !(std::fabs(step) <= 90))
+            return false;
+        const double inner = std::cos(std::fabs(step) / 2 * kDegToRad) - margin;
+        if (!(inner > 0))
+            return false;
+        for (const Tpointdbl& p : c)
+            if (!(p.x * p.x + p.y * p.y < inner * inner))
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
 bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double kaisikaku,
                            double syurokaku, double katamuki, double wx1, double wy1,
                            double wx2, double wy2)
@@ -234,6 +337,11 @@ bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double
         if (dx * dx + dy * dy > reach * reach)
             return false;
     }
+    // The same for the ellipse itself, and for a window within its chords:
+    // most ellipses near the cursor are one or the other.
+    const UnitFrameWindow unit(cx, cy, rx, ry, katamuki, wx1, wy1, wx2, wy2);
+    if (EllipseRingShortcuts && unit.outsideUnitCircle())
+        return false;
 
     const EllipseSampleRange range = EllipseArcSampleRange(
         cx, cy, r, henpei, kaisikaku, syurokaku, katamuki, wx1, wy1, wx2, wy2);
@@ -250,14 +358,36 @@ bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double
         return false;
     };
     const double step = ArcSweep(range.s, range.e) / 100;
-    Tpointdbl prev = EllipseSamplePoint(range.s, cx, cy, rx, ry, katamuki);
-    if (RayInside(sides, prev.x, prev.y, CrossingRule::Strict))
+    if (EllipseRingShortcuts && unit.insideRing(step))
+        return false;
+    // The answer is whether any sample point lies inside or any chord
+    // crosses a side, in whatever order they are looked at: the look starts
+    // at the sample nearest the window's direction, where a chord that
+    // meets the window mostly is, and goes both ways from there.
+    const auto sample = [&](int i) {
+        return EllipseSamplePoint(range.s + i * step, cx, cy, rx, ry, katamuki);
+    };
+    const auto inside = [&](const Tpointdbl& p) {
+        return RayInside(sides, p.x, p.y, CrossingRule::Strict);
+    };
+    const int from = EllipseRingShortcuts ? unit.nearestSample(range.s, step, 100) : 0;
+    Tpointdbl low = sample(from);
+    if (inside(low))
         return true;
-    for (int i = 1; i <= 100; ++i) {
-        const Tpointdbl p = EllipseSamplePoint(range.s + i * step, cx, cy, rx, ry, katamuki);
-        if (RayInside(sides, p.x, p.y, CrossingRule::Strict) || crossesSide(prev, p))
-            return true;
-        prev = p;
+    Tpointdbl high = low;
+    for (int i = from, j = from; i > 0 || j < 100;) {
+        if (j < 100) {
+            const Tpointdbl p = sample(++j);
+            if (inside(p) || crossesSide(high, p))
+                return true;
+            high = p;
+        }
+        if (i > 0) {
+            const Tpointdbl p = sample(--i);
+            if (inside(p) || crossesSide(p, low))
+                return true;
+            low = p;
+        }
     }
     return false;
 }
@@ -402,28 +532,19 @@ bool PointKeiFullScan(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& 
 namespace {
 
 // The places in the draw list (of the given runs, the end of the list
-// last) of the given figures, ascending, in draw-list order. In ascending
-// order each figure is looked for in a run only beyond the place of the one
-// before, and the places come out in order, run after run.
+// last) of the given figures, ascending, in draw-list order: run after run,
+// each figure's place in it counted from the list's table of places
+// (DrawList::preparePlaces, made beforehand).
 void PlacesOfSorted(const model::DrawList& list, const std::vector<size_t>& runs,
                     std::span<const int32_t> figures, std::vector<size_t>& places)
 {
-    const Rsakuga* entries = list.data();
-    for (size_t j = 0; j + 1 < runs.size(); ++j) {
-        size_t from = runs[j];
+    for (size_t j = 0; j + 1 < runs.size(); ++j)
         for (const int32_t k : figures) {
-            const size_t at = list.lowerBoundInRun(from, runs[j + 1], k);
-            if (at == runs[j + 1])
-                break;
-            from = at;
-            if (entries[at].DataBan == k)
+            const size_t at = list.placeInRun(j, k);
+            if (at != model::DrawList::npos)
                 places.push_back(at);
         }
-    }
 }
-
-// Below this many figures near a window the work is not shared.
-constexpr size_t SharedFrom = 256;
 
 // Every place in the draw list of the given figures (sorted first), in
 // draw-list order.
@@ -497,26 +618,36 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const RRead_Check& states = store.FRead_Check;
     const Rsakuga* entries = list.data();
     const Rdata* recs = store.Fdata.data();
-    // The records lie all over memory: each is asked for a few figures
-    // ahead of its test, so that their reads overlap. Many figures are
-    // tested on two cores, every other one each (the index gives them kind
-    // by kind, and the kinds cost unlike), and each core looks up the places
-    // of its own; the two lists of places, each in draw-list order, are
-    // merged.
+    // The records lie all over memory: each part takes its share of the
+    // figures in index order, so that the records are read in the order
+    // they lie, each asked for a few figures ahead of its test so that their
+    // reads overlap; the figures it takes come out in index order too. Many
+    // figures are tested on two cores, every other one each (the index
+    // gives them kind by kind, and the kinds cost unlike), and each core
+    // looks up the places of its own; the two lists of places, each in
+    // draw-list order, are merged.
     constexpr size_t Ahead = 8;
-    const size_t parts = near.size() < SharedFrom ? 1 : 2;
+    const size_t parts = near.size() < SnapSharedFrom ? 1 : 2;
+    list.preparePlaces();
     std::array<std::vector<size_t>, 2> placesBy;
     platform::forkJoin(static_cast<int>(parts), [&](int part) {
+        std::vector<int32_t> share;
+        share.reserve(near.size() / parts + 1);
+        for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts)
+            share.push_back(near[i]);
+        std::sort(share.begin(), share.end());
         std::vector<int32_t> taken;
-        taken.reserve(near.size() / parts + 1);
-        for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts) {
-            if (i + Ahead * parts < near.size())
-                __builtin_prefetch(&recs[near[i + Ahead * parts]]);
-            const Rdata& r = recs[near[i]];
+        taken.reserve(share.size());
+        for (size_t i = 0; i < share.size(); ++i) {
+            if (i + Ahead < share.size())
+                __builtin_prefetch(&recs[share[i + Ahead]]);
+            const Rdata& r = recs[share[i]];
             if (PointKeiLayerShown(states, r) && PointKeiTakes(r, w))
-                taken.push_back(near[i]);
+                taken.push_back(share[i]);
         }
-        PlacesInDrawList(list, runs, taken, placesBy[static_cast<size_t>(part)]);
+        std::vector<size_t>& places = placesBy[static_cast<size_t>(part)];
+        places.reserve(taken.size());
+        PlacesOfSorted(list, runs, taken, places);
     });
     std::vector<size_t> places;
     places.reserve(placesBy[0].size() + placesBy[1].size());
@@ -584,6 +715,7 @@ TRsakuga NearSquareEntries(const Tdrawinp& store, double x, double y, double a)
     q.window.fill(square);
     std::vector<int32_t> near;
     store.NearIndex().Near(store.Fdata, q, near);
+    list.preparePlaces();
     std::vector<size_t> places;
     PlacesInDrawList(list, runs, near, places);
     out.reserve(places.size());

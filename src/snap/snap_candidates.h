@@ -13,6 +13,8 @@
 #include "model/passes/pass_frame.h"
 #include "model/rdata.h"
 
+#include <cstddef>
+
 class Tdrawinp;
 
 // Refills the store's M_SakugaData with the indices (into Fdata) of the
@@ -74,6 +76,18 @@ TRsakuga NearSquareEntries(const Tdrawinp& store, double x, double y, double a);
 // Off, NearSquareEntries gives every entry, as the picks walked before the
 // index: the tests compare the two.
 inline bool NearEntriesByIndex = true;
+
+// From this many figures the snap's passes (the candidates' tests, the
+// gathered figures' tests, the calculator's pair passes) share their work
+// with a second core. On a saturated machine the second core's task can
+// wait for a time slice, and one core is as fast; with a core to spare a
+// snap of a thousand candidates takes a quarter less (bench/snap_bench.cpp).
+inline constexpr size_t SnapSharedFrom = 256;
+
+// Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
+// larger radius lets through, as before it set aside the windows clear of
+// the ring that holds its chords: the tests compare the two.
+inline bool EllipseRingShortcuts = true;
 
 // ---- The tests of the pass (pure; degrees for angles) ----
 

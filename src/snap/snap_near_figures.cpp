@@ -111,9 +111,6 @@ void OfferGathered(const Tdrawinp& store, std::span<const Rsakuga> part, double 
     }
 }
 
-// Below this many gathered figures the tests are not shared.
-constexpr size_t GatheredSharedFrom = 256;
-
 } // namespace
 
 void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
@@ -122,7 +119,7 @@ void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
 {
     const std::span<const Rsakuga> gathered(store.M_SakugaData);
     add.hz.ZaSakugaData.reserve(add.hz.ZaSakugaData.size() + gathered.size());
-    if (gathered.size() < GatheredSharedFrom) {
+    if (gathered.size() < SnapSharedFrom) {
         OfferGathered(store, gathered, x, y, a, tests, styles, add);
         return;
     }

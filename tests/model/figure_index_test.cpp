@@ -297,6 +297,73 @@ TEST(DrawList, FindsAFigureInEachRunAsABinarySearchDoes)
         }
 }
 
+// Every figure's place in every run, as a walk of the run finds it.
+void ExpectPlacesAsAWalk(const model::DrawList& l, int32_t upTo, const char* step)
+{
+    l.preparePlaces();
+    std::vector<size_t> runs;
+    ASSERT_TRUE(l.runStarts(runs, 64)) << step;
+    runs.push_back(l.size());
+    for (size_t j = 0; j + 1 < runs.size(); ++j)
+        for (int32_t k = 0; k < upTo; ++k) {
+            size_t expected = model::DrawList::npos;
+            for (size_t i = runs[j]; i < runs[j + 1]; ++i)
+                if (l[i].DataBan == k)
+                    expected = i;
+            ASSERT_EQ(l.placeInRun(j, k), expected)
+                << step << ": run " << j << " figure " << k;
+        }
+}
+
+TEST(DrawList, CountsAFiguresPlaceInEachRunAsAWalkFindsIt)
+{
+    // The culling's two runs, with entries naming no figure at a run's
+    // start and past the figure list at its end; a sparse run whose far
+    // figures lie beyond what its bits cover; every way of writing, with
+    // the table made before the appends so that they extend it.
+    std::mt19937 rng(11);
+    TRsakuga first, second;
+    for (int32_t k = 0; k < 3000; ++k)
+        (rng() % 8 == 0 ? first : second).push_back({k});
+    first.insert(first.begin(), {{-7}, {-1}});
+    second.push_back({1 << 30});
+    model::DrawList l;
+    l.append(first);
+    l.append(second);
+    ExpectPlacesAsAWalk(l, 3100, "two runs");
+
+    // Newer figures extend the last run, one by one and a batch at once;
+    // an older one opens a run; far ones go past the covered part.
+    l = first;
+    ExpectPlacesAsAWalk(l, 3100, "one run");
+    for (const Rsakuga e : TRsakuga(second.begin(), second.begin() + 700))
+        l.push_back(e);
+    l.append(TRsakuga(second.begin() + 700, second.end() - 1));
+    ExpectPlacesAsAWalk(l, 3100, "extended");
+    l.push_back({3000 + 64 * 3000 + 9000});
+    l.push_back({3000 + 64 * 3000 + 9001});
+    l.push_back({5});
+    l.push_back({-2});
+    l.push_back({3});
+    l.append({{-1}, {0}, {17}, {2990}});
+    ExpectPlacesAsAWalk(l, 3100, "new runs");
+    // Far figures in their own run, searched.
+    EXPECT_EQ(l.placeInRun(1, 3000 + 64 * 3000 + 9001), l.size() - 8);
+
+    // A rewritten entry, a run of one sparse pair, and a list emptied.
+    l.set(3, {l[3].DataBan + 1});
+    ExpectPlacesAsAWalk(l, 3100, "rewritten");
+    l = {{2}, {900000}, {900001}, {1}};
+    ExpectPlacesAsAWalk(l, 10, "sparse");
+    EXPECT_EQ(l.placeInRun(0, 900001), 2u);
+    EXPECT_EQ(l.placeInRun(0, 900002), model::DrawList::npos);
+    l.clear();
+    ExpectPlacesAsAWalk(l, 10, "empty");
+    l.push_back({-3});
+    l.push_back({4});
+    ExpectPlacesAsAWalk(l, 10, "from empty");
+}
+
 TEST(FigureList, NotesWhatChangedForTheIndex)
 {
     FigureList a;

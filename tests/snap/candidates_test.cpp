@@ -462,3 +462,53 @@ TEST(PointKeiTests, ShortcutsDecideAsThePlainRules)
 }
 
 } // namespace candidates_test
+
+namespace candidates_test {
+
+// The ellipse test sets aside the windows that lie clear of the ring
+// holding its chords, inside or outside; it must decide as the sampling of
+// every chord does, above all for windows grazing the ring from either
+// side, on tilted and very flat ellipses, far from the origin, with
+// windows of every size and turned corners.
+TEST(PointKeiTests, EllipseRingShortcutsDecideAsSamplingEveryChord)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_real_distribution<double> ang(-30, 390);
+    const double flats[] = {0.05, 0.3, 0.6, 0.998, 1.5, 4};
+    const double origins[] = {0, 1e3, -2.5e5, 4e7};
+    const double tilts[] = {0, 0.0005, 0.002, 30, 90, 217};
+    int decided = 0, met = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const double cx = origins[i % 4] + unit(rng) * 10, cy = origins[(i / 4) % 4];
+        const double r = 0.5 + unit(rng) * 40;
+        const double hp = flats[static_cast<size_t>(i) % std::size(flats)];
+        const double k = tilts[static_cast<size_t>(i / 6) % std::size(tilts)];
+        const bool whole = i % 3 != 0;
+        const double s = whole ? 0 : ang(rng), e = whole ? 0 : ang(rng);
+        // A window's centre on a ray from the centre at about the outline's
+        // distance, a little inside or outside it, or anywhere near.
+        const double t = unit(rng) * 360 * kDegToRad;
+        const double u = std::cos(t) * r, v = std::sin(t) * r * hp;
+        const double kr = k * kDegToRad;
+        const double along = (i % 5 == 0) ? unit(rng) * 2.5 : 1 + (unit(rng) - 0.5) * 0.3;
+        const double px = cx + along * (u * std::cos(kr) - v * std::sin(kr));
+        const double py = cy + along * (u * std::sin(kr) + v * std::cos(kr));
+        const double a = std::pow(10.0, -3 + unit(rng) * 4) * r / 10;
+        const double wx1 = px - a, wy1 = py - a * (0.5 + unit(rng)), wx2 = px + a,
+                     wy2 = py + a * (i % 2 ? 1 : -1);
+        snap::EllipseRingShortcuts = false;
+        const bool plain = snap::EllipseArcMeetsWindow(cx, cy, r, hp, s, e, k, wx1, wy1, wx2, wy2);
+        snap::EllipseRingShortcuts = true;
+        ASSERT_EQ(snap::EllipseArcMeetsWindow(cx, cy, r, hp, s, e, k, wx1, wy1, wx2, wy2), plain)
+            << i << ": centre " << cx << "," << cy << " r " << r << " flat " << hp << " tilt " << k
+            << " window " << wx1 << "," << wy1 << " " << wx2 << "," << wy2;
+        ++decided;
+        met += plain;
+    }
+    // Both answers come often.
+    EXPECT_GT(met, decided / 10);
+    EXPECT_LT(met, decided * 9 / 10);
+}
+
+} // namespace candidates_test

@@ -199,6 +199,59 @@ TEST(NearFiguresIndex, SameCandidatesAsTheWholeWalkOnRandomDrawings)
     }
 }
 
+// Far from the origin, with the cursor put so that a figure's own point
+// lies on the aperture's edge (a point on a side, a line's end on a
+// corner, a circle's outline at the aperture from its centre), before and
+// after figures are drawn into the view and erased: the draw list's places
+// are extended as the figures come, and the answer stays the whole walk's.
+TEST(NearFiguresIndex, SameCandidatesFarAwayAndOnTheApertureEdges)
+{
+    std::mt19937 rng(99);
+    for (const double far : {0.0, 2.5e5, -4e7}) {
+        const auto shifted = [far](Rdata r) {
+            r.x1 += far, r.x2 += far, r.y1 -= far, r.y2 -= far;
+            r.ex1 += far, r.ey1 -= far;
+            r.mx1 += far, r.mx2 += far, r.my1 -= far, r.my2 -= far;
+            r.tx1 += far, r.ty1 -= far;
+            return r;
+        };
+        Drawing d;
+        Tdrawinp& s = d.s();
+        for (int i = 0; i < 1500; ++i)
+            d.add(shifted(RandomFigure(s, rng)));
+        const auto onEdges = [&](const std::string& when) {
+            for (int i = 0; i < 40; ++i) {
+                const Rdata& r =
+                    s.Fdata[std::uniform_int_distribution<size_t>(0, s.Fdata.size() - 1)(rng)];
+                const double zoom = (i % 2) ? 1 : 0.3;
+                const double a = 4.0 / zoom;
+                Spot p{0, 0, a, zoom};
+                switch (r.ztyp) {
+                case DrSen: p.x = r.x1 + a, p.y = r.y1 - a; break;
+                case Dren: p.x = r.ex1 + r.r + ((i % 4 < 2) ? a : -a), p.y = r.ey1; break;
+                case DrMozi: p.x = r.mx2 - a, p.y = r.my2; break;
+                default: p.x = r.tx1 - a, p.y = r.ty1 + (i % 3) * a / 2; break;
+                }
+                ExpectSameAsFullScan(s, p, when);
+            }
+        };
+        onEdges("listed");
+        s.BeginOperation();
+        for (int i = 0; i < 60; ++i)
+            s.data_add(shifted(RandomFigure(s, rng)));
+        onEdges("after adds");
+        s.BeginOperation();
+        std::vector<int32_t> del;
+        for (int i = 0; i < 40; ++i)
+            del.push_back(std::uniform_int_distribution<int32_t>(0, s.Fdata.Count() - 1)(rng));
+        s.data_sakuzyo(del);
+        onEdges("after erasing");
+        for (int i = 0; i < 20; ++i)
+            s.data_add(shifted(RandomFigure(s, rng)));
+        onEdges("after erasing and adding");
+    }
+}
+
 // A crowded spot, where the candidates are many and tested in two halves:
 // the candidates are the whole walk's, and the calculator is offered the
 // same records in the same order as when they are offered a few at a time;
