@@ -1,7 +1,9 @@
 #include "canvas/text/text_frame.h"
 
+#include "canvas/segments_draw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_target.h"
+#include "canvas/view_pixels.h"
 #include "kernel/geometry/segments.h"
 
 #include <algorithm>
@@ -218,7 +220,28 @@ void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
     in.wy1 = box.left_y - m;
     in.wx2 = box.Right_x + m;
     in.wy2 = box.Right_y + m;
-    DrawTextFrame(box, ComputeTextFrame(in), target);
+    const TextFrameShape shape = ComputeTextFrame(in);
+    if (shape.kind == TextFrameKind::ThinBar || shape.kind == TextFrameKind::ThickBar) {
+        // A preview is tens of thousands of these: the bar within the
+        // pixels' reach goes straight to the canvas, as the target's line
+        // would draw it.
+        const ViewPixels view{box.mm * box.Fbairitu, box.left_x, box.left_y, box.Height};
+        const double X1 = view.scale * (shape.x1 - view.leftX);
+        const double Y1 = view.height - view.scale * (shape.y1 - view.leftY);
+        const double X2 = view.scale * (shape.x2 - view.leftX);
+        const double Y2 = view.height - view.scale * (shape.y2 - view.leftY);
+        if (std::fabs(X1) <= kPixelReach && std::fabs(Y1) <= kPixelReach &&
+            std::fabs(X2) <= kPixelReach && std::fabs(Y2) <= kPixelReach) {
+            const bool thick = shape.kind == TextFrameKind::ThickBar;
+            canvas.Pen.Width = thick ? 2 : 1;
+            canvas.MoveTo(view.x(shape.x1), view.y(shape.y1));
+            canvas.LineTo(view.x(shape.x2), view.y(shape.y2));
+            if (thick)
+                canvas.Pen.Width = 1;
+            return;
+        }
+    }
+    DrawTextFrame(box, shape, target);
 }
 
 } // namespace canvas
