@@ -649,24 +649,29 @@ struct GdiCanvas::XorStamps {
 
     // A kept set-up of the same generation is the set-up the figure was
     // made with, unchanged: no need to compare the tools.
-    // The search starts after the last one found: a preview of equal
-    // signs meets its figures in the same turn again and again.
+    // The last one found of the figure's kind is looked at first: a
+    // preview of equal signs meets the same few figures again and again.
     Stamp* recentHit(const StampShape& rel, int w, int h, const Ctx& ctx,
                      std::uint64_t generation)
     {
-        for (std::size_t k = 1; k <= recent.size(); ++k) {
-            const std::size_t i = (lastHit + k) % recent.size();
-            Stamp* st = recent[i];
-            if (st && st->w == w && st->h == h && sameShape(st->shape, rel) &&
-                ((generation != 0 && st->generation == generation) || st->ctx.sameSetup(ctx))) {
-                st->generation = generation;
-                lastHit = i;
-                return st;
-            }
+        auto fits = [&](Stamp* st) {
+            return st && st->w == w && st->h == h && sameShape(st->shape, rel) &&
+                   ((generation != 0 && st->generation == generation) || st->ctx.sameSetup(ctx));
+        };
+        std::size_t& last = lastHit[rel.kind % lastHit.size()];
+        if (fits(recent[last])) {
+            recent[last]->generation = generation;
+            return recent[last];
         }
+        for (std::size_t i = 0; i < recent.size(); ++i)
+            if (fits(recent[i])) {
+                recent[i]->generation = generation;
+                last = i;
+                return recent[i];
+            }
         return nullptr;
     }
-    std::size_t lastHit = 0;
+    std::array<std::size_t, 4> lastHit{};
     void remember(Stamp* st)
     {
         for (const Stamp* r : recent)
@@ -1226,11 +1231,6 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
 }
 
 // ---------------------------------------------------------------------------
-
-void GdiCanvas::MoveTo(int x, int y)
-{
-    penPos_ = QPoint(x, y);
-}
 
 void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
 {

@@ -22,9 +22,9 @@
 #include <algorithm>
 #include <cmath>
 
-using canvas::ArrayVariant;
-
 namespace {
+
+using canvas::ArrayVariant;
 
 constexpr int kPreviewPollEvery = 20;
 
@@ -60,18 +60,11 @@ TColor PenOf(const TcadBox& box, uint8_t col)
     return box.XorPenColor(box.Pen_color[col != 0 ? col : box.FPencol]);
 }
 
-// Only line types 1 and 2 of a round, whole circle go to one ellipse.
-bool WholeCircle(double henpei, double s_kaku, double e_kaku, uint8_t t)
-{
-    return (t == 1 || t == 2) && henpei == 1 &&
-           (std::fabs(s_kaku - e_kaku) < 0.001 || std::fabs(s_kaku - e_kaku - 360) < 0.001);
-}
-
 // Paints the records of one array in order. paintRecord is the drawing of
 // one record through the canvas's routines; paintInline gives the same
-// pixels for the records a preview is made of (solid lines, whole circles,
-// text frames) with the view's conversion and clip worked out once for the
-// array, and hands every other record to paintRecord.
+// pixels for the lines and circles a preview is mostly made of, with the
+// view's conversion and clip worked out once for the array, and hands every
+// other record to paintRecord.
 class ArrayPainter {
 public:
     ArrayPainter(TcadBox& box, uint8_t typ, uint8_t han, ArrayVariant v)
@@ -110,6 +103,26 @@ private:
     void paintRecord(const Rdata& rec);
     void paintInline(const Rdata& rec);
 
+    // The line type of a line; in a member's preview its own pen as well.
+    uint8_t lineType(const Rdata& rec)
+    {
+        if (v_ == ArrayVariant::Plain)
+            return typ_;
+        if (v_ == ArrayVariant::Member)
+            g_.Pen.Color = PenOf(box_, rec.col);
+        return rec.typ != 0 ? rec.typ : typ_;
+    }
+    // The line type of a circle or arc: one of its own brings its pen,
+    // but not in a line symbol.
+    uint8_t arcType(const Rdata& rec)
+    {
+        if (rec.typ == 0)
+            return typ_;
+        if (v_ != ArrayVariant::LineSymbol)
+            g_.Pen.Color = PenOf(box_, rec.col);
+        return rec.typ;
+    }
+
     TcadBox& box_;
     platform::GdiCanvas& g_;
     const uint8_t typ_, han_;
@@ -129,13 +142,7 @@ void ArrayPainter::paintRecord(const Rdata& rec)
     case DrSen: {
         if (TooShort(box, rec.x1, rec.y1, rec.x2, rec.y2))
             break;
-        if (v == ArrayVariant::Plain) {
-            PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, typ_);
-            break;
-        }
-        if (v == ArrayVariant::Member)
-            g.Pen.Color = PenOf(box, rec.col);
-        const uint8_t t = rec.typ != 0 ? rec.typ : typ_;
+        const uint8_t t = lineType(rec);
         if (v == ArrayVariant::LineSymbol && rec.typ == 0 && rec.col == 11 && picked_) {
             const double sx = joined_ == 0 ? picked_->x1 : picked_->x2;
             const double sy = joined_ == 0 ? picked_->y1 : picked_->y2;
@@ -149,12 +156,7 @@ void ArrayPainter::paintRecord(const Rdata& rec)
     case Dren: {
         if (!(rec.r * box.Fbairitu >= 0.4))
             break;
-        uint8_t t = typ_;
-        if (rec.typ != 0) {
-            if (v != ArrayVariant::LineSymbol)
-                g.Pen.Color = PenOf(box, rec.col);
-            t = rec.typ;
-        }
+        const uint8_t t = arcType(rec);
         box.Arcd2(rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki,
                   t, g);
         break;
@@ -206,9 +208,7 @@ void ArrayPainter::paintInline(const Rdata& rec)
         // test (both ends well inside) and the conversion inline.
         if (TooShort(box, rec.x1, rec.y1, rec.x2, rec.y2))
             return;
-        if (v_ == ArrayVariant::Member)
-            g.Pen.Color = PenOf(box, rec.col);
-        const uint8_t t = v_ == ArrayVariant::Member && rec.typ != 0 ? rec.typ : typ_;
+        const uint8_t t = lineType(rec);
         const uint8_t pt = PreviewType(t);
         if (!SolidPreviewType(pt)) {
             PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
@@ -229,13 +229,9 @@ void ArrayPainter::paintInline(const Rdata& rec)
         // else is left to it.
         if (!(rec.r * box.Fbairitu >= 0.4))
             return;
-        uint8_t t = typ_;
-        if (rec.typ != 0) {
-            g.Pen.Color = PenOf(box, rec.col);
-            t = rec.typ;
-        }
+        const uint8_t t = arcType(rec);
         const double X = rec.ex1, Y = rec.ey1, r = rec.r;
-        if (!WholeCircle(rec.henpei, rec.kaisikaku, rec.syurokaku, t)) {
+        if (!canvas::WholeCircleShortcut(rec.henpei, rec.kaisikaku, rec.syurokaku, t)) {
             box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
             return;
         }
@@ -258,21 +254,7 @@ void ArrayPainter::paintInline(const Rdata& rec)
         g.Ellipse(view_.x(X - r), view_.y(Y - r), view_.x(X + r), view_.y(Y + r));
         return;
     }
-    case DrMozi: {
-        if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
-            return;
-        if (!inView_.contains(rec.mx1, rec.my1) &&
-            !SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
-                            box.Right_x, box.Right_y))
-            return;
-        if (rec.no >= box.FMyMoziRetu.size())
-            return;
-        const double h = box.FMyMoziRetu[rec.no].takasa * 0.1;
-        box.services.text().MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2, h,
-                                         rec.kakudo, rec.y_t);
-        return;
-    }
-    default:
+    default: // text frames and points
         paintRecord(rec);
         return;
     }
@@ -302,17 +284,17 @@ void PaintFigureArrayPerRecord(TcadBox& box, std::span<const Rdata> records, uin
 
 void TcadBox::Rdata_Draw(std::span<const Rdata> records, uint8_t _typ, uint8_t _han)
 {
-    canvas::PaintFigureArray(*this, records, _typ, _han, ArrayVariant::Plain);
+    canvas::PaintFigureArray(*this, records, _typ, _han, canvas::ArrayVariant::Plain);
 }
 
 void TcadBox::Rdata_Draw2(std::span<const Rdata> records, uint8_t _typ, uint8_t _han)
 {
-    canvas::PaintFigureArray(*this, records, _typ, _han, ArrayVariant::Member);
+    canvas::PaintFigureArray(*this, records, _typ, _han, canvas::ArrayVariant::Member);
 }
 
 void TcadBox::Rdata_Draw3(std::span<const Rdata> records, uint8_t _typ)
 {
-    canvas::PaintFigureArray(*this, records, _typ, 0, ArrayVariant::LineSymbol);
+    canvas::PaintFigureArray(*this, records, _typ, 0, canvas::ArrayVariant::LineSymbol);
 }
 
 void TcadBox::Rdata_Draw2D(std::span<const Rdata> records)

@@ -33,10 +33,11 @@ Axis AxisOf(double k)
 bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& x2, double& y2)
 {
     const double bx = x1, by = y1, ex = x2, ey = y2;
-    if (in.rayLength == RectRayLength &&
-        PointWellInsideRect(bx, by, in.wx1, in.wy1, in.wx2, in.wy2) &&
-        PointWellInsideRect(ex, ey, in.wx1, in.wy1, in.wx2, in.wy2))
-        return true;
+    if (in.rayLength == RectRayLength) {
+        const WellInsideRect window(in.wx1, in.wy1, in.wx2, in.wy2);
+        if (window.contains(bx, by) && window.contains(ex, ey))
+            return true;
+    }
     const SideCrossings c =
         CrossSides(MakeRectSides(in.wx1, in.wy1, in.wx2, in.wy2), bx, by, ex, ey,
                    in.strictParallel ? CrossingRule::Strict : CrossingRule::Tol, in.rayLength);
