@@ -108,8 +108,6 @@ bool isFinite(const QRectF& r)
            std::isfinite(r.bottom());
 }
 
-// Containment and overlap by coordinates; QRectF treats a rectangle of zero
-// width or height (a level line's bounds) as null and answers false.
 struct Edges {
     double left, top, right, bottom;
 };
@@ -130,6 +128,8 @@ Edges normalizedEdges(const QRectF& r)
     return {x, y, x + w, y + h};
 }
 
+// Containment and overlap by coordinates; QRectF treats a rectangle of zero
+// width or height (a level line's bounds) as null and answers false.
 bool within(const QRectF& outer, const QRectF& r)
 {
     const Edges a = normalizedEdges(outer), b = normalizedEdges(r);
@@ -647,10 +647,10 @@ struct GdiCanvas::XorStamps {
     std::array<Stamp*, 16> recent{};
     std::size_t nextRecent = 0;
 
-    // A kept set-up of the same generation is the set-up the figure was
-    // made with, unchanged: no need to compare the tools.
     // The last one found of the figure's kind is looked at first: a
-    // preview of equal signs meets the same few figures again and again.
+    // preview of equal signs meets the same few figures again and again. A
+    // kept set-up of the generation the figure was met with is that set-up,
+    // unchanged: its tools need no comparing.
     Stamp* recentHit(const StampShape& rel, int w, int h, const Ctx& ctx,
                      std::uint64_t generation)
     {
@@ -671,7 +671,7 @@ struct GdiCanvas::XorStamps {
             }
         return nullptr;
     }
-    std::array<std::size_t, 4> lastHit{};
+    std::array<std::size_t, 4> lastHit{}; // by the figure's kind
     void remember(Stamp* st)
     {
         for (const Stamp* r : recent)
@@ -1024,6 +1024,7 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
         const std::uint64_t generation = keptGdi_ ? keptGdi_->generationOf(ctx) : 0;
         XorStamps::Stamp* found =
             stamps_->recentHit(rel, area.width(), area.height(), ctx, generation);
+        const bool recent = found != nullptr;
         std::uint64_t key = 0;
         if (!found) {
             key = XorStamps::hash(rel, area.width(), area.height(), ctx);
@@ -1051,7 +1052,8 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
             stamps_->pixels += st.size();
             found = &st;
         }
-        stamps_->remember(found);
+        if (!recent)
+            stamps_->remember(found);
         found->lay(bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4, bytesPerLine_);
         return;
     }

@@ -227,12 +227,12 @@ void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
         // pixels' reach goes straight to the canvas, as the target's line
         // would draw it.
         const ViewPixels view{box.mm * box.Fbairitu, box.left_x, box.left_y, box.Height};
-        const double X1 = view.scale * (shape.x1 - view.leftX);
-        const double Y1 = view.height - view.scale * (shape.y1 - view.leftY);
-        const double X2 = view.scale * (shape.x2 - view.leftX);
-        const double Y2 = view.height - view.scale * (shape.y2 - view.leftY);
-        if (std::fabs(X1) <= kPixelReach && std::fabs(Y1) <= kPixelReach &&
-            std::fabs(X2) <= kPixelReach && std::fabs(Y2) <= kPixelReach) {
+        const double px1 = view.scale * (shape.x1 - view.leftX);
+        const double py1 = view.height - view.scale * (shape.y1 - view.leftY);
+        const double px2 = view.scale * (shape.x2 - view.leftX);
+        const double py2 = view.height - view.scale * (shape.y2 - view.leftY);
+        if (std::fabs(px1) <= kPixelReach && std::fabs(py1) <= kPixelReach &&
+            std::fabs(px2) <= kPixelReach && std::fabs(py2) <= kPixelReach) {
             const bool thick = shape.kind == TextFrameKind::ThickBar;
             canvas.Pen.Width = thick ? 2 : 1;
             canvas.MoveTo(view.x(shape.x1), view.y(shape.y1));
