@@ -5,6 +5,8 @@
 
 #include "kernel/geometry/points.h"
 
+#include <cstdint>
+
 class TcadBox;
 
 namespace canvas {
@@ -53,6 +55,10 @@ struct ArcWindow {
 ArcWindow ArcVisibleWindow(const TcadBox& box, ArcDrawer drawer, double X1, double Y1, double r,
                            double henpei, double s_kaku, double e_kaku, double katamuki,
                            const ArcPlan& plan);
+
+// Whether the arc drawers draw the curve as one ellipse of its box: only
+// line types 1 and 2 of a round, whole circle.
+bool WholeCircleShortcut(double henpei, double s_kaku, double e_kaku, uint8_t typ);
 
 // The cheap test of whether a curve can show in the view at all.
 bool ArcMayShow(const TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,

@@ -18,19 +18,18 @@ bool InSortedBox(double x, double y, double ax, double ay, double bx, double by)
            y <= std::max(ay, by);
 }
 
-// Only line types 1 and 2 of a round, whole circle go to one ellipse.
-bool WholeCircleShortcut(double henpei, double s_kaku, double e_kaku, uint8_t _typ)
+} // namespace
+
+namespace canvas {
+
+bool WholeCircleShortcut(double henpei, double s_kaku, double e_kaku, uint8_t typ)
 {
-    if (_typ != 1 && _typ != 2)
+    if (typ != 1 && typ != 2)
         return false;
     if (henpei != 1)
         return false;
     return std::fabs(s_kaku - e_kaku) < 0.001 || std::fabs(s_kaku - e_kaku - 360) < 0.001;
 }
-
-} // namespace
-
-namespace canvas {
 
 bool IsUndrawnBox(double x1, double y1, double x2, double y2)
 {
@@ -77,7 +76,7 @@ void TcadBox::Ellipsed2d(double X1, double Y1, double X2, double Y2,
 bool TcadBox::Ellipse(double X1, double Y1, double r, double henpei, double s_kaku, double e_kaku,
                       uint8_t _typ, platform::GdiCanvas& _canvas)
 {
-    if (!WholeCircleShortcut(henpei, s_kaku, e_kaku, _typ))
+    if (!canvas::WholeCircleShortcut(henpei, s_kaku, e_kaku, _typ))
         return false;
     _canvas.Brush.Style = platform::bsClear;
     _canvas.Pen.Style = _typ == 1 ? platform::psSolid : platform::psDot;
@@ -89,7 +88,7 @@ bool TcadBox::Ellipse(double X1, double Y1, double r, double henpei, double s_ka
 bool TcadBox::Ellipse2d(double X1, double Y1, double r, double henpei, double s_kaku,
                         double e_kaku, uint8_t _typ, platform::Direct2DCanvas& _canvas)
 {
-    if (!WholeCircleShortcut(henpei, s_kaku, e_kaku, _typ))
+    if (!canvas::WholeCircleShortcut(henpei, s_kaku, e_kaku, _typ))
         return false;
     _canvas.Brush.Style = platform::bsClear;
     _canvas.Pen.Style = _typ == 1 ? platform::psSolid : platform::psDash;

@@ -4,6 +4,7 @@
 
 #include "canvas/slots/picture_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/view_pixels.h"
 #include "kernel/format.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
@@ -19,13 +20,14 @@ Tpointdbl TcadBox::PixelToWorld(int px, int py) const
     return {left_x + px / s, left_y + (Height - py) / s};
 }
 
-int TcadBox::WorldToPixelX(double x) const { return FloorToPixel(mm * Fbairitu * (x - left_x)); }
+int TcadBox::WorldToPixelX(double x) const
+{
+    return canvas::ViewPixels{mm * Fbairitu, left_x, left_y, Height}.x(x);
+}
 
 int TcadBox::WorldToPixelY(double y) const
 {
-    // Saturate the difference too: Height minus a saturated floor must not wrap.
-    const int64_t v = static_cast<int64_t>(Height) - FloorToPixel(mm * Fbairitu * (y - left_y));
-    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    return canvas::ViewPixels{mm * Fbairitu, left_x, left_y, Height}.y(y);
 }
 
 void TcadBox::Hani_Zoom(double x1, double y1, double x2, double y2)

@@ -108,13 +108,39 @@ bool isFinite(const QRectF& r)
            std::isfinite(r.bottom());
 }
 
+struct Edges {
+    double left, top, right, bottom;
+};
+
+// The edges of r.normalized(), by the same arithmetic, without the call:
+// every figure drawn asks for them.
+Edges normalizedEdges(const QRectF& r)
+{
+    double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    return {x, y, x + w, y + h};
+}
+
 // Containment and overlap by coordinates; QRectF treats a rectangle of zero
 // width or height (a level line's bounds) as null and answers false.
 bool within(const QRectF& outer, const QRectF& r)
 {
-    const QRectF a = outer.normalized(), b = r.normalized();
-    return b.left() >= a.left() && b.right() <= a.right() && b.top() >= a.top() &&
-           b.bottom() <= a.bottom();
+    const Edges a = normalizedEdges(outer), b = normalizedEdges(r);
+    return b.left >= a.left && b.right <= a.right && b.top >= a.top && b.bottom <= a.bottom;
+}
+
+// QRectF::contains for a rectangle of some width and height and a finite point.
+bool containsFinite(const QRectF& r, QPointF p)
+{
+    const Edges e = normalizedEdges(r);
+    return p.x() >= e.left && p.x() <= e.right && p.y() >= e.top && p.y() <= e.bottom;
 }
 
 bool meets(const QRectF& r1, const QRectF& r2)
@@ -506,16 +532,33 @@ QPen d2dQPen(const TPen& pen)
 
 // ---------------------------------------------------------------------------
 
+// The set-ups of the last few tools, without and with the brush: a preview
+// takes turns between a few pens (a text's bar drawn at width 2, the sign's
+// lines at 1), and making a set-up again costs more than the drawing.
 struct GdiCanvas::KeptGdiCtx {
+    static constexpr int kSlots = 4;
     struct Slot {
         bool valid = false;
         TPen pen;
         TBrushStyle brushStyle = bsSolid;
         TColor brushColor = 0;
+        std::uint64_t generation = 0; // new whenever the slot is made again
         Ctx ctx;
     };
-    Slot slot[2];   // without and with the brush
-    Ctx gdiPlus;    // a GDI+ brush: made again every time
+    Slot slot[2][kSlots];
+    int next[2]{};
+    std::uint64_t generations = 0;
+    Ctx gdiPlus; // a GDI+ brush: made again every time
+
+    // The generation of a set-up kept here, or 0 for any other.
+    std::uint64_t generationOf(const Ctx& ctx) const
+    {
+        for (const auto& kind : slot)
+            for (const Slot& sl : kind)
+                if (&sl.ctx == &ctx)
+                    return sl.generation;
+        return 0;
+    }
 };
 
 // XOR drawings of small figures met before. A figure of whole device pixels
@@ -533,8 +576,66 @@ struct GdiCanvas::XorStamps {
         StampShape shape; // relative to the area's corner
         int w = 0, h = 0;
         Ctx ctx;
-        std::vector<std::uint32_t> at;     // (y << 16) | x in the area
-        std::vector<std::uint32_t> colour; // what the figure left there
+        // The pixels the figure left, row by row: a run of `count` columns
+        // of row y (in the area) starting at column[first], each with its
+        // colour, or all in `uniform` when every one has the same.
+        struct Row {
+            std::uint32_t y, count, first;
+        };
+        std::vector<Row> rows;
+        std::vector<std::uint16_t> column;
+        std::vector<std::uint32_t> colour; // empty when uniform
+        std::uint32_t uniform = 0;
+        // The kept set-up (KeptGdiCtx) the figure was last met with, or 0.
+        std::uint64_t generation = 0;
+
+        std::size_t size() const { return column.size(); }
+        // Takes the figure's pixels from the scratch image (black: none).
+        void take(const QImage& scratch)
+        {
+            rows.clear();
+            column.clear();
+            colour.clear();
+            bool same = true;
+            for (int y = 0; y < h; ++y) {
+                const auto* line = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
+                const std::size_t first = column.size();
+                for (int x = 0; x < w; ++x)
+                    if (line[x] & 0xFFFFFFu) {
+                        if (column.empty())
+                            uniform = line[x];
+                        same = same && line[x] == uniform;
+                        column.push_back(std::uint16_t(x));
+                        colour.push_back(line[x]);
+                    }
+                if (column.size() > first)
+                    rows.push_back({std::uint32_t(y), std::uint32_t(column.size() - first),
+                                    std::uint32_t(first)});
+            }
+            if (same)
+                colour.clear();
+        }
+        // XORs the kept pixels onto the surface with the area's corner at
+        // `origin`.
+        void lay(uchar* origin, qsizetype bytesPerLine) const
+        {
+            const std::uint16_t* const cols = column.data();
+            if (colour.empty()) {
+                const std::uint32_t c = uniform;
+                for (const Row& r : rows) {
+                    auto* line = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine);
+                    for (std::uint32_t k = r.first, end = r.first + r.count; k < end; ++k)
+                        line[cols[k]] = (line[cols[k]] ^ c) | 0xFF000000u;
+                }
+                return;
+            }
+            const std::uint32_t* const colours = colour.data();
+            for (const Row& r : rows) {
+                auto* line = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine);
+                for (std::uint32_t k = r.first, end = r.first + r.count; k < end; ++k)
+                    line[cols[k]] = (line[cols[k]] ^ colours[k]) | 0xFF000000u;
+            }
+        }
     };
     std::unordered_map<std::uint64_t, Stamp> kept;
     std::size_t pixels = 0;
@@ -543,18 +644,35 @@ struct GdiCanvas::XorStamps {
     // bar, each in the few sizes the rounding to whole pixels gives),
     // and hashing the tools for every one of them costs more than laying it.
     // Elements of the map stay where they are until it is cleared.
-    std::array<const Stamp*, 16> recent{};
+    std::array<Stamp*, 16> recent{};
     std::size_t nextRecent = 0;
 
-    const Stamp* recentHit(const StampShape& rel, int w, int h, const Ctx& ctx) const
+    // The last one found of the figure's kind is looked at first: a
+    // preview of equal signs meets the same few figures again and again. A
+    // kept set-up of the generation the figure was met with is that set-up,
+    // unchanged: its tools need no comparing.
+    Stamp* recentHit(const StampShape& rel, int w, int h, const Ctx& ctx,
+                     std::uint64_t generation)
     {
-        for (const Stamp* st : recent)
-            if (st && st->w == w && st->h == h && sameShape(st->shape, rel) &&
-                st->ctx.sameSetup(ctx))
-                return st;
+        auto fits = [&](Stamp* st) {
+            return st && st->w == w && st->h == h && sameShape(st->shape, rel) &&
+                   ((generation != 0 && st->generation == generation) || st->ctx.sameSetup(ctx));
+        };
+        std::size_t& last = lastHit[rel.kind % lastHit.size()];
+        if (fits(recent[last])) {
+            recent[last]->generation = generation;
+            return recent[last];
+        }
+        for (std::size_t i = 0; i < recent.size(); ++i)
+            if (fits(recent[i])) {
+                recent[i]->generation = generation;
+                last = i;
+                return recent[i];
+            }
         return nullptr;
     }
-    void remember(const Stamp* st)
+    std::array<std::size_t, 4> lastHit{}; // by the figure's kind
+    void remember(Stamp* st)
     {
         for (const Stamp* r : recent)
             if (r == st)
@@ -713,10 +831,15 @@ const GdiCanvas::Ctx& GdiCanvas::gdiCtx(bool withBrush) const
     if (!keptGdi_)
         keptGdi_ = std::make_unique<KeptGdiCtx>();
     const bool gdiPlus = withBrush && IsGdiPlusBrush(Brush);
-    KeptGdiCtx::Slot& slot = keptGdi_->slot[withBrush ? 1 : 0];
-    if (!gdiPlus && slot.valid && slot.pen == Pen && slot.brushStyle == Brush.Style &&
-        slot.brushColor == Brush.Color)
-        return slot.ctx;
+    const int kind = withBrush ? 1 : 0;
+    if (!gdiPlus)
+        for (KeptGdiCtx::Slot& sl : keptGdi_->slot[kind])
+            if (sl.valid && sl.pen == Pen && sl.brushStyle == Brush.Style &&
+                sl.brushColor == Brush.Color)
+                return sl.ctx;
+    KeptGdiCtx::Slot& slot = keptGdi_->slot[kind][keptGdi_->next[kind]];
+    if (!gdiPlus)
+        keptGdi_->next[kind] = (keptGdi_->next[kind] + 1) % KeptGdiCtx::kSlots;
     Ctx& c = gdiPlus ? keptGdi_->gdiPlus : slot.ctx;
     c = Ctx();
     // NOT-XOR is XOR with the inverted colour: ~(s ^ d) == ~s ^ d.
@@ -734,6 +857,7 @@ const GdiCanvas::Ctx& GdiCanvas::gdiCtx(bool withBrush) const
         slot.pen = Pen;
         slot.brushStyle = Brush.Style;
         slot.brushColor = Brush.Color;
+        slot.generation = ++keptGdi_->generations;
     }
     return c;
 }
@@ -870,9 +994,18 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
         shape ? QRect(QPoint(int(std::floor(whole.left())), int(std::floor(whole.top()))),
                       QPoint(int(std::ceil(whole.right())) - 1, int(std::ceil(whole.bottom())) - 1))
               : QRect();
-    QRect area = shape ? wholeAligned & QRect(0, 0, width_, height_)
-                       : (whole & QRectF(0, 0, width_, height_)).toAlignedRect() &
-                             QRect(0, 0, width_, height_);
+    QRect area;
+    if (shape) {
+        // wholeAligned & the surface, in line.
+        const int l = std::max(wholeAligned.left(), 0), t = std::max(wholeAligned.top(), 0);
+        const int r = std::min(wholeAligned.right(), width_ - 1);
+        const int b = std::min(wholeAligned.bottom(), height_ - 1);
+        if (l <= r && t <= b)
+            area = QRect(QPoint(l, t), QPoint(r, b));
+    } else {
+        area = (whole & QRectF(0, 0, width_, height_)).toAlignedRect() &
+               QRect(0, 0, width_, height_);
+    }
     if (clipOn_)
         area &= clip_.boundingRect();
     if (area.isEmpty()) {
@@ -888,15 +1021,20 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
             rel.xy[2 * i] -= area.x();
             rel.xy[2 * i + 1] -= area.y();
         }
-        const XorStamps::Stamp* found = stamps_->recentHit(rel, area.width(), area.height(), ctx);
+        const std::uint64_t generation = keptGdi_ ? keptGdi_->generationOf(ctx) : 0;
+        XorStamps::Stamp* found =
+            stamps_->recentHit(rel, area.width(), area.height(), ctx, generation);
+        const bool recent = found != nullptr;
         std::uint64_t key = 0;
         if (!found) {
             key = XorStamps::hash(rel, area.width(), area.height(), ctx);
             auto it = stamps_->kept.find(key);
             if (it != stamps_->kept.end() && it->second.w == area.width() &&
                 it->second.h == area.height() && XorStamps::sameShape(it->second.shape, rel) &&
-                it->second.ctx.sameSetup(ctx))
+                it->second.ctx.sameSetup(ctx)) {
                 found = &it->second;
+                found->generation = generation;
+            }
         }
         if (!found) {
             paintScratch(ctx, area, draw);
@@ -904,32 +1042,19 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
                 stamps_->kept.size() >= XorStamps::kMaxFigures)
                 stamps_->clear();
             XorStamps::Stamp& st = stamps_->kept[key];
-            stamps_->pixels -= st.at.size();
+            stamps_->pixels -= st.size();
             st.shape = rel;
             st.w = area.width();
             st.h = area.height();
             st.ctx = ctx;
-            st.at.clear();
-            st.colour.clear();
-            for (int y = 0; y < area.height(); ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(scratch_.constScanLine(y));
-                for (int x = 0; x < area.width(); ++x)
-                    if (row[x] & 0xFFFFFFu) {
-                        st.at.push_back(std::uint32_t(y) << 16 | std::uint32_t(x));
-                        st.colour.push_back(row[x]);
-                    }
-            }
-            stamps_->pixels += st.at.size();
+            st.take(scratch_);
+            st.generation = generation;
+            stamps_->pixels += st.size();
             found = &st;
         }
-        stamps_->remember(found);
-        const XorStamps::Stamp& st = *found;
-        uchar* const origin = bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4;
-        for (std::size_t i = 0; i < st.at.size(); ++i) {
-            auto* px = reinterpret_cast<std::uint32_t*>(origin + (st.at[i] >> 16) * bytesPerLine_) +
-                       (st.at[i] & 0xFFFFu);
-            *px = (*px ^ st.colour[i]) | 0xFF000000u;
-        }
+        if (!recent)
+            stamps_->remember(found);
+        found->lay(bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4, bytesPerLine_);
         return;
     }
     applied_.reset();
@@ -1109,11 +1234,6 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
 
 // ---------------------------------------------------------------------------
 
-void GdiCanvas::MoveTo(int x, int y)
-{
-    penPos_ = QPoint(x, y);
-}
-
 void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
 {
     const bool identity = ctx.xf.isIdentity();
@@ -1121,7 +1241,7 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
     if (!isFinite(da) || !isFinite(db))
         return;
     const QRectF safe = safeRect(ctx.penWidth);
-    if (safe.contains(da) && safe.contains(db)) {
+    if (containsFinite(safe, da) && containsFinite(safe, db)) {
         const bool whole = identity && a.x() == std::floor(a.x()) && a.y() == std::floor(a.y()) &&
                            b.x() == std::floor(b.x()) && b.y() == std::floor(b.y());
         const auto draw = [&](QPainter& p) { p.drawLine(QLineF(a, b)); };

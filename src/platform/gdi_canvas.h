@@ -187,7 +187,7 @@ public:
     const QRegion& ClipRegion() const { return clip_; }
 
     QPoint PenPos() const { return penPos_; }
-    void MoveTo(int x, int y);
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     // Draws from the current position to (x, y) without the pixel at (x, y),
     // and makes (x, y) the current position. A pen wider than one pixel
     // leaves a round dot of its width where the stroke has no length.

@@ -7,9 +7,13 @@
 // while the pen is in XOR mode: the erasing call would stop at another
 // record than the drawing call did and leave part of the preview behind.
 
+#include "canvas/redraw/figure_arrays.h"
+
+#include "canvas/shapes.h"
 #include "canvas/slots/member_slots.h"
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/view_pixels.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
@@ -20,12 +24,16 @@
 
 namespace {
 
-enum class Variant { Plain, Member, LineSymbol };
+using canvas::ArrayVariant;
 
 constexpr int kPreviewPollEvery = 20;
 
 // Line type code of a preview line: the preview form of type t.
 uint8_t PreviewType(uint8_t t) { return t <= 155 ? static_cast<uint8_t>(t + 100) : t; }
+
+// Whether the line drawing draws preview type t with the solid pen: the
+// dotted forms (102, 103) and the dash forms (2-9, 104-109) walk a pattern.
+bool SolidPreviewType(uint8_t t) { return !(t >= 2 && t <= 9) && !(t >= 102 && t <= 109); }
 
 void PreviewLine(TcadBox& box, double x1, double y1, double x2, double y2, uint8_t t)
 {
@@ -52,111 +60,241 @@ TColor PenOf(const TcadBox& box, uint8_t col)
     return box.XorPenColor(box.Pen_color[col != 0 ? col : box.FPencol]);
 }
 
-void PaintArray(TcadBox& box, std::span<const Rdata> records, uint8_t _typ, uint8_t _han,
-                Variant v)
-{
-    if (records.empty())
-        return;
-    platform::GdiCanvas& g = box.FCanvas;
-    platform::InputProbe* probe = box.host ? box.host->inputProbe() : nullptr;
-    const bool polls = v != Variant::LineSymbol && g.Pen.Mode != platform::pmXor;
-    const Rdata* picked = v == Variant::LineSymbol ? box.services.member().SenkiData1(box) : nullptr;
-    int counter = 0;
-    int joined = 0;
-    for (const Rdata& rec : records) {
-        if (polls) {
-            if (counter == kPreviewPollEvery) {
-                const bool right = probe && probe->GetAsyncKeyState(platform::VK_RBUTTON) < 0;
-                const bool left = probe && probe->GetAsyncKeyState(platform::VK_LBUTTON) < 0;
-                counter = 0;
-                if (right && left)
-                    return;
+// Paints the records of one array in order. paintRecord is the drawing of
+// one record through the canvas's routines; paintInline gives the same
+// pixels for the lines and circles a preview is mostly made of, with the
+// view's conversion and clip worked out once for the array, and hands every
+// other record to paintRecord.
+class ArrayPainter {
+public:
+    ArrayPainter(TcadBox& box, uint8_t typ, uint8_t han, ArrayVariant v)
+        : box_(box), g_(box.FCanvas), typ_(typ), han_(han), v_(v),
+          picked_(v == ArrayVariant::LineSymbol ? box.services.member().SenkiData1(box) : nullptr),
+          view_{box.mm * box.Fbairitu, box.left_x, box.left_y, box.Height},
+          inView_(box.left_x, box.left_y, box.Right_x, box.Right_y)
+    {
+    }
+
+    template <bool Inline>
+    void paintAll(std::span<const Rdata> records)
+    {
+        platform::InputProbe* probe = box_.host ? box_.host->inputProbe() : nullptr;
+        const bool polls = v_ != ArrayVariant::LineSymbol && g_.Pen.Mode != platform::pmXor;
+        int counter = 0;
+        for (const Rdata& rec : records) {
+            if (polls) {
+                if (counter == kPreviewPollEvery) {
+                    const bool right = probe && probe->GetAsyncKeyState(platform::VK_RBUTTON) < 0;
+                    const bool left = probe && probe->GetAsyncKeyState(platform::VK_LBUTTON) < 0;
+                    counter = 0;
+                    if (right && left)
+                        return;
+                }
+                ++counter;
             }
-            ++counter;
-        }
-        switch (rec.ztyp) {
-        case DrSen: {
-            if (TooShort(box, rec.x1, rec.y1, rec.x2, rec.y2))
-                break;
-            if (v == Variant::Plain) {
-                PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, _typ);
-                break;
-            }
-            if (v == Variant::Member)
-                g.Pen.Color = PenOf(box, rec.col);
-            const uint8_t t = rec.typ != 0 ? rec.typ : _typ;
-            if (v == Variant::LineSymbol && rec.typ == 0 && rec.col == 11 && picked) {
-                const double sx = joined == 0 ? picked->x1 : picked->x2;
-                const double sy = joined == 0 ? picked->y1 : picked->y2;
-                PreviewLine(box, sx, sy, rec.x2, rec.y2, t);
-                ++joined;
-                break;
-            }
-            PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
-            break;
-        }
-        case Dren: {
-            if (!(rec.r * box.Fbairitu >= 0.4))
-                break;
-            uint8_t t = _typ;
-            if (rec.typ != 0) {
-                if (v != Variant::LineSymbol)
-                    g.Pen.Color = PenOf(box, rec.col);
-                t = rec.typ;
-            }
-            box.Arcd2(rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku, rec.syurokaku,
-                      rec.katamuki, t, g);
-            break;
-        }
-        case DrMozi: {
-            if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
-                break;
-            if (!SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
-                                box.Right_x, box.Right_y))
-                break;
-            if (rec.no >= box.FMyMoziRetu.size())
-                break;
-            const double h = box.FMyMoziRetu[rec.no].takasa * 0.1;
-            box.services.text().MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2, h, rec.kakudo,
-                                      rec.y_t);
-            break;
-        }
-        case DrTen: {
-            if (!(box.Fbairitu >= 0.2))
-                break;
-            int code;
-            if (v == Variant::LineSymbol)
-                code = rec.col;
-            else if (_han == 1)
-                code = 200;
+            if constexpr (Inline)
+                paintInline(rec);
             else
-                code = rec.col != 0 ? 220 : box.FPencol;
-            box.Tend(rec.tx1, rec.ty1, static_cast<uint8_t>(code), g);
-            if (v != Variant::LineSymbol)
-                g.Pen.Color = box.XorPenColor(box.FSentakucol2);
+                paintRecord(rec);
+        }
+    }
+
+private:
+    void paintRecord(const Rdata& rec);
+    void paintInline(const Rdata& rec);
+
+    // The line type of a line; in a member's preview its own pen as well.
+    uint8_t lineType(const Rdata& rec)
+    {
+        if (v_ == ArrayVariant::Plain)
+            return typ_;
+        if (v_ == ArrayVariant::Member)
+            g_.Pen.Color = PenOf(box_, rec.col);
+        return rec.typ != 0 ? rec.typ : typ_;
+    }
+    // The line type of a circle or arc: one of its own brings its pen,
+    // but not in a line symbol.
+    uint8_t arcType(const Rdata& rec)
+    {
+        if (rec.typ == 0)
+            return typ_;
+        if (v_ != ArrayVariant::LineSymbol)
+            g_.Pen.Color = PenOf(box_, rec.col);
+        return rec.typ;
+    }
+
+    TcadBox& box_;
+    platform::GdiCanvas& g_;
+    const uint8_t typ_, han_;
+    const ArrayVariant v_;
+    const Rdata* const picked_;
+    int joined_ = 0;
+    const canvas::ViewPixels view_;
+    const WellInsideRect inView_;
+};
+
+void ArrayPainter::paintRecord(const Rdata& rec)
+{
+    TcadBox& box = box_;
+    platform::GdiCanvas& g = g_;
+    const ArrayVariant v = v_;
+    switch (rec.ztyp) {
+    case DrSen: {
+        if (TooShort(box, rec.x1, rec.y1, rec.x2, rec.y2))
+            break;
+        const uint8_t t = lineType(rec);
+        if (v == ArrayVariant::LineSymbol && rec.typ == 0 && rec.col == 11 && picked_) {
+            const double sx = joined_ == 0 ? picked_->x1 : picked_->x2;
+            const double sy = joined_ == 0 ? picked_->y1 : picked_->y2;
+            PreviewLine(box, sx, sy, rec.x2, rec.y2, t);
+            ++joined_;
             break;
         }
-        default:
+        PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
+        break;
+    }
+    case Dren: {
+        if (!(rec.r * box.Fbairitu >= 0.4))
             break;
+        const uint8_t t = arcType(rec);
+        box.Arcd2(rec.ex1, rec.ey1, rec.r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki,
+                  t, g);
+        break;
+    }
+    case DrMozi: {
+        if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
+            break;
+        if (!SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
+                            box.Right_x, box.Right_y))
+            break;
+        if (rec.no >= box.FMyMoziRetu.size())
+            break;
+        const double h = box.FMyMoziRetu[rec.no].takasa * 0.1;
+        box.services.text().MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2, h,
+                                         rec.kakudo, rec.y_t);
+        break;
+    }
+    case DrTen: {
+        if (!(box.Fbairitu >= 0.2))
+            break;
+        int code;
+        if (v == ArrayVariant::LineSymbol)
+            code = rec.col;
+        else if (han_ == 1)
+            code = 200;
+        else
+            code = rec.col != 0 ? 220 : box.FPencol;
+        box.Tend(rec.tx1, rec.ty1, static_cast<uint8_t>(code), g);
+        if (v != ArrayVariant::LineSymbol)
+            g.Pen.Color = box.XorPenColor(box.FSentakucol2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ArrayPainter::paintInline(const Rdata& rec)
+{
+    if (v_ == ArrayVariant::LineSymbol) {
+        paintRecord(rec);
+        return;
+    }
+    TcadBox& box = box_;
+    platform::GdiCanvas& g = g_;
+    switch (rec.ztyp) {
+    case DrSen: {
+        // PreviewLine with the solid pen of SenTypeDraw, the clip's first
+        // test (both ends well inside) and the conversion inline.
+        if (TooShort(box, rec.x1, rec.y1, rec.x2, rec.y2))
+            return;
+        const uint8_t t = lineType(rec);
+        const uint8_t pt = PreviewType(t);
+        if (!SolidPreviewType(pt)) {
+            PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
+            return;
         }
+        double ox1 = rec.x1, oy1 = rec.y1, ox2 = rec.x2, oy2 = rec.y2;
+        if (!(inView_.contains(ox1, oy1) && inView_.contains(ox2, oy2)) &&
+            !SegClipRect(rec.x1, rec.y1, rec.x2, rec.y2, box.left_x, box.left_y, box.Right_x,
+                         box.Right_y, ox1, oy1, ox2, oy2))
+            return;
+        g.Pen.Style = platform::psSolid;
+        g.MoveTo(view_.x(ox1), view_.y(oy1));
+        g.LineTo(view_.x(ox2), view_.y(oy2));
+        return;
+    }
+    case Dren: {
+        // Arcd2 up to the whole circle that goes to one ellipse; anything
+        // else is left to it.
+        if (!(rec.r * box.Fbairitu >= 0.4))
+            return;
+        const uint8_t t = arcType(rec);
+        const double X = rec.ex1, Y = rec.ey1, r = rec.r;
+        if (!canvas::WholeCircleShortcut(rec.henpei, rec.kaisikaku, rec.syurokaku, t)) {
+            box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
+            return;
+        }
+        if (!AllFinite({X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki}) ||
+            canvas::IsUndrawnMark(X, Y))
+            return;
+        if (!canvas::ArcMayShow(box, X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku,
+                                rec.katamuki))
+            return;
+        const canvas::ArcPlan plan =
+            canvas::PlanArc(box, canvas::ArcDrawer::Gdi, X, r, rec.kaisikaku, rec.syurokaku);
+        if (!plan.draw)
+            return;
+        if (!plan.tryEllipse) {
+            box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
+            return;
+        }
+        g.Brush.Style = platform::bsClear;
+        g.Pen.Style = t == 1 ? platform::psSolid : platform::psDot;
+        g.Ellipse(view_.x(X - r), view_.y(Y - r), view_.x(X + r), view_.y(Y + r));
+        return;
+    }
+    default: // text frames and points
+        paintRecord(rec);
+        return;
     }
 }
 
 } // namespace
 
+namespace canvas {
+
+void PaintFigureArray(TcadBox& box, std::span<const Rdata> records, uint8_t typ, uint8_t han,
+                      ArrayVariant v)
+{
+    if (records.empty())
+        return;
+    ArrayPainter(box, typ, han, v).paintAll<true>(records);
+}
+
+void PaintFigureArrayPerRecord(TcadBox& box, std::span<const Rdata> records, uint8_t typ,
+                               uint8_t han, ArrayVariant v)
+{
+    if (records.empty())
+        return;
+    ArrayPainter(box, typ, han, v).paintAll<false>(records);
+}
+
+} // namespace canvas
+
 void TcadBox::Rdata_Draw(std::span<const Rdata> records, uint8_t _typ, uint8_t _han)
 {
-    PaintArray(*this, records, _typ, _han, Variant::Plain);
+    canvas::PaintFigureArray(*this, records, _typ, _han, canvas::ArrayVariant::Plain);
 }
 
 void TcadBox::Rdata_Draw2(std::span<const Rdata> records, uint8_t _typ, uint8_t _han)
 {
-    PaintArray(*this, records, _typ, _han, Variant::Member);
+    canvas::PaintFigureArray(*this, records, _typ, _han, canvas::ArrayVariant::Member);
 }
 
 void TcadBox::Rdata_Draw3(std::span<const Rdata> records, uint8_t _typ)
 {
-    PaintArray(*this, records, _typ, 0, Variant::LineSymbol);
+    canvas::PaintFigureArray(*this, records, _typ, 0, canvas::ArrayVariant::LineSymbol);
 }
 
 void TcadBox::Rdata_Draw2D(std::span<const Rdata> records)

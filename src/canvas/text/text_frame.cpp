@@ -1,7 +1,9 @@
 #include "canvas/text/text_frame.h"
 
+#include "canvas/segments_draw.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_target.h"
+#include "canvas/view_pixels.h"
 #include "kernel/geometry/segments.h"
 
 #include <algorithm>
@@ -31,10 +33,11 @@ Axis AxisOf(double k)
 bool ClipTextBaseLine(const TextFrameInput& in, double& x1, double& y1, double& x2, double& y2)
 {
     const double bx = x1, by = y1, ex = x2, ey = y2;
-    if (in.rayLength == RectRayLength &&
-        PointWellInsideRect(bx, by, in.wx1, in.wy1, in.wx2, in.wy2) &&
-        PointWellInsideRect(ex, ey, in.wx1, in.wy1, in.wx2, in.wy2))
-        return true;
+    if (in.rayLength == RectRayLength) {
+        const WellInsideRect window(in.wx1, in.wy1, in.wx2, in.wy2);
+        if (window.contains(bx, by) && window.contains(ex, ey))
+            return true;
+    }
     const SideCrossings c =
         CrossSides(MakeRectSides(in.wx1, in.wy1, in.wx2, in.wy2), bx, by, ex, ey,
                    in.strictParallel ? CrossingRule::Strict : CrossingRule::Tol, in.rayLength);
@@ -218,7 +221,28 @@ void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
     in.wy1 = box.left_y - m;
     in.wx2 = box.Right_x + m;
     in.wy2 = box.Right_y + m;
-    DrawTextFrame(box, ComputeTextFrame(in), target);
+    const TextFrameShape shape = ComputeTextFrame(in);
+    if (shape.kind == TextFrameKind::ThinBar || shape.kind == TextFrameKind::ThickBar) {
+        // A preview is tens of thousands of these: the bar within the
+        // pixels' reach goes straight to the canvas, as the target's line
+        // would draw it.
+        const ViewPixels view{box.mm * box.Fbairitu, box.left_x, box.left_y, box.Height};
+        const double px1 = view.scale * (shape.x1 - view.leftX);
+        const double py1 = view.height - view.scale * (shape.y1 - view.leftY);
+        const double px2 = view.scale * (shape.x2 - view.leftX);
+        const double py2 = view.height - view.scale * (shape.y2 - view.leftY);
+        if (std::fabs(px1) <= kPixelReach && std::fabs(py1) <= kPixelReach &&
+            std::fabs(px2) <= kPixelReach && std::fabs(py2) <= kPixelReach) {
+            const bool thick = shape.kind == TextFrameKind::ThickBar;
+            canvas.Pen.Width = thick ? 2 : 1;
+            canvas.MoveTo(view.x(shape.x1), view.y(shape.y1));
+            canvas.LineTo(view.x(shape.x2), view.y(shape.y2));
+            if (thick)
+                canvas.Pen.Width = 1;
+            return;
+        }
+    }
+    DrawTextFrame(box, shape, target);
 }
 
 } // namespace canvas

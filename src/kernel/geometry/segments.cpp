@@ -143,12 +143,7 @@ bool InsideOrMeets(const SideCrossings& c) {
 }  // namespace
 
 bool PointWellInsideRect(double x, double y, double rx1, double ry1, double rx2, double ry2) {
-    const double minX = std::min(rx1, rx2), maxX = std::max(rx1, rx2);
-    const double minY = std::min(ry1, ry2), maxY = std::max(ry1, ry2);
-    const double margin =
-        1e-9 * (RectRayLength + std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) + std::fabs(maxY));
-    return x - minX > margin && maxX - x > margin && y - minY > margin && maxY - y > margin &&
-           maxX - x < RectRayLength / 2;
+    return WellInsideRect(rx1, ry1, rx2, ry2).contains(x, y);
 }
 
 bool SegCrossesRect(double x1, double y1, double x2, double y2, double rx1, double ry1,

@@ -16,6 +16,8 @@
 // E3 (rx1,ry2)-(rx1,ry1). A point is inside when the ray from it to
 // (px + 500000, py) meets an odd number of edges.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "kernel/geometry/points.h"
@@ -122,6 +124,24 @@ inline constexpr double RectRayLength = 500000.0;
 // the culling and clipping passes test are such points, and they need
 // neither the rays nor the sides.
 bool PointWellInsideRect(double x, double y, double rx1, double ry1, double rx2, double ry2);
+
+// The same test with the rectangle's bounds and margin worked out once, for
+// a pass that asks it of thousands of points against one rectangle.
+struct WellInsideRect {
+    double minX, maxX, minY, maxY, margin;
+    WellInsideRect(double rx1, double ry1, double rx2, double ry2)
+        : minX(std::min(rx1, rx2)), maxX(std::max(rx1, rx2)), minY(std::min(ry1, ry2)),
+          maxY(std::max(ry1, ry2)),
+          margin(1e-9 * (RectRayLength + std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) +
+                         std::fabs(maxY)))
+    {
+    }
+    bool contains(double x, double y) const
+    {
+        return x - minX > margin && maxX - x > margin && y - minY > margin &&
+               maxY - y > margin && maxX - x < RectRayLength / 2;
+    }
+};
 
 // How many sides the ray from (px, py) to (px + rayLength, py) meets.
 int RayCrossingCount(const RectSides& sides, double px, double py, CrossingRule rule,
