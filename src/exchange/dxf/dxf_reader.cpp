@@ -92,7 +92,7 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // ten it is divided by are both exact doubles, so their quotient is the
 // correctly rounded number the general routine gives. False for any other
 // form.
-bool PlainDecimal(const char* b, const char* e, double& out)
+[[gnu::always_inline]] inline bool PlainDecimal(const char* b, const char* e, double& out)
 {
     const char* p = b;
     const bool negative = p < e && *p == '-';
@@ -151,6 +151,9 @@ Numeric ReadNumber(QByteArrayView v, double& out)
 double NumberOr(QByteArrayView v, double fallback)
 {
     double d = 0;
+    // Most numbers are plain: read where they are met, without a call.
+    if (PlainDecimal(v.data(), v.data() + v.size(), d))
+        return d;
     return ReadNumber(v, d) == Numeric::None ? fallback : d;
 }
 
