@@ -1128,8 +1128,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
             KindAttributes& a = attrs[SlotOf(kind)];
-            const bool isText = kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
-                                kind == Kind::Attdef;
+            const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
             switch (code) {
             case 8: {
