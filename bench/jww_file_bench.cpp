@@ -3,12 +3,16 @@
 // whole, converted into a staged drawing and taken), and the same drawing as
 // a JWC file (written; read, and its records added to an empty store).
 // Baselines: writing and reading the same bytes with no conversion or
-// parsing at all.
+// parsing at all; and the floors of any writer and reader of such a
+// drawing, reading every figure once and making room for the figures and
+// writing each once.
 #include "fitted_view.h"
 #include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
+#include "model/tdrawinp.h"
+#include "platform/piece_io.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +136,44 @@ static void BM_Baseline_WriteSameBytesJwc(benchmark::State& state)
     MeasureWriteSameBytes(state, f.jwc, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytesJwc)->Unit(benchmark::kMillisecond);
+
+// The part of a save that no writer can leave out: reading what a line
+// record needs of every figure (its kind, type, pen, layer, ends and flag
+// word) once, in order.
+static void BM_Baseline_ReadFiguresOnce(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        double ends = 0;
+        for (const Rdata& d : f.drawing->store->Fdata) {
+            sum += d.ztyp + d.typ + d.col + d.glp + d.lay + d.sflg2;
+            ends += d.x1 + d.y1 + d.x2 + d.y2;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ends);
+    }
+}
+BENCHMARK(BM_Baseline_ReadFiguresOnce)->Unit(benchmark::kMillisecond);
+
+// The part of an open that no reader can leave out: room for the file's
+// figures made at once in a fresh list, each record written once (the
+// system clears every page as it is first written), and the list taken by
+// an empty store.
+static void BM_Baseline_MakeFiguresOnce(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Tdrawinp store;
+        FileFigures figures;
+        figures.list.reserve(kLines);
+        platform::PreferLargePages(figures.list.data(), figures.list.capacity() * sizeof(Rdata));
+        for (int i = 0; i < kLines; ++i)
+            figures.list.push_back(FileFigures::Blank);
+        store.Filedata_take(std::move(figures));
+        benchmark::DoNotOptimize(store.Fdata.size());
+    }
+}
+BENCHMARK(BM_Baseline_MakeFiguresOnce)->Unit(benchmark::kMillisecond);
 
 static void BM_JwcFile_Open_1e6Lines(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // Saving and opening a native drawing of 10^6 figures. Baselines: writing
-// and reading the same bytes with no building or parsing at all. The peak
+// and reading the same bytes with no building or parsing at all, and for
+// the save, reading every record of the drawing once. The peak
 // memory of an open is measured against the memory of the drawing it opens;
 // run it in a process of its own (see bench/README.md).
 #include "open_peak_memory.h"
@@ -137,6 +138,21 @@ static void BM_Baseline_WriteSameBytes(benchmark::State& state)
     MeasureWriteSameBytes(state, f.file, f.raw);
 }
 BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+
+// What no save of the drawing can do without: reading each of its records
+// once (every cache line of a record holds a field the file keeps). The
+// save's time above the same-bytes write is this and the packing.
+static void BM_Baseline_ReadEveryRecord(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const Rdata& d : f.drawing->store.Fdata)
+            sum += d.x1 + static_cast<int>(d.ztyp) + d.sflg2;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Baseline_ReadEveryRecord)->Unit(benchmark::kMillisecond);
 
 static void BM_NativeFile_Read_1e6(benchmark::State& state)
 {

@@ -2,7 +2,9 @@
 // applied to a scratch canvas as the main window applies them (records,
 // settings into the canvas and a layer bar, names into scratch records),
 // then written again, and the file list's comment taken from the same file.
-// Every figure of the applied drawing must be finite.
+// Every figure of the applied drawing must be finite, and the lines made
+// figures as the file is read must give the drawing that the line records
+// made figures afterwards give.
 // Picture texts may name any path; only regular files are ever opened, so
 // the target never blocks.
 #include "canvas/command_registry.h"
@@ -23,6 +25,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -56,15 +60,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cad.DataAllclear();
     LayerBarState bar;
     model::ProgramRecords records;
-    TjwData jw;
-    if (!jw.jwcopen(file))
+    TjwData jw, plain;
+    const bool opened = jw.jwcopen(file);
+    if (plain.jwcopen(file, TjwData::ReadLines::AsRecords) != opened)
+        std::abort();
+    if (!opened)
         return 0;
+    Tdrawinp plainStore;
     if (size & 1) {
         jw.Sen_SenAdd(*cad.MyDraw1, false);
+        plain.Sen_SenAdd(plainStore, false);
     } else {
         cad.MyDraw1->FRead_Check[0][1] = LayerHidden;
         jw.Sen_SenAddview(cad, *cad.MyDraw1, false);
+        plain.Sen_SenAddview(cad, plainStore, false);
     }
+    const Tdrawinp& store = *cad.MyDraw1;
+    if (store.Fdata.size() != plainStore.Fdata.size() || store.FStrList != plainStore.FStrList ||
+        store.Kazu_Data != plainStore.Kazu_Data)
+        std::abort();
+    for (size_t i = 0; i < store.Fdata.size(); ++i)
+        if (std::memcmp(&store.Fdata[i], &plainStore.Fdata[i], sizeof(Rdata)) != 0)
+            std::abort();
     jw.Str_setei(cad, bar, records);
     jw.Clear();
     fuzz::RequireFiniteDrawing(*cad.MyDraw1);

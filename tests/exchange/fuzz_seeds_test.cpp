@@ -108,7 +108,7 @@ TEST(FuzzSeeds, JwcOneFilePerRecordKind)
         TjwData jw;
         ASSERT_TRUE(jw.jwcopen(path));
         const QString& name = s.name;
-        EXPECT_EQ(jw.Lsen.size(), name.startsWith(u"line") ? 1u : 0u);
+        EXPECT_EQ(jw.LsenFigures.list.size(), name.startsWith(u"line") ? 1u : 0u);
         EXPECT_EQ(jw.Lenko.size(), name.startsWith(u"arc") ? 1u : 0u);
         EXPECT_EQ(jw.Lmoziretu.size(), name.contains(u"text") ? 1u : 0u);
         EXPECT_EQ(jw.Lten.size(), name.startsWith(u"point") ? 1u : 0u);

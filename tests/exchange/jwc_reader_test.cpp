@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 
 namespace jwc_reader_test {
 
@@ -344,6 +345,13 @@ TEST_F(JwcRead, DamagedFilesAreRefusedWhole)
         {"more lines than bytes",
          [](JwcBuilder& b) { b.header2 = b.defaultHeader2().replace(0, 1, QStringLiteral("9999")); },
          &kDamaged},
+        {"records that fit one by one but not together",
+         [](JwcBuilder& b) {
+             // 2 lines and the names leave 2348 bytes: 73 arcs alone fit.
+             b.lines.resize(2);
+             b.header2 = b.defaultHeader2().replace(0, 3, QStringLiteral("2,73"));
+         },
+         &kDamaged},
         {"a negative count",
          [](JwcBuilder& b) { b.header2 = b.defaultHeader2().replace(0, 1, QStringLiteral("-1")); },
          &kDamaged},
@@ -395,6 +403,7 @@ TEST_F(JwcRead, DamagedFilesAreRefusedWhole)
         EXPECT_EQ(jw.paper_size, 2);
         EXPECT_EQ(jw.Openfilename, at("good.jwc"));
         EXPECT_TRUE(jw.Lsen.empty());
+        EXPECT_TRUE(jw.LsenFigures.list.empty());
     }
     // A missing file says nothing.
     boxes.clear();
@@ -562,6 +571,142 @@ TEST_F(JwcRead, PreviewAddsWhatThePreviewShows)
     EXPECT_EQ(t.f_no, 0);
     EXPECT_EQ(store().Fdata[3].ztyp, DrTen);
     EXPECT_EQ(store().Fdata[3].lay, 0);
+}
+
+namespace {
+
+// Random JWC files: every record kind, every byte of a line's type, pen,
+// layer and flags, coordinates far off, tiny, no number at all, texts long
+// and short, papers with and without a size, odd file-unit widths, and now
+// and then a file cut short.
+struct RandomJwc {
+    std::mt19937 rng;
+
+    explicit RandomJwc(unsigned seed) : rng(seed) {}
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
+    uint8_t byte() { return uint8_t(pick(0, 255)); }
+    float coordinate()
+    {
+        static constexpr float edges[] = {
+            0.0f, -0.0f, 1e30f, -1e30f, std::numeric_limits<float>::max(),
+            -std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+            std::numeric_limits<float>::denorm_min(), 3.0e7f, -123456.789f,
+            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+        if (chance(0.08))
+            return edges[pick(0, int(std::size(edges)) - 1)];
+        return std::uniform_real_distribution<float>(-3000, 3000)(rng);
+    }
+    QString string()
+    {
+        QString s;
+        const int n = chance(0.1) ? pick(200, 600) : pick(0, 12);
+        for (int i = 0; i < n; ++i)
+            s += chance(0.5) ? QChar(u'a' + pick(0, 25)) : QChar(u'壁' + pick(0, 40));
+        return s;
+    }
+
+    JwcBuilder file(int lines)
+    {
+        JwcBuilder b;
+        static constexpr int papers[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 14, 20};
+        b.paper = papers[pick(0, int(std::size(papers)) - 1)];
+        static const char* const habas[] = {"518", "518", "0", "678", "1", "65535", "abc"};
+        b.windowHaba = QString::fromLatin1(habas[pick(0, int(std::size(habas)) - 1)]);
+        b.singles = chance(0.8);
+        for (int i = 0; i < lines; ++i)
+            b.lines.push_back({coordinate(), coordinate(), coordinate(), coordinate(),
+                               chance(0.7) ? uint8_t(pick(1, 9)) : byte(),
+                               chance(0.8) ? uint8_t(pick(1, 10)) : byte(), byte(),
+                               byte(), uint16_t(pick(0, 65535))});
+        for (int i = pick(0, 40); i > 0; --i)
+            b.arcs.push_back({coordinate(), coordinate(), coordinate(),
+                              uint16_t(chance(0.8) ? 10000 : pick(0, 65535)),
+                              pick(-1 << 26, 1 << 26), pick(-1 << 26, 1 << 26),
+                              pick(-1 << 26, 1 << 26),
+                              uint8_t(pick(0, 12)), uint8_t(pick(0, 11)), byte(), byte(), byte(),
+                              byte()});
+        for (int i = pick(0, 30); i > 0; --i) {
+            b.texts.push_back({coordinate(), coordinate(), coordinate(), coordinate(), 0,
+                               uint8_t(pick(0, 12)), byte(), uint8_t(pick(0, 1)), byte()});
+            b.strings << (chance(0.1) ? QStringLiteral("^@BMnone.bmp,10,5") : string());
+        }
+        for (int i = pick(0, 30); i > 0; --i)
+            b.points.push_back({coordinate(), coordinate(), byte(), uint8_t(pick(0, 11)), byte(),
+                                byte()});
+        if (chance(0.1))
+            b.cutAt = pick(0, int(b.bytes().size()));
+        return b;
+    }
+};
+
+// What one way of reading made of a file.
+struct Reading {
+    bool ok = false;
+    QStringList messages;
+    Tdrawinp store;
+    uint8_t paper = 0;
+    uint16_t unitWidth = 0;
+};
+
+void ExpectSameReading(const Reading& a, const Reading& b)
+{
+    ASSERT_EQ(a.ok, b.ok);
+    EXPECT_EQ(a.messages, b.messages);
+    EXPECT_EQ(a.paper, b.paper);
+    EXPECT_EQ(a.unitWidth, b.unitWidth);
+    ASSERT_EQ(a.store.Fdata.size(), b.store.Fdata.size());
+    for (size_t i = 0; i < a.store.Fdata.size(); ++i)
+        ASSERT_EQ(std::memcmp(&a.store.Fdata[i], &b.store.Fdata[i], sizeof(Rdata)), 0)
+            << "figure " << i << " of kind " << int(a.store.Fdata[i].ztyp);
+    EXPECT_EQ(a.store.FStrList, b.store.FStrList);
+    EXPECT_EQ(a.store.Kazu_Data, b.store.Kazu_Data);
+}
+
+} // namespace
+
+// Lines made figures as the file is read give the drawing that the records
+// made figures afterwards give, on random files, for an open and for a
+// preview with hidden layers; a file cut short is refused alike.
+TEST_F(JwcRead, LinesReadAsFiguresMakeTheDrawingOfTheRecords)
+{
+    RandomJwc make(82);
+    int opened = 0, withLines = 0;
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        // One file of several pieces, so runs of records end inside one.
+        const JwcBuilder b = make.file(round == 0 ? 60000 : make.pick(0, 300));
+        const bool preview = make.chance(0.3);
+        RRead_Check shown{};
+        for (auto& group : shown)
+            for (uint8_t& layer : group)
+                layer = make.chance(0.2) ? LayerHidden : LayerEditable;
+        store().FRead_Check = shown;
+        WriteFile(at("random.jwc"), b.bytes());
+        const auto read = [&](TjwData::ReadLines how, Reading& out) {
+            boxes.clear();
+            TjwData reader;
+            out.ok = reader.jwcopen(at("random.jwc"), how);
+            if (out.ok) {
+                if (preview)
+                    reader.Sen_SenAddview(*cad, out.store, false);
+                else
+                    reader.Sen_SenAdd(out.store, false);
+            }
+            out.messages = messages();
+            out.paper = reader.paper_size;
+            out.unitWidth = reader.window_haba;
+        };
+        Reading plain, figures;
+        read(TjwData::ReadLines::AsRecords, plain);
+        read(TjwData::ReadLines::AsFigures, figures);
+        ExpectSameReading(figures, plain);
+        opened += plain.ok;
+        withLines += plain.ok && plain.store.Fdata.size() > 0 && plain.store.Fdata[0].ztyp == DrSen;
+    }
+    EXPECT_GT(opened, 80);
+    EXPECT_GT(withLines, 60);
 }
 
 } // namespace jwc_reader_test

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <random>
 
 namespace jwc_writer_test {
 
@@ -379,6 +381,67 @@ TEST_F(JwcWrite, AFileWrittenInPiecesIsTheWholeImage)
     ASSERT_GT(image.size(), 1 << 20) << "more than one piece";
     ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens)) << jw.errorString().toStdString();
     EXPECT_TRUE(ReadFile(at("plan.jwc")) == image);
+}
+
+// The save's lines go straight from the figures to the file, their ends
+// worked out two at a time; the image built in memory takes each value on
+// its own. On random drawings of every figure kind (every pen, line type
+// and flag word, ends far off, tiny and no number at all, long texts, every
+// paper, auxiliary lines left out or not) the file holds the image's bytes.
+TEST_F(JwcWrite, RandomDrawingsSaveTheImageBuiltInMemory)
+{
+    std::mt19937 rng(82);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+    const auto coordinate = [&]() -> double {
+        static constexpr double edges[] = {
+            0.0, -0.0, 1e300, -1e300, 3.4e38, 1e-300, 1e-45, 12345678.9, -9.87654321e9,
+            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+        if (chance(0.08))
+            return edges[pick(0, int(std::size(edges)) - 1)];
+        return std::uniform_real_distribution<double>(-5000, 5000)(rng);
+    };
+    const auto string = [&]() {
+        QString s;
+        const int n = chance(0.1) ? pick(200, 600) : pick(1, 12);
+        for (int i = 0; i < n; ++i)
+            s += chance(0.5) ? QChar(u'a' + pick(0, 25)) : QChar(u'壁' + pick(0, 40));
+        return s;
+    };
+    static constexpr uint16_t flagWords[] = {0, Sflg2CurveA, Sflg2CurveB, Sflg2CurveC, Sflg2Jwc,
+                                             Sflg2Generated, 1, 0xFFFF};
+    static constexpr uint8_t papers[] = {0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        cad->DataAllclear();
+        cad->FPapa_No = papers[pick(0, int(std::size(papers)) - 1)];
+        KomandoSettei.hozyosen_del = chance(0.5);
+        const int figures = round == 0 ? 70000 : pick(0, 400);
+        for (int i = 0; i < figures; ++i) {
+            const int kind = pick(0, 9);
+            const uint8_t glp = uint8_t(pick(0, 15)), lay = uint8_t(pick(0, 15));
+            if (kind < 6) {
+                line(coordinate(), coordinate(), coordinate(), coordinate(), uint8_t(pick(1, 9)),
+                     uint8_t(pick(1, 10)), glp, lay)
+                    .sflg2 = flagWords[pick(0, int(std::size(flagWords)) - 1)];
+            } else if (kind == 6) {
+                arc(coordinate(), coordinate(), pick(1, 500), pick(0, 359), pick(0, 359),
+                    pick(-180, 180), chance(0.5) ? 1 : 0.5, uint8_t(pick(1, 9)),
+                    uint8_t(pick(1, 10)), glp, lay);
+            } else if (kind == 7) {
+                text(coordinate(), coordinate(), string(), uint8_t(pick(0, 12)), pick(0, 359),
+                     chance(0.2), glp, lay);
+            } else {
+                point(coordinate(), coordinate(), uint8_t(pick(1, 10)), glp, lay);
+            }
+        }
+        const QByteArray image = build();
+        ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens))
+            << jw.errorString().toStdString();
+        ASSERT_TRUE(ReadFile(at("plan.jwc")) == image);
+    }
 }
 
 } // namespace jwc_writer_test

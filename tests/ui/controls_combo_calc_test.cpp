@@ -333,6 +333,32 @@ TEST_F(ComboCalcTest, TabbingIntoTheBoxEntersItOnce)
     box->setParent(nullptr); // the fixture frees the box
 }
 
+TEST_F(ComboCalcTest, LeavingTheBoxPicksNoEntryOfItsList)
+{
+    // The text shown matches an entry other than the current one, as after
+    // a value put into the box: the focus going elsewhere is no pick of it.
+    QWidget window;
+    auto* after = new QLineEdit(&window);
+    box->setParent(&window);
+    box->move(0, 0);
+    after->move(0, 40);
+    setHistory({"800", "1700", "2000"});
+    box->setCurrentIndex(0);
+    box->setEditText("1700");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    events.clear();
+    after->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(history(), QStringList({"800", "1700", "2000"}));
+    EXPECT_EQ(box->Text(), "1700");
+    box->setParent(nullptr); // the fixture frees the box
+}
+
 } // namespace
 
 } // namespace controls_combo_calc_test

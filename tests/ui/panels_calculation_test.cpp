@@ -229,9 +229,8 @@ TEST_F(CalculationPanel, EachTabShowsItsOwnControlsAndTheCalculatorsWithDialogsO
         }
         EXPECT_TRUE(ui::InStrip(p->Bevel1));
     }
-    EXPECT_FALSE(p->SpeedButton13->isEnabled()) << p->SpeedButton13->text().toStdString();
     for (QToolButton* b : {p->SpeedButton3, p->SpeedButton4, p->SpeedButton5, p->SpeedButton6,
-                           p->SpeedButton7, p->SpeedButton8, p->SpeedButton14})
+                           p->SpeedButton7, p->SpeedButton8, p->SpeedButton13, p->SpeedButton14})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     EXPECT_EQ(p->SpeedButton8->text(), QStringLiteral("C M0 Q"));
     EXPECT_EQ(p->SpeedButton8->statusTip(), QStringLiteral("ＣＭｏＱの計算"));

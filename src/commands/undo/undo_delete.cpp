@@ -18,7 +18,26 @@ void Undo2(TcadBox& box)
     const _Bswitch hatchStep = box.FB_Switch;
     if (hatching)
         hatchBoundary = std::move(box.MyHachiTen);
+    // A figure waiting to be placed holds no index either: the figure read
+    // from a figure file and the point count of a parametric figure's input
+    // outlive the cancel, so the next click places again.
+    const bool placing = mode == dtCopyZukei || mode == dthenkeizukei;
+    Tdrawinp& store = *box.MyDraw1;
+    FigureList heldCopy;
+    QStringList heldTexts;
+    const uint8_t points = box.SunPo.Henzu_kaisu;
+    const bool scriptBackErase = box.SunPo.henzuura_Han;
+    if (placing) {
+        heldCopy = std::move(store.FCopydata);
+        heldTexts = std::move(store.FDDStrList);
+    }
     box.All_Esc(true);
+    if (placing) {
+        store.FCopydata = std::move(heldCopy);
+        store.FDDStrList = std::move(heldTexts);
+        box.SunPo.Henzu_kaisu = points;
+        box.SunPo.henzuura_Han = scriptBackErase;
+    }
     if (hatchBoundary) {
         box.MyHachiTen = std::move(hatchBoundary);
         // The rectangle mode's first corner went with the cancel.

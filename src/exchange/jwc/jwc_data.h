@@ -12,15 +12,18 @@
 // Reading parses the whole file into a staged copy of the fields below
 // before anything is taken over: a file that is not a JWC file, or whose
 // counts and lengths do not fit its bytes, is refused with a message and the
-// object keeps what it held. The names, the comment and the dimension
-// settings a file carries stay in the object until Str_setei applies them, so
-// a preview never changes the main drawing's. Writing makes the records and
+// object keeps what it held. The line records, most of a drawing, become
+// figures as they are read, in a list with room for every record of the
+// file, which the store later takes whole. The names, the comment and the
+// dimension settings a file carries stay in the object until Str_setei
+// applies them, so a preview never changes the main drawing's. Writing makes the records and
 // the headers, then hands the file to a temporary file a piece at a time,
 // which replaces the target once it is whole.
 
 #include "exchange/library_figure.h"
 #include "model/layer_bar_state.h"
 #include "model/program_records.h"
+#include "model/tdrawinp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,7 +35,6 @@
 #include <vector>
 
 class TcadBox;
-class Tdrawinp;
 struct DocumentSettings;
 
 namespace platform {
@@ -153,7 +155,13 @@ struct JwcFields {
     std::array<uint8_t, 16> sachi_layg{}, view_layg{}, write_lay{};
     std::array<uint8_t, 256> sachi_lay{}, view_lay{};
 
+    // The line records: as records in Lsen when a drawing is saved (and
+    // when a file is read as records); a file read as figures leaves Lsen
+    // empty and holds its lines in LsenFigures, already in millimetres and
+    // checked as the store checks them, each list made room for once for
+    // all the figures of the file.
     std::vector<JwcLine> Lsen;
+    FileFigures LsenFigures;
     std::vector<JwcArc> Lenko;
     std::vector<JwcText> Lmoziretu;
     std::vector<JwcPoint> Lten;
@@ -179,15 +187,21 @@ public:
     // Empties the record lists and the texts; the header fields stay.
     void Clear();
 
+    // How jwcopen keeps the line records: made figures as they are read
+    // (what the program does), or as records in Lsen, made figures by
+    // Sen_SenAdd (the plain way, which gives the same drawing).
+    enum class ReadLines { AsFigures, AsRecords };
+
     // Reads the file into the object. False when the file does not exist
     // (no message), is no JWC file or is damaged (after a message); the
     // object then keeps what it held.
-    bool jwcopen(const QString& filenamae);
+    bool jwcopen(const QString& filenamae, ReadLines lines = ReadLines::AsFigures);
 
     // The records read into the store: lines, arcs, texts (a picture text
     // whose file is found becomes a placed picture) and points. A record
     // with a coordinate that is no finite number is dropped (a text with its
-    // string).
+    // string). The line figures and the texts read are moved into the
+    // store, not copied.
     void Sen_SenAdd(Tdrawinp& _draw, bool Fjpgtobmp);
     // The preview form: only figures of layers the preview canvas's store
     // shows, arc line types kept, other text kinds style 2.

@@ -300,9 +300,108 @@ T At(const unsigned char* p, size_t offset)
     return platform::LoadLittleEndian<T>(p + offset);
 }
 
+// A line record from its bytes, the line types of 11 to 19 mapped to the
+// types drawn in their place.
+JwcLine DecodeLine(const unsigned char* p)
+{
+    JwcLine l;
+    l.x1 = At<float>(p, 0);
+    l.y1 = At<float>(p, 4);
+    l.x2 = At<float>(p, 8);
+    l.y2 = At<float>(p, 12);
+    l.typ = p[16];
+    l.pen = p[17];
+    l.layer = p[18];
+    l.flag = p[19];
+    l.flagWord = At<uint16_t>(p, 20);
+    switch (l.typ) {
+    case 16: l.typ = 6; break;
+    case 17: l.typ = 8; break;
+    case 18: l.typ = 3; break;
+    case 19: l.typ = 4; break;
+    default:
+        if (l.typ >= 11 && l.typ <= 15)
+            l.typ = 1;
+    }
+    return l;
+}
+
+// The millimetres of a file unit for the lines: the paper's width over the
+// file-unit width, both settled as Jw_mm settles them (a width of 0 counts
+// as 678, a paper the format has no width for as paper 11).
+struct LineUnits {
+    double paperWidth = 0;
+    double unitWidth = 0;
+};
+
+LineUnits LineUnitsOf(const JwcFields& o)
+{
+    const double paper = PaperWidth(o.paper_size);
+    return {paper != 0 ? paper : PaperWidth(11),
+            o.window_haba != 0 ? double(o.window_haba) : 678.0};
+}
+
+// A line record made a figure in `d`, a blank record, but for its ends. A
+// line is a line in every view of the file: its line types above 9 become
+// 1 in a preview too.
+inline void LineFigureFields(const JwcLine& l, Rdata& d)
+{
+    d.ztyp = DrSen;
+    d.glp = TjwData::Glp_Get(l.layer);
+    d.lay = TjwData::Lay_Get(l.layer);
+    d.typ = l.typ == 0 || l.typ > 9 ? 1 : l.typ;
+    d.col = l.pen;
+    d.sflg1 = l.flag;
+    d.sflg2 = l.flagWord;
+}
+
+// The whole line figure as a file is read; whether it may be kept (every
+// end a finite number). The ends are worked out two values at a time, each
+// lane by the same two roundings as one value alone (file units x paper
+// width / unit width), so the millimetres are those of one at a time.
+inline bool MakeLineFigure(const JwcLine& l, const LineUnits& u, Rdata& d)
+{
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair start = Pair{l.x1, l.y1} * u.paperWidth / u.unitWidth;
+    const Pair end = Pair{l.x2, l.y2} * u.paperWidth / u.unitWidth;
+    LineFigureFields(l, d);
+    d.x1 = start[0];
+    d.y1 = start[1];
+    d.x2 = end[0];
+    d.y2 = end[1];
+    // Not AllFinite: a call a line costs the open a tenth of its time.
+    return std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) &&
+           std::isfinite(d.y2);
+}
+
+// `count` line records made figures into `out` as they are read, the
+// records at hand in the reader's piece taken in one run; false when the
+// file ends inside them. Flattened: the store's check and count of each
+// figure, called a million times, cost the open a tenth when called.
+[[gnu::flatten]] bool ReadLineFigures(platform::PieceReader& rd, int32_t count,
+                                      const LineUnits& u, FileFigures& out)
+{
+    if (!Fits(rd, count, LineRecordSize))
+        return false;
+    for (int32_t done = 0; done < count;) {
+        if (!rd.need(LineRecordSize))
+            return false;
+        const size_t run = std::min<size_t>(static_cast<size_t>(count - done),
+                                            rd.available() / LineRecordSize);
+        const unsigned char* p = rd.current();
+        for (size_t k = 0; k < run; ++k, p += LineRecordSize) {
+            Rdata& d = out.next();
+            out.keepLast(MakeLineFigure(DecodeLine(p), u, d));
+        }
+        rd.advance(run * LineRecordSize);
+        done += static_cast<int32_t>(run);
+    }
+    return true;
+}
+
 enum class ParseResult { Ok, NotJwc, Damaged };
 
-ParseResult Parse(platform::PieceReader& rd, JwcFields& o)
+ParseResult Parse(platform::PieceReader& rd, JwcFields& o, bool asFigures)
 {
     if (!rd.need(kSignatureLength) ||
         std::memcmp(rd.current(), kSignature, kSignatureLength) != 0)
@@ -358,28 +457,32 @@ ParseResult Parse(platform::PieceReader& rd, JwcFields& o)
         if (v < 0)
             v = 0;
 
-    // The records.
-    const bool lines = ReadRecords(rd, o.sen_kazu, LineRecordSize, o.Lsen,
-                                   [](const unsigned char* p, JwcLine& l) {
-        l.x1 = At<float>(p, 0);
-        l.y1 = At<float>(p, 4);
-        l.x2 = At<float>(p, 8);
-        l.y2 = At<float>(p, 12);
-        l.typ = p[16];
-        l.pen = p[17];
-        l.layer = p[18];
-        l.flag = p[19];
-        l.flagWord = At<uint16_t>(p, 20);
-        switch (l.typ) {
-        case 16: l.typ = 6; break;
-        case 17: l.typ = 8; break;
-        case 18: l.typ = 3; break;
-        case 19: l.typ = 4; break;
-        default:
-            if (l.typ >= 11 && l.typ <= 15)
-                l.typ = 1;
+    // The records. Every record and the pool must fit the bytes left, which
+    // bounds the room made for the figures by the file's own size.
+    const auto recordBytes = [&o]() -> uint64_t {
+        const int32_t counts[] = {o.sen_kazu, o.enco_kazu, o.mozi_kazu, o.ziten_kazu};
+        const size_t sizes[] = {LineRecordSize, ArcRecordSize, TextRecordSize, PointRecordSize};
+        uint64_t total = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (counts[k] < 0)
+                return std::numeric_limits<uint64_t>::max();
+            total += static_cast<uint64_t>(counts[k]) * sizes[k];
         }
-    });
+        return total;
+    };
+    if (recordBytes() > rd.remaining())
+        return ParseResult::Damaged;
+    bool lines = false;
+    if (asFigures) {
+        FileFigures& staged = o.LsenFigures;
+        staged.list.reserve(static_cast<size_t>(o.sen_kazu) + static_cast<size_t>(o.enco_kazu) +
+                            static_cast<size_t>(o.mozi_kazu) + static_cast<size_t>(o.ziten_kazu));
+        platform::PreferLargePages(staged.list.data(), staged.list.capacity() * sizeof(Rdata));
+        lines = ReadLineFigures(rd, o.sen_kazu, LineUnitsOf(o), staged);
+    } else {
+        lines = ReadRecords(rd, o.sen_kazu, LineRecordSize, o.Lsen,
+                            [](const unsigned char* p, JwcLine& l) { l = DecodeLine(p); });
+    }
     if (!lines)
         return ParseResult::Damaged;
     const bool arcs = ReadRecords(rd, o.enco_kazu, ArcRecordSize, o.Lenko,
@@ -566,6 +669,7 @@ void TjwData::Clear()
     Lenko.clear();
     Lmoziretu.clear();
     Lten.clear();
+    LsenFigures = FileFigures();
     JwStringList.clear();
 }
 
@@ -582,7 +686,7 @@ double TjwData::Jw_mm(double value)
     return value * w / window_haba;
 }
 
-bool TjwData::jwcopen(const QString& filenamae)
+bool TjwData::jwcopen(const QString& filenamae, ReadLines lines)
 {
     if (!QFileInfo::exists(filenamae))
         return false;
@@ -596,7 +700,7 @@ bool TjwData::jwcopen(const QString& filenamae)
     }
     platform::PieceReader rd(file, static_cast<uint64_t>(file.size()));
     JwcFields staged;
-    switch (Parse(rd, staged)) {
+    switch (Parse(rd, staged, lines == ReadLines::AsFigures)) {
     case ParseResult::NotJwc:
         ShowNotJwc();
         return false;
@@ -622,36 +726,38 @@ void TjwData::AddRecords(Tdrawinp& _draw, bool Fjpgtobmp, bool view, Shown&& sho
         return (typ == 0 || typ > 9) && !(view && keep) ? 1 : typ;
     };
     // Every figure made in its place in one list the store then takes
-    // whole, with room for every record at once.
-    FileFigures figures;
-    figures.list.reserve(Lsen.size() + Lenko.size() + Lmoziretu.size() + Lten.size());
-    platform::PreferLargePages(figures.list.data(), figures.list.capacity() * sizeof(Rdata));
-    // The lines, most of a drawing, take the file unit settled once (by the
-    // same steps and with the same arithmetic as every other value).
-    double paperWidth = 0, unitWidth = 0;
+    // whole: the lines read as figures, with room for every record of the
+    // file; or, for lines read as records, a list with room for them all.
+    FileFigures figures = std::move(LsenFigures);
+    LsenFigures = FileFigures();
+    if (view)
+        std::erase_if(figures.list, [&figures, &shown](const Rdata& d) {
+            if (shown(d.glp, d.lay))
+                return false;
+            --figures.counts[d.glp][d.lay][0];
+            return true;
+        });
+    if (figures.list.capacity() == 0) {
+        figures.list.reserve(Lsen.size() + Lenko.size() + Lmoziretu.size() + Lten.size());
+        platform::PreferLargePages(figures.list.data(), figures.list.capacity() * sizeof(Rdata));
+    }
+    // The lines as records take the file unit settled once (by the same
+    // steps and with the same arithmetic as every other value).
     if (!Lsen.empty()) {
         Jw_mm(0);
-        paperWidth = PaperWidth(paper_size);
-        unitWidth = window_haba;
-    }
-    const auto lineMm = [&](double value) { return value * paperWidth / unitWidth; };
-    for (const JwcLine& l : Lsen) {
-        const uint8_t g = Glp_Get(l.layer), ly = Lay_Get(l.layer);
-        if (!shown(g, ly))
-            continue;
-        Rdata& d = figures.next();
-        d.ztyp = DrSen;
-        d.glp = g;
-        d.lay = ly;
-        d.x1 = lineMm(l.x1);
-        d.y1 = lineMm(l.y1);
-        d.x2 = lineMm(l.x2);
-        d.y2 = lineMm(l.y2);
-        d.typ = lineType(l.typ, false);
-        d.col = l.pen;
-        d.sflg1 = l.flag;
-        d.sflg2 = l.flagWord;
-        figures.keepLast(AllFinite({d.x1, d.y1, d.x2, d.y2}));
+        const double paperWidth = PaperWidth(paper_size), unitWidth = window_haba;
+        const auto lineMm = [&](double value) { return value * paperWidth / unitWidth; };
+        for (const JwcLine& l : Lsen) {
+            if (!shown(Glp_Get(l.layer), Lay_Get(l.layer)))
+                continue;
+            Rdata& d = figures.next();
+            LineFigureFields(l, d);
+            d.x1 = lineMm(l.x1);
+            d.y1 = lineMm(l.y1);
+            d.x2 = lineMm(l.x2);
+            d.y2 = lineMm(l.y2);
+            figures.keepLast(AllFinite({d.x1, d.y1, d.x2, d.y2}));
+        }
     }
     for (const JwcArc& a : Lenko) {
         const uint8_t g = Glp_Get(a.layer), ly = Lay_Get(a.layer);

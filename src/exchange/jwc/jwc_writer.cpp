@@ -83,6 +83,21 @@ uint16_t KeptFlagWord(uint16_t sflg2)
     }
 }
 
+// The ends of a line in file units for the streamed save, two values at a
+// time: each lane takes the same two roundings as mm_Jw of one value
+// (millimetres x unitWidth / divisor, then to a single), so the records are
+// those of one value at a time.
+inline void StreamedLineEnds(const Rdata& d, double unitWidth, double divisor, JwcLine& l)
+{
+    using Pair = double __attribute__((vector_size(16)));
+    const Pair start = Pair{d.x1, d.y1} * unitWidth / divisor;
+    const Pair end = Pair{d.x2, d.y2} * unitWidth / divisor;
+    l.x1 = static_cast<float>(start[0]);
+    l.y1 = static_cast<float>(start[1]);
+    l.x2 = static_cast<float>(end[0]);
+    l.y2 = static_cast<float>(end[1]);
+}
+
 // A line record laid out in place.
 void PutLine(platform::PieceWriter& w, const JwcLine& l)
 {
@@ -185,6 +200,10 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
         return static_cast<float>(value * window_haba / divisor);
     };
     for (const Rdata& d : _draw.Fdata) {
+        // The walk waits on memory: ask for the records ten ahead, both of
+        // the cache lines a record spans.
+        __builtin_prefetch(reinterpret_cast<const char*>(&d) + 1024);
+        __builtin_prefetch(reinterpret_cast<const char*>(&d) + 1024 + 64);
         switch (d.ztyp) {
         case DrSen: {
             if (noAux && d.typ == 9)
@@ -193,10 +212,14 @@ bool TjwData::Data_Save(const Tdrawinp& _draw, const model::SunpoSetImage& img,
             if (pen >= 7)
                 break;
             JwcLine l;
-            l.x1 = toJw(d.x1);
-            l.y1 = toJw(d.y1);
-            l.x2 = toJw(d.x2);
-            l.y2 = toJw(d.y2);
+            if (lines != nullptr) {
+                StreamedLineEnds(d, double(window_haba), divisor, l);
+            } else {
+                l.x1 = toJw(d.x1);
+                l.y1 = toJw(d.y1);
+                l.x2 = toJw(d.x2);
+                l.y2 = toJw(d.y2);
+            }
             l.typ = LineTypeOf(d.typ);
             l.pen = pen;
             l.layer = LayNo_Get(d.glp & 15, d.lay & 15);

@@ -8,7 +8,6 @@
 #include "kernel/format.h"
 #include "platform/byte_io.h"
 #include "platform/cp932.h"
-#include "platform/fork_join.h"
 #include "platform/message_box.h"
 #include "platform/piece_io.h"
 
@@ -223,6 +222,21 @@ int32_t WriteRecord(platform::PieceWriter& w, const Rdata& d, int32_t& mlisttota
     return end != at ? 1 : 0;
 }
 
+// The records of a whole list, in a function of its own (inlined into the
+// code of the sections around it, the loop measured slower): the count and
+// the largest text index are locals here, which the bytes stored into the
+// buffer cannot alias, so they stay in registers.
+[[gnu::noinline]] int32_t WriteRecords(platform::PieceWriter& w, const FigureList& list,
+                                       int32_t& mlisttotal)
+{
+    int32_t count = 0;
+    int32_t largest = mlisttotal;
+    for (const Rdata& d : list)
+        count += WriteRecord(w, d, largest);
+    mlisttotal = largest;
+    return count;
+}
+
 } // namespace
 
 // ---- The object ----
@@ -375,11 +389,7 @@ void TRyOpenSaveobj::WriteImage(platform::PieceWriter& w, RyCanvas Mycadbox, Lay
     const uint64_t countAt = w.position();
     w.i32(0);
     if (figures.list) {
-        const FigureList& list = *figures.list;
-        platform::forkJoin(1, [&](int) {
-            for (const Rdata& d : list)
-                count += WriteRecord(w, d, mlisttotal);
-        });
+        count = WriteRecords(w, *figures.list, mlisttotal);
     } else {
         for (const Rdata* d : figures.array)
             if (d)
@@ -453,25 +463,12 @@ bool TRyOpenSaveobj::Save(RyCanvas Mycadbox, LayerBarState& _Lay, const Figures&
         return false;
     // The image goes to a temporary file beside the target as it is built;
     // that file replaces the target only when every byte is on disk, so a
-    // save that fails anywhere leaves the previous file whole.
-    QSaveFile f(Filename);
-    const bool opened = f.open(QIODevice::WriteOnly);
-    if (!opened)
-        error_ = f.errorString();
-    platform::PieceWriter w(&f, !opened);
-    WriteImage(w, Mycadbox, _Lay, figures, texts, CommentKind::Drawing);
-    if (!opened)
-        return false;
-    if (!w.finish()) {
-        error_ = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error_ = f.errorString();
-        return false;
-    }
-    return true;
+    // save that fails anywhere leaves the previous file whole. A file that
+    // cannot be made still has its image built: the settings the save
+    // writes are taken as in a save that works.
+    platform::PieceFile file(Filename);
+    WriteImage(file.writer(), Mycadbox, _Lay, figures, texts, CommentKind::Drawing);
+    return file.commit(&error_);
 }
 
 bool TRyOpenSaveobj::BuildFile(RyCanvas Mycadbox, LayerBarState& _Lay, QByteArray& out)

@@ -72,7 +72,11 @@ void CalcLineEdit::focusInEvent(QFocusEvent* e)
 
 void CalcLineEdit::focusOutEvent(QFocusEvent* e)
 {
+    // Qt's box takes a text left matching another entry of its list for a
+    // pick of that entry; leaving a box picks nothing.
+    box_->leavingEdit_ = true;
     QLineEdit::focusOutEvent(e);
+    box_->leavingEdit_ = false;
     box_->processFocusOut(e->reason());
 }
 
@@ -254,6 +258,8 @@ void CalcComboBase::hidePopup()
 
 void CalcComboBase::onActivated(int)
 {
+    if (leavingEdit_)
+        return;
     try {
         if (Click())
             Select();

@@ -147,6 +147,10 @@ private:
     CalcLineEdit* edit_;
     // An Enter press reached the box and its release has not yet.
     bool enterPressSeen_ = false;
+    // The edit is losing the focus: what the list does meanwhile is no pick.
+    bool leavingEdit_ = false;
+
+    friend class CalcLineEdit;
 };
 
 // The single-value boxes: one value, Anser, committed with the text on the

@@ -164,6 +164,15 @@ bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out)
     return false;
 }
 
+bool ReadCalcCodeCell(TCtrlGrid& grid, int col, int row, int32_t& out)
+{
+    const QString first = grid.Cells(col, row).left(1);
+    if (calccore::ParseIntText(first, out))
+        return true;
+    RefuseCell(grid, col, row, NotAnIntegerMessage(first));
+    return false;
+}
+
 TCtrlGrid* MakeLoadGrid(QWidget* parent, QComboBox* typeEditor, const QStringList& titles)
 {
     auto* grid = new TCtrlGrid(parent);

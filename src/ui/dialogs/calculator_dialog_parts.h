@@ -64,6 +64,9 @@ void CopyReport(const QPlainTextEdit& memo);
 bool ReadCalcFloat(QLineEdit& box, double& out);
 bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out);
 bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out);
+// The code a cell's first character stands for ("2: FC-21" is 2), read and
+// refused as a whole number is.
+bool ReadCalcCodeCell(TCtrlGrid& grid, int col, int row, int32_t& out);
 
 // A load grid of five rows: titles "-----" (or `corner`), TYPE, DATA1,
 // DATA2, rows "NO.1" .. "NO.5"; `typeEditor` becomes the drop-down of the

@@ -415,6 +415,10 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
         VariantField(*this, p.byte) = p.byteValue;
     if (p.byte2 != VariantByte::None)
         VariantField(*this, p.byte2) = 0;
+    // The last script goes before the panel runs its steps, which may
+    // choose the next one ("変形" runs "選択" at once).
+    if (has(PanelExtra::ClearHenkeiText))
+        henkeiText.clear();
     // 8-9.
     CommandPanel* panel = make(*this);
     if (panel) {
@@ -445,8 +449,6 @@ void TFRycad1::RunPanelAction(int n, QObject* Sender)
         b.FSenUrakesi = 0;
         b.FhatchHozi = false;
     }
-    if (has(PanelExtra::ClearHenkeiText))
-        henkeiText.clear();
     if (has(PanelExtra::LeaderPlaceA) || has(PanelExtra::LeaderPlaceB))
         LeaderTextPlace(has(PanelExtra::LeaderPlaceB));
 }

@@ -139,8 +139,7 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     }
     tabs_.SetDown(Kentiku);
 
-    // The calculators whose dialogs are in the program open from their
-    // buttons; each of the others stays disabled until its dialog is.
+    // Each calculator button opens its dialog.
     const auto writable = [this] {
         const PanelHost& host = Context().host;
         return host.settingsWritable && host.settingsWritable();
@@ -163,7 +162,9 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     SetCalculator(SpeedButton8, [this, writable](QWidget* owner, int w) {
         Popups().CmqTable(owner, writable(), w);
     });
-    SetCalculator(SpeedButton13, nullptr); // RC梁
+    SetCalculator(SpeedButton13, [this, writable](QWidget* owner, int w) { // RC梁
+        Popups().RcBeam(owner, writable(), w);
+    });
     SetCalculator(SpeedButton14, [this](QWidget* owner, int) { // 断面性能
         Popups().SectionProperties(owner);
     });

@@ -9,6 +9,7 @@
 #include "ui/dialogs/daylight_width_dialog.h"
 #include "ui/dialogs/floor_area_ratio_dialog.h"
 #include "ui/dialogs/secondary_beam_dialog.h"
+#include "ui/dialogs/rc_beam_dialog.h"
 #include "ui/dialogs/retaining_wall_dialog.h"
 #include "ui/dialogs/stud_dialog.h"
 #include "ui/dialogs/basic_settings/basic_settings_dialog.h"
@@ -473,6 +474,11 @@ void PanelPopups::FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWid
 void PanelPopups::RetainingWall(QWidget* owner, bool writable, int panelAreaWidth)
 {
     RunCalculator<TFyoheki1>(owner, writable, panelAreaWidth);
+}
+
+void PanelPopups::RcBeam(QWidget* owner, bool writable, int panelAreaWidth)
+{
+    RunCalculator<TFrchari1>(owner, writable, panelAreaWidth);
 }
 
 bool PanelPopups::StockReading(QWidget* owner, const TcadBox& canvas,

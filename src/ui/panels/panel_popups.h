@@ -320,6 +320,8 @@ public:
     virtual void FloorAreaRatio(QWidget* owner, bool writable, int panelAreaWidth);
     // The retaining wall "T型L型の擁壁計算".
     virtual void RetainingWall(QWidget* owner, bool writable, int panelAreaWidth);
+    // The RC beam "ＲＣ梁の断面算定".
+    virtual void RcBeam(QWidget* owner, bool writable, int panelAreaWidth);
 
     // The figure browsers, modal over the main window of `owner`. Each
     // starts in `folder` (home when that is no folder here) and leaves the
