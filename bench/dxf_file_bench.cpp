@@ -1,5 +1,8 @@
 // Saving and opening a DXF drawing of 10^6 lines. Baselines: writing and
-// reading the same bytes with no building or parsing at all.
+// reading the same bytes with no building or parsing at all. Files another
+// program wrote are opened too, beside reading their bytes: name them in
+// RYCAD_BENCH_DXF_FILES, separated by colons (bench/README.md says how the
+// measured ones were made).
 #include "open_peak_memory.h"
 #include "same_bytes_baselines.h"
 #include "bench_app.h"
@@ -15,6 +18,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cstdlib>
 #include <memory>
@@ -122,3 +128,30 @@ static void BM_Baseline_ReadSameBytes(benchmark::State& state)
     MeasureReadSameBytes(state, f.file);
 }
 BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+
+// The files of another writer: each opened into a canvas of its own, and its
+// bytes read, in benchmarks named after the file.
+static const bool kOtherWritersFiles = [] {
+    const char* list = std::getenv("RYCAD_BENCH_DXF_FILES");
+    if (list == nullptr)
+        return false;
+    for (const QString& path : QString::fromLocal8Bit(list).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const std::string name = QFileInfo(path).completeBaseName().toStdString();
+        benchmark::RegisterBenchmark(("BM_DxfFile_ReadOther/" + name).c_str(), [path](benchmark::State& state) {
+            Fixture& f = fixture();
+            TcadBox canvas(f.registry, f.services);
+            canvas.FPapa_No = 2;
+            for (auto _ : state) {
+                TDXFin1 reader(canvas.FMyMoziRetu);
+                if (!reader.Datain(path, canvas, 2) || canvas.MyDraw1->Fdata.Count() == 0)
+                    state.SkipWithError("not read");
+            }
+            state.counters["figures"] = double(canvas.MyDraw1->Fdata.Count());
+            state.SetBytesProcessed(state.iterations() * QFile(path).size());
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Baseline_ReadOtherSameBytes/" + name).c_str(),
+                                     [path](benchmark::State& state) { MeasureReadSameBytes(state, path); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();

@@ -16,6 +16,7 @@
 #include "kernel/geometry/segments.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <random>
 
@@ -1354,6 +1355,37 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
     }
 }
 
+// Two parses of one file staged alike: the same message, layers, figures
+// (bit for bit), texts, kinds not read, decoding, scale, box and styles.
+void ExpectSameParse(const TDXFin1& a, const TDXFin1& b)
+{
+    EXPECT_EQ(a.errorString(), b.errorString());
+    ASSERT_EQ(a.layers.size(), b.layers.size());
+    for (size_t i = 0; i < a.layers.size(); ++i) {
+        EXPECT_EQ(a.layers[i].GasoMei, b.layers[i].GasoMei) << i;
+        EXPECT_EQ(a.layers[i].Gcol, b.layers[i].Gcol) << i;
+        EXPECT_EQ(a.layers[i].GTyp, b.layers[i].GTyp) << i;
+        EXPECT_EQ(a.layers[i].LayBan, b.layers[i].LayBan) << i;
+    }
+    ASSERT_EQ(a.figures.size(), b.figures.size());
+    for (size_t i = 0; i < a.figures.size(); ++i)
+        ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
+    EXPECT_EQ(a.texts, b.texts);
+    EXPECT_EQ(a.notRead, b.notRead);
+    EXPECT_EQ(a.utf8, b.utf8);
+    const auto bits = [](double d) { return std::bit_cast<uint64_t>(d); };
+    EXPECT_EQ(bits(a.k), bits(b.k));
+    EXPECT_EQ(bits(a.minX), bits(b.minX));
+    EXPECT_EQ(bits(a.minY), bits(b.minY));
+    EXPECT_EQ(bits(a.maxX), bits(b.maxX));
+    EXPECT_EQ(bits(a.maxY), bits(b.maxY));
+    for (size_t i = 0; i < a.MyMoziRetu.size(); ++i)
+        EXPECT_TRUE(a.MyMoziRetu[i].mozi_ari == b.MyMoziRetu[i].mozi_ari &&
+                    a.MyMoziRetu[i].Haba == b.MyMoziRetu[i].Haba &&
+                    a.MyMoziRetu[i].takasa == b.MyMoziRetu[i].takasa)
+            << i;
+}
+
 // The reader stages the figures in the same scan that finds the file's
 // layout, and scans a second time where what comes later changes how the
 // pairs before it read. On random files, some of them of that kind (a
@@ -1454,29 +1486,8 @@ TEST_F(DxfRead, OneScanReadsAsTheLayoutFoundFirst)
         twice.scanOnce = false;
         const bool readOnce = once.Parse(bytes, 2);
         ASSERT_EQ(readOnce, twice.Parse(bytes, 2));
-        EXPECT_EQ(once.errorString(), twice.errorString());
         refused += !readOnce;
-        ASSERT_EQ(once.layers.size(), twice.layers.size());
-        for (size_t i = 0; i < once.layers.size(); ++i) {
-            EXPECT_EQ(once.layers[i].GasoMei, twice.layers[i].GasoMei) << i;
-            EXPECT_EQ(once.layers[i].Gcol, twice.layers[i].Gcol) << i;
-            EXPECT_EQ(once.layers[i].GTyp, twice.layers[i].GTyp) << i;
-            EXPECT_EQ(once.layers[i].LayBan, twice.layers[i].LayBan) << i;
-        }
-        ASSERT_EQ(once.figures.size(), twice.figures.size());
-        for (size_t i = 0; i < once.figures.size(); ++i)
-            ASSERT_TRUE(SameRecordBytes(once.figures[i], twice.figures[i])) << i;
-        EXPECT_EQ(once.texts, twice.texts);
-        EXPECT_EQ(once.notRead, twice.notRead);
-        EXPECT_EQ(once.utf8, twice.utf8);
-        EXPECT_EQ(once.k, twice.k);
-        EXPECT_EQ(once.minX, twice.minX);
-        EXPECT_EQ(once.minY, twice.minY);
-        for (size_t i = 0; i < once.MyMoziRetu.size(); ++i)
-            EXPECT_TRUE(once.MyMoziRetu[i].mozi_ari == twice.MyMoziRetu[i].mozi_ari &&
-                        once.MyMoziRetu[i].Haba == twice.MyMoziRetu[i].Haba &&
-                        once.MyMoziRetu[i].takasa == twice.MyMoziRetu[i].takasa)
-                << i;
+        ExpectSameParse(once, twice);
     }
     EXPECT_GT(refused, 10) << "some cut files are refused";
     EXPECT_GT(withTables, 150);
@@ -1484,14 +1495,15 @@ TEST_F(DxfRead, OneScanReadsAsTheLayoutFoundFirst)
 
 // Numbers written plainly ("-123.4567") are read without the general
 // routine; written with an exponent ("-1234567E-4") they go through it. On
-// random numbers of 1 to 18 digits (past the fifteen the plain reading
-// takes, and with many leading or trailing zeros), each file gives the
+// random numbers of 1 to 21 digits (past the 2^53 the plain reading takes
+// and the twenty digits a 64-bit whole number holds, and with many leading
+// or trailing zeros), each file gives the
 // same arcs, bit for bit, as the other.
 TEST_F(DxfRead, PlainNumbersReadAsTheGeneralRoutineReadsThem)
 {
     std::mt19937 random(1682);
     const auto number = [&]() {
-        const int digits = 1 + int(random() % 18);
+        const int digits = 1 + int(random() % 21);
         QByteArray m;
         for (int i = 0; i < digits; ++i)
             m += char('0' + random() % 10);
@@ -1529,6 +1541,241 @@ TEST_F(DxfRead, PlainNumbersReadAsTheGeneralRoutineReadsThem)
     ASSERT_GT(a.figures.size(), 2500u);
     for (size_t i = 0; i < a.figures.size(); ++i)
         ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
+}
+
+} // namespace dxf_reader_test
+
+namespace dxf_reader_test {
+
+// The common figures are read by a loop of their own, and each distinct
+// layer and line-type name is looked up once. On random files of every
+// figure kind the reader takes (lines, circles, arcs, points, texts, texts
+// of many lines and long ones in chunks, light-weight polylines with
+// bulges, polylines of vertices, blocks inserted with attributes,
+// dimensions), with the pairs other writers add (handles, owners, class
+// markers, heights, comments), figures without layer or colour, codes 2 and
+// 9 where no figure has them, edge numbers (far, signed zeros, exponents,
+// many digits, no finite number, no number), names in and out of the
+// table, thousands of distinct ones and names too long to keep, and files
+// cut anywhere, both readings stage alike, in one scan and in two.
+TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
+{
+    std::mt19937 random(8208);
+    const auto number = [&](int n) { return int(random() % uint32_t(n)); };
+    const QByteArray numbers[] = {"0",       "-0",    "-0.0",   "1e300",    "-1.5E+300", "nan",   "inf",
+                                  "12.5x",   "",      "+7",     ".25",      "-.5",       "1e-320",
+                                  "123456789012345678", "9007199254740993.5", "0.30000000000000004",
+                                  "4503599627370497",   "00000000000000000001.5"};
+    int quickFigures = 0;
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        RawPairs p{{}, &random};
+        const bool manyNames = round % 20 == 0;
+        const int layerCount = manyNames ? 5000 : 6;
+        const auto layer = [&]() -> QByteArray {
+            switch (number(8)) {
+            case 0: return "NOT-IN-TABLE-" + QByteArray::number(number(3));
+            case 1: return "A-LAYER-NAME-TOO-LONG-TO-BE-KEPT-" + QByteArray::number(number(3));
+            default: return "L" + QByteArray::number(number(layerCount));
+            }
+        };
+        const auto value = [&]() -> QByteArray {
+            if (number(6) == 0)
+                return numbers[number(int(std::size(numbers)))];
+            const int magnitude = number(4) == 0 ? 1000000000 : 60000;
+            return QByteArray::number(double(number(magnitude)) / (1 + number(1000)), 'g', 6 + number(12));
+        };
+        const auto type = [&]() -> QByteArray {
+            const QByteArray types[] = {"DASHED", "BYLAYER", "ByLayer", "CENTER", "CONTINUOUS", "UNKNOWN", "DOT2"};
+            return types[number(int(std::size(types)))];
+        };
+        // The pairs of an entity's head, any of them left out now and then,
+        // with what other writers put among them.
+        const auto head = [&](const char* kind) {
+            p(0, kind);
+            if (number(3) == 0)
+                p(5, QByteArray::number(number(100000), 16))(330, "1F");
+            if (number(3) == 0)
+                p(100, "AcDbEntity");
+            if (number(8) != 0)
+                p(8, layer());
+            if (number(2))
+                p(62, number(10) == 0 ? 256 : 1 + number(9));
+            if (number(3) == 0)
+                p(6, type());
+            if (number(12) == 0)
+                p(999, "a comment");
+            // A code 9 among an entity's pairs names a header variable, which
+            // the first scan watches: the next 10 and 20 are the extents then.
+            if (number(60) == 0)
+                p(number(2) ? 2 : 9, number(2) ? "B" : "$EXTMIN");
+        };
+        const auto point = [&](int x, int y) { p(x, value())(y, value()); };
+        const auto text = [&]() -> QByteArray {
+            switch (number(4)) {
+            case 0: return QStringLiteral("通り芯 Ａ").toUtf8();
+            case 1: return platform::ToCp932(QStringLiteral("寸法"));
+            case 2: return "%%c" + QByteArray::number(number(100)) + "\\P";
+            default: return "A" + QByteArray::number(number(100));
+            }
+        };
+        const auto figure = [&]() {
+            switch (number(12)) {
+            case 0:
+            case 1:
+            case 2:
+                head("LINE");
+                if (number(3) == 0)
+                    p(100, "AcDbLine")(39, "0.5");
+                point(10, 20);
+                if (number(2))
+                    p(30, "0.0");
+                if (number(10) != 0)
+                    point(11, 21);
+                if (number(2))
+                    p(31, "0.0");
+                break;
+            case 3:
+                head("CIRCLE");
+                point(10, 20);
+                p(40, value());
+                break;
+            case 4:
+                head("ARC");
+                point(10, 20);
+                p(40, value())(50, value())(51, value());
+                break;
+            case 5:
+                head("POINT");
+                point(10, 20);
+                break;
+            case 6:
+                head(number(4) ? "TEXT" : "ATTDEF");
+                point(10, 20);
+                p(40, value())(1, text());
+                if (number(2))
+                    p(41, value())(50, value());
+                if (number(4) == 0)
+                    p(7, "TATEGAKI");
+                p(70, number(4));
+                break;
+            case 7: {
+                head("MTEXT");
+                point(10, 20);
+                p(40, value());
+                const int chunks = number(3);
+                for (int c = 0; c < chunks; ++c)
+                    p(3, QByteArray(250, char('a' + c)));
+                p(1, text() + "\\P" + text());
+                if (number(2))
+                    point(11, 21);
+                break;
+            }
+            case 8: {
+                head("LWPOLYLINE");
+                const int n = number(6);
+                p(90, n)(70, number(2));
+                for (int k = 0; k < n; ++k) {
+                    point(10, 20);
+                    if (number(2))
+                        p(42, number(3) ? QByteArray::number(double(number(200) - 100) / 50) : value());
+                }
+                break;
+            }
+            case 9: {
+                head("POLYLINE");
+                p(66, 1)(70, number(2));
+                const int n = number(5);
+                for (int k = 0; k < n; ++k) {
+                    head("VERTEX");
+                    point(10, 20);
+                    if (number(2))
+                        p(42, QByteArray::number(double(number(200) - 100) / 50));
+                }
+                head("SEQEND");
+                break;
+            }
+            case 10:
+                head("INSERT");
+                p(66, 1)(2, number(2) ? "B" : "MISSING");
+                point(10, 20);
+                if (number(2))
+                    p(41, value())(42, value())(50, value());
+                for (int k = number(3); k > 0; --k) {
+                    head("ATTRIB");
+                    point(10, 20);
+                    p(40, value())(1, text())(70, number(2));
+                }
+                head("SEQEND");
+                break;
+            default:
+                head(number(2) ? "DIMENSION" : "SOLID");
+                p(2, "D")(10, value());
+                break;
+            }
+        };
+
+        p(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, number(2) ? "AC1021" : "AC1015");
+        if (number(2))
+            p(9, "$EXTMIN")(10, value())(20, value())(9, "$EXTMAX")(10, value())(20, value());
+        p(0, "ENDSEC");
+        p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, layerCount);
+        for (int l = 0; l < layerCount; ++l) {
+            p(0, "LAYER")(2, "L" + QByteArray::number(l))(70, 0)(62, 1 + number(9));
+            if (number(2))
+                p(6, type());
+        }
+        p(0, "ENDTAB")(0, "ENDSEC");
+        p(0, "SECTION")(2, "BLOCKS");
+        for (const char* name : {"B", "D"}) {
+            p(0, "BLOCK")(2, name)(10, 0)(20, 0);
+            for (int k = 1 + number(4); k > 0; --k)
+                figure();
+            p(0, "ENDBLK");
+        }
+        p(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+        for (int k = manyNames ? 20000 : 50 + number(300); k > 0; --k)
+            figure();
+        p(0, "ENDSEC")(0, "EOF");
+        QByteArray bytes = p.bytes;
+        if (number(6) == 0)
+            bytes.truncate(number(int(bytes.size())));
+
+        for (const bool scanOnce : {true, false}) {
+            TDXFin1 quick(cad->FMyMoziRetu), plain(cad->FMyMoziRetu);
+            quick.scanOnce = plain.scanOnce = scanOnce;
+            plain.quickFigures = false;
+            const bool read = quick.Parse(bytes, 2);
+            ASSERT_EQ(read, plain.Parse(bytes, 2));
+            ExpectSameParse(quick, plain);
+            quickFigures += read && !quick.figures.empty();
+        }
+    }
+    EXPECT_GT(quickFigures, 150);
+}
+
+// The box the drawing is placed from takes, of equal corners, the first the
+// file gives: a line at 0 before one at -0 places the drawing from 0, the
+// other way round from -0.
+TEST_F(DxfRead, TheFirstOfEqualCornersPlacesTheDrawing)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        bool negativeZero;
+    };
+    for (const Case& c : {Case{"0", "-0", false}, Case{"-0", "0", true}, Case{"-0.0", "-0", true}}) {
+        std::mt19937 random(1);
+        RawPairs p{{}, &random};
+        p(0, "SECTION")(2, "ENTITIES");
+        p(0, "LINE")(8, "0")(10, c.first)(20, c.first)(11, "5")(21, "5");
+        p(0, "LINE")(8, "0")(10, c.second)(20, c.second)(11, "6")(21, "6");
+        p(0, "ENDSEC")(0, "EOF");
+        TDXFin1 in(cad->FMyMoziRetu);
+        ASSERT_TRUE(in.Parse(p.bytes, 2));
+        EXPECT_EQ(std::signbit(in.minX), c.negativeZero) << c.first << " " << c.second;
+        EXPECT_EQ(std::signbit(in.minY), c.negativeZero) << c.first << " " << c.second;
+    }
 }
 
 } // namespace dxf_reader_test

@@ -28,6 +28,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -85,35 +86,34 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A plain decimal of at most fifteen significant digits ("-12.5", "300",
-// ".25"), as drawings' numbers are written, without the general routine:
-// its digits as a whole number and the power of ten it is divided by are
-// both exact doubles, so their quotient is the correctly rounded number
-// the general routine gives. False for any other form.
-bool PlainDecimal(const char* b, const char* e, double& out)
+// A plain decimal ("-12.5", "300", ".25") whose digits, leading zeros
+// aside, make a whole number of at most 2^53, as drawings' numbers are
+// written, without the general routine: that whole number and the power of
+// ten it is divided by are both exact doubles, so their quotient is the
+// correctly rounded number the general routine gives. False for any other
+// form.
+[[gnu::always_inline]] inline bool PlainDecimal(const char* b, const char* e, double& out)
 {
     const char* p = b;
     const bool negative = p < e && *p == '-';
     p += negative;
     uint64_t m = 0;
-    int digits = 0, decimals = 0;
-    bool point = false, any = false;
-    for (; p < e; ++p) {
-        const unsigned c = static_cast<unsigned char>(*p) - unsigned('0');
-        if (c < 10) {
-            any = true;
-            decimals += point;
-            // Leading zeros are no significant digits.
-            if ((m != 0 || c != 0) && ++digits > 15)
-                return false;
+    const char* const whole = p;
+    for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
+        m = m * 10 + c;
+    const auto wholeDigits = p - whole;
+    int decimals = 0;
+    if (p < e && *p == '.') {
+        const char* const fraction = ++p;
+        for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
             m = m * 10 + c;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+        decimals = int(p - fraction);
     }
-    if (!any || decimals >= int(std::size(kPowersOf10)))
+    // Nineteen digits cannot overflow the whole number; more are left to the
+    // general routine, whatever their leading zeros.
+    const auto digits = wholeDigits + decimals;
+    if (p != e || digits == 0 || digits > 19 || m > (uint64_t(1) << 53) ||
+        decimals >= int(std::size(kPowersOf10)))
         return false;
     const double d = double(m) / kPowersOf10[decimals];
     out = negative ? -d : d;
@@ -151,6 +151,9 @@ Numeric ReadNumber(QByteArrayView v, double& out)
 double NumberOr(QByteArrayView v, double fallback)
 {
     double d = 0;
+    // Most numbers are plain: read where they are met, without a call.
+    if (PlainDecimal(v.data(), v.data() + v.size(), d))
+        return d;
     return ReadNumber(v, d) == Numeric::None ? fallback : d;
 }
 
@@ -372,6 +375,105 @@ Kind KindOf(QByteArrayView keyword)
     return Kind::None;
 }
 
+bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
+
+// The kinds whose pairs are all read as a figure's, with nothing of the
+// file's layout, its tables or its blocks among them: a run of them is read
+// by a loop of its own.
+bool IsPlainFigureKind(Kind k)
+{
+    switch (k) {
+    case Kind::Line:
+    case Kind::Circle:
+    case Kind::Arc:
+    case Kind::Point:
+    case Kind::Text:
+    case Kind::MText:
+    case Kind::Attrib:
+    case Kind::Attdef:
+    case Kind::LwPolyline:
+    case Kind::Vertex:
+    case Kind::Seqend:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The results of looking names up, kept by the names' bytes in an open
+// table, so that each distinct name is looked up once. Long names, and the
+// names past the first few thousand (a damaged file may name a million),
+// are not kept.
+template <class T>
+class NameMemo {
+public:
+    const T* find(QByteArrayView name) const
+    {
+        if (used_ == 0 || name.size() > qsizetype(kLongest))
+            return nullptr;
+        for (size_t at = slot(name);; at = (at + 1) & (entries_.size() - 1)) {
+            const Entry& e = entries_[at];
+            if (e.size == kEmpty)
+                return nullptr;
+            if (e.size == name.size() && std::memcmp(e.bytes, name.data(), size_t(name.size())) == 0)
+                return &e.value;
+        }
+    }
+    // Keeps the value of a name not kept yet.
+    void keep(QByteArrayView name, T value)
+    {
+        if (name.size() > qsizetype(kLongest) || used_ >= kMostNames)
+            return;
+        if (2 * (used_ + 1) > entries_.size())
+            grow();
+        put(name, value);
+    }
+    void clear()
+    {
+        for (Entry& e : entries_)
+            e.size = kEmpty;
+        used_ = 0;
+    }
+
+private:
+    static constexpr size_t kLongest = 27, kMostNames = 4096;
+    static constexpr uint8_t kEmpty = 0xFF;
+    struct Entry {
+        uint8_t size = kEmpty;
+        char bytes[kLongest];
+        T value{};
+    };
+    size_t slot(QByteArrayView name) const
+    {
+        uint32_t h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return (h ^ (h >> 16)) & (entries_.size() - 1);
+    }
+    void put(QByteArrayView name, T value)
+    {
+        size_t at = slot(name);
+        while (entries_[at].size != kEmpty)
+            at = (at + 1) & (entries_.size() - 1);
+        Entry& e = entries_[at];
+        e.size = static_cast<uint8_t>(name.size());
+        std::memcpy(e.bytes, name.data(), size_t(name.size()));
+        e.value = value;
+        ++used_;
+    }
+    void grow()
+    {
+        std::vector<Entry> old(std::max<size_t>(64, 2 * entries_.size()));
+        old.swap(entries_);
+        used_ = 0;
+        for (const Entry& e : old)
+            if (e.size != kEmpty)
+                put(QByteArrayView(e.bytes, e.size), e.value);
+    }
+    std::vector<Entry> entries_;
+    size_t used_ = 0;
+};
+
 // True for an entity that stands for a figure: not for the marks around
 // block definitions, nor for a viewport.
 bool IsFigureKind(QByteArrayView keyword)
@@ -431,6 +533,15 @@ struct Box {
     {
         add(e.x0, e.y0);
         add(e.x1, e.y1);
+    }
+    // The box of what came after the points of this one: the same box,
+    // bit for bit, as those points added one by one after these.
+    void add(const Box& b)
+    {
+        if (b.empty())
+            return;
+        add(b.x0, b.y0);
+        add(b.x1, b.y1);
     }
     // A figure's ends, a circle's reach round its centre, a text's base
     // point.
@@ -685,8 +796,11 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
 
+    // The box of the figures staged outside definitions, in file order.
+    Box stagedBox;
     for (bool layoutKnown = false;; layoutKnown = true) {
         dropStaged();
+        stagedBox = Box{};
         topTexts.clear();
         topInserts.clear();
         blocks.clear();
@@ -722,11 +836,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The first entry of each name, by the name's bytes.
         QHash<QByteArray, int32_t> byName;
         QHash<QByteArray, uint8_t> typeByName; // 0: by layer
+        NameMemo<int32_t> layerMemo;
+        NameMemo<uint8_t> typeMemo;
         Rgaso* entry = nullptr;
         QByteArray entryName;
         const auto closeEntry = [&]() {
-            if (entry != nullptr && !byName.contains(entryName))
+            if (entry != nullptr && !byName.contains(entryName)) {
                 byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
+                layerMemo.clear();
+            }
             entry = nullptr;
             entryName.clear();
         };
@@ -734,6 +852,33 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             closeEntry();
             layers.push_back(Rgaso{});
             entry = &layers.back();
+        };
+        // The entry a layer name names, -1 for none; the line type of a
+        // line-type name, 0 for "by layer". Both names repeat from entity to
+        // entity: each distinct one is looked up once.
+        const auto layerOf = [&](QByteArrayView name) {
+            if (const int32_t* kept = quickFigures ? layerMemo.find(name) : nullptr)
+                return *kept;
+            const auto found = byName.constFind(QByteArray::fromRawData(name.data(), name.size()));
+            const int32_t n = found == byName.constEnd() ? -1 : found.value();
+            layerMemo.keep(name, n);
+            return n;
+        };
+        const auto typeOf = [&](QByteArrayView name) {
+            if (const uint8_t* kept = quickFigures ? typeMemo.find(name) : nullptr)
+                return *kept;
+            const QByteArray key = QByteArray::fromRawData(name.data(), name.size());
+            auto found = typeByName.constFind(key);
+            if (found == typeByName.constEnd()) {
+                const QString decoded = text(name);
+                // By layer (0): the line type the layer gave stays.
+                const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
+                                      ? 0
+                                      : SenSyu_No(decoded);
+                found = typeByName.insert(name.toByteArray(), t);
+            }
+            typeMemo.keep(name, found.value());
+            return found.value();
         };
 
         // The entities, the definitions (the first of each name counts) and the
@@ -753,6 +898,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (d.ztyp == DrMozi)
                 topTexts.push_back({figures.size(), h, factor});
             figures.push_back(d);
+            stagedBox.add(d);
         };
 
         // The working values, kept from entity to entity as the file leaves
@@ -785,6 +931,23 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // What the next SEQEND ends: a polyline's vertices or an insertion's
         // attributes.
         Kind sequence = Kind::None;
+        // The values a figure entity of this kind starts from; the others it
+        // takes as the entity before left them.
+        const auto startFigure = [&](Kind kd) {
+            if (IsTextKind(kd)) {
+                angle = 0;
+                vertical = false;
+                widthFactor = 1;
+                textFlags = 0;
+                chunks.clear();
+                string.clear();
+            } else if (kd == Kind::LwPolyline) {
+                lwVertices.clear();
+                lwFlags = 0;
+            } else if (kd == Kind::Vertex) {
+                bulge = 0;
+            }
+        };
 
         Kind kind = Kind::None;
         const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
@@ -962,182 +1125,16 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         bool watching = false;
         int64_t i = 0;
         bool atEof = false;
-        for (; !atEof && rd.next(code, v, &raw); ++i) {
-            if (!layoutKnown) {
-                if (code == 9) {
-                    look = Is(v, "$ACADVER")       ? Look::Version
-                           : Is(v, "$DWGCODEPAGE") ? Look::CodePage
-                           : Is(v, "$EXTMIN")      ? Look::ExtMin
-                           : Is(v, "$EXTMAX")      ? Look::ExtMax
-                                                   : Look::None;
-                } else if (code == 0) {
-                    look = Look::None;
-                    ++zeros;
-                    if (Is(v, "SECTION")) {
-                        inSection = true;
-                    } else if (Is(v, "ENDSEC")) {
-                        inSection = false;
-                    } else if (Is(v, "EOF")) {
-                        // What follows the end (padding, another file) is no
-                        // part of the drawing.
-                        ended = atEof = true;
-                    }
-                } else if (look == Look::Version && code == 1) {
-                    release = ReleaseOf(v);
-                    look = Look::None;
-                } else if (look == Look::CodePage && code == 3) {
-                    codePageName = v.toByteArray();
-                    codePage = CodePageOfName(codePageName);
-                    look = Look::None;
-                } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
-                    const bool low = look == Look::ExtMin;
-                    (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
-                        FiniteOr(v, 0);
-                    if (code == 20) {
-                        (low ? extents.hasMin : extents.hasMax) = true;
-                        look = Look::None;
-                    }
-                }
-                if (code == 2 && Is(v, "TABLES")) {
-                    // The last tables section is the one read.
-                    again = again || tablesStart >= 0 || readBeforeTables;
-                    tablesStart = i;
-                    tablesEnd = -1;
-                    watching = true;
-                } else if (watching && code == 0 && Is(v, "ENDSEC")) {
-                    tablesEnd = i;
-                    watching = false;
-                }
-                if (again)
-                    continue;
-            }
-            const bool inTables = layoutKnown ? hasTables && i >= tablesStart && i <= tablesEnd
-                                              : tablesStart >= 0 && (tablesEnd < 0 || i <= tablesEnd);
-            const bool entitiesHere = layoutKnown ? i >= entitiesFrom
-                                                  : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
-            if (code == 0) {
-                if (kind != Kind::None)
-                    finish(kind);
-                kind = Kind::None;
-                closeEntry();
-                afterTableStart = Is(v, "TABLE");
-                afterSectionStart = Is(v, "SECTION");
-                if (Is(v, "ENDSEC")) {
-                    figureSection = false;
-                    intoBlock = -1;
-                }
-                if (inTables && Is(v, "LAYER")) {
-                    openEntry();
-                } else if (entitiesHere) {
-                    kind = KindOf(v);
-                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind != Kind::None);
-                    if (kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
-                        kind == Kind::Attdef) {
-                        angle = 0;
-                        vertical = false;
-                        widthFactor = 1;
-                        textFlags = 0;
-                        chunks.clear();
-                        string.clear();
-                    } else if (kind == Kind::LwPolyline) {
-                        lwVertices.clear();
-                        lwFlags = 0;
-                    } else if (kind == Kind::Polyline) {
-                        polylineFlags = 0;
-                    } else if (kind == Kind::Vertex) {
-                        bulge = 0;
-                    } else if (kind == Kind::Block) {
-                        blockName.clear();
-                        baseX = baseY = 0;
-                    } else if (kind == Kind::EndBlk) {
-                        intoBlock = -1;
-                    } else if (kind == Kind::Insert || kind == Kind::Dimension) {
-                        insertion = Insertion{};
-                        insertion.dimension = kind == Kind::Dimension;
-                    } else if (kind == Kind::None && figureSection &&
-                               IsFigureKind(v)) {
-                        ++notRead[QString::fromLatin1(v)];
-                        readBeforeTables = readBeforeTables || tablesStart < 0;
-                    }
-                }
-                continue;
-            }
-            if (afterSectionStart && code == 2)
-                figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
-            afterSectionStart = false;
-            if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
-                // The table's own entry, entry 0, which no layer name names.
-                openEntry();
-                afterTableStart = false;
-                continue;
-            }
-            afterTableStart = false;
-
-            if (entry != nullptr) {
-                if (code == 2) {
-                    entry->GasoMei = DecodeEscapes(text(v));
-                    entry->LayBan = static_cast<int32_t>(layers.size() - 1);
-                    entryName = v.toByteArray();
-                } else if (code == 62) {
-                    int c = 1;
-                    if (!Integer(v, c))
-                        c = 1;
-                    entry->Gcol = Dxf_PenNo(c);
-                } else if (code == 6) {
-                    entry->GTyp = SenSyu_No(text(v));
-                }
-                continue;
-            }
-            if (kind == Kind::None || kind == Kind::EndBlk)
-                continue;
-            if (kind == Kind::Polyline) {
-                if (code == 70 && !Integer(v, polylineFlags))
-                    polylineFlags = 0;
-                continue;
-            }
-            if (kind == Kind::Block) {
-                if (code == 2)
-                    blockName = v.toByteArray();
-                else if (code == 10)
-                    baseX = NumberOr(v, 0);
-                else if (code == 20)
-                    baseY = NumberOr(v, 0);
-                continue;
-            }
-            if (kind == Kind::Dimension) {
-                // Its drawn form is its block at the origin; its points only
-                // made that block.
-                if (code == 2)
-                    insertion.block = v.toByteArray();
-                continue;
-            }
-            if (kind == Kind::Insert) {
-                int n = 1;
-                switch (code) {
-                case 2: insertion.block = v.toByteArray(); break;
-                case 10: insertion.x = NumberOr(v, 0); break;
-                case 20: insertion.y = NumberOr(v, 0); break;
-                case 41: insertion.sx = NumberOr(v, 1); break;
-                case 42: insertion.sy = NumberOr(v, 1); break;
-                case 50: insertion.rot = NumberOr(v, 0); break;
-                case 70: insertion.cols = Integer(v, n) ? n : 1; break;
-                case 71: insertion.rows = Integer(v, n) ? n : 1; break;
-                case 44: insertion.colGap = NumberOr(v, 0); break;
-                case 45: insertion.rowGap = NumberOr(v, 0); break;
-                default: break;
-                }
-                continue;
-            }
-
+        // A pair of the figure entity being read.
+        const auto figurePair = [&] {
             KindAttributes& a = attrs[SlotOf(kind)];
-            const bool isText = kind == Kind::Text || kind == Kind::MText || kind == Kind::Attrib ||
-                                kind == Kind::Attdef;
+            const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
             switch (code) {
             case 8: {
-                const auto found = byName.constFind(QByteArray::fromRawData(v.data(), v.size()));
-                if (found != byName.constEnd()) {
-                    const Rgaso& e = layers[static_cast<size_t>(found.value())];
+                const int32_t found = layerOf(v);
+                if (found >= 0) {
+                    const Rgaso& e = layers[static_cast<size_t>(found)];
                     if (!isText) {
                         a.col = static_cast<uint8_t>(e.Gcol);
                         a.typ = static_cast<uint8_t>(e.GTyp);
@@ -1161,19 +1158,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             case 6:
                 if (!isText) {
-                    // Line-type names repeat from entity to entity.
-                    const QByteArray key = QByteArray::fromRawData(v.data(), v.size());
-                    auto found = typeByName.constFind(key);
-                    if (found == typeByName.constEnd()) {
-                        const QString name = text(v);
-                        // By layer (0): the line type the layer gave stays.
-                        const uint8_t t = name.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
-                                              ? 0
-                                              : SenSyu_No(name);
-                        found = typeByName.insert(v.toByteArray(), t);
-                    }
-                    if (found.value() != 0)
-                        a.typ = found.value();
+                    const uint8_t t = typeOf(v);
+                    if (t != 0)
+                        a.typ = t;
                 }
                 break;
             case 10:
@@ -1255,6 +1242,206 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             default:
                 break;
             }
+        };
+        // A run of plain figure entities, from the pair after the code 0 that
+        // starts the first, read as the loop below reads it, without the
+        // tests for what no such pair can be. It stops at a pair the loop
+        // must see (a code 0 of another kind; a code 2 or 9, which the layout
+        // may watch), left pending for it; at the end of the pairs; or where
+        // the first scan turns out to need a second, which stages nothing
+        // more. `i` is left at the last pair taken.
+        enum class Stop { Pending, Ended, Over };
+        const auto plainFigures = [&]() {
+            for (;;) {
+                if (!rd.next(code, v, &raw))
+                    return Stop::Ended;
+                if (code == 0) {
+                    const Kind next = KindOf(v);
+                    if (!IsPlainFigureKind(next))
+                        return Stop::Pending;
+                    if (!layoutKnown)
+                        ++zeros;
+                    finish(kind);
+                    kind = next;
+                    readBeforeTables = readBeforeTables || tablesStart < 0;
+                    startFigure(kind);
+                } else if (code == 2 || code == 9) {
+                    return Stop::Pending;
+                } else {
+                    figurePair();
+                }
+                ++i;
+                if (!layoutKnown && again)
+                    return Stop::Over;
+            }
+        };
+        // The pair the loop of plain figures stopped at.
+        bool pending = false;
+        for (; !atEof && (pending || rd.next(code, v, &raw)); ++i) {
+            pending = false;
+            if (!layoutKnown) {
+                if (code == 9) {
+                    look = Is(v, "$ACADVER")       ? Look::Version
+                           : Is(v, "$DWGCODEPAGE") ? Look::CodePage
+                           : Is(v, "$EXTMIN")      ? Look::ExtMin
+                           : Is(v, "$EXTMAX")      ? Look::ExtMax
+                                                   : Look::None;
+                } else if (code == 0) {
+                    look = Look::None;
+                    ++zeros;
+                    if (Is(v, "SECTION")) {
+                        inSection = true;
+                    } else if (Is(v, "ENDSEC")) {
+                        inSection = false;
+                    } else if (Is(v, "EOF")) {
+                        // What follows the end (padding, another file) is no
+                        // part of the drawing.
+                        ended = atEof = true;
+                    }
+                } else if (look == Look::Version && code == 1) {
+                    release = ReleaseOf(v);
+                    look = Look::None;
+                } else if (look == Look::CodePage && code == 3) {
+                    codePageName = v.toByteArray();
+                    codePage = CodePageOfName(codePageName);
+                    look = Look::None;
+                } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
+                    const bool low = look == Look::ExtMin;
+                    (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
+                        FiniteOr(v, 0);
+                    if (code == 20) {
+                        (low ? extents.hasMin : extents.hasMax) = true;
+                        look = Look::None;
+                    }
+                }
+                if (code == 2 && Is(v, "TABLES")) {
+                    // The last tables section is the one read.
+                    again = again || tablesStart >= 0 || readBeforeTables;
+                    tablesStart = i;
+                    tablesEnd = -1;
+                    watching = true;
+                } else if (watching && code == 0 && Is(v, "ENDSEC")) {
+                    tablesEnd = i;
+                    watching = false;
+                }
+                if (again)
+                    continue;
+            }
+            const bool inTables = layoutKnown ? hasTables && i >= tablesStart && i <= tablesEnd
+                                              : tablesStart >= 0 && (tablesEnd < 0 || i <= tablesEnd);
+            const bool entitiesHere = layoutKnown ? i >= entitiesFrom
+                                                  : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
+            if (code == 0) {
+                if (kind != Kind::None)
+                    finish(kind);
+                kind = Kind::None;
+                closeEntry();
+                afterTableStart = Is(v, "TABLE");
+                afterSectionStart = Is(v, "SECTION");
+                if (Is(v, "ENDSEC")) {
+                    figureSection = false;
+                    intoBlock = -1;
+                }
+                if (inTables && Is(v, "LAYER")) {
+                    openEntry();
+                } else if (entitiesHere) {
+                    kind = KindOf(v);
+                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind != Kind::None);
+                    startFigure(kind);
+                    if (kind == Kind::Polyline) {
+                        polylineFlags = 0;
+                    } else if (kind == Kind::Block) {
+                        blockName.clear();
+                        baseX = baseY = 0;
+                    } else if (kind == Kind::EndBlk) {
+                        intoBlock = -1;
+                    } else if (kind == Kind::Insert || kind == Kind::Dimension) {
+                        insertion = Insertion{};
+                        insertion.dimension = kind == Kind::Dimension;
+                    } else if (kind == Kind::None && figureSection &&
+                               IsFigureKind(v)) {
+                        ++notRead[QString::fromLatin1(v)];
+                        readBeforeTables = readBeforeTables || tablesStart < 0;
+                    }
+                }
+                if (quickFigures && IsPlainFigureKind(kind) && (layoutKnown || !again)) {
+                    const Stop stop = plainFigures();
+                    if (stop == Stop::Ended) {
+                        ++i;
+                        break;
+                    }
+                    pending = stop == Stop::Pending;
+                }
+                continue;
+            }
+            if (afterSectionStart && code == 2)
+                figureSection = Is(v, "ENTITIES") || Is(v, "BLOCKS");
+            afterSectionStart = false;
+            if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
+                // The table's own entry, entry 0, which no layer name names.
+                openEntry();
+                afterTableStart = false;
+                continue;
+            }
+            afterTableStart = false;
+
+            if (entry != nullptr) {
+                if (code == 2) {
+                    entry->GasoMei = DecodeEscapes(text(v));
+                    entry->LayBan = static_cast<int32_t>(layers.size() - 1);
+                    entryName = v.toByteArray();
+                } else if (code == 62) {
+                    int c = 1;
+                    if (!Integer(v, c))
+                        c = 1;
+                    entry->Gcol = Dxf_PenNo(c);
+                } else if (code == 6) {
+                    entry->GTyp = SenSyu_No(text(v));
+                }
+                continue;
+            }
+            if (kind == Kind::None || kind == Kind::EndBlk)
+                continue;
+            if (kind == Kind::Polyline) {
+                if (code == 70 && !Integer(v, polylineFlags))
+                    polylineFlags = 0;
+                continue;
+            }
+            if (kind == Kind::Block) {
+                if (code == 2)
+                    blockName = v.toByteArray();
+                else if (code == 10)
+                    baseX = NumberOr(v, 0);
+                else if (code == 20)
+                    baseY = NumberOr(v, 0);
+                continue;
+            }
+            if (kind == Kind::Dimension) {
+                // Its drawn form is its block at the origin; its points only
+                // made that block.
+                if (code == 2)
+                    insertion.block = v.toByteArray();
+                continue;
+            }
+            if (kind == Kind::Insert) {
+                int n = 1;
+                switch (code) {
+                case 2: insertion.block = v.toByteArray(); break;
+                case 10: insertion.x = NumberOr(v, 0); break;
+                case 20: insertion.y = NumberOr(v, 0); break;
+                case 41: insertion.sx = NumberOr(v, 1); break;
+                case 42: insertion.sy = NumberOr(v, 1); break;
+                case 50: insertion.rot = NumberOr(v, 0); break;
+                case 70: insertion.cols = Integer(v, n) ? n : 1; break;
+                case 71: insertion.rows = Integer(v, n) ? n : 1; break;
+                case 44: insertion.colGap = NumberOr(v, 0); break;
+                case 45: insertion.rowGap = NumberOr(v, 0); break;
+                default: break;
+                }
+                continue;
+            }
+
+            figurePair();
         }
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
@@ -1318,8 +1505,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     Box box;
     if (extents.set())
         box.add(extents);
-    for (const Rdata& d : figures)
-        box.add(d);
+    box.add(stagedBox);
     expansion.Walk(topInsertItems, [&box](const StagedItem& it, const Placement& at) {
         Rdata d;
         double th = 0, factor = 1;
@@ -1476,11 +1662,21 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     Tdrawinp& store = *Mycadbox.MyDraw1;
     // A drawing without texts is moved into the store whole; otherwise
     // each text is added with its string, in its place among the rest.
-    if (std::none_of(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == DrMozi; })) {
-        std::erase_if(figures, [](const Rdata& d) { return !Tdrawinp::FileRecordAcceptable(d); });
+    // Every text staged has its string: without strings there is none.
+    if (texts.isEmpty() ||
+        std::none_of(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == DrMozi; })) {
         RKazu_Data counts{};
-        for (const Rdata& d : figures)
+        size_t kept = 0;
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const Rdata& d = figures[i];
+            if (!Tdrawinp::FileRecordAcceptable(d))
+                continue;
             ++counts[d.glp][d.lay][0];
+            if (kept != i)
+                figures[kept] = d;
+            ++kept;
+        }
+        figures.resize(kept);
         store.Filedata_take(std::move(figures), counts);
     }
     store.Fdata.reserve(figures.size());

@@ -82,6 +82,12 @@ public:
     // the figures are read in a second, as a file that needs two scans is
     // read. The drawing is the same either way.
     bool scanOnce = true;
+    // False: the pairs of the common figures (lines, circles, arcs, points,
+    // texts, light-weight polylines and vertices) are read as every other
+    // pair is, not by the loop that reads a run of them, and every layer and
+    // line-type name is looked up afresh, not once for each distinct name.
+    // The drawing is the same either way.
+    bool quickFigures = true;
 
     // The 61 text styles, with the styles the texts claimed.
     TRRmoziretu2 MyMoziRetu{};
