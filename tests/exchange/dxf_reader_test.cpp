@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <random>
 
@@ -1541,6 +1542,79 @@ TEST_F(DxfRead, PlainNumbersReadAsTheGeneralRoutineReadsThem)
     ASSERT_GT(a.figures.size(), 2500u);
     for (size_t i = 0; i < a.figures.size(); ++i)
         ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
+}
+
+// Plain numbers of 16 to 19 digits, above the 2^53 the short reading takes
+// (another writer prints its doubles so), are read by a routine of their
+// own and must round as the general routine rounds them: random ones, the
+// numbers exactly halfway between two doubles, and the numbers one unit of
+// their last digit off that, each written plainly and with an exponent.
+TEST_F(DxfRead, LongNumbersRoundAsTheGeneralRoutineRoundsThem)
+{
+    std::mt19937_64 random(8217);
+    std::vector<std::pair<uint64_t, int>> cases; // whole number, decimals
+    for (int i = 0; i < 4000; ++i) {
+        const uint64_t below = uint64_t(1) << 53;
+        cases.push_back({below + random() % (UINT64_C(9999999999999999999) - below), int(random() % 22)});
+    }
+    for (int i = 0; i < 3000; ++i) {
+        // n / 2^s with n odd of 54 bits lies halfway between two doubles;
+        // it is n * 5^s over 10^s, and its 19 leading digits, cut and
+        // rounded up, lie closer to it than the 64 bits of the extended
+        // format tell apart.
+        const int s = int(random() % 17);
+        const uint64_t n = ((uint64_t(1) << 53) + random() % (uint64_t(1) << 53)) | 1;
+        unsigned __int128 exact = n;
+        for (int j = 0; j < s; ++j)
+            exact *= 5;
+        int cut = 0;
+        while (exact >= UINT64_C(10000000000000000000)) {
+            exact /= 10;
+            ++cut;
+        }
+        const auto m = uint64_t(exact);
+        if (cut == 0)
+            cases.push_back({m - 1, s});
+        cases.push_back({m, s - cut});
+        if (m < UINT64_C(9999999999999999999))
+            cases.push_back({m + 1, s - cut});
+    }
+    const auto written = [](uint64_t m, int decimals, bool negative) {
+        QByteArray digits = QByteArray::number(qulonglong(m));
+        const QByteArray sign = negative ? "-" : "";
+        QByteArray plain = digits;
+        if (decimals > 0) {
+            if (plain.size() <= decimals)
+                plain = QByteArray(decimals - plain.size() + 1, '0') + plain;
+            plain.insert(plain.size() - decimals, '.');
+        }
+        return std::pair{sign + plain, sign + digits + "E-" + QByteArray::number(decimals)};
+    };
+    std::mt19937 lineEnds(8218);
+    RawPairs plain{{}, &lineEnds}, general{{}, &lineEnds};
+    for (RawPairs* p : {&plain, &general})
+        (*p)(0, "SECTION")(2, "ENTITIES");
+    std::vector<QByteArray> shown;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto [s, t] = written(cases[i].first, cases[i].second, i % 2 == 1);
+        shown.push_back(s);
+        plain(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, s)(51, "0");
+        general(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, t)(51, "0");
+    }
+    for (RawPairs* p : {&plain, &general})
+        (*p)(0, "ENDSEC")(0, "EOF");
+    TDXFin1 a(cad->FMyMoziRetu), b(cad->FMyMoziRetu);
+    ASSERT_TRUE(a.Parse(plain.bytes, 2));
+    ASSERT_TRUE(b.Parse(general.bytes, 2));
+    ASSERT_EQ(a.figures.size(), cases.size());
+    ASSERT_EQ(b.figures.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        double expected = 0;
+        const QByteArray& s = shown[i];
+        std::from_chars(s.data(), s.data() + s.size(), expected);
+        ASSERT_EQ(std::bit_cast<uint64_t>(a.figures[i].kaisikaku), std::bit_cast<uint64_t>(expected)) << s.data();
+        ASSERT_EQ(std::bit_cast<uint64_t>(b.figures[i].kaisikaku), std::bit_cast<uint64_t>(expected)) << s.data();
+    }
 }
 
 } // namespace dxf_reader_test

@@ -86,12 +86,49 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A plain decimal ("-12.5", "300", ".25") whose digits, leading zeros
-// aside, make a whole number of at most 2^53, as drawings' numbers are
-// written, without the general routine: that whole number and the power of
-// ten it is divided by are both exact doubles, so their quotient is the
-// correctly rounded number the general routine gives. False for any other
-// form.
+// The quotient m / 10^decimals, correctly rounded, for a whole number m
+// above 2^53 (the 16 to 19 digits other writers print a double with) and at
+// most 19 decimals, without the general routine. Both are exact in the
+// 64-bit significand of the x87 extended format (which the x87 divides in,
+// as the system sets it up), so their quotient there is rounded once;
+// rounding that to a double again gives the correctly rounded double unless
+// the first rounding landed exactly halfway between two doubles (the low 11
+// of its 64 bits 100 0000 0000), where the true quotient may lie on either
+// side: false then, and the general routine decides.
+[[gnu::noinline]] bool LongDecimal(uint64_t m, int decimals, bool negative, double& out)
+{
+    if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                  std::numeric_limits<long double>::radix != 2) {
+        return false;
+    } else {
+        static constexpr auto powers = [] {
+            std::array<long double, 20> p{};
+            long double t = 1;
+            for (long double& v : p) {
+                v = t;
+                t *= 10;
+            }
+            return p;
+        }();
+        if (decimals >= int(powers.size()))
+            return false;
+        const long double q = static_cast<long double>(m) / powers[size_t(decimals)];
+        uint64_t significand = 0;
+        std::memcpy(&significand, &q, sizeof significand);
+        if ((significand & 0x7ff) == 0x400)
+            return false;
+        const double d = static_cast<double>(q);
+        out = negative ? -d : d;
+        return true;
+    }
+}
+
+// A plain decimal ("-12.5", "300", ".25") of at most 19 digits, leading
+// zeros and all, as drawings' numbers are written, without the general
+// routine. Where the digits make a whole number of at most 2^53, that number
+// and the power of ten it is divided by are both exact doubles, so their
+// quotient is the correctly rounded number the general routine gives; longer
+// ones go to LongDecimal. False for any other form.
 [[gnu::always_inline]] inline bool PlainDecimal(const char* b, const char* e, double& out)
 {
     const char* p = b;
@@ -112,9 +149,10 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     // Nineteen digits cannot overflow the whole number; more are left to the
     // general routine, whatever their leading zeros.
     const auto digits = wholeDigits + decimals;
-    if (p != e || digits == 0 || digits > 19 || m > (uint64_t(1) << 53) ||
-        decimals >= int(std::size(kPowersOf10)))
+    if (p != e || digits == 0 || digits > 19)
         return false;
+    if (m > (uint64_t(1) << 53))
+        return LongDecimal(m, decimals, negative, out);
     const double d = double(m) / kPowersOf10[decimals];
     out = negative ? -d : d;
     return true;
