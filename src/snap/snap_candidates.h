@@ -8,6 +8,7 @@
 // figures are found through the store's index of where they lie, so a snap
 // reads only what lies near the cursor.
 
+#include "kernel/geometry/ellipse_window.h"
 #include "kernel/geometry/points.h"
 #include "model/layer_tables.h"
 #include "model/passes/pass_frame.h"
@@ -87,7 +88,7 @@ inline constexpr size_t SnapSharedFrom = 256;
 // Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
 // larger radius lets through, as before it set aside the windows clear of
 // the ring that holds its chords: the tests compare the two.
-inline bool EllipseRingShortcuts = true;
+using ::EllipseRingShortcuts;
 
 // ---- The tests of the pass (pure; degrees for angles) ----
 
