@@ -81,8 +81,9 @@ inline bool NearEntriesByIndex = true;
 // From this many figures the snap's passes (the candidates' tests, the
 // gathered figures' tests, the calculator's pair passes) share their work
 // with a second core. On a saturated machine the second core's task can
-// wait for a time slice, and one core is as fast; with a core to spare a
-// snap of a thousand candidates takes a quarter less (bench/snap_bench.cpp).
+// wait for a time slice, and the calling thread then does it itself
+// (ForkTwo); with a core to spare a snap of a thousand candidates takes a
+// quarter less (bench/snap_bench.cpp).
 inline constexpr size_t SnapSharedFrom = 256;
 
 // Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
