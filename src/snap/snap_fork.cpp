@@ -1,10 +1,12 @@
 #include "snap/snap_fork.h"
 
 #include <QRunnable>
-#include <QSemaphore>
 #include <QThreadPool>
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 
 namespace snap {
 
@@ -14,10 +16,17 @@ class PartTask final : public QRunnable {
 public:
     explicit PartTask(const std::function<void(int)>& fn) : fn_(fn) { setAutoDelete(false); }
 
+    // The caller may return and end this task as soon as the part is seen
+    // done: the signal it waits on outlives the task while it is given.
     void run() override
     {
+        const std::shared_ptr<Signal> signal = signal_;
         runPart();
-        done_.release();
+        {
+            const std::lock_guard<std::mutex> lock(signal->m);
+            signal->done = true;
+        }
+        signal->cv.notify_all();
     }
 
     // The part on whichever thread takes it.
@@ -30,13 +39,22 @@ public:
         }
     }
 
-    void wait() { done_.acquire(); }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(signal_->m);
+        signal_->cv.wait(lock, [&] { return signal_->done; });
+    }
     const std::exception_ptr& error() const { return error_; }
 
 private:
     const std::function<void(int)>& fn_;
     std::exception_ptr error_;
-    QSemaphore done_;
+    struct Signal {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    std::shared_ptr<Signal> signal_ = std::make_shared<Signal>();
 };
 
 } // namespace
