@@ -2,7 +2,7 @@
 
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
-#include "platform/fork_join.h"
+#include "snap/snap_fork.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_records.h"
 
@@ -230,7 +230,7 @@ void THitzakei::Zakeisancalc(bool han)
     };
     auto circlePairs = [&] { circleCircleTook = EnEnKoten_calc(circleCircle); };
     if (PairPassesOnTwoCores && ZaSakugaData.size() >= snap::SnapSharedFrom) {
-        platform::forkJoin(2, [&](int part) { part == 0 ? linePairs() : circlePairs(); });
+        snap::ForkTwo([&](int part) { part == 0 ? linePairs() : circlePairs(); });
     } else {
         linePairs();
         circlePairs();

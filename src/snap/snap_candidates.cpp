@@ -1,10 +1,11 @@
 #include "snap/snap_candidates.h"
 
 #include "kernel/geometry/arcs.h"
+#include "kernel/geometry/ellipse_window.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
-#include "platform/fork_join.h"
+#include "snap/snap_fork.h"
 
 #include <QtGlobal>
 
@@ -215,131 +216,20 @@ EllipseSampleRange EllipseArcSampleRange(double cx, double cy, double r, double 
     return {m, s, e};
 }
 
-namespace {
-
-// The window's corners in the frame of an ellipse scaled to the unit
-// circle: there every chord between two sample points a step of t degrees
-// apart lies in the ring between cos(t / 2) and 1 round the origin, so a
-// window clear of that ring meets no chord and holds no sample point. The
-// margin is far above the rounding of the sample points and of this frame.
-struct UnitFrameWindow {
-    std::array<Tpointdbl, 4> c{};
-    double margin = 0;
-    bool usable = false;
-
-    UnitFrameWindow(double cx, double cy, double rx, double ry, double katamuki, double wx1,
-                    double wy1, double wx2, double wy2)
-    {
-        const double ax = std::fabs(rx), ay = std::fabs(ry);
-        if (!(ax > 0) || !(ay > 0))
-            return;
-        const double scale = std::max({std::fabs(cx), std::fabs(cy), std::fabs(wx1),
-                                       std::fabs(wy1), std::fabs(wx2), std::fabs(wy2), ax, ay});
-        margin = 1e-7 + 1e-9 * scale / std::min(ax, ay);
-        if (!(margin < 1e-3))
-            return;
-        // The sample points are turned only by a tilt above a thousandth
-        // of a degree; so is this frame.
-        double ck = 1, sk = 0;
-        if (std::fabs(katamuki) > 0.001) {
-            const double kr = katamuki * kDegToRad;
-            ck = std::cos(kr);
-            sk = std::sin(kr);
-        }
-        const double X[4] = {wx1, wx2, wx2, wx1}, Y[4] = {wy1, wy1, wy2, wy2};
-        for (int i = 0; i < 4; ++i) {
-            const double dx = X[i] - cx, dy = Y[i] - cy;
-            c[static_cast<size_t>(i)] = {(dx * ck + dy * sk) / rx, (dy * ck - dx * sk) / ry};
-        }
-        usable = true;
-    }
-
-    // The whole window beyond the unit circle.
-    bool outsideUnitCircle() const
-    {
-        if (!usable)
-            return false;
-        bool allLeft = true, allRight = true;
-        double nearest = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < 4; ++i) {
-            const Tpointdbl& p = c[i];
-            const Tpointdbl& q = c[(i + 1) % 4];
-            const double ex = q.x - p.x, ey = q.y - p.y;
-            const double cross = ex * -p.y - ey * -p.x;
-            allLeft = allLeft && cross >= 0;
-            allRight = allRight && cross <= 0;
-            const double ee = ex * ex + ey * ey;
-            const double t = ee > 0 ? std::clamp(-(p.x * ex + p.y * ey) / ee, 0.0, 1.0) : 0.0;
-            const double fx = p.x + t * ex, fy = p.y + t * ey;
-            nearest = std::min(nearest, fx * fx + fy * fy);
-        }
-        // The origin inside the window: not clear, however far its sides.
-        if (allLeft || allRight)
-            return false;
-        const double reach = 1 + margin;
-        return nearest > reach * reach;
-    }
-
-    // Of the samples at s + i * step for i in [0, last], the one nearest the
-    // window's centre in angle; 0 when the frame is not usable.
-    int nearestSample(double s, double step, int last) const
-    {
-        if (!usable || !(std::fabs(step) > 0))
-            return 0;
-        const double u = (c[0].x + c[1].x + c[2].x + c[3].x) / 4;
-        const double v = (c[0].y + c[1].y + c[2].y + c[3].y) / 4;
-        double d = std::fmod(std::atan2(v, u) / kDegToRad - s, 360.0);
-        if (d < 0)
-            d += 360;
-        const double at = d / std::fabs(step);
-        if (!(at >= 0))
-            return 0;
-        if (at <= last)
-            return std::clamp(static_cast<int>(std::lround(at)), 0, last);
-        // Past the last sample: the nearer end.
-        return (d - last * std::fabs(step)) < 360 - d ? last : 0;
-    }
-
-    // The whole window inside the ring's inner circle, for samples `step`
-    // degrees apart.
-    bool insideRing(double step) const
-    {
-        if (!usable || !(std::fabs(step) <= 90))
-            return false;
-        const double inner = std::cos(std::fabs(step) / 2 * kDegToRad) - margin;
-        if (!(inner > 0))
-            return false;
-        for (const Tpointdbl& p : c)
-            if (!(p.x * p.x + p.y * p.y < inner * inner))
-                return false;
-        return true;
-    }
-};
-
-} // namespace
-
 bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double kaisikaku,
                            double syurokaku, double katamuki, double wx1, double wy1,
                            double wx2, double wy2)
 {
     const double rx = r, ry = r * henpei;
-    // Every chord lies inside the ellipse, so inside the circle of its larger
-    // radius: a window that stays clear of that circle meets no chord. Most
-    // ellipses of a drawing are far from the cursor, and this spares them the
-    // hundred chords. The margin covers the rounding of the sample points.
-    {
-        const double R = std::max(std::fabs(rx), std::fabs(ry));
-        const double xmin = std::min(wx1, wx2), xmax = std::max(wx1, wx2);
-        const double ymin = std::min(wy1, wy2), ymax = std::max(wy1, wy2);
-        const double dx = std::max({xmin - cx, 0.0, cx - xmax});
-        const double dy = std::max({ymin - cy, 0.0, cy - ymax});
-        const double reach = R * (1 + 1e-9) + 1e-9 * std::max({1.0, std::fabs(cx), std::fabs(cy)});
-        if (dx * dx + dy * dy > reach * reach)
-            return false;
-    }
+    // Most ellipses of a drawing are far from the cursor, and this spares
+    // them the hundred chords.
+    if (WindowClearOfEllipseCircle(cx, cy, rx, ry, wx1, wy1, wx2, wy2))
+        return false;
     // The same for the ellipse itself, and for a window within its chords:
     // most ellipses near the cursor are one or the other.
-    const UnitFrameWindow unit(cx, cy, rx, ry, katamuki, wx1, wy1, wx2, wy2);
+    // The sample points are turned only by a tilt above a thousandth of a
+    // degree.
+    const EllipseUnitWindow unit(cx, cy, rx, ry, katamuki, 0.001, wx1, wy1, wx2, wy2);
     if (EllipseRingShortcuts && unit.outsideUnitCircle())
         return false;
 
@@ -630,7 +520,7 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
     const size_t parts = near.size() < SnapSharedFrom ? 1 : 2;
     list.preparePlaces();
     std::array<std::vector<size_t>, 2> placesBy;
-    platform::forkJoin(static_cast<int>(parts), [&](int part) {
+    const auto testShare = [&](int part) {
         std::vector<int32_t> share;
         share.reserve(near.size() / parts + 1);
         for (size_t i = static_cast<size_t>(part); i < near.size(); i += parts)
@@ -648,7 +538,11 @@ bool PointKeiByIndex(const Tdrawinp& store, const PointKeiWindow& w, TRsakuga& o
         std::vector<size_t>& places = placesBy[static_cast<size_t>(part)];
         places.reserve(taken.size());
         PlacesOfSorted(list, runs, taken, places);
-    });
+    };
+    if (parts == 1)
+        testShare(0);
+    else
+        ForkTwo(testShare);
     std::vector<size_t> places;
     places.reserve(placesBy[0].size() + placesBy[1].size());
     std::merge(placesBy[0].begin(), placesBy[0].end(), placesBy[1].begin(), placesBy[1].end(),

@@ -8,6 +8,7 @@
 // figures are found through the store's index of where they lie, so a snap
 // reads only what lies near the cursor.
 
+#include "kernel/geometry/ellipse_window.h"
 #include "kernel/geometry/points.h"
 #include "model/layer_tables.h"
 #include "model/passes/pass_frame.h"
@@ -80,14 +81,15 @@ inline bool NearEntriesByIndex = true;
 // From this many figures the snap's passes (the candidates' tests, the
 // gathered figures' tests, the calculator's pair passes) share their work
 // with a second core. On a saturated machine the second core's task can
-// wait for a time slice, and one core is as fast; with a core to spare a
-// snap of a thousand candidates takes a quarter less (bench/snap_bench.cpp).
+// wait for a time slice, and the calling thread then does it itself
+// (ForkTwo); with a core to spare a snap of a thousand candidates takes a
+// quarter less (bench/snap_bench.cpp).
 inline constexpr size_t SnapSharedFrom = 256;
 
 // Off, EllipseArcMeetsWindow samples every ellipse that the circle of its
 // larger radius lets through, as before it set aside the windows clear of
 // the ring that holds its chords: the tests compare the two.
-inline bool EllipseRingShortcuts = true;
+using ::EllipseRingShortcuts;
 
 // ---- The tests of the pass (pure; degrees for angles) ----
 

@@ -4,7 +4,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
-#include "platform/fork_join.h"
+#include "snap/snap_fork.h"
 #include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_point.h"
@@ -130,7 +130,7 @@ void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
     std::array<std::vector<Rdata>, 2> passed;
     std::array<std::exception_ptr, 2> failed;
     const size_t half = gathered.size() / 2;
-    platform::forkJoin(2, [&](int part) {
+    ForkTwo([&](int part) {
         const size_t p = static_cast<size_t>(part);
         auto keep = [&](const Rdata& r) { passed[p].push_back(r); };
         try {

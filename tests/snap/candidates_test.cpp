@@ -3,6 +3,7 @@
 
 #include "snap/snap_candidates.h"
 
+#include "kernel/geometry/arc_hit.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 #include "model/tdrawinp.h"
@@ -465,50 +466,86 @@ TEST(PointKeiTests, ShortcutsDecideAsThePlainRules)
 
 namespace candidates_test {
 
-// The ellipse test sets aside the windows that lie clear of the ring
-// holding its chords, inside or outside; it must decide as the sampling of
-// every chord does, above all for windows grazing the ring from either
-// side, on tilted and very flat ellipses, far from the origin, with
-// windows of every size and turned corners.
-TEST(PointKeiTests, EllipseRingShortcutsDecideAsSamplingEveryChord)
+// A window near an ellipse or elliptic arc, as the ring shortcuts see them.
+struct EllipseWindowCase {
+    double cx, cy, r, hp, s, e, k, wx1, wy1, wx2, wy2;
+};
+
+// Random windows grazing the outline from either side, on tilted and very
+// flat ellipses and arcs, far from the origin, with windows of every size
+// and turned corners; tilts about both thresholds at which the sample points
+// start to be turned.
+std::vector<EllipseWindowCase> GrazingWindows(unsigned seed, int count)
 {
-    std::mt19937 rng(17);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);
     std::uniform_real_distribution<double> ang(-30, 390);
     const double flats[] = {0.05, 0.3, 0.6, 0.998, 1.5, 4};
     const double origins[] = {0, 1e3, -2.5e5, 4e7};
-    const double tilts[] = {0, 0.0005, 0.002, 30, 90, 217};
-    int decided = 0, met = 0;
-    for (int i = 0; i < 30000; ++i) {
-        const double cx = origins[i % 4] + unit(rng) * 10, cy = origins[(i / 4) % 4];
-        const double r = 0.5 + unit(rng) * 40;
-        const double hp = flats[static_cast<size_t>(i) % std::size(flats)];
-        const double k = tilts[static_cast<size_t>(i / 6) % std::size(tilts)];
+    const double tilts[] = {0, 0.00005, 0.0005, 0.002, 30, 90, 217};
+    std::vector<EllipseWindowCase> cases;
+    for (int i = 0; i < count; ++i) {
+        EllipseWindowCase c{};
+        c.cx = origins[i % 4] + unit(rng) * 10;
+        c.cy = origins[(i / 4) % 4];
+        c.r = 0.5 + unit(rng) * 40;
+        c.hp = flats[static_cast<size_t>(i) % std::size(flats)];
+        c.k = tilts[static_cast<size_t>(i / 6) % std::size(tilts)];
         const bool whole = i % 3 != 0;
-        const double s = whole ? 0 : ang(rng), e = whole ? 0 : ang(rng);
+        c.s = whole ? 0 : ang(rng);
+        c.e = whole ? 0 : ang(rng);
         // A window's centre on a ray from the centre at about the outline's
         // distance, a little inside or outside it, or anywhere near.
         const double t = unit(rng) * 360 * kDegToRad;
-        const double u = std::cos(t) * r, v = std::sin(t) * r * hp;
-        const double kr = k * kDegToRad;
+        const double u = std::cos(t) * c.r, v = std::sin(t) * c.r * c.hp;
+        const double kr = c.k * kDegToRad;
         const double along = (i % 5 == 0) ? unit(rng) * 2.5 : 1 + (unit(rng) - 0.5) * 0.3;
-        const double px = cx + along * (u * std::cos(kr) - v * std::sin(kr));
-        const double py = cy + along * (u * std::sin(kr) + v * std::cos(kr));
-        const double a = std::pow(10.0, -3 + unit(rng) * 4) * r / 10;
-        const double wx1 = px - a, wy1 = py - a * (0.5 + unit(rng)), wx2 = px + a,
-                     wy2 = py + a * (i % 2 ? 1 : -1);
-        snap::EllipseRingShortcuts = false;
-        const bool plain = snap::EllipseArcMeetsWindow(cx, cy, r, hp, s, e, k, wx1, wy1, wx2, wy2);
-        snap::EllipseRingShortcuts = true;
-        ASSERT_EQ(snap::EllipseArcMeetsWindow(cx, cy, r, hp, s, e, k, wx1, wy1, wx2, wy2), plain)
-            << i << ": centre " << cx << "," << cy << " r " << r << " flat " << hp << " tilt " << k
-            << " window " << wx1 << "," << wy1 << " " << wx2 << "," << wy2;
-        ++decided;
-        met += plain;
+        const double px = c.cx + along * (u * std::cos(kr) - v * std::sin(kr));
+        const double py = c.cy + along * (u * std::sin(kr) + v * std::cos(kr));
+        const double a = std::pow(10.0, -3 + unit(rng) * 4) * c.r / 10;
+        c.wx1 = px - a;
+        c.wy1 = py - a * (0.5 + unit(rng));
+        c.wx2 = px + a;
+        c.wy2 = py + a * (i % 2 ? 1 : -1);
+        cases.push_back(c);
     }
-    // Both answers come often.
-    EXPECT_GT(met, decided / 10);
-    EXPECT_LT(met, decided * 9 / 10);
+    return cases;
+}
+
+// The ellipse tests of the snap's candidates and of its gathered figures
+// (and of the pick) set aside the windows that lie clear of the ring holding
+// their chords, inside or outside, and look first at the chords nearest the
+// window: each must decide as the sampling of every chord in order does.
+TEST(PointKeiTests, EllipseRingShortcutsDecideAsSamplingEveryChord)
+{
+    using Test = bool (*)(double, double, double, double, double, double, double, double,
+                          double, double, double);
+    const struct {
+        const char* name;
+        Test test;
+    } tests[] = {{"EllipseArcMeetsWindow", snap::EllipseArcMeetsWindow},
+                 {"EllipseArcCrossesRect", EllipseArcCrossesRect}};
+    const std::vector<EllipseWindowCase> cases = GrazingWindows(17, 30000);
+    for (const auto& t : tests) {
+        SCOPED_TRACE(t.name);
+        int met = 0;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const EllipseWindowCase& c = cases[i];
+            snap::EllipseRingShortcuts = false;
+            const bool plain = t.test(c.cx, c.cy, c.r, c.hp, c.s, c.e, c.k, c.wx1, c.wy1, c.wx2,
+                                      c.wy2);
+            snap::EllipseRingShortcuts = true;
+            ASSERT_EQ(t.test(c.cx, c.cy, c.r, c.hp, c.s, c.e, c.k, c.wx1, c.wy1, c.wx2, c.wy2),
+                      plain)
+                << i << ": centre " << c.cx << "," << c.cy << " r " << c.r << " flat " << c.hp
+                << " tilt " << c.k << " arc " << c.s << "-" << c.e << " window " << c.wx1 << ","
+                << c.wy1 << " " << c.wx2 << "," << c.wy2;
+            met += plain;
+        }
+        // Both answers come often.
+        EXPECT_GT(met, static_cast<int>(cases.size()) / 10);
+        EXPECT_LT(met, static_cast<int>(cases.size()) * 9 / 10);
+    }
 }
 
 } // namespace candidates_test

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/geometry/arcs.h"
+#include "kernel/geometry/ellipse_window.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 
@@ -75,6 +76,13 @@ bool EllipseArcCrossesRect(double cx, double cy, double r, double henpei, double
                            double y2)
 {
     const double ry = r * henpei;
+    if (EllipseRingShortcuts && WindowClearOfEllipseCircle(cx, cy, r, ry, x1, y1, x2, y2))
+        return false;
+    // The sample points are turned only by a tilt above a ten-thousandth of
+    // a degree.
+    const EllipseUnitWindow unit(cx, cy, r, ry, katamuki, 0.0001, x1, y1, x2, y2);
+    if (EllipseRingShortcuts && unit.outsideUnitCircle())
+        return false;
 
     // The window of parametric angles to sample: six times the rectangle's
     // angular spread seen from the centre, around the rectangle's direction.
@@ -142,15 +150,35 @@ bool EllipseArcCrossesRect(double cx, double cy, double r, double henpei, double
         }
     }
 
-    // 100 chords of equal parametric steps, tested in order as they are made.
-    double prevX = 0, prevY = 0;
-    for (int i = 0; i <= 100; ++i) {
-        double x, y;
-        EllipsePoint(x, y, AngleNormalize(s + i * sweep / 100), katamuki, r, ry, cx, cy);
-        if (i > 0 && SegCrossesRectStrict(prevX, prevY, x, y, x1, y1, x2, y2))
-            return true;
-        prevX = x;
-        prevY = y;
+    // The answer is whether any of the 100 chords of equal parametric steps
+    // meets the rectangle, in whatever order they are looked at: a window
+    // clear of the ellipse or within the ring of its chords meets none, and
+    // the look starts at the chord nearest the window's direction, where a
+    // chord that meets it mostly is, and goes both ways from there.
+    const double step = sweep / 100;
+    if (EllipseRingShortcuts && unit.insideRing(step))
+        return false;
+    const auto sample = [&](int i) {
+        Tpointdbl p;
+        EllipsePoint(p.x, p.y, AngleNormalize(s + i * step), katamuki, r, ry, cx, cy);
+        return p;
+    };
+    const int from = EllipseRingShortcuts ? unit.nearestSample(s, step, 100) : 0;
+    Tpointdbl low = sample(from);
+    Tpointdbl high = low;
+    for (int i = from, j = from; i > 0 || j < 100;) {
+        if (j < 100) {
+            const Tpointdbl p = sample(++j);
+            if (SegCrossesRectStrict(high.x, high.y, p.x, p.y, x1, y1, x2, y2))
+                return true;
+            high = p;
+        }
+        if (i > 0) {
+            const Tpointdbl p = sample(--i);
+            if (SegCrossesRectStrict(p.x, p.y, low.x, low.y, x1, y1, x2, y2))
+                return true;
+            low = p;
+        }
     }
     return false;
 }

@@ -2,7 +2,8 @@
 // Whether a picked point hits a circle, arc, ellipse or elliptic arc within a
 // square aperture of half-width a. Circles and circular arcs are decided by
 // distance and direction; ellipses by sampling the outline near the aperture
-// into 100 chords and testing each against the aperture square.
+// into 100 chords and testing each against the aperture square, unless the
+// square lies clear of the ring that holds the chords (EllipseUnitWindow).
 
 // The pick and erase test: a point hits a circle when |d - r| < a (bound
 // excluded); a figure flattened by 0.001 or more is an ellipse.
