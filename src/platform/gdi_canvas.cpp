@@ -672,6 +672,55 @@ struct GdiCanvas::XorStamps {
         return nullptr;
     }
     std::array<std::size_t, 4> lastHit{}; // by the figure's kind
+
+    // The figure the last drawing laid, and its area on the surface; a
+    // drawing that lays none leaves it null.
+    const Stamp* laid = nullptr;
+    QRect laidArea;
+    // The last figures laid: the same figure (a wide line of the same run
+    // from the current position, an ellipse of the same box's size) with
+    // the same tools, nothing of it cut, is laid again without its set-up
+    // or a look-up (a preview of equal signs is thousands of these, in the
+    // few sizes the rounding to whole pixels gives). Forgotten whenever a
+    // kept figure is made or dropped, since that may reuse the place they
+    // point to.
+    struct Laid {
+        const Stamp* stamp = nullptr;
+        std::uint8_t kind = 0; // of the StampShape
+        TPen pen;
+        TBrushStyle brushStyle = bsSolid;
+        TColor brushColor = 0;
+        int dx = 0, dy = 0; // the line's run, the ellipse box's size
+        QRect area;         // from the figure's first point
+    };
+    std::array<Laid, 4> lastLaid{};
+    std::size_t nextLaid = 0;
+    void forgetLaid()
+    {
+        for (Laid& l : lastLaid)
+            l.stamp = nullptr;
+    }
+    // The figure met again, or null.
+    const Laid* again(std::uint8_t kind, int dx, int dy, const TPen& pen,
+                      const TBrush& brush) const
+    {
+        for (const Laid& l : lastLaid)
+            if (l.stamp && l.kind == kind && l.dx == dx && l.dy == dy && l.pen == pen &&
+                l.brushStyle == brush.Style && l.brushColor == brush.Color)
+                return &l;
+        return nullptr;
+    }
+    // Keeps the figure the drawing just laid, if it laid one, as met from
+    // `first` with the tools as they stand.
+    void keepLaid(std::uint8_t kind, int dx, int dy, QPoint first, const TPen& pen,
+                  const TBrush& brush)
+    {
+        if (!laid)
+            return;
+        Laid& l = lastLaid[nextLaid];
+        nextLaid = (nextLaid + 1) % lastLaid.size();
+        l = {laid, kind, pen, brush.Style, brush.Color, dx, dy, laidArea.translated(-first)};
+    }
     void remember(Stamp* st)
     {
         for (const Stamp* r : recent)
@@ -685,6 +734,8 @@ struct GdiCanvas::XorStamps {
         kept.clear();
         pixels = 0;
         recent.fill(nullptr);
+        laid = nullptr;
+        forgetLaid();
     }
 
     static bool sameShape(const StampShape& a, const StampShape& b)
@@ -1042,6 +1093,7 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
                 stamps_->kept.size() >= XorStamps::kMaxFigures)
                 stamps_->clear();
             XorStamps::Stamp& st = stamps_->kept[key];
+            stamps_->forgetLaid();
             stamps_->pixels -= st.size();
             st.shape = rel;
             st.w = area.width();
@@ -1055,6 +1107,8 @@ void GdiCanvas::paint(const Ctx& ctx, QRectF deviceBounds, F&& draw, const Stamp
         if (!recent)
             stamps_->remember(found);
         found->lay(bits_ + area.y() * bytesPerLine_ + qsizetype(area.x()) * 4, bytesPerLine_);
+        stamps_->laid = found;
+        stamps_->laidArea = area;
         return;
     }
     applied_.reset();
@@ -1285,10 +1339,37 @@ void GdiCanvas::LineTo(int x, int y)
             i64 pattern = 0;
             rasterLine(Pen, penPos_.x(), penPos_.y(), x, y, pattern);
         } else {
-            strokeLineF(gdiCtx(false), QPointF(penPos_), QPointF(x, y));
+            // (A run a kept figure can have is well inside the int range.)
+            const i64 dx = i64(x) - penPos_.x(), dy = i64(y) - penPos_.y();
+            const bool shortRun = std::abs(dx) <= 1 << 16 && std::abs(dy) <= 1 << 16;
+            if (!(shortRun && layAgain(2, int(dx), int(dy), penPos_))) {
+                if (stamps_)
+                    stamps_->laid = nullptr;
+                strokeLineF(gdiCtx(false), QPointF(penPos_), QPointF(x, y));
+                if (stamps_ && shortRun)
+                    stamps_->keepLaid(2, int(dx), int(dy), penPos_, Pen, Brush);
+            }
         }
     }
     penPos_ = QPoint(x, y);
+}
+
+bool GdiCanvas::layAgain(std::uint8_t kind, int dx, int dy, QPoint first)
+{
+    if (!stamps_ || !xorStamps_ || !bits_ || clipOn_)
+        return false;
+    const XorStamps::Laid* l = stamps_->again(kind, dx, dy, Pen, Brush);
+    if (!l)
+        return false;
+    // Laid only where the figure's drawing would lay it: whole on the
+    // surface.
+    const i64 left = i64(first.x()) + l->area.left(), top = i64(first.y()) + l->area.top();
+    if (left < 0 || top < 0 || left + l->area.width() > width_ ||
+        top + l->area.height() > height_)
+        return false;
+    drawn();
+    l->stamp->lay(bits_ + top * bytesPerLine_ + qsizetype(left) * 4, bytesPerLine_);
+    return true;
 }
 
 void GdiCanvas::Polyline(const QPolygon& points)
@@ -1422,12 +1503,22 @@ void GdiCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const Box bx = normalized(x1, y1, x2, y2);
     if (bx.r - bx.l < 1 || bx.b - bx.t < 1)
         return;
+    // (A box on the surface has its corner and size in the int range.)
+    const bool onSurface = bx.l >= 0 && bx.t >= 0 && bx.r <= width_ && bx.b <= height_;
+    const int w = int(bx.r - bx.l), h = int(bx.b - bx.t);
+    const QPoint first(int(bx.l), int(bx.t));
+    if (onSurface && layAgain(1, w, h, first))
+        return;
     const Ctx& c = gdiCtx(true);
     const QRectF er = ellipseRect(bx);
     if (within(safeRect(c.penWidth), er)) {
-        const QRect ri(int(bx.l), int(bx.t), int(bx.r - 1 - bx.l), int(bx.b - 1 - bx.t));
+        const QRect ri(first.x(), first.y(), w - 1, h - 1);
         const StampShape shape{1, 2, {int(bx.l), int(bx.t), int(bx.r), int(bx.b)}};
+        if (stamps_)
+            stamps_->laid = nullptr;
         paint(c, er, [&](QPainter& p) { p.drawEllipse(ri); }, &shape);
+        if (stamps_)
+            stamps_->keepLaid(1, w, h, first, Pen, Brush);
         return;
     }
     CanvasFigure f;

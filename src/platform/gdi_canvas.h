@@ -305,6 +305,10 @@ private:
                     std::int64_t y2, std::int64_t& patternPos);
     bool canRasterize(const TPen& pen) const;
     void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);
+    // Lays a figure as one of the last laid (StampShape kind, a line's run
+    // or an ellipse box's size, from its first point) when it is that
+    // figure again with the same tools; false leaves it to be drawn.
+    bool layAgain(std::uint8_t kind, int dx, int dy, QPoint first);
     void drawTextAt(const Ctx& ctx, const TFont& font, double x, double y, const QString& text,
                     const QTransform& userTransform, bool gdi);
     void stretch(const Ctx& ctx, QRectF target, const QImage& image, const QTransform& xf,

@@ -207,14 +207,20 @@ TEST(PreviewPass, ARowOfEqualSignsLeavesThePixelsOfTheRecordByRecordDrawing)
         m.no = 1; // a thick bar at zoom 1
         recs.push_back(m);
     }
-    Canvas perRecord(1.0, 7), onePass(1.0, 7);
-    for (Canvas* c : {&perRecord, &onePass}) {
+    // Beside them, the record-by-record drawing with every figure drawn by
+    // Qt anew: the kept figures and the bars laid again from them stand in
+    // for nothing else.
+    Canvas perRecord(1.0, 7), onePass(1.0, 7), drawnAnew(1.0, 7);
+    drawnAnew.box.FCanvas.SetXorStampsEnabled(false);
+    for (Canvas* c : {&perRecord, &onePass, &drawnAnew}) {
         c->box.FCanvas.Pen.Mode = platform::pmXor;
         c->box.FCanvas.Pen.Color = c->box.XorPenColor(0xFFFFFF);
     }
     canvas::PaintFigureArrayPerRecord(perRecord.box, recs, 1, 0, ArrayVariant::Member);
     canvas::PaintFigureArray(onePass.box, recs, 1, 0, ArrayVariant::Member);
+    canvas::PaintFigureArrayPerRecord(drawnAnew.box, recs, 1, 0, ArrayVariant::Member);
     EXPECT_EQ(perRecord.box.backBuffer, onePass.box.backBuffer);
+    EXPECT_EQ(drawnAnew.box.backBuffer, onePass.box.backBuffer);
     // Wiped by the second drawing, to the noise it started from.
     canvas::PaintFigureArray(onePass.box, recs, 1, 0, ArrayVariant::Member);
     EXPECT_EQ(onePass.box.backBuffer, Canvas(1.0, 7).box.backBuffer);

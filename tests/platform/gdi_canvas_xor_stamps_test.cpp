@@ -191,4 +191,57 @@ TEST(XorStamps, MoreFiguresThanAreKeptStillLeaveTheDrawnPixels)
     EXPECT_TRUE(p.same());
 }
 
+TEST(XorStamps, FiguresLaidAgainLeaveThePixelsOfFiguresDrawnAnew)
+{
+    EnsureGuiApp();
+    // Wide lines and ellipses taken in turn (more of them than the canvas
+    // keeps at hand), each repeated at places inside, across and past the
+    // edges, under a clip for a while, with the tools changed between equal
+    // figures: a figure laid again never stands in for one cut by an edge
+    // or the clip, or drawn with other tools, and a line leaves the pen
+    // where it ends.
+    Pair p(120, 90, 11);
+    struct Run {
+        int dx, dy, width;
+        bool ellipse;
+    };
+    const Run runs[] = {{14, 0, 2, false}, {15, 0, 2, false}, {0, 9, 2, false},
+                        {0, -9, 2, false}, {12, 12, 1, true},  {7, 5, 3, false},
+                        {13, 12, 2, true}, {-12, 0, 2, false}};
+    const TColor colours[] = {0x30A0F0, 0x30A0F1};
+    std::mt19937 gen(23);
+    std::uniform_int_distribution<int> pos(-20, 130), pick(0, 99);
+    for (int i = 0; i < 1500; ++i) {
+        const Run& r = runs[size_t(i) % std::size(runs)];
+        const int x = pos(gen), y = pos(gen) * 3 / 4;
+        const TColor colour = colours[pick(gen) < 90 ? 0 : 1];
+        const TPenMode mode = pick(gen) < 90 ? pmXor : pmNotXor;
+        const TBrushStyle brush = pick(gen) < 95 ? bsClear : bsSolid;
+        const bool clip = i >= 500 && i < 800;
+        p.both([&](GdiCanvas& c) {
+            if (clip != c.HasClip()) {
+                if (clip)
+                    c.SetClipRegion(QRegion(10, 10, 60, 50) + QRegion(40, 40, 70, 40));
+                else
+                    c.ResetClip();
+            }
+            c.Pen.Color = colour;
+            c.Pen.Mode = mode;
+            c.Pen.Width = r.width;
+            c.Pen.Style = psSolid;
+            c.Brush.Style = brush;
+            c.Brush.Color = 0x208040;
+            if (r.ellipse) {
+                c.Ellipse(x, y, x + r.dx, y + r.dy);
+                return;
+            }
+            c.MoveTo(x, y);
+            c.LineTo(x + r.dx, y + r.dy);
+        });
+        ASSERT_TRUE(p.same()) << "figure " << i;
+        if (!r.ellipse)
+            ASSERT_EQ(p.withStamps.PenPos(), QPoint(x + r.dx, y + r.dy));
+    }
+}
+
 } // namespace gdi_canvas_xor_stamps_test
