@@ -3,24 +3,17 @@
 // stops with its message; either way it gives one line per line, and the
 // lines it gave run again.
 #include "calccore/calc_sheet.h"
+#include "require.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 void RunSheet(calccore::Tprogcalc& sheet, const QStringList& lines, int ketasu, int marume)
 {

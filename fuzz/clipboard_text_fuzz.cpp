@@ -7,23 +7,16 @@
 #include "commands/text/clipboard_table_layout.h"
 #include "commands/text/figure_command_reader.h"
 #include "model/rdata.h"
+#include "require.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 

@@ -6,6 +6,7 @@
 // the appenders know, and the count the list holds.
 #include "exchange/transform/exchange_result_reader.h"
 #include "platform/message_box.h"
+#include "require.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // This process's folder for the exchange file, in memory where the system
 // offers a memory folder.

@@ -3,6 +3,7 @@
 // of the lines and within its fields' ranges, and the lines read again give
 // the same items.
 #include "calc/figure_text.h"
+#include "require.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,18 +11,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 } // namespace
 

@@ -11,23 +11,16 @@
 #include "model/rdata.h"
 #include "model/text_style.h"
 #include "platform/text_file.h"
+#include "require.h"
 
 #include <QByteArrayView>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 void RequireSound(const TTateguHeiDanobj& b, uint8_t view)
 {

@@ -5,23 +5,16 @@
 // layers 0-F, and every label it holds indexed by its text record.
 #include "commands/member_figures/line_symbol_definition.h"
 #include "platform/text_file.h"
+#include "require.h"
 
 #include <QByteArrayView>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/text_file.h"
 
 #include "gui_app.h"
+#include "require.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -23,19 +24,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 TRRmoziretu2 Styles()
 {

@@ -4,24 +4,17 @@
 // records follow, the held room only after all 50, and no text longer than
 // its field.
 #include "members/finish_schedule/finish_schedule_file.h"
+#include "require.h"
 
 #include <QByteArrayView>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 void RequireRoom(const members::Rsiage& r)
 {

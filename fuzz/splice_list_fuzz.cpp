@@ -7,6 +7,7 @@
 #include "members/splice_data.h"
 #include "members/splice_drawing.h"
 #include "platform/text_file.h"
+#include "require.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -14,18 +15,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 const TRRmoziretu2 kStyles{};
 

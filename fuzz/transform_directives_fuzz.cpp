@@ -7,6 +7,7 @@
 #include "kernel/strings.h"
 
 #include "scratch_file.h"
+#include "require.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,18 +15,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void Require(bool sound, const char* what)
-{
-    if (!sound) {
-        std::fprintf(stderr, "unsound: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 void CheckFields(const TGaibuhen& g)
 {
