@@ -165,7 +165,7 @@ bool Trcg::DesignSection()
     const auto PS = [&](double c) { return RequiredPt(c, sft, sfc); };
     const auto R2 = RoundUpHundredths;
     // The ends: i the position, k the end.
-    for (const auto [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
+    for (const auto& [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
         if (g.ML[i] >= 0) {
             g.pt_u[i] = R2(std::max(PL(g.CL[i]), PS(g.Cs_u[k])));
             g.pt_d[i] = R2(std::max({PL(g.CL[i]) * g.ganma_L[i], PS(g.Cs_u[k]) * g.ganma_su[k],
@@ -190,7 +190,7 @@ bool Trcg::DesignSection()
         g.at_u[i] = R2(g.pt_u[i] * B * d / 100);
         g.at_d[i] = R2(g.pt_d[i] * B * d / 100);
     }
-    for (const auto [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
+    for (const auto& [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
         const bool top = g.ML[i] >= 0;
         const double faL = top ? Lfa_u : Lfa_d, faS = top ? sfa_u : sfa_d;
         g.fcyaku[k] = std::max(BondPerimeter(g.ML[i], g.QL[k], faL),
@@ -237,7 +237,7 @@ bool Trcg::DesignSection()
     g.alfa_L[1] = R2(ShearSpanFactor(g.ML[2], g.QL[1]));
     for (size_t k = 0; k < 2; ++k)
         g.afsbj_L[k] = g.alfa_L[k] * g.fsbj_L;
-    for (const auto [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
+    for (const auto& [i, k] : {std::pair<size_t, size_t>{0, 0}, {2, 1}}) {
         if (g.Mk[k] != 0 || g.Qk != 0) {
             const double M = g.ML[i] >= 0 ? g.Ms_u[k] : g.Ms_d[k];
             g.alfa_s[k] = ShearSpanFactor(M, g.Qd[k]);

@@ -350,8 +350,9 @@ TEST_F(FittingDialogs, LeavingWithTheMouseActsAsOkOutsideTheInnerFrame)
         QApplication::sendEvent(&d, &leave);
         EXPECT_EQ(d.Ok_Han, c.ok);
         EXPECT_EQ(box().FButonType, c.ok ? dtBuzaikotei2 : dtNo);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(BuzaiSettei.BuzaiKiten, 2);
+        }
         d.Button2->click();
     }
 }

@@ -173,7 +173,7 @@ TEST_F(FittingsPanel, OpensInTheRememberedModeOrTheNextForTheGreyedFinish)
         auto p = open(c.fugo_iko, c.torifugo_iko);
         EXPECT_EQ(p->Modes().Current(), c.mode) << c.what;
         EXPECT_EQ(box().FButonType, c.command) << c.what;
-        const uint8_t after = c.torifugo_iko && !c.fugo_iko ? TFrame32::Sign : c.remembered;
+        const uint8_t after = c.torifugo_iko && !c.fugo_iko ? uint8_t(TFrame32::Sign) : c.remembered;
         EXPECT_EQ(kioku[25], after) << c.what;
         EXPECT_TRUE(p->SpeedButton1->isEnabled());
         EXPECT_TRUE(p->SpeedButton3->isEnabled());

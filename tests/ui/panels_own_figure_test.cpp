@@ -131,10 +131,12 @@ TEST_F(OwnFigurePanel, TheScriptsKindOfPointInputChoosesThePlacement)
         box().SunPo.Henzu_sendel = 99;
         run(*p, {QString::fromUtf8(c.statement), QStringLiteral("line:0:0:10:0:0:1:1:-1")});
         EXPECT_EQ(box().FButonType, c.mode);
-        if (c.sendel >= 0)
+        if (c.sendel >= 0) {
             EXPECT_EQ(box().SunPo.Henzu_sendel, c.sendel);
-        if (c.kaisu >= 0)
+        }
+        if (c.kaisu >= 0) {
             EXPECT_EQ(box().SunPo.Henzu_kaisu, c.kaisu);
+        }
     }
     EXPECT_TRUE(boxes.boxes().empty());
 }

@@ -100,8 +100,11 @@ Rsiage SiageRoomTable::Paste() const { return Stockdata; }
 
 void SiageRoomTable::New()
 {
-    for (Rsiage& r : Siagedata)
-        r = Rsiage{.Outsuru = r.Outsuru};
+    for (Rsiage& r : Siagedata) {
+        Rsiage empty;
+        empty.Outsuru = r.Outsuru;
+        r = std::move(empty);
+    }
 }
 
 Rsiage SiageRoomTable::Opened(const SiageTable& rooms, const QString& fileName)

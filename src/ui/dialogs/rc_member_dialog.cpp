@@ -860,7 +860,7 @@ void TFRcbuzai1::FormCreate()
     RcShowText(HabatomeList, R.HHabatome);
     RcShowText(HDaiyaList, R.HDaiyaHoop);
     RcShowText(KDaiyaList, R.KDaiyaHoop);
-    SetActivePage(S.PageNo < RcPageCount ? S.PageNo : RcBeamPage);
+    SetActivePage(S.PageNo < RcPageCount ? int(S.PageNo) : int(RcBeamPage));
     MoziList_Set();
     if (QAbstractButton* b = WakuGroup->button(RcWakuSettei.Rcwaku_typ <= 2 ? RcWakuSettei.Rcwaku_typ : 0))
         b->setChecked(true);

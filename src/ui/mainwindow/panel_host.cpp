@@ -207,14 +207,15 @@ void RegisterPanelFactories(PanelFactoryTable& table)
                              .Stock_set = &w.Stock_set,
                              .Stock_Mozi_bai = &w.Stock_Mozi_bai,
                              .Henkeiset = &w.Henkeiset,
-                             .Henkei_height = &w.Henkei_height};
-        links.groupShown = [&w] {
-            w.Speed_GL_hyozi();
-            if (w.ScaleBox1) {
-                w.ScaleBox1->Anser = w.cadBox1->FGrupe_Scale[w.cadBox1->FWriteGrupe_No & 15];
-                w.ScaleBox1->setEditText(Format("%g", w.ScaleBox1->Anser));
-            }
-        };
+                             .Henkei_height = &w.Henkei_height,
+                             .groupShown = [&w] {
+                                 w.Speed_GL_hyozi();
+                                 if (w.ScaleBox1) {
+                                     w.ScaleBox1->Anser =
+                                         w.cadBox1->FGrupe_Scale[w.cadBox1->FWriteGrupe_No & 15];
+                                     w.ScaleBox1->setEditText(Format("%g", w.ScaleBox1->Anser));
+                                 }
+                             }};
         return new TFrame23(PanelContextOf(w), std::move(links));
     };
     table[23] = [](TFRycad1& w) { return new TFrame24(PanelContextOf(w)); };
