@@ -310,7 +310,7 @@ void TFrame28::BindBoxes()
                 box->SunPo.H_kakudo = v;
         };
         r.space = [this, b] { Space(b); };
-        r.rightClick = [this, box, b] {
+        r.rightClick = [box, b] {
             if (!box)
                 return;
             box->SunPo.H_kakudo = -box->SunPo.H_kakudo;

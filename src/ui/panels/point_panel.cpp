@@ -218,7 +218,7 @@ TFrame17::TFrame17(PanelContext context, uint8_t dot_iko, QWidget* parent)
     TcadBox* box = Context().canvas;
     RKomandSet2* set2 = Context().set2;
     QObject::connect(SpeedButton6, &QToolButton::clicked, this,
-                     [this, set2](bool down) { set2->Yazirusi_Hanten = down; });
+                     [set2](bool down) { set2->Yazirusi_Hanten = down; });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [box](bool down) {
         if (box)
             box->Fyakakugoto = down ? 1 : 0;

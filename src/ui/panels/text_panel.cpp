@@ -433,7 +433,7 @@ void TFrame5::BindBoxes()
     });
 
     SingleBoxReactions angle;
-    angle.store = [this, box](double v) {
+    angle.store = [box](double v) {
         if (!box)
             return;
         box->SunPo.H_kakudo = v;
