@@ -14,6 +14,7 @@
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
 
 #include "model/tdrawinp.h"
+#include "platform/piece_io.h"
 #include "model/text_style.h"
 #include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
@@ -42,7 +43,8 @@ constexpr double FittedBairitu = 1280 / (96 / 25.4) / SheetW * 0.98;
 // A drawing of n figures on the sheet: mostly lines, with circles and arcs
 // (a few elliptic), texts and points, over every group and layer; a few
 // layers are display only and a few hidden. The draw list is the one of a
-// fitted view.
+// fitted view. The figures lie in memory as an opened file's do, on large
+// pages where the system gives them.
 struct Drawing {
     std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
     TRRmoziretu2 styles{};
@@ -60,6 +62,8 @@ std::unique_ptr<Drawing> MakeDrawing(int64_t n)
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_int_distribution<int> layer(0, 15);
     s.Fdata.reserve(static_cast<size_t>(n));
+    // As every reader of a drawing file asks for its figures.
+    platform::PreferLargePages(s.Fdata.data(), static_cast<size_t>(n) * sizeof(Rdata));
     for (int64_t i = 0; i < n; ++i) {
         Rdata r;
         r.typ = 1;
