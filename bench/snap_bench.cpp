@@ -6,7 +6,8 @@
 // the price of indexing a whole drawing afresh (after an open or a change
 // of the whole list): the snap reads as a ratio of those. Its own work
 // after the candidate pass, the calculation alone, and the making of the
-// draw list's table of places after a redraw are timed apart.
+// draw list's table of places after a redraw are timed apart; beside a
+// snap's time, the processor time of all its threads.
 // Before the timings, every click's candidates are checked against the
 // whole walk.
 //
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <map>
 #include <memory>
@@ -136,11 +138,21 @@ Drawing& DrawingOf(int64_t n)
     return *slot;
 }
 
+// The processor time of every thread of the program, in seconds: the work
+// of a snap on both cores, whatever their turns on a busy machine.
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_SenTanZa(benchmark::State& state)
 {
     Drawing& d = DrawingOf(state.range(0));
     size_t k = 0;
     int64_t found = 0;
+    const double work = ProcessSeconds();
     for (auto _ : state) {
         const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
         double x = c.x, y = c.y;
@@ -148,6 +160,8 @@ void BM_SenTanZa(benchmark::State& state)
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
     }
+    state.counters["both_cores_ms"] =
+        (ProcessSeconds() - work) * 1e3 / static_cast<double>(state.iterations());
     state.counters["draw_list"] = static_cast<double>(d.store->FSakugaData.size());
     state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
