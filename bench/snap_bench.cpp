@@ -15,8 +15,8 @@
 //   taskset -c 0,1 ./build/bench/snap_bench   (two cores)
 
 #include "model/tdrawinp.h"
-#include "platform/piece_io.h"
 #include "model/text_style.h"
+#include "platform/piece_io.h"
 #include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_near_figures.h"
