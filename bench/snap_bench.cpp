@@ -6,7 +6,8 @@
 // the price of indexing a whole drawing afresh (after an open or a change
 // of the whole list): the snap reads as a ratio of those. Its own work
 // after the candidate pass, the calculation alone, and the making of the
-// draw list's table of places after a redraw are timed apart.
+// draw list's table of places after a redraw are timed apart; beside a
+// snap's time, the processor time of all its threads.
 // Before the timings, every click's candidates are checked against the
 // whole walk.
 //
@@ -15,6 +16,7 @@
 
 #include "model/tdrawinp.h"
 #include "model/text_style.h"
+#include "platform/piece_io.h"
 #include "snap/snap_calculator.h"
 #include "snap/snap_candidates.h"
 #include "snap/snap_near_figures.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <map>
 #include <memory>
@@ -42,7 +45,8 @@ constexpr double FittedBairitu = 1280 / (96 / 25.4) / SheetW * 0.98;
 // A drawing of n figures on the sheet: mostly lines, with circles and arcs
 // (a few elliptic), texts and points, over every group and layer; a few
 // layers are display only and a few hidden. The draw list is the one of a
-// fitted view.
+// fitted view. The figures lie in memory as an opened file's do, on large
+// pages where the system gives them.
 struct Drawing {
     std::unique_ptr<Tdrawinp> store = std::make_unique<Tdrawinp>();
     TRRmoziretu2 styles{};
@@ -60,6 +64,8 @@ std::unique_ptr<Drawing> MakeDrawing(int64_t n)
     std::uniform_int_distribution<int> pick(0, 99);
     std::uniform_int_distribution<int> layer(0, 15);
     s.Fdata.reserve(static_cast<size_t>(n));
+    // As every reader of a drawing file asks for its figures.
+    platform::PreferLargePages(s.Fdata.data(), static_cast<size_t>(n) * sizeof(Rdata));
     for (int64_t i = 0; i < n; ++i) {
         Rdata r;
         r.typ = 1;
@@ -132,11 +138,21 @@ Drawing& DrawingOf(int64_t n)
     return *slot;
 }
 
+// The processor time of every thread of the program, in seconds: the work
+// of a snap on both cores, whatever their turns on a busy machine.
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_SenTanZa(benchmark::State& state)
 {
     Drawing& d = DrawingOf(state.range(0));
     size_t k = 0;
     int64_t found = 0;
+    const double work = ProcessSeconds();
     for (auto _ : state) {
         const Tpointdbl c = d.clicks[k++ % d.clicks.size()];
         double x = c.x, y = c.y;
@@ -144,6 +160,8 @@ void BM_SenTanZa(benchmark::State& state)
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
     }
+    state.counters["both_cores_ms"] =
+        (ProcessSeconds() - work) * 1e3 / static_cast<double>(state.iterations());
     state.counters["draw_list"] = static_cast<double>(d.store->FSakugaData.size());
     state.counters["snapped"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }

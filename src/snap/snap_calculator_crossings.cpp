@@ -32,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <numeric>
 #include <vector>
@@ -421,37 +422,76 @@ double ChordCrossingSlack(double chord, double scale)
     return 100 * (eps * chord * chord * chord + ulp * chord * chord) / 1e-12 + 1e-9 * scale;
 }
 
+// The sampled piece of one outline that the ellipse calculator
+// (TDaenKoten::DaenDaenKeisan) takes for a pair: its points depend on the
+// outline, P0 and the zoom only, not on the other outline, so a snap that
+// pairs one outline with several others samples it once. Beside the points,
+// what the pair test needs of them alone: their largest coordinate, the
+// longest chord and the chords' boxes.
+struct SampledOutline {
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    static constexpr size_t MaxPoints = static_cast<size_t>(EllipsePairChords) + 1;
+
+    int n = 0;
+    std::array<Tpointdbl, MaxPoints> p;
+    double largest = 0; // the largest magnitude of a coordinate (numbers only)
+    double longest = 0; // the longest chord (numbers only)
+    std::array<Box, MaxPoints> chord; // chord[k] joins p[k - 1] and p[k]
+    Box whole{};
+
+    static Box boxOf(const Tpointdbl& a, const Tpointdbl& b, double grow)
+    {
+        return Box{std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow,
+                   std::max(a.x, b.x) + grow, std::max(a.y, b.y) + grow};
+    }
+
+    void make(const Rdata& c, double mx, double my, double bairitu)
+    {
+        const bool nearZoom = bairitu < 10000;
+        n = static_cast<int>(nearZoom ? EllipsePairChords : EllipsePairChordsFar);
+        const double half = nearZoom ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
+        const double step = half * 2 / n;
+        const double a = AngleNormalize(VectorAngleDeg(c.ex1, c.ey1, mx, my) - half);
+        const double ry = c.r * c.henpei;
+        largest = longest = 0;
+        for (int i = 0; i <= n; ++i) {
+            const size_t u = static_cast<size_t>(i);
+            EllipsePointFlat(p[u].x, p[u].y, a + i * step, c.katamuki, c.r, ry, c.ex1, c.ey1);
+            largest = std::max({largest, std::fabs(p[u].x), std::fabs(p[u].y)});
+            if (i > 0)
+                longest = std::max(longest, PointDistance(p[u - 1].x, p[u - 1].y, p[u].x, p[u].y));
+        }
+        whole = boxOf(p[0], p[0], 0);
+        for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
+            chord[k] = boxOf(p[k - 1], p[k], 0);
+            whole = {std::min(whole.x1, chord[k].x1), std::min(whole.y1, chord[k].y1),
+                     std::max(whole.x2, chord[k].x2), std::max(whole.y2, chord[k].y2)};
+        }
+    }
+};
+
 // The crossing of two outlines that the ellipse calculator gives
 // (TDaenKoten::DaenDaenKeisan): the same chords, visited in the same order,
 // the same choice; but a pair of chords whose boxes stay farther apart than
 // the rounding slack of a crossing (ChordCrossingSlack of the longest chord)
 // cannot cross and is not computed. Of a hundred and ten chords of each
 // outline only the few near the other outline are, instead of every pair.
-bool SampledOutlinesCrossing(const Rdata& c1, const Rdata& c2, double mx, double my,
-                             double bairitu, Tpointdbl& P)
+// s1 and s2 are the sampled pieces of c1 and c2 (SampledOutline::make with
+// the same P0 and zoom).
+bool SampledOutlinesCrossing(const Rdata& c1, const Rdata& c2, const SampledOutline& s1,
+                             const SampledOutline& s2, double mx, double my, double bairitu,
+                             Tpointdbl& P)
 {
-    const bool nearZoom = bairitu < 10000;
-    const int n = static_cast<int>(nearZoom ? EllipsePairChords : EllipsePairChordsFar);
-    const double half = nearZoom ? EllipsePairHalfWindow : EllipsePairHalfWindowFar;
-    const double step = half * 2 / n;
-    const double a1 = AngleNormalize(VectorAngleDeg(c1.ex1, c1.ey1, mx, my) - half);
-    const double a2 = AngleNormalize(VectorAngleDeg(c2.ex1, c2.ey1, mx, my) - half);
-    constexpr size_t MaxPoints = static_cast<size_t>(EllipsePairChords) + 1;
-    std::array<Tpointdbl, MaxPoints> p1, p2;
-    const double ry1 = c1.r * c1.henpei, ry2 = c2.r * c2.henpei;
-    double scale = std::max({1.0, std::fabs(mx), std::fabs(my)});
-    double longest = 0;
-    for (int i = 0; i <= n; ++i) {
-        const size_t u = static_cast<size_t>(i);
-        EllipsePointFlat(p1[u].x, p1[u].y, a1 + i * step, c1.katamuki, c1.r, ry1, c1.ex1, c1.ey1);
-        EllipsePointFlat(p2[u].x, p2[u].y, a2 + i * step, c2.katamuki, c2.r, ry2, c2.ex1, c2.ey1);
-        scale = std::max({scale, std::fabs(p1[u].x), std::fabs(p1[u].y), std::fabs(p2[u].x),
-                          std::fabs(p2[u].y)});
-        if (i > 0)
-            longest = std::max({longest, PointDistance(p1[u - 1].x, p1[u - 1].y, p1[u].x, p1[u].y),
-                                PointDistance(p2[u - 1].x, p2[u - 1].y, p2[u].x, p2[u].y)});
-    }
+    // The running maxima of the points pass over those not a number, so
+    // they are the maxima of each outline's own.
+    const double scale = std::max({1.0, std::fabs(mx), std::fabs(my), s1.largest, s2.largest});
+    const double longest = std::max(s1.longest, s2.longest);
     const double slack = ChordCrossingSlack(longest * (1 + 1e-6), scale) + 1e-9 * scale;
+    const int n = s1.n;
+    const auto& p1 = s1.p;
+    const auto& p2 = s2.p;
     // A point not a number (std::max passes over some) leaves the pairs
     // to the calculator itself.
     bool finite = std::isfinite(slack);
@@ -468,31 +508,18 @@ bool SampledOutlinesCrossing(const Rdata& c1, const Rdata& c2, double mx, double
             P = {dk.Fkoten_x, dk.Fkoten_y};
         return dk.FKotenHan;
     }
-    struct Box {
-        double x1, y1, x2, y2;
-    };
-    auto chordBox = [](const Tpointdbl& p, const Tpointdbl& q, double grow) {
-        return Box{std::min(p.x, q.x) - grow, std::min(p.y, q.y) - grow,
-                   std::max(p.x, q.x) + grow, std::max(p.y, q.y) + grow};
-    };
+    using Box = SampledOutline::Box;
     auto apart = [](const Box& b, const Box& c) {
         return b.x2 < c.x1 || c.x2 < b.x1 || b.y2 < c.y1 || c.y2 < b.y1;
     };
-    std::array<Box, MaxPoints> second;
-    Box whole = chordBox(p2[0], p2[0], 0);
-    for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
-        second[k] = chordBox(p2[k - 1], p2[k], 0);
-        whole = {std::min(whole.x1, second[k].x1), std::min(whole.y1, second[k].y1),
-                 std::max(whole.x2, second[k].x2), std::max(whole.y2, second[k].y2)};
-    }
     double best = 1000000.0;
     bool found = false;
     for (size_t j = 1; j <= static_cast<size_t>(n); ++j) {
-        const Box first = chordBox(p1[j - 1], p1[j], slack);
-        if (apart(first, whole))
+        const Box first = SampledOutline::boxOf(p1[j - 1], p1[j], slack);
+        if (apart(first, s2.whole))
             continue;
         for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
-            if (apart(first, second[k]))
+            if (apart(first, s2.chord[k]))
                 continue;
             double x, y;
             if (!SegIntersectTol(x, y, p1[j - 1].x, p1[j - 1].y, p1[j].x, p1[j].y, p2[k - 1].x,
@@ -637,6 +664,20 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
         if (!identical(c1, c2) && CircleCircleCrossings(c1, c2, P1, P2))
             offerBoth(i, j, P1, P2);
     };
+    // Each outline's piece, sampled at its first pair and shared by the
+    // rest (the pairs run on this thread alone).
+    std::vector<int32_t> sampledAt;
+    std::deque<SampledOutline> sampled;
+    auto samplesOf = [&](int64_t i) -> const SampledOutline& {
+        if (sampledAt.empty())
+            sampledAt.assign(static_cast<size_t>(n), -1);
+        int32_t& at = sampledAt[static_cast<size_t>(i)];
+        if (at < 0) {
+            at = static_cast<int32_t>(sampled.size());
+            sampled.emplace_back().make(*circles[static_cast<size_t>(i)], xx, yy, _bai);
+        }
+        return sampled[static_cast<size_t>(at)];
+    };
     auto visitEllipse = [&](int64_t i, int64_t j) {
         const Rdata& c1 = *circles[static_cast<size_t>(i)];
         const Rdata& c2 = *circles[static_cast<size_t>(j)];
@@ -644,7 +685,7 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
             return;
         if (!ExhaustivePairs) {
             Tpointdbl P;
-            if (SampledOutlinesCrossing(c1, c2, xx, yy, _bai, P))
+            if (SampledOutlinesCrossing(c1, c2, samplesOf(i), samplesOf(j), xx, yy, _bai, P))
                 offerBoth(i, j, P, P);
             return;
         }

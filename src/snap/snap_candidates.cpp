@@ -260,6 +260,12 @@ bool EllipseArcMeetsWindow(double cx, double cy, double r, double henpei, double
     const auto inside = [&](const Tpointdbl& p) {
         return RayInside(sides, p.x, p.y, CrossingRule::Strict);
     };
+    // Only the samples within the directions of the window can meet it.
+    if (EllipseRingShortcuts) {
+        const EllipseUnitWindow::SampleSpans spans = unit.sampleSpans(range.s, step, 100);
+        if (spans.known)
+            return AnyInSampleSpans(spans, sample, inside, crossesSide);
+    }
     const int from = EllipseRingShortcuts ? unit.nearestSample(range.s, step, 100) : 0;
     Tpointdbl low = sample(from);
     if (inside(low))

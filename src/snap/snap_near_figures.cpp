@@ -132,6 +132,7 @@ void AddGatheredFigures(const Tdrawinp& store, double x, double y, double a,
     const size_t half = gathered.size() / 2;
     ForkTwo([&](int part) {
         const size_t p = static_cast<size_t>(part);
+        passed[p].reserve(part == 0 ? half : gathered.size() - half);
         auto keep = [&](const Rdata& r) { passed[p].push_back(r); };
         try {
             OfferGathered(store, part == 0 ? gathered.first(half) : gathered.subspan(half), x,

@@ -470,6 +470,61 @@ TEST(SnapPairPassSkips, SameChoiceAsVisitingEveryPair)
     EXPECT_GT(differing, 60);
 }
 
+// Several ellipses and circles crossing one another round the cursor, so
+// that each outline's sampled piece serves many pairs: tilted, very flat,
+// arcs, far from the origin, at the near and the far sampling. The choice is
+// the one of the ellipse calculator run on every pair.
+TEST(SnapPairPassSkips, OutlinesInManyPairsChooseAsTheEllipseCalculator)
+{
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double origins[] = {0, -4e3, 3e6};
+    const double flats[] = {0.05, 0.4, 0.8, 1, 1.7};
+    int found = 0;
+    for (int trial = 0; trial < 80; ++trial) {
+        const double ox = origins[trial % 3], oy = origins[(trial / 3) % 3] / 2;
+        std::vector<Rdata> recs;
+        const int count = 3 + trial % 7;
+        for (int i = 0; i < count; ++i) {
+            // Each outline passes near the cursor at (ox, oy): its centre a
+            // radius away in a random direction.
+            const double r = 1 + unit(rng) * 12;
+            const double f = flats[static_cast<size_t>(i + trial) % std::size(flats)];
+            const double t = unit(rng) * 360;
+            const double k = (i % 3 == 0) ? 0 : unit(rng) * 360 - 180;
+            const double d = r * (0.3 + 0.7 * f) * (0.9 + 0.2 * unit(rng));
+            const double cx = ox + d * std::cos(t * kDegToRad);
+            const double cy = oy + d * std::sin(t * kDegToRad);
+            if (i % 4 == 3)
+                recs.push_back(Ellipse(cx, cy, r, f, k, t + 150, t + 250));
+            else
+                recs.push_back(Ellipse(cx, cy, r, f, k));
+        }
+        const double x = ox + (unit(rng) - 0.5), y = oy + (unit(rng) - 0.5);
+        const double zoom = trial % 5 == 0 ? 20000 : 1;
+        THitzakei fast(x, y, 3, 0, zoom);
+        THitzakei full(x, y, 3, 0, zoom);
+        full.ExhaustivePairs = true;
+        for (const Rdata& r : recs) {
+            fast.Add(r);
+            full.Add(r);
+        }
+        fast.Zakeisancalc(false);
+        full.Zakeisancalc(false);
+        ASSERT_EQ(fast.HitZaData.size(), full.HitZaData.size()) << trial;
+        for (size_t k = 0; k < full.HitZaData.size(); ++k) {
+            EXPECT_EQ(fast.HitZaData[k].x, full.HitZaData[k].x) << trial << " " << k;
+            EXPECT_EQ(fast.HitZaData[k].y, full.HitZaData[k].y) << trial << " " << k;
+        }
+        EXPECT_EQ(fast.Hitaru(), full.Hitaru()) << trial;
+        EXPECT_EQ(fast.HitKeka().x, full.HitKeka().x) << trial;
+        EXPECT_EQ(fast.HitKeka().y, full.HitKeka().y) << trial;
+        found += full.Hitaru() && !full.ENcenterhan();
+    }
+    // Crossings were found in most of the drawings.
+    EXPECT_GT(found, 40);
+}
+
 // Two outlines crossing near the cursor, one at least an ellipse: the
 // crossing the pair pass finds is the ellipse calculator's own, bit for bit,
 // however the outlines meet (steeply, nearly touching, one inside the

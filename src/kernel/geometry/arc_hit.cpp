@@ -163,19 +163,29 @@ bool EllipseArcCrossesRect(double cx, double cy, double r, double henpei, double
         EllipsePoint(p.x, p.y, AngleNormalize(s + i * step), katamuki, r, ry, cx, cy);
         return p;
     };
+    // Only the samples within the directions of the rectangle can meet it.
+    const auto crosses = [&](const Tpointdbl& p, const Tpointdbl& q) {
+        return SegCrossesRectStrict(p.x, p.y, q.x, q.y, x1, y1, x2, y2);
+    };
+    if (EllipseRingShortcuts) {
+        const EllipseUnitWindow::SampleSpans spans = unit.sampleSpans(s, step, 100);
+        if (spans.known)
+            return AnyInSampleSpans(
+                spans, sample, [](const Tpointdbl&) { return false; }, crosses);
+    }
     const int from = EllipseRingShortcuts ? unit.nearestSample(s, step, 100) : 0;
     Tpointdbl low = sample(from);
     Tpointdbl high = low;
     for (int i = from, j = from; i > 0 || j < 100;) {
         if (j < 100) {
             const Tpointdbl p = sample(++j);
-            if (SegCrossesRectStrict(high.x, high.y, p.x, p.y, x1, y1, x2, y2))
+            if (crosses(high, p))
                 return true;
             high = p;
         }
         if (i > 0) {
             const Tpointdbl p = sample(--i);
-            if (SegCrossesRectStrict(p.x, p.y, low.x, low.y, x1, y1, x2, y2))
+            if (crosses(p, low))
                 return true;
             low = p;
         }

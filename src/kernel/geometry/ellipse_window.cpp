@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 bool WindowClearOfEllipseCircle(double cx, double cy, double rx, double ry, double wx1,
                                 double wy1, double wx2, double wy2)
@@ -42,10 +43,8 @@ EllipseUnitWindow::EllipseUnitWindow(double cx, double cy, double rx, double ry,
     usable = true;
 }
 
-bool EllipseUnitWindow::outsideUnitCircle() const
+void EllipseUnitWindow::centreSeen(bool& holds, double& nearest2) const
 {
-    if (!usable)
-        return false;
     bool allLeft = true, allRight = true;
     double nearest = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < 4; ++i) {
@@ -60,8 +59,19 @@ bool EllipseUnitWindow::outsideUnitCircle() const
         const double fx = p.x + t * ex, fy = p.y + t * ey;
         nearest = std::min(nearest, fx * fx + fy * fy);
     }
+    holds = allLeft || allRight;
+    nearest2 = nearest;
+}
+
+bool EllipseUnitWindow::outsideUnitCircle() const
+{
+    if (!usable)
+        return false;
+    bool holds;
+    double nearest;
+    centreSeen(holds, nearest);
     // The origin inside the window: not clear, however far its sides.
-    if (allLeft || allRight)
+    if (holds)
         return false;
     const double reach = 1 + margin;
     return nearest > reach * reach;
@@ -96,4 +106,59 @@ bool EllipseUnitWindow::insideRing(double step) const
         if (!(p.x * p.x + p.y * p.y < inner * inner))
             return false;
     return true;
+}
+
+EllipseUnitWindow::SampleSpans EllipseUnitWindow::sampleSpans(double s, double step,
+                                                            int last) const
+{
+    SampleSpans out;
+    if (!usable || !(step > 0 && step <= 90) || last < 1 || !(last * step <= 720) ||
+        !std::isfinite(s))
+        return out;
+    // Where the window lies from the centre: it must stay clear of it by
+    // far more than the rounding, for its directions to be worked out.
+    bool holds;
+    double nearest;
+    centreSeen(holds, nearest);
+    const double clear = std::sqrt(nearest);
+    const double inner = std::cos(step / 2 * kDegToRad) - margin;
+    if (holds || !(clear > 1e-3 && clear > 1e3 * margin) || !(inner > 0.5))
+        return out;
+    // The window's directions, a convex figure clear of the centre: less
+    // than a half turn, bounded by its corners'.
+    const double a0 = std::atan2(c[0].y, c[0].x);
+    double lo = 0, hi = 0;
+    for (size_t i = 1; i < 4; ++i) {
+        const double d = std::remainder(std::atan2(c[i].y, c[i].x) - a0, 2 * std::numbers::pi);
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    // Widened by far more than the rounding of the corners (seen from at
+    // least `clear`), of the sample points (at least `inner` from the
+    // centre) and of the angles.
+    const double widen = (8 * margin / std::min(clear, inner) + 1e-9) / kDegToRad;
+    const double from = (a0 + lo) / kDegToRad - widen;
+    const double width = (hi - lo) / kDegToRad + 2 * widen;
+    if (!std::isfinite(from + width) || !(width < 270))
+        return out;
+    // The window's directions as offsets from the first sample, and one
+    // turn either side; chord i spans offsets [i * step, (i + 1) * step].
+    double d = std::fmod(from - s, 360.0);
+    if (d < 0)
+        d += 360;
+    for (int turn = -1; turn <= 2; ++turn) {
+        const double o0 = d + 360.0 * turn, o1 = o0 + width;
+        if (o1 < 0 || o0 > last * step)
+            continue;
+        // The chords that reach into [o0, o1], a chord more either side
+        // for the rounding of the division, and their ends.
+        const double c0 = std::floor(o0 / step) - 2, c1 = std::floor(o1 / step) + 2;
+        const int first = static_cast<int>(std::max(0.0, c0));
+        const int lastSample = static_cast<int>(std::min(static_cast<double>(last), c1 + 1));
+        if (first > lastSample)
+            continue;
+        out.span[static_cast<size_t>(out.count++)] = {first, lastSample};
+    }
+    out.known = true;
+    return out;
 }

@@ -39,9 +39,50 @@ public:
     // window's centre in angle; 0 when the frame is not usable.
     int nearestSample(double s, double step, int last) const;
 
+    // The samples at s + i * step (i in [0, last], degrees) that can matter
+    // to the window: a chord between two neighbours lies in the angle their
+    // directions make at the centre, so a sample inside the window or a
+    // chord meeting it lies within the directions the window spans. Up to
+    // four ranges of samples, each to be looked at with the chords between
+    // its neighbours; every other sample and chord stays clear of the
+    // window. Unknown (every sample to be looked at) when the window holds
+    // the centre or comes near it, or the steps are not a usable size.
+    struct SampleSpans {
+        bool known = false;
+        int count = 0;
+        std::array<std::array<int, 2>, 4> span{}; // first and last sample
+    };
+    SampleSpans sampleSpans(double s, double step, int last) const;
+
 private:
+    // Whether the window holds the centre (the origin of this frame), and
+    // the square of its distance from it.
+    void centreSeen(bool& holds, double& nearest2) const;
+
     std::array<Tpointdbl, 4> c{};
     // Far above the rounding of the sample points and of this frame.
     double margin = 0;
     bool usable = false;
 };
+
+// Whether a sample of the spans meets the window (`point`, on each sample
+// point) or a chord between neighbours of one span does (`chord`, on its
+// two ends in order), `sample(i)` giving the point of sample i.
+template <class Sample, class Point, class Chord>
+bool AnyInSampleSpans(const EllipseUnitWindow::SampleSpans& spans, Sample sample, Point point,
+                      Chord chord)
+{
+    for (int j = 0; j < spans.count; ++j) {
+        const auto [first, last] = spans.span[static_cast<size_t>(j)];
+        Tpointdbl prev = sample(first);
+        if (point(prev))
+            return true;
+        for (int i = first + 1; i <= last; ++i) {
+            const Tpointdbl p = sample(i);
+            if (point(p) || chord(prev, p))
+                return true;
+            prev = p;
+        }
+    }
+    return false;
+}
