@@ -8,9 +8,11 @@
 // signs: the ticked ellipse with its number (as the move), without the
 // number, the plain circle with its number, and a square frame of four
 // lines with its number. Beside them the ordering of the collected lines
-// that the first move does once per collection.
+// that the first move does once per collection. The move builds the next
+// preview on a second core while the one shown is wiped, so it is measured
+// on two cores.
 //
-//   ./build/bench/grid_signs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   taskset -c 12,13 ./build/bench/grid_signs_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench_app.h"
 #include "fitted_view.h"

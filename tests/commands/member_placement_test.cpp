@@ -27,7 +27,9 @@
 #include <QCryptographicHash>
 #include <QImage>
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace member_placement_test {
@@ -440,6 +442,64 @@ TEST_F(MemberPlacing, GridSignPreviewsShowTheSamePixelsWhetherTheirFiguresAreKep
     ASSERT_NE(shown[0][0], shown[0][2]) << "the signs follow the cursor";
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(shown[0].front(), shown[0].back()) << "back where it started";
+}
+
+// The records of a sign preview, field by field where they can differ.
+std::vector<std::array<double, 8>> Fields(std::span<const Rdata> recs)
+{
+    std::vector<std::array<double, 8>> out;
+    for (const Rdata& r : recs)
+        out.push_back({double(r.ztyp), double(r.col), double(r.typ), r.x1, r.y1, r.x2, r.y2,
+                       r.ztyp == Dren ? r.r : r.kakudo});
+    return out;
+}
+
+TEST_F(MemberPlacing, ALargeGridSignPreviewBuiltBesideItsWipeLeavesWhatOneAfterTheOtherLeaves)
+{
+    // From a few thousand records the next preview of signs on lines is
+    // built on a second core while the one shown is wiped. The screen of
+    // every move must be the blank screen with that move's preview drawn
+    // once, and its records those a first move to the same point builds.
+    auto setUpSigns = [this] {
+        box->FButonType = dtBuzaikotei;
+        box->SunPo.Buzaityp = 95;
+        RFirstData5.Fugo_a_str = QStringLiteral("X1");
+        RFirstData5.Fugo_Type = 2;
+        box->FMyMoziRetu[3].Haba = 5;
+        box->FMyMoziRetu[3].takasa = 5;
+        for (int i = 0; i < 320; ++i)
+            drawLine(2 + 0.6 * i, 0, 2 + 0.6 * i, 150, FlgMarked);
+        for (int i = 0; i < 80; ++i)
+            drawLine(0, 5 + 1.8 * i, 200, 5 + 1.8 * i, FlgMarked);
+        box->Kold = {0, 0};
+    };
+    const std::vector<Tpointdbl> points{{40, 40}, {41, 43}, {120, 90}, {41, 43}};
+    std::vector<std::vector<std::array<double, 8>>> firstMoves;
+    for (Tpointdbl p : points) {
+        TearDown();
+        SetUp();
+        setUpSigns();
+        move(p);
+        ASSERT_NE(member(), nullptr);
+        firstMoves.push_back(Fields(member()->BuzaiData()));
+    }
+    TearDown();
+    SetUp();
+    setUpSigns();
+    const QImage blank = box->backBuffer.copy();
+    std::vector<QByteArray> shown;
+    for (size_t i = 0; i < points.size(); ++i) {
+        move(points[i]);
+        ASSERT_GE(member()->BuzaiData().size(), 2048u) << "large enough to be built beside";
+        EXPECT_EQ(Fields(member()->BuzaiData()), firstMoves[i]) << "move " << i;
+        shown.push_back(screenHash());
+        EXPECT_NE(box->backBuffer, blank) << "move " << i;
+    }
+    EXPECT_NE(shown[1], shown[2]) << "the signs follow the cursor";
+    EXPECT_EQ(shown[1], shown[3]);
+    // The last preview drawn once more is gone, to the blank screen.
+    member_steps::DrawPreview(*box, *member(), box->BFPencol, box->BFpentyp);
+    EXPECT_EQ(box->backBuffer, blank);
 }
 
 TEST_F(MemberPlacing, APartialRepaintKeepsThePreview)

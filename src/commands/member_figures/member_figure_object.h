@@ -167,6 +167,9 @@ public:
         double haba = 0, pitch = 0;
     } signSeries;
     std::vector<Rdata> FBuzaiData;     // the figure records (BuzaiData)
+    // The records of the preview on the screen while the next ones are
+    // built beside its wiping; kept between moves for their room.
+    std::vector<Rdata> FShownData;
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
     // The fitting definition file could not be read for this record: said

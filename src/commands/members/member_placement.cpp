@@ -11,6 +11,7 @@
 #include "kernel/numbers.h"
 #include "model/command_settings.h"
 #include "model/tdrawinp.h"
+#include "platform/fork_join.h"
 #include "snap/snap_point.h"
 
 #include <QString>
@@ -34,10 +35,15 @@ TBuzaidanmenobj* EnsureMember(TcadBox& box)
 
 void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t typ)
 {
+    DrawPreview(box, m.BuzaiData(), pen, typ);
+}
+
+void DrawPreview(TcadBox& box, std::span<const Rdata> records, uint8_t pen, uint8_t typ)
+{
     XorPen(box, box.Pen_color[pen], 1);
     const uint8_t current = box.FPencol;
     box.FPencol = pen;
-    box.Rdata_Draw2(m.BuzaiData(), typ, 0);
+    box.Rdata_Draw2(records, typ, 0);
     box.FPencol = current;
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
@@ -69,6 +75,9 @@ namespace {
 constexpr uint8_t kFittingSign = 90;
 constexpr uint8_t kSignsOnLines = 95;
 constexpr uint8_t kSignsContinuous = 113;
+// From this many records of a preview of signs on lines on the screen, the
+// next preview is built on a second core while the first one is wiped.
+constexpr size_t kBuildBesideWipeFrom = 2048;
 
 // The placing angle: the panel's angle and the axis angle, folded once.
 double PlacingAngle(const TcadBox& box)
@@ -77,14 +86,25 @@ double PlacingAngle(const TcadBox& box)
 }
 
 // The figure of the panel's kind and sizes at (x, y): the sizes divided by
-// the write group's scale (each 1 at a scale within 1e-7 of 0).
-void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle)
+// the write group's scale (each 1 at a scale within 1e-7 of 0). `build`
+// runs the worker, given what it reads of the canvas beforehand.
+template <class Build>
+void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle, Build&& build)
 {
     const RkoteiSun& S = box.SunPo;
     m.syokika(box.FMyMoziRetu, GroupScale(box));
-    m.Keisan(S.Buzaityp, S.Buzaihyozityp, x, y, box.Grupe_Scalewari(S.SH),
-             box.Grupe_Scalewari(S.SB), box.Grupe_Scalewari(S.Stw), box.Grupe_Scalewari(S.Stf),
-             box.Grupe_Scalewari(S.sr), box.Grupe_Scalewari(S.sr2), angle);
+    const uint8_t kind = S.Buzaityp, display = S.Buzaihyozityp;
+    const double H = box.Grupe_Scalewari(S.SH), B = box.Grupe_Scalewari(S.SB);
+    const double tw = box.Grupe_Scalewari(S.Stw), tf = box.Grupe_Scalewari(S.Stf);
+    const double r = box.Grupe_Scalewari(S.sr), r2 = box.Grupe_Scalewari(S.sr2);
+    build([&m, kind, display, x, y, H, B, tw, tf, r, r2, angle] {
+        m.Keisan(kind, display, x, y, H, B, tw, tf, r, r2, angle);
+    });
+}
+
+void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle)
+{
+    Compute(box, m, x, y, angle, [](auto&& keisan) { keisan(); });
 }
 
 // The full redraw after a placement, and what it leaves: no preview on the
@@ -191,8 +211,26 @@ void Buzaikotei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     TBuzaidanmenobj* m = Member(box);
     if (!m)
         return;
-    ErasePreview(box, *m);
-    Compute(box, *m, X, Y, angle);
+    const uint8_t kind = box.SunPo.Buzaityp;
+    if (!box.P_Switch && (kind == kSignsOnLines || kind == kSignsContinuous) &&
+        m->FBuzaiData.size() >= kBuildBesideWipeFrom) {
+        // The signs' worker reads nothing of the canvas and the wiping
+        // nothing of the member object but the records shown, which move
+        // aside for it: the two run at once, and the records come out as
+        // one after the other would leave them.
+        std::swap(m->FShownData, m->FBuzaiData);
+        Compute(box, *m, X, Y, angle, [&](auto&& keisan) {
+            platform::forkJoin(2, [&](int part) {
+                if (part == 0)
+                    DrawPreview(box, m->FShownData, box.BFPencol, box.BFpentyp);
+                else
+                    keisan();
+            });
+        });
+    } else {
+        ErasePreview(box, *m);
+        Compute(box, *m, X, Y, angle);
+    }
     box.Msg(m->FKeisanMsg.isEmpty()
                 ? QStringLiteral(u"複写位置指示    [左クリック：（自由）  右クリック：（点読取り）]")
                 : m->FKeisanMsg);

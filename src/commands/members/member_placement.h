@@ -15,9 +15,11 @@
 #include "canvas/shift_state.h"
 
 #include <cstdint>
+#include <span>
 
 class TBuzaidanmenobj;
 class TcadBox;
+struct Rdata;
 
 void Buzaikotei_Down(TcadBox& box, ShiftState Shift, double X, double Y);
 void Buzaikotei_Move(TcadBox& box, ShiftState Shift, double X, double Y);
@@ -51,6 +53,7 @@ TBuzaidanmenobj* EnsureMember(TcadBox& box);
 // lines of the current pen in that pen too: drawn again the same way it is
 // gone, whatever pen the user has chosen since.
 void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t typ);
+void DrawPreview(TcadBox& box, std::span<const Rdata> records, uint8_t pen, uint8_t typ);
 // The preview taken off the screen when it is shown.
 void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m);
 // The figure stored, a new undo step or joining the previous one (`join`),
