@@ -55,10 +55,15 @@ inline int FloorToPixel(double x)
 int SaturatedTrunc(double x);
 
 // True when none of the values is NaN or infinite: what a drawing routine
-// asks of a record's coordinates before it turns them into pixels.
-inline bool AllFinite(std::initializer_list<double> values)
+// asks of a record's coordinates before it turns them into pixels. Kept
+// inline and without a branch a value: the readers ask it of every figure
+// of a file, and a call there costs more than the test.
+[[gnu::always_inline]] inline bool AllFinite(std::initializer_list<double> values)
 {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    bool finite = true;
+    for (double v : values)
+        finite &= std::isfinite(v);
+    return finite;
 }
 
 // The divisor of a write group's scale. A drawing file can give a group the

@@ -207,7 +207,7 @@ public:
     // a radius and a flattening, a point with pen 1-10. Readers of other
     // sources check their records by the same rule. Inline: every figure of
     // every file read passes through it.
-    static bool FileRecordAcceptable(const Rdata& d)
+    [[gnu::always_inline]] static bool FileRecordAcceptable(const Rdata& d)
     {
         // The tables hold 16 groups of 16 layers; a figure beyond them would
         // make every later pass fail, so it is dropped like a bad line type
@@ -490,7 +490,8 @@ struct FileFigures {
         list.push_back(Blank);
         return list.back();
     }
-    void keepLast(bool wanted)
+    // Inline in every reader's loop: it runs once a figure read.
+    [[gnu::always_inline]] void keepLast(bool wanted)
     {
         if (wanted && Tdrawinp::FileRecordAcceptable(list.back()))
             count(list.back());

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/byte_io.h"
@@ -31,13 +32,20 @@ void PreferLargePages(const void* p, size_t bytes);
 // once.
 class PieceReader {
 public:
-    explicit PieceReader(QByteArrayView bytes)
-        : data_(reinterpret_cast<const unsigned char*>(bytes.data())),
-          end_(static_cast<size_t>(bytes.size())), total_(static_cast<uint64_t>(bytes.size()))
-    {
-    }
+    explicit PieceReader(QByteArrayView bytes);
     // `size` bytes from `device`, open at the start of them.
-    PieceReader(QIODevice& device, uint64_t size) : device_(&device), total_(size) {}
+    PieceReader(QIODevice& device, uint64_t size);
+    ~PieceReader();
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+
+    // From here on the device's next piece is read on a thread of its own
+    // while the caller parses the one at hand (two buffers, used in turn):
+    // the same bytes in the same order. A device that runs dry fails the
+    // reads as in turn (readFailed()), once the bytes of the last piece it
+    // did deliver are read. The device is the reader's until it is gone.
+    // Nothing happens for bytes in memory.
+    void readAhead();
 
     bool ok() const { return ok_; }
     // The device failed to deliver bytes it should have had.
@@ -128,6 +136,11 @@ private:
 
     // Keeps the bytes not yet read and reads on until n bytes are at hand.
     bool fetch(size_t n);
+    bool fetchAhead(size_t n, uint64_t left);
+    void startAhead();
+    // Room in front of a piece read ahead for the bytes of the piece before
+    // that are not read yet (the start of a record across the pieces' end).
+    static constexpr size_t Headroom = 4096;
 
     const unsigned char* data_ = nullptr;
     size_t end_ = 0; // bytes at data_
@@ -138,6 +151,10 @@ private:
     std::vector<unsigned char> buffer_;
     bool ok_ = true;
     bool readFailed_ = false;
+    // The piece read ahead and the thread reading it (ended first).
+    std::vector<unsigned char> next_;
+    struct Ahead;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 // A file image written field by field in one pass into one buffer. With a
@@ -148,12 +165,22 @@ public:
     // `sink` null: the image stays in memory. `sinkFailed`: the device could
     // not be opened; the bytes are built (every setting is looked at as in a
     // save that works) and dropped.
-    explicit PieceWriter(QIODevice* sink, bool sinkFailed = false)
-        : sink_(sink), failed_(sinkFailed)
-    {
-    }
+    explicit PieceWriter(QIODevice* sink, bool sinkFailed = false);
+    ~PieceWriter();
     PieceWriter(const PieceWriter&) = delete;
     PieceWriter& operator=(const PieceWriter&) = delete;
+
+    // From here on each full piece goes to the device on a thread of its
+    // own while the caller fills the next one (two buffers, used in turn),
+    // so the device's copy of the bytes runs beside the work that makes
+    // them. The device sees the same writes in the same order; a write it
+    // refuses fails the save as it does on the calling thread. Nothing
+    // happens for the memory form or a device that could not be opened.
+    void writeBeside();
+    // Returns once the device has every piece handed to it (a device is
+    // used by one thread at a time: call it before the caller touches the
+    // device itself).
+    void settle();
 
     void reserve(size_t n)
     {
@@ -202,6 +229,7 @@ public:
     bool finish()
     {
         flush();
+        settle();
         return !failed_;
     }
     // The memory form: the image.
@@ -243,6 +271,11 @@ private:
     QByteArray buf_;
     unsigned char* cur_ = nullptr;
     unsigned char* end_ = nullptr;
+    // The piece the thread of writeBeside() may still be writing, and the
+    // thread (ended first, before the buffers go).
+    QByteArray inFlight_;
+    struct Beside;
+    std::unique_ptr<Beside> beside_;
 };
 
 // The fields of one record of known largest size laid out straight into a
@@ -284,25 +317,34 @@ private:
     char* p_;
 };
 
+// Whether a save's pieces go to the file on the thread that makes them, or
+// on a thread of their own while the next is made (PieceWriter::writeBeside).
+enum class PieceWrites { InTurn, Beside };
+
 // Writes a file through a temporary file beside it that replaces `path`
 // only once every byte is on disk: `write(PieceWriter&)` produces the image
 // and returns false to give up (nothing is replaced). False, with the
 // device's words in `error` when it failed, when the file was not written;
 // the previous file is then whole.
 template <class Write>
-bool SaveInPieces(const QString& path, Write&& write, QString* error = nullptr);
+bool SaveInPieces(const QString& path, Write&& write, QString* error = nullptr,
+                  PieceWrites writes = PieceWrites::InTurn);
 
 // The temporary file of SaveInPieces with its writer.
 class PieceFile {
 public:
-    explicit PieceFile(const QString& path);
+    explicit PieceFile(const QString& path, PieceWrites writes = PieceWrites::InTurn);
 
     PieceWriter& writer() { return writer_; }
     // Replaces the target; false (with the reason) when the file could not
     // be opened, written or renamed.
     bool commit(QString* error);
     // Gives up: the target stays as it was.
-    void cancel() { file_.cancelWriting(); }
+    void cancel()
+    {
+        writer_.settle();
+        file_.cancelWriting();
+    }
 
 private:
     QSaveFile file_;
@@ -311,9 +353,9 @@ private:
 };
 
 template <class Write>
-bool SaveInPieces(const QString& path, Write&& write, QString* error)
+bool SaveInPieces(const QString& path, Write&& write, QString* error, PieceWrites writes)
 {
-    PieceFile file(path);
+    PieceFile file(path, writes);
     if (!write(file.writer())) {
         file.cancel();
         return false;

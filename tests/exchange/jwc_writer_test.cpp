@@ -7,6 +7,11 @@
 
 #include "model/program_records.h"
 
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -381,6 +386,42 @@ TEST_F(JwcWrite, AFileWrittenInPiecesIsTheWholeImage)
     ASSERT_GT(image.size(), 1 << 20) << "more than one piece";
     ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens)) << jw.errorString().toStdString();
     EXPECT_TRUE(ReadFile(at("plan.jwc")) == image);
+}
+
+// A drawing whose lines alone fill more than a piece: the header that
+// counts them is written over its room in a piece the file has already, the
+// file written beside the walk holds the image built in memory. A file
+// system that takes the first megabyte and refuses the rest fails the save
+// with its words, leaves the previous file whole and no temporary file.
+TEST_F(JwcWrite, ASaveOfManyPiecesIsTheImageAndAFailedOneKeepsThePreviousFile)
+{
+    for (int i = 0; i < 120000; ++i) {
+        const double x = i % 500, y = i / 500.0;
+        line(x, y, x + 2.5, y - 0.75, uint8_t(1 + i % 9), uint8_t(1 + i % 10), uint8_t(i % 16),
+             uint8_t(i % 13));
+        if (i % 11 == 0)
+            text(x, y, QStringLiteral("壁%1").arg(i), uint8_t(1 + i % 10));
+    }
+    const QByteArray image = build();
+    ASSERT_GT(image.size(), qsizetype(2) << 20) << "the lines alone fill two pieces";
+    ASSERT_TRUE(jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens)) << jw.errorString().toStdString();
+    EXPECT_TRUE(ReadFile(at("plan.jwc")) == image);
+
+    const QByteArray previous("the previous plan");
+    WriteFile(at("plan.jwc"), previous);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(1) << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = jw.jwcsave(at("plan.jwc"), store(), *cad, bar, pens);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(jw.errorString().isEmpty());
+    EXPECT_TRUE(ReadFile(at("plan.jwc")) == previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.jwc")});
 }
 
 // The save's lines go straight from the figures to the file, their ends

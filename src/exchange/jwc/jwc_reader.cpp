@@ -699,6 +699,9 @@ bool TjwData::jwcopen(const QString& filenamae, ReadLines lines)
         return false;
     }
     platform::PieceReader rd(file, static_cast<uint64_t>(file.size()));
+    // The system's copy of the file into the reader runs beside the making
+    // of the figures.
+    rd.readAhead();
     JwcFields staged;
     switch (Parse(rd, staged, lines == ReadLines::AsFigures)) {
     case ParseResult::NotJwc:

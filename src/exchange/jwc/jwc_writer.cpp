@@ -552,7 +552,9 @@ bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
     Str_Savesetei(_cad, _draw, _Lay, Jmozi_pno);
     // The image goes to the temporary file a piece at a time as it is made,
     // the lines straight from the figures: the header that counts them is
-    // written over its room once the figures are read.
+    // written over its room once the figures are read. The file's writes
+    // run on a thread of their own beside the walk of the figures, which
+    // alone takes longer than writing the whole file.
     const bool written = platform::SaveInPieces(
         filenamae,
         [&](platform::PieceWriter& w) {
@@ -573,7 +575,7 @@ bool TjwData::jwcsave(const QString& filenamae, const Tdrawinp& _draw,
             WriteAfterLines(w, records);
             return true;
         },
-        &error_);
+        &error_, platform::PieceWrites::Beside);
     Clear();
     return written;
 }

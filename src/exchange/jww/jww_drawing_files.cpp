@@ -233,9 +233,10 @@ bool BuildJwwDrawing(JwwDrawingSource source, QByteArray& out, QString* reason)
 
 bool SaveJwwDrawing(const QString& fileName, JwwDrawingSource source, QString* reason)
 {
-    // Written to the temporary file as the records are made; a drawing
-    // that cannot be converted is refused and the temporary file dropped,
-    // so the file it would have replaced stays whole.
+    // Written to the temporary file as the records are made (the file's
+    // writes on a thread of their own beside the making); a drawing that
+    // cannot be converted is refused and the temporary file dropped, so the
+    // file it would have replaced stays whole.
     bool refused = false;
     try {
         QString why;
@@ -245,7 +246,7 @@ bool SaveJwwDrawing(const QString& fileName, JwwDrawingSource source, QString* r
                 refused = !WriteJwwDrawing(w, source, reason);
                 return !refused;
             },
-            &why);
+            &why, platform::PieceWrites::Beside);
         if (!saved && !refused)
             return Fail(reason, why);
         return saved;
