@@ -34,6 +34,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -88,6 +89,12 @@ public:
     // line-type name is looked up afresh, not once for each distinct name.
     // The drawing is the same either way.
     bool quickFigures = true;
+    // The pairs of a file of at least `readAheadFrom` bytes are read on a
+    // second thread, `readAheadPairs` at a time, while this one hands the
+    // pairs read before to their fields; 0 pairs: every pair is read on
+    // this thread. The drawing is the same either way.
+    size_t readAheadPairs = 8192;
+    uint64_t readAheadFrom = uint64_t(1) << 20;
 
     // The 61 text styles, with the styles the texts claimed.
     TRRmoziretu2 MyMoziRetu{};
