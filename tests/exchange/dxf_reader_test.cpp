@@ -10,7 +10,11 @@
 #include "platform/cp932.h"
 #include "support/test_data.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
@@ -1858,6 +1862,39 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
         }
     }
     EXPECT_GT(quickFigures, 150);
+}
+
+// The files of another writer among the fixtures and the seeds of the fuzz
+// target, whole and cut at every tenth of them, read with their pairs read
+// ahead in pieces of one pair up to a whole file: staged as the pairs read
+// on one thread stage them, refusals and messages too.
+TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
+{
+    QStringList files;
+    for (const QString& folder : {test_support::TestData(QStringLiteral("dxf")),
+                                  QDir::cleanPath(test_support::TestDataDir() + QStringLiteral("/../../fuzz/seeds/dxf"))})
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files))
+            files << f.filePath();
+    ASSERT_GT(files.size(), 30);
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        for (int tenth = 10; tenth >= 1; --tenth) {
+            const QByteArray bytes = whole.left(whole.size() * tenth / 10);
+            TDXFin1 plain(cad->FMyMoziRetu);
+            plain.readAheadPairs = 0;
+            const bool read = plain.Parse(bytes, 2);
+            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)}) {
+                TDXFin1 ahead(cad->FMyMoziRetu);
+                ahead.readAheadFrom = 0;
+                ahead.readAheadPairs = pairs;
+                ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs;
+                ExpectSameParse(ahead, plain);
+            }
+        }
+    }
 }
 
 // The box the drawing is placed from takes, of equal corners, the first the

@@ -381,9 +381,17 @@ private:
     bool utf8_ = true;
 };
 
-// A value as a number, parsed where it is read: the codes of the decimal
-// numbers a drawing's figures and header hold.
-bool IsNumberCode(int code) { return code >= 10 && code <= 59; }
+// The codes whose values the reader takes as decimal numbers (of the
+// figures, the header's extents, the blocks and the insertions): parsed
+// where they are read ahead. The heights (30, 31) and the rest are never
+// taken as numbers.
+bool IsNumberCode(int code)
+{
+    constexpr uint64_t codes = uint64_t(1) << 10 | uint64_t(1) << 11 | uint64_t(1) << 20 | uint64_t(1) << 21 |
+                               uint64_t(1) << 40 | uint64_t(1) << 41 | uint64_t(1) << 42 | uint64_t(1) << 44 |
+                               uint64_t(1) << 45 | uint64_t(1) << 50 | uint64_t(1) << 51;
+    return unsigned(code) < 64 && (codes >> code & 1) != 0;
+}
 
 // The pairs of a file, read either on the calling thread or, a piece of a
 // few thousand pairs at a time, on a thread of their own while the caller
@@ -428,45 +436,49 @@ public:
 
     bool next(int& code, QByteArrayView& value, QByteArrayView& raw)
     {
-        if (!ahead_) {
-            number_ = kNotParsed;
+        if (!ahead_)
             return plain_.next(code, value, &raw);
-        }
-        if (at_ == count_ && !nextPiece())
+        if (pair_ == piecePairsEnd_ && !nextPiece())
             return false;
-        const Pair& p = piece_->pairs[at_++];
-        const char* line = piece_->bytes.data() + p.rawAt;
-        code = p.code;
-        raw = QByteArrayView(line, qsizetype(p.rawSize));
-        value = QByteArrayView(line + p.valueAt, qsizetype(p.valueSize));
-        number_ = p.numeric;
-        parsed_ = p.number;
-        utf8_ = p.utf8;
-        position_ = p.end;
+        cur_ = pair_++;
+        const char* line = pieceBytes_ + cur_->rawAt;
+        code = cur_->code;
+        raw = QByteArrayView(line, qsizetype(cur_->rawSize));
+        value = QByteArrayView(line + cur_->valueAt, qsizetype(cur_->valueSize));
         return true;
     }
     // The value of the pair last read as a number, `fallback` when it is
     // none, as NumberOr reads it.
     double numberOr(QByteArrayView v, double fallback) const
     {
-        if (number_ == kNotParsed)
+        if (!ahead_ || cur_->numeric == kNotParsed)
             return NumberOr(v, fallback);
-        return number_ == uint8_t(Numeric::None) ? fallback : parsed_;
+        return cur_->numeric == uint8_t(Numeric::None) ? fallback : cur_->number;
     }
     // The same as a finite number, as FiniteOr reads it.
     double finiteOr(QByteArrayView v, double fallback) const
     {
-        if (number_ == kNotParsed)
+        if (!ahead_ || cur_->numeric == kNotParsed)
             return FiniteOr(v, fallback);
-        return number_ == uint8_t(Numeric::Finite) ? parsed_ : fallback;
+        return cur_->numeric == uint8_t(Numeric::Finite) ? cur_->number : fallback;
     }
     bool bad() const { return ahead_ ? ended_ && end_.bad : plain_.bad(); }
     bool readFailed() const { return ahead_ ? readFailed_ : plain_.readFailed(); }
-    uint64_t position() const { return ahead_ ? position_ : plain_.position(); }
-    bool allUtf8() const { return ahead_ ? utf8_ : plain_.allUtf8(); }
+    uint64_t position() const
+    {
+        if (!ahead_)
+            return plain_.position();
+        return ended_ ? end_.position : cur_ != nullptr ? cur_->end : 0;
+    }
+    bool allUtf8() const
+    {
+        if (!ahead_)
+            return plain_.allUtf8();
+        return ended_ ? end_.utf8 : cur_ == nullptr || cur_->utf8;
+    }
 
 private:
-    static constexpr size_t kRing = 4, kPieceBytes = size_t(1) << 18;
+    static constexpr size_t kRing = 8, kPieceBytes = size_t(1) << 18;
     static constexpr uint8_t kNotParsed = 0xFF;
     struct Pair {
         double number;
@@ -582,8 +594,12 @@ private:
         q.utf8 = plain_.allUtf8();
         q.numeric = kNotParsed;
         if (IsNumberCode(code)) {
+            // Most numbers are plain: read where they are met, as NumberOr does.
+            const char* const b = p.bytes.data() + used + valueAt;
             double d = 0;
-            q.numeric = uint8_t(ReadNumber(QByteArrayView(p.bytes.data() + used + valueAt, qsizetype(valueSize)), d));
+            q.numeric = PlainDecimal(b, b + valueSize, d)
+                            ? uint8_t(Numeric::Finite)
+                            : uint8_t(ReadNumber(QByteArrayView(b, qsizetype(valueSize)), d));
             q.number = d;
         }
         used += size;
@@ -600,14 +616,16 @@ private:
         }
         changed_.wait(lock, [&] { return filled_ > taken_; });
         piece_ = &ring_[taken_ % kRing];
-        at_ = 0;
-        count_ = piece_->count;
+        pair_ = piece_->pairs.data();
+        piecePairsEnd_ = pair_ + piece_->count;
+        pieceBytes_ = piece_->bytes.data();
+        const size_t count = piece_->count;
         readFailed_ = piece_->readFailed;
         if (taken_ == last_) {
             lastTaken_ = true;
             if (end_.error)
                 std::rethrow_exception(end_.error);
-            if (count_ == 0)
+            if (count == 0)
                 return atEnd();
         }
         return true;
@@ -617,8 +635,6 @@ private:
     {
         ended_ = true;
         readFailed_ = end_.readFailed;
-        utf8_ = end_.utf8;
-        position_ = end_.position;
         return false;
     }
 
@@ -628,11 +644,10 @@ private:
     // The caller's side.
     alignas(kLine) bool ahead_ = false;
     const Piece* piece_ = nullptr;
-    size_t at_ = 0, count_ = 0;
-    uint8_t number_ = kNotParsed;
-    double parsed_ = 0;
-    bool utf8_ = true, readFailed_ = false, lastTaken_ = false, ended_ = false;
-    uint64_t position_ = 0;
+    // The pairs of the piece at hand, the next of them and the one last read.
+    const Pair *pair_ = nullptr, *piecePairsEnd_ = nullptr, *cur_ = nullptr;
+    const char* pieceBytes_ = nullptr;
+    bool readFailed_ = false, lastTaken_ = false, ended_ = false;
     // The thread's side (the caller's when nothing is read ahead), and the
     // pair that did not fit the piece before.
     alignas(kLine) PairReader plain_;
