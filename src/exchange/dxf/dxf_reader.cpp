@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -506,6 +507,7 @@ private:
         try {
             for (size_t n = 0;; ++n) {
                 Piece& p = ring_[n % kRing];
+                Spin([&] { return n < taken_ + kRing; });
                 {
                     std::unique_lock lock(mutex_);
                     changed_.wait(lock, [&] { return stop_ || n < taken_ + kRing; });
@@ -614,6 +616,9 @@ private:
             ++taken_;
             changed_.notify_all();
         }
+        lock.unlock();
+        Spin([&] { return filled_ > taken_; });
+        lock.lock();
         changed_.wait(lock, [&] { return filled_ > taken_; });
         piece_ = &ring_[taken_ % kRing];
         pair_ = piece_->pairs.data();
@@ -629,6 +634,19 @@ private:
                 return atEnd();
         }
         return true;
+    }
+    // Waits a little for the other thread before sleeping: a piece takes
+    // tens of microseconds, about what a wake-up costs.
+    template <class Ready>
+    static void Spin(Ready ready)
+    {
+        for (int i = 0; i < 4096 && !ready(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
+        }
     }
     // The reader's state after its last pair.
     bool atEnd()
@@ -658,7 +676,9 @@ private:
     alignas(kLine) std::array<Piece, kRing> ring_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t filled_ = 0, taken_ = 0, last_ = SIZE_MAX;
+    // Changed under the mutex, and watched without it while a thread spins.
+    std::atomic<size_t> filled_ = 0, taken_ = 0;
+    size_t last_ = SIZE_MAX;
     End end_;
     bool stop_ = false;
     std::thread thread_;
