@@ -543,6 +543,11 @@ private:
     bool fill(Piece& p)
     {
         p.count = 0;
+        // The numbers are parsed here while the caller has a filled piece in
+        // hand beyond the one it reads; else they are left to the caller,
+        // which parses them with the same routine, so that the slower of the
+        // two threads sheds them.
+        parseNumbers_ = filled_.load(std::memory_order_relaxed) >= taken_.load(std::memory_order_relaxed) + 2;
         size_t used = 0;
         int code = 0;
         QByteArrayView value, raw;
@@ -595,7 +600,7 @@ private:
         q.end = plain_.position();
         q.utf8 = plain_.allUtf8();
         q.numeric = kNotParsed;
-        if (IsNumberCode(code)) {
+        if (parseNumbers_ && IsNumberCode(code)) {
             // Most numbers are plain: read where they are met, as NumberOr does.
             const char* const b = p.bytes.data() + used + valueAt;
             double d = 0;
@@ -669,7 +674,7 @@ private:
     // The thread's side (the caller's when nothing is read ahead), and the
     // pair that did not fit the piece before.
     alignas(kLine) PairReader plain_;
-    bool hasPending_ = false;
+    bool hasPending_ = false, parseNumbers_ = true;
     int pendingCode_ = 0;
     QByteArrayView pendingValue_, pendingRaw_;
     // Shared, under the mutex.
