@@ -397,12 +397,15 @@ bool IsNumberCode(int code)
 // The pairs of a file, read either on the calling thread or, a piece of a
 // few thousand pairs at a time, on a thread of their own while the caller
 // hands the pairs of the piece before to their fields. The thread reads
-// them as PairReader does, copies each value line into the piece's bytes and
-// parses each value of a number code with the same routine a field calls, so
-// the caller sees every pair, value and number as it would have read them.
-// The pieces are a fixed ring of reused buffers: the thread waits for a free
-// one, and the caller for a filled one; where the caller stops early the
-// thread is told and joined.
+// them as PairReader does and copies each value line into the piece's bytes;
+// while the caller is not short of pieces it also parses each value of a
+// number code with the routine a field calls, and the caller parses the
+// others itself, so the caller sees every pair, value and number as it
+// would have read them, and the state across the pairs stays on its thread.
+// The pieces are a fixed ring of reused buffers, split after a whole pair:
+// the thread waits for a free one, and the caller for a filled one; the
+// first pair that is none ends the last piece, and where the caller stops
+// early the thread is told and joined.
 class PairsAhead {
 public:
     // Read ahead where `pairsPerPiece` is not 0.
@@ -588,7 +591,8 @@ private:
     }
     void put(Piece& p, size_t& used, int code, const char* raw, size_t size, size_t valueAt, size_t valueSize)
     {
-        // Lines of a piece are no longer than a piece's bytes, which fit 32 bits.
+        // A piece's bytes are a quarter of a megabyte, or one line that a
+        // reader's buffer held whole.
         Pair& q = p.pairs[p.count++];
         if (size != 0)
             std::memcpy(p.bytes.data() + used, raw, size);
@@ -1162,8 +1166,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The first scan stages the figures unless told to find the layout
         // alone; it stops staging once the file turns out to need a second.
         bool again = !layoutKnown && !scanOnce;
-        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd),
-                 in->size() >= readAheadFrom ? readAheadPairs : 0);
+        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
 
         // The named code page stands for the values that are no UTF-8. Before
         // the layout is known the decoding is the one the file has shown so

@@ -24,8 +24,9 @@
 // as it was. A file is read a piece at a time, in one scan of its pairs that
 // finds its layout and stages its figures at once, in the list the store
 // then takes; a file whose later pairs change how earlier ones read is
-// scanned again with its layout known. The kinds of entity not read are
-// counted and told once the drawing is filled.
+// scanned again with its layout known; the pairs of a large file are read
+// ahead on a second thread while the first stages the figures. The kinds of
+// entity not read are counted and told once the drawing is filled.
 
 #include "model/rdata.h"
 #include "model/text_style.h"
