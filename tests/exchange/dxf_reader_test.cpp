@@ -1864,10 +1864,11 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
     EXPECT_GT(quickFigures, 150);
 }
 
-// The files of another writer among the fixtures and the seeds of the fuzz
-// target, whole and cut at every tenth of them, read with their pairs read
-// ahead in pieces of one pair up to a whole file: staged as the pairs read
-// on one thread stage them, refusals and messages too.
+// The reader's fixtures (our own file and another writer's of every kind)
+// and the seeds of the fuzz target, whole and cut at every tenth of them,
+// read with their pairs read ahead in pieces of one pair up to a whole
+// file: staged as the pairs read on one thread stage them, refusals and
+// messages too.
 TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
 {
     QStringList files;
