@@ -1,6 +1,7 @@
 // DXF files: any bytes parsed as a DXF file and, when they are read, applied
 // to a scratch canvas (figures, texts and the styles they claim), which must
 // then hold only figures at finite places; then written again as release 12.
+// The pairs read ahead on a second thread stage the same drawing.
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -35,7 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static_cast<DocumentSettings&>(cad) = fresh;
     cad.DataAllclear();
     TDXFin1 reader(cad.FMyMoziRetu);
-    if (!reader.Parse(bytes, static_cast<uint8_t>(size % 16)))
+    // The same bytes with their pairs read ahead on a second thread, in
+    // pieces of a few pairs: the same result and the same staged drawing.
+    TDXFin1 ahead(cad.FMyMoziRetu);
+    ahead.readAheadFrom = 0;
+    ahead.readAheadPairs = 1 + size % 13;
+    const bool read = reader.Parse(bytes, static_cast<uint8_t>(size % 16));
+    bool same = read == ahead.Parse(bytes, static_cast<uint8_t>(size % 16)) &&
+                reader.errorString() == ahead.errorString() && reader.texts == ahead.texts &&
+                reader.figures.size() == ahead.figures.size() && reader.notRead == ahead.notRead;
+    for (size_t i = 0; same && i < reader.figures.size(); ++i)
+        same = SameRecordBytes(reader.figures[i], ahead.figures[i]);
+    if (!same) {
+        std::fprintf(stderr, "the pairs read ahead stage another drawing\n");
+        std::abort();
+    }
+    if (!read)
         return 0;
     reader.Apply(cad);
     for (const Rdata& d : cad.MyDraw1->Fdata)

@@ -10,7 +10,11 @@
 #include "platform/cp932.h"
 #include "support/test_data.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
@@ -1246,9 +1250,11 @@ struct RawPairs {
 // A random file of lines, arcs, points and texts with insertions of two
 // blocks among them (the second inserts the first), read as it comes from
 // the file a piece at a time and from memory, and beside it the same file
-// with each insertion written out where it stands. The four reads give the
-// same figures in the same order, with the same strings. The file is large enough to be
-// read in several pieces, and a CR LF is split by the first piece's end.
+// with each insertion written out where it stands, each with its pairs read
+// on the calling thread and read ahead on a second one. The reads give the
+// same figures in the same order, with the same strings. The file is large
+// enough to be read in several pieces, and a CR LF is split by the first
+// piece's end.
 TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
 {
     std::mt19937 random(8203);
@@ -1326,8 +1332,10 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
         std::vector<Rdata> figures;
         QStringList texts;
     };
-    const auto read = [&](const QByteArray& bytes, bool fromFile) {
+    // Pairs read ahead on a second thread in pieces of this many, 0 for none.
+    const auto read = [&](const QByteArray& bytes, bool fromFile, size_t aheadPairs) {
         TDXFin1 in(cad->FMyMoziRetu);
+        in.readAheadPairs = aheadPairs;
         WriteFile(at("plan.dxf"), bytes);
         const bool ok = fromFile ? in.Load(at("plan.dxf"), 2) : in.Parse(bytes, 2);
         EXPECT_TRUE(ok) << in.errorString().toStdString();
@@ -1345,9 +1353,11 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
         }
         return SameRecordBytes(a, b);
     };
-    const Read expected = read(flat.bytes, false);
+    const Read expected = read(flat.bytes, false, 0);
     ASSERT_GT(expected.figures.size(), 20000u);
-    const Read reads[] = {read(flat.bytes, true), read(blocks.bytes, false), read(blocks.bytes, true)};
+    const Read reads[] = {read(flat.bytes, true, 0),      read(blocks.bytes, false, 0),
+                          read(blocks.bytes, true, 0),    read(flat.bytes, true, 8192),
+                          read(blocks.bytes, false, 8192), read(blocks.bytes, true, 777)};
     for (const Read& r : reads) {
         SCOPED_TRACE(&r - reads);
         ASSERT_EQ(r.figures.size(), expected.figures.size());
@@ -1394,7 +1404,8 @@ void ExpectSameParse(const TDXFin1& a, const TDXFin1& b)
 // named after the texts, entities before the tables, two tables sections,
 // one never closed, files cut anywhere), the one scan gives what the layout
 // found first gives: the same result and message, layers, figures, texts,
-// kinds not read, decoding and scale.
+// kinds not read, decoding and scale; so does the one scan whose pairs are
+// read ahead in pieces on a second thread.
 TEST_F(DxfRead, OneScanReadsAsTheLayoutFoundFirst)
 {
     std::mt19937 random(8282);
@@ -1483,12 +1494,18 @@ TEST_F(DxfRead, OneScanReadsAsTheLayoutFoundFirst)
         if (number(5) == 0)
             bytes.truncate(number(int(bytes.size())));
 
-        TDXFin1 once(cad->FMyMoziRetu), twice(cad->FMyMoziRetu);
+        TDXFin1 once(cad->FMyMoziRetu), twice(cad->FMyMoziRetu), ahead(cad->FMyMoziRetu);
         twice.scanOnce = false;
+        // Read ahead, each piece's pairs decoded as the pairs before it
+        // leave the file's encoding.
+        ahead.readAheadFrom = 0;
+        ahead.readAheadPairs = size_t(1 + number(30));
         const bool readOnce = once.Parse(bytes, 2);
         ASSERT_EQ(readOnce, twice.Parse(bytes, 2));
+        ASSERT_EQ(readOnce, ahead.Parse(bytes, 2));
         refused += !readOnce;
         ExpectSameParse(once, twice);
+        ExpectSameParse(ahead, once);
     }
     EXPECT_GT(refused, 10) << "some cut files are refused";
     EXPECT_GT(withTables, 150);
@@ -1630,8 +1647,11 @@ namespace dxf_reader_test {
 // markers, heights, comments), figures without layer or colour, codes 2 and
 // 9 where no figure has them, edge numbers (far, signed zeros, exponents,
 // many digits, no finite number, no number), names in and out of the
-// table, thousands of distinct ones and names too long to keep, and files
-// cut anywhere, both readings stage alike, in one scan and in two.
+// table, thousands of distinct ones and names too long to keep, a text
+// longer than a piece read ahead, pairs that are none after the end, codes
+// that are no number anywhere and files cut anywhere, both readings stage
+// alike, in one scan and in two; and so does the reading whose pairs are
+// read ahead on a second thread, in pieces of any number of pairs.
 TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
 {
     std::mt19937 random(8208);
@@ -1808,24 +1828,74 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
             p(0, "ENDBLK");
         }
         p(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+        // A text longer than a piece of pairs read ahead holds.
+        if (round % 30 == 1)
+            p(0, "TEXT")(8, "L1")(10, 5)(20, 5)(40, "2.5")(1, QByteArray(300000 + number(1000), 'w'));
         for (int k = manyNames ? 20000 : 50 + number(300); k > 0; --k)
             figure();
         p(0, "ENDSEC")(0, "EOF");
+        // What follows the end is no part of the drawing, a pair that is none
+        // among it too.
+        if (number(4) == 0)
+            p(0, "SECTION")(12, "x")(0, "EOF").bytes += "bad code\nvalue\n";
         QByteArray bytes = p.bytes;
         if (number(6) == 0)
             bytes.truncate(number(int(bytes.size())));
+        // A code that is no number, anywhere.
+        if (number(10) == 0)
+            bytes.insert(number(int(bytes.size())), "\nX1\n");
 
         for (const bool scanOnce : {true, false}) {
-            TDXFin1 quick(cad->FMyMoziRetu), plain(cad->FMyMoziRetu);
-            quick.scanOnce = plain.scanOnce = scanOnce;
+            TDXFin1 quick(cad->FMyMoziRetu), plain(cad->FMyMoziRetu), ahead(cad->FMyMoziRetu);
+            quick.scanOnce = plain.scanOnce = ahead.scanOnce = scanOnce;
             plain.quickFigures = false;
+            // Pieces of a few pairs put their ends everywhere: in blocks,
+            // polylines, texts and the header.
+            ahead.readAheadFrom = 0;
+            ahead.readAheadPairs = number(3) == 0 ? 8192 : size_t(1 + number(400));
             const bool read = quick.Parse(bytes, 2);
             ASSERT_EQ(read, plain.Parse(bytes, 2));
+            ASSERT_EQ(read, ahead.Parse(bytes, 2));
             ExpectSameParse(quick, plain);
+            ExpectSameParse(ahead, plain);
             quickFigures += read && !quick.figures.empty();
         }
     }
     EXPECT_GT(quickFigures, 150);
+}
+
+// The reader's fixtures (our own file and another writer's of every kind)
+// and the seeds of the fuzz target, whole and cut at every tenth of them,
+// read with their pairs read ahead in pieces of one pair up to a whole
+// file: staged as the pairs read on one thread stage them, refusals and
+// messages too.
+TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
+{
+    QStringList files;
+    for (const QString& folder : {test_support::TestData(QStringLiteral("dxf")),
+                                  QDir::cleanPath(test_support::TestDataDir() + QStringLiteral("/../../fuzz/seeds/dxf"))})
+        for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files))
+            files << f.filePath();
+    ASSERT_GT(files.size(), 30);
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        for (int tenth = 10; tenth >= 1; --tenth) {
+            const QByteArray bytes = whole.left(whole.size() * tenth / 10);
+            TDXFin1 plain(cad->FMyMoziRetu);
+            plain.readAheadPairs = 0;
+            const bool read = plain.Parse(bytes, 2);
+            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)}) {
+                TDXFin1 ahead(cad->FMyMoziRetu);
+                ahead.readAheadFrom = 0;
+                ahead.readAheadPairs = pairs;
+                ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs;
+                ExpectSameParse(ahead, plain);
+            }
+        }
+    }
 }
 
 // The box the drawing is placed from takes, of equal corners, the first the

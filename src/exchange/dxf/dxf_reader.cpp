@@ -29,18 +29,24 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace dxf {
 
@@ -374,6 +380,317 @@ private:
     platform::PieceReader& in_;
     bool bad_ = false;
     bool utf8_ = true;
+};
+
+// The codes whose values the reader takes as decimal numbers (of the
+// figures, the header's extents, the blocks and the insertions): parsed
+// where they are read ahead. The heights (30, 31) and the rest are never
+// taken as numbers.
+bool IsNumberCode(int code)
+{
+    constexpr uint64_t codes = uint64_t(1) << 10 | uint64_t(1) << 11 | uint64_t(1) << 20 | uint64_t(1) << 21 |
+                               uint64_t(1) << 40 | uint64_t(1) << 41 | uint64_t(1) << 42 | uint64_t(1) << 44 |
+                               uint64_t(1) << 45 | uint64_t(1) << 50 | uint64_t(1) << 51;
+    return unsigned(code) < 64 && (codes >> code & 1) != 0;
+}
+
+// The pairs of a file, read either on the calling thread or, a piece of a
+// few thousand pairs at a time, on a thread of their own while the caller
+// hands the pairs of the piece before to their fields. The thread reads
+// them as PairReader does and copies each value line into the piece's bytes;
+// while the caller is not short of pieces it also parses each value of a
+// number code with the routine a field calls, and the caller parses the
+// others itself, so the caller sees every pair, value and number as it
+// would have read them, and the state across the pairs stays on its thread.
+// The pieces are a fixed ring of reused buffers, split after a whole pair:
+// the thread waits for a free one, and the caller for a filled one; the
+// first pair that is none ends the last piece, and where the caller stops
+// early the thread is told and joined.
+class PairsAhead {
+public:
+    // Read ahead where `pairsPerPiece` is not 0.
+    PairsAhead(platform::PieceReader& in, size_t pairsPerPiece) : plain_(in)
+    {
+        if (pairsPerPiece == 0)
+            return;
+        for (Piece& p : ring_) {
+            p.pairs.resize(pairsPerPiece);
+            p.bytes.resize(std::max<size_t>(kPieceBytes, 16 * pairsPerPiece));
+        }
+        try {
+            thread_ = std::thread([this] { produce(); });
+            ahead_ = true;
+        } catch (const std::system_error&) {
+            // No thread to be had: every pair is read here.
+        }
+    }
+    ~PairsAhead()
+    {
+        if (!ahead_)
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    PairsAhead(const PairsAhead&) = delete;
+    PairsAhead& operator=(const PairsAhead&) = delete;
+
+    bool next(int& code, QByteArrayView& value, QByteArrayView& raw)
+    {
+        if (!ahead_)
+            return plain_.next(code, value, &raw);
+        if (pair_ == piecePairsEnd_ && !nextPiece())
+            return false;
+        cur_ = pair_++;
+        const char* line = pieceBytes_ + cur_->rawAt;
+        code = cur_->code;
+        raw = QByteArrayView(line, qsizetype(cur_->rawSize));
+        value = QByteArrayView(line + cur_->valueAt, qsizetype(cur_->valueSize));
+        return true;
+    }
+    // The value of the pair last read as a number, `fallback` when it is
+    // none, as NumberOr reads it.
+    double numberOr(QByteArrayView v, double fallback) const
+    {
+        if (!ahead_ || cur_->numeric == kNotParsed)
+            return NumberOr(v, fallback);
+        return cur_->numeric == uint8_t(Numeric::None) ? fallback : cur_->number;
+    }
+    // The same as a finite number, as FiniteOr reads it.
+    double finiteOr(QByteArrayView v, double fallback) const
+    {
+        if (!ahead_ || cur_->numeric == kNotParsed)
+            return FiniteOr(v, fallback);
+        return cur_->numeric == uint8_t(Numeric::Finite) ? cur_->number : fallback;
+    }
+    bool bad() const { return ahead_ ? ended_ && end_.bad : plain_.bad(); }
+    bool readFailed() const { return ahead_ ? readFailed_ : plain_.readFailed(); }
+    uint64_t position() const
+    {
+        if (!ahead_)
+            return plain_.position();
+        return ended_ ? end_.position : cur_ != nullptr ? cur_->end : 0;
+    }
+    bool allUtf8() const
+    {
+        if (!ahead_)
+            return plain_.allUtf8();
+        return ended_ ? end_.utf8 : cur_ == nullptr || cur_->utf8;
+    }
+
+private:
+    static constexpr size_t kRing = 8, kPieceBytes = size_t(1) << 18;
+    static constexpr uint8_t kNotParsed = 0xFF;
+    struct Pair {
+        double number;
+        uint64_t end; // the offset of the line after the pair
+        uint32_t rawAt, rawSize, valueAt, valueSize;
+        int32_t code;
+        uint8_t numeric; // a Numeric, or kNotParsed
+        bool utf8;       // every line up to this pair's is UTF-8
+    };
+    struct Piece {
+        std::vector<Pair> pairs;
+        std::vector<char> bytes;
+        size_t count = 0;
+        bool readFailed = false;
+    };
+    // How the pairs ended, after the last piece.
+    struct End {
+        bool bad = false, readFailed = false, utf8 = true;
+        uint64_t position = 0;
+        std::exception_ptr error;
+    };
+
+    void produce()
+    {
+        try {
+            for (size_t n = 0;; ++n) {
+                Piece& p = ring_[n % kRing];
+                Spin([&] { return n < taken_ + kRing; });
+                {
+                    std::unique_lock lock(mutex_);
+                    changed_.wait(lock, [&] { return stop_ || n < taken_ + kRing; });
+                    if (stop_)
+                        return;
+                }
+                const bool more = fill(p);
+                {
+                    std::lock_guard lock(mutex_);
+                    ++filled_;
+                    if (!more) {
+                        end_.bad = plain_.bad();
+                        end_.readFailed = plain_.readFailed();
+                        end_.utf8 = plain_.allUtf8();
+                        end_.position = plain_.position();
+                        last_ = n;
+                    }
+                }
+                changed_.notify_all();
+                if (!more)
+                    return;
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            end_.error = std::current_exception();
+            last_ = filled_;
+            ++filled_;
+            ring_[last_ % kRing].count = 0;
+            changed_.notify_all();
+        }
+    }
+    // Reads pairs into a piece until it is full; false at the end of them.
+    bool fill(Piece& p)
+    {
+        p.count = 0;
+        // The numbers are parsed here while the caller has a filled piece in
+        // hand beyond the one it reads; else they are left to the caller,
+        // which parses them with the same routine, so that the slower of the
+        // two threads sheds them.
+        parseNumbers_ = filled_.load(std::memory_order_relaxed) >= taken_.load(std::memory_order_relaxed) + 2;
+        size_t used = 0;
+        int code = 0;
+        QByteArrayView value, raw;
+        if (hasPending_) {
+            // The pair that did not fit the piece before: its lines are still
+            // where the reader left them.
+            hasPending_ = false;
+            code = pendingCode_;
+            value = pendingValue_;
+            raw = pendingRaw_;
+        } else if (!plain_.next(code, value, &raw)) {
+            p.readFailed = plain_.readFailed();
+            return false;
+        }
+        for (;;) {
+            const size_t size = size_t(raw.size());
+            if (used + size > p.bytes.size()) {
+                if (p.count > 0) {
+                    pendingCode_ = code;
+                    pendingValue_ = value;
+                    pendingRaw_ = raw;
+                    hasPending_ = true;
+                    break;
+                }
+                // One line longer than a piece holds: the piece grows to it.
+                p.bytes.resize(size);
+            }
+            put(p, used, code, raw.data(), size, size_t(value.data() - raw.data()), size_t(value.size()));
+            if (p.count == p.pairs.size())
+                break;
+            if (!plain_.next(code, value, &raw)) {
+                p.readFailed = plain_.readFailed();
+                return false;
+            }
+        }
+        p.readFailed = plain_.readFailed();
+        return true;
+    }
+    void put(Piece& p, size_t& used, int code, const char* raw, size_t size, size_t valueAt, size_t valueSize)
+    {
+        // A piece's bytes are a quarter of a megabyte, or one line that a
+        // reader's buffer held whole.
+        Pair& q = p.pairs[p.count++];
+        if (size != 0)
+            std::memcpy(p.bytes.data() + used, raw, size);
+        q.code = code;
+        q.rawAt = uint32_t(used);
+        q.rawSize = uint32_t(size);
+        q.valueAt = uint32_t(valueAt);
+        q.valueSize = uint32_t(valueSize);
+        q.end = plain_.position();
+        q.utf8 = plain_.allUtf8();
+        q.numeric = kNotParsed;
+        if (parseNumbers_ && IsNumberCode(code)) {
+            // Most numbers are plain: read where they are met, as NumberOr does.
+            const char* const b = p.bytes.data() + used + valueAt;
+            double d = 0;
+            q.numeric = PlainDecimal(b, b + valueSize, d)
+                            ? uint8_t(Numeric::Finite)
+                            : uint8_t(ReadNumber(QByteArrayView(b, qsizetype(valueSize)), d));
+            q.number = d;
+        }
+        used += size;
+    }
+    // The next filled piece in turn; false after the last.
+    bool nextPiece()
+    {
+        std::unique_lock lock(mutex_);
+        if (piece_ != nullptr) {
+            if (lastTaken_)
+                return atEnd();
+            ++taken_;
+            changed_.notify_all();
+        }
+        lock.unlock();
+        Spin([&] { return filled_ > taken_; });
+        lock.lock();
+        changed_.wait(lock, [&] { return filled_ > taken_; });
+        piece_ = &ring_[taken_ % kRing];
+        pair_ = piece_->pairs.data();
+        piecePairsEnd_ = pair_ + piece_->count;
+        pieceBytes_ = piece_->bytes.data();
+        const size_t count = piece_->count;
+        readFailed_ = piece_->readFailed;
+        if (taken_ == last_) {
+            lastTaken_ = true;
+            if (end_.error)
+                std::rethrow_exception(end_.error);
+            if (count == 0)
+                return atEnd();
+        }
+        return true;
+    }
+    // Waits a little for the other thread before sleeping: a piece takes
+    // tens of microseconds, about what a wake-up costs.
+    template <class Ready>
+    static void Spin(Ready ready)
+    {
+        for (int i = 0; i < 4096 && !ready(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
+        }
+    }
+    // The reader's state after its last pair.
+    bool atEnd()
+    {
+        ended_ = true;
+        readFailed_ = end_.readFailed;
+        return false;
+    }
+
+    // Each thread's fields on cache lines of their own: the caller's are
+    // written at every pair, and the thread's reader at every line.
+    static constexpr size_t kLine = 64;
+    // The caller's side.
+    alignas(kLine) bool ahead_ = false;
+    const Piece* piece_ = nullptr;
+    // The pairs of the piece at hand, the next of them and the one last read.
+    const Pair *pair_ = nullptr, *piecePairsEnd_ = nullptr, *cur_ = nullptr;
+    const char* pieceBytes_ = nullptr;
+    bool readFailed_ = false, lastTaken_ = false, ended_ = false;
+    // The thread's side (the caller's when nothing is read ahead), and the
+    // pair that did not fit the piece before.
+    alignas(kLine) PairReader plain_;
+    bool hasPending_ = false, parseNumbers_ = true;
+    int pendingCode_ = 0;
+    QByteArrayView pendingValue_, pendingRaw_;
+    // Shared, under the mutex.
+    alignas(kLine) std::array<Piece, kRing> ring_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Changed under the mutex, and watched without it while a thread spins.
+    std::atomic<size_t> filled_ = 0, taken_ = 0;
+    size_t last_ = SIZE_MAX;
+    End end_;
+    bool stop_ = false;
+    std::thread thread_;
 };
 
 // Release number of an "ACnnnn" version text; 0 for anything else.
@@ -849,7 +1166,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The first scan stages the figures unless told to find the layout
         // alone; it stops staging once the file turns out to need a second.
         bool again = !layoutKnown && !scanOnce;
-        PairReader rd(in->pass(uint64_t(mark), pairsEnd));
+        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
 
         // The named code page stands for the values that are no UTF-8. Before
         // the layout is known the decoding is the one the file has shown so
@@ -1202,13 +1519,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 break;
             case 10:
-                x = NumberOr(v, 0);
+                x = rd.numberOr(v, 0);
                 // Each pair of 10 and 20 of a light-weight polyline is a vertex.
                 if (kind == Kind::LwPolyline)
                     lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
                 break;
             case 20:
-                y = NumberOr(v, 0);
+                y = rd.numberOr(v, 0);
                 if (kind == Kind::LwPolyline) {
                     if (lwVertices.empty())
                         lwVertices.push_back({0, y, 0});
@@ -1218,45 +1535,45 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             case 11:
                 if (kind == Kind::MText)
-                    dirX = NumberOr(v, 0);
+                    dirX = rd.numberOr(v, 0);
                 else if (kind == Kind::Line)
-                    x2 = NumberOr(v, 0);
+                    x2 = rd.numberOr(v, 0);
                 break;
             case 21:
                 if (kind == Kind::MText) {
-                    dirY = NumberOr(v, 0);
+                    dirY = rd.numberOr(v, 0);
                     angle = VectorAngleDeg(0, 0, dirX, dirY);
                 } else if (kind == Kind::Line) {
-                    y2 = NumberOr(v, 0);
+                    y2 = rd.numberOr(v, 0);
                 }
                 break;
             case 40:
                 if (kind == Kind::Circle || kind == Kind::Arc)
-                    r = NumberOr(v, 0);
+                    r = rd.numberOr(v, 0);
                 else if (isText)
-                    h = NumberOr(v, 2.5);
+                    h = rd.numberOr(v, 2.5);
                 break;
             case 41:
                 if (textLike)
-                    widthFactor = NumberOr(v, 1);
+                    widthFactor = rd.numberOr(v, 1);
                 break;
             case 42:
                 // The bulge of the segment that leaves the vertex: the tangent
                 // of a quarter of its included angle.
                 if (kind == Kind::LwPolyline && !lwVertices.empty())
-                    lwVertices.back().bulge = NumberOr(v, 0);
+                    lwVertices.back().bulge = rd.numberOr(v, 0);
                 else if (kind == Kind::Vertex)
-                    bulge = NumberOr(v, 0);
+                    bulge = rd.numberOr(v, 0);
                 break;
             case 50:
                 if (kind == Kind::Arc)
-                    start = NumberOr(v, 0);
+                    start = rd.numberOr(v, 0);
                 else if (isText)
-                    angle = NumberOr(v, 0);
+                    angle = rd.numberOr(v, 0);
                 break;
             case 51:
                 if (kind == Kind::Arc)
-                    end = NumberOr(v, 0);
+                    end = rd.numberOr(v, 0);
                 break;
             case 70:
                 if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
@@ -1291,7 +1608,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         enum class Stop { Pending, Ended, Over };
         const auto plainFigures = [&]() {
             for (;;) {
-                if (!rd.next(code, v, &raw))
+                if (!rd.next(code, v, raw))
                     return Stop::Ended;
                 if (code == 0) {
                     const Kind next = KindOf(v);
@@ -1315,7 +1632,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // The pair the loop of plain figures stopped at.
         bool pending = false;
-        for (; !atEof && (pending || rd.next(code, v, &raw)); ++i) {
+        for (; !atEof && (pending || rd.next(code, v, raw)); ++i) {
             pending = false;
             if (!layoutKnown) {
                 if (code == 9) {
@@ -1346,7 +1663,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 } else if ((look == Look::ExtMin || look == Look::ExtMax) && (code == 10 || code == 20)) {
                     const bool low = look == Look::ExtMin;
                     (code == 10 ? (low ? extents.x0 : extents.x1) : (low ? extents.y0 : extents.y1)) =
-                        FiniteOr(v, 0);
+                        rd.finiteOr(v, 0);
                     if (code == 20) {
                         (low ? extents.hasMin : extents.hasMax) = true;
                         look = Look::None;
@@ -1449,9 +1766,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (code == 2)
                     blockName = v.toByteArray();
                 else if (code == 10)
-                    baseX = NumberOr(v, 0);
+                    baseX = rd.numberOr(v, 0);
                 else if (code == 20)
-                    baseY = NumberOr(v, 0);
+                    baseY = rd.numberOr(v, 0);
                 continue;
             }
             if (kind == Kind::Dimension) {
@@ -1465,15 +1782,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 int n = 1;
                 switch (code) {
                 case 2: insertion.block = v.toByteArray(); break;
-                case 10: insertion.x = NumberOr(v, 0); break;
-                case 20: insertion.y = NumberOr(v, 0); break;
-                case 41: insertion.sx = NumberOr(v, 1); break;
-                case 42: insertion.sy = NumberOr(v, 1); break;
-                case 50: insertion.rot = NumberOr(v, 0); break;
+                case 10: insertion.x = rd.numberOr(v, 0); break;
+                case 20: insertion.y = rd.numberOr(v, 0); break;
+                case 41: insertion.sx = rd.numberOr(v, 1); break;
+                case 42: insertion.sy = rd.numberOr(v, 1); break;
+                case 50: insertion.rot = rd.numberOr(v, 0); break;
                 case 70: insertion.cols = Integer(v, n) ? n : 1; break;
                 case 71: insertion.rows = Integer(v, n) ? n : 1; break;
-                case 44: insertion.colGap = NumberOr(v, 0); break;
-                case 45: insertion.rowGap = NumberOr(v, 0); break;
+                case 44: insertion.colGap = rd.numberOr(v, 0); break;
+                case 45: insertion.rowGap = rd.numberOr(v, 0); break;
                 default: break;
                 }
                 continue;

@@ -24,8 +24,9 @@
 // as it was. A file is read a piece at a time, in one scan of its pairs that
 // finds its layout and stages its figures at once, in the list the store
 // then takes; a file whose later pairs change how earlier ones read is
-// scanned again with its layout known. The kinds of entity not read are
-// counted and told once the drawing is filled.
+// scanned again with its layout known; the pairs of a large file are read
+// ahead on a second thread while the first stages the figures. The kinds of
+// entity not read are counted and told once the drawing is filled.
 
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -34,6 +35,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -88,6 +90,12 @@ public:
     // line-type name is looked up afresh, not once for each distinct name.
     // The drawing is the same either way.
     bool quickFigures = true;
+    // The pairs of a file of at least `readAheadFrom` bytes are read on a
+    // second thread, `readAheadPairs` at a time, while this one hands the
+    // pairs read before to their fields; 0 pairs: every pair is read on
+    // this thread. The drawing is the same either way.
+    size_t readAheadPairs = 8192;
+    uint64_t readAheadFrom = uint64_t(1) << 20;
 
     // The 61 text styles, with the styles the texts claimed.
     TRRmoziretu2 MyMoziRetu{};
