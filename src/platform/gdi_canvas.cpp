@@ -1000,7 +1000,14 @@ void GdiCanvas::paintScratch(const Ctx& ctx, const QRect& area, F&& draw)
     if (scratch_.width() < area.width() || scratch_.height() < area.height())
         scratch_ = QImage(std::max(area.width(), scratch_.width()),
                           std::max(area.height(), scratch_.height()), QImage::Format_RGB32);
-    QPainter sp(&scratch_);
+    // Painted through an image of exactly the area over the scratch's
+    // pixels: Qt cuts a dotted or dashed stroke by the device's edges and
+    // starts its pattern there, so on the whole scratch (grown by the
+    // largest figure met) the same figure could come out with its dots
+    // elsewhere, and an XOR drawing repeated would not take itself off.
+    QImage exact(scratch_.bits(), area.width(), area.height(), scratch_.bytesPerLine(),
+                 QImage::Format_RGB32);
+    QPainter sp(&exact);
     sp.setCompositionMode(QPainter::CompositionMode_Source);
     sp.fillRect(QRect(0, 0, area.width(), area.height()), Qt::black);
     sp.setClipRect(QRect(0, 0, area.width(), area.height()));

@@ -539,8 +539,9 @@ TEST(PieceIoAhead, ReadsAheadGiveTheBytesAndFailuresOfTheReadsInTurn)
         EXPECT_EQ(inTurn.first, cut) << c.size << " cut to " << c.cutTo;
         EXPECT_EQ(ahead.first, cut) << c.size << " cut to " << c.cutTo;
         EXPECT_GE(ahead.second, inTurn.second);
-        if (!cut)
+        if (!cut) {
             EXPECT_EQ(ahead.second, c.size);
+        }
         EXPECT_LE(ahead.second, c.cutTo);
     }
 }
