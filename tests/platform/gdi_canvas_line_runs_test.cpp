@@ -7,6 +7,7 @@
 #include "platform/gdi_canvas.h"
 
 #include "support/gui_app.h"
+#include "support/noise_image.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,6 @@ namespace gdi_canvas_line_runs_test {
 using namespace platform;
 
 namespace {
-
-QImage Noise(int w, int h, unsigned seed)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    std::mt19937 gen(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, 0xFF000000u | (gen() & 0xFFFFFF));
-    return img;
-}
 
 struct Line {
     int x1, y1, x2, y2;
@@ -88,7 +79,7 @@ TEST(LineRuns, LinesInsideTheSurfaceLeaveThePixelsOfTheCutPath)
     ASSERT_EQ(first.rectCount(), 2);
     ASSERT_EQ(second.rectCount(), 2);
     for (unsigned seed = 1; seed <= 6; ++seed) {
-        const QImage before = Noise(w, h, seed);
+        const QImage before = NoiseImage(w, h, seed);
         QImage direct = before.copy(), cut = before.copy();
         const std::vector<Line> lines = RandomLines(seed * 31, w, h, 600);
         {

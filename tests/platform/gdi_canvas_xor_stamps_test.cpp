@@ -239,8 +239,9 @@ TEST(XorStamps, FiguresLaidAgainLeaveThePixelsOfFiguresDrawnAnew)
             c.LineTo(x + r.dx, y + r.dy);
         });
         ASSERT_TRUE(p.same()) << "figure " << i;
-        if (!r.ellipse)
+        if (!r.ellipse) {
             ASSERT_EQ(p.withStamps.PenPos(), QPoint(x + r.dx, y + r.dy));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gdi_canvas.h"
 
 #include "support/gui_app.h"
+#include "support/noise_image.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ namespace gdi_canvas_xor_twice_test {
 using namespace platform;
 
 namespace {
-
-QImage Noise(int w, int h, unsigned seed)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    std::mt19937 gen(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, 0xFF000000u | (gen() & 0xFFFFFF));
-    return img;
-}
 
 // Random XOR and NOT-XOR figures of every kind the canvas draws with a pen
 // mode, some reaching past the edges, thin, wide, dotted and dashed, with
@@ -71,7 +62,7 @@ TEST(XorTwice, XorFiguresDrawnTwiceOnOneCanvasTakeThemselvesOff)
     // again leaves a residue.
     EnsureGuiApp();
     for (const bool stamps : {false, true}) {
-        const QImage before = Noise(33, 70, 2);
+        const QImage before = NoiseImage(33, 70, 2);
         QImage img = before.copy();
         GdiCanvas c(&img);
         c.SetXorStampsEnabled(stamps);
