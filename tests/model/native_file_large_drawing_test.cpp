@@ -304,4 +304,34 @@ TEST_F(NativeLargeDrawingTest, SaveFailingHalfwayLeavesThePreviousFileWhole)
     EXPECT_TRUE(boxes.boxes().empty()) << "the caller tells the user";
 }
 
+TEST_F(NativeLargeDrawingTest, PreviousCopyRefusedHalfwayKeepsTheOlderCopy)
+{
+    // Sizes about the copy's megabyte pieces and the file's own buffer.
+    const QByteArray older("the older copy");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const qsizetype size : {qsizetype(40000), qsizetype(3 << 20) + 17}) {
+        SCOPED_TRACE(size);
+        QByteArray drawing(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            drawing[i] = char(i * 7 + i / 251);
+        ASSERT_TRUE(WriteAll(path("p.ryj"), drawing));
+        ASSERT_TRUE(WriteAll(path("p.r$$"), older));
+        rlimit small = saved;
+        small.rlim_cur = rlim_t(size - 100);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool kept = model::KeepPreviousCopy(path("p.ryj"));
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        EXPECT_FALSE(kept);
+        EXPECT_EQ(ReadAll(path("p.r$$")), older);
+        EXPECT_EQ(ReadAll(path("p.ryj")), drawing);
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        files.sort();
+        EXPECT_EQ(files, (QStringList{QStringLiteral("p.r$$"), QStringLiteral("p.ryj")}))
+            << "no temporary file stays behind";
+    }
+    std::signal(SIGXFSZ, oldHandler);
+}
+
 } // namespace native_file_large_drawing_test
