@@ -8,8 +8,8 @@
 
 TMoziSetuDanobj::TMoziSetuDanobj(const Rdata& _Moziinp, const QString& _str,
                                  std::span<const Rmoziretu2> _MyMoziRetu, double _mx, double _my,
-                                 double _mx2, double _my2, int _y_t, uint8_t _typ)
-    : Moziinp(_Moziinp), hmx(_mx), hmy(_my), hmx2(_mx2), hmy2(_my2), Hstr(_str)
+                                 double /*_mx2*/, double /*_my2*/, int _y_t, uint8_t _typ)
+    : Moziinp(_Moziinp), hmx(_mx), hmy(_my), Hstr(_str)
 {
     if (Moziinp.no < _MyMoziRetu.size()) {
         style = _MyMoziRetu[Moziinp.no];

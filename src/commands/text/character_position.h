@@ -23,7 +23,8 @@ class TMoziSetuDanobj {
 public:
     // _typ 0 (and above 4): the cut boundary nearest the point; 1 and 2:
     // the number ending at the character under the point stepped down or
-    // up; 3: that character removed. 4 finds nothing.
+    // up; 3: that character removed. 4 finds nothing. The walk reads only
+    // the first point; the second is the callers' own.
     TMoziSetuDanobj(const Rdata& _Moziinp, const QString& _str,
                     std::span<const Rmoziretu2> _MyMoziRetu, double _mx, double _my, double _mx2,
                     double _my2, int _y_t, uint8_t _typ);
@@ -50,7 +51,7 @@ private:
     Rdata Moziinp;
     Rmoziretu2 style; // the record's style, width and height exchanged for a vertical text
     bool styleKnown = false;
-    double hmx = 0, hmy = 0, hmx2 = 0, hmy2 = 0;
+    double hmx = 0, hmy = 0;
     QString Hstr;
     int FMozi_ichi = 0;
     double FSet2_x = 0, FSet2_y = 0;

@@ -194,7 +194,6 @@ void TFrame30::BuildOptions()
 
 void TFrame30::BindBoxes()
 {
-    RFirstData11Record& f = RFirstData11;
     auto space = [this] { SpaceStep(); };
     auto bind = [this, space](TComboCalc* b, std::function<void(double)> store, bool focusOnEnter) {
         SingleBoxReactions r;
@@ -204,13 +203,13 @@ void TFrame30::BindBoxes()
         r.focusOnEnter = focusOnEnter;
         BindSingleBox(*this, *b, std::move(r), nullptr);
     };
-    bind(ComboCalc1, [&f](double v) { f.Hikidasi_kakudo = v; }, true);
-    bind(ComboCalc4, [&f](double v) { f.Hikidasi_kakudo = v; }, false);
-    bind(ComboCalc6, [&f](double v) { f.Hikidasi_L1 = v; }, true);
-    bind(ComboCalc2, [&f](double v) { f.Hikidasi_L2 = v; }, true);
-    bind(ComboCalc3, [&f](double v) { f.Hikidasi_r = v; }, true);
-    bind(ComboCalc5, [&f](double v) { f.Hikidasi_Brunr = v; }, true);
-    bind(ComboCalc7, [&f](double v) { f.Enmozi_Aki = v; }, true);
+    bind(ComboCalc1, [](double v) { RFirstData11.Hikidasi_kakudo = v; }, true);
+    bind(ComboCalc4, [](double v) { RFirstData11.Hikidasi_kakudo = v; }, false);
+    bind(ComboCalc6, [](double v) { RFirstData11.Hikidasi_L1 = v; }, true);
+    bind(ComboCalc2, [](double v) { RFirstData11.Hikidasi_L2 = v; }, true);
+    bind(ComboCalc3, [](double v) { RFirstData11.Hikidasi_r = v; }, true);
+    bind(ComboCalc5, [](double v) { RFirstData11.Hikidasi_Brunr = v; }, true);
+    bind(ComboCalc7, [](double v) { RFirstData11.Enmozi_Aki = v; }, true);
 
     TcadBox* box = Context().canvas;
     SingleBoxReactions angle;
@@ -231,13 +230,12 @@ void TFrame30::BindBoxes()
 
 void TFrame30::BindLists()
 {
-    RFirstData11Record& f = RFirstData11;
     auto byte = [](int i) { return static_cast<uint8_t>(std::max(0, i)); };
-    connect(ComboBox3, &QComboBox::activated, this, [&f, byte](int i) { f.Hikidasi_Type2 = byte(i); });
-    connect(ComboBox2, &QComboBox::activated, this, [&f, byte](int i) { f.Hikidasi_sunType = byte(i); });
-    connect(ComboBox5, &QComboBox::activated, this, [&f, byte](int i) { f.Hikidasi_Muki = byte(i); });
-    connect(ComboBox4, &QComboBox::activated, this, [this, &f, byte](int i) {
-        f.Hikidasi_Type = byte(i);
+    connect(ComboBox3, &QComboBox::activated, this, [byte](int i) { RFirstData11.Hikidasi_Type2 = byte(i); });
+    connect(ComboBox2, &QComboBox::activated, this, [byte](int i) { RFirstData11.Hikidasi_sunType = byte(i); });
+    connect(ComboBox5, &QComboBox::activated, this, [byte](int i) { RFirstData11.Hikidasi_Muki = byte(i); });
+    connect(ComboBox4, &QComboBox::activated, this, [this, byte](int i) {
+        RFirstData11.Hikidasi_Type = byte(i);
         // The circle's radius only with the circle mark.
         ShowKind(LeaderLine);
     });

@@ -64,12 +64,11 @@ TFrame34::TFrame34(PanelContext context, QWidget* parent) : CommandPanel(std::mo
 
 void TFrame34::BindBoxes()
 {
-    RFirstData18Record& d = RFirstData18;
     PairBoxReactions scale;
-    scale.store = [&d](double x, double y) {
-        d.senki_bx = x;
-        d.senki_by = y;
-        d.senki_henkou = true;
+    scale.store = [](double x, double y) {
+        RFirstData18.senki_bx = x;
+        RFirstData18.senki_by = y;
+        RFirstData18.senki_henkou = true;
     };
     scale.arrowsToCanvas = true;
     scale.rightClick = [this] { ScaleRightClick(); };
@@ -77,13 +76,13 @@ void TFrame34::BindBoxes()
 
     // A click marks the settings changed; Enter only takes the angle.
     SingleBoxReactions angle;
-    angle.store = [&d](double v) { d.senki_kakudo = v; };
+    angle.store = [](double v) { RFirstData18.senki_kakudo = v; };
     angle.rightClick = [this] { AngleRightClick(); };
     angle.keypadKeepsWenter = true;
     BindSingleBox(*this, *ComboCalc1, angle, nullptr);
-    QObject::connect(ComboCalc1, &TComboCalc::clicked, this, [this, &d] {
+    QObject::connect(ComboCalc1, &TComboCalc::clicked, this, [this] {
         if (LaidOut())
-            d.senki_henkou = true;
+            RFirstData18.senki_henkou = true;
     });
 }
 
