@@ -200,7 +200,10 @@ void ArrayPainter::paintRecord(const Rdata& rec)
     case DrMozi: {
         if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
             break;
-        if (!SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
+        // SegCrossesRect, its first answer (the first end well inside)
+        // without working out the view's bounds again.
+        if (!inView_.contains(rec.mx1, rec.my1) &&
+            !SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
                             box.Right_x, box.Right_y))
             break;
         if (rec.no >= box.FMyMoziRetu.size())
@@ -266,22 +269,7 @@ void ArrayPainter::paintInline(const Rdata& rec)
         paintCircle(rec, arcType(rec));
         return;
     }
-    case DrMozi:
-        // paintRecord's view test, its first answer (an end well inside)
-        // without working out the view's bounds again.
-        if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
-            return;
-        if (!inView_.contains(rec.mx1, rec.my1) &&
-            !SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
-                            box.Right_x, box.Right_y))
-            return;
-        if (rec.no >= box.FMyMoziRetu.size())
-            return;
-        box.services.text().MoziWaku_Box(box, g, rec.mx1, rec.my1, rec.mx2, rec.my2,
-                                         box.FMyMoziRetu[rec.no].takasa * 0.1, rec.kakudo,
-                                         rec.y_t);
-        return;
-    default: // points
+    default: // text frames and points
         paintRecord(rec);
         return;
     }
