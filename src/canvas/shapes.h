@@ -5,6 +5,7 @@
 
 #include "kernel/geometry/points.h"
 
+#include <cmath>
 #include <cstdint>
 
 class TcadBox;
@@ -43,6 +44,18 @@ struct ArcPlan {
 ArcPlan PlanArc(const TcadBox& box, ArcDrawer drawer, double X1, double r, double s_kaku,
                 double e_kaku);
 
+// Whether a curve of radius r about X1 spans pixels enough to be drawn: the
+// one test of PlanArc that depends on where the curve lies (scale: the
+// view's pixels per millimetre, mm x zoom; leftX: its left edge). A pass
+// over thousands of equal circles keeps the plan of their size and asks
+// only this of each.
+inline bool ArcSpansPixels(double scale, double leftX, double X1, double r)
+{
+    const double d = std::fabs(std::floor(scale * (X1 - r - leftX)) -
+                               std::floor(scale * (X1 + r - leftX)));
+    return d >= 1.2;
+}
+
 // The part of a large curve facing the view: new start and end angles and
 // side count, and whether the curve was narrowed (then it is drawn as an arc,
 // never as a full curve).
@@ -63,6 +76,28 @@ bool WholeCircleShortcut(double henpei, double s_kaku, double e_kaku, uint8_t ty
 // The cheap test of whether a curve can show in the view at all.
 bool ArcMayShow(const TcadBox& box, double X1, double Y1, double r, double henpei, double s_kaku,
                 double e_kaku, double katamuki);
+
+// The first answers of ArcMayShow, which most curves of a preview get: the
+// curve's box (half size R) against the view's bounds x0 <= x1, y0 <= y1.
+enum class ArcBoxAnswer { Shows, Hidden, Undecided };
+inline ArcBoxAnswer ArcBoxAgainstView(double x0, double y0, double x1, double y1, double X1,
+                                      double Y1, double R)
+{
+    if (y0 > Y1 + R || y1 < Y1 - R || x0 > X1 + R || x1 < X1 - R)
+        return ArcBoxAnswer::Hidden;
+    if (x0 < X1 - R && x1 > X1 + R)
+        return ArcBoxAnswer::Shows;
+    return ArcBoxAnswer::Undecided;
+}
+
+// Whether ArcMayShow's first test, the distance from the centre to
+// (X1 + r, Y1 + r) above 0.00001, passes for certain without the root: the
+// distance is never below either leg (the rounded root of a rounded square
+// gives the leg back, and the sum only adds).
+inline bool ArcClearlySized(double X1, double r)
+{
+    return std::fabs(X1 - (X1 + r)) > 0.00001;
+}
 
 // A vector turned by kakudo degrees as the turned rectangles turn it: the
 // right angles (within 0.001) exactly, the others by sine and cosine.

@@ -261,12 +261,9 @@ ArcPlan PlanArc(const TcadBox& box, ArcDrawer drawer, double X1, double r, doubl
         L = r * (a / 360 * std::numbers::pi) * 2;
     }
     p.G = std::fabs(L * 1.2 * Fb);
-    const double s = box.mm * Fb;
-    const double d = std::fabs(std::floor(s * (X1 - r - box.left_x)) -
-                               std::floor(s * (X1 + r - box.left_x)));
     p.h = p.G < 2 * r ? p.G : 2 * r;
     p.l = 0.1 * std::fabs(box.Right_y - box.left_y);
-    if (!(d >= 1.2))
+    if (!ArcSpansPixels(box.mm * Fb, box.left_x, X1, r))
         return p;
     if (p.G < 0.6 && Fb < 1)
         return p;
@@ -439,10 +436,11 @@ bool ArcMayShow(const TcadBox& box, double X1, double Y1, double r, double henpe
     const double x0 = std::min(box.left_x, box.Right_x), x1 = std::max(box.left_x, box.Right_x);
     const double y0 = std::min(box.left_y, box.Right_y), y1 = std::max(box.left_y, box.Right_y);
     const double R = henpei > 1 ? r * henpei : r;
-    if (y0 > Y1 + R || y1 < Y1 - R || x0 > X1 + R || x1 < X1 - R)
-        return false;
-    if (x0 < X1 - R && x1 > X1 + R)
-        return true;
+    switch (ArcBoxAgainstView(x0, y0, x1, y1, X1, Y1, R)) {
+    case ArcBoxAnswer::Hidden: return false;
+    case ArcBoxAnswer::Shows: return true;
+    case ArcBoxAnswer::Undecided: break;
+    }
     const double D = PointDistance(x0, y0, x1, y1);
     if (D > 2 * r)
         return true;

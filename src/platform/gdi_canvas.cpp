@@ -576,41 +576,51 @@ struct GdiCanvas::XorStamps {
         StampShape shape; // relative to the area's corner
         int w = 0, h = 0;
         Ctx ctx;
-        // The pixels the figure left, row by row: a run of `count` columns
-        // of row y (in the area) starting at column[first], each with its
-        // colour, or all in `uniform` when every one has the same.
-        struct Row {
-            std::uint32_t y, count, first;
+        // The pixels the figure left, as runs of neighbouring pixels of a
+        // row (an ellipse's top and bottom, a bar's length), each with its
+        // colour from `colour[first]` on, or all in `uniform` when every one
+        // has the same: a run is combined with the surface in one stretch,
+        // not a column looked up for every pixel.
+        struct Run {
+            std::uint32_t y;     // row in the area
+            std::uint16_t x, n;  // first column and length
+            std::uint32_t first; // its first pixel's index in `colour`
         };
-        std::vector<Row> rows;
-        std::vector<std::uint16_t> column;
+        std::vector<Run> runs;
         std::vector<std::uint32_t> colour; // empty when uniform
         std::uint32_t uniform = 0;
+        std::size_t pixels = 0;
         // The kept set-up (KeptGdiCtx) the figure was last met with, or 0.
         std::uint64_t generation = 0;
 
-        std::size_t size() const { return column.size(); }
+        std::size_t size() const { return pixels; }
         // Takes the figure's pixels from the scratch image (black: none).
         void take(const QImage& scratch)
         {
-            rows.clear();
-            column.clear();
+            runs.clear();
             colour.clear();
+            pixels = 0;
             bool same = true;
             for (int y = 0; y < h; ++y) {
                 const auto* line = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
-                const std::size_t first = column.size();
-                for (int x = 0; x < w; ++x)
-                    if (line[x] & 0xFFFFFFu) {
-                        if (column.empty())
+                for (int x = 0; x < w;) {
+                    if (!(line[x] & 0xFFFFFFu)) {
+                        ++x;
+                        continue;
+                    }
+                    const int x0 = x;
+                    // (A row of kMaxArea pixels is split into runs that
+                    // fit their field.)
+                    for (; x < w && (line[x] & 0xFFFFFFu) && x - x0 < 0xFFFF; ++x) {
+                        if (colour.empty())
                             uniform = line[x];
                         same = same && line[x] == uniform;
-                        column.push_back(std::uint16_t(x));
                         colour.push_back(line[x]);
                     }
-                if (column.size() > first)
-                    rows.push_back({std::uint32_t(y), std::uint32_t(column.size() - first),
-                                    std::uint32_t(first)});
+                    runs.push_back({std::uint32_t(y), std::uint16_t(x0), std::uint16_t(x - x0),
+                                    std::uint32_t(pixels)});
+                    pixels += std::size_t(x - x0);
+                }
             }
             if (same)
                 colour.clear();
@@ -619,21 +629,21 @@ struct GdiCanvas::XorStamps {
         // `origin`.
         void lay(uchar* origin, qsizetype bytesPerLine) const
         {
-            const std::uint16_t* const cols = column.data();
             if (colour.empty()) {
                 const std::uint32_t c = uniform;
-                for (const Row& r : rows) {
-                    auto* line = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine);
-                    for (std::uint32_t k = r.first, end = r.first + r.count; k < end; ++k)
-                        line[cols[k]] = (line[cols[k]] ^ c) | 0xFF000000u;
+                for (const Run& r : runs) {
+                    auto* px = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine) + r.x;
+                    for (std::uint32_t i = 0; i < r.n; ++i)
+                        px[i] = (px[i] ^ c) | 0xFF000000u;
                 }
                 return;
             }
             const std::uint32_t* const colours = colour.data();
-            for (const Row& r : rows) {
-                auto* line = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine);
-                for (std::uint32_t k = r.first, end = r.first + r.count; k < end; ++k)
-                    line[cols[k]] = (line[cols[k]] ^ colours[k]) | 0xFF000000u;
+            for (const Run& r : runs) {
+                auto* px = reinterpret_cast<std::uint32_t*>(origin + r.y * bytesPerLine) + r.x;
+                const std::uint32_t* cs = colours + r.first;
+                for (std::uint32_t i = 0; i < r.n; ++i)
+                    px[i] = (px[i] ^ cs[i]) | 0xFF000000u;
             }
         }
     };
@@ -1180,6 +1190,43 @@ void GdiCanvas::paintOutline(const Ctx& ctx0, QPolygonF figure, bool closed)
 // the same however far away the ends lie, and only the visible ones are
 // visited.
 
+// A solid line whose ends lie in the one clip rectangle has every pixel in it
+// (they lie between the ends on both axes): the same steps as rasterLine's
+// without cutting the run to the rectangle. Previews are thousands of these.
+bool GdiCanvas::solidLineInside(i64 x1, i64 y1, i64 x2, i64 y2) const
+{
+    if (clipRects_.size() != 1)
+        return false;
+    const QRect& r = clipRects_.front();
+    return std::min(x1, x2) >= r.left() && std::max(x1, x2) <= r.right() &&
+           std::min(y1, y2) >= r.top() && std::max(y1, y2) <= r.bottom();
+}
+
+// (The caller counts the drawing.)
+void GdiCanvas::stepSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, std::uint32_t color, bool xorMode)
+{
+    const i64 dx = x2 - x1, dy = y2 - y1;
+    const i64 adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const i64 n = xMajor ? adx : ady; // pixels, the end one left out
+    const qsizetype sa = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const qsizetype sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const qsizetype stepA = xMajor ? sa : sa * bytesPerLine_ / 4;
+    const qsizetype stepB = xMajor ? sb * bytesPerLine_ / 4 : sb;
+    const i64 da = n, db = xMajor ? ady : adx;
+    auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y1 * bytesPerLine_) + x1;
+    i64 rem = da;
+    for (i64 i = 0; i < n; ++i) {
+        *px = xorMode ? ((*px ^ color) | 0xFF000000u) : (color | 0xFF000000u);
+        px += stepA;
+        rem += 2 * db;
+        if (rem >= 2 * da) {
+            rem -= 2 * da;
+            px += stepB;
+        }
+    }
+}
+
 bool GdiCanvas::canRasterize(const TPen& pen) const
 {
     return bits_ && pen.Style != psClear && pen.Width <= 1;
@@ -1218,28 +1265,9 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
         period = kDotOn + kDotOff;
     }
 
-    // A solid line whose ends lie in the one clip rectangle has every pixel
-    // in it (they lie between the ends on both axes): the same steps without
-    // cutting the run to the rectangle. Previews are thousands of these.
-    if (!period && clipRects_.size() == 1) {
-        const QRect& r = clipRects_.front();
-        if (std::min(x1, x2) >= r.left() && std::max(x1, x2) <= r.right() &&
-            std::min(y1, y2) >= r.top() && std::max(y1, y2) <= r.bottom()) {
-            const qsizetype stepA = xMajor ? sa : sa * bytesPerLine_ / 4;
-            const qsizetype stepB = xMajor ? sb * bytesPerLine_ / 4 : sb;
-            auto* px = reinterpret_cast<std::uint32_t*>(bits_ + y1 * bytesPerLine_) + x1;
-            i64 rem = da;
-            for (i64 i = 0; i < n; ++i) {
-                *px = xorMode ? ((*px ^ color) | 0xFF000000u) : (color | 0xFF000000u);
-                px += stepA;
-                rem += 2 * db;
-                if (rem >= 2 * da) {
-                    rem -= 2 * da;
-                    px += stepB;
-                }
-            }
-            return true;
-        }
+    if (!period && solidLineInside(x1, y1, x2, y2)) {
+        stepSolidLine(x1, y1, x2, y2, color, xorMode);
+        return true;
     }
 
     for (const QRect& r : clipRects_) {
@@ -1327,6 +1355,24 @@ void GdiCanvas::strokeLineF(const Ctx& ctx, QPointF a, QPointF b)
 
 void GdiCanvas::LineTo(int x, int y)
 {
+    // The solid one-pixel line inside the one clip rectangle, a preview's
+    // tick, with its colour worked out once while the pen's colour and mode
+    // stay: what rasterLine would draw.
+    if (bits_ && painter_ && Pen.Style == psSolid && Pen.Width <= 1 &&
+        solidLineInside(penPos_.x(), penPos_.y(), x, y)) {
+        if (!solidPen_.valid || solidPen_.color != Pen.Color || solidPen_.mode != Pen.Mode) {
+            const bool notXor = Pen.Mode == pmNotXor;
+            solidPen_ = {true, Pen.Color, Pen.Mode,
+                         (TColorToRgb(Pen.Color) & 0xFFFFFF) ^ (notXor ? 0xFFFFFFu : 0u),
+                         Pen.Mode == pmXor || notXor};
+        }
+        if (penPos_ != QPoint(x, y)) {
+            drawn();
+            stepSolidLine(penPos_.x(), penPos_.y(), x, y, solidPen_.bits, solidPen_.combine);
+        }
+        penPos_ = QPoint(x, y);
+        return;
+    }
     if (painter_ && Pen.Style != psClear && Pen.Width > 1 && penPos_ == QPoint(x, y)) {
         // A stroke of no length with a wide pen leaves one round dot of the
         // pen, as the GDI's round ends do. (A point of the round-capped pen

@@ -304,6 +304,9 @@ private:
     bool rasterLine(const TPen& pen, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                     std::int64_t y2, std::int64_t& patternPos);
     bool canRasterize(const TPen& pen) const;
+    bool solidLineInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) const;
+    void stepSolidLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                       std::uint32_t color, bool xorMode);
     void strokeLineF(const Ctx& ctx, QPointF a, QPointF b);
     // Lays a figure as one of the last laid (StampShape kind, a line's run
     // or an ellipse box's size, from its first point) when it is that
@@ -353,6 +356,15 @@ private:
         QPen pen;
     };
     mutable PenCache gdiPen_, d2dPen_;
+    // The surface's bits of the last solid pen's colour and whether they
+    // combine with the surface (XOR, NOT-XOR) or replace it.
+    struct SolidPenBits {
+        bool valid = false;
+        TColor color = 0;
+        TPenMode mode = pmCopy;
+        std::uint32_t bits = 0;
+        bool combine = false;
+    } solidPen_;
     mutable bool brushValid_ = false;
     mutable TColor brushKey_ = 0;
     mutable QBrush brush_;

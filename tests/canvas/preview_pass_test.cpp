@@ -41,7 +41,7 @@ struct Canvas {
     TcadBox box{registry, services, &host};
     Rdata picked = storetest::Line(10, 20, 190, 20);
 
-    Canvas(double fb, uint32_t noiseSeed)
+    Canvas(double fb, uint32_t noiseSeed, double originX = -3.25, double originY = -2.5)
     {
         EnsureGuiApp();
         canvas::InstallTextServices(services);
@@ -49,8 +49,8 @@ struct Canvas {
         box.Resize(kW, kH);
         box.mm = 1;
         box.Fbairitu = fb;
-        box.left_x = -3.25;
-        box.left_y = -2.5;
+        box.left_x = originX;
+        box.left_y = originY;
         box.Right_x = box.left_x + kW / fb;
         box.Right_y = box.left_y + kH / fb;
         box.FDothyouzi = true;
@@ -136,14 +136,9 @@ struct Mode {
     bool clip;
 };
 
-void PaintBothWays(double fb, const Mode& mode, ArrayVariant variant, uint32_t seed)
+// The pen (and clip) of a preview drawn in `mode`, on both canvases.
+void SetPen(Canvas& perRecord, Canvas& onePass, const Mode& mode)
 {
-    SCOPED_TRACE(testing::Message() << mode.name << " zoom " << fb << " variant "
-                                    << int(variant) << " seed " << seed);
-    std::mt19937 rng(seed);
-    const std::vector<Rdata> recs = RandomRecords(rng, fb, 400);
-    Canvas perRecord(fb, seed), onePass(fb, seed);
-    ASSERT_EQ(perRecord.box.backBuffer, onePass.box.backBuffer);
     for (Canvas* c : {&perRecord, &onePass}) {
         platform::GdiCanvas& g = c->box.FCanvas;
         if (mode.clip)
@@ -152,14 +147,36 @@ void PaintBothWays(double fb, const Mode& mode, ArrayVariant variant, uint32_t s
         g.Pen.Color = c->box.XorPenColor(0x40C0FF);
         g.Brush.Style = platform::bsClear;
     }
+}
+
+// The array drawn record by record on one canvas and in the pass on the
+// other: the same pixels and tools after.
+void PaintAndCompare(Canvas& perRecord, Canvas& onePass, std::span<const Rdata> recs,
+                     ArrayVariant variant)
+{
+    canvas::PaintFigureArrayPerRecord(perRecord.box, recs, 1, 0, variant);
+    canvas::PaintFigureArray(onePass.box, recs, 1, 0, variant);
+    ASSERT_EQ(perRecord.box.backBuffer, onePass.box.backBuffer);
+    EXPECT_EQ(perRecord.box.FCanvas.Pen, onePass.box.FCanvas.Pen);
+    EXPECT_EQ(perRecord.box.FCanvas.Brush.Style, onePass.box.FCanvas.Brush.Style);
+    EXPECT_EQ(perRecord.box.FCanvas.PenPos(), onePass.box.FCanvas.PenPos());
+}
+
+void PaintBothWays(double fb, const Mode& mode, ArrayVariant variant, uint32_t seed)
+{
+    SCOPED_TRACE(testing::Message() << mode.name << " zoom " << fb << " variant "
+                                    << int(variant) << " seed " << seed);
+    std::mt19937 rng(seed);
+    const std::vector<Rdata> recs = RandomRecords(rng, fb, 400);
+    Canvas perRecord(fb, seed), onePass(fb, seed);
+    ASSERT_EQ(perRecord.box.backBuffer, onePass.box.backBuffer);
+    SetPen(perRecord, onePass, mode);
     // Twice: an XOR preview wiped by its second drawing, a copy drawn over.
     for (int round = 0; round < 2; ++round) {
-        canvas::PaintFigureArrayPerRecord(perRecord.box, recs, 1, 0, variant);
-        canvas::PaintFigureArray(onePass.box, recs, 1, 0, variant);
-        ASSERT_EQ(perRecord.box.backBuffer, onePass.box.backBuffer) << "round " << round;
-        EXPECT_EQ(perRecord.box.FCanvas.Pen, onePass.box.FCanvas.Pen);
-        EXPECT_EQ(perRecord.box.FCanvas.Brush.Style, onePass.box.FCanvas.Brush.Style);
-        EXPECT_EQ(perRecord.box.FCanvas.PenPos(), onePass.box.FCanvas.PenPos());
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        PaintAndCompare(perRecord, onePass, recs, variant);
+        if (testing::Test::HasFatalFailure())
+            return;
     }
 }
 
@@ -224,6 +241,64 @@ TEST(PreviewPass, ARowOfEqualSignsLeavesThePixelsOfTheRecordByRecordDrawing)
     // Wiped by the second drawing, to the noise it started from.
     canvas::PaintFigureArray(onePass.box, recs, 1, 0, ArrayVariant::Member);
     EXPECT_EQ(onePass.box.backBuffer, Canvas(1.0, 7).box.backBuffer);
+}
+
+// Runs of equal whole circles, as a sign preview draws them: the pass keeps
+// the plan of the size it met last and asks each circle only where it lies,
+// so sizes taking turns, the angles a whole circle may have (whose plans
+// differ), circles sliding by fractions of a pixel across every edge of the
+// view (where a small one's pixel span, and so whether it is drawn, changes
+// with its place) and a view far from the origin must all leave the pixels
+// of the record-by-record drawing.
+TEST(PreviewPass, RunsOfEqualCirclesLeaveThePixelsOfTheRecordByRecordDrawing)
+{
+    struct Angles {
+        double s, e;
+    };
+    // Whole circles but the last: 0 to 0 and 360 to 0 are planned as one
+    // turn, the sweeps of 0.0005 and 0.0004 as the short arcs they measure;
+    // 0 to 360 goes to the arc drawing.
+    const Angles angles[] = {{0, 0}, {360, 0}, {0, 0.0005}, {90, 90.0002}, {360, 0.0004}, {0, 360}};
+    const Mode modes[] = {{"xor", platform::pmXor, false},
+                          {"copy clipped", platform::pmCopy, true},
+                          {"not-xor", platform::pmNotXor, false}};
+    struct View {
+        double x, y;
+    };
+    const View views[] = {{-3.25, -2.5}, {1.0e7 + 0.3, -4.0e6}};
+    uint32_t seed = 40;
+    for (double fb : {0.15, 0.5, 1.0, 2.75, 12.0})
+        for (const View& at : views)
+            for (const Mode& mode : modes) {
+                SCOPED_TRACE(testing::Message() << mode.name << " zoom " << fb << " view at "
+                                                << at.x << ", " << at.y);
+                std::vector<Rdata> recs;
+                // Radii on screen from the smallest drawn (0.4 pixels) up.
+                for (double pixels : {0.41, 0.75, 1.3, 4.0, 9.5, 31.0}) {
+                    const double r = pixels / fb, other = (pixels + 2.5) / fb;
+                    for (const Angles& a : angles)
+                        for (int i = 0; i < 60; ++i) {
+                            // Across the view and past its edges on both axes,
+                            // in steps of a few pixels and a fraction, so each
+                            // circle meets the pixel grid at another place.
+                            const double t = -0.15 + i * 0.0218;
+                            Rdata c = storetest::Circle(at.x + t * kW / fb,
+                                                        at.y + (1.0 - t) * kH / fb,
+                                                        i % 7 == 3 ? other : r);
+                            c.kaisikaku = a.s;
+                            c.syurokaku = a.e;
+                            c.typ = i % 11 == 0 ? 2 : (i % 13 == 0 ? 0 : 1);
+                            c.col = uint8_t(i % 3);
+                            recs.push_back(c);
+                        }
+                }
+                Canvas perRecord(fb, seed, at.x, at.y), onePass(fb, seed, at.x, at.y);
+                ++seed;
+                SetPen(perRecord, onePass, mode);
+                PaintAndCompare(perRecord, onePass, recs, ArrayVariant::Member);
+                if (HasFatalFailure())
+                    return;
+            }
 }
 
 // The text frames' bars go straight to the canvas: the pixels and the pen

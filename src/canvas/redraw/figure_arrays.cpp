@@ -81,7 +81,14 @@ public:
         platform::InputProbe* probe = box_.host ? box_.host->inputProbe() : nullptr;
         const bool polls = v_ != ArrayVariant::LineSymbol && g_.Pen.Mode != platform::pmXor;
         int counter = 0;
+        // The records a dozen ahead asked for while this one is drawn: a
+        // preview's records (60 000 of 104 bytes) are met once a pass, and
+        // the drawing otherwise waits for each.
+        constexpr std::size_t kAhead = 12;
+        const Rdata* const end = records.data() + records.size();
         for (const Rdata& rec : records) {
+            if (std::size_t(end - &rec) > kAhead)
+                __builtin_prefetch(&rec + kAhead, 0, 3);
             if (polls) {
                 if (counter == kPreviewPollEvery) {
                     const bool right = probe && probe->GetAsyncKeyState(platform::VK_RBUTTON) < 0;
@@ -109,7 +116,7 @@ private:
         if (v_ == ArrayVariant::Plain)
             return typ_;
         if (v_ == ArrayVariant::Member)
-            g_.Pen.Color = PenOf(box_, rec.col);
+            g_.Pen.Color = penOf(rec.col);
         return rec.typ != 0 ? rec.typ : typ_;
     }
     // The line type of a circle or arc: one of its own brings its pen,
@@ -119,9 +126,23 @@ private:
         if (rec.typ == 0)
             return typ_;
         if (v_ != ArrayVariant::LineSymbol)
-            g_.Pen.Color = PenOf(box_, rec.col);
+            g_.Pen.Color = penOf(rec.col);
         return rec.typ;
     }
+    // PenOf, kept for the last colour code while the pen mode stays (the
+    // colour table does not change during a pass): a preview's records
+    // mostly share one code.
+    TColor penOf(uint8_t col)
+    {
+        if (col != penCol_ || g_.Pen.Mode != penMode_) {
+            penCol_ = col;
+            penMode_ = g_.Pen.Mode;
+            penColour_ = PenOf(box_, col);
+        }
+        return penColour_;
+    }
+
+    void paintCircle(const Rdata& rec, uint8_t t);
 
     TcadBox& box_;
     platform::GdiCanvas& g_;
@@ -131,6 +152,21 @@ private:
     int joined_ = 0;
     const canvas::ViewPixels view_;
     const WellInsideRect inView_;
+    // The view's bounds, as ArcMayShow orders them.
+    const double viewX0_ = std::min(box_.left_x, box_.Right_x);
+    const double viewX1_ = std::max(box_.left_x, box_.Right_x);
+    const double viewY0_ = std::min(box_.left_y, box_.Right_y);
+    const double viewY1_ = std::max(box_.left_y, box_.Right_y);
+    int penCol_ = -1; // none yet
+    platform::TPenMode penMode_ = platform::pmCopy;
+    TColor penColour_ = 0;
+    // The plan of the last whole circle drawn, by its size: all of PlanArc
+    // but where the circle lies (ArcSpansPixels).
+    struct CirclePlan {
+        bool valid = false;
+        double r = 0, s = 0, e = 0; // radius, start and end angle
+        canvas::ArcPlan plan;
+    } circle_;
 };
 
 void ArrayPainter::paintRecord(const Rdata& rec)
@@ -164,7 +200,10 @@ void ArrayPainter::paintRecord(const Rdata& rec)
     case DrMozi: {
         if (TooShort(box, rec.mx1, rec.my1, rec.mx2, rec.my2))
             break;
-        if (!SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
+        // SegCrossesRect, its first answer (the first end well inside)
+        // without working out the view's bounds again.
+        if (!inView_.contains(rec.mx1, rec.my1) &&
+            !SegCrossesRect(rec.mx1, rec.my1, rec.mx2, rec.my2, box.left_x, box.left_y,
                             box.Right_x, box.Right_y))
             break;
         if (rec.no >= box.FMyMoziRetu.size())
@@ -225,39 +264,70 @@ void ArrayPainter::paintInline(const Rdata& rec)
         return;
     }
     case Dren: {
-        // Arcd2 up to the whole circle that goes to one ellipse; anything
-        // else is left to it.
         if (!(rec.r * box.Fbairitu >= 0.4))
             return;
-        const uint8_t t = arcType(rec);
-        const double X = rec.ex1, Y = rec.ey1, r = rec.r;
-        if (!canvas::WholeCircleShortcut(rec.henpei, rec.kaisikaku, rec.syurokaku, t)) {
-            box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
-            return;
-        }
-        if (!AllFinite({X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki}) ||
-            canvas::IsUndrawnMark(X, Y))
-            return;
-        if (!canvas::ArcMayShow(box, X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku,
-                                rec.katamuki))
-            return;
-        const canvas::ArcPlan plan =
-            canvas::PlanArc(box, canvas::ArcDrawer::Gdi, X, r, rec.kaisikaku, rec.syurokaku);
-        if (!plan.draw)
-            return;
-        if (!plan.tryEllipse) {
-            box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
-            return;
-        }
-        g.Brush.Style = platform::bsClear;
-        g.Pen.Style = t == 1 ? platform::psSolid : platform::psDot;
-        g.Ellipse(view_.x(X - r), view_.y(Y - r), view_.x(X + r), view_.y(Y + r));
+        paintCircle(rec, arcType(rec));
         return;
     }
     default: // text frames and points
         paintRecord(rec);
         return;
     }
+}
+
+// Arcd2 up to the whole circle that goes to one ellipse; anything else is
+// left to it. A circle of the size met last, lying across the view's middle,
+// takes the answers its size and place give at once (ArcMayShow's first
+// tests, the plan kept by size).
+void ArrayPainter::paintCircle(const Rdata& rec, uint8_t t)
+{
+    TcadBox& box = box_;
+    platform::GdiCanvas& g = g_;
+    const double X = rec.ex1, Y = rec.ey1, r = rec.r;
+    if (!canvas::WholeCircleShortcut(rec.henpei, rec.kaisikaku, rec.syurokaku, t)) {
+        box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
+        return;
+    }
+    if (!AllFinite({X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki}) ||
+        canvas::IsUndrawnMark(X, Y))
+        return;
+    // (A whole circle of the shortcut is round: henpei is 1.)
+    bool shows;
+    if (canvas::ArcClearlySized(X, r)) {
+        switch (canvas::ArcBoxAgainstView(viewX0_, viewY0_, viewX1_, viewY1_, X, Y, r)) {
+        case canvas::ArcBoxAnswer::Hidden: shows = false; break;
+        case canvas::ArcBoxAnswer::Shows: shows = true; break;
+        default:
+            shows = canvas::ArcMayShow(box, X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku,
+                                       rec.katamuki);
+        }
+    } else {
+        shows = canvas::ArcMayShow(box, X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku,
+                                   rec.katamuki);
+    }
+    if (!shows)
+        return;
+    // The plan of a whole circle depends on its size, the view and, through
+    // ArcSpansPixels alone, on where it lies; one that passes that test
+    // keeps the plan of its size for the next.
+    canvas::ArcPlan plan;
+    if (circle_.valid && circle_.r == r && circle_.s == rec.kaisikaku &&
+        circle_.e == rec.syurokaku) {
+        if (canvas::ArcSpansPixels(view_.scale, view_.leftX, X, r))
+            plan = circle_.plan;
+    } else {
+        plan = canvas::PlanArc(box, canvas::ArcDrawer::Gdi, X, r, rec.kaisikaku, rec.syurokaku);
+        circle_ = {plan.draw, r, rec.kaisikaku, rec.syurokaku, plan};
+    }
+    if (!plan.draw)
+        return;
+    if (!plan.tryEllipse) {
+        box.Arcd2(X, Y, r, rec.henpei, rec.kaisikaku, rec.syurokaku, rec.katamuki, t, g);
+        return;
+    }
+    g.Brush.Style = platform::bsClear;
+    g.Pen.Style = t == 1 ? platform::psSolid : platform::psDot;
+    g.Ellipse(view_.x(X - r), view_.y(Y - r), view_.x(X + r), view_.y(Y + r));
 }
 
 } // namespace

@@ -213,9 +213,10 @@ void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
     in.s = h * box.Fbairitu * 0.2;
     if (!(in.s >= 0.001))
         return;
-    GdiTextTarget target(box, canvas);
-    target.SetBrushClear();
-    target.SetPenSolid();
+    // The target's SetBrushClear and SetPenSolid; the target itself is made
+    // only for a frame that is not a bar within the pixels' reach.
+    canvas.Brush.Style = platform::bsClear;
+    canvas.Pen.Style = platform::psSolid;
     const double m = std::fabs(kakudo) > 0.01 ? 1.5 * in.s : 0;
     in.wx1 = box.left_x - m;
     in.wy1 = box.left_y - m;
@@ -242,6 +243,7 @@ void TextFrameGdi(TcadBox& box, double X1, double Y1, double X2, double Y2, doub
             return;
         }
     }
+    GdiTextTarget target(box, canvas);
     DrawTextFrame(box, shape, target);
 }
 
