@@ -171,8 +171,9 @@ public:
     // The records of the preview on the screen while the next ones are
     // built beside its wiping; kept between moves for their room.
     std::vector<Rdata> FShownData;
-    // How each is parted between two cores for its drawing (made by the
-    // placement beside the build; not parted otherwise).
+    // How the records are parted between two cores for their drawing (made
+    // by the placement beside the build; not parted otherwise), and the
+    // parting of the records shown, kept with them for its room.
     canvas::PreviewHalves FBuzaiHalves, FShownHalves;
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
