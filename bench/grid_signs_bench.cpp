@@ -18,15 +18,18 @@
 #include "fitted_view.h"
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/redraw/preview_halves.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/member_figures/member_figure_object.h"
 #include "commands/members/member_placement.h"
 #include "commands/register_all_families.h"
 #include "model/main_settings_records.h"
+#include "platform/fork_join.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -141,8 +144,89 @@ void BM_Baseline_PreviewDrawing(benchmark::State& state)
     }
 }
 
+// The preview of one move drawn and wiped, as the move draws a preview: on
+// one core (0), or parted between the two (1), its parting made beforehand.
+void BM_GridSignsPreviewOnCores(benchmark::State& state)
+{
+    auto f = MakeSigns(state.range(0));
+    TcadBox& b = *f->box;
+    const TBuzaidanmenobj& m = *member_steps::Member(b);
+    canvas::PreviewHalves halves;
+    if (state.range(1) == 1)
+        canvas::PartPreview(b, m.FBuzaiData, 1, halves);
+    for (auto _ : state) {
+        member_steps::DrawPreview(b, m.FBuzaiData, halves, 1, 1);
+        member_steps::DrawPreview(b, m.FBuzaiData, halves, 1, 1);
+    }
+    state.counters["side0"] = static_cast<double>(halves.records[0]);
+    state.counters["side1"] = static_cast<double>(halves.records[1]);
+    state.counters["both"] = static_cast<double>(halves.records[2]);
+}
+
+// The parting of one move's preview alone, as the build's core makes it.
+void BM_GridSignsPartPreview(benchmark::State& state)
+{
+    auto f = MakeSigns(state.range(0));
+    TcadBox& b = *f->box;
+    const TBuzaidanmenobj& m = *member_steps::Member(b);
+    canvas::PreviewHalves halves;
+    for (auto _ : state) {
+        canvas::PartPreview(b, m.FBuzaiData, 1, halves);
+        benchmark::DoNotOptimize(halves.runs[0].data());
+    }
+}
+
+// The phases of one cursor move, timed as the move runs them: the wipe of
+// the preview shown on the calling thread beside the build and the parting
+// of the next on the second core, then the new preview's drawing on both.
+void BM_GridSignsMovePhases(benchmark::State& state)
+{
+    auto f = MakeSigns(state.range(0));
+    TcadBox& b = *f->box;
+    TBuzaidanmenobj& m = *member_steps::Member(b);
+    const double sw = b.Fpapa[0].w, sh = b.Fpapa[0].h;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double wipe = 0, build = 0, part = 0, show = 0;
+    int k = 0;
+    canvas::PartPreview(b, m.FBuzaiData, b.FPentyp, m.FBuzaiHalves);
+    for (auto _ : state) {
+        ++k;
+        std::swap(m.FShownData, m.FBuzaiData);
+        std::swap(m.FShownHalves, m.FBuzaiHalves);
+        const Clock::time_point start = Clock::now();
+        Clock::time_point wiped, built, parted;
+        platform::forkJoin(2, [&](int p) {
+            if (p == 0) {
+                member_steps::DrawPreview(b, m.FShownData, b.BFPencol, b.BFpentyp);
+                wiped = Clock::now();
+            } else {
+                m.Keisan(95, 0, sw / 3 + (k & 1), sh / 3 + (k & 2), 0, 0, 0, 0, 0, 0, 0);
+                built = Clock::now();
+                canvas::PartPreview(b, m.FBuzaiData, b.FPentyp, m.FBuzaiHalves);
+                parted = Clock::now();
+            }
+        });
+        const Clock::time_point joined = Clock::now();
+        member_steps::DrawPreview(b, m.FBuzaiData, m.FBuzaiHalves, b.FPencol, b.FPentyp);
+        const Clock::time_point shown = Clock::now();
+        wipe += ms(wiped - start);
+        build += ms(built - start);
+        part += ms(parted - built);
+        show += ms(shown - joined);
+    }
+    const double n = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["wipe_ms"] = wipe / n;
+    state.counters["build_ms"] = build / n;
+    state.counters["part_ms"] = part / n;
+    state.counters["show_ms"] = show / n;
+}
+
 } // namespace
 
+BENCHMARK(BM_GridSignsMovePhases)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSignsPreviewOnCores)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSignsPartPreview)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSignsCursorMove)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSignsBuildAlone)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSignsOrdering)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -266,6 +266,7 @@ public:
     // tools is laid from the pixels its first drawing left, on by default;
     // off, every one is drawn by Qt again. The pixels are the same either way.
     void SetXorStampsEnabled(bool on) { xorStamps_ = on; }
+    bool XorStampsEnabled() const { return xorStamps_; }
 
 private:
     friend class Direct2DCanvas;

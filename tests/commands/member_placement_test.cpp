@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace member_placement_test {
@@ -498,6 +499,101 @@ TEST_F(MemberPlacing, ALargeGridSignPreviewBuiltBesideItsWipeLeavesWhatOneAfterT
     EXPECT_NE(shown[1], shown[2]) << "the signs follow the cursor";
     EXPECT_EQ(shown[1], shown[3]);
     // The last preview drawn once more is gone, to the blank screen.
+    member_steps::DrawPreview(*box, *member(), box->BFPencol, box->BFpentyp);
+    EXPECT_EQ(box->backBuffer, blank);
+}
+
+TEST_F(MemberPlacing, ALargeGridSignPreviewDrawnOnTwoCoresLeavesThePixelsOfTheOneCoreDrawing)
+{
+    // The new preview of a large batch of signs is parted by the side of
+    // one line across the screen and drawn on two cores, the signs within
+    // reach of both afterwards. Every move, of either kind, with numbers or
+    // without, ellipses, circles or squares, and a zoom at which the signs
+    // are larger than the screen, must leave the screen of the blank one with that
+    // move's records drawn once on one core: the one-core drawing of the
+    // same records takes the preview off to the blank screen, and drawn once
+    // more puts it back.
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        const char* text;
+        uint8_t type, corners;
+        double zoom;
+        bool gathered; // the lines all about the cursor
+    };
+    const Case cases[] = {
+        {"ticked ellipses numbered", 95, "X1", 2, 0, 1, false},
+        {"continuing, ticked ellipses numbered", 113, "X1", 2, 0, 1, false},
+        {"ellipses without numbers", 95, "", 2, 0, 1, false},
+        {"plain circles numbered", 95, "A1", 1, 0, 1, false},
+        {"squares numbered", 113, "1", 1, 4, 1, false},
+        {"signs larger than the screen", 95, "X1", 2, 0, 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        box->FButonType = dtBuzaikotei;
+        box->SunPo.Buzaityp = c.kind;
+        RFirstData5.Fugo_a_str = QString::fromLatin1(c.text);
+        RFirstData5.Fugo_Type = c.type;
+        RFirstData5.Fugo_Takaku = c.corners;
+        box->FMyMoziRetu[3].Haba = 5;
+        box->FMyMoziRetu[3].takasa = 5;
+        // Enough signs for a preview of two records a sign to be parted:
+        // across the sheet, or for the zoomed view all about the cursor.
+        const double x0 = c.gathered ? 36 : 2, dx = c.gathered ? 0.012 : 0.22;
+        const double y0 = c.gathered ? 34 : 2, dy = c.gathered ? 0.06 : 0.97;
+        for (int i = 0; i < 900; ++i)
+            drawLine(x0 + dx * i, 0, x0 + dx * i, 150, FlgMarked);
+        for (int i = 0; i < 150; ++i)
+            drawLine(0, y0 + dy * i, 200, y0 + dy * i, FlgMarked);
+        box->Kold = {0, 0};
+        if (c.zoom != 1)
+            canvastest::SetView(*box, 2, c.zoom, 38, 38);
+        const QImage blank = box->backBuffer.copy();
+        bool first = true;
+        for (Tpointdbl p : {Tpointdbl{40, 40}, {41, 43}, {33, 36}, {44, 41}, {41, 43}}) {
+            move(p);
+            TBuzaidanmenobj& m = *member();
+            ASSERT_GE(m.BuzaiData().size(), 2048u);
+            if (std::exchange(first, false))
+                continue; // the first move has nothing to wipe and draws on one core
+            ASSERT_TRUE(m.FBuzaiHalves.parted) << "at " << p.x << "," << p.y;
+            EXPECT_GT(m.FBuzaiHalves.records[0], 0u);
+            EXPECT_GT(m.FBuzaiHalves.records[1], 0u);
+            EXPECT_GT(m.FBuzaiHalves.records[2], 0u) << "signs across the line";
+            ASSERT_NE(box->backBuffer, blank);
+            member_steps::DrawPreview(*box, m.BuzaiData(), box->FPencol, box->FPentyp);
+            ASSERT_EQ(box->backBuffer, blank) << "at " << p.x << "," << p.y;
+            member_steps::DrawPreview(*box, m.BuzaiData(), box->FPencol, box->FPentyp);
+        }
+        // The pen and brush the drawing in order leaves.
+        EXPECT_EQ(box->FCanvas.Pen.Mode, platform::pmCopy);
+        EXPECT_EQ(box->FCanvas.Pen.Width, 1);
+        EXPECT_EQ(box->FCanvas.Brush.Style, platform::bsClear);
+    }
+}
+
+TEST_F(MemberPlacing, AGridSignPreviewInADottedPenIsDrawnOnOneCore)
+{
+    // A dotted line walks the box's pattern, which two cores cannot share:
+    // the preview is not parted, and the moves stay exact.
+    box->FButonType = dtBuzaikotei;
+    box->SunPo.Buzaityp = 95;
+    box->FPentyp = 3;
+    RFirstData5.Fugo_a_str = QStringLiteral("X1");
+    RFirstData5.Fugo_Type = 2;
+    for (int i = 0; i < 320; ++i)
+        drawLine(2 + 0.6 * i, 0, 2 + 0.6 * i, 150, FlgMarked);
+    for (int i = 0; i < 80; ++i)
+        drawLine(0, 5 + 1.8 * i, 200, 5 + 1.8 * i, FlgMarked);
+    box->Kold = {0, 0};
+    const QImage blank = box->backBuffer.copy();
+    for (Tpointdbl p : {Tpointdbl{40, 40}, {41, 43}, {100, 75}}) {
+        move(p);
+        EXPECT_FALSE(member()->FBuzaiHalves.parted);
+    }
     member_steps::DrawPreview(*box, *member(), box->BFPencol, box->BFpentyp);
     EXPECT_EQ(box->backBuffer, blank);
 }

@@ -35,14 +35,15 @@ uint8_t PreviewType(uint8_t t) { return t <= 155 ? static_cast<uint8_t>(t + 100)
 // dotted forms (102, 103) and the dash forms (2-9, 104-109) walk a pattern.
 bool SolidPreviewType(uint8_t t) { return !(t >= 2 && t <= 9) && !(t >= 102 && t <= 109); }
 
-void PreviewLine(TcadBox& box, double x1, double y1, double x2, double y2, uint8_t t)
+void PreviewLine(TcadBox& box, platform::GdiCanvas& g, double x1, double y1, double x2, double y2,
+                 uint8_t t)
 {
     double ox1, oy1, ox2, oy2;
     if (!SegClipRect(x1, y1, x2, y2, box.left_x, box.left_y, box.Right_x, box.Right_y, ox1, oy1,
                      ox2, oy2))
         return;
     box.SenTypeDraw(box.WorldToPixelX(ox1), box.WorldToPixelY(oy1), box.WorldToPixelX(ox2),
-                    box.WorldToPixelY(oy2), PreviewType(t), box.FCanvas);
+                    box.WorldToPixelY(oy2), PreviewType(t), g);
 }
 
 bool TooShort(const TcadBox& box, double x1, double y1, double x2, double y2)
@@ -67,8 +68,8 @@ TColor PenOf(const TcadBox& box, uint8_t col)
 // other record to paintRecord.
 class ArrayPainter {
 public:
-    ArrayPainter(TcadBox& box, uint8_t typ, uint8_t han, ArrayVariant v)
-        : box_(box), g_(box.FCanvas), typ_(typ), han_(han), v_(v),
+    ArrayPainter(TcadBox& box, platform::GdiCanvas& g, uint8_t typ, uint8_t han, ArrayVariant v)
+        : box_(box), g_(g), typ_(typ), han_(han), v_(v),
           picked_(v == ArrayVariant::LineSymbol ? box.services.member().SenkiData1(box) : nullptr),
           view_{box.mm * box.Fbairitu, box.left_x, box.left_y, box.Height},
           inView_(box.left_x, box.left_y, box.Right_x, box.Right_y)
@@ -182,11 +183,11 @@ void ArrayPainter::paintRecord(const Rdata& rec)
         if (v == ArrayVariant::LineSymbol && rec.typ == 0 && rec.col == 11 && picked_) {
             const double sx = joined_ == 0 ? picked_->x1 : picked_->x2;
             const double sy = joined_ == 0 ? picked_->y1 : picked_->y2;
-            PreviewLine(box, sx, sy, rec.x2, rec.y2, t);
+            PreviewLine(box, g, sx, sy, rec.x2, rec.y2, t);
             ++joined_;
             break;
         }
-        PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
+        PreviewLine(box, g, rec.x1, rec.y1, rec.x2, rec.y2, t);
         break;
     }
     case Dren: {
@@ -250,7 +251,7 @@ void ArrayPainter::paintInline(const Rdata& rec)
         const uint8_t t = lineType(rec);
         const uint8_t pt = PreviewType(t);
         if (!SolidPreviewType(pt)) {
-            PreviewLine(box, rec.x1, rec.y1, rec.x2, rec.y2, t);
+            PreviewLine(box, g, rec.x1, rec.y1, rec.x2, rec.y2, t);
             return;
         }
         double ox1 = rec.x1, oy1 = rec.y1, ox2 = rec.x2, oy2 = rec.y2;
@@ -337,9 +338,15 @@ namespace canvas {
 void PaintFigureArray(TcadBox& box, std::span<const Rdata> records, uint8_t typ, uint8_t han,
                       ArrayVariant v)
 {
+    PaintFigureArrayOn(box, box.FCanvas, records, typ, han, v);
+}
+
+void PaintFigureArrayOn(TcadBox& box, platform::GdiCanvas& canvas, std::span<const Rdata> records,
+                        uint8_t typ, uint8_t han, ArrayVariant v)
+{
     if (records.empty())
         return;
-    ArrayPainter(box, typ, han, v).paintAll<true>(records);
+    ArrayPainter(box, canvas, typ, han, v).paintAll<true>(records);
 }
 
 void PaintFigureArrayPerRecord(TcadBox& box, std::span<const Rdata> records, uint8_t typ,
@@ -347,7 +354,7 @@ void PaintFigureArrayPerRecord(TcadBox& box, std::span<const Rdata> records, uin
 {
     if (records.empty())
         return;
-    ArrayPainter(box, typ, han, v).paintAll<false>(records);
+    ArrayPainter(box, box.FCanvas, typ, han, v).paintAll<false>(records);
 }
 
 } // namespace canvas

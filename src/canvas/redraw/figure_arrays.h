@@ -8,6 +8,10 @@
 class TcadBox;
 struct Rdata;
 
+namespace platform {
+class GdiCanvas;
+}
+
 namespace canvas {
 
 // Plain: every line in the caller's type; Member: each record's own colour
@@ -18,6 +22,12 @@ enum class ArrayVariant { Plain, Member, LineSymbol };
 // out once.
 void PaintFigureArray(TcadBox& box, std::span<const Rdata> records, uint8_t typ, uint8_t han,
                       ArrayVariant v);
+
+// The same pass on `canvas` in place of the box's own, in the box's view and
+// with the tools `canvas` holds: a second canvas over the same pixels draws
+// its share of them.
+void PaintFigureArrayOn(TcadBox& box, platform::GdiCanvas& canvas, std::span<const Rdata> records,
+                        uint8_t typ, uint8_t han, ArrayVariant v);
 
 // The same pixels, each record drawn through the canvas's own routines one
 // by one: what the pass is held to.

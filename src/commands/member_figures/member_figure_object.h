@@ -28,6 +28,7 @@
 // nothing and says why in FKeisanMsg, which the placing command shows.
 
 #include "canvas/member_preview.h"
+#include "canvas/redraw/preview_halves.h"
 #include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"
 #include "model/rdata.h"
@@ -170,6 +171,10 @@ public:
     // The records of the preview on the screen while the next ones are
     // built beside its wiping; kept between moves for their room.
     std::vector<Rdata> FShownData;
+    // How the records are parted between two cores for their drawing (made
+    // by the placement beside the build; not parted otherwise), and the
+    // parting of the records shown, kept with them for its room.
+    canvas::PreviewHalves FBuzaiHalves, FShownHalves;
     QStringList FBStrData;             // the label texts (BStrData)
     Rdata SenkiData1{}, SenkiData2{};  // picked lines of a line symbol
     // The fitting definition file could not be read for this record: said

@@ -1,6 +1,7 @@
 #include "commands/members/member_placement.h"
 
 #include "canvas/notifications.h"
+#include "canvas/redraw/preview_halves.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/copy_click_steps.h"
 #include "commands/draw/point_input.h"
@@ -38,14 +39,32 @@ void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t ty
     DrawPreview(box, m.BuzaiData(), pen, typ);
 }
 
-void DrawPreview(TcadBox& box, std::span<const Rdata> records, uint8_t pen, uint8_t typ)
+namespace {
+
+// Runs `paint` with the XOR pen of pen `pen`, the lines of the current pen in
+// that pen too, and puts the pen back.
+template <class Paint>
+void WithPreviewPen(TcadBox& box, uint8_t pen, Paint&& paint)
 {
     XorPen(box, box.Pen_color[pen], 1);
     const uint8_t current = box.FPencol;
     box.FPencol = pen;
-    box.Rdata_Draw2(records, typ, 0);
+    paint();
     box.FPencol = current;
     box.FCanvas.Pen.Mode = platform::pmCopy;
+}
+
+} // namespace
+
+void DrawPreview(TcadBox& box, std::span<const Rdata> records, uint8_t pen, uint8_t typ)
+{
+    WithPreviewPen(box, pen, [&] { box.Rdata_Draw2(records, typ, 0); });
+}
+
+void DrawPreview(TcadBox& box, std::span<const Rdata> records,
+                 const canvas::PreviewHalves& halves, uint8_t pen, uint8_t typ)
+{
+    WithPreviewPen(box, pen, [&] { canvas::PaintPreviewHalves(box, records, typ, halves); });
 }
 
 void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m)
@@ -93,6 +112,8 @@ void Compute(TcadBox& box, TBuzaidanmenobj& m, double x, double y, double angle,
 {
     const RkoteiSun& S = box.SunPo;
     m.syokika(box.FMyMoziRetu, GroupScale(box));
+    // The records are built anew: a parting made for the last ones is void.
+    m.FBuzaiHalves.parted = false;
     const uint8_t kind = S.Buzaityp, display = S.Buzaihyozityp;
     const double H = box.Grupe_Scalewari(S.SH), B = box.Grupe_Scalewari(S.SB);
     const double tw = box.Grupe_Scalewari(S.Stw), tf = box.Grupe_Scalewari(S.Stf);
@@ -130,6 +151,15 @@ void CollectSignLines(TcadBox& box, TBuzaidanmenobj& m)
     m.Furennarabekae(box.Kold.x, box.Kold.y);
     box.ALLCancel();
     box.FHaniAka_Cyu = false;
+}
+
+// The prompt, or why nothing was built, and the new preview drawn.
+void ShowPreview(TcadBox& box, const TBuzaidanmenobj& m)
+{
+    box.Msg(m.FKeisanMsg.isEmpty()
+                ? QStringLiteral(u"複写位置指示    [左クリック：（自由）  右クリック：（点読取り）]")
+                : m.FKeisanMsg);
+    DrawPreview(box, m.FBuzaiData, m.FBuzaiHalves, box.FPencol, box.FPentyp);
 }
 
 } // namespace
@@ -217,24 +247,28 @@ void Buzaikotei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         // The signs' worker reads nothing of the canvas and the wiping
         // nothing of the member object but the records shown, which move
         // aside for it: the two run at once, and the records come out as
-        // one after the other would leave them.
+        // one after the other would leave them. The worker then parts the
+        // new records for their drawing on both cores, reading only the
+        // view, which the wiping leaves alone.
         std::swap(m->FShownData, m->FBuzaiData);
+        std::swap(m->FShownHalves, m->FBuzaiHalves);
+        const uint8_t typ = box.FPentyp;
         Compute(box, *m, X, Y, angle, [&](auto&& keisan) {
             platform::forkJoin(2, [&](int part) {
-                if (part == 0)
+                if (part == 0) {
                     DrawPreview(box, m->FShownData, box.BFPencol, box.BFpentyp);
-                else
+                } else {
                     keisan();
+                    canvas::PartPreview(box, m->FBuzaiData, typ, m->FBuzaiHalves);
+                }
             });
         });
+        ShowPreview(box, *m);
     } else {
         ErasePreview(box, *m);
         Compute(box, *m, X, Y, angle);
+        ShowPreview(box, *m);
     }
-    box.Msg(m->FKeisanMsg.isEmpty()
-                ? QStringLiteral(u"複写位置指示    [左クリック：（自由）  右クリック：（点読取り）]")
-                : m->FKeisanMsg);
-    DrawPreview(box, *m, box.FPencol, box.FPentyp);
     box.Kold = {X, Y};
     box.BFPencol = box.FPencol;
     box.BFpentyp = box.FPentyp;

@@ -18,6 +18,9 @@
 #include <span>
 
 class TBuzaidanmenobj;
+namespace canvas {
+struct PreviewHalves;
+}
 class TcadBox;
 struct Rdata;
 
@@ -54,6 +57,9 @@ TBuzaidanmenobj* EnsureMember(TcadBox& box);
 // gone, whatever pen the user has chosen since.
 void DrawPreview(TcadBox& box, const TBuzaidanmenobj& m, uint8_t pen, uint8_t typ);
 void DrawPreview(TcadBox& box, std::span<const Rdata> records, uint8_t pen, uint8_t typ);
+// The same on both cores where `halves` fit the records (canvas::PartPreview).
+void DrawPreview(TcadBox& box, std::span<const Rdata> records,
+                 const canvas::PreviewHalves& halves, uint8_t pen, uint8_t typ);
 // The preview taken off the screen when it is shown.
 void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m);
 // The figure stored, a new undo step or joining the previous one (`join`),
