@@ -11,9 +11,7 @@
 #include "canvas/redraw/preview_halves.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_services.h"
-#include "support/fake_canvas_host.h"
-#include "support/gui_app.h"
-#include "support/noise_image.h"
+#include "support/preview_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -33,42 +31,17 @@ namespace {
 using canvas::ArrayVariant;
 using canvas::PreviewHalves;
 
-constexpr int kW = 240;
-constexpr int kH = 160;
+constexpr int kW = PreviewCanvas::kW;
+constexpr int kH = PreviewCanvas::kH;
 
-struct Canvas {
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    TcadBox box{registry, services, &host};
-
-    Canvas(double fb, uint32_t noiseSeed)
+// The canvas with the pen a member preview is drawn with.
+struct Canvas : PreviewCanvas {
+    Canvas(double fb, uint32_t noiseSeed) : PreviewCanvas(fb, noiseSeed)
     {
-        EnsureGuiApp();
-        canvas::InstallTextServices(services);
-        box.Resize(kW, kH);
-        box.mm = 1;
-        box.Fbairitu = fb;
-        box.left_x = -3.25;
-        box.left_y = -2.5;
-        box.Right_x = box.left_x + kW / fb;
-        box.Right_y = box.left_y + kH / fb;
-        box.FPencol = 2;
         box.Pen_color[2] = 0x40C0FF;
-        for (size_t i = 0; i < box.FMyMoziRetu.size(); ++i) {
-            // Sizes on screen from a thin bar to the outline.
-            static constexpr double kSizes[] = {1, 4, 12, 30, 80, 200};
-            box.FMyMoziRetu[i].takasa = kSizes[i % std::size(kSizes)] / fb;
-            box.FMyMoziRetu[i].Haba = box.FMyMoziRetu[i].takasa;
-        }
-        const QImage noise = NoiseImage(kW, kH, noiseSeed);
-        std::memcpy(box.backBuffer.bits(), noise.constBits(), size_t(noise.sizeInBytes()));
-        // The pen a member preview is drawn with.
         platform::GdiCanvas& g = box.FCanvas;
-        g.Pen = platform::TPen{};
         g.Pen.Mode = platform::pmXor;
         g.Pen.Color = box.XorPenColor(box.Pen_color[2]);
-        g.Brush = platform::TBrush{};
     }
 };
 

@@ -13,8 +13,7 @@
 #include "canvas/text/text_services.h"
 #include "canvas/text/text_target.h"
 #include "model/store_fixtures.h"
-#include "support/fake_canvas_host.h"
-#include "support/gui_app.h"
+#include "support/preview_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -31,42 +30,19 @@ namespace {
 
 using canvas::ArrayVariant;
 
-constexpr int kW = 240;
-constexpr int kH = 160;
+constexpr int kW = PreviewCanvas::kW;
+constexpr int kH = PreviewCanvas::kH;
 
-struct Canvas {
-    CommandRegistry registry;
-    CanvasServices services;
-    FakeCanvasHost host;
-    TcadBox box{registry, services, &host};
+// The canvas with a picked line for the line symbols and the dotted lines
+// drawn as the display draws them.
+struct Canvas : PreviewCanvas {
     Rdata picked = storetest::Line(10, 20, 190, 20);
 
     Canvas(double fb, uint32_t noiseSeed, double originX = -3.25, double originY = -2.5)
+        : PreviewCanvas(fb, noiseSeed, originX, originY)
     {
-        EnsureGuiApp();
-        canvas::InstallTextServices(services);
         services.member().SenkiData1 = [this](TcadBox&) -> const Rdata* { return &picked; };
-        box.Resize(kW, kH);
-        box.mm = 1;
-        box.Fbairitu = fb;
-        box.left_x = originX;
-        box.left_y = originY;
-        box.Right_x = box.left_x + kW / fb;
-        box.Right_y = box.left_y + kH / fb;
         box.FDothyouzi = true;
-        box.FPencol = 2;
-        for (size_t i = 0; i < box.FMyMoziRetu.size(); ++i) {
-            // Sizes on screen from a thin bar to the outline.
-            static constexpr double kSizes[] = {1, 4, 12, 30, 80, 200};
-            box.FMyMoziRetu[i].takasa = kSizes[i % std::size(kSizes)] / fb;
-            box.FMyMoziRetu[i].Haba = box.FMyMoziRetu[i].takasa;
-        }
-        std::mt19937 noise(noiseSeed);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                box.backBuffer.setPixel(x, y, 0xFF000000u | (noise() & 0xFFFFFFu));
-        box.FCanvas.Pen = platform::TPen{};
-        box.FCanvas.Brush = platform::TBrush{};
     }
 };
 
