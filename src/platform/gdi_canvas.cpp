@@ -1190,6 +1190,19 @@ void GdiCanvas::paintOutline(const Ctx& ctx0, QPolygonF figure, bool closed)
 // the same however far away the ends lie, and only the visible ones are
 // visited.
 
+namespace {
+
+// The surface bits a one-pixel stroke of colour `c` writes in pen mode
+// `mode` (NOT-XOR is XOR with the inverted colour), and whether they combine
+// with the surface or replace it.
+std::uint32_t RasterBits(TColor c, TPenMode mode)
+{
+    return (TColorToRgb(c) & 0xFFFFFF) ^ (mode == pmNotXor ? 0xFFFFFFu : 0u);
+}
+bool RasterCombines(TPenMode mode) { return mode == pmXor || mode == pmNotXor; }
+
+} // namespace
+
 // A solid line whose ends lie in the one clip rectangle has every pixel in it
 // (they lie between the ends on both axes): the same steps as rasterLine's
 // without cutting the run to the rectangle. Previews are thousands of these.
@@ -1250,12 +1263,10 @@ bool GdiCanvas::rasterLine(const TPen& pen, i64 x1, i64 y1, i64 x2, i64 y2, i64&
     const i64 sb = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const i64 da = n, db = xMajor ? ady : adx;
 
-    const bool notXor = pen.Mode == pmNotXor;
-    const std::uint32_t flip = notXor ? 0xFFFFFF : 0;
-    const std::uint32_t color = (TColorToRgb(pen.Color) & 0xFFFFFF) ^ flip;
-    const std::uint32_t bg = (TColorToRgb(Brush.Color) & 0xFFFFFF) ^ flip;
+    const std::uint32_t color = RasterBits(pen.Color, pen.Mode);
+    const std::uint32_t bg = RasterBits(Brush.Color, pen.Mode);
     const bool opaque = Brush.Style == bsSolid;
-    const bool xorMode = pen.Mode == pmXor || notXor;
+    const bool xorMode = RasterCombines(pen.Mode);
     int on = 0, period = 0;
     if (pen.Style == psDash) {
         on = kDashOn;
@@ -1360,12 +1371,9 @@ void GdiCanvas::LineTo(int x, int y)
     // stay: what rasterLine would draw.
     if (bits_ && painter_ && Pen.Style == psSolid && Pen.Width <= 1 &&
         solidLineInside(penPos_.x(), penPos_.y(), x, y)) {
-        if (!solidPen_.valid || solidPen_.color != Pen.Color || solidPen_.mode != Pen.Mode) {
-            const bool notXor = Pen.Mode == pmNotXor;
-            solidPen_ = {true, Pen.Color, Pen.Mode,
-                         (TColorToRgb(Pen.Color) & 0xFFFFFF) ^ (notXor ? 0xFFFFFFu : 0u),
-                         Pen.Mode == pmXor || notXor};
-        }
+        if (!solidPen_.valid || solidPen_.color != Pen.Color || solidPen_.mode != Pen.Mode)
+            solidPen_ = {true, Pen.Color, Pen.Mode, RasterBits(Pen.Color, Pen.Mode),
+                         RasterCombines(Pen.Mode)};
         if (penPos_ != QPoint(x, y)) {
             drawn();
             stepSolidLine(penPos_.x(), penPos_.y(), x, y, solidPen_.bits, solidPen_.combine);
