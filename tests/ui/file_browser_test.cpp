@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -786,6 +787,262 @@ TEST_F(WindowBrowserTest, CancellingLeavesTheCommentSavingTakesTheEditedOne)
     TRyOpenSaveobj obj(at("noted.ryj"), read);
     ASSERT_TRUE(obj.Ry_Open(c.rc(), c.bar, 0, false, 0));
     EXPECT_EQ(read.FirstSeta.JwFile_Koment, QStringLiteral("新しい説明"));
+}
+
+// ---- The save band as the user works it ----
+
+// What wrote a file, by its first bytes: "ryj", "jww", "jwc", "dxf", or
+// empty for anything else.
+QString WrittenKind(const QString& path)
+{
+    const QByteArray bytes = mainwindow_test::ReadFile(path);
+    if (bytes.mid(2, 8) == "Ry(Qo_K)")
+        return QStringLiteral("ryj");
+    if (bytes.startsWith("JwwData."))
+        return QStringLiteral("jww");
+    if (bytes.startsWith("jw_cad(c)data"))
+        return QStringLiteral("jwc");
+    if (bytes.contains("AC1009") && bytes.trimmed().endsWith("EOF"))
+        return QStringLiteral("dxf");
+    return {};
+}
+
+// Every file below the folder, by its path from there.
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+const char* const kKindNames[4] = {"ryj", "jww", "jwc", "dxf"};
+
+struct SaveBandTest : WindowBrowserTest {
+    QTemporaryDir other; // a folder a full path names
+
+    // The kind chosen on the kind box with the arrow keys, one kind a key.
+    static void chooseKind(ui::TShelview& d, int kind)
+    {
+        QComboBox* box = d.ComboBox1;
+        box->setFocus();
+        for (int step = 0; step < 4 && box->currentIndex() != kind; ++step)
+            QTest::keyClick(box, box->currentIndex() < kind ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(box->currentIndex(), kind);
+    }
+    // A click into the name box, Ctrl+A and the name typed over what it held.
+    static void typeName(ui::TShelview& d, const QString& name)
+    {
+        QTest::mouseClick(d.Edit1, Qt::LeftButton);
+        QTest::keyClick(d.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.Edit1, name);
+        EXPECT_EQ(d.Edit1->text(), name);
+    }
+    static void enter(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+    // Save-as of the drawing with the browser worked by `script`; whether
+    // the window says it saved.
+    bool saveAs(std::function<void(ui::TShelview&)> script)
+    {
+        // Each save starts from an unnamed drawing in the work folder.
+        w->SaveFileName.clear();
+        w->SaveFilePath = work.path();
+        bool saved = false;
+        withBrowser([&] { saved = w->N15Click(); }, std::move(script));
+        return saved;
+    }
+};
+
+TEST_F(SaveBandTest, TheNameTypedIsTheNameWritten)
+{
+    QDir(work.path()).mkdir("sub");
+    addLines(2);
+    const struct {
+        int kind;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {0, "plan.ryj", "plan.ryj"},
+        {0, "plan.RYJ", "plan.RYJ"},
+        {1, "plan.jww", "plan.jww"},
+        {1, "Plan.JWW", "Plan.JWW"},
+        {2, "plan.jwc", "plan.jwc"},
+        {3, "plan.Dxf", "plan.Dxf"},
+        {1, "plan", "plan.jww"},
+        // Another kind's extension or a dot inside is part of the name.
+        {0, "plan.jww", "plan.jww.ryj"},
+        {3, "plan.ryj", "plan.ryj.dxf"},
+        {0, "plan.v2", "plan.v2.ryj"},
+        {2, "plan.v2.jwc", "plan.v2.jwc"},
+        // A folder below the browser's.
+        {0, "sub/plan", "sub/plan.ryj"},
+        {1, "sub/plan.jww", "sub/plan.jww"},
+        // Blanks around the name are not kept.
+        {0, " plan.ryj  ", "plan.ryj"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+            chooseKind(d, c.kind);
+            typeName(d, QString::fromUtf8(c.typed));
+            enter(d.Edit1);
+        })) << messages().join('|').toStdString();
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_EQ(FilesBelow(work.path()), QStringList{c.written});
+        EXPECT_EQ(WrittenKind(at(c.written)), kKindNames[c.kind]);
+        EXPECT_EQ(w->SaveFileName, at(c.written));
+        QFile::remove(at(c.written));
+    }
+
+    // A full path names the folder itself.
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        typeName(d, other.filePath("elsewhere"));
+        enter(d.Edit1);
+    }));
+    EXPECT_EQ(FilesBelow(other.path()), QStringList{"elsewhere.ryj"});
+    EXPECT_EQ(w->SaveFileName, other.filePath("elsewhere.ryj"));
+}
+
+TEST_F(SaveBandTest, AKindSwitchChangesTheExtensionInTheBox)
+{
+    addLines(1);
+    const struct {
+        const char* typed; // with the native kind
+        int kind;          // then chosen
+        const char* shown;
+        const char* written;
+    } cases[] = {
+        {"plan.ryj", 1, "plan.jww", "plan.jww"},
+        {"PLAN.RYJ", 3, "PLAN.dxf", "PLAN.dxf"},
+        // Another kind's extension follows the kind as well.
+        {"plan.jww", 3, "plan.dxf", "plan.dxf"},
+        {"plan.jww", 1, "plan.jww", "plan.jww"},
+        // A name without one of the kinds' extensions stays as typed.
+        {"plan", 2, "plan", "plan.jwc"},
+        {"plan.v2", 1, "plan.v2", "plan.v2.jww"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+            typeName(d, QString::fromUtf8(c.typed));
+            chooseKind(d, c.kind);
+            EXPECT_EQ(d.Edit1->text(), QString::fromUtf8(c.shown));
+            QTest::mouseClick(d.Edit1, Qt::LeftButton);
+            enter(d.Edit1);
+        })) << messages().join('|').toStdString();
+        EXPECT_EQ(FilesBelow(work.path()), QStringList{c.written});
+        EXPECT_EQ(WrittenKind(at(c.written)), kKindNames[c.kind]);
+        QFile::remove(at(c.written));
+    }
+
+    // There and back: the box ends where the kind does.
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        typeName(d, "round.ryj");
+        chooseKind(d, 2);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("round.jwc"));
+        chooseKind(d, 0);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("round.ryj"));
+        d.ToolButton2->click();
+    }));
+    EXPECT_EQ(FilesBelow(work.path()), QStringList{"round.ryj"});
+}
+
+TEST_F(SaveBandTest, EnterSavesAsTheSaveButtonDoes)
+{
+    addLines(2);
+    filetest::WriteDrawing(at("kept.ryj"), 5);
+    const QByteArray old = mainwindow_test::ReadFile(at("kept.ryj"));
+    bool stillOpen = false;
+    // Enter on a name in use asks first; Cancel keeps the browser and the file.
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        typeName(d, "kept");
+        boxes.answerWith(MsgResult::Cancel);
+        enter(d.Edit1);
+        stillOpen = d.isVisible();
+        EXPECT_EQ(mainwindow_test::ReadFile(at("kept.ryj")), old);
+        boxes.answerWith(MsgResult::Yes);
+        enter(d.Edit1);
+    }));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(messages(), (QStringList{kOverwrite, kOverwrite}));
+    EXPECT_EQ(filetest::FiguresIn(at("kept.ryj")), 2);
+
+    // Enter in the comment box saves with the comment typed.
+    boxes.clear();
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        typeName(d, "noted");
+        QTest::mouseClick(d.Edit2, Qt::LeftButton);
+        QTest::keyClick(d.Edit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.Edit2, "memo");
+        enter(d.Edit2);
+    }));
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    EXPECT_EQ(ui::BrowserListComment(at("noted.ryj"), 0), QStringLiteral("memo"));
+}
+
+TEST_F(SaveBandTest, ANameThatNamesNoFileIsToldInTheBrowser)
+{
+    addLines(1);
+    QDir(work.path()).mkpath("box.ryj");
+    const QString badName = QStringLiteral("保存ﾌｧｲﾙ名を正しく入力してください。");
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"", badName},
+        {"   ", badName},
+        {"sub/", badName},
+        {"box", badName}, // box.ryj is a folder
+        {"gone/plan", QDir::toNativeSeparators(work.filePath("gone")) +
+                          QStringLiteral(" はフォルダではありません。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.clear();
+        bool stillOpen = false;
+        // The browser stays for the name to be mended.
+        EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+            typeName(d, QString::fromUtf8(c.typed));
+            enter(d.Edit1);
+            stillOpen = d.isVisible();
+            typeName(d, "mended");
+            enter(d.Edit1);
+        }));
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(FilesBelow(work.path()), QStringList{"mended.ryj"});
+        QFile::remove(at("mended.ryj"));
+    }
+}
+
+TEST_F(SaveBandTest, AnEmptyDrawingIsSavedInEveryKindAndOpensAgain)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        boxes.clear();
+        const QString name = QStringLiteral("empty.") + kKindNames[kind];
+        EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+            chooseKind(d, kind);
+            typeName(d, "empty");
+            enter(d.Edit1);
+        }));
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_EQ(WrittenKind(at(name)), kKindNames[kind]);
+        EXPECT_EQ(w->SaveFileName, at(name));
+        EXPECT_FALSE(w->update_data);
+
+        withBrowser([&] { w->Open1Click(); },
+                    [&](ui::TShelview& d) {
+                        d.SelectEntry(name);
+                        d.ToolButton1->click();
+                    });
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_EQ(w->SaveFileName, at(name));
+        EXPECT_EQ(figures(), 0);
+    }
 }
 
 } // namespace

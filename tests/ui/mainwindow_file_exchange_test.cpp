@@ -107,13 +107,16 @@ TEST_F(FileExchangeTest, DxfSavesAndOpens)
     EXPECT_EQ(cad.Color, w->sd.syo_gcolor);
     EXPECT_NEAR(cad.MyDraw1->Fdata[1].x2, 6, 1e-9);
 
-    // An empty drawing writes no DXF file and says nothing.
+    // An emptied drawing saved over its DXF file leaves no figure of it.
     w->Action43Execute(nullptr);
     boxes.clear();
-    w->SaveFileName = at("empty.dxf");
+    w->SaveFileName = plan;
     w->Action48Execute(nullptr);
-    EXPECT_FALSE(QFile::exists(at("empty.dxf")));
-    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    choose(plan);
+    w->Open1Click();
+    EXPECT_EQ(w->SaveFileName, plan);
+    EXPECT_EQ(figures(), 0);
 }
 
 // A drop of a JWC file onto a drawing with figures asks first; a file that

@@ -138,9 +138,16 @@ TEST_F(FileSaveTest, SaveAsWritesAndRenames)
 
 TEST_F(FileSaveTest, UnnamedAndEmptyDrawings)
 {
-    // An empty drawing: save-as does nothing at all.
-    EXPECT_FALSE(w->N15Click());
-    EXPECT_TRUE(asked.empty());
+    // An empty drawing is saved as any other: the chooser is asked.
+    choose(at("empty.ryj"));
+    EXPECT_TRUE(w->N15Click());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(FiguresIn(at("empty.ryj")), 0);
+    EXPECT_EQ(w->SaveFileName, at("empty.ryj"));
+    QFile::remove(at("empty.ryj"));
+    w->SaveFileName.clear();
+    asked.clear();
 
     // Save on an unnamed drawing runs save-as; cancelling it writes nothing.
     addLines(2);

@@ -303,6 +303,12 @@ TShelview::TShelview(QWidget* owner, const TcadBox& mainCanvas, const QString& s
     v->addWidget(Label1);
 
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ChangeKind(i); });
+    // Enter in the save band saves, as "  保存  " does.
+    for (QLineEdit* edit : {Edit1, Edit2})
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (Open_Save != 0)
+                SaveAction();
+        });
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1SelectItem(); });
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListClick(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -395,6 +401,17 @@ void TShelview::ChangeKind(int index)
     if (index < 0 || index > 3)
         return;
     setKind(index);
+    // A name typed with one of the kinds' extensions takes the one chosen,
+    // so that the box shows what will be written.
+    const QString typed = Edit1->text().trimmed();
+    for (const BrowserKind& k : kBrowserKinds) {
+        const QLatin1String extension(k.extension);
+        if (typed.endsWith(extension, Qt::CaseInsensitive)) {
+            if (extension != kakucyoSi_Bubun)
+                Edit1->setText(typed.chopped(extension.size()) + kakucyoSi_Bubun);
+            break;
+        }
+    }
     // A DXF file holds no comment; a JWW file's comment is typed anew.
     if (index == 1 || index == 3)
         Edit2->clear();
@@ -606,13 +623,37 @@ void TShelview::OpenAction()
 void TShelview::SaveAction()
 {
     hantei = 0;
-    if (Edit1->text().isEmpty()) {
+    const auto refuseName = [] {
         platform::MessageDlg(QStringLiteral("保存ﾌｧｲﾙ名を正しく入力してください。"),
                              platform::MsgKind::Error, platform::MbYes);
+    };
+    // Blanks around a name are never meant; a name that ends in a separator
+    // names a folder, not a file.
+    const QString typed = Edit1->text().trimmed();
+    if (typed.isEmpty() || typed.endsWith(u'/')) {
+        refuseName();
         return;
     }
-    const QString name = QDir(folder_).absoluteFilePath(Edit1->text() + kakucyoSi_Bubun);
-    if (QFileInfo::exists(name) &&
+    // The kind's extension once: a name typed with it, in whatever case, is
+    // kept as typed. A name may lead into a folder below the tree's or be a
+    // full path.
+    QString name = QDir(folder_).absoluteFilePath(typed);
+    if (!typed.endsWith(kakucyoSi_Bubun, Qt::CaseInsensitive))
+        name += kakucyoSi_Bubun;
+    name = QDir::cleanPath(name);
+    const QFileInfo target(name);
+    if (target.isDir()) {
+        refuseName();
+        return;
+    }
+    // Told here, so that the user mends the name in the browser.
+    if (!target.absoluteDir().exists()) {
+        platform::MessageDlg(QStringLiteral("%1 はフォルダではありません。")
+                                 .arg(QDir::toNativeSeparators(target.absolutePath())),
+                             platform::MsgKind::Error, platform::MbOK);
+        return;
+    }
+    if (target.exists() &&
         platform::MessageDlg(
             QStringLiteral("同名ﾌｧｲﾙが既に存在します。既存のﾌｧｲﾙを書換えますか？"),
             platform::MsgKind::Warning, platform::MbYes | platform::MbCancel) !=

@@ -109,9 +109,9 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
 {
     TcadBox& cad = *w.cadBox1;
     const Tdrawinp& store = *cad.MyDraw1;
-    // An empty drawing has nothing to export.
-    if (store.Fdata.Count() == 0)
-        return true;
+    // An empty drawing is written as well, with its paper and layers and no
+    // entities: a save that wrote nothing would leave the previous file
+    // standing for the drawing.
     dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList,
                       cad.FMyMoziRetu);
     writer.DxfRead_Check = store.FRead_Check;

@@ -62,8 +62,7 @@ private:
 // looks at the file before it asks to drop the drawing shown.
 bool ExchangeFileReads(TFRycad1& w, const QString& fileName);
 
-// Writes the drawing as a JWC file or, when it holds a figure, as a DXF
-// file. False, with
+// Writes the drawing, an empty one too, as a JWC or a DXF file. False, with
 // the reason in `failure`, when nothing was written; the previous file is
 // then whole.
 bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure);

@@ -110,8 +110,9 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
 
 bool TFRycad1::N15Click()
 {
-    if (cadBox1->MyDraw1->Fdata.Count() == 0)
-        return false;
+    // An empty drawing is saved too: its paper, scales, layer names and
+    // comment are worth keeping, and a save-as that shows nothing looks
+    // broken.
     FileChooserRequest request = DrawingBrowserRequest(*this);
     request.save = true;
     request.presetName = SaveFileName;
