@@ -1,17 +1,22 @@
 // The range object's two-line conversion: wall lines on both sides of every
 // centre line, the joints where walls meet, the free ends and the crossing
-// cut of the join mode.
+// cut of the join mode; and the junctions of a plan (L, T, cross, a row
+// drawn in pieces, rooms sharing an edge), face by face.
 
 #include "commands/trim/range_points_object.h"
 
+#include "commands/text/figure_tidy.h"
+
 #include "model/command_settings.h"
 #include "model/store_fixtures.h"
+#include "support/wall_faces.h"
 
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -24,9 +29,7 @@ namespace {
 
 using storetest::Line;
 
-struct Seg {
-    double x1, y1, x2, y2;
-};
+using Seg = walltest::Segment;
 
 std::string Describe(const TRRData& out)
 {
@@ -148,28 +151,172 @@ TEST_F(TwoLineWalls, WallsEndsAndJointsByMode)
          0,
          2,
          {{-2, -5, 102, -5}, {-2, 5, 102, 5}, {55, 0, 55, 102}, {45, 0, 45, 102}}},
-        {"collinear overlapping walls are not cut",
+        {"collinear overlapping walls are one wall",
          {kWall, Line(50, 0, 150, 0)},
          1,
          0,
-         {{0, -5, 100, -5}, {0, 5, 100, 5}, {50, -5, 150, -5}, {50, 5, 150, 5}}},
-        {"collinear walls continuing one another keep free ends",
-         {kWall, Line(100, 0, 200, 0)},
+         {{0, -5, 150, -5}, {0, 5, 150, 5}}},
+        {"collinear walls continuing one another are one wall, closed at the far ends",
+         {kWall, Line(200, 0, 100, 0)},
          2,
          0,
-         {{-5, -5, 105, -5},
-          {-5, -5, -5, 5},
-          {105, -5, 105, 5},
-          {-5, 5, 105, 5},
-          {95, -5, 205, -5},
-          {95, -5, 95, 5},
-          {205, -5, 205, 5},
-          {95, 5, 205, 5}}},
+         {{-5, -5, 205, -5}, {-5, -5, -5, 5}, {205, -5, 205, 5}, {-5, 5, 205, 5}}},
+        {"collinear walls with a gap stay two",
+         {kWall, Line(110, 0, 200, 0)},
+         1,
+         0,
+         {{0, -5, 100, -5}, {0, 5, 100, 5}, {110, -5, 200, -5}, {110, 5, 200, 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectLines(Convert(c.centre, c.mode, 5, c.protrusion), c.want);
     }
+}
+
+using walltest::ExpectFaces;
+
+// Two rooms of one height side by side, each a closed rectangle: the shared
+// edge drawn twice, in opposite directions.
+const std::vector<Seg> kSideBySide = {
+    {0, 0, 3000, 0},    {3000, 0, 3000, 2000}, {3000, 2000, 0, 2000},    {0, 2000, 0, 0},
+    {3000, 0, 4000, 0}, {4000, 0, 4000, 2000}, {4000, 2000, 3000, 2000}, {3000, 2000, 3000, 0}};
+
+const std::vector<Seg> kSideBySideFaces = {
+    {-60, -60, 4060, -60},  {4060, -60, 4060, 2060},  {4060, 2060, -60, 2060},
+    {-60, 2060, -60, -60},  {60, 60, 2940, 60},       {2940, 60, 2940, 1940},
+    {2940, 1940, 60, 1940}, {60, 1940, 60, 60},       {3060, 60, 3940, 60},
+    {3940, 60, 3940, 1940}, {3940, 1940, 3060, 1940}, {3060, 1940, 3060, 60}};
+
+// The lines 重複削除 leaves of a drawing: a line another covers is gone.
+std::vector<Seg> AfterTidy(const std::vector<Seg>& drawn)
+{
+    TSenSeiriobj tidy;
+    for (const Seg& s : drawn)
+        tidy.Add(Line(s.x1, s.y1, s.x2, s.y2));
+    tidy.Keisan();
+    std::vector<Seg> kept;
+    for (const Rdata& r : tidy.KekaData())
+        if (r.ztyp == DrSen)
+            kept.push_back({r.x1, r.y1, r.x2, r.y2});
+    return kept;
+}
+
+// The T of a through wall along y = 0 from 0 to 2000 and a wall leaving
+// (1000, 0) upwards, however the through wall is drawn.
+const std::vector<Seg> kTFaces = {{0, -60, 2000, -60},
+                                  {0, 60, 940, 60},
+                                  {1060, 60, 2000, 60},
+                                  {940, 60, 940, 1000},
+                                  {1060, 60, 1060, 1000}};
+
+const std::vector<Seg> kCrossFaces = {
+    {0, -60, 940, -60},       {1060, -60, 2000, -60}, {0, 60, 940, 60},
+    {1060, 60, 2000, 60},     {940, -1000, 940, -60}, {940, 60, 940, 1000},
+    {1060, -1000, 1060, -60}, {1060, 60, 1060, 1000}};
+
+struct Junction {
+    const char* name;
+    std::vector<Seg> centre;
+    uint8_t mode;
+    std::vector<Seg> faces;
+};
+
+std::vector<Junction> Junctions()
+{
+    const Seg stem = {1000, 0, 1000, 1000};
+    // A wall along +x and one leaving the corner down to the left: the
+    // outer faces above and to the upper left meet 60 tan 22.5 degrees
+    // left of the corner's line x = 0, the inner ones as far right of it.
+    const double c = 1000 / std::sqrt(2.0), h = 60 / std::sqrt(2.0);
+    const double k = 60 * (std::sqrt(2.0) - 1);
+    const std::vector<Seg> obtuseFaces = {
+        {-k, 60, 1000, 60}, {-k, 60, -c - h, -c + h}, {k, -60, 1000, -60}, {k, -60, -c + h, -c - h}};
+    const std::vector<Seg>& room = walltest::kRoomAndToilet;
+    const std::vector<Seg>& roomFaces = walltest::kRoomAndToiletFaces;
+    return {
+        {"L",
+         {{0, 0, 1000, 0}, {0, 0, 0, 1000}},
+         1,
+         {{-60, -60, 1000, -60}, {-60, -60, -60, 1000}, {60, 60, 1000, 60}, {60, 60, 60, 1000}}},
+        {"L with its long side drawn in two",
+         {{0, 0, 500, 0}, {500, 0, 1000, 0}, {1000, 0, 1000, 1000}},
+         1,
+         {{0, -60, 1060, -60}, {1060, -60, 1060, 1000}, {0, 60, 940, 60}, {940, 60, 940, 1000}}},
+        {"L at 135 degrees, both drawn from the corner",
+         {{0, 0, 1000, 0}, {0, 0, -c, -c}},
+         1,
+         obtuseFaces},
+        {"L at 135 degrees, drawn through the corner",
+         {{1000, 0, 0, 0}, {0, 0, -c, -c}},
+         1,
+         obtuseFaces},
+        {"T", {{0, 0, 2000, 0}, stem}, 1, kTFaces},
+        {"cross", {{0, 0, 2000, 0}, {1000, -1000, 1000, 1000}}, 1, kCrossFaces},
+        {"cross of four walls from one point",
+         {{0, 0, 1000, 0}, {1000, 0, 2000, 0}, {1000, -1000, 1000, 0}, stem},
+         1,
+         kCrossFaces},
+        {"collinear pair end to end with a T", {{0, 0, 1000, 0}, {1000, 0, 2000, 0}, stem}, 1,
+         kTFaces},
+        {"collinear pair, the second drawn back, with a T",
+         {{0, 0, 1000, 0}, {2000, 0, 1000, 0}, stem},
+         1,
+         kTFaces},
+        {"collinear pair overlapping, with a T", {{0, 0, 1200, 0}, {800, 0, 2000, 0}, stem}, 1,
+         kTFaces},
+        {"the T's stem first", {stem, {0, 0, 1000, 0}, {1000, 0, 2000, 0}}, 1, kTFaces},
+        {"centre line drawn twice, with a T", {{0, 0, 2000, 0}, {2000, 0, 0, 0}, stem}, 1,
+         kTFaces},
+        {"collinear pair with end lines: closed at the far ends only",
+         {{0, 0, 1000, 0}, {1000, 0, 2000, 0}},
+         3,
+         {{-60, -60, 2060, -60}, {-60, 60, 2060, 60}, {-60, -60, -60, 60}, {2060, -60, 2060, 60}}},
+        {"room and toilet sharing an edge", room, 1, roomFaces},
+        {"room and toilet after 重複削除", AfterTidy(room), 1, roomFaces},
+        {"two rooms side by side, shared edge twice", kSideBySide, 1, kSideBySideFaces},
+        {"two rooms side by side after 重複削除", AfterTidy(kSideBySide), 1, kSideBySideFaces},
+    };
+}
+
+std::vector<Rdata> Lines(const std::vector<Seg>& v)
+{
+    std::vector<Rdata> out;
+    for (const Seg& s : v)
+        out.push_back(Line(s.x1, s.y1, s.x2, s.y2));
+    return out;
+}
+
+// Turned counter-clockwise about the origin by `deg`: the ends pick up
+// rounding, each its own way.
+Seg Turned(const Seg& s, double deg)
+{
+    const double c = std::cos(deg * kDegToRad), n = std::sin(deg * kDegToRad);
+    return {s.x1 * c - s.y1 * n, s.x1 * n + s.y1 * c, s.x2 * c - s.y2 * n, s.x2 * n + s.y2 * c};
+}
+
+TEST_F(TwoLineWalls, JunctionsGiveEveryFaceOnceAtFullSizeAndAt1To50)
+{
+    // Spacing 60 mm; at 1/50 the drawing holds every length divided by 50.
+    for (const double scale : {1.0, 50.0}) {
+        for (const Junction& j : Junctions()) {
+            SCOPED_TRACE(std::string(j.name) + " at 1/" + std::to_string(int(scale)));
+            const TRRData out = Convert(Lines(walltest::OnPaper(j.centre, scale)), j.mode, 60, 0,
+                                        scale);
+            ExpectFaces(out, walltest::OnPaper(j.faces, scale), 1e-6);
+        }
+    }
+}
+
+TEST_F(TwoLineWalls, ACollinearPairWithATTurnedOffTheAxesIsStillOneWall)
+{
+    const double deg = 30;
+    std::vector<Seg> centre;
+    for (const Seg& s : std::vector<Seg>{{0, 0, 1000, 0}, {1000, 0, 2000, 0}, {1000, 0, 1000, 1000}})
+        centre.push_back(Turned(s, deg));
+    std::vector<Seg> faces;
+    for (const Seg& f : kTFaces)
+        faces.push_back(Turned(f, deg));
+    ExpectFaces(Convert(Lines(centre), 1, 60), faces, 1e-6);
 }
 
 TEST_F(TwoLineWalls, StartsJoinWithin0019AndNotAt0021)
@@ -187,6 +334,21 @@ TEST_F(TwoLineWalls, StartsJoinWithin0019AndNotAt0021)
                         {-4.979, 0.021, -4.979, -100},
                         {5.021, 0.021, 5.021, -100}});
 }
+
+TEST_F(TwoLineWalls, ContinuingLinesAreOneWallOnlyWhenOnOneLineWithinTheTolerance)
+{
+    // 1e-8 off the line is within the tolerance of a 100 long line; 1e-6
+    // is a line beside it, each wall then on its own.
+    ExpectLines(Convert({kWall, Line(100, 1e-8, 200, 1e-8)}, 1),
+                {{0, -5, 200, -5}, {0, 5, 200, 5}}, 1e-7);
+    ExpectLines(Convert({kWall, Line(100, 1e-6, 200, 1e-6)}, 1),
+                {{0, -5, 100, -5}, {0, 5, 100, 5}, {100, -5 + 1e-6, 200, -5 + 1e-6},
+                 {100, 5 + 1e-6, 200, 5 + 1e-6}});
+    // The first line of a run gives the wall its direction.
+    ExpectLines(Convert({Line(100, 0, 0, 0), Line(100, 0, 200, 0)}, 1),
+                {{200, 5, 0, 5}, {200, -5, 0, -5}});
+}
+
 
 TEST_F(TwoLineWalls, SpacingAndProtrusionAreDividedByTheScale)
 {

@@ -292,6 +292,112 @@ bool WallEndFree(const Rdata& seg, int end)
     return end == 0 ? seg.sflg2 == 0 && seg.sflg1 == 0 : seg.sflg10 == 0 && seg.sflg11 == 0;
 }
 
+// A centre line SegOffset treats as a point, both its walls copies of it:
+// it has no direction to share with another.
+bool WallIsPoint(const Rdata& s)
+{
+    return std::fabs(s.x2 - s.x1) < 1e-4 && std::fabs(s.y2 - s.y1) < 1e-4;
+}
+
+// The position of (px, py) along a's line, in lengths of a from its start.
+double WallPosition(const Rdata& a, double px, double py)
+{
+    const double dx = a.x2 - a.x1, dy = a.y2 - a.y1;
+    return (dx * (px - a.x1) + dy * (py - a.y1)) / (dx * dx + dy * dy);
+}
+
+// Both ends of b lie on a's line, within the one tolerance in lengths of a.
+bool WallEndsOnLine(const Rdata& a, const Rdata& b)
+{
+    const double dx = a.x2 - a.x1, dy = a.y2 - a.y1;
+    // The cross product is the distance from the line times a's length.
+    const double limit = kOnSegmentTolerance * (dx * dx + dy * dy);
+    const auto on = [&](double px, double py) {
+        return std::fabs(dx * (py - a.y1) - dy * (px - a.x1)) <= limit;
+    };
+    return on(b.x1, b.y1) && on(b.x2, b.y2);
+}
+
+// Centre lines on one straight line that touch or overlap are one wall: a
+// row drawn in pieces, or an edge two rooms share and both drew. Taken
+// apart, each piece would end freely where the next begins, and a wall
+// meeting the row there would be joined to one piece as at a corner, the
+// far face stopping where that piece ends. Each run of such lines becomes
+// its first line, in that line's direction, reaching the two ends farthest
+// apart (their own points, not projections); the others are dropped.
+void MergeCollinearWalls(std::vector<Rdata>& segs)
+{
+    const size_t n = segs.size();
+    std::vector<TpointDblDbl> boxes;
+    boxes.reserve(n);
+    for (const Rdata& s : segs)
+        boxes.push_back({s.x1, s.y1, s.x2, s.y2});
+    // A run's root is its lowest index: a union keeps the lower root.
+    std::vector<size_t> root(n);
+    for (size_t i = 0; i < n; ++i)
+        root[i] = i;
+    const auto find = [&](size_t i) {
+        while (root[i] != i)
+            i = root[i] = root[root[i]];
+        return i;
+    };
+    SegmentBoxGrid grid(boxes);
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+        const Rdata& a = segs[i];
+        if (WallIsPoint(a))
+            continue;
+        for (size_t j : grid.candidates(i, true)) {
+            const Rdata& b = segs[j];
+            // Each on the other's line: a short piece is held to its own
+            // length too, so one turned a little off a long line stays apart.
+            if (WallIsPoint(b) || find(i) == find(j) || !WallEndsOnLine(a, b) ||
+                !WallEndsOnLine(b, a))
+                continue;
+            // Touching or overlapping: b's stretch along a reaches a's, an
+            // end on the other's end counting within the tolerance.
+            const double t1 = WallPosition(a, b.x1, b.y1), t2 = WallPosition(a, b.x2, b.y2);
+            if (!(std::max(t1, t2) >= -kOnSegmentTolerance &&
+                  std::min(t1, t2) <= 1 + kOnSegmentTolerance))
+                continue;
+            const size_t ra = find(i), rb = find(j);
+            root[std::max(ra, rb)] = std::min(ra, rb);
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+
+    // Each run's farthest ends along its root's line, the root's own ends
+    // standing at 0 and 1.
+    std::vector<double> lo(n, 0), hi(n, 1);
+    std::vector<Rdata> merged = segs;
+    for (size_t j = 0; j < n; ++j) {
+        const size_t r = find(j);
+        if (r == j)
+            continue;
+        Rdata& m = merged[r];
+        const Rdata& s = segs[j];
+        for (const auto& [px, py] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            const double t = WallPosition(segs[r], px, py);
+            if (t < lo[r]) {
+                lo[r] = t;
+                m.x1 = px;
+                m.y1 = py;
+            }
+            if (t > hi[r]) {
+                hi[r] = t;
+                m.x2 = px;
+                m.y2 = py;
+            }
+        }
+    }
+    segs.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (find(i) == i)
+            segs.push_back(merged[i]);
+}
+
 } // namespace
 
 void TTenHaniobj::KeiSan2()
@@ -308,6 +414,7 @@ void TTenHaniobj::KeiSan2()
         if (r.ztyp == DrSen)
             segs.push_back(r);
     MyData.clear();
+    MergeCollinearWalls(segs);
     const size_t n = segs.size();
 
     // Index 2k: the right line of segment k; 2k + 1 its left line.
@@ -371,9 +478,14 @@ void TTenHaniobj::KeiSan2()
                 WallJoint(sj, ej) = 1;
             }
 
-            // Which side of i the segment j lies on.
+            // Which side of i the segment j lies on: i's right line, run on
+            // past both ends, meets j when j leaves to the right, as far as
+            // w |cot a| past the corner (a the angle between the walls). The
+            // reach grows with the spacing; where two starts meet it is never
+            // less than 15, but a fixed 15 fell short of a wall that wide at
+            // an obtuse corner and lost both outer faces.
             const TpointDblDbl ri = SegOffset(0, si.x1, si.y1, si.x2, si.y2, w);
-            const double extra = (ei == 0 && ej == 0) ? 15.0 : 15.0 * w;
+            const double extra = (ei == 0 && ej == 0) ? std::max(15.0, 15.0 * w) : 15.0 * w;
             const TpointDblDbl rl = WallLengthened(ri.x1, ri.y1, ri.x2, ri.y2, extra);
             double sx = 0, sy = 0;
             const bool meets =

@@ -37,8 +37,9 @@ public:
 
     // Two-line conversion: every collected line becomes two wall lines at
     // the spacing on either side, joined where walls meet or cross, with
-    // free ends lengthened or closed, by the two-line settings. Figures
-    // other than lines are left out. The collection is empty afterwards.
+    // free ends lengthened or closed, by the two-line settings. Lines on one
+    // straight line that touch or overlap are one wall. Figures other than
+    // lines are left out. The collection is empty afterwards.
     void KeiSan2();
 
     // The crossing cut of the join mode: every wall line is cut where it
