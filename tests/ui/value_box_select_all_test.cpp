@@ -6,6 +6,7 @@
 // typing its control character.
 
 #include "mainwindow_file_fixture.h"
+#include "platform_keys.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"
@@ -30,37 +31,12 @@ namespace value_box_select_all_test {
 
 namespace {
 
-// One key going down or up at the widget with the keyboard focus.
-void Key(bool press, int key, Qt::KeyboardModifiers mods, const QString& text = {})
-{
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::simulateEvent(focus, press, key, mods, text, false);
-}
+using uitest::CaretToEnd;
+using uitest::CtrlA;
+using uitest::PlatformKey;
+using uitest::TapKey;
 
-// Ctrl down, A down, then the two up in the order given.
-void CtrlA(bool ctrlUpFirst)
-{
-    Key(true, Qt::Key_Control, Qt::ControlModifier);
-    Key(true, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-    if (ctrlUpFirst) {
-        Key(false, Qt::Key_Control, Qt::NoModifier);
-        Key(false, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    } else {
-        Key(false, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-        Key(false, Qt::Key_Control, Qt::NoModifier);
-    }
-}
-
-// Each character down and up, as typed.
-void Type(const QString& text)
-{
-    for (const QChar c : text) {
-        const int key = c == u',' ? int(Qt::Key_Comma) : int(c.toUpper().unicode());
-        Key(true, key, Qt::NoModifier, QString(c));
-        Key(false, key, Qt::NoModifier, QString(c));
-    }
-}
+void Type(const QString& text) { uitest::TypeKeys(text); }
 
 void Activate(QWidget& w)
 {
@@ -68,13 +44,6 @@ void Activate(QWidget& w)
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-// The caret after the last character, as a click at the box's end leaves it.
-void CaretToEnd(QLineEdit* e)
-{
-    e->deselect();
-    e->end(false);
 }
 
 // ---- Each kind of box on its own ----
@@ -165,11 +134,11 @@ TEST_F(SelectAll, TheOtherControlKeysOfTheNumbersOnlyEditStayOnTheRelease)
     CtrlA(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     // Ctrl+X: copied and cleared as X comes up with Ctrl still held.
-    Key(true, Qt::Key_Control, Qt::ControlModifier);
-    Key(true, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+    PlatformKey(true, Qt::Key_Control, Qt::ControlModifier);
+    PlatformKey(true, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
     EXPECT_EQ(e->text(), QStringLiteral("55")) << "nothing on the press";
-    Key(false, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
-    Key(false, Qt::Key_Control, Qt::NoModifier);
+    PlatformKey(false, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+    PlatformKey(false, Qt::Key_Control, Qt::NoModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("55"));
     EXPECT_EQ(e->text(), QString());
 }
@@ -227,8 +196,7 @@ TEST_F(WindowSelectAll, TheRectangleSizeBoxTakesCtrlAAndTheSizeTypedAfterIt)
     EXPECT_FALSE(textToolsOpen()) << "no 文特 from a box that edits text";
     ASSERT_EQ(rectangle(), p);
     Type(QStringLiteral("600,400"));
-    Key(true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    Key(false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    TapKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(size->currentText(), QStringLiteral("600,400"));
     EXPECT_EQ(w->cadBox1->SunPo.Box_bd.x, 600);
     EXPECT_EQ(w->cadBox1->SunPo.Box_bd.y, 400);
