@@ -6,6 +6,8 @@
 
 #include "model/tdrawinp.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -37,6 +39,20 @@ inline Drawing Capture(const Tdrawinp& store)
     std::sort(d.figures.begin(), d.figures.end());
     d.counts = store.Kazu_Data;
     return d;
+}
+
+// The rectangle the end points of the figures from `from` on span.
+inline QRectF FiguresBounds(const Tdrawinp& store, int from = 0)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = from; i < store.Fdata.Count(); ++i) {
+        const Rdata& r = store.Fdata[size_t(i)];
+        x0 = std::min({x0, r.x1, r.x2});
+        x1 = std::max({x1, r.x1, r.x2});
+        y0 = std::min({y0, r.y1, r.y2});
+        y1 = std::max({y1, r.y1, r.y2});
+    }
+    return QRectF(x0, y0, x1 - x0, y1 - y0);
 }
 
 } // namespace test_support

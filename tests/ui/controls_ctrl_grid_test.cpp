@@ -307,6 +307,43 @@ TEST_F(CtrlGridTest, ScrollingMovesTheControlWithItsCellOrHidesIt)
     EXPECT_EQ(edit->text(), "typed");
 }
 
+TEST_F(CtrlGridTest, TypingOnAClickedCellGoesIntoAControlThatEditsText)
+{
+    auto* values = new QComboBox(window.get());
+    values->setEditable(true);
+    grid->Ctrls().Add(1, -1, edit);
+    grid->Ctrls().Add(2, -1, values);
+    grid->Ctrls().Add(3, -1, list);
+    for (int c = 1; c <= 3; ++c)
+        grid->SetCells(c, 2, "old");
+    show();
+    struct Case {
+        int col;
+        bool takes; // the typed text replaces the cell's
+    } const cases[] = {{1, true}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        grid->SetCurrent(c.col, 1);
+        grid->setFocus();
+        // The press on the cell makes it current: the control moves there,
+        // the keyboard stays with the grid.
+        mouse(QEvent::MouseButtonPress, centreOf(c.col, 2), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, centreOf(c.col, 2), Qt::NoButton);
+        ASSERT_EQ(grid->Row(), 2);
+        ASSERT_EQ(focus(), grid);
+        for (const char k : {'x', 'y'})
+            QTest::keyClick(focus(), k); // each to where the keyboard is now
+        grid->SetCurrent(c.col, 3); // the control leaves the cell
+        EXPECT_EQ(grid->Cells(c.col, 2), QString::fromLatin1(c.takes ? "xy" : "old"));
+    }
+    // The arrow keys still move between the cells after a click.
+    grid->setFocus();
+    mouse(QEvent::MouseButtonPress, centreOf(1, 4), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, centreOf(1, 4), Qt::NoButton);
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 5);
+}
+
 } // namespace
 
 } // namespace controls_ctrl_grid_test

@@ -101,7 +101,7 @@ TEST_F(Keypad, StartsEmptyAndUnconfirmedEachTimeItIsShown)
     k.hide();
 }
 
-TEST_F(Keypad, OnlyOkConfirmsEnterAndEscDoNothing)
+TEST_F(Keypad, OnlyOkConfirmsEscCancelsEnterDoesNothing)
 {
     enum class Way { Ok, Cancel, CloseBox, Enter, Esc };
     struct Case {
@@ -111,7 +111,7 @@ TEST_F(Keypad, OnlyOkConfirmsEnterAndEscDoNothing)
     };
     const Case cases[] = {
         {Way::Ok, false, true},     {Way::Cancel, false, false}, {Way::CloseBox, false, false},
-        {Way::Enter, true, false},  {Way::Esc, true, false},
+        {Way::Enter, true, false},  {Way::Esc, false, false},
     };
     for (const Case& c : cases) {
         TFcalc1 k;

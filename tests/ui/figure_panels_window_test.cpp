@@ -17,6 +17,7 @@
 #include "model/tdrawinp.h"
 #include "platform/text_file.h"
 #include "support/test_data.h"
+#include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/figure_browser.h"
 #include "ui/dialogs/fitting_browser.h"
 #include "ui/dialogs/parametric_figure_browser.h"
@@ -24,6 +25,8 @@
 #include "ui/panels/own_figure_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QTest>

@@ -7,6 +7,7 @@
 
 #include "mainwindow_file_fixture.h"
 #include "panel_canvas_fixture.h"
+#include "support/drawing_capture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -79,19 +80,7 @@ protected:
         canvas.bus->flush();
     }
     // The bounds of the figures from `from` on.
-    QRectF bounds(int from = 0)
-    {
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        const auto& d = box().MyDraw1->Fdata;
-        for (int i = from; i < d.Count(); ++i) {
-            const Rdata& r = d[size_t(i)];
-            x0 = std::min({x0, r.x1, r.x2});
-            x1 = std::max({x1, r.x1, r.x2});
-            y0 = std::min({y0, r.y1, r.y2});
-            y1 = std::max({y1, r.y1, r.y2});
-        }
-        return QRectF(x0, y0, x1 - x0, y1 - y0);
-    }
+    QRectF bounds(int from = 0) { return test_support::FiguresBounds(*box().MyDraw1, from); }
 
     ScriptedPopups popups;
     std::unique_ptr<TLeiya> bar;

@@ -3,7 +3,10 @@
 #include "kernel/parse.h"
 #include "platform/message_box.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <exception>
 
@@ -55,6 +58,27 @@ void ShowUnexpected(const std::exception& ex)
 } // namespace
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool IsSelectAllKey(int key, Qt::KeyboardModifiers shift)
+{
+    return key == Qt::Key_A && (shift & Qt::ControlModifier)
+           && !(shift & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool EditsText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
+    return false;
+}
 
 CalcLineEdit::CalcLineEdit(CalcComboBase* box) : QLineEdit(box), box_(box) {}
 
@@ -152,6 +176,13 @@ void CalcComboBase::processKeyPress(QKeyEvent* e)
             enterPressSeen_ = true;
         int key = original;
         if (!KeyDown(key, e->modifiers()) || key == 0) {
+            e->accept();
+            return;
+        }
+        if (IsSelectAllKey(original, e->modifiers())) {
+            // On the press, so that the order the two keys come up in does
+            // not matter: what is typed next replaces the whole text.
+            edit_->selectAll();
             e->accept();
             return;
         }

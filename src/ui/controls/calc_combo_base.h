@@ -7,7 +7,7 @@
 //
 //   key press    KeyDown (keyDown), then for a typed character KeyPress
 //                (keyPress) and, when a character is left, the edit's own
-//                handling
+//                handling; Ctrl+A selects the whole text instead
 //   key release  KeyUp (keyUp)
 //   focus in     DoEnter (entered)
 //   typing       Change (changed)
@@ -187,6 +187,14 @@ protected:
 
 // True for Return and the keypad's Enter.
 bool IsEnterKey(int key);
+
+// Ctrl+A (Shift may be held; Alt and Meta not): a box that edits text
+// selects the whole of it as the A goes down.
+bool IsSelectAllKey(int key, Qt::KeyboardModifiers shift);
+
+// A control the user types text into: a line edit, an editable list, a text
+// editor or a spin box, none of them read-only.
+bool EditsText(const QWidget* w);
 
 // The characters a key press types, control characters included as the
 // platform reports them (Backspace 8, Enter 13, Ctrl+C 3 ...), also where

@@ -778,8 +778,27 @@ void TCtrlGrid::mouseReleaseEvent(QMouseEvent* event)
 bool TCtrlGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     // The grid's own editor never opens under a control, nor with editing off.
-    if (!editing_ ||
-        (index.isValid() && GetControl(index.column() + FixedCols, index.row() + FixedRows)))
+    if (!editing_)
         return false;
+    if (index.isValid() && GetControl(index.column() + FixedCols, index.row() + FixedRows))
+        return trigger == AnyKeyPressed && TypeIntoControl(index, event);
     return QTableWidget::edit(index, trigger, event);
+}
+
+bool TCtrlGrid::TypeIntoControl(const QModelIndex& index, QEvent* event)
+{
+    // A click on a cell leaves the keyboard with the grid (the arrow keys
+    // still move between cells), so what is typed there, a key or the input
+    // method's text, is the control's: it is entered as with Enter, the
+    // cell's text selected, and the typing replaces it.
+    QWidget* ctrl = FWinCtrl;
+    if (!ctrl || !event || !ui::EditsText(ctrl) || index != currentIndex() ||
+        IndexOf(FLastCol, FLastRow) != index)
+        return false;
+    EnterControl();
+    QWidget* target = QApplication::focusWidget();
+    if (!target || !ControlHasFocus())
+        return false;
+    QCoreApplication::sendEvent(target, event);
+    return true;
 }

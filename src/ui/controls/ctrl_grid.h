@@ -26,7 +26,9 @@
 // first. In the control, Enter sends the focus back to the grid (which
 // writes the text into the cell) and Esc restores the control from the cell
 // first. Enter on the grid puts the focus into the control, filling the
-// registration's default text into an empty cell's control.
+// registration's default text into an empty cell's control; a character
+// typed on the grid does the same when the control edits text, and goes on
+// into it, replacing the cell's text.
 
 #include <QPointer>
 #include <QString>
@@ -186,6 +188,9 @@ private:
     // The Enter step on the grid: into the control, with the default text
     // for an empty cell.
     void EnterControl();
+    // A key or input-method text typed on the grid's current cell goes into
+    // its control when that edits text; false when it does not.
+    bool TypeIntoControl(const QModelIndex& index, QEvent* event);
     void PressButtonCell();
     bool ControlHasFocus() const;
     static bool ControlOwnsFocus(const QWidget* ctrl);

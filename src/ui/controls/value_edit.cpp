@@ -58,6 +58,10 @@ void TSaEdit::PutCaretAtEnd()
 
 void TSaEdit::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    // On the press, so that the order the two keys come up in does not
+    // matter: what is typed next replaces the whole text.
+    if (ui::IsSelectAllKey(key, shift))
+        selectAll();
     if (FNumberOnly) {
         if (key == Qt::Key_Delete) {
             key = 0;
@@ -126,15 +130,11 @@ void TSaEdit::KeyPress(QChar& key)
 
 void TSaEdit::KeyUp(int& key, Qt::KeyboardModifiers shift)
 {
-    if (shift & Qt::ControlModifier) {
-        if (key == Qt::Key_A) {
-            selectAll();
-        } else if (FNumberOnly && (key == Qt::Key_C || key == Qt::Key_X)) {
-            if (QClipboard* clipboard = QGuiApplication::clipboard())
-                clipboard->setText(selectedText());
-            if (key == Qt::Key_X)
-                clear();
-        }
+    if ((shift & Qt::ControlModifier) && FNumberOnly && (key == Qt::Key_C || key == Qt::Key_X)) {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(selectedText());
+        if (key == Qt::Key_X)
+            clear();
     }
     emit keyUp(key, shift);
 }

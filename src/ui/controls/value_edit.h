@@ -7,6 +7,8 @@
 //
 // In numbers-only mode the caret stays at the end while typing, and only
 // typed characters are filtered: a text the owner sets is taken as it is.
+// Ctrl+A selects the whole text as the A goes down; in numbers-only mode
+// Ctrl+C and Ctrl+X copy and cut as the C or X comes up with Ctrl held.
 // Notifications: keyDown, keyPress, keyUp (the owner may change or discard
 // the key), entered, exited, changed (every change of the text), clicked,
 // dblClicked.

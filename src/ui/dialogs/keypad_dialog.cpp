@@ -31,11 +31,8 @@ QPushButton* MakeKey(QWidget* parent, const QString& caption)
     return b;
 }
 
-// Enter and Esc do nothing here: only "OK", "ｷｬﾝｾﾙ" and leaving close it.
-bool IsEnterOrEsc(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-}
+// Enter does nothing here: the text is handed over by "OK" or by leaving.
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
@@ -150,7 +147,10 @@ void TFcalc1::showEvent(QShowEvent* e)
 
 void TFcalc1::keyPressEvent(QKeyEvent* e)
 {
-    if (IsEnterOrEsc(e->key())) {
+    // Esc goes on to the dialog's own handling: "ｷｬﾝｾﾙ", so that a keypad
+    // opened by a stray double click can be left without a mouse move,
+    // which would hand its empty text to the box.
+    if (IsEnter(e->key())) {
         e->accept();
         return;
     }

@@ -2,8 +2,8 @@
 // TFcalc1 "数値入力 （マウス及びキー入力可　計算式も可）": the numeric keypad a
 // value box opens on a double click. The user composes a number or an
 // expression with the mouse (or types it); the keypad does not check it, the
-// box evaluates it afterwards. It closes by "OK", by "ｷｬﾝｾﾙ", or by the mouse
-// leaving it, which counts as "OK".
+// box evaluates it afterwards. It closes by "OK", by "ｷｬﾝｾﾙ" or Esc, or by
+// the mouse leaving it, which counts as "OK".
 //
 //     ui::TFcalc1 k(owner);
 //     k.PlaceAt(QCursor::pos());
@@ -57,7 +57,7 @@ public:
     // "クリア" and " バック  ".
     void Clear();
     void Back();
-    // "OK": confirmed. "ｷｬﾝｾﾙ" (and the close box): not.
+    // "OK": confirmed. "ｷｬﾝｾﾙ" (and Esc and the close box): not.
     void Button1Click();
     void Button2Click();
     // MouseLeft(cursor), also for a leave of one of its controls: unless

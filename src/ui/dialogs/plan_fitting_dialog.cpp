@@ -289,6 +289,14 @@ void TFmtategu5::RadioGroup1Click()
     Tategu_View();
 }
 
-void TFmtategu5::OkClick() { Finish(kindIndex() + kFirstPlanKind, dtBuzaikotei); }
+void TFmtategu5::OkClick()
+{
+    // The width the box shows is the width placed, also when it was typed
+    // and not entered: the box reads it as entering it does (which stores
+    // it); a text it refuses keeps the dialog open after its message.
+    if (!ComboCalc1->Click())
+        return;
+    Finish(kindIndex() + kFirstPlanKind, dtBuzaikotei);
+}
 
 } // namespace ui

@@ -1,9 +1,11 @@
 // The keys of the main window: F1 and F2 as clicks, Esc as cancel and
-// restart, the command keys before any control of the window sees them, and
-// the Alt form of the command keys while the text command runs.
+// restart, the command keys before any control of the window sees them (but
+// Ctrl+A in a box that edits text), and the Alt form of the command keys
+// while the text command runs.
 
 #include "canvas/tcadbox.h"
 #include "platform/message_box.h"
+#include "ui/controls/calc_combo_base.h"
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/keys_shortcuts.h"
 #include "ui/mainwindow/main_window.h"
@@ -33,6 +35,10 @@ public:
         if (!widget || widget->window() != &w_)
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        // Ctrl+A is the text box's own select-all: a command bound to it
+        // acts only where no box that edits text has the focus.
+        if (IsSelectAllKey(k->key(), k->modifiers()) && EditsText(QApplication::focusWidget()))
+            return false;
         if (e->type() == QEvent::ShortcutOverride) {
             // Claimed here so that the key comes on as a key press, which
             // this filter handles: the toolkit's own shortcut handling never

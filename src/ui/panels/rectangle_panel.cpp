@@ -66,6 +66,19 @@ Tpointdbl CommitFirstItem(TComboBCalc* box)
     return {box->Anser_B, box->Anser_H};
 }
 
+// The size a pair box shows, its halves read as plain numbers as entering
+// the box reads them; false unless both sides are given (a side of 0 is
+// drawn freely, "0,0" is the free rectangle).
+bool ShownSize(TComboBCalc* box, Tpointdbl& size)
+{
+    box->Atai_Bunkatu();
+    double b = 0, d = 0;
+    if (!TryStrToFloat(box->SAnser_B, b) || !TryStrToFloat(box->SAnser_H, d) || b == 0 || d == 0)
+        return false;
+    size = {b, d};
+    return true;
+}
+
 } // namespace
 
 TFrame2::TFrame2(PanelContext context, QWidget* parent)
@@ -382,6 +395,7 @@ void TFrame2::FreeTool()
                                                       SpeedButton7, SpeedButton8})
         w->setVisible(false);
     Label3->setText(QStringLiteral("多重"));
+    shownTool_ = Free;
     const Tpointdbl bd = CommitFirstItem(ComboBCalc1);
     set1.Sikaku_B = bd.x;
     set1.Sikaku_D = bd.y;
@@ -406,7 +420,15 @@ void TFrame2::FixedTool()
                                                       SpeedButton3})
         w->setVisible(false);
     Label3->setText(QStringLiteral("基点"));
-    const Tpointdbl bd = CommitFirstItem(ComboBox1);
+    // The two tools' size boxes take one place on the strip: a size the
+    // user typed into the free tool's box is the size the fixed tool
+    // places, entered or not.
+    Tpointdbl bd;
+    if (shownTool_ == Free && ShownSize(ComboBCalc1, bd))
+        CommitPair(ComboBox1, bd.x, bd.y);
+    else
+        bd = CommitFirstItem(ComboBox1);
+    shownTool_ = Fixed;
     if (box) {
         box->FButonType = dtBoxsunpo;
         box->SunPo.Box_bd = bd;

@@ -84,6 +84,8 @@ private:
     void Took110() { Tool_Kirikae(); }
 
     ToolGroup tools_;
+    // The tool whose controls the strip shows; -1 before the first.
+    int shownTool_ = -1;
     bool sokuteiHan_ = false;
 };
 
