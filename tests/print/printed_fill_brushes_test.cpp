@@ -24,20 +24,11 @@ constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kYellow =
 
 QRgb Rgb(TColor c) { return platform::TColorToRgb(c) & 0xFFFFFFu; }
 
-// The outline of a box in auxiliary lines (a fill's boundary on which
-// nothing is printed over the fill), on layer `lay` of group 0.
+// The outline of a box in auxiliary lines (nothing is printed over the
+// fill), on layer `lay` of group 0.
 void Box(PrintCanvas& pc, double x0, double y0, double x1, double y1, uint8_t lay)
 {
-    const double pts[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-    for (int k = 0; k < 4; ++k) {
-        Rdata d;
-        d.ztyp = DrSen;
-        d.typ = 9;
-        d.col = 1;
-        d.lay = lay;
-        d.x1 = pts[k][0], d.y1 = pts[k][1], d.x2 = pts[k + 1][0], d.y2 = pts[k + 1][1];
-        pc.add(d);
-    }
+    AddBox(pc, x0, y0, x1, y1, lay, 9);
 }
 
 // Three boxes in group 0: a solid red on D, a vertical gradient from red to
