@@ -604,7 +604,7 @@ void TFrame8::ResumeFrame(bool placed)
     // Opening a drawing ends the canvas's command; the panel's frame
     // command goes on with the set-up in force, a placed frame where it was.
     TcadBox* box = Context().canvas;
-    if (!box || box->FButonType == dtprintsen)
+    if (!box || box->FButonType != dtNo)
         return;
     Print_Resume(*box, placed);
     box->Paint_original(false);
