@@ -17,8 +17,10 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -205,17 +207,29 @@ void FillWithBrush(platform::GdiCanvas& canvas, const QPolygon& points,
     canvas.Pen.Style = keptPen;
 }
 
-// Kind 3 and kinds 4-56; true when the kind is one of them.
-bool FillTextureOrHatch(platform::GdiCanvas& canvas, const QPolygon& points, TColor colour1,
-                        TColor colour2, uint8_t fillKind, uint8_t houkou, const QString& path)
+// Where a pattern or picture brush is laid: its scale (surface pixels a
+// pixel) and the surface point its repetition starts from.
+struct BrushLay {
+    QPointF scale{1, 1};
+    QPointF origin;
+};
+
+// Kind 3 and kinds 4-57: the texture or hatch brush, laid as `lay` says;
+// true when the kind is one of them (`brush` stays empty where the kind has
+// nothing to paint).
+bool TextureOrHatchBrush(std::optional<platform::TBrush>& brush, TColor colour1, TColor colour2,
+                         uint8_t fillKind, uint8_t houkou, const QString& path, BrushLay lay)
 {
+    platform::TBrush b;
+    b.ScaleX = lay.scale.x();
+    b.ScaleY = lay.scale.y();
+    b.Origin = lay.origin;
     if (fillKind == FillTexture) {
-        platform::TBrush b;
         b.Style = platform::bsTexture;
         b.Texture = TexturePicture(path);
         b.Wrap = WrapOf(houkou);
         if (b.Texture)
-            FillWithBrush(canvas, points, b);
+            brush = b;
         return true;
     }
     if (fillKind < FillHatchFirst || fillKind >= FillHatchFirst + 54)
@@ -225,12 +239,11 @@ bool FillTextureOrHatch(platform::GdiCanvas& canvas, const QPolygon& points, TCo
         return true; // the settings offer no such style: nothing to paint
     const bool foreSemi = houkou == 1 || houkou == 2;
     const bool backSemi = houkou == 1 || houkou == 3;
-    platform::TBrush b;
     b.Style = platform::bsPattern;
     b.Pattern = kHatchPatterns[size_t(style)];
     b.Fore = Argb(colour1, foreSemi ? kFillSemiAlpha : 0xFF);
     b.Back = Argb(colour2, backSemi ? kFillSemiAlpha : 0xFF);
-    FillWithBrush(canvas, points, b);
+    brush = b;
     return true;
 }
 
@@ -275,6 +288,48 @@ bool GdiGradient(platform::TBrush& b, int left, int bottom, int right, int top, 
     return true;
 }
 
+// The brush one polygon is filled with: a solid brush for kind 0 (which the
+// canvas combines by its pen mode), the GDI+ brush of the other kinds; none
+// where nothing is painted (a box too small, a picture missing, a direction
+// or style the settings do not offer, a kind the pass leaves to another).
+std::optional<platform::TBrush> FillBrush(int left, int bottom, int right, int top,
+                                          TColor colour1, TColor colour2, uint8_t fillKind,
+                                          uint8_t houkou, const QString& path, bool gdiPlusOnly,
+                                          BrushLay lay)
+{
+    std::optional<platform::TBrush> brush;
+    if (TooSmall(left, bottom, right, top))
+        return brush;
+    if (fillKind == FillSolid) {
+        if (!gdiPlusOnly)
+            brush = platform::TBrush(colour1, platform::bsSolid);
+        return brush;
+    }
+    if (TextureOrHatchBrush(brush, colour1, colour2, fillKind, houkou, path, lay) ||
+        gdiPlusOnly)
+        return brush;
+    platform::TBrush b;
+    if (GdiGradient(b, left, bottom, right, top, colour1, colour2, houkou))
+        brush = b;
+    return brush;
+}
+
+void FillPolygon(platform::GdiCanvas& canvas, const QPolygon& points,
+                 const std::optional<platform::TBrush>& brush)
+{
+    if (!brush)
+        return;
+    if (brush->Style == platform::bsSolid) {
+        // The canvas's own polygon, with its pen mode: the XOR and NOT-XOR
+        // of hollow paint cancel where regions overlap.
+        canvas.Brush.Style = platform::bsSolid;
+        canvas.Brush.Color = brush->Color;
+        canvas.Polygon(points);
+        return;
+    }
+    FillWithBrush(canvas, points, *brush);
+}
+
 // ---- The pass ----
 
 // What one region is painted with, once the pass has classified it.
@@ -316,9 +371,12 @@ public:
                 target == FillPrint ? box.PRight_x : box.Right_x,
                 target == FillPrint ? box.PRight_y : box.Right_y, box.Width, box.Height,
                 target == FillPrint ? AngleNormalize(box.SunPo.pri_kakudo) : 0),
-          turn_(box)
+          turn_(box), lay_{BrushScale(box, target), -QPointF(origin)}
     {
     }
+
+    // Where the patterns and pictures of the pass are laid.
+    BrushLay lay() const { return lay_; }
 
     // Calls paint(RegionFill) for every region to be filled.
     template <class Paint>
@@ -372,7 +430,22 @@ private:
     QPoint origin_;
     TZukeiHaninaiobj test_;
     PrintFrameTurn turn_;
+    BrushLay lay_;
     bool zoomLimitHit_ = false;
+
+    // A pattern cell of 8 screen pixels is as large on paper as on the
+    // screen: the printer's pixels a millimetre over the screen's. The
+    // screen and its metafiles take the pixels as they are.
+    static QPointF BrushScale(const TcadBox& box, int target)
+    {
+        if (target != FillPrint)
+            return {1, 1};
+        auto ratio = [&](double printerPixels) {
+            const double r = printerPixels / box.mm;
+            return std::isfinite(r) && r > 0 ? r : 1.0;
+        };
+        return {ratio(box.Pmm_x), ratio(box.Pmm_y)};
+    }
 
     // A printer pixel that does not fit the printer's range is no pixel.
     bool pixel(double x, double y, QPoint& p) const
@@ -484,26 +557,149 @@ private:
     }
 };
 
-void FillRegionGdi(platform::GdiCanvas& canvas, const RegionFill& f, bool gdiPlusOnly)
+void FillRegionGdi(platform::GdiCanvas& canvas, const RegionFill& f, bool gdiPlusOnly,
+                   BrushLay lay)
 {
     canvas.Brush.Style = platform::bsSolid;
     canvas.Pen.Mode = f.mode;
     canvas.Pen.Style = platform::psClear;
-    if (gdiPlusOnly)
-        Ironuri_Fill2(canvas, f.points, f.left, f.bottom, f.right, f.top, f.colour1, f.colour2,
-                      f.kind, f.houkou, f.path);
-    else
-        Ironuri_Fill(canvas, f.points, f.left, f.bottom, f.right, f.top, f.colour1, f.colour2,
-                     f.kind, f.houkou, f.path);
+    FillPolygon(canvas, f.points,
+                FillBrush(f.left, f.bottom, f.right, f.top, f.colour1, f.colour2, f.kind,
+                          f.houkou, f.path, gdiPlusOnly, lay));
     canvas.Pen.Mode = platform::pmCopy;
 }
 
-// The pass on a surface without raster operations (a printer page, the
-// picture of a metafile): composed on an image of the background with the
-// pen modes, then laid on the surface with the background left out.
-void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+bool HasArea(const QPainterPath& path)
 {
-    const TColor background = target == FillPrint ? platform::clWhite : box.Color;
+    for (const QPolygonF& p : path.toSubpathPolygons()) {
+        double twice = 0;
+        for (qsizetype i = 0, n = p.size(); i < n; ++i) {
+            const QPointF a = p[i], b = p[(i + 1) % n];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        if (std::abs(twice) > 1)
+            return true;
+    }
+    return false;
+}
+
+bool Opaque(const platform::TBrush& b)
+{
+    switch (b.Style) {
+    case platform::bsSolid: return true;
+    case platform::bsPattern: return qAlpha(b.Fore) == 0xFF && qAlpha(b.Back) == 0xFF;
+    case platform::bsTexture: return b.Texture && !b.Texture->hasAlphaChannel();
+    case platform::bsLinearGradient:
+        return b.Opacity >= 1 && std::all_of(b.Stops.begin(), b.Stops.end(),
+                                             [](const platform::TGradientStop& s) {
+                                                 return qAlpha(s.Argb) == 0xFF;
+                                             });
+    default: return false;
+    }
+}
+
+// The fills of a surface without raster operations (a printer page, a
+// metafile) as pieces of the surface, each a path with its brush: the pen
+// modes of hollow paint are worked out on the pieces' colours, and the
+// surface gets polygons filled with the brushes themselves, so a pattern
+// stays a pattern and a page of fills stays small. The background colour
+// is left out, as the surface's own.
+class FillPieces {
+public:
+    explicit FillPieces(TColor background) : background_(background) {}
+
+    // False when the pen mode cannot be worked out on the pieces: hollow
+    // paint over a region of another kind than solid combines with its
+    // pixels.
+    bool add(const QPolygon& points, const platform::TBrush& brush, platform::TPenMode mode)
+    {
+        QPainterPath region;
+        region.setFillRule(Qt::OddEvenFill);
+        region.addPolygon(QPolygonF(points));
+        region.closeSubpath();
+        const QRectF bounds = region.boundingRect();
+        const bool combined = brush.Style == platform::bsSolid && mode != platform::pmCopy;
+        if (!combined) {
+            if (Opaque(brush))
+                for (Piece& p : pieces_)
+                    if (p.bounds.intersects(bounds))
+                        p.set(p.path.subtracted(region));
+            pieces_.push_back(Piece(region, brush));
+        } else {
+            // NOT-XOR is XOR with the inverted colour.
+            const TColor key = mode == platform::pmNotXor ? brush.Color ^ 0xFFFFFF : brush.Color;
+            QPainterPath rest = region;
+            std::vector<Piece> met;
+            for (Piece& p : pieces_) {
+                if (!p.bounds.intersects(bounds))
+                    continue;
+                const QPainterPath both = p.path.intersected(region);
+                if (!HasArea(both))
+                    continue;
+                if (p.brush.Style != platform::bsSolid)
+                    return false;
+                met.push_back(
+                    Piece(both, platform::TBrush(p.brush.Color ^ key, platform::bsSolid)));
+                p.set(p.path.subtracted(region));
+                rest = rest.subtracted(both);
+            }
+            met.push_back(Piece(rest, platform::TBrush(background_ ^ key, platform::bsSolid)));
+            for (Piece& p : met)
+                pieces_.push_back(std::move(p));
+        }
+        std::erase_if(pieces_, [](const Piece& p) { return !HasArea(p.path); });
+        return true;
+    }
+
+    void paint(platform::GdiCanvas& canvas) const
+    {
+        const platform::TBrush keptBrush = canvas.Brush;
+        const platform::TPen keptPen = canvas.Pen;
+        canvas.Pen.Style = platform::psClear;
+        canvas.Pen.Mode = platform::pmCopy;
+        const QRgb background = Argb(background_);
+        for (const Piece& p : pieces_) {
+            platform::TBrush b = p.brush;
+            if (b.Style == platform::bsSolid && b.Color == background_)
+                continue;
+            if (b.Style == platform::bsPattern) {
+                if (b.Fore == background)
+                    b.Fore = 0;
+                if (b.Back == background)
+                    b.Back = 0;
+            }
+            std::vector<QPolygon> polygons;
+            for (const QPolygonF& f : p.path.toSubpathPolygons())
+                polygons.push_back(f.toPolygon());
+            canvas.Brush = b;
+            canvas.PolyPolygon(polygons, p.path.fillRule() == Qt::WindingFill);
+        }
+        canvas.Brush = keptBrush;
+        canvas.Pen = keptPen;
+    }
+
+private:
+    struct Piece {
+        Piece(QPainterPath p, platform::TBrush b) : brush(std::move(b)) { set(std::move(p)); }
+        void set(QPainterPath p)
+        {
+            path = std::move(p);
+            bounds = path.boundingRect();
+        }
+        QPainterPath path;
+        QRectF bounds;
+        platform::TBrush brush;
+    };
+    std::vector<Piece> pieces_;
+    TColor background_;
+};
+
+// The pass on a surface without raster operations composed as a picture of
+// the background with the pen modes, then laid on the surface with the
+// background left out: where hollow paint meets a region of another kind.
+void DrawComposedPicture(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart,
+                         TColor background)
+{
     // The part of the surface the regions can reach.
     QRect area;
     {
@@ -521,7 +717,7 @@ void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int pri
     {
         platform::GdiCanvas composer(&layer);
         FillPass pass(box, target, printPart, true, area.topLeft());
-        pass.run([&](const RegionFill& f) { FillRegionGdi(composer, f, false); });
+        pass.run([&](const RegionFill& f) { FillRegionGdi(composer, f, false, pass.lay()); });
     }
     layer = layer.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < layer.height(); ++y) {
@@ -537,6 +733,29 @@ void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int pri
     canvas.CopyMode = keptMode;
 }
 
+// The pass on a surface without raster operations (a printer page, the
+// picture of a metafile): the same result as on a raster surface of the
+// background, which is left out.
+void DrawComposed(TcadBox& box, platform::GdiCanvas& canvas, int target, int printPart)
+{
+    const TColor background = target == FillPrint ? platform::clWhite : box.Color;
+    FillPieces pieces(background);
+    bool worked = true;
+    FillPass pass(box, target, printPart, true);
+    pass.run([&](const RegionFill& f) {
+        if (!worked)
+            return;
+        if (const std::optional<platform::TBrush> b =
+                FillBrush(f.left, f.bottom, f.right, f.top, f.colour1, f.colour2, f.kind,
+                          f.houkou, f.path, false, pass.lay()))
+            worked = pieces.add(f.points, *b, f.mode);
+    });
+    if (worked)
+        pieces.paint(canvas);
+    else
+        DrawComposedPicture(box, canvas, target, printPart, background);
+}
+
 } // namespace
 
 const std::array<uint8_t, 8>& FillHatchPattern(int style)
@@ -546,32 +765,20 @@ const std::array<uint8_t, 8>& FillHatchPattern(int style)
 
 void Ironuri_Fill(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
                   int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
-                  uint8_t houkou, const QString& path)
+                  uint8_t houkou, const QString& path, QPointF brushScale)
 {
-    if (TooSmall(left, bottom, right, top))
-        return;
-    if (fillKind == FillSolid) {
-        // The canvas's own polygon, with its pen mode: the XOR and NOT-XOR
-        // of hollow paint cancel where regions overlap.
-        canvas.Brush.Style = platform::bsSolid;
-        canvas.Brush.Color = colour1;
-        canvas.Polygon(points);
-        return;
-    }
-    if (FillTextureOrHatch(canvas, points, colour1, colour2, fillKind, houkou, path))
-        return;
-    platform::TBrush b;
-    if (GdiGradient(b, left, bottom, right, top, colour1, colour2, houkou))
-        FillWithBrush(canvas, points, b);
+    FillPolygon(canvas, points,
+                FillBrush(left, bottom, right, top, colour1, colour2, fillKind, houkou, path,
+                          false, {brushScale, {}}));
 }
 
 void Ironuri_Fill2(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
                    int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
-                   uint8_t houkou, const QString& path)
+                   uint8_t houkou, const QString& path, QPointF brushScale)
 {
-    if (TooSmall(left, bottom, right, top))
-        return;
-    FillTextureOrHatch(canvas, points, colour1, colour2, fillKind, houkou, path);
+    FillPolygon(canvas, points,
+                FillBrush(left, bottom, right, top, colour1, colour2, fillKind, houkou, path,
+                          true, {brushScale, {}}));
 }
 
 void Ironuri_Filld(TcadBox& box, platform::Direct2DCanvas& canvas, const QPolygon& points,
@@ -636,7 +843,7 @@ void Ironuri_Draw(TcadBox& box, platform::GdiCanvas& canvas, int target, int pri
         DrawComposed(box, canvas, target, printPart);
     } else {
         FillPass pass(box, target, printPart, true);
-        pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, false); });
+        pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, false, pass.lay()); });
     }
     canvas.Pen.Mode = platform::pmCopy;
     canvas.Pen.Style = platform::psClear;
@@ -648,7 +855,7 @@ void Ironuri_Draw2(TcadBox& box, platform::GdiCanvas& canvas, int target, int pr
     if (box.MyDraw1->Fironuri.empty() || box.Firo_Check)
         return;
     FillPass pass(box, target, printPart, true);
-    pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, true); });
+    pass.run([&](const RegionFill& f) { FillRegionGdi(canvas, f, true, pass.lay()); });
 }
 
 void Ironuri_Drawd(TcadBox& box, platform::Direct2DCanvas& canvas, int target, int printPart)

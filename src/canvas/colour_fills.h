@@ -6,6 +6,7 @@
 
 #include "platform/tcolor.h"
 
+#include <QPointF>
 #include <QPolygon>
 #include <QString>
 
@@ -51,13 +52,15 @@ void Ironuri_Drawd(TcadBox& box, platform::Direct2DCanvas& canvas, int target, i
 
 // One pixel polygon with the box (left, bottom, right, top in pixels) its
 // gradient spans. Ironuri_Fill takes every kind, Ironuri_Fill2 the texture
-// and hatch kinds, Ironuri_Filld the solid and gradient kinds.
+// and hatch kinds, Ironuri_Filld the solid and gradient kinds. A hatch cell
+// and a texture picture cover brushScale surface pixels a pixel across and
+// down (on paper, the printer's pixels a screen pixel).
 void Ironuri_Fill(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
                   int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
-                  uint8_t houkou, const QString& path);
+                  uint8_t houkou, const QString& path, QPointF brushScale = QPointF(1, 1));
 void Ironuri_Fill2(platform::GdiCanvas& canvas, const QPolygon& points, int left, int bottom,
                    int right, int top, TColor colour1, TColor colour2, uint8_t fillKind,
-                   uint8_t houkou, const QString& path);
+                   uint8_t houkou, const QString& path, QPointF brushScale = QPointF(1, 1));
 void Ironuri_Filld(TcadBox& box, platform::Direct2DCanvas& canvas, const QPolygon& points,
                    int left, int bottom, int right, int top, TColor colour1, TColor colour2,
                    uint8_t fillKind, uint8_t houkou);

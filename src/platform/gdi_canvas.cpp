@@ -422,6 +422,24 @@ QImage WrapMosaic(const QImage& picture, TWrapMode wrap)
     return mosaic;
 }
 
+// The brush of a picture repeated from the brush's origin at its scale, the
+// picture drawn `kx`, `ky` pixels a pixel already.
+QBrush Laid(const QImage& picture, const TBrush& b, int kx = 1, int ky = 1)
+{
+    QBrush brush(picture);
+    if (b.ScaleX != kx || b.ScaleY != ky || !b.Origin.isNull())
+        brush.setTransform(QTransform::fromScale(b.ScaleX / kx, b.ScaleY / ky) *
+                           QTransform::fromTranslate(b.Origin.x(), b.Origin.y()));
+    return brush;
+}
+
+// Whole pixels a pattern bit covers at a scale: a page that enlarges the
+// cell by a little more or less keeps its bits sharp.
+int WholePixels(double scale)
+{
+    return std::isfinite(scale) ? int(std::clamp(std::lround(scale), 1L, 64L)) : 1;
+}
+
 QBrush GdiPlusQBrush(const TBrush& b)
 {
     switch (b.Style) {
@@ -435,16 +453,18 @@ QBrush GdiPlusQBrush(const TBrush& b)
         return QBrush(g);
     }
     case bsPattern: {
-        QImage cell(8, 8, QImage::Format_ARGB32);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                cell.setPixel(x, y, (b.Pattern[size_t(y)] >> (7 - x)) & 1 ? b.Fore : b.Back);
-        return QBrush(cell);
+        const int kx = WholePixels(b.ScaleX), ky = WholePixels(b.ScaleY);
+        QImage cell(8 * kx, 8 * ky, QImage::Format_ARGB32);
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                cell.setPixel(x, y,
+                              (b.Pattern[size_t(y / ky)] >> (7 - x / kx)) & 1 ? b.Fore : b.Back);
+        return Laid(cell, b, kx, ky);
     }
     case bsTexture:
         if (!b.Texture || b.Texture->isNull())
             return QBrush(Qt::NoBrush);
-        return QBrush(WrapMosaic(*b.Texture, b.Wrap));
+        return Laid(WrapMosaic(*b.Texture, b.Wrap), b);
     default:
         return QBrush(Qt::NoBrush);
     }

@@ -109,14 +109,20 @@ struct TBrush {
     std::vector<TGradientStop> Stops;
     double Opacity = 1;
     // bsPattern: 8 rows of 8 pixels (bit 7 the leftmost), Fore where a bit
-    // is set and Back where it is clear (0xAARRGGBB), repeated from the
-    // surface's origin.
+    // is set and Back where it is clear (0xAARRGGBB), repeated from Origin.
     std::array<std::uint8_t, 8> Pattern{};
     QRgb Fore = 0xFF000000, Back = 0xFFFFFFFF;
-    // bsTexture: the picture at its own size, repeated from the surface's
-    // origin as Wrap says.
+    // bsTexture: the picture at its own size, repeated from Origin as Wrap
+    // says.
     std::shared_ptr<const QImage> Texture;
     TWrapMode Wrap = wmTile;
+    // bsPattern and bsTexture: the surface pixels one pixel of the cell or
+    // the picture covers across and down (a printer page shows the screen's
+    // pattern at the size it has on the screen), and the surface point the
+    // repetition starts from (a picture composed for a part of a surface
+    // starts it at the surface's origin).
+    double ScaleX = 1, ScaleY = 1;
+    QPointF Origin;
     bool operator==(const TBrush&) const = default;
 };
 

@@ -32,16 +32,7 @@ struct Sheet : PrintCanvas {
     }
     void rect(double x0, double y0, double x1, double y1, uint8_t lay)
     {
-        const double pts[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
-        for (int k = 0; k < 4; ++k) {
-            Rdata d;
-            d.ztyp = DrSen;
-            d.typ = 1;
-            d.col = 1;
-            d.lay = lay;
-            d.x1 = pts[k][0], d.y1 = pts[k][1], d.x2 = pts[k + 1][0], d.y2 = pts[k + 1][1];
-            add(d);
-        }
+        AddBox(*this, x0, y0, x1, y1, lay);
     }
     void rebuild()
     {

@@ -72,6 +72,23 @@ struct PrintCanvas {
     void add(const Rdata& r) { store().data_add(r); }
 };
 
+// The outline of a box (x0, y0)-(x1, y1) in lines of type `typ` and pen 1 on
+// layer `lay` of group 0: the boundary of a colour fill.
+inline void AddBox(PrintCanvas& pc, double x0, double y0, double x1, double y1, uint8_t lay,
+                   uint8_t typ = 1)
+{
+    const double pts[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    for (int k = 0; k < 4; ++k) {
+        Rdata d;
+        d.ztyp = DrSen;
+        d.typ = typ;
+        d.col = 1;
+        d.lay = lay;
+        d.x1 = pts[k][0], d.y1 = pts[k][1], d.x2 = pts[k + 1][0], d.y2 = pts[k + 1][1];
+        pc.add(d);
+    }
+}
+
 // A white page image the size of the printable area, with a GDI canvas on
 // it: black one-pixel pen, clear brush.
 struct PageImage {

@@ -51,14 +51,7 @@ struct FigurePanelsFromTheWindow : filetest::FileWindowTest {
     const Rdata& figure(size_t i) const { return box().MyDraw1->Fdata[i]; }
     // The world point a click on the pixel gives.
     Tpointdbl world(QPoint spot) const { return box().PixelToWorld(spot.x(), spot.y()); }
-    void moveTo(QPoint spot)
-    {
-        QWidget* canvas = w->canvasWidget;
-        QMouseEvent move(QEvent::MouseMove, QPointF(spot), canvas->mapToGlobal(QPointF(spot)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
-        QCoreApplication::sendPostedEvents();
-    }
+    void moveTo(QPoint spot) { filetest::MoveOver(w->canvasWidget, spot); }
     void undo()
     {
         QTest::keyClick(w.get(), Qt::Key_F4);

@@ -156,6 +156,16 @@ struct FileWindowTest : ::testing::Test {
     }
 };
 
+// The mouse moved over a widget to a pixel, with no button held, and the
+// events it posted handed over.
+inline void MoveOver(QWidget* w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QCoreApplication::sendPostedEvents();
+}
+
 // A left click at a pixel of a widget as the user gives it: the move
 // there, the press and the release, then the events they posted.
 inline void LeftClickAt(QWidget* w, QPoint at)

@@ -346,20 +346,20 @@ TEST_F(MenuActions, ReleasingTheFixedViewHoldsTheShownView)
     EXPECT_DOUBLE_EQ(b->H_Right_y, 42);
 }
 
-TEST_F(MenuActions, PaintFromTheMenuAppliesTheButtonsStateWithoutInvertingIt)
+TEST_F(MenuActions, PaintFromTheMenuTurnsItsTickOverAndTheButtonFollows)
 {
     w->paintSpeedButton->setChecked(true);
     w->paintSpeedButtonClick();
     ASSERT_TRUE(w->Action[2]->isChecked());
     w->paintSpeedButton->setChecked(false); // out of step with the tick
     w->Action[2]->trigger();
-    EXPECT_TRUE(w->Action[2]->isChecked());
-    EXPECT_TRUE(w->paintSpeedButton->isChecked());
-    w->paintSpeedButton->setChecked(false);
-    w->paintSpeedButtonClick();
-    w->Action[2]->trigger();
     EXPECT_FALSE(w->Action[2]->isChecked());
     EXPECT_FALSE(w->paintSpeedButton->isChecked());
+    EXPECT_FALSE(b->FGra_on);
+    w->Action[2]->trigger();
+    EXPECT_TRUE(w->Action[2]->isChecked());
+    EXPECT_TRUE(w->paintSpeedButton->isChecked());
+    EXPECT_TRUE(b->FGra_on);
 }
 
 TEST_F(MenuActions, ViewItemsHideAndShowPartsOfTheWindow)

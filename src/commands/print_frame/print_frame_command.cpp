@@ -5,9 +5,12 @@
 #include "canvas/slots/snap_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/print_frame/print_frame_geometry.h"
+#include "kernel/geometry/points.h"
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -231,4 +234,50 @@ void Print_KaitenHen(TcadBox& box)
     FrameCopyMode(box);
     box.S_button = _M_button::R;
     box.FB_Switch = _Bswitch::on1;
+}
+
+void Print_Resume(TcadBox& box, bool placed)
+{
+    box.FButonType = dtprintsen;
+    box.FB_Switch = placed ? _Bswitch::on1 : _Bswitch::_off;
+    box.S_button = _M_button::none;
+    // Nothing of the command is on the screen: the opening redrew it.
+    box.P_Switch = true;
+    box.HHkakudo = box.SunPo.pri_kakudo;
+}
+
+bool Print_ViewFit(TcadBox& box)
+{
+    // The size of the outline: the sheets of the frame type with the gaps
+    // between them, as the outline draws them.
+    const PrintFrameInputs in = PrintFrameInputsOf(box);
+    const double W = (in.FPrintKaiten ? in.Print_Height : in.Print_width) / in.FPrintbairitu;
+    const double H = (in.FPrintKaiten ? in.Print_width : in.Print_Height) / in.FPrintbairitu;
+    int across = 1, down = 1;
+    switch (box.Fprint_htyp) {
+    case 1: across = 2; break;
+    case 2: across = down = 2; break;
+    case 3:
+        across = std::max(1, box.Fpr_mai_x);
+        down = std::max(1, box.Fpr_mai_y);
+        break;
+    default: break;
+    }
+    const double w = across * W + (across - 1) * double(box.Fpaki_x);
+    const double h = down * H + (down - 1) * double(box.Fpaki_y);
+    const double a = in.pri_kakudo * kDegToRad;
+    const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const double bw = w * c + h * s, bh = w * s + h * c;
+    if (!std::isfinite(bw) || !std::isfinite(bh))
+        return false;
+    if (box.Right_x - box.left_x >= bw && box.Right_y - box.left_y >= bh)
+        return false;
+    // A tenth more than the outline: its edges stay clear of the window's.
+    constexpr double kMargin = 1.1;
+    const double hw = std::max(bw, box.Right_x - box.left_x) * kMargin / 2;
+    const double hh = std::max(bh, box.Right_y - box.left_y) * kMargin / 2;
+    const double cx = box.center_x, cy = box.center_y;
+    const double before = box.Fbairitu;
+    box.Hani_Zoom(cx - hw, cy + hh, cx + hw, cy - hh);
+    return box.Fbairitu != before;
 }

@@ -27,3 +27,13 @@ void Print_HaniHen(TcadBox& box);
 // drawn at the rubber angle and at the frame angle, and the frame counts as
 // placed; the panel calls Print_HaniHen next.
 void Print_KaitenHen(TcadBox& box);
+// The command taken up again after a drawing was opened under it (the
+// opening leaves the canvas without a command): a frame that was placed
+// stays placed, where it was; otherwise the next move shows the rubber
+// frame. The caller repaints.
+void Print_Resume(TcadBox& box, bool placed);
+// The view zoomed out about its centre until the whole outline of the frame
+// (all its sheets, at the print scale and angle) fits it with a margin; a
+// view that holds it already stays. True when the view changed; the caller
+// repaints.
+bool Print_ViewFit(TcadBox& box);

@@ -4,11 +4,8 @@
 // and the dialogs of other parts, offered once their maker is given.
 
 #include "canvas/cursor_ring.h"
-#include "canvas/slots/fill_slots.h"
-#include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 #include "model/program_records.h"
-#include "model/tdrawinp.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/pen_button.h"
@@ -476,22 +473,13 @@ void TFRycad1::Action15Execute(QObject*)
 
 void TFRycad1::Action2Execute(QObject*)
 {
-    TcadBox& b = *cadBox1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    b.services.ring().Ring_Draw(b);
-    b.Ring_Switch = true;
-    Tdrawinp& store = *b.MyDraw1;
-    // The state the paint button last set, not its opposite.
+    // Choosing the item turns its tick over, and the fills are shown or
+    // taken away as the paint button does it: rebuilt or cleared, the fill
+    // display switched with them and the canvas repainted at once; the
+    // button and the tick then agree.
     const QAction* tick = PAINT1 ? PAINT1 : Action[2];
-    const bool shown = tick->isChecked();
-    if (shown) {
-        RefillPaint();
-    } else {
-        store.iro_clear();
-    }
-    canvasWidget->update();
-    QApplication::restoreOverrideCursor();
-    paintSpeedButton->setChecked(shown);
+    paintSpeedButton->setChecked(!tick->isChecked());
+    paintSpeedButtonClick();
 }
 
 void TFRycad1::N29Click()

@@ -70,11 +70,13 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QSpinBox>
 
 namespace ui {
 
@@ -665,9 +667,33 @@ bool PanelPopups::TextOutline(QWidget* owner, TcadBox& canvas, bool writable)
     return d.Yes_NO;
 }
 
+namespace {
+
+// The toolkit's print dialog as the printer set-up: printer, paper and
+// orientation, or a file. The pages and copies are the print job's, so the
+// copies box and its label are not shown.
+class PrinterSetupDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto* copies = findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            copies->hide();
+            for (QLabel* l : findChildren<QLabel*>())
+                if (l->buddy() == copies)
+                    l->hide();
+        }
+    }
+};
+
+} // namespace
+
 bool PanelPopups::PrinterSetup(QWidget* owner, platform::TNkPrinter& printer)
 {
-    QPrintDialog d(&printer.printer(), owner);
+    PrinterSetupDialog d(&printer.printer(), owner);
     // Printer, paper and orientation, or a file: the pages and copies are
     // the print job's.
     d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -35,7 +35,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QSvgRenderer>
 
@@ -303,9 +306,38 @@ void TFrame8::Started()
         ComboBox1->setCurrentIndex(std::min<int>(box->SunPo.P_kiten, 8));
         CommitValue(ComboCalc2, box->SunPo.pri_kakudo);
         SpeedButton3->setChecked(box->FPrintKaiten);
+        FitViewToFrame();
     }
     InstallHook();
     ren_pri_han = false;
+}
+
+void TFrame8::FitViewToFrame()
+{
+    // A frame larger than the view would follow the pointer unseen.
+    TcadBox* box = Context().canvas;
+    if (!box || !Print_ViewFit(*box))
+        return;
+    box->Paint_original(true);
+    if (box->host)
+        box->host->invalidateAll();
+}
+
+void TFrame8::DrawingPaperOntoPrinter()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    const Rpapa& paper = box->Fpapa[box->FPapa_No % PaperCount];
+    if (!(paper.w > 0) || !(paper.h > 0))
+        return;
+    QPrinter& printer = Printer().printer();
+    // A paper the printer's sizes do not know keeps the printer's size.
+    const QPageSize size(QSizeF(std::min(paper.w, paper.h), std::max(paper.w, paper.h)),
+                         QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    if (size.id() != QPageSize::Custom)
+        printer.setPageSize(size);
+    printer.setPageOrientation(paper.w > paper.h ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 platform::TNkPrinter& TFrame8::Printer() const
@@ -494,14 +526,25 @@ void TFrame8::Yousi_Hanei()
 
 void TFrame8::PaperSetup()
 {
-    if (!Popups().PrinterSetup(this, Printer()))
+    // Until the user has set a paper up on this panel, the set-up starts at
+    // the drawing's paper and orientation; a cancelled set-up leaves the
+    // printer as it was.
+    QPrinter& printer = Printer().printer();
+    const QPageLayout kept = printer.pageLayout();
+    if (!paperChosen_)
+        DrawingPaperOntoPrinter();
+    if (!Popups().PrinterSetup(this, Printer())) {
+        printer.setPageLayout(kept);
         return;
+    }
+    paperChosen_ = true;
     Yousi_Hanei();
     Outputs(false);
     SpeedButton5->setEnabled(true);
     if (TcadBox* box = Context().canvas)
         box->FButonType = dtprintsen;
     KeepAngleOfSheetGrid();
+    FitViewToFrame();
 }
 
 void TFrame8::RangeChange()
@@ -549,8 +592,24 @@ void TFrame8::ChooseFiles()
     if (!ren_pri_han || !links_.files || !links_.renzokuPrint)
         return;
     const std::vector<print::ContinuousPrintFile> files = links_.files();
-    if (!files.empty())
-        links_.renzokuPrint(files.front().fullPath);
+    if (files.empty())
+        return;
+    const bool placed = FramePlaced();
+    links_.renzokuPrint(files.front().fullPath);
+    ResumeFrame(placed);
+}
+
+void TFrame8::ResumeFrame(bool placed)
+{
+    // Opening a drawing ends the canvas's command; the panel's frame
+    // command goes on with the set-up in force, a placed frame where it was.
+    TcadBox* box = Context().canvas;
+    if (!box || box->FButonType != dtNo)
+        return;
+    Print_Resume(*box, placed);
+    box->Paint_original(false);
+    if (box->host)
+        box->host->invalidateAll();
 }
 
 void TFrame8::PrintRun()
@@ -579,6 +638,7 @@ void TFrame8::RunJob(const std::function<void(print::PrintJob&)>& start)
     const print::PrintJobSettings settings =
         links_.jobSettings ? links_.jobSettings() : print::PrintJobSettings{};
     progress_ = std::make_unique<Tprichk>(window());
+    jobFramePlaced_ = FramePlaced();
     job_ = std::make_unique<print::PrintJob>(*box, Printer(), *progress_, settings);
     if (links_.pause)
         job_->SetPause(links_.pause);
@@ -594,6 +654,8 @@ void TFrame8::JobFinished()
     Tprichk* progress = progress_.release();
     job->deleteLater();
     progress->deleteLater();
+    // The files of a continuous job were opened under the panel.
+    ResumeFrame(jobFramePlaced_);
     if (!job->Failed())
         return;
     const QString text = job->ErrorText().isEmpty()

@@ -149,6 +149,12 @@ private:
     // `before` is drawn again as it will print.
     void FrameChanged(const FrameLook& before);
     bool FramePlaced() const;
+    // The view zoomed out to hold the frame, when it does not.
+    void FitViewToFrame();
+    // The drawing's paper and its orientation onto the printer.
+    void DrawingPaperOntoPrinter();
+    // The frame command again after a drawing was opened under the panel.
+    void ResumeFrame(bool placed);
     void RunJob(const std::function<void(print::PrintJob&)>& start);
     void JobFinished();
     void TookAngle();
@@ -157,6 +163,8 @@ private:
     platform::TNkPrinter& Printer() const;
 
     PrintPanelLinks links_;
+    bool paperChosen_ = false;    // a set-up was confirmed on this panel
+    bool jobFramePlaced_ = false; // the frame was placed when the job began
     std::unique_ptr<Tprichk> progress_;
     std::unique_ptr<print::PrintJob> job_;
 };
