@@ -281,7 +281,12 @@ void TcadBox::SenHani_Saisakuga(double X1, double Y1, double X2, double Y2)
     std::array<WorldPt, 5> v{};
     const int quadrant = AxisQuadrant(ang, 0.001);
     if (quadrant >= 0) {
-        v = AxisBox(quadrant, ax, ay, bx, by, d);
+        // d (and the box's margin) on both sides: one drawing millimetre on
+        // the right alone is less than a pixel when zoomed out, and a line
+        // erased with a pen wider than that would keep what lay under it.
+        static constexpr double kLeftNormal[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+        const double sx = -d * kLeftNormal[quadrant][0], sy = -d * kLeftNormal[quadrant][1];
+        v = AxisBox(quadrant, ax + sx, ay + sy, bx + sx, by + sy, 2 * d);
     } else {
         const double L = std::hypot(bx - ax, by - ay); // not 0: the piece is slanted
         if (!SlantedBox(ax, ay, bx, by, (bx - ax) / L, (by - ay) / L, 0, d, v))

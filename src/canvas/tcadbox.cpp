@@ -1,5 +1,6 @@
 #include "canvas/tcadbox.h"
 
+#include "canvas/redraw/redraw.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/slots/ring_slots.h"
 
@@ -237,12 +238,14 @@ void TcadBox::RepaintArea(const QRegion& area, bool wholeWindow)
     } reset{FCanvas};
     FCanvas.SetClipRegion(area);
     // The background erase that precedes every repaint: the repaint draws
-    // figures only, so whatever was removed there must not stay behind.
+    // figures only, so whatever was removed there must not stay behind. It
+    // is the full redraw's background, grey border included: an area
+    // repainted at the window's edge keeps its piece of the border.
     const platform::TBrush brush = FCanvas.Brush;
-    FCanvas.Brush.Style = platform::bsSolid;
-    FCanvas.Brush.Color = Color;
-    FCanvas.FillRect(0, 0, backBuffer.width(), backBuffer.height());
+    const platform::TPen pen = FCanvas.Pen;
+    canvas::redraw::PaintBackground(*this);
     FCanvas.Brush = brush;
+    FCanvas.Pen = pen;
     Paint(wholeWindow);
 }
 

@@ -108,7 +108,11 @@ void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJourn
     StoreText(Draw, UnmarkedCopy(Src), S, NewJournal, true);
     const int32_t index = Draw.Fdata.Count() - 1;
     Moziokosahen_Ichi(b, index);
-    const Rdata& m = Draw.Fdata[static_cast<size_t>(index)];
+    RepaintTextBand(b, Draw.Fdata[static_cast<size_t>(index)], S);
+}
+
+void RepaintTextBand(TcadBox& b, const Rdata& m, const QString& S)
+{
     if (m.no >= b.FMyMoziRetu.size())
         return;
     const Rmoziretu2& st = b.FMyMoziRetu[m.no];

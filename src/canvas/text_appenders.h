@@ -40,6 +40,10 @@ void MoziData_Add2(TcadBox& b, const Rdata& Src, const QString& S, Tdrawinp& Dra
 // marked for the next paint.
 void MoziData_Add3(TcadBox& b, const Rdata& Src, const QString& S, bool NewJournal,
                    EmptyString empty = EmptyString::Skipped);
+// Marks for the next paint the band a stored text with string `S` takes on
+// the screen: its base line, the height of its style or of its own size
+// suffix across it, and a margin round both.
+void RepaintTextBand(TcadBox& b, const Rdata& m, const QString& S);
 // A copy of `Src` (marks included) with string `S` into the canvas's own
 // drawing, joining the running undo step and left off the draw list (the
 // caller culls again). It starts at `start` when one is given, else where

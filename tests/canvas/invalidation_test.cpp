@@ -165,16 +165,22 @@ TEST_F(InvalidationTest, SlantedTextBoxReachesFourScreenMillimetresAndAFifthOfTh
     EXPECT_FALSE(box->RingSakuYameSwitch);
 }
 
-TEST_F(InvalidationTest, LineBandReachesDToTheLeftAndOneToTheRight)
+TEST_F(InvalidationTest, LineBandReachesDAndOneToEitherSide)
 {
-    // Horizontal, left to right: from 1 below to d + 1 above (d = 4).
+    // Horizontal, left to right: from d + 1 below to d + 1 above (d = 4).
     box->SenHani_Saisakuga(10, 10, 40, 10);
-    EXPECT_EQ(take(), Expected({{9, 9}, {41, 9}, {41, 15}, {9, 15}}));
+    EXPECT_EQ(take(), Expected({{9, 5}, {41, 5}, {41, 15}, {9, 15}}));
     EXPECT_TRUE(box->RingSakuYameSwitch);
 
-    // Right to left the band lies below.
+    // Right to left the same band.
     box->SenHani_Saisakuga(40, 20, 10, 20);
-    EXPECT_EQ(take(), Expected({{41, 21}, {9, 21}, {9, 15}, {41, 15}}));
+    EXPECT_EQ(take(), Expected({{41, 25}, {9, 25}, {9, 15}, {41, 15}}));
+
+    // Upright and down: d + 1 to the left and to the right.
+    box->SenHani_Saisakuga(30, 10, 30, 40);
+    EXPECT_EQ(take(), Expected({{35, 9}, {35, 41}, {25, 41}, {25, 9}}));
+    box->SenHani_Saisakuga(30, 40, 30, 10);
+    EXPECT_EQ(take(), Expected({{25, 41}, {25, 9}, {35, 9}, {35, 41}}));
 
     // Slanted at 30 degrees: d on both sides and beyond both ends.
     const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6), d = 4;
@@ -189,12 +195,20 @@ TEST_F(InvalidationTest, LineBandReachesDToTheLeftAndOneToTheRight)
     // Cut to the exact view: the band of a line running out on the right ends
     // one millimetre past the view's edge.
     box->SenHani_Saisakuga(600, 10, 900, 10);
-    EXPECT_EQ(take(), Expected({{599, 9}, {641, 9}, {641, 15}, {599, 15}}));
+    EXPECT_EQ(take(), Expected({{599, 5}, {641, 5}, {641, 15}, {599, 15}}));
 
     // At Fbairitu 2, d is 2 drawing millimetres.
     setView(2.0);
     box->SenHani_Saisakuga(10, 10, 40, 10);
-    EXPECT_EQ(take(), Expected({{9, 9}, {41, 9}, {41, 13}, {9, 13}}));
+    EXPECT_EQ(take(), Expected({{9, 7}, {41, 7}, {41, 13}, {9, 13}}));
+
+    // Zoomed out to a quarter of a pixel a millimetre, the band still takes
+    // in the two rows of a pen two pixels wide on both sides of the line.
+    setView(0.25);
+    box->SenHani_Saisakuga(100, 400, 1000, 400);
+    const QRegion zoomedOut = take();
+    const int row = box->WorldToPixelY(400);
+    EXPECT_TRUE(zoomedOut.contains(QRect(25, row - 2, 200, 5)));
 
     // Outside the view: nothing at all.
     box->RingSakuYameSwitch = false;

@@ -50,7 +50,26 @@ const Rpapa& Paper(const TcadBox& box)
     return box.Fpapa[std::min<size_t>(box.FPapa_No, box.Fpapa.size() - 1)];
 }
 
+// The background in the canvas colour inside a one-pixel grey border, the
+// brush left clear. Painted on the GDI canvas on both back ends: its four
+// sides are the window's outermost pixels there, and a repaint of part of
+// the window, which erases with it, needs no draw cycle of its own.
+void Background(TcadBox& box)
+{
+    platform::GdiCanvas& c = box.FCanvas;
+    c.Pen.Mode = platform::pmCopy;
+    c.Brush.Style = platform::bsSolid;
+    c.Brush.Color = box.Color;
+    c.Pen.Width = 1;
+    c.Pen.Style = platform::psSolid;
+    c.Pen.Color = kGrey;
+    c.Rectangle(0, 0, box.Width, box.Height);
+    c.Brush.Style = platform::bsClear;
+}
+
 } // namespace
+
+void PaintBackground(TcadBox& box) { Background(box); }
 
 FullRedraw::FullRedraw(TcadBox& b) : box(b), scale_(b.mm * b.Fbairitu) {}
 
@@ -138,14 +157,11 @@ bool FullRedraw::runDirect2D(bool waku_han2)
     if (!waku_han2) {
         if (!platform::Direct2DCanvas::Supported())
             return false;
+        Background(box);
         cycle(false, [&](platform::Direct2DCanvas& c) {
-            c.Brush.Style = platform::bsSolid;
-            c.Brush.Color = box.Color;
-            c.Pen.Width = 1;
-            c.Pen.Color = kGrey;
-            c.Pen.Style = platform::psSolid;
-            c.Rectangle(0, 0, box.Width, box.Height);
             c.Brush.Style = platform::bsClear;
+            c.Pen.Width = 1;
+            c.Pen.Style = platform::psSolid;
             c.Pen.Color = kOlive;
             PaperFrame2d();
             Grid2d();
@@ -201,16 +217,8 @@ bool FullRedraw::runDirect2D(bool waku_han2)
 bool FullRedraw::runGdi(bool waku_han2)
 {
     platform::GdiCanvas& g = box.FCanvas;
-    if (!waku_han2) {
-        g.Pen.Mode = platform::pmCopy;
-        g.Brush.Style = platform::bsSolid;
-        g.Brush.Color = box.Color;
-        g.Pen.Width = 1;
-        g.Pen.Style = platform::psSolid;
-        g.Pen.Color = kGrey;
-        g.Rectangle(0, 0, box.Width, box.Height);
-        g.Brush.Style = platform::bsClear;
-    }
+    if (!waku_han2)
+        Background(box);
     box.services.dimension().Sunposen_View(box);
     if (PrintFrameStep(box)) {
         g.Pen.Mode = platform::pmCopy;

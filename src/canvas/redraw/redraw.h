@@ -33,6 +33,11 @@ bool ClipToView(const TcadBox& box, double& x1, double& y1, double& x2, double& 
 // the line unchanged, when fewer than two are found.
 bool ExtendThroughView(const TcadBox& box, TpointDblDbl& line);
 
+// The window's background with its grey border, as the full redraw begins
+// with it on either back end; a repaint of part of the window erases that
+// part with it too, so the border shows there as after a full redraw.
+void PaintBackground(TcadBox& box);
+
 // How the redraw divides one curve on the Direct2D back end.
 struct ArcPlan2d {
     bool draw = false;      // false: too small to be seen

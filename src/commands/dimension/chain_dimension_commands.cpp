@@ -120,6 +120,8 @@ namespace {
 
 void ReleaseChain(TcadBox& box)
 {
+    // The points read for the chain are marked; the chain is done with them.
+    box.EraseSnapMarkers();
     box.FB_Switch = _Bswitch::_off;
     box.P_Switch = false;
     box.MyRenSunpoSen.reset();
@@ -355,6 +357,7 @@ void RenSunpo_Esc(TcadBox& box)
     PreviewPen(box);
     ErasePreview(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
+    box.EraseSnapMarkers();
     box.MyRenSunpoSen.reset();
 }
 

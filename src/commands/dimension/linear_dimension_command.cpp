@@ -500,5 +500,7 @@ void Sunposen_esc(TcadBox& box)
     box.FCanvas.Pen.Width = 1;
     box.Sun_sen1 = none;
     box.Sun_sen2 = none;
+    // The start point and every measured point read with a snap are marked.
+    box.EraseSnapMarkers();
     box.Sunpoview.reset();
 }

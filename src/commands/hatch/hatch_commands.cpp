@@ -80,21 +80,28 @@ void FixBasePoint(TcadBox& box, double x, double y)
     box.S_button = _M_button::none;
 }
 
+// Runs fn(x1, y1, x2, y2) on every joined segment of the boundary.
+template <class Fn>
+void ForEachSide(const THachiTenobj& h, Fn&& fn)
+{
+    const RHHachiData& v = h.FMyhachiData;
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i - 1].tunagi)
+            fn(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
+}
+
 // Every joined segment of the boundary, drawn with the pen set up by `pen`.
 void DrawBoundary(TcadBox& box, const THachiTenobj& h, TColor colour, int width)
 {
-    const RHHachiData& v = h.FMyhachiData;
     auto sides = [&](platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2) {
         canvas::SetLookPen(box, gdi, d2, colour);
         (d2 ? d2->Pen : gdi->Pen).Width = width;
-        for (std::size_t i = 1; i < v.size(); ++i) {
-            if (!v[i - 1].tunagi)
-                continue;
+        ForEachSide(h, [&](double x1, double y1, double x2, double y2) {
             if (d2)
-                box.SenTos2d(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, 1, *d2);
+                box.SenTos2d(x1, y1, x2, y2, 1, *d2);
             else
-                box.SenTos(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, 1, *gdi);
-        }
+                box.SenTos(x1, y1, x2, y2, 1, *gdi);
+        });
     };
     if (box.FDi2D_han)
         box.Direct2DPass([&](platform::Direct2DCanvas& d2) { sides(nullptr, &d2); });
@@ -401,6 +408,13 @@ void Hachiten_esc(TcadBox& box, bool _han)
         return;
     DrawBoundary(box, *h, box.Color, 2);
     box.FCanvas.Pen.Width = 1;
+    // The boundary runs along the outline it was read from: the figures it
+    // was drawn over come back at the next paint, as do those under its
+    // read points and base point.
+    ForEachSide(*h, [&box](double x1, double y1, double x2, double y2) {
+        box.SenHani_Saisakuga(x1, y1, x2, y2);
+    });
+    box.EraseSnapMarkers();
     box.MyHachiTen.reset();
     if (!_han)
         box.FB_Switch = _Bswitch::_off;

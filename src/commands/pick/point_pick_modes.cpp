@@ -299,6 +299,8 @@ void PointPick_Release(TcadBox& box)
 void PointPick_Esc(TcadBox& box)
 {
     PointPick_Release(box);
+    // The points read so far are marked; the pick ends without them.
+    box.EraseSnapMarkers();
     // The next midpoint pick takes a point of its own.
     box.Hit_Switch = false;
     // The drag menu took the command's previews off the screen when it

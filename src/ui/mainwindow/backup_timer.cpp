@@ -11,10 +11,41 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegion>
+#include <QTimer>
 
+#include <cmath>
 #include <exception>
 
 namespace ui {
+
+namespace {
+
+// How long the notice of a periodic backup stays on the canvas.
+constexpr int kBackupNoticeMs = 3000;
+
+// The canvas's top band where the file message (at pixel (4, 1)) and the
+// step prompt (at (10, 5)) are written in 12-point letters: both boxes lie
+// within it, whatever their texts.
+QRegion MessageBand(const TcadBox& cad)
+{
+    const double em = 12.0 * 96.0 * cad.kakudairitu / 72.0;
+    return QRegion(0, 0, cad.Width, 5 + static_cast<int>(std::ceil(2 * em)));
+}
+
+// The notice of a finished backup. The corner is painted again before it is
+// written, so that it never lies over the letters of a prompt there, and
+// once more a little later, which takes it off.
+void ShowBackupNotice(TcadBox& cad, CanvasWidget& widget)
+{
+    const QRegion band = MessageBand(cad);
+    cad.RepaintArea(band, false);
+    cad.file_Msg(QStringLiteral("定期バックアップ完了"));
+    widget.update();
+    QTimer::singleShot(kBackupNoticeMs, &widget, [&widget, band] { widget.invalidate(band); });
+}
+
+} // namespace
 
 void TFRycad1::Timer1Timer()
 {
@@ -34,8 +65,7 @@ void TFRycad1::Timer1Timer()
     try {
         TRyOpenSaveobj obj(name);
         if (obj.Ry_save_bk(RyCanvas{cad, *cad.MyDraw1}, *Leiya1)) {
-            cad.file_Msg(QStringLiteral("定期バックアップ完了"));
-            canvasWidget->update();
+            ShowBackupNotice(cad, *canvasWidget);
             return;
         }
         // A text too long for the file was told by the writer itself.

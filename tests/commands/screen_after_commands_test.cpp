@@ -1,0 +1,351 @@
+// What the window shows after a command ends, is cancelled or steps back:
+// once the window has repainted what the canvas marked, the picture equals a
+// clean full redraw of the same drawing. A snap marker, an erase band over
+// the window's frame or the outline, or a highlight's edge left behind shows
+// as pixels that differ.
+
+#include "canvas/slots/fill_slots.h"
+#include "canvas/slots/prompt_slots.h"
+#include "canvas/slots/snap_slots.h"
+#include "commands/dimension/chain_dimension_commands.h"
+#include "commands/dimension/chain_dimension_object.h"
+#include "commands/hatch/hatch_commands.h"
+#include "dimension_fixture.h"
+#include "model/command_settings.h"
+#include "model/store_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screen_after_commands_test {
+
+using namespace dimensiontest;
+
+namespace {
+
+// Where two pictures of one size differ within `area`: the count of pixels,
+// how many of them lie on the window's outermost rows and columns (its grey
+// frame), and the box round them; empty when they agree.
+std::string Differences(const QImage& got, const QImage& want, const QRegion& area)
+{
+    int n = 0, onFrame = 0;
+    QRect where;
+    const int right = want.width() - 1, bottom = want.height() - 1;
+    for (const QRect& r : area)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((got.pixel(x, y) & 0xFFFFFFu) != (want.pixel(x, y) & 0xFFFFFFu)) {
+                    ++n;
+                    onFrame += x == 0 || y == 0 || x == right || y == bottom;
+                    where |= QRect(x, y, 1, 1);
+                }
+    if (n == 0)
+        return {};
+    std::ostringstream out;
+    out << n << " pixels differ (" << onFrame << " on the window's frame), within x "
+        << where.left() << ".." << where.right() << ", y " << where.top() << ".."
+        << where.bottom();
+    return out.str();
+}
+
+// The box where the step prompt is written (at pixel (10, 5)): a prompt
+// stays there until the next one, as designed, so it is left out where a
+// command writes one with its result.
+const QRect kPromptCorner(10, 5, 120, 20);
+
+// The canvas of the dimension tests on the back end the program starts
+// with, the prompts through the canvas's services kept off the picture and
+// a full redraw (the window's grey frame included) on the screen.
+class ScreenAfter : public DimensionCanvas {
+protected:
+    void SetUp() override
+    {
+        DimensionCanvas::SetUp();
+        c.services.prompt().Gamen_Msg = [](TcadBox&, const QString&, bool) {};
+        box->FSentakucol = 0x0000FF;
+        box->FSentakucol2 = 0x00FFFF;
+        box->FPencol = 1;
+        box->FPentyp = 1;
+        box->FDi2D_han = false;
+    }
+
+    QRegion window() const { return QRegion(0, 0, box->Width, box->Height); }
+
+    // The area the canvas marked is painted again, as the window does next;
+    // then the picture equals a full redraw of the same drawing within `area`.
+    void expectShowsTheDrawing(const QRegion& area)
+    {
+        c.Repaint();
+        const QImage shown = box->backBuffer.copy();
+        box->Paint_original(false);
+        EXPECT_EQ(Differences(shown, box->backBuffer, area), "");
+    }
+    void expectShowsTheDrawing() { expectShowsTheDrawing(window()); }
+
+    // A press, a drag by (dx, dy) pixels and the release with the right
+    // button: the drag-direction command menu's gesture.
+    void rightDrag(double x, double y, int dx, int dy)
+    {
+        const int px = box->WorldToPixelX(x), py = box->WorldToPixelY(y);
+        box->MouseMove(0, px, py);
+        box->MouseDown(MouseButton::Right, ssRight, px, py);
+        box->MouseMove(ssRight, px + dx / 2, py + dy / 2);
+        box->MouseMove(ssRight, px + dx, py + dy);
+        box->MouseUp(MouseButton::Right, 0, px + dx, py + dy);
+        c.bus->flush();
+    }
+};
+
+// ---- The hatch ----
+
+class HatchScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        box->SunPo.H_kakudo = 45;
+        box->SunPo.H_D1 = {5, 5};
+        box->SunPo.Hatch_sun = true;
+        box->SunPo.Bunkatu = 0;
+        // A room's outline, the boundary the user hatches along.
+        placeLine(20, 20, 60, 20);
+        placeLine(60, 20, 60, 50);
+        placeLine(60, 50, 20, 50);
+        placeLine(20, 50, 20, 20);
+    }
+};
+
+TEST_F(HatchScreen, TheBoundaryTakenOffLeavesTheOutlineAndItsMarkers)
+{
+    // The panel's 再選択 and the cancel of the command: both erase the
+    // boundary, which lies on the outline it was read from.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"再選択", [&] { box->services.fill().Hachiten_esc(*box, false); }},
+        {"Esc", [&] { box->All_Esc(false); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        box->All_Esc(false);
+        box->FButonType = dtHachi2ten;
+        box->Paint_original(false);
+        // The rectangle by its corners read off the outline, then 実行.
+        moveAndClick(R, 20.25, 20.25);
+        moveAndClick(R, 60.25, 50.25);
+        ASSERT_NE(HachiTen(*box), nullptr);
+        const int32_t before = count();
+        Hachiten_keisan(*box);
+        ASSERT_GT(count(), before) << "the hatch lines are written";
+        end();
+        EXPECT_EQ(HachiTen(*box), nullptr);
+        expectShowsTheDrawing();
+    }
+}
+
+// ---- The linear dimension ----
+
+TEST_F(ScreenAfter, EscInTheDimensionLeavesTheFrameAndNoMarkerOfTheMeasuredPoints)
+{
+    // Three measured lines and a room's edge along which the start line
+    // will run.
+    for (double x : {20.0, 50.0, 80.0})
+        placeLine(x, 10, x, 20);
+    placeLine(20, 20, 80, 20);
+    // Another edge for the zoomed-out view, where it lies near the bottom
+    // of its pixel row.
+    placeLine(85, 21.2, 95, 21.2);
+    // The reference lines run across the view and over the window's frame:
+    // level ones cross its left and right sides, upright ones its top and
+    // bottom. Zoomed out, a drawing millimetre is less than a pixel.
+    struct Case {
+        const char* name;
+        double angle;
+        bool direct2d;
+        double pixelsPerMm;
+        Tpointdbl start, end, measured[3];
+    };
+    const Case cases[] = {
+        {"level, GDI", 0, false, 4, {20.25, 20.25}, {35.25, 40.5},
+         {{20.25, 10.25}, {50.25, 10.25}, {80.25, 10.25}}},
+        {"upright, GDI", 90, false, 4, {20.25, 20.25}, {60.5, 35.25},
+         {{20.25, 10.25}, {50.25, 20.25}, {80.25, 10.25}}},
+        {"upright, Direct2D", 90, true, 4, {20.25, 20.25}, {60.5, 35.25},
+         {{20.25, 10.25}, {50.25, 20.25}, {80.25, 10.25}}},
+        {"level, zoomed out", 0, false, 0.8, {95.5, 21.5}, {35.5, 40.5},
+         {{20.5, 10.5}, {50.5, 10.5}, {80.5, 10.5}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        box->All_Esc(false);
+        canvastest::SetView(*box, 1, k.pixelsPerMm, 0, 0);
+        cull();
+        box->FButonType = dtsunposen;
+        box->SunPo.H_kakudo = k.angle;
+        box->FDi2D_han = k.direct2d;
+        box->Paint_original(false);
+        // Start line, end line, then the measured points read by right
+        // clicks: every point read is marked.
+        const int32_t before = count();
+        moveAndClick(L, k.start.x, k.start.y);
+        moveAndClick(L, k.end.x, k.end.y);
+        for (const Tpointdbl& p : k.measured)
+            moveAndClick(R, p.x, p.y);
+        ASSERT_GT(count(), before) << "the dimensions are written";
+        move(60, 60);
+        box->All_Esc(false);
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
+}
+
+// ---- The circumference chain ----
+
+class CircumferenceScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        keptSubType = KomandSet1.RenSunpoKinou;
+        // The measured circle about (50, 35) and two radial lines whose
+        // crossings with the guide circle the measured points snap to.
+        placeCircle(50, 35, 15);
+        placeLine(50, 35, 50, 65);
+        placeLine(50, 35, 20, 35);
+        box->All_Esc(false);
+        box->FButonType = dtRenSunpo;
+        KomandSet1.RenSunpoKinou = RenSunpoEnsyuTen;
+        box->Paint_original(false);
+    }
+    void TearDown() override
+    {
+        KomandSet1.RenSunpoKinou = keptSubType;
+        ScreenAfter::TearDown();
+    }
+    uint8_t keptSubType = 0;
+};
+
+TEST_F(CircumferenceScreen, TheCommitLeavesNoMarkerOfTheReadPoints)
+{
+    // The circle, the start and end radius of the extension lines, then two
+    // measured points read by right clicks where the radial lines cross the
+    // outer guide circle.
+    click(R, 64.8, 35);
+    move(72, 40);
+    for (auto [x, y] : {std::pair{70.0, 35.0}, std::pair{75.0, 35.0}}) {
+        click(L, x, y);
+        move(x + 1, y + 9);
+    }
+    click(R, 50.3, 59.6);
+    move(30, 50);
+    click(R, 25.4, 35.3);
+    move(30, 30);
+    ASSERT_NE(RenSunpoSenOf(*box), nullptr);
+    const QRegion marked = box->SnapMarkerArea;
+    ASSERT_FALSE(marked.isEmpty());
+    // 確定 of the panel. The chain's own display before it is stored is
+    // its concern; here the places of the read points are compared.
+    RenSunpo_Zikou(*box, true);
+    c.bus->flush();
+    EXPECT_EQ(RenSunpoSenOf(*box), nullptr);
+    expectShowsTheDrawing(marked);
+}
+
+// ---- A point read with 2点間 ----
+
+class PointPickScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        placeLine(20, 20, 60, 20);
+        placeLine(60, 20, 60, 50);
+        box->SunPo.EnSets_r = 0; // the band free in angle and length
+        box->SunPo.tanido_kaku = 0;
+        box->SunPo.ZokuSeiData.col = 1;
+        box->SunPo.ZokuSeiData.typ = 1;
+        box->All_Esc(false);
+        box->FButonType = dtSen;
+        box->Paint_original(false);
+    }
+};
+
+TEST_F(PointPickScreen, EscAfterAPointReadLeavesNoMarker)
+{
+    // A line's band follows the cursor when the pick begins. Its first
+    // point is read by a right click, or by the snapping press that
+    // chooses 2点間 in the drag-direction menu.
+    const std::pair<const char*, std::function<void()>> picks[] = {
+        {"the action 2点間",
+         [&] {
+             box->dtcommand_Stock(dtNitenkan);
+             moveAndClick(R, 60.25, 20.25);
+             ASSERT_EQ(box->FButonType, dtNitenkan);
+             ASSERT_EQ(box->FN_Switch, _Bswitch::on1);
+         }},
+        {"2点間 of the drag menu",
+         [&] {
+             rightDrag(60.25, 20.25, 40, 0);
+             ASSERT_EQ(box->FButonType, dthitsuru);
+         }},
+    };
+    for (const auto& [name, pick] : picks) {
+        SCOPED_TRACE(name);
+        box->All_Esc(false);
+        box->FButonType = dtSen;
+        box->Paint_original(false);
+        moveAndClick(L, 30, 40);
+        const QImage withoutBand = box->backBuffer.copy();
+        move(40, 30);
+        ASSERT_NE(box->backBuffer, withoutBand) << "the band follows the cursor";
+        box->SnapMarkerArea = QRegion();
+        pick();
+        ASSERT_FALSE(box->SnapMarkerArea.isEmpty()) << "the point read is marked";
+        box->All_Esc(false);
+        expectShowsTheDrawing();
+    }
+}
+
+// ---- 移動 ----
+
+TEST_F(ScreenAfter, EscInTheMoveLeavesTheTextAsDrawn)
+{
+    Rmoziretu2& st = box->FMyMoziRetu[1];
+    st.takasa = 80; // 8 mm: letters the screen smooths
+    st.Haba = 80;
+    Rdata t = storetest::Text(store(), QStringLiteral("ABCDEF"));
+    t.mx1 = 20;
+    t.my1 = 30;
+    t.mx2 = 70;
+    t.my2 = 30;
+    store().BeginOperation();
+    store().data_add(t);
+    placeLine(10, 10, 90, 10);
+    cull();
+    box->SunPo.SyoukyoTyp.set(); // the range takes every kind
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        box->All_Esc(false);
+        box->FDi2D_han = direct2d;
+        box->FButonType = dtHaniMove;
+        box->Paint_original(false);
+        // The range round the text and the line: both are highlighted.
+        moveAndClick(L, 5, 5);
+        moveAndClick(L, 95, 45);
+        ASSERT_TRUE(box->FHaniAka_Cyu) << "the range holds figures";
+        box->All_Esc(false);
+        expectShowsTheDrawing();
+    }
+}
+
+} // namespace
+
+} // namespace screen_after_commands_test
