@@ -5,6 +5,7 @@
 #include "members/steel_catalogue/typed_sections.h"
 #include "platform/clipboard.h"
 #include "platform/font_faces.h"
+#include "ui/dialogs/screen_placement.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QShowEvent>
@@ -194,15 +194,10 @@ void TDansei1::Place()
     if (placeBy_.isEmpty())
         return;
     const QRect& m = placeBy_;
-    QPoint at(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80);
     // On a screen too small for it there, it is lifted so that its buttons
     // stay on the screen.
-    if (const QScreen* screen = QGuiApplication::screenAt(m.center())) {
-        const QRect avail = screen->availableGeometry();
-        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - frameGeometry().height())));
-        at.setX(std::max(avail.left(), at.x()));
-    }
-    move(at);
+    PlaceOnScreen(*this, QPoint(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80),
+                  parentWidget());
 }
 
 void TDansei1::showEvent(QShowEvent* e)

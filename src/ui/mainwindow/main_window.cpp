@@ -18,6 +18,7 @@
 #include "ui/controls/paper_scale_items.h"
 #include "ui/dialogs/leader_text_window.h"
 #include "ui/dialogs/quick_command_window.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"
@@ -194,6 +195,7 @@ void TFRycad1::CreateComponents()
     canvasWidget->setInputProbe(probe_.get());
     canvasWidget->setCanvas(cadBox1.get());
     CreateStatusArea();
+    WatchWindowsOnScreen(*this, this);
     CreateWriteLayerControls();
     CreateActions();
     BindWriteLayerActions();
