@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -111,6 +113,38 @@ void PlaceOnScreen(QWidget& window, QPoint frameTopLeft, const QWidget* near)
 {
     window.move(frameTopLeft);
     KeepOnScreen(window, near);
+}
+
+void LayOutRowsToFit(QHBoxLayout& first, QHBoxLayout& second, std::span<QWidget* const> widgets,
+                     size_t secondFrom, int around, const QWidget* near)
+{
+    const QMargins m = first.contentsMargins();
+    int oneRow = m.left() + m.right() + around;
+    for (const QWidget* w : widgets)
+        oneRow += w->sizeHint().width() + std::max(first.spacing(), 0);
+    const QWidget* window = near ? near->window() : nullptr;
+    const QMargins frame = window ? WindowFrameOf(*window) : QMargins();
+    const QRect room = ScreenRoomAt(window ? window->geometry().center() : QPoint(), window);
+    const bool two = !room.isEmpty() && oneRow + frame.left() + frame.right() > room.width();
+    for (size_t i = 0; i < widgets.size(); ++i)
+        (two && i >= secondFrom ? second : first).addWidget(widgets[i]);
+}
+
+QWidget* ScrollingIfLarger(QWidget* content, QSize around, const QWidget* near)
+{
+    const QWidget* window = near ? near->window() : nullptr;
+    const QMargins frame = window ? WindowFrameOf(*window) : QMargins();
+    const QRect room = ScreenRoomAt(window ? window->geometry().center() : QPoint(), window);
+    const QSize want = content->sizeHint();
+    const QSize most = room.size().shrunkBy(frame) - around;
+    if (room.isEmpty() || (want.width() <= most.width() && want.height() <= most.height()))
+        return content;
+    auto* area = new QScrollArea(content->parentWidget());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    area->setMinimumSize(want.boundedTo(most));
+    return area;
 }
 
 void WatchWindowsOnScreen(QObject& owner, const QWidget* mainWindow)

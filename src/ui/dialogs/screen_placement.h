@@ -10,7 +10,11 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
+#include <span>
+
+class QHBoxLayout;
 class QObject;
 class QWidget;
 
@@ -35,6 +39,19 @@ void KeepOnScreen(QWidget& window, const QWidget* near = nullptr);
 // Moves `window` with its frame's top left corner to `frameTopLeft`, then
 // keeps it on the screen as KeepOnScreen does.
 void PlaceOnScreen(QWidget& window, QPoint frameTopLeft, const QWidget* near = nullptr);
+
+// Lays `widgets` out in `first`, left to right; when one row of them would
+// be wider than a window on the screen of `near` can be (`around`: what the
+// window adds beside the row, its frame not counted), the widgets from
+// `secondFrom` on go into `second`, which the caller puts below.
+void LayOutRowsToFit(QHBoxLayout& first, QHBoxLayout& second, std::span<QWidget* const> widgets,
+                     size_t secondFrom, int around, const QWidget* near);
+
+// `content` itself when a window holding it fits the screen of `near`
+// (`around`: what the window holds beside and below it, its frame not
+// counted); else a scroll area over it as large as that screen leaves. The
+// caller lays out what comes back.
+QWidget* ScrollingIfLarger(QWidget* content, QSize around, const QWidget* near);
 
 // While `owner` lives, every dialog and tool window of the program is kept
 // on the screen when it is shown.

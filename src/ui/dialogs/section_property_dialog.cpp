@@ -27,6 +27,9 @@ namespace sc = members::steel_catalogue;
 
 namespace {
 
+// The form's width: with its frame it fits a screen 800 pixels wide.
+constexpr int kFormWidth = 790;
+
 constexpr int SectionRole = Qt::UserRole + 1;
 
 // The nodes of the tree: depth, caption, the node's own section number (0
@@ -123,7 +126,8 @@ TDansei1::TDansei1(QWidget* owner) : QDialog(owner)
     QFont font = platform::FontForFace(u"Segoe UI");
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(799, 544);
+    // The text pane gives up the pixels the frame needs on a small screen.
+    setFixedSize(kFormWidth, 544);
     // Typed dimensions go in as plain digits.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -137,7 +141,7 @@ TDansei1::TDansei1(QWidget* owner) : QDialog(owner)
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TDansei1::CurrentNodeChanged);
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(255, 16, 541, 361);
+    Memo1->setGeometry(255, 16, kFormWidth - 258, 361);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->document()->setDocumentMargin(4);
