@@ -128,7 +128,6 @@ struct SmallScreenDialogs : smallscreen::SmallScreenWindow {
         EXPECT_FALSE(windows.seen.empty()) << step << " showed no window";
         const QRect room = ScreenRoom();
         for (const Seen& s : windows.seen) {
-            if (qEnvironmentVariableIsSet("SHOW_FRAMES")) fprintf(stderr, "FRAME %s | %s | %d,%d %dx%d buttons %d\n", step.c_str(), s.title.c_str(), s.frame.x(), s.frame.y(), s.frame.width(), s.frame.height(), s.closingButtons);
             EXPECT_TRUE(room.contains(s.frame))
                 << step << ": \"" << s.title << "\" at " << s.frame.x() << "," << s.frame.y()
                 << " " << s.frame.width() << " x " << s.frame.height() << " leaves the screen";

@@ -68,7 +68,9 @@ std::vector<BasicSettingsSheet> ProgramBasicSettingsSheets()
         {2, QStringLiteral(u"ペン・印刷"), &MakePage<PenPrintPage>},
         {3, QStringLiteral(u"画面"), &MakePage<ScreenPage>},
         {4, QStringLiteral(u"ペイント"), &MakePage<PaintPage>},
-        {5, QStringLiteral(u"設定ファイル"),
+        // The older layout's files: named apart from the current ones, since
+        // the paint colours show both sheets side by side.
+        {5, QStringLiteral(u"旧形式設定ファイル"),
          [](BasicSettingsWork& work, QWidget* parent) {
              auto* p = new SettingsFilePage(work, parent, true);
              return BasicSettingsPageParts{p, p};
