@@ -71,6 +71,20 @@ void TcadBox::Msg(const QString& S)
         host->showStatus(Hint);
 }
 
+void TcadBox::RenewPrompt()
+{
+    // A gesture of both buttons owns the moves until it ends.
+    if (M_button != _M_button::none)
+        return;
+    // Forgotten first, so that the step's text reaches the window even when
+    // it is the text said before the switch.
+    Hint.clear();
+    if (ModeHandler move = registry.handlers(FButonType).Move)
+        move(*this, ShiftState{}, Mouseichi_x, Mouseichi_y);
+    if (Hint.isEmpty())
+        Msg(QString());
+}
+
 void TcadBox::Gamen_Msg(const QString& text, bool flag)
 {
     if (text.isEmpty())

@@ -667,6 +667,11 @@ public:
     bool MoziWaku_Hit(double X1, double Y1, double X2, double Y2, double takasa, double X,
                       double Y, uint16_t yokotate) const;
     void Msg(const QString& S);
+    // The running step's prompt after a switch that no mouse move follows
+    // (a cancel, another command, another panel): the step is moved to the
+    // point the mouse was last seen at, as a move on that spot would, and
+    // a mode that prompts nothing leaves the status text empty.
+    void RenewPrompt();
     void Gamen_Msg(const QString& text, bool flag);
     void file_Msg(const QString& S);
     void Hint_Msg(const QString& text, uint8_t kind);

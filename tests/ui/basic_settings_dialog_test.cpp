@@ -241,7 +241,7 @@ TEST_F(DialogTest, OpeningModesShowTheirSheetsAndCaption)
           u"コマンド"_qs, u"画像"_qs, u"設定ファイル"_qs},
          1},
         {ui::BasicSettingsMode::PaintColours, u"ﾍﾟｲﾝﾄ色"_qs,
-         {u"ペイント"_qs, u"設定ファイル"_qs, u"設定ファイル"_qs}, 4},
+         {u"ペイント"_qs, u"旧形式設定ファイル"_qs, u"設定ファイル"_qs}, 4},
         {ui::BasicSettingsMode::PenWidths, u"線幅設定"_qs, {u"ペン・印刷"_qs}, 2},
         {ui::BasicSettingsMode::Pictures, u"画像設定"_qs, {u"画像"_qs}, 8},
     };

@@ -195,7 +195,7 @@ TEST_F(WholeDialog, EverySheetAtItsNumberAndCaption)
 {
     const std::pair<int, const char16_t*> sheets[] = {
         {1, u"文字・印刷"}, {2, u"ペン・印刷"}, {3, u"画面"}, {4, u"ペイント"},
-        {5, u"設定ファイル"}, {6, u"Ryj･jw・dxf"}, {7, u"コマンド"}, {8, u"画像"},
+        {5, u"旧形式設定ファイル"}, {6, u"Ryj･jw・dxf"}, {7, u"コマンド"}, {8, u"画像"},
         {9, u"設定ファイル"}};
     ASSERT_EQ(dlg->PageControl1->count(), 9);
     for (int i = 0; i < 9; ++i) {
@@ -223,7 +223,7 @@ TEST_F(WholeDialog, EverySheetAtItsNumberAndCaption)
           u"コマンド"_qs, u"画像"_qs, u"設定ファイル"_qs},
          u"文字・印刷", u"基本設定"},
         {BasicSettingsMode::PaintColours,
-         {u"ペイント"_qs, u"設定ファイル"_qs, u"設定ファイル"_qs}, u"ペイント", u"ﾍﾟｲﾝﾄ色"},
+         {u"ペイント"_qs, u"旧形式設定ファイル"_qs, u"設定ファイル"_qs}, u"ペイント", u"ﾍﾟｲﾝﾄ色"},
         {BasicSettingsMode::PenWidths, {u"ペン・印刷"_qs}, u"ペン・印刷", u"線幅設定"},
         {BasicSettingsMode::Pictures, {u"画像"_qs}, u"画像", u"画像設定"},
     };
@@ -589,7 +589,8 @@ TEST_F(MainWindowDialog, PaintColoursAndImagePanelOpenTheirPages)
         d.Button1->click();
     });
     w->Action[65]->trigger();
-    EXPECT_EQ(tabs, (QStringList{u"ペイント"_qs, u"設定ファイル"_qs, u"設定ファイル"_qs}));
+    // Each tab named for what it holds: the older layout's files apart.
+    EXPECT_EQ(tabs, (QStringList{u"ペイント"_qs, u"旧形式設定ファイル"_qs, u"設定ファイル"_qs}));
     EXPECT_EQ(current, u"ペイント"_qs);
     EXPECT_EQ(title, u"ﾍﾟｲﾝﾄ色"_qs);
     EXPECT_EQ(group, 3);

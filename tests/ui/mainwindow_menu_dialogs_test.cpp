@@ -313,11 +313,13 @@ TEST_F(MenuActions, OffsetWindowOpensAndClosesWithItsButton)
     w->Speedofset1->setChecked(false);
     w->Speedofset1Click();
     EXPECT_FALSE(w->MyOfset1);
-    w->ofv_left = 1500;
-    w->ofv_top = 900;
+    // Beyond the window but on the screen: the action keeps it there (a
+    // place beyond the screen would be pulled back onto it).
+    w->ofv_left = 1100;
+    w->ofv_top = 720;
     w->Action56Execute(nullptr);
     ASSERT_TRUE(w->MyOfset1);
-    EXPECT_EQ(w->MyOfset1->pos(), QPoint(w->x() + 1500, w->y() + 900));
+    EXPECT_EQ(w->MyOfset1->pos(), QPoint(w->x() + 1100, w->y() + 720));
     w->Action56Execute(nullptr);
 }
 

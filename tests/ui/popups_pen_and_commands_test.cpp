@@ -18,9 +18,11 @@
 #include <QAction>
 #include <QCursor>
 #include <QListWidget>
+#include <QScreen>
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 namespace popups_pen_and_commands_test {
@@ -373,8 +375,15 @@ TEST_F(MainWindowPens, LineChoiceActionOpensThePenChoiceAtTheCursor)
     QAction* a = w.Action[50];
     ASSERT_TRUE(a->isEnabled());
     uitest::WhenShown<ui::TS_Erabu>([&](ui::TS_Erabu& d) {
+        // Centred on the cursor as far as the screen allows: a cursor in a
+        // corner of the screen does not take the choice off it.
         const QPoint c = QCursor::pos();
-        EXPECT_EQ(d.pos(), QPoint(c.x() - d.width() / 2, c.y() - d.height() / 2));
+        const QRect room = d.screen()->availableGeometry();
+        const QSize frame = d.frameGeometry().size();
+        const QPoint onScreen(
+            std::clamp(c.x() - d.width() / 2, room.left(), room.right() + 1 - frame.width()),
+            std::clamp(c.y() - d.height() / 2, room.top(), room.bottom() + 1 - frame.height()));
+        EXPECT_EQ(d.pos(), onScreen);
         EXPECT_EQ(d.FPcolNo, 1);
         d.ColourButtons[8]->click();
         d.TypeButtons[2]->click();

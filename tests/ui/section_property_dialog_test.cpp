@@ -98,7 +98,7 @@ protected:
 TEST_F(SectionPropertyDialog, TheFormAsItOpens)
 {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("断面性能"));
-    EXPECT_EQ(d->size(), QSize(799, 544));
+    EXPECT_EQ(d->size(), QSize(790, 544)) << "narrow enough for a screen 800 pixels wide";
     EXPECT_EQ(d->gen_ichi, 0);
     EXPECT_TRUE(d->MemoLines().isEmpty());
     EXPECT_TRUE(d->Memo1->isReadOnly());

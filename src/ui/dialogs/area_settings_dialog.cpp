@@ -125,9 +125,13 @@ TSokuset::TSokuset(QWidget* owner, const TcadBox& canvas, int page, bool writabl
 
     const ClosingButtons closing = MakeClosingButtons(
         *this, false, Button1, Button2, [this] { OKClick(); }, [this] { CancelClick(); });
+    // The settings of every output beside those of the page shown: one
+    // column above the other would be taller than a small screen.
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(common, 0, Qt::AlignTop);
+    columns->addWidget(PageControl1, 1);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(common);
-    v->addWidget(PageControl1);
+    v->addLayout(columns);
     v->addLayout(closing.row);
     FormCreate();
 }

@@ -7,6 +7,7 @@
 #include "platform/program_folder.h"
 #include "ui/controls/ctrl_grid.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/screen_placement.h"
 #include "platform/ini_file.h"
 #include "ui/mainwindow/klist_file.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -48,14 +48,7 @@ QString CalculatorKListFile() { return platform::ProgramFolder() + QLatin1String
 
 void PlaceCalculatorOnScreen(QWidget& dialog, const QWidget* mainWindow, QPoint at)
 {
-    const QScreen* screen = mainWindow ? mainWindow->screen() : dialog.screen();
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = dialog.sizeHint().expandedTo(dialog.minimumSize());
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
-    }
-    dialog.move(at);
+    PlaceOnScreen(dialog, at, mainWindow);
 }
 
 void LoadCalculatorKeys(const QString& section, const std::vector<KListKey>& keys)

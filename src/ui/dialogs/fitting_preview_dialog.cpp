@@ -9,6 +9,7 @@
 
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/panels/panel_tools.h"
 
 #include "kernel/format.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -49,14 +49,8 @@ ProbedLeaveDialog::ProbedLeaveDialog(QWidget* owner, const TcadBox& probeCanvas)
 void ProbedLeaveDialog::PlaceBy(const QWidget* mainWindow, int panelAreaWidth, int dx)
 {
     const QPoint at = mainWindow ? mainWindow->frameGeometry().topLeft() : QPoint();
-    int x = at.x() + panelAreaWidth + dx, y = at.y() + 80;
     // On a small screen the dialog is moved back onto it as a whole.
-    if (const QScreen* s = mainWindow ? mainWindow->screen() : screen()) {
-        const QRect free = s->availableGeometry();
-        x = std::max(free.left(), std::min(x, free.left() + free.width() - width() - 8));
-        y = std::max(free.top(), std::min(y, free.top() + free.height() - height() - 32));
-    }
-    move(x, y);
+    PlaceOnScreen(*this, QPoint(at.x() + panelAreaWidth + dx, at.y() + 80), mainWindow);
 }
 
 void ProbedLeaveDialog::leaveEvent(QEvent* e)
@@ -217,13 +211,8 @@ void ShowPair(TComboBCalc* box, double x, double y)
 
 void FitToScreen(QWidget& dialog)
 {
-    QSize size = dialog.sizeHint();
-    if (const QScreen* screen = dialog.screen()) {
-        const QRect free = screen->availableGeometry();
-        // Room for the window's frame and caption.
-        size = size.boundedTo(QSize(free.width() - 16, free.height() - 40));
-    }
-    dialog.resize(size);
+    dialog.resize(dialog.sizeHint());
+    KeepOnScreen(dialog);
 }
 
 QHBoxLayout* ExitButtonRow(QPushButton* ok, QPushButton* cancel)

@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/group_layer_unit_dialog.h"
 #include "ui/dialogs/limited_edit.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/mainwindow/main_settings_file.h"
 
 #include <QAbstractItemView>
@@ -372,7 +373,11 @@ void TFsetei2::BuildButtons()
 
 void TFsetei2::LayOut()
 {
-    auto* top = new QGridLayout(this);
+    // The grids and their buttons, which scroll on a screen too small for
+    // them; the closing buttons stay below, always in view.
+    auto* body = new QWidget(this);
+    auto* top = new QGridLayout(body);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(TabControl1, 0, 1);
     top->addWidget(CtrlGrid1, 1, 0, Qt::AlignTop);
     top->addWidget(CtrlGrid2, 1, 1, Qt::AlignTop);
@@ -396,7 +401,12 @@ void TFsetei2::LayOut()
     closing->addStretch(1);
     for (QPushButton* b : {Button1, Button2, Button6})
         closing->addWidget(b);
-    top->addLayout(closing, 4, 0, 1, 3);
+    auto* whole = new QVBoxLayout(this);
+    const QMargins m = whole->contentsMargins();
+    const QSize around(m.left() + m.right(),
+                       m.top() + m.bottom() + whole->spacing() + Button1->sizeHint().height());
+    whole->addWidget(ScrollingIfLarger(body, around, parentWidget()), 1);
+    whole->addLayout(closing);
 }
 
 void TFsetei2::AttachControls()

@@ -5,6 +5,7 @@
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/keys_shortcuts.h"
 #include "ui/mainwindow/main_settings_file.h"
@@ -16,7 +17,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -396,15 +396,7 @@ void TFkey1::Button2Click() { reject(); }
 
 void TFkey1::showEvent(QShowEvent* e)
 {
-    if (const QScreen* s = screen()) {
-        constexpr int frame = 32; // caption and borders
-        const QRect avail = s->availableGeometry();
-        const int most = std::max(minimumSizeHint().height(), avail.height() - frame);
-        if (height() > most)
-            resize(width(), most);
-        if (y() + height() + frame > avail.bottom())
-            move(x(), std::max(avail.top(), avail.bottom() - height() - frame));
-    }
+    KeepOnScreen(*this);
     QDialog::showEvent(e);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/controls/paper_scale_items.h"
 #include "ui/dialogs/group_layer_unit_dialog.h"
 #include "ui/dialogs/limited_edit.h"
+#include "ui/dialogs/screen_placement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -257,9 +258,15 @@ void TFLgh1::BuildControls()
     column->setSpacing(0);
 
     Panel1 = new ClosingPanel(this, [this] { SpeedButton6Click(); });
-    auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
+    auto* rows = new QVBoxLayout(Panel1);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    for (QHBoxLayout* r : {row, second}) {
+        r->setSpacing(2);
+        rows->addLayout(r);
+    }
     SpeedButton6 = PanelButton(QStringLiteral("閉じる"), Panel1);
     SpeedButton1 = PanelButton(QStringLiteral("ｸﾞﾙ-ﾌﾟ表示"), Panel1, true);
     SpeedButton2 = PanelButton(QStringLiteral("ﾚｲﾔ表示"), Panel1, true);
@@ -289,12 +296,14 @@ void TFLgh1::BuildControls()
     Papabox2 = new QComboBox(Panel1);
     Papabox2->addItems(PaperBoxItemTexts());
     SetPanelHint(Papabox2, QStringLiteral("|用紙サイズ"));
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton6, SpeedButton1, SpeedButton2,
-                                                      SpeedButton7, SpeedButton8, SpeedButton4,
-                                                      SpeedButton3, SpeedButton5, Label1, Edit1,
-                                                      Label2, ComboCalc1, Label9, Papabox2})
-        row->addWidget(w);
+    // One row, or two on a screen too narrow for one: the buttons, then
+    // the name, the scale and the paper below them.
+    QWidget* const tools[] = {SpeedButton6, SpeedButton1, SpeedButton2, SpeedButton7, SpeedButton8,
+                              SpeedButton4, SpeedButton3, SpeedButton5, Label1,      Edit1,
+                              Label2,       ComboCalc1,   Label9,       Papabox2};
+    LayOutRowsToFit(*row, *second, tools, 8, 8, parentWidget());
     row->addStretch(1);
+    second->addStretch(1);
     column->addWidget(Panel1);
 
     DrawGrid1 = new ThumbnailGridWidget(*this);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/popup_dialog.h"
 
 #include "ui/controls/pen_button.h"
+#include "ui/dialogs/screen_placement.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -47,7 +48,7 @@ TMSpeedButton* RightReleasedPenButton(QObject* watched, const QEvent* e)
 
 void PlaceAcrossCursor(QWidget& dialog, QPoint cursor, int dy)
 {
-    dialog.move(cursor.x() - dialog.frameGeometry().width() / 2, cursor.y() + dy);
+    PlaceOnScreen(dialog, QPoint(cursor.x() - dialog.frameGeometry().width() / 2, cursor.y() + dy));
 }
 
 void PlaceByMainWindow(QWidget& dialog, const QWidget* mainWindow, int dy)
@@ -55,7 +56,7 @@ void PlaceByMainWindow(QWidget& dialog, const QWidget* mainWindow, int dy)
     if (!mainWindow)
         return;
     const QRect m = mainWindow->frameGeometry();
-    dialog.move(m.left() + m.width() / 4, m.top() + dy);
+    PlaceOnScreen(dialog, QPoint(m.left() + m.width() / 4, m.top() + dy), mainWindow);
 }
 
 bool LeaveCounts(const QWidget& dialog)

@@ -5,6 +5,7 @@
 #include "members/steel_catalogue/typed_sections.h"
 #include "platform/clipboard.h"
 #include "platform/font_faces.h"
+#include "ui/dialogs/screen_placement.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QShowEvent>
@@ -26,6 +26,9 @@ namespace ui {
 namespace sc = members::steel_catalogue;
 
 namespace {
+
+// The form's width: with its frame it fits a screen 800 pixels wide.
+constexpr int kFormWidth = 790;
 
 constexpr int SectionRole = Qt::UserRole + 1;
 
@@ -123,7 +126,8 @@ TDansei1::TDansei1(QWidget* owner) : QDialog(owner)
     QFont font = platform::FontForFace(u"Segoe UI");
     font.setPixelSize(12);
     setFont(font);
-    setFixedSize(799, 544);
+    // The text pane gives up the pixels the frame needs on a small screen.
+    setFixedSize(kFormWidth, 544);
     // Typed dimensions go in as plain digits.
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -137,7 +141,7 @@ TDansei1::TDansei1(QWidget* owner) : QDialog(owner)
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TDansei1::CurrentNodeChanged);
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(255, 16, 541, 361);
+    Memo1->setGeometry(255, 16, kFormWidth - 258, 361);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->document()->setDocumentMargin(4);
@@ -194,15 +198,10 @@ void TDansei1::Place()
     if (placeBy_.isEmpty())
         return;
     const QRect& m = placeBy_;
-    QPoint at(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80);
     // On a screen too small for it there, it is lifted so that its buttons
     // stay on the screen.
-    if (const QScreen* screen = QGuiApplication::screenAt(m.center())) {
-        const QRect avail = screen->availableGeometry();
-        at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - frameGeometry().height())));
-        at.setX(std::max(avail.left(), at.x()));
-    }
-    move(at);
+    PlaceOnScreen(*this, QPoint(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + 80),
+                  parentWidget());
 }
 
 void TDansei1::showEvent(QShowEvent* e)

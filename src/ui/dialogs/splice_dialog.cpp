@@ -15,6 +15,7 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/popup_dialog.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/dialogs/steel_size_picker.h"
 #include "ui/dialogs/text_lines_file.h"
@@ -34,7 +35,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -412,16 +412,9 @@ void TFtugite1::PlaceBy(const QWidget* mainWindow)
     if (!mainWindow)
         return;
     const QRect m = mainWindow->frameGeometry();
-    QPoint at(m.left() + m.width() / 6, m.top() + 76);
     // On a small screen the whole dialog, its buttons too, stays on it.
     adjustSize();
-    if (const QScreen* screen = mainWindow->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = frameGeometry().size();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - size.width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - size.height())));
-    }
-    move(at);
+    PlaceOnScreen(*this, QPoint(m.left() + m.width() / 6, m.top() + 76), mainWindow);
 }
 
 void TFtugite1::FormCreate()

@@ -14,6 +14,7 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
 #include "ui/mainwindow/klist_file.h"
 
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -387,14 +387,8 @@ void TFsigu1::PlaceBy(const QWidget* mainWindow, int panelAreaWidth)
     if (!mainWindow)
         return;
     const QRect m = mainWindow->frameGeometry();
-    QPoint at(m.left() + panelAreaWidth + 130, m.top() + 80);
     // On a small screen the dialog moves left and up rather than out of it.
-    if (const QScreen* s = mainWindow->screen()) {
-        const QRect free = s->availableGeometry();
-        at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frameGeometry().width())));
-        at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frameGeometry().height())));
-    }
-    move(at);
+    PlaceOnScreen(*this, QPoint(m.left() + panelAreaWidth + 130, m.top() + 80), mainWindow);
 }
 
 void TFsigu1::FormCreate()

@@ -14,6 +14,7 @@
 #include "ui/controls/text_edit_menu.h"
 #include "ui/dialogs/drawing_preview_pane.h"
 #include "ui/dialogs/popup_dialog.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/text_conversion_dialog.h"
 
 #include <QComboBox>
@@ -42,11 +43,10 @@ QString CorrectedRowText(const QString& cell, const QString& find, const QString
 
 namespace {
 
-QPushButton* RowButton(QWidget* parent, QHBoxLayout* row, const char16_t* caption)
+QPushButton* RowButton(QWidget* parent, const char16_t* caption)
 {
     auto* b = new QPushButton(QString::fromUtf16(caption), parent);
     b->setAutoDefault(false);
-    row->addWidget(b);
     return b;
 }
 
@@ -61,28 +61,34 @@ Thenko1::Thenko1(QWidget* owner, TcadBox& mainCanvas, LayerBarState& mainBar,
     execConversion = [](TFHenkan1& d) { return d.exec(); };
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(2, 2, 2, 0);
-    auto* row = new QHBoxLayout;
-    Button1 = RowButton(this, row, u"元に戻す");
-    Button2 = RowButton(this, row, u"OK");
-    Button3 = RowButton(this, row, u"ｷｬﾝｾﾙ");
-    Button4 = RowButton(this, row, u"計算");
-    row->addWidget(new QLabel(QStringLiteral("計算精度"), this));
+    Button1 = RowButton(this, u"元に戻す");
+    Button2 = RowButton(this, u"OK");
+    Button3 = RowButton(this, u"ｷｬﾝｾﾙ");
+    Button4 = RowButton(this, u"計算");
+    auto* precision = new QLabel(QStringLiteral("計算精度"), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->addItems({QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00"),
                          QStringLiteral("0.000"), QStringLiteral("0.0000"),
                          QStringLiteral("0.00000"), QStringLiteral("0.000000"),
                          QStringLiteral("0.0000000")});
-    row->addWidget(ComboBox1);
     ComboBox2 = new QComboBox(this);
     ComboBox2->addItems({QStringLiteral("切り上げ"), QStringLiteral("切り捨て")});
-    row->addWidget(ComboBox2);
-    Button5 = RowButton(this, row, u"変換");
-    Button6 = RowButton(this, row, u"逆順入替");
-    Button7 = RowButton(this, row, u"ｸﾘｯﾌﾟ画像表示");
-    Button8 = RowButton(this, row, u"図面表示");
-    Button9 = RowButton(this, row, u"図面を開く");
+    Button5 = RowButton(this, u"変換");
+    Button6 = RowButton(this, u"逆順入替");
+    Button7 = RowButton(this, u"ｸﾘｯﾌﾟ画像表示");
+    Button8 = RowButton(this, u"図面表示");
+    Button9 = RowButton(this, u"図面を開く");
+    // One row of buttons, or two on a screen too narrow for one: the
+    // closing buttons and the calculation first, the conversions below.
+    auto* row = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    QWidget* const tools[] = {Button1, Button2, Button3, Button4, precision, ComboBox1,
+                              ComboBox2, Button5, Button6, Button7, Button8, Button9};
+    LayOutRowsToFit(*row, *second, tools, 7, v->contentsMargins().left() * 2, owner);
     row->addStretch();
+    second->addStretch();
     v->addLayout(row);
+    v->addLayout(second);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Preview = new DrawingPreviewPane(mainCanvas, mainBar,

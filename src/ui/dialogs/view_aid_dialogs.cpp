@@ -8,6 +8,7 @@
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/screen_placement.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ double FoldIntoQuarterTurn(double a)
 void PlaceAboveCursor(QWidget& dialog, QPoint cursor)
 {
     const QSize s = dialog.frameGeometry().size();
-    dialog.move(cursor.x() - s.width() * 3 / 4, cursor.y() - s.height() - 15);
+    PlaceOnScreen(dialog, QPoint(cursor.x() - s.width() * 3 / 4, cursor.y() - s.height() - 15));
 }
 
 // ---- Axis angle ----

@@ -18,6 +18,7 @@
 #include "ui/controls/paper_scale_items.h"
 #include "ui/dialogs/leader_text_window.h"
 #include "ui/dialogs/quick_command_window.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/recent_files.h"
@@ -50,18 +51,6 @@ namespace ui {
 namespace {
 
 constexpr char kProbeFileName[] = "writablecheck.temporary";
-
-// The bottom bar holds the group and layer bar (18 cells of 23 pixels) and,
-// beside it, the paper, scale and view controls.
-constexpr int kBottomBarHeight = 52;
-constexpr int kLayerBarWidth = 430;
-constexpr int kLayerBarHeight = 50;
-constexpr int kControlHeight = 24;
-
-// The panels of the status bar: the hint (at least), the zoom, the file
-// name, and an empty one.
-constexpr std::array<int, 4> kStatusWidths = {40, 86, 400, 50};
-constexpr int kStatusHeight = 24;
 
 // Lays out the bottom bar whenever it changes size.
 class ResizeHook : public QObject {
@@ -175,7 +164,7 @@ void TFRycad1::CreateComponents()
     column->addLayout(middle, 1);
 
     Panel2 = new QWidget(client);
-    Panel2->setFixedHeight(kBottomBarHeight);
+    Panel2->setFixedHeight(BottomBarHeight);
     column->addWidget(Panel2);
     Leiya1 = new TLeiya(Panel2);
     Leiya1->FFcolor = Qt::gray;
@@ -206,6 +195,7 @@ void TFRycad1::CreateComponents()
     canvasWidget->setInputProbe(probe_.get());
     canvasWidget->setCanvas(cadBox1.get());
     CreateStatusArea();
+    WatchWindowsOnScreen(*this, this);
     CreateWriteLayerControls();
     CreateActions();
     BindWriteLayerActions();
@@ -478,69 +468,17 @@ void TFRycad1::closeEvent(QCloseEvent* event)
 
 void TFRycad1::LayoutBars()
 {
-    // The command bar is as high as the bottom bar + 2, and reaches 350
-    // pixels beyond the window.
-    ControlBar1->setFixedHeight(Panel2->height() + 2);
-    ToolBar1->setGeometry(0, 0, width() + 350, Panel2->height() + 2);
+    // The command bar is as high as the bottom bar's two rows + 2, and
+    // reaches 350 pixels beyond the window.
+    ControlBar1->setFixedHeight(BottomBarHeight + 2);
+    ToolBar1->setGeometry(0, 0, width() + 350, BottomBarHeight + 2);
     // The strip of the panel, and right below it the bar that scrolls it.
     PanelArea->setGeometry(0, 0, width(),
                            std::min(ToolBar1->height(),
                                     CommandPanel::StripHeight +
                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-
-    const int h = Panel2->height();
-    Leiya1->setGeometry(0, std::max(0, (h - kLayerBarHeight) / 2), kLayerBarWidth,
-                        std::min(h, kLayerBarHeight));
-    int x = kLayerBarWidth + 4;
-    const int y = std::max(0, (h - kControlHeight) / 2);
-    auto place = [&](QWidget* w, int width) {
-        w->setGeometry(x, y, width, kControlHeight);
-        x += width + 2;
-    };
-    place(Papabox1, 64);
-    place(ScaleBox1, 72);
-    place(SpeedButton50, 60);
-    place(SpeedButton51, 24);
-    place(SpeedmemoButton1, 24);
-    place(Speedofset1, 52);
-    place(SpeedButtong1, 24);
-    // The status area follows the grid button.
-    StatusBar1->move(SpeedButtong1->x() + SpeedButtong1->width() + 2, y);
     LayoutStatusArea();
     LayoutStatusPanels();
-}
-
-void TFRycad1::ShowInFirstStatusPanel(const QString& text)
-{
-    if (text == firstStatusText_)
-        return;
-    firstStatusText_ = text;
-    LayoutStatusPanels();
-}
-
-void TFRycad1::LayoutStatusPanels()
-{
-    // The first panel is as wide as its text needs, from its own 40 pixels
-    // up to the window's right edge: what to click next matters more than
-    // the zoom. A text cut there is whole in the panel's tool tip. The other
-    // panels follow it.
-    QLabel* first = StatusPanels[0];
-    const QFontMetrics fm(first->font());
-    const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
-    const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
-    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x();
-    std::array<int, 4> widths = kStatusWidths;
-    widths[0] = std::max(kStatusWidths[0], std::min(needed, room));
-    const bool whole = needed <= widths[0];
-    first->setText(whole ? firstStatusText_
-                         : fm.elidedText(firstStatusText_, Qt::ElideRight, widths[0] - frame));
-    first->setToolTip(whole ? QString() : firstStatusText_);
-    int x = 0;
-    for (size_t i = 0; i < StatusPanels.size(); ++i) {
-        StatusPanels[i]->setGeometry(x, 0, widths[i], kStatusHeight);
-        x += widths[i];
-    }
-    StatusBar1->resize(x, kStatusHeight);
 }
 
 void TFRycad1::resizeEvent(QResizeEvent* event)

@@ -505,11 +505,24 @@ private:
     void CreateFileCommands();
     void CreateStatusArea();
     void CreateWriteLayerControls();
+    // The bottom bar: the group and layer bar (18 cells of 23 pixels) with
+    // two rows of controls beside it, in a window too narrow for them a row
+    // of the status bar's own below.
+    static constexpr int BottomBarHeight = 52;
     void LayoutStatusArea();
+    void SetBottomBarHeight(int height);
     // The status bar's panels, the first one sized to its text.
     void LayoutStatusPanels();
     void ShowInFirstStatusPanel(const QString& text);
     QString firstStatusText_; // what the first panel says, whole
+    // A command's prompt comes with the moves over the canvas. After each
+    // input the window looks whether the command changed or was cancelled
+    // since the last move, and then has the new step's prompt shown.
+    void QueuePromptCheck();
+    void RenewPromptAfterSwitch();
+    bool promptCheckQueued_ = false;
+    bool promptCancelled_ = false;   // a cancel ran since the last move
+    uint8_t promptMode_ = 0;         // the mode of the last move (a Sbuttontype)
     void ApplyScaleChange(double New, double Bai, bool textsToo);
     void ShowPenButton(); // MSpeedButton1 from FSencolor, Fpstyle, FBackcolor
     // The groups' fill types into the store and its colour-fill regions

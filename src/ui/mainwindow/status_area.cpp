@@ -25,18 +25,35 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
 constexpr double kSameScale = 1e-6;
+
+// The bottom bar: the layer bar and rows of controls as high as a box.
+constexpr int kLayerBarWidth = 430;
+constexpr int kLayerBarHeight = 50;
+constexpr int kRowHeight = 24;
+
+// The panels of the status bar: the prompt (at least), the zoom, the file
+// name, and an empty one; of the file name's panel a long prompt leaves at
+// least this much.
+constexpr std::array<int, 4> kStatusWidths = {40, 86, 400, 50};
+constexpr int kFileNameLeast = 160;
 
 QToolButton* SwitchButton(QWidget* parent, const QString& text, const QString& hint)
 {
@@ -69,6 +86,29 @@ public:
 private:
     TFRycad1& w_;
     QObject* list_;
+};
+
+// After every key and every button released, anywhere in the program: the
+// window then looks whether the command switched (see QueuePromptCheck).
+class PromptSwitchWatch : public QObject {
+public:
+    explicit PromptSwitchWatch(TFRycad1& w, std::function<void()> check)
+        : QObject(&w), check_(std::move(check))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease: check_(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> check_;
 };
 
 } // namespace
@@ -209,55 +249,183 @@ void TFRycad1::CreateStatusArea()
     };
     b.FSakuga_Click = [this](TcadBox&) { cadBox1Sakuga_Click(); };
     b.FAfterCancel = [this](TcadBox&) {
+        promptCancelled_ = true;
         for (CommandPanel* panel : MyFrame)
             if (panel)
                 panel->CanvasCancelled();
     };
+    qApp->installEventFilter(new PromptSwitchWatch(*this, [this] { QueuePromptCheck(); }));
+}
+
+void TFRycad1::QueuePromptCheck()
+{
+    // Once the input has had its effect: a key or a click may switch the
+    // command only in its handler, or in a dialog it opens.
+    if (promptCheckQueued_)
+        return;
+    promptCheckQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            promptCheckQueued_ = false;
+            RenewPromptAfterSwitch();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFRycad1::RenewPromptAfterSwitch()
+{
+    TcadBox& b = *cadBox1;
+    if (!promptCancelled_ && b.FButonType == promptMode_)
+        return;
+    // A dialog still open may switch again; its closing is an input too.
+    if (QApplication::activeModalWidget())
+        return;
+    promptCancelled_ = false;
+    promptMode_ = b.FButonType;
+    b.RenewPrompt();
 }
 
 void TFRycad1::LayoutStatusArea()
 {
     if (!paintSpeedButton)
         return;
-    const int h = Panel2->height();
-    const int rowH = 24;
-    const int y1 = std::max(0, (h - 2 * rowH) / 2);
-    const int y2 = y1 + rowH;
-    int x = Leiya1->x() + Leiya1->width() + 4;
-    auto place = [&](QWidget* w, int width, int y) {
-        w->setGeometry(x, y, width, rowH);
-        x += width + 2;
+    // The two rows beside the layer bar, each control at its width.
+    struct Item {
+        QWidget* widget;
+        int width;
     };
-    const int start = x;
-    place(Label9, 34, y1);
-    place(Papabox1, 64, y1);
-    place(Panel2->findChild<QLabel*>(QStringLiteral("ScaleLabel")), 14, y1);
-    place(ScaleBox1, 72, y1);
+    std::vector<Item> first = {{Label9, 34},
+                               {Papabox1, 64},
+                               {Panel2->findChild<QLabel*>(QStringLiteral("ScaleLabel")), 14},
+                               {ScaleBox1, 72}};
     if (GLview1)
-        place(GLview1, 34, y1);
+        first.push_back({GLview1, 34});
     if (koteiSpeedButton)
-        place(koteiSpeedButton, 24, y1);
-    place(paintSpeedButton, 40, y1);
-    place(ptitButton1, 14, y1);
-    place(zikuSpeedButton1, 34, y1);
-    place(zikuSpeedButton2, 14, y1);
-    place(Speedwaku1, 30, y1);
-    place(Speedhatchbtn1, 30, y1);
-    x = start;
-    place(SpeedButton50, 60, y2);
-    place(SpeedButton51, 24, y2);
-    place(SpeedmemoButton1, 24, y2);
-    place(SpeedmemoButton2, 14, y2);
-    place(Speedofset1, 52, y2);
-    place(SpeedButtong1, 24, y2);
-    // The status area follows the grid button.
-    StatusBar1->move(x, y2);
+        first.push_back({koteiSpeedButton, 24});
+    first.insert(first.end(), {{paintSpeedButton, 40},
+                               {ptitButton1, 14},
+                               {zikuSpeedButton1, 34},
+                               {zikuSpeedButton2, 14},
+                               {Speedwaku1, 30},
+                               {Speedhatchbtn1, 30}});
+    const std::vector<Item> second = {{SpeedButton50, 60},    {SpeedButton51, 24},
+                                      {SpeedmemoButton1, 24}, {SpeedmemoButton2, 14},
+                                      {Speedofset1, 52},      {SpeedButtong1, 24}};
+    constexpr int gap = 2;
+    const auto rowWidth = [](const std::vector<Item>& row) {
+        int w = 0;
+        for (const Item& i : row)
+            w += i.width + gap;
+        return w;
+    };
+    int statusWhole = 0;
+    for (int w : kStatusWidths)
+        statusWhole += w;
+
+    Leiya1->setGeometry(0, (BottomBarHeight - kLayerBarHeight) / 2, kLayerBarWidth,
+                        kLayerBarHeight);
+    const int start = kLayerBarWidth + 4;
+    const int right = width();
+    const int top = (BottomBarHeight - 2 * kRowHeight) / 2;
+    // As the bar is drawn on a wide window: the status bar follows the grid
+    // button, its panels at their own widths.
+    if (start + rowWidth(first) <= right && start + rowWidth(second) + statusWhole <= right) {
+        SetBottomBarHeight(BottomBarHeight);
+        int x = start;
+        for (const Item& i : first) {
+            i.widget->setGeometry(x, top, i.width, kRowHeight);
+            x += i.width + gap;
+        }
+        x = start;
+        for (const Item& i : second) {
+            i.widget->setGeometry(x, top + kRowHeight, i.width, kRowHeight);
+            x += i.width + gap;
+        }
+        StatusBar1->move(x, top + kRowHeight);
+        return;
+    }
+    // A narrower window: the controls flow, in their order, over the rows
+    // beside the layer bar and, when those are full, over rows of the whole
+    // width below it. The status bar follows them on a row with room for
+    // its panels, or takes a row of its own, so that the prompt has the
+    // width of the window.
+    std::vector<Item> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    all.push_back({StatusBar1, statusWhole});
+    int row = 0;
+    int x = start;
+    for (const Item& i : all) {
+        const int rowStart = row < 2 ? start : 0;
+        if (x > rowStart && x + i.width > right) {
+            ++row;
+            x = row < 2 ? start : 0;
+        }
+        const int y = row < 2 ? top + row * kRowHeight : BottomBarHeight + (row - 2) * kRowHeight;
+        if (i.widget == StatusBar1)
+            StatusBar1->move(x, y);
+        else
+            i.widget->setGeometry(x, y, i.width, kRowHeight);
+        x += i.width + gap;
+    }
+    SetBottomBarHeight(BottomBarHeight + std::max(0, row - 1) * kRowHeight);
+}
+
+void TFRycad1::SetBottomBarHeight(int height)
+{
+    if (Panel2->height() == height && Panel2->minimumHeight() == height)
+        return;
+    Panel2->setFixedHeight(height);
+    // At once, not at the next turn of the event loop: the canvas takes its
+    // new size, and its view, before the next click is read on it.
+    if (QLayout* l = centralWidget() ? centralWidget()->layout() : nullptr)
+        l->activate();
+}
+
+void TFRycad1::ShowInFirstStatusPanel(const QString& text)
+{
+    if (text == firstStatusText_)
+        return;
+    firstStatusText_ = text;
+    LayoutStatusPanels();
+}
+
+void TFRycad1::LayoutStatusPanels()
+{
+    // The first panel is as wide as its text needs, from its own 40 pixels
+    // up to what the status bar has: what to click next matters more than
+    // the file name, which gives up its room down to a part of it, and the
+    // empty last panel. The zoom stays beside it. A text cut there is whole
+    // in the panel's tool tip.
+    QLabel* first = StatusPanels[0];
+    const QFontMetrics fm(first->font());
+    const int frame = 2 * (first->frameWidth() + first->margin()) + fm.averageCharWidth();
+    const int needed = fm.horizontalAdvance(firstStatusText_) + frame;
+    const int room = width() - StatusBar1->mapTo(this, QPoint(0, 0)).x();
+    std::array<int, 4> widths = kStatusWidths;
+    const int zoom = kStatusWidths[1];
+    widths[0] = std::max(kStatusWidths[0], std::min(needed, room - zoom - kFileNameLeast));
+    widths[2] = std::clamp(room - zoom - widths[0], 0, kStatusWidths[2]);
+    widths[3] = std::clamp(room - zoom - widths[0] - widths[2], 0, kStatusWidths[3]);
+    const bool whole = needed <= widths[0];
+    first->setText(whole ? firstStatusText_
+                         : fm.elidedText(firstStatusText_, Qt::ElideRight, widths[0] - frame));
+    first->setToolTip(whole ? QString() : firstStatusText_);
+    int x = 0;
+    for (size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i]->setGeometry(x, 0, widths[i], kRowHeight);
+        x += widths[i];
+    }
+    StatusBar1->resize(x, kRowHeight);
 }
 
 // ---- Canvas events ----
 
 void TFRycad1::cadBox1mouse_move(ShiftState, double, double)
 {
+    // The step has told its prompt.
+    promptCancelled_ = false;
+    promptMode_ = cadBox1->FButonType;
     StatusPanels[1]->setText(Format("倍率%2.3f", cadBox1->Fbairitu));
 }
 

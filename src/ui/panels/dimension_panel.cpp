@@ -139,6 +139,11 @@ void TFrame14::BuildModes()
         {Value, SpeedButton5},    {Angle, SpeedButton13},       {ArcLength, SpeedButton6},
         {Diameter, SpeedButton14}, {Radius, SpeedButton15},     {ValueChange, SpeedButton16},
         {Batch, SpeedButton21}};
+    // Tight to their captions, as the option buttons: the strip fits a
+    // window 1280 pixels wide.
+    FitButtonsToCaptions({SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton5, SpeedButton13,
+                          SpeedButton6, SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton21,
+                          SpeedButton9, SpeedButton10, SpeedButton11});
     int x = 0;
     for (const auto& [m, button] : modes) {
         const int mode = m;
@@ -214,6 +219,10 @@ void TFrame14::BuildOptions()
     Button1->setFlat(true);
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button1->setGeometry(0, ParkedTop, 1, 1);
+
+    FitButtonsToCaptions({SpeedButton7, SpeedButton12, SpeedButton19, SpeedButton20, SpeedButton17,
+                          SpeedButton18, SpeedButton3, SpeedButton8, SpeedButton27, SpeedButton22,
+                          SpeedButton23, SpeedButton24, SpeedButton25, SpeedButton26});
 
     rowControls_ = {SpeedButton7,  SpeedButton12, SpeedButton19, SpeedButton20, SpeedButton17,
                     SpeedButton18, SpeedButton3,  SpeedButton8,  SpeedButton27, Label1,

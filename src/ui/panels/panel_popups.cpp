@@ -44,6 +44,7 @@
 #include "ui/dialogs/random_settings_dialog.h"
 #include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/dialogs/rigid_frame_dialog.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/section_property_dialog.h"
 #include "ui/dialogs/sign_hook_dialog.h"
 #include "ui/dialogs/splice_dialog.h"
@@ -75,7 +76,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QScreen>
 #include <QSpinBox>
 
 namespace ui {
@@ -300,16 +300,7 @@ void PanelPopups::FinishSchedule(QWidget* owner, TcadBox& canvas, bool writable,
     TFsiage1 d(owner, canvas, writable);
     const QWidget* main = MainWindowOf(owner);
     const QPoint at = main ? main->frameGeometry().topLeft() : QPoint();
-    QRect place(QPoint(at.x() + panelAreaWidth + 10, at.y() + 80), d.sizeHint());
-    // The whole form on the screen, even a small one.
-    if (const QScreen* screen = main ? main->screen() : nullptr) {
-        const QRect free = screen->availableGeometry();
-        place.moveRight(std::min(place.right(), free.right()));
-        place.moveBottom(std::min(place.bottom(), free.bottom()));
-        place.moveLeft(std::max(place.left(), free.left()));
-        place.moveTop(std::max(place.top(), free.top()));
-    }
-    d.move(place.topLeft());
+    PlaceOnScreen(d, QPoint(at.x() + panelAreaWidth + 10, at.y() + 80), main);
     d.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_box_helpers.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -324,6 +325,15 @@ QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView fo
     PanelHint(b, formHint);
     b->adjustSize();
     return b;
+}
+
+void FitButtonsToCaptions(std::initializer_list<QAbstractButton*> buttons)
+{
+    // The style's margins, less a little on each side: the caption keeps
+    // room to breathe and the frame of a pressed button.
+    constexpr int padding = 12;
+    for (QAbstractButton* b : buttons)
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + padding);
 }
 
 TComboCalc* MakeValueBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,

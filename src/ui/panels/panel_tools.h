@@ -10,6 +10,7 @@
 #include <QList>
 #include <QToolButton>
 
+class QAbstractButton;
 class QComboBox;
 class QEvent;
 class QLabel;
@@ -159,6 +160,9 @@ QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView h
 // A flat tool button sized to its caption, with a hint as the forms write
 // it ("short|long", see PanelHint).
 QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint);
+// Buttons no wider than their captions need, for a strip with many of them
+// that has to fit the window's width.
+void FitButtonsToCaptions(std::initializer_list<QAbstractButton*> buttons);
 // A calculating value box of the strip: its items, its width and a hint
 // as the forms write it.
 TComboCalc* MakeValueBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,

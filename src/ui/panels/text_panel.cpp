@@ -192,6 +192,12 @@ TFrame5::TFrame5(PanelContext context, TextPanelLinks links, QWidget* parent)
 
     BuildButtons();
 
+    // Tight to their captions: with the text area at its first width the
+    // strip fits a window 1200 pixels wide.
+    FitButtonsToCaptions({SpeedButton26, SpeedButton3, SpeedButton10, SpeedButton8, SpeedButton1,
+                          SpeedButton2, SpeedButton7, SpeedButton6, SpeedButton13, SpeedButton4,
+                          SpeedButton12, SpeedButton9, SpeedButton14, SpeedButton16, SpeedButton17,
+                          SpeedButton11, SpeedButton5});
     strip->addWidget(ScrollBox2);
     strip->addWidget(Splitter1);
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -15,6 +15,7 @@
 #include "ui/dialogs/basic_settings/screen_page.h"
 #include "ui/dialogs/basic_settings/settings_file_page.h"
 #include "ui/dialogs/basic_settings/text_style_page.h"
+#include "ui/dialogs/screen_placement.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_settings_file.h"
 #include "ui/mainwindow/main_window_fields.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QInputMethod>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -68,7 +68,9 @@ std::vector<BasicSettingsSheet> ProgramBasicSettingsSheets()
         {2, QStringLiteral(u"ペン・印刷"), &MakePage<PenPrintPage>},
         {3, QStringLiteral(u"画面"), &MakePage<ScreenPage>},
         {4, QStringLiteral(u"ペイント"), &MakePage<PaintPage>},
-        {5, QStringLiteral(u"設定ファイル"),
+        // The older layout's files: named apart from the current ones, since
+        // the paint colours show both sheets side by side.
+        {5, QStringLiteral(u"旧形式設定ファイル"),
          [](BasicSettingsWork& work, QWidget* parent) {
              auto* p = new SettingsFilePage(work, parent, true);
              return BasicSettingsPageParts{p, p};
@@ -157,17 +159,17 @@ TPagesDlg::TPagesDlg(QWidget* owner, MainWindowFields& window, TcadBox& canvas,
 void TPagesDlg::FitToScreen()
 {
     QSize room = PageControl1->sizeHint().expandedTo(PageControl1->minimumSizeHint());
-    if (const QScreen* s = screen()) {
-        // What the screen leaves right of and below the dialog's place,
-        // less the buttons beneath the pages and the window's frame.
-        const QRect avail = s->availableGeometry();
-        constexpr int frame = 12;
+    // What the screen leaves right of and below the dialog's place, less
+    // the buttons beneath the pages and the window's frame.
+    const QRect avail = ScreenRoomAt(pos(), parentWidget());
+    if (!avail.isEmpty()) {
+        const QMargins frame = WindowFrameOf(*this);
         const QMargins m = layout()->contentsMargins();
-        const int beside = m.left() + m.right();
-        const int below = m.top() + m.bottom() + layout()->spacing() +
-                          OKBtn->parentWidget()->sizeHint().height();
-        room = room.boundedTo(QSize(std::max(200, avail.right() - x() - frame - beside),
-                                    std::max(150, avail.bottom() - y() - frame - below)));
+        const int beside = m.left() + m.right() + frame.left() + frame.right();
+        const int below = m.top() + m.bottom() + layout()->spacing() + frame.top() +
+                          frame.bottom() + OKBtn->parentWidget()->sizeHint().height();
+        room = room.boundedTo(QSize(std::max(200, avail.right() + 1 - x() - beside),
+                                    std::max(150, avail.bottom() + 1 - y() - below)));
     }
     pagesArea_->setFixedSize(room);
 }
