@@ -1,8 +1,9 @@
 // The door and window dialogs and the sign and hook dialog, without exec():
 // the entries, tabs and groups they open with, the record they write and
 // what Cancel and the close box put back, the boxes that store on the
-// release of Enter, leaving with the mouse, and the sign settings in the
-// main settings file.
+// release of Enter, the OKs that take every box as it is shown or refuse
+// one that holds no number, leaving with the mouse, and the sign settings
+// in the main settings file.
 
 #include "panel_canvas_fixture.h"
 
@@ -13,6 +14,7 @@
 #include "model/tdrawinp.h"
 #include "platform/ini_file.h"
 #include "platform/input_probe.h"
+#include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -24,7 +26,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +40,9 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dialogs_fittings_test {
@@ -283,13 +289,14 @@ TEST_F(FittingDialogs, ATypedValueIsStoredOnTheReleaseOfEnterAfterItWasEvaluated
             moved = moved || d.Preview().MyDraw1->Fdata[i].x1 != before[i].x1
                     || d.Preview().MyDraw1->Fdata[i].y1 != before[i].y1;
         EXPECT_TRUE(moved) << "the preview was drawn again with the thinner casing";
-        // "2.5" in the middle-rail height, then OK without Enter: the
-        // height typed later stays out.
+        // "2.5" in the middle-rail height, then "900" typed over it and OK
+        // without Enter: the height shown is the height taken.
         typeAndEnter(d.ComboCalc8, QStringLiteral("2.5"));
         EXPECT_EQ(RFirstData15.NakaSanH, 2.5);
         type(d.ComboCalc8, QStringLiteral("900"));
+        EXPECT_EQ(RFirstData15.NakaSanH, 2.5) << "typing alone stores nothing";
         d.OkClick();
-        EXPECT_EQ(RFirstData15.NakaSanH, 2.5);
+        EXPECT_EQ(RFirstData15.NakaSanH, 900);
     }
     ui::TFmtategu5 d(nullptr, box());
     typeAndEnter(d.ComboCalc3, QStringLiteral("30+5"));
@@ -299,6 +306,11 @@ TEST_F(FittingDialogs, ATypedValueIsStoredOnTheReleaseOfEnterAfterItWasEvaluated
     // The width box's repeated Enter switches it by 1000.
     enter(d.ComboCalc1);
     EXPECT_EQ(RFirstData15.W, 1800000);
+    // OK takes it as shown, not switched once more.
+    ASSERT_EQ(d.ComboCalc1->currentText(), QStringLiteral("1800000"));
+    d.OkClick();
+    EXPECT_EQ(RFirstData15.W, 1800000);
+    EXPECT_EQ(box().FButonType, dtBuzaikotei);
 }
 
 TEST_F(FittingDialogs, ThePreviewFollowsTheControlsButNotTheLayer)
@@ -355,6 +367,252 @@ TEST_F(FittingDialogs, LeavingWithTheMouseActsAsOkOutsideTheInnerFrame)
         }
         d.Button2->click();
     }
+}
+
+namespace {
+
+// A value box of a fitting dialog, the text typed into it without Enter and
+// the field or fields of the fitting record OK takes from it.
+template <class Dialog>
+struct BoxRow {
+    const char* caption;
+    QComboBox* (*box)(Dialog&);
+    const char* typed;
+    double RFirstData15Record::*field;
+    double value;
+    double RFirstData15Record::*second = nullptr; // a pair box's height
+    double secondValue = 0;
+};
+
+using PlanRow = BoxRow<ui::TFmtategu5>;
+using ElevationRow = BoxRow<ui::TFmtategu4>;
+using R = RFirstData15Record;
+
+// Every value box of the plan dialog, a formula and the zero rules among them.
+const PlanRow kPlanRows[] = {
+    {"建具巾", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc1; }, "900+300", &R::W, 1200},
+    {"見込", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc2; }, "100", &R::Mikomi, 100},
+    {"枠巾", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc3; }, "30*2", &R::Waku_Hw, 60},
+    {"額WH", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboBCalc1; }, "30,2*40", &R::HG_w, 30,
+     &R::HG_H, 80},
+    {"方立巾", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc4; }, "125", &R::HHoudatew, 125},
+    {"両開き", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc6; }, "450", &R::Kaiichi, 450},
+    // The boxes' own rules: 0 refused where the box refuses it, kept where
+    // it is allowed; one value for both halves of a pair.
+    {"見込 0", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc2; }, "0", &R::Mikomi, 1},
+    {"枠巾 0", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboCalc3; }, "0", &R::Waku_Hw, 0},
+    {"額WH 35", [](ui::TFmtategu5& d) -> QComboBox* { return d.ComboBCalc1; }, "35", &R::HG_w, 35,
+     &R::HG_H, 35},
+};
+
+// Every value box of the elevation dialog, opened on "両開き" with a casing,
+// two units and rails of their own, so that every box is in use.
+const ElevationRow kElevationRows[] = {
+    {"WXH", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboBCalc1; }, "1200,900", &R::W, 1200,
+     &R::H, 900},
+    {"額縁厚", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc1; }, "30", &R::Gakuw, 30},
+    {"方立W", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc2; }, "100", &R::HHoudatew, 100},
+    {"上", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc3; }, "20", &R::Waku_uw, 20},
+    {"下", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc4; }, "50+50", &R::Waku_dw, 100},
+    {"左右", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc5; }, "30", &R::Waku_Lw, 30},
+    {"左からの距離", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc7; }, "300", &R::Kaiichi,
+     300},
+    {"下端からの距離", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc8; }, "900",
+     &R::NakaSanH, 900},
+    {"中桟巾", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboCalc9; }, "100", &R::NakaSanW, 100},
+    {"WXH 0", [](ui::TFmtategu4& d) -> QComboBox* { return d.ComboBCalc1; }, "0,900", &R::W, 1, &R::H,
+     900},
+};
+
+} // namespace
+
+class FittingBoxesAtOk : public FittingDialogs {
+protected:
+    void SetUp() override
+    {
+        FittingDialogs::SetUp();
+        box().SunPo.Buzaityp = 53; // "両開き": the opening position and the middle rail
+        RFirstData15.Gakukazu = 3;
+        RFirstData15.Maisu = 2;
+        RFirstData15.KamachiHan = 2;
+    }
+    // The record `before` with the values of `rows` in their fields.
+    template <class Row>
+    static RFirstData15Record withRows(RFirstData15Record record, const std::vector<const Row*>& rows)
+    {
+        for (const Row* r : rows) {
+            record.*(r->field) = r->value;
+            if (r->second)
+                record.*(r->second) = r->secondValue;
+        }
+        return record;
+    }
+    // A text put into a box as a paste puts it, past the box's key filter.
+    static void paste(QComboBox* b, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        b->lineEdit()->selectAll();
+        b->lineEdit()->paste();
+    }
+    static bool hasFocus(QWidget& d, QComboBox* b) { return d.focusWidget() == b || d.focusWidget() == b->lineEdit(); }
+
+    // One row per box, in the dialog's order: the rows of the boxes' own
+    // rules, captioned with their case after a blank, left out.
+    template <class Row, size_t N>
+    static std::vector<const Row*> oneRowEach(const Row (&rows)[N])
+    {
+        std::vector<const Row*> each;
+        for (const Row& r : rows)
+            if (std::strchr(r.caption, ' ') == nullptr)
+                each.push_back(&r);
+        return each;
+    }
+
+    // A text typed into one box and OK, with no Enter: the dialog takes it,
+    // as shown, into its field and closes into the placement mode.
+    template <class Dialog, class Row, size_t N>
+    void typedAndOk(const Row (&rows)[N], QPushButton* Dialog::*ok, Sbuttontype mode)
+    {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.caption);
+            const RFirstData15Record before = RFirstData15;
+            box().FButonType = dtNo;
+            {
+                Dialog d(nullptr, box());
+                d.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+                type(r.box(d), QString::fromUtf8(r.typed));
+                EXPECT_EQ(RFirstData15.*(r.field), before.*(r.field)) << "typing alone stores nothing";
+                (d.*ok)->click();
+                EXPECT_TRUE(d.Ok_Han);
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_EQ(box().FButonType, mode);
+            }
+            EXPECT_TRUE(sameRecord(RFirstData15, withRows(before, std::vector<const Row*>{&r})));
+            EXPECT_EQ(RFirstData15.*(r.field), r.value);
+            if (r.second) {
+                EXPECT_EQ(RFirstData15.*(r.second), r.secondValue);
+            }
+            RFirstData15 = before;
+        }
+    }
+
+    // Good values typed into every box and a bad text into one: OK tells
+    // the box's message, puts the focus on the box and stores nothing; the
+    // text corrected, OK takes every box.
+    template <class Dialog, class Row, size_t N>
+    void badTextRefused(const Row (&rows)[N], QPushButton* Dialog::*ok)
+    {
+        struct Bad {
+            const char* text;
+            bool pasted;
+            QString message;
+        };
+        const Bad bads[] = {
+            {"5+", false, QStringLiteral("計算式が正しくありません")},
+            {"abc", true, QStringLiteral("'abc' は数値ではありません。")},
+        };
+        const std::vector<const Row*> each = oneRowEach(rows);
+        for (const Row* wrong : each)
+            for (const Bad& bad : bads) {
+                SCOPED_TRACE(std::string(wrong->caption) + " \"" + bad.text + "\"");
+                const RFirstData15Record before = RFirstData15;
+                box().FButonType = dtNo;
+                platform::MessageBoxRecorder boxes;
+                Dialog d(nullptr, box());
+                d.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+                for (const Row* r : each)
+                    type(r->box(d), QString::fromUtf8(r->typed));
+                QComboBox* b = wrong->box(d);
+                if (bad.pasted)
+                    paste(b, QString::fromUtf8(bad.text));
+                else
+                    type(b, QString::fromUtf8(bad.text));
+                ASSERT_EQ(b->currentText(), QString::fromUtf8(bad.text));
+                (d.*ok)->click();
+                ASSERT_EQ(boxes.boxes().size(), 1u);
+                EXPECT_EQ(boxes.boxes()[0].text, bad.message);
+                EXPECT_TRUE(d.isVisible()) << "the dialog stays";
+                EXPECT_FALSE(d.Ok_Han);
+                EXPECT_EQ(box().FButonType, dtNo);
+                EXPECT_TRUE(sameRecord(RFirstData15, before)) << "nothing stored";
+                EXPECT_TRUE(hasFocus(d, b)) << "the focus on the box to correct";
+                EXPECT_EQ(b->currentText(), QString::fromUtf8(bad.text)) << "the text kept to correct";
+
+                type(b, QString::fromUtf8(wrong->typed));
+                (d.*ok)->click();
+                EXPECT_EQ(boxes.boxes().size(), 1u);
+                EXPECT_TRUE(d.Ok_Han);
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_TRUE(sameRecord(RFirstData15, withRows(before, each))) << "every box taken";
+                RFirstData15 = before;
+            }
+    }
+};
+
+TEST_F(FittingBoxesAtOk, ThePlanDialogTakesEveryBoxAsShown)
+{
+    typedAndOk(kPlanRows, &ui::TFmtategu5::Button1, dtBuzaikotei);
+}
+
+TEST_F(FittingBoxesAtOk, TheElevationDialogTakesEveryBoxAsShown)
+{
+    typedAndOk(kElevationRows, &ui::TFmtategu4::Button3, dtBuzaikotei2);
+}
+
+TEST_F(FittingBoxesAtOk, ThePlanDialogRefusesABadBoxAndStoresNothing)
+{
+    badTextRefused(kPlanRows, &ui::TFmtategu5::Button1);
+}
+
+TEST_F(FittingBoxesAtOk, TheElevationDialogRefusesABadBoxAndStoresNothing)
+{
+    badTextRefused(kElevationRows, &ui::TFmtategu4::Button3);
+}
+
+TEST_F(FittingBoxesAtOk, LeavingWithTheMouseTakesTheBoxesAsOkDoes)
+{
+    platform::MessageBoxRecorder boxes;
+    ui::TFmtategu5 d(nullptr, box());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    type(d.ComboCalc2, QStringLiteral("5+"));
+    d.MouseLeft(d.frameGeometry().bottomRight() + QPoint(10, 10));
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(d.isVisible());
+    type(d.ComboCalc2, QStringLiteral("120"));
+    d.MouseLeft(d.frameGeometry().bottomRight() + QPoint(10, 10));
+    EXPECT_TRUE(d.Ok_Han);
+    EXPECT_EQ(RFirstData15.Mikomi, 120);
+}
+
+TEST_F(FittingBoxesAtOk, ABoxTheUserCannotReachIsNotRead)
+{
+    // No casing (its box disabled), one unit (the mullion box disabled),
+    // the standard rails (their boxes disabled) and the sash window (no
+    // opening position, no middle rail): what those boxes hold is left.
+    RFirstData15.Gakukazu = 0;
+    RFirstData15.Maisu = 1;
+    RFirstData15.KamachiHan = 1;
+    box().SunPo.Buzaityp = 54;
+    platform::MessageBoxRecorder boxes;
+    ui::TFmtategu4 d(nullptr, box());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (QComboBox* b : {static_cast<QComboBox*>(d.ComboCalc1), static_cast<QComboBox*>(d.ComboCalc2),
+                         static_cast<QComboBox*>(d.ComboCalc3), static_cast<QComboBox*>(d.ComboCalc7),
+                         static_cast<QComboBox*>(d.ComboCalc8), static_cast<QComboBox*>(d.ComboCalc9)})
+        b->setEditText(QStringLiteral("5+"));
+    type(d.ComboBCalc1, QStringLiteral("800,1800"));
+    const RFirstData15Record before = RFirstData15;
+    d.Button3->click();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(d.Ok_Han);
+    RFirstData15Record want = before;
+    want.W = 800;
+    want.H = 1800;
+    EXPECT_TRUE(sameRecord(RFirstData15, want));
 }
 
 class SignDialog : public FittingDialogs {
@@ -539,7 +797,7 @@ TEST_F(SignDialog, TheHookOkTakesItsSizesAndKind)
     };
     const Case cases[] = {
         {"100", "400", false, false, 100, 400, 91},
-        {"abc", "", true, false, 88, 330, 92},
+        {"2*45", "300+40", true, false, 90, 340, 92},
         {"60", "200", false, true, 60, 200, 93},
         {"60", "200", true, true, 60, 200, 94},
     };
@@ -570,6 +828,60 @@ TEST_F(SignDialog, TheHookOkTakesItsSizesAndKind)
     EXPECT_TRUE(d.SpeedButton6->isChecked());
     EXPECT_EQ(d.ComboCalc1->currentText(), QStringLiteral("60"));
     EXPECT_TRUE(d.CheckBox1->isChecked());
+}
+
+TEST_F(SignDialog, EachOkTakesItsBoxesAsShownOrRefusesABadOne)
+{
+    platform::MessageBoxRecorder boxes;
+    box().SunPo.SB = 60;
+    box().SunPo.SH = 200;
+    {
+        // The sign: a size and line lengths typed without Enter.
+        ui::TFmtategu3 d(nullptr, box(), false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        type(d.ComboBCalc1, QStringLiteral("10,6"));
+        type(d.ComboBCalc2, QStringLiteral("5+"));
+        d.Button1->click();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("計算式が正しくありません"));
+        EXPECT_FALSE(d.OK_Han);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(RFirstData5.Fugo_Haba, 8) << "nothing stored, the size neither";
+        EXPECT_EQ(RFirstData5.Fugo_L1, 2);
+        EXPECT_TRUE(d.focusWidget() == d.ComboBCalc2 || d.focusWidget() == d.ComboBCalc2->lineEdit());
+        type(d.ComboBCalc2, QStringLiteral("3,1.5"));
+        d.Button1->click();
+        EXPECT_TRUE(d.OK_Han);
+        EXPECT_EQ(RFirstData5.Fugo_Haba, 10);
+        EXPECT_EQ(RFirstData5.Fugo_Takasa, 6);
+        EXPECT_EQ(RFirstData5.Fugo_L1, 3);
+        EXPECT_EQ(RFirstData5.Fugo_L2, 1.5);
+        EXPECT_EQ(box().SunPo.Buzaityp, 90);
+    }
+    boxes.clear();
+    {
+        // The hook: a text that is no number is refused, not taken as 88.
+        ui::TFmtategu3 d(nullptr, box(), false);
+        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        type(d.ComboCalc1, QStringLiteral("2*50"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        d.ComboCalc2->lineEdit()->selectAll();
+        d.ComboCalc2->lineEdit()->paste();
+        d.Button3->click();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("'abc' は数値ではありません。"));
+        EXPECT_FALSE(d.OK_Han);
+        EXPECT_EQ(box().SunPo.SB, 60);
+        EXPECT_EQ(box().SunPo.SH, 200);
+        type(d.ComboCalc2, QStringLiteral("400"));
+        d.Button3->click();
+        EXPECT_TRUE(d.OK_Han);
+        EXPECT_EQ(box().SunPo.SB, 100);
+        EXPECT_EQ(box().SunPo.SH, 400);
+    }
 }
 
 TEST_F(SignDialog, LeavingRunsTheOkOfTheFirstPageThatIsShown)

@@ -1,7 +1,8 @@
 // Values the user typed, kept where the user meets them in the main window:
 // the plan fitting dialog's width is the width the panel shows and the
-// fitting placed; the size typed for the free rectangle is the fixed
-// rectangle's size; Esc leaves the numeric keypad without touching the box.
+// fitting placed, and every box typed in the fitting dialogs is placed; the
+// size typed for the free rectangle is the fixed rectangle's size; Esc
+// leaves the numeric keypad without touching the box.
 
 #include "mainwindow_file_fixture.h"
 #include "platform_keys.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/dialogs/keypad_dialog.h"
+#include "ui/dialogs/elevation_fitting_dialog.h"
 #include "ui/dialogs/plan_fitting_dialog.h"
 #include "ui/panels/fittings_panel.h"
 #include "ui/panels/rectangle_panel.h"
@@ -60,6 +62,14 @@ struct ValuesKept : filetest::FileWindowTest {
     {
         QLineEdit* e = b->lineEdit();
         QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() - 3, e->height() / 2));
+    }
+    // A value typed over the box's text as a user does: a click, Ctrl+A,
+    // the keys; no Enter.
+    static void typeOver(QComboBox* b, const QString& text)
+    {
+        clickAtTheEnd(b);
+        uitest::CtrlA(true);
+        uitest::TypeKeys(text);
     }
 };
 
@@ -114,6 +124,92 @@ TEST_F(ValuesKept, ThePlanDialogsWidthIsTheWidthShownAndPlaced)
     QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
     settle();
     EXPECT_EQ(RFirstData15.W, 700) << "Cancel: the width before";
+}
+
+TEST_F(ValuesKept, EveryBoxTypedInTheFittingDialogsIsTakenAndPlaced)
+{
+    w->Action[58]->trigger();
+    settle();
+    auto* p = dynamic_cast<ui::TFrame32*>(w->MyFrame[31]);
+    ASSERT_NE(p, nullptr);
+    const double scale = box().FGrupe_Scale[box().FWriteGrupe_No & 15];
+
+    // In plan: the width, the depth and the frame typed, none entered.
+    QTest::mouseClick(p->SpeedButton1, Qt::LeftButton); // "平面"
+    clickCanvas(middle());
+    settle();
+    const int first = figures();
+    ASSERT_GT(first, 0);
+    const QSizeF standard = extent() * scale;
+    uitest::WhenShown<ui::TFmtategu5>([](ui::TFmtategu5& d) {
+        activate(d);
+        typeOver(d.ComboCalc1, QStringLiteral("1200"));
+        typeOver(d.ComboCalc2, QStringLiteral("50+50"));
+        typeOver(d.ComboCalc3, QStringLiteral("60"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(p->SpeedButton10, Qt::LeftButton); // "作成"
+    settle();
+    EXPECT_EQ(RFirstData15.W, 1200);
+    EXPECT_EQ(RFirstData15.Mikomi, 100);
+    EXPECT_EQ(RFirstData15.Waku_Hw, 60);
+    EXPECT_EQ(p->ComboCalc2->currentText(), QStringLiteral("1200"));
+    ASSERT_EQ(box().FButonType, dtBuzaikotei);
+    clickCanvas(middle());
+    settle();
+    ASSERT_GT(figures(), first);
+    // The frame is outside the width: 1800 between frames of 25 at first,
+    // 1200 between frames of 60 now.
+    const QSizeF placed = extent(first) * scale;
+    EXPECT_NEAR(standard.width() - placed.width(), (1800 + 2 * 25) - (1200 + 2 * 60), 1e-6)
+        << "placed at the width and frame typed";
+
+    // A bad text in one box: its message, the dialog stays, nothing taken.
+    const size_t told = boxes.boxes().size();
+    uitest::WhenShown<ui::TFmtategu5>([this, told](ui::TFmtategu5& d) {
+        activate(d);
+        typeOver(d.ComboCalc1, QStringLiteral("900"));
+        typeOver(d.ComboCalc4, QStringLiteral("5+"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "refused, not placed";
+        ASSERT_EQ(boxes.boxes().size(), told + 1);
+        EXPECT_EQ(boxes.boxes().back().text, QStringLiteral("計算式が正しくありません"));
+        EXPECT_EQ(RFirstData15.W, 1200) << "nothing taken";
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(RFirstData15.W, 1200);
+    EXPECT_EQ(box().FButonType, dtNo);
+
+    // In elevation: the width and height typed, not entered. One placed
+    // at the record's 1200 by 1900 first, to measure against.
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton); // "立面"
+    settle();
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    const int before = figures();
+    clickCanvas(middle());
+    settle();
+    const int second = figures();
+    ASSERT_GT(second, before);
+    const QSizeF tall = extent(before) * scale;
+    uitest::WhenShown<ui::TFmtategu4>([](ui::TFmtategu4& d) {
+        activate(d);
+        typeOver(d.ComboBCalc1, QStringLiteral("1500,2*450"));
+        QTest::mouseClick(d.Button3, Qt::LeftButton);
+    });
+    QTest::mouseClick(p->SpeedButton4, Qt::LeftButton); // "作成"
+    settle();
+    EXPECT_EQ(RFirstData15.W, 1500);
+    EXPECT_EQ(RFirstData15.H, 900);
+    EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("1500,900")) << "the panel shows it";
+    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    clickCanvas(middle());
+    settle();
+    ASSERT_GT(figures(), second);
+    const QSizeF typed = extent(second) * scale;
+    EXPECT_NEAR(typed.width() - tall.width(), 1500 - 1200, 1e-6);
+    EXPECT_NEAR(tall.height() - typed.height(), 1900 - 900, 1e-6);
 }
 
 TEST_F(ValuesKept, TheSizeTypedForTheFreeRectangleIsTheFixedRectanglesSize)

@@ -1,12 +1,15 @@
 #include "ui/dialogs/dialog_number_fields.h"
 
+#include "kernel/format.h"
 #include "kernel/parse.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
+#include "ui/controls/pair_value_box.h"
 #include "ui/controls/value_edit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <cfloat>
 #include <cmath>
@@ -71,6 +74,12 @@ bool ReadBoxText(const QString& text, double& out,
                              platform::MbOK);
         return false;
     }
+    // The arithmetic reads a word as 0, having read nothing: that is no
+    // number the user gave. An empty box is 0, as the box's Enter has it.
+    if (r.posi <= 1 && !text.isEmpty()) {
+        platform::MessageDlg(NotARealNumberMessage(text), platform::MsgKind::Error, platform::MbOK);
+        return false;
+    }
     out = r.value;
     return true;
 }
@@ -80,6 +89,12 @@ void FocusBoxForCorrection(QComboBox& box)
     box.setFocus(Qt::PopupFocusReason);
     if (QLineEdit* edit = box.lineEdit())
         edit->selectAll();
+    // A box on a page that scrolls is brought into view to be corrected.
+    for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            area->ensureWidgetVisible(&box);
+            break;
+        }
 }
 
 bool ReadValueBoxField(TComboCalc& box, double& out)
@@ -90,6 +105,59 @@ bool ReadValueBoxField(TComboCalc& box, double& out)
         return false;
     }
     out = box.FMainasu ? v : std::fabs(v);
+    return true;
+}
+
+namespace {
+
+kernel::BoxCalcResult EvaluatePairHalf(QStringView text)
+{
+    return kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::PlusIgnored);
+}
+
+} // namespace
+
+bool ReadPairBoxField(TComboBCalc& box, double& x, double& y)
+{
+    double b = 0, h = 0;
+    box.Atai_Bunkatu();
+    if (ReadBoxText(box.SAnser_B, b, EvaluatePairHalf) && ReadBoxText(box.SAnser_H, h, EvaluatePairHalf)) {
+        x = b;
+        y = h;
+        return true;
+    }
+    FocusBoxForCorrection(box);
+    return false;
+}
+
+bool TakeShownValues(const std::vector<CalcComboBase*>& boxes)
+{
+    struct Read {
+        CalcComboBase* box;
+        double x = 0, y = 0;
+    };
+    std::vector<Read> read;
+    for (CalcComboBase* b : boxes) {
+        if (!b->isEnabled())
+            continue;
+        Read r{b};
+        if (auto* single = qobject_cast<TComboCalc*>(b)) {
+            if (!ReadValueBoxField(*single, r.x))
+                return false;
+        } else if (auto* pair = qobject_cast<TComboBCalc*>(b)) {
+            if (!ReadPairBoxField(*pair, r.x, r.y))
+                return false;
+        }
+        read.push_back(r);
+    }
+    for (const Read& r : read) {
+        // The pair box's click reads its text plainly: it is given the
+        // pair read, as its Enter shows it. The single box's click
+        // evaluates its text as it was read.
+        if (qobject_cast<TComboBCalc*>(r.box))
+            r.box->setEditText(Format("%g,%g", r.x, r.y));
+        r.box->Click();
+    }
     return true;
 }
 

@@ -11,14 +11,18 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
+class TComboBCalc;
 class TComboCalc;
 class TSaEdit;
 
 namespace ui {
+
+class CalcComboBase;
 
 // The message of a text that is no number, and of a text that is no whole
 // number in the field's range.
@@ -40,7 +44,9 @@ void FocusForCorrection(QLineEdit& edit);
 
 // A value box's text as the box reads it: a plain number (exponent
 // included) as it stands, otherwise the box's arithmetic `evaluate`. A text
-// the arithmetic refuses gets the box's message (false).
+// the arithmetic refuses gets the box's message, a word (a text in which
+// it reads no number at all) the message of a text that is no number
+// (false). An empty text is 0, as the box's Enter takes it.
 bool ReadBoxText(const QString& text, double& out,
                  kernel::BoxCalcResult (*evaluate)(QStringView));
 // The focus back to a box as after a message box closed over it: the box is
@@ -50,6 +56,18 @@ void FocusBoxForCorrection(QComboBox& box);
 // What a calculating value box shows, read as above; negative only when the
 // box takes negatives. A text that cannot be read puts the focus back.
 bool ReadValueBoxField(TComboCalc& box, double& out);
+// What a pair box shows, read as its Enter reads it: its own split ("100"
+// for 100,100, "100..50", empty for 0,0), each half as above. A text that
+// cannot be read puts the focus back.
+bool ReadPairBoxField(TComboBCalc& box, double& x, double& y);
+
+// The value boxes of a dialog taken as they are shown when it is confirmed,
+// also what was typed and not entered: every box is read first, and the
+// first that cannot be read is refused as above, so that nothing is taken
+// (false). Then each box takes its value as a click in it does: it shows
+// and holds the value, and its click tells its owner, who stores it. A
+// disabled box is left as it is: the user cannot correct it.
+bool TakeShownValues(const std::vector<CalcComboBase*>& boxes);
 
 // A numeric edit of a settings dialog: a point allowed or not, the digits
 // before and after it, and the most characters typing may give (0: no

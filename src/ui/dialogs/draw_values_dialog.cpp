@@ -1,7 +1,6 @@
 #include "ui/dialogs/draw_values_dialog.h"
 
 #include "canvas/tcadbox.h"
-#include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "model/command_settings.h"
@@ -333,25 +332,11 @@ void TFwsen1::FormCreate()
     ComboCalc1->Anser = KankyoSet.Syusokuhi;
 }
 
-namespace {
-
-kernel::BoxCalcResult EvaluatePairHalf(QStringView text)
-{
-    return kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::PlusIgnored);
-}
-
-} // namespace
-
 bool TFwsen1::ReadPairBox(double& w1, double& w2)
 {
     // What the box shows is what is stored, also when it was typed without
-    // Enter; the box's own split reads the two halves.
-    ComboBCalc1->Atai_Bunkatu();
-    if (ReadBoxText(ComboBCalc1->SAnser_B, w1, EvaluatePairHalf)
-        && ReadBoxText(ComboBCalc1->SAnser_H, w2, EvaluatePairHalf))
-        return true;
-    FocusBoxForCorrection(*ComboBCalc1);
-    return false;
+    // Enter.
+    return ReadPairBoxField(*ComboBCalc1, w1, w2);
 }
 
 bool TFwsen1::ReadRatioBox(double& ratio) { return ReadValueBoxField(*ComboCalc1, ratio); }

@@ -6,6 +6,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/panels/panel_tools.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -21,6 +22,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace ui {
 
@@ -366,6 +369,22 @@ void TFmtategu4::RailStored()
     Tategu_View();
 }
 
-void TFmtategu4::OkClick() { Finish(kindIndex() + kFirstElevationKind, dtBuzaikotei2); }
+void TFmtategu4::OkClick()
+{
+    // The values the boxes show are the values placed, also those typed
+    // and not entered; a text a box refuses keeps the dialog open. The
+    // boxes of a tab or group the kind hides are not the user's to correct.
+    std::vector<CalcComboBase*> boxes{ComboBCalc1, ComboCalc1, ComboCalc2,
+                                      ComboCalc3,  ComboCalc4, ComboCalc5};
+    if (TabSheet1->isVisibleTo(this))
+        boxes.push_back(ComboCalc7);
+    if (GroupBox4->isVisibleTo(this)) {
+        boxes.push_back(ComboCalc8);
+        boxes.push_back(ComboCalc9);
+    }
+    if (!TakeShownValues(boxes))
+        return;
+    Finish(kindIndex() + kFirstElevationKind, dtBuzaikotei2);
+}
 
 } // namespace ui

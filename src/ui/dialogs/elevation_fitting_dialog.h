@@ -2,9 +2,10 @@
 // TFmtategu4 "建具立面": a door or window in elevation (kinds 51-56) with
 // its sizes, casing, rails, opening mark, hatch, small window and middle
 // rail. Every control writes the fitting record at once and redraws the
-// preview; OK hands the kind to the main canvas and starts its placement
-// (dtBuzaikotei2), Cancel and the close box put the record back. While
-// the dialog is open the base point is the centre.
+// preview; OK takes every value box in use as it is shown (or refuses one
+// that holds no number, storing nothing), hands the kind to the main canvas
+// and starts its placement (dtBuzaikotei2), Cancel and the close box put
+// the record back. While the dialog is open the base point is the centre.
 //
 //     ui::TFmtategu4 d(panel, mainCanvas);
 //     d.PlaceBy(mainWindow, panelAreaWidth, 10);

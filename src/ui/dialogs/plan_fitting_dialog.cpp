@@ -7,6 +7,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/panels/panel_tools.h"
 #include "ui/panels/value_box_reactions.h"
 
@@ -291,10 +292,9 @@ void TFmtategu5::RadioGroup1Click()
 
 void TFmtategu5::OkClick()
 {
-    // The width the box shows is the width placed, also when it was typed
-    // and not entered: the box reads it as entering it does (which stores
-    // it); a text it refuses keeps the dialog open after its message.
-    if (!ComboCalc1->Click())
+    // The values the boxes show are the values placed, also those typed
+    // and not entered; a text a box refuses keeps the dialog open.
+    if (!TakeShownValues({ComboCalc1, ComboCalc2, ComboCalc3, ComboBCalc1, ComboCalc4, ComboCalc6}))
         return;
     Finish(kindIndex() + kFirstPlanKind, dtBuzaikotei);
 }

@@ -3,7 +3,8 @@
 // its width, depth, frame, casing, ganging, door options, envelope line,
 // pens and layer. Every control writes the fitting record at once and
 // (but the layer list) redraws the preview; a kind chosen is handed to the
-// main canvas at once, OK takes the width shown and starts the placement
+// main canvas at once, OK takes every value box as it is shown (or refuses
+// one that holds no number, storing nothing) and starts the placement
 // (dtBuzaikotei), Cancel and the close box put the record back. While the
 // dialog is open the base point is the centre.
 //

@@ -12,6 +12,7 @@
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/panels/panel_box_helpers.h"
 #include "ui/panels/panel_tools.h"
 
@@ -44,7 +45,6 @@ namespace {
 
 constexpr uint8_t kSignKind = 90;
 constexpr uint8_t kFirstHookKind = 91;
-constexpr double kHookRadius = 88, kHookLength = 330;
 constexpr int kTextStyles = 50;
 
 // The output-type buttons by label ① to ⑥ and the Fugo_Type of each.
@@ -463,6 +463,10 @@ void TFmtategu3::Renfu_Set()
 
 void TFmtategu3::SignOkClick()
 {
+    // The sizes shown are the sizes taken, also those typed and not
+    // entered; a text a box refuses keeps the dialog open.
+    if (!TakeShownValues({ComboBCalc1, ComboBCalc2}))
+        return;
     OK_Han = true;
     RFirstData5Record& S = RFirstData5;
     S.Fugo_Type = static_cast<uint8_t>(std::max(TypeGroup->checkedId(), 0));
@@ -489,9 +493,14 @@ void TFmtategu3::SignOkClick()
 
 void TFmtategu3::HookOkClick()
 {
+    // The sizes shown are read as the boxes read them (a formula typed and
+    // not entered too); a text that is no number is refused, not taken as
+    // the usual size.
+    if (!TakeShownValues({ComboCalc1, ComboCalc2}))
+        return;
     RkoteiSun& s = main_.SunPo;
-    s.SB = StrToFloatDef(ComboCalc1->currentText(), kHookRadius);
-    s.SH = StrToFloatDef(ComboCalc2->currentText(), kHookLength);
+    s.SB = ComboCalc1->Anser;
+    s.SH = ComboCalc2->Anser;
     const bool reversed = CheckBox1->isChecked();
     if (SpeedButton5->isChecked())
         s.Buzaityp = static_cast<uint8_t>(kFirstHookKind + (reversed ? 2 : 0));

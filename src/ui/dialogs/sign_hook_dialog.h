@@ -4,7 +4,8 @@
 // from the member panel) and the registered texts and sizes of the sign
 // lists, on three pages. The sign settings and registered lists live in
 // the main settings file, section "TateFugo", read and written only when
-// the program folder may be written.
+// the program folder may be written. The sign's and the hook's OK take the
+// sizes their boxes show, or refuse one that holds no number.
 //
 //     ui::TFmtategu3 d(panel, mainCanvas, writable);
 //     d.PageControl1->setTabVisible(1, false);   // no hook page
