@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 namespace mainwindow_file_save_test {
 
@@ -178,6 +179,45 @@ TEST_F(FileSaveTest, CloseQuestionYesRunsSaveAs)
     EXPECT_FALSE(w->update_data);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+// A click on the status bar's file-name panel, or right of it, opens a
+// drawing (left button) or saves as (any other); the prompt and the zoom
+// panels take no click.
+TEST_F(FileSaveTest, AClickOnTheFileNamePanelOpensOrSavesAs)
+{
+    exposeWindow();
+    const QString plan = at("plan.ryj");
+    WriteDrawing(plan, 2);
+    const auto clickPanel = [this](int panel, Qt::MouseButton button) {
+        QLabel* label = w->StatusPanels[panel];
+        QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
+        settle();
+    };
+    struct Case {
+        int panel;
+        Qt::MouseButton button;
+        bool asks;
+        bool save;
+    };
+    const Case cases[] = {
+        {0, Qt::LeftButton, false, false}, {1, Qt::RightButton, false, false},
+        {2, Qt::LeftButton, true, false},  {2, Qt::RightButton, true, true},
+        {3, Qt::MiddleButton, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel " << c.panel << " button " << int(c.button));
+        asked.clear();
+        clickPanel(c.panel, c.button);
+        ASSERT_EQ(asked.size(), c.asks ? 1u : 0u);
+        if (c.asks)
+            EXPECT_EQ(asked[0].save, c.save);
+    }
+    // The left click opens what the chooser hands back.
+    choose(plan);
+    clickPanel(2, Qt::LeftButton);
+    EXPECT_EQ(figures(), 2);
+    EXPECT_EQ(w->SaveFileName, plan);
 }
 
 } // namespace

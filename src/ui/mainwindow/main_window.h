@@ -268,6 +268,9 @@ public:
     void SpeedButton51Click();
     void MSpeedButton1MouseMove(int X, int Y);
     void MSpeedButton1MouseUp(Qt::MouseButton Button);
+    // A click on the status bar: on the file-name panel or right of it the
+    // left button opens a drawing, any other saves as.
+    void StatusBar1MouseUp(Qt::MouseButton Button, int X);
     void Label9Click();
     // "線選択" (also the pen position of the drag menu): the pen choice
     // centred on the cursor; the write-pen buttons then show the pen.

@@ -131,6 +131,11 @@ void TFRycad1::CreateStatusArea()
             Label9Click();
     });
 
+    StatusMouseHook::Watch(StatusBar1, [this](StatusMouseHook::Kind k, Qt::MouseButton bt, QPoint at) {
+        if (k == StatusMouseHook::Kind::Release)
+            StatusBar1MouseUp(bt, at.x());
+    });
+
     auto* scaleLabel = new QLabel(QStringLiteral("1/"), Panel2);
     scaleLabel->setObjectName(QStringLiteral("ScaleLabel"));
     ScaleBox1->setMaxVisibleItems(25);
@@ -388,6 +393,16 @@ void TFRycad1::ShowInFirstStatusPanel(const QString& text)
         return;
     firstStatusText_ = text;
     LayoutStatusPanels();
+}
+
+void TFRycad1::StatusBar1MouseUp(Qt::MouseButton Button, int X)
+{
+    if (X < StatusPanels[0]->width() + StatusPanels[1]->width())
+        return;
+    if (Button == Qt::LeftButton)
+        Open1Click();
+    else
+        N15Click();
 }
 
 void TFRycad1::LayoutStatusPanels()
