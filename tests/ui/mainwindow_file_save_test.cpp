@@ -210,8 +210,9 @@ TEST_F(FileSaveTest, AClickOnTheFileNamePanelOpensOrSavesAs)
         asked.clear();
         clickPanel(c.panel, c.button);
         ASSERT_EQ(asked.size(), c.asks ? 1u : 0u);
-        if (c.asks)
+        if (c.asks) {
             EXPECT_EQ(asked[0].save, c.save);
+        }
     }
     // The left click opens what the chooser hands back.
     choose(plan);
