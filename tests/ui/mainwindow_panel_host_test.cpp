@@ -62,13 +62,13 @@ TEST_F(PanelHostTest, LineCommandHostsItsPanelAndKeepsListsAcrossASwitch)
 TEST_F(PanelHostTest, ChoosingTheOpenCommandAgainRebuildsItFromTheStore)
 {
     action(8)->trigger();
-    StubPanel* first = panel(2);
-    first->box(0)->addItem("7");
+    panel(2)->box(0)->addItem("7");
     Frame_Kioku[0] = 2;
     action(8)->trigger();
+    // Made a second time. (Its address says nothing: the new panel may take
+    // the freed one's memory.)
     EXPECT_EQ(made[2], 2);
     ASSERT_EQ(openSlot(), 2);
-    EXPECT_NE(panel(2), first);
     EXPECT_EQ(panel(2)->items(0), kAngles); // the change is dropped
     EXPECT_EQ(ticked(), 8);
 }
