@@ -230,24 +230,31 @@ protected:
         KomandSet1.RenSunpoKinou = keptSubType;
         ScreenAfter::TearDown();
     }
+    // The circle (the circumference) or its centre (the angle), the start
+    // and end radius of the extension lines, then two measured points read
+    // by right clicks where the radial lines cross the outer guide circle.
+    void buildChain(Sbuttontype mode)
+    {
+        if (mode == dtRenSunpo)
+            click(R, 64.8, 35);
+        else
+            click(R, 50.5, 35.5);
+        move(72, 40);
+        for (auto [x, y] : {std::pair{70.0, 35.0}, std::pair{75.0, 35.0}}) {
+            click(L, x, y);
+            move(x + 1, y + 9);
+        }
+        click(R, 50.3, 59.6);
+        move(30, 50);
+        click(R, 25.4, 35.3);
+        move(30, 30);
+    }
     uint8_t keptSubType = 0;
 };
 
 TEST_F(CircumferenceScreen, TheCommitLeavesNoMarkerOfTheReadPoints)
 {
-    // The circle, the start and end radius of the extension lines, then two
-    // measured points read by right clicks where the radial lines cross the
-    // outer guide circle.
-    click(R, 64.8, 35);
-    move(72, 40);
-    for (auto [x, y] : {std::pair{70.0, 35.0}, std::pair{75.0, 35.0}}) {
-        click(L, x, y);
-        move(x + 1, y + 9);
-    }
-    click(R, 50.3, 59.6);
-    move(30, 50);
-    click(R, 25.4, 35.3);
-    move(30, 30);
+    buildChain(dtRenSunpo);
     ASSERT_NE(RenSunpoSenOf(*box), nullptr);
     const QRegion marked = box->SnapMarkerArea;
     ASSERT_FALSE(marked.isEmpty());
@@ -257,6 +264,87 @@ TEST_F(CircumferenceScreen, TheCommitLeavesNoMarkerOfTheReadPoints)
     c.bus->flush();
     EXPECT_EQ(RenSunpoSenOf(*box), nullptr);
     expectShowsTheDrawing(marked);
+}
+
+TEST_F(CircumferenceScreen, TheCommittedChainShowsInItsOwnPens)
+{
+    // The preview colour differs from every pen: a committed figure drawn
+    // in it shows as a colour the drawing has not.
+    box->FSentakucol2 = 0xFF00FF;
+    struct Case {
+        const char* name;
+        Sbuttontype mode;
+        uint8_t subType;
+        bool direct2d;
+        bool byPanel; // 確定 of the panel, else a switch to another command
+    };
+    const Case cases[] = {
+        {"円周, 確定, GDI", dtRenSunpo, RenSunpoEnsyuTen, false, true},
+        {"円周, 確定, Direct2D", dtRenSunpo, RenSunpoEnsyuTen, true, true},
+        {"円周, another command", dtRenSunpo, RenSunpoEnsyuTen, false, false},
+        {"角度, 確定", dtRenSunpokaku, RenSunpoKakudoTen, false, true},
+        {"角度, another command, Direct2D", dtRenSunpokaku, RenSunpoKakudoTen, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        box->All_Esc(false);
+        box->FDi2D_han = k.direct2d;
+        box->FButonType = k.mode;
+        KomandSet1.RenSunpoKinou = k.subType;
+        box->Paint_original(false);
+        const int32_t before = count();
+        buildChain(k.mode);
+        ASSERT_NE(RenSunpoSenOf(*box), nullptr);
+        if (k.byPanel) {
+            RenSunpo_Zikou(*box, true);
+        } else {
+            box->All_Esc(false);
+            box->FButonType = dtSen;
+        }
+        c.bus->flush();
+        EXPECT_EQ(RenSunpoSenOf(*box), nullptr);
+        ASSERT_GT(count(), before) << "the chain is stored";
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
+}
+
+TEST_F(ScreenAfter, TheCommittedCentreLineShowsAsDrawn)
+{
+    struct KeptSettings {
+        const RKomandSet1 one = KomandSet1;
+        const RKomandSet2 two = KomandSet2;
+        ~KeptSettings()
+        {
+            KomandSet1 = one;
+            KomandSet2 = two;
+        }
+    } kept;
+    KomandSet2.Cyusin_wariai = 0.5;
+    KomandSet2.Zensu_han = false;
+    KomandSet2.Bun_atumi = 0;
+    KomandSet2.Bun_tansen = false;
+    // The two references, and a line the centre line's band passes over.
+    placeLine(10, 20, 90, 20);
+    placeLine(10, 40, 90, 40);
+    placeLine(50, 25, 50, 35);
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        box->All_Esc(false);
+        box->FDi2D_han = direct2d;
+        box->FButonType = dtRenSunpoCyusin;
+        box->SunPo.Ebunkatu_Typ = 0;
+        KomandSet1.RenSunpoKinou = 6;
+        box->Paint_original(false);
+        const int32_t before = count();
+        // Both lines, then the centre line's start and end.
+        moveAndClick(L, 30, 20.3);
+        moveAndClick(L, 50, 39.8);
+        moveAndClick(L, 20, 33);
+        move(60, 30);
+        moveAndClick(L, 80, 27);
+        ASSERT_EQ(count(), before + 1) << "the centre line is stored";
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
 }
 
 // ---- A point read with 2点間 ----
