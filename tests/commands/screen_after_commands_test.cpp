@@ -4,6 +4,7 @@
 // the window's frame or the outline, or a highlight's edge left behind shows
 // as pixels that differ.
 
+#include "canvas/selection/selection.h"
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
@@ -402,36 +403,118 @@ TEST_F(PointPickScreen, EscAfterAPointReadLeavesNoMarker)
     }
 }
 
-// ---- 移動 ----
+// ---- Texts whose highlight ends ----
 
-TEST_F(ScreenAfter, EscInTheMoveLeavesTheTextAsDrawn)
-{
-    Rmoziretu2& st = box->FMyMoziRetu[1];
-    st.takasa = 80; // 8 mm: letters the screen smooths
-    st.Haba = 80;
-    Rdata t = storetest::Text(store(), QStringLiteral("ABCDEF"));
-    t.mx1 = 20;
-    t.my1 = 30;
-    t.mx2 = 70;
-    t.my2 = 30;
-    store().BeginOperation();
-    store().data_add(t);
-    placeLine(10, 10, 90, 10);
-    cull();
-    box->SunPo.SyoukyoTyp.set(); // the range takes every kind
-    for (bool direct2d : {false, true}) {
-        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+// A text of letters the screen smooths, and a line below it.
+class TextScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        Rmoziretu2& st = box->FMyMoziRetu[1];
+        st.takasa = 80; // 8 mm
+        st.Haba = 80;
+        Rdata t = storetest::Text(store(), QStringLiteral("ABCDEF"));
+        t.mx1 = 20;
+        t.my1 = 30;
+        t.mx2 = 70;
+        t.my2 = 30;
+        store().BeginOperation();
+        text = store().data_add(t);
+        placeLine(10, 10, 90, 10);
+        cull();
+        box->SunPo.SyoukyoTyp.set(); // a range takes every kind
+    }
+    // A fresh start in `mode` on the back end asked for.
+    void start(Sbuttontype mode, bool direct2d)
+    {
         box->All_Esc(false);
         box->FDi2D_han = direct2d;
-        box->FButonType = dtHaniMove;
+        box->FButonType = mode;
         box->Paint_original(false);
-        // The range round the text and the line: both are highlighted.
+    }
+    // The range round the text and the line, in the move's range mode:
+    // both are highlighted.
+    void selectBoth()
+    {
+        box->FButonType = dtHaniMove;
         moveAndClick(L, 5, 5);
         moveAndClick(L, 95, 45);
+    }
+    bool highlighted() { return fig(text).flg == FlgMarked; }
+    int32_t text = -1;
+};
+
+TEST_F(TextScreen, EscInTheMoveLeavesTheTextAsDrawn)
+{
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        start(dtHaniMove, direct2d);
+        selectBoth();
         ASSERT_TRUE(box->FHaniAka_Cyu) << "the range holds figures";
         box->All_Esc(false);
         expectShowsTheDrawing();
     }
+}
+
+TEST_F(TextScreen, ATextWhoseHighlightEndsShowsAsDrawn)
+{
+    // Each way a user picks the text, or takes it into a selection, and
+    // then ends its highlight with the text left where it is.
+    struct Case {
+        const char* name;
+        std::function<void()> pickAndEnd;
+    };
+    // A click on the text picks it in `mode`; Esc ends the command.
+    const auto pickThenEsc = [&](Sbuttontype mode) {
+        return [this, mode] {
+            box->SunPo.MoziRetu.clear(); // nothing pending to place
+            box->FButonType = mode;
+            moveAndClick(L, 30, 32);
+            ASSERT_EQ(box->DelMoziNo, text);
+            ASSERT_TRUE(highlighted());
+            box->All_Esc(false);
+        };
+    };
+    const Case cases[] = {
+        {"文字: the text picked, then Esc", pickThenEsc(dtMozi)},
+        {"寸法値変更: the value picked, then Esc", pickThenEsc(dtSunpochiHen)},
+        {"複写: a right click takes the text, a second one gives it back",
+         [&] {
+             box->FButonType = dtHaniCopy;
+             moveAndClick(R, 30, 32);
+             ASSERT_TRUE(highlighted());
+             moveAndClick(R, 30, 32);
+         }},
+        {"属性変更: the selection narrowed to lines",
+         [&] {
+             selectBoth();
+             ASSERT_TRUE(highlighted());
+             Hani_Hantenkobetu(*box, 0);
+         }},
+        {"多角形範囲: a polygon that takes the text off",
+         [&] {
+             selectBoth();
+             ASSERT_TRUE(highlighted());
+             box->FButonType = dtHanipg;
+             // The second vertex with the right button: the polygon takes
+             // off what it holds; the third one closes it.
+             moveAndClick(L, 10, 25);
+             moveAndClick(R, 90, 25);
+             moveAndClick(R, 50, 80);
+         }},
+    };
+    for (const Case& k : cases)
+        for (bool direct2d : {false, true}) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+            start(dtNo, direct2d);
+            k.pickAndEnd();
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(highlighted());
+            expectShowsTheDrawing(window() - kPromptCorner);
+        }
 }
 
 } // namespace
