@@ -253,6 +253,9 @@ public:
     // The window pixels of the snap markers drawn since the last redraw of
     // the whole window.
     QRegion SnapMarkerArea;
+    // The window pixels of the file message (file_Msg) while it stands on
+    // the screen; a background painted over it takes it off.
+    QRegion FileMessageArea;
 
     // ---- 21. Behaviour switches ----
     bool Paramet_Han = false, FpgHani_Han = false, Ftanren_Han = false, Maetanren_Han = false;
