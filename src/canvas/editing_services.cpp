@@ -5,7 +5,6 @@
 #include "canvas/shapes.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
-#include "canvas/text_appenders.h"
 
 #include <cmath>
 
@@ -30,16 +29,6 @@ void TcadBox::ALLCancel()
         look(&FCanvas, nullptr);
     else if (!Direct2DPass([&](platform::Direct2DCanvas& d2) { look(nullptr, &d2); }))
         return; // nothing drawn: the selection stays shown, the list kept
-    // Smoothed letters drawn over their highlight keep its colour at their
-    // edges: a text's band is painted again from the background up.
-    for (const Rsakuga entry : store.FSakugaDatah) {
-        const int32_t i = entry.DataBan;
-        if (i < 0 || i >= static_cast<int32_t>(store.Fdata.size()))
-            continue;
-        const Rdata& f = store.Fdata[static_cast<size_t>(i)];
-        if (f.ztyp == DrMozi)
-            RepaintTextBand(*this, f, store.FStrList.value(f.s));
-    }
     FHaniAka_Cyu = false;
     store.FSakugaDatah.clear();
 }

@@ -9,10 +9,15 @@
 #include "kernel/numbers.h"
 #include "kernel/text/jtext_utils.h"
 
+#include <QRect>
+#include <QRectF>
+#include <QRegion>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -89,6 +94,17 @@ void TcadBox::Gamen_Msg(const QString& text, bool flag)
 {
     if (text.isEmpty())
         return;
+    // The file message's box and the prompt's lie over each other: a file
+    // message still standing is taken off first, so the prompt stands
+    // alone, as it would on the drawing.
+    if (!FileMessageArea.isEmpty()) {
+        const QRegion notice = std::exchange(FileMessageArea, QRegion());
+        const bool clipped = FCanvas.HasClip();
+        const QRegion clip = FCanvas.ClipRegion();
+        RepaintArea(notice, false);
+        if (clipped)
+            FCanvas.SetClipRegion(clip);
+    }
     WriteBoxedText(*this, 10, 5, text, flag ? kLightCyan : kLightYellow);
 }
 
@@ -97,6 +113,12 @@ void TcadBox::file_Msg(const QString& S)
     if (S.isEmpty())
         return;
     WriteBoxedText(*this, 4, 1, S, kLightYellow);
+    // Its box, and a pixel round it for the letters' smoothed edges.
+    double ascent = 0, descent = 0, advance = 0;
+    FCanvas.TextMetrics(S, ascent, descent, advance);
+    const QRectF box(4, 1, advance, ascent + descent);
+    FileMessageArea |=
+        QRegion(box.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, Width, Height));
 }
 
 void TcadBox::Hint_Msg(const QString& text, uint8_t kind)

@@ -253,6 +253,9 @@ public:
     // The window pixels of the snap markers drawn since the last redraw of
     // the whole window.
     QRegion SnapMarkerArea;
+    // The window pixels of the file message (file_Msg) while it stands on
+    // the screen; a background painted over it takes it off.
+    QRegion FileMessageArea;
 
     // ---- 21. Behaviour switches ----
     bool Paramet_Han = false, FpgHani_Han = false, Ftanren_Han = false, Maetanren_Han = false;
@@ -527,6 +530,11 @@ public:
     bool Drawit(bool _phan, bool waku_han2);
     // Paints the last _kazu + 1 entries of the draw list over the screen.
     void Zukei_RedrawFrom(int32_t _kazu);
+    // Marks for the next paint where the last _kazu + 1 entries of the draw
+    // list lie on the screen, with a margin round each: the repaint shows
+    // them exactly as a full redraw does, whatever a preview drawn and
+    // erased there left behind.
+    void RepaintLastEntries(int32_t _kazu);
     // The figures the screen shows (the last redraw's draw list, last to
     // first) on another canvas, in screen pixels, without background, frame
     // or grid; `_han`: lines, arcs and points in black, texts with code 20.

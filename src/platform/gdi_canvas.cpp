@@ -885,8 +885,11 @@ void GdiCanvas::ResetClip()
     clipOn_ = false;
     clip_ = QRegion();
     updateClipRects();
+    // The clip is dropped, not only switched off: a clip switched off stays
+    // off in the raster engine when a region is set again later (the engine
+    // reuses it), and an aliased fill would then cover the whole surface.
     if (painter_)
-        painter_->setClipping(false);
+        painter_->setClipRegion(QRegion(), Qt::NoClip);
 }
 
 void GdiCanvas::updateClipRects()

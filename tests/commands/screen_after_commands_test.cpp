@@ -4,6 +4,7 @@
 // the window's frame or the outline, or a highlight's edge left behind shows
 // as pixels that differ.
 
+#include "canvas/selection/selection.h"
 #include "canvas/slots/fill_slots.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
@@ -230,24 +231,31 @@ protected:
         KomandSet1.RenSunpoKinou = keptSubType;
         ScreenAfter::TearDown();
     }
+    // The circle (the circumference) or its centre (the angle), the start
+    // and end radius of the extension lines, then two measured points read
+    // by right clicks where the radial lines cross the outer guide circle.
+    void buildChain(Sbuttontype mode)
+    {
+        if (mode == dtRenSunpo)
+            click(R, 64.8, 35);
+        else
+            click(R, 50.5, 35.5);
+        move(72, 40);
+        for (auto [x, y] : {std::pair{70.0, 35.0}, std::pair{75.0, 35.0}}) {
+            click(L, x, y);
+            move(x + 1, y + 9);
+        }
+        click(R, 50.3, 59.6);
+        move(30, 50);
+        click(R, 25.4, 35.3);
+        move(30, 30);
+    }
     uint8_t keptSubType = 0;
 };
 
 TEST_F(CircumferenceScreen, TheCommitLeavesNoMarkerOfTheReadPoints)
 {
-    // The circle, the start and end radius of the extension lines, then two
-    // measured points read by right clicks where the radial lines cross the
-    // outer guide circle.
-    click(R, 64.8, 35);
-    move(72, 40);
-    for (auto [x, y] : {std::pair{70.0, 35.0}, std::pair{75.0, 35.0}}) {
-        click(L, x, y);
-        move(x + 1, y + 9);
-    }
-    click(R, 50.3, 59.6);
-    move(30, 50);
-    click(R, 25.4, 35.3);
-    move(30, 30);
+    buildChain(dtRenSunpo);
     ASSERT_NE(RenSunpoSenOf(*box), nullptr);
     const QRegion marked = box->SnapMarkerArea;
     ASSERT_FALSE(marked.isEmpty());
@@ -257,6 +265,87 @@ TEST_F(CircumferenceScreen, TheCommitLeavesNoMarkerOfTheReadPoints)
     c.bus->flush();
     EXPECT_EQ(RenSunpoSenOf(*box), nullptr);
     expectShowsTheDrawing(marked);
+}
+
+TEST_F(CircumferenceScreen, TheCommittedChainShowsInItsOwnPens)
+{
+    // The preview colour differs from every pen: a committed figure drawn
+    // in it shows as a colour the drawing has not.
+    box->FSentakucol2 = 0xFF00FF;
+    struct Case {
+        const char* name;
+        Sbuttontype mode;
+        uint8_t subType;
+        bool direct2d;
+        bool byPanel; // 確定 of the panel, else a switch to another command
+    };
+    const Case cases[] = {
+        {"円周, 確定, GDI", dtRenSunpo, RenSunpoEnsyuTen, false, true},
+        {"円周, 確定, Direct2D", dtRenSunpo, RenSunpoEnsyuTen, true, true},
+        {"円周, another command", dtRenSunpo, RenSunpoEnsyuTen, false, false},
+        {"角度, 確定", dtRenSunpokaku, RenSunpoKakudoTen, false, true},
+        {"角度, another command, Direct2D", dtRenSunpokaku, RenSunpoKakudoTen, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        box->All_Esc(false);
+        box->FDi2D_han = k.direct2d;
+        box->FButonType = k.mode;
+        KomandSet1.RenSunpoKinou = k.subType;
+        box->Paint_original(false);
+        const int32_t before = count();
+        buildChain(k.mode);
+        ASSERT_NE(RenSunpoSenOf(*box), nullptr);
+        if (k.byPanel) {
+            RenSunpo_Zikou(*box, true);
+        } else {
+            box->All_Esc(false);
+            box->FButonType = dtSen;
+        }
+        c.bus->flush();
+        EXPECT_EQ(RenSunpoSenOf(*box), nullptr);
+        ASSERT_GT(count(), before) << "the chain is stored";
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
+}
+
+TEST_F(ScreenAfter, TheCommittedCentreLineShowsAsDrawn)
+{
+    struct KeptSettings {
+        const RKomandSet1 one = KomandSet1;
+        const RKomandSet2 two = KomandSet2;
+        ~KeptSettings()
+        {
+            KomandSet1 = one;
+            KomandSet2 = two;
+        }
+    } kept;
+    KomandSet2.Cyusin_wariai = 0.5;
+    KomandSet2.Zensu_han = false;
+    KomandSet2.Bun_atumi = 0;
+    KomandSet2.Bun_tansen = false;
+    // The two references, and a line the centre line's band passes over.
+    placeLine(10, 20, 90, 20);
+    placeLine(10, 40, 90, 40);
+    placeLine(50, 25, 50, 35);
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        box->All_Esc(false);
+        box->FDi2D_han = direct2d;
+        box->FButonType = dtRenSunpoCyusin;
+        box->SunPo.Ebunkatu_Typ = 0;
+        KomandSet1.RenSunpoKinou = 6;
+        box->Paint_original(false);
+        const int32_t before = count();
+        // Both lines, then the centre line's start and end.
+        moveAndClick(L, 30, 20.3);
+        moveAndClick(L, 50, 39.8);
+        moveAndClick(L, 20, 33);
+        move(60, 30);
+        moveAndClick(L, 80, 27);
+        ASSERT_EQ(count(), before + 1) << "the centre line is stored";
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
 }
 
 // ---- A point read with 2点間 ----
@@ -314,36 +403,118 @@ TEST_F(PointPickScreen, EscAfterAPointReadLeavesNoMarker)
     }
 }
 
-// ---- 移動 ----
+// ---- Texts whose highlight ends ----
 
-TEST_F(ScreenAfter, EscInTheMoveLeavesTheTextAsDrawn)
-{
-    Rmoziretu2& st = box->FMyMoziRetu[1];
-    st.takasa = 80; // 8 mm: letters the screen smooths
-    st.Haba = 80;
-    Rdata t = storetest::Text(store(), QStringLiteral("ABCDEF"));
-    t.mx1 = 20;
-    t.my1 = 30;
-    t.mx2 = 70;
-    t.my2 = 30;
-    store().BeginOperation();
-    store().data_add(t);
-    placeLine(10, 10, 90, 10);
-    cull();
-    box->SunPo.SyoukyoTyp.set(); // the range takes every kind
-    for (bool direct2d : {false, true}) {
-        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+// A text of letters the screen smooths, and a line below it.
+class TextScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        Rmoziretu2& st = box->FMyMoziRetu[1];
+        st.takasa = 80; // 8 mm
+        st.Haba = 80;
+        Rdata t = storetest::Text(store(), QStringLiteral("ABCDEF"));
+        t.mx1 = 20;
+        t.my1 = 30;
+        t.mx2 = 70;
+        t.my2 = 30;
+        store().BeginOperation();
+        text = store().data_add(t);
+        placeLine(10, 10, 90, 10);
+        cull();
+        box->SunPo.SyoukyoTyp.set(); // a range takes every kind
+    }
+    // A fresh start in `mode` on the back end asked for.
+    void start(Sbuttontype mode, bool direct2d)
+    {
         box->All_Esc(false);
         box->FDi2D_han = direct2d;
-        box->FButonType = dtHaniMove;
+        box->FButonType = mode;
         box->Paint_original(false);
-        // The range round the text and the line: both are highlighted.
+    }
+    // The range round the text and the line, in the move's range mode:
+    // both are highlighted.
+    void selectBoth()
+    {
+        box->FButonType = dtHaniMove;
         moveAndClick(L, 5, 5);
         moveAndClick(L, 95, 45);
+    }
+    bool highlighted() { return fig(text).flg == FlgMarked; }
+    int32_t text = -1;
+};
+
+TEST_F(TextScreen, EscInTheMoveLeavesTheTextAsDrawn)
+{
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        start(dtHaniMove, direct2d);
+        selectBoth();
         ASSERT_TRUE(box->FHaniAka_Cyu) << "the range holds figures";
         box->All_Esc(false);
         expectShowsTheDrawing();
     }
+}
+
+TEST_F(TextScreen, ATextWhoseHighlightEndsShowsAsDrawn)
+{
+    // Each way a user picks the text, or takes it into a selection, and
+    // then ends its highlight with the text left where it is.
+    struct Case {
+        const char* name;
+        std::function<void()> pickAndEnd;
+    };
+    // A click on the text picks it in `mode`; Esc ends the command.
+    const auto pickThenEsc = [&](Sbuttontype mode) {
+        return [this, mode] {
+            box->SunPo.MoziRetu.clear(); // nothing pending to place
+            box->FButonType = mode;
+            moveAndClick(L, 30, 32);
+            ASSERT_EQ(box->DelMoziNo, text);
+            ASSERT_TRUE(highlighted());
+            box->All_Esc(false);
+        };
+    };
+    const Case cases[] = {
+        {"文字: the text picked, then Esc", pickThenEsc(dtMozi)},
+        {"寸法値変更: the value picked, then Esc", pickThenEsc(dtSunpochiHen)},
+        {"複写: a right click takes the text, a second one gives it back",
+         [&] {
+             box->FButonType = dtHaniCopy;
+             moveAndClick(R, 30, 32);
+             ASSERT_TRUE(highlighted());
+             moveAndClick(R, 30, 32);
+         }},
+        {"属性変更: the selection narrowed to lines",
+         [&] {
+             selectBoth();
+             ASSERT_TRUE(highlighted());
+             Hani_Hantenkobetu(*box, 0);
+         }},
+        {"多角形範囲: a polygon that takes the text off",
+         [&] {
+             selectBoth();
+             ASSERT_TRUE(highlighted());
+             box->FButonType = dtHanipg;
+             // The second vertex with the right button: the polygon takes
+             // off what it holds; the third one closes it.
+             moveAndClick(L, 10, 25);
+             moveAndClick(R, 90, 25);
+             moveAndClick(R, 50, 80);
+         }},
+    };
+    for (const Case& k : cases)
+        for (bool direct2d : {false, true}) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+            start(dtNo, direct2d);
+            k.pickAndEnd();
+            if (HasFatalFailure())
+                return;
+            EXPECT_FALSE(highlighted());
+            expectShowsTheDrawing(window() - kPromptCorner);
+        }
 }
 
 } // namespace

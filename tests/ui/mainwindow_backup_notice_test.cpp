@@ -34,17 +34,24 @@ std::string Differences(const QImage& got, const QImage& want, const QRect& area
     return out.str();
 }
 
-struct BackupNotice : filetest::FileWindowTest {};
+struct BackupNotice : filetest::FileWindowTest {
+    // The window shown with a few lines drawn, and its canvas.
+    TcadBox& shownWithLines()
+    {
+        exposeWindow();
+        addLines(3);
+        w->FullRepaint(false);
+        settle();
+        return *w->cadBox1;
+    }
+    // The corner: the canvas's top rows, where both texts are written.
+    QRect corner() const { return QRect(0, 0, w->cadBox1->Width, 40); }
+};
 
 TEST_F(BackupNotice, StandsAloneInTheCornerAndGoesAfterAWhile)
 {
-    exposeWindow();
-    TcadBox& cad = *w->cadBox1;
-    addLines(3);
-    w->FullRepaint(false);
-    settle();
-    // The corner: the canvas's top rows, where both texts are written.
-    const QRect corner(0, 0, cad.Width, 40);
+    TcadBox& cad = shownWithLines();
+    const QRect corner = this->corner();
     const QImage clean = cad.backBuffer.copy();
 
     // The tidy's result stands in the corner when the backup is made.
@@ -62,6 +69,30 @@ TEST_F(BackupNotice, StandsAloneInTheCornerAndGoesAfterAWhile)
     QTest::qWait(3300);
     settle();
     EXPECT_EQ(Differences(cad.backBuffer, clean, corner), "");
+}
+
+TEST_F(BackupNotice, APromptWrittenWhileItStandsTakesItOff)
+{
+    TcadBox& cad = shownWithLines();
+    const QRect corner = this->corner();
+    const QString prompt = QStringLiteral("完 了[3]");
+
+    w->Timer1Timer();
+    ASSERT_TRUE(boxes.boxes().empty());
+    settle();
+    // A command's prompt within the notice's few seconds: the corner shows
+    // the prompt alone, as on the drawing without a notice.
+    cad.Gamen_Msg(prompt, false);
+    settle();
+    const QImage shown = cad.backBuffer.copy();
+    cad.Paint_original(false);
+    cad.Gamen_Msg(prompt, false);
+    EXPECT_EQ(Differences(shown, cad.backBuffer, corner), "");
+
+    // The notice's time runs out: the prompt stays where it is.
+    QTest::qWait(3300);
+    settle();
+    EXPECT_EQ(Differences(cad.backBuffer, shown, corner), "");
 }
 
 } // namespace

@@ -65,6 +65,7 @@ void Background(TcadBox& box)
     c.Pen.Color = kGrey;
     c.Rectangle(0, 0, box.Width, box.Height);
     c.Brush.Style = platform::bsClear;
+    box.FileMessageArea -= c.HasClip() ? c.ClipRegion() : QRegion(0, 0, box.Width, box.Height);
 }
 
 } // namespace

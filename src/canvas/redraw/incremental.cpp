@@ -7,6 +7,7 @@
 
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text_appenders.h"
 #include "kernel/geometry/segments.h"
 
 #include <algorithm>
@@ -139,4 +140,49 @@ void TcadBox::Zukei_RedrawFrom(int32_t _kazu)
         d2.Pen.Mode = platform::pmCopy;
         PaintFrom(*this, first, High, d2);
     });
+}
+
+namespace {
+
+// Marks the pixels of the world box (x0, y0)-(x1, y1) for the next paint.
+void RepaintWorldBox(TcadBox& box, double x0, double y0, double x1, double y1)
+{
+    if (!box.host)
+        return;
+    const QRect pixels(QPoint(box.WorldToPixelX(x0), box.WorldToPixelY(y1)),
+                       QPoint(box.WorldToPixelX(x1), box.WorldToPixelY(y0)));
+    const QRect shown = pixels & QRect(0, 0, box.Width, box.Height);
+    if (!shown.isEmpty())
+        box.host->invalidate(QRegion(shown));
+}
+
+} // namespace
+
+void TcadBox::RepaintLastEntries(int32_t _kazu)
+{
+    const Tdrawinp& store = *MyDraw1;
+    const int64_t High = static_cast<int64_t>(store.FSakugaData.size()) - 1;
+    const int64_t first = _kazu <= High ? High - _kazu : 0;
+    const int64_t count = static_cast<int64_t>(store.Fdata.size());
+    // The margin of a point's marker and of a curve: the widest pen a
+    // marker is drawn with, at every zoom.
+    const double m = 1.6 / Fbairitu;
+    for (int64_t i = first; i <= High; ++i) {
+        const int64_t idx = store.FSakugaData[size_t(i)].DataBan;
+        if (idx < 0 || idx >= count)
+            continue;
+        const Rdata& f = store.Fdata[size_t(idx)];
+        switch (f.ztyp) {
+        case DrSen: SenHani_Saisakuga(f.x1, f.y1, f.x2, f.y2); break;
+        case DrMozi: RepaintTextBand(*this, f, store.FStrList.value(f.s)); break;
+        case Dren: {
+            // The whole circle's box, turned or flattened as it may be.
+            const double r = f.r * std::max(1.0, std::fabs(f.henpei)) + m;
+            RepaintWorldBox(*this, f.ex1 - r, f.ey1 - r, f.ex1 + r, f.ey1 + r);
+            break;
+        }
+        case DrTen: RepaintWorldBox(*this, f.tx1 - m, f.ty1 - m, f.tx1 + m, f.ty1 + m); break;
+        default: break;
+        }
+    }
 }

@@ -83,6 +83,7 @@ void DrawOwnText(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
     if (d2) {
         d2->Pen.Width = 1;
         box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *d2);
+        RepaintOwnTextBand(box, f);
         return;
     }
     gdi->Pen.Mode = platform::pmCopy;
@@ -91,6 +92,7 @@ void DrawOwnText(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
         box.MoziZukei(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi);
     else
         box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, 0, *gdi);
+    RepaintOwnTextBand(box, f);
 }
 
 } // namespace canvas

@@ -8,10 +8,16 @@
 #include "canvas/selection/selection.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
+#include "canvas/text_appenders.h"
 
 #include <cmath>
 
 namespace canvas {
+
+void RepaintOwnTextBand(TcadBox& box, const Rdata& f)
+{
+    RepaintTextBand(box, f, box.MyDraw1->FStrList.value(f.s));
+}
 
 void SetLookPen(TcadBox& box, platform::GdiCanvas* gdi, platform::Direct2DCanvas* d2,
                 TColor colour)
@@ -74,6 +80,8 @@ void Look(TcadBox& box, const Rdata& f, bool selected, platform::GdiCanvas* gdi,
             box.MoziZukei2d(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *d2);
         else
             box.Mozi(f.mx1, f.my1, f.mx2, f.my2, f.kakudo, f.no, f.s, f.y_t, ONhan, *gdi);
+        if (!selected)
+            RepaintOwnTextBand(box, f);
         return;
     }
     case Dren:

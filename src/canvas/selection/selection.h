@@ -54,7 +54,13 @@ void DrawLineInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
 void DrawArcInLook(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,
                    platform::Direct2DCanvas* d2, TColor colour);
 
-// A text figure in its own look: on GDI through Mozi, or with
+// A text drawn in its own look over its highlight keeps the highlight's
+// colour where its smoothed letters let it through: the band of stored text
+// `f` is marked for the next paint, which draws it from the background up.
+void RepaintOwnTextBand(TcadBox& box, const Rdata& f);
+
+// A text figure in its own look (its band repainted as above): on GDI
+// through Mozi, or with
 // `redrawRoutine` through the full redraw's MoziZukei; on Direct2D through
 // MoziZukei2d.
 void DrawOwnText(TcadBox& box, const Rdata& f, platform::GdiCanvas* gdi,

@@ -84,20 +84,33 @@ void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y, const Rdat
         obj.Keisan(x, y, kakudo, box.SunPo.EnSets_r, senL, scale);
 }
 
-// Trims the chain to what is stored, draws that in the current pen and
-// stores it as one undo step. The slots a builder leaves free (an end mark,
-// arrow or balloon not asked for, the slots prepared before the first real
-// computation) are no figures: stored, each would be a line of no length
-// (at the drawing's origin) or a circle of radius 0.
+// Trims the chain to what is stored, stores it as one undo step and draws
+// the figures stored as a redraw shows them. The slots a builder leaves free
+// (an end mark, arrow or balloon not asked for, the slots prepared before
+// the first real computation) are no figures: stored, each would be a line
+// of no length (at the drawing's origin) or a circle of radius 0.
+//
+// The stored figures are drawn from the draw list, not as the pending array:
+// the array's painter colours whatever follows a point in the preview
+// colour, and shows texts as their boxes, so a chain drawn that way would
+// keep the look of its preview until the next redraw. Their places are
+// painted again as well: the preview drawn there in copy mode at each click
+// and erased in XOR took the pixels of the figures under it, and a text's
+// box leaves its corner where its outline passes twice.
 void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw)
 {
     obj.Tan_Ren = _Tan_ren;
     obj.Hozon_Kakutei();
     std::erase_if(obj.SenData, RenSunpoDrawsNothing);
-    CopyPen(box, box.Pen_color[box.FPencol]);
-    if (draw)
-        box.Rdata_Draw(obj.SenData, box.FPentyp, 0);
+    const model::DrawList& drawList = box.MyDraw1->FSakugaData;
+    const size_t listedBefore = drawList.size();
     box.Rdata_Touroku(obj.SenData, obj.StrData);
+    CopyPen(box, box.Pen_color[box.FPencol]);
+    if (!draw || drawList.size() <= listedBefore)
+        return;
+    const auto stored = static_cast<int32_t>(drawList.size() - listedBefore - 1);
+    box.Zukei_RedrawFrom(stored);
+    box.RepaintLastEntries(stored);
 }
 
 // The Up of a click that fixes a point: the band erased, the chain computed

@@ -84,8 +84,9 @@ void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj);
 // variant (Keisan2) with the selected line and its number NO.
 void KeisanAt(TcadBox& box, TRenSunpoSenobj& obj, double x, double y,
               const Rdata* line = nullptr, int32_t NO = 0);
-// Trims the chain to what is stored, draws that in the current pen (unless
-// `draw` is false: the caller repaints) and stores it as one undo step.
+// Trims the chain to what is stored, stores it as one undo step and draws
+// the figures stored in their own pens and texts, as a redraw does (unless
+// `draw` is false: the caller repaints).
 // Records that show nothing (lines of no length, among them the free
 // slots with all four coordinates 0, and circles of radius 0) are left out.
 void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw = true);

@@ -35,14 +35,17 @@ QRegion MessageBand(const TcadBox& cad)
 
 // The notice of a finished backup. The corner is painted again before it is
 // written, so that it never lies over the letters of a prompt there, and
-// once more a little later, which takes it off.
+// what is left of it is painted again a little later, which takes it off (a
+// prompt written in between has taken it off already).
 void ShowBackupNotice(TcadBox& cad, CanvasWidget& widget)
 {
-    const QRegion band = MessageBand(cad);
-    cad.RepaintArea(band, false);
+    cad.RepaintArea(MessageBand(cad), false);
     cad.file_Msg(QStringLiteral("定期バックアップ完了"));
     widget.update();
-    QTimer::singleShot(kBackupNoticeMs, &widget, [&widget, band] { widget.invalidate(band); });
+    QTimer::singleShot(kBackupNoticeMs, &widget, [&widget, &cad] {
+        if (!cad.FileMessageArea.isEmpty())
+            widget.invalidate(cad.FileMessageArea);
+    });
 }
 
 } // namespace

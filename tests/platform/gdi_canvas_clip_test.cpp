@@ -1,0 +1,108 @@
+// A clip region set again after the clip was taken off: every later drawing
+// keeps to the new region, on both flavours, as the first one did.
+
+#include "platform/gdi_canvas.h"
+
+#include "support/gui_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegion>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace gdi_canvas_clip_test {
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kBlue = 0xFF0000;
+
+// The pixels of `img` painted in `c` that lie outside `region`, as text;
+// empty when there are none.
+std::string PaintedOutside(const QImage& img, TColor c, const QRegion& region)
+{
+    int n = 0;
+    QRect where;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (RgbToTColor(img.pixel(x, y)) == c && !region.contains(QPoint(x, y))) {
+                ++n;
+                where |= QRect(x, y, 1, 1);
+            }
+    if (n == 0)
+        return {};
+    std::ostringstream out;
+    out << n << " pixels outside the clip, within x " << where.left() << ".." << where.right()
+        << ", y " << where.top() << ".." << where.bottom();
+    return out.str();
+}
+
+// A fill of the whole 64 x 48 surface in colour c.
+using Fill = std::function<void(GdiCanvas&, TColor)>;
+
+void Direct2DFill(GdiCanvas& canvas, TColor c, TAntialiasMode aa)
+{
+    Direct2DCanvas d2(canvas);
+    d2.AntialiasMode = aa;
+    d2.Pen.Mode = pmCopy;
+    d2.Brush.Style = bsSolid;
+    d2.Brush.Color = c;
+    d2.BeginDraw();
+    d2.FillRectangle(QRectF(0, 0, 64, 48));
+    d2.EndDraw();
+}
+
+} // namespace
+
+TEST(GdiCanvasClip, AClipSetAgainAfterResetHoldsForEveryFill)
+{
+    EnsureGuiApp();
+    const std::pair<const char*, Fill> fills[] = {
+        {"Direct2D, aliased", [](GdiCanvas& g, TColor c) { Direct2DFill(g, c, amAliased); }},
+        {"Direct2D, smoothed", [](GdiCanvas& g, TColor c) { Direct2DFill(g, c, amPerPrimitive); }},
+        {"GDI rectangle",
+         [](GdiCanvas& g, TColor c) {
+             g.Pen.Style = psClear;
+             g.Brush.Style = bsSolid;
+             g.Brush.Color = c;
+             g.Rectangle(0, 0, 65, 49);
+         }},
+        {"GDI fill",
+         [](GdiCanvas& g, TColor c) {
+             g.Brush.Style = bsSolid;
+             g.Brush.Color = c;
+             g.FillRect(0, 0, 64, 48);
+         }},
+    };
+    // An L of two rectangles: its bounding box holds pixels outside it.
+    const QRegion first = QRegion(4, 4, 10, 30) + QRegion(4, 30, 40, 8);
+    const QRegion second = QRegion(30, 2, 20, 10) + QRegion(20, 10, 10, 30);
+    for (const auto& [name, fill] : fills) {
+        SCOPED_TRACE(name);
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        GdiCanvas canvas(&img);
+        // A repaint of one part of the window, the clip taken off, and the
+        // whole window drawn as a full redraw does.
+        canvas.SetClipRegion(first);
+        fill(canvas, kRed);
+        canvas.ResetClip();
+        EXPECT_EQ(PaintedOutside(img, kRed, first), "");
+        fill(canvas, clWhite);
+        // The repaint of another part.
+        canvas.SetClipRegion(second);
+        fill(canvas, kBlue);
+        canvas.ResetClip();
+        EXPECT_EQ(PaintedOutside(img, kBlue, second), "");
+        EXPECT_EQ(PaintedOutside(img, clWhite, QRegion(0, 0, 64, 48) - second), "");
+    }
+}
+
+} // namespace gdi_canvas_clip_test
