@@ -86,6 +86,15 @@ void TcadBox::All_Esc(bool ButonTypeHan)
 
     FHaniAka_Cyu = false;
 
+    // The circles on the points the command read go with it. Repainted at
+    // once, the command at rest: what the next one draws there by XOR finds
+    // the drawing alone, and its rubber band comes off whole.
+    if (!SnapMarkerArea.isEmpty()) {
+        const QRegion marked = SnapMarkerArea;
+        SnapMarkerArea = QRegion();
+        RepaintArea(marked, false);
+    }
+
     if (FAfterCancel)
         FAfterCancel(*this);
 }

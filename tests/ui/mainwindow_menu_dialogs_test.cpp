@@ -350,18 +350,24 @@ TEST_F(MenuActions, ReleasingTheFixedViewHoldsTheShownView)
 
 TEST_F(MenuActions, PaintFromTheMenuTurnsItsTickOverAndTheButtonFollows)
 {
+    // The tick is the menu item's; the action itself is never ticked, so
+    // that Esc, which runs the first ticked action again, leaves the fills.
+    QAction* item = w->PAINT1;
+    ASSERT_TRUE(item);
     w->paintSpeedButton->setChecked(true);
     w->paintSpeedButtonClick();
-    ASSERT_TRUE(w->Action[2]->isChecked());
+    ASSERT_TRUE(item->isChecked());
+    EXPECT_FALSE(w->Action[2]->isChecked());
     w->paintSpeedButton->setChecked(false); // out of step with the tick
     w->Action[2]->trigger();
-    EXPECT_FALSE(w->Action[2]->isChecked());
+    EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(w->paintSpeedButton->isChecked());
     EXPECT_FALSE(b->FGra_on);
-    w->Action[2]->trigger();
-    EXPECT_TRUE(w->Action[2]->isChecked());
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(w->paintSpeedButton->isChecked());
     EXPECT_TRUE(b->FGra_on);
+    EXPECT_FALSE(w->Action[2]->isChecked());
 }
 
 TEST_F(MenuActions, ViewItemsHideAndShowPartsOfTheWindow)

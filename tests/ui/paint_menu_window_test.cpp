@@ -86,6 +86,32 @@ TEST_F(PaintMenuWindowTest, TheMenuShowsAndHidesTheFillsAsThePaintButtonDoes)
     EXPECT_FALSE(w->paintSpeedButton->isChecked());
 }
 
+TEST_F(PaintMenuWindowTest, EscInACommandKeepsTheFillsShownAndStartsTheCommandAgain)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isActiveWindow());
+    paint();
+    ASSERT_EQ(shown(50, 40), rgb(kRed));
+    QAction* rectangle = w->Action[9]; // "□"
+    rectangle->trigger();
+    ASSERT_TRUE(rectangle->isChecked());
+
+    // Esc twice, as a user cancels a step and then the next: the fills stay
+    // on, and the command that was ticked starts over each time.
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(w->canvasWidget, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(50, 40), rgb(kRed)) << "Esc " << i + 1;
+        EXPECT_TRUE(b->FGra_on);
+        EXPECT_TRUE(w->paintSpeedButton->isChecked());
+        EXPECT_TRUE(paintItem()->isChecked());
+        EXPECT_TRUE(rectangle->isChecked());
+        EXPECT_EQ(b->FButonType, dtDrafRen) << "the rectangle command is running again";
+    }
+}
+
 TEST_F(PaintMenuWindowTest, FromTheOutlineCheckTheMenuShowsTheFills)
 {
     // The right click on the button shows the outlines only; the menu then

@@ -21,6 +21,7 @@
 #include "ui/panels/copy_move_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/range_erase_panel.h"
+#include "ui/panels/rectangle_panel.h"
 #include "ui/panels/panel_tools.h"
 #include "ui/panels/text_panel.h"
 #include "model/command_settings.h"
@@ -41,6 +42,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace window_scenarios_test {
@@ -597,6 +600,42 @@ TEST_F(WindowScenario, ARightClickOnTheVeryPixelOfAFreeClickedCornerReadsThatCor
     for (const Rdata& f : box().MyDraw1->Fdata)
         ends += int(f.x1 == c.x && f.y1 == c.y) + int(f.x2 == c.x && f.y2 == c.y);
     EXPECT_EQ(ends, 4) << "two sides of each rectangle end exactly at the corner";
+}
+
+TEST_F(WindowScenario, TheNextCommandOrEscTakesTheMarkerOfAPointReadOffTheScreen)
+{
+    // A room placed at the end of a line by a right click, as a toilet is
+    // placed at a room's corner; then the user goes on to the walls, or
+    // cancels with Esc, the pointer away from the corner.
+    const QPoint corner(200, 300), away(450, 120);
+    addLine(QPoint(100, 300), corner, 1);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the next command", [this] { w->Action[16]->trigger(); }}, // "/→/"
+        {"Esc", [this] { QTest::keyClick(window(), Qt::Key_Escape); }},
+    };
+    for (const auto& [way, goOn] : ways) {
+        w->FullRepaint();
+        w->Action[9]->trigger(); // "□"
+        settle();
+        auto* p = dynamic_cast<ui::TFrame2*>(w->MyFrame[1]);
+        ASSERT_NE(p, nullptr);
+        QTest::mouseClick(p->ToolButton2, Qt::LeftButton); // "固定寸法"
+        ASSERT_EQ(box().FButonType, dtBoxsunpo);
+        const int before = figures();
+        rightClick(corner);
+        ASSERT_EQ(figures(), before + 4) << "the rectangle is placed at the point read";
+        const QRect marked = box().SnapMarkerArea.boundingRect();
+        ASSERT_FALSE(marked.isEmpty()) << "the point read is marked";
+        moveTo(away);
+        settle();
+
+        goOn();
+        settle();
+        const QImage shown = buffer().copy(marked);
+        box().Paint_original(false);
+        EXPECT_EQ(shown, buffer().copy(marked))
+            << "after " << way << " the corner shows the drawing alone";
+    }
 }
 
 TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)

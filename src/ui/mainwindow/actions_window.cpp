@@ -220,6 +220,8 @@ void TFRycad1::CreateActions()
             return item;
         }
         QAction* a = Action[it.action];
+        if (it.action == 2)
+            return PaintMenuItem(parent);
         return it.caption ? OwnCaptionItem(a, QString::fromUtf16(it.caption), parent) : a;
     };
     for (const MenuDef& m : MainMenuLayout()) {
@@ -331,6 +333,25 @@ void TFRycad1::CheckAction(QAction* action)
 {
     action->setCheckable(true);
     action->setChecked(true);
+}
+
+QAction* TFRycad1::PaintMenuItem(QObject* parent)
+{
+    // The tick of the fill display belongs to the menu item, not to the
+    // paint action: Esc runs the first ticked action of the list again, and
+    // showing the fills is no command to start over.
+    QAction* action = Action[2];
+    PAINT1 = new QAction(action->text(), parent);
+    PAINT1->setObjectName(QStringLiteral("PAINT1"));
+    PAINT1->setCheckable(true);
+    PAINT1->setEnabled(action->isEnabled());
+    connect(action, &QAction::changed, PAINT1, [this, action] { PAINT1->setEnabled(action->isEnabled()); });
+    connect(PAINT1, &QAction::triggered, this, [this, action] {
+        // Only code ticks the item: the paint routine sets it as the fills go.
+        PAINT1->setChecked(!PAINT1->isChecked());
+        action->trigger();
+    });
+    return PAINT1;
 }
 
 void TFRycad1::PressToolButton(QToolButton* button)

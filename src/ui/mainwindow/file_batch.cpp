@@ -125,14 +125,8 @@ bool TFRycad1::renzoku_print(const QString& flname)
         return false;
     SaveFileName = flname;
     Title_Set();
+    // File_Open has built the fills of the drawing when ﾍﾟｲﾝﾄ is down.
     TcadBox& cad = *cadBox1;
-    if (paintSpeedButton && paintSpeedButton->isChecked()) {
-        cad.services.ring().Ring_Draw(cad);
-        cad.Ring_Switch = true;
-        cad.MyDraw1->iro_clear();
-        RefillPaint();
-        cad.Firo_Check = false;
-    }
     FullRepaint();
     Speed_GL_hyozi();
     CheckDatacount = cad.MyDraw1->Fdata.Count();

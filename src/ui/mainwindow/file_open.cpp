@@ -220,6 +220,11 @@ bool TFRycad1::File_Open(const QString& FileName)
     TcadBox& cad = *cadBox1;
     cad.services.text().Moziokosahen(cad);
     cad.MResize();
+    // With ﾍﾟｲﾝﾄ down the drawing read shows its fills, as the button says.
+    if (paintSpeedButton && paintSpeedButton->isChecked()) {
+        RefillPaint();
+        cad.Firo_Check = false;
+    }
     FullRepaint();
     cad.RingSakuYameSwitch = true;
     LeiyabaSakugasyori();

@@ -570,6 +570,7 @@ private:
     void RunPanelAction(int n, QObject* Sender);
     void PressToolButton(QToolButton* button);
     void CheckAction(QAction* action);
+    QAction* PaintMenuItem(QObject* parent);
     KeyFilter* keyFilter_ = nullptr;
     std::array<std::function<void(QObject*)>, 95> actionHandlers_{};
     std::array<QToolButton*, 95> toolButtonOf_{}; // ToolBar4's button of an action

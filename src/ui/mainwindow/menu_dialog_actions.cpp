@@ -477,8 +477,8 @@ void TFRycad1::Action2Execute(QObject*)
     // taken away as the paint button does it: rebuilt or cleared, the fill
     // display switched with them and the canvas repainted at once; the
     // button and the tick then agree.
-    const QAction* tick = PAINT1 ? PAINT1 : Action[2];
-    paintSpeedButton->setChecked(!tick->isChecked());
+    const bool shown = PAINT1 ? PAINT1->isChecked() : paintSpeedButton->isChecked();
+    paintSpeedButton->setChecked(!shown);
     paintSpeedButtonClick();
 }
 

@@ -574,10 +574,8 @@ void TFRycad1::paintSpeedButtonClick()
     }
     FullRepaint();
     // The paint action's menu item is ticked with the button.
-    if (QAction* paint = PAINT1 ? PAINT1 : ActionOfTag(60)) {
-        paint->setCheckable(true);
-        paint->setChecked(paintSpeedButton->isChecked());
-    }
+    if (PAINT1)
+        PAINT1->setChecked(paintSpeedButton->isChecked());
     QApplication::restoreOverrideCursor();
 }
 
