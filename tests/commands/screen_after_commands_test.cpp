@@ -459,6 +459,21 @@ TEST_F(ContinuousScreen, TheCommittedFigureShowsInItsOwnPensAndTexts)
     }
 }
 
+TEST_F(ContinuousScreen, AFigureOfManyPiecesMarksTheWholeWindowOnce)
+{
+    // A lattice of 51 by 38 points at 2 mm: so many places would make a
+    // region of as many pieces, slower to build and to paint through than
+    // the whole window.
+    KomandSet2.Ten_Pitch = {2, 2};
+    start(21, false);
+    const int wholeBefore = c.host.invalidateAllCount;
+    clickThrough({{0.5, 0.5}, {100.5, 74.5}});
+    DrafRen_Zikou(*box, false, 0);
+    ASSERT_GT(count(), 1900);
+    EXPECT_EQ(c.host.invalidateAllCount, wholeBefore + 1);
+    EXPECT_LT(c.host.invalidated.rectCount(), 10) << "no piece for each point";
+}
+
 // ---- A point read with 2点間 ----
 
 class PointPickScreen : public ScreenAfter {
