@@ -535,6 +535,15 @@ public:
     // them exactly as a full redraw does, whatever a preview drawn and
     // erased there left behind.
     void RepaintLastEntries(int32_t _kazu);
+    // Marks for the next paint where the records of an array (a preview,
+    // its texts' strings in `strings`) lie on the screen, as above: what was
+    // drawn there is painted again from the drawing.
+    void RepaintRecordPlaces(std::span<const Rdata> records, const QStringList& strings);
+    // The figures a commit added to the draw list past its first
+    // `listedBefore` entries, shown as the drawing holds them: painted at
+    // once in their own pens and texts, and their places marked for the
+    // next paint (RepaintLastEntries).
+    void ShowEntriesFrom(size_t listedBefore);
     // The figures the screen shows (the last redraw's draw list, last to
     // first) on another canvas, in screen pixels, without background, frame
     // or grid; `_han`: lines, arcs and points in black, texts with code 20.

@@ -9,10 +9,13 @@
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/slots/snap_slots.h"
 #include "commands/dimension/chain_dimension_commands.h"
+#include "commands/draw/continuous_commands.h"
+#include "commands/draw/continuous_object.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "commands/hatch/hatch_commands.h"
 #include "dimension_fixture.h"
 #include "model/command_settings.h"
+#include "model/main_settings_records.h"
 #include "model/store_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -94,18 +97,20 @@ protected:
     }
     void expectShowsTheDrawing() { expectShowsTheDrawing(window()); }
 
-    // A press, a drag by (dx, dy) pixels and the release with the right
-    // button: the drag-direction command menu's gesture.
-    void rightDrag(double x, double y, int dx, int dy)
+    // A press, a drag by (dx, dy) pixels and the release with the left or
+    // right button: the drag-direction command menu's gesture.
+    void drag(uint8_t button, double x, double y, int dx, int dy)
     {
         const int px = box->WorldToPixelX(x), py = box->WorldToPixelY(y);
+        const MouseButton b = button == R ? MouseButton::Right : MouseButton::Left;
         box->MouseMove(0, px, py);
-        box->MouseDown(MouseButton::Right, ssRight, px, py);
-        box->MouseMove(ssRight, px + dx / 2, py + dy / 2);
-        box->MouseMove(ssRight, px + dx, py + dy);
-        box->MouseUp(MouseButton::Right, 0, px + dx, py + dy);
+        box->MouseDown(b, ShiftState(button), px, py);
+        box->MouseMove(ShiftState(button), px + dx / 2, py + dy / 2);
+        box->MouseMove(ShiftState(button), px + dx, py + dy);
+        box->MouseUp(b, 0, px + dx, py + dy);
         c.bus->flush();
     }
+    void rightDrag(double x, double y, int dx, int dy) { drag(R, x, y, dx, dy); }
 };
 
 // ---- The hatch ----
@@ -346,6 +351,127 @@ TEST_F(ScreenAfter, TheCommittedCentreLineShowsAsDrawn)
         ASSERT_EQ(count(), before + 1) << "the centre line is stored";
         expectShowsTheDrawing(window() - kPromptCorner);
     }
+}
+
+// ---- Continuous drawing ----
+
+// The continuous command on the canvas, in single input unless a case says
+// otherwise; the panel values it reads are kept and given back.
+class ContinuousScreen : public ScreenAfter {
+protected:
+    void SetUp() override
+    {
+        ScreenAfter::SetUp();
+        // The preview colour differs from every pen: a committed figure
+        // drawn in it shows as a colour the drawing has not.
+        box->FSentakucol2 = 0xFF00FF;
+        KomandSet2.Ten_Pitch = {10, 10};
+        KomandSet2.Ten_Tidori = false;
+        KomandSet1.Bunkatu_su = 1;
+        RcWakuSettei = {0, 3, 36};
+    }
+    void TearDown() override
+    {
+        KomandSet1 = one;
+        KomandSet2 = two;
+        RcWakuSettei = rc;
+        ScreenAfter::TearDown();
+    }
+    // A drawing of one line, which the figures and their bands pass over,
+    // and the command started on it.
+    void start(uint8_t drawType, bool direct2d)
+    {
+        box->DataAllclear();
+        placeLine(10, 35, 90, 35);
+        box->FDi2D_han = direct2d;
+        box->FButonType = dtDrafRen;
+        KomandSet1.DrafRenTyp = drawType;
+        box->Paint_original(false);
+    }
+    // Clicks at the points with the cursor moved on between them, as a hand
+    // does; the panel in single input commits at the second.
+    void clickThrough(std::initializer_list<Tpointdbl> points)
+    {
+        for (const Tpointdbl& p : points)
+            moveAndClick(L, p.x, p.y);
+    }
+    const RKomandSet1 one = KomandSet1;
+    const RKomandSet2 two = KomandSet2;
+    const RRcWakuSettei rc = RcWakuSettei;
+};
+
+TEST_F(ContinuousScreen, TheCommittedFigureShowsInItsOwnPensAndTexts)
+{
+    struct Case {
+        const char* name;
+        uint8_t drawType;
+        bool direct2d;
+        std::function<void()> drawAndCommit;
+    };
+    // Single input: the panel commits on the second click's notice.
+    const auto single = [this](Tpointdbl a, Tpointdbl b) {
+        return [this, a, b] {
+            clickThrough({a, b});
+            DrafRen_Zikou(*box, false, 0);
+        };
+    };
+    // Continuous input: three points, then the panel's 確定 with the cursor
+    // away from the last one.
+    const auto continuous = [this] {
+        box->Ftanren_Han = true;
+        clickThrough({{20, 20}, {60, 50}, {80, 20}});
+        move(85, 45);
+        DrafRen_Zikou(*box, true, 0);
+        box->Ftanren_Han = false;
+    };
+    // The drag-direction menu's 確定 (an upward left drag) in continuous
+    // input: the preview is painted over in the background colour, its
+    // rubber segment to the cursor across the line included.
+    const auto dragCommit = [this] {
+        box->Ftanren_Han = true;
+        clickThrough({{20, 20}, {60, 50}});
+        move(70, 25);
+        drag(L, 70, 25, 0, -40);
+        box->Ftanren_Han = false;
+    };
+    const Case cases[] = {
+        {"points between two points, GDI", 21, false, single({20, 20}, {60, 50})},
+        {"points between two points, Direct2D", 21, true, single({20, 20}, {60, 50})},
+        {"a column list with its labels, GDI", 14, false, single({2, 70}, {98, 10})},
+        {"a column list with its labels, Direct2D", 14, true, single({2, 70}, {98, 10})},
+        {"a polyline by 確定", 0, false, continuous},
+        {"a polyline by the drag menu's 確定", 0, false, dragCommit},
+        {"a polyline by the drag menu's 確定, Direct2D", 0, true, dragCommit},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        start(k.drawType, k.direct2d);
+        // The list's sizes are real ones: at 1:100 it has room for its labels.
+        box->FGrupe_Scale[0] = k.drawType == 14 ? 100 : 1;
+        const int32_t before = count();
+        k.drawAndCommit();
+        if (HasFatalFailure())
+            return;
+        ASSERT_GT(count(), before) << "the figure is stored";
+        ASSERT_TRUE(RenZokuSen(*box) == nullptr || RenZokuSen(*box)->kazu == 0)
+            << "nothing is pending";
+        expectShowsTheDrawing(window() - kPromptCorner);
+    }
+}
+
+TEST_F(ContinuousScreen, AFigureOfManyPiecesMarksTheWholeWindowOnce)
+{
+    // A lattice of 51 by 38 points at 2 mm: so many places would make a
+    // region of as many pieces, slower to build and to paint through than
+    // the whole window.
+    KomandSet2.Ten_Pitch = {2, 2};
+    start(21, false);
+    const int wholeBefore = c.host.invalidateAllCount;
+    clickThrough({{0.5, 0.5}, {100.5, 74.5}});
+    DrafRen_Zikou(*box, false, 0);
+    ASSERT_GT(count(), 1900);
+    EXPECT_EQ(c.host.invalidateAllCount, wholeBefore + 1);
+    EXPECT_LT(c.host.invalidated.rectCount(), 10) << "no piece for each point";
 }
 
 // ---- A point read with 2点間 ----

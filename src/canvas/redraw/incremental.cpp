@@ -1,7 +1,9 @@
 // The repaint of the last entries of the draw list over the picture on the
-// screen (after the dimension-line command erased its reference lines):
-// only the figures, in copy mode, in the colours of their layers and marks,
-// through the canvas's public drawing routines. It is never interrupted.
+// screen (after the dimension-line command erased its reference lines, and
+// after a commit): only the figures, in copy mode, in the colours of their
+// layers and marks, through the canvas's public drawing routines. It is
+// never interrupted. The places of figures (or of a preview's records) are
+// also marked for the next paint, which draws them as a full redraw does.
 
 #include "canvas/redraw/full_redraw.h"
 
@@ -144,6 +146,11 @@ void TcadBox::Zukei_RedrawFrom(int32_t _kazu)
 
 namespace {
 
+// From this many places the whole window is marked instead: a region of that
+// many pieces costs more to build, and to clip the repaint to, than one
+// repaint of the window.
+constexpr size_t kManyPlaces = 1000;
+
 // Marks the pixels of the world box (x0, y0)-(x1, y1) for the next paint.
 void RepaintWorldBox(TcadBox& box, double x0, double y0, double x1, double y1)
 {
@@ -156,6 +163,37 @@ void RepaintWorldBox(TcadBox& box, double x0, double y0, double x1, double y1)
         box.host->invalidate(QRegion(shown));
 }
 
+// Marks where figure or record `f` lies on the screen, a text with its
+// string `text`.
+void RepaintPlaceOf(TcadBox& box, const Rdata& f, const QString& text)
+{
+    // The margin of a point's marker and of a curve: the widest pen a
+    // marker is drawn with, at every zoom.
+    const double m = 1.6 / box.Fbairitu;
+    switch (f.ztyp) {
+    case DrSen: box.SenHani_Saisakuga(f.x1, f.y1, f.x2, f.y2); break;
+    case DrMozi: RepaintTextBand(box, f, text); break;
+    case Dren: {
+        // The whole circle's box, turned or flattened as it may be.
+        const double r = f.r * std::max(1.0, std::fabs(f.henpei)) + m;
+        RepaintWorldBox(box, f.ex1 - r, f.ey1 - r, f.ex1 + r, f.ey1 + r);
+        break;
+    }
+    case DrTen: RepaintWorldBox(box, f.tx1 - m, f.ty1 - m, f.tx1 + m, f.ty1 + m); break;
+    default: break;
+    }
+}
+
+// Too many places to mark one by one: the whole window is.
+bool MarkedWholeFor(TcadBox& box, size_t places)
+{
+    if (places < kManyPlaces)
+        return false;
+    if (box.host)
+        box.host->invalidateAll();
+    return true;
+}
+
 } // namespace
 
 void TcadBox::RepaintLastEntries(int32_t _kazu)
@@ -163,26 +201,32 @@ void TcadBox::RepaintLastEntries(int32_t _kazu)
     const Tdrawinp& store = *MyDraw1;
     const int64_t High = static_cast<int64_t>(store.FSakugaData.size()) - 1;
     const int64_t first = _kazu <= High ? High - _kazu : 0;
+    if (High < first || MarkedWholeFor(*this, size_t(High - first + 1)))
+        return;
     const int64_t count = static_cast<int64_t>(store.Fdata.size());
-    // The margin of a point's marker and of a curve: the widest pen a
-    // marker is drawn with, at every zoom.
-    const double m = 1.6 / Fbairitu;
     for (int64_t i = first; i <= High; ++i) {
         const int64_t idx = store.FSakugaData[size_t(i)].DataBan;
         if (idx < 0 || idx >= count)
             continue;
         const Rdata& f = store.Fdata[size_t(idx)];
-        switch (f.ztyp) {
-        case DrSen: SenHani_Saisakuga(f.x1, f.y1, f.x2, f.y2); break;
-        case DrMozi: RepaintTextBand(*this, f, store.FStrList.value(f.s)); break;
-        case Dren: {
-            // The whole circle's box, turned or flattened as it may be.
-            const double r = f.r * std::max(1.0, std::fabs(f.henpei)) + m;
-            RepaintWorldBox(*this, f.ex1 - r, f.ey1 - r, f.ex1 + r, f.ey1 + r);
-            break;
-        }
-        case DrTen: RepaintWorldBox(*this, f.tx1 - m, f.ty1 - m, f.tx1 + m, f.ty1 + m); break;
-        default: break;
-        }
+        RepaintPlaceOf(*this, f, f.ztyp == DrMozi ? store.FStrList.value(f.s) : QString());
     }
+}
+
+void TcadBox::RepaintRecordPlaces(std::span<const Rdata> records, const QStringList& strings)
+{
+    if (MarkedWholeFor(*this, records.size()))
+        return;
+    for (const Rdata& f : records)
+        RepaintPlaceOf(*this, f, f.ztyp == DrMozi ? strings.value(f.s) : QString());
+}
+
+void TcadBox::ShowEntriesFrom(size_t listedBefore)
+{
+    const size_t listed = MyDraw1->FSakugaData.size();
+    if (listed <= listedBefore)
+        return;
+    const auto last = static_cast<int32_t>(listed - listedBefore - 1);
+    Zukei_RedrawFrom(last);
+    RepaintLastEntries(last);
 }

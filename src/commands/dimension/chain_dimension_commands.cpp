@@ -102,15 +102,11 @@ void StoreChain(TcadBox& box, TRenSunpoSenobj& obj, bool _Tan_ren, bool draw)
     obj.Tan_Ren = _Tan_ren;
     obj.Hozon_Kakutei();
     std::erase_if(obj.SenData, RenSunpoDrawsNothing);
-    const model::DrawList& drawList = box.MyDraw1->FSakugaData;
-    const size_t listedBefore = drawList.size();
+    const size_t listedBefore = box.MyDraw1->FSakugaData.size();
     box.Rdata_Touroku(obj.SenData, obj.StrData);
     CopyPen(box, box.Pen_color[box.FPencol]);
-    if (!draw || drawList.size() <= listedBefore)
-        return;
-    const auto stored = static_cast<int32_t>(drawList.size() - listedBefore - 1);
-    box.Zukei_RedrawFrom(stored);
-    box.RepaintLastEntries(stored);
+    if (draw)
+        box.ShowEntriesFrom(listedBefore);
 }
 
 // The Up of a click that fixes a point: the band erased, the chain computed

@@ -235,24 +235,22 @@ void CatchUpWithLastPoint(TcadBox& box, TRenzokuSenobj& obj)
     KeisanAt(box, obj, obj.FSp_X[last], obj.FSp_Y[last]);
 }
 
-void CommitPen(TcadBox& box)
-{
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = box.XorPenColor(box.Pen_color[box.FPencol]);
-}
-
-// Trims the pending part (with _Tan_ren), draws what remains in the current
-// pen and stores it as one operation.
+// Trims the pending part (with _Tan_ren), stores what remains as one
+// operation and shows the stored figures as the drawing holds them.
+//
+// They are drawn from the draw list, not as the pending array: the array's
+// painter draws every line in the current line type, colours whatever
+// follows a point in the preview colour and shows texts as their boxes, so
+// the figure would keep that look until the next redraw. Their places are
+// painted again as well, from the drawing.
 void CommitFigure(TcadBox& box, TRenzokuSenobj& obj, bool _Tan_ren)
 {
     obj.FTan_Ren = _Tan_ren;
     obj.Hozon_Kakutei();
-    CommitPen(box);
-    box.Rdata_Draw(obj.FSenData, box.FPentyp, 0);
+    const size_t listedBefore = box.MyDraw1->FSakugaData.size();
     box.Rdata_Touroku(obj.FSenData, obj.FStrData);
+    box.ShowEntriesFrom(listedBefore);
+    CopyPen(box, box.Pen_color[box.FPencol]);
 }
 
 // Back to the first-point phase with the object empty.
@@ -424,13 +422,11 @@ void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
     if (!obj)
         return;
     // Painted over in the background colour, whatever state the XOR preview
-    // was in; figures under it come back with the next full redraw.
-    auto& pen = box.FCanvas.Pen;
-    pen.Mode = platform::pmCopy;
-    pen.Style = platform::psSolid;
-    pen.Width = 1;
-    pen.Color = box.Color;
+    // was in; the figures it lay over are painted again from the drawing,
+    // those under the rubber segment that the commit drops included.
+    CopyPen(box, box.Color);
     DrawPreview(box, *obj);
+    box.RepaintRecordPlaces(obj->PreviewRecords(), obj->FStrData);
     if (_Tan_ren)
         CatchUpWithLastPoint(box, *obj);
     CommitFigure(box, *obj, _Tan_ren);
