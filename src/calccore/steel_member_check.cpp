@@ -112,9 +112,10 @@ bool tetuobj::evaluate(bool tube)
         bending += std::fabs(NN) / (A * _fc);
     }
     M_keka = R(bending);
-    // The web carries the shear; a tube has two.
+    // The web between the flanges carries the shear; a tube has two, each
+    // between the other two walls.
     const double webs = tube ? 2.0 : 1.0;
-    Q_keka = R(std::fabs(Sendan) / (webs * H * t1 * 0.01 * _Fs));
+    Q_keka = R(std::fabs(Sendan) / (webs * (H - 2 * t2) * t1 * 0.01 * _Fs));
     MaxTwami = std::min(Span * 100 / Twamiseigen2, Twamiseigen1);
     const double deflectionLimit = TanCyo == 0 ? MaxTwami : kShortTerm * MaxTwami;
     return M_keka < 1 && Q_keka < 1 && std::fabs(Twamikeka) < deflectionLimit;

@@ -12,9 +12,16 @@ using LD = long double;
 constexpr LD Pi = 3.14159265358979323846264338327950288L;
 // The area of the four fillets of an H per r^2: 4 - pi.
 constexpr LD FilletArea = 0.8584073464102067615L;
-// A fillet's centroid from the faces it joins, per r, and the factors of
-// the plastic moduli, to four decimals as the catalogue has always used them.
-constexpr LD FilletCentroid = 0.2234L;
+// One fillet, the spandrel between the faces it joins and its arc, per r:
+// its area 1 - pi/4, its centroid (10 - 3 pi) / (12 - 3 pi) from either
+// face, and its own second moment about its centroid, per r^4, parallel to
+// either face (the spandrel is symmetric about its diagonal): 1 - 5 pi/16
+// about a face, less the parallel-axis part.
+constexpr LD SpandrelArea = 1 - Pi / 4;
+constexpr LD SpandrelCentroid = (10 - 3 * Pi) / (12 - 3 * Pi);
+constexpr LD SpandrelOwnMoment = 1 - 5 * Pi / 16 - SpandrelArea * SpandrelCentroid * SpandrelCentroid;
+// The factors of the plastic moduli, to four decimals as the catalogue has
+// always used them.
 constexpr LD FilletPlasticArea = 0.4292L;
 constexpr LD FilletPlasticArm = 0.4467L;
 // Quarter discs at the corners of a box: centroid from the outer faces, area
@@ -105,12 +112,15 @@ BuiltUpHValues BuiltUpHModel(double Hmm, double Bmm, double twmm, double tfmm, d
     const LD fillets = FilletArea * r * r;
     BuiltUpHValues v{};
     v.A = static_cast<double>(2 * B * tf + web * tw + fillets);
-    const LD armX = 0.5L * H - tf - FilletCentroid * r;
-    v.Ix = static_cast<double>((B * H * H * H - web * web * web * (B - tw)) / 12 + fillets * armX * armX);
+    // Each fillet whole: its own second moment and its area at its
+    // centroid's distance from the axis.
+    const LD own = 4 * SpandrelOwnMoment * r * r * r * r;
+    const LD armX = 0.5L * H - tf - SpandrelCentroid * r;
+    v.Ix = static_cast<double>((B * H * H * H - web * web * web * (B - tw)) / 12 + own + fillets * armX * armX);
     v.Zx = static_cast<double>(v.Ix / (0.5L * H));
     v.ix = static_cast<double>(std::sqrt(static_cast<LD>(v.Ix) / v.A));
-    const LD armY = 0.5L * tw + FilletCentroid * r;
-    v.Iy = static_cast<double>(B * B * B * tf / 6 + tw * tw * tw * web / 12 + fillets * armY * armY);
+    const LD armY = 0.5L * tw + SpandrelCentroid * r;
+    v.Iy = static_cast<double>(B * B * B * tf / 6 + tw * tw * tw * web / 12 + own + fillets * armY * armY);
     v.Zy = static_cast<double>(v.Iy / (0.5L * B));
     v.iy = static_cast<double>(std::sqrt(static_cast<LD>(v.Iy) / v.A));
     const HDerivedValues d = HDerivedModel(Hmm, Bmm, twmm, tfmm, rmm, v.A, v.Iy);
@@ -237,10 +247,8 @@ AngleValues AngleModel(double H, double B, double t, double r1, double r2)
 double EqualAnglePlasticModulus(double Hmm, double Bmm, double tmm, double r1mm, double r2mm)
 {
     const LD H = Cm(Hmm), B = Cm(Bmm), t = Cm(tmm), r1 = Cm(r1mm), r2 = Cm(r2mm);
-    constexpr LD cornerArea = 0.2146018366025517L;   // 1 - pi/4
-    constexpr LD cornerArm = 0.22336793894575205L;    // (10 - 3 pi) / (12 - 3 pi)
-    const LD F1 = cornerArea * r1 * r1, F2 = cornerArea * r2 * r2;
-    const LD g1 = cornerArm * r1, g2 = cornerArm * r2;
+    const LD F1 = SpandrelArea * r1 * r1, F2 = SpandrelArea * r2 * r2;
+    const LD g1 = SpandrelCentroid * r1, g2 = SpandrelCentroid * r2;
     const LD U = ((H + B - t) * t + F1 - F2) / (2 * B);
     return static_cast<double>(B * U * U / 2 + B * (t - U) * (t - U) / 2 + (H - t) * t * (H + t - 2 * U) / 2
                                + F1 * (t + g1 - U) - F2 * (H - g2 - U));

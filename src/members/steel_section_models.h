@@ -18,8 +18,9 @@ namespace members {
 
 // ---- Closed forms ----
 
-// The H of rolled and built-up sections, the four fillets of radius r
-// between web and flanges counted as (4 - pi) r^2. Ax is the web alone.
+// The H of rolled and built-up sections with the four fillets of radius r
+// between web and flanges, (4 - pi) r^2 together, each with its own second
+// moment. Ax is the web alone.
 struct BuiltUpHValues {
     double A, Ix, Iy, Zx, Zy, Zpx, Zpy, ix, iy, ib, eta, Wg, Wn, Ax, Ay;
 };

@@ -55,7 +55,7 @@ TEST(SecondaryBeam, TheWorkedExamplePicksTheNarrowSection)
     EXPECT_EQ(FormatMemberLabel(r.d),
               QStringList({u"使用部材  H -346 x 174 x 6.0 x  9"_qs, QString(),
                            u"Ix=11000.0 Zx=638.0  fb=7.93  KN/cm2 W=404.10N/m"_qs,
-                           u"M/(Zx*fb)=0.89  Q/(h*tw*fs)=0.16"_qs, u"たわみ=0.73  (cm) (1/821 )"_qs}));
+                           u"M/(Zx*fb)=0.89  Q/(h*tw*fs)=0.17"_qs, u"たわみ=0.73  (cm) (1/821 )"_qs}));
     const QStringList rep = r.report();
     ASSERT_EQ(rep.size(), 20);
     EXPECT_EQ(rep[0], u" 符号【B1                       】   スパンＬ=  6.00m"_qs);
@@ -65,7 +65,7 @@ TEST(SecondaryBeam, TheWorkedExamplePicksTheNarrowSection)
     EXPECT_EQ(rep[11], u" |             *TOTAL    45.00    30.00    30.00     1.69E+008"_qs);
     EXPECT_EQ(rep[13], u"  ●使用部材:H -346 x 174 x 6.0 x  9     "_qs);
     EXPECT_TRUE(rep[17].endsWith(u"=0.89      < 1.0   ∴OK "_qs)) << rep[17].toStdString();
-    EXPECT_TRUE(rep[18].endsWith(u"=0.16      < 1.0   ∴OK "_qs)) << rep[18].toStdString();
+    EXPECT_TRUE(rep[18].endsWith(u"=0.17      < 1.0   ∴OK "_qs)) << rep[18].toStdString();
     EXPECT_TRUE(rep[19].endsWith(u"δ=0.73 cm     (L /821 )     ∴OK "_qs)) << rep[19].toStdString();
     // fb1 prints the slenderness value, fb2 the flange value.
     EXPECT_EQ(rep[16], QStringLiteral("               C =1.0 fb1=%1 fb2=%2 fs=%3(kN/cm2)")
@@ -80,7 +80,7 @@ TEST(SecondaryBeam, TheWideSeriesAndTheStepUp)
     EXPECT_EQ(wide.d.Member, "H -200 x 200 x 8.0 x 12");
     const QStringList label = FormatMemberLabel(wide.d);
     ASSERT_EQ(label.size(), 5);
-    EXPECT_EQ(label[3], "M/(Zx*fb)=0.62  Q/(h*tw*fs)=0.21");
+    EXPECT_EQ(label[3], "M/(Zx*fb)=0.62  Q/(h*tw*fs)=0.24");
     EXPECT_EQ(label[4], u"たわみ=1.70  (cm) (1/352 )"_qs);
 
     BeamRun narrow(Example());

@@ -116,7 +116,7 @@ TEST(SteelMemberCheck, BeamTakesTheFirstSectionThatPasses)
     EXPECT_DOUBLE_EQ(beam._fb2, 7.93);
     EXPECT_DOUBLE_EQ(beam.fb, 7.93);
     EXPECT_DOUBLE_EQ(beam.M_keka, 0.89);
-    EXPECT_DOUBLE_EQ(beam.Q_keka, 0.16);
+    EXPECT_DOUBLE_EQ(beam.Q_keka, 0.17);
     EXPECT_DOUBLE_EQ(Two(beam.Twamikeka), 0.73);
     EXPECT_DOUBLE_EQ(beam.MaxTwami, 2);
     EXPECT_DOUBLE_EQ(beam.Zx, 638);
@@ -126,7 +126,7 @@ TEST(SteelMemberCheck, BeamTakesTheFirstSectionThatPasses)
     wide.Tetu_Kentei(3);
     EXPECT_EQ(wide.Member, QStringLiteral("H -200 x 200 x 8.0 x 12"));
     EXPECT_DOUBLE_EQ(wide.M_keka, 0.62);
-    EXPECT_DOUBLE_EQ(wide.Q_keka, 0.21);
+    EXPECT_DOUBLE_EQ(wide.Q_keka, 0.24);
     EXPECT_DOUBLE_EQ(Two(wide.Twamikeka), 1.70);
 
     // An uplift is checked by its size.
@@ -135,13 +135,62 @@ TEST(SteelMemberCheck, BeamTakesTheFirstSectionThatPasses)
         b.Tetu_Kentei(1);
         EXPECT_EQ(b.basyo, 11) << m;
         EXPECT_DOUBLE_EQ(b.M_keka, 0.89) << m;
-        EXPECT_DOUBLE_EQ(b.Q_keka, 0.16) << m;
+        EXPECT_DOUBLE_EQ(b.Q_keka, 0.17) << m;
     }
     // Small forces stop at the first section.
     tetuobj light = BeamOf(0.1, 0, 0.1, 1000);
     light.Tetu_Kentei(1);
     EXPECT_EQ(light.basyo, 1);
     EXPECT_EQ(light.Member, QStringLiteral("H -100 x  50 x 5.0 x  7"));
+}
+
+// The shear is carried by the web between the flanges, (H − 2·tf)·tw; a
+// tube's by its two walls between the others, 2·(H − 2·t)·t. SS400, fs 9.0
+// kN/cm², the ratio raised to the next hundredth.
+TEST(SteelMemberCheck, ShearIsCarriedByTheWebBetweenTheFlanges)
+{
+    kozaiobj steel(SteelVariant::Stud);
+    steel.inputkou(0);
+    const struct {
+        SteelVariant variant;
+        int series, section;
+        double shear;
+        const char16_t* member;
+        double ratio; // by hand
+    } cases[] = {
+        // (10 − 1.4)·0.5 = 4.30 cm²: 20 / (4.30·9) = 0.517 (the full depth gave 0.45)
+        {SteelVariant::Beam, 1, 1, 20, u"H -100 x  50 x 5.0 x  7", 0.52},
+        // (34.6 − 1.8)·0.6 = 19.68: 30 / (19.68·9) = 0.169 (0.16)
+        {SteelVariant::Beam, 1, 11, 30, u"H -346 x 174 x 6.0 x  9", 0.17},
+        // (20 − 2.4)·0.8 = 14.08: 30 / (14.08·9) = 0.237 (0.21)
+        {SteelVariant::Beam, 3, 5, 30, u"H -200 x 200 x 8.0 x 12", 0.24},
+        // A negative shear by its size.
+        {SteelVariant::Beam, 3, 5, -30, u"H -200 x 200 x 8.0 x 12", 0.24},
+        // The stud's H alike: (10 − 1.6)·0.6 = 5.04: 20 / (5.04·9) = 0.441 (0.37)
+        {SteelVariant::Stud, 3, 1, 20, u"H -100 x 100 x 6.0 x  8", 0.44},
+        // 2·(10 − 0.46)·0.23 = 4.388: 20 / (4.388·9) = 0.506 (0.49)
+        {SteelVariant::Stud, 4, 1, 20, u"□ -100 x 100 x 2.3", 0.51},
+    };
+    for (const auto& c : cases) {
+        tetuobj member(c.variant);
+        if (c.variant == SteelVariant::Beam)
+            member.inputData(1, 1, 0, c.shear, 0, steel.YangKeisu, steel.Lft1, steel.Lfs1, steel.Ramda1, 0, 2,
+                             300);
+        else
+            member.inputData(1, 1, 1, 1, 0, c.shear, 0, 0, steel.YangKeisu, steel.F1, steel.Lft1, steel.Lfs1,
+                             steel.Ramda1, 0, 2, 300, 250);
+        for (int i = 0; i < c.section; ++i)
+            member.Danmen_UP(c.series);
+        EXPECT_EQ(member.Member, QString::fromUtf16(c.member));
+        EXPECT_DOUBLE_EQ(member.Q_keka, c.ratio) << member.Member.toStdString();
+    }
+    // 40 kN overstresses the web of H-100×50 (40 / (4.30·9) = 1.04), which
+    // the full depth passed (0.89): the search goes on to H-125×60.
+    tetuobj shortBeam(SteelVariant::Beam);
+    shortBeam.inputData(1, 1, 1, 40, 0, steel.YangKeisu, steel.Lft1, steel.Lfs1, steel.Ramda1, 0, 2, 300);
+    shortBeam.Tetu_Kentei(1);
+    EXPECT_EQ(shortBeam.Member, QStringLiteral("H -125 x  60 x 6.0 x  8"));
+    EXPECT_DOUBLE_EQ(shortBeam.Q_keka, 0.68); // 40 / ((12.5 − 1.6)·0.6·9) = 0.680
 }
 
 TEST(SteelMemberCheck, ShortTermRaisesTheAllowancesOnce)
@@ -257,7 +306,7 @@ TEST(SteelMemberCheck, StudBucklesWithinItsSlendernessLimit)
     EXPECT_DOUBLE_EQ(first.Lamda, 500 / 3.97);
     // A tube bends with the full stress and shears on two walls.
     EXPECT_DOUBLE_EQ(first.fb, steel.Lft1);
-    EXPECT_DOUBLE_EQ(first.Q_keka, 0.03); // 1 / (2 · 100 · 2.3 · 0.01 · 9), raised
+    EXPECT_DOUBLE_EQ(first.Q_keka, 0.03); // 1 / (2 · (100 − 4.6) · 2.3 · 0.01 · 9), raised
     // Elastic buckling beyond the limiting slenderness.
     const double q = (first.Lamda / first.omega) * (first.Lamda / first.omega);
     EXPECT_LT(first.omega, first.Lamda);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,6 +36,16 @@ struct SectionPropertyWindow : filetest::FileWindowTest {
     {
         model::ResetMainSettingsRecords();
         FileWindowTest::TearDown();
+    }
+    // The calculation panel (建電) on its structural page (構造).
+    ui::TFrame33* structurePanel()
+    {
+        w->Action[59]->trigger();
+        settle();
+        auto* panel = dynamic_cast<ui::TFrame33*>(w->MyFrame[32]);
+        if (panel)
+            QTest::mouseClick(panel->SpeedButton2, Qt::LeftButton);
+        return panel;
     }
     // Runs `fn` on the modal window of type T once it is shown.
     template <class T>
@@ -93,11 +104,8 @@ TEST_F(SectionPropertyWindow, TheBulkTextEditorOpensTheDialogPlacedByTheMainWind
 
 TEST_F(SectionPropertyWindow, TheCalculationPanelOpensTheDialogAndAWideFlangeIsCopiedWhole)
 {
-    w->Action[59]->trigger(); // 建電
-    settle();
-    auto* panel = dynamic_cast<ui::TFrame33*>(w->MyFrame[32]);
+    ui::TFrame33* panel = structurePanel();
     ASSERT_NE(panel, nullptr);
-    QTest::mouseClick(panel->SpeedButton2, Qt::LeftButton); // 構造
     ASSERT_TRUE(panel->SpeedButton14->isEnabled());
     const QRect main = w->frameGeometry();
     bool shown = false;
@@ -142,6 +150,35 @@ TEST_F(SectionPropertyWindow, TheCalculationPanelOpensTheDialogAndAWideFlangeIsC
     EXPECT_EQ(lines[6], QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:20200     ;[Iy]:6750      "));
     EXPECT_EQ(lines[12], QStringLiteral("塑性断面係数(cm3)    [Zpx]:1480     ;[Zpy]:683       "));
     EXPECT_TRUE(lines[13].isEmpty());
+}
+
+// The rolled H with its root fillets counted whole: H-300×150×6.5×9 (r 13)
+// lists Iy 508 cm⁴, not the 507 of fillets taken as point areas.
+TEST_F(SectionPropertyWindow, TheNarrowFlangeHListsItsSecondMomentsWithTheFillets)
+{
+    ui::TFrame33* panel = structurePanel();
+    ASSERT_NE(panel, nullptr);
+    bool shown = false;
+    QStringList listed;
+    whenShown<ui::TDansei1>(shown, [&](ui::TDansei1& d) {
+        const auto found = d.TreeView1->findItems(QStringLiteral("Ｈ－300×150×6.5×9"),
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.size() == 1) {
+            for (QTreeWidgetItem* p = found.front()->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            d.TreeView1->scrollToItem(found.front());
+            const QRect r = d.TreeView1->visualItemRect(found.front());
+            QTest::mouseClick(d.TreeView1->viewport(), Qt::LeftButton, {}, r.center());
+            listed = d.Memo1->toPlainText().split(u'\n');
+        }
+        QTest::mouseClick(d.Button1, Qt::LeftButton); // 閉じる
+    });
+    QTest::mouseClick(panel->SpeedButton14, Qt::LeftButton); // 断面性能
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(listed.size(), 13) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(listed[5], QStringLiteral("断面積(cm2)          [A]:46.78     "));
+    EXPECT_EQ(listed[6], QStringLiteral("断面二次ﾓｰﾒﾝﾄ(cm4)   [Ix]:7210      ;[Iy]:508       "));
+    EXPECT_EQ(listed[7], QStringLiteral("断面係数(cm3)        [Zx]:481       ;[Zy]:67.7      "));
 }
 
 } // namespace section_property_window_test
