@@ -643,6 +643,101 @@ TEST_F(TextScreen, ATextWhoseHighlightEndsShowsAsDrawn)
         }
 }
 
+// The join of texts on the drawing of TextScreen, with a second text as the
+// last figure: a deletion before it moves it to another index.
+class JoinScreen : public TextScreen {
+protected:
+    // The drawing of TextScreen and the second text, made anew, and the
+    // join started on it.
+    void startAgain(bool direct2d)
+    {
+        box->DataAllclear();
+        text = placeText(QStringLiteral("ABCDEF"), 20, 30, 70);
+        placeLine(10, 10, 90, 10);
+        xyz = store().Fdata.serial(size_t(placeText(QStringLiteral("XYZ"), 20, 50, 50)));
+        start(dtRenKetuMozi, direct2d);
+    }
+    int32_t placeText(const QString& str, double x1, double y, double x2)
+    {
+        Rdata t = storetest::Text(store(), str);
+        t.mx1 = x1;
+        t.my1 = y;
+        t.mx2 = x2;
+        t.my2 = y;
+        store().BeginOperation();
+        const int32_t i = store().data_add(t);
+        cull();
+        return i;
+    }
+    Rdata& second() { return store().Fdata[size_t(store().Fdata.indexOfSerial(xyz))]; }
+    // The line goes, the second text takes its place in the list, and the
+    // window shows the drawing again.
+    void moveTheSecondText()
+    {
+        store().BeginOperation();
+        store().data_del(1);
+        cull();
+        box->Paint_original(false);
+    }
+    FigureSerial xyz = NoFigureSerial;
+};
+
+TEST_F(JoinScreen, TheSourceShowsAsItsMarkSays)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        bool firstMarked, secondMarked; // as the command leaves them
+    };
+    const Case cases[] = {
+        {"a second click on the source: it stays the source",
+         [&] {
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1) << "the command waits";
+         },
+         true, false},
+        {"the source moved under the command: the next click ends the step",
+         [&] {
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveTheSecondText();
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::_off);
+         },
+         false, false},
+        {"the source moved under the command, then Esc",
+         [&] {
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveTheSecondText();
+             box->All_Esc(true);
+         },
+         false, false},
+        {"a text left marked, picked as the source: its mark goes",
+         [&] {
+             second().flg = FlgMarked;
+             box->Paint_original(false);
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+         },
+         false, false},
+    };
+    for (const Case& k : cases)
+        for (bool direct2d : {false, true}) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+            startAgain(direct2d);
+            k.steps();
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(highlighted(), k.firstMarked);
+            EXPECT_EQ(second().flg == FlgMarked, k.secondMarked);
+            expectShowsTheDrawing(window() - kPromptCorner);
+        }
+}
+
 } // namespace
 
 } // namespace screen_after_commands_test
