@@ -474,6 +474,64 @@ TEST_F(ContinuousScreen, AFigureOfManyPiecesMarksTheWholeWindowOnce)
     EXPECT_LT(c.host.invalidated.rectCount(), 10) << "no piece for each point";
 }
 
+// ---- A member placed ----
+
+// A steel section of the member panel's sizes (an H-300x150x6.5x9, fillet
+// radius 13), placed on a drawing of one line at `pixelsPerMm`.
+class MemberScreen : public ScreenAfter {
+protected:
+    void start(uint8_t kind, double pixelsPerMm, bool direct2d, bool smooth)
+    {
+        box->All_Esc(false);
+        box->DataAllclear();
+        canvastest::SetView(*box, 1, pixelsPerMm, 0, 0);
+        cull();
+        centre = {box->Width / 2 / pixelsPerMm, box->Height / 2 / pixelsPerMm};
+        placeLine(0, centre.y, 2 * centre.x, centre.y);
+        RkoteiSun& s = box->SunPo;
+        s.Buzaityp = kind;
+        s.Buzaihyozityp = 0;
+        s.H_kakudo = 0;
+        s.SH = 300, s.SB = 150, s.Stw = 6.5, s.Stf = 9, s.sr = 13, s.sr2 = 0;
+        box->FDi2D_han = direct2d;
+        box->FDi2Dsai_han = smooth;
+        box->FButonType = dtBuzaikotei;
+        box->Paint_original(false);
+    }
+    Tpointdbl centre;
+};
+
+TEST_F(MemberScreen, ThePlacedMemberShowsAsDrawn)
+{
+    // Kinds whose outlines have arcs (an H section's fillets, a square
+    // tube's rounded corners, a pipe), placed close up and in a plan's
+    // overview, where the whole section spans a few pixels: its fillets are
+    // less than half a pixel across and its flanges' ends less than one
+    // pixel long, too small for a redraw to draw.
+    const std::pair<const char*, uint8_t> kinds[] = {
+        {"an H section", 0}, {"a square tube", 1}, {"a round pipe", 2}};
+    struct BackEnd {
+        const char* name;
+        bool direct2d, smooth;
+    };
+    const BackEnd backEnds[] = {
+        {"GDI", false, false}, {"Direct2D", true, false}, {"Direct2D smoothed", true, true}};
+    for (const auto& [name, kind] : kinds)
+        for (double pixelsPerMm : {0.02, 0.1, 1.0})
+            for (const BackEnd& e : backEnds) {
+                SCOPED_TRACE(name);
+                SCOPED_TRACE(testing::Message() << pixelsPerMm << " pixels a millimetre");
+                SCOPED_TRACE(e.name);
+                start(kind, pixelsPerMm, e.direct2d, e.smooth);
+                const int32_t before = count();
+                move(centre.x - 20 / pixelsPerMm, centre.y - 15 / pixelsPerMm);
+                move(centre.x - 2 / pixelsPerMm, centre.y - 1 / pixelsPerMm);
+                moveAndClick(L, centre.x, centre.y);
+                ASSERT_GT(count(), before) << "the member is stored";
+                expectShowsTheDrawing(window() - kPromptCorner);
+            }
+}
+
 // ---- A point read with 2点間 ----
 
 class PointPickScreen : public ScreenAfter {
