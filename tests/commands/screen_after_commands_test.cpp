@@ -474,6 +474,64 @@ TEST_F(ContinuousScreen, AFigureOfManyPiecesMarksTheWholeWindowOnce)
     EXPECT_LT(c.host.invalidated.rectCount(), 10) << "no piece for each point";
 }
 
+// ---- A member placed ----
+
+// A steel section of the member panel's sizes (an H-300x150x6.5x9, fillet
+// radius 13), placed on a drawing of one line at `pixelsPerMm`.
+class MemberScreen : public ScreenAfter {
+protected:
+    void start(uint8_t kind, double pixelsPerMm, bool direct2d, bool smooth)
+    {
+        box->All_Esc(false);
+        box->DataAllclear();
+        canvastest::SetView(*box, 1, pixelsPerMm, 0, 0);
+        cull();
+        centre = {box->Width / 2 / pixelsPerMm, box->Height / 2 / pixelsPerMm};
+        placeLine(0, centre.y, 2 * centre.x, centre.y);
+        RkoteiSun& s = box->SunPo;
+        s.Buzaityp = kind;
+        s.Buzaihyozityp = 0;
+        s.H_kakudo = 0;
+        s.SH = 300, s.SB = 150, s.Stw = 6.5, s.Stf = 9, s.sr = 13, s.sr2 = 0;
+        box->FDi2D_han = direct2d;
+        box->FDi2Dsai_han = smooth;
+        box->FButonType = dtBuzaikotei;
+        box->Paint_original(false);
+    }
+    Tpointdbl centre;
+};
+
+TEST_F(MemberScreen, ThePlacedMemberShowsAsDrawn)
+{
+    // Kinds whose outlines have arcs (an H section's fillets, a square
+    // tube's rounded corners, a pipe), placed close up and in a plan's
+    // overview, where the whole section spans a few pixels: its fillets are
+    // less than half a pixel across and its flanges' ends less than one
+    // pixel long, too small for a redraw to draw.
+    const std::pair<const char*, uint8_t> kinds[] = {
+        {"an H section", 0}, {"a square tube", 1}, {"a round pipe", 2}};
+    struct BackEnd {
+        const char* name;
+        bool direct2d, smooth;
+    };
+    const BackEnd backEnds[] = {
+        {"GDI", false, false}, {"Direct2D", true, false}, {"Direct2D smoothed", true, true}};
+    for (const auto& [name, kind] : kinds)
+        for (double pixelsPerMm : {0.02, 0.1, 1.0})
+            for (const BackEnd& e : backEnds) {
+                SCOPED_TRACE(name);
+                SCOPED_TRACE(testing::Message() << pixelsPerMm << " pixels a millimetre");
+                SCOPED_TRACE(e.name);
+                start(kind, pixelsPerMm, e.direct2d, e.smooth);
+                const int32_t before = count();
+                move(centre.x - 20 / pixelsPerMm, centre.y - 15 / pixelsPerMm);
+                move(centre.x - 2 / pixelsPerMm, centre.y - 1 / pixelsPerMm);
+                moveAndClick(L, centre.x, centre.y);
+                ASSERT_GT(count(), before) << "the member is stored";
+                expectShowsTheDrawing(window() - kPromptCorner);
+            }
+}
+
 // ---- A point read with 2点間 ----
 
 class PointPickScreen : public ScreenAfter {
@@ -639,6 +697,101 @@ TEST_F(TextScreen, ATextWhoseHighlightEndsShowsAsDrawn)
             if (HasFatalFailure())
                 return;
             EXPECT_FALSE(highlighted());
+            expectShowsTheDrawing(window() - kPromptCorner);
+        }
+}
+
+// The join of texts on the drawing of TextScreen, with a second text as the
+// last figure: a deletion before it moves it to another index.
+class JoinScreen : public TextScreen {
+protected:
+    // The drawing of TextScreen and the second text, made anew, and the
+    // join started on it.
+    void startAgain(bool direct2d)
+    {
+        box->DataAllclear();
+        text = placeText(QStringLiteral("ABCDEF"), 20, 30, 70);
+        placeLine(10, 10, 90, 10);
+        xyz = store().Fdata.serial(size_t(placeText(QStringLiteral("XYZ"), 20, 50, 50)));
+        start(dtRenKetuMozi, direct2d);
+    }
+    int32_t placeText(const QString& str, double x1, double y, double x2)
+    {
+        Rdata t = storetest::Text(store(), str);
+        t.mx1 = x1;
+        t.my1 = y;
+        t.mx2 = x2;
+        t.my2 = y;
+        store().BeginOperation();
+        const int32_t i = store().data_add(t);
+        cull();
+        return i;
+    }
+    Rdata& second() { return store().Fdata[size_t(store().Fdata.indexOfSerial(xyz))]; }
+    // The line goes, the second text takes its place in the list, and the
+    // window shows the drawing again.
+    void moveTheSecondText()
+    {
+        store().BeginOperation();
+        store().data_del(1);
+        cull();
+        box->Paint_original(false);
+    }
+    FigureSerial xyz = NoFigureSerial;
+};
+
+TEST_F(JoinScreen, TheSourceShowsAsItsMarkSays)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        bool firstMarked, secondMarked; // as the command leaves them
+    };
+    const Case cases[] = {
+        {"a second click on the source: it stays the source",
+         [&] {
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1) << "the command waits";
+         },
+         true, false},
+        {"the source moved under the command: the next click ends the step",
+         [&] {
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveTheSecondText();
+             moveAndClick(L, 30, 32);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::_off);
+         },
+         false, false},
+        {"the source moved under the command, then Esc",
+         [&] {
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+             moveTheSecondText();
+             box->All_Esc(true);
+         },
+         false, false},
+        {"a text left marked, picked as the source: its mark goes",
+         [&] {
+             second().flg = FlgMarked;
+             box->Paint_original(false);
+             moveAndClick(L, 25, 52);
+             ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+         },
+         false, false},
+    };
+    for (const Case& k : cases)
+        for (bool direct2d : {false, true}) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+            startAgain(direct2d);
+            k.steps();
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(highlighted(), k.firstMarked);
+            EXPECT_EQ(second().flg == FlgMarked, k.secondMarked);
             expectShowsTheDrawing(window() - kPromptCorner);
         }
 }

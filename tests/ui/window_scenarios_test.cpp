@@ -167,6 +167,21 @@ struct WindowScenario : filetest::FileWindowTest {
         return l;
     }
 
+    // With a point read marked, the pointer moves `away` and the user leaves
+    // the command: the marked place shows the drawing alone.
+    void expectLeavingTakesTheMarker(QPoint away, const std::function<void()>& leave)
+    {
+        const QRect marked = box().SnapMarkerArea.boundingRect();
+        ASSERT_FALSE(marked.isEmpty()) << "the point read is marked";
+        moveTo(away);
+        settle();
+        leave();
+        settle();
+        const QImage shown = buffer().copy(marked);
+        box().Paint_original(false);
+        EXPECT_EQ(shown, buffer().copy(marked)) << "the point read shows the drawing alone";
+    }
+
     ui::TFrame3* openLinePanel()
     {
         w->Action[8]->trigger();
@@ -614,6 +629,7 @@ TEST_F(WindowScenario, TheNextCommandOrEscTakesTheMarkerOfAPointReadOffTheScreen
         {"Esc", [this] { QTest::keyClick(window(), Qt::Key_Escape); }},
     };
     for (const auto& [way, goOn] : ways) {
+        SCOPED_TRACE(way);
         w->FullRepaint();
         w->Action[9]->trigger(); // "□"
         settle();
@@ -624,18 +640,91 @@ TEST_F(WindowScenario, TheNextCommandOrEscTakesTheMarkerOfAPointReadOffTheScreen
         const int before = figures();
         rightClick(corner);
         ASSERT_EQ(figures(), before + 4) << "the rectangle is placed at the point read";
-        const QRect marked = box().SnapMarkerArea.boundingRect();
-        ASSERT_FALSE(marked.isEmpty()) << "the point read is marked";
-        moveTo(away);
-        settle();
-
-        goOn();
-        settle();
-        const QImage shown = buffer().copy(marked);
-        box().Paint_original(false);
-        EXPECT_EQ(shown, buffer().copy(marked))
-            << "after " << way << " the corner shows the drawing alone";
+        expectLeavingTakesTheMarker(away, goOn);
     }
+}
+
+TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
+{
+    // A point read by a right click at a line's end, the command waiting
+    // for its next point with the pointer away; then the user leaves it.
+    const QPoint corner(200, 300), away(450, 120);
+    addLine(QPoint(100, 300), corner, 1);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"／, its first point",
+         [this, corner] {
+             w->Action[8]->trigger();
+             settle();
+             rightClick(corner);
+             ASSERT_EQ(box().FButonType, dtDrafRen);
+         }},
+        {"／, a line ended at the point read",
+         [this, corner] {
+             w->Action[8]->trigger();
+             settle();
+             leftClick(QPoint(300, 200));
+             moveTo(QPoint(250, 260));
+             const int before = figures();
+             rightClick(corner);
+             ASSERT_EQ(figures(), before + 1) << "the line is drawn to the point read";
+         }},
+        {"2点間 while a line's band follows the cursor",
+         [this, corner] {
+             w->Action[8]->trigger();
+             settle();
+             leftClick(QPoint(300, 200));
+             moveTo(QPoint(320, 240));
+             w->Action[20]->trigger();
+             rightClick(corner);
+             ASSERT_EQ(box().FButonType, dtNitenkan);
+         }},
+        {"寸法, a measured point",
+         [this, corner] {
+             w->Action[7]->trigger();
+             settle();
+             leftClick(QPoint(150, 350));
+             moveTo(QPoint(180, 400));
+             leftClick(QPoint(180, 400));
+             rightClick(corner);
+             ASSERT_EQ(box().FButonType, dtsunposen);
+         }},
+        {"複写, its base point",
+         [this, corner] {
+             w->Action[10]->trigger();
+             settle();
+             auto* p = dynamic_cast<ui::TFrame10*>(w->MyFrame[9]);
+             ASSERT_NE(p, nullptr);
+             leftClick(QPoint(80, 280));
+             moveTo(QPoint(220, 320));
+             leftClick(QPoint(220, 320));
+             ASSERT_TRUE(p->SpeedButton4->isEnabled()) << "the line is selected";
+             QTest::mouseClick(p->SpeedButton4, Qt::LeftButton); // "範囲確定"
+             settle();
+             rightClick(corner);
+             ASSERT_EQ(p->btn_ichi(), ui::TFrame10::PlacePage);
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Esc", [this] { QTest::keyClick(window(), Qt::Key_Escape); }},
+        {"the next command", [this] { w->Action[16]->trigger(); }}, // "|→|"
+        {"the panel 整理", [this] { w->Action[36]->trigger(); }},
+    };
+    for (const auto& [command, readPoint] : commands)
+        for (const auto& [way, leave] : ways)
+            for (bool direct2d : {false, true}) {
+                SCOPED_TRACE(command);
+                SCOPED_TRACE(way);
+                SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+                QTest::keyClick(window(), Qt::Key_Escape);
+                box().FDi2D_han = direct2d;
+                w->FullRepaint();
+                settle();
+                box().SnapMarkerArea = QRegion();
+                readPoint();
+                if (HasFatalFailure())
+                    return;
+                expectLeavingTakesTheMarker(away, leave);
+            }
 }
 
 TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)

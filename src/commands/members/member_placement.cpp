@@ -76,12 +76,14 @@ void ErasePreview(TcadBox& box, const TBuzaidanmenobj& m)
 bool Store(TcadBox& box, const TBuzaidanmenobj& m, bool join)
 {
     Tdrawinp& store = *box.MyDraw1;
-    const size_t shownBefore = store.FSakugaData.size();
+    const size_t listedBefore = store.FSakugaData.size();
     const size_t before = store.Fdata.size();
     box.Rdata_Touroku2(m.BuzaiData(), m.BStrData(), join);
-    const size_t shown = store.FSakugaData.size() - shownBefore;
-    if (shown > 0)
-        box.Zukei_RedrawFrom(static_cast<int32_t>(shown - 1));
+    // The commit lists every figure stored, even a fillet or a flange's end
+    // too small for a redraw to draw in a zoomed-out view: their places are
+    // painted again from the drawing, so that they show as a redraw shows
+    // them.
+    box.ShowEntriesFrom(listedBefore);
     return store.Fdata.size() != before;
 }
 

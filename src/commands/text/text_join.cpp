@@ -1,5 +1,6 @@
 #include "commands/text/text_join.h"
 
+#include "canvas/selection/selection.h"
 #include "canvas/tcadbox.h"
 #include "canvas/text_appenders.h"
 #include "commands/text/character_position.h"
@@ -32,6 +33,30 @@ bool JoinSourceStillThere(const TcadBox& b)
            store.Fdata.serial(static_cast<size_t>(b.DelsenNo)) == b.DelsenSerial;
 }
 
+// The source picked at the first click, wherever an undo or another change
+// between the clicks moved it in the list; null when it is gone.
+Rdata* PickedSource(TcadBox& b)
+{
+    if (b.DelsenNo < 0)
+        return nullptr;
+    Tdrawinp& store = *b.MyDraw1;
+    const int64_t at = store.Fdata.indexOfSerial(b.DelsenSerial, b.DelsenNo);
+    if (at < 0)
+        return nullptr;
+    Rdata& t = store.Fdata[static_cast<size_t>(at)];
+    return t.ztyp == DrMozi ? &t : nullptr;
+}
+
+// Text t marked (highlighted) or not and shown so at once. Smoothed glyph
+// edges drawn over the text's other look blend with it: the band is
+// repainted as well, to show the text exactly.
+void ShowMarked(TcadBox& b, Rdata& t, bool marked)
+{
+    t.flg = marked ? FlgMarked : 0;
+    DrawTextOver(b, t, marked ? 2 : 0, false);
+    canvas::RepaintOwnTextBand(b, t);
+}
+
 int32_t JoinPick(TcadBox& b, bool Highlight, double X, double Y, TextBand band)
 {
     Tdrawinp& store = *b.MyDraw1;
@@ -45,11 +70,13 @@ int32_t JoinPick(TcadBox& b, bool Highlight, double X, double Y, TextBand band)
     const int32_t i = TextUnderPoint(b, X, Y, band, true);
     if (i < 0)
         return -1;
+    // A pick that draws nothing leaves the mark as it is, so that the
+    // screen keeps showing what the mark says: the source clicked again in
+    // the second step stays the highlighted source.
+    if (!Highlight)
+        return i;
     Rdata& t = store.Fdata[static_cast<size_t>(i)];
-    const bool wasMarked = t.flg == FlgMarked;
-    t.flg = !wasMarked && Highlight ? FlgMarked : 0;
-    if (Highlight)
-        DrawTextOver(b, t, wasMarked ? 0 : 2, false);
+    ShowMarked(b, t, t.flg != FlgMarked);
     return i;
 }
 
@@ -121,7 +148,10 @@ void RenKetuMozi_Up(TcadBox& b, ShiftState, double, double)
         return;
     }
     if (!JoinSourceStillThere(b)) {
-        // The drawing changed under the picked source: nothing to join to.
+        // The drawing changed under the picked source: nothing to join to,
+        // and the source, wherever it went, is picked no longer.
+        if (Rdata* t = PickedSource(b); t && t->flg == FlgMarked)
+            ShowMarked(b, *t, false);
         EndJoinStep(b);
         return;
     }
@@ -150,17 +180,8 @@ void RenKetuMozi_Up(TcadBox& b, ShiftState, double, double)
 
 void RenKetuMozi_Esc(TcadBox& b)
 {
-    if (JoinSourceStillThere(b)) {
-        // A second click on the source itself took its mark but not its
-        // highlight: it is drawn in its own colour either way.
-        Rdata& t = b.MyDraw1->Fdata[static_cast<size_t>(b.DelsenNo)];
-        t.flg = 0;
-        DrawTextOver(b, t, 0, false);
-        // Smoothed glyph edges drawn twice blend with the highlight under
-        // them: the band is repainted to show the text exactly.
-        b.MoziHani_Saisakuga(t.mx1, t.my1, t.mx2, t.my2,
-                             TextBandHeight(b, t, TextBand::Style), t.y_t);
-    }
+    if (Rdata* t = PickedSource(b))
+        ShowMarked(b, *t, false);
     EndJoinStep(b);
     b.FHaniAka_Cyu = false;
 }

@@ -17,12 +17,14 @@ class TcadBox;
 void RenKetuMozi_Down(TcadBox& b, ShiftState Shift, double X, double Y);
 void RenKetuMozi_Move(TcadBox& b, ShiftState Shift, double X, double Y);
 void RenKetuMozi_Up(TcadBox& b, ShiftState Shift, double X, double Y);
-// The cancel: the source loses its mark and shows in its own colour again.
+// The cancel: the source, wherever a change since its pick moved it, loses
+// its mark and shows in its own colour again.
 void RenKetuMozi_Esc(TcadBox& b);
 
 // The first text under the point (the band of a character step for the
-// before-or-after pick, of the style's height for the others); its mark is
-// toggled and, with `Highlight`, the text redrawn to show it.
+// before-or-after pick, of the style's height for the others). With
+// `Highlight` its mark is toggled and the text redrawn to show it; without,
+// its mark stays as it is.
 bool RenKetuMozi_ZengoHit(TcadBox& b, int32_t& Index, bool Highlight, double X, double Y,
                           bool& After);
 bool RenKetuMozi_Hit(TcadBox& b, int32_t& Index, bool Highlight, double X, double Y);
