@@ -4,8 +4,10 @@
 #include "commands/copy/held_copy_placing.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
+#include "kernel/strings.h"
 #include "members/figure_buffer.h"
 #include "members/splice_drawing.h"
+#include "members/steel_size_rules.h"
 #include "model/rdata.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
@@ -469,6 +472,35 @@ bool TFtugite1::EntryWithoutComma(bool dataTab) const
     return false;
 }
 
+bool TFtugite1::MemberSizeIsAnH()
+{
+    CtrlGrid2->CommitEdit();
+    members::SectionSizes size{};
+    members::SizeCaptions captions;
+    int refused = 0;
+    QString message;
+    for (int r = 1; r <= 5 && !refused; ++r) {
+        const QString text = CtrlGrid2->Cells(1, r);
+        captions[size_t(r - 1)] = SpliceRowTitles()[r - 1];
+        // An empty row is a size of 0, which the H's rules judge.
+        if (!Trim(text).isEmpty() && !TryStrToFloat(text, size[size_t(r - 1)])) {
+            refused = r;
+            message = NotARealNumberMessage(text);
+        }
+    }
+    if (!refused) {
+        const members::SizeRefusal no = members::HSectionRefusal(size, captions, members::HWeb::Required);
+        if (!no)
+            return true;
+        refused = no.box + 1;
+        message = no.message;
+    }
+    Warn(message);
+    CtrlGrid2->setFocus(Qt::OtherFocusReason);
+    CtrlGrid2->SetCurrent(1, refused);
+    return false;
+}
+
 void TFtugite1::Meisyo_Set()
 {
     const QSignalBlocker quiet(ComboBox1);
@@ -688,6 +720,10 @@ void TFtugite1::Button3Click()
 
 void TFtugite1::Button1Click()
 {
+    // A splice of no H would place nothing, and the rows typed would go
+    // with the dialog.
+    if (!MemberSizeIsAnH())
+        return;
     Grid_Yomi();
     if (sakuga_han) {
         FigureBuffer buf(canvas_.FGrupe_Scale[canvas_.FWriteGrupe_No & 15], canvas_.FMyMoziRetu);
