@@ -2,6 +2,7 @@
 // the refusal names the box by the caption its dialog shows.
 
 #include "members/steel_size_rules.h"
+#include "members/steel_size_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +43,17 @@ TEST(SteelSizeRules, AnHToDrawNeedsEveryPart)
     for (const SectionSizes& s : {SectionSizes{300, 150, 6.5, 9, 71.75}, SectionSizes{300, 150, 6.5, 9, 0},
                                   SectionSizes{18.1, 150, 6.5, 9, 0}, SectionSizes{300, 150, 6.5, 9, 13}})
         EXPECT_FALSE(HSectionRefusal(s, kMemberCaptions, HWeb::Required)) << s[0] << " " << s[4];
+}
+
+TEST(SteelSizeRules, EveryRolledHOfTheTablesIsAnH)
+{
+    // The sizes the pickers hand to the splice and the member dialog.
+    for (SteelTable t : {SteelTable::Hoso, SteelTable::Cyu, SteelTable::Hiro})
+        for (int row = 0; row < SteelRowCount(t); ++row) {
+            int at = row;
+            const SteelSize s = SteelSizeRow(t, at);
+            const SizeRefusal no = HSectionRefusal({s.c[0], s.c[1], s.c[2], s.c[3], s.c[4]}, kMemberCaptions,
+                                                   HWeb::Required);
+            EXPECT_FALSE(no) << s.name.toStdString() << " " << no.message.toStdString();
+        }
 }
