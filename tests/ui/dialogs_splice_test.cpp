@@ -317,9 +317,9 @@ TEST_F(SpliceDialog, OkKeepsTheListInTheSettingsFileAndCancelOrAReadOnlyFolderDo
     EXPECT_EQ(box->FButonType, dtCopyZukei);
 }
 
-// A member size that is no H, a depth among them, is told on OK with its
-// row made current: the dialog stays with every row as typed, nothing is
-// placed and nothing written.
+// A member size that is no H, a depth among them, or a row that holds no
+// number, is told on OK with its row made current: the dialog stays with
+// every row as typed, nothing is placed and nothing written.
 TEST_F(SpliceDialog, OkRefusesAMemberSizeThatIsNoHAndKeepsTheRows)
 {
     keep({kLine300});
@@ -336,6 +336,11 @@ TEST_F(SpliceDialog, OkRefusesAMemberSizeThatIsNoHAndKeepsTheRows)
         {3, "0", u"tw(mm)は0より大きい数値にして下さい。"},
         {4, "150", u"tf(mm)はH (mm)の半分より小さい数値にして下さい。"},
         {5, "-13", u"r (mm)は0以上の数値にして下さい。"},
+        // The plates and bolts take numbers too: lengths, and whole numbers
+        // for the types, diameters and counts.
+        {7, "41O", u"'41O' は数値ではありません。"},
+        {12, "20.0", u"'20.0' は正しい整数ではありません。"},
+        {13, "256", u"'256' は正しい整数ではありません。"},
     };
     for (const auto& c : cases) {
         const QByteArray before = [&] {

@@ -4,7 +4,6 @@
 #include "commands/copy/held_copy_placing.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
-#include "kernel/strings.h"
 #include "members/figure_buffer.h"
 #include "members/splice_drawing.h"
 #include "members/steel_size_rules.h"
@@ -472,24 +471,21 @@ bool TFtugite1::EntryWithoutComma(bool dataTab) const
     return false;
 }
 
-bool TFtugite1::MemberSizeIsAnH()
+bool TFtugite1::EntryIsASplice()
 {
     CtrlGrid2->CommitEdit();
-    members::SectionSizes size{};
-    members::SizeCaptions captions;
-    int refused = 0;
+    const QStringList cells = CtrlGrid2->Values();
+    int refused = SpliceRowNotANumber(cells);
     QString message;
-    for (int r = 1; r <= 5 && !refused; ++r) {
-        const QString text = CtrlGrid2->Cells(1, r);
-        captions[size_t(r - 1)] = SpliceRowTitles()[r - 1];
-        // An empty row is a size of 0, which the H's rules judge.
-        if (!Trim(text).isEmpty() && !TryStrToFloat(text, size[size_t(r - 1)])) {
-            refused = r;
-            message = NotARealNumberMessage(text);
-        }
-    }
-    if (!refused) {
-        const members::SizeRefusal no = members::HSectionRefusal(size, captions, members::HWeb::Required);
+    if (refused) {
+        const QString& text = cells[refused - 1];
+        message = SpliceRowIsWhole(refused) ? NotAnIntegerMessage(text) : NotARealNumberMessage(text);
+    } else {
+        const Rtugutedata d = SpliceRecordFromCells(cells);
+        members::SizeCaptions captions;
+        std::copy_n(SpliceRowTitles().begin(), captions.size(), captions.begin());
+        const members::SizeRefusal no =
+            members::HSectionRefusal({d.h, d.b, d.tw, d.tf, d.r}, captions, members::HWeb::Required);
         if (!no)
             return true;
         refused = no.box + 1;
@@ -720,9 +716,10 @@ void TFtugite1::Button3Click()
 
 void TFtugite1::Button1Click()
 {
-    // A splice of no H would place nothing, and the rows typed would go
-    // with the dialog.
-    if (!MemberSizeIsAnH())
+    // A splice of no H, or of rows read as 0 for what they hold, would
+    // place nothing or the wrong plates, and the rows typed would go with
+    // the dialog.
+    if (!EntryIsASplice())
         return;
     Grid_Yomi();
     if (sakuga_han) {
