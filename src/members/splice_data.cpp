@@ -2,6 +2,7 @@
 
 #include "kernel/format.h"
 #include "kernel/parse.h"
+#include "kernel/strings.h"
 #include "platform/ini_file.h"
 
 #include <algorithm>
@@ -141,6 +142,28 @@ Rtugutedata SpliceRecordFromCells(const QStringList& cells)
     d.Wb_kankaku1 = Length(cells, 25);
     d.Wb_kankaku2 = Length(cells, 26);
     return d;
+}
+
+bool SpliceRowIsWhole(int row)
+{
+    constexpr int kWholeRows[] = {6, 12, 13, 18, 21, 22};
+    return std::find(std::begin(kWholeRows), std::end(kWholeRows), row) != std::end(kWholeRows);
+}
+
+int SpliceRowNotANumber(const QStringList& cells)
+{
+    for (int row = 1; row <= std::min<int>(SpliceRows, int(cells.size())); ++row) {
+        const QString& text = cells[row - 1];
+        if (Trim(text).isEmpty())
+            continue;
+        int32_t whole = 0;
+        double length = 0;
+        const bool read = SpliceRowIsWhole(row) ? TryStrToInt(text, whole) && whole >= 0 && whole <= 255
+                                                : TryStrToFloat(text, length);
+        if (!read)
+            return row;
+    }
+    return 0;
 }
 
 SpliceSettings ReadSpliceSettings(const platform::IniFile& ini)

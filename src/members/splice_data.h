@@ -68,6 +68,12 @@ bool SpliceTextsHaveComma(const QString& name, const QStringList& cells);
 // decimal numbers, the counts, types and diameters as whole numbers 0-255;
 // a text that is none of these reads 0. The name stays empty.
 Rtugutedata SpliceRecordFromCells(const QStringList& cells);
+// Whether row `row` (1-26) holds a count, type or diameter, a whole
+// number 0-255, rather than a length.
+bool SpliceRowIsWhole(int row);
+// The first row whose text is neither empty nor a number of its kind, 0
+// when every row can be read.
+int SpliceRowNotANumber(const QStringList& cells);
 
 // What the splice dialog keeps between runs, section "tugite_set", and the
 // list, section "tugite".

@@ -83,33 +83,82 @@ TEST(SteelCatalogueTypedSections, BuiltUpHWithFilletsAndWithoutWeb)
     ExpectValues(flanges.lines, {{u"[A]:", "30.00"}, {u"[Ix]:", "6310"}, {u"[Iy]:", "563"}, {u"[Ax]:", "0.00"}});
 }
 
-TEST(SteelCatalogueTypedSections, RefusedSizesLeaveTheListing)
+TEST(SteelCatalogueTypedSections, SizesThatAreNoSectionAreRefusedNamingTheBox)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* what;
         TypedListing (*compute)(const TypedSizes&);
         TypedSizes typed;
+        int box;
+        const char16_t* message;
     } cases[] = {
-        {"H without flange thickness", BuiltUpHComputation, {400, 200, 8, 0, 10}},
-        {"H without depth", BuiltUpHComputation, {0, 200, 8, 13, 0}},
-        {"H without width", BuiltUpHComputation, {400, 0, 8, 13, 0}},
-        {"H whose results are not numbers", BuiltUpHComputation, {400, nan, 8, 13, 0}},
-        {"box without wall", BoxTubeComputation, {200, 100, 0, 0, 0}},
-        {"box without depth", BoxTubeComputation, {0, 100, 6, 0, 0}},
-        {"box of negative width", BoxTubeComputation, {200, -100, 6, 0, 0}},
-        {"box radius below the wall", BoxTubeComputation, {200, 100, 6, 5, 0}},
-        {"box radius beyond half the side", BoxTubeComputation, {200, 100, 6, 51, 0}},
-        {"pipe without wall", PipeComputation, {216.3, 0, 0, 0, 0}},
-        {"pipe without diameter", PipeComputation, {0, 8, 0, 0, 0}},
-        {"pipe wall through the bore", PipeComputation, {100, 50, 0, 0, 0}},
-        {"rectangle of negative area", SolidRectangleComputation, {300, -200, 0, 0, 0}},
+        {"H without flange thickness", BuiltUpHComputation, {400, 200, 8, 0, 10}, 3, u"tf(mm)は0より大きい数値にして下さい。"},
+        {"H without depth", BuiltUpHComputation, {0, 200, 8, 13, 0}, 0, u"H(mm)は0より大きい数値にして下さい。"},
+        {"H without width", BuiltUpHComputation, {400, 0, 8, 13, 0}, 1, u"B(mm)は0より大きい数値にして下さい。"},
+        {"H whose width is no number", BuiltUpHComputation, {400, nan, 8, 13, 0}, 1, u"B(mm)は0より大きい数値にして下さい。"},
+        {"H of a negative web", BuiltUpHComputation, {200, 100, -8, 12, 0}, 2, u"tw(mm)は0以上の数値にして下さい。"},
+        {"H of a negative fillet", BuiltUpHComputation, {200, 100, 8, 12, -1}, 4, u"r(mm)は0以上の数値にして下さい。"},
+        {"H whose flanges overlap", BuiltUpHComputation, {20, 100, 6, 13, 0}, 3, u"tf(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"H whose flanges meet", BuiltUpHComputation, {26, 100, 6, 13, 0}, 3, u"tf(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"H whose web is the flange", BuiltUpHComputation, {200, 100, 100, 12, 0}, 2, u"tw(mm)はB(mm)より小さい数値にして下さい。"},
+        {"H whose fillets pass the flange tips", BuiltUpHComputation, {400, 100, 10, 13, 45.5}, 4,
+         u"r(mm)が大きすぎます。フランジとウェブの間に納まる数値にして下さい。"},
+        {"H whose fillets pass the web's depth", BuiltUpHComputation, {100, 400, 10, 13, 37.5}, 4,
+         u"r(mm)が大きすぎます。フランジとウェブの間に納まる数値にして下さい。"},
+        {"box without wall", BoxTubeComputation, {200, 100, 0, 0, 0}, 2, u"t(mm)は0より大きい数値にして下さい。"},
+        {"box without depth", BoxTubeComputation, {0, 100, 6, 0, 0}, 0, u"H(mm)は0より大きい数値にして下さい。"},
+        {"box of negative width", BoxTubeComputation, {200, -100, 6, 0, 0}, 1, u"B(mm)は0より大きい数値にして下さい。"},
+        {"box wall past half the side", BoxTubeComputation, {100, 100, 75, 0, 0}, 2, u"t(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"box wall of half the side", BoxTubeComputation, {100, 100, 50, 0, 0}, 2, u"t(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"box wall of half the narrow side", BoxTubeComputation, {200, 100, 50, 0, 0}, 2, u"t(mm)はB(mm)の半分より小さい数値にして下さい。"},
+        {"box radius below the wall", BoxTubeComputation, {200, 100, 12, 5, 0}, 3,
+         u"r(mm)は0か、t(mm)以上でB(mm)の半分以下の数値にして下さい。"},
+        {"box radius beyond half the side", BoxTubeComputation, {200, 100, 6, 51, 0}, 3,
+         u"r(mm)は0か、t(mm)以上でB(mm)の半分以下の数値にして下さい。"},
+        {"box of a negative radius", BoxTubeComputation, {100, 200, 6, -6, 0}, 3,
+         u"r(mm)は0か、t(mm)以上でH(mm)の半分以下の数値にして下さい。"},
+        {"pipe without wall", PipeComputation, {216.3, 0, 0, 0, 0}, 1, u"t(mm)は0より大きい数値にして下さい。"},
+        {"pipe without diameter", PipeComputation, {0, 8, 0, 0, 0}, 0, u"D(mm)は0より大きい数値にして下さい。"},
+        {"pipe wall through the bore", PipeComputation, {100, 50, 0, 0, 0}, 1, u"t(mm)はD(mm)の半分より小さい数値にして下さい。"},
+        {"rectangle of negative width", SolidRectangleComputation, {300, -200, 0, 0, 0}, 1, u"B(mm)は0以上の数値にして下さい。"},
+        {"rectangle of negative sides", SolidRectangleComputation, {-300, -200, 0, 0, 0}, 0, u"H(mm)は0以上の数値にして下さい。"},
+        {"circle of negative diameter", SolidCircleComputation, {-100, 0, 0, 0, 0}, 0, u"直径D(mm)は0以上の数値にして下さい。"},
     };
     for (const auto& c : cases) {
         const TypedListing out = c.compute(c.typed);
         EXPECT_FALSE(out.listed) << c.what;
         EXPECT_TRUE(out.lines.isEmpty()) << c.what;
+        EXPECT_EQ(out.refusal.box, c.box) << c.what;
+        EXPECT_EQ(out.refusal.message, QString::fromUtf16(c.message)) << c.what;
     }
+}
+
+TEST(SteelCatalogueTypedSections, SizesJustInsideTheLimitsAreListed)
+{
+    const struct {
+        const char* what;
+        TypedListing (*compute)(const TypedSizes&);
+        TypedSizes typed;
+    } cases[] = {
+        {"H whose flanges leave a web of 0.1", BuiltUpHComputation, {26.1, 100, 6, 13, 0}},
+        {"H whose web is just narrower than the flange", BuiltUpHComputation, {200, 100, 99.9, 12, 0}},
+        {"H whose fillets reach the flange tips", BuiltUpHComputation, {400, 100, 10, 13, 45}},
+        {"H whose fillets fill the web's depth", BuiltUpHComputation, {100, 400, 10, 13, 37}},
+        {"H without web, whatever its r", BuiltUpHComputation, {300, 150, 0, 10, -5}},
+        {"box wall just under half the side", BoxTubeComputation, {100, 100, 49.9, 0, 0}},
+        {"box radius of the wall", BoxTubeComputation, {200, 100, 12, 12, 0}},
+        {"box radius of half the side", BoxTubeComputation, {200, 100, 6, 50, 0}},
+        {"pipe wall just under half the diameter", PipeComputation, {100, 49.9, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const TypedListing out = c.compute(c.typed);
+        EXPECT_TRUE(out.listed) << c.what;
+        EXPECT_FALSE(out.refusal) << c.what << " " << out.refusal.message.toStdString();
+    }
+    // The thickest box short of a bar: 2·10·4.99 + 2·4.99·0.02 = 99.9996 cm²,
+    // just below the solid bar's 100.
+    ExpectValues(BoxTubeComputation({100, 100, 49.9, 0, 0}).lines, {{u"[A]:", "100.00"}});
 }
 
 TEST(SteelCatalogueTypedSections, BoxTubes)

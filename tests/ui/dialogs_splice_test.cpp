@@ -306,7 +306,6 @@ TEST_F(SpliceDialog, OkKeepsTheListInTheSettingsFileAndCancelOrAReadOnlyFolderDo
     const auto d = open();
     d->ListBox1->clear();
     d->MColorBox2->setCurrentIndex(5);
-    d->CtrlGrid2->SetCells(1, 1, QStringLiteral("0")); // no H: nothing to draw
     d->Button1->click();
     EXPECT_EQ(d->result(), QDialog::Accepted);
     const platform::IniFile ini(klist());
@@ -314,8 +313,66 @@ TEST_F(SpliceDialog, OkKeepsTheListInTheSettingsFileAndCancelOrAReadOnlyFolderDo
     EXPECT_FALSE(ini.valueExists(QStringLiteral("tugite"), QStringLiteral("data0")))
         << "the old lines are gone with the section";
     EXPECT_EQ(ini.readString(QStringLiteral("tugite_set"), QStringLiteral("tugite_col")), QStringLiteral("6"));
-    EXPECT_TRUE(copy().empty()) << "a splice without H: nothing to place";
+    EXPECT_FALSE(copy().empty()) << "the entry shown at opening, placed";
     EXPECT_EQ(box->FButonType, dtCopyZukei);
+}
+
+// A member size that is no H, a depth among them, or a row that holds no
+// number, is told on OK with its row made current: the dialog stays with
+// every row as typed, nothing is placed and nothing written.
+TEST_F(SpliceDialog, OkRefusesAMemberSizeThatIsNoHAndKeepsTheRows)
+{
+    keep({kLine300});
+    const struct {
+        int row;
+        const char* text;
+        const char16_t* message;
+    } cases[] = {
+        {1, "abc", u"'abc' は数値ではありません。"},
+        {1, "0", u"H (mm)は0より大きい数値にして下さい。"},
+        {1, "", u"H (mm)は0より大きい数値にして下さい。"},
+        {1, "-300", u"H (mm)は0より大きい数値にして下さい。"},
+        {2, "15O", u"'15O' は数値ではありません。"},
+        {3, "0", u"tw(mm)は0より大きい数値にして下さい。"},
+        {4, "150", u"tf(mm)はH (mm)の半分より小さい数値にして下さい。"},
+        {5, "-13", u"r (mm)は0以上の数値にして下さい。"},
+        // The plates and bolts take numbers too: lengths, and whole numbers
+        // for the types, diameters and counts.
+        {7, "41O", u"'41O' は数値ではありません。"},
+        {12, "20.0", u"'20.0' は正しい整数ではありません。"},
+        {13, "256", u"'256' は正しい整数ではありません。"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = [&] {
+            QFile f(klist());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const auto d = open();
+        choose(*d, 0);
+        d->CtrlGrid2->SetCells(1, c.row, QString::fromUtf8(c.text));
+        const QStringList typed = d->CtrlGrid2->Values();
+        messages.clear();
+        d->Button1->click();
+        ASSERT_EQ(messages.boxes().size(), 1u) << c.row << " " << c.text;
+        EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+        EXPECT_TRUE(d->isVisible()) << c.text;
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->CtrlGrid2->Values(), typed) << "the rows as typed";
+        EXPECT_EQ(d->CtrlGrid2->Row(), c.row);
+        EXPECT_TRUE(copy().empty()) << c.text;
+        QFile f(klist());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << "nothing written";
+    }
+    // Corrected, the same dialog places the splice.
+    const auto d = open();
+    choose(*d, 0);
+    d->CtrlGrid2->SetCells(1, 1, QStringLiteral("abc"));
+    d->Button1->click();
+    d->CtrlGrid2->SetCells(1, 1, QStringLiteral("300"));
+    d->Button1->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_FALSE(copy().empty());
 }
 
 TEST_F(SpliceDialog, ASteelSizeFillsTheFirstFiveRowsAndTheNameOnly)

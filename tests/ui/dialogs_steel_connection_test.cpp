@@ -146,25 +146,76 @@ TEST_F(ConnectionDialog, OutputRefusesAMissingColumnAndPlatesOfZero)
     EXPECT_EQ(messages.boxes().size(), 4u);
 }
 
-TEST_F(ConnectionDialog, BeamsThreeAndFourAloneDoNothingAndSayNothing)
+// A size the connection cannot be drawn with is told, by "出力" and by
+// "計算" alike, with its cell made current: the dialog stays with the sizes
+// as typed and nothing is handed over.
+TEST_F(ConnectionDialog, SizesThatMakeNoConnectionAreToldWithTheirCell)
 {
+    const struct {
+        int grid, col, row; // grid 1 beams, 2 columns
+        const char* text;
+        const char16_t* message;
+    } cases[] = {
+        {2, 1, 1, "abc", u"'abc' は数値ではありません。"},
+        {2, 1, 1, "0", u"柱①のBは0より大きい数値にして下さい。"},
+        {2, 1, 1, "-400", u"柱①のBは0より大きい数値にして下さい。"},
+        {2, 3, 1, "0", u"柱①のtは0より大きい数値にして下さい。"},
+        {2, 3, 1, "200", u"柱①のtは柱①のBの半分より小さい数値にして下さい。"},
+        {2, 1, 2, "-300", u"柱②のBは0以上の数値にして下さい。"},
+        {2, 3, 2, "x", u"'x' は数値ではありません。"},
+        {1, 1, 1, "6OO", u"'6OO' は数値ではありません。"},
+        {1, 4, 2, "300", u"梁②のtfは梁②のHの半分より小さい数値にして下さい。"},
+        {1, 1, 3, "-600", u"梁③のHは0以上の数値にして下さい。"},
+        {1, 4, 4, "-1", u"梁④のtfは0以上の数値にして下さい。"},
+    };
+    for (const bool output : {true, false})
+        for (const auto& c : cases) {
+            const auto d = open();
+            FillSizes(*d);
+            Plates(*d, QStringLiteral("16"), QStringLiteral("16"));
+            TCtrlGrid* g = c.grid == 1 ? d->CtrlGrid1 : d->CtrlGrid2;
+            g->SetCells(c.col, c.row, QString::fromUtf8(c.text));
+            messages.clear();
+            EXPECT_FALSE(output ? d->Button1Click() : d->Button4Click()) << c.text;
+            ASSERT_EQ(messages.boxes().size(), 1u) << output << " " << c.text;
+            EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+            EXPECT_EQ(g->Col(), c.col) << c.text;
+            EXPECT_EQ(g->Row(), c.row) << c.text;
+            EXPECT_EQ(g->Cells(c.col, c.row), QString::fromUtf8(c.text)) << "kept as typed";
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(copy().empty()) << c.text;
+            EXPECT_EQ(d->ComboCalc5->currentText(), QStringLiteral("16")) << "no plates calculated";
+        }
+    EXPECT_FALSE(QFile::exists(klist())) << "nothing saved";
+}
+
+TEST_F(ConnectionDialog, BeamsThreeAndFourAloneAreToldThatSizesAreMissing)
+{
+    for (const bool output : {true, false}) {
+        const auto d = open();
+        d->CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
+        d->CtrlGrid1->SetCells(1, 3, QStringLiteral("600"));
+        d->CtrlGrid1->SetCells(1, 4, QStringLiteral("600"));
+        Plates(*d, QStringLiteral("16"), QStringLiteral("16"));
+        messages.clear();
+        EXPECT_FALSE(output ? d->Button1Click() : d->Button4Click());
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("部材の未入力部分があります。確認して下さい。"));
+        EXPECT_EQ(d->CtrlGrid1->Row(), 1) << "beam ①'s depth to fill in";
+        EXPECT_EQ(d->CtrlGrid1->Col(), 1);
+        EXPECT_TRUE(copy().empty());
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->ComboCalc5->currentText(), QStringLiteral("16")) << "no plates calculated";
+    }
+    // Beam ② alone is drawn.
     const auto d = open();
-    d->CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
-    d->CtrlGrid1->SetCells(1, 3, QStringLiteral("600"));
-    d->CtrlGrid1->SetCells(1, 4, QStringLiteral("600"));
-    Plates(*d, QStringLiteral("16"), QStringLiteral("16"));
-    EXPECT_FALSE(d->Button1Click());
-    EXPECT_TRUE(d->B_han);
-    EXPECT_FALSE(d->Button4Click());
+    FillSizes(*d);
+    d->CtrlGrid1->SetCells(1, 1, QString());
+    d->CtrlGrid1->SetCells(4, 1, QString());
+    messages.clear();
+    EXPECT_TRUE(d->Button4Click());
     EXPECT_TRUE(messages.boxes().empty());
-    EXPECT_TRUE(copy().empty());
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->ComboCalc5->currentText(), QStringLiteral("16")) << "no plates calculated";
-    // A lower column width that is no number draws nothing either.
-    d->CtrlGrid2->SetCells(1, 1, QStringLiteral("x"));
-    d->CtrlGrid1->SetCells(1, 1, QStringLiteral("600"));
-    EXPECT_FALSE(d->Button1Click());
-    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_FALSE(copy().empty());
 }
 
 TEST_F(ConnectionDialog, CalculateFillsThePlatesAndTheDrawingOutlivesCancel)

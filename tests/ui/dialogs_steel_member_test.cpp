@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 namespace dialogs_steel_member_test {
@@ -175,6 +176,53 @@ TEST_F(SteelDialog, TypedSizesAreReadBeforeAnythingIsStored)
     EXPECT_EQ(d->SizeEdits[2]->text(), QStringLiteral("6.5"));
     d->SeriesButtons[3]->click();
     EXPECT_EQ(d->HStrip->currentIndex(), 1);
+}
+
+// A typed size that makes no H is told with its box to correct: H 0 would
+// place two flanges one over the other.
+TEST_F(SteelDialog, TypedSizesThatMakeNoHAreToldWithTheirBox)
+{
+    const struct {
+        std::array<const char*, 5> typed;
+        int box;
+        const char16_t* message;
+    } cases[] = {
+        {{"0", "150", "6.5", "9", "13"}, 0, u"Hは0より大きい数値にして下さい。"},
+        {{"300", "0", "6.5", "9", "13"}, 1, u"Bは0より大きい数値にして下さい。"},
+        {{"300", "150", "0", "9", "13"}, 2, u"twは0より大きい数値にして下さい。"},
+        {{"300", "150", "6.5", "150", "0"}, 3, u"tfはHの半分より小さい数値にして下さい。"},
+        {{"300", "150", "6.5", "9", "-1"}, 4, u"ｒは0以上の数値にして下さい。"},
+        {{"300", "150", "6.5", "9", "72"}, 4, u"ｒが大きすぎます。フランジとウェブの間に納まる数値にして下さい。"},
+    };
+    box->SunPo.Buzaityp = 0;
+    for (const auto& c : cases)
+        for (QPushButton* (ui::TFbuzai1::*button) : {&ui::TFbuzai1::Button1, &ui::TFbuzai1::Button3}) {
+            auto d = open();
+            d->SeriesButtons[3]->click();
+            for (size_t i = 0; i < 5; ++i)
+                d->SizeEdits[i]->setText(QString::fromLatin1(c.typed[i]));
+            messages.clear();
+            ((*d).*button)->click();
+            ASSERT_EQ(messages.boxes().size(), 1u) << c.box;
+            EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_FALSE(d->Sentaku_Han);
+            EXPECT_EQ(box->SunPo.SH, 0) << "nothing stored";
+            EXPECT_EQ(d->focusWidget(), d->SizeEdits[size_t(c.box)]) << c.box;
+            for (size_t i = 0; i < 5; ++i)
+                EXPECT_EQ(d->SizeEdits[i]->text(), QString::fromLatin1(c.typed[i])) << "kept";
+        }
+    // Opened with "任意" down, its list in view and no size kept, the
+    // refused box is brought into view to be corrected.
+    box->SunPo.Buzaisyu = 4;
+    messages.clear();
+    auto d = open();
+    ASSERT_TRUE(d->SeriesButtons[3]->isChecked());
+    ASSERT_EQ(d->HStrip->currentIndex(), 0);
+    d->Button1->click();
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(d->HStrip->currentIndex(), 1);
+    EXPECT_EQ(d->focusWidget(), d->SizeEdits[0]);
 }
 
 TEST_F(SteelDialog, TheNameOutputAndTheNameOnTheClipboard)

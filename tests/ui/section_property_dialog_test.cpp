@@ -6,6 +6,7 @@
 #include "members/steel_catalogue/section_listings.h"
 #include "members/steel_catalogue/typed_sections.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "ui/dialogs/section_property_dialog.h"
 
 #include <QGroupBox>
@@ -90,6 +91,7 @@ protected:
         return text;
     }
 
+    platform::MessageBoxRecorder messages;
     std::unique_ptr<TDansei1> d;
 };
 
@@ -239,15 +241,13 @@ TEST_F(SectionPropertyDialog, ComputeAndClear)
     type({"400", "200", "8", "13", "0"});
     d->Button3->click();
     EXPECT_EQ(d->MemoLines(), members::steel_catalogue::BuiltUpHComputation({400, 200, 8, 13, 0}).lines);
-    // Cleared, the built-up H has nothing to compute: the listing stays, and
-    // so do the headers.
+    // "クリア" empties the typed row; the headers and the listing stay.
     d->Button4->click();
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(d->CtrlGrid1->Cells(c, 1), QString());
     EXPECT_EQ(headers().value(4), QStringLiteral("r(mm)"));
-    const QStringList computed = d->MemoLines();
-    d->Button3->click();
-    EXPECT_EQ(d->MemoLines(), computed);
+    EXPECT_EQ(d->MemoLines(), members::steel_catalogue::BuiltUpHComputation({400, 200, 8, 13, 0}).lines);
+    EXPECT_TRUE(messages.boxes().empty());
     // Without a web the r cell is emptied.
     type({"300", "150", "", "10", "10"});
     d->Button3->click();
@@ -263,26 +263,64 @@ TEST_F(SectionPropertyDialog, ComputeAndClear)
     d->Button3->click();
     EXPECT_EQ(d->MemoLines().value(0), QStringLiteral("■-0×0"));
 
-    // The box with a wall of 0 leaves the listing; text that is no number
-    // counts as 0.
     select(QStringLiteral("□任意サイズ"));
     type({"200", "100", "6", "12"});
     d->Button3->click();
-    const QStringList box = d->MemoLines();
-    EXPECT_EQ(box.value(5), QStringLiteral("断面積(cm2)          [A]:33.63     "));
-    type({"200", "100", "abc", "0"});
-    d->Button3->click();
-    EXPECT_EQ(d->MemoLines(), box);
+    EXPECT_EQ(d->MemoLines().value(5), QStringLiteral("断面積(cm2)          [A]:33.63     "));
 
     // The typed pipe.
     select(QStringLiteral("〇任意サイズ"));
     type({"216.3", "8"});
     d->Button3->click();
     EXPECT_EQ(d->MemoLines(), members::steel_catalogue::PipeComputation({216.3, 8, 0, 0, 0}).lines);
-    const QStringList pipe = d->MemoLines();
-    type({"216.3", "0"});
-    d->Button3->click();
-    EXPECT_EQ(d->MemoLines(), pipe);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// A size that is no section, or a cell that holds no number, is told with
+// the box it concerns: the listing of the size before goes, so that no
+// copy takes it for this one, and what was typed stays to be corrected.
+TEST_F(SectionPropertyDialog, ASizeThatIsNoSectionIsToldAndTheListingCleared)
+{
+    const struct {
+        const char* entry;
+        std::initializer_list<const char*> before, typed;
+        int cell;
+        const char16_t* message;
+    } cases[] = {
+        {"□任意サイズ", {"200", "100", "6", "12"}, {"100", "100", "75", ""}, 2,
+         u"t(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"□任意サイズ", {"200", "100", "6", "12"}, {"200", "100", "12", "5"}, 3,
+         u"r(mm)は0か、t(mm)以上でB(mm)の半分以下の数値にして下さい。"},
+        {"□任意サイズ", {"200", "100", "6", "12"}, {"200", "100", "abc", "0"}, 2, u"'abc' は数値ではありません。"},
+        {"H任意サイズ", {"400", "200", "8", "13", "0"}, {"400", "200", "-8", "13", "0"}, 2,
+         u"tw(mm)は0以上の数値にして下さい。"},
+        {"H任意サイズ", {"400", "200", "8", "13", "0"}, {"20", "100", "6", "13", "0"}, 3,
+         u"tf(mm)はH(mm)の半分より小さい数値にして下さい。"},
+        {"H任意サイズ", {"400", "200", "8", "13", "0"}, {"", "", "", "", ""}, 0, u"H(mm)は0より大きい数値にして下さい。"},
+        {"H任意サイズ", {"400", "200", "8", "13", "0"}, {"400", "200", "8", "1 3", "0"}, 3,
+         u"'1 3' は数値ではありません。"},
+        {"〇任意サイズ", {"216.3", "8"}, {"216.3", "0"}, 1, u"t(mm)は0より大きい数値にして下さい。"},
+        {"■任意サイズ", {"300", "200"}, {"300", "-200"}, 1, u"B(mm)は0以上の数値にして下さい。"},
+        {"●任意サイズ", {"100"}, {"1OO"}, 0, u"'1OO' は数値ではありません。"},
+    };
+    for (const auto& c : cases) {
+        select(QString::fromUtf8(c.entry));
+        type(c.before);
+        d->Button3->click();
+        ASSERT_GT(d->MemoLines().size(), 5) << c.entry;
+        messages.clear();
+        type(c.typed);
+        d->Button3->click();
+        ASSERT_EQ(messages.boxes().size(), 1u) << c.entry << " " << c.cell;
+        EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+        EXPECT_TRUE(d->MemoLines().isEmpty()) << c.entry << " " << c.cell;
+        EXPECT_EQ(d->CtrlGrid1->currentColumn(), c.cell) << c.entry;
+        int col = 0;
+        for (const char* text : c.typed)
+            EXPECT_EQ(d->CtrlGrid1->Cells(col++, 1), QString::fromUtf8(text)) << c.entry << " kept";
+        // The copy of the cleared listing takes nothing of the size before.
+        EXPECT_EQ(copy(2), QString()) << c.entry;
+    }
 }
 
 TEST_F(SectionPropertyDialog, TypedCellsTakeTheKeys)

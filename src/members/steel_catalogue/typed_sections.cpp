@@ -23,15 +23,54 @@ double TypedMm(double cm) { return static_cast<double>(cm * 10.0L); }
 
 constexpr long double CirclePi = 3.14159265358979323846264338327950288L;
 
+TypedListing Refused(const SizeRefusal& refusal)
+{
+    TypedListing out;
+    out.refusal = refusal;
+    return out;
+}
+
 } // namespace
+
+const SizeCaptions& BuiltUpHCaptions()
+{
+    static const SizeCaptions c{QStringLiteral("H(mm)"), QStringLiteral("B(mm)"), QStringLiteral("tw(mm)"),
+                                QStringLiteral("tf(mm)"), QStringLiteral("r(mm)")};
+    return c;
+}
+
+const SizeCaptions& BoxTubeCaptions()
+{
+    static const SizeCaptions c{QStringLiteral("H(mm)"), QStringLiteral("B(mm)"), QStringLiteral("t(mm)"),
+                                QStringLiteral("r(mm)"), QString()};
+    return c;
+}
+
+const SizeCaptions& PipeCaptions()
+{
+    static const SizeCaptions c{QStringLiteral("D(mm)"), QStringLiteral("t(mm)"), QString(), QString(), QString()};
+    return c;
+}
+
+const SizeCaptions& SolidRectangleCaptions()
+{
+    static const SizeCaptions c{QStringLiteral("H(mm)"), QStringLiteral("B(mm)"), QString(), QString(), QString()};
+    return c;
+}
+
+const SizeCaptions& SolidCircleCaptions()
+{
+    static const SizeCaptions c{QStringLiteral("直径D(mm)"), QString(), QString(), QString(), QString()};
+    return c;
+}
 
 TypedListing BuiltUpHComputation(const TypedSizes& typed)
 {
+    if (const SizeRefusal no = HSectionRefusal(typed, BuiltUpHCaptions(), HWeb::Optional))
+        return Refused(no);
     TypedListing out;
     const double H = typed[0], B = typed[1], tw = typed[2], tf = typed[3];
     double r = typed[4];
-    if (H == 0 || B == 0 || tf == 0)
-        return out;
     if (tw == 0) {
         r = 0;
         out.emptyRadius = true;
@@ -59,12 +98,10 @@ TypedListing BuiltUpHComputation(const TypedSizes& typed)
 
 TypedListing BoxTubeComputation(const TypedSizes& typed)
 {
+    if (const SizeRefusal no = BoxTubeRefusal(typed, BoxTubeCaptions()))
+        return Refused(no);
     TypedListing out;
     const double H = typed[0], B = typed[1], t = typed[2], r = typed[3];
-    if (!(H > 0) || !(B > 0) || !(t > 0))
-        return out;
-    if (r != 0 && (r < t || r > std::fmin(H, B) / 2))
-        return out;
     const BoxTubeValues v = BoxTubeModel(H, B, t, r);
     if (!(v.A > 0) || !AllFinite({v.A, v.Ix, v.Iy, v.Zx, v.Zy, v.ix, v.iy, v.Zpx, v.Zpy, v.Wg, v.Wn}))
         return out;
@@ -86,10 +123,10 @@ TypedListing BoxTubeComputation(const TypedSizes& typed)
 
 TypedListing PipeComputation(const TypedSizes& typed)
 {
+    if (const SizeRefusal no = PipeRefusal(typed, PipeCaptions()))
+        return Refused(no);
     TypedListing out;
     const double D = typed[0], t = typed[1];
-    if (!(D > 0) || !(t > 0) || !(2 * t < D))
-        return out;
     const PipeValues v = PipeModel(D, t);
     if (!(v.A > 0) || !AllFinite({v.A, v.I, v.Z, v.i, v.Zp, v.Wg, v.Wn}))
         return out;
@@ -109,6 +146,8 @@ TypedListing PipeComputation(const TypedSizes& typed)
 
 TypedListing SolidRectangleComputation(const TypedSizes& typed)
 {
+    if (const SizeRefusal no = NonNegativeRefusal(typed, SolidRectangleCaptions(), 2))
+        return Refused(no);
     TypedListing out;
     const double H = TypedCm(typed[0]), B = TypedCm(typed[1]);
     double A = 0, Ix = 0, Iy = 0, Zx = 0, Zy = 0, Zpx = 0, Zpy = 0, ix = 0, iy = 0, concrete = 0, timber = 0;
@@ -146,6 +185,8 @@ TypedListing SolidRectangleComputation(const TypedSizes& typed)
 
 TypedListing SolidCircleComputation(const TypedSizes& typed)
 {
+    if (const SizeRefusal no = NonNegativeRefusal(typed, SolidCircleCaptions(), 1))
+        return Refused(no);
     TypedListing out;
     const double D = TypedCm(typed[0]);
     double A = 0, I = 0, Z = 0, Zp = 0, i = 0, concrete = 0, timber = 0;

@@ -1,10 +1,13 @@
 #include "ui/dialogs/section_property_dialog.h"
 
 #include "kernel/parse.h"
+#include "kernel/strings.h"
 #include "members/steel_catalogue/section_listings.h"
 #include "members/steel_catalogue/typed_sections.h"
 #include "platform/clipboard.h"
 #include "platform/font_faces.h"
+#include "platform/message_box.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/screen_placement.h"
 
 #include <QGroupBox>
@@ -277,17 +280,49 @@ QStringList TDansei1::MemoLines() const
 
 void TDansei1::ShowLines(const QStringList& lines) { Memo1->setPlainText(lines.join(u'\n')); }
 
-void TDansei1::SetUpTypedEntry(std::initializer_list<const char16_t*> headers)
+void TDansei1::SetUpTypedEntry(const members::SizeCaptions& headers)
 {
     GroupBox1->setEnabled(true);
-    int c = 0;
-    for (const char16_t* h : headers)
-        CtrlGrid1->SetCells(c++, 0, QString::fromUtf16(h));
-    for (; c < 5; ++c)
-        CtrlGrid1->SetCells(c, 0, QString());
+    for (int c = 0; c < 5; ++c)
+        CtrlGrid1->SetCells(c, 0, headers[size_t(c)]);
 }
 
-double TDansei1::TypedValue(int column) const { return StrToFloatDef(CtrlGrid1->Cells(column, 1), 0); }
+bool TDansei1::ReadTypedRow(int columns, sc::TypedSizes& out)
+{
+    sc::TypedSizes typed{};
+    for (int c = 0; c < columns; ++c) {
+        const QString text = CtrlGrid1->Cells(c, 1);
+        // An empty cell is a dimension of 0, which the entry's rules judge.
+        if (Trim(text).isEmpty())
+            continue;
+        if (!TryStrToFloat(text, typed[size_t(c)])) {
+            RefuseTyped(c, NotARealNumberMessage(text));
+            return false;
+        }
+    }
+    out = typed;
+    return true;
+}
+
+void TDansei1::RefuseTyped(int column, const QString& message)
+{
+    // The listing of an earlier size goes before the message shows: it is
+    // not the size typed, and must not be copied for it.
+    Memo1->clear();
+    platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+    CtrlGrid1->setFocus(Qt::OtherFocusReason);
+    CtrlGrid1->setCurrentCell(0, std::max(column, 0));
+}
+
+void TDansei1::ShowTyped(const sc::TypedListing& listing)
+{
+    if (listing.listed)
+        ShowLines(listing.lines);
+    else if (listing.refusal)
+        RefuseTyped(listing.refusal.box, listing.refusal.message);
+    else
+        Memo1->clear(); // properties beyond what a number holds: nothing to list
+}
 
 bool TDansei1::Dansei_Hgata(int no)
 {
@@ -295,7 +330,7 @@ bool TDansei1::Dansei_Hgata(int no)
     if (!sc::RolledHListing(no, lines))
         return false;
     if (no == sc::BuiltUpHNumber)
-        SetUpTypedEntry({u"H(mm)", u"B(mm)", u"tw(mm)", u"tf(mm)", u"r(mm)"});
+        SetUpTypedEntry(sc::BuiltUpHCaptions());
     ShowLines(lines);
     return true;
 }
@@ -315,7 +350,7 @@ bool TDansei1::Dansei_Tyouhou(int no)
     if (!sc::RectTubeListing(no, lines))
         return false;
     if (no == sc::BoxTubeNumber) {
-        SetUpTypedEntry({u"H(mm)", u"B(mm)", u"t(mm)", u"r(mm)"});
+        SetUpTypedEntry(sc::BoxTubeCaptions());
         CtrlGrid1->SetCells(4, 1, QString());
     }
     ShowLines(lines);
@@ -337,7 +372,7 @@ bool TDansei1::Dansei_Maru(int no)
     if (!sc::PipeListing(no, lines))
         return false;
     if (no == sc::PipeNumber) {
-        SetUpTypedEntry({u"D(mm)", u"t(mm)"});
+        SetUpTypedEntry(sc::PipeCaptions());
         for (int c = 2; c < 5; ++c)
             CtrlGrid1->SetCells(c, 1, QString());
     }
@@ -403,12 +438,13 @@ bool TDansei1::Dansei_BHKeisan()
 {
     if (gen_ichi != sc::BuiltUpHNumber)
         return false;
-    const sc::TypedListing h =
-        sc::BuiltUpHComputation({TypedValue(0), TypedValue(1), TypedValue(2), TypedValue(3), TypedValue(4)});
+    sc::TypedSizes typed;
+    if (!ReadTypedRow(5, typed))
+        return true;
+    const sc::TypedListing h = sc::BuiltUpHComputation(typed);
     if (h.emptyRadius)
         CtrlGrid1->SetCells(4, 1, QString());
-    if (h.listed)
-        ShowLines(h.lines);
+    ShowTyped(h);
     return true;
 }
 
@@ -416,9 +452,9 @@ bool TDansei1::Dansei_KakuKeisan()
 {
     if (gen_ichi != sc::BoxTubeNumber)
         return false;
-    const sc::TypedListing box = sc::BoxTubeComputation({TypedValue(0), TypedValue(1), TypedValue(2), TypedValue(3), 0});
-    if (box.listed)
-        ShowLines(box.lines);
+    sc::TypedSizes typed;
+    if (ReadTypedRow(4, typed))
+        ShowTyped(sc::BoxTubeComputation(typed));
     return true;
 }
 
@@ -426,9 +462,9 @@ bool TDansei1::Dansei_MaruKeisan()
 {
     if (gen_ichi != sc::PipeNumber)
         return false;
-    const sc::TypedListing pipe = sc::PipeComputation({TypedValue(0), TypedValue(1), 0, 0, 0});
-    if (pipe.listed)
-        ShowLines(pipe.lines);
+    sc::TypedSizes typed;
+    if (ReadTypedRow(2, typed))
+        ShowTyped(sc::PipeComputation(typed));
     return true;
 }
 
@@ -436,10 +472,10 @@ bool TDansei1::Dansei_KukeiKeisan()
 {
     if (gen_ichi != sc::SolidRectangleNumber)
         return false;
-    SetUpTypedEntry({u"H(mm)", u"B(mm)"});
-    const sc::TypedListing solid = sc::SolidRectangleComputation({TypedValue(0), TypedValue(1), 0, 0, 0});
-    if (solid.listed)
-        ShowLines(solid.lines);
+    SetUpTypedEntry(sc::SolidRectangleCaptions());
+    sc::TypedSizes typed;
+    if (ReadTypedRow(2, typed))
+        ShowTyped(sc::SolidRectangleComputation(typed));
     return true;
 }
 
@@ -447,10 +483,10 @@ bool TDansei1::Dansei_EnkeiKeisan()
 {
     if (gen_ichi != sc::SolidCircleNumber)
         return false;
-    SetUpTypedEntry({u"直径D(mm)"});
-    const sc::TypedListing solid = sc::SolidCircleComputation({TypedValue(0), 0, 0, 0, 0});
-    if (solid.listed)
-        ShowLines(solid.lines);
+    SetUpTypedEntry(sc::SolidCircleCaptions());
+    sc::TypedSizes typed;
+    if (ReadTypedRow(1, typed))
+        ShowTyped(sc::SolidCircleComputation(typed));
     return true;
 }
 

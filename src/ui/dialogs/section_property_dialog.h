@@ -10,12 +10,12 @@
 //     d.PlaceBy(mainWindow);   // centred across the window, 80 below its top
 //     d.exec();
 
+#include "members/steel_catalogue/typed_sections.h"
+
 #include <QDialog>
 #include <QRect>
 #include <QStringList>
 #include <QTableWidget>
-
-#include <initializer_list>
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -102,8 +102,14 @@ private:
     void CurrentNodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void ShowLines(const QStringList& lines);
     // Enables the group and writes the header row.
-    void SetUpTypedEntry(std::initializer_list<const char16_t*> headers);
-    double TypedValue(int column) const;
+    void SetUpTypedEntry(const members::SizeCaptions& headers);
+    // The first `columns` cells of the typed row as numbers, an empty one
+    // 0; a text that is no number is refused (false).
+    bool ReadTypedRow(int columns, members::steel_catalogue::TypedSizes& out);
+    // The listing cleared, the message shown, the cell at fault current.
+    void RefuseTyped(int column, const QString& message);
+    // A computed listing shown, or its refusal told.
+    void ShowTyped(const members::steel_catalogue::TypedListing& listing);
 };
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "kernel/parse.h"
 #include "members/figure_buffer.h"
 #include "members/splice_drawing.h"
+#include "members/steel_size_rules.h"
 #include "model/rdata.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
@@ -469,6 +471,32 @@ bool TFtugite1::EntryWithoutComma(bool dataTab) const
     return false;
 }
 
+bool TFtugite1::EntryIsASplice()
+{
+    CtrlGrid2->CommitEdit();
+    const QStringList cells = CtrlGrid2->Values();
+    int refused = SpliceRowNotANumber(cells);
+    QString message;
+    if (refused) {
+        const QString& text = cells[refused - 1];
+        message = SpliceRowIsWhole(refused) ? NotAnIntegerMessage(text) : NotARealNumberMessage(text);
+    } else {
+        const Rtugutedata d = SpliceRecordFromCells(cells);
+        members::SizeCaptions captions;
+        std::copy_n(SpliceRowTitles().begin(), captions.size(), captions.begin());
+        const members::SizeRefusal no =
+            members::HSectionRefusal({d.h, d.b, d.tw, d.tf, d.r}, captions, members::HWeb::Required);
+        if (!no)
+            return true;
+        refused = no.box + 1;
+        message = no.message;
+    }
+    Warn(message);
+    CtrlGrid2->setFocus(Qt::OtherFocusReason);
+    CtrlGrid2->SetCurrent(1, refused);
+    return false;
+}
+
 void TFtugite1::Meisyo_Set()
 {
     const QSignalBlocker quiet(ComboBox1);
@@ -688,6 +716,11 @@ void TFtugite1::Button3Click()
 
 void TFtugite1::Button1Click()
 {
+    // A splice of no H, or of rows read as 0 for what they hold, would
+    // place nothing or the wrong plates, and the rows typed would go with
+    // the dialog.
+    if (!EntryIsASplice())
+        return;
     Grid_Yomi();
     if (sakuga_han) {
         FigureBuffer buf(canvas_.FGrupe_Scale[canvas_.FWriteGrupe_No & 15], canvas_.FMyMoziRetu);

@@ -171,6 +171,10 @@ private:
     int Selected() const;
     // False, after the warning, when the entry holds a "," the line cannot keep.
     bool EntryWithoutComma(bool dataTab) const;
+    // The drawing tab's rows make a splice: a row whose text is no number
+    // of its kind, or a member size (rows 1-5) that makes no H, is told
+    // with its row made current (false).
+    bool EntryIsASplice();
     void InsertLine(int at, const QString& line);
 
     TcadBox& canvas_;

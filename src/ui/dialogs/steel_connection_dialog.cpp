@@ -6,6 +6,7 @@
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "members/figure_buffer.h"
+#include "members/steel_size_rules.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/ctrl_grid.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
 #include "ui/dialogs/screen_placement.h"
 #include "ui/dialogs/settings_file_save.h"
@@ -535,6 +537,68 @@ bool TFsigu1::LowerColumnMissing()
     return true;
 }
 
+bool TFsigu1::SizesRefused()
+{
+    using members::NonNegativeSizeMessage;
+    using members::PositiveSizeMessage;
+    using members::UnderHalfSizeMessage;
+    auto refuse = [](TCtrlGrid* grid, int col, int row, const QString& message) {
+        platform::MessageDlg(message, platform::MsgKind::Confirmation, platform::MbOK);
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->SetCurrent(col, row);
+        return true;
+    };
+    // Every cell the drawing takes a number from; the others only label.
+    // An empty cell has the value the drawing gives it.
+    bool unreadable = false;
+    auto read = [&](TCtrlGrid* grid, int col, int row, double empty) {
+        const QString text = Trim(grid->Cells(col, row));
+        double v = empty;
+        if (!unreadable && !text.isEmpty() && !TryStrToFloat(text, v))
+            unreadable = refuse(grid, col, row, NotARealNumberMessage(text));
+        return v;
+    };
+    double B[2], t[2], H[kConnectionBeamRows], tf[kConnectionBeamRows];
+    for (int r = 0; r < kConnectionColumnRows; ++r) {
+        B[r] = read(CtrlGrid2, 1, r + 1, 0);
+        t[r] = read(CtrlGrid2, 3, r + 1, r == 0 ? 12 : 0);
+    }
+    for (int r = 0; r < kConnectionBeamRows; ++r) {
+        H[r] = read(CtrlGrid1, 1, r + 1, 0);
+        tf[r] = read(CtrlGrid1, 4, r + 1, 0);
+    }
+    if (unreadable)
+        return true;
+    const QString column[2] = {QStringLiteral("柱①の"), QStringLiteral("柱②の")};
+    if (!(B[0] > 0))
+        return refuse(CtrlGrid2, 1, 1, PositiveSizeMessage(column[0] + u'B'));
+    if (!(t[0] > 0))
+        return refuse(CtrlGrid2, 3, 1, PositiveSizeMessage(column[0] + u't'));
+    for (int r = 0; r < kConnectionColumnRows; ++r) {
+        if (!(B[r] >= 0))
+            return refuse(CtrlGrid2, 1, r + 1, NonNegativeSizeMessage(column[r] + u'B'));
+        if (!(t[r] >= 0))
+            return refuse(CtrlGrid2, 3, r + 1, NonNegativeSizeMessage(column[r] + u't'));
+        // No upper column (width 0) has no wall to judge.
+        if (B[r] > 0 && !(2 * t[r] < B[r]))
+            return refuse(CtrlGrid2, 3, r + 1, UnderHalfSizeMessage(column[r] + u't', column[r] + u'B'));
+    }
+    for (int r = 0; r < kConnectionBeamRows; ++r) {
+        const QString beam = QStringLiteral("梁%1の").arg(QChar(u'①' + r));
+        if (!(H[r] >= 0))
+            return refuse(CtrlGrid1, 1, r + 1, NonNegativeSizeMessage(beam + u'H'));
+        if (!(tf[r] >= 0))
+            return refuse(CtrlGrid1, 4, r + 1, NonNegativeSizeMessage(beam + QStringLiteral("tf")));
+        if (H[r] > 0 && !(2 * tf[r] < H[r]))
+            return refuse(CtrlGrid1, 4, r + 1,
+                          UnderHalfSizeMessage(beam + QStringLiteral("tf"), beam + u'H'));
+    }
+    // Beams ③ and ④ stand across the view: they draw nothing alone.
+    if (H[0] == 0 && H[1] == 0)
+        return refuse(CtrlGrid1, 1, 1, kConnectionSizesMissing);
+    return false;
+}
+
 bool TFsigu1::BuildAndHandOver(uint8_t KeisanHan)
 {
     FigureBuffer buf(canvas_.FGrupe_Scale[canvas_.FWriteGrupe_No & 15], canvas_.FMyMoziRetu);
@@ -546,7 +610,7 @@ bool TFsigu1::BuildAndHandOver(uint8_t KeisanHan)
 
 bool TFsigu1::Button1Click()
 {
-    if (LowerColumnMissing())
+    if (LowerColumnMissing() || SizesRefused())
         return false;
     if (Plates.PLU == 0 || Plates.PLD == 0) {
         platform::MessageDlg(kConnectionPlatesZero, platform::MsgKind::Confirmation, platform::MbOK);
@@ -561,7 +625,7 @@ bool TFsigu1::Button1Click()
 
 bool TFsigu1::Button4Click()
 {
-    if (LowerColumnMissing() || !BuildAndHandOver(1))
+    if (LowerColumnMissing() || SizesRefused() || !BuildAndHandOver(1))
         return false;
     TComboCalc* boxes[] = {ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9};
     const double values[] = {Plates.PLU, Plates.PLD, Plates.PLd[0], Plates.PLd[1], Plates.PLd[2]};

@@ -103,6 +103,11 @@ private:
     bool BuildAndHandOver(uint8_t KeisanHan);
     // The "  B" cell of the lower column is empty: said, and true.
     bool LowerColumnMissing();
+    // After the message, with its cell made current: a size cell whose
+    // text is no number, a size no connection can be drawn with (a column
+    // of no width, a wall of half its width or more, flanges that meet, a
+    // negative size), or neither beam ① nor ② with a depth.
+    bool SizesRefused();
     SteelConnectionStyles ReadStyles() const;
 
     TcadBox& canvas_;

@@ -4,6 +4,7 @@
 #include "commands/member_figures/member_figure_object.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
+#include "members/steel_size_rules.h"
 #include "members/steel_size_tables.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -422,12 +423,22 @@ void TFbuzai1::SpeedButton17Click(int tag)
 bool TFbuzai1::Output(bool nameOnly)
 {
     // The typed sizes are read before anything is set: a text that is no
-    // number leaves everything as it was.
+    // number, or sizes that make no H, leave everything as it was.
     if (SeriesButtons[3]->isChecked()) {
-        double v[5] = {};
+        // Their boxes in view, whatever the strip showed, to be corrected.
+        if (HStrip->currentIndex() != 1)
+            SpeedButton4Click();
+        members::SectionSizes v{};
         for (size_t i = 0; i < 5; ++i)
             if (!ReadRealField(*SizeEdits[i], v[i]))
                 return false;
+        static const members::SizeCaptions captions{QStringLiteral("H"), QStringLiteral("B"), QStringLiteral("tw"),
+                                                    QStringLiteral("tf"), QStringLiteral("ｒ")};
+        if (const members::SizeRefusal no = members::HSectionRefusal(v, captions, members::HWeb::Required)) {
+            platform::MessageDlg(no.message, platform::MsgKind::Error, platform::MbOK);
+            FocusForCorrection(*SizeEdits[size_t(no.box)]);
+            return false;
+        }
         SH = v[0], SB = v[1], Stw = v[2], Stf = v[3], Sr = v[4];
     }
     Sentaku_Han = true;
