@@ -28,9 +28,9 @@ QString Refusal(const char16_t* first, int blanks, const char16_t* second)
 } // namespace
 
 // The retaining wall and the C, Mo, Q table refuse a point load at or
-// beyond the end of the span, where the formulas give loads that do not
-// exist (a negative moment and shear); the wall also a trapezoid wider
-// than its span.
+// beyond the end of the span, where the formulas tabulate moments and
+// shears of a load the beam does not carry; the wall also a trapezoid
+// wider than its span.
 QString LoadPositionRefusal(CMQForm form, int type, double L, double position)
 {
     if (form != CMQForm::RetainingWall && form != CMQForm::Table)
