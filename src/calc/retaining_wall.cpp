@@ -144,7 +144,7 @@ void AppendDesign(QStringList& out, const SectionDesign& s)
                   s.j)
         << Format(QStringLiteral("at=%6.2fx100/(%4.2fx%4.2f)  =%6.2fcm2       配筋 %s-@%smm"), s.M,
                   s.ft, s.j, s.at, s.bar.tekinmei, Pitch(barPitch))
-        << Format(QStringLiteral("φ=%6.2fx1000/(%6.2fx%4.2f)=%6.2fcm2       配筋 %s-@%smm"), s.Q,
+        << Format(QStringLiteral("φ=%6.2fx1000/(%6.2fx%4.2f)=%6.2fcm        配筋 %s-@%smm"), s.Q,
                   s.fa, s.j, s.psi, s.bar.tekinmei, Pitch(bondPitch));
 }
 

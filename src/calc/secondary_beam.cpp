@@ -119,7 +119,7 @@ QStringList StressLabel(double Spn, double TM, double TQL, double TQR, double TT
         return {};
     return {QStringLiteral("応力計算結果"),
             Format(QStringLiteral("M=%-6.2f QL=%-6.2f QR=%-6.2f"), TM, TQL, TQR),
-            Format(QStringLiteral("σ*EI=%-6.2e"), TTWKE)};
+            Format(QStringLiteral("δ*EI=%-6.2e(kN･cm3)"), TTWKE)};
 }
 
 QStringList FormatStressLabel(const DataCmq& d)

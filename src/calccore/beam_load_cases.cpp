@@ -25,21 +25,34 @@ QString Refusal(const char16_t* first, int blanks, const char16_t* second)
     return QString::fromUtf16(first) + u'\n' + QString(blanks, u' ') + QString::fromUtf16(second);
 }
 
-// The retaining wall refuses a load that lies at or beyond the end of the
-// span, where the formulas have no meaning.
-bool PositionRefused(int t, double L, const std::array<double, 7>& D,
+} // namespace
+
+// The retaining wall and the C, Mo, Q table refuse a point load at or
+// beyond the end of the span, where the formulas tabulate moments and
+// shears of a load the beam does not carry; the wall also a trapezoid
+// wider than its span.
+QString LoadPositionRefusal(CMQForm form, int type, double L, double position)
+{
+    if (form != CMQForm::RetainingWall && form != CMQForm::Table)
+        return {};
+    if (type == 2 && position >= L)
+        return Refusal(u"TYPE2:荷重位置(DATA2)がスパン以上です！", 6,
+                       u"計算不可能! 位置を変更してください。");
+    if (type == 6 && position >= L && form == CMQForm::RetainingWall)
+        return Refusal(u"TYPE6:Ｌｘ(DATA2)がスパン以上です！", 6,
+                       u"計算不可能! 寸法を変更してください。");
+    if (type == 12 && position > L)
+        return Refusal(u"TYPE12:荷重位置(DATA2)がスパン以上です！", 7,
+                       u"計算不可能! 位置を変更してください。");
+    return {};
+}
+
+namespace {
+
+bool PositionRefused(CMQForm form, int t, double L, const std::array<double, 7>& D,
                      const kernel::FormulaMessageSink& sink)
 {
-    QString message;
-    if (t == 2 && D[2] >= L)
-        message = Refusal(u"TYPE2:荷重位置(DATA2)がスパン以上です！", 6,
-                          u"計算不可能! 位置を変更してください。");
-    else if (t == 6 && D[2] >= L)
-        message = Refusal(u"TYPE6:Ｌｘ(DATA2)がスパン以上です！", 6,
-                          u"計算不可能! 寸法を変更してください。");
-    else if (t == 12 && D[2] > L)
-        message = Refusal(u"TYPE12:荷重位置(DATA2)がスパン以上です！", 7,
-                          u"計算不可能! 位置を変更してください。");
+    const QString message = LoadPositionRefusal(form, t, L, D[2]);
     if (message.isEmpty())
         return false;
     if (sink)
@@ -76,7 +89,10 @@ CMQResults OwnLoad(CMQForm form, int t, double L, const std::array<double, 7>& D
         r.M = R(P * a * b / L);
         r.QL = R(P * b / L);
         r.QR = R(P * a / L);
-        r.Tawami = P * a * a * b * b / (3 * L);
+        // At mid-span, where the other beam types take theirs, so that the
+        // terms of several loads add up to the deflection of one point.
+        const double n = a <= L / 2 ? a : b;
+        r.Tawami = P * n * (3 * L2 - 4 * n * n) / 48;
         break;
     }
     case 3:
@@ -205,12 +221,10 @@ CMQResults ComputeLoadCase(CMQForm form, double _SPN, int _Type, const std::arra
 {
     if (!KnownType(form, _Type))
         return {};
-    if (form == CMQForm::RetainingWall) {
-        if (PositionRefused(_Type, _SPN, DATA, sink))
-            return {};
-    } else if (DATA[1] == 0) {
+    if (PositionRefused(form, _Type, _SPN, DATA, sink))
         return {};
-    }
+    if (form != CMQForm::RetainingWall && DATA[1] == 0)
+        return {};
     // Types 2 and 6 divide by the span: a span of no length carries no load.
     if (!(_SPN > 0))
         return {};

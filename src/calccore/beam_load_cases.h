@@ -9,7 +9,8 @@
 // One set of formulas serves every calculator; what differs between them is
 // a `CMQForm`: the load function of the sheet and the secondary beam take an
 // additional uniform load, the retaining wall computes a zero first value,
-// refuses misplaced loads and knows the varying cantilever loads 13 and 14.
+// refuses misplaced loads and knows the varying cantilever loads 13 and 14;
+// the C, Mo, Q table refuses point loads off its span.
 
 #include "kernel/expr/formula_calc.h"
 
@@ -25,7 +26,7 @@ enum class CMQForm {
     Full,          // CMQTNObj: additional uniform load, DATA2 0 of types 1 and 10 counts as 1
     RetainingWall, // types 13 and 14, position checks, DATA1 0 computed
     Stud,          // the stud calculator's loads
-    Table,         // the C, Mo, Q table's loads
+    Table,         // the C, Mo, Q table's loads, point loads within the span
 };
 
 struct CMQResults {
@@ -36,10 +37,14 @@ struct CMQResults {
 };
 
 // The six results of load type `_Type` on span `_SPN`; DATA[1] is the first
-// data value (DATA[0] is not used). A refusal of the retaining-wall form
-// goes to `sink` and leaves six zeros.
+// data value (DATA[0] is not used). A refusal of the retaining-wall or the
+// table form goes to `sink` and leaves six zeros.
 CMQResults ComputeLoadCase(CMQForm form, double _SPN, int _Type, const std::array<double, 7>& DATA,
                            const kernel::FormulaMessageSink& sink = {});
+
+// The message refusing a load that `form` cannot place on a span `L` with
+// `position` (DATA2), or an empty text.
+QString LoadPositionRefusal(CMQForm form, int type, double L, double position);
 
 // The load function of the calculation sheet and the secondary beam.
 class CMQTNObj {

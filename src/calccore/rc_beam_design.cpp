@@ -143,9 +143,12 @@ bool Trcg::DesignSection()
             g.Ms_d[size_t(k)] = ml >= 0 && ml > mk ? 0 : ml - mk;
         }
     }
-    for (int k = 0; k < 2; ++k) {
-        g.Qd[size_t(k)] = g.Qk == 0 ? 0 : g.QL[size_t(k)] + g.Qk;
-        g.Qs[size_t(k)] = g.Qk == 0 ? 0 : g.QL[size_t(k)] + g.warimasi * g.Qk;
+    // The seismic shear acts either way: it adds to the magnitude of the
+    // long-term shear, whose sign the short-term ones keep.
+    for (size_t k = 0; k < 2; ++k) {
+        const double qk = g.QL[k] < 0 ? -g.Qk : g.Qk;
+        g.Qd[k] = g.Qk == 0 ? 0 : g.QL[k] + qk;
+        g.Qs[k] = g.Qk == 0 ? 0 : g.QL[k] + g.warimasi * qk;
     }
     const auto C = [&](double M) { return M * 100000 / (B * d * d); };
     for (size_t i = 0; i < 3; ++i)
@@ -289,17 +292,19 @@ double Trcg::BondPerimeter(double M, double Q, double fa) const
     return M == 0 ? 0 : std::abs(Q) * 1000 / (fa * Myg.j) + 0.005;
 }
 
+// A shear counts by its magnitude, whichever way it acts.
 double Trcg::ShearSpanFactor(double M, double Q) const
 {
     if (Q == 0)
         return 1;
-    const double a = 4 / (std::abs(M) * 100 / (Q * Myg.dd) + 1);
+    const double a = 4 / (std::abs(M) * 100 / (std::abs(Q) * Myg.dd) + 1);
     return a <= 1 ? 1 : a >= 2 ? 2 : a;
 }
 
 double Trcg::RequiredPw(double Q, double Qa, double wft)
 {
-    const double pw = Q < Qa ? 0.2 : ((Q - Qa) * 1000 / (Myg.b * Myg.j) * 2 / wft + 0.002) * 100;
+    const double q = std::abs(Q);
+    const double pw = q < Qa ? 0.2 : ((q - Qa) * 1000 / (Myg.b * Myg.j) * 2 / wft + 0.002) * 100;
     if (pw >= 1.2) {
         if (!han_st)
             ShowWarning(kPwWarning);

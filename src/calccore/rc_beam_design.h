@@ -7,7 +7,8 @@
 // pw and the stirrup pitches. Section lengths in cm, moments in kN·m,
 // shears in kN, stresses and C in N/cm², areas in cm², pt and pw in
 // percent, pitches in mm. Arrays of three are left, centre, right; of two
-// left and right end.
+// left and right end. A shear of either sign designs by its magnitude, and
+// the seismic shear adds to the long-term shear's magnitude.
 
 #include "calccore/rc_materials.h"
 #include "kernel/expr/formula_calc.h"

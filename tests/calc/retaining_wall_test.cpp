@@ -100,6 +100,12 @@ TEST(RetainingWall, TWallGivesItsWeightsPressuresFactorsAndStemBars)
     EXPECT_EQ(lines[a3 + 4], QStringLiteral("D= 30.00   dt=  7.00   d= 23.00   j= 20.13"));
     EXPECT_TRUE(lines[a3 + 5].contains(QStringLiteral("=  6.27cm2")));
     EXPECT_TRUE(lines[a3 + 5].endsWith(QStringLiteral("配筋 D13-@ 203mm")));
+    // The bond needs a perimeter, in cm per metre: ψ = 1000·26.18/(180·20.125)
+    // = 7.23 with fa of FC-18's other bars; one D13 of 4.0 cm every
+    // 4.0·1000/7.227 = 553 mm.
+    EXPECT_TRUE(lines[a3 + 6].startsWith(
+        QStringLiteral("φ= 26.18x1000/(180.00x20.13)=  7.23cm        配筋 D13-@ 55")))
+        << lines[a3 + 6].toStdString();
     EXPECT_GE(IndexOfPrefix(lines, QStringLiteral("算定位置     ベースつま先< b1")), 0);
     EXPECT_GE(IndexOfPrefix(lines, QStringLiteral("*つま先土")), 0);
     EXPECT_TRUE(HasLine(lines, QStringLiteral("コンクリート <FC-18  普通ｺﾝｸﾘｰﾄ>")));

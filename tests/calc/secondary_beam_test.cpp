@@ -51,7 +51,7 @@ TEST(SecondaryBeam, TheWorkedExamplePicksTheNarrowSection)
     EXPECT_EQ(r.d.Lb, 6); // an empty Lb reads as the span
     EXPECT_EQ(FormatStressLabel(r.d),
               QStringList({u"応力計算結果"_qs, u"M=45.00  QL=30.00  QR=30.00 "_qs,
-                           u"σ*EI=1.7E+008"_qs}));
+                           u"δ*EI=1.7E+008(kN･cm3)"_qs}));
     EXPECT_EQ(FormatMemberLabel(r.d),
               QStringList({u"使用部材  H -346 x 174 x 6.0 x  9"_qs, QString(),
                            u"Ix=11000.0 Zx=638.0  fb=7.93  KN/cm2 W=404.10N/m"_qs,
@@ -72,6 +72,25 @@ TEST(SecondaryBeam, TheWorkedExamplePicksTheNarrowSection)
                            .arg(QString::number(r.d._fb2, 'f', 2).leftJustified(8))
                            .arg(QString::number(r.d._fb1, 'f', 2).leftJustified(8))
                            .arg(QString::number(r.d._fs, 'f', 2)));
+}
+
+// The deflection terms of the rows add up to the deflection of one point,
+// mid-span: 5 kN/m² over 2 m on 6 m gives 5·10·1296/384 = 168.75 kN·m³
+// (times 10⁶ in kN·cm³), 20 kN at 1 m gives 20·1·(3·36 − 4)/48 = 43.333.
+TEST(SecondaryBeam, TheDeflectionTermsOfTheRowsAreAtMidSpan)
+{
+    BeamInput in = Example();
+    in.loads[1] = {2, 20, 1};
+    in.loads[2] = {2, 20, 5}; // its mirror: the same at mid-span
+    BeamRun r(in);
+    EXPECT_NEAR(r.d.TWKE[0], 168.75e6, 1e-3);
+    EXPECT_NEAR(r.d.TWKE[1], 43.3333333e6, 0.05);
+    EXPECT_NEAR(r.d.TWKE[2], r.d.TWKE[1], 1e-6);
+    EXPECT_NEAR(r.d.TTWKE, 255.4166667e6, 0.05);
+    const QStringList rep = r.report();
+    EXPECT_TRUE(rep[6].endsWith(u"     4.33E+007"_qs)) << rep[6].toStdString();
+    EXPECT_TRUE(rep[11].endsWith(u"     2.55E+008"_qs)) << rep[11].toStdString();
+    EXPECT_EQ(FormatStressLabel(r.d).value(2), u"δ*EI=2.6E+008(kN･cm3)"_qs);
 }
 
 TEST(SecondaryBeam, TheWideSeriesAndTheStepUp)

@@ -101,6 +101,21 @@ TEST(Stud, TheReportAndTheLabelsCarryTheAxialCheck)
     EXPECT_TRUE(lines[21].endsWith(u"∴NG "_qs));
 }
 
+// The stud's rows add their deflections at mid-span too: 1.5 kN/m² over
+// 3 m on 4 m gives 5·4.5·256/384 = 15 kN·m³, 2 kN at 1 m gives
+// 2·1·(3·16 − 4)/48 = 1.8333 and at 3 m (b = 1) the same.
+TEST(Stud, TheDeflectionTermsOfTheRowsAreAtMidSpan)
+{
+    StudInput in = Example();
+    in.loads[1] = {2, 2, 1};
+    in.loads[2] = {2, 2, 3};
+    StudRun r(in);
+    EXPECT_NEAR(r.d.TWKE[0], 15e6, 1e-3);
+    EXPECT_NEAR(r.d.TWKE[1], 1.8333333e6, 0.05);
+    EXPECT_NEAR(r.d.TWKE[2], r.d.TWKE[1], 1e-6);
+    EXPECT_NEAR(r.d.TTWKE, 18.6666667e6, 0.05);
+}
+
 TEST(Stud, TheGradeChangesTheStrengths)
 {
     StudRun ss(Example(), 0), sm(Example(), 2);

@@ -71,7 +71,8 @@ TEST(BeamLoadCases, EveryFormComputesItsTypes)
         {"a width of 0 counts as 1", F, 6, 1, {5, 0}, {15, 15, 22.5, 15, 15, 84375000}},
         {"a width of 0, wall", W, 6, 1, {5, 0}, {}},
         {"a width of 0, table", T, 6, 1, {5, 0}, {}},
-        {"point load", F, 6, 2, {10, 2}, {8.89, 4.45, 13.34, 6.67, 3.34, 35555555.6}},
+        // The deflection at mid-span, 10·2·(3·36 − 4·4)/48 = 38.333.
+        {"point load", F, 6, 2, {10, 2}, {8.89, 4.45, 13.34, 6.67, 3.34, 38333333.3}},
         {"point load at the middle and a uniform load", F, 4, 3, {10, 2},
          {7.67, 7.67, 14, 9, 9, (10 * 64 / 48.0 + 5 * 2 * 256 / 384.0) * 1e6}},
         {"two point loads keep their shear", F, 6, 4, {10.004}, {13.34, 13.34, 20.01, 10.004, 10.004,
@@ -110,7 +111,7 @@ TEST(BeamLoadCases, TheFullFormAddsAUniformLoadBehindItsOwnData)
     EXPECT_DOUBLE_EQ(beam.CL, 8.89 + 6);
     EXPECT_DOUBLE_EQ(beam.M, 13.34 + 9);
     EXPECT_DOUBLE_EQ(beam.QR, 3.34 + 6);
-    EXPECT_NEAR(beam.Tawami, 35555555.6 + 5 * 2 * 1296 / 384.0 * 1e6, 0.05);
+    EXPECT_NEAR(beam.Tawami, 38333333.3 + 5 * 2 * 1296 / 384.0 * 1e6, 0.05);
     const CMQResults cantilever = Case(CMQForm::Full, 2, 11, {5, 3});
     EXPECT_DOUBLE_EQ(cantilever.CL, 0);
     EXPECT_DOUBLE_EQ(cantilever.M, 10 + 6);
@@ -118,6 +119,42 @@ TEST(BeamLoadCases, TheFullFormAddsAUniformLoadBehindItsOwnData)
     EXPECT_NEAR(cantilever.Tawami, (40 / 3.0 + 3 * 16 / 8.0) * 1e6, 0.05);
     // The other forms have none.
     EXPECT_DOUBLE_EQ(Case(CMQForm::Stud, 2, 11, {5, 3}).M, 10);
+}
+
+// A point load's deflection term is the one at mid-span, where every other
+// beam type takes its own, so the terms of several loads add up to the
+// deflection of one point: P·a·(3L² − 4a²)/48 for a ≤ L/2, the same with
+// b = L − a for a load nearer the right end.
+TEST(BeamLoadCases, APointLoadsDeflectionIsTakenAtMidSpan)
+{
+    struct Row {
+        double L, P, a, want; // want: the term / 10⁶ in kN·m³
+    };
+    const Row rows[] = {
+        {6, 20, 1, 43.3333333},  // 20·1·(108 − 4)/48 = 2080/48
+        {6, 20, 5, 43.3333333},  // b = 1: the mirror of the one above
+        {6, 10, 2, 38.3333333},  // 10·2·(108 − 16)/48 = 1840/48
+        {6, 10, 4, 38.3333333},  // b = 2
+        {6, 20, 3, 90},          // at mid-span: P·L³/48 = 20·216/48, as type 3
+        {4, 12, 0.5, 5.875},     // 12·0.5·(48 − 1)/48 = 282/48
+        {6, 20, 0, 0},           // on the support
+    };
+    for (const Row& r : rows) {
+        for (const CMQForm form :
+             {CMQForm::Full, CMQForm::Stud, CMQForm::Table, CMQForm::RetainingWall}) {
+            SCOPED_TRACE(testing::Message() << r.L << " " << r.P << " " << r.a << " form "
+                                            << static_cast<int>(form));
+            EXPECT_NEAR(Case(form, r.L, 2, {r.P, r.a}).Tawami, r.want * 1e6, 0.05);
+        }
+    }
+    // Two loads of 20 kN at 1 m from either end deflect the middle of a
+    // 6 m span by twice 43.333, as the superposition of the two says; the
+    // central 20 kN alone deflects it by 90.
+    EXPECT_NEAR(Case(CMQForm::Stud, 6, 2, {20, 1}).Tawami +
+                    Case(CMQForm::Stud, 6, 2, {20, 5}).Tawami,
+                86.6666667e6, 0.05);
+    EXPECT_NEAR(Case(CMQForm::Stud, 6, 3, {20}).Tawami, Case(CMQForm::Stud, 6, 2, {20, 3}).Tawami,
+                1e-6);
 }
 
 TEST(BeamLoadCases, TheWallRefusesLoadsAtOrBeyondTheSpan)
@@ -136,9 +173,20 @@ TEST(BeamLoadCases, TheWallRefusesLoadsAtOrBeyondTheSpan)
         QStringList messages;
         ExpectResults(Case(CMQForm::RetainingWall, 6, r.type, {10, r.position}, &messages), {}, "refused");
         EXPECT_EQ(messages, QStringList{QString::fromUtf16(r.message)}) << r.type;
-        // The other forms compute what the formulas give.
+        // The table refuses a point load off the span as the wall does.
+        QStringList table;
+        const CMQResults tabulated = Case(CMQForm::Table, 6, r.type, {10, r.position}, &table);
+        if (r.type == 6) {
+            EXPECT_TRUE(table.isEmpty());
+        } else {
+            ExpectResults(tabulated, {}, "refused by the table");
+            EXPECT_EQ(table, QStringList{QString::fromUtf16(r.message)}) << r.type;
+            EXPECT_EQ(calccore::LoadPositionRefusal(CMQForm::Table, r.type, 6, r.position),
+                      QString::fromUtf16(r.message));
+        }
+        // The stud and the full form compute what the formulas give.
         QStringList none;
-        Case(CMQForm::Table, 6, r.type, {10, r.position}, &none);
+        Case(CMQForm::Stud, 6, r.type, {10, r.position}, &none);
         EXPECT_TRUE(none.isEmpty());
     }
     QStringList messages;
@@ -149,6 +197,37 @@ TEST(BeamLoadCases, TheWallRefusesLoadsAtOrBeyondTheSpan)
     wall.inputData(6, calccore::RGriddata{2, 10, 6, 0});
     EXPECT_DOUBLE_EQ(wall.M, 0);
     EXPECT_EQ(messages.size(), 1);
+}
+
+// Off-span cases of the C, Mo, Q table on a 6 m span: 20 kN at 8 m would
+// tabulate Mo = 20·8·(−2)/6 = −53.33 and QL = 20·(−2)/6 = −6.67; at 6 m
+// the load stands on the support. Both are refused, as the wall refuses
+// them; the cantilever's load at its free end (a = L) is not.
+TEST(BeamLoadCases, TheTableRefusesAPointLoadOffItsSpan)
+{
+    struct Row {
+        int type;
+        double a;
+        bool refused;
+    };
+    const Row rows[] = {
+        {2, 8, true}, {2, 6, true}, {2, 5.99, false}, {2, 0, false},
+        {12, 6.01, true}, {12, 6, false}, {12, 3, false}, {3, 8, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.type << " at " << r.a);
+        QStringList messages;
+        const CMQResults got = Case(CMQForm::Table, 6, r.type, {20, r.a}, &messages);
+        EXPECT_EQ(messages.size(), r.refused ? 1 : 0);
+        EXPECT_EQ(calccore::LoadPositionRefusal(CMQForm::Table, r.type, 6, r.a).isEmpty(),
+                  !r.refused);
+        if (r.refused)
+            ExpectResults(got, {}, "refused");
+        else
+            EXPECT_GT(got.QL + got.QR, 0) << "computed";
+    }
+    // A 20 kN cantilever load at its free end: M = 20·6, as type 11.
+    EXPECT_DOUBLE_EQ(Case(CMQForm::Table, 6, 12, {20, 6}).M, 120);
 }
 
 TEST(BeamLoadCases, ObjectsResetEveryResultOnEachInput)

@@ -103,6 +103,82 @@ TEST(RcBeamDesign, ShortTermMomentsFollowTheSignOfTheLongTermOne)
     }
 }
 
+// A shear designs the stirrups by its magnitude: a negative end shear (the
+// usual sign of a frame's right end) needs what the positive one needs.
+// Worked by hand for B 30, D 60, dt 7, FC-21, SD295: d = 53, j = 46.375,
+// fs·b·j = R2(0.070 · 30 · 46.375 = 97.3875) = 97.39 long term and
+// R2(0.105 · 30 · 46.375 = 146.08125) = 146.09 short term; b·j = 1391.25.
+TEST(RcBeamDesign, AShearOfEitherSignDesignsTheSameStirrups)
+{
+    struct Case {
+        double ML, Q, Mk;
+        float Qk;
+        double alfaL, alfaS, pw;
+        uint16_t pitch10, pitch13;
+    };
+    const Case cases[] = {
+        // α = 4/(100·100/(250·53) + 1) = 2.28, kept at 2: α·fs·b·j = 194.78;
+        // pw = ((250 − 194.78)·1000/1391.25 · 2/19600 + 0.002)·100 = 0.605;
+        // D10: 1420/(0.605·30) = 78.2, D13: 2540/(0.605·30) = 139.9.
+        {100, 250, 0, 0, 2.0, 0, 0.605009, 78, 139},
+        // α = 4/(200·100/(250·53) + 1) = 1.5940, raised to 1.60 (the
+        // long-term α is rounded up, the short-term one is not):
+        // α·fs·b·j = 155.824; pw = (94.176·1000/1391.25 · 2/19600 + 0.002)·100
+        // = 0.8907; D10: 1420/(0.8907·30) = 53.1, D13: 95.05.
+        {200, 250, 0, 0, 1.60, 0, 0.890731, 53, 95},
+        // Seismic Mk 50 and Qk 80 with 1.5: the short-term shear is
+        // 150 + 1.5·80 = 270 of the same sign as QL, Qd 150 + 80 = 230 and
+        // Ms 150; α = 4/(150·100/(230·53) + 1) = 1.793306, α·fs·b·j =
+        // 261.984; pw = (8.016·1000/1391.25 · 2/29400 + 0.002)·100 = 0.23919
+        // (the long-term α 4/(100·100/(150·53) + 1) = 1.7716 → 1.78 gives
+        // 173.35 > 150: 0.2); D10: 1420/(0.23919·30) = 197.9, D13: half
+        // the depth 300, at most 250.
+        {100, 150, 50, 80, 1.78, 1.793306, 0.239195, 197, 250},
+    };
+    for (const Case& c : cases) {
+        for (const double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << c.ML << " " << sign * c.Q);
+            Rgdan g = WorkedBeam();
+            g.ML = {c.ML, 60, c.ML};
+            g.QL = {sign * c.Q, sign * c.Q};
+            g.Mk = {c.Mk, c.Mk};
+            g.Qk = c.Qk;
+            const Design r = DesignBeam(g);
+            ASSERT_TRUE(r.ok);
+            EXPECT_TRUE(r.warnings.isEmpty());
+            for (size_t k = 0; k < 2; ++k) {
+                EXPECT_NEAR(r.g.alfa_L[k], c.alfaL, 1e-9) << k;
+                EXPECT_NEAR(r.g.alfa_s[k], c.alfaS, 1e-6) << k;
+                if (c.Qk != 0) {
+                    EXPECT_DOUBLE_EQ(r.g.Qd[k], sign * (c.Q + c.Qk)) << k;
+                    EXPECT_DOUBLE_EQ(r.g.Qs[k], sign * (c.Q + 1.5 * c.Qk)) << k;
+                }
+            }
+            EXPECT_NEAR(r.g.pwk, c.pw, 1e-5);
+            EXPECT_EQ(r.g.stpitch10, c.pitch10);
+            EXPECT_EQ(r.g.stpitch13, c.pitch13);
+        }
+    }
+}
+
+// The right end of a frame's beam usually carries the negative shear.
+TEST(RcBeamDesign, OppositeEndShearsDesignAsEqualOnes)
+{
+    // The left end: α = 4/(200·100/(100·53) + 1) = 0.84, raised to 1, and
+    // 100 > 97.39 needs pw 0.219; the right end's −250 needs 0.8907 as in
+    // the table above.
+    Rgdan g = WorkedBeam();
+    g.ML = {200, 60, 200};
+    g.QL = {100, -250};
+    const Design r = DesignBeam(g);
+    ASSERT_TRUE(r.ok);
+    EXPECT_DOUBLE_EQ(r.g.alfa_L[0], 1);
+    EXPECT_NEAR(r.g.alfa_L[1], 1.60, 1e-9);
+    EXPECT_NEAR(r.g.pwk, 0.890731, 1e-5);
+    EXPECT_EQ(r.g.stpitch10, 53);
+    EXPECT_EQ(r.g.stpitch13, 95);
+}
+
 TEST(RcBeamDesign, NoMomentAtAnEndGivesNoSteelAndTwoBars)
 {
     Rgdan g = WorkedBeam();

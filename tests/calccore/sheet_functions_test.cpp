@@ -120,6 +120,8 @@ TEST(SheetFunctions, LoadCaseFillsTheMomentShearAndDeflectionTerm)
     CallOn(sheet, u"kajyu{2.4,6,10,2}");
     EXPECT_EQ(sheet.Variable(QStringLiteral("[MX]")), QStringLiteral("13.34"));
     EXPECT_EQ(sheet.Variable(QStringLiteral("[QX]")), QStringLiteral("6.67"));
+    // At mid-span: 10·2·(3·36 − 4·4)/48 = 38.333 kN·m³, as the sheet prints it.
+    EXPECT_EQ(sheet.Variable(QStringLiteral("[δEI]")), QStringLiteral("38333333.34"));
     // With fewer than three arguments nothing is computed.
     Tprogcalc fresh = FreshSheet();
     CallOn(fresh, u"kajyu{1,6}");

@@ -16,12 +16,14 @@
 #include "ui/controls/ctrl_grid.h"
 #include "ui/mainwindow/klist_file.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -167,6 +169,55 @@ TEST_F(RcBeamDialog, SeismicValuesFillTheShortTermLinesWithQdAndQsAsLabelled)
     EXPECT_EQ(l.mid(5, 7), shortTerm);
     EXPECT_EQ(l[24], QStringLiteral("短期 α                  1.04            1.72 PW(％)  0.20"));
     EXPECT_TRUE(l[0].startsWith(QStringLiteral("符号【                    】")));
+}
+
+// End shears typed with either sign design the same stirrups: the right
+// end of a frame's beam usually carries the negative one. Worked by hand:
+// d 53, j 46.375, fs·b·j R2(0.070·30·46.375) = 97.39; α = 4/(100·100/
+// (250·53) + 1) = 2.28, kept at 2, so α·fs·b·j = 194.78; pw = ((250 −
+// 194.78)·1000/(30·46.375)·2/19600 + 0.002)·100 = 0.605 %; pitches
+// 1420/(0.605·30) = 78 and 2540/(0.605·30) = 139 mm.
+TEST_F(RcBeamDialog, NegativeEndShearsDesignTheStirrupsOfPositiveOnes)
+{
+    auto d = open();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    worked(*d);
+    // Into a cell as the user types: F2 opens its editor on its text.
+    const auto type = [&](int row, const QString& text) {
+        d->CtrlGrid1->setFocus();
+        d->CtrlGrid1->SetCurrent(1, row);
+        QTest::keyClick(d->CtrlGrid1, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(d->CtrlGrid1->Cells(1, row), text);
+    };
+    constexpr int kQL = kML0 + 3, kQR = kML0 + 4;
+    QStringList positive;
+    for (const auto& [left, right] : {std::pair{"250", "250"}, {"-250", "-250"}, {"250", "-250"}}) {
+        SCOPED_TRACE(std::string(left) + " " + right);
+        type(kQL, QString::fromLatin1(left));
+        type(kQR, QString::fromLatin1(right));
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        EXPECT_TRUE(messages.boxes().empty());
+        EXPECT_EQ(d->CtrlGrid2->Cells(1, kPitch10), QStringLiteral("78"));
+        EXPECT_EQ(d->CtrlGrid2->Cells(1, kPitch13), QStringLiteral("139"));
+        QStringList l = report(*d);
+        ASSERT_GE(l.size(), 26);
+        EXPECT_EQ(l[23], QStringLiteral("長期 α                  2.00            2.00"));
+        EXPECT_TRUE(l[24].endsWith(QStringLiteral("PW(％)  0.61"))) << l[24].toStdString();
+        EXPECT_EQ(l[25], QStringLiteral(
+                             "長期 αfsbj(fsbj)      194.78(  97.39) 194.78 ST ﾋﾟｯﾁ(mm) 2-D10@78   (2-D13@139 )"));
+        // The rest of the report is the positive shears' but for their line.
+        l.removeAt(8);
+        if (positive.isEmpty())
+            positive = l;
+        EXPECT_EQ(l, positive);
+    }
 }
 
 TEST_F(RcBeamDialog, AnEmptyConcreteKindIsNormalConcreteForTheMaterialsAndTheDesign)

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kReportFontPixels = 15;
 
+} // namespace
+
 void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message)
 {
     platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
@@ -41,8 +43,6 @@ void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message)
         static_cast<QAbstractItemView&>(grid).edit(
             grid.model()->index(row - TCtrlGrid::FixedRows, col - TCtrlGrid::FixedCols));
 }
-
-} // namespace
 
 QString CalculatorKListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
 

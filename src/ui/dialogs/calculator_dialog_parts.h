@@ -73,6 +73,9 @@ bool ReadCalcCodeCell(TCtrlGrid& grid, int col, int row, int32_t& out);
 // TYPE column.
 inline constexpr int kLoadGridRows = 5;
 TCtrlGrid* MakeLoadGrid(QWidget* parent, QComboBox* typeEditor, const QStringList& titles);
+// A cell whose value is refused: `message` in an error box, then the cell
+// current, its text selected in its editor for correction.
+void RefuseCell(TCtrlGrid& grid, int col, int row, const QString& message);
 // The column widths (the title column first) and one row height; the
 // grid is made just large enough to show every cell.
 void FitGrid(TCtrlGrid& grid, std::initializer_list<int> widths, int rowHeight);

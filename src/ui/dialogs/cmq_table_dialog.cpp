@@ -136,6 +136,19 @@ void TFcmqk1::Button1Click()
         FocusForCorrection(*NValEdit1);
         return;
     }
+    // A load off the span is corrected where it was typed; the table of
+    // other loads no longer stands for this beam.
+    for (int r = 1; r <= kLoadGridRows; ++r) {
+        const calccore::RGriddata& row = beam.inpData[static_cast<size_t>(r - 1)];
+        const QString refusal =
+            calccore::LoadPositionRefusal(calccore::CMQForm::Table, row._Type, beam.Spn, row.Data2);
+        if (!refusal.isEmpty()) {
+            Memo1->clear();
+            Button4->setEnabled(false);
+            RefuseCell(*CtrlGrid1, 3, r, refusal);
+            return;
+        }
+    }
     ShowReport(*Memo1, calc::CmqTableLines(calc::ComputeCmqTable(beam)));
     Button4->setEnabled(true);
     Edit1->setFocus(Qt::OtherFocusReason);
