@@ -288,13 +288,8 @@ bool TFShasira1::ReadStudInput(calc::StudInput& in)
         !ReadCalcFloat(*Edit4, in.NN) || !ReadCalcFloat(*Edit5, in.Lkx) ||
         !ReadCalcFloat(*Edit6, in.Lky))
         return false;
-    for (int r = 1; r <= kLoadGridRows; ++r) {
-        calc::LoadRow& row = in.loads[static_cast<size_t>(r - 1)];
-        if (!ReadCalcIntCell(*StringGrid1, 1, r, row.type) ||
-            !ReadCalcFloatCell(*StringGrid1, 2, r, row.data1) ||
-            !ReadCalcFloatCell(*StringGrid1, 3, r, row.data2))
-            return false;
-    }
+    if (!ReadLoadRows(*StringGrid1, in.loads, false))
+        return false;
     if (in.Spn <= 0) {
         platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
         FocusForCorrection(*Edit2);
