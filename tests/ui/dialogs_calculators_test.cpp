@@ -67,6 +67,16 @@ void FillExample(ui::TFtetu1& d)
     d.StringGrid1->SetCells(3, 1, QStringLiteral("2"));
 }
 
+// A stud of 4 m with an axial force of 20 kN and a load of type 1.
+void FillStud(ui::TFShasira1& d, const QString& data2)
+{
+    d.Edit2->setText(QStringLiteral("4"));
+    d.Edit4->setText(QStringLiteral("20"));
+    d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+    d.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
+    d.StringGrid1->SetCells(3, 1, data2);
+}
+
 } // namespace
 
 // ---- The secondary beam ----
@@ -317,12 +327,8 @@ TEST_F(Calculators, TheStudComputesReadsEveryBoxFirstAndWritesOnEveryClose)
     {
         ui::TFShasira1 d(nullptr, true);
         d.Edit1->setText(QStringLiteral("P1"));
-        d.Edit2->setText(QStringLiteral("4"));
-        d.Edit4->setText(QStringLiteral("20"));
         d.Edit5->setText(QStringLiteral("9"));
-        d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
-        d.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
-        d.StringGrid1->SetCells(3, 1, QStringLiteral("abc"));
+        FillStud(d, QStringLiteral("abc"));
         d.BitBtn1->click();
         EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("abc"))});
         EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
@@ -375,6 +381,37 @@ TEST_F(Calculators, TheStudLimitsDialogKeepsAllThreeOnABadBox)
     EXPECT_EQ(d.mytw.tw1, 300);
     EXPECT_EQ(d.mytw.tw2, 2);
     EXPECT_EQ(d.mytw.lamdaHandan, 250);
+}
+
+// The stud and the table, like the beam, leave no earlier result beside a
+// value they refuse.
+TEST_F(Calculators, TheStudAndTheTableClearTheirEarlierResultWhenANumberIsRefused)
+{
+    ui::TFShasira1 stud(nullptr, false);
+    FillStud(stud, QStringLiteral("3"));
+    stud.BitBtn1->click();
+    ASSERT_TRUE(stud.BitBtn5->isEnabled());
+    ASSERT_FALSE(stud.Memo1->toPlainText().isEmpty());
+    stud.Edit4->setText(QStringLiteral("2O"));
+    stud.BitBtn1->click();
+    EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("2O"))});
+    EXPECT_TRUE(stud.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(stud.Label7->text().isEmpty());
+    EXPECT_TRUE(stud.Label10->text().isEmpty());
+    EXPECT_FALSE(stud.BitBtn5->isEnabled());
+    messages.clear();
+
+    ui::TFcmqk1 table(nullptr, false);
+    table.NValEdit1->setText(QStringLiteral("6"));
+    table.CtrlGrid1->SetCells(1, 1, QStringLiteral("3"));
+    table.CtrlGrid1->SetCells(2, 1, QStringLiteral("10"));
+    table.Button1->click();
+    ASSERT_TRUE(table.Button4->isEnabled());
+    table.CtrlGrid1->SetCells(2, 1, QStringLiteral("1O"));
+    table.Button1->click();
+    EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("1O"))});
+    EXPECT_TRUE(table.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(table.Button4->isEnabled());
 }
 
 // ---- The C, Mo, Q table ----

@@ -286,10 +286,11 @@ bool TFShasira1::ReadStudInput(calc::StudInput& in)
     in.Fgo = model::CutToCp932Bytes(Edit1->text(), kStudMarkBytes);
     if (!ReadCalcFloat(*Edit2, in.Spn) || !ReadCalcFloat(*Edit3, in.Lb) ||
         !ReadCalcFloat(*Edit4, in.NN) || !ReadCalcFloat(*Edit5, in.Lkx) ||
-        !ReadCalcFloat(*Edit6, in.Lky))
+        !ReadCalcFloat(*Edit6, in.Lky) || !ReadLoadRows(*StringGrid1, in.loads, false)) {
+        // The result shown was computed from values no longer typed.
+        ClearResult();
         return false;
-    if (!ReadLoadRows(*StringGrid1, in.loads, false))
-        return false;
+    }
     if (in.Spn <= 0) {
         platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
         FocusForCorrection(*Edit2);
@@ -310,6 +311,15 @@ void TFShasira1::BitBtn1Click()
     ShowStudData();
     BitBtn5->setEnabled(true);
     WriteStudReport();
+}
+
+void TFShasira1::ClearResult()
+{
+    MyData = {};
+    Label7->clear();
+    Label10->clear();
+    Memo1->clear();
+    BitBtn5->setEnabled(false);
 }
 
 void TFShasira1::ShowStudData()
