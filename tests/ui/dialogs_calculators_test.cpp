@@ -24,12 +24,14 @@
 #include "ui/panels/panel_popups.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace dialogs_calculators_test {
 
@@ -63,6 +65,16 @@ void FillExample(ui::TFtetu1& d)
     d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
     d.StringGrid1->SetCells(2, 1, QStringLiteral("5"));
     d.StringGrid1->SetCells(3, 1, QStringLiteral("2"));
+}
+
+// A stud of 4 m with an axial force of 20 kN and a load of type 1.
+void FillStud(ui::TFShasira1& d, const QString& data2)
+{
+    d.Edit2->setText(QStringLiteral("4"));
+    d.Edit4->setText(QStringLiteral("20"));
+    d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
+    d.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
+    d.StringGrid1->SetCells(3, 1, data2);
 }
 
 } // namespace
@@ -126,6 +138,68 @@ TEST_F(Calculators, TheBeamRefusesWhatItCannotComputeAndChangesNothing)
     EXPECT_EQ(d.Edit2->text(), "6") << "the boxes keep what was typed";
     d.Button1->click();
     EXPECT_FALSE(QFile::exists(klist())) << "a refused 計算 does not mark the inputs for keeping";
+}
+
+// 6 m, 5 kN/m² over 2 m (10 kN/m: wL²/8 = 45) and 20 kN at mid-span
+// (PL/4 = 30): M 75 kN·m, QL = QR = 30 + 10 = 40 kN.
+TEST_F(Calculators, TheBeamSumsEveryLoadAndRefusesAMistypedOneWithTheResultCleared)
+{
+    ui::TFtetu1 d(nullptr, true);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const auto fill = [&d] {
+        FillExample(d);
+        d.Edit3->clear();
+        d.StringGrid1->SetCells(1, 2, QStringLiteral("3"));
+        d.StringGrid1->SetCells(2, 2, QStringLiteral("20"));
+        d.StringGrid1->SetCells(3, 2, QString());
+        d.BitBtn1->click();
+    };
+    fill();
+    ASSERT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(d.MyData.TM, 75);
+    EXPECT_DOUBLE_EQ(d.MyData.TQL, 40);
+    EXPECT_TRUE(d.Label10->text().contains(u"M=75.00  QL=40.00  QR=40.00"_qs)) << d.Label10->text().toStdString();
+
+    // Column 0 stands for the span box, column -1 for the Lb box.
+    struct Case {
+        int col, row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, 2, "2O"}, {2, 2, "20kN"}, {3, 1, "2,0"}, {0, 0, "abc"}, {-1, 0, "6m"}, {3, 2, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fill();
+        ASSERT_FALSE(d.memo1->toPlainText().isEmpty());
+        messages.clear();
+        const QString text = QString::fromLatin1(c.text);
+        QLineEdit* box = c.col == 0 ? d.Edit2 : c.col < 0 ? d.Edit3 : nullptr;
+        if (box)
+            box->setText(text);
+        else
+            d.StringGrid1->SetCells(c.col, c.row, text);
+        d.BitBtn1->click();
+        EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(text)});
+        QCoreApplication::processEvents();
+        auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr) << "the cursor is in the box or the cell";
+        EXPECT_EQ(focused->selectedText(), text);
+        if (box) {
+            EXPECT_EQ(focused, box);
+        } else {
+            EXPECT_EQ(d.StringGrid1->Col(), c.col);
+            EXPECT_EQ(d.StringGrid1->Row(), c.row);
+        }
+        EXPECT_TRUE(d.Label7->text().isEmpty());
+        EXPECT_TRUE(d.Label10->text().isEmpty());
+        EXPECT_TRUE(d.memo1->toPlainText().isEmpty()) << "the earlier result is cleared";
+        EXPECT_FALSE(d.BitBtn5->isEnabled());
+        EXPECT_FALSE(d.Button3->isEnabled());
+        EXPECT_EQ(d.MyData.TM, 0) << "nothing is computed";
+        EXPECT_EQ(box ? box->text() : d.StringGrid1->Cells(c.col, c.row), text) << "what was typed stays";
+    }
 }
 
 TEST_F(Calculators, ACantileverTypeSetsTheSupportAndStopsTheStepUp)
@@ -253,12 +327,8 @@ TEST_F(Calculators, TheStudComputesReadsEveryBoxFirstAndWritesOnEveryClose)
     {
         ui::TFShasira1 d(nullptr, true);
         d.Edit1->setText(QStringLiteral("P1"));
-        d.Edit2->setText(QStringLiteral("4"));
-        d.Edit4->setText(QStringLiteral("20"));
         d.Edit5->setText(QStringLiteral("9"));
-        d.StringGrid1->SetCells(1, 1, QStringLiteral("1"));
-        d.StringGrid1->SetCells(2, 1, QStringLiteral("1.5"));
-        d.StringGrid1->SetCells(3, 1, QStringLiteral("abc"));
+        FillStud(d, QStringLiteral("abc"));
         d.BitBtn1->click();
         EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("abc"))});
         EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
@@ -311,6 +381,37 @@ TEST_F(Calculators, TheStudLimitsDialogKeepsAllThreeOnABadBox)
     EXPECT_EQ(d.mytw.tw1, 300);
     EXPECT_EQ(d.mytw.tw2, 2);
     EXPECT_EQ(d.mytw.lamdaHandan, 250);
+}
+
+// The stud and the table, like the beam, leave no earlier result beside a
+// value they refuse.
+TEST_F(Calculators, TheStudAndTheTableClearTheirEarlierResultWhenANumberIsRefused)
+{
+    ui::TFShasira1 stud(nullptr, false);
+    FillStud(stud, QStringLiteral("3"));
+    stud.BitBtn1->click();
+    ASSERT_TRUE(stud.BitBtn5->isEnabled());
+    ASSERT_FALSE(stud.Memo1->toPlainText().isEmpty());
+    stud.Edit4->setText(QStringLiteral("2O"));
+    stud.BitBtn1->click();
+    EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("2O"))});
+    EXPECT_TRUE(stud.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(stud.Label7->text().isEmpty());
+    EXPECT_TRUE(stud.Label10->text().isEmpty());
+    EXPECT_FALSE(stud.BitBtn5->isEnabled());
+    messages.clear();
+
+    ui::TFcmqk1 table(nullptr, false);
+    table.NValEdit1->setText(QStringLiteral("6"));
+    table.CtrlGrid1->SetCells(1, 1, QStringLiteral("3"));
+    table.CtrlGrid1->SetCells(2, 1, QStringLiteral("10"));
+    table.Button1->click();
+    ASSERT_TRUE(table.Button4->isEnabled());
+    table.CtrlGrid1->SetCells(2, 1, QStringLiteral("1O"));
+    table.Button1->click();
+    EXPECT_EQ(shown(), QStringList{ui::NotARealNumberMessage(QStringLiteral("1O"))});
+    EXPECT_TRUE(table.Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(table.Button4->isEnabled());
 }
 
 // ---- The C, Mo, Q table ----

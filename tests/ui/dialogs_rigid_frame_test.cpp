@@ -1,7 +1,8 @@
 // The rigid-frame dialog: a first run's settings, the elevation handed to
 // the figure placement in paper millimetres of the write group, blank and
-// zero counts, a pitch refused with the dialog left open, Cancel, the
-// settings kept in "K_List.ini", and the measured span and depth.
+// zero counts, a text that is no number and a pitch refused with the
+// dialog left open, Cancel, the settings kept in "K_List.ini", and the
+// measured span and depth.
 
 #include "ui/dialogs/rigid_frame_dialog.h"
 
@@ -13,9 +14,12 @@
 #include "platform/program_folder.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/mainwindow/klist_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -136,23 +140,73 @@ TEST_F(RigidFrameDialog, BlankAndZeroCountsReadAsTheirRows)
     d->GLhon[0]->setEditText(QStringLiteral(" "));
     d->GLhon[1]->setEditText(QStringLiteral(" "));
     d->Gharakin->setEditText(QStringLiteral(" "));
-    BeamBars b = d->ReadBeam();
+    BeamBars b;
+    ASSERT_TRUE(d->ReadBeam(b));
     EXPECT_EQ(b.counts[0][0], 2) << "a blank first-row count: 2 bars";
     EXPECT_EQ(b.counts[1][0], 0) << "a blank second-row count: none";
     EXPECT_EQ(b.Nw, 1) << "a blank web bar count: 1";
     d->Gharakin->setCurrentIndex(0); // "0 "
-    EXPECT_EQ(d->ReadBeam().Nw, 0) << "the list's 0 is no web bar";
-    d->GSpn->setEditText(QStringLiteral("abc"));
+    ASSERT_TRUE(d->ReadBeam(b));
+    EXPECT_EQ(b.Nw, 0) << "the list's 0 is no web bar";
+    d->GSpn->setEditText(QString());
     d->Gstpitch->setEditText(QString());
-    b = d->ReadBeam();
+    ASSERT_TRUE(d->ReadBeam(b));
     EXPECT_EQ(b.S, 6000);
     EXPECT_EQ(b.P, 250);
     EXPECT_EQ(b.stirrupText, QStringLiteral("ST D13-@250"));
-    d->Cdkazu->setEditText(QStringLiteral("x"));
+    d->Cdkazu->setEditText(QStringLiteral(" "));
     d->CHpitch->setEditText(QStringLiteral("90"));
-    const ColumnBars c = d->ReadColumn();
+    ColumnBars c;
+    ASSERT_TRUE(d->ReadColumn(c));
     EXPECT_EQ(c.mF, 2);
     EXPECT_EQ(c.hoopText, QStringLiteral("HOOP D13-@90"));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// A size or count mistyped is no default size: "5OOO" drawn as the
+// fallback 6000 would be a wrong drawing without a word.
+TEST_F(RigidFrameDialog, ATextThatIsNoNumberIsRefusedOnItsTabAndNothingIsBuilt)
+{
+    struct Case {
+        QComboBox* ui::TFKozoz1::*box;
+        int tab;
+        const char* text;
+        bool whole;
+    };
+    const Case cases[] = {
+        {nullptr, 1, "5OOO", false},                     // GSpn, a calculating box
+        {nullptr, 1, "3000+2500", false},                // its arithmetic not entered
+        {&ui::TFKozoz1::Gstpitch, 1, "25O", false},      // a list typed into
+        {&ui::TFKozoz1::Gharakin, 1, "l", true},
+        {&ui::TFKozoz1::Gsyukin, 1, "", true},           // a fixed list: never refused
+        {nullptr, 0, "x", false},                        // Gyocyo1, on the settings tab
+        {&ui::TFKozoz1::Cdkazu, 2, "2.5", true},
+        {&ui::TFKozoz1::CHpitch, 2, "1,00", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        if (!*k.text)
+            continue;
+        messages.clear();
+        const auto d = open();
+        QComboBox* box = k.box ? (*d).*k.box : k.tab == 1 ? static_cast<QComboBox*>(d->GSpn)
+                                                         : static_cast<QComboBox*>(d->Gyocyo1);
+        const QString text = QString::fromLatin1(k.text);
+        box->setEditText(text);
+        const bool column = box == d->Cdkazu || box == d->CHpitch;
+        d->PageControl1->setCurrentIndex(column ? 2 : 1);
+        EXPECT_FALSE(column ? d->SpeedButton4Click() : d->SpeedButton1Click());
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text,
+                  k.whole ? ui::NotAnIntegerMessage(text) : ui::NotARealNumberMessage(text));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->PageControl1->currentIndex(), k.tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->lineEdit()->selectedText(), text);
+        EXPECT_TRUE(copy().empty()) << "nothing built";
+        EXPECT_FALSE(QFile::exists(klist())) << "nothing saved";
+    }
 }
 
 TEST_F(RigidFrameDialog, APitchOfZeroIsRefusedAndTheDialogStaysOpen)

@@ -1,6 +1,7 @@
 #include "ui/dialogs/calculator_dialog_parts.h"
 
 #include "calccore/report_number_helpers.h"
+#include "kernel/parse.h"
 #include "platform/clipboard.h"
 #include "platform/font_faces.h"
 #include "platform/message_box.h"
@@ -129,9 +130,22 @@ void CopyReport(const QPlainTextEdit& memo)
     platform::Clipboard::System().SetText(memo.toPlainText());
 }
 
-bool ReadCalcFloat(QLineEdit& box, double& out)
+namespace {
+
+using NumberReader = bool (*)(const QString&, double&);
+
+bool ParseDoubleText(const QString& text, double& out)
 {
-    if (calccore::ParseFloatText(box.text(), out))
+    if (text.trimmed().isEmpty()) {
+        out = 0;
+        return true;
+    }
+    return TryStrToFloat(text, out);
+}
+
+bool ReadBoxNumber(QLineEdit& box, double& out, NumberReader read)
+{
+    if (read(box.text(), out))
         return true;
     platform::MessageDlg(NotARealNumberMessage(box.text()), platform::MsgKind::Error,
                          platform::MbOK);
@@ -139,14 +153,28 @@ bool ReadCalcFloat(QLineEdit& box, double& out)
     return false;
 }
 
-bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out)
+bool ReadCellNumber(TCtrlGrid& grid, int col, int row, double& out, NumberReader read)
 {
     const QString text = grid.Cells(col, row);
-    if (calccore::ParseFloatText(text, out))
+    if (read(text, out))
         return true;
     RefuseCell(grid, col, row, NotARealNumberMessage(text));
     return false;
 }
+
+} // namespace
+
+bool ReadCalcFloat(QLineEdit& box, double& out)
+{
+    return ReadBoxNumber(box, out, calccore::ParseFloatText);
+}
+
+bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out)
+{
+    return ReadCellNumber(grid, col, row, out, calccore::ParseFloatText);
+}
+
+bool ReadCalcDouble(QLineEdit& box, double& out) { return ReadBoxNumber(box, out, ParseDoubleText); }
 
 bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out)
 {
@@ -155,6 +183,19 @@ bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out)
         return true;
     RefuseCell(grid, col, row, NotAnIntegerMessage(text));
     return false;
+}
+
+bool ReadLoadRows(TCtrlGrid& grid, std::array<calc::LoadRow, calc::kLoadRows>& rows,
+                  bool fullPrecision)
+{
+    const NumberReader read = fullPrecision ? ParseDoubleText : calccore::ParseFloatText;
+    for (int r = 1; r <= calc::kLoadRows; ++r) {
+        calc::LoadRow& row = rows[static_cast<size_t>(r - 1)];
+        if (!ReadCalcIntCell(grid, 1, r, row.type) || !ReadCellNumber(grid, 2, r, row.data1, read) ||
+            !ReadCellNumber(grid, 3, r, row.data2, read))
+            return false;
+    }
+    return true;
 }
 
 bool ReadCalcCodeCell(TCtrlGrid& grid, int col, int row, int32_t& out)

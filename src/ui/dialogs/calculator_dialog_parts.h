@@ -5,12 +5,14 @@
 // before anything is computed or stored.
 
 #include "calc/load_type_pictures.h"
+#include "calc/secondary_beam.h"
 #include "ui/dialogs/klist_key_bindings.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -63,7 +65,16 @@ void CopyReport(const QPlainTextEdit& memo);
 // selected, and the value is left as it was.
 bool ReadCalcFloat(QLineEdit& box, double& out);
 bool ReadCalcFloatCell(TCtrlGrid& grid, int col, int row, double& out);
+// The same in full precision, for a calculator whose values are not kept
+// in single precision: blanks around the number do not count, an empty or
+// blank text is 0, and a text that is no number is refused as above.
+bool ReadCalcDouble(QLineEdit& box, double& out);
 bool ReadCalcIntCell(TCtrlGrid& grid, int col, int row, int32_t& out);
+// The TYPE, DATA1 and DATA2 cells of the five load rows, row by row, the
+// DATA in single precision or, with `fullPrecision`, as typed; the first
+// cell that cannot be read is refused as above.
+bool ReadLoadRows(TCtrlGrid& grid, std::array<calc::LoadRow, calc::kLoadRows>& rows,
+                  bool fullPrecision);
 // The code a cell's first character stands for ("2: FC-21" is 2), read and
 // refused as a whole number is.
 bool ReadCalcCodeCell(TCtrlGrid& grid, int col, int row, int32_t& out);

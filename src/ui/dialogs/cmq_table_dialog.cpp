@@ -122,14 +122,19 @@ void TFcmqk1::Button1Click()
     CtrlGrid1->ControlHide();
     calccore::Rinputdata beam;
     beam.fgo = model::CutToCp932Bytes(Edit1->text(), kCmqMarkBytes);
+    // A refused number leaves no table computed from values no longer typed.
+    const auto refused = [this] {
+        Memo1->clear();
+        Button4->setEnabled(false);
+    };
     if (!ReadCalcFloat(*NValEdit1, beam.Spn))
-        return;
+        return refused();
     for (int r = 1; r <= kLoadGridRows; ++r) {
         calccore::RGriddata& row = beam.inpData[static_cast<size_t>(r - 1)];
         if (!ReadCalcIntCell(*CtrlGrid1, 1, r, row._Type) ||
             !ReadCalcFloatCell(*CtrlGrid1, 2, r, row.Data1) ||
             !ReadCalcFloatCell(*CtrlGrid1, 3, r, row.Data2))
-            return;
+            return refused();
     }
     if (beam.Spn <= 0) {
         platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));

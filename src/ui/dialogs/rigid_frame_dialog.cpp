@@ -13,6 +13,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/settings_file_save.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace ui {
@@ -85,15 +87,59 @@ QComboBox* FrameLayers(QWidget* parent)
     return FrameList(parent, l, false, 48);
 }
 
-// A box's text as a number, or the fallback when it is none. Blanks around
-// the text do not count: the list items " " and "0 " read as blank and 0.
-double FrameReal(const QComboBox* b, double fallback)
+// A box's text refused (false): the tab that holds it shown and the box
+// given the focus with its text selected, to be corrected.
+bool RefuseFrameBox(QComboBox* b, QTabWidget* tabs, const QString& message)
 {
-    return StrToFloatDef(Trim(b->currentText()), fallback);
+    platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+    for (QWidget* w = b; w; w = w->parentWidget())
+        if (const int i = tabs->indexOf(w); i >= 0) {
+            tabs->setCurrentIndex(i);
+            break;
+        }
+    FocusBoxForCorrection(*b);
+    return false;
 }
-int32_t FrameWhole(const QComboBox* b, int32_t fallback)
+
+// A box's text as a number. Blanks around the text do not count (the list
+// items " " and "0 " read as blank and 0), and a blank box is the fallback.
+// A text that is no number is refused: a mistyped size drawn as the
+// fallback, or as the number it begins with, would be a wrong drawing
+// without a word. (A calculating box shows its arithmetic's value at Enter.)
+// Whole numbers (bar counts, the diameter, the style numbers) are read by
+// the whole-number rule, the others as reals.
+template <class T>
+bool FrameNumber(QComboBox* b, T fallback, QTabWidget* tabs, T& out)
 {
-    return StrToIntDef(Trim(b->currentText()), fallback);
+    constexpr bool whole = std::is_integral_v<T>;
+    const QString text = Trim(b->currentText());
+    if (text.isEmpty()) {
+        out = fallback;
+        return true;
+    }
+    bool read = false;
+    if constexpr (whole)
+        read = TryStrToInt(text, out);
+    else
+        read = TryStrToFloat(text, out);
+    if (read)
+        return true;
+    return RefuseFrameBox(b, tabs, whole ? NotAnIntegerMessage(text) : NotARealNumberMessage(text));
+}
+// Boxes read in their order, up to the first refused.
+template <class T>
+struct FrameField {
+    QComboBox* box;
+    T fallback;
+    T* out;
+};
+template <class T>
+bool ReadFrameFields(std::initializer_list<FrameField<T>> fields, QTabWidget* tabs)
+{
+    for (const FrameField<T>& f : fields)
+        if (!FrameNumber(f.box, f.fallback, tabs, *f.out))
+            return false;
+    return true;
 }
 
 // Item i of a pen box is pen i + 1.
@@ -363,9 +409,8 @@ void TFKozoz1::Settei_Kakikomi()
     SaveSettingsFile(ini);
 }
 
-RigidFrameStyles TFKozoz1::ReadStyles() const
+bool TFKozoz1::ReadStyles(RigidFrameStyles& s)
 {
-    RigidFrameStyles s;
     s.SyuCol = FramePenOf(GSyucol);
     s.StCol = FramePenOf(Gstcol);
     s.HikisCol = FramePenOf(Ghikiscol);
@@ -379,61 +424,66 @@ RigidFrameStyles TFKozoz1::ReadStyles() const
     s.CutLay = FrameLayerOf(Gcutlay);
     s.LoLay = FrameLayerOf(GLolay);
     s.MoziLay = FrameLayerOf(Gmozilay);
-    s.Mno = static_cast<uint8_t>(std::clamp(FrameWhole(GMno, 2), 0, 60));
-    s.FgoMno = static_cast<uint8_t>(std::clamp(FrameWhole(GfgoMNo, 2), 0, 60));
-    return s;
+    int32_t mno = 0, fgoMno = 0;
+    if (!ReadFrameFields<int32_t>({{GMno, 2, &mno}, {GfgoMNo, 2, &fgoMno}}, PageControl1))
+        return false;
+    s.Mno = static_cast<uint8_t>(std::clamp(mno, 0, 60));
+    s.FgoMno = static_cast<uint8_t>(std::clamp(fgoMno, 0, 60));
+    return true;
 }
 
-BeamBars TFKozoz1::ReadBeam() const
+bool TFKozoz1::ReadBeam(BeamBars& b)
 {
-    BeamBars b;
-    b.S = FrameReal(GSpn, 6000);
-    b.D = FrameReal(GSei, 700);
-    b.Bc = FrameReal(GHhaba, 600);
-    b.d1 = FrameReal(GstModori, 45);
-    b.P = FrameReal(Gstpitch, 250);
-    b.d = FrameWhole(Gsyukin, 22);
-    b.c = FrameReal(Gkaburi, 50);
-    b.e = FrameReal(Gyocyo1, 15);
-    b.Nw = FrameWhole(Gharakin, 1);
-    b.L1 = FrameReal(GTeiL1, 40);
-    b.L2 = FrameReal(GTeiL2, 35);
-    b.k = FrameReal(Gteir, 4);
+    QTabWidget* tabs = PageControl1;
+    const bool read =
+        ReadFrameFields<double>({{GSpn, 6000, &b.S}, {GSei, 700, &b.D}, {GHhaba, 600, &b.Bc},
+                                 {GstModori, 45, &b.d1}, {Gstpitch, 250, &b.P}, {Gkaburi, 50, &b.c},
+                                 {Gyocyo1, 15, &b.e}, {GTeiL1, 40, &b.L1}, {GTeiL2, 35, &b.L2}, {Gteir, 4, &b.k}},
+                                tabs) &&
+        ReadFrameFields<int32_t>({{Gsyukin, 22, &b.d}, {Gharakin, 1, &b.Nw}}, tabs);
+    if (!read)
+        return false;
     b.t = Gteitype->currentIndex();
     for (size_t r = 0; r < 4; ++r) {
         const int32_t fallback = r == 0 || r == 2 ? 2 : 0;
-        b.counts[r] = {FrameWhole(GLhon[r], fallback), FrameWhole(GChon[r], fallback), FrameWhole(GRhon[r], fallback)};
+        std::array<int32_t, 3>& n = b.counts[r];
+        if (!ReadFrameFields<int32_t>(
+                {{GLhon[r], fallback, &n[0]}, {GChon[r], fallback, &n[1]}, {GRhon[r], fallback, &n[2]}}, tabs))
+            return false;
     }
     b.sign = Gfgo->currentText();
     b.stirrupText = QStringLiteral("ST %1-@%2").arg(Gstkei->currentText(), Format(QStringLiteral("%g"), b.P));
-    return b;
+    return true;
 }
 
-ColumnBars TFKozoz1::ReadColumn() const
+bool TFKozoz1::ReadColumn(ColumnBars& c)
 {
-    ColumnBars c;
-    c.S = FrameReal(Cspn, 2300);
-    c.W = FrameReal(Csei, 700);
-    c.d1 = FrameReal(CHmodori, 45);
-    c.P = FrameReal(CHpitch, 100);
-    c.d = FrameWhole(Csyukin, 22);
-    c.c = FrameReal(Ckaburi, 50);
-    c.e = FrameReal(Gyocyo2, 15);
-    c.nF = FrameWhole(Cdhon, 2);
-    c.nH = FrameWhole(Cuhon, 2);
-    c.mF = FrameWhole(Cdkazu, 2);
-    c.mH = FrameWhole(Cukazu, 2);
+    QTabWidget* tabs = PageControl1;
+    const bool read =
+        ReadFrameFields<double>({{Cspn, 2300, &c.S}, {Csei, 700, &c.W}, {CHmodori, 45, &c.d1},
+                                 {CHpitch, 100, &c.P}, {Ckaburi, 50, &c.c}, {Gyocyo2, 15, &c.e}},
+                                tabs) &&
+        ReadFrameFields<int32_t>({{Csyukin, 22, &c.d}, {Cdhon, 2, &c.nF}, {Cuhon, 2, &c.nH},
+                                  {Cdkazu, 2, &c.mF}, {Cukazu, 2, &c.mH}},
+                                 tabs);
+    if (!read)
+        return false;
     c.spiral = sphoop->isChecked();
     c.sign = Cfgo->currentText();
     c.hoopText = QStringLiteral("HOOP %1-@%2").arg(Choopkei->currentText(), Format(QStringLiteral("%g"), c.P));
-    return c;
+    return true;
 }
 
 bool TFKozoz1::Output(bool beam)
 {
+    // Every box is read before anything is built.
+    RigidFrameStyles styles;
+    BeamBars beamBars;
+    ColumnBars columnBars;
+    if (!ReadStyles(styles) || !(beam ? ReadBeam(beamBars) : ReadColumn(columnBars)))
+        return false;
     FigureBuffer buf(canvas_.FGrupe_Scale[canvas_.FWriteGrupe_No & 15], canvas_.FMyMoziRetu);
-    const bool built = beam ? Hari_Keisan(buf, ReadStyles(), ReadBeam())
-                            : Hasira_Keisan(buf, ReadStyles(), ReadColumn());
+    const bool built = beam ? Hari_Keisan(buf, styles, beamBars) : Hasira_Keisan(buf, styles, columnBars);
     if (!built) {
         platform::ShowMessage(QStringLiteral("ピッチを上げて下さい。"));
         QComboBox* pitch = beam ? Gstpitch : CHpitch;

@@ -5,9 +5,10 @@
 // output on the tab "出力設定". The dialog adds nothing to the drawing: OK
 // builds the elevation into a figure buffer, hands it to the canvas as copy
 // data and leaves the canvas in the figure placement (dtCopyZukei), where
-// the user places it; a stirrup or hoop pitch that cannot be drawn is
-// pointed out and the dialog stays open. The settings live in "K_List.ini"
-// ([Kakouzu], written when the program folder may be written).
+// the user places it; a box whose text is no number, or a stirrup or hoop
+// pitch that cannot be drawn, is pointed out and the dialog stays open.
+// The settings live in "K_List.ini" ([Kakouzu], written when the program
+// folder may be written).
 //
 // Opening cancels the running command and puts the canvas into the figure
 // placement with no copy data, so that after "ｷｬﾝｾﾙ" nothing can be placed.
@@ -48,9 +49,9 @@ public:
     // Cancels the running command, the empty figure placement, the settings.
     void FormCreate();
     // "ＯＫ" of the beam tab and "OK" of the column tab: false, with the
-    // message and nothing handed over, when the stirrups or hoops cannot be
-    // drawn; otherwise the elevation handed to the placement, the settings
-    // saved and the dialog closed.
+    // message and nothing handed over, when a box cannot be read or the
+    // stirrups or hoops cannot be drawn; otherwise the elevation handed to
+    // the placement, the settings saved and the dialog closed.
     bool SpeedButton1Click();
     bool SpeedButton4Click();
 
@@ -62,11 +63,12 @@ public:
     void Settei_Yomikomi();
     void Settei_Kakikomi();
 
-    // What the builders take from the boxes (unreadable texts as their
-    // fallbacks).
-    RigidFrameStyles ReadStyles() const;
-    BeamBars ReadBeam() const;
-    ColumnBars ReadColumn() const;
+    // What the builders take from the boxes, a blank box as its fallback.
+    // A text that is no number is refused (false): its message, the tab of
+    // the box shown and the box given the focus with its text selected.
+    bool ReadStyles(RigidFrameStyles& s);
+    bool ReadBeam(BeamBars& b);
+    bool ReadColumn(ColumnBars& c);
 
     // The tabs: 0 "出力設定", 1 "RC梁", 2 "RC柱".
     QTabWidget* PageControl1;

@@ -279,14 +279,12 @@ bool TFtetu1::ReadBeamInput(calc::BeamInput& in)
         return false;
     }
     in.Fgo = model::CutToCp932Bytes(Edit1->text(), kMarkBytes);
-    in.Spn = StrToFloatDef(Edit2->text(), 0);
-    in.Lb = StrToFloatDef(Edit3->text(), 0);
-    for (int r = 1; r <= kLoadGridRows; ++r) {
-        calc::LoadRow& row = in.loads[static_cast<size_t>(r - 1)];
-        if (!ReadCalcIntCell(*StringGrid1, 1, r, row.type))
-            return false;
-        row.data1 = StrToFloatDef(StringGrid1->Cells(2, r), 0);
-        row.data2 = StrToFloatDef(StringGrid1->Cells(3, r), 0);
+    // A mistyped value is no 0: the beam would be sized without that load.
+    if (!ReadCalcDouble(*Edit2, in.Spn) || !ReadCalcDouble(*Edit3, in.Lb) ||
+        !ReadLoadRows(*StringGrid1, in.loads, true)) {
+        // The result shown was computed from values no longer typed.
+        ClearResult();
+        return false;
     }
     if (in.Spn <= 0) {
         platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
@@ -311,6 +309,16 @@ void TFtetu1::BitBtn1Click()
     WriteBeamReport();
     BitBtn5->setEnabled(true);
     Button3->setEnabled(true);
+}
+
+void TFtetu1::ClearResult()
+{
+    MyData = {};
+    Label7->clear();
+    Label10->clear();
+    memo1->clear();
+    BitBtn5->setEnabled(false);
+    Button3->setEnabled(false);
 }
 
 void TFtetu1::ShowBeamData()

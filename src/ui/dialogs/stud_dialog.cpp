@@ -286,14 +286,10 @@ bool TFShasira1::ReadStudInput(calc::StudInput& in)
     in.Fgo = model::CutToCp932Bytes(Edit1->text(), kStudMarkBytes);
     if (!ReadCalcFloat(*Edit2, in.Spn) || !ReadCalcFloat(*Edit3, in.Lb) ||
         !ReadCalcFloat(*Edit4, in.NN) || !ReadCalcFloat(*Edit5, in.Lkx) ||
-        !ReadCalcFloat(*Edit6, in.Lky))
+        !ReadCalcFloat(*Edit6, in.Lky) || !ReadLoadRows(*StringGrid1, in.loads, false)) {
+        // The result shown was computed from values no longer typed.
+        ClearResult();
         return false;
-    for (int r = 1; r <= kLoadGridRows; ++r) {
-        calc::LoadRow& row = in.loads[static_cast<size_t>(r - 1)];
-        if (!ReadCalcIntCell(*StringGrid1, 1, r, row.type) ||
-            !ReadCalcFloatCell(*StringGrid1, 2, r, row.data1) ||
-            !ReadCalcFloatCell(*StringGrid1, 3, r, row.data2))
-            return false;
     }
     if (in.Spn <= 0) {
         platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
@@ -315,6 +311,15 @@ void TFShasira1::BitBtn1Click()
     ShowStudData();
     BitBtn5->setEnabled(true);
     WriteStudReport();
+}
+
+void TFShasira1::ClearResult()
+{
+    MyData = {};
+    Label7->clear();
+    Label10->clear();
+    Memo1->clear();
+    BitBtn5->setEnabled(false);
 }
 
 void TFShasira1::ShowStudData()

@@ -93,6 +93,8 @@ private:
     void LoadStudSettings();
     void SaveStudSettings();
     bool ReadStudInput(calc::StudInput& in);
+    // The labels, the report and the step-up emptied.
+    void ClearResult();
     void ShowStudData();
     void ShowLabels();
     void WriteStudReport();
