@@ -62,6 +62,16 @@ int SaturatedInt(int64_t v)
                                                 std::numeric_limits<int>::max()));
 }
 
+// The box of a text written by WriteBoxedText at (x, y) with the font set;
+// `margin` pixels round it take in the letters' smoothed edges.
+QRegion BoxedTextArea(TcadBox& b, int x, int y, const QString& text, int margin = 1)
+{
+    double ascent = 0, descent = 0, advance = 0;
+    b.FCanvas.TextMetrics(text, ascent, descent, advance);
+    const QRect box = QRectF(x, y, advance, ascent + descent).toAlignedRect();
+    return QRegion(box.adjusted(-margin, -margin, margin, margin) & QRect(0, 0, b.Width, b.Height));
+}
+
 } // namespace
 
 void TcadBox::Msg(const QString& S)
@@ -94,18 +104,23 @@ void TcadBox::Gamen_Msg(const QString& text, bool flag)
 {
     if (text.isEmpty())
         return;
+    SetPromptFont(*this, platform::clBlack);
+    const QRegion area = BoxedTextArea(*this, 10, 5, text);
+    const QRegion covered = BoxedTextArea(*this, 10, 5, text, 0);
     // The file message's box and the prompt's lie over each other: a file
     // message still standing is taken off first, so the prompt stands
-    // alone, as it would on the drawing.
-    if (!FileMessageArea.isEmpty()) {
-        const QRegion notice = std::exchange(FileMessageArea, QRegion());
+    // alone, as it would on the drawing. So is what a longer prompt before
+    // leaves beside this one: "910" over "2,730" would read "91030".
+    const QRegion stale = std::exchange(FileMessageArea, QRegion()) + (PromptArea - covered);
+    if (!stale.isEmpty()) {
         const bool clipped = FCanvas.HasClip();
         const QRegion clip = FCanvas.ClipRegion();
-        RepaintArea(notice, false);
+        RepaintArea(stale, false);
         if (clipped)
             FCanvas.SetClipRegion(clip);
     }
     WriteBoxedText(*this, 10, 5, text, flag ? kLightCyan : kLightYellow);
+    PromptArea = area;
 }
 
 void TcadBox::file_Msg(const QString& S)
@@ -113,12 +128,7 @@ void TcadBox::file_Msg(const QString& S)
     if (S.isEmpty())
         return;
     WriteBoxedText(*this, 4, 1, S, kLightYellow);
-    // Its box, and a pixel round it for the letters' smoothed edges.
-    double ascent = 0, descent = 0, advance = 0;
-    FCanvas.TextMetrics(S, ascent, descent, advance);
-    const QRectF box(4, 1, advance, ascent + descent);
-    FileMessageArea |=
-        QRegion(box.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, Width, Height));
+    FileMessageArea |= BoxedTextArea(*this, 4, 1, S);
 }
 
 void TcadBox::Hint_Msg(const QString& text, uint8_t kind)

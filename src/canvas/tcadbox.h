@@ -256,6 +256,8 @@ public:
     // The window pixels of the file message (file_Msg) while it stands on
     // the screen; a background painted over it takes it off.
     QRegion FileMessageArea;
+    // The window pixels of the step prompt (Gamen_Msg) while it stands.
+    QRegion PromptArea;
 
     // ---- 21. Behaviour switches ----
     bool Paramet_Han = false, FpgHani_Han = false, Ftanren_Han = false, Maetanren_Han = false;

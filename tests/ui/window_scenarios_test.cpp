@@ -727,6 +727,41 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
             }
 }
 
+TEST_F(WindowScenario, TheCornerPromptShowsTheLastValueAlone)
+{
+    // A room's side dimensioned in two pieces, the long one first: each
+    // value measured is written at the canvas's corner, and the short one
+    // written over the long one left the long one's tail beside it ("910"
+    // over "2,730" read "91030").
+    const QPoint a(100, 300), b(400, 300), c(430, 300);
+    addLine(a, b, 1);
+    addLine(b, c, 1);
+    w->Action[7]->trigger(); // "寸法"
+    settle();
+    ASSERT_EQ(box().FButonType, dtsunposen);
+    leftClick(QPoint(150, 200));
+    leftClick(QPoint(250, 200));
+    for (const QPoint p : {a, b, c})
+        rightClick(p);
+    const Tdrawinp& store = *box().MyDraw1;
+    QStringList values;
+    for (const Rdata& f : store.Fdata)
+        if (f.ztyp == DrMozi)
+            values << store.FStrList[f.s];
+    ASSERT_EQ(values.size(), 2) << "both values are written";
+    ASSERT_GT(values[0].size(), values[1].size()) << "the long one first";
+    const QString value = values[1];
+    moveTo(QPoint(450, 120));
+    settle();
+
+    const QRect corner(0, 0, 240, 30);
+    const QImage shown = buffer().copy(corner);
+    box().Paint_original(false);
+    box().Gamen_Msg(QStringLiteral(" ") + value, false);
+    EXPECT_EQ(shown, buffer().copy(corner)) << "the corner shows \"" << value.toStdString()
+                                            << "\" alone";
+}
+
 TEST_F(WindowScenario, F5AndTheAxisButtonTakeWhatALineCarries)
 {
     TcadBox& b = box();

@@ -65,7 +65,9 @@ void Background(TcadBox& box)
     c.Pen.Color = kGrey;
     c.Rectangle(0, 0, box.Width, box.Height);
     c.Brush.Style = platform::bsClear;
-    box.FileMessageArea -= c.HasClip() ? c.ClipRegion() : QRegion(0, 0, box.Width, box.Height);
+    const QRegion erased = c.HasClip() ? c.ClipRegion() : QRegion(0, 0, box.Width, box.Height);
+    box.FileMessageArea -= erased;
+    box.PromptArea -= erased;
 }
 
 } // namespace
