@@ -1,14 +1,13 @@
 #include "calc/daylight_width.h"
 
 #include "kernel/format.h"
+#include "kernel/parse.h"
 
 #include <algorithm>
 
 namespace calc {
 
 namespace {
-
-constexpr double kMostCoefficient = 3;
 
 bool ResidentialOrIndustrial(int zone) { return zone >= 0 && zone <= 9; }
 
@@ -34,7 +33,7 @@ DaylightWidth ComputeDaylightWidth(int zone, double H, double alpha)
         return w;
     }
     const double given = alpha <= 1 ? alpha : f.k * w.L / H - f.c;
-    w.alpha = std::clamp(given, 0.0, kMostCoefficient);
+    w.alpha = std::clamp(given, 0.0, kMostDaylightCoefficient);
     return w;
 }
 
@@ -48,7 +47,20 @@ QString DaylightResultLine(int zone, const DaylightWidth& w)
 
 double RequiredDaylightCoefficient(double requiredArea, double openingArea)
 {
-    return std::clamp(requiredArea / openingArea, 0.0, kMostCoefficient);
+    return std::clamp(requiredArea / openingArea, 0.0, kMostDaylightCoefficient);
+}
+
+double NeededDaylightCoefficient(double requiredArea, double openingArea)
+{
+    return StrToFloatDef(Format(QStringLiteral("%6.3f"), requiredArea / openingArea), 0);
+}
+
+bool DaylightOpeningTooSmall(double needed) { return needed > kMostDaylightCoefficient; }
+
+QString DaylightTooSmallLine(double needed)
+{
+    return Format(QStringLiteral("開口面積が不足しています!　必要補正係数α=%4.3f (最大%4.3f)"), needed,
+                  kMostDaylightCoefficient);
 }
 
 } // namespace calc

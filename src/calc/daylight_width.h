@@ -33,4 +33,16 @@ QString DaylightResultLine(int zone, const DaylightWidth& w);
 // area (floor / n) over the opening area, kept within 0-3.
 double RequiredDaylightCoefficient(double requiredArea, double openingArea);
 
+// The largest coefficient a distance can give.
+inline constexpr double kMostDaylightCoefficient = 3;
+
+// The coefficient the opening needs, required area over opening area, to
+// three decimals as the coefficient box shows it. Above 3 no distance to
+// the boundary makes up for the opening: it is too small.
+double NeededDaylightCoefficient(double requiredArea, double openingArea);
+bool DaylightOpeningTooSmall(double needed);
+// The result label for an opening that is too small, with the coefficient
+// it would need.
+QString DaylightTooSmallLine(double needed);
+
 } // namespace calc

@@ -1,7 +1,6 @@
 #include "calc/floor_area_ratio.h"
 
 #include "kernel/format.h"
-#include "kernel/parse.h"
 
 #include <cmath>
 
@@ -9,8 +8,25 @@ namespace calc {
 
 namespace {
 
-// A box's number as it shows it (an empty box is 0).
-double Shown(double x) { return StrToFloatDef(FormatArea10(x), 0); }
+// An area already cut to hundredths as the whole number of hundredths it
+// stands for, and a typed ratio (%) as whole ten-thousandths of a percent:
+// the decimals the user gave, free of the error of their binary form.
+double Hundredths(double cut) { return std::round(static_cast<double>(static_cast<float>(cut)) * 100); }
+double RatioUnits(double ratio) { return std::round(static_cast<double>(static_cast<float>(ratio)) * 10000); }
+
+// The building's area (m², cut to hundredths) against the limit of the site,
+// the parts' ratios weighted by their areas: area / S · 100 ≤ Σ ratio·part / S,
+// that is area · 100 ≤ Σ ratio·part. Compared in whole units and before
+// either side is cut to hundredths, a ratio equal to its limit is equal and
+// one a little above it (60.004 % against 60 %) stays above it.
+bool WithinLimit(double area, const std::array<float, kSiteParts>& parts,
+                 const std::array<SitePart, kSiteParts>& site, double SitePart::*ratio)
+{
+    double limit = 0;
+    for (size_t i = 0; i < parts.size(); ++i)
+        limit += RatioUnits(site[i].*ratio) * Hundredths(parts[i]);
+    return area * 1e6 <= limit; // hundredths · 100 % · 10000 ratio units
+}
 
 // An exclusion allowed up to `share` of `whole`: all of `part` while it is
 // within the share, else the share.
@@ -66,8 +82,10 @@ FloorAreaResult ComputeFloorArea(const FloorAreaInput& in)
     const float floorQuotient = static_cast<float>(r.V) / S * 100.0f;
     r.coverage = TruncHundredths(coverQuotient);
     r.floorRatio = TruncHundredths(floorQuotient);
-    r.coverageOk = Shown(r.C) > Shown(r.coverage);
-    r.floorRatioOk = Shown(r.F) > Shown(r.floorRatio);
+    const double counted = Hundredths(r.totals[TotalFloor]) - Hundredths(r.G) - Hundredths(r.B) -
+                           Hundredths(r.totals[SharedParts]);
+    r.coverageOk = WithinLimit(Hundredths(r.totals[BuildingArea]), areas, in.site, &SitePart::coverRatio);
+    r.floorRatioOk = WithinLimit(counted, areas, in.site, &SitePart::floorRatio);
     return r;
 }
 

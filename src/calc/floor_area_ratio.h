@@ -39,7 +39,7 @@ struct FloorAreaResult {
     std::array<double, kFloorAreaRows> totals{};
     double G = 0, B = 0, V = 0; // garage and basement exclusions, counted floor area
     double coverage = 0, floorRatio = 0;
-    bool coverageOk = false, floorRatioOk = false; // below the limit (equal is NG)
+    bool coverageOk = false, floorRatioOk = false; // at or below the limit
 };
 
 FloorAreaResult ComputeFloorArea(const FloorAreaInput& in);

@@ -83,6 +83,28 @@ TEST(DaylightWidth, TheRequiredCoefficientStaysWithinZeroAndThree)
     EXPECT_DOUBLE_EQ(RequiredDaylightCoefficient(-3, 1), 0);
 }
 
+TEST(DaylightWidth, AnOpeningThatNeedsMoreThanThreeIsTooSmall)
+{
+    struct Case {
+        double floor, n, opening, needed;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {70, 7, 2, 5, true},          // 10 m² required of a 2 m² opening
+        {21, 7, 1, 3, false},         // exactly 3
+        {6.3, 7, 0.3, 3, false},      // 0.9 / 0.3, a hair above 3 in binary
+        {21.007, 7, 1, 3.001, true},  // 3.001 as the box shows it
+        {21.0028, 7, 1, 3, false},    // 3.0004 shows as 3.000
+        {21, 7, 1.5, 2, false},
+    };
+    for (const Case& c : cases) {
+        const double needed = NeededDaylightCoefficient(c.floor / c.n, c.opening);
+        EXPECT_DOUBLE_EQ(needed, c.needed) << c.floor << " " << c.opening;
+        EXPECT_EQ(DaylightOpeningTooSmall(needed), c.tooSmall) << c.floor << " " << c.opening;
+    }
+    EXPECT_EQ(DaylightTooSmallLine(5), u"開口面積が不足しています!　必要補正係数α=5.000 (最大3.000)"_qs);
+}
+
 TEST(FloorAreaRatio, HundredthsAreCutInSinglePrecision)
 {
     EXPECT_FLOAT_EQ(TruncHundredths(12.345), 12.34f);
@@ -131,21 +153,51 @@ TEST(FloorAreaRatio, GarageAndBasementExclusionsAreLimited)
     }
 }
 
-TEST(FloorAreaRatio, ARatioEqualToItsLimitIsNg)
+TEST(FloorAreaRatio, ARatioAtItsLimitIsOkAndOneAboveItIsNg)
 {
+    struct Case {
+        SitePart a, b;
+        double building, floor, garage;
+        bool coverageOk, floorRatioOk;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{100, 200, 60}, {}, 60, 200, 0, true, true, "60 % and 200 % exactly"},
+        {{100, 200, 60}, {}, 60.01, 200.01, 0, false, false, "a hundredth above"},
+        {{100, 200, 60}, {}, 59.99, 199.99, 0, true, true, "a hundredth below"},
+        // Limits 66.666.. % and 233.333.. %, shown cut as 66.66 and 233.33.
+        {{100, 200, 60}, {50, 300, 80}, 99.99, 349.99, 0, true, true, "two parts, below"},
+        {{100, 200, 60}, {50, 300, 80}, 100, 350, 0, true, true, "two parts, at the limit"},
+        {{100, 200, 60}, {50, 300, 80}, 100.01, 350.01, 0, false, false, "two parts, above"},
+        // 150.01 / 250 is 60.004 %, cut to the 60.00 of the limit.
+        {{250, 200, 60}, {}, 150.01, 500.01, 0, false, false, "60.004 %"},
+        {{250, 200, 60}, {}, 149.99, 499.99, 0, true, true, "59.996 %"},
+        // Areas and ratios whose binary forms are not their decimals.
+        {{33.35, 200, 60}, {}, 20.01, 66.7, 0, true, true, "33.35 m² at 60 % and 200 %"},
+        {{100, 150.5, 33.3}, {}, 33.3, 150.5, 0, true, true, "ratios with decimals"},
+        {{100, 150.5, 33.3}, {}, 33.31, 150.51, 0, false, false, "ratios with decimals, above"},
+        // 240 m² less 40 m² of garage (within a fifth) counts 200 m².
+        {{100, 200, 60}, {}, 60, 240, 40, true, true, "garage removed to the limit"},
+        {{100, 200, 60}, {}, 60, 240.01, 40, true, false, "garage removed, a hundredth above"},
+    };
+    for (const Case& c : cases) {
+        FloorAreaInput in;
+        in.site[0] = c.a;
+        in.site[1] = c.b;
+        in.areas[BuildingArea] = {c.building, 0};
+        in.areas[TotalFloor] = {c.floor, 0};
+        in.areas[Garage] = {0, c.garage};
+        const FloorAreaResult r = ComputeFloorArea(in);
+        EXPECT_EQ(r.coverageOk, c.coverageOk) << c.what;
+        EXPECT_EQ(r.floorRatioOk, c.floorRatioOk) << c.what;
+    }
+    // The shown ratios are still cut: 60.004 % shows as its limit does.
     FloorAreaInput in;
-    in.site[0] = {200, 200, 60};
-    in.areas[BuildingArea] = {120, 0}; // 60.00 % against 60.00 %
-    in.areas[TotalFloor] = {300, 100}; // 200.00 % against 200.00 %
-    FloorAreaResult r = ComputeFloorArea(in);
-    EXPECT_FLOAT_EQ(r.coverage, 60);
+    in.site[0] = {250, 200, 60};
+    in.areas[BuildingArea] = {150.01, 0};
+    const FloorAreaResult r = ComputeFloorArea(in);
+    EXPECT_EQ(FormatArea10(r.coverage), FormatArea10(r.C));
     EXPECT_FALSE(r.coverageOk);
-    EXPECT_FALSE(r.floorRatioOk);
-    in.areas[BuildingArea] = {119.98, 0};
-    in.areas[TotalFloor] = {399, 0};
-    r = ComputeFloorArea(in);
-    EXPECT_TRUE(r.coverageOk);
-    EXPECT_TRUE(r.floorRatioOk);
 }
 
 TEST(FloorAreaRatio, NoSiteAreaComputesNothingElse)

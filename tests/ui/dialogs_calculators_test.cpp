@@ -77,6 +77,15 @@ void FillStud(ui::TFShasira1& d, const QString& data2)
     d.StringGrid1->SetCells(3, 1, data2);
 }
 
+// A part of the site in the site grid's column `col`.
+void SetSitePart(ui::TFmenseki& d, int col, const char* area, const char* floorRatio,
+                 const char* coverRatio)
+{
+    d.SiteGrid->SetCells(col, 1, QString::fromLatin1(area));
+    d.SiteGrid->SetCells(col, 3, QString::fromLatin1(floorRatio));
+    d.SiteGrid->SetCells(col, 4, QString::fromLatin1(coverRatio));
+}
+
 } // namespace
 
 // ---- The secondary beam ----
@@ -529,6 +538,72 @@ TEST_F(Calculators, TheDaylightWidthRefusesMissingDataAndKeepsItsSettings)
     EXPECT_FALSE(again.OpeningBox->isEnabled()) << "the stored method decides";
 }
 
+TEST_F(Calculators, TheDaylightWidthRefusesWhatGivesNoWidth)
+{
+    struct Case {
+        int method; // 0 automatic, 1 direct
+        const char16_t *height, *floor, *opening, *coefficient, *message;
+    };
+    const Case cases[] = {
+        {0, u"10", u"abc", u"2", u"1", u"居室床面積(㎡): 'abc' は計算できません。"},
+        {0, u"10", u"10+", u"2", u"1", u"居室床面積(㎡): '10+' は計算できません。"},
+        {0, u"10", u"10/0", u"2", u"1", u"居室床面積(㎡): '10/0' は計算できません。"},
+        {0, u"10", u"１０／０", u"2", u"1", u"居室床面積(㎡): '１０／０' は計算できません。"},
+        {0, u"10", u"-70", u"2", u"1", u"居室床面積(㎡): '-70' は 0 以上の数値ではありません。"},
+        {0, u"10", u"14", u"2/0", u"1", u"開口面積(㎡): '2/0' は計算できません。"},
+        {0, u"abc", u"14", u"2", u"1", u"Ｈ（m）: 'abc' は計算できません。"},
+        {0, u"0-5", u"14", u"2", u"1", u"Ｈ（m）: '0-5' は 0 より大きな数値ではありません。"},
+        {1, u"0-5", u"", u"", u"1", u"Ｈ（m）: '0-5' は 0 より大きな数値ではありません。"},
+        {1, u"0", u"", u"", u"1", u"ﾃﾞ-ﾀ-未入力部分があります。"}, // as a zero height always was
+        {1, u"10", u"", u"", u"-2", u"緩和補正係数: '-2' は 0 から 3 までの数値ではありません。"},
+        {1, u"10", u"", u"", u"3.5", u"緩和補正係数: '3.5' は 0 から 3 までの数値ではありません。"},
+    };
+    ui::TFsaiko1 d(nullptr, true);
+    for (const Case& c : cases) {
+        const QString what = QString::fromUtf16(c.message);
+        // An earlier result, which the refusal must not leave standing.
+        d.Method->button(1)->click();
+        d.HeightBox->setText(QStringLiteral("10"));
+        d.Coefficient->setEditText(QStringLiteral("1"));
+        d.CalcButton->click();
+        ASSERT_FALSE(d.ResultLabel->text().isEmpty()) << what.toStdString();
+        messages.clear();
+
+        d.Method->button(c.method)->click();
+        d.HeightBox->setText(QString::fromUtf16(c.height));
+        d.FloorBox->setText(QString::fromUtf16(c.floor));
+        d.OpeningBox->setText(QString::fromUtf16(c.opening));
+        d.Coefficient->setEditText(QString::fromUtf16(c.coefficient));
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{what});
+        EXPECT_EQ(d.ResultLabel->text(), "") << what.toStdString();
+    }
+    // The coefficient's ends are taken.
+    for (const char* alpha : {"0", "3"}) {
+        messages.clear();
+        d.Coefficient->setEditText(QString::fromLatin1(alpha));
+        d.CalcButton->click();
+        EXPECT_TRUE(shown().isEmpty()) << alpha;
+        EXPECT_FALSE(d.ResultLabel->text().isEmpty()) << alpha;
+    }
+}
+
+TEST_F(Calculators, TheDaylightWidthSaysWhenTheOpeningIsTooSmall)
+{
+    ui::TFsaiko1 d(nullptr, true);
+    d.FloorBox->setText(QStringLiteral("70"));
+    d.OpeningBox->setText(QStringLiteral("2"));
+    d.CalcButton->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(d.FloorResult->text(), "10.000");
+    EXPECT_EQ(d.OpeningResult->text(), " 2.000");
+    EXPECT_EQ(d.ResultLabel->text(), u"開口面積が不足しています!　必要補正係数α=5.000 (最大3.000)"_qs);
+    // An opening that 3 serves exactly still has its width.
+    d.OpeningBox->setText(QStringLiteral("10/3"));
+    d.CalcButton->click();
+    EXPECT_EQ(d.ResultLabel->text(), u"採光必要巾 L= 7.333(m)   最終補正係数α=3.000"_qs);
+}
+
 // ---- The coverage and floor-area ratios ----
 
 TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
@@ -539,13 +614,9 @@ TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
         EXPECT_EQ(d.CoverageJudge->text(), u"判定"_qs);
         d.CalcButton->click();
         EXPECT_EQ(d.SiteTotal->text(), "") << "no site area";
-        d.SiteGrid->SetCells(1, 1, QStringLiteral("100"));
+        SetSitePart(d, 1, "100", "200", "60");
         d.SiteGrid->SetCells(1, 2, u"商業"_qs);
-        d.SiteGrid->SetCells(1, 3, QStringLiteral("200"));
-        d.SiteGrid->SetCells(1, 4, QStringLiteral("60"));
-        d.SiteGrid->SetCells(2, 1, QStringLiteral("50"));
-        d.SiteGrid->SetCells(2, 3, QStringLiteral("300"));
-        d.SiteGrid->SetCells(2, 4, QStringLiteral("80"));
+        SetSitePart(d, 2, "50", "300", "80");
         d.AreaGrid->SetCells(1, 1, QStringLiteral("99.99"));
         d.AreaGrid->SetCells(1, 2, QStringLiteral("300"));
         d.AreaGrid->SetCells(2, 2, QStringLiteral("x"));
@@ -559,9 +630,9 @@ TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
         EXPECT_EQ(d.CoverLimit->text(), "     66.66");
         EXPECT_EQ(d.AreaGrid->Cells(3, 2), "    350.00");
         EXPECT_EQ(d.Coverage->text(), "     66.66");
-        EXPECT_EQ(d.CoverageJudge->text(), u"判定 *NG"_qs) << "equal to its limit";
+        EXPECT_EQ(d.CoverageJudge->text(), u"判定 *OK"_qs) << "below its limit of 66.666.. %";
         EXPECT_EQ(d.FloorRatio->text(), "    233.33");
-        EXPECT_EQ(d.FloorRatioJudge->text(), u"判定 *NG"_qs);
+        EXPECT_EQ(d.FloorRatioJudge->text(), u"判定 *OK"_qs) << "at its limit";
         d.GridClick();
         EXPECT_EQ(d.FloorRatioJudge->text(), u"判定"_qs);
         d.CloseButton->click();
@@ -575,6 +646,48 @@ TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
     EXPECT_EQ(d.AreaGrid->Cells(3, 2), "");
     EXPECT_EQ(d.AreaGrid->Cells(0, 2), u"建築物全体延べ面積"_qs);
     EXPECT_EQ(d.SiteTotal->text(), "") << "results keep what they showed";
+}
+
+TEST_F(Calculators, TheFloorAreaDialogJudgesAtTheLimitOkAndRefusesNegatives)
+{
+    ui::TFmenseki d(nullptr, true);
+    SetSitePart(d, 1, "100", "200", "60");
+    d.AreaGrid->SetCells(1, 1, QStringLiteral("60"));
+    d.AreaGrid->SetCells(1, 2, QStringLiteral("200"));
+    d.CalcButton->click();
+    EXPECT_EQ(d.Coverage->text(), "     60.00");
+    EXPECT_EQ(d.CoverageJudge->text(), u"判定 *OK"_qs);
+    EXPECT_EQ(d.FloorRatio->text(), "    200.00");
+    EXPECT_EQ(d.FloorRatioJudge->text(), u"判定 *OK"_qs);
+    d.AreaGrid->SetCells(1, 1, QStringLiteral("60.01"));
+    d.CalcButton->click();
+    EXPECT_EQ(d.CoverageJudge->text(), u"判定 *NG"_qs);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+
+    struct Case {
+        TCtrlGrid* grid;
+        int col, row;
+    };
+    const Case cases[] = {
+        {d.AreaGrid, 2, 5}, // a garage "-50" would remove nothing or more
+        {d.AreaGrid, 1, 1},
+        {d.SiteGrid, 2, 1}, // a site area
+        {d.SiteGrid, 1, 3}, // a floor-area ratio
+        {d.SiteGrid, 1, 4}, // a coverage ratio
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        d.SiteTotal->clear();
+        d.CountedFloor->clear();
+        const QString before = c.grid->Cells(c.col, c.row);
+        c.grid->SetCells(c.col, c.row, QStringLiteral("-50"));
+        d.CalcButton->click();
+        EXPECT_EQ(shown(), QStringList{u"'-50' は 0 以上の数値ではありません。"_qs}) << c.col << " " << c.row;
+        EXPECT_EQ(d.SiteTotal->text(), "") << "nothing computed";
+        EXPECT_EQ(d.CountedFloor->text(), "");
+        EXPECT_EQ(c.grid->Row(), c.row) << "the cell to correct";
+        c.grid->SetCells(c.col, c.row, before);
+    }
 }
 
 } // namespace dialogs_calculators_test

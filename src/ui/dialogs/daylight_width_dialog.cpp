@@ -10,6 +10,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/dialogs/calculator_dialog_parts.h"
 #include "ui/dialogs/dialog_choice_fields.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/klist_key_bindings.h"
 #include "ui/panels/calculation_panel.h"
 
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -46,7 +49,59 @@ QLineEdit* ResultBox(QWidget* parent)
     return e;
 }
 
-double FormulaValue(const QLineEdit& box) { return kernel::SikiKeisan(ToHalfWidth(box.text())).value; }
+constexpr char16_t kHeightCaption[] = u"Ｈ（m）";
+constexpr char16_t kFloorCaption[] = u"居室床面積(㎡)";
+constexpr char16_t kOpeningCaption[] = u"開口面積(㎡)";
+constexpr char16_t kCoefficientCaption[] = u"緩和補正係数";
+
+void RefuseBox(QLineEdit& box, const QString& message)
+{
+    platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+    FocusForCorrection(box);
+}
+
+QString Captioned(const char16_t* caption, const QString& text, const QString& what)
+{
+    return QStringLiteral("%1: '%2' は%3").arg(QString::fromUtf16(caption), text, what);
+}
+
+// A formula box's value; a formula that gives no number is refused with
+// the box's caption. The evaluator's flag tells a division by zero or an
+// unfinished formula; it reads a word as 0 and counts that as read, so a
+// formula without a single digit holds no number the user gave.
+bool ReadFormula(QLineEdit& box, const char16_t* caption, double& out)
+{
+    const QString formula = ToHalfWidth(box.text());
+    const kernel::SimpleFormulaResult r = kernel::SikiKeisan(formula);
+    const bool digit = std::any_of(formula.begin(), formula.end(),
+                                   [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (r.valid && digit) {
+        out = r.value;
+        return true;
+    }
+    RefuseBox(box, Captioned(caption, box.text(), QStringLiteral("計算できません。")));
+    return false;
+}
+
+// A formula of a length or an area that cannot be negative. A height of 0
+// is left to the width computation, which counts it as missing.
+bool ReadNonNegative(QLineEdit& box, const char16_t* caption, const QString& what, double& out)
+{
+    double v = 0;
+    if (!ReadFormula(box, caption, v))
+        return false;
+    if (v < 0) {
+        RefuseBox(box, Captioned(caption, box.text(), what));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadHeight(QLineEdit& box, double& H)
+{
+    return ReadNonNegative(box, kHeightCaption, QStringLiteral(" 0 より大きな数値ではありません。"), H);
+}
 
 bool Blank(const QLineEdit& box) { return box.text().trimmed().isEmpty(); }
 
@@ -168,13 +223,18 @@ void TFsaiko1::MethodClick()
 
 void TFsaiko1::CalcClick()
 {
+    // A refusal leaves no earlier width standing beside the new entries.
+    ResultLabel->clear();
     const QString missing = QString::fromUtf16(kDaylightMissing);
     if (Blank(*HeightBox)) {
         platform::ShowMessage(missing);
         return;
     }
+    double H = 0;
     if (Method->checkedId() == 1) {
-        HeightResult->setText(Three(FormulaValue(*HeightBox)));
+        if (!ReadHeight(*HeightBox, H))
+            return;
+        HeightResult->setText(Three(H));
         WidthComputation();
         return;
     }
@@ -182,20 +242,31 @@ void TFsaiko1::CalcClick()
         platform::ShowMessage(missing);
         return;
     }
-    const double n = RatioList->currentText().toDouble();
-    const double Ar = FormulaValue(*FloorBox) / n;
-    const double Ao = FormulaValue(*OpeningBox);
+    double floor = 0, Ao = 0;
+    if (!ReadNonNegative(*FloorBox, kFloorCaption, QStringLiteral(" 0 以上の数値ではありません。"), floor) ||
+        !ReadFormula(*OpeningBox, kOpeningCaption, Ao))
+        return;
     if (Ao <= 0) {
         platform::ShowMessage(missing);
         return;
     }
-    const double H = FormulaValue(*HeightBox);
+    if (!ReadHeight(*HeightBox, H))
+        return;
+    const double n = RatioList->currentText().toDouble();
+    const double Ar = floor / n;
     const double alpha = calc::RequiredDaylightCoefficient(Ar, Ao);
     FloorResult->setText(Three(Ar));
     OpeningResult->setText(Three(Ao));
     HeightResult->setText(Three(H));
     Coefficient->setEditText(Three(alpha));
     Coefficient->Anser = alpha;
+    // No distance gives more than 3: a width would promise what the window
+    // cannot reach.
+    const double needed = calc::NeededDaylightCoefficient(Ar, Ao);
+    if (calc::DaylightOpeningTooSmall(needed)) {
+        ResultLabel->setText(calc::DaylightTooSmallLine(needed));
+        return;
+    }
     WidthComputation();
 }
 
@@ -210,6 +281,15 @@ void TFsaiko1::WidthComputation()
     if (H == 0 || alpha <= kNoCoefficient) {
         platform::MessageDlg(QString::fromUtf16(kDaylightMissing), platform::MsgKind::Confirmation,
                              platform::MbOK);
+        return;
+    }
+    // The rule's coefficient lies within 0-3; a width for another would be
+    // negative or beyond what any distance gives.
+    if (alpha < 0 || alpha > calc::kMostDaylightCoefficient) {
+        platform::MessageDlg(Captioned(kCoefficientCaption, Coefficient->currentText(),
+                                       QStringLiteral(" 0 から 3 までの数値ではありません。")),
+                             platform::MsgKind::Error, platform::MbOK);
+        FocusBoxForCorrection(*Coefficient);
         return;
     }
     const int zone = ZoneList->currentIndex();

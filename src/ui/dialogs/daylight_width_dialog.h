@@ -24,7 +24,10 @@ public:
 
     void PlaceBy(const QWidget* mainWindow, int panelAreaWidth);
 
-    void CalcClick();  // 計算
+    // 計算: a formula that gives no number, a negative height or floor area
+    // and a coefficient outside 0-3 are refused with a message and leave no
+    // width; an opening that needs more than 3 is told it is too small.
+    void CalcClick();
     void ClearClick(); // ｸﾘｱ
     void CloseClick(); // 閉じる
     // The method chosen: the floor and opening boxes and the ratio list are

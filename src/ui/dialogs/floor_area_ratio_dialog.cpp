@@ -31,6 +31,24 @@ const char16_t* const kAreaTitles[] = {u"建築面積",         u"建築物全�
                                        u"地階の住宅の部分", u"共同住宅の共用部分",
                                        u"自動車車庫等の部分", u"住宅部分(地階住宅がある場合)"};
 
+// An area or a ratio: a number, as the calculators read one, of 0 or more.
+// A negative garage would remove floor area it has not, a negative site
+// part would weigh the others' limits; it is refused as a text that is no
+// number is.
+bool ReadAreaOrRatio(TCtrlGrid& grid, int col, int row, double& out)
+{
+    double v = 0;
+    if (!ReadCalcFloatCell(grid, col, row, v))
+        return false;
+    if (v < 0) {
+        RefuseCell(grid, col, row,
+                   QStringLiteral("'%1' は 0 以上の数値ではありません。").arg(grid.Cells(col, row)));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 QLineEdit* ResultBox(QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
@@ -163,15 +181,15 @@ void TFmenseki::CalcClick()
     calc::FloorAreaInput in;
     for (int c = 1; c <= calc::kSiteParts; ++c) {
         calc::SitePart& part = in.site[static_cast<size_t>(c - 1)];
-        if (!ReadCalcFloatCell(*SiteGrid, c, kSiteAreaRow, part.area) ||
-            !ReadCalcFloatCell(*SiteGrid, c, kFloorRatioRow, part.floorRatio) ||
-            !ReadCalcFloatCell(*SiteGrid, c, kCoverRatioRow, part.coverRatio))
+        if (!ReadAreaOrRatio(*SiteGrid, c, kSiteAreaRow, part.area) ||
+            !ReadAreaOrRatio(*SiteGrid, c, kFloorRatioRow, part.floorRatio) ||
+            !ReadAreaOrRatio(*SiteGrid, c, kCoverRatioRow, part.coverRatio))
             return;
     }
     for (int r = 1; r <= calc::kFloorAreaRows; ++r)
         for (int c = 1; c <= 2; ++c)
-            if (!ReadCalcFloatCell(*AreaGrid, c, r,
-                                   in.areas[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]))
+            if (!ReadAreaOrRatio(*AreaGrid, c, r,
+                                 in.areas[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)]))
                 return;
     const calc::FloorAreaResult r = calc::ComputeFloorArea(in);
     Sgokei = r.S;

@@ -21,8 +21,9 @@ public:
 
     void PlaceBy(const QWidget* mainWindow, int panelAreaWidth);
 
-    // 計算: every area and ratio read first; a text that is no number is
-    // refused and nothing changes.
+    // 計算: every area and ratio read first; a text that is no number or a
+    // negative one is refused and nothing changes. A ratio at its limit is
+    // judged OK.
     void CalcClick();
     void ClearClick(); // クリア
     void CloseClick(); // 閉じる
