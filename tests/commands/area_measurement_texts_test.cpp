@@ -99,17 +99,29 @@ TEST(MeasurementTexts, ResultTextsByKindUnitDecimalsAndRounding)
     }
 }
 
-TEST(MeasurementTexts, LengthAndAreaTogetherJoinWithoutBlankAndKeepOtherKindsTexts)
+TEST(MeasurementTexts, LengthAndAreaTogetherStandApartAndKeepOtherKindsTexts)
 {
     TSokuteiMenobj m = Measured({{0, 0}, {1500, 0}, {1500, 1000}});
     m.setNagasa(1500);
     m.setMenSeki(-2000000);
-    for (uint8_t kind : {4, 5}) {
-        SCOPED_TRACE(kind);
+    struct Case {
+        uint8_t kind;
+        std::array<uint8_t, 3> unit;
+        std::array<uint8_t, 3> code;
+        const char* moziRetu;
+        const char* moziRetu_a;
+    } const cases[] = {
+        {4, {0, 0, 0}, {3, 3, 0}, "1.50 m 2.00m^u2", "1.50 m 2.00"},
+        {5, {0, 0, 0}, {3, 3, 0}, "1.50 m 2.00m^u2", "1.50 m 2.00"},
+        {4, {2, 2, 2}, {2, 2, 0}, "1500.000 mm 2000000.000mm^u2", "1500.000 mm 2000000.000"},
+        {5, {1, 1, 0}, {5, 5, 0}, "150 cm 20000cm^u2", "150 cm 20000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moziRetu);
         QString a, b;
-        SokuteiResultTexts(m, Sun({kind, {0, 0, 0}, {3, 3, 0}, 0}), a, b);
-        EXPECT_EQ(a, QStringLiteral("1.50 m2.00m^u2"));
-        EXPECT_EQ(b, QStringLiteral("1.50 m2.00"));
+        SokuteiResultTexts(m, Sun({c.kind, c.unit, c.code, 0}), a, b);
+        EXPECT_EQ(a, QString::fromUtf8(c.moziRetu));
+        EXPECT_EQ(b, QString::fromUtf8(c.moziRetu_a));
     }
     // A kind outside the six leaves what the texts held.
     QString a = QStringLiteral("kept"), b = QStringLiteral("kept_a");

@@ -294,13 +294,13 @@ TEST_F(CircleDivisionPicking, FourClicksStoreThePointsAndRepaintSoNoBandRemains)
     moveAndClick(L, 65, 30); // the end on the start ray: the whole circle
 
     const std::vector<Rdata> points = figuresOf(DrTen);
-    ASSERT_EQ(points.size(), 5u) << "four divisions: five points, the last on the first";
+    ASSERT_EQ(points.size(), 4u) << "four divisions: four points, none doubled on the start";
     EXPECT_NEAR(points.front().tx1, 65, 1e-9);
     EXPECT_NEAR(points.front().ty1, 30, 1e-9);
     EXPECT_NEAR(points[1].tx1, 50, 1e-9);
     EXPECT_NEAR(points[1].ty1, 45, 1e-9) << "counter-clockwise, as the pass point chose";
-    EXPECT_NEAR(points.back().tx1, points.front().tx1, 1e-9);
-    EXPECT_NEAR(points.back().ty1, points.front().ty1, 1e-9);
+    EXPECT_NEAR(points.back().tx1, 50, 1e-9);
+    EXPECT_NEAR(points.back().ty1, 15, 1e-9) << "the last a quarter short of the start";
     EXPECT_EQ(chain(), nullptr);
     EXPECT_EQ(box->FB_Switch, _Bswitch::_off);
     EXPECT_NE(fig(circle).flg, 1);

@@ -295,14 +295,68 @@ TEST_F(CentreLines, BetweenTwoSelectedBoundaryLines)
     ExpectLine(obj->SenData[0], 30, 5, 60, 5);
 }
 
-TEST_F(CircleDivision, CountWithTheEndOnTheStartRay)
+// The end on the start ray divides the whole circle: as many points or
+// lines as parts, none doubled on the start, either way round.
+TEST_F(CircleDivision, AWholeTurnHasOnePointPerPart)
+{
+    struct Case {
+        const char* what;
+        uint8_t mode;
+        uint16_t count;
+        double pitch;
+        double dx, dy; // the direction point
+        std::vector<double> angles;
+    } const cases[] = {
+        {"4 points by count", 0, 4, 0, 7, 7, {0, 90, 180, 270}},
+        {"6 points by count", 0, 6, 0, 7, 7, {0, 60, 120, 180, 240, 300}},
+        // The whole circle runs counter-clockwise whatever the direction.
+        {"6 points by count, the direction point clockwise", 0, 6, 0, 7, -7,
+         {0, 60, 120, 180, 240, 300}},
+        {"4 lines by count", 2, 4, 0, 7, 7, {0, 90, 180, 270}},
+        {"6 lines by count", 2, 6, 0, 7, 7, {0, 60, 120, 180, 240, 300}},
+        // A quarter of the circumference: the fifth pitch ends on the start.
+        {"4 points by a pitch that fits the turn", 1, 0, 5 * std::numbers::pi, 7, 7,
+         {0, 90, 180, 270}},
+        {"4 lines by that pitch", 3, 0, 5 * std::numbers::pi, 7, 7, {0, 90, 180, 270}},
+        // A pitch that does not fit keeps the last point short of the start.
+        // 9 mm is 162/pi degrees: six pitches and a remainder.
+        {"a pitch that leaves a remainder", 1, 0, 9, 7, 7,
+         {0, 162 / std::numbers::pi, 2 * 162 / std::numbers::pi, 3 * 162 / std::numbers::pi,
+          4 * 162 / std::numbers::pi, 5 * 162 / std::numbers::pi, 6 * 162 / std::numbers::pi}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KomandSet2.Enbun_Typ = c.mode;
+        KomandSet2.Bunkatu = c.count;
+        KomandSet2.BunPitch = c.pitch;
+        obj.reset();
+        picks(c.dx, c.dy);
+        move(20, 0);
+        const bool lines = c.mode >= 2;
+        ASSERT_EQ(obj->SenData.size(), c.angles.size());
+        for (size_t i = 0; i < c.angles.size(); ++i) {
+            const double x = 10 * std::cos(c.angles[i] * kDegToRad);
+            const double y = 10 * std::sin(c.angles[i] * kDegToRad);
+            if (lines)
+                ExpectLine(obj->SenData[i], 0, 0, x, y, std::to_string(i));
+            else
+                ExpectPoint(obj->SenData[i], x, y, std::to_string(i));
+        }
+        EXPECT_EQ(obj->K_j, static_cast<int32_t>(c.angles.size()) - 1);
+    }
+}
+
+// A start just below the +x axis and the end just above it: the end is on
+// the start ray, not a hair's breadth on, and the whole circle is divided.
+TEST_F(CircleDivision, AWholeTurnAcrossZeroDegrees)
 {
     KomandSet2.Bunkatu = 4;
-    picks(7, 7);
-    move(20, 0);
-    // The whole circle: five points, the last on the first.
-    expectPointsAt({0, 90, 180, 270, 360});
-    EXPECT_EQ(obj->K_j, 4);
+    pick(10, 0, Circle(0, 0, 10));
+    pickPoint(10, -1e-7);
+    pickPoint(7, 7);
+    move(20, 2e-7);
+    const double a1 = VectorAngleDeg(0, 0, 10, -1e-7);
+    expectPointsAt({a1, a1 + 90, a1 + 180, a1 + 270});
 }
 
 TEST_F(CircleDivision, CountTwoOnAHalfTurnEitherWay)

@@ -566,6 +566,61 @@ TEST_F(ChainObject, DiameterAndRadius)
     }
 }
 
+// The value of a diameter or radius of the circle of radius 10 at the
+// origin, the cursor in each quadrant and on the axes between them: a
+// value whose direction points left or down, (90, 270], is turned round
+// so that it reads from the bottom or the right, and it stays beside its
+// line, its bottom 0.5 off it, centred on its point. "20" and "10" run
+// 2 mm and stand 2 mm high; h stands for 1/sqrt(2).
+TEST_F(ChainObject, DiameterAndRadiusValuesReadUprightBesideTheirLines)
+{
+    settings.SyosuTen = 0;
+    apply();
+    constexpr double h = 0.70710678118654752;
+    struct Case {
+        const char* what;
+        uint8_t sub;
+        double cx, cy;        // the cursor
+        double angle;         // the stored text angle
+        double bx, by;        // the text's start
+    } const cases[] = {
+        {"diameter, upper right", 4, 7, 7, 45, -1.5 * h, -0.5 * h},
+        {"diameter, upper left: turned", 4, -7, 7, 315, -0.5 * h, 1.5 * h},
+        {"diameter, lower left: turned", 4, -7, -7, 45, -1.5 * h, -0.5 * h},
+        {"diameter, lower right", 4, 7, -7, 315, -0.5 * h, 1.5 * h},
+        {"diameter, straight up", 4, 0, 7, 90, -0.5, -1},
+        {"diameter, left: turned", 4, -7, 0, 0, -1, 0.5},
+        {"diameter, straight down: turned", 4, 0, -7, 90, -0.5, -1},
+        {"diameter, right", 4, 7, 0, 0, -1, 0.5},
+        {"radius, upper right", 5, 7, 7, 45, 3.5 * h, 4.5 * h},
+        {"radius, upper left: turned", 5, -7, 7, 315, -5.5 * h, 6.5 * h},
+        {"radius, lower left: turned", 5, -7, -7, 45, -6.5 * h, -5.5 * h},
+        {"radius, lower right", 5, 7, -7, 315, 4.5 * h, -3.5 * h},
+        {"radius, straight up", 5, 0, 7, 90, -0.5, 4},
+        {"radius, left: turned", 5, -7, 0, 0, -6, 0.5},
+        {"radius, straight down: turned", 5, 0, -7, 90, -0.5, -6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        use(c.sub);
+        TRenSunpoSenobj& o = start(10, 0, Circle(0, 0, 10));
+        o.Keisan(c.cx, c.cy, 0, 0, 0, 1);
+        ASSERT_EQ(o.SenData.size(), 4u);
+        const Rdata& t = o.SenData[3];
+        EXPECT_EQ(o.StrData, QStringList{c.sub == 4 ? QStringLiteral("20") : QStringLiteral("10")});
+        EXPECT_NEAR(t.kakudo, c.angle, kEps);
+        EXPECT_NEAR(t.mx1, c.bx, kEps);
+        EXPECT_NEAR(t.my1, c.by, kEps);
+        EXPECT_NEAR(t.mx2, c.bx + 2 * std::cos(c.angle * kDegToRad), kEps);
+        EXPECT_NEAR(t.my2, c.by + 2 * std::sin(c.angle * kDegToRad), kEps);
+        // The line itself still runs towards the cursor.
+        const Tpointdbl end = Polar(VectorAngleDeg(0, 0, c.cx, c.cy), 10);
+        const Rdata& line = o.SenData[0];
+        EXPECT_NEAR(c.sub == 4 ? line.x1 : line.x2, end.x, kEps);
+        EXPECT_NEAR(c.sub == 4 ? line.y1 : line.y2, end.y, kEps);
+    }
+}
+
 TEST_F(ChainObject, DiameterArrowsAndGuards)
 {
     settings.Tanbustori = 1;

@@ -3,7 +3,8 @@
 // Shift+right), a circle divided in four clicks, two sides of a triangle in
 // three from the polygon panel, and Esc halfway. The leaders, started as
 // the leader panel starts them: the leader line in two clicks, the
-// two-point leader in four and the text on a circle.
+// two-point leader in four and the text on a circle. A diameter from the
+// dimension panel, in two clicks, reads upright wherever the cursor is.
 
 #include "mainwindow_file_fixture.h"
 
@@ -17,6 +18,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/centre_division_panel.h"
+#include "ui/panels/dimension_panel.h"
 #include "ui/panels/polygon_panel.h"
 
 #include <QAction>
@@ -236,7 +238,7 @@ TEST_F(CentreLineWindow, FourClicksDivideACircleIntoPointsAndLeaveNoBand)
     moveTo(cx(), cy() + 5 * u);
     clickAt(cx() + 4 * u, cy());         // the end on the start ray: all round
 
-    ASSERT_EQ(figures(), 6) << "the circle and five points, the last on the first";
+    ASSERT_EQ(figures(), 5) << "the circle and four points, none doubled on the start";
     for (int i = 1; i < figures(); ++i)
         EXPECT_EQ(b->MyDraw1->Fdata[static_cast<size_t>(i)].ztyp, DrTen);
     EXPECT_EQ(RenSunpoSenOf(*b), nullptr);
@@ -441,6 +443,42 @@ TEST_F(CentreLineWindow, TextOnACircleInFourClicks)
     const QImage shown = b->backBuffer.copy();
     b->Paint_original(false);
     EXPECT_EQ(b->backBuffer, shown);
+}
+
+TEST_F(CentreLineWindow, ADiameterDimensionedBelowLeftOfItsCentreReadsUpright)
+{
+    const double u = unit();
+    placeCircle(4 * u);
+    w->Action[7]->trigger(); // 寸法
+    auto* panel = dynamic_cast<ui::TFrame14*>(w->MyFrame[13]);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->SpeedButton14->isEnabled()) << "φ";
+    panel->SpeedButton14->click();
+    ASSERT_EQ(b->FButonType, dtRenSunpoKei);
+    clickAt(cx() + 4 * u, cy()); // the circle
+    moveTo(cx() - 3 * u, cy() - 3 * u);
+    clickAt(cx() - 3 * u, cy() - 3 * u); // below-left of the centre: done
+    EXPECT_EQ(RenSunpoSenOf(*b), nullptr);
+
+    ASSERT_EQ(last().ztyp, DrMozi);
+    const Rdata& value = last();
+    EXPECT_FALSE(b->MyDraw1->FStrList.value(value.s).isEmpty());
+    // The line runs through the centre towards the cursor, at 225 degrees
+    // give or take the pixel; the value along it, turned to read from the
+    // bottom: at 45 degrees, not 225.
+    const double a = value.kakudo * kDegToRad;
+    EXPECT_NEAR(value.kakudo, 45, 1.5);
+    // Beside the line: both ends of the text the same way off it and its
+    // middle at the centre.
+    auto across = [&](double x, double y) {
+        return -(x - cx()) * std::sin(a) + (y - cy()) * std::cos(a);
+    };
+    auto along = [&](double x, double y) {
+        return (x - cx()) * std::cos(a) + (y - cy()) * std::sin(a);
+    };
+    EXPECT_GT(across(value.mx1, value.my1), 0);
+    EXPECT_NEAR(across(value.mx1, value.my1), across(value.mx2, value.my2), 1e-9);
+    EXPECT_NEAR(along(value.mx1, value.my1), -along(value.mx2, value.my2), 1e-9);
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(MeasurePanel, TogetherShowsTheCombinedTextWithTheAreaUnit)
     struct Case {
         uint8_t areaUnit;
         const char* shown;
-    } const cases[] = {{0, "0.05 m0.00m2"}, {1, "0.05 m3.00cm2"}, {2, "0.05 m300.00mm2"}};
+    } const cases[] = {{0, "0.05 m 0.00m2"}, {1, "0.05 m 3.00cm2"}, {2, "0.05 m 300.00mm2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         box().SunPo.TaniStyle = {0, c.areaUnit, 0};
@@ -208,6 +208,14 @@ TEST_F(MeasurePanel, TogetherShowsTheCombinedTextWithTheAreaUnit)
         at(10, 10);
         at(40, 10);
         at(40, 30);
+        EXPECT_EQ(p->Edit1->text(), QString::fromUtf8(c.shown));
+        // The same points read again as 面積 and back as 距離, 同 still
+        // down: the combined text, not an area labelled with the length.
+        p->SpeedButton3->click();
+        EXPECT_EQ(box().SunPo.SokuteiType, 5);
+        EXPECT_EQ(p->Edit1->text(), QString::fromUtf8(c.shown));
+        p->SpeedButton1->click();
+        EXPECT_EQ(box().SunPo.SokuteiType, 4);
         EXPECT_EQ(p->Edit1->text(), QString::fromUtf8(c.shown));
         p->SpeedButton7->click();
         EXPECT_FALSE(together);

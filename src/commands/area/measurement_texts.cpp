@@ -118,10 +118,14 @@ void SokuteiResultTexts(const TSokuteiMenobj& m, const RkoteiSun& sp, QString& m
         moziRetu_a = coordinatesText;
         return;
     case 4:
-    case 5:
-        moziRetu = lengthText + lengthUnit + areaText + areaUnit;
-        moziRetu_a = lengthText + lengthUnit + areaText;
+    case 5: {
+        // A blank between the two: run together, the length's unit would
+        // read as the first digits of the area ("70.000 mm600.000").
+        const QString both = lengthText + lengthUnit + QLatin1Char(' ') + areaText;
+        moziRetu = both + areaUnit;
+        moziRetu_a = both;
         return;
+    }
     default:
         return;
     }

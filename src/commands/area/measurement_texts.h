@@ -16,8 +16,9 @@
 #include <cstdint>
 
 // The result text with its units (SunPo.MoziRetu) and without its last
-// unit (SunPo.MoziRetu_a), by SunPo.SokuteiType. A kind outside 0-5 leaves
-// both as they are.
+// unit (SunPo.MoziRetu_a), by SunPo.SokuteiType; the length and the area
+// together (kinds 4 and 5) stand a blank apart, "1.50 m 2.00m^u2". A kind
+// outside 0-5 leaves both as they are.
 void SokuteiResultTexts(const TSokuteiMenobj& m, const RkoteiSun& sp, QString& moziRetu,
                         QString& moziRetu_a);
 

@@ -2,7 +2,10 @@
 // 1) divided from the start direction (pick 2) toward the side of the
 // direction point (pick 3) up to the cursor, by a count or by a pitch along
 // the circumference, into points or into lines from the centre. SenData
-// holds one record per division point, from the start.
+// holds one record per division point, from the start. The end on the
+// start ray divides the whole circle, and there the division that would
+// come back onto the start is not stored a second time: 4 parts are 4
+// points or lines.
 //
 // The panel values keep other names in the settings records:
 //   the division mode = KomandSet2.Enbun_Typ (0 points by count, 1 points
@@ -14,6 +17,7 @@
 #include "commands/dimension/chain_dimension_helpers.h"
 #include "commands/dimension/chain_dimension_object.h"
 
+#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "model/command_settings.h"
 
@@ -46,7 +50,10 @@ void TRenSunpoSenobj::EnBunkatu_Keisan(const Cursor& c)
     const bool ccw = (a2 - a1 >= 0 && a2 - a1 < 90) || (a2 + 360 - a1 >= 0 && a2 + 360 - a1 < 90);
     double sweep = 360;
     double sign = 1;
-    if (std::fabs(H) > 1e-4) {
+    // The end on the start ray, on either side of 0 degrees (a start just
+    // below the +x axis and an end just above it), is the whole circle.
+    const bool wholeTurn = std::fabs(H) <= 1e-4 || std::fabs(std::fabs(H) - 360) <= 1e-4;
+    if (!wholeTurn) {
         sweep = ccw ? (H < 0 ? H + 360 : H) : (H < 0 ? -H : 360 - H);
         sign = ccw ? 1 : -1;
     }
@@ -73,7 +80,12 @@ void TRenSunpoSenobj::EnBunkatu_Keisan(const Cursor& c)
             QStringLiteral(u"分割数が%1を超えるため円を分割できません").arg(kMaxDivisions);
         return;
     }
-    const int32_t count = parts >= 0 ? static_cast<int32_t>(parts) : 0;
+    int32_t count = parts >= 0 ? static_cast<int32_t>(parts) : 0;
+    // Round the whole circle the last division lands on the start again
+    // (by count always, by pitch when the pitches fill the turn): measured
+    // as a position along the turn it is at its end.
+    if (wholeTurn && count > 0 && std::fabs(count * step / 360 - 1) <= kOnSegmentTolerance)
+        --count;
     const bool lines = mode >= 2;
     for (int32_t i = 0; i <= count; ++i) {
         const Tpointdbl q = RenSunpoEllipsePoint(E, AngleNormalize(a1 + i * sign * step));

@@ -2,6 +2,10 @@
 // circle, arc or ellipse: the cursor chooses the direction, and the whole
 // dimension is rebuilt at every call. SenData: the dimension line, then two
 // dots or four arrow wings, then the value text.
+//
+// The line follows the cursor all round, its value does not: written
+// towards a cursor on the left or straight below, it would stand upside
+// down on the screen and on paper.
 
 #include "commands/dimension/chain_dimension_helpers.h"
 #include "commands/dimension/chain_dimension_object.h"
@@ -53,6 +57,11 @@ void TRenSunpoSenobj::KeiKeisan(const Cursor& c)
     StrData.append(text);
     SenData.emplace_back();
     K_j = static_cast<int32_t>(SenData.size()) - 1;
-    SunpoMozi_Set(SenData[K_j], text, tx, ty, ang, static_cast<int32_t>(StrData.size()) - 1, 1,
-                  s.strNo, 0, MoziRetu, s);
+    // A value pointing left or down, (90, 270], is written the other way
+    // along the same line, so that it reads from the bottom or the right;
+    // placed at that angle it still stands s.Ataiaki off the line, centred
+    // on its point.
+    const double textAngle = (ang > 90 && ang <= 270) ? AngleNormalize(ang - 180) : ang;
+    SunpoMozi_Set(SenData[K_j], text, tx, ty, textAngle, static_cast<int32_t>(StrData.size()) - 1,
+                  1, s.strNo, 0, MoziRetu, s);
 }

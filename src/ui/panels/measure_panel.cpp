@@ -65,6 +65,13 @@ QString AreaUnitText(uint8_t style)
     return style <= 2 ? QString::fromUtf16(kUnits[style]) : QString();
 }
 
+// The length and the area together: the combined text ends with the
+// area's number, its unit follows.
+QString TogetherText(const RkoteiSun& sp)
+{
+    return sp.MoziRetu_a + AreaUnitText(sp.TaniStyle[1]);
+}
+
 // Left to right in the strip, each control at its row's top.
 int LayOut(std::initializer_list<QWidget*> controls)
 {
@@ -298,7 +305,11 @@ void TFrame13::KindClick(int kind)
                                            : 2;
         SokuteiTaniHenkan(*box);
         if (!sp.MoziRetu_a.isEmpty()) {
-            if (kind == Kyori)
+            // With 同 down the text holds both values, which no single
+            // label describes.
+            if (kind != Zusin && Together())
+                Edit1->setText(TogetherText(sp));
+            else if (kind == Kyori)
                 Edit1->setText(Format(QStringLiteral("L=%g ΣL=%s %s"), 0, sp.MoziRetu_a, UnitText()));
             else if (kind == Menseki)
                 Edit1->setText(Format(QStringLiteral("A=%g ΣA=%s"), 0, sp.MoziRetu_a));
@@ -368,8 +379,7 @@ void TFrame13::ShowResult()
                                           : QStringLiteral(" A=%g%s ΣA=%s%s");
         Edit1->setText(Format(fmt, d, unit, text, unit));
     } else if (lengthOrArea) {
-        // The combined text ends with the area's number: its unit follows.
-        Edit1->setText(text + AreaUnitText(box->SunPo.TaniStyle[1]));
+        Edit1->setText(TogetherText(box->SunPo));
     } else {
         Edit1->setText(text);
     }
