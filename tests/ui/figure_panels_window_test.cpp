@@ -9,6 +9,7 @@
 #include "mainwindow_file_fixture.h"
 #include "user_script.h"
 
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/member_figures/fitting_definition.h"
 #include "model/command_settings.h"
@@ -359,11 +360,19 @@ TEST_F(FigurePanelsFromTheWindow, AScriptThatCannotMakeItsFigureSaysWhyAndPlaces
     settle();
     EXPECT_EQ(figures(), 0) << "nothing is placed, not even the line before";
 
+    QStringList onCanvas;
+    auto shown = box().services.prompt().Gamen_Msg;
+    box().services.prompt().Gamen_Msg = [&](TcadBox& b, const QString& text, bool flag) {
+        onCanvas << text;
+        shown(b, text, flag);
+    };
+    const QString said = QStringLiteral(u"変形図形データーに作図する図形がありません");
     choose(1);
     EXPECT_EQ(boxes.boxes().size(), 1u) << "a prompt, not a box";
     EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(onCanvas, QStringList{said}) << "on the drawing, where it stands";
     moveTo({320, 260});
-    EXPECT_EQ(status(), QStringLiteral(u"変形図形データーに作図する図形がありません"));
+    EXPECT_EQ(status(), said);
     clickCanvas({300, 250});
     settle();
     EXPECT_EQ(figures(), 0);

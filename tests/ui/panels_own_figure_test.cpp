@@ -264,6 +264,7 @@ TEST_F(OwnFigurePanel, AScriptThatMakesNoFigureSaysSoInsteadOfWaitingForAClick)
     EXPECT_EQ(box().FButonType, dtNo);
     EXPECT_EQ(box().Hint, said);
     EXPECT_TRUE(boxes.boxes().empty()) << "a prompt, not a box";
+    EXPECT_EQ(box().FButonType, dtNo);
 
     run(*p, {"line:0:0:100:100:0:0:0:-1"});
     EXPECT_EQ(box().FButonType, dtCopyZukei) << "a script with a figure places as before";

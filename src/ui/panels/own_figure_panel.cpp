@@ -1,6 +1,7 @@
 #include "ui/panels/own_figure_panel.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
 #include "commands/copy/free_copy.h"
@@ -473,7 +474,11 @@ void TFrame23::PlaceMadeFigure()
     }
     box->All_Esc(false);
     box->FButonType = dtNo;
-    box->Msg(QStringLiteral(u"変形図形データーに作図する図形がありません"));
+    // On the drawing too: with no command running the status text gives way
+    // to the next input's prompt, and the user still has to be told.
+    const QString said = QStringLiteral(u"変形図形データーに作図する図形がありません");
+    box->Msg(said);
+    box->services.prompt().Gamen_Msg(*box, said, false);
 }
 
 void TFrame23::Henkei_Saikeisan()
