@@ -6,9 +6,10 @@
 // nothing evaluated or substituted.
 //
 // And the hostile scripts the limits stop: a loop of 2 147 483 647 passes, a
-// text doubled on every pass of a loop of 40, "1/0" in a loop of 10 000, a
-// thousand variables named fifty at a time in a loop of 98 000, and the
-// outline made so far hatched on every pass of a loop.
+// text doubled on every pass of a loop of 40, "1/0" in a loop of 10 000 (the
+// run fails at the first division), a thousand variables named fifty at a
+// time in a loop of 98 000, and the outline made so far hatched on every
+// pass of a loop.
 //
 //   ./build/bench/parametric_script_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

@@ -51,9 +51,9 @@ TEST(ParametricScriptLimits, HostileScriptsEndAtOnce)
                "a cloud mark of two thousand million arcs");
     ExpectEnds({"loop 99999999999 do", "dot:0:0:1", "endloop"}, RunStatus::Failed,
                "a loop count beyond 32 bits");
-    // Ten thousand divisions by zero run to their end without a word; the
-    // benchmark times them in the optimised build.
-    ExpectEnds({"loop 10000 do", "%a=1/0", "endloop", "dot:%a:0:1"}, RunStatus::Done,
+    // Ten thousand divisions by zero end at the first, with no box of the
+    // evaluator's.
+    ExpectEnds({"loop 10000 do", "%a=1/0", "endloop", "dot:%a:0:1"}, RunStatus::Failed,
                "a division by zero in a loop of 10000");
 }
 

@@ -139,6 +139,47 @@ TEST(FormulaCalc, NoticesCarryTheirWordingAndGoNowhereWithoutASink)
     EXPECT_EQ(silent.GPcalc(S(u"5/0")), 999999.0);
 }
 
+// A zero denominator keeps its substitute value for every caller, and the
+// result says it met one, however deep the division and whatever the steps
+// after it made of its value.
+TEST(FormulaCalc, AZeroDenominatorIsNotedBesideItsSubstitute)
+{
+    struct ZeroCase {
+        const char16_t* formula;
+        const char16_t* value;
+        bool zero;
+    };
+    const ZeroCase cases[] = {
+        {u"100/0", u"999999", true},
+        {u"-100/0", u"-999999", true},
+        {u"0/0", u"-999999", true},
+        {u"(1/0)*0+50", u"50", true},
+        {u"10+100/(5-5)", u"1000009", true},
+        {u"2*(4/(2-2))", u"1999998", true},
+        {u"100\u00F70", u"999999", true},
+        {u"100/0.5", u"200", false},
+        {u"0/5", u"0", false},
+        {u"999999", u"999999", false},
+    };
+    const TGPcalc calc;
+    for (const ZeroCase& c : cases) {
+        const QString formula = QString::fromUtf16(c.formula);
+        SCOPED_TRACE(formula.toStdString());
+        const kernel::FormulaResult r = calc.Evaluate(formula);
+        ASSERT_TRUE(r.valid());
+        EXPECT_EQ(r.zeroDenominator, c.zero);
+        EXPECT_EQ(calc.TPcalc(formula), QString::fromUtf16(c.value));
+        EXPECT_EQ(TGPcalc::TPcalc(r), calc.TPcalc(formula));
+        EXPECT_EQ(TGPcalc::TPcalc2(formula, r), calc.TPcalc2(formula));
+        EXPECT_EQ(TGPcalc::TPcalck(formula, r), calc.TPcalck(formula));
+    }
+    // A formula that fails notes nothing: its text is what is used.
+    const kernel::FormulaResult failed = calc.Evaluate(S(u"1/0+abc"));
+    EXPECT_EQ(failed.status, FormulaStatus::Invalid);
+    EXPECT_FALSE(failed.zeroDenominator);
+    EXPECT_EQ(TGPcalc::TPcalc2(S(u"\"A\"&\"B\""), calc.Evaluate(S(u"\"A\"&\"B\""))), S(u"AB"));
+}
+
 TEST(FormulaCalc, AdjacentGroupsGiveZeroWithoutBeingAFailure)
 {
     const TGPcalc calc;

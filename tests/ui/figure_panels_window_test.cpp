@@ -9,6 +9,7 @@
 #include "mainwindow_file_fixture.h"
 #include "user_script.h"
 
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/member_figures/fitting_definition.h"
 #include "model/command_settings.h"
@@ -323,6 +324,58 @@ TEST_F(FigurePanelsFromTheWindow, AScriptAskingTwoPointsIsPlacedByTwoClicksAndUn
     ASSERT_EQ(figures(), 2);
     EXPECT_NEAR(figure(0).x1, b.x, kTol);
     EXPECT_NEAR(figure(0).x2, a.x, kTol);
+}
+
+// A script dividing by zero, and one whose lines all drop, chosen in the
+// parametric browser: neither waits for a click, and each says why.
+TEST_F(FigurePanelsFromTheWindow, AScriptThatCannotMakeItsFigureSaysWhyAndPlacesNothing)
+{
+    const auto write = [this](const char* name, const QStringList& lines) {
+        platform::TextFile file(platform::TextEncoding::Cp932);
+        for (const QString& line : lines)
+            file.line(line);
+        ASSERT_TRUE(file.save(at(QString::fromUtf8(name))));
+    };
+    write("a_zero.pz1", {"line:0:0:100:0:0:0:0:-1", "line:0:0:100/0:100:0:0:0:-1"});
+    write("b_dropped.pz1", {"line:0:0:%nothing:100:0:0:0:-1", "lne:0:0:100:100:0:0:0:-1"});
+    w->ParaZukeiFilePath = work.path();
+    const auto choose = [this](int cell) {
+        uitest::WhenShown<ui::TParview1>([cell](ui::TParview1& b) {
+            b.DrawGrid1SelectCell(cell);
+            b.DecideClick();
+        });
+        if (auto* p = dynamic_cast<ui::TFrame23*>(w->MyFrame[22]))
+            p->SpeedButton9->click();
+        else
+            w->Action[76]->trigger();
+        settle();
+    };
+
+    choose(0);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QStringLiteral("変形図形データーを実行できません。\nline:0:0:100/0:100:0:0:0:-1"));
+    EXPECT_EQ(box().FButonType, dtNo);
+    clickCanvas({300, 250});
+    settle();
+    EXPECT_EQ(figures(), 0) << "nothing is placed, not even the line before";
+
+    QStringList onCanvas;
+    auto shown = box().services.prompt().Gamen_Msg;
+    box().services.prompt().Gamen_Msg = [&](TcadBox& b, const QString& text, bool flag) {
+        onCanvas << text;
+        shown(b, text, flag);
+    };
+    const QString said = QStringLiteral(u"変形図形データーに作図する図形がありません");
+    choose(1);
+    EXPECT_EQ(boxes.boxes().size(), 1u) << "a prompt, not a box";
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(onCanvas, QStringList{said}) << "on the drawing, where it stands";
+    moveTo({320, 260});
+    EXPECT_EQ(status(), said);
+    clickCanvas({300, 250});
+    settle();
+    EXPECT_EQ(figures(), 0);
 }
 
 } // namespace

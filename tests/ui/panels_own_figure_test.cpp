@@ -241,6 +241,46 @@ TEST_F(OwnFigurePanel, AFailedScriptIsSaidOnceWithItsLineAndPlacesNothing)
     EXPECT_EQ(box().FButonType, dtNo);
 }
 
+TEST_F(OwnFigurePanel, AScriptDividingByZeroIsSaidWithItsLineAndPlacesNothing)
+{
+    auto p = open(TFrame23::Scripts);
+    run(*p, {"line:0:0:100:100:0:0:0:-1", "line:0:0:100/0:100:0:0:0:-1"});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QStringLiteral("変形図形データーを実行できません。\nline:0:0:100/0:100:0:0:0:-1"));
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 0) << "not even the line before it";
+}
+
+// Lines that all drop (an unknown variable empties one, no command reads
+// the other) leave nothing to place: the prompt says so, and no click
+// waits. A script asking points first makes its figure from them, and is
+// told so once they are given.
+TEST_F(OwnFigurePanel, AScriptThatMakesNoFigureSaysSoInsteadOfWaitingForAClick)
+{
+    const QString said = QStringLiteral("  変形図形データーに作図する図形がありません");
+    auto p = open(TFrame23::Scripts);
+    run(*p, {"line:0:0:%nothing:100:0:0:0:-1", "lne:0:0:100:100:0:0:0:-1"});
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(box().Hint, said);
+    EXPECT_TRUE(boxes.boxes().empty()) << "a prompt, not a box";
+    EXPECT_EQ(box().FButonType, dtNo);
+
+    run(*p, {"line:0:0:100:100:0:0:0:-1"});
+    EXPECT_EQ(box().FButonType, dtCopyZukei) << "a script with a figure places as before";
+    EXPECT_EQ(box().MyDraw1->FCopydata.Count(), 1);
+
+    run(*p, {"gpoint_read2", "line:0:0:%nothing:100:0:0:0:-1"});
+    ASSERT_EQ(box().FButonType, dthenkeizukei) << "the points come first";
+    box().Msg(QString());
+    box().HenPo.Hpoint_x = {5, 5, 20, 0};
+    box().HenPo.Hpoint_y = {5, 5, 5, 0};
+    notice(canvas_notice::StepDone);
+    EXPECT_EQ(box().FButonType, dtNo);
+    EXPECT_EQ(box().Hint, said);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(OwnFigurePanel, SpaceWalksTheSubModesUntilAFigureIsChosen)
 {
     auto p = open();

@@ -104,7 +104,12 @@ double CommandFields::number(const QString& text, int i, const char* what) const
     return finite(v, i);
 }
 
-double CommandFields::R(int i) { return number(calc_.TPcalc2(field(i)), i, "number"); }
+double CommandFields::R(int i)
+{
+    const QString& f = field(i);
+    const kernel::FormulaResult r = Evaluated(f, line_, QStringLiteral("field %1").arg(i));
+    return number(kernel::TGPcalc::TPcalc2(f, r), i, "number");
+}
 double CommandFields::X(int i) { return finite(R(i) + dx_, i); }
 double CommandFields::Y(int i) { return finite(R(i) + dy_, i); }
 double CommandFields::A(int i) { return AngleNormalize(R(i)); }

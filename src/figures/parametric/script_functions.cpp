@@ -90,21 +90,36 @@ public:
         return v;
     }
 
+    // The text of an expression evaluated, joined at its "+" when it does
+    // not evaluate; a zero denominator ends the run.
+    QString joined(const QString& text, int i) const
+    {
+        return kernel::TGPcalc::TPcalck(text, evaluated(text, i));
+    }
     // R: an expression's value, or the text joined at its "+", as a number.
-    double R(int i) const { return number(calc_.TPcalck(field(i)), i); }
+    double R(int i) const { return number(joined(field(i), i), i); }
     // I: the same as a whole number.
-    int32_t I(int i) const { return whole(calc_.TPcalck(field(i)), i); }
+    int32_t I(int i) const { return whole(joined(field(i), i), i); }
     int32_t I(int i, int32_t lo, int32_t hi) const { return inRange(I(i), lo, hi, i); }
     // V: the expression's value, 0 when it does not evaluate.
-    double V(int i) const { return number(calc_.TPcalc(field(i)), i); }
+    double V(int i) const { return number(kernel::TGPcalc::TPcalc(evaluated(field(i), i)), i); }
+    // S: an expression's value, or the text joined at its "&", as a whole number.
+    int32_t S(int i) const
+    {
+        return whole(kernel::TGPcalc::TPcalc2(field(i), evaluated(field(i), i)), i);
+    }
     // L: a whole number as written.
     int32_t L(int i) const { return whole(field(i), i); }
     const QString& line() const { return line_; }
 
 private:
+    kernel::FormulaResult evaluated(const QString& text, int i) const
+    {
+        return parametric::Evaluated(text, line_, QStringLiteral("argument %1").arg(i));
+    }
+
     QStringList fields_;
     const QString& line_;
-    const kernel::TGPcalc calc_; // silent in scripts
 };
 
 // Rounding to `d` decimals, up (mode 0) or cut (mode 1); halves of the last
@@ -182,7 +197,7 @@ void TParamezobj::kansu_keisan(const QString& s, const QString& line)
         break;
     }
     case Kansu::MoziretuCalc: {
-        const double v = a.number(kernel::TGPcalc().TPcalck(QString(a.field(1)).remove(u'"')), 1);
+        const double v = a.number(a.joined(QString(a.field(1)).remove(u'"'), 1), 1);
         const int32_t d = a.I(2), mode = a.I(3);
         setHensu(QStringLiteral("%result_a"), G(Marume(v, d, mode)));
         break;
@@ -354,7 +369,7 @@ void TParamezobj::kansu_keisan(const QString& s, const QString& line)
     case Kansu::MojiNagasa: {
         const QString text = a.field(1);
         const int32_t style =
-            a.inRange(a.whole(kernel::TGPcalc().TPcalc2(a.field(2)), 2), 0, 60, 2);
+            a.inRange(a.S(2), 0, 60, 2);
         double w = 0, h = 0;
         mozi_sunpo(text, style, w, h);
         setHensu(QStringLiteral("%result_x1"), F10(w));

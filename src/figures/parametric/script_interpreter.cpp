@@ -406,13 +406,17 @@ void TParamezobj::hensu_set(const QString& t, qsizetype m, qsizetype e)
 {
     const QString name = m < e ? Trim(t.mid(m, e - m)) : QString();
     const QString r = Trim(t.mid(e + 1));
-    const kernel::TGPcalc calc; // silent: a script shows no evaluator notice
+    // The value of a formula; 0 when it does not evaluate, and the run
+    // fails at a zero denominator, whose substitute the figures would take.
+    const auto evaluated = [&t](const QString& formula) {
+        return kernel::TGPcalc::TPcalc(parametric::Evaluated(formula, t, QStringLiteral("the value")));
+    };
     QString value;
     if (!r.contains(u'%')) {
-        value = r.contains(u'"') ? r : calc.TPcalc(r);
+        value = r.contains(u'"') ? r : evaluated(r);
     } else {
         const Okikae s = hensu_okikae(r);
-        value = s.isText ? s.text : calc.TPcalc(s.text);
+        value = s.isText ? s.text : evaluated(s.text);
     }
     CheckLength(value.size(), t);
     setHensu(name, value);

@@ -25,4 +25,12 @@ void TooLarge(const QString& line, const QString& reason)
     throw RunStop(RunStatus::TooLarge, line, reason);
 }
 
+kernel::FormulaResult Evaluated(const QString& text, const QString& line, const QString& what)
+{
+    const kernel::FormulaResult r = kernel::TGPcalc().Evaluate(text);
+    if (r.zeroDenominator)
+        Fail(line, what + QStringLiteral(" divides by zero"));
+    return r;
+}
+
 } // namespace parametric

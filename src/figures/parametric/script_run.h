@@ -6,6 +6,8 @@
 // hang the program. Nothing throws out of a run; it is done, or it failed at
 // one line for one reason.
 
+#include "kernel/expr/formula_calc.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -64,5 +66,11 @@ public:
 
 [[noreturn]] void Fail(const QString& line, const QString& reason);
 [[noreturn]] void TooLarge(const QString& line, const QString& reason);
+
+// The evaluator's result for `text`, a field or value of `line`, silent as
+// a run is. A value one of whose steps divided by zero fails the run at the
+// line: its substitute 999999 would reach the drawing as a size or a
+// position. `what` names the field for the reason.
+kernel::FormulaResult Evaluated(const QString& text, const QString& line, const QString& what);
 
 } // namespace parametric

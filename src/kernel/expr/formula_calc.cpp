@@ -255,7 +255,9 @@ FormulaResult TGPcalc::Evaluate(const QString& str) const
         FormulaNumber(values.takeLast(), v);
         return v;
     };
-    auto divisionByZero = [this](double y) {
+    bool zeroDenominator = false;
+    auto divisionByZero = [this, &zeroDenominator](double y) {
+        zeroDenominator = true;
         tell(QStringLiteral("/ 使用部分に分母が０の計算式が有ります。\n結果は999999の値で処理します"));
         return y > 0 ? 999999.0 : -999999.0;
     };
@@ -390,7 +392,7 @@ FormulaResult TGPcalc::Evaluate(const QString& str) const
     double result = 0;
     if (!FormulaNumber(values.last(), result))
         return invalid;
-    return {result, FormulaStatus::Valid};
+    return {result, FormulaStatus::Valid, zeroDenominator};
 }
 
 double TGPcalc::GPcalc(const QString& str) const
@@ -405,10 +407,9 @@ double TGPcalc::GPcalc2(const QString& str) const
     return r.valid() ? r.value : 0.0;
 }
 
-QString TGPcalc::TPcalc(const QString& str) const
-{
-    return FormulaNumberText(GPcalc2(str));
-}
+QString TGPcalc::TPcalc(const QString& str) const { return TPcalc(Evaluate(str)); }
+
+QString TGPcalc::TPcalc(const FormulaResult& r) { return FormulaNumberText(r.valid() ? r.value : 0.0); }
 
 namespace {
 
@@ -419,9 +420,10 @@ QString FormulaJoined(QString s, QChar joiner)
 
 } // namespace
 
-QString TGPcalc::TPcalc2(const QString& str) const
+QString TGPcalc::TPcalc2(const QString& str) const { return TPcalc2(str, Evaluate(str)); }
+
+QString TGPcalc::TPcalc2(const QString& str, const FormulaResult& r)
 {
-    const FormulaResult r = Evaluate(str);
     return r.status == FormulaStatus::Invalid ? FormulaJoined(str, u'&') : FormulaNumberText(r.value);
 }
 
@@ -430,9 +432,10 @@ QString TGPcalc::TPcalc3(const QString& str) const
     return Evaluate(str).status == FormulaStatus::Invalid ? FormulaJoined(str, u'+') : str;
 }
 
-QString TGPcalc::TPcalck(const QString& str) const
+QString TGPcalc::TPcalck(const QString& str) const { return TPcalck(str, Evaluate(str)); }
+
+QString TGPcalc::TPcalck(const QString& str, const FormulaResult& r)
 {
-    const FormulaResult r = Evaluate(str);
     return r.status == FormulaStatus::Invalid ? FormulaJoined(str, u'+') : FormulaNumberText(r.value);
 }
 

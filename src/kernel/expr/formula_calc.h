@@ -28,6 +28,10 @@ enum class FormulaStatus {
 struct FormulaResult {
     double value = 0;
     FormulaStatus status = FormulaStatus::Invalid;
+    // A valid value one of whose steps divided by zero, so that the
+    // +-999999 of that step went into it. The value boxes and tables go on
+    // with it; a caller that would place a figure with it can refuse it.
+    bool zeroDenominator = false;
 
     bool valid() const { return status == FormulaStatus::Valid; }
 };
@@ -61,6 +65,12 @@ public:
     // No evaluation: quotes removed, "&" read as "+", and a wrapped negative
     // number "(0-5)" unwrapped; "(0." is a decimal and stays.
     static QString TPcalc4(const QString& str);
+
+    // TPcalc, TPcalc2 and TPcalck of `str` whose Evaluate gave `r`: for a
+    // caller that reads the result's flags too and evaluates only once.
+    static QString TPcalc(const FormulaResult& r);
+    static QString TPcalc2(const QString& str, const FormulaResult& r);
+    static QString TPcalck(const QString& str, const FormulaResult& r);
 
 private:
     void tell(const QString& message) const

@@ -1,6 +1,7 @@
 #include "ui/panels/own_figure_panel.h"
 
 #include "canvas/notifications.h"
+#include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
 #include "commands/copy/free_copy.h"
@@ -438,7 +439,7 @@ void TFrame23::PlacementMode()
     const uint8_t k = sp.Henzu_kaisu;
     switch (k) {
     case 0:
-    case 1: box->FButonType = dtCopyZukei; break;
+    case 1: PlaceMadeFigure(); break;
     case 100: case 101: case 102: case 104: case 110: case 111: case 112: case 115:
         box->FButonType = dtCopyHenkeiZukei;
         sp.Henzu_sendel = static_cast<uint8_t>(k - 100);
@@ -460,6 +461,24 @@ void TFrame23::PlacementMode()
         break;
     default: box->FButonType = dthenkeizukei; break;
     }
+}
+
+void TFrame23::PlaceMadeFigure()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
+    if (box->MyDraw1->FCopydata.Count() > 0) {
+        box->FButonType = dtCopyZukei;
+        return;
+    }
+    box->All_Esc(false);
+    box->FButonType = dtNo;
+    // On the drawing too: with no command running the status text gives way
+    // to the next input's prompt, and the user still has to be told.
+    const QString said = QStringLiteral(u"変形図形データーに作図する図形がありません");
+    box->Msg(said);
+    box->services.prompt().Gamen_Msg(*box, said, false);
 }
 
 void TFrame23::Henkei_Saikeisan()
@@ -579,7 +598,7 @@ void TFrame23::Took100()
         Henkei_Saikeisan();
         RecountWriteLayer();
     } else {
-        box->FButonType = dtCopyZukei;
+        PlaceMadeFigure();
     }
 }
 

@@ -121,6 +121,11 @@ private:
     void Bairitu_Set2(double x, double y);
     void BackEraseFrom(const RunOutcome& r);
     void PlacementMode();
+    // The placing of a figure the run made at once: none when the script's
+    // lines all dropped (an unknown variable, a line no command reads), and
+    // the prompt says so rather than waiting for a click that could place
+    // nothing.
+    void PlaceMadeFigure();
     void SaveToFile();
     void SaveToClipboard();
     void Took100();
