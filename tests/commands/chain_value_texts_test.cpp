@@ -46,6 +46,11 @@ TEST(ChainValueTexts, LengthTexts)
         {10, 1, 2, 0, 0, "10.00"},       // trailing zeros stay
         {1234567.891, 1, 2, 1, 0, "1,234,567.89"},
         {15.708, 1, 0, 1, 0, "16"},
+        // The written half, though held just below it.
+        {1005, 1, 2, 0, 1, "1.01"},
+        {2675, 1, 2, 0, 1, "2.68"},
+        {0.145, 1, 2, 0, 0, "0.15"},
+        {-2.5, 0, 0, 0, 0, "-3"},
     };
     for (const LengthCase& c : cases) {
         RSunpoSettei s;

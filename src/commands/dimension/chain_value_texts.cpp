@@ -4,6 +4,7 @@
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/text_box_anchor.h"
+#include "kernel/numbers.h"
 
 #include <cmath>
 
@@ -28,7 +29,8 @@ QString SunpoAtai_Mozi(double x, const RSunpoSettei& s)
         decimals = 0;
     if (s.Tani == 1)
         x /= 1000;
-    return Format(s.Kanma != 0 ? QStringLiteral("%1.*n") : QStringLiteral("%1.*f"), decimals, x);
+    return Format(s.Kanma != 0 ? QStringLiteral("%1.*n") : QStringLiteral("%1.*f"), decimals,
+                  RoundShownDecimal(x, decimals));
 }
 
 QString KakudoAtai_Mozi(double x, const RSunpoSettei& s)
