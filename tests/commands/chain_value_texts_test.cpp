@@ -72,6 +72,8 @@ TEST(ChainValueTexts, AngleTexts)
         {30.5, 1, 0, 0, "30ﾟ30'0\""},
         {89.99999, 1, 0, 0, "89ﾟ59'59\""}, // truncated, no carry to 90
         {90, 1, 3, 1, "90ﾟ0'0\""},
+        {0.145, 0, 2, 0, "0.15ﾟ"}, // the written half, held below it
+        {-2.675, 0, 2, 0, "-2.68ﾟ"},
     };
     for (const AngleCase& c : cases) {
         RSunpoSettei s;

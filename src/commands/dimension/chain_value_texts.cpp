@@ -38,7 +38,7 @@ QString KakudoAtai_Mozi(double x, const RSunpoSettei& s)
     if (s.KakuHyouZi == 0) {
         const int decimals = s.Kakuketa <= 3 ? s.Kakuketa : 4;
         return Format(s.Kanma != 0 ? QStringLiteral("%1.*nﾟ") : QStringLiteral("%1.*fﾟ"),
-                      decimals, x);
+                      decimals, RoundShownDecimal(x, decimals));
     }
     const int degrees = WholePart(x);
     const double m = 60 * (x - std::trunc(x));
