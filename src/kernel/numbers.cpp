@@ -1,5 +1,6 @@
 #include "kernel/numbers.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -65,6 +66,23 @@ int64_t Round(double x)
     if (!TryRound(x, v))
         raise("Round", x);
     return v;
+}
+
+double RoundShownDecimal(double x, int decimals)
+{
+    const double f = std::pow(10.0, decimals);
+    double y = x * f;
+    if (!std::isfinite(y))
+        return x;
+    // From 1e11 on, 12 significant digits would cut into the scaled value's
+    // own tenths, which decide the half; there the value is rounded as it
+    // stands, its binary noise lying far below a tenth.
+    if (std::fabs(y) < 1e11) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, y, std::chars_format::scientific, 11);
+        std::from_chars(text, written.ptr, y);
+    }
+    return std::round(y) / f;
 }
 
 int32_t Trunc32(double x)

@@ -24,6 +24,14 @@ int64_t Trunc(double x);
 // values outside int64.
 int64_t Round(double x);
 
+// x rounded to `decimals` decimals, halves away from zero, judged on the
+// decimal value the user reads rather than on the binary one: 1.005 is held
+// as 1.00499999999999989..., yet rounds to 1.01 as written. The scaled value
+// is first taken to 12 significant digits, which removes the binary noise
+// of the value and of the scaling while leaving every digit a drawing's
+// value texts show. NaN and the infinities come back as they are.
+double RoundShownDecimal(double x, int decimals);
+
 // Non-throwing forms: false (and `out` untouched) when x is NaN or its integer
 // part lies outside the target type.
 bool TryTrunc(double x, int64_t& out);

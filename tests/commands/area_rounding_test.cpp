@@ -35,6 +35,12 @@ TEST(AreaRounding, NumberRows)
         {-0.0001, 2, R::Truncate, "0.00"},        // no minus on a zero
         {1500, 0, R::Truncate, "1500"},
         {12.345678, 5, R::Nearest, "12.34568"},
+        {1.005, 2, R::Nearest, "1.01"},           // the written half, held below it
+        {0.145, 2, R::Nearest, "0.15"},
+        {2.675, 2, R::Nearest, "2.68"},
+        {-2.5, 0, R::Nearest, "-3"},
+        {2.675, 2, R::Truncate, "2.67"},
+        {2.675, 2, R::RoundUp, "2.68"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);

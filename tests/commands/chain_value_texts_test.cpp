@@ -46,6 +46,11 @@ TEST(ChainValueTexts, LengthTexts)
         {10, 1, 2, 0, 0, "10.00"},       // trailing zeros stay
         {1234567.891, 1, 2, 1, 0, "1,234,567.89"},
         {15.708, 1, 0, 1, 0, "16"},
+        // The written half, though held just below it.
+        {1005, 1, 2, 0, 1, "1.01"},
+        {2675, 1, 2, 0, 1, "2.68"},
+        {0.145, 1, 2, 0, 0, "0.15"},
+        {-2.5, 0, 0, 0, 0, "-3"},
     };
     for (const LengthCase& c : cases) {
         RSunpoSettei s;
@@ -67,6 +72,8 @@ TEST(ChainValueTexts, AngleTexts)
         {30.5, 1, 0, 0, "30ﾟ30'0\""},
         {89.99999, 1, 0, 0, "89ﾟ59'59\""}, // truncated, no carry to 90
         {90, 1, 3, 1, "90ﾟ0'0\""},
+        {0.145, 0, 2, 0, "0.15ﾟ"}, // the written half, held below it
+        {-2.675, 0, 2, 0, "-2.68ﾟ"},
     };
     for (const AngleCase& c : cases) {
         RSunpoSettei s;

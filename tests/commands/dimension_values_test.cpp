@@ -57,6 +57,9 @@ TEST(DimensionValueText, NumberBySettings)
         {"metres at scale 100", Numbers(1, 0, 0, 1), 100, 35, "3.5"},
         {"metres, no decimals: halves away from zero", Numbers(0, 0, 0, 1), 100, 35, "4"},
         {"scale times paper length", Numbers(0, 0, 1), 50, 25, "1,250"},
+        {"1.005 m, the written half", Numbers(1, 2, 0, 1), 1, 1005, "1.01"},
+        {"2.675 m, the written half", Numbers(1, 2, 0, 1), 1, 2675, "2.68"},
+        {"0.145 at scale 1", Numbers(1, 2, 0), 1, 0.145, "0.15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

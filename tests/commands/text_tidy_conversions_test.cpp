@@ -323,10 +323,51 @@ TEST(TidyRounding, ThreeKindsOfRounding)
         {0, 2, 2.4, 2},
         {1, 2, 1.25, 1.3},
         {0, 5, 2.5, 3},
+        // Halves of the decimal value written, though the binary value lies
+        // just below or above the half.
+        {2, 2, 1.005, 1.01},
+        {2, 2, 0.145, 0.15},
+        {2, 2, 2.675, 2.68},
+        {2, 2, -1.005, -1.01},
+        {2, 2, -2.675, -2.68},
+        {1, 2, 0.45, 0.5},
+        {1, 2, -0.45, -0.5},
+        {2, 2, 1.0049, 1.0},
+        // The same values down and up keep their results.
+        {2, 0, 1.005, 1.0},
+        {2, 0, 2.675, 2.67},
+        {2, 0, -2.675, -2.67},
+        {2, 1, 1.005, 1.01},
+        {2, 1, 0.145, 0.15},
+        {2, 1, -2.675, -2.68},
+        {0, 0, 2.5, 2},
+        {0, 1, 2.5, 3},
+        {0, 1, -2.5, -3},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(TStrSeiriobj::Suuti_Marume(c.digits, c.kind, c.x), c.expected)
             << c.digits << " " << c.kind << " " << c.x;
+    }
+}
+
+// The value change as the user meets it: the text's number through the
+// formula "a", two decimals, each rounding kind.
+TEST_F(TidyConversions, ValueChangeRoundsTheHalfAsWritten)
+{
+    const struct {
+        const char* text;
+        int digits, kind;
+        const char* want;
+    } cases[] = {
+        {"1.005", 2, 2, "1.01"}, {"0.145", 2, 2, "0.15"}, {"2.675", 2, 2, "2.68"},
+        {"2.5", 0, 2, "3"},      {"-2.5", 0, 2, "-3"},    {"-1.005", 2, 2, "-1.01"},
+        {"0.45", 1, 2, "0.5"},   {"2.675", 2, 0, "2.67"}, {"2.675", 2, 1, "2.68"},
+        {"2.5", 0, 0, "2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValueOf(QString::fromUtf8(c.text), QStringLiteral("a"), 0, c.digits, c.kind),
+                  QString::fromUtf8(c.want))
+            << c.text << " " << c.digits << " " << c.kind;
     }
 }
 

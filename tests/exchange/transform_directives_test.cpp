@@ -311,6 +311,38 @@ TEST(BatchFileComment, CommentOfTheRemarkLines)
     EXPECT_EQ(transform::BatchFileCommentOf(dir.filePath(QStringLiteral("none.sh"))), QString());
 }
 
+// A shell script must begin with "#!", so the remark that names it stands on
+// its second line, behind the shell's comment sign; a ".bat" keeps the rule
+// of its first line.
+TEST(BatchFileComment, AShellScriptReadsPastItsInterpreterLine)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* comment;
+    } cases[] = {
+        {"mirror.sh", "#!/bin/sh\n# REM 鏡像複写\n# REM #jw\n", "鏡像複写"},
+        {"mirror2.sh", "#!/bin/sh\n#REM mirror copy\n", "mirror copy"},
+        {"remark.sh", "#!/bin/sh\n# @rem 右へ移動\n", "右へ移動"},
+        {"later.sh", "#!/bin/sh\necho start\n# @rem 回転\n", "回転"},
+        {"bare.sh", "# REM 移動\n", "移動"},
+        {"none.sh", "#!/bin/sh\necho start\n", ""},
+        {"only.sh", "#!/bin/sh\n", ""},
+        {"first.bat", "REM mirror copy\r\n", "mirror copy"},
+        {"second.bat", "#!x\r\nREM mirror copy\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.text);
+        f.close();
+        EXPECT_EQ(transform::BatchFileCommentOf(path), QString::fromUtf8(c.comment));
+    }
+}
+
 } // namespace
 
 } // namespace transform_directives_test

@@ -17,6 +17,26 @@ TEST(Numbers, RoundHalvesToEven)
         EXPECT_EQ(Round(c.in), c.out) << c.in;
 }
 
+// Halves of the decimal value the user reads, away from zero, whatever side
+// of the half the binary value lies on.
+TEST(Numbers, RoundShownDecimalTakesTheWrittenHalf)
+{
+    struct Case { double in; int decimals; double out; };
+    const Case cases[] = {
+        {1.005, 2, 1.01},   {0.145, 2, 0.15},     {2.675, 2, 2.68},   {2.5, 0, 3},
+        {-2.5, 0, -3},      {-1.005, 2, -1.01},   {-0.145, 2, -0.15}, {0.5, 0, 1},
+        {1.5, 0, 2},        {0.45, 1, 0.5},       {-0.45, 1, -0.5},   {1.0049, 2, 1.0},
+        {1.00499999, 2, 1.0}, {2.4999999, 0, 2},  {1234.5, 0, 1235},  {0, 2, 0},
+        {1.23456, 4, 1.2346}, {1e15 + 0.5, 0, 1e15 + 1}, {123456789012.5, 0, 123456789013},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundShownDecimal(c.in, c.decimals), c.out) << c.in << " " << c.decimals;
+    EXPECT_TRUE(std::isnan(RoundShownDecimal(std::nan(""), 2)));
+    EXPECT_EQ(RoundShownDecimal(std::numeric_limits<double>::infinity(), 2),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(RoundShownDecimal(1e300, 20), 1e300) << "a scaled value beyond the range";
+}
+
 TEST(Numbers, TruncCutsTowardZero)
 {
     EXPECT_EQ(Trunc(2.999), 2);

@@ -103,12 +103,14 @@ TEST_F(BoxListSettings, RewritingABoxChangesOnlyItsSlot)
     EXPECT_EQ(d->Memo1->toPlainText().split(u'\n').size(), 15);
     EXPECT_EQ(Slot(*d, "ten_com", 5), "1\r2\r3\r\r5\r6\r7\r8\r9\r10\r11\r12\r13");
 
-    // "/" and ";" cannot be stored: such a line is left out and the memo
-    // shows what was stored.
-    d->Memo1->setPlainText("1/3\n5\n2;4\n7");
+    // A formula with a division, as the boxes take it, is stored as its
+    // value (the stored form cannot hold "/"), and the memo shows it.
+    d->Memo1->setPlainText("1/3\n5\n1/2,1/4\n7");
     d->Button5Click();
-    EXPECT_EQ(Slot(*d, "ten_com", 5), "5\r7");
-    EXPECT_EQ(d->Memo1->toPlainText(), "5\n7");
+    EXPECT_EQ(Slot(*d, "ten_com", 5), "0.333333333333333\r5\r0.5,0.25\r7");
+    EXPECT_EQ(d->Memo1->toPlainText(), "0.333333333333333\n5\n0.5,0.25\n7");
+    d->Memo1->setPlainText("5\n7");
+    d->Button5Click();
 
     // The print scale box shows its stored list after a rewrite.
     Click(*d, Box(*d, QStringLiteral("印刷"), QStringLiteral("倍率%")));
@@ -131,6 +133,54 @@ TEST_F(BoxListSettings, RewritingABoxChangesOnlyItsSlot)
     Click(*d, division);
     d->TreeView1->setCurrentItem(Box(*d, QStringLiteral("/"), QStringLiteral("線長")));
     EXPECT_EQ(d->Memo1->toPlainText(), "5\n7");
+}
+
+// Each line of the memo is what a box takes, or the rewrite is refused with
+// the line's message, the line selected for correction and nothing stored.
+TEST_F(BoxListSettings, ALineThatIsNoNumberOrFormulaIsRefusedAndNamed)
+{
+    platform::MessageBoxRecorder boxes;
+    auto d = dialog();
+    Click(*d, Box(*d, QStringLiteral("□"), QStringLiteral("任意BXD(X,Y)")));
+    const QString kept = Slot(*d, "sikaku_com", 2);
+    const struct {
+        const char* memo;
+        int line;
+        const char* message;
+    } refused[] = {
+        {"5\nabc\n7", 1, "'abc' は数値ではありません。"},
+        {"2;4", 0, "'2;4' は数値ではありません。"},
+        {"0,0\n12abc", 1, "'12abc' は数値ではありません。"},
+        {"100,x", 0, "'100,x' は数値ではありません。"},
+        {"1,2,3", 0, "'1,2,3' は数値ではありません。"},
+        {"5\n1/0", 1, "0で割ることはできません\n1/0"},
+        {"10+", 0, "計算式が正しくありません\n10+"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.memo);
+        boxes.clear();
+        d->Memo1->setPlainText(QString::fromUtf8(c.memo));
+        d->Button5Click();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(Slot(*d, "sikaku_com", 2), kept) << "nothing stored";
+        EXPECT_EQ(d->Memo1->toPlainText(), QString::fromUtf8(c.memo)) << "nothing lost";
+        EXPECT_EQ(d->Memo1->textCursor().selectedText(),
+                  QString::fromUtf8(c.memo).split(u'\n')[c.line]);
+    }
+
+    // What the boxes take is stored as typed: numbers, formulas without a
+    // division, degrees with minutes, the pair forms, an empty item.
+    boxes.clear();
+    d->Memo1->setPlainText("0,0\n1.0\n-50\n2*3+1\n35@@30\n100..50\n\n 7 \n1e3");
+    d->Button5Click();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(Slot(*d, "sikaku_com", 2), "0,0\r1.0\r-50\r2*3+1\r35@@30\r100..50\r\r 7 \r1e3");
+    // The arc tangent of a gradient, "//1", is 45 degrees.
+    d->Memo1->setPlainText("//1\n(1+2)/4,10");
+    d->Button5Click();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(Slot(*d, "sikaku_com", 2), "45\r0.75,10");
 }
 
 TEST_F(BoxListSettings, RegisteringWritesAllBlocksThatReadBackEqualAndCancelWritesNothing)

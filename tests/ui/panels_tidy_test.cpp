@@ -517,7 +517,7 @@ TEST_F(TidyPanel, ALabelSizeOutOfRangeIsRefusedAndTheStoredSizeStays)
     EXPECT_EQ(RFirstData15.Kmoziw, 40);
     EXPECT_EQ(RFirstData15.kmozih, 26);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, ui::NotAnIntegerMessage(QStringLiteral("70000,30")));
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("'70000,30' は範囲外の値です。"));
     EXPECT_EQ(p->ComboBCalc1->currentText(), QStringLiteral("70000,30")) << "kept for correction";
     EXPECT_EQ(p->ComboBCalc1->lineEdit()->selectedText(), QStringLiteral("70000,30"));
 
@@ -527,7 +527,8 @@ TEST_F(TidyPanel, ALabelSizeOutOfRangeIsRefusedAndTheStoredSizeStays)
     EXPECT_EQ(boxes.boxes().size(), 1u) << "not while typing";
     enter(p->ComboCalc1);
     EXPECT_EQ(RFirstData15.kmoziaki, 6553);
-    EXPECT_EQ(boxes.boxes().size(), 2u);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("'65536' は範囲外の値です。"));
     type(p->ComboCalc1, QStringLiteral("12"));
     enter(p->ComboCalc1);
     EXPECT_EQ(RFirstData15.kmoziaki, 12);

@@ -4,6 +4,7 @@
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/text_box_anchor.h"
+#include "kernel/numbers.h"
 
 #include <cmath>
 
@@ -28,7 +29,8 @@ QString SunpoAtai_Mozi(double x, const RSunpoSettei& s)
         decimals = 0;
     if (s.Tani == 1)
         x /= 1000;
-    return Format(s.Kanma != 0 ? QStringLiteral("%1.*n") : QStringLiteral("%1.*f"), decimals, x);
+    return Format(s.Kanma != 0 ? QStringLiteral("%1.*n") : QStringLiteral("%1.*f"), decimals,
+                  RoundShownDecimal(x, decimals));
 }
 
 QString KakudoAtai_Mozi(double x, const RSunpoSettei& s)
@@ -36,7 +38,7 @@ QString KakudoAtai_Mozi(double x, const RSunpoSettei& s)
     if (s.KakuHyouZi == 0) {
         const int decimals = s.Kakuketa <= 3 ? s.Kakuketa : 4;
         return Format(s.Kanma != 0 ? QStringLiteral("%1.*nﾟ") : QStringLiteral("%1.*fﾟ"),
-                      decimals, x);
+                      decimals, RoundShownDecimal(x, decimals));
     }
     const int degrees = WholePart(x);
     const double m = 60 * (x - std::trunc(x));

@@ -2,6 +2,7 @@
 
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/numbers.h"
 #include "model/text_extent_length.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ QString AtaiMozi(double x1, double y1, double x2, double y2, double scale,
         v /= 1000;
     const int decimals = LengthDecimals(s);
     QString text = Format(s.Kanma != 0 ? QStringLiteral("%1.*n") : QStringLiteral("%1.*f"),
-                          decimals, v);
+                          decimals, RoundShownDecimal(v, decimals));
     if (s.SyosuKeta == 0 && s.SyosuTen == 1) {
         while (text.endsWith(u'0'))
             text.chop(1);

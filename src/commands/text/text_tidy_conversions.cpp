@@ -5,6 +5,7 @@
 
 #include "kernel/expr/simple_formula.h"
 #include "kernel/format.h"
+#include "kernel/numbers.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "kernel/text/jtext_utils.h"
@@ -182,8 +183,7 @@ double TStrSeiriobj::Suuti_Marume(int Digits, int Kind, double X)
         r = y >= 0 ? std::trunc(y + 0.99999) : std::trunc(y - 0.99999);
         break;
     default:
-        r = std::round(y); // halves away from zero
-        break;
+        return RoundShownDecimal(X, Digits > 0 ? Digits : 0);
     }
     return r / f;
 }

@@ -102,12 +102,19 @@ bool ReadBatchFile(const QString& path, QStringList& lines, QString* error)
     return platform::TextFile::ReadLines(path, lines, platform::TextEncoding::Utf8, error);
 }
 
-QString BatchFileComment(const QStringList& lines)
+QString BatchFileComment(const QStringList& lines, bool shellScript)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    // A shell script begins with its interpreter line; its first remark is
+    // the line after it, written behind the shell's comment sign.
+    qsizetype from = 0;
+    if (shellScript && !lines.isEmpty() && lines[0].startsWith(u"#!"))
+        from = 1;
+    for (qsizetype i = from; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (shellScript && i == from && line.startsWith(u'#'))
+            line = TrimLeft(line.mid(1));
         const qsizetype p = line.indexOf(u"@rem", 0, Qt::CaseInsensitive) + 1;
-        const bool first = i == 0 && line.contains(u"rem", Qt::CaseInsensitive);
+        const bool first = i == from && line.contains(u"rem", Qt::CaseInsensitive);
         if (p > 0 || first)
             return Trim(line.mid(p + 4));
     }
@@ -119,7 +126,7 @@ QString BatchFileCommentOf(const QString& path)
     QStringList lines;
     if (!ReadBatchFile(path, lines))
         return {};
-    return BatchFileComment(lines);
+    return BatchFileComment(lines, path.endsWith(QStringLiteral(".sh"), Qt::CaseInsensitive));
 }
 
 TGaibuhen::TGaibuhen() = default;

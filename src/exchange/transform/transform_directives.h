@@ -134,8 +134,12 @@ bool ReadBatchFile(const QString& path, QStringList& lines, QString* error = nul
 // line with p > 0, or the first line itself when it holds "rem" (any case),
 // without its first p + 4 characters, trimmed; empty when no line qualifies.
 // So "@rem mirror" gives "mirror" and a first line "echo remove" "remove".
-QString BatchFileComment(const QStringList& lines);
-// The same for a file; empty when the file cannot be read.
+// A shell script must begin with "#!": for one (`shellScript`) that line is
+// passed over and the next counts as the first, read without the shell's
+// comment sign in front, so "# REM mirror" gives "mirror".
+QString BatchFileComment(const QStringList& lines, bool shellScript = false);
+// The same for a file, a shell script when its name ends in ".sh"; empty
+// when the file cannot be read.
 QString BatchFileCommentOf(const QString& path);
 
 } // namespace transform

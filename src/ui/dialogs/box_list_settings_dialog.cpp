@@ -1,15 +1,22 @@
 #include "ui/dialogs/box_list_settings_dialog.h"
 
+#include "kernel/expr/value_box_expr.h"
+#include "kernel/format.h"
+#include "kernel/parse.h"
 #include "kernel/strings.h"
+#include "platform/message_box.h"
 #include "platform/font_faces.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/settings_file_save.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -119,6 +126,57 @@ constexpr BoxNode kBoxNodes[] = {
 bool RefillsMemo(const BoxNode& b)
 {
     return std::string_view(b.key) == "insatu_com" && b.slot == 1;
+}
+
+// One value of an item, as a box reads its text: a plain number as it
+// stands, else the box's arithmetic, which must read the whole text (a box
+// would take "12abc" as 12, but a stored list keeps what it shows). False
+// with the reason in `message`.
+bool ReadItemValue(const QString& text, kernel::BoxCalcResult (*evaluate)(QStringView),
+                   double& v, QString& message)
+{
+    const QString t = Trim(text);
+    if (TryStrToFloat(t, v))
+        return true;
+    const kernel::BoxCalcResult r = evaluate(t);
+    if (!r.ok()) {
+        message = kernel::BoxCalcErrorMessage(r.error);
+        return false;
+    }
+    if (t.isEmpty() || r.posi <= t.size())
+        return false;
+    v = r.value;
+    return true;
+}
+
+// A memo line as the boxes take it: a value or a formula of the single box,
+// or two of the pair box ("x,y" or "x..y"). The stored form cannot hold "/",
+// so a formula with a division is stored as its value; any other line as it
+// was typed, an empty one as an empty item. False with the message the user
+// is shown when the line is no number or formula.
+bool ListItem(const QString& line, QString& stored, QString& message)
+{
+    stored = line;
+    if (Trim(line).isEmpty())
+        return true;
+    QString pairForm = line;
+    pairForm.replace(QStringLiteral(".."), QStringLiteral(","));
+    const QStringList parts = pairForm.split(u',');
+    QString why;
+    double a = 0, b = 0;
+    bool read = false;
+    if (parts.size() == 1)
+        read = ReadItemValue(line, kernel::EvaluateComboCalcText, a, why);
+    else if (parts.size() == 2)
+        read = ReadItemValue(parts[0], EvaluatePairHalf, a, why) &&
+               ReadItemValue(parts[1], EvaluatePairHalf, b, why);
+    if (!read) {
+        message = why.isEmpty() ? NotARealNumberMessage(line) : why + u'\n' + line;
+        return false;
+    }
+    if (line.contains(u'/'))
+        stored = parts.size() == 1 ? FloatToStr(a) : FloatToStr(a) + u',' + FloatToStr(b);
+    return true;
 }
 
 constexpr int kBoxNodeRole = Qt::UserRole;     // index into kBoxNodes, -1 for a command node
@@ -278,6 +336,17 @@ QStringList TCmblst1::MemoLines() const
 
 void TCmblst1::SetMemoLines(const QStringList& lines) { Memo1->setPlainText(lines.join(u'\n')); }
 
+void TCmblst1::SelectMemoLine(int line)
+{
+    const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    Memo1->setFocus(Qt::OtherFocusReason);
+}
+
 void TCmblst1::Button5Click()
 {
     QStringList lines = MemoLines();
@@ -285,19 +354,27 @@ void TCmblst1::Button5Click()
         lines = lines.mid(0, MaxLines);
         SetMemoLines(lines);
     }
-    // The stored form separates lines with "/" and items with ";": an item
-    // holding either cannot be kept.
-    const qsizetype before = lines.size();
-    lines.removeIf([](const QString& l) { return l.contains(u'/') || l.contains(u';'); });
-    const bool leftOut = lines.size() != before;
-    while (!lines.isEmpty() && lines.front().isEmpty())
-        lines.removeFirst();
-    QString text = lines.join(u'\r');
-
     QTreeWidgetItem* node = Node(NO);
     const int box = node ? node->data(0, kBoxNodeRole).toInt() : -1;
     if (box < 0)
         return;
+    // Every line must be what a box takes; the first that is not is shown
+    // selected for correction, and nothing is stored.
+    bool rewritten = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString stored, message;
+        if (!ListItem(lines[i], stored, message)) {
+            platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+            SelectMemoLine(static_cast<int>(i));
+            return;
+        }
+        rewritten = rewritten || stored != lines[i];
+        lines[i] = stored;
+    }
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    QString text = lines.join(u'\r');
+
     const BoxNode& b = kBoxNodes[box];
     const QString key = QLatin1String(b.key);
     if (Trim(text).isEmpty()) {
@@ -308,7 +385,8 @@ void TCmblst1::Button5Click()
     }
     text.replace(u'\r', u'\n');
     suchi_list_write(key, text, b.slot);
-    if (RefillsMemo(b) || leftOut)
+    // A formula stored as its value shows the user what the list now holds.
+    if (RefillsMemo(b) || rewritten)
         Memo1->setPlainText(suchi_list_read(key, b.slot));
 }
 

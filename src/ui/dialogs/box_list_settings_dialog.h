@@ -66,6 +66,8 @@ private:
     void BuildTree();
     QStringList MemoLines() const;
     void SetMemoLines(const QStringList& lines);
+    // Selects a line of the memo and puts the focus there, to be corrected.
+    void SelectMemoLine(int line);
     bool writable_;
 };
 

@@ -353,7 +353,7 @@ QString FigureCommandFailureMessage(const FigureCommandFailure& f)
     case FigureCommandFailure::Kind::Integer: what = NotAnIntegerMessage(f.field); break;
     case FigureCommandFailure::Kind::Fields: what = QStringLiteral("項目の数が正しくありません。"); break;
     case FigureCommandFailure::Kind::Range:
-        what = QStringLiteral("'%1' は範囲外の値です。").arg(f.field);
+        what = OutOfRangeMessage(f.field);
         break;
     case FigureCommandFailure::Kind::TooLarge: what = TooLargeMessage(); break;
     case FigureCommandFailure::Kind::None: return {};

@@ -37,6 +37,11 @@ QString NotAnIntegerMessage(const QString& text)
     return QStringLiteral("'%1' は正しい整数ではありません。").arg(text);
 }
 
+QString OutOfRangeMessage(const QString& text)
+{
+    return QStringLiteral("'%1' は範囲外の値です。").arg(text);
+}
+
 void FocusForCorrection(QLineEdit& edit)
 {
     edit.setFocus(Qt::OtherFocusReason);
@@ -108,14 +113,10 @@ bool ReadValueBoxField(TComboCalc& box, double& out)
     return true;
 }
 
-namespace {
-
 kernel::BoxCalcResult EvaluatePairHalf(QStringView text)
 {
     return kernel::EvaluateBoxExpression(text, kernel::BoxSignRule::PlusIgnored);
 }
-
-} // namespace
 
 bool ReadPairBoxField(TComboBCalc& box, double& x, double& y)
 {

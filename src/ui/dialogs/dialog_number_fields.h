@@ -28,6 +28,8 @@ class CalcComboBase;
 // number in the field's range.
 QString NotARealNumberMessage(const QString& text);
 QString NotAnIntegerMessage(const QString& text);
+// The message of a number a field cannot hold.
+QString OutOfRangeMessage(const QString& text);
 
 // The edit's text as a real number (the program's real-number rule). A text
 // that is none, or lies beyond what a single-precision field holds when
@@ -49,6 +51,8 @@ void FocusForCorrection(QLineEdit& edit);
 // (false). An empty text is 0, as the box's Enter takes it.
 bool ReadBoxText(const QString& text, double& out,
                  kernel::BoxCalcResult (*evaluate)(QStringView));
+// The arithmetic of one half of a pair box's text.
+kernel::BoxCalcResult EvaluatePairHalf(QStringView text);
 // The focus back to a box as after a message box closed over it: the box is
 // not entered again, which would read its text once more (and complain
 // again, or rewrite what the user has to correct).

@@ -102,7 +102,8 @@ void SetOptionDown(QButtonGroup& group, int id)
         b->setChecked(true);
 }
 
-// A size out of what a label text keeps, or no number: refused.
+// A size out of what a label text keeps: refused. The boxes give numbers
+// only, so a value refused here is out of range.
 bool SizeInRange(double v, uint16_t& out)
 {
     int64_t r = 0;
@@ -685,7 +686,7 @@ void TFrame26::StoreSize(double w, double h)
     // sizes again, so that no later key tells the user a second time.
     ComboBCalc1->Anser_B = sizes_.Kmoziw;
     ComboBCalc1->Anser_H = sizes_.kmozih;
-    platform::MessageDlg(NotAnIntegerMessage(ComboBCalc1->currentText()), platform::MsgKind::Error,
+    platform::MessageDlg(OutOfRangeMessage(ComboBCalc1->currentText()), platform::MsgKind::Error,
                          platform::MbOK);
     FocusBoxForCorrection(*ComboBCalc1);
 }
@@ -700,7 +701,7 @@ void TFrame26::StoreSpacing(double v)
     if (spacingTyped_)
         return;
     ComboCalc1->Anser = sizes_.kmoziaki;
-    platform::MessageDlg(NotAnIntegerMessage(ComboCalc1->currentText()), platform::MsgKind::Error,
+    platform::MessageDlg(OutOfRangeMessage(ComboCalc1->currentText()), platform::MsgKind::Error,
                          platform::MbOK);
     FocusBoxForCorrection(*ComboCalc1);
 }
