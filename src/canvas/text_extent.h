@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class TcadBox;
+class TMoziViewobj;
 struct Rmoziretu2;
 
 // How a text of style `st` is measured when it gets its end point: a per-text
@@ -23,6 +24,9 @@ struct TextMeasure {
     QString measured;
 };
 TextMeasure MeasureText(TcadBox& b, const QString& str, const Rmoziretu2& st, bool vertical);
+// The same with a view object of the caller's, for texts measured before they
+// reach a canvas.
+TextMeasure MeasureText(TMoziViewobj& view, const QString& str, const Rmoziretu2& st, bool vertical);
 
 // The inline codes print narrower than their characters count: `L`, summed
 // for `text` (its suffix already taken off), loses the width of the codes

@@ -12,9 +12,13 @@
 
 TextMeasure MeasureText(TcadBox& b, const QString& str, const Rmoziretu2& st, bool vertical)
 {
+    return MeasureText(canvas::MoziView(b), str, st, vertical);
+}
+
+TextMeasure MeasureText(TMoziViewobj& view, const QString& str, const Rmoziretu2& st, bool vertical)
+{
     double w = st.Haba, h = st.takasa, p = st.Pitch;
     QString measured = str;
-    TMoziViewobj& view = canvas::MoziView(b);
     if (view.wh_check(str, st)) {
         measured = view.FHenMozi;
         if (view.FMoziw > 0)

@@ -625,7 +625,8 @@ TEST_F(DxfRead, TextCodes)
     }
 
     // Paragraphs at the line spacing of the height, below along the
-    // direction; a code may span the chunks.
+    // direction, attached by their top left (the first line's base one
+    // height below its point); a code may span the chunks.
     Pairs p;
     p.header(0, 594).entities()(0, "MTEXT")(10, "10")(20, "50")(40, "3")(11, "0")(21, "1")(3, "{\\fAr")(
          1, "ial;a}\\Pb\\P\\Pd").end();
@@ -633,11 +634,11 @@ TEST_F(DxfRead, TextCodes)
     EXPECT_EQ(textStrings(), (QStringList{"a", "b", "d"}));
     const std::vector<Rdata> t = of(DrMozi);
     EXPECT_DOUBLE_EQ(t[0].kakudo, 90);
-    EXPECT_NEAR(t[0].mx1, 10, 1e-12);
+    EXPECT_NEAR(t[0].mx1, 13, 1e-12);
     EXPECT_NEAR(t[0].my1, 50, 1e-12);
-    EXPECT_NEAR(t[1].mx1, 15, 1e-12) << "one line spacing, 5/3 of 3 mm, to the right of a text turned up";
+    EXPECT_NEAR(t[1].mx1, 18, 1e-12) << "one line spacing, 5/3 of 3 mm, to the right of a text turned up";
     EXPECT_NEAR(t[1].my1, 50, 1e-12);
-    EXPECT_NEAR(t[2].mx1, 25, 1e-12) << "an empty paragraph takes its line";
+    EXPECT_NEAR(t[2].mx1, 28, 1e-12) << "an empty paragraph takes its line";
     EXPECT_EQ(t[0].no, t[2].no);
 }
 
@@ -737,10 +738,11 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
     EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
     EXPECT_EQ(size(t[3]), std::pair(25, 25));
-    // The writer leaves the extents unset: the box of the texts from (10, 10).
-    EXPECT_NEAR(t[3].my1, 50, 1e-9);
-    EXPECT_NEAR(t[4].my1, 50 - 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].my1, 50 - 2 * 2.5 * 5 / 3, 1e-9);
+    // The writer leaves the extents unset: the box of the texts from (10, 10);
+    // the MTEXT attached by its top left, one height above its first base.
+    EXPECT_NEAR(t[3].my1, 47.5, 1e-9);
+    EXPECT_NEAR(t[4].my1, 47.5 - 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 47.5 - 2 * 2.5 * 5 / 3, 1e-9);
     EXPECT_NEAR(t[5].mx1, 0, 1e-9);
     EXPECT_EQ(t[0].no, t[3].no);
     EXPECT_TRUE(messages().isEmpty());
@@ -898,7 +900,8 @@ void ExpectArc(const Rdata& d, Arc a)
 // A door block (a leaf, its swing and a label) defined at (1000, 1000) and
 // inserted three times: turned 90 degrees, scaled by 2, mirrored. Each door
 // is where it is inserted, nothing is at the definition's place, the label
-// turns and grows with its door and stays upright when mirrored.
+// turns and grows with its door and stays upright when mirrored, over the
+// place of the mirrored label (from its far end).
 TEST_F(DxfRead, BlocksWhereTheyAreInserted)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_doors.dxf"));
@@ -912,7 +915,7 @@ TEST_F(DxfRead, BlocksWhereTheyAreInserted)
     } doors[] = {
         {"turned 90 degrees at (100, 100)", {100, 100, 100, 140}, {100, 100, 40, 90, 180}, 95, 105, 90, 50},
         {"scaled by 2 at (250, 100)", {250, 100, 330, 100}, {250, 100, 80, 0, 90}, 260, 110, 0, 100},
-        {"mirrored at (450, 100): the swing keeps its quarter", {450, 100, 410, 100}, {450, 100, 40, 90, 180}, 445,
+        {"mirrored at (450, 100): the swing keeps its quarter", {450, 100, 410, 100}, {450, 100, 40, 90, 180}, 440,
          105, 0, 50},
     };
     const auto& f = store().Fdata;
@@ -1057,7 +1060,8 @@ TEST_F(DxfRead, DimensionsAsTheirBlocks)
     EXPECT_EQ(reader->k, 1);
     EXPECT_EQ(textStrings(), QStringList{"100"});
     const Rdata t = of(DrMozi)[0];
-    EXPECT_NEAR(t.mx1, 150, 1) << "over the middle of the dimension line";
+    // Attached by its bottom centre: centred over the dimension line.
+    EXPECT_NEAR((t.mx1 + t.mx2) / 2, 150, 0.01) << "over the middle of the dimension line";
     EXPECT_GT(t.my1, 120);
     const std::vector<Rdata> l = of(DrSen);
     const auto has = [&](Seg s) {

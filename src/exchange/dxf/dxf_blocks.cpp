@@ -3,6 +3,7 @@
 #include "kernel/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dxf {
 
@@ -32,6 +33,17 @@ Matrix Product(const Matrix& a, const Matrix& b)
 {
     return {a.m11 * b.m11 + a.m12 * b.m21, a.m11 * b.m12 + a.m12 * b.m22,
             a.m21 * b.m11 + a.m22 * b.m21, a.m21 * b.m12 + a.m22 * b.m22};
+}
+
+// A text mirrored along its base line: what it covers mirrors about the
+// point it stands at; a fitted one runs between its points the other way.
+void MirrorAlong(TextAlignment& a, Rdata& d)
+{
+    a.backward = !a.backward;
+    if (a.fitted()) {
+        std::swap(d.mx1, d.mx2);
+        std::swap(d.my1, d.my2);
+    }
 }
 
 } // namespace
@@ -99,11 +111,13 @@ Tpointdbl Placement::Point(double x, double y) const
     return {tx_ + v.x, ty_ + v.y};
 }
 
-bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor) const
+bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor, TextAlignment* align) const
 {
     d = it.d;
     h = it.h;
     factor = it.factor;
+    if (align != nullptr)
+        *align = it.align;
     if (identity_)
         return true;
     const auto move = [this](double& x, double& y) {
@@ -156,6 +170,7 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
     }
     case DrMozi: {
         move(d.mx1, d.my1);
+        move(d.mx2, d.my2);
         const Tpointdbl along = QuarterExactTurn(1, 0, d.kakudo);
         const Tpointdbl up = QuarterExactTurn(0, 1, d.kakudo);
         const double high = Stretch(up.x, up.y);
@@ -168,9 +183,13 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor)
             d.kakudo = VectorAngleDeg(0, 0, v.x, v.y);
         } else {
             // A text cannot be mirrored: it stays upright along its
-            // mirrored base line.
+            // mirrored base line and covers the area of the mirrored text,
+            // from its far end; a fitted one runs back from its second
+            // point.
             const Tpointdbl v = Linear(up.x, up.y);
             d.kakudo = AngleNormalize(VectorAngleDeg(0, 0, v.x, v.y) - 90);
+            if (align != nullptr)
+                MirrorAlong(*align, d);
         }
         return true;
     }

@@ -8,6 +8,7 @@
 // made, so that a few nested insertions cannot multiply a small file beyond
 // any memory.
 
+#include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/geometry/arc_images.h"
 #include "kernel/geometry/points.h"
@@ -35,6 +36,9 @@ struct StagedItem {
     double h = 0;         // a text's height
     double factor = 1;    // a text's width over its height
     int32_t insert = -1;  // >= 0: this item is that insertion, no figure
+    // How a text stands at its points: `d.mx1`, `d.my1` the point it stands
+    // at, `d.mx2`, `d.my2` the second point of a fitted one.
+    TextAlignment align{};
 };
 
 // An INSERT, or a DIMENSION drawn by its block at the origin.
@@ -67,9 +71,10 @@ public:
 
     Tpointdbl Point(double x, double y) const;
     // The figure of `it` placed; a text's height and width factor come
-    // back in `h` and `factor`. False when the placement leaves it no size
-    // (a circle flattened to a line).
-    bool Place(const StagedItem& it, Rdata& d, double& h, double& factor) const;
+    // back in `h` and `factor`, and, when asked, its alignment in `align`.
+    // False when the placement leaves it no size (a circle flattened to a
+    // line).
+    bool Place(const StagedItem& it, Rdata& d, double& h, double& factor, TextAlignment* align = nullptr) const;
 
 private:
     Tpointdbl Linear(double x, double y) const;

@@ -8,9 +8,12 @@
 #include "exchange/dxf/dxf_reader.h"
 
 #include "canvas/tcadbox.h"
+#include "canvas/text/text_preprocessor.h"
+#include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_text.h"
+#include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
@@ -1140,6 +1143,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     struct TopText {
         size_t at;
         double h, factor;
+        TextAlignment align;
     };
     struct TopInsert {
         size_t at;
@@ -1245,13 +1249,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
         int32_t intoBlock = -1;
-        const auto add = [&](const Rdata& d, double h = 0, double factor = 1) {
+        const auto add = [&](const Rdata& d, double h = 0, double factor = 1, TextAlignment align = {}) {
             if (intoBlock >= 0) {
-                blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor});
+                blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
                 return;
             }
             if (d.ztyp == DrMozi)
-                topTexts.push_back({figures.size(), h, factor});
+                topTexts.push_back({figures.size(), h, factor, align});
             figures.push_back(d);
             stagedBox.add(d);
         };
@@ -1268,6 +1272,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         bool vertical = false;
         int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
         QString chunks, string;
+        // How a text stands at its points: a TEXT's alignment point and
+        // groups 72, 73 (74 of an attribute) and 71, an MTEXT's attachment
+        // point; from an MTEXT's embedded object on, the pairs are that
+        // object's, not the text's.
+        double alignX = 0, alignY = 0;
+        bool hasAlignPoint = false, embedded = false;
+        int32_t alignH = 0, alignV = 0, generation = 0, attachment = 1;
         // Block definitions and insertions.
         QByteArray blockName;
         double baseX = 0, baseY = 0;
@@ -1296,6 +1307,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 textFlags = 0;
                 chunks.clear();
                 string.clear();
+                hasAlignPoint = embedded = false;
+                alignH = alignV = generation = 0;
+                attachment = 1;
             } else if (kd == Kind::LwPolyline) {
                 lwVertices.clear();
                 lwFlags = 0;
@@ -1337,6 +1351,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 addLine(a, b, typ, col);
         };
         const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
+        const auto placingOf = [&](Kind kd, qsizetype lines) {
+            return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
+                                 alignH, alignV, generation, attachment, int32_t(lines));
+        };
         const auto addText = [&](Kind kd) {
             if (!AllFinite({h, x, y, angle}))
                 return;
@@ -1348,23 +1366,28 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             // Each line of an MTEXT below the one before it, at the spacing of
             // its height.
             const double spacing = h * 5 / 3;
+            const TextPlacing placing = placingOf(kd, lines.size());
             bool added = false;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
                 if (s.isEmpty())
                     continue;
                 Rdata d = record(DrMozi, 0, 0);
-                d.mx1 = x;
-                d.my1 = y;
+                d.mx1 = placing.at.x;
+                d.my1 = placing.at.y;
+                d.mx2 = placing.second.x;
+                d.my2 = placing.second.y;
                 if (i > 0)
-                    PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), x, y);
+                    PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), placing.at.x, placing.at.y);
                 d.kakudo = angle;
                 d.y_t = vertical ? YtVertical : 0;
                 d.s = static_cast<int32_t>(texts.size());
                 if (!FiniteFigure(d))
                     continue;
                 texts.append(s);
-                add(d, h, factor);
+                TextAlignment align = placing.align;
+                align.line = int32_t(i);
+                add(d, h, factor, align);
                 added = true;
             }
             // A text with nothing to show still claims the style of its size.
@@ -1480,11 +1503,38 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         bool watching = false;
         int64_t i = 0;
         bool atEof = false;
+        // A pair of where a text stands; false for the other pairs of a text.
+        const auto textPlacementPair = [&] {
+            if (kind == Kind::MText) {
+                embedded = embedded || code == 101;
+                if (embedded)
+                    return true;
+                if (code == 71 && !Integer(v, attachment))
+                    attachment = 1;
+                return code == 71;
+            }
+            const bool attribute = kind == Kind::Attrib || kind == Kind::Attdef;
+            int n = 0;
+            switch (code) {
+            case 11: alignX = rd.numberOr(v, 0); hasAlignPoint = true; return true;
+            case 21: alignY = rd.numberOr(v, 0); hasAlignPoint = true; return true;
+            case 71: generation = Integer(v, n) ? n : 0; return true;
+            case 72: alignH = Integer(v, n) ? n : 0; return true;
+            case 73:
+            case 74:
+                if (code == (attribute ? 74 : 73))
+                    alignV = Integer(v, n) ? n : 0;
+                return true;
+            default: return false;
+            }
+        };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
             KindAttributes& a = attrs[SlotOf(kind)];
             const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
+            if (isText && textPlacementPair())
+                return;
             switch (code) {
             case 8: {
                 const int32_t found = layerOf(v);
@@ -1885,8 +1935,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
     };
     // A placed figure onto the paper at the scale, its text's style
-    // claimed; false when it has no place in the drawing.
-    const auto onPaper = [&](Rdata& d, double th, double factor) {
+    // claimed and its start where it covers what its alignment asks; false
+    // when it has no place in the drawing.
+    TMoziViewobj measures;
+    const auto onPaper = [&](Rdata& d, double th, double factor, const TextAlignment& align) {
         switch (d.ztyp) {
         case DrSen:
             d.x1 = shift(d.x1, minX);
@@ -1906,12 +1958,27 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         case DrMozi: {
             if (!AllFinite({th, factor}))
                 return false;
-            const double hk = th / k;
-            d.no = d.col = Mozi_Style(hk * factor, hk);
+            double hk = th / k, wk = hk * factor;
+            // A vertical text is one of this program's, standing at its point.
+            const bool aligned = d.s >= 0 && d.y_t != YtVertical;
+            if (aligned && align.fitted()) {
+                Rmoziretu2 millimetre{};
+                millimetre.Haba = millimetre.takasa = 10;
+                const double units = MeasureText(measures, texts.at(d.s), millimetre, false).length;
+                FitBetween(align, {d.mx1 / k, d.my1 / k}, {d.mx2 / k, d.my2 / k}, units, wk, hk, d.kakudo);
+            }
+            d.no = d.col = Mozi_Style(wk, hk);
             if (d.s < 0)
                 return false;
             d.mx1 = shift(d.mx1, minX);
             d.my1 = shift(d.my1, minY);
+            if (aligned) {
+                const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
+                const Tpointdbl start =
+                    AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, m.cross * 0.1, hk * 5 / 3);
+                d.mx1 = start.x;
+                d.my1 = start.y;
+            }
             break;
         }
         default:
@@ -1932,7 +1999,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                            [&](const StagedItem& it, const Placement& at) {
                                Rdata d;
                                double th = 0, factor = 1;
-                               if (at.Place(it, d, th, factor) && onPaper(d, th, factor))
+                               TextAlignment align;
+                               if (at.Place(it, d, th, factor, &align) && onPaper(d, th, factor, align))
                                    out.push_back(d);
                            });
     };
@@ -1940,12 +2008,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         expand(i);
         Rdata d = figures[i];
         double th = 0, factor = 1;
+        TextAlignment align;
         if (nextText < topTexts.size() && topTexts[nextText].at == i) {
             th = topTexts[nextText].h;
             factor = topTexts[nextText].factor;
+            align = topTexts[nextText].align;
             ++nextText;
         }
-        if (!onPaper(d, th, factor))
+        if (!onPaper(d, th, factor, align))
             continue;
         if (topInserts.empty())
             figures[kept++] = d;

@@ -130,6 +130,10 @@ bool PercentCode(QStringView s, qsizetype i, QString& out)
 
 enum class Codes { Escapes, Text, MText };
 
+// The letters that follow a caret for control characters 0 to 31 ("^@" to
+// "^_"); any other caret is the text's own.
+bool IsCaretControl(char16_t c) { return c >= 0x40 && c <= 0x5F; }
+
 // The index after the ';' that ends the argument of the code at s[i], or
 // the end of the value when none does.
 qsizetype AfterArgument(QStringView s, qsizetype i)
@@ -155,6 +159,26 @@ QStringList Reduce(QStringView s, Codes codes)
         if (codes != Codes::Escapes && c == u'%' && PercentCode(s, i, cur)) {
             i += 3;
             continue;
+        }
+        if (codes != Codes::Escapes && c == u'^' && i + 1 < n) {
+            const char16_t next = s[i + 1].unicode();
+            if (next == u' ') {
+                cur += u'^';
+                i += 2;
+                continue;
+            }
+            if (IsCaretControl(next)) {
+                // A line feed breaks an MTEXT's line; in a text of one line
+                // it, and every other control character, shows as a blank.
+                if (codes == Codes::MText && next - 0x40 == u'\n') {
+                    lines << cur;
+                    cur.clear();
+                } else {
+                    cur += u' ';
+                }
+                i += 2;
+                continue;
+            }
         }
         if (codes != Codes::MText) {
             cur += c;
@@ -274,7 +298,7 @@ QString DecodeEscapes(QStringView value)
 
 QString PlainText(QStringView value)
 {
-    if (!value.contains(u'\\') && !value.contains(u'%'))
+    if (!value.contains(u'\\') && !value.contains(u'%') && !value.contains(u'^'))
         return value.toString();
     return Reduce(value, Codes::Text).front();
 }
@@ -282,6 +306,24 @@ QString PlainText(QStringView value)
 QStringList PlainMTextLines(QStringView value)
 {
     return Reduce(value, Codes::MText);
+}
+
+QString CaretEncoded(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20) {
+            out += u'^';
+            out += QChar(char16_t(c + 0x40));
+        } else if (c == u'^' && i + 1 < text.size() && (text[i + 1] == u' ' || IsCaretControl(text[i + 1].unicode()))) {
+            out += QStringLiteral("^ ");
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString EscapeForCp932(QStringView text)

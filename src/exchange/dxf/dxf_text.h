@@ -25,13 +25,22 @@ QString DecodeEscapes(QStringView value);
 
 // A TEXT value as the text it stands for: the escapes decoded, "%%d", "%%c"
 // and "%%p" as degree, diameter and plus-minus signs, "%%%" as a percent
-// sign, the underline and overline toggles "%%u" and "%%o" dropped.
+// sign, the underline and overline toggles "%%u" and "%%o" dropped; the
+// control characters in caret notation ("^I" a tab, "^J" a line feed, up to
+// "^_") each as a blank, "^ " as a caret of its own. Any other caret stays,
+// with the letter after it.
 QString PlainText(QStringView value);
 
 // An MTEXT value (its chunks joined) as the lines of text it stands for:
-// split at "\P", the formatting codes and braces dropped, the escaped
-// characters and the "%%" codes as in PlainText.
+// split at "\P" and at a line feed "^J", the formatting codes and braces
+// dropped, the escaped characters, the "%%" codes and the other carets as in
+// PlainText.
 QStringList PlainMTextLines(QStringView value);
+
+// A text as a DXF value holds it: each control character in caret notation,
+// and a caret that a reader would take for the start of one written "^ "
+// (this program's own codes, such as "^B", read back as they were).
+QString CaretEncoded(QStringView text);
 
 // A text to be written in code page 932: every character that code page
 // cannot hold (not even by its usual stand-in) as "\U+XXXX", a character

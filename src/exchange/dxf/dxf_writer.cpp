@@ -435,8 +435,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
             padded.real(41, st.takasa == 0 ? 1.0 : double(st.Haba + st.Pitch) / st.takasa);
             padded.real(50, rotation);
             // What code page 932 cannot hold goes as the escapes readers
-            // decode, not as "?".
-            padded.text(1, EscapeForCp932(StrList.at(d.s)));
+            // decode, not as "?"; a control character, which would end the
+            // value's line, and a caret that would read as one, in caret
+            // notation.
+            padded.text(1, EscapeForCp932(CaretEncoded(StrList.at(d.s))));
             if (vertical)
                 padded.text(7, "TATEGAKI");
             break;

@@ -1,0 +1,168 @@
+#!/usr/bin/python3
+# Makes the DXF fixtures of the text placement tests with Debian's
+# python3-ezdxf, and prints where that independent reader's text-line helper
+# puts each text, measured as this program measures texts (every half-width
+# character half as wide as the height times the width factor, no
+# descender). Run once from this folder; the files are committed.
+import io
+import math
+import os
+
+import ezdxf
+from ezdxf.enums import TextEntityAlignment
+from ezdxf.tools.fonts import MonospaceFont
+from ezdxf.tools.text import TextLine
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SEEDS = os.path.join(HERE, "..", "..", "..", "fuzz", "seeds", "dxf")
+
+
+def a2(doc):
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (594, 420, 0)
+
+
+def line_of(text, height, factor=1.0):
+    return TextLine(text, MonospaceFont(height, 0.5 * factor, descender_factor=0))
+
+
+def show(what, p, angle):
+    print(f"{what}: ({p.x:.6f}, {p.y:.6f}) at {angle:g}")
+
+
+# An MTEXT of two static columns at (100, 50) as the 2018 release writes it:
+# after group 101 "Embedded Object" its direction, insertion point and column
+# width again, which are no part of the text; beside it a plain MTEXT.
+doc = ezdxf.new("R2018")
+a2(doc)
+msp = doc.modelspace()
+msp.add_mtext_static_columns(["Column one", "Column two"], width=40, gutter_width=5, height=20,
+                             dxfattribs={"insert": (100, 50), "char_height": 2.5})
+msp.add_mtext("Plain", dxfattribs={"insert": (100, 20), "char_height": 2.5})
+doc.saveas(os.path.join(HERE, "ezdxf_r2018_mtext_columns.dxf"))
+
+# TEXTs "ABCD", 5 high, by every alignment, each from its own point; FIT and
+# ALIGNED between two points, 40 along and 30 up; an MTEXT of two lines at
+# each attachment point.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+print("-- ezdxf_r2000_text_alignment.dxf")
+kinds = [a for a in TextEntityAlignment if a not in (TextEntityAlignment.ALIGNED, TextEntityAlignment.FIT)]
+for i, align in enumerate(kinds):
+    p = ezdxf.math.Vec3(50 + 100 * (i % 4), 50 + 40 * (i // 4))
+    angle = 30 if align == TextEntityAlignment.MIDDLE_CENTER else 0
+    t = msp.add_text("ABCD", dxfattribs={"height": 5, "rotation": angle})
+    t.set_placement(p, align=align)
+    halign, valign = ezdxf.tools.text.unified_alignment(t)
+    start = line_of("ABCD", 5).baseline_vertices(p, halign, valign, math.radians(angle))[0]
+    show(f"TEXT {align.name}", start, angle)
+for align, height in ((TextEntityAlignment.FIT, 5), (TextEntityAlignment.ALIGNED, 5)):
+    p1 = ezdxf.math.Vec3(50, 200 if align == TextEntityAlignment.FIT else 250)
+    p2 = p1 + (40, 30)
+    t = msp.add_text("ABCD", dxfattribs={"height": height})
+    t.set_placement(p1, p2, align=align)
+    ln = line_of("ABCD", height)
+    ln.stretch(align, p1, p2)
+    print(f"TEXT {align.name}: from ({p1.x:g}, {p1.y:g}) at {math.degrees(math.atan2(30, 40)):.9f},"
+          f" {ln.width:g} long, {ln.height:g} high")
+for n in range(1, 10):
+    p = ezdxf.math.Vec3(50 + 120 * ((n - 1) % 3), 300 + 40 * ((n - 1) // 3))
+    msp.add_mtext("AB\\PABCD", dxfattribs={"insert": p, "char_height": 4, "attachment_point": n})
+    halign = (n - 1) % 3
+    row = (n - 1) // 3  # top, middle, bottom
+    spacing = 4 * 5 / 3
+    total = spacing + 4
+    first = {0: -4, 1: (spacing - 4) / 2, 2: spacing}[row]
+    for k, s in enumerate(("AB", "ABCD")):
+        start = line_of(s, 4).baseline_vertices(p + (0, first - k * spacing), halign, 0)[0]
+        show(f"MTEXT {n} line {k + 1}", start, 0)
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_alignment.dxf"))
+
+# Texts that read backward (group 71 = 2) or upside down (4), and a block of
+# labels (left, right and centre aligned, a FIT) inserted mirrored (x scale
+# -1) and turned: the area each covers, as the independent reader's text line
+# lays it out mirrored, is what the readable text must cover.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+print("-- ezdxf_r2000_mirrored_texts.dxf")
+
+
+def area(text, height, insert, halign, valign, angle, sx, sy):
+    corners = line_of(text, height).corner_vertices(insert, halign, valign, math.radians(angle), (sx, sy))
+    xs, ys = [c.x for c in corners], [c.y for c in corners]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+for flag, at in ((2, (100, 100)), (4, (200, 100)), (6, (300, 100))):
+    t = msp.add_text("ABCD", dxfattribs={"height": 5, "text_generation_flag": flag})
+    t.set_placement(at, align=TextEntityAlignment.LEFT)
+    sx, sy = (-1 if flag & 2 else 1), (-1 if flag & 4 else 1)
+    print(f"TEXT flag {flag} covers {area('ABCD', 5, ezdxf.math.Vec3(at), 0, 0, 0, sx, sy)}")
+label = doc.blocks.new("LABELS")
+for text, align, at in (("ABCD", TextEntityAlignment.LEFT, (10, 0)), ("AB", TextEntityAlignment.RIGHT, (10, 10)),
+                        ("ABC", TextEntityAlignment.TOP_CENTER, (20, 20))):
+    t = label.add_text(text, dxfattribs={"height": 4})
+    t.set_placement(at, align=align)
+fit = label.add_text("ABCD", dxfattribs={"height": 4})
+fit.set_placement((0, 30), (16, 30), align=TextEntityAlignment.FIT)
+for at, rotation in (((200, 200), 0), ((400, 200), 90)):
+    ins = msp.add_blockref("LABELS", at, dxfattribs={"xscale": -1, "rotation": rotation})
+    for v in ins.virtual_entities():
+        halign, valign = ezdxf.tools.text.unified_alignment(v)
+        flags = v.dxf.text_generation_flag
+        sx = -1 if flags & 2 else 1
+        insert = v.dxf.align_point if (halign or valign) and v.dxf.hasattr("align_point") else v.dxf.insert
+        if v.dxf.halign == 5:
+            continue
+        x0, y0, x1, y1 = area(v.dxf.text, 4, insert, halign, valign, v.dxf.rotation, sx, 1)
+        # The reader mirrors a text by seeing it from below: its points are
+        # in a system whose x runs against the world's.
+        if v.dxf.extrusion.z < 0:
+            x0, x1 = -x1, -x0
+        print(f"block at {at} turned {rotation}: {v.dxf.text} covers {(x0, y0, x1, y1)}")
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_mirrored_texts.dxf"))
+
+# Control characters in caret notation: a tab, a line feed, a record
+# separator and a caret of its own in a TEXT; a line feed in an MTEXT.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+msp.add_text("A^IB^JC^^D^ E^u", dxfattribs={"height": 2.5, "insert": (10, 10)})
+msp.add_mtext("one^Jtwo", dxfattribs={"char_height": 2.5, "insert": (10, 40)})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_carets.dxf"))
+print("-- carets as the independent reader decodes them:",
+      [ezdxf.tools.text.caret_decode(e.dxf.text) for e in msp])
+
+# Seeds of the DXF fuzz target: these files cut down to their blocks and
+# entities, without handles, as make_fixtures.py cuts its seeds.
+DROPPED = {"5", "330", "100", "102", "360"}
+
+
+def seed(name, source):
+    lines = open(os.path.join(HERE, source), encoding="utf-8", errors="replace").read().splitlines()
+    kept, section, skipping = [], None, False
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "0" and value == "SECTION":
+            section = lines[i + 3].strip()
+        if code == "0":
+            # A skipped block's end goes with it.
+            skipping = skipping and value == "ENDBLK"
+        if section == "BLOCKS" and code == "2" and value.upper() in ("*MODEL_SPACE", "*PAPER_SPACE"):
+            skipping = True
+            while kept and kept[-1] != ("0", "BLOCK"):
+                kept.pop()
+            kept.pop()
+        if not skipping and section in ("BLOCKS", "ENTITIES") and code not in DROPPED:
+            kept.append((code, value))
+    out = kept
+    with open(os.path.join(SEEDS, name), "w", newline="\r\n") as f:
+        f.write("".join(f"{c}\n{v}\n" for c, v in out + [("0", "EOF")]))
+
+
+seed("mtext_columns.dxf", "ezdxf_r2018_mtext_columns.dxf")
+seed("text_alignment.dxf", "ezdxf_r2000_text_alignment.dxf")
+seed("mirrored_texts.dxf", "ezdxf_r2000_mirrored_texts.dxf")
+seed("carets.dxf", "ezdxf_r2000_carets.dxf")
