@@ -244,6 +244,19 @@ TEST_F(DxfGeometry, EntitiesInATiltedPlane)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A circle and an arc in an upright plane (normal (1, 0, 0)) are seen
+// edge-on from above: the lines they cover on the plan.
+TEST_F(DxfGeometry, UprightCurvesAsTheLinesTheyCover)
+{
+    ASSERT_TRUE(fixture("ezdxf_r12_edge_on.dxf"));
+    ASSERT_EQ(reader->k, 1);
+    EXPECT_TRUE(of(Dren).empty());
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 2u);
+    ExpectLine(l[0], {200, 80, 200, 120});
+    ExpectLine(l[1], {300, 150, 300, 170});
+}
+
 // A 20-degree arc of radius 2065 at the top of its circle and a line below
 // it, without extents: the drawing's box is the arc's sweep (as ezdxf's
 // bounding box has it), so the drawing opens at 1/2 from the arc's ends,

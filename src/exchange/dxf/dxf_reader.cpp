@@ -992,6 +992,66 @@ bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d
     return true;
 }
 
+// A circle or arc of a plane seen edge-on from above (its normal level): the
+// line it covers on the plan, between the points it reaches furthest along
+// that line either way. False when it covers no length, or is no circle of
+// its plane.
+bool EdgeOnLine(const Placement& plan, const Rdata& d, Rdata& line)
+{
+    if (d.henpei != 1 || d.katamuki != 0)
+        return false;
+    const Tpointdbl o = plan.Point(0, 0), ex = plan.Point(1, 0), ey = plan.Point(0, 1);
+    const double ax = ex.x - o.x, ay = ex.y - o.y, bx = ey.x - o.x, by = ey.y - o.y;
+    // The plane's plan runs along the longer image of its axes.
+    const bool alongX = std::hypot(ax, ay) >= std::hypot(bx, by);
+    const double n = alongX ? std::hypot(ax, ay) : std::hypot(bx, by);
+    if (!(n > 0))
+        return false;
+    const double ux = (alongX ? ax : bx) / n, uy = (alongX ? ay : by) / n;
+    // The point at the angle t lies r (A cos t + B sin t) along it from the
+    // centre's plan: furthest at atan2(B, A) and half a turn on.
+    const double A = ax * ux + ay * uy, B = bx * ux + by * uy;
+    const double back = std::atan2(B, A) * kRadToDeg;
+    const auto turn = [](double a) {
+        const double t = std::fmod(a, 360.0);
+        return t < 0 ? t + 360 : t;
+    };
+    const double sweep = turn(d.syurokaku - d.kaisikaku);
+    std::array<double, 4> at{};
+    size_t count = 0;
+    if (sweep != 0) {
+        at[count++] = d.kaisikaku;
+        at[count++] = d.syurokaku;
+    }
+    for (const double t : {back, back + 180})
+        if (sweep == 0 || turn(t - d.kaisikaku) <= sweep)
+            at[count++] = t;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    Tpointdbl from{}, to{};
+    for (size_t i = 0; i < count; ++i) {
+        const double t = at[i] * kDegToRad;
+        const Tpointdbl p = plan.Point(d.ex1 + d.r * std::cos(t), d.ey1 + d.r * std::sin(t));
+        const double s = p.x * ux + p.y * uy;
+        if (s < lo) {
+            lo = s;
+            from = p;
+        }
+        if (s > hi) {
+            hi = s;
+            to = p;
+        }
+    }
+    if (!(hi > lo))
+        return false;
+    line = d;
+    line.ztyp = DrSen;
+    line.x1 = from.x;
+    line.y1 = from.y;
+    line.x2 = to.x;
+    line.y2 = to.y;
+    return true;
+}
+
 } // namespace
 
 // The bytes of a file for the reader's passes: in memory, or a device read
@@ -1310,8 +1370,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 return put(d, h, factor);
             Rdata p;
             double ph = 0, pf = 1;
-            if (toPlan->Place(StagedItem{d, h, factor}, p, ph, pf) && FiniteFigure(p))
-                put(p, ph, pf);
+            if (toPlan->Place(StagedItem{d, h, factor}, p, ph, pf)) {
+                if (FiniteFigure(p))
+                    put(p, ph, pf);
+            } else if (d.ztyp == Dren && EdgeOnLine(*toPlan, d, p) && FiniteFigure(p)) {
+                put(p, 0, 1);
+            }
         };
 
         // The working values, kept from entity to entity as the file leaves

@@ -297,6 +297,15 @@ msp.add_polyline2d([(100, 200, 1), (150, 200, 0), (150, 250, 0)], format="xyb",
 msp.add_blockref("MARK", (300, 200, 5), dxfattribs={"rotation": 30, "xscale": 2, **tilt})
 doc.saveas("ezdxf_r12_tilted.dxf")
 
+# A circle and an arc in an upright plane (normal (1, 0, 0): its x axis is
+# the world's y, its y axis the world's z), seen edge-on from above.
+doc = ezdxf.new("R12")
+a2(doc)
+msp = doc.modelspace()
+msp.add_circle((100, 50, 200), 20, dxfattribs={"extrusion": (1, 0, 0)})
+msp.add_arc((150, 50, 300), 20, 0, 90, dxfattribs={"extrusion": (1, 0, 0)})
+doc.saveas("ezdxf_r12_edge_on.dxf")
+
 # Arcs in the extents: a 20-degree arc of radius 2065 at the top of its
 # circle, and the same with its centre below the paper, without extents.
 doc = ezdxf.new("R2000")
