@@ -89,27 +89,11 @@ struct DxfRead : CanvasTest {
             n += d.ztyp == kind;
         return n;
     }
-    std::vector<Rdata> of(ZuDrawType kind) const
-    {
-        std::vector<Rdata> r;
-        for (const Rdata& d : cad->MyDraw1->Fdata)
-            if (d.ztyp == kind)
-                r.push_back(d);
-        return r;
-    }
     // Reads a fixture of tests/data/dxf.
     bool fixture(const char* name, uint8_t paper = 2)
     {
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, paper);
-    }
-    QStringList textStrings() const
-    {
-        QStringList t;
-        for (const Rdata& d : cad->MyDraw1->Fdata)
-            if (d.isText())
-                t << cad->MyDraw1->FStrList.at(d.s);
-        return t;
     }
 };
 

@@ -74,6 +74,24 @@ struct CanvasTest : ::testing::Test {
     }
     QString at(const QString& name) const { return dir.filePath(name); }
     Tdrawinp& store() { return *cad->MyDraw1; }
+    // The store's figures of one kind, in order.
+    std::vector<Rdata> of(ZuDrawType kind) const
+    {
+        std::vector<Rdata> r;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.ztyp == kind)
+                r.push_back(d);
+        return r;
+    }
+    // The strings of the store's texts, in order.
+    QStringList textStrings() const
+    {
+        QStringList t;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.isText())
+                t << cad->MyDraw1->FStrList.at(d.s);
+        return t;
+    }
     QStringList messages() const
     {
         QStringList texts;

@@ -461,3 +461,80 @@ TEST(CircleCircleKouten, DifferentRadiiMeetOnBothCircles)
 }
 
 } // namespace geometry_arcs_test
+
+// --- ArcExtent -----------------------------------------------------------------
+
+namespace geometry_arcs_test {
+
+// Hand-worked boxes: an arc's ends and the quarter points it sweeps, never
+// the whole circle's reach unless it is whole.
+TEST(ArcExtent, ArcsByTheirEndsAndTheQuarterPointsTheySweep)
+{
+    const double c20 = 2065 * std::cos(20 * kDegToRad), s20 = 2065 * std::sin(20 * kDegToRad);
+    const struct {
+        const char* what;
+        double r, tilt, start, end;
+        ArcBox box; // about the centre (0, 0)
+    } cases[] = {
+        {"20 degrees from +x: no quarter point", 2065, 0, 0, 20, {c20, 0, 2065, s20}},
+        {"20 degrees ending at +x", 2065, 0, 340, 0, {c20, -s20, 2065, 0}},
+        {"80 to 100 degrees: the top", 10, 0, 80, 100,
+         {-10 * std::cos(80 * kDegToRad), 10 * std::sin(80 * kDegToRad), 10 * std::cos(80 * kDegToRad), 10}},
+        {"a half circle below its chord", 10, 0, 180, 0, {-10, -10, 10, 0}},
+        {"a quarter, tilted a quarter turn", 10, 90, 0, 90, {-10, 0, 0, 10}},
+        {"a whole circle", 10, 0, 30, 30, {-10, -10, 10, 10}},
+        {"a whole number of turns apart", 10, 0, 30, 750, {-10, -10, 10, 10}},
+        {"angles beyond a turn", 10, 0, 720 + 80, -260, {-10 * std::cos(80 * kDegToRad), 10 * std::sin(80 * kDegToRad),
+                                                         10 * std::cos(80 * kDegToRad), 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ArcBox b = ArcExtent(0, 0, c.r, 1, c.tilt, c.start, c.end);
+        EXPECT_NEAR(b.x0, c.box.x0, 1e-9);
+        EXPECT_NEAR(b.y0, c.box.y0, 1e-9);
+        EXPECT_NEAR(b.x1, c.box.x1, 1e-9);
+        EXPECT_NEAR(b.y1, c.box.y1, 1e-9);
+    }
+    // A quarter point is exactly a radius off the centre.
+    const ArcBox b = ArcExtent(3, 4, 7, 1, 0, 0, 0);
+    EXPECT_EQ(b.x0, -4);
+    EXPECT_EQ(b.x1, 10);
+    EXPECT_EQ(b.y0, -3);
+    EXPECT_EQ(b.y1, 11);
+}
+
+// Ellipses and elliptic arcs at a tilt: the box of ten thousand points along
+// the figure lies inside the exact box and reaches it.
+TEST(ArcExtent, TiltedEllipsesReachTheirSampledBox)
+{
+    const struct {
+        double r, henpei, tilt, start, end;
+    } cases[] = {
+        {20, 0.5, 30, 0, 0}, {20, 0.5, 30, 10, 200}, {5, 3, 75, 300, 40}, {8, 0.1, 135, 170, 190},
+        {8, 0.25, 0, 45, 135},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r << " " << c.henpei << " " << c.tilt << " " << c.start << " " << c.end);
+        std::vector<Tpointdbl> pts(10001);
+        ArcDivide(pts, 1, 2, c.r, c.henpei, c.start, c.end, c.tilt);
+        ArcBox sampled{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+        for (const Tpointdbl& p : pts) {
+            sampled.x0 = std::min(sampled.x0, p.x);
+            sampled.y0 = std::min(sampled.y0, p.y);
+            sampled.x1 = std::max(sampled.x1, p.x);
+            sampled.y1 = std::max(sampled.y1, p.y);
+        }
+        const ArcBox b = ArcExtent(1, 2, c.r, c.henpei, c.tilt, c.start, c.end);
+        const double step = 1e-4 * c.r * std::max(1.0, c.henpei);
+        EXPECT_LE(b.x0, sampled.x0 + 1e-12);
+        EXPECT_LE(b.y0, sampled.y0 + 1e-12);
+        EXPECT_GE(b.x1, sampled.x1 - 1e-12);
+        EXPECT_GE(b.y1, sampled.y1 - 1e-12);
+        EXPECT_NEAR(b.x0, sampled.x0, step);
+        EXPECT_NEAR(b.y0, sampled.y0, step);
+        EXPECT_NEAR(b.x1, sampled.x1, step);
+        EXPECT_NEAR(b.y1, sampled.y1, step);
+    }
+}
+
+} // namespace geometry_arcs_test

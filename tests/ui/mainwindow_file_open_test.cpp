@@ -4,11 +4,13 @@
 #include "mainwindow_file_fixture.h"
 
 #include "model/program_records.h"
+#include "support/test_data.h"
 #include "ui/controls/layer_bar.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -86,6 +88,7 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
     mainwindow_test::WriteFile(at("a.txt"), "text");
     mainwindow_test::WriteFile(at("other.jwc"), QByteArray(300, 'x'));
     mainwindow_test::WriteFile(at("other.DXF"), "  0\nSECTION\nLINE\n");
+    ASSERT_TRUE(QFile::copy(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_binary.dxf")), at("binary.dxf")));
     struct Case {
         const char* name;
         const char16_t* message; // the start of the last message shown
@@ -95,6 +98,7 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
         {"a.txt", u"このファイルはRycadで読めるcadファイルではありません！", false},
         {"other.jwc", u"このファイルは,jw_cadﾃﾞ-ﾀ-ファイルではありません！", true},
         {"other.DXF", u"このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！", true},
+        {"binary.dxf", u"バイナリ形式のDXFファイルは読み込めません！", true},
         {"missing.ryj", u"", false},
         {"damaged.ryj", u"このﾌｧｲﾙは壊れているため、開く事ができません！", true},
         {"other.ryj", u"このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！", true},

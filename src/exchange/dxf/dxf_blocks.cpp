@@ -46,21 +46,54 @@ void MirrorAlong(TextAlignment& a, Rdata& d)
     }
 }
 
+Tpointdbl PlanPoint(const PlanMap& m, double x, double y, double z)
+{
+    return {m.m11 * x + m.m12 * y + m.zx * z, m.m21 * x + m.m22 * y + m.zy * z};
+}
+
 } // namespace
+
+Placement Placement::OnPlan(const PlanMap& plane, double z)
+{
+    Placement p;
+    p.identity_ = false;
+    p.tx_ = plane.zx * z;
+    p.ty_ = plane.zy * z;
+    if (plane.mirror) {
+        // Mirrored in x: kept as scales, so a curve's angles mirror exactly.
+        p.bx_ = -1;
+        p.by_ = 1;
+        p.rot_ = 0;
+    } else {
+        p.SetMatrix(plane.m11, plane.m12, plane.m21, plane.m22);
+    }
+    return p;
+}
 
 Placement Placement::Then(const Insertion& ins, const BlockDefinition& def, int64_t col, int64_t row) const
 {
     // The copies of an array lie along the insertion's turned axes, at
     // spacings the insertion's scales do not change.
     const Tpointdbl gap = QuarterExactTurn(double(col) * ins.colGap, double(row) * ins.rowGap, ins.rot);
-    const Tpointdbl at = Point(ins.x + gap.x, ins.y + gap.y);
+    Tpointdbl local{ins.x + gap.x, ins.y + gap.y};
+    if (ins.inPlane)
+        local = PlanPoint(ins.plane, local.x, local.y, ins.z);
+    const Tpointdbl at = Point(local.x, local.y);
     Placement p;
     p.identity_ = false;
     p.tx_ = at.x;
     p.ty_ = at.y;
     p.baseX_ = def.baseX;
     p.baseY_ = def.baseY;
-    if (identity_) {
+    if (ins.inPlane) {
+        // The insertion's own axes, then its plane's, then this placement.
+        const Matrix o = identity_ ? Matrix{1, 0, 0, 1}
+                         : usual_  ? UsualMatrix(bx_, by_, rot_)
+                                   : Matrix{m11_, m12_, m21_, m22_};
+        const Matrix plane{ins.plane.m11, ins.plane.m12, ins.plane.m21, ins.plane.m22};
+        const Matrix m = Product(o, Product(plane, UsualMatrix(ins.sx, ins.sy, Turn(ins.rot))));
+        p.SetMatrix(m.m11, m.m12, m.m21, m.m22);
+    } else if (identity_) {
         p.bx_ = ins.sx;
         p.by_ = ins.sy;
         p.rot_ = Turn(ins.rot);
@@ -79,13 +112,18 @@ Placement Placement::Then(const Insertion& ins, const BlockDefinition& def, int6
         // An uneven scale of a turned definition shears it.
         const Matrix o = usual_ ? UsualMatrix(bx_, by_, rot_) : Matrix{m11_, m12_, m21_, m22_};
         const Matrix m = Product(o, UsualMatrix(ins.sx, ins.sy, Turn(ins.rot)));
-        p.usual_ = false;
-        p.m11_ = m.m11;
-        p.m12_ = m.m12;
-        p.m21_ = m.m21;
-        p.m22_ = m.m22;
+        p.SetMatrix(m.m11, m.m12, m.m21, m.m22);
     }
     return p;
+}
+
+void Placement::SetMatrix(double m11, double m12, double m21, double m22)
+{
+    usual_ = false;
+    m11_ = m11;
+    m12_ = m12;
+    m21_ = m21;
+    m22_ = m22;
 }
 
 Tpointdbl Placement::Linear(double x, double y) const

@@ -8,6 +8,7 @@
 // made, so that a few nested insertions cannot multiply a small file beyond
 // any memory.
 
+#include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/jww/jww_drawing.h"
 #include "kernel/geometry/arc_images.h"
@@ -50,6 +51,12 @@ struct Insertion {
     double rot = 0;       // degrees
     int32_t cols = 1, rows = 1;
     double colGap = 0, rowGap = 0;
+    // Inserted in a plane of its own (not the world's nor its mirror, which
+    // the scales and turn above take): its point, spacings and axes are in
+    // that plane, at height z.
+    bool inPlane = false;
+    PlanMap plane{};
+    double z = 0;
     // The definition it draws, -1 for none (no definition of that name, or
     // a scale of 0): see ResolveDefinitions.
     int32_t definition = -1;
@@ -68,6 +75,9 @@ public:
     // The placement of copy (col, row) of an insertion found among figures
     // placed by this one.
     Placement Then(const Insertion& ins, const BlockDefinition& def, int64_t col, int64_t row) const;
+    // The placement onto the plan of an entity drawn in a plane of its own,
+    // at height z of that plane.
+    static Placement OnPlan(const PlanMap& plane, double z);
 
     Tpointdbl Point(double x, double y) const;
     // The figure of `it` placed; a text's height and width factor come
@@ -78,6 +88,7 @@ public:
 
 private:
     Tpointdbl Linear(double x, double y) const;
+    void SetMatrix(double m11, double m12, double m21, double m22); // L as a matrix
     double Stretch(double x, double y) const; // the length of L (x, y)
 
     double tx_ = 0, ty_ = 0, baseX_ = 0, baseY_ = 0;

@@ -12,6 +12,8 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_meshes.h"
+#include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/arcs.h"
@@ -735,6 +737,28 @@ Kind KindOf(QByteArrayView keyword)
 
 bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
 
+// The kinds whose points lie in a plane of their own, given by their
+// extrusion direction; the others' points are the world's.
+bool IsInPlaneKind(Kind k)
+{
+    switch (k) {
+    case Kind::Circle:
+    case Kind::Arc:
+    case Kind::Text:
+    case Kind::Attrib:
+    case Kind::Attdef:
+    case Kind::LwPolyline:
+    case Kind::Polyline:
+    case Kind::Insert:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name, among the kinds not read, of the widths of polylines.
+QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
+
 // The kinds whose pairs are all read as a figure's, with nothing of the
 // file's layout, its tables or its blocks among them: a run of them is read
 // by a loop of its own.
@@ -901,8 +925,8 @@ struct Box {
         add(b.x0, b.y0);
         add(b.x1, b.y1);
     }
-    // A figure's ends, a circle's reach round its centre, a text's base
-    // point.
+    // A figure's ends, the box of a circle or of the sweep of an arc, a
+    // text's base point.
     void add(const Rdata& d)
     {
         switch (d.ztyp) {
@@ -911,9 +935,9 @@ struct Box {
             add(d.x2, d.y2);
             break;
         case Dren: {
-            const double reach = d.r * std::max(1.0, d.henpei);
-            add(d.ex1 - reach, d.ey1 - reach);
-            add(d.ex1 + reach, d.ey1 + reach);
+            const ArcBox b = ArcExtent(d.ex1, d.ey1, d.r, d.henpei, d.katamuki, d.kaisikaku, d.syurokaku);
+            add(b.x0, b.y0);
+            add(b.x1, b.y1);
             break;
         }
         case DrTen:
@@ -971,6 +995,66 @@ bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d
     return true;
 }
 
+// A circle or arc of a plane seen edge-on from above (its normal level): the
+// line it covers on the plan, between the points it reaches furthest along
+// that line either way. False when it covers no length, or is no circle of
+// its plane.
+bool EdgeOnLine(const Placement& plan, const Rdata& d, Rdata& line)
+{
+    if (d.henpei != 1 || d.katamuki != 0)
+        return false;
+    const Tpointdbl o = plan.Point(0, 0), ex = plan.Point(1, 0), ey = plan.Point(0, 1);
+    const double ax = ex.x - o.x, ay = ex.y - o.y, bx = ey.x - o.x, by = ey.y - o.y;
+    // The plane's plan runs along the longer image of its axes.
+    const bool alongX = std::hypot(ax, ay) >= std::hypot(bx, by);
+    const double n = alongX ? std::hypot(ax, ay) : std::hypot(bx, by);
+    if (!(n > 0))
+        return false;
+    const double ux = (alongX ? ax : bx) / n, uy = (alongX ? ay : by) / n;
+    // The point at the angle t lies r (A cos t + B sin t) along it from the
+    // centre's plan: furthest at atan2(B, A) and half a turn on.
+    const double A = ax * ux + ay * uy, B = bx * ux + by * uy;
+    const double back = std::atan2(B, A) * kRadToDeg;
+    const auto turn = [](double a) {
+        const double t = std::fmod(a, 360.0);
+        return t < 0 ? t + 360 : t;
+    };
+    const double sweep = turn(d.syurokaku - d.kaisikaku);
+    std::array<double, 4> at{};
+    size_t count = 0;
+    if (sweep != 0) {
+        at[count++] = d.kaisikaku;
+        at[count++] = d.syurokaku;
+    }
+    for (const double t : {back, back + 180})
+        if (sweep == 0 || turn(t - d.kaisikaku) <= sweep)
+            at[count++] = t;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    Tpointdbl from{}, to{};
+    for (size_t i = 0; i < count; ++i) {
+        const double t = at[i] * kDegToRad;
+        const Tpointdbl p = plan.Point(d.ex1 + d.r * std::cos(t), d.ey1 + d.r * std::sin(t));
+        const double s = p.x * ux + p.y * uy;
+        if (s < lo) {
+            lo = s;
+            from = p;
+        }
+        if (s > hi) {
+            hi = s;
+            to = p;
+        }
+    }
+    if (!(hi > lo))
+        return false;
+    line = d;
+    line.ztyp = DrSen;
+    line.x1 = from.x;
+    line.y1 = from.y;
+    line.x2 = to.x;
+    line.y2 = to.y;
+    return true;
+}
+
 } // namespace
 
 // The bytes of a file for the reader's passes: in memory, or a device read
@@ -1018,6 +1102,23 @@ private:
     bool failed_ = false;
     std::optional<platform::PieceReader> reader_;
 };
+
+namespace {
+
+// A binary DXF file starts with a sentinel of 22 bytes: a name of 7 letters,
+// then these.
+bool IsBinaryDxf(PassSource& source)
+{
+    static constexpr char kSentinelEnd[] = " Binary DXF\r\n\x1a";
+    constexpr size_t kName = 7, kEnd = sizeof kSentinelEnd; // with its zero byte
+    if (source.size() < kName + kEnd)
+        return false;
+    platform::PieceReader& head = source.pass(0, source.size());
+    head.need(kName + kEnd);
+    return head.available() >= kName + kEnd && std::memcmp(head.current() + kName, kSentinelEnd, kEnd) == 0;
+}
+
+} // namespace
 
 TDXFin1::TDXFin1(const TRRmoziretu2& _MoziRetu) : MyMoziRetu(_MoziRetu)
 {
@@ -1084,6 +1185,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         error_ = QStringLiteral("ファイルを読めません。");
         return false;
     };
+
+    if (IsBinaryDxf(source)) {
+        error_ = QStringLiteral("バイナリ形式のDXFファイルは読み込めません。");
+        refusal_ = Refusal::Binary;
+        return false;
+    }
 
     // The encoding: a byte-order mark, else the release and the code page.
     // A UTF-16 file is read as its UTF-8 conversion, whole.
@@ -1249,7 +1356,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
         int32_t intoBlock = -1;
-        const auto add = [&](const Rdata& d, double h = 0, double factor = 1, TextAlignment align = {}) {
+        const auto put = [&](const Rdata& d, double h, double factor, TextAlignment align) {
             if (intoBlock >= 0) {
                 blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
                 return;
@@ -1258,6 +1365,22 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 topTexts.push_back({figures.size(), h, factor, align});
             figures.push_back(d);
             stagedBox.add(d);
+        };
+        // An entity in a plane of its own puts its figures, made in that
+        // plane, onto the plan.
+        const Placement* toPlan = nullptr;
+        const auto add = [&](const Rdata& d, double h = 0, double factor = 1, TextAlignment align = {}) {
+            if (toPlan == nullptr)
+                return put(d, h, factor, align);
+            Rdata p;
+            double ph = 0, pf = 1;
+            TextAlignment pa;
+            if (toPlan->Place(StagedItem{d, h, factor, -1, align}, p, ph, pf, &pa)) {
+                if (FiniteFigure(p))
+                    put(p, ph, pf, pa);
+            } else if (d.ztyp == Dren && EdgeOnLine(*toPlan, d, p) && FiniteFigure(p)) {
+                put(p, 0, 1, {});
+            }
         };
 
         // The working values, kept from entity to entity as the file leaves
@@ -1297,9 +1420,29 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // What the next SEQEND ends: a polyline's vertices or an insertion's
         // attributes.
         Kind sequence = Kind::None;
+        // An entity's plane: its normal (extrusion direction) and the height
+        // of its points in it; a 2-D polyline's holds for its vertices.
+        double normalX = 0, normalY = 0, normalZ = 1, elevation = 0;
+        bool hasNormal = false, polylineInPlane = false;
+        Placement entityPlan, polylinePlan;
+        // Meshes: the vertex records' flags and groups 71 to 74, and the
+        // polyline's 71 and 72.
+        PolylineMesh mesh;
+        bool meshOpen = false;
+        std::vector<MeshEdge> meshEdges;
+        int32_t vertexFlags = 0, meshM = 0, meshN = 0;
+        std::array<int32_t, 4> faceIndex{};
+        // Whether the polyline being read has a width, which is told.
+        bool lwWide = false, polylineWide = false;
+        QString attdefTag;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
+            hasNormal = false;
+            normalX = normalY = elevation = 0;
+            normalZ = 1;
+            if (kd == Kind::Attdef)
+                attdefTag.clear();
             if (IsTextKind(kd)) {
                 angle = 0;
                 vertical = false;
@@ -1313,8 +1456,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             } else if (kd == Kind::LwPolyline) {
                 lwVertices.clear();
                 lwFlags = 0;
+                lwWide = false;
             } else if (kd == Kind::Vertex) {
                 bulge = 0;
+                vertexFlags = 0;
+                faceIndex = {};
+            } else if (kd == Kind::Polyline) {
+                meshM = meshN = 0;
+                polylineWide = false;
             }
         };
 
@@ -1398,8 +1547,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
         };
 
-        // The figure of a complete entity.
-        const auto finish = [&](Kind kd) {
+        // The figure of a complete entity, as its points stand.
+        const auto finishFigure = [&](Kind kd) {
             const KindAttributes& a = attrs[SlotOf(kd)];
             switch (kd) {
             case Kind::Line:
@@ -1490,6 +1639,82 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             }
         };
+        // The plan of an entity with a normal of its own: false when it lies
+        // in the world's plane after all.
+        const auto planeOf = [&](Placement& at) {
+            PlanMap plane;
+            if (!hasNormal || !PlanOfNormal(normalX, normalY, normalZ, plane))
+                return false;
+            at = Placement::OnPlan(plane, elevation);
+            return true;
+        };
+        // The figure of a complete entity on the plan: a mesh's edges, a 2-D
+        // polyline's or another entity's figures from its own plane, the tag
+        // of an attribute definition outside blocks.
+        const auto finish = [&](Kind kd) {
+            if (!hasNormal && !polylineInPlane && !meshOpen && kd != Kind::Polyline && kd != Kind::Attdef)
+                return finishFigure(kd);
+            switch (kd) {
+            case Kind::Polyline: {
+                finishFigure(kd);
+                // A 3-D polyline's and a mesh's points are the world's.
+                meshOpen = PolylineMesh::IsMesh(polylineFlags);
+                if (meshOpen)
+                    mesh.Start(polylineFlags, meshM, meshN);
+                polylineInPlane = (polylineFlags & (8 | 16 | 64)) == 0 && planeOf(polylinePlan);
+                return;
+            }
+            case Kind::Vertex:
+                if (meshOpen) {
+                    mesh.Record(x, y, vertexFlags, faceIndex, meshEdges);
+                    const KindAttributes& a = attrs[SlotOf(kd)];
+                    for (const MeshEdge& e : meshEdges)
+                        addLine({e.x1, e.y1, 0}, {e.x2, e.y2, 0}, a.typ, a.col);
+                    return;
+                }
+                toPlan = polylineInPlane ? &polylinePlan : nullptr;
+                finishFigure(kd);
+                toPlan = nullptr;
+                return;
+            case Kind::Seqend:
+                toPlan = polylineInPlane && sequence == Kind::Polyline ? &polylinePlan : nullptr;
+                if (sequence == Kind::Polyline)
+                    meshOpen = polylineInPlane = false;
+                finishFigure(kd);
+                toPlan = nullptr;
+                return;
+            case Kind::Insert: {
+                PlanMap plane;
+                if (hasNormal && PlanOfNormal(normalX, normalY, normalZ, plane)) {
+                    if (plane.mirror) {
+                        // Seen from below: x negated, the turn reversed, kept
+                        // as the insertion's own scales and turn.
+                        insertion.x = -insertion.x;
+                        insertion.sx = -insertion.sx;
+                        insertion.rot = -insertion.rot;
+                        insertion.colGap = -insertion.colGap;
+                    } else {
+                        insertion.inPlane = true;
+                        insertion.plane = plane;
+                        insertion.z = elevation;
+                    }
+                }
+                finishFigure(kd);
+                return;
+            }
+            default:
+                break;
+            }
+            toPlan = IsInPlaneKind(kd) && planeOf(entityPlan) ? &entityPlan : nullptr;
+            if (kd == Kind::Attdef && intoBlock < 0 && (textFlags & 2) == 0) {
+                // Outside blocks, a definition that is not constant shows its tag.
+                string = attdefTag;
+                addText(Kind::Text);
+            } else {
+                finishFigure(kd);
+            }
+            toPlan = nullptr;
+        };
 
         int code = 0;
         QByteArrayView v, raw;
@@ -1528,8 +1753,51 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             default: return false;
             }
         };
+        // A width of a polyline: any that is not 0 is told.
+        const auto widthPair = [&](bool& wide) {
+            if (!wide && rd.numberOr(v, 0) != 0) {
+                wide = true;
+                ++notRead[PolylineWidthName()];
+            }
+        };
+        // A pair of a polyline's plane, widths and mesh records: false for
+        // the pairs the figure's other pairs share.
+        const auto polylinePair = [&] {
+            if (kind == Kind::LwPolyline) {
+                switch (code) {
+                case 38: elevation = rd.numberOr(v, 0); return true;
+                case 40:
+                case 41:
+                case 43: widthPair(lwWide); return true;
+                default: return false;
+                }
+            }
+            int n = 0;
+            switch (code) {
+            case 40:
+            case 41: widthPair(polylineWide); return true;
+            case 70: vertexFlags = Integer(v, n) ? n : 0; return true;
+            case 71:
+            case 72:
+            case 73:
+            case 74: faceIndex[size_t(code - 71)] = Integer(v, n) ? n : 0; return true;
+            default: return false;
+            }
+        };
+        // A pair of an entity's plane.
+        const auto planePair = [&] {
+            switch (code) {
+            case 30: elevation = rd.numberOr(v, 0); break;
+            case 210: normalX = rd.numberOr(v, 0); hasNormal = true; break;
+            case 220: normalY = rd.numberOr(v, 0); hasNormal = true; break;
+            case 230: normalZ = rd.numberOr(v, 1); hasNormal = true; break;
+            default: break;
+            }
+        };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
+            if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
+                return;
             KindAttributes& a = attrs[SlotOf(kind)];
             const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
@@ -1643,6 +1911,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 7:
                 if (textLike)
                     vertical = Is(v, "TATEGAKI");
+                break;
+            case 30:
+            case 210:
+            case 220:
+            case 230:
+                // A line's or a point's points are the world's, and an
+                // MTEXT's too.
+                if (IsInPlaneKind(kind))
+                    planePair();
+                break;
+            case 2:
+                if (kind == Kind::Attdef && intoBlock < 0)
+                    attdefTag = text(v);
                 break;
             default:
                 break;
@@ -1810,6 +2091,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (kind == Kind::Polyline) {
                 if (code == 70 && !Integer(v, polylineFlags))
                     polylineFlags = 0;
+                int n = 0;
+                if (code == 71 || code == 72)
+                    (code == 71 ? meshM : meshN) = Integer(v, n) ? n : 0;
+                else if (code == 40 || code == 41)
+                    widthPair(polylineWide);
+                else
+                    planePair();
                 continue;
             }
             if (kind == Kind::Block) {
@@ -1841,6 +2129,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 case 71: insertion.rows = Integer(v, n) ? n : 1; break;
                 case 44: insertion.colGap = rd.numberOr(v, 0); break;
                 case 45: insertion.rowGap = rd.numberOr(v, 0); break;
+                case 30:
+                case 210:
+                case 220:
+                case 230: planePair(); break;
                 default: break;
                 }
                 continue;
@@ -2049,6 +2341,9 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
         if (refusal_ == Refusal::Cut)
             platform::MessageDlg(QStringLiteral("%1 は途中で切れているため、開けません。").arg(_FileName),
                                  platform::MsgKind::Error, platform::MbOK);
+        else if (refusal_ == Refusal::Binary)
+            platform::MessageDlg(QStringLiteral("バイナリ形式のDXFファイルは読み込めません！"), platform::MsgKind::Error,
+                                 platform::MbOK);
         else if (refusal_ == Refusal::Expansion)
             platform::MessageDlg(QStringLiteral("%1 を開けません。\n%2").arg(_FileName, error_),
                                  platform::MsgKind::Error, platform::MbOK);

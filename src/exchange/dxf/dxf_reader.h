@@ -27,6 +27,11 @@
 // scanned again with its layout known; the pairs of a large file are read
 // ahead on a second thread while the first stages the figures. The kinds of
 // entity not read are counted and told once the drawing is filled.
+//
+// The drawing is the plan: an entity drawn in a plane of its own (its
+// extrusion direction) comes from that plane onto it, a circle there as an
+// ellipse; a polyline's mesh as the lines of its edges. Widths of polylines
+// are told with the kinds not read. A binary DXF file is refused as one.
 
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -124,7 +129,7 @@ public:
     static uint8_t Gaso_Reiya(int32_t n);
 
 private:
-    enum class Refusal { None, NotDxf, Cut, Expansion };
+    enum class Refusal { None, NotDxf, Binary, Cut, Expansion };
     // Parse, from the bytes of a file or the file itself.
     bool ParseFrom(PassSource& source, uint8_t _Papa_no);
     QString error_;

@@ -321,3 +321,55 @@ double EllipseArcLength(double rx, double ry, double t1, double sweep)
         sum += (i % 2 == 1 ? 4 : 2) * speed(t0 + i * h);
     return sum * h / 3;
 }
+
+ArcBox ArcExtent(double cx, double cy, double r, double henpei, double katamuki, double kaisikaku,
+                 double syurokaku)
+{
+    const auto turn = [](double a) {
+        const double t = std::fmod(a, 360.0);
+        return t < 0 ? t + 360 : t;
+    };
+    ArcBox b{cx, cy, cx, cy};
+    bool first = true;
+    const auto add = [&](double x, double y) {
+        if (first) {
+            b = {x, y, x, y};
+            first = false;
+            return;
+        }
+        b.x0 = std::fmin(b.x0, x);
+        b.y0 = std::fmin(b.y0, y);
+        b.x1 = std::fmax(b.x1, x);
+        b.y1 = std::fmax(b.y1, y);
+    };
+    const double sweep = turn(syurokaku - kaisikaku);
+    const bool whole = sweep == 0;
+    const auto passes = [&](double t) { return whole || turn(t - kaisikaku) <= sweep; };
+    if (!whole) {
+        const TpointDblDbl ends = ArcEndPoints(cx, cy, r, kaisikaku, syurokaku, katamuki, henpei);
+        add(ends.x1, ends.y1);
+        add(ends.x2, ends.y2);
+    }
+    if (henpei == 1) {
+        // A circle's parametric angle is its direction less the tilt: its
+        // quarter points lie exactly a radius off the centre.
+        const double dx[] = {r, 0, -r, 0}, dy[] = {0, r, 0, -r};
+        for (int q = 0; q < 4; ++q)
+            if (passes(90.0 * q - katamuki))
+                add(cx + dx[q], cy + dy[q]);
+        return b;
+    }
+    // x = rx cos t cos phi - ry sin t sin phi is at its extremes where
+    // tan t = -ry sin phi / (rx cos phi), y where tan t = ry cos phi / (rx sin phi).
+    const double ry = r * henpei, phi = katamuki * kDegToRad;
+    const double tx = std::atan2(-ry * std::sin(phi), r * std::cos(phi)) * kRadToDeg;
+    const double ty = std::atan2(ry * std::cos(phi), r * std::sin(phi)) * kRadToDeg;
+    for (const double t : {tx, tx + 180, ty, ty + 180}) {
+        if (!passes(t))
+            continue;
+        double x = 0, y = 0;
+        EllipsePoint(x, y, turn(t), katamuki, r, ry, cx, cy);
+        add(x, y);
+    }
+    return b;
+}

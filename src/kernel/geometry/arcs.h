@@ -71,3 +71,14 @@ TpointDblDbl CircleCircleKouten(double x1, double y1, double r1, double x2, doub
 // change a length. Exact for a circle; an ellipse is integrated closely
 // enough that a value written with three decimals does not change.
 double EllipseArcLength(double rx, double ry, double t1, double sweep);
+
+// The smallest box holding a circle, arc, ellipse or elliptic arc: its end
+// points and, of the four points where its tangent runs along a world axis
+// (a circle's quarter points), those its sweep passes. A whole figure (start
+// equal to end, or a whole number of turns apart) has all four. The angles
+// may be any number of turns.
+struct ArcBox {
+    double x0, y0, x1, y1;
+};
+ArcBox ArcExtent(double cx, double cy, double r, double henpei, double katamuki, double kaisikaku,
+                 double syurokaku);

@@ -228,6 +228,110 @@ for name, w, h in (("ezdxf_r2000_wide.dxf", 1485, 100), ("ezdxf_r2000_tall.dxf",
     doc.modelspace().add_lwpolyline([(0, 0), (w, 0), (w, h), (0, h)], close=True)
     doc.saveas(name)
 
+# Meshes of old-style polylines on A2 at 1/1: a polyface of two quadrilaterals
+# sharing an edge and a triangle, the first quadrilateral's edge from its
+# third vertex hidden; a polygon mesh of 3 x 4 vertices closed across its
+# rows. The points are the world's, some of them raised.
+def polyface(msp, at=(100, 100)):
+    ox, oy = at
+    pf = msp.add_polyface()
+    pf.append_face([(ox, oy, 0), (ox + 100, oy, 0), (ox + 100, oy + 100, 50), (ox, oy + 100, 50)])
+    pf.append_face([(ox + 100, oy, 0), (ox + 200, oy, 0), (ox + 200, oy + 100, 50), (ox + 100, oy + 100, 50)])
+    pf.append_face([(ox, oy, 0), (ox + 100, oy, 0), (ox + 50, oy - 50, 20)])
+    faces = [v for v in pf.vertices if v.dxf.flags == 128]
+    faces[0].dxf.vtx2 = -faces[0].dxf.vtx2
+    return pf
+
+
+def polymesh(msp, at=(400, 250), size=(3, 4)):
+    ox, oy = at
+    mesh = msp.add_polymesh(size=size)
+    for i in range(size[0]):
+        for j in range(size[1]):
+            mesh.set_mesh_vertex((i, j), (ox + 30 * j, oy + 30 * i, i * j))
+    mesh.dxf.flags |= 32  # closed across its rows (along n)
+    return mesh
+
+
+doc = ezdxf.new("R12")
+a2(doc)
+polyface(doc.modelspace())
+polymesh(doc.modelspace())
+doc.saveas("ezdxf_r12_meshes.dxf")
+
+# Entities in a plane of their own. Seen from below (extrusion (0, 0, -1), as
+# a mirror writes them): a circle, an arc, a light-weight polyline with a
+# bulge, a text and an insertion, each drawn at the negated x of where it
+# shows. Tilted (the normal (0.02, 0.32, 0.95)): a circle, an arc, a text, an
+# old-style polyline with a bulge at an elevation, and an insertion.
+doc = ezdxf.new("R2000")
+a2(doc)
+mark = doc.blocks.new("MARK")
+mark.add_line((0, 0), (10, 0))
+mark.add_circle((10, 0), 3)
+msp = doc.modelspace()
+down = {"extrusion": (0, 0, -1)}
+msp.add_circle((-100, 100), 20, dxfattribs=down)
+msp.add_arc((-200, 100), 30, 10, 80, dxfattribs=down)
+msp.add_lwpolyline([(-300, 100, 1), (-350, 100, 0), (-350, 150, 0)], format="xyb", dxfattribs=down)
+msp.add_text("DOWN", dxfattribs={"height": 5, "insert": (-400, 100), "rotation": 30, **down})
+msp.add_blockref("MARK", (-500, 100), dxfattribs={"rotation": 30, **down})
+doc.saveas("ezdxf_r2000_mirrored.dxf")
+
+TILT = (0.02, 0.32, 0.95)
+doc = ezdxf.new("R12")
+# The tilted plane's x axis runs nearly along the world's -x: the figures
+# land in (-500, -400) to (0, 0).
+doc.modelspace().dxf.extmin = (-500, -400, 0)
+doc.modelspace().dxf.extmax = (0, 0, 0)
+mark = doc.blocks.new("MARK")
+mark.add_line((0, 0), (10, 0))
+mark.add_circle((10, 0), 3)
+msp = doc.modelspace()
+tilt = {"extrusion": TILT}
+msp.add_circle((100, 100, 5), 20, dxfattribs=tilt)
+msp.add_arc((200, 100, 5), 30, 10, 80, dxfattribs=tilt)
+msp.add_text("TILT", dxfattribs={"height": 5, "insert": (300, 100, 5), "rotation": 30, **tilt})
+msp.add_polyline2d([(100, 200, 1), (150, 200, 0), (150, 250, 0)], format="xyb",
+                   dxfattribs={"elevation": (0, 0, 12), **tilt})
+msp.add_blockref("MARK", (300, 200, 5), dxfattribs={"rotation": 30, "xscale": 2, **tilt})
+doc.saveas("ezdxf_r12_tilted.dxf")
+
+# A circle and an arc in an upright plane (normal (1, 0, 0): its x axis is
+# the world's y, its y axis the world's z), seen edge-on from above.
+doc = ezdxf.new("R12")
+a2(doc)
+msp = doc.modelspace()
+msp.add_circle((100, 50, 200), 20, dxfattribs={"extrusion": (1, 0, 0)})
+msp.add_arc((150, 50, 300), 20, 0, 90, dxfattribs={"extrusion": (1, 0, 0)})
+doc.saveas("ezdxf_r12_edge_on.dxf")
+
+# Arcs in the extents: a 20-degree arc of radius 2065 at the top of its
+# circle, and the same with its centre below the paper, without extents.
+doc = ezdxf.new("R2000")
+doc.modelspace().add_arc((0, 0), 2065, 80, 100)
+doc.modelspace().add_line((-100, 2040), (100, 2040))
+doc.saveas("ezdxf_r2000_arc_extents.dxf")
+
+# What is told, not dropped: an attribute definition outside blocks (its tag
+# shows), a constant one (its value shows), polylines with widths (a constant
+# width, a width at a vertex, an old-style polyline's default width).
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+msp.add_attdef("ROOM_NO", (50, 50), text="101", dxfattribs={"height": 5})
+msp.add_attdef("KIND", (50, 70), text="const", dxfattribs={"height": 3, "flags": 2})
+msp.add_lwpolyline([(100, 100), (200, 100)], dxfattribs={"const_width": 2})
+msp.add_lwpolyline([(100, 150, 0, 1, 0), (200, 150, 0, 0, 0)], format="xyseb")
+msp.add_polyline2d([(100, 200), (200, 200)], dxfattribs={"default_start_width": 1, "default_end_width": 1})
+msp.add_lwpolyline([(100, 250), (200, 250)])
+doc.saveas("ezdxf_r2000_told.dxf")
+
+# A binary DXF file.
+doc = ezdxf.new("R2000")
+doc.modelspace().add_line((0, 0), (10, 10))
+doc.saveas("ezdxf_r2000_binary.dxf", fmt="bin")
+
 # Seeds of the DXF fuzz target (fuzz/seeds/dxf/): one tiny file for each kind
 # of entity the reader converts, cut from what this writer wrote down to the
 # blocks and entities (and, for one, the layer table), without handles.
@@ -344,3 +448,28 @@ doc, msp = drawing()
 doc.layers.add("WALL", color=1, linetype="DASHED")
 msp.add_line((0, 0), (1, 1), dxfattribs={"layer": "WALL"})
 seed("layers.dxf", doc, tables=True)
+
+doc = ezdxf.new("R12")
+polyface(doc.modelspace(), (0, 0))
+seed("polyface.dxf", doc)
+doc = ezdxf.new("R12")
+polymesh(doc.modelspace(), (0, 0), (2, 3))
+seed("polymesh.dxf", doc)
+doc, msp = drawing()
+msp.add_circle((-5, 5), 3, dxfattribs={"extrusion": (0, 0, -1)})
+msp.add_arc((5, 5, 1), 3, 30, 300, dxfattribs={"extrusion": TILT})
+msp.add_lwpolyline([(0, 0, 1), (10, 0, 0)], format="xyb", dxfattribs={"extrusion": TILT, "elevation": 2})
+msp.add_text("A", dxfattribs={"height": 1, "insert": (1, 1), "extrusion": TILT})
+msp.add_blockref("IN", (2, 2), dxfattribs={"extrusion": (0, 0, -1), "rotation": 30})
+doc.blocks.new("IN").add_line((0, 0), (1, 0))
+seed("extrusion.dxf", doc)
+doc, msp = drawing()
+msp.add_attdef("TAG", (0, 0), dxfattribs={"height": 2})
+msp.add_lwpolyline([(0, 0), (10, 0)], dxfattribs={"const_width": 1})
+seed("attdef_width.dxf", doc)
+# A binary file: its start is enough to be refused.
+doc, msp = drawing()
+msp.add_line((0, 0), (1, 1))
+doc.saveas(os.path.join(SEEDS, "binary.dxf"), fmt="bin")
+head = open(os.path.join(SEEDS, "binary.dxf"), "rb").read()[:256]
+open(os.path.join(SEEDS, "binary.dxf"), "wb").write(head)
