@@ -438,8 +438,10 @@ void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& 
             style.Haba = haba;
             style.takasa = takasa;
             style.Pitch = pitch;
-            if (options_.colours)
-                style.col = colour;
+            // The style takes the colour of the text's pen (the file's or the
+            // program's), so that a text shows, and is written back, in
+            // the pen it was read with.
+            style.col = colour;
             if (options_.fontNames) {
                 style.fontname = stored;
                 style.Pfontname = stored;
@@ -451,7 +453,7 @@ void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& 
         // A style of another font is another style: a text never shows in
         // a font it was not written in.
         const bool same = style.Haba == haba && style.takasa == takasa && style.Pitch == pitch &&
-                          (!options_.colours || style.col == colour) &&
+                          style.col == colour &&
                           (!options_.fontNames || style.fontname == stored);
         if (same) {
             no = i;
