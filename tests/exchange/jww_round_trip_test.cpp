@@ -60,6 +60,13 @@ JwwDocument Plan()
     doc.JwwTen.push_back(kari);
     doc.JwwTen.push_back(Ten(7, 8, Head(4)));
     doc.JwwSen.push_back(Sen(0, 0, 100, 0, Head(6, 2, 1, 3)));
+    // Print widths of their own, and one no figure here can hold.
+    doc.JwwSen.push_back(Sen(0, 5, 100, 5, Head(1)));
+    doc.JwwSen.back().Root.m_nPenWidth = 7;
+    doc.JwwSen.push_back(Sen(0, 9, 100, 9, Head(1)));
+    doc.JwwSen.back().Root.m_nPenWidth = 300;
+    doc.JwwMoji[1].Root.m_nPenWidth = 6;
+    doc.JwwTen[0].Root.m_nPenWidth = 8;
     JWWHead& h = doc.JWWHd;
     h.m_aStrLayName[1 * 16 + 2] = platform::ToCp932(QStringLiteral("計画建物－天空率"));
     h.m_aStrLayName[3] = platform::ToCp932(QStringLiteral(" 5m10mライン"));
@@ -136,6 +143,38 @@ TEST(JwwSavedBack, ATextStyleColourComesBackFromItsOwnSave)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].col, 3);
     EXPECT_EQ(back.canvas.FMyMoziRetu[texts[0].no].col, TColor(65280));
+}
+
+TEST(JwwSavedBack, EveryRecordKeepsItsHead)
+{
+    const JwwDocument doc = Plan();
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    const JwwDocument back = SavedBack(d);
+    // A width the file left at 0 or one beyond a byte is written as the
+    // pen's, 1.
+    const auto same = [](const CData& now, const CData& was) {
+        const uint16_t width =
+            was.m_nPenWidth == 0 || was.m_nPenWidth > 255 ? 1 : was.m_nPenWidth;
+        EXPECT_EQ(now.m_nPenColor, was.m_nPenColor);
+        EXPECT_EQ(now.m_nPenStyle, was.m_nPenStyle);
+        EXPECT_EQ(now.m_nPenWidth, width);
+        EXPECT_EQ(now.m_nLayer, was.m_nLayer);
+        EXPECT_EQ(now.m_nGLayer, was.m_nGLayer);
+    };
+    ASSERT_EQ(back.JwwSen.size(), doc.JwwSen.size());
+    for (size_t i = 0; i < doc.JwwSen.size(); ++i) {
+        SCOPED_TRACE(i);
+        same(back.JwwSen[i].Root, doc.JwwSen[i].Root);
+        EXPECT_EQ(back.JwwSen[i].m_start_y, doc.JwwSen[i].m_start_y);
+    }
+    EXPECT_EQ(back.JwwSen[1].Root.m_nPenWidth, 7);
+    ASSERT_EQ(back.JwwMoji.size(), doc.JwwMoji.size());
+    for (size_t i = 0; i < doc.JwwMoji.size(); ++i)
+        same(back.JwwMoji[i].Root, doc.JwwMoji[i].Root);
+    ASSERT_EQ(back.JwwTen.size(), doc.JwwTen.size());
+    for (size_t i = 0; i < doc.JwwTen.size(); ++i)
+        same(back.JwwTen[i].Root, doc.JwwTen[i].Root);
 }
 
 TEST(JwwSavedBack, TemporaryPointsStayTemporary)

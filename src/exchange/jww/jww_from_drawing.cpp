@@ -60,7 +60,8 @@ CData Head(const Rdata& r, uint16_t pen)
     CData h;
     h.m_nPenStyle = r.typ;
     h.m_nPenColor = pen;
-    h.m_nPenWidth = 1;
+    // The width the figure was read with; 1, the pen's, for one made here.
+    h.m_nPenWidth = r.atu != 0 ? r.atu : 1;
     h.m_nLayer = r.lay;
     h.m_nGLayer = r.glp;
     return h;
