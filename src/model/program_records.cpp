@@ -103,6 +103,18 @@ QString LayerGroupNames::groupName(int group) const
 
 void LayerGroupNames::setLayerName(int group, int layer, const QString& name)
 {
+    keepLayerName(group, layer, name);
+    longNames_[static_cast<size_t>(group * 16 + layer)] = QString();
+}
+
+void LayerGroupNames::setGroupName(int group, const QString& name)
+{
+    keepGroupName(group, name);
+    longNames_[static_cast<size_t>(256 + group)] = QString();
+}
+
+void LayerGroupNames::keepLayerName(int group, int layer, const QString& name)
+{
     CheckIndex(group, 16);
     CheckIndex(layer, 16);
     const int i = group * 16 + layer;
@@ -111,7 +123,7 @@ void LayerGroupNames::setLayerName(int group, int layer, const QString& name)
     longNames_[static_cast<size_t>(i)] = WholeIfCut(name, at, LayerNameBytes);
 }
 
-void LayerGroupNames::setGroupName(int group, const QString& name)
+void LayerGroupNames::keepGroupName(int group, const QString& name)
 {
     CheckIndex(group, 16);
     uint8_t* at = image.data() + 256 * LayerNameBytes + group * GroupNameBytes;

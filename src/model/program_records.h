@@ -88,11 +88,14 @@ struct LayerGroupNames {
 
     QString layerName(int group, int layer) const;
     QString groupName(int group) const;
-    // Stores the name whole, and in the image in code page 932 cut to 8
-    // (layers) or 16 (groups) bytes without splitting a double-byte
-    // character.
+    // Stores the name in code page 932, cut to 8 (layers) or 16 (groups)
+    // bytes without splitting a double-byte character.
     void setLayerName(int group, int layer, const QString& name);
     void setGroupName(int group, const QString& name);
+    // The same for a name a file holds whole: the names read give it back
+    // uncut.
+    void keepLayerName(int group, int layer, const QString& name);
+    void keepGroupName(int group, const QString& name);
 
 private:
     // The names longer than their field, 256 layers then 16 groups; null

@@ -247,11 +247,17 @@ TEST(JwwSavedBack, NamesComeBackWholeAndANativeFileCutsThemAtACharacter)
 TEST(JwwSavedBack, ANameSetAnewReplacesTheWholeOne)
 {
     model::LayerGroupNames names;
-    names.setLayerName(0, 1, QStringLiteral("計画建物－天空率"));
+    names.keepLayerName(0, 1, QStringLiteral("計画建物－天空率"));
+    EXPECT_EQ(names.layerName(0, 1), QStringLiteral("計画建物－天空率"));
     names.setLayerName(0, 1, QStringLiteral("計画"));
     EXPECT_EQ(names.layerName(0, 1), QStringLiteral("計画"));
+    // A name typed here is cut to the field, its first bytes those of the
+    // whole name it replaces.
+    names.keepLayerName(0, 3, QStringLiteral("計画建物－天空率"));
+    names.setLayerName(0, 3, QStringLiteral("計画建物－天空率"));
+    EXPECT_EQ(names.layerName(0, 3), QStringLiteral("計画建物"));
     // An image read anew wins over the whole name it no longer holds.
-    names.setLayerName(0, 2, QStringLiteral("天空図建物位置確認"));
+    names.keepLayerName(0, 2, QStringLiteral("天空図建物位置確認"));
     model::SetShortString(names.image.data() + 2 * model::LayerNameBytes, model::LayerNameBytes,
                           QStringLiteral("別"));
     EXPECT_EQ(names.layerName(0, 2), QStringLiteral("別"));

@@ -254,9 +254,9 @@ void Conversion::Header()
     model::ProgramRecords& records = out_.records;
     records.FirstSeta.JwFile_Koment = hd.m_strMemo.text();
     for (int i = 0; i < 256; ++i)
-        records.Names.setLayerName(i / 16, i % 16, hd.m_aStrLayName[i].text());
+        records.Names.keepLayerName(i / 16, i % 16, hd.m_aStrLayName[i].text());
     for (int g = 0; g < 16; ++g)
-        records.Names.setGroupName(g, hd.m_aStrGLayName[g].text());
+        records.Names.keepGroupName(g, hd.m_aStrGLayName[g].text());
 }
 
 void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
