@@ -66,32 +66,69 @@ QString CutToCp932Bytes(const QString& text, int maxBytes)
     return platform::FromCp932(CutCp932(bytes, maxBytes));
 }
 
+namespace {
+
+// The whole name where the image holds it cut and still holds that cut (a
+// name written into the image since is the image's), else the image's.
+QString NameOf(const QString& whole, const uint8_t* image, int capacity)
+{
+    const QString held = ShortStringText(image, capacity);
+    if (!whole.isNull() && CutToCp932Bytes(whole, capacity - 1) == held)
+        return whole;
+    return held;
+}
+
+QString WholeIfCut(const QString& name, const uint8_t* image, int capacity)
+{
+    return ShortStringText(image, capacity) == name ? QString() : name;
+}
+
+} // namespace
+
 QString LayerGroupNames::layerName(int group, int layer) const
 {
     CheckIndex(group, 16);
     CheckIndex(layer, 16);
-    return ShortStringText(image.data() + (group * 16 + layer) * LayerNameBytes, LayerNameBytes);
+    const int i = group * 16 + layer;
+    return NameOf(longNames_[static_cast<size_t>(i)], image.data() + i * LayerNameBytes,
+                  LayerNameBytes);
 }
 
 QString LayerGroupNames::groupName(int group) const
 {
     CheckIndex(group, 16);
-    return ShortStringText(image.data() + 256 * LayerNameBytes + group * GroupNameBytes,
-                           GroupNameBytes);
+    return NameOf(longNames_[static_cast<size_t>(256 + group)],
+                  image.data() + 256 * LayerNameBytes + group * GroupNameBytes, GroupNameBytes);
 }
 
 void LayerGroupNames::setLayerName(int group, int layer, const QString& name)
 {
-    CheckIndex(group, 16);
-    CheckIndex(layer, 16);
-    SetShortString(image.data() + (group * 16 + layer) * LayerNameBytes, LayerNameBytes, name);
+    keepLayerName(group, layer, name);
+    longNames_[static_cast<size_t>(group * 16 + layer)] = QString();
 }
 
 void LayerGroupNames::setGroupName(int group, const QString& name)
 {
+    keepGroupName(group, name);
+    longNames_[static_cast<size_t>(256 + group)] = QString();
+}
+
+void LayerGroupNames::keepLayerName(int group, int layer, const QString& name)
+{
     CheckIndex(group, 16);
-    SetShortString(image.data() + 256 * LayerNameBytes + group * GroupNameBytes, GroupNameBytes,
-                   name);
+    CheckIndex(layer, 16);
+    const int i = group * 16 + layer;
+    uint8_t* at = image.data() + i * LayerNameBytes;
+    SetShortString(at, LayerNameBytes, name);
+    longNames_[static_cast<size_t>(i)] = WholeIfCut(name, at, LayerNameBytes);
+}
+
+void LayerGroupNames::keepGroupName(int group, const QString& name)
+{
+    CheckIndex(group, 16);
+    uint8_t* at = image.data() + 256 * LayerNameBytes + group * GroupNameBytes;
+    SetShortString(at, GroupNameBytes, name);
+    longNames_[static_cast<size_t>(256 + group)] = WholeIfCut(name, at, GroupNameBytes);
 }
 
 } // namespace model

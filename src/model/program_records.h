@@ -81,6 +81,8 @@ inline void SetTextOutlineDirection(TextOutlineFontImage& image, uint8_t directi
 // The 256 layer names (ShortString[8], index group x 16 + layer) followed by
 // the 16 group names (ShortString[16]), as packed bytes. Bytes behind a
 // name's length are kept as they were read, so the table writes back exactly.
+// A name longer than its field (as other formats hold them) is kept whole
+// beside the image: the names read give it back, the image holds it cut.
 struct LayerGroupNames {
     std::array<uint8_t, LayerGroupNamesImageSize> image{};
 
@@ -90,6 +92,15 @@ struct LayerGroupNames {
     // bytes without splitting a double-byte character.
     void setLayerName(int group, int layer, const QString& name);
     void setGroupName(int group, const QString& name);
+    // The same for a name a file holds whole: the names read give it back
+    // uncut.
+    void keepLayerName(int group, int layer, const QString& name);
+    void keepGroupName(int group, const QString& name);
+
+private:
+    // The names longer than their field, 256 layers then 16 groups; null
+    // where the image holds the name whole.
+    std::array<QString, 256 + 16> longNames_;
 };
 
 // Which settings a native file may replace when it is read (section

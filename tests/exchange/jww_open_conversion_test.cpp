@@ -326,9 +326,9 @@ TEST(JwwOpenHeader, LayersPapersPensStylesCommentAndNames)
         EXPECT_EQ(d.canvas.FMyMoziRetu[10].takasa, 135);
         EXPECT_EQ(d.canvas.FMyMoziRetu[10].Pitch, -15);
         EXPECT_EQ(d.records.FirstSeta.JwFile_Koment, QStringLiteral("一階平面図"));
-        // Names are cut at 8 and 16 bytes on a character's boundary.
-        EXPECT_EQ(d.records.Names.layerName(2, 3), QStringLiteral("通り芯と"));
-        EXPECT_EQ(d.records.Names.groupName(2), QStringLiteral("一階平面図の下書"));
+        // Names are kept whole, longer than a native file's fields.
+        EXPECT_EQ(d.records.Names.layerName(2, 3), QStringLiteral("通り芯と柱"));
+        EXPECT_EQ(d.records.Names.groupName(2), QStringLiteral("一階平面図の下書き"));
         EXPECT_EQ(d.records.Names.groupName(3), QStringLiteral("ab"));
         EXPECT_EQ(d.records.Names.layerName(0, 0), QString());
     }

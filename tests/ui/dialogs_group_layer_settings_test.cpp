@@ -152,6 +152,9 @@ TEST_F(SettingsDialogTest, OkWithoutEditsKeepsEveryExactScaleAndFigure)
     addLine(1, 10, 20, 30, 40);
     addLine(2, 10, 20, 30, 40);
     names().setGroupName(1, "一");
+    // Names a file held whole, longer than a name typed here may be.
+    names().keepLayerName(1, 2, QStringLiteral("計画建物－天空率"));
+    names().keepGroupName(2, QStringLiteral("天空図建物位置確認の図面群"));
     Layya_settei.layer(1, 1) = RLayerSetting{2, 3, QStringLiteral("21複写")};
     const std::vector<QString> before = everything();
 

@@ -335,19 +335,24 @@ TEST_F(BrowserTest, ModesAndKinds)
     EXPECT_EQ(save->kakucyoSi_Bubun, QStringLiteral(".dxf"));
     EXPECT_EQ(save->Edit2->text(), QStringLiteral("図面の説明"));
 
-    // A kind chosen by the user: JWW and DXF empty the comment, DXF greys it.
+    // A kind chosen by the user: the comment typed stays with every kind
+    // that holds one; DXF greys and empties it until such a kind comes back.
     save->ChangeKind(0);
+    EXPECT_EQ(save->Edit2->text(), QStringLiteral("図面の説明"));
     save->Edit2->setText("x");
     save->ChangeKind(2);
     EXPECT_EQ(save->Edit2->text(), QStringLiteral("x"));
     EXPECT_TRUE(save->Edit2->isEnabled());
     save->ChangeKind(1);
-    EXPECT_TRUE(save->Edit2->text().isEmpty());
+    EXPECT_EQ(save->Edit2->text(), QStringLiteral("x"));
     EXPECT_TRUE(save->Edit2->isEnabled());
     save->ChangeKind(3);
+    EXPECT_TRUE(save->Edit2->text().isEmpty());
     EXPECT_FALSE(save->Edit2->isEnabled());
     EXPECT_FALSE(save->Label3->isEnabled());
     EXPECT_EQ(save->OpenFileType, 3);
+    save->ChangeKind(1);
+    EXPECT_EQ(save->Edit2->text(), QStringLiteral("x"));
 
     // A kind out of range starts as the native kind; a missing folder
     // starts at home.
@@ -948,6 +953,48 @@ TEST_F(SaveBandTest, AKindSwitchChangesTheExtensionInTheBox)
         d.ToolButton2->click();
     }));
     EXPECT_EQ(FilesBelow(work.path()), QStringList{"round.ryj"});
+}
+
+TEST_F(SaveBandTest, TheCommentStaysAcrossKindSwitches)
+{
+    addLines(1);
+    const QString memo = QStringLiteral("木造平面図");
+    model::ProgramWideRecords().FirstSeta.JwFile_Koment = memo;
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        EXPECT_EQ(d.Edit2->text(), memo);
+        chooseKind(d, 1);
+        EXPECT_EQ(d.Edit2->text(), memo);
+        EXPECT_TRUE(d.Edit2->isEnabled());
+        // A DXF file holds none: the box greys and empties, and the comment
+        // comes back with a kind that holds one.
+        chooseKind(d, 3);
+        EXPECT_FALSE(d.Edit2->isEnabled());
+        EXPECT_TRUE(d.Edit2->text().isEmpty());
+        chooseKind(d, 0);
+        EXPECT_EQ(d.Edit2->text(), memo);
+        chooseKind(d, 1);
+        typeName(d, "plan");
+        enter(d.Edit1);
+    })) << messages().join('|').toStdString();
+    EXPECT_EQ(WrittenKind(at("plan.jww")), QStringLiteral("jww"));
+    EXPECT_EQ(ui::BrowserListComment(at("plan.jww"), 1), memo);
+    EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment, memo);
+
+    // A DXF save leaves the drawing's comment for its next save.
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        chooseKind(d, 3);
+        typeName(d, "plan");
+        enter(d.Edit1);
+    })) << messages().join('|').toStdString();
+    EXPECT_EQ(WrittenKind(at("plan.dxf")), QStringLiteral("dxf"));
+    EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment, memo);
+    EXPECT_TRUE(saveAs([&](ui::TShelview& d) {
+        EXPECT_EQ(d.Edit2->text(), memo);
+        chooseKind(d, 2);
+        typeName(d, "plan");
+        enter(d.Edit1);
+    })) << messages().join('|').toStdString();
+    EXPECT_EQ(ui::BrowserListComment(at("plan.jwc"), 2), memo);
 }
 
 TEST_F(SaveBandTest, EnterSavesAsTheSaveButtonDoes)

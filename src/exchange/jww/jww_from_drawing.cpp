@@ -46,12 +46,22 @@ uint16_t MojiCol_Jww(const DocumentSettings& c, int n)
     return 2;
 }
 
+// A text's pen: its own where that pen has its style's colour (as every
+// text read from a file has), else the first pen of the style's colour.
+uint16_t TextPen(const DocumentSettings& c, const Rdata& r)
+{
+    if (r.col <= 8 && r.no <= 60 && c.Pen_color[r.col] == c.FMyMoziRetu[r.no].col)
+        return r.col;
+    return MojiCol_Jww(c, r.no);
+}
+
 CData Head(const Rdata& r, uint16_t pen)
 {
     CData h;
     h.m_nPenStyle = r.typ;
     h.m_nPenColor = pen;
-    h.m_nPenWidth = 1;
+    // The width the figure was read with; 1, the pen's, for one made here.
+    h.m_nPenWidth = r.atu != 0 ? r.atu : 1;
     h.m_nLayer = r.lay;
     h.m_nGLayer = r.glp;
     return h;
@@ -151,7 +161,7 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
     const DocumentSettings& c = src.canvas;
     const QString& text = src.store.FStrList[r.s];
     CDataMoji m;
-    m.Root = Head(r, MojiCol_Jww(c, r.no));
+    m.Root = Head(r, TextPen(c, r));
     m.Root.m_sFlg = r.y_t;
     m.m_start_x = r.mx1 + d.x;
     m.m_start_y = r.my1 + d.y;
@@ -193,6 +203,8 @@ CDataTen Point(const Rdata& r, PaperHalf d)
     p.Root = Head(r, FigurePen(r));
     p.m_start_x = r.tx1 + d.x;
     p.m_start_y = r.ty1 + d.y;
+    // A temporary point, which does not print, stays one.
+    p.m_bKariten = r.tkakudo != 0 ? 1 : 0;
     return p;
 }
 

@@ -52,21 +52,26 @@ Point TurnedThenScaled(Point p, const Placement& t, double degrees)
     return t.ang == 0 ? Scale(p, t) : Scale(Rotate(p, degrees), t);
 }
 
-// A figure's head: pen and line type of its own record, group and layer of
-// the record that places it.
-void SetHead(Rdata& d, ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
+// A figure's head: pen, line type and print width of its own record, group
+// and layer of the record that places it.
+void SetHead(Rdata& d, ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
+             const CData& place)
 {
     d.ztyp = kind;
+    // The print width rides in the byte the drawing carries unchanged, so
+    // that a save gives it back; one no byte holds is written as the pen's.
+    d.atu = own.m_nPenWidth <= 0xFF ? static_cast<uint8_t>(own.m_nPenWidth) : 0;
     d.typ = static_cast<uint8_t>(Typ_Henkan(penStyle));
     d.col = static_cast<uint8_t>(col);
     d.glp = static_cast<uint8_t>(Glp_Henkan(place.m_nGLayer));
     d.lay = static_cast<uint8_t>(Lay_Henkan(place.m_nLayer));
 }
 
-Rdata NewFigure(ZuDrawType kind, uint16_t penStyle, uint16_t col, const CData& place)
+Rdata NewFigure(ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
+                const CData& place)
 {
     Rdata d = FileFigures::Blank;
-    SetHead(d, kind, penStyle, col, place);
+    SetHead(d, kind, own, penStyle, col, place);
     return d;
 }
 
@@ -249,16 +254,16 @@ void Conversion::Header()
     model::ProgramRecords& records = out_.records;
     records.FirstSeta.JwFile_Koment = hd.m_strMemo.text();
     for (int i = 0; i < 256; ++i)
-        records.Names.setLayerName(i / 16, i % 16, hd.m_aStrLayName[i].text());
+        records.Names.keepLayerName(i / 16, i % 16, hd.m_aStrLayName[i].text());
     for (int g = 0; g < 16; ++g)
-        records.Names.setGroupName(g, hd.m_aStrGLayName[g].text());
+        records.Names.keepGroupName(g, hd.m_aStrGLayName[g].text());
 }
 
 void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
 {
     // Made in its place at the end of the list, not copied there.
     Rdata& d = figures_.next();
-    SetHead(d, DrSen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    SetHead(d, DrSen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d)) {
         figures_.keepLast(false);
         return;
@@ -289,7 +294,7 @@ void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
         return;
     if (h.flag.m_sFlg == PointSkipFlag)
         return;
-    Rdata d = NewFigure(DrTen, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    Rdata d = NewFigure(DrTen, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
     Point q{p.m_start_x, p.m_start_y};
@@ -308,7 +313,7 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
 {
     if (e.m_bZenEnFlg > 0xFFFF)
         Refuse(QStringLiteral("円の全円フラグ %1 は扱えません（65535 まで）。").arg(e.m_bZenEnFlg));
-    Rdata d = NewFigure(Dren, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    Rdata d = NewFigure(Dren, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
 
@@ -361,7 +366,8 @@ void Conversion::Enko(const CDataEnko& e, const Heads& h, const Placement& t)
 
 void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t)
 {
-    Rdata d = NewFigure(DrMozi, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
+    Rdata d =
+        NewFigure(DrMozi, h.own, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
     if (t.block) {
@@ -438,8 +444,10 @@ void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& 
             style.Haba = haba;
             style.takasa = takasa;
             style.Pitch = pitch;
-            if (options_.colours)
-                style.col = colour;
+            // The style takes the colour of the text's pen (the file's or the
+            // program's), so that a text shows, and is written back, in
+            // the pen it was read with.
+            style.col = colour;
             if (options_.fontNames) {
                 style.fontname = stored;
                 style.Pfontname = stored;
@@ -451,7 +459,7 @@ void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& 
         // A style of another font is another style: a text never shows in
         // a font it was not written in.
         const bool same = style.Haba == haba && style.takasa == takasa && style.Pitch == pitch &&
-                          (!options_.colours || style.col == colour) &&
+                          style.col == colour &&
                           (!options_.fontNames || style.fontname == stored);
         if (same) {
             no = i;

@@ -412,9 +412,15 @@ void TShelview::ChangeKind(int index)
             break;
         }
     }
-    // A DXF file holds no comment; a JWW file's comment is typed anew.
-    if (index == 1 || index == 3)
+    // A DXF file holds no comment; every other kind keeps the drawing's (or
+    // the one typed), also when it comes back after DXF.
+    if (index == 3) {
+        if (Edit2->isEnabled())
+            keptComment_ = Edit2->text();
         Edit2->clear();
+    } else if (!Edit2->isEnabled()) {
+        Edit2->setText(keptComment_);
+    }
     setCommentEdit(index != 3);
     FileList_Set();
     ShellTreeView1->setFocus();
@@ -432,6 +438,7 @@ void TShelview::Open_Save_Han(uint8_t Han, int /*ColumnToSort*/, uint8_t /*Colum
         ToolBar2->show();
         ToolBar1->hide();
         Edit2->setText(JwFile_Koment);
+        keptComment_ = JwFile_Koment;
         SpeedButton1->setChecked(false);
     } else {
         setWindowTitle(QStringLiteral("ﾌｧｲﾙ開く"));
@@ -660,7 +667,9 @@ void TShelview::SaveAction()
             platform::MsgResult::Yes)
         return;
     FileName = name;
-    JwFile_Koment = Edit2->text();
+    // A DXF save leaves the drawing its comment for the next save.
+    if (ComboBox1->currentIndex() != 3)
+        JwFile_Koment = Edit2->text();
     SaveFilePath = folder_;
     OpenFileType = ComboBox1->currentIndex();
     hantei = 1;

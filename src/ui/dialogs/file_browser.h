@@ -196,6 +196,8 @@ private:
     void redrawPreview();
 
     const TcadBox& mainCanvas_;
+    // The comment of the kinds that hold one, kept while DXF greys the box.
+    QString keptComment_;
     std::unique_ptr<TcadBox> cadBox2_;
     std::unique_ptr<jwc::TjwData> jwData2_;
     QFileSystemModel* treeModel_ = nullptr;

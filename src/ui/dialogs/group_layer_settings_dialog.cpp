@@ -617,11 +617,15 @@ bool TFsetei2::Button1Click()
     }
 
     model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    // A name left as it was stays whole, also one longer than the field a
+    // name typed here is cut to.
     for (int g = 0; g < kGroups; ++g)
-        names.setGroupName(g, CtrlGrid1->Cells(1, g + 1));
+        if (CtrlGrid1->Cells(1, g + 1) != names.groupName(g))
+            names.setGroupName(g, CtrlGrid1->Cells(1, g + 1));
     for (int i = 0; i < 256; ++i) {
         const size_t k = static_cast<size_t>(i);
-        names.setLayerName(i / 16, i % 16, Hlayya_name[k]);
+        if (Hlayya_name[k] != names.layerName(i / 16, i % 16))
+            names.setLayerName(i / 16, i % 16, Hlayya_name[k]);
         RLayerSetting& s = Layya_settei.layers[k];
         s.col = Hlayya_col[k];
         s.typ = Hlayya_typ[k];
