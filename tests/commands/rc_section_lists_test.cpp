@@ -121,8 +121,9 @@ TEST_F(RcListCellFigure, ABeamCellOfEveryRowSet)
         EXPECT_TRUE(IsLine(lines[edge + 4], 100 + 1.5 - 1.2, sy + 1.2, 100 + 1.5 + 1.2, sy + 1.2));
         EXPECT_EQ(lines.size(), edge + 5) << "nothing after the symbol but texts";
         for (const Rdata& r : lines) {
-            if (r.typ == 0)
+            if (r.typ == 0) {
                 EXPECT_EQ(r.col, 0);
+            }
         }
     }
 }

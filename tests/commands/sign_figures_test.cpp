@@ -413,8 +413,9 @@ TEST_F(SignFigures, KeptNumbersGiveWhatAFreshObjectGives)
                 << what << ", record " << i;
 
         const QStringList texts = fresh.BStrData();
-        if (*st.first)
+        if (*st.first) {
             EXPECT_EQ(texts.size(), 40) << what;
+        }
         QString next = texts.isEmpty() ? QString() : texts.front();
         for (const QString& t : texts) {
             EXPECT_EQ(t, next) << what;
@@ -423,10 +424,11 @@ TEST_F(SignFigures, KeptNumbersGiveWhatAFreshObjectGives)
             next = stepped;
         }
         for (const Rdata& r : fresh.FBuzaiData)
-            if (r.ztyp == DrMozi)
+            if (r.ztyp == DrMozi) {
                 EXPECT_NEAR(std::hypot(r.mx2 - r.mx1, r.my2 - r.my1),
                             TextExtentLength(texts[r.s], st.advance, 5), 1e-9)
                     << what;
+            }
     }
 }
 

@@ -154,8 +154,9 @@ TEST(Format, RoundedDigitsAreThoseOfTheExactExpansion)
             if (i % 2)
                 x = -x;
             ASSERT_EQ(FormatList(fmt, {x}), expected(x, digits)) << std::hexfloat << x;
-            if (digits == 15)
+            if (digits == 15) {
                 ASSERT_EQ(FloatToStrG(x), general(expected(x, 15))) << std::hexfloat << x;
+            }
         }
         // Exact halves: odd numbers of every length over powers of two,
         // those whose expansion has digits + 1 digits.

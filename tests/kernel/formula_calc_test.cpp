@@ -238,8 +238,9 @@ TEST(FormulaCalc, PlainNumbersReadAsTheirFormulasDo)
         const kernel::FormulaResult a = calc.Evaluate(plain);
         const kernel::FormulaResult b = calc.Evaluate(u'(' + plain + u')');
         EXPECT_EQ(a.status, b.status) << plain.toStdString();
-        if (a.valid())
+        if (a.valid()) {
             EXPECT_EQ(a.value, b.value) << plain.toStdString();
+        }
     }
     // Where only the plain form differs: a formula wider than its number.
     EXPECT_EQ(calc.TPcalc2(S(u"-0.123456789012345678")), S(u"-0.123456789012346"));

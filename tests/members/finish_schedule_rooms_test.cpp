@@ -136,8 +136,10 @@ TEST(FinishScheduleRooms, InsertShiftsTheRoomsAfterTheShownOneAndIsRefusedWhenTh
     const SiageTable before = full.Siagedata;
     EXPECT_FALSE(full.Insert(edited));
     EXPECT_EQ(full.shown, 3);
+    SiageRoomTable was{};
+    was.Siagedata = before;
     for (int k = 0; k < SiageRooms; ++k)
-        EXPECT_EQ(NameOf(full, k), NameOf(SiageRoomTable{before}, k));
+        EXPECT_EQ(NameOf(full, k), NameOf(was, k));
     EXPECT_TRUE(full.Siagedata[3].Kai.isEmpty());
 
     // At index 49 the boxes stand for record 49.

@@ -188,8 +188,9 @@ TEST_F(FinishTable, ARoomsRowsRulesAndTextsStandWhereItsBlockIs)
         EXPECT_EQ(got[i].col, want[i].col) << i;
     }
     for (const Rdata& t : out.Copydata)
-        if (t.ztyp == DrMozi && t.my1 < -8)
+        if (t.ztyp == DrMozi && t.my1 < -8) {
             EXPECT_EQ(t.no, 2) << out.MyStrList[t.s].toStdString();
+        }
 }
 
 TEST_F(FinishTable, ColumnsSwitchedOffLoseTheirWidthTitleAndTexts)

@@ -196,7 +196,7 @@ TEST_F(SteelDialog, TypedSizesThatMakeNoHAreToldWithTheirBox)
     };
     box->SunPo.Buzaityp = 0;
     for (const auto& c : cases)
-        for (QPushButton* (ui::TFbuzai1::*button) : {&ui::TFbuzai1::Button1, &ui::TFbuzai1::Button3}) {
+        for (QPushButton* ui::TFbuzai1::*button : {&ui::TFbuzai1::Button1, &ui::TFbuzai1::Button3}) {
             auto d = open();
             d->SeriesButtons[3]->click();
             for (size_t i = 0; i < 5; ++i)
