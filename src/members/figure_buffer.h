@@ -31,15 +31,17 @@ public:
     // text styles, which place the texts.
     FigureBuffer(double scale, const TRRmoziretu2& styles);
 
+    // The splice dialog's CopySen_Add.
     void AddLineRecord(uint8_t typ, uint8_t col, double x1, double y1, double x2, double y2,
                        uint8_t lay);
     // A circle, arc or ellipse (angles in degrees); nothing when its radius
-    // on paper is below 0.0001.
+    // on paper is below 0.0001. The splice dialog's CopyEn_Add.
     void AddArcRecord(uint8_t typ, uint8_t col, double x, double y, double r, double henpei,
                       double kaisikaku, double syurokaku, double katamuki, uint8_t lay);
     void AddPointRecord(uint8_t col, uint8_t lay, double x, double y);
     // A horizontal text whose point `anchor` (TextAnchorOffset) lies on
-    // (x, y); nothing, and no string kept, for an empty text.
+    // (x, y); nothing, and no string kept, for an empty text. The splice
+    // dialog's CopyMozi_Add.
     void AddTextRecord(const QString& text, uint8_t anchor, double x, double y, uint8_t style,
                        uint8_t lay, double angle);
 
@@ -57,6 +59,7 @@ public:
     // the canvas left in dtCopyZukei with the layer rule `KakikomiLay` (0
     // the figures' own group and layer, 1 the write group and layer, 2 the
     // write group and the figures' layers). The buffer stays as it is.
+    // The splice dialog's Copydata_Watasi, the finish schedule's Hyo_Watasi.
     void PlaceFigureBuffer(TcadBox& box, uint8_t KakikomiLay) const;
 
     int32_t Kazu() const { return static_cast<int32_t>(Copydata.size()); }

@@ -278,13 +278,13 @@ void SpliceFigure::Tugiteita_Sakuga(int view, int kiten, double x0, double y0, u
     }
 }
 
-void SpliceFigure::Bozai_Sakuga(int view, int kiten, double x0, double y0, uint8_t lay, bool bozai)
+void SpliceFigure::Bozai_Preview(int view, int kiten, double x0, double y0, uint8_t lay, bool bozai)
 {
     x0_ = x0;
     lay_ = lay;
     if (view == SpliceEndSection) {
         if (bozai)
-            Dan_Sakuga(kiten, s_.bozai_col, x0, y0, s_.bozai_typ, lay);
+            Dan_Preview(kiten, s_.bozai_col, x0, y0, s_.bozai_typ, lay);
         return;
     }
     if (view != SpliceSide && view != SpliceFlangePlan)
@@ -314,7 +314,8 @@ void SpliceFigure::Bozai_Sakuga(int view, int kiten, double x0, double y0, uint8
     L(ut, c, x0 + g, yb, x0 + g, yt);
 }
 
-void SpliceFigure::Dan_Sakuga(int kiten, uint8_t col, double x0, double y0, uint8_t typ, uint8_t lay)
+void SpliceFigure::Dan_Preview(int kiten, uint8_t col, double x0, double y0, uint8_t typ,
+                               uint8_t lay)
 {
     x0_ = x0;
     lay_ = lay;
@@ -375,5 +376,5 @@ void Tugite_Copydata(FigureBuffer& buf, const Rtugutedata& d, const SpliceStyles
     if (view < SpliceSide || view > SpliceEndSection)
         return;
     f.Tugiteita_Sakuga(view, kiten, 0, 0, zukei_lay);
-    f.Bozai_Sakuga(view, kiten, 0, 0, zukei_lay, bozai);
+    f.Bozai_Preview(view, kiten, 0, 0, zukei_lay, bozai);
 }

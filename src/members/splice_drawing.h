@@ -101,11 +101,13 @@ public:
                      uint8_t utyp);
     // The member lines of a view (0-2). `bozai` false leaves out all but the
     // two member-end lines of the side view and the flange plan, and the
-    // whole section outline of the end section.
-    void Bozai_Sakuga(int view, int kiten, double x0, double y0, uint8_t lay, bool bozai = true);
+    // whole section outline of the end section. On either sink: the preview's
+    // Bozai_Preview is also the output's member lines.
+    void Bozai_Preview(int view, int kiten, double x0, double y0, uint8_t lay, bool bozai = true);
     // The H-section outline of the end section (twelve lines, then the
-    // four fillet arcs when r is at least 0.0001).
-    void Dan_Sakuga(int kiten, uint8_t col, double x0, double y0, uint8_t typ, uint8_t lay);
+    // four fillet arcs when r is at least 0.0001). Dan_Copydata too: the
+    // buffer sink makes it the output's outline.
+    void Dan_Preview(int kiten, uint8_t col, double x0, double y0, uint8_t typ, uint8_t lay);
     // The three texts naming section, plates and bolts, 5·s apart downwards
     // from (x, y).
     void Siyou_Sakuga(uint8_t style, double x, double y, double s, uint8_t lay);
@@ -131,6 +133,6 @@ std::array<QString, 3> Siyou_Mozi(const Rtugutedata& d);
 
 // The whole figure of a view into the figure buffer around (0, 0): plates,
 // bolts and member lines in `zukei_lay`, or the text list in `mozi_lay`
-// with text style `mozi_no`; `bozai` as Bozai_Sakuga.
+// with text style `mozi_no`; `bozai` as Bozai_Preview.
 void Tugite_Copydata(FigureBuffer& buf, const Rtugutedata& d, const SpliceStyles& s, int view,
                      int kiten, uint8_t zukei_lay, uint8_t mozi_lay, uint8_t mozi_no, bool bozai);

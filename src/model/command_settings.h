@@ -130,7 +130,7 @@ struct RKomandSet2 {
     double Yazirusi_Nagasa = 1.5; // head length
     double Yazirusi_Aki = 0;      // stays back from its base point (negative: goes beyond)
     uint8_t Yazirusi_Syu = 0;     // arrow kind 0-2
-    bool Yazirusi_Hanten = false; // reversed
+    bool Yazirusi_Hanten = false; // reversed; the arrow figure's KomandoSetei.YazirusiHanten
     // Points over a range: where (0 line ends, 1 division points, 2 circle
     // centres, 3 arc ends, 4 line crossings), the division count (2 up to
     // kMaxDivisions), what (0 a point, 1 a circle, 2 the stock figure) and
@@ -163,7 +163,7 @@ struct RKomandSet2 {
     double Mentori_L_D = 0;
     // The kind of the sine command, kept for the program run only: 0 a
     // sine, 1 an insulation line sized by its arc diameter, 2 by its line
-    // length.
+    // length. The curve panel's Dannetu_typ.
     uint8_t Sinko_Typ = 0;
     // The sine as the curve panel shows it, kept for the program run only:
     // amplitude from crest to trough and cycle length (real mm), and the
@@ -241,8 +241,10 @@ extern RMoziSeiriSet MoziSeiriSet;
 extern RBuzaiSettei BuzaiSettei;
 
 // The tool each panel had down, one cell per panel: the panels know it as
-// ButonKioku, the main window as Frame_Kioku; both names are the one array.
+// ButonKioku, the main window as Frame_Kioku, the dimension and text panels
+// as Menu_kioku; all three names are the one array.
 inline RFrameKioku& ButonKioku = Frame_Kioku;
+inline RFrameKioku& Menu_kioku = Frame_Kioku;
 
 namespace model {
 

@@ -13,19 +13,24 @@
 #include <array>
 #include <cstdint>
 
-// Drawing-command settings.
-struct RSakugaSettei {
-    uint8_t AtaiSen = 0; // dimension value line
-    // Wall-quantity table ("KaberyouSet"). The tabulation's names: Tani
-    // (unit) is `ketasu`, Ketasu (decimals) is `tani` (the keys cross),
-    // Typy_L and Typy_R are Typx_u_work and Typx_d_work, Y_Irekae is
-    // YHanten.
-    uint8_t ketasu = 0, tani = 0;
+// The wall-quantity settings ("KaberyouSet"), which the main settings file
+// keeps among the drawing-command settings (its reader's ketasu, tani and
+// the working copies of Typx_u, Typx_d); the tabulation's RKaberyouSet names
+// them Tani, Ketasu, Typy_L, Typy_R and Y_Irekae.
+struct RKaberyouSettei {
+    // Unit (0 m, 1 cm) and decimals (0 three, 1 two, 2 one): stored under
+    // the keys "ketasu" and "tani", which cross.
+    uint8_t KabeTani = 0, KabeKeta = 0;
     uint8_t Typx_u = 0, Typx_d = 0;
-    uint8_t Typx_u_work = 0, Typx_d_work = 0; // working copies the table command changes
+    uint8_t Typy_u = 0, Typy_d = 0; // copies of Typx_u and Typx_d, not stored
     double Bairitu1 = 0, Bairitu2 = 0, Bairitu3 = 0, Bairitu4 = 0, Bairitu5 = 0, Bairitu6 = 0;
     bool SonZaiKei = false;
     bool YHanten = false; // swap the Y side-end line types; not stored
+};
+
+// Drawing-command settings.
+struct RSakugaSettei : RKaberyouSettei {
+    uint8_t AtaiSen = 0; // dimension value line
     // The hatch pitches, the values of continuous drawing and the stair
     // tread, riser and kick depth live in the command settings
     // (model/command_settings.h). Stairs: width, landing, gap (real mm),
@@ -149,7 +154,8 @@ struct RFirstData3Record {
 // [RCDanSen] and [RCDanKeiz]). Other names of the same fields: HKaburi is
 // HHKaburi, KKaburi is KuiKaburi, SyukinSen, StSen, HabaSen, KugiriSen are
 // SyukinTyp, StTyp, HabaTyp, KugiriTyp, FugoMoziNo is MoziNo. RcMozino,
-// Rclistw and Rcwaku_typ of the same dialog live in RcWakuSettei.
+// Rclistw and Rcwaku_typ of the same dialog live in RcWakuSettei. The
+// section figures know the record as RRcSetei.
 struct RRcSetteiRecord {
     uint16_t HHKaburi = 40;  // beam and column cover, mm
     uint16_t KuiKaburi = 100; // pile cover, mm

@@ -20,8 +20,8 @@ namespace tabulation_test {
 // side-end line types 2 (upper, left) and 5 (lower, right), no Y swap.
 inline void FirstStartSettings(RSakugaSettei& s)
 {
-    s.ketasu = 0;
-    s.tani = 1;
+    s.KabeTani = 0;
+    s.KabeKeta = 1;
     s.Bairitu1 = 1.0;
     s.Bairitu2 = 1.5;
     s.Bairitu3 = 2.0;
@@ -30,8 +30,8 @@ inline void FirstStartSettings(RSakugaSettei& s)
     s.Bairitu6 = 4.0;
     s.SonZaiKei = true;
     s.YHanten = false;
-    s.Typx_u = s.Typx_u_work = 2;
-    s.Typx_d = s.Typx_d_work = 5;
+    s.Typx_u = s.Typy_u = 2;
+    s.Typx_d = s.Typy_d = 5;
 }
 
 // Style 1: characters 3 mm wide and high, no spacing; style 2: the same with

@@ -55,7 +55,7 @@ TEST_F(TabulationObject, DirectionClassesWithinAHundredthOfADegree)
 TEST_F(TabulationObject, ObliqueWallSplitsIntoItsXAndYParts)
 {
     SakugaSettei.SonZaiKei = false;
-    SakugaSettei.tani = 0; // three decimals
+    SakugaSettei.KabeKeta = 0; // three decimals
     TKaberyouobj o = Make(KaberyouKabe);
     o.input(Toward(45, 2000));
     ASSERT_EQ(o.Data.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(TabulationObject, ExistingWallQuantityLeavesObliqueWallsOut)
 
 TEST_F(TabulationObject, SideEndSumsByLineTypeAndTheYSwap)
 {
-    SakugaSettei.tani = 0;
+    SakugaSettei.KabeKeta = 0;
     for (bool swap : {false, true}) {
         SCOPED_TRACE(swap);
         SakugaSettei.YHanten = swap;
@@ -152,12 +152,12 @@ TEST_F(TabulationObject, WallLengthTextsByUnitAndDecimals)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
-        SakugaSettei.ketasu = r.tani;
-        SakugaSettei.tani = r.ketasu;
+        SakugaSettei.KabeTani = r.tani;
+        SakugaSettei.KabeKeta = r.ketasu;
         const TKaberyouobj o = Make(KaberyouKabe, r.scale);
         EXPECT_EQ(o.KabeNagasaStr(0, 0, r.length, 0), QString::fromUtf8(r.text));
     }
-    SakugaSettei.tani = 1;
+    SakugaSettei.KabeKeta = 1;
     EXPECT_EQ(TKaberyouobj::KabeKetaStr(1.005), QStringLiteral("1.01"));
     EXPECT_EQ(TKaberyouobj::KabeKetaStr(0), QStringLiteral("0.00"));
 }

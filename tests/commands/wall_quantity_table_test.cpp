@@ -69,7 +69,7 @@ struct WallQuantityTable : TabulationSettings {
     void SetUp() override
     {
         TabulationSettings::SetUp();
-        SakugaSettei.tani = 0; // three decimals
+        SakugaSettei.KabeKeta = 0; // three decimals
         SakugaSettei.SonZaiKei = false;
     }
     // An object that kept one wall line and has the sums given afterwards.

@@ -143,7 +143,7 @@ TEST(SpliceMember, SideViewFacesRunThroughTheGapAndTheEndsStandApart)
         SpliceStyles s = Pens();
         s.bozai_aki = gap;
         Recorder rec;
-        SpliceFigure(d, s, rec).Bozai_Sakuga(SpliceSide, 1, 0, 0, 0);
+        SpliceFigure(d, s, rec).Bozai_Preview(SpliceSide, 1, 0, 0, 0);
         ASSERT_EQ(rec.all.size(), 6u);
         const double faces[] = {-150, -141, 150, 141};
         for (int i = 0; i < 4; ++i) {
@@ -161,7 +161,7 @@ TEST(SpliceMember, FlangePlanStopsAtTheGapAndShowsTheWebHidden)
 {
     const Rtugutedata d = Splice300();
     Recorder rec;
-    SpliceFigure(d, Pens(), rec).Bozai_Sakuga(SpliceFlangePlan, 0, 0, 0, 0);
+    SpliceFigure(d, Pens(), rec).Bozai_Preview(SpliceFlangePlan, 0, 0, 0, 0);
     ASSERT_EQ(rec.all.size(), 10u);
     // Base point 0: the flange's lower edge on the origin, 150 wide.
     ExpectLine(rec.all[0], -500, 0, -5, 0, "lower edge, left");
@@ -184,7 +184,7 @@ TEST(SpliceBasePoint, PutsTheSectionOnTheOriginAndClampsWhatNoButtonGives)
     const BasePointCase cases[] = {{0, 0}, {1, -150}, {2, -300}, {7, -300}, {-3, 0}};
     for (const BasePointCase& c : cases) {
         Recorder rec;
-        SpliceFigure(d, Pens(), rec).Dan_Sakuga(c.kiten, 1, 0, 0, 1, 0);
+        SpliceFigure(d, Pens(), rec).Dan_Preview(c.kiten, 1, 0, 0, 1, 0);
         // Line 1 rises from the bottom at the left flange tip.
         ExpectLine(rec.all.at(0), -75, c.bottom, -75, c.bottom + 9, "left flange tip");
         ExpectLine(rec.all.at(5), -75, c.bottom + 300, 75, c.bottom + 300, "top of the section");
@@ -196,7 +196,7 @@ TEST(SpliceSection, SquareCornersBelowTheLeastFilletArcsFromIt)
     Rtugutedata d = Splice300();
     d.r = 0.00009;
     Recorder square;
-    SpliceFigure(d, Pens(), square).Dan_Sakuga(1, 2, 0, 0, 1, 3);
+    SpliceFigure(d, Pens(), square).Dan_Preview(1, 2, 0, 0, 1, 3);
     ASSERT_EQ(square.all.size(), 12u);
     EXPECT_EQ(square.count(Drawn::Arc), 0);
     ExpectLine(square.all[1], -75, -141, -3.25, -141, "flange meets the web");
@@ -204,7 +204,7 @@ TEST(SpliceSection, SquareCornersBelowTheLeastFilletArcsFromIt)
 
     d.r = 0.0001;
     Recorder round;
-    SpliceFigure(d, Pens(), round).Dan_Sakuga(1, 2, 0, 0, 1, 3);
+    SpliceFigure(d, Pens(), round).Dan_Preview(1, 2, 0, 0, 1, 3);
     ASSERT_EQ(round.all.size(), 16u);
     ExpectLine(round.all[1], -75, -141, -3.2501, -141, "stops short by r");
     ExpectLine(round.all[2], -3.25, -140.9999, -3.25, 140.9999, "web face stops short");

@@ -547,8 +547,8 @@ protected:
     {
         AreaDialogs::SetUp();
         RSakugaSettei& s = SakugaSettei;
-        s.ketasu = 0;
-        s.tani = 1;
+        s.KabeTani = 0;
+        s.KabeKeta = 1;
         s.Bairitu1 = 1.0;
         s.Bairitu2 = 1.5;
         s.Bairitu3 = 2.0;
@@ -596,14 +596,14 @@ TEST_F(WallQuantity, ShowsTheSettingsAndOkStoresThem)
     ASSERT_TRUE(d.OKClick());
     const RSakugaSettei& s = SakugaSettei;
     EXPECT_DOUBLE_EQ(s.Bairitu1, 2.0);
-    EXPECT_EQ(s.ketasu, 1);
-    EXPECT_EQ(s.tani, 2);
+    EXPECT_EQ(s.KabeTani, 1);
+    EXPECT_EQ(s.KabeKeta, 2);
     EXPECT_FALSE(s.SonZaiKei);
     EXPECT_TRUE(s.YHanten);
     EXPECT_EQ(s.Typx_u, 7);
     EXPECT_EQ(s.Typx_d, 5);
-    EXPECT_EQ(s.Typx_u_work, 7);
-    EXPECT_EQ(s.Typx_d_work, 5);
+    EXPECT_EQ(s.Typy_u, 7);
+    EXPECT_EQ(s.Typy_d, 5);
     EXPECT_EQ(box->FMozi_No, 10);
     EXPECT_TRUE(messages.boxes().empty());
 
@@ -661,7 +661,7 @@ TEST_F(WallQuantity, ABadMultiplierStoresNothing)
         d.Button1->click();
         EXPECT_TRUE(d.isVisible()) << bad;
         EXPECT_EQ(shownMessages(), QStringList({ui::NotARealNumberMessage(QString::fromUtf8(bad))}));
-        EXPECT_EQ(SakugaSettei.ketasu, 0) << bad;
+        EXPECT_EQ(SakugaSettei.KabeTani, 0) << bad;
         EXPECT_DOUBLE_EQ(SakugaSettei.Bairitu1, 1.0) << bad;
         EXPECT_EQ(d.Pages->currentIndex(), 0);
         EXPECT_EQ(d.focusWidget(), d.SaEdits[3]) << bad;
@@ -715,8 +715,8 @@ TEST_F(WallQuantity, TheUnitsSurviveARestart)
     EXPECT_EQ(written.readString("KaberyouSet", "tani"), "0");
     mainwindow_test::ResetProgramWideSettings();
     ui::ReadMainSettings(written, t, 1);
-    EXPECT_EQ(SakugaSettei.ketasu, 1);
-    EXPECT_EQ(SakugaSettei.tani, 0);
+    EXPECT_EQ(SakugaSettei.KabeTani, 1);
+    EXPECT_EQ(SakugaSettei.KabeKeta, 0);
     EXPECT_DOUBLE_EQ(SakugaSettei.Bairitu3, 2.5);
     ui::TFkaberyo d(nullptr, *box);
     EXPECT_EQ(d.ComboBox1->currentIndex(), 1);

@@ -73,7 +73,7 @@ TEST_F(MainSettingsTest, EmptyFileGivesEveryDefault)
     EXPECT_EQ(KomandoSettei.hankeimozimei, "R=");
     EXPECT_DOUBLE_EQ(KomandoSettei.senkankaku1, 14.0);
     EXPECT_DOUBLE_EQ(box->SunPo.Su_kankaku1, 14.0);
-    EXPECT_EQ(SakugaSettei.Typx_d_work, 5);
+    EXPECT_EQ(SakugaSettei.Typy_d, 5);
     EXPECT_DOUBLE_EQ(SakugaSettei.Bairitu6, 4.0);
     EXPECT_EQ(RandomSettei.b_Max[9], 5);
     EXPECT_DOUBLE_EQ(SiageSettei.Title_w[8], 22.0);

@@ -153,7 +153,6 @@ private:
                    double _y3, double _x4, double _y4);
     // The formula of item e in the table.
     static QString HyouSiki(const RYukaData& e);
-    Rdata HyouRecord(ZuDrawType kind) const;
     void HyouSen_Set(Rdata& rec, double x1, double y1, double x2, double y2) const;
     void HyouMozi_Set(Rdata& rec, const QString& s, double x, double y, int32_t index,
                       uint8_t code) const;

@@ -7,6 +7,7 @@
 
 #include "commands/area/area_rounding.h"
 #include "commands/area/area_text_anchor.h"
+#include "commands/area/result_table_handover.h"
 
 #include <cmath>
 
@@ -49,37 +50,18 @@ QString TYukaMenobj::HyouSiki(const RYukaData& e)
 
 // A figure of the table: line type 1, pen 1, the object's group and
 // layer, every other field 0.
-Rdata TYukaMenobj::HyouRecord(ZuDrawType kind) const
-{
-    Rdata rec{};
-    rec.ztyp = kind;
-    rec.typ = 1;
-    rec.col = 1;
-    rec.glp = MyGrp;
-    rec.lay = MyLay;
-    return rec;
-}
-
 void TYukaMenobj::HyouSen_Set(Rdata& rec, double x1, double y1, double x2, double y2) const
 {
-    rec = HyouRecord(DrSen);
-    rec.x1 = x1;
-    rec.y1 = y1;
-    rec.x2 = x2;
-    rec.y2 = y2;
+    rec = TableLineRecord(MyGrp, MyLay, x1, y1, x2, y2);
 }
 
 void TYukaMenobj::HyouMozi_Set(Rdata& rec, const QString& s, double x, double y, int32_t index,
                                uint8_t code) const
 {
     const Rmoziko m = PlacedText(x, y, s, code, MoziRetu, FStr_No, Kakudo);
-    rec = HyouRecord(DrMozi);
-    rec.mx1 = m.mx1;
-    rec.my1 = m.my1;
+    rec = TableTextRecord(MyGrp, MyLay, FStr_No, index, 0, m.mx1, m.my1);
     rec.mx2 = m.mx2;
     rec.my2 = m.my2;
-    rec.s = index;
-    rec.no = FStr_No;
 }
 
 void TYukaMenobj::HyouSakuZu()

@@ -25,3 +25,29 @@ void HandResultTable(TcadBox& box, std::span<const Rdata> table, const QStringLi
     box.SunPo.b_y = 1;
     box.FButonType = dtcopyMenseki;
 }
+
+Rdata TableLineRecord(uint8_t glp, uint8_t lay, double x1, double y1, double x2, double y2,
+                      uint8_t typ, uint8_t col)
+{
+    Rdata r = LineRdata(x1, y1, x2, y2, typ, col);
+    r.glp = glp;
+    r.lay = lay;
+    return r;
+}
+
+Rdata TableTextRecord(uint8_t glp, uint8_t lay, uint8_t style, int32_t s, double kakudo, double x,
+                      double y)
+{
+    Rdata r{};
+    r.ztyp = DrMozi;
+    r.typ = 1;
+    r.col = 1;
+    r.glp = glp;
+    r.lay = lay;
+    r.s = s;
+    r.no = style;
+    r.kakudo = kakudo;
+    r.mx1 = x;
+    r.my1 = y;
+    return r;
+}

@@ -19,6 +19,15 @@ class TcadBox;
 // figures, the table never placed) leaves the previous operation undoable.
 void BeginResultOutput(TcadBox& box);
 
+// A line and a text of a result table, in the table's group and layer:
+// the line of the type and pen given, the text horizontal, of line type and
+// pen 1, its base point on (x, y) and not yet measured (its end point is
+// the placement's).
+Rdata TableLineRecord(uint8_t glp, uint8_t lay, double x1, double y1, double x2, double y2,
+                      uint8_t typ = 1, uint8_t col = 1);
+Rdata TableTextRecord(uint8_t glp, uint8_t lay, uint8_t style, int32_t s, double kakudo, double x,
+                      double y);
+
 // The pens a table keeps on the drawing.
 enum class TablePen : uint8_t {
     Own,     // each record's own pen

@@ -5,6 +5,7 @@
 
 #include "commands/area/area_text_anchor.h"
 #include "commands/area/measurement_object.h"
+#include "commands/area/result_table_handover.h"
 #include "commands/area/site_area_object.h"
 #include "kernel/format.h"
 #include "model/main_settings_records.h"
@@ -51,37 +52,17 @@ void PieceMoment(std::initializer_list<TpointdblE> pts, double& area, double& cy
 
 void TSikichiMenobj::HyouMozi_Set(double x, double y, const QString& s, uint8_t code)
 {
-    Rdata r{};
-    r.ztyp = DrMozi;
-    r.typ = 1;
-    r.col = 1;
-    r.glp = MyGrp;
-    r.lay = MyLay;
-    r.no = Str_No;
-    r.kakudo = 0;
-    r.y_t = 0;
-    r.mx1 = x;
-    r.my1 = y;
+    Rdata r = TableTextRecord(MyGrp, MyLay, Str_No, static_cast<int32_t>(HyouStrData.size()), 0,
+                              x, y);
     Kakudo = 0;
     MoziIchi(r.mx1, r.my1, r.mx2, r.my2, s, code, MoziRetu[Str_No], Kakudo);
-    r.s = static_cast<int32_t>(HyouStrData.size());
     HyouStrData.append(s);
     HyouData.push_back(r);
 }
 
 void TSikichiMenobj::HyouSen_Set(double x1, double y1, double x2, double y2)
 {
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.typ = 1;
-    r.col = RFirstData22.hyocol_no;
-    r.glp = MyGrp;
-    r.lay = MyLay;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    HyouData.push_back(r);
+    HyouData.push_back(TableLineRecord(MyGrp, MyLay, x1, y1, x2, y2, 1, RFirstData22.hyocol_no));
 }
 
 void TSikichiMenobj::HyoudataSaku()

@@ -2,6 +2,7 @@
 
 #include "commands/area/area_rounding.h"
 #include "commands/area/area_text_anchor.h"
+#include "commands/area/result_table_handover.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
 #include "kernel/parse.h"
@@ -15,10 +16,10 @@ namespace {
 // The wall-quantity settings the tabulation reads. The keys of
 // "KaberyouSet" cross: the unit is stored as "ketasu", the decimals as
 // "tani"; the Y side-end line types are the working copies of the X ones.
-uint8_t WallUnit() { return SakugaSettei.ketasu; }         // 0 metres, 1 centimetres
-uint8_t WallDecimalsCode() { return SakugaSettei.tani; }   // 0 three decimals, 1 two, 2 one
-uint8_t YLeftType() { return SakugaSettei.Typx_u_work; }
-uint8_t YRightType() { return SakugaSettei.Typx_d_work; }
+uint8_t WallUnit() { return SakugaSettei.KabeTani; }         // 0 metres, 1 centimetres
+uint8_t WallDecimalsCode() { return SakugaSettei.KabeKeta; }   // 0 three decimals, 1 two, 2 one
+uint8_t YLeftType() { return SakugaSettei.Typy_u; }
+uint8_t YRightType() { return SakugaSettei.Typy_d; }
 
 // Decimals of the wall quantity; a value only a hand-edited settings file
 // can hold gives three.
@@ -313,7 +314,7 @@ void TKaberyouobj::SyousutenZahyo(double X, double Y, double kakudo, const QStri
 Rdata TKaberyouobj::HyouMozi_Set(const QString& s, uint8_t kiten, int32_t si, double x,
                                  double y) const
 {
-    Rdata r = TableText(Str_No, si, 0, x, y);
+    Rdata r = TableTextRecord(MyGrp, MyLay, Str_No, si, 0, x, y);
     MoziIchi(r.mx1, r.my1, 0, s, kiten, r.mx2, r.my2);
     return r;
 }
@@ -321,25 +322,8 @@ Rdata TKaberyouobj::HyouMozi_Set(const QString& s, uint8_t kiten, int32_t si, do
 Rdata TKaberyouobj::HyouMozi_Set2(uint8_t style, int32_t si, const QString& s, double kakudo,
                                   double x, double y) const
 {
-    Rdata r = TableText(style, si, kakudo, x, y);
+    Rdata r = TableTextRecord(MyGrp, MyLay, style, si, kakudo, x, y);
     SyousuMoziIchi(r.mx1, r.my1, kakudo, s, style, r.mx2, r.my2);
-    return r;
-}
-
-Rdata TKaberyouobj::TableText(uint8_t style, int32_t si, double kakudo, double x,
-                              double y) const
-{
-    Rdata r{};
-    r.ztyp = DrMozi;
-    r.typ = 1;
-    r.col = 1;
-    r.glp = MyGrp;
-    r.lay = MyLay;
-    r.s = si;
-    r.no = style;
-    r.kakudo = kakudo;
-    r.mx1 = x;
-    r.my1 = y;
     return r;
 }
 
@@ -351,17 +335,7 @@ Rdata TKaberyouobj::HyouSen_Set(double x1, double y1, double x2, double y2) cons
 Rdata TKaberyouobj::HyouSen_Set2(uint8_t typ, uint8_t col, double x1, double y1, double x2,
                                  double y2) const
 {
-    Rdata r{};
-    r.ztyp = DrSen;
-    r.typ = typ;
-    r.col = col;
-    r.glp = MyGrp;
-    r.lay = MyLay;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    return r;
+    return TableLineRecord(MyGrp, MyLay, x1, y1, x2, y2, typ, col);
 }
 
 const Rdata& TKaberyouobj::HyouText(const QString& s, uint8_t kiten, double x, double y)

@@ -147,9 +147,6 @@ private:
     void SenEnAdd(const Rdata& d);
     // Keeps a copy of the figure when it is of `kind`.
     void Keep(const Rdata& d, ZuDrawType kind);
-    // A horizontal-writing text record of pen 1 with its base point on
-    // (x, y), not yet measured.
-    Rdata TableText(uint8_t style, int32_t si, double kakudo, double x, double y) const;
     // A text of the table: its string appended to HyouStrData, its record
     // (HyouMozi_Set) to HyouData.
     const Rdata& HyouText(const QString& s, uint8_t kiten, double x, double y);

@@ -15,7 +15,7 @@ double EllipseRadiusThrough(double cx, double cy, double tx, double ty, double h
 
 // The circle through three points. False when two of them lie within 0.01
 // of each other in both coordinates, when they lie on one line, or when the
-// radius comes out 0.
+// radius comes out 0. The tangent-circle command's TcadBox.EnSeSen3ten_Keisan.
 bool En3ten_Keisan(Tpointdbl p1, Tpointdbl p2, Tpointdbl p3, Tpointdbl& centre, double& radius);
 
 // Start and end angle (counter-clockwise, degrees in [0, 360)) of the arc

@@ -13,8 +13,6 @@
 
 #include <QString>
 
-using namespace rensunpo;
-
 namespace {
 
 enum SubFunction : uint8_t {
@@ -29,7 +27,7 @@ enum SubFunction : uint8_t {
 void SnapKoldDown(TcadBox& box, double X, double Y)
 {
     Tpointdbl p{};
-    if (ReadPointDown(box, X, Y, p))
+    if (rensunpo::ReadPointDown(box, X, Y, p))
         box.Kold = p;
 }
 
@@ -47,7 +45,7 @@ void ReferenceSnapDown(TcadBox& box, double sx, double sy, double ex, double ey,
                                         box.services.prompt().GridData(box), box.FMyMoziRetu,
                                         false);
     if (hit == 1 || hit == 2) {
-        box.Kold = WithOffset(box, x, y);
+        box.Kold = rensunpo::WithOffset(box, x, y);
         box.HitTen_Mark(x, y, hit == 2 ? 1 : 0);
         return;
     }
@@ -63,9 +61,9 @@ void PairDown(TcadBox& box, double X, double Y, bool twoSides)
     const _M_button button = box.S_button;
     if (button == _M_button::L) {
         if (step == _Bswitch::_off)
-            box.Dstart = box.Dold = WithOffset(box, X, Y);
+            box.Dstart = box.Dold = rensunpo::WithOffset(box, X, Y);
         else if (step == _Bswitch::on1 || step == _Bswitch::on2 || step == _Bswitch::on3)
-            box.Kold = WithOffset(box, X, Y);
+            box.Kold = rensunpo::WithOffset(box, X, Y);
         return;
     }
     if (button == _M_button::R) {
@@ -73,7 +71,7 @@ void PairDown(TcadBox& box, double X, double Y, bool twoSides)
         switch (step) {
         case _Bswitch::_off: {
             Tpointdbl p{};
-            if (ReadPointDown(box, X, Y, p))
+            if (rensunpo::ReadPointDown(box, X, Y, p))
                 box.Dstart = box.Dold = p;
             else if (!twoSides)
                 box.FMhan1 = 1; // the panel's command list takes the click
@@ -111,7 +109,7 @@ void PairDown(TcadBox& box, double X, double Y, bool twoSides)
     // the snap leaves the cursor, whether it found anything or not.
     double x = X, y = Y;
     ReadPoint(box, x, y);
-    box.Kold = WithOffset(box, x, y);
+    box.Kold = rensunpo::WithOffset(box, x, y);
     box.services.prompt().Hint_Msg(box, QStringLiteral(u"線ﾋｯﾄ"), 0);
     box.Hint_Hantei = true;
 }
@@ -122,15 +120,15 @@ void DivisionDown(TcadBox& box, double X, double Y)
     switch (box.S_button) {
     case _M_button::L:
         if (step == _Bswitch::_off)
-            box.Dstart = box.Dold = WithOffset(box, X, Y);
+            box.Dstart = box.Dold = rensunpo::WithOffset(box, X, Y);
         else if (step == _Bswitch::on1 || step == _Bswitch::on2 || step == _Bswitch::on3)
-            box.Kold = WithOffset(box, X, Y);
+            box.Kold = rensunpo::WithOffset(box, X, Y);
         return;
     case _M_button::R:
-        if (step == _Bswitch::_off)
-            box.Dstart = box.Dold = WithOffset(box, X, Y); // the Up picks the circle there
+        if (step == _Bswitch::_off) // the Up picks the circle there
+            box.Dstart = box.Dold = rensunpo::WithOffset(box, X, Y);
         else if (step == _Bswitch::on2)
-            box.Kold = WithOffset(box, X, Y);
+            box.Kold = rensunpo::WithOffset(box, X, Y);
         else if (step == _Bswitch::on1 || step == _Bswitch::on3)
             SnapKoldDown(box, X, Y);
         return;
@@ -247,18 +245,18 @@ void CentreResultUp(TcadBox& box, TRenSunpoSenobj& obj)
                 NO = start ? 1 : 2;
         }
     }
-    PreviewPen(box);
-    ErasePreview(box, obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, obj);
     Rdata record;
     if (NO == 0) {
-        record = PointRecordAt(box.Dold);
-        KeisanAt(box, obj, box.Kold.x, box.Kold.y);
+        record = rensunpo::PointRecordAt(box.Dold);
+        rensunpo::KeisanAt(box, obj, box.Kold.x, box.Kold.y);
     } else {
         record = boundary;
-        KeisanAt(box, obj, box.Kold.x, box.Kold.y, &boundary, NO);
+        rensunpo::KeisanAt(box, obj, box.Kold.x, box.Kold.y, &boundary, NO);
     }
     CopyPen(box, box.FSentakucol2);
-    DrawChain(box, obj);
+    rensunpo::DrawChain(box, obj);
     obj.Add(box.Kold.x, box.Kold.y, false, false, record);
     box.P_Switch = false;
     box.MM_Switch = false;
@@ -282,7 +280,7 @@ bool ReferencesUp(TcadBox& box, TRenSunpoSenobj* obj, bool emptyPoints)
     const bool left = box.S_button == _M_button::L;
     const bool right = box.S_button == _M_button::R;
     auto pointRecord = [&](const Tpointdbl& p) {
-        return emptyPoints ? Rdata{} : PointRecordAt(p);
+        return emptyPoints ? Rdata{} : rensunpo::PointRecordAt(p);
     };
     switch (box.FB_Switch) {
     case _Bswitch::_off: {
@@ -346,7 +344,7 @@ void TwoPointLeaderUp(TcadBox& box, TRenSunpoSenobj* obj)
         return;
     // A right click the press moved onto a line has left the band where the
     // cursor was: it goes first.
-    DrawChainAtKold(box, *obj);
+    rensunpo::DrawChainAtKold(box, *obj);
     obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
     box.P_Switch = false;
     box.MM_Switch = false;
@@ -375,10 +373,10 @@ void SecondPointUp(TcadBox& box, TRenSunpoSenobj* obj)
 void DivisionResultUp(TcadBox& box, TRenSunpoSenobj& obj)
 {
     RingOff(box);
-    PreviewPen(box);
-    ErasePreview(box, obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
-    KeisanAt(box, obj, box.Kold.x, box.Kold.y);
+    rensunpo::KeisanAt(box, obj, box.Kold.x, box.Kold.y);
     Rdata circle;
     bool onCircle = false;
     if (box.S_button == _M_button::L)
@@ -429,11 +427,11 @@ void TwoSidesUp(TcadBox& box, TRenSunpoSenobj* obj)
         if (!obj || obj->kazu < 2)
             return;
         RingOff(box);
-        PreviewPen(box);
-        ErasePreview(box, *obj);
-        KeisanAt(box, *obj, box.Kold.x, box.Kold.y);
+        rensunpo::PreviewPen(box);
+        rensunpo::ErasePreview(box, *obj);
+        rensunpo::KeisanAt(box, *obj, box.Kold.x, box.Kold.y);
         CopyPen(box, box.FSentakucol2);
-        DrawChain(box, *obj);
+        rensunpo::DrawChain(box, *obj);
         obj->Add(box.Kold.x, box.Kold.y, false, false, Rdata{});
         box.P_Switch = false;
         box.MM_Switch = false;
@@ -494,7 +492,7 @@ void RenSunpoCyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Msg(FirstPrompt(sub));
         return;
     }
-    if (!BandFollows(Shift))
+    if (!rensunpo::BandFollows(Shift))
         return;
     const _Bswitch step = box.FB_Switch;
     const QString prompt = StepPrompt(sub, step, box.sen_kankaku);
@@ -506,7 +504,7 @@ void RenSunpoCyusin_Move(TcadBox& box, ShiftState Shift, double X, double Y)
                                       : (step == _Bswitch::on2 || step == _Bswitch::on3);
     if (!band)
         return;
-    MoveBand(box, *obj, X, Y);
+    rensunpo::MoveBand(box, *obj, X, Y);
     box.sen_kankaku = obj->sen_pitch;
     ShowWhyNothing(box, *obj);
 }
@@ -535,10 +533,10 @@ void RenSunpoCyusin_Zikou(TcadBox& box, uint8_t flag)
         return;
     const bool draw = flag == 0;
     if (draw) {
-        PreviewPen(box);
-        ErasePreview(box, *obj);
+        rensunpo::PreviewPen(box);
+        rensunpo::ErasePreview(box, *obj);
     }
-    StoreChain(box, *obj, obj->Tan_Ren, draw);
+    rensunpo::StoreChain(box, *obj, obj->Tan_Ren, draw);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.FB_Switch = _Bswitch::_off;
     box.P_Switch = false;

@@ -15,8 +15,6 @@
 #include <initializer_list>
 #include <vector>
 
-using namespace rensunpo;
-
 namespace {
 
 // The chain as the canvas holds it.
@@ -67,7 +65,7 @@ void DrawChain(TcadBox& box, const TRenSunpoSenobj& obj) { box.Rdata_Draw(obj.Se
 void ErasePreview(TcadBox& box, const TRenSunpoSenobj& obj)
 {
     if (!box.P_Switch)
-        DrawChain(box, obj);
+        rensunpo::DrawChain(box, obj);
 }
 
 // The chain computed for the end point (x, y) with the commands' common
@@ -115,12 +113,12 @@ void DrawChainAtKold(TcadBox& box, TRenSunpoSenobj& obj)
 {
     box.Ring_Draw();
     box.Ring_Switch = true;
-    PreviewPen(box);
+    rensunpo::PreviewPen(box);
     if (box.MM_Switch)
-        ErasePreview(box, obj);
-    KeisanAt(box, obj, box.Kold.x, box.Kold.y);
+        rensunpo::ErasePreview(box, obj);
+    rensunpo::KeisanAt(box, obj, box.Kold.x, box.Kold.y);
     CopyPen(box, box.FSentakucol2);
-    DrawChain(box, obj);
+    rensunpo::DrawChain(box, obj);
 }
 
 } // namespace rensunpo
@@ -182,10 +180,10 @@ void MoveBand(TcadBox& box, TRenSunpoSenobj& obj, double X, double Y)
 {
     if (obj.kazu <= 0)
         return;
-    PreviewPen(box);
-    ErasePreview(box, obj);
-    KeisanAt(box, obj, X, Y);
-    DrawChain(box, obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, obj);
+    rensunpo::KeisanAt(box, obj, X, Y);
+    rensunpo::DrawChain(box, obj);
     box.P_Switch = false;
     box.FCanvas.Pen.Mode = platform::pmCopy;
 }
@@ -220,7 +218,7 @@ void AddClick(TcadBox& box, TRenSunpoSenobj& obj, const Tpointdbl* pickAt)
     if (pickAt)
         hit = RenSunpo_ZukeiHit(box, pickAt->x, pickAt->y);
     obj.Add(box.Kold.x, box.Kold.y, box.S_button == _M_button::L, hit.has_value(),
-            hit ? hit->record : PointRecordAt(box.Kold));
+            hit ? hit->record : rensunpo::PointRecordAt(box.Kold));
     box.P_Switch = false;
     box.MM_Switch = false;
     box.Dold = box.Kold;
@@ -245,7 +243,7 @@ bool ReadPointDown(TcadBox& box, double X, double Y, Tpointdbl& p)
         box.S_button = _M_button::none;
         return false;
     }
-    p = WithOffset(box, x, y);
+    p = rensunpo::WithOffset(box, x, y);
     box.HitTen_Mark(x, y, 0);
     return true;
 }
@@ -273,7 +271,7 @@ bool GuideCircleSnapDown(TcadBox& box, const TRenSunpoSenobj* obj, double X, dou
         box.S_button = _M_button::none;
         return false;
     }
-    box.Kold = WithOffset(box, x, y);
+    box.Kold = rensunpo::WithOffset(box, x, y);
     box.HitTen_Mark(x, y, 0);
     return true;
 }
@@ -284,8 +282,8 @@ void FreeOrSnappedDown(TcadBox& box, double X, double Y)
 {
     Tpointdbl p{};
     if (box.S_button == _M_button::L)
-        p = WithOffset(box, X, Y);
-    else if (!ReadPointDown(box, X, Y, p))
+        p = rensunpo::WithOffset(box, X, Y);
+    else if (!rensunpo::ReadPointDown(box, X, Y, p))
         return;
     box.Dstart = box.Kold = p;
 }
@@ -336,12 +334,12 @@ void RenSunpo_Zikou(TcadBox& box, bool _Tan_ren)
     TRenSunpoSenobj* obj = ChainIn(box, CommitModes);
     if (!obj)
         return;
-    PreviewPen(box);
-    ErasePreview(box, *obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, *obj);
     // A pending diameter or radius is only dropped: it is stored by its own
     // second click.
     if (box.FButonType != dtRenSunpoKei)
-        StoreChain(box, *obj, _Tan_ren);
+        rensunpo::StoreChain(box, *obj, _Tan_ren);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     ReleaseChain(box);
     box.RingSakuYameSwitch = true;
@@ -352,7 +350,7 @@ void RenSunpo_ZikouDraggu(TcadBox& box, bool _Tan_ren)
     TRenSunpoSenobj* obj = ChainIn(box, DragCommitModes);
     if (!obj)
         return;
-    StoreChain(box, *obj, _Tan_ren);
+    rensunpo::StoreChain(box, *obj, _Tan_ren);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     ReleaseChain(box);
     box.Paint_original(false);
@@ -363,8 +361,8 @@ void RenSunpo_Esc(TcadBox& box)
     TRenSunpoSenobj* obj = ChainIn(box, ChainModes);
     if (!obj)
         return;
-    PreviewPen(box);
-    ErasePreview(box, *obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.EraseSnapMarkers();
     box.MyRenSunpoSen.reset();
@@ -380,8 +378,8 @@ void RenSunpo_Back(TcadBox& box)
     // A preview of one record is all the chain shows: nothing is removed.
     if (obj->SenData.size() == 1)
         return;
-    PreviewPen(box);
-    ErasePreview(box, *obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::ErasePreview(box, *obj);
     obj->Back();
     const bool ownModes = CommitModes(box);
     if (ownModes && obj->kazu <= 0) {
@@ -390,7 +388,7 @@ void RenSunpo_Back(TcadBox& box)
         ReleaseChain(box);
         return;
     }
-    DrawChain(box, *obj);
+    rensunpo::DrawChain(box, *obj);
     box.P_Switch = false;
     box.FCanvas.Pen.Mode = platform::pmCopy;
     if (ownModes)
@@ -402,8 +400,8 @@ void RenSunpo_Redraw(TcadBox& box)
     TRenSunpoSenobj* obj = ChainIn(box, ChainModes);
     if (!obj)
         return;
-    PreviewPen(box);
-    DrawChain(box, *obj);
+    rensunpo::PreviewPen(box);
+    rensunpo::DrawChain(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.P_Switch = false;
 }
@@ -426,10 +424,10 @@ void ThreeStepDown(TcadBox& box, ShiftState Shift, double X, double Y, bool orig
     switch (box.FB_Switch) {
     case _Bswitch::_off:
         if (!originSnaps) {
-            box.Dstart = box.Dold = box.Kold = WithOffset(box, X, Y);
+            box.Dstart = box.Dold = box.Kold = rensunpo::WithOffset(box, X, Y);
         } else {
             Tpointdbl p{};
-            if (ReadPointDown(box, X, Y, p))
+            if (rensunpo::ReadPointDown(box, X, Y, p))
                 box.Dstart = box.Dold = p;
         }
         return;
@@ -455,7 +453,7 @@ void ThreeStepMove(TcadBox& box, ShiftState Shift, double X, double Y, const QSt
         box.Msg(first);
         return;
     }
-    if (!BandFollows(Shift))
+    if (!rensunpo::BandFollows(Shift))
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Msg(first); return;
@@ -464,7 +462,7 @@ void ThreeStepMove(TcadBox& box, ShiftState Shift, double X, double Y, const QSt
     case _Bswitch::on3: box.Msg(measured); break;
     default: return;
     }
-    MoveBand(box, *obj, X, Y);
+    rensunpo::MoveBand(box, *obj, X, Y);
 }
 
 // The Up of the steps after the first: the step advances, the chain is
@@ -481,7 +479,7 @@ void ThreeStepPointUp(TcadBox& box, TRenSunpoSenobj* obj, const Tpointdbl* pickA
         box.FB_Switch = _Bswitch::on3;
     else if (box.FB_Switch != _Bswitch::on3)
         return;
-    DrawChainAtKold(box, *obj);
+    rensunpo::DrawChainAtKold(box, *obj);
     AddClick(box, *obj, pickAt);
     box.PostNotification(canvas_notice::StepDone);
 }
@@ -549,7 +547,7 @@ void RenSunpokaku_Up(TcadBox& box, ShiftState, double, double)
     }
     if (!obj)
         NewRenSunpoSen(box).Add(box.Dstart.x, box.Dstart.y, box.S_button == _M_button::L, false,
-                                PointRecordAt(box.Dstart));
+                                rensunpo::PointRecordAt(box.Dstart));
     box.FB_Switch = _Bswitch::on1;
 }
 
@@ -563,7 +561,7 @@ void RenSunpoKei_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off:
-        box.Dstart = box.Kold = box.Dold = WithOffset(box, X, Y);
+        box.Dstart = box.Kold = box.Dold = rensunpo::WithOffset(box, X, Y);
         return;
     case _Bswitch::on1:
         FreeOrSnappedDown(box, X, Y);
@@ -586,7 +584,7 @@ void RenSunpoKei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         box.Msg(kCirclePrompt);
         return;
     }
-    if (!BandFollows(Shift))
+    if (!rensunpo::BandFollows(Shift))
         return;
     switch (box.FB_Switch) {
     case _Bswitch::_off: box.Msg(kCirclePrompt); return;
@@ -596,7 +594,7 @@ void RenSunpoKei_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         break;
     default: return;
     }
-    MoveBand(box, *obj, X, Y);
+    rensunpo::MoveBand(box, *obj, X, Y);
 }
 
 void RenSunpoKei_Up(TcadBox& box, ShiftState, double, double)
@@ -610,7 +608,7 @@ void RenSunpoKei_Up(TcadBox& box, ShiftState, double, double)
     }
     if (box.FB_Switch != _Bswitch::on1 || !obj || obj->kazu <= 0)
         return;
-    DrawChainAtKold(box, *obj);
+    rensunpo::DrawChainAtKold(box, *obj);
     // The position's pick is taken where the press was fixed.
     AddClick(box, *obj, &box.Dstart);
     RenSunpo_ZikouDraggu(box, true);

@@ -28,17 +28,17 @@
 // times the scale): "%1.0f" .. "%1.3f" by s.SyosuKeta (3 and above give
 // three decimals), whole numbers whenever s.SyosuTen is 0, metres when
 // s.Tani is 1, thousands separated when s.Kanma is set; halves away from
-// zero, trailing zeros kept.
+// zero, trailing zeros kept. The chain object's SunpoAtai_Str.
 QString SunpoAtai_Mozi(double x, const RSunpoSettei& s);
 
 // The text of an angle `x` in degrees followed by "ﾟ": with s.KakuHyouZi 0
 // decimals by s.Kakuketa (4 and above give four), separated by s.Kanma;
 // otherwise degrees, minutes and seconds, each truncated (nothing carries),
-// as "%dﾟ%d'%d" and a double quote.
+// as "%dﾟ%d'%d" and a double quote. The chain object's KakudoAtai_Str.
 QString KakudoAtai_Mozi(double x, const RSunpoSettei& s);
 
 // How long `text` runs in `style`, paper millimetres; 0 for an empty text.
-// The program's one text-width rule.
+// The program's one text-width rule. The chain object's MoziNagasa.
 double Mozi_Nagasa(const QString& text, const Rmoziretu2& style);
 
 // Places `text` written at `angle` in `style`: on entry (x1, y1) is the
@@ -64,7 +64,8 @@ void AnchoredText_Ichi(double& x1, double& y1, double& x2, double& y2, double an
 // group and layer 0 (the committer puts the current ones), angle `angle`,
 // string index `s_index` into the chain's StrData, style `styleNo` (above
 // 60 taken as 60), horizontal writing; start and end placed by
-// SunpoMozi_Ichi from (X, Y). Other fields keep what they held.
+// SunpoMozi_Ichi from (X, Y). Other fields keep what they held. The chain
+// object's MoziRdata_Set.
 void SunpoMozi_Set(Rdata& rec, const QString& text, double X, double Y, double angle,
                    int32_t s_index, uint8_t anchor, uint8_t styleNo, uint8_t flag,
                    const TRRmoziretu2& styles, const RSunpoSettei& s);

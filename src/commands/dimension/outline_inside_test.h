@@ -20,7 +20,8 @@ void EnBunkatu_Za(std::span<Tpointdbl> pts, int n, double cx, double cy, double 
 
 // True when the midpoint of (x1, y1)-(x2, y2) lies inside the outline of the
 // picks 1..last of `HiroiData` (element 0 holds no figure): a line by its
-// segment, any other figure as a circle or arc of five chords.
+// segment, any other figure as a circle or arc of five chords. The chain
+// object's NaibuHantei.
 bool NaiGai_Hantei(std::span<const RHiroiData> HiroiData, double x1, double y1, double x2,
                    double y2);
 

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/tcadbox.h"
+#include "kernel/geometry/points.h"
 #include "model/command_settings.h"
 
 #include <algorithm>
@@ -39,18 +40,6 @@ int AxisAngle(double kakudo)
         if (std::fabs(kakudo - 90.0 * i) < 0.001)
             return i;
     return -1;
-}
-
-// The foot of the perpendicular from P on the line through Q in the unit
-// direction d, exact when the line runs exactly along an axis.
-Tpointdbl FootOnLine(double px, double py, double qx, double qy, double dx, double dy)
-{
-    if (dx == 0)
-        return {qx, py};
-    if (dy == 0)
-        return {px, qy};
-    const double t = (px - qx) * dx + (py - qy) * dy;
-    return {qx + t * dx, qy + t * dy};
 }
 
 } // namespace
@@ -253,8 +242,13 @@ void TRenzokuSenobj::BoxKado_Keisan(double ax, double ay, double bx, double by, 
     // The leg that fixes a corner's line may have no length; the corner is
     // then taken from the other end of the diagonal.
     const bool flat = ay == by;
-    const Tpointdbl c1 = flat ? FootOnLine(bx, by, ax, ay, ux, uy) : FootOnLine(ax, ay, bx, by, vx, vy);
-    const Tpointdbl c2 = flat ? FootOnLine(ax, ay, bx, by, ux, uy) : FootOnLine(bx, by, ax, ay, vx, vy);
+    // Each corner is the foot from one end on the line through the other
+    // along u or v; the unit direction always gives that line a length.
+    const auto foot = [](double px, double py, double qx, double qy, double dx, double dy) {
+        return PerpFootOrFirstEnd(qx, qy, qx + dx, qy + dy, px, py);
+    };
+    const Tpointdbl c1 = flat ? foot(bx, by, ax, ay, ux, uy) : foot(ax, ay, bx, by, vx, vy);
+    const Tpointdbl c2 = flat ? foot(ax, ay, bx, by, ux, uy) : foot(bx, by, ax, ay, vx, vy);
     c1x = c1.x, c1y = c1.y, c2x = c2.x, c2y = c2.y;
 }
 

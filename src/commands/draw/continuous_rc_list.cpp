@@ -3,15 +3,15 @@
 // corners, one row per floor, with its row labels. Every length is a paper
 // length: the frame is drawn for the sheet, whatever the group's scale.
 
-#include "canvas/text_extent.h"
+#include "commands/dimension/chain_value_texts.h"
 #include "commands/draw/continuous_object.h"
 #include "kernel/geometry/points.h"
-#include "kernel/geometry/text_box_anchor.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -199,19 +199,6 @@ void TRenzokuSenobj::MoziKiten_Keisan(double& x1, double& y1, double& x2, double
                                       double kakudo, const QString& str, uint8_t kiten,
                                       uint8_t no) const
 {
-    const Rmoziretu2& st = MoziRetu[std::min<size_t>(no, MoziRetu.size() - 1)];
-    const double h = st.takasa / 10.0;
-    const double L = TextExtentLength(str, st.Haba, st.Pitch);
-    const Tpointdbl offset = TextBoxAnchorOffset(kiten, L, h);
-    const double along = offset.x, across = offset.y;
-    const double c = std::cos(kakudo * kDegToRad), s = std::sin(kakudo * kDegToRad);
-    x1 -= along * c - across * s;
-    y1 -= along * s + across * c;
-    if (std::fabs(AngleNormalize(kakudo)) < 1e-6) {
-        x2 = x1 + L;
-        y2 = y1;
-    } else {
-        x2 = x1 + L * c;
-        y2 = y1 + L * s;
-    }
+    AnchoredText_Ichi(x1, y1, x2, y2, kakudo, str, kiten,
+                      MoziRetu[std::min<size_t>(no, MoziRetu.size() - 1)], std::nullopt);
 }

@@ -29,27 +29,27 @@ public:
 
     // One line of pen `col` (0: the current one), marked or not, of line
     // type `typ` (0: the current one).
-    void Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
-             uint8_t typ = 0);
+    void HeimenSen_Add(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
+                       uint8_t typ = 0);
     // One arc of the fitting pen about (x, y), from a0 to a1 degrees; arcs
     // are never marked.
-    void En(double x, double y, double r, double a0, double a1);
+    void HeimenEn_Add(double x, double y, double r, double a0, double a1);
     // An open casing hanging below the face y0: left of x0 (side 1) or right
     // of it (side 2). Nothing without casings.
-    void Gaku(int side, double x0, double y0);
+    void HeimenGaku(int side, double x0, double y0);
     // Both timber jambs, closed boxes centred across yl and yr left of xl and
     // right of xr. Nothing without casings or for a side other than 1.
-    void Waku(int side, double xl, double yl, double xr, double yr);
+    void HeimenWaku(int side, double xl, double yl, double xr, double yr);
     // Both casings of a framed door, closed boxes hanging below the faces yl
     // and yr, left of xl and right of xr. Nothing without casings or for a
     // side other than 1.
-    void GakuBox(int side, double xl, double yl, double xr, double yr);
+    void HeimenGakuBox(int side, double xl, double yl, double xr, double yr);
     // Both timber door jambs centred across yl and yr, with their door stops,
     // the threshold at the jambs' +y face and the closed-door line between
     // the stops. Nothing without casings or for a side other than 1.
-    void DoaWaku(int side, double xl, double yl, double xr, double yr);
+    void HeimenDoaWaku(int side, double xl, double yl, double xr, double yr);
     // The envelope lines of RFirstData15.Hsen_typ at both end points.
-    void Houraku(Envelope variant, double xL, double yL, double xR, double yR);
+    void HeimenHouraku(Envelope variant, double xL, double yL, double xR, double yR);
 
     // A row of panes or units (kinds 61, 66, 69 to 73 and 75): count, frame
     // width, depth, mullion, pane width, the right edge of the last pane,
@@ -96,7 +96,7 @@ public:
     TBuzaidanmenobj::Outline out;
 
 private:
-    // The two jamb boxes of Waku, drawn unconditionally.
+    // The two jamb boxes of HeimenWaku, drawn unconditionally.
     void WakuBoxes(double xl, double yl, double xr, double yr);
     // The left and right ends of pane i of a row: the frame width on the
     // row's outer ends, half the mullion between panes.

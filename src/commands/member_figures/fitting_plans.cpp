@@ -17,34 +17,34 @@ PlanBuilder::PlanBuilder(const RFirstData15Record& d, double scale)
 {
 }
 
-void PlanBuilder::Sen(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
-                      uint8_t typ)
+void PlanBuilder::HeimenSen_Add(uint8_t col, bool mark, double x1, double y1, double x2, double y2,
+                                uint8_t typ)
 {
     out.lines.push_back({x1, y1, x2, y2, typ, col, static_cast<uint16_t>(mark ? kMarked : 0)});
 }
 
-void PlanBuilder::En(double x, double y, double r, double a0, double a1)
+void PlanBuilder::HeimenEn_Add(double x, double y, double r, double a0, double a1)
 {
     out.arcs.push_back({x, y, r, a0, a1, col1, out.lines.size()});
 }
 
-void PlanBuilder::Gaku(int side, double x0, double y0)
+void PlanBuilder::HeimenGaku(int side, double x0, double y0)
 {
     if (!d_.HG_Han)
         return;
     const double w = mm(d_.HG_w), h = mm(d_.HG_H);
     if (side == 1) {
-        Sen(col1, true, x0 - w, y0, x0 - w, y0 - h);
-        Sen(col1, true, x0, y0, x0, y0 - h);
-        Sen(col1, true, x0 - w, y0 - h, x0, y0 - h);
+        HeimenSen_Add(col1, true, x0 - w, y0, x0 - w, y0 - h);
+        HeimenSen_Add(col1, true, x0, y0, x0, y0 - h);
+        HeimenSen_Add(col1, true, x0 - w, y0 - h, x0, y0 - h);
     } else {
-        Sen(col1, true, x0, y0, x0, y0 - h);
-        Sen(col1, true, x0 + w, y0, x0 + w, y0 - h);
-        Sen(col1, true, x0, y0 - h, x0 + w, y0 - h);
+        HeimenSen_Add(col1, true, x0, y0, x0, y0 - h);
+        HeimenSen_Add(col1, true, x0 + w, y0, x0 + w, y0 - h);
+        HeimenSen_Add(col1, true, x0, y0 - h, x0 + w, y0 - h);
     }
 }
 
-void PlanBuilder::Waku(int side, double xl, double yl, double xr, double yr)
+void PlanBuilder::HeimenWaku(int side, double xl, double yl, double xr, double yr)
 {
     if (!d_.HG_Han || side != 1)
         return;
@@ -54,17 +54,17 @@ void PlanBuilder::Waku(int side, double xl, double yl, double xr, double yr)
 void PlanBuilder::WakuBoxes(double xl, double yl, double xr, double yr)
 {
     const double w = mm(d_.HG_w), h = mm(d_.HG_H) / 2;
-    Sen(col1, true, xl - w, yl - h, xl - w, yl + h);
-    Sen(col1, true, xl, yl - h, xl, yl + h);
-    Sen(col1, true, xl - w, yl - h, xl, yl - h);
-    Sen(col1, true, xl - w, yl + h, xl, yl + h);
-    Sen(col1, true, xr + w, yr - h, xr + w, yr + h);
-    Sen(col1, true, xr, yl - h, xr, yr + h);
-    Sen(col1, true, xr + w, yr - h, xr, yr - h);
-    Sen(col1, true, xr + w, yr + h, xr, yr + h);
+    HeimenSen_Add(col1, true, xl - w, yl - h, xl - w, yl + h);
+    HeimenSen_Add(col1, true, xl, yl - h, xl, yl + h);
+    HeimenSen_Add(col1, true, xl - w, yl - h, xl, yl - h);
+    HeimenSen_Add(col1, true, xl - w, yl + h, xl, yl + h);
+    HeimenSen_Add(col1, true, xr + w, yr - h, xr + w, yr + h);
+    HeimenSen_Add(col1, true, xr, yl - h, xr, yr + h);
+    HeimenSen_Add(col1, true, xr + w, yr - h, xr, yr - h);
+    HeimenSen_Add(col1, true, xr + w, yr + h, xr, yr + h);
 }
 
-void PlanBuilder::Houraku(Envelope variant, double xL, double yL, double xR, double yR)
+void PlanBuilder::HeimenHouraku(Envelope variant, double xL, double yL, double xR, double yR)
 {
     const bool alumi = variant == Envelope::Alumi;
     const double p = alumi ? mm(d_.Waku_Hw) : mm(d_.HG_w);
@@ -75,31 +75,31 @@ void PlanBuilder::Houraku(Envelope variant, double xL, double yL, double xR, dou
     const double a = mm(10), b = mm(20), f = mm(40);
     switch (d_.Hsen_typ) {
     case 1:
-        Sen(0, false, xL, yL, xL, yL + dir * L);
-        Sen(0, false, xR, yR, xR, yR + dir * L);
+        HeimenSen_Add(0, false, xL, yL, xL, yL + dir * L);
+        HeimenSen_Add(0, false, xR, yR, xR, yR + dir * L);
         break;
     case 2:
-        Sen(0, false, xL - off, yL, xL - off, yL + dir * L);
-        Sen(0, false, xR + off, yR, xR + off, yR + dir * L);
+        HeimenSen_Add(0, false, xL - off, yL, xL - off, yL + dir * L);
+        HeimenSen_Add(0, false, xR + off, yR, xR + off, yR + dir * L);
         break;
     case 3: {
         const double l = xL - p - b, r = xR + p + b;
-        Sen(0, false, l, yL - (dd + a), l, yL + dd + a);
-        Sen(0, false, l, yL + dd + a, xL, yL + dd + b);
-        Sen(0, false, xL, yL + dd + b, xL, yL + 2 * dd + f);
-        Sen(0, false, r, yR - (dd + a), r, yR + dd + a);
-        Sen(0, false, r, yR + dd + a, xR, yR + dd + b);
-        Sen(0, false, xR, yR + dd + b, xR, yR + 2 * dd + f);
+        HeimenSen_Add(0, false, l, yL - (dd + a), l, yL + dd + a);
+        HeimenSen_Add(0, false, l, yL + dd + a, xL, yL + dd + b);
+        HeimenSen_Add(0, false, xL, yL + dd + b, xL, yL + 2 * dd + f);
+        HeimenSen_Add(0, false, r, yR - (dd + a), r, yR + dd + a);
+        HeimenSen_Add(0, false, r, yR + dd + a, xR, yR + dd + b);
+        HeimenSen_Add(0, false, xR, yR + dd + b, xR, yR + 2 * dd + f);
         break;
     }
     case 4: {
         const double l = xL - p - b, r = xR + p + b;
-        Sen(0, false, l, yL - a, l, yL + 2 * dd + b);
-        Sen(0, false, l, yL - a, xL, yL - b);
-        Sen(0, false, xL, yL - b, xL, yL - dd - b);
-        Sen(0, false, r, yR - a, r, yR + 2 * dd + b);
-        Sen(0, false, r, yR - a, xR, yL - b);
-        Sen(0, false, xR, yR - b, xR, yR - dd - b);
+        HeimenSen_Add(0, false, l, yL - a, l, yL + 2 * dd + b);
+        HeimenSen_Add(0, false, l, yL - a, xL, yL - b);
+        HeimenSen_Add(0, false, xL, yL - b, xL, yL - dd - b);
+        HeimenSen_Add(0, false, r, yR - a, r, yR + 2 * dd + b);
+        HeimenSen_Add(0, false, r, yR - a, xR, yL - b);
+        HeimenSen_Add(0, false, xR, yR - b, xR, yR - dd - b);
         break;
     }
     default:
@@ -148,9 +148,9 @@ PlanBuilder::Panes PlanBuilder::PaneRow(int kind) const
 
 void PlanBuilder::RowEnds(double xl, double xr)
 {
-    Houraku(Envelope::Alumi, xl, 0, xr, 0);
-    Gaku(1, xl, 0);
-    Gaku(2, xr, 0);
+    HeimenHouraku(Envelope::Alumi, xl, 0, xr, 0);
+    HeimenGaku(1, xl, 0);
+    HeimenGaku(2, xr, 0);
 }
 
 double PlanBuilder::TimberWidth() const
@@ -171,22 +171,22 @@ double PlanBuilder::TimberExtra() const
 void PlanBuilder::MeetingStiles(double m, double c)
 {
     const double h = mm(20), q = mm(25);
-    Sen(col1, true, m - h, c - q, m + h, c - q);
-    Sen(col1, true, m - h, c, m + h, c);
-    Sen(col1, true, m - h, c + q, m + h, c + q);
-    Sen(col1, true, m - h, c - q, m - h, c + q);
-    Sen(col1, true, m + h, c - q, m + h, c + q);
-    Sen(col1, true, m, c - mm(180), m, c + mm(180));
+    HeimenSen_Add(col1, true, m - h, c - q, m + h, c - q);
+    HeimenSen_Add(col1, true, m - h, c, m + h, c);
+    HeimenSen_Add(col1, true, m - h, c + q, m + h, c + q);
+    HeimenSen_Add(col1, true, m - h, c - q, m - h, c + q);
+    HeimenSen_Add(col1, true, m + h, c - q, m + h, c + q);
+    HeimenSen_Add(col1, true, m, c - mm(180), m, c + mm(180));
 }
 
 // The left frame line and the outer sash's stile at the unit's left edge a.
 void PlanBuilder::LeftStile(double a, double c, double D)
 {
     const double f = mm(15), q = mm(25);
-    Sen(col1, true, a - f, 0, a - f, D);
-    Sen(col1, true, a - f, c + q, a + q, c + q);
-    Sen(col1, true, a - f, c, a + q, c);
-    Sen(col1, true, a + q, c, a + q, c + q);
+    HeimenSen_Add(col1, true, a - f, 0, a - f, D);
+    HeimenSen_Add(col1, true, a - f, c + q, a + q, c + q);
+    HeimenSen_Add(col1, true, a - f, c, a + q, c);
+    HeimenSen_Add(col1, true, a + q, c, a + q, c + q);
 }
 
 void PlanBuilder::AlumiSliding2(const Panes& g)
@@ -196,22 +196,22 @@ void PlanBuilder::AlumiSliding2(const Panes& g)
         const double a = (i - 1) * (g.P + g.M), b = a + g.P, m = a + g.P / 2;
         const bool last = i == g.n;
         if (!(g.n >= 2 && last)) {
-            Sen(col1, true, a, 0, a - g.F - f, 0);
-            Sen(col1, true, a, g.D, a - g.F - f, g.D);
+            HeimenSen_Add(col1, true, a, 0, a - g.F - f, 0);
+            HeimenSen_Add(col1, true, a, g.D, a - g.F - f, g.D);
         }
         LeftStile(a, c, g.D);
         MeetingStiles(m, c);
         const double eR = last ? g.F + f : g.M;
-        Sen(col1, true, b, 0, b + eR, 0);
-        Sen(col1, true, b, g.D, b + eR, g.D);
-        Sen(col1, true, b + f, 0, b + f, g.D);
-        Sen(col1, true, b + f, c, b - q, c);
-        Sen(col1, true, b + f, c - q, b - q, c - q);
-        Sen(col1, true, b - q, c, b - q, c - q);
-        Sen(col1, true, a + q, c + gl, m - h, c + gl);
-        Sen(col1, true, m + h, c - gl, b - q, c - gl);
-        Sen(col2, true, a, g.D, b, g.D);
-        Sen(col2, true, a, 0, b, 0);
+        HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+        HeimenSen_Add(col1, true, b, g.D, b + eR, g.D);
+        HeimenSen_Add(col1, true, b + f, 0, b + f, g.D);
+        HeimenSen_Add(col1, true, b + f, c, b - q, c);
+        HeimenSen_Add(col1, true, b + f, c - q, b - q, c - q);
+        HeimenSen_Add(col1, true, b - q, c, b - q, c - q);
+        HeimenSen_Add(col1, true, a + q, c + gl, m - h, c + gl);
+        HeimenSen_Add(col1, true, m + h, c - gl, b - q, c - gl);
+        HeimenSen_Add(col2, true, a, g.D, b, g.D);
+        HeimenSen_Add(col2, true, a, 0, b, 0);
     }
     RowEnds(-mm(15), g.R + mm(15));
 }
@@ -223,30 +223,30 @@ void PlanBuilder::AlumiSliding4(const Panes& g)
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double q1 = a + g.P / 4, m = a + g.P / 2, q3 = a + 3 * g.P / 4;
         const double eL = EndLeft(g, i), eR = EndRight(g, i);
-        Sen(col1, true, a, 0, a - eL, 0);
-        Sen(col1, true, a, g.D, a - eL, g.D);
+        HeimenSen_Add(col1, true, a, 0, a - eL, 0);
+        HeimenSen_Add(col1, true, a, g.D, a - eL, g.D);
         LeftStile(a, c, g.D);
         MeetingStiles(q1, c);
-        Sen(col1, true, m, c, m - q, c);
-        Sen(col1, true, m, c - q, m - q, c - q);
-        Sen(col1, true, m - q, c, m - q, c - q);
-        Sen(col1, true, m, c, m + q, c);
-        Sen(col1, true, m, c - q, m + q, c - q);
-        Sen(col1, true, m + q, c, m + q, c - q);
-        Sen(col1, true, m, c - mm(180), m, c + mm(180));
+        HeimenSen_Add(col1, true, m, c, m - q, c);
+        HeimenSen_Add(col1, true, m, c - q, m - q, c - q);
+        HeimenSen_Add(col1, true, m - q, c, m - q, c - q);
+        HeimenSen_Add(col1, true, m, c, m + q, c);
+        HeimenSen_Add(col1, true, m, c - q, m + q, c - q);
+        HeimenSen_Add(col1, true, m + q, c, m + q, c - q);
+        HeimenSen_Add(col1, true, m, c - mm(180), m, c + mm(180));
         MeetingStiles(q3, c);
-        Sen(col1, true, b, 0, b + eR, 0);
-        Sen(col1, true, b, g.D, b + eR, g.D);
-        Sen(col1, true, b + f, 0, b + f, g.D);
-        Sen(col1, true, b + f, c + q, b - q, c + q);
-        Sen(col1, true, b + f, c, b - q, c);
-        Sen(col1, true, b - q, c, b - q, c + q);
-        Sen(col1, true, a + q, c + gl, q1 - h, c + gl);
-        Sen(col1, true, q1 + h, c - gl, m - q, c - gl);
-        Sen(col1, true, m + q, c - gl, q3 - h, c - gl);
-        Sen(col1, true, q3 + h, c + gl, b - q, c + gl);
-        Sen(col2, true, a, g.D, b, g.D);
-        Sen(col2, true, a, 0, b, 0);
+        HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+        HeimenSen_Add(col1, true, b, g.D, b + eR, g.D);
+        HeimenSen_Add(col1, true, b + f, 0, b + f, g.D);
+        HeimenSen_Add(col1, true, b + f, c + q, b - q, c + q);
+        HeimenSen_Add(col1, true, b + f, c, b - q, c);
+        HeimenSen_Add(col1, true, b - q, c, b - q, c + q);
+        HeimenSen_Add(col1, true, a + q, c + gl, q1 - h, c + gl);
+        HeimenSen_Add(col1, true, q1 + h, c - gl, m - q, c - gl);
+        HeimenSen_Add(col1, true, m + q, c - gl, q3 - h, c - gl);
+        HeimenSen_Add(col1, true, q3 + h, c + gl, b - q, c + gl);
+        HeimenSen_Add(col2, true, a, g.D, b, g.D);
+        HeimenSen_Add(col2, true, a, 0, b, 0);
     }
     RowEnds(-mm(15), g.R + mm(15));
 }
@@ -256,12 +256,12 @@ void PlanBuilder::TimberSliding(int panels)
     const double P = TimberWidth(), H = mm(d_.HG_H), c = H / 2;
     const double t = mm(20), u = mm(10), v = mm(30), k = mm(140);
     auto sills = [&] {
-        Sen(col2, true, 0, 0, P, 0);
-        Sen(col2, true, 0, H, P, H);
+        HeimenSen_Add(col2, true, 0, 0, P, 0);
+        HeimenSen_Add(col2, true, 0, H, P, H);
     };
-    auto mark = [&](double x) { Sen(col1, true, x, c - k, x, c + k); };
+    auto mark = [&](double x) { HeimenSen_Add(col1, true, x, c - k, x, c + k); };
     auto sen = [&](double x1, double y1, double x2, double y2) {
-        Sen(col1, true, x1, y1, x2, y2);
+        HeimenSen_Add(col1, true, x1, y1, x2, y2);
     };
     if (panels == 2) {
         sen(0, c, P / 2, c);
@@ -312,8 +312,8 @@ void PlanBuilder::TimberSliding(int panels)
         mark(3 * P / 4);
         mark(P / 2);
     }
-    Houraku(Envelope::Timber, 0, 0, P, 0);
-    Waku(1, 0, H / 2, P, H / 2);
+    HeimenHouraku(Envelope::Timber, 0, 0, P, 0);
+    HeimenWaku(1, 0, H / 2, P, H / 2);
 }
 
 } // namespace fittingplan

@@ -29,21 +29,21 @@ void PlanBuilder::TiltSash(const Panes& g)
     for (int i = 1; i <= g.n; ++i) {
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double eL = EndLeft(g, i), eR = EndRight(g, i);
-        Sen(col1, true, a, 0, a - eL, 0);
-        Sen(col1, true, a - f, D, a - eL, D);
-        Sen(col1, true, a - f, 0, a - f, D);
-        Sen(col1, true, a - f, c - h, a + s, c - h);
-        Sen(col1, true, a - f, c + h, a + s, c + h);
-        Sen(col1, true, a + s, c - h, a + s, c + h);
-        Sen(col1, true, b, 0, b + eR, 0);
-        Sen(col1, true, b + f, D, b + eR, D);
-        Sen(col1, true, b + f, 0, b + f, D);
-        Sen(col1, true, b + f, c + h, b - s, c + h);
-        Sen(col1, true, b + f, c - h, b - s, c - h);
-        Sen(col1, true, b - s, c + h, b - s, c - h);
-        Sen(col1, true, a + s, c, b - s, c);
-        Sen(col2, true, a - f, D, b + f, D);
-        Sen(col2, true, a, 0, b, 0);
+        HeimenSen_Add(col1, true, a, 0, a - eL, 0);
+        HeimenSen_Add(col1, true, a - f, D, a - eL, D);
+        HeimenSen_Add(col1, true, a - f, 0, a - f, D);
+        HeimenSen_Add(col1, true, a - f, c - h, a + s, c - h);
+        HeimenSen_Add(col1, true, a - f, c + h, a + s, c + h);
+        HeimenSen_Add(col1, true, a + s, c - h, a + s, c + h);
+        HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+        HeimenSen_Add(col1, true, b + f, D, b + eR, D);
+        HeimenSen_Add(col1, true, b + f, 0, b + f, D);
+        HeimenSen_Add(col1, true, b + f, c + h, b - s, c + h);
+        HeimenSen_Add(col1, true, b + f, c - h, b - s, c - h);
+        HeimenSen_Add(col1, true, b - s, c + h, b - s, c - h);
+        HeimenSen_Add(col1, true, a + s, c, b - s, c);
+        HeimenSen_Add(col2, true, a - f, D, b + f, D);
+        HeimenSen_Add(col2, true, a, 0, b, 0);
     }
     RowEnds(-mm(15), g.R + mm(15));
 }
@@ -54,15 +54,15 @@ void PlanBuilder::FixedLight(const Panes& g)
     for (int i = 1; i <= g.n; ++i) {
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double eL = EndLeft(g, i), eR = EndRight(g, i);
-        Sen(col1, true, a, 0, a - eL, 0);
-        Sen(col1, true, a, D, a - eL, D);
-        Sen(col1, true, a, 0, a, D);
-        Sen(col1, true, b, 0, b + eR, 0);
-        Sen(col1, true, b, D, b + eR, D);
-        Sen(col1, true, b, 0, b, D);
-        Sen(col1, true, a, c, b, c);
-        Sen(col2, true, a, D, b, D);
-        Sen(col2, true, a, 0, b, 0);
+        HeimenSen_Add(col1, true, a, 0, a - eL, 0);
+        HeimenSen_Add(col1, true, a, D, a - eL, D);
+        HeimenSen_Add(col1, true, a, 0, a, D);
+        HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+        HeimenSen_Add(col1, true, b, D, b + eR, D);
+        HeimenSen_Add(col1, true, b, 0, b, D);
+        HeimenSen_Add(col1, true, a, c, b, c);
+        HeimenSen_Add(col2, true, a, D, b, D);
+        HeimenSen_Add(col2, true, a, 0, b, 0);
     }
     RowEnds(0, g.R);
 }
@@ -73,19 +73,19 @@ void PlanBuilder::Shutter(const Panes& g)
     for (int i = 1; i <= g.n; ++i) {
         const double a = (i - 1) * (g.P + g.M), b = a + g.P;
         const double eL = EndLeft(g, i), eR = EndRight(g, i);
-        Sen(col1, true, a, 0, a - eL, 0);
-        Sen(col1, true, a, D, a - eL, D);
+        HeimenSen_Add(col1, true, a, 0, a - eL, 0);
+        HeimenSen_Add(col1, true, a, D, a - eL, D);
         // The mullion's centre line comes from the pane before the last one.
         if (!(g.n >= 2 && i == g.n))
-            Sen(col1, true, a - eL, 0, a - eL, D);
-        Sen(col1, true, a, 0, a, t);
-        Sen(col1, true, a, D - t, a, D);
-        Sen(col1, true, b, 0, b + eR, 0);
-        Sen(col1, true, b, D, b + eR, D);
-        Sen(col1, true, b + eR, 0, b + eR, D);
-        Sen(col1, true, b, 0, b, t);
-        Sen(col1, true, b, D - t, b, D);
-        Sen(col1, true, a - t, c, b + t, c);
+            HeimenSen_Add(col1, true, a - eL, 0, a - eL, D);
+        HeimenSen_Add(col1, true, a, 0, a, t);
+        HeimenSen_Add(col1, true, a, D - t, a, D);
+        HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+        HeimenSen_Add(col1, true, b, D, b + eR, D);
+        HeimenSen_Add(col1, true, b + eR, 0, b + eR, D);
+        HeimenSen_Add(col1, true, b, 0, b, t);
+        HeimenSen_Add(col1, true, b, D - t, b, D);
+        HeimenSen_Add(col1, true, a - t, c, b + t, c);
     }
     RowEnds(0, g.R);
 }
@@ -93,11 +93,11 @@ void PlanBuilder::Shutter(const Panes& g)
 void PlanBuilder::Post(double xp, double c, double h)
 {
     const double w = mm(25);
-    Sen(col1, true, xp - w, c - h, xp + w, c - h);
-    Sen(col1, true, xp - w, c, xp + w, c);
-    Sen(col1, true, xp - w, c + h, xp + w, c + h);
-    Sen(col1, true, xp - w, c - h, xp - w, c + h);
-    Sen(col1, true, xp + w, c - h, xp + w, c + h);
+    HeimenSen_Add(col1, true, xp - w, c - h, xp + w, c - h);
+    HeimenSen_Add(col1, true, xp - w, c, xp + w, c);
+    HeimenSen_Add(col1, true, xp - w, c + h, xp + w, c + h);
+    HeimenSen_Add(col1, true, xp - w, c - h, xp - w, c + h);
+    HeimenSen_Add(col1, true, xp + w, c - h, xp + w, c + h);
 }
 
 void PlanBuilder::AutoDoor(int kind, const Panes& g)
@@ -113,24 +113,24 @@ void PlanBuilder::AutoDoor(int kind, const Panes& g)
         const double a = (i - 1) * (U + g.M), b = a + U;
         const double eL = EndLeft(g, i), eR = EndRight(g, i);
         auto leftPiece = [&] {
-            Sen(col1, true, a, 0, a - eL, 0);
-            Sen(col1, true, a, D, a - eL, D);
-            Sen(col1, true, a, 0, a, D);
+            HeimenSen_Add(col1, true, a, 0, a - eL, 0);
+            HeimenSen_Add(col1, true, a, D, a - eL, D);
+            HeimenSen_Add(col1, true, a, 0, a, D);
         };
         auto rightPiece = [&] {
-            Sen(col1, true, b, 0, b + eR, 0);
-            Sen(col1, true, b, D, b + eR, D);
-            Sen(col1, true, b, 0, b, D);
+            HeimenSen_Add(col1, true, b, 0, b + eR, 0);
+            HeimenSen_Add(col1, true, b, D, b + eR, D);
+            HeimenSen_Add(col1, true, b, 0, b, D);
         };
         // A leaf's stile at x reaching `dir` x 50 along the wall.
         auto stile = [&](double x, double dir) {
-            Sen(col1, true, x, c, x + dir * s, c);
-            Sen(col1, true, x, c - h, x + dir * s, c - h);
-            Sen(col1, true, x + dir * s, c, x + dir * s, c - h);
+            HeimenSen_Add(col1, true, x, c, x + dir * s, c);
+            HeimenSen_Add(col1, true, x, c - h, x + dir * s, c - h);
+            HeimenSen_Add(col1, true, x + dir * s, c, x + dir * s, c - h);
         };
         auto sills = [&] {
-            Sen(col2, true, a, D, b, D);
-            Sen(col2, true, a, 0, b, 0);
+            HeimenSen_Add(col2, true, a, D, b, D);
+            HeimenSen_Add(col2, true, a, 0, b, 0);
         };
         if (kind == 72) {
             const double m = a + U / 2;
@@ -138,13 +138,13 @@ void PlanBuilder::AutoDoor(int kind, const Panes& g)
             Post(a + U / 4, c, h);
             stile(m, -1);
             stile(m, 1);
-            Sen(col1, true, m, c - meet, m, c + meet);
+            HeimenSen_Add(col1, true, m, c - meet, m, c + meet);
             Post(a + 3 * U / 4, c, h);
             rightPiece();
-            Sen(col1, true, a, c + k, a + U / 4 - q, c + k);
-            Sen(col1, true, a + U / 4 + q, c - k, m - s, c - k);
-            Sen(col1, true, m + s, c - k, a + 3 * U / 4 - q, c - k);
-            Sen(col1, true, a + 3 * U / 4 + q, c + k, b, c + k);
+            HeimenSen_Add(col1, true, a, c + k, a + U / 4 - q, c + k);
+            HeimenSen_Add(col1, true, a + U / 4 + q, c - k, m - s, c - k);
+            HeimenSen_Add(col1, true, m + s, c - k, a + 3 * U / 4 - q, c - k);
+            HeimenSen_Add(col1, true, a + 3 * U / 4 + q, c + k, b, c + k);
             sills();
         } else {
             leftPiece();
@@ -153,11 +153,11 @@ void PlanBuilder::AutoDoor(int kind, const Panes& g)
             rightPiece();
             const double xm = a + 3 * U / 4;
             if (mirrored)
-                Sen(col1, true, xm, c + meet, xm, c - meet);
+                HeimenSen_Add(col1, true, xm, c + meet, xm, c - meet);
             else
-                Sen(col1, true, xm, c - meet, xm, c + meet);
-            Sen(col1, true, a, c + k, a + U / 2 - q, c + k);
-            Sen(col1, true, a + U / 2 + q, c - k, b - s, c - k);
+                HeimenSen_Add(col1, true, xm, c - meet, xm, c + meet);
+            HeimenSen_Add(col1, true, a, c + k, a + U / 2 - q, c + k);
+            HeimenSen_Add(col1, true, a + U / 2 + q, c - k, b - s, c - k);
             sills();
         }
     }
@@ -173,9 +173,9 @@ void PlanBuilder::SillFlashing(const Panes& g)
 {
     // Across the whole row and its frames, open toward the face y = 0.
     const double D = g.D, F = g.F;
-    Sen(col1, true, -F, D, g.R + F, D);
-    Sen(col1, true, -F, 0, -F, D);
-    Sen(col1, true, g.R + F, 0, g.R + F, D);
+    HeimenSen_Add(col1, true, -F, D, g.R + F, D);
+    HeimenSen_Add(col1, true, -F, 0, -F, D);
+    HeimenSen_Add(col1, true, g.R + F, 0, g.R + F, D);
 }
 
 PlanBuilder::Door PlanBuilder::SingleSize(int kind) const
@@ -218,14 +218,14 @@ double PlanBuilder::FoldedPair(double x0, double y0, double L)
     const double Lc = L * std::cos(75 * kDegToRad), Ls = L * std::sin(75 * kDegToRad);
     const double tc = mm(20) * std::cos(15 * kDegToRad), ts = mm(20) * std::sin(15 * kDegToRad);
     const double span = LeafPairSpan(L, mm(20)), x2 = x0 + span;
-    Sen(col1, true, x0, y0, x0 + Lc, y0 + Ls);
-    Sen(col1, true, x0, y0, x0 + tc, y0 - ts);
-    Sen(col1, true, x0 + tc, y0 - ts, x0 + Lc + tc, y0 + Ls - ts);
-    Sen(col1, true, x0 + Lc, y0 + Ls, x0 + Lc + tc, y0 + Ls - ts);
-    Sen(col1, true, x2, y0, x2 - Lc, y0 + Ls);
-    Sen(col1, true, x2, y0, x2 - tc, y0 - ts);
-    Sen(col1, true, x2 - tc, y0 - ts, x2 - Lc - tc, y0 + Ls - ts);
-    Sen(col1, true, x2 - Lc, y0 + Ls, x2 - Lc - tc, y0 + Ls - ts);
+    HeimenSen_Add(col1, true, x0, y0, x0 + Lc, y0 + Ls);
+    HeimenSen_Add(col1, true, x0, y0, x0 + tc, y0 - ts);
+    HeimenSen_Add(col1, true, x0 + tc, y0 - ts, x0 + Lc + tc, y0 + Ls - ts);
+    HeimenSen_Add(col1, true, x0 + Lc, y0 + Ls, x0 + Lc + tc, y0 + Ls - ts);
+    HeimenSen_Add(col1, true, x2, y0, x2 - Lc, y0 + Ls);
+    HeimenSen_Add(col1, true, x2, y0, x2 - tc, y0 - ts);
+    HeimenSen_Add(col1, true, x2 - tc, y0 - ts, x2 - Lc - tc, y0 + Ls - ts);
+    HeimenSen_Add(col1, true, x2 - Lc, y0 + Ls, x2 - Lc - tc, y0 + Ls - ts);
     return span;
 }
 
@@ -269,19 +269,19 @@ void PlanBuilder::FoldingDoor(const Door& f)
     }
     for (double x0 : at)
         FoldedPair(x0, y0, L);
-    Sen(col2, true, 0, Dp, P, Dp);
-    Sen(col2, true, 0, Dp - mm(36), P, Dp - mm(36));
-    Sen(col1, true, P / 2, Dp / 2 - mm(140), P / 2, Dp / 2 + mm(140));
-    Houraku(Envelope::Timber, 0, 0, P, 0);
-    Waku(1, 0, Dp / 2, P, Dp / 2);
+    HeimenSen_Add(col2, true, 0, Dp, P, Dp);
+    HeimenSen_Add(col2, true, 0, Dp - mm(36), P, Dp - mm(36));
+    HeimenSen_Add(col1, true, P / 2, Dp / 2 - mm(140), P / 2, Dp / 2 + mm(140));
+    HeimenHouraku(Envelope::Timber, 0, 0, P, 0);
+    HeimenWaku(1, 0, Dp / 2, P, Dp / 2);
 }
 
 void PlanBuilder::CasingOnly(const Door& f)
 {
     const double P = f.P, Dp = f.H;
-    Sen(col2, true, 0, 0, P, 0);
-    Sen(col2, true, 0, Dp, P, Dp);
-    Houraku(Envelope::Timber, 0, 0, P, 0);
+    HeimenSen_Add(col2, true, 0, 0, P, 0);
+    HeimenSen_Add(col2, true, 0, Dp, P, Dp);
+    HeimenHouraku(Envelope::Timber, 0, 0, P, 0);
     WakuBoxes(0, Dp / 2, P, Dp / 2);
 }
 
@@ -293,20 +293,20 @@ void PlanBuilder::TimberSingleSliding(const Door& f)
     // outlines stay where they are.
     const bool mirrored = d_.H_Hanten == 1;
     const uint8_t typA = mirrored ? 0 : 3, typB = mirrored ? 3 : 0;
-    Sen(col1, true, 0, yt, U / 2, yt, typA);
-    Sen(col1, true, 0, yb, U / 2 + q, yb, typA);
-    Sen(col1, true, 0, yt, 0, yb, typA);
-    Sen(col1, true, U / 2 + q, yt, U / 2 + q, yb, typA);
-    Sen(col1, true, U / 2 - q, yt, U, yt, typB);
-    Sen(col1, true, U / 2 - q, yb, U, yb, typB);
-    Sen(col1, true, U / 2 - q, yt, U / 2 - q, yb, typB);
-    Sen(col1, true, U, yt, U, yb, typB);
-    Sen(col2, true, 0, 0, U, 0);
-    Sen(col2, true, 0, Dp, U, Dp);
+    HeimenSen_Add(col1, true, 0, yt, U / 2, yt, typA);
+    HeimenSen_Add(col1, true, 0, yb, U / 2 + q, yb, typA);
+    HeimenSen_Add(col1, true, 0, yt, 0, yb, typA);
+    HeimenSen_Add(col1, true, U / 2 + q, yt, U / 2 + q, yb, typA);
+    HeimenSen_Add(col1, true, U / 2 - q, yt, U, yt, typB);
+    HeimenSen_Add(col1, true, U / 2 - q, yb, U, yb, typB);
+    HeimenSen_Add(col1, true, U / 2 - q, yt, U / 2 - q, yb, typB);
+    HeimenSen_Add(col1, true, U, yt, U, yb, typB);
+    HeimenSen_Add(col2, true, 0, 0, U, 0);
+    HeimenSen_Add(col2, true, 0, Dp, U, Dp);
     const double xt = mirrored ? U / 4 - mm(12.5) : 3 * U / 4 + mm(12.5);
-    Sen(col1, true, xt, Dp / 2 - mm(140), xt, Dp / 2 + mm(140));
-    Houraku(Envelope::Timber, 0, 0, U, 0);
-    Waku(1, 0, Dp / 2, U, Dp / 2);
+    HeimenSen_Add(col1, true, xt, Dp / 2 - mm(140), xt, Dp / 2 + mm(140));
+    HeimenHouraku(Envelope::Timber, 0, 0, U, 0);
+    HeimenWaku(1, 0, Dp / 2, U, Dp / 2);
 }
 
 } // namespace fittingplan

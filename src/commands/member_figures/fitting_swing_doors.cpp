@@ -9,44 +9,44 @@
 
 namespace fittingplan {
 
-void PlanBuilder::GakuBox(int side, double xl, double yl, double xr, double yr)
+void PlanBuilder::HeimenGakuBox(int side, double xl, double yl, double xr, double yr)
 {
     if (!d_.HG_Han || side != 1)
         return;
     const double w = mm(d_.HG_w), h = mm(d_.HG_H);
-    Sen(col1, true, xl - w, yl, xl - w, yl - h);
-    Sen(col1, true, xl, yl, xl, yl - h);
-    Sen(col1, true, xl - w, yl, xl, yl);
-    Sen(col1, true, xl - w, yl - h, xl, yl - h);
-    Sen(col1, true, xr + w, yr, xr + w, yr - h);
-    Sen(col1, true, xr, yl, xr, yr - h);
-    Sen(col1, true, xr + w, yr, xr, yr);
-    Sen(col1, true, xr + w, yr - h, xr, yr - h);
+    HeimenSen_Add(col1, true, xl - w, yl, xl - w, yl - h);
+    HeimenSen_Add(col1, true, xl, yl, xl, yl - h);
+    HeimenSen_Add(col1, true, xl - w, yl, xl, yl);
+    HeimenSen_Add(col1, true, xl - w, yl - h, xl, yl - h);
+    HeimenSen_Add(col1, true, xr + w, yr, xr + w, yr - h);
+    HeimenSen_Add(col1, true, xr, yl, xr, yr - h);
+    HeimenSen_Add(col1, true, xr + w, yr, xr, yr);
+    HeimenSen_Add(col1, true, xr + w, yr - h, xr, yr - h);
 }
 
-void PlanBuilder::DoaWaku(int side, double xl, double yl, double xr, double yr)
+void PlanBuilder::HeimenDoaWaku(int side, double xl, double yl, double xr, double yr)
 {
     if (!d_.HG_Han || side != 1)
         return;
     const double w = mm(d_.HG_w), h = mm(d_.HG_H) / 2;
     const double t = yl + h, u = yr + h;
     const double s = mm(10), near = mm(40), far = mm(70);
-    Sen(col1, true, xl - w, yl - h, xl - w, t);
-    Sen(col1, true, xl, yl - h, xl, t);
-    Sen(col1, true, xl - w, yl - h, xl, yl - h);
-    Sen(col1, true, xl - w, t, xl, t);
-    Sen(col1, true, xl + s, t - near, xl, t - near);
-    Sen(col1, true, xl + s, t - far, xl, t - far);
-    Sen(col1, true, xl + s, t - near, xl + s, t - far);
-    Sen(col1, true, xr + w, yr - h, xr + w, u);
-    Sen(col1, true, xr, yl - h, xr, u);
-    Sen(col1, true, xr + w, yr - h, xr, yr - h);
-    Sen(col1, true, xr + w, u, xr, u);
-    Sen(col1, true, xr - s, u - near, xr, u - near);
-    Sen(col1, true, xr - s, u - far, xr, u - far);
-    Sen(col1, true, xr - s, u - near, xr - s, u - far);
-    Sen(col2, true, xl, t, xr, t);
-    Sen(col2, true, xl + s, t - near, xr - s, t - near);
+    HeimenSen_Add(col1, true, xl - w, yl - h, xl - w, t);
+    HeimenSen_Add(col1, true, xl, yl - h, xl, t);
+    HeimenSen_Add(col1, true, xl - w, yl - h, xl, yl - h);
+    HeimenSen_Add(col1, true, xl - w, t, xl, t);
+    HeimenSen_Add(col1, true, xl + s, t - near, xl, t - near);
+    HeimenSen_Add(col1, true, xl + s, t - far, xl, t - far);
+    HeimenSen_Add(col1, true, xl + s, t - near, xl + s, t - far);
+    HeimenSen_Add(col1, true, xr + w, yr - h, xr + w, u);
+    HeimenSen_Add(col1, true, xr, yl - h, xr, u);
+    HeimenSen_Add(col1, true, xr + w, yr - h, xr, yr - h);
+    HeimenSen_Add(col1, true, xr + w, u, xr, u);
+    HeimenSen_Add(col1, true, xr - s, u - near, xr, u - near);
+    HeimenSen_Add(col1, true, xr - s, u - far, xr, u - far);
+    HeimenSen_Add(col1, true, xr - s, u - near, xr - s, u - far);
+    HeimenSen_Add(col2, true, xl, t, xr, t);
+    HeimenSen_Add(col2, true, xl + s, t - near, xr - s, t - near);
 }
 
 PlanBuilder::Door PlanBuilder::SwingDoorSize(int kind) const
@@ -76,10 +76,10 @@ void PlanBuilder::SwingDoor(int kind, const Door& door)
     if (!d_.H_Oyako) {
         const double xh = d_.H_Hanten ? P : 0.0;
         if (xh == 0)
-            En(xh, Y0, P, 0, 90);
+            HeimenEn_Add(xh, Y0, P, 0, 90);
         else
-            En(xh, Y0, P, 90, 180);
-        Sen(col1, true, xh, Y0, xh, Y0 + P);
+            HeimenEn_Add(xh, Y0, P, 90, 180);
+        HeimenSen_Add(col1, true, xh, Y0, xh, Y0 + P);
     } else {
         const double K = mm(d_.Kaiichi);
         double wL = P / 2, wR = P / 2;
@@ -92,60 +92,60 @@ void PlanBuilder::SwingDoor(int kind, const Door& door)
         const bool left = !(K > 0 && K >= P && d_.H_Hanten);
         const bool right = !(K > 0 && K >= P && !d_.H_Hanten);
         if (left) {
-            En(0, Y0, wL, 0, 90);
-            Sen(col1, true, 0, Y0, 0, Y0 + wL);
+            HeimenEn_Add(0, Y0, wL, 0, 90);
+            HeimenSen_Add(col1, true, 0, Y0, 0, Y0 + wL);
         }
         if (right) {
-            En(P, Y0, wR, 90, 180);
-            Sen(col1, true, P, Y0, P, Y0 + wR);
+            HeimenEn_Add(P, Y0, wR, 90, 180);
+            HeimenSen_Add(col1, true, P, Y0, P, Y0 + wR);
         }
         xm = wL;
     }
-    auto mark = [&] { Sen(col1, true, xm, Dm / 2 - mm(90), xm, Dm / 2 + mm(270)); };
+    auto mark = [&] { HeimenSen_Add(col1, true, xm, Dm / 2 - mm(90), xm, Dm / 2 + mm(270)); };
 
     if (kind == 63) {
         // Rebated steel frames: 35 wide over the first 50 of the depth, 20
         // over the remaining 40.
         const double a = mm(15), b = mm(20), y1 = mm(50), y2 = mm(90);
-        Sen(col1, true, a, 0, -b, 0);
-        Sen(col1, true, 0, y2, -b, y2);
-        Sen(col1, true, -b, 0, -b, y2);
-        Sen(col1, true, 0, y1, a, y1);
-        Sen(col1, true, a, 0, a, y1);
-        Sen(col1, true, 0, y1, 0, y2);
-        Sen(col1, true, P - a, 0, P + b, 0);
-        Sen(col1, true, P, y2, P + b, y2);
-        Sen(col1, true, P + b, 0, P + b, y2);
-        Sen(col1, true, P, y1, P - a, y1);
-        Sen(col1, true, P - a, 0, P - a, y1);
-        Sen(col1, true, P, y1, P, y2);
-        Sen(col2, true, a, 0, P - a, 0);
-        Sen(col2, true, a, y1, P - a, y1);
-        Sen(col2, true, 0, y2, P, y2);
+        HeimenSen_Add(col1, true, a, 0, -b, 0);
+        HeimenSen_Add(col1, true, 0, y2, -b, y2);
+        HeimenSen_Add(col1, true, -b, 0, -b, y2);
+        HeimenSen_Add(col1, true, 0, y1, a, y1);
+        HeimenSen_Add(col1, true, a, 0, a, y1);
+        HeimenSen_Add(col1, true, 0, y1, 0, y2);
+        HeimenSen_Add(col1, true, P - a, 0, P + b, 0);
+        HeimenSen_Add(col1, true, P, y2, P + b, y2);
+        HeimenSen_Add(col1, true, P + b, 0, P + b, y2);
+        HeimenSen_Add(col1, true, P, y1, P - a, y1);
+        HeimenSen_Add(col1, true, P - a, 0, P - a, y1);
+        HeimenSen_Add(col1, true, P, y1, P, y2);
+        HeimenSen_Add(col2, true, a, 0, P - a, 0);
+        HeimenSen_Add(col2, true, a, y1, P - a, y1);
+        HeimenSen_Add(col2, true, 0, y2, P, y2);
         mark();
-        Houraku(Envelope::SwingDoor, 0, 0, P, 0);
-        GakuBox(1, mm(5), 0, P - mm(5), 0);
+        HeimenHouraku(Envelope::SwingDoor, 0, 0, P, 0);
+        HeimenGakuBox(1, mm(5), 0, P - mm(5), 0);
     } else if (kind == 64) {
         // Aluminium frames 20 wide over the depth, a stop lip on the hinge
         // line; their outer edges are the wall's.
         const double D = mm(d_.Mikomi), b = mm(20), a = mm(15);
-        Sen(col1, true, 0, 0, -b, 0);
-        Sen(col1, true, 0, D, -b, D);
-        Sen(col1, true, 0, 0, 0, D);
-        Sen(col1, true, 0, Y0, a, Y0);
-        Sen(col1, true, P, 0, P + b, 0);
-        Sen(col1, true, P, D, P + b, D);
-        Sen(col1, true, P, 0, P, D);
-        Sen(col1, true, P, Y0, P - a, Y0);
-        Sen(col2, true, a, Y0, P - a, Y0);
-        Sen(col2, true, 0, D, P, D);
+        HeimenSen_Add(col1, true, 0, 0, -b, 0);
+        HeimenSen_Add(col1, true, 0, D, -b, D);
+        HeimenSen_Add(col1, true, 0, 0, 0, D);
+        HeimenSen_Add(col1, true, 0, Y0, a, Y0);
+        HeimenSen_Add(col1, true, P, 0, P + b, 0);
+        HeimenSen_Add(col1, true, P, D, P + b, D);
+        HeimenSen_Add(col1, true, P, 0, P, D);
+        HeimenSen_Add(col1, true, P, Y0, P - a, Y0);
+        HeimenSen_Add(col2, true, a, Y0, P - a, Y0);
+        HeimenSen_Add(col2, true, 0, D, P, D);
         mark();
-        Houraku(Envelope::SwingDoor, 0, 0, P, 0);
-        GakuBox(1, 0, 0, P, 0);
+        HeimenHouraku(Envelope::SwingDoor, 0, 0, P, 0);
+        HeimenGakuBox(1, 0, 0, P, 0);
     } else {
         mark();
-        Houraku(Envelope::TimberDoor, 0, 0, P, 0);
-        DoaWaku(1, 0, mm(d_.HG_H) / 2, P, mm(d_.HG_H) / 2);
+        HeimenHouraku(Envelope::TimberDoor, 0, 0, P, 0);
+        HeimenDoaWaku(1, 0, mm(d_.HG_H) / 2, P, mm(d_.HG_H) / 2);
     }
 }
 

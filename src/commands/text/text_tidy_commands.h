@@ -32,8 +32,6 @@ bool CalculationSheetOffered(TcadBox& b);
 // The selected texts evaluated as a calculation sheet (the text slot
 // Tprogcalc_calc); nothing while no sheet is available.
 void progMozi_keisanSeiri(TcadBox& b, int _ketesu, int _marume);
-// Whether a calculation sheet has been filled into the text slot.
-bool CalculationSheetOffered(TcadBox& b);
 // The strings of the selected texts in reading order (only those the "*["
 // filter lets through when `_chk`); true when it lists at least one. The
 // texts stay as they are; the canvas keeps the filter for the writing.

@@ -8,8 +8,8 @@
 #include "ui/controls/picker_boxes.h"
 #include "ui/controls/text_base_point_list.h"
 #include "ui/controls/text_edit_menu.h"
-#include "ui/dialogs/base_point_picker.h"
 #include "ui/dialogs/text_lines_file.h"
+#include "ui/panels/panel_popups.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -426,14 +426,10 @@ void TFtexttou1::KitenChange()
 
 void TFtexttou1::KitenRightClick(QPoint cursor)
 {
-    TFkyubu1 p(this);
-    p.KitenNo = CombopiBox1->currentIndex();
-    p.kaku_hyouzi = false;
-    p.adjustSize();
-    p.PlaceAt(cursor);
-    p.exec();
-    if (p.KitenNo >= 0 && p.KitenNo < 9)
-        CombopiBox1->setCurrentIndex(p.KitenNo);
+    int kiten = CombopiBox1->currentIndex();
+    DefaultPanelPopups().BasePoint(this, cursor, kiten, false);
+    if (kiten >= 0 && kiten < 9)
+        CombopiBox1->setCurrentIndex(kiten);
     KitenChange();
 }
 

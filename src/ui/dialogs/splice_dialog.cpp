@@ -705,7 +705,7 @@ void TFtugite1::Button3Click()
         } else if (Settei.out_typ <= SpliceEndSection) {
             // The preview always shows the member about its middle.
             f.Tugiteita_Sakuga(Settei.out_typ, 1, X, Y, 0);
-            f.Bozai_Sakuga(Settei.out_typ, 1, X, Y, 0);
+            f.Bozai_Preview(Settei.out_typ, 1, X, Y, 0);
         }
     }
     p.Paint_original(false);

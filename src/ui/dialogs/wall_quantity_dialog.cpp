@@ -149,8 +149,8 @@ void TFkaberyo::FormCreate()
     RSakugaSettei& s = SakugaSettei;
     for (int i = 0; i < WallMultiplierPens; ++i)
         SaEdits[size_t(i)]->setText(Format("%2.1f", *Multiplier(s, i)));
-    ShowChoiceIndex(*ComboBox1, s.ketasu);
-    ShowChoiceIndex(*ComboBox2, s.tani);
+    ShowChoiceIndex(*ComboBox1, s.KabeTani);
+    ShowChoiceIndex(*ComboBox2, s.KabeKeta);
     ShowChoiceIndex(*LineBox1, s.Typx_u - 1);
     ShowChoiceIndex(*LineBox2, s.Typx_d - 1);
     CheckBox1->setChecked(s.SonZaiKei);
@@ -194,16 +194,16 @@ bool TFkaberyo::OKClick()
         }
     }
     RSakugaSettei& s = SakugaSettei;
-    s.ketasu = ChoiceIndexOr(*ComboBox1, 0, s.ketasu);
-    s.tani = ChoiceIndexOr(*ComboBox2, 0, s.tani);
+    s.KabeTani = ChoiceIndexOr(*ComboBox1, 0, s.KabeTani);
+    s.KabeKeta = ChoiceIndexOr(*ComboBox2, 0, s.KabeKeta);
     for (int i = 0; i < WallMultiplierPens; ++i)
         *Multiplier(s, i) = read[size_t(i)];
     s.SonZaiKei = CheckBox1->isChecked();
     s.YHanten = CheckBox2->isChecked();
     s.Typx_u = ChoiceIndexOr(*LineBox1, 1, s.Typx_u);
     s.Typx_d = ChoiceIndexOr(*LineBox2, 1, s.Typx_d);
-    s.Typx_u_work = s.Typx_u;
-    s.Typx_d_work = s.Typx_d;
+    s.Typy_u = s.Typx_u;
+    s.Typy_d = s.Typx_d;
     // A style the list does not offer (above 10) stays the current one.
     canvas_.FMozi_No = ChoiceIndexOr(*ComboBox3, 1, canvas_.FMozi_No);
     done(QDialog::Accepted);

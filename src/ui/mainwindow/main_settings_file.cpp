@@ -510,8 +510,8 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
 
     // 19. Wall-quantity table.
     RSakugaSettei& sk = SakugaSettei;
-    b.integer("KaberyouSet", "ketasu", 0, &sk.ketasu);
-    b.integer("KaberyouSet", "tani", 1, &sk.tani);
+    b.integer("KaberyouSet", "ketasu", 0, &sk.KabeTani);
+    b.integer("KaberyouSet", "tani", 1, &sk.KabeKeta);
     double* const bairitu[6] = {&sk.Bairitu1, &sk.Bairitu2, &sk.Bairitu3,
                                 &sk.Bairitu4, &sk.Bairitu5, &sk.Bairitu6};
     static constexpr double bairituDefaults[6] = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
@@ -521,8 +521,8 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("KaberyouSet", "Typx_u", 2, &sk.Typx_u);
     b.integer("KaberyouSet", "Typx_d", 5, &sk.Typx_d);
     b.custom([](const IniFile&) {
-        SakugaSettei.Typx_u_work = SakugaSettei.Typx_u;
-        SakugaSettei.Typx_d_work = SakugaSettei.Typx_d;
+        SakugaSettei.Typy_u = SakugaSettei.Typx_u;
+        SakugaSettei.Typy_d = SakugaSettei.Typx_d;
     });
 
     // 20. Line spacing.

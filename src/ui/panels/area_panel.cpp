@@ -359,8 +359,7 @@ void TFrame22::BindControls()
     });
     auto areaSettings = [this](int page) {
         if (TcadBox* box = canvas()) {
-            const auto& writable = Context().host.settingsWritable;
-            Popups().AreaSettings(this, *box, page, writable && writable());
+            Popups().AreaSettings(this, *box, page, Context().host.SettingsWritable());
         }
     };
     connect(SpeedButton6, &QToolButton::clicked, this, [areaSettings] { areaSettings(0); });

@@ -140,10 +140,7 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     tabs_.SetDown(Kentiku);
 
     // Each calculator button opens its dialog.
-    const auto writable = [this] {
-        const PanelHost& host = Context().host;
-        return host.settingsWritable && host.settingsWritable();
-    };
+    const auto writable = [this] { return Context().host.SettingsWritable(); };
     SetCalculator(SpeedButton3, [this, writable](QWidget* owner, int w) {
         Popups().DaylightWidth(owner, writable(), w);
     });
@@ -202,13 +199,7 @@ void TFrame33::SetCalculator(QToolButton* button, CalculatorOpener open)
     if (!open)
         return;
     QObject::connect(button, &QToolButton::clicked, this,
-                     [this, open = std::move(open)] { open(this, PanelAreaWidth()); });
-}
-
-int TFrame33::PanelAreaWidth() const
-{
-    const PanelHost& host = Context().host;
-    return host.panelAreaWidth ? host.panelAreaWidth() : 0;
+                     [this, open = std::move(open)] { open(this, Context().host.PanelAreaWidth()); });
 }
 
 void TFrame33::Prepare()

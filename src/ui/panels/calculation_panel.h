@@ -102,7 +102,6 @@ private:
     // disabled tab; -1 when none.
     int NextTab(int delta, bool round) const;
     void SetCalculator(QToolButton* button, CalculatorOpener open);
-    int PanelAreaWidth() const;
 
     void Took100() {}
     void Took106();

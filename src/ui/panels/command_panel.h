@@ -68,6 +68,11 @@ struct PanelHost {
     // beside it).
     std::function<bool()> settingsWritable;
     std::function<int()> panelAreaWidth;
+
+    // What the two above tell: not writable and no width where the window
+    // gave none.
+    bool SettingsWritable() const { return settingsWritable && settingsWritable(); }
+    int PanelAreaWidth() const { return panelAreaWidth ? panelAreaWidth() : 0; }
 };
 
 // Everything a panel is built with. Tests give their own canvas, host,

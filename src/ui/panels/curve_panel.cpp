@@ -310,8 +310,7 @@ TFrame27::TFrame27(PanelContext context, QWidget* parent)
         if (!box)
             return;
         const PanelHost& host = Context().host;
-        Popups().RandomSettings(this, *box, host.settingsWritable && host.settingsWritable(),
-                                host.panelAreaWidth ? host.panelAreaWidth() : 0);
+        Popups().RandomSettings(this, *box, host.SettingsWritable(), host.PanelAreaWidth());
     });
 
     QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, this, [](int index) {

@@ -562,8 +562,7 @@ void TFrame14::SettingsClick()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    const auto& writable = Context().host.settingsWritable;
-    Popups().DimensionSettings(this, *box, writable && writable(), false);
+    Popups().DimensionSettings(this, *box, Context().host.SettingsWritable(), false);
     const int mode = modes_.Current();
     if (mode == Parallel || mode == Vertical) {
         const double a = mode == Parallel ? 0 : 90;

@@ -316,9 +316,8 @@ void TFrame16::SpeedButton12Click()
     TcadBox* box = Context().canvas;
     if (!box || !hooks_.stockOption || !hooks_.stockTextFactor)
         return;
-    const auto& writable = Context().host.settingsWritable;
     Popups().StockReading(this, *box, {hooks_.stockOption, nullptr, hooks_.stockTextFactor}, false,
-                          writable && writable());
+                          Context().host.SettingsWritable());
     box->All_Esc(false);
     box->Paint_original(false);
 }

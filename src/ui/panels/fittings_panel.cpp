@@ -277,7 +277,7 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
     QObject::connect(SpeedButton29, &QToolButton::clicked, this, [this] {
         if (TcadBox* box = Context().canvas) {
             const PanelHost& host = Context().host;
-            Popups().Fitting(this, *box, host.panelAreaWidth ? host.panelAreaWidth() : 0);
+            Popups().Fitting(this, *box, host.PanelAreaWidth());
         }
     });
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this] { FinishClick(); });
@@ -558,8 +558,8 @@ void TFrame32::FinishClick()
     box->FButonType = dtNo;
     box->SunPo.HeikoEncyoku = 0;
     const PanelHost& host = Context().host;
-    Popups().FinishSchedule(this, *box, host.settingsWritable && host.settingsWritable(),
-                            host.panelAreaWidth ? host.panelAreaWidth() : 0);
+    Popups().FinishSchedule(this, *box, host.SettingsWritable(),
+                            host.PanelAreaWidth());
 }
 
 void TFrame32::Reverse(bool down)
@@ -570,18 +570,6 @@ void TFrame32::Reverse(bool down)
     LayOutRow(row_);
 }
 
-int TFrame32::PanelAreaWidth() const
-{
-    const PanelHost& host = Context().host;
-    return host.panelAreaWidth ? host.panelAreaWidth() : 0;
-}
-
-bool TFrame32::SettingsWritable() const
-{
-    const PanelHost& host = Context().host;
-    return host.settingsWritable && host.settingsWritable();
-}
-
 void TFrame32::CreatePlan()
 {
     TcadBox* box = Context().canvas;
@@ -589,7 +577,7 @@ void TFrame32::CreatePlan()
         return;
     box->All_Esc(false);
     box->FButonType = dtNo;
-    Popups().PlanFitting(this, *box, PanelAreaWidth());
+    Popups().PlanFitting(this, *box, Context().host.PanelAreaWidth());
     CommitValue(ComboCalc2, RFirstData15.W);
     ComboCalc2->setFocus();
     SpeedButton17->setChecked(RFirstData15.H_Hanten != 0);
@@ -605,7 +593,7 @@ void TFrame32::CreateElevation()
         return;
     box->All_Esc(false);
     box->FButonType = dtNo;
-    Popups().ElevationFitting(this, *box, PanelAreaWidth());
+    Popups().ElevationFitting(this, *box, Context().host.PanelAreaWidth());
     CommitPair(ComboBCalc1, RFirstData15.W, RFirstData15.H);
     ComboBCalc1->setFocus();
 }
@@ -618,7 +606,7 @@ void TFrame32::CreateSign()
     box->All_Esc(false);
     box->FButonType = dtNo;
     const PanelPopups::SignChoice c = Popups().SignHook(
-        this, *box, PanelPopups::SignPage::Sign, SettingsWritable(), PanelAreaWidth());
+        this, *box, PanelPopups::SignPage::Sign, Context().host.SettingsWritable(), Context().host.PanelAreaWidth());
     if (c.OK_Han)
         box->FButonType = dtBuzaikotei;
     if (c.Toroku_Han)
@@ -632,7 +620,7 @@ void TFrame32::GridSettings()
     if (!box)
         return;
     const PanelPopups::SignChoice c = Popups().SignHook(
-        this, *box, PanelPopups::SignPage::GridSigns, SettingsWritable(), PanelAreaWidth());
+        this, *box, PanelPopups::SignPage::GridSigns, Context().host.SettingsWritable(), Context().host.PanelAreaWidth());
     if (c.Toroku_Han)
         FugoIni_Yomu();
     box->SunPo.Buzaityp = kGridSignKind;
@@ -707,7 +695,7 @@ void TFrame32::Took100()
 void TFrame32::FugoIni_Yomu()
 {
     const PanelHost& host = Context().host;
-    if (!host.settingsWritable || !host.settingsWritable())
+    if (!host.SettingsWritable())
         return;
     const platform::IniFile ini(platform::ProgramSettingsFile());
     const QString section = QString::fromUtf16(kSignSettingsSection);

@@ -131,8 +131,6 @@ private:
     void CreateSign();
     void GridSettings();
     void BasePointChanged();
-    int PanelAreaWidth() const;
-    bool SettingsWritable() const;
     void Measure();
     void ToStock();
     // The width box (plan) or the W,H box (elevation) of the row shown.

@@ -382,8 +382,7 @@ void TFrame30::TwoPointSettingsClick()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    const auto& writable = Context().host.settingsWritable;
-    Popups().DimensionSettings(this, *box, writable && writable(), true);
+    Popups().DimensionSettings(this, *box, Context().host.SettingsWritable(), true);
 }
 
 void TFrame30::LeaderLineSettingsClick() { Popups().LeaderSettings(this); }

@@ -493,7 +493,7 @@ void TFrame28::SpeedButton3Click()
     box->All_Esc(false);
     box->FButonType = dtNo;
     zusentakugo_han_ = true;
-    const bool writable = SettingsWritable();
+    const bool writable = Context().host.SettingsWritable();
     const int kind = kinds_.Current();
     if (kind == Steel && !Popups().SteelMember(this, *box, writable))
         return;
@@ -510,7 +510,7 @@ void TFrame28::SpeedButton3Click()
         const PanelHost& host = Context().host;
         const PanelPopups::SignChoice c =
             Popups().SignHook(this, *box, PanelPopups::SignPage::Hook, writable,
-                              host.panelAreaWidth ? host.panelAreaWidth() : 0);
+                              host.PanelAreaWidth());
         if (!c.OK_Han)
             return;
         box->FButonType = dtBuzaikotei2;
@@ -528,12 +528,6 @@ void TFrame28::SpeedButton3Click()
     box->FButonType = dtBuzaikotei2;
 }
 
-bool TFrame28::SettingsWritable() const
-{
-    const PanelHost& host = Context().host;
-    return host.settingsWritable && host.settingsWritable();
-}
-
 void TFrame28::SpeedButton12Click()
 {
     TcadBox* box = Context().canvas;
@@ -543,10 +537,10 @@ void TFrame28::SpeedButton12Click()
     box->FButonType = dtNo;
     box->SunPo.HeikoEncyoku = 0;
     if (kinds_.Current() == Rahmen)
-        Popups().RigidFrame(this, *box, SettingsWritable(), nullptr);
+        Popups().RigidFrame(this, *box, Context().host.SettingsWritable(), nullptr);
     else if (kinds_.Current() == Connection)
-        Popups().BeamColumnConnection(this, *box, SettingsWritable(),
-                                      Context().host.panelAreaWidth ? Context().host.panelAreaWidth() : 0);
+        Popups().BeamColumnConnection(this, *box, Context().host.SettingsWritable(),
+                                      Context().host.PanelAreaWidth());
     box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
     zusentakugo_han_ = true;
 }
@@ -559,7 +553,7 @@ void TFrame28::SpeedButton21Click()
     box->All_Esc(false);
     box->FButonType = dtNo;
     box->SunPo.HeikoEncyoku = 0;
-    Popups().Splice(this, *box, SettingsWritable());
+    Popups().Splice(this, *box, Context().host.SettingsWritable());
     box->SunPo.KakikomiLay = SpeedButton16->isChecked() ? 1 : 2;
     zusentakugo_han_ = true;
 }
@@ -719,7 +713,7 @@ void TFrame28::Took100()
         box->All_Esc(false);
         box->FButonType = dtNo;
         const PanelPopups::SpanDepth measured{w, h};
-        Popups().RigidFrame(this, *box, SettingsWritable(), &measured);
+        Popups().RigidFrame(this, *box, Context().host.SettingsWritable(), &measured);
         return;
     }
     case Timber:

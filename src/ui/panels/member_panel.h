@@ -151,7 +151,6 @@ private:
     // depth), reported by notification 1124.
     void MeasureFrame();
     void AngleControlsEnabled(bool on);
-    bool SettingsWritable() const;
 
     void Took101();
     void Took100();

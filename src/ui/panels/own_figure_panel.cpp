@@ -155,8 +155,7 @@ TFrame23::TFrame23(PanelContext context, OwnFigureLinks links, QWidget* parent)
 
 bool TFrame23::Writable() const
 {
-    const auto& writable = Context().host.settingsWritable;
-    return writable && writable();
+    return Context().host.SettingsWritable();
 }
 
 StockReadingFields TFrame23::StockFields() const

@@ -212,7 +212,7 @@ void TFrame8::BindControls()
         if (!box)
             return;
         const PanelHost& host = Context().host;
-        Tsendot d(this, *box, host.settingsWritable && host.settingsWritable());
+        Tsendot d(this, *box, host.SettingsWritable());
         d.move(mapToGlobal(QPoint(width() / 4, 80)));
         d.exec();
     });

@@ -375,7 +375,7 @@ void TFrame5::BindDialogs()
 {
     TcadBox* box = Context().canvas;
     const PanelHost& host = Context().host;
-    const auto writable = [w = host.settingsWritable] { return w && w(); };
+    const auto writable = [this] { return Context().host.SettingsWritable(); };
     BaseFrameSettings = [this, box, writable](QPoint cursor) {
         if (!box)
             return;

@@ -436,8 +436,7 @@ void TFrame29::SpeedButton6Click()
     box->FButonType = dtcopyMenseki;
     QString scratchName;
     QString& fileName = links_.Memo_Fname ? *links_.Memo_Fname : scratchName;
-    const auto& writable = Context().host.settingsWritable;
-    const BulkTextLinks editor{links_.MyMemostr, box, writable && writable(),
+    const BulkTextLinks editor{links_.MyMemostr, box, Context().host.SettingsWritable(),
                                Context().host.layerBar, links_.drawingFolder};
     const bool output = Popups().BulkTextEditor(this, editor, fileName);
     // The table waits at the cursor for its place.
@@ -501,8 +500,7 @@ void TFrame29::OutlineTextInput()
         return;
     box->All_Esc(false);
     box->FButonType = dtCopyZukei;
-    const auto& writable = Context().host.settingsWritable;
-    if (!Popups().TextOutline(this, *box, writable && writable())) {
+    if (!Popups().TextOutline(this, *box, Context().host.SettingsWritable())) {
         // Nothing to place: the copy data is empty again.
         box->All_Esc(false);
         box->FButonType = dtCopyZukei;

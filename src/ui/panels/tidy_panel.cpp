@@ -305,8 +305,7 @@ void TFrame26::BindOptions()
     SpeedButton28->onRelease = [this](Qt::MouseButton b, QPoint) { ValueChangeRightRelease(b); };
     connect(ComboBox4, &QComboBox::activated, this, [this](int i) {
         formula_.mkiten = i;
-        const auto& writable = Context().host.settingsWritable;
-        if (writable && writable())
+        if (Context().host.SettingsWritable())
             WriteValueFormulaBasePoint(ValueFormulaFile(), i);
         FocusCanvas();
     });
@@ -713,8 +712,7 @@ void TFrame26::FormulaClick()
     SpeedButton28->setChecked(true);
     settings_.Seiri_han = 4;
     ValueFormula chosen = formula_;
-    const auto& writable = Context().host.settingsWritable;
-    if (Popups().ValueFormulaChoice(this, chosen, writable && writable()))
+    if (Popups().ValueFormulaChoice(this, chosen, Context().host.SettingsWritable()))
         formula_ = chosen;
     else
         formula_.keisansiki.clear();
