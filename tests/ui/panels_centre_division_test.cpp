@@ -1,7 +1,7 @@
 // The centre-line and division panel: the fraction buttons and the count
 // box, the spacing measured for the pitch, the tools that Space and the
-// wheel step, the construction mode once it has handlers with the circle
-// row restored on reopening, the command list; and through the main window
+// wheel step, the construction mode with the circle row restored on
+// reopening, the command list; and through the main window
 // a division between two lines that " Back  " takes away whole.
 
 #include "mainwindow_file_fixture.h"
@@ -204,32 +204,28 @@ TEST_F(CentreDivisionPanel, AMeasuredSpacingBecomesThePitchOfTheDivision)
     EXPECT_DOUBLE_EQ(set2.BunPitch, 150) << "the shared pitch waits until the box is used";
 }
 
-TEST_F(CentreDivisionPanel, SpaceAndTheWheelStepTheAvailableTools)
+TEST_F(CentreDivisionPanel, SpaceAndTheWheelStepTheTools)
 {
-    // A program without the construction mode: the circle division is not
-    // available and the plain command draws the centre lines.
-    canvas.registry.setHandlers(dtRenSunpoCyusin, {});
     kioku[12] = TFrame9::Enbun;
     auto p = open();
-    ASSERT_FALSE(p->SpeedButton12->isEnabled()) << "no circle division without its mode";
-    EXPECT_EQ(kioku[12], TFrame9::Enbun) << "the remembered tool waits for its mode";
-    EXPECT_EQ(p->Tools().Current(), TFrame9::Cyusin);
-    EXPECT_EQ(box().FButonType, dtSencyusin);
+    EXPECT_EQ(p->Tools().Current(), TFrame9::Enbun) << "the remembered tool";
+    EXPECT_EQ(box().FButonType, dtRenSunpoCyusin);
 
-    const int spaced[] = {TFrame9::Sensu, TFrame9::Suti, TFrame9::Cyusin};
+    const int spaced[] = {TFrame9::Cyusin, TFrame9::Sensu, TFrame9::Suti, TFrame9::Enbun};
     for (int want : spaced) {
         space(p->ComboCalc1);
         EXPECT_EQ(p->Tools().Current(), want);
     }
-    EXPECT_EQ(kioku[12], TFrame9::Cyusin);
+    EXPECT_EQ(kioku[12], TFrame9::Enbun);
 
     turn(*p, -120);
-    EXPECT_EQ(p->Tools().Current(), TFrame9::Sensu);
-    turn(*p, -120);
-    turn(*p, -120);
-    EXPECT_EQ(p->Tools().Current(), TFrame9::Suti) << "the last available tool again";
+    EXPECT_EQ(p->Tools().Current(), TFrame9::Enbun) << "the last tool again";
     turn(*p, 120);
-    EXPECT_EQ(p->Tools().Current(), TFrame9::Sensu);
+    EXPECT_EQ(p->Tools().Current(), TFrame9::Suti);
+    turn(*p, 120);
+    turn(*p, 120);
+    turn(*p, 120);
+    EXPECT_EQ(p->Tools().Current(), TFrame9::Cyusin) << "the first tool again";
 }
 
 TEST_F(CentreDivisionPanel, WithTheConstructionModeTheCircleRowIsKeptAndRestored)

@@ -191,24 +191,7 @@ TEST_F(DimensionPanel, EachModeButtonSetsItsCellModeAngleAndChainSubType)
     }
 }
 
-TEST_F(DimensionPanel, TheBatchSignsAreGreyedWithoutTheirCommands)
-{
-    canvas.registry.setHandlers(dtiikatufugo, {}); // as on a canvas without it
-    auto p = open();
-    EXPECT_FALSE(p->SpeedButton21->isEnabled()) << "一括";
-    EXPECT_FALSE(p->SpeedButton25->isEnabled()) << "ｸﾘｱ";
-    EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "確定";
-    EXPECT_FALSE(p->SpeedButton24->isEnabled()) << "文字反転";
-    EXPECT_FALSE(p->SpeedButton9->isEnabled()) << "Back";
-    EXPECT_FALSE(p->SpeedButton26->isEnabled()) << "通り符号";
-    notice(canvas_notice::AreaConfirmed);
-    EXPECT_FALSE(p->SpeedButton22->isEnabled()) << "no batch selection to confirm";
-    p->PressMode(TFrame14::Batch);
-    EXPECT_EQ(p->Modes().Current(), TFrame14::Parallel);
-    EXPECT_EQ(box().FButonType, dtsunposen);
-}
-
-TEST_F(DimensionPanel, RemembersAndReopensTheModeAndPassesOverAGreyedOne)
+TEST_F(DimensionPanel, RemembersAndReopensTheMode)
 {
     kioku[3] = TFrame14::ValueChange;
     {
@@ -216,13 +199,12 @@ TEST_F(DimensionPanel, RemembersAndReopensTheModeAndPassesOverAGreyedOne)
         EXPECT_EQ(box().FButonType, dtSunpochiHen);
         EXPECT_EQ(p->Modes().Current(), TFrame14::ValueChange);
     }
-    kioku[3] = TFrame14::Batch; // remembered, but its command is not there
-    canvas.registry.setHandlers(dtiikatufugo, {});
+    kioku[3] = TFrame14::Batch;
     {
         auto p = open();
-        EXPECT_EQ(p->Modes().Current(), TFrame14::Angle) << "the next in the wheel's order";
-        EXPECT_EQ(box().FButonType, dtRenSunpokaku);
-        EXPECT_EQ(kioku[3], TFrame14::Batch) << "the cell is kept";
+        EXPECT_EQ(p->Modes().Current(), TFrame14::Batch);
+        EXPECT_EQ(box().FButonType, dtiikatufugo);
+        EXPECT_EQ(kioku[3], TFrame14::Batch);
     }
 }
 
@@ -417,20 +399,19 @@ TEST_F(DimensionPanel, SpaceSwitchesParallelAndVerticalAndSpacingOneStartsThePic
 
 TEST_F(DimensionPanel, TheWheelStepsTheModesInItsOrderAndStaysAtTheEnds)
 {
-    canvas.registry.setHandlers(dtiikatufugo, {}); // "一括" greyed
     auto p = open();
     p->PressMode(TFrame14::Angle);
     const int down[] = {TFrame14::ArcLength, TFrame14::Diameter,   TFrame14::Radius,
                         TFrame14::Value,     TFrame14::Parallel,   TFrame14::Vertical,
-                        TFrame14::AngleGiven, TFrame14::ValueChange,
-                        TFrame14::ValueChange}; // "一括" is passed over: the last one stays
+                        TFrame14::AngleGiven, TFrame14::ValueChange, TFrame14::Batch,
+                        TFrame14::Batch}; // the last one stays
     for (int m : down) {
         wheelOver(*p, *bar, -120);
         EXPECT_EQ(p->Modes().Current(), m);
     }
     wheelOver(*p, *bar, 2); // too small a turn
-    EXPECT_EQ(p->Modes().Current(), TFrame14::ValueChange);
-    for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(p->Modes().Current(), TFrame14::Batch);
+    for (int i = 0; i < 9; ++i)
         wheelOver(*p, *bar, 120);
     EXPECT_EQ(p->Modes().Current(), TFrame14::Angle);
     kioku[3] = 0;

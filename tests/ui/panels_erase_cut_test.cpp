@@ -37,20 +37,8 @@ using ui::TFrame6;
 
 using ScriptedEraseCutPopups = uitest::ScriptedListPopups;
 
-void NoHandler(TcadBox&, ShiftState, double, double) {}
-
 class EraseCutPanel : public uitest::PanelCanvasTest {
 protected:
-    // The panel greys a tool whose command the program lacks: the text
-    // commands are taken out, and a stand-in puts one back.
-    void SetUp() override
-    {
-        PanelCanvasTest::SetUp();
-        for (Sbuttontype mode : {dtMoziDel, dtRenKetuMozi, dtnanbering})
-            canvas.registry.setHandlers(mode, ModeHandlers{});
-    }
-    void makeAvailable(Sbuttontype mode) { canvas.registry.setHandlers(mode, {NoHandler}); }
-
     std::unique_ptr<TFrame6> open(int zogen = 0)
     {
         ui::PanelContext c;
@@ -74,11 +62,10 @@ protected:
     ScriptedEraseCutPopups popups;
 };
 
-TEST_F(EraseCutPanel, OpensWithTheRememberedToolOr増減WhenAskedAndAvailable)
+TEST_F(EraseCutPanel, OpensWithTheRememberedToolOr増減WhenAsked)
 {
     struct Case {
         const char* name;
-        bool zogenAvailable;
         int zogen;
         uint8_t remembered;
         int tool;
@@ -86,26 +73,20 @@ TEST_F(EraseCutPanel, OpensWithTheRememberedToolOr増減WhenAskedAndAvailable)
         uint8_t rememberedAfter;
     };
     const Case cases[] = {
-        {"増減 asked and available", true, 1, 3, TFrame6::Zogen, dtnanbering, 5},
-        {"増減 asked, not in the program", false, 1, 3, TFrame6::SenMoziKesi, dtSenDel, 3},
-        {"remembered cut-out", false, 0, 3, TFrame6::Nakanuki, dtSennakanuki, 3},
-        {"remembered intersection cut", false, 0, 4, TFrame6::Kotensetu, dtSenkotensetu, 4},
-        {"remembered text erase, not in the program", false, 0, 1, TFrame6::SenMoziKesi,
-         dtSenDel, 1},
-        {"an unknown number presses nothing", false, 0, 9, TFrame6::SenMoziKesi, dtNo, 9},
+        {"増減 asked", 1, 3, TFrame6::Zogen, dtnanbering, 5},
+        {"remembered cut-out", 0, 3, TFrame6::Nakanuki, dtSennakanuki, 3},
+        {"remembered intersection cut", 0, 4, TFrame6::Kotensetu, dtSenkotensetu, 4},
+        {"remembered text erase", 0, 1, TFrame6::MoziKesi, dtMoziDel, 1},
+        {"an unknown number presses nothing", 0, 9, TFrame6::SenMoziKesi, dtNo, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        canvas.registry.setHandlers(dtnanbering,
-                                    c.zogenAvailable ? ModeHandlers{NoHandler} : ModeHandlers{});
         kioku[21] = c.remembered;
         box().FButonType = dtDraf;
         auto panel = open(c.zogen);
         EXPECT_EQ(panel->Tools().Current(), c.tool);
         EXPECT_EQ(box().FButonType, c.mode);
         EXPECT_EQ(kioku[21], c.rememberedAfter);
-        EXPECT_EQ(panel->SpeedButton7->isEnabled(), c.zogenAvailable);
     }
 }
 
@@ -199,7 +180,7 @@ TEST_F(EraseCutPanel, ItsFilterLeavesOutTextStyles51To60WhichTheRangeErasePanelA
         EXPECT_TRUE(f.test(SakLMozi(style))) << style;
 }
 
-TEST_F(EraseCutPanel, WheelAndSpaceStepTheToolsAndAGreyedToolGivesTheEraseTool)
+TEST_F(EraseCutPanel, WheelAndSpaceStepTheTools)
 {
     auto panel = open();
     // Shift alone steps wherever the cursor is; towards the user one on.
@@ -208,11 +189,13 @@ TEST_F(EraseCutPanel, WheelAndSpaceStepTheToolsAndAGreyedToolGivesTheEraseTool)
     turn(*panel, -120, Qt::ShiftModifier);
     EXPECT_EQ(panel->Tools().Current(), TFrame6::Kotensetu);
     EXPECT_EQ(kioku[21], TFrame6::Kotensetu);
-    // 文字消･切断 is not in the program: the erase tool, the memory kept.
     turn(*panel, -120, Qt::ShiftModifier);
+    EXPECT_EQ(panel->Tools().Current(), TFrame6::MoziKesi);
+    EXPECT_EQ(box().FButonType, dtMoziDel);
+    EXPECT_EQ(kioku[21], TFrame6::MoziKesi);
+    for (int i = 0; i < 3; ++i)
+        turn(*panel, 120, Qt::ShiftModifier);
     EXPECT_EQ(panel->Tools().Current(), TFrame6::SenMoziKesi);
-    EXPECT_EQ(box().FButonType, dtSenDel);
-    EXPECT_EQ(kioku[21], TFrame6::Kotensetu);
     // At the first tool a turn away from the user changes nothing.
     turn(*panel, 120, Qt::ShiftModifier);
     EXPECT_EQ(panel->Tools().Current(), TFrame6::SenMoziKesi);
@@ -221,33 +204,30 @@ TEST_F(EraseCutPanel, WheelAndSpaceStepTheToolsAndAGreyedToolGivesTheEraseTool)
     EXPECT_EQ(panel->Tools().Current(), TFrame6::SenMoziKesi);
 
     std::vector<int> seen;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         int key = Qt::Key_Space;
         panel->ComboCalc1->KeyDown(key, Qt::NoModifier);
         seen.push_back(panel->Tools().Current());
     }
-    EXPECT_EQ(seen, (std::vector<int>{TFrame6::Nakanuki, TFrame6::Kotensetu,
-                                      TFrame6::SenMoziKesi, TFrame6::Nakanuki}));
+    EXPECT_EQ(seen, (std::vector<int>{TFrame6::Nakanuki, TFrame6::Kotensetu, TFrame6::MoziKesi,
+                                      TFrame6::MoziRenketu, TFrame6::Zogen,
+                                      TFrame6::SenMoziKesi}));
 }
 
 TEST_F(EraseCutPanel, AtTheLastToolATurnTowardsTheUserChangesNothing)
 {
-    makeAvailable(dtnanbering);
     auto panel = open(1);
     ASSERT_EQ(panel->Tools().Current(), TFrame6::Zogen);
     turn(*panel, -120, Qt::ShiftModifier);
     EXPECT_EQ(panel->Tools().Current(), TFrame6::Zogen);
     EXPECT_EQ(box().FButonType, dtnanbering);
-    // Away from the user: 文字連結, not in the program, gives the erase
-    // tool; the memory keeps 増減.
     turn(*panel, 120, Qt::ShiftModifier);
-    EXPECT_EQ(panel->Tools().Current(), TFrame6::SenMoziKesi);
-    EXPECT_EQ(kioku[21], TFrame6::Zogen);
+    EXPECT_EQ(panel->Tools().Current(), TFrame6::MoziRenketu);
+    EXPECT_EQ(kioku[21], TFrame6::MoziRenketu);
 }
 
 TEST_F(EraseCutPanel, TheCanvasClickKindsOpenTheCommandLists)
 {
-    makeAvailable(dtnanbering);
     auto panel = open();
     struct Case {
         int kind;
@@ -260,7 +240,8 @@ TEST_F(EraseCutPanel, TheCanvasClickKindsOpenTheCommandLists)
         {1, 2, {4}, TFrame6::SenMoziKesi},
         {1, 1, {4}, TFrame6::Kotensetu}, // the middle row does nothing
         {2, -1, {5}, TFrame6::Kotensetu},
-        {2, 0, {5}, TFrame6::SenMoziKesi}, // 文字消･切断, not in the program
+        {2, 0, {5}, TFrame6::MoziKesi},
+        {2, 2, {5}, TFrame6::MoziRenketu},
         {3, 0, {}, TFrame6::Kotensetu},    // an erase that found nothing: no list
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The extend and corner panel: the tool it opens with, the stretch's start
-// click and angle step, the batch tools (greyed while their commands are
-// missing) with their command list and 実行, the wheel and Space; and,
+// click and angle step, the batch tools with their command list and 実行,
+// the wheel and Space; and,
 // through the main window, a corner and a stretch made with clicks on the
 // canvas that " Back  " takes back.
 
@@ -46,11 +46,8 @@ protected:
     void SetUp() override
     {
         uitest::PanelCanvasTest::SetUp();
-        // The batch commands taken out, so that the greying of tools whose
-        // command is missing stays covered; makeBatchAvailable puts
-        // stand-ins back.
-        canvas.registry.setHandlers(dtiikatusin, {});
-        canvas.registry.setHandlers(dtiikatuBubun, {});
+        canvas.registry.setHandlers(dtiikatusin, {NoBatchHandler});
+        canvas.registry.setHandlers(dtiikatuBubun, {NoBatchHandler});
         barWidget = std::make_unique<QWidget>();
         barWidget->resize(600, 30);
     }
@@ -64,12 +61,6 @@ protected:
         auto p = std::make_unique<TFrame7>(c);
         p->FirstLayout(store);
         return p;
-    }
-    // Stand-ins make the batch tools available.
-    void makeBatchAvailable()
-    {
-        canvas.registry.setHandlers(dtiikatusin, {NoBatchHandler});
-        canvas.registry.setHandlers(dtiikatuBubun, {NoBatchHandler});
     }
     void turnOverBar(TFrame7& panel, int delta)
     {
@@ -105,8 +96,6 @@ TEST_F(ExtendCornerPanel, OpensWithTheRememberedToolAndItsControls)
     } const cases[] = {
         {"stretch", 0, TFrame7::Sinsyuku, dtSenSinsyuku, true},
         {"corner", 1, TFrame7::Corner, dttreming, false},
-        // A batch tool while its command is missing: the stretch.
-        {"batch partial erase, greyed", 3, TFrame7::Sinsyuku, dtSenSinsyuku, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,8 +116,8 @@ TEST_F(ExtendCornerPanel, OpensWithTheRememberedToolAndItsControls)
         EXPECT_TRUE(ui::InStrip(panel->SpeedButton6)) << "the filter button stays";
         EXPECT_FALSE(ui::InStrip(panel->SpeedButton5)) << "実行 only with a batch tool";
         EXPECT_EQ(kioku[11], c.remembered);
-        EXPECT_FALSE(panel->SpeedButton3->isEnabled());
-        EXPECT_FALSE(panel->SpeedButton4->isEnabled());
+        EXPECT_TRUE(panel->SpeedButton3->isEnabled()) << "the batch tools can be chosen";
+        EXPECT_TRUE(panel->SpeedButton4->isEnabled());
         EXPECT_TRUE(panel->SpeedButton1->statusTip().startsWith(u"線伸縮処理"));
     }
 }
@@ -177,14 +166,14 @@ TEST_F(ExtendCornerPanel, PlusAndFreeAndTheListSetTheAngleStep)
     EXPECT_EQ(panel->ComboBox2->currentIndex(), 0);
 }
 
-TEST_F(ExtendCornerPanel, TheCommandListAndRunPressOnlyBatchToolsThatExist)
+TEST_F(ExtendCornerPanel, TheCommandListAndRunPressTheBatchTools)
 {
     auto panel = open();
     panel->Tools().Press(TFrame7::Corner);
-    popups.listRow = 0;
+    popups.listRow = -1;
     panel->AfterCanvasClick(1);
     EXPECT_EQ(popups.listsAsked, std::vector<int>{0}) << "the panel's own list";
-    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner) << "greyed: nothing pressed";
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner) << "no choice: nothing pressed";
     panel->AfterCanvasClick(0);
     EXPECT_EQ(popups.listsAsked.size(), 1u) << "only a right click that read no point";
     int runs = 0;
@@ -193,8 +182,6 @@ TEST_F(ExtendCornerPanel, TheCommandListAndRunPressOnlyBatchToolsThatExist)
     panel->SpeedButton5->click();
     EXPECT_EQ(runs, 0) << "実行 outside the batch modes";
 
-    makeBatchAvailable();
-    panel = open();
     struct Case {
         int row, tool;
         Sbuttontype mode;
@@ -226,7 +213,7 @@ TEST_F(ExtendCornerPanel, TheCommandListAndRunPressOnlyBatchToolsThatExist)
     EXPECT_EQ(popups.filterCalls, 1);
 }
 
-TEST_F(ExtendCornerPanel, WheelOverTheBarAndSpaceStepTheToolsThatCanBeChosen)
+TEST_F(ExtendCornerPanel, WheelOverTheBarAndSpaceStepTheTools)
 {
     auto panel = open();
     ASSERT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
@@ -235,26 +222,23 @@ TEST_F(ExtendCornerPanel, WheelOverTheBarAndSpaceStepTheToolsThatCanBeChosen)
     turnOverBar(*panel, -120);
     EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner);
     EXPECT_EQ(box().FButonType, dttreming);
-    turnOverBar(*panel, -120); // the batch stretch is greyed
-    EXPECT_EQ(panel->Tools().Current(), TFrame7::Corner);
+    turnOverBar(*panel, -120);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuSin);
+    turnOverBar(*panel, -120);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
+    turnOverBar(*panel, -120); // the last tool: nothing
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
     turnOverBar(*panel, 120);
-    EXPECT_EQ(panel->Tools().Current(), TFrame7::Sinsyuku);
+    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuSin);
 
     std::vector<int> seen;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         int key = Qt::Key_Space;
         panel->ComboCalc1->KeyDown(key, Qt::NoModifier);
         seen.push_back(panel->Tools().Current());
     }
-    EXPECT_EQ(seen, (std::vector<int>{TFrame7::Corner, TFrame7::Sinsyuku, TFrame7::Corner}));
-
-    makeBatchAvailable();
-    panel = open();
-    for (int i = 0; i < 3; ++i)
-        turnOverBar(*panel, -120);
-    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
-    turnOverBar(*panel, -120); // the last tool: nothing
-    EXPECT_EQ(panel->Tools().Current(), TFrame7::IkkatuBubun);
+    EXPECT_EQ(seen, (std::vector<int>{TFrame7::IkkatuBubun, TFrame7::Sinsyuku, TFrame7::Corner,
+                                      TFrame7::IkkatuSin}));
 }
 
 // ---- Through the main window ----

@@ -377,29 +377,6 @@ TEST_F(PanelFramework, SpeedButtonsThatMayAllBeUp)
     EXPECT_EQ(g.Down(), a);
 }
 
-// A button that starts a chain dimension is offered only when its mode has
-// handlers and the chain object computes its sub-type.
-TEST_F(PanelFramework, AChainButtonNeedsTheModesHandlersAndABuiltSubType)
-{
-    struct Case {
-        bool handlers;
-        uint8_t subType;
-        bool enabled;
-    };
-    constexpr ModeHandler noHandler = [](TcadBox&, ShiftState, double, double) {};
-    for (const Case k : {Case{true, RenSunpoChokkei, true}, Case{false, RenSunpoChokkei, false},
-                         Case{true, RenSunpoSubTypeCount, false}}) {
-        SCOPED_TRACE(int(k.subType));
-        canvas.registry.setHandlers(dtRenSunpoKei, k.handlers ? ModeHandlers{noHandler, noHandler,
-                                                                             noHandler}
-                                                              : ModeHandlers{});
-        QToolButton button;
-        button.setEnabled(!k.enabled);
-        ui::EnableWhenModeBuilt(&button, canvas.box.get(), dtRenSunpoKei, k.subType);
-        EXPECT_EQ(button.isEnabled(), k.enabled);
-    }
-}
-
 TEST_F(PanelFramework, AButtonAnswersEveryMouseButton)
 {
     ui::AnyMouseButton button;

@@ -1,6 +1,5 @@
 // The leader panel on a canvas with every command family: what each kind
-// sets, the kinds it offers while their commands are not in the program,
-// the boxes and lists that write the leader settings, the canvas notices
+// sets, the boxes and lists that write the leader settings, the canvas notices
 // that reach it and its text window, the settings dialogs, Space and the
 // wheel.
 
@@ -111,36 +110,6 @@ TEST_F(LeaderPanel, TheFirstOpeningGivesTheLeaderLine)
     EXPECT_TRUE(p->HookInstalled());
     EXPECT_EQ(KomandSet2.HikidasiMenuNo, 1);
     EXPECT_EQ(p->ComboCalc7->count(), 9) << "the lists from the store";
-}
-
-TEST_F(LeaderPanel, AKindWhoseCommandIsMissingIsPassedOverAndNoneLeavesNoCommand)
-{
-    KomandSet2.HikidasiMenuNo = TFrame30::TwoPoints;
-    {
-        auto p = open();
-        EXPECT_EQ(p->Kinds().Current(), TFrame30::TwoPoints);
-    }
-    // On a canvas without the leader commands the panel greys the kinds,
-    // and the opening passes over them.
-    ui::PanelContext c;
-    c.kioku = &kioku;
-    c.popups = &popups;
-    c.host.toolBarArea = bar.get();
-    CommandRegistry empty;
-    CanvasServices services;
-    TcadBox bare(empty, services);
-    c.canvas = &bare;
-    auto p = std::make_unique<TFrame30>(c, 0, window.get());
-    EXPECT_FALSE(p->SpeedButton1->isEnabled());
-    EXPECT_FALSE(p->SpeedButton2->isEnabled());
-    EXPECT_FALSE(p->SpeedButton4->isEnabled());
-    p->FirstLayout(store);
-    EXPECT_EQ(p->Kinds().Current(), -1);
-    EXPECT_EQ(bare.FButonType, dtNo);
-    EXPECT_TRUE(shown(p->ComboCalc4)) << "the settings of the kind chosen last stay in reach";
-    EXPECT_EQ(KomandSet2.HikidasiMenuNo, TFrame30::TwoPoints);
-    QTest::keyClick(p->ComboCalc4->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Kinds().Current(), -1);
 }
 
 TEST_F(LeaderPanel, EachKindSetsItsModeSubTypeSubFunctionAndReturnMode)

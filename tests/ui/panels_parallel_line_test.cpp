@@ -1,5 +1,4 @@
-// The parallel-line panel: the tool it opens with (tools whose command is
-// missing greyed and passed over), the factor buttons, the count box and
+// The parallel-line panel: the tool it opens with, the factor buttons, the count box and
 // "線本数", the wall options, Space and the wheel, the canvas notices; and,
 // through the main window, copies of a line at the spacing, "連続", walls
 // from range-selected centre lines, a double line, an offset circle, a
@@ -56,17 +55,10 @@ protected:
     void SetUp() override
     {
         uitest::PanelCanvasTest::SetUp();
-        // Taken out, so that the greying of tools whose command is missing
-        // stays covered; makeOthersAvailable puts stand-ins back.
-        for (Sbuttontype m : kOtherModes)
-            canvas.registry.setHandlers(m, {});
-        barWidget = std::make_unique<QWidget>();
-        barWidget->resize(600, 30);
-    }
-    void makeOthersAvailable()
-    {
         for (Sbuttontype m : kOtherModes)
             canvas.registry.setHandlers(m, {StandInHandler});
+        barWidget = std::make_unique<QWidget>();
+        barWidget->resize(600, 30);
     }
     std::unique_ptr<TFrame4> open()
     {
@@ -95,7 +87,6 @@ protected:
 // nothing.
 TEST_F(ParallelLinePanel, TheCommandListPressesTheRangeOrTheWalls)
 {
-    makeOthersAvailable();
     auto p = open();
     struct {
         int row;
@@ -112,30 +103,24 @@ TEST_F(ParallelLinePanel, TheCommandListPressesTheRangeOrTheWalls)
     EXPECT_EQ(popups.listsAsked.size(), 4u) << "only a right click that read nothing asks";
 }
 
-TEST_F(ParallelLinePanel, OpensWithTheRememberedToolOrTheParallelLinesWhenItIsGreyed)
+TEST_F(ParallelLinePanel, OpensWithTheRememberedToolOrTheParallelLines)
 {
     struct Case {
         const char* what;
         uint8_t remembered;
-        bool othersBuilt;
         int tool;
         Sbuttontype mode;
         uint8_t rememberedAfter;
     };
     const Case cases[] = {
-        {"parallel lines", 0, false, TFrame4::Fukusen, dtFukusen, 0},
-        {"walls", 4, false, TFrame4::Nisenka, dtHani, 4},
-        {"end points, greyed: kept for later", 1, false, TFrame4::Fukusen, dtFukusen, 1},
-        {"double line, greyed", 2, false, TFrame4::Fukusen, dtFukusen, 2},
-        {"range, greyed", 3, false, TFrame4::Fukusen, dtFukusen, 3},
-        {"an unknown number", 9, false, TFrame4::Fukusen, dtFukusen, 0},
-        {"end points", 1, true, TFrame4::Tanbu, dtFukuSenTanbu, 1},
-        {"double line", 2, true, TFrame4::Wsen, dtwsen, 2},
-        {"range", 3, true, TFrame4::Hani, dtHani, 3},
+        {"parallel lines", 0, TFrame4::Fukusen, dtFukusen, 0},
+        {"walls", 4, TFrame4::Nisenka, dtHani, 4},
+        {"an unknown number", 9, TFrame4::Fukusen, dtFukusen, 0},
+        {"end points", 1, TFrame4::Tanbu, dtFukuSenTanbu, 1},
+        {"double line", 2, TFrame4::Wsen, dtwsen, 2},
+        {"range", 3, TFrame4::Hani, dtHani, 3},
     };
     for (const Case& c : cases) {
-        if (c.othersBuilt)
-            makeOthersAvailable();
         kioku[4] = c.remembered;
         box().SunPo.RenzokuSen = 7;
         box().SunPo.kaku15_han = 0;
@@ -146,8 +131,8 @@ TEST_F(ParallelLinePanel, OpensWithTheRememberedToolOrTheParallelLinesWhenItIsGr
         EXPECT_EQ(box().SunPo.RenzokuSen, 1) << c.what;
         EXPECT_EQ(panel->ComboCalc1->currentText(), QStringLiteral("1")) << c.what;
         EXPECT_EQ(box().SunPo.kaku15_han, 1) << c.what;
-        EXPECT_EQ(panel->SpeedButton6->isEnabled(), c.othersBuilt) << c.what;
-        EXPECT_EQ(panel->SpeedButton4->isEnabled(), c.othersBuilt) << c.what << ": 線間隔取得";
+        EXPECT_TRUE(panel->SpeedButton6->isEnabled()) << c.what;
+        EXPECT_TRUE(panel->SpeedButton4->isEnabled()) << c.what << ": 線間隔取得";
         EXPECT_TRUE(panel->SpeedButton15->isEnabled()) << c.what << ": 2線化 needs only a range";
     }
     // Lines of every pen and type, nothing else.
@@ -160,7 +145,6 @@ TEST_F(ParallelLinePanel, OpensWithTheRememberedToolOrTheParallelLinesWhenItIsGr
 
 TEST_F(ParallelLinePanel, ToolsSetTheirModesSpacingsAndRememberedNumbers)
 {
-    makeOthersAvailable();
     set1.Fukusen_kankaku = 250;
     set2.Nisenka_kankaku = 120;
     set2.Fukusen_ryomen = 1;
@@ -322,25 +306,26 @@ TEST_F(ParallelLinePanel, EndLinesGreyTheOverhangAndTheTogglesSetTheWallHandling
     EXPECT_EQ(panel->ComboCalc4->currentText(), QStringLiteral("0"));
 }
 
-TEST_F(ParallelLinePanel, SpaceAndTheWheelStepTheToolsThatCanBeChosen)
+TEST_F(ParallelLinePanel, SpaceAndTheWheelStepTheTools)
 {
     kioku[4] = 4;
     auto panel = open();
     // Space in the overhang box while the walls are down: round to the
-    // parallel lines, over the greyed tools.
+    // parallel lines.
     QTest::keyClick(panel->ComboCalc4->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(panel->Tools().Current(), TFrame4::Fukusen);
     EXPECT_EQ(box().FButonType, dtFukusen);
-    QTest::keyClick(panel->ComboCalc5->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(panel->Tools().Current(), TFrame4::Nisenka);
-    turnOverBar(*panel, -120);
-    EXPECT_EQ(panel->Tools().Current(), TFrame4::Nisenka) << "the wheel stops at the end";
     turnOverBar(*panel, 120);
-    EXPECT_EQ(panel->Tools().Current(), TFrame4::Fukusen);
-    turnOverBar(*panel, 120);
-    EXPECT_EQ(panel->Tools().Current(), TFrame4::Fukusen);
+    EXPECT_EQ(panel->Tools().Current(), TFrame4::Fukusen) << "the wheel stops at the start";
+    std::vector<int> wheeled;
+    for (int i = 0; i < 4; ++i) {
+        turnOverBar(*panel, -120);
+        wheeled.push_back(panel->Tools().Current());
+    }
+    EXPECT_EQ(wheeled, (std::vector<int>{TFrame4::Tanbu, TFrame4::Hani, TFrame4::Nisenka,
+                                         TFrame4::Nisenka}))
+        << "the wheel stops at the end";
 
-    makeOthersAvailable();
     kioku[4] = 0;
     auto full = open();
     std::vector<int> seen;
@@ -359,7 +344,6 @@ TEST_F(ParallelLinePanel, SpaceAndTheWheelStepTheToolsThatCanBeChosen)
 
 TEST_F(ParallelLinePanel, TheCanvasNoticesAsOneTable)
 {
-    makeOthersAvailable();
     int rangeParallels = 0;
     box().services.dimension().FukusenHaniKakutei = [&rangeParallels](TcadBox&) { ++rangeParallels; };
     struct Case {
@@ -453,19 +437,15 @@ TEST_F(ParallelLinePanel, TheCommandListPressesRangeOrWallsAndTheFiltersOpen)
 {
     struct Case {
         int row;
-        bool othersBuilt;
         int tool;
     };
     const Case cases[] = {
-        {0, false, TFrame4::Fukusen}, // 範囲 is greyed
-        {0, true, TFrame4::Hani},
-        {2, false, TFrame4::Nisenka},
-        {1, false, TFrame4::Fukusen},
-        {-1, false, TFrame4::Fukusen},
+        {0, TFrame4::Hani},
+        {2, TFrame4::Nisenka},
+        {1, TFrame4::Fukusen},
+        {-1, TFrame4::Fukusen},
     };
     for (const Case& c : cases) {
-        if (c.othersBuilt)
-            makeOthersAvailable();
         kioku[4] = 0;
         auto panel = open();
         popups.listRow = c.row;

@@ -1,6 +1,5 @@
 // The point panel on a canvas: the kind it opens in and what it remembers,
-// the kinds whose commands are not there yet, the boxes that store the
-// settings, the lattice committed as points or as copies of the stock, the
+// Space and the wheel, the boxes that store the settings, the lattice committed as points or as copies of the stock, the
 // range placement's hook; and the point command from the main window.
 
 #include "mainwindow_file_fixture.h"
@@ -80,40 +79,31 @@ protected:
     int placements = 0;
 };
 
-TEST_F(PointPanel, OpensInTheKindAskedForOrRememberedUnlessItsCommandIsMissing)
+TEST_F(PointPanel, OpensInTheKindAskedForOrRemembered)
 {
     struct Case {
         const char* what;
         uint8_t dot_iko;
         uint8_t remembered;
-        bool commandsThere;
         Sbuttontype mode;
         int kind;
         uint8_t rememberedAfter;
     } const cases[] = {
-        {"点 ↓: the remembered lattice", 0, 3, false, dtDrafRen, TFrame17::NitenKan, 3},
-        {"点 ↓: the remembered points", 0, 0, false, dttenk, TFrame17::Ten, 0},
-        {"to place points: the remembered kind stays", 1, 3, true, dttenk, TFrame17::Ten, 3},
-        {"to place arrows", 2, 0, true, dtYazirusikotei, TFrame17::Yazirusi, 1},
-        {"to place arrows without the arrow command", 2, 3, false, dttenk, TFrame17::Ten, 3},
-        {"点 ↓: remembered arrows without their command", 0, 1, false, dttenk, TFrame17::Ten, 1},
-        {"点 ↓: a remembered range placement", 0, 2, true, dtHani, TFrame17::TenHani, 2},
-        {"点 ↓: a range placement not there", 0, 2, false, dttenk, TFrame17::Ten, 2},
+        {"点 ↓: the remembered lattice", 0, 3, dtDrafRen, TFrame17::NitenKan, 3},
+        {"点 ↓: the remembered points", 0, 0, dttenk, TFrame17::Ten, 0},
+        {"to place points: the remembered kind stays", 1, 3, dttenk, TFrame17::Ten, 3},
+        {"to place arrows", 2, 0, dtYazirusikotei, TFrame17::Yazirusi, 1},
+        {"点 ↓: remembered arrows", 0, 1, dtYazirusikotei, TFrame17::Yazirusi, 1},
+        {"点 ↓: a remembered range placement", 0, 2, dtHani, TFrame17::TenHani, 2},
     };
+    arrowsThere();
+    rangePlacementThere();
     for (const Case& c : cases) {
-        canvas.registry.setHandlers(dtYazirusikotei, {});
-        canvas.services.selection().Tenhaniziko = nullptr;
-        if (c.commandsThere) {
-            arrowsThere();
-            rangePlacementThere();
-        }
         kioku[27] = c.remembered;
         auto p = open(c.dot_iko);
         EXPECT_EQ(box().FButonType, c.mode) << c.what;
         EXPECT_EQ(p->Kinds().Current(), c.kind) << c.what;
         EXPECT_EQ(kioku[27], c.rememberedAfter) << c.what;
-        EXPECT_EQ(p->SpeedButton2->isEnabled(), c.commandsThere) << c.what;
-        EXPECT_EQ(p->SpeedButton8->isEnabled(), c.commandsThere) << c.what;
     }
 }
 
@@ -260,11 +250,11 @@ TEST_F(PointPanel, TheRangeKindTakesLinesOrCirclesAndRunsThePlacement)
     EXPECT_EQ(placements, 2);
 }
 
-TEST_F(PointPanel, SpaceAndTheWheelPassOverTheKindsNotThere)
+TEST_F(PointPanel, SpaceAndTheWheelStepTheKinds)
 {
     kioku[27] = TFrame17::NitenKan;
-    canvas.services.selection().Tenhaniziko = nullptr; // as on a canvas without it
-    canvas.registry.setHandlers(dtYazirusikotei, {});
+    arrowsThere();
+    rangePlacementThere();
     auto p = open();
     type(p->ComboBCalc1, QStringLiteral("455,300"));
     enter(p->ComboBCalc1);
@@ -272,20 +262,20 @@ TEST_F(PointPanel, SpaceAndTheWheelPassOverTheKindsNotThere)
     EXPECT_EQ(KomandSet2.Ten_Pitch.Taka_pitch, 300);
 
     QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
-    EXPECT_EQ(p->Kinds().Current(), TFrame17::Ten) << "past the arrows, round to the points";
-    EXPECT_EQ(box().FButonType, dttenk);
-    wheel(*p, -120);
-    EXPECT_EQ(p->Kinds().Current(), TFrame17::NitenKan) << "past the range placement";
-    wheel(*p, -120);
-    EXPECT_EQ(p->Kinds().Current(), TFrame17::NitenKan) << "the last kind pressed again";
+    EXPECT_EQ(p->Kinds().Current(), TFrame17::Yazirusi);
+    EXPECT_EQ(box().FButonType, dtYazirusikotei);
+    wheel(*p, 120);
+    EXPECT_EQ(p->Kinds().Current(), TFrame17::NitenKan);
+    wheel(*p, 120);
+    EXPECT_EQ(p->Kinds().Current(), TFrame17::TenHani);
     wheel(*p, 120);
     EXPECT_EQ(p->Kinds().Current(), TFrame17::Ten);
+    wheel(*p, 120);
+    EXPECT_EQ(p->Kinds().Current(), TFrame17::Ten) << "the first kind pressed again";
+    EXPECT_EQ(box().FButonType, dttenk);
 
-    // With every command there, the wheel at the arrows towards the user
-    // presses the arrows again.
+    // The wheel at the arrows towards the user presses the arrows again.
     p.reset();
-    arrowsThere();
-    rangePlacementThere();
     p = open(2);
     QTest::keyClick(p->ComboCalc3->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Kinds().Current(), TFrame17::Ten);

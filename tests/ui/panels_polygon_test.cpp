@@ -153,13 +153,6 @@ TEST_F(PolygonPanel, OpensWithTheKeptSettingsInTheRememberedModeOrInSizeFromTheS
         EXPECT_EQ(box().SunPo.Ebunkatu_Typ, 2);
         EXPECT_EQ(KomandSet1.RenSunpoKinou, 11);
     }
-    // Without the construction mode the button is greyed and the remembered
-    // two sides open in 内接.
-    canvas.registry.setHandlers(dtRenSunpoCyusin, {});
-    auto p = open();
-    EXPECT_FALSE(p->SpeedButton12->isEnabled());
-    EXPECT_TRUE(p->SpeedButton1->isChecked());
-    EXPECT_EQ(box().FButonType, dttakakukeiFree);
 }
 
 TEST_F(PolygonPanel, ModesAndOptionsSetTheKindOfPolygon)

@@ -445,11 +445,6 @@ void TwoSidesUp(TcadBox& box, TRenSunpoSenobj* obj)
 
 } // namespace
 
-bool RenSunpoCyusinSubFunctionBuilt(uint8_t Ebunkatu_Typ)
-{
-    return Ebunkatu_Typ <= TwoPointLeader;
-}
-
 void RenSunpoCyusin_Button(TcadBox& box, ShiftState Shift)
 {
     switch (Shift.bits) {

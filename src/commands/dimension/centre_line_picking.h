@@ -22,10 +22,6 @@
 
 class TcadBox;
 
-// Whether the mode takes the clicks of sub-function `Ebunkatu_Typ`: a panel
-// offers a command of the mode only then.
-bool RenSunpoCyusinSubFunctionBuilt(uint8_t Ebunkatu_Typ);
-
 // The button of a press, into S_button: the left button alone, with Shift
 // or with Ctrl is L; the right alone or with Ctrl R; Shift+right SR; both
 // buttons none. Any other state keeps the button of the previous press.

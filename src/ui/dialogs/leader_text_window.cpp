@@ -264,8 +264,6 @@ void TFhikid1::BindControls()
     connect(Button5, &QPushButton::clicked, this, [this] { FinishScheduleClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { ClipboardClick(); });
 
-    EnableWhenModeBuilt(SpeedButton3, links_.canvas, dtMoziyomu2);
-
     RegisteredStrings = [this](QPoint cursor, const QString& boxText) {
         RegisteredStringsAnswer a;
         if (!links_.canvas)

@@ -460,8 +460,6 @@ void TFrame18::MethodClick(int method)
         else
             kinds_.Press(static_cast<int>(AttributeSelectKind::All));
     }
-    // A command whose mode has no handlers yet cannot be chosen.
-    EnableWhenModeBuilt(SpeedButton20, box, dtHaniGai);
     for (const auto& [button, action] :
          std::initializer_list<std::pair<QToolButton*, int>>{{SpeedButton25, 79},
                                                              {SpeedButton26, 80},

@@ -216,11 +216,6 @@ TFrame9::TFrame9(PanelContext context, QWidget* parent)
     for (int number : kCentreToolOrder)
         tools_.Add(number, toolButtons[number], [this, number] { ToolClick(number); });
     tools_.SetDown(Cyusin);
-    // The circle division runs in the construction mode of the chain; until
-    // that mode and the chain's division are built the tool cannot be
-    // chosen.
-    EnableWhenModeBuilt(SpeedButton12, Context().canvas, dtRenSunpoCyusin,
-                        kCircleDivisionFunction);
     ShowOptionRow(Cyusin);
 
     QObject::connect(&placing_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -416,11 +411,7 @@ void TFrame9::ToolClick(int number)
     switch (number) {
     case Cyusin:
         if (box) {
-            // Until the construction mode and the chain's centre lines are
-            // built the plain command draws the centre lines.
-            const bool construction =
-                ChainModeBuilt(box, dtRenSunpoCyusin, kCentreLineFunction);
-            box->FButonType = construction ? dtRenSunpoCyusin : dtSencyusin;
+            box->FButonType = dtRenSunpoCyusin;
             box->SunPo.Ebunkatu_Typ = 0;
         }
         set1.RenSunpoKinou = kCentreLineFunction;

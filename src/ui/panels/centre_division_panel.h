@@ -5,9 +5,8 @@
 // its own row of options, whose values go into the shared command settings
 // and the canvas's parameters as they are typed or chosen.
 //
-// The centre lines and the circle division belong to the construction mode
-// of chain dimensions; while that mode has no handlers, 中心線 runs the
-// plain centre-line command and 円分割 is greyed.
+// The centre lines and the circle division run in the construction mode of
+// chain dimensions.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"

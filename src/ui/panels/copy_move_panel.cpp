@@ -561,11 +561,6 @@ void TFrame10::Started()
                                                    : SpeedButton25);
     }
     InstallHook();
-
-    // Commands of later parts of the program are offered once they exist.
-    EnableWhenModeBuilt(SpeedButton6, box, Copying() ? dtCopyHanten : dtIdoHanten);
-    EnableWhenModeBuilt(SpeedButton11, box, dtKakudoSokutei);
-    EnableWhenModeBuilt(SpeedButton7, box, dtHaniCopyGai);
     const auto& enabled = Context().host.actionEnabled;
     for (const auto& [button, action] : std::initializer_list<std::pair<QToolButton*, int>>{
              {SpeedButton33, 82}, {SpeedButton34, 83}, {SpeedButton35, 84}, {SpeedButton36, 88}})

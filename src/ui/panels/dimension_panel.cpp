@@ -157,19 +157,6 @@ void TFrame14::BuildModes()
         x += b->width() + 1;
     }
     ScrollBox2->setGeometry(0, 0, x + 2, StripHeight);
-
-    TcadBox* box = Context().canvas;
-    const uint8_t arrows = model::SunpoSettei().Tanbustori;
-    EnableWhenModeBuilt(SpeedButton1, box, dtsunposen);
-    EnableWhenModeBuilt(SpeedButton2, box, dtsunposen);
-    EnableWhenModeBuilt(SpeedButton4, box, dtsunposen);
-    EnableWhenModeBuilt(SpeedButton5, box, dtSunpochi);
-    EnableWhenModeBuilt(SpeedButton13, box, dtRenSunpokaku, arrows ? kDimAngleArrows : kDimAngleDots);
-    EnableWhenModeBuilt(SpeedButton6, box, dtRenSunpo, arrows ? kDimArcArrows : kDimArcDots);
-    EnableWhenModeBuilt(SpeedButton14, box, dtRenSunpoKei, kDimDiameter);
-    EnableWhenModeBuilt(SpeedButton15, box, dtRenSunpoKei, kDimRadius);
-    EnableWhenModeBuilt(SpeedButton16, box, dtSunpochiHen);
-    EnableWhenModeBuilt(SpeedButton21, box, dtiikatufugo);
 }
 
 void TFrame14::BuildOptions()
@@ -232,11 +219,8 @@ void TFrame14::BuildOptions()
                     SpeedButton26};
     ScrollBox1->setGeometry(ScrollBox2->width() + 6, 0, 0, StripHeight);
 
-    TcadBox* box = Context().canvas;
     const PanelHost& host = Context().host;
-    EnableWhenModeBuilt(SpeedButton27, box, dtMoziyomu2);
-    // The batch signs' buttons follow their commands; "文字反転" has none.
-    EnableWhenModeBuilt(SpeedButton25, box, dtiikatufugo);
+    // "文字反転" has no command of its own.
     SpeedButton22->setEnabled(false);
     SpeedButton24->setEnabled(false);
     SpeedButton26->setEnabled(host.actionEnabled && host.actionEnabled(kDimGridSignsAction));
@@ -408,7 +392,7 @@ void TFrame14::Started()
     SpeedButton20->setChecked(s.SyosuTen != 0);
     // 8.
     const uint8_t remembered = Context().kioku ? (*Context().kioku)[kDimensionSlot] : 0;
-    PressAvailable(remembered <= Batch ? int(remembered) : int(Parallel));
+    PressMode(remembered <= Batch ? int(remembered) : int(Parallel));
 }
 
 void TFrame14::LaterResize()
@@ -461,27 +445,7 @@ void TFrame14::ShowGroup(Group g)
     resize(ScrollBox1->geometry().right() + 1, height());
 }
 
-bool TFrame14::ModeBuilt(int mode) const
-{
-    const QToolButton* b = modes_.Button(mode);
-    return b && b->isEnabled();
-}
-
-void TFrame14::PressMode(int mode)
-{
-    if (ModeBuilt(mode))
-        modes_.Press(mode);
-}
-
-void TFrame14::PressAvailable(int mode)
-{
-    if (modes_.PressEnabled(mode, kDimWheelOrder) >= 0)
-        return;
-    if (TcadBox* box = Context().canvas) {
-        box->All_Esc(false);
-        box->FButonType = dtNo;
-    }
-}
+void TFrame14::PressMode(int mode) { modes_.Press(mode); }
 
 void TFrame14::ShowAngle(double a)
 {
@@ -635,11 +599,7 @@ void TFrame14::Took101()
 
 void TFrame14::Took111()
 {
-    // The signs 確定 places come from the batch selection of 一括: with the
-    // member placement built but not the batch, it would place nothing.
-    EnableWhenModeBuilt(SpeedButton22, Context().canvas, dtBuzaikotei);
-    if (!SpeedButton21->isEnabled())
-        SpeedButton22->setEnabled(false);
+    SpeedButton22->setEnabled(true);
 }
 
 void TFrame14::Took115()
@@ -657,7 +617,7 @@ void TFrame14::Took121()
     if (style >= 1 && style <= ComboBox3->count())
         ComboBox3->setCurrentIndex(style - 1);
     TakeStyle(ComboBox3->currentIndex(), true);
-    PressAvailable(Parallel);
+    PressMode(Parallel);
 }
 
 bool TFrame14::onNotify(int n)

@@ -4,8 +4,7 @@
 // dimensions, the change of a dimension value and the batch grid signs.
 // Each mode shows its group of options; the options write the program-wide
 // dimension settings and the canvas's dimension parameters at once, with
-// no apply step. A mode whose command is not in the program is greyed: the
-// wheel, Space and the opening pass over it.
+// no apply step.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -36,7 +35,7 @@ public:
     bool onNotify(int n) override;
 
     ToolGroup& Modes() { return modes_; }
-    // Presses mode `mode` as its button does; a greyed one is not pressed.
+    // Presses mode `mode` as its button does.
     void PressMode(int mode);
     // "設定": the dimension settings dialog, then the panel follows what
     // it changed.
@@ -112,11 +111,6 @@ private:
     void ShowGroup(Group g);
     // The handler of a mode button.
     void EnterMode(int mode);
-    // Whether the command of a mode is in the program.
-    bool ModeBuilt(int mode) const;
-    // Presses `mode`, or when it is greyed the next mode of the wheel's
-    // order that is not (round), or none; the remembered cell is kept.
-    void PressAvailable(int mode);
     // The angle box shows `a`, committed, its text selected.
     void ShowAngle(double a);
     void StoreAngle(double a);

@@ -112,7 +112,6 @@ TFrame6::TFrame6(PanelContext context, int zogen_iko, QWidget* parent)
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int number = static_cast<int>(i);
         tools_.Add(number, buttons[i], [this, number] { ToolClick(number); });
-        EnableWhenModeBuilt(buttons[i], Context().canvas, kEraseTools[i].mode);
     }
     tools_.SetWheelOrder(kEraseToolOrder);
     tools_.SetSpaceOrder(kEraseToolOrder);
@@ -192,17 +191,8 @@ void TFrame6::Started()
 
 void TFrame6::PressTool(int number)
 {
-    QToolButton* b = tools_.Button(number);
-    if (!b)
-        return;
-    if (b->isEnabled()) {
+    if (tools_.Button(number))
         tools_.Press(number);
-        return;
-    }
-    RFrameKioku& kioku = *Context().kioku;
-    const uint8_t kept = kioku[kEraseToolSlot];
-    tools_.Press(SenMoziKesi);
-    kioku[kEraseToolSlot] = kept;
 }
 
 void TFrame6::ToolClick(int number)

@@ -2,9 +2,7 @@
 // The erase and cut panel: erasing a line or text at a click and cutting a
 // stretch out of a line, erasing or cutting a text, joining two texts,
 // cutting a line out between crossings, cutting every line at its
-// crossings, and counting a number in a text up or down. A tool whose
-// command is not in the program is greyed; whatever would press it presses
-// the line-and-text erase instead.
+// crossings, and counting a number in a text up or down.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -32,8 +30,7 @@ public:
     // The command list `c_no` (4 or 5) at the cursor and the tool it asks for.
     void Button_Click(int c_no);
 
-    // Presses tool `number`; a greyed tool presses 線文字消 and leaves the
-    // remembered tool as it was.
+    // Presses tool `number` as its button does.
     void PressTool(int number);
     // Places the option row n: 0 the filter button, 1 the filter button and
     // the check boxes, 2 nothing.

@@ -105,9 +105,6 @@ TFrame7::TFrame7(PanelContext context, QWidget* parent)
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int number = static_cast<int>(i);
         tools_.Add(number, buttons[i], [this, number] { ToolClick(number); });
-        // The batch commands come with their own family: until then their
-        // tools cannot be chosen.
-        EnableWhenModeBuilt(buttons[i], Context().canvas, kExtendTools[i].mode);
     }
     tools_.SetDown(Sinsyuku);
     ShowOptions(Sinsyuku);
@@ -260,7 +257,7 @@ bool TFrame7::WheelOverBar(int delta)
     if (now < 0)
         return false;
     // Away from the user one tool back, towards the user one on; at
-    // either end, or on a greyed tool, nothing is pressed.
+    // either end nothing is pressed.
     const int next = delta > 0 ? now - 1 : now + 1;
     if (next >= Sinsyuku && next <= IkkatuBubun)
         PressTool(next);

@@ -3,8 +3,7 @@
 // or another figure, joining two figures at their corner, and the batch
 // stretch and batch partial erase against reference lines. The stretch
 // tool shows what a right click at its start does (move the line's end or
-// cut the line) and the angle step of a moved end. A tool whose command is
-// not in the program is greyed and nothing presses it.
+// cut the line) and the angle step of a moved end.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"

@@ -287,7 +287,6 @@ void TFrame16::Started()
                               hooks_.convertFiles && hooks_.replaceTexts);
     SpeedButton1->setEnabled(static_cast<bool>(hooks_.open));
     SpeedButton2->setEnabled(static_cast<bool>(hooks_.saveAs));
-    EnableWhenModeBuilt(SpeedButton4, box, dtkakudo);
 
     if ((*Context().kioku)[kReadStockSlot] == 1)
         SpeedButton3Click();

@@ -58,8 +58,8 @@ bool MirroredPlanKind(uint8_t kind)
     return kind == 63 || kind == 64 || kind == 65 || kind == 73 || kind == 77;
 }
 
-// The order of Space and of the wheel, left to right; the greyed modes are
-// passed over.
+// The order of Space and of the wheel, left to right (the section's hidden
+// button is left out).
 constexpr std::array<int, 5> kFittingModeOrder{TFrame32::Plan, TFrame32::Elevation, TFrame32::Sign,
                                         TFrame32::GridSigns, TFrame32::Finish};
 
@@ -95,8 +95,6 @@ QComboBox* FittingTextList(QWidget* parent, QStringView hint)
 QString FittingCaption(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
 } // namespace
-
-bool TFrame32::ModeBuilt(Mode /*mode*/) { return true; }
 
 TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko, QWidget* parent)
     : CommandPanel(std::move(context), parent), fugo_iko_(fugo_iko), torifugo_iko_(torifugo_iko),
@@ -197,19 +195,14 @@ TFrame32::TFrame32(PanelContext context, uint8_t fugo_iko, uint8_t torifugo_iko,
         {GridSigns, SpeedButton21},
         {Finish, SpeedButton15},
     }};
-    std::vector<int> order;
     for (const auto& [mode, button] : modeButtons) {
         modes_.Add(mode, button, [this, m = mode] { ModeClick(m); });
-        button->setEnabled(ModeBuilt(mode));
         button->adjustSize();
         button->installEventFilter(this);
     }
     SpeedButton2->hide();
-    for (int m : kFittingModeOrder)
-        if (ModeBuilt(static_cast<Mode>(m)))
-            order.push_back(m);
-    modes_.SetWheelOrder(order, kFittingWheelThreshold);
-    modes_.SetSpaceOrder(order);
+    modes_.SetWheelOrder(kFittingModeOrder, kFittingWheelThreshold);
+    modes_.SetSpaceOrder(kFittingModeOrder);
     modes_.SetDown(Sign);
 
     QObject::connect(SpeedButton5, &QToolButton::clicked, this, [this] { PickAngle(); });
@@ -348,11 +341,7 @@ void TFrame32::Started()
     SpeedButton30->setChecked(RFirstData5.auto_nanba);
     const uint8_t kept = (*Context().kioku)[kFittingModeCell];
     const int remembered = kept <= GridSigns ? int(kept) : int(Plan);
-    // A greyed mode gives the next one that can be chosen; the cell keeps
-    // the mode the user chose last.
-    keepRemembered_ = !ModeBuilt(static_cast<Mode>(remembered));
-    modes_.PressEnabled(remembered, kFittingModeOrder);
-    keepRemembered_ = false;
+    modes_.Press(remembered);
     SpeedButton27->setChecked(RFirstData5.Fugo_ichi == 1);
     SpeedButton28->setChecked(RFirstData5.Fugo_senkakudo == 1);
     SpeedButton32->setChecked(RFirstData5.Fugo_muki == 1);
@@ -410,8 +399,6 @@ void TFrame32::LayOutRow(Row row)
 
 void TFrame32::Remember(Mode mode)
 {
-    if (keepRemembered_)
-        return;
     // The grid-line action opens the panel in its mode without making it
     // the one remembered.
     if (mode == GridSigns && fugo_iko_ == 1)

@@ -40,9 +40,6 @@ public:
 
     // The modes by the number the remembered cell (25) holds.
     enum Mode { Plan = 0, Section = 1, Elevation = 2, Sign = 3, Finish = 4, GridSigns = 5 };
-    // Whether a mode can be chosen: every mode is built (the section's
-    // button stays hidden).
-    static bool ModeBuilt(Mode mode);
 
     // The sign settings and registered texts from the main settings file,
     // when the program folder may be written.
@@ -146,9 +143,6 @@ private:
 
     uint8_t fugo_iko_;
     uint8_t torifugo_iko_;
-    // Set while the first layout presses a mode in place of a greyed one:
-    // the remembered cell stays as it was.
-    bool keepRemembered_ = false;
     ToolGroup modes_;
     Row row_ = Row::Empty;
 };

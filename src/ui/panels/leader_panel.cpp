@@ -111,14 +111,6 @@ void TFrame30::BuildKinds()
         kinds_.Add(kind, button, [this, kind] { EnterKind(kind); });
     }
     ScrollBox2->setGeometry(0, 0, x + 2, StripHeight);
-    // The leader modes of the chain and their sub-types come with the
-    // leader commands: a kind is offered once both are there.
-    const TcadBox* box = Context().canvas;
-    SpeedButton1->setEnabled(ChainModeBuilt(box, dtRenSunpoCyusin, kTwoPointLeader) &&
-                             RenSunpoCyusinSubFunctionBuilt(kTwoPointClicks));
-    SpeedButton2->setEnabled(ChainModeBuilt(box, dtRenSunpoCyusin2, kLeaderLine));
-    SpeedButton4->setEnabled(ChainModeBuilt(box, dtRenSunpoCyusin, kTextOnCircle) &&
-                             RenSunpoCyusinSubFunctionBuilt(kCircleClicks));
 }
 
 void TFrame30::BuildOptions()
@@ -188,7 +180,6 @@ void TFrame30::BuildOptions()
         if (TcadBox* box = Context().canvas)
             box->dtcommand_Stock(dtkakudo);
     });
-    EnableWhenModeBuilt(ToolButton7, Context().canvas, dtkakudo);
     ShowKind(LeaderLine);
 }
 
@@ -268,7 +259,7 @@ void TFrame30::Started()
     if (TcadBox* box = Context().canvas)
         ShowValue(ComboCalc8, box->SunPo.H_kakudo);
     const int chosen = Context().set2->HikidasiMenuNo;
-    PressAvailable(fromTextPanel_ != 0 || chosen > OnCircle ? int(LeaderLine) : chosen);
+    PressKind(fromTextPanel_ != 0 || chosen > OnCircle ? int(LeaderLine) : chosen);
     ComboCalc1->setFocus();
 }
 
@@ -345,22 +336,7 @@ void TFrame30::EnterKind(int kind)
     }
 }
 
-void TFrame30::PressKind(int kind)
-{
-    const QToolButton* b = kinds_.Button(kind);
-    if (b && b->isEnabled())
-        kinds_.Press(kind);
-}
-
-void TFrame30::PressAvailable(int kind)
-{
-    if (kinds_.PressEnabled(kind, kLeaderKindOrder) >= 0)
-        return;
-    // No kind can be chosen: its settings stay in reach, no command runs.
-    ShowKind(kind);
-    if (TcadBox* box = Context().canvas)
-        box->FButonType = dtNo;
-}
+void TFrame30::PressKind(int kind) { kinds_.Press(kind); }
 
 void TFrame30::SpaceStep()
 {

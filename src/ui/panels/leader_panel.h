@@ -4,8 +4,7 @@
 // with shelf, end mark, balloon and text, and text set along a circle. Each
 // kind shows its group of options, which write the leader settings at
 // once; the text itself is typed in the leader text window beside the
-// panel. A kind whose command is not in the program is greyed: Space, the
-// wheel and the opening pass over it.
+// panel.
 
 #include "canvas/sbuttontype.h"
 #include "ui/panels/command_panel.h"
@@ -40,7 +39,7 @@ public:
     bool onNotify(int n) override;
 
     ToolGroup& Kinds() { return kinds_; }
-    // Presses kind `kind` as its button does; a greyed one is not pressed.
+    // Presses kind `kind` as its button does.
     void PressKind(int kind);
     // The "設定" of the two-point leader and of the leader line.
     void TwoPointSettingsClick();
@@ -104,9 +103,6 @@ private:
     // The kind's boxes from the settings and its group shown.
     void ShowKind(int kind);
     void EnterKind(int kind);
-    // Presses `kind`, or when it is greyed the next kind Space reaches
-    // that is not, or none.
-    void PressAvailable(int kind);
     void SpaceStep();
     void PressCircleWay(int way);
     bool AnyValueBoxHasFocus() const;

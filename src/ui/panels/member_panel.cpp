@@ -146,12 +146,6 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 } // namespace
 
-bool TFrame28::KindBuilt(Kind kind)
-{
-    return kind == Steel || kind == RC || kind == StairPlan || kind == Timber || kind == Rahmen ||
-           kind == Connection || kind == Splice || kind == Hook;
-}
-
 double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
 
 TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* clipboard,
@@ -229,15 +223,12 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     for (QToolButton* b : kindButtons)
         b->adjustSize();
 
-    // The kinds whose dialogs are not there cannot be chosen, and the wheel
-    // and Space pass over them.
+    // The wheel and Space go through the kinds in the order of their buttons.
     std::vector<int> order;
     for (size_t i = 0; i < std::size(kKinds); ++i) {
         const Kind k = kKinds[i].kind;
         kinds_.Add(k, kindButtons[i], [this, k] { KindClick(k); });
-        kindButtons[i]->setEnabled(KindBuilt(k));
-        if (KindBuilt(k))
-            order.push_back(k);
+        order.push_back(k);
     }
     kinds_.SetWheelOrder(order, 3);
     kinds_.SetSpaceOrder(order);
@@ -357,7 +348,7 @@ void TFrame28::Started()
         return;
     }
     const uint8_t kept = (*Context().kioku)[kMemberKindCell];
-    const Kind kind = kept <= Splice && KindBuilt(static_cast<Kind>(kept)) ? static_cast<Kind>(kept) : Steel;
+    const Kind kind = kept <= Splice ? static_cast<Kind>(kept) : Steel;
     if (kind == Steel)
         SpeedButton24->setChecked(BuzaiSettei.BuzaiHanten != 0);
     kinds_.Press(kind);

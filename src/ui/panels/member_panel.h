@@ -8,12 +8,8 @@
 // the copies between two points. The kind, base point, offsets and mirror
 // outlive the panel (Frame_Kioku cell 19, BuzaiSettei).
 //
-// The steel, reinforced-concrete and timber sections, the stair plan, the
-// rigid-frame bar arrangement, the bar hook and the steel splice are
-// built; the kind whose dialog comes later (connection) stays greyed, and
-// Space and the wheel pass over it. A measurement ("ｽﾊﾟﾝ・成測定") hands the width and
-// height it read to the rigid-frame dialog or, as the timber section, to
-// the placement.
+// A measurement ("ｽﾊﾟﾝ・成測定") hands the width and height it read to the
+// rigid-frame dialog or, as the timber section, to the placement.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"
@@ -60,8 +56,6 @@ public:
         Connection = 6,
         Splice = 7,
     };
-    // Whether a kind can be chosen: its dialog is there.
-    static bool KindBuilt(Kind kind);
 
     // The option row for layout 0-6 (0 steel, 1 rahmen, 2 RC, 3 timber,
     // 4 connection, 5 splice, 6 stair plan and hook).

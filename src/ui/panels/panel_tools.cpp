@@ -133,27 +133,6 @@ int ToolGroup::NextEnabled(std::span<const int> order, int delta, bool round) co
     return *at;
 }
 
-int ToolGroup::PressEnabled(int number, std::span<const int> order)
-{
-    if (const Tool* t = Find(number); t && t->button->isEnabled()) {
-        Press(number);
-        return number;
-    }
-    const bool hasCell = kioku_ && slot_ >= 0 && slot_ < static_cast<int>(kioku_->size());
-    const uint8_t kept = hasCell ? (*kioku_)[static_cast<size_t>(slot_)] : 0;
-    SetDown(number);
-    int next = NextEnabled(order, -1, true);
-    if (next >= 0 && next != number && Find(next)->button->isEnabled()) {
-        Press(next);
-    } else {
-        SetDown(-1);
-        next = -1;
-    }
-    if (hasCell)
-        (*kioku_)[static_cast<size_t>(slot_)] = kept;
-    return next;
-}
-
 void SetTextsOnlyFilter(TSyoukyoTyp& f)
 {
     f.reset();
@@ -179,25 +158,6 @@ void SetLineToolFilter(TSyoukyoTyp& f)
     for (int style = 51; style <= 60; ++style)
         f.reset(static_cast<size_t>(SakLMozi(style)));
     f.reset(SakMoziMei);
-}
-
-void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode)
-{
-    if (canvas)
-        button->setEnabled(canvas->registry.handlers(mode).Down != nullptr);
-}
-
-bool ChainModeBuilt(const TcadBox* canvas, Sbuttontype mode, uint8_t chainSubType)
-{
-    return canvas && canvas->registry.handlers(mode).Down != nullptr &&
-           ChainSubTypeBuilt(chainSubType);
-}
-
-void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
-                         uint8_t chainSubType)
-{
-    if (canvas)
-        button->setEnabled(ChainModeBuilt(canvas, mode, chainSubType));
 }
 
 void ShowRow(std::span<QWidget* const> controls, std::span<const RowPlace> row)

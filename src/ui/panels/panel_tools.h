@@ -61,11 +61,6 @@ public:
     // no other tool enabled, the tool down; -1 when it is not in `order`.
     int NextEnabled(std::span<const int> order, int delta, bool round) const;
 
-    // Presses tool `number` when its button is enabled; otherwise the next
-    // enabled tool of `order` after it (round), leaving the remembered cell
-    // as it was. The tool pressed; -1, every tool up, when none is enabled.
-    int PressEnabled(int number, std::span<const int> order);
-
     // The tool down; -1 when none.
     int Current() const;
     QToolButton* Button(int number) const;
@@ -133,18 +128,6 @@ void SetLineToolFilter(TSyoukyoTyp& f);
 void SetLinesOnlyFilter(TSyoukyoTyp& f);
 // Texts of every style; no lines, circles or points.
 void SetTextsOnlyFilter(TSyoukyoTyp& f);
-
-// A tool button is enabled exactly when its command mode has handlers in
-// the canvas's registry (a command not in the program cannot be chosen).
-void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode);
-// A tool button that starts a chain dimension of sub-type `chainSubType` in
-// `mode`: enabled exactly when the mode has handlers and the chain object
-// computes that sub-type, so no button starts a chain that computes nothing.
-void EnableWhenModeBuilt(QToolButton* button, const TcadBox* canvas, Sbuttontype mode,
-                         uint8_t chainSubType);
-// The test of that button: the mode has handlers and the chain computes the
-// sub-type. False without a canvas.
-bool ChainModeBuilt(const TcadBox* canvas, Sbuttontype mode, uint8_t chainSubType);
 
 // Whether one of the boxes (or its edit) has the keyboard: the mouse
 // entering a panel then leaves the focus where the user is typing.

@@ -192,11 +192,6 @@ TFrame4::TFrame4(PanelContext context, QWidget* parent)
     tools_.Add(Tanbu, SpeedButton6, [this] { ParallelClick(Tanbu); });
     tools_.Add(Hani, SpeedButton1, [this] { HaniClick(); });
     tools_.Add(Nisenka, SpeedButton15, [this] { NisenkaClick(); });
-    // The commands that come with their own families: until then their
-    // tools cannot be chosen.
-    for (size_t i = 0; i < kParallelTools.size(); ++i)
-        EnableWhenModeBuilt(toolButtons[i], Context().canvas, kParallelTools[i].mode);
-    EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtSenkankaku);
     tools_.SetDown(Fukusen);
     ShowOptionRow(Fukusen);
 
@@ -399,7 +394,7 @@ void TFrame4::ParallelClick(int number)
     Label1->setEnabled(true);
     ComboCalc5->setEnabled(true);
     ComboCalc1->setEnabled(true);
-    EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtSenkankaku);
+    SpeedButton4->setEnabled(true);
     const double spacing = Context().set1->Fukusen_kankaku;
     if (TcadBox* box = Context().canvas) {
         box->All_Esc(false);
@@ -441,7 +436,7 @@ void TFrame4::FukuenClick()
     }
     Label1->setEnabled(true);
     ComboCalc5->setEnabled(true);
-    EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtSenkankaku);
+    SpeedButton4->setEnabled(true);
     SelectAndFocus(ComboCalc5);
 }
 

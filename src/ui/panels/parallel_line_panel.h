@@ -4,8 +4,7 @@
 // about a centre line; the offset circle; copies between picked end points;
 // the parallels of the lines of a range; and the conversion of range-
 // selected centre lines into walls (2線化, with its end and crossing
-// options). Each tool shows its own row of options. A tool whose command is
-// not in the program is greyed, and Space and the wheel pass over it.
+// options). Each tool shows its own row of options.
 
 #include "ui/panels/command_panel.h"
 #include "ui/panels/panel_tools.h"

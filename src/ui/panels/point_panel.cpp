@@ -198,21 +198,14 @@ TFrame17::TFrame17(PanelContext context, uint8_t dot_iko, QWidget* parent)
     for (QWidget* w : ScrollBox2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->adjustSize();
 
-    // The kinds that wait for their commands cannot be chosen, and the wheel
-    // and Space pass over them.
     const std::array<QToolButton*, 4> kindButtons{SpeedButton1, SpeedButton2, SpeedButton8,
                                                   SpeedButton15};
     for (int k = Ten; k <= NitenKan; ++k) {
         QToolButton* b = kindButtons[static_cast<size_t>(k)];
         kinds_.Add(k, b, [this, k] { KindClick(static_cast<Kind>(k)); });
-        b->setEnabled(KindAvailable(static_cast<Kind>(k)));
     }
-    std::vector<int> order;
-    for (int k : kKindOrder)
-        if (KindAvailable(static_cast<Kind>(k)))
-            order.push_back(k);
-    kinds_.SetWheelOrder(order);
-    kinds_.SetSpaceOrder(order);
+    kinds_.SetWheelOrder(kKindOrder);
+    kinds_.SetSpaceOrder(kKindOrder);
     kinds_.SetDown(Ten);
 
     TcadBox* box = Context().canvas;
@@ -249,16 +242,6 @@ QString TFrame17::HistoryKey() const { return QStringLiteral("ten_com"); }
 QList<QComboBox*> TFrame17::HistoryBoxes() const
 {
     return {ComboBCalc1, ComboCalc1, ComboCalc2, ComboCalc3, ComboCalc4, ComboCalc5};
-}
-
-bool TFrame17::KindAvailable(Kind kind) const
-{
-    const TcadBox* box = Context().canvas;
-    switch (kind) {
-    case Yazirusi: return box && box->registry.handlers(dtYazirusikotei).Down;
-    case TenHani: return box && static_cast<bool>(box->services.selection().Tenhaniziko);
-    default: return true;
-    }
 }
 
 void TFrame17::BindBoxes()
@@ -330,18 +313,14 @@ void TFrame17::Started()
         if (remembered <= NitenKan)
             kind = static_cast<Kind>(remembered);
     }
-    // A kind whose command is not there yet: points are placed instead, and
-    // the kind asked for is still the one remembered.
-    keepRemembered_ = !KindAvailable(kind);
-    kinds_.Press(keepRemembered_ ? Ten : kind);
-    keepRemembered_ = false;
+    kinds_.Press(kind);
     if (ComboCalc1->isEnabled())
         ComboCalc1->setFocus();
 }
 
 void TFrame17::Remember(Kind kind)
 {
-    if (keepRemembered_ || ((kind == Ten || kind == Yazirusi) && dot_iko_ == 1))
+    if ((kind == Ten || kind == Yazirusi) && dot_iko_ == 1)
         return;
     (*Context().kioku)[kPointKindSlot] = static_cast<uint8_t>(kind);
 }

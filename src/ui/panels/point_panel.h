@@ -77,9 +77,6 @@ public:
     QWidget* ScrollBox2;        // the kinds
 
     ToolGroup& Kinds() { return kinds_; }
-    // Whether a kind can be chosen: the arrows and the placement over a
-    // range wait for the commands that carry them out.
-    bool KindAvailable(Kind kind) const;
     // 実行: the placement over the chosen range.
     void SpeedButton9Click();
 
@@ -109,9 +106,6 @@ private:
     void Took106();
 
     uint8_t dot_iko_;
-    // The first layout pressed a kind in place of one it may not offer: the
-    // remembered kind stays as it was.
-    bool keepRemembered_ = false;
     ToolGroup kinds_;
     ToolGroup arrowKinds_;
     AllUpGroup positions_;

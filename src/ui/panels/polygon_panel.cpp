@@ -135,10 +135,6 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordi
     modes_.SetWheelOrder(kPolygonModeOrder);
     modes_.SetSpaceOrder(kPolygonModeOrder);
     modes_.SetDown(Inscribed);
-    // The two sides run in the construction mode of the chain: until that
-    // mode and the chain's two sides are built the button cannot be
-    // pressed.
-    EnableWhenModeBuilt(SpeedButton12, Context().canvas, dtRenSunpoCyusin, kTwoSidesFunction);
     SpeedButton11->setEnabled(coordinates_ && Context().canvas);
     QObject::connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
     SpeedButton8->onPress = [this](Qt::MouseButton b, QPoint) {

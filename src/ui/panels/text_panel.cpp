@@ -288,7 +288,6 @@ void TFrame5::BuildButtons()
         box->All_Esc(false);
         box->FButonType = dtMoziDel;
     });
-    EnableWhenModeBuilt(SpeedButton5, box, dtMoziDel);
     connect(SpeedButton2, &QToolButton::clicked, this, [this](bool down) { SetVertical(down); });
     SpeedButton4->onPress = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) {
         Calculate(b, m);
@@ -365,7 +364,6 @@ void TFrame5::BuildButtons()
             run(85);
     });
     connect(SpeedButton17, &QToolButton::clicked, this, [this] { PickStyleFromDrawing(); });
-    EnableWhenModeBuilt(SpeedButton17, box, dtMoziyomu2);
 
 }
 

@@ -216,7 +216,6 @@ void TFrame29::BuildRow()
     for (QToolButton* b : {SpeedButton8, SpeedButton13, SpeedButton10, SpeedButton15,
                            SpeedButton17, SpeedButton19})
         b->setEnabled(false);
-    EnableWhenModeBuilt(SpeedButton4, Context().canvas, dtkakudo);
     RightStrip->setGeometry(LeftStrip->width() + 2, 0, 0, StripHeight);
     ShowRowOf(-1);
 }
@@ -305,8 +304,7 @@ void TFrame29::Prepare()
 void TFrame29::Started()
 {
     InstallHook();
-    // The remembered tool; one that is greyed is passed over and stays
-    // remembered.
+    // The remembered tool.
     PressTool((*Context().kioku)[kToolSlot]);
     if (entry_ == 1)
         PressTool(RangeCalculation);

@@ -5,8 +5,7 @@
 // run as a calculation sheet (with its decimals and rounding), and many
 // lines typed at once in the bulk text editor and placed as a table of
 // texts; texts typed as outline lines, the rules edited and the texts of a
-// range corrected in a grid come with their dialogs, and their tools are
-// greyed until then.
+// range corrected in a grid, each in its dialog.
 //
 // Opened from the copy/move or attribute panels' "計算" (`buntoku_iko` 1),
 // the panel starts in the range calculation; from the text panel's "▽" it
