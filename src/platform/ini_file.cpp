@@ -61,6 +61,65 @@ QByteArray EncodeText(const QString& s, IniFile::Encoding e)
     return {};
 }
 
+QString DecodeText(const QByteArray& raw, IniFile::Encoding e)
+{
+    switch (e) {
+    case IniFile::Encoding::Cp932:
+        return FromCp932(raw);
+    case IniFile::Encoding::Utf8Bom:
+    case IniFile::Encoding::Utf16LeBom:
+    case IniFile::Encoding::Utf16BeBom: {
+        // A U+FEFF at the start of a line is text here, not a mark: the
+        // file's mark is gone before the lines are cut.
+        QStringDecoder dec(e == IniFile::Encoding::Utf8Bom      ? QStringDecoder::Utf8
+                           : e == IniFile::Encoding::Utf16LeBom ? QStringDecoder::Utf16LE
+                                                                : QStringDecoder::Utf16BE,
+                           QStringConverter::Flag::ConvertInitialBom);
+        return dec(raw);
+    }
+    }
+    return {};
+}
+
+qsizetype UnitSize(IniFile::Encoding e)
+{
+    return e == IniFile::Encoding::Utf16LeBom || e == IniFile::Encoding::Utf16BeBom ? 2 : 1;
+}
+
+// The code unit at byte `at` (a byte, or a UTF-16 unit in the file's order).
+char16_t UnitAt(const QByteArray& b, qsizetype at, IniFile::Encoding e)
+{
+    const auto byte = [&](qsizetype k) { return static_cast<char16_t>(static_cast<uint8_t>(b[k])); };
+    switch (e) {
+    case IniFile::Encoding::Utf16LeBom:
+        return static_cast<char16_t>(byte(at) | byte(at + 1) << 8);
+    case IniFile::Encoding::Utf16BeBom:
+        return static_cast<char16_t>(byte(at) << 8 | byte(at + 1));
+    case IniFile::Encoding::Cp932:
+    case IniFile::Encoding::Utf8Bom:
+        break;
+    }
+    return byte(at);
+}
+
+// The bytes of the key of a key line as read: up to the first "=", without
+// the blanks and control characters around it, as IniKeyValue() cuts the
+// text. None of these is part of a multi-byte character in any of the
+// encodings.
+QByteArray RawKey(const QByteArray& raw, IniFile::Encoding e)
+{
+    const qsizetype unit = UnitSize(e);
+    qsizetype eq = 0;
+    while (eq < raw.size() && UnitAt(raw, eq, e) != u'=')
+        eq += unit;
+    qsizetype b = 0, end = eq;
+    while (b < end && UnitAt(raw, b, e) <= 0x20)
+        b += unit;
+    while (end > b && UnitAt(raw, end - unit, e) <= 0x20)
+        end -= unit;
+    return raw.sliced(b, end - b);
+}
+
 } // namespace
 
 QString IniSectionName(const QString& line)
@@ -110,56 +169,34 @@ void IniFile::parse(const QByteArray& bytes)
         encoding_ = Encoding::Cp932;
     }
 
-    if (encoding_ == Encoding::Cp932) {
-        // Code page 932 trail bytes are never CR or LF, so the bytes split at
-        // line ends directly and each line keeps its exact bytes.
-        qsizetype i = 0;
-        const qsizetype n = body.size();
-        while (i < n) {
-            qsizetype j = i;
-            while (j < n && body[j] != '\n' && body[j] != '\r')
-                ++j;
-            Line line;
-            line.raw = body.sliced(i, j - i);
-            line.text = FromCp932(line.raw);
-            line.kind = KindOf(line.text);
-            line.rawValid = true;
-            if (j < n) {
-                if (body[j] == '\r' && j + 1 < n && body[j + 1] == '\n')
-                    line.eol = "\r\n";
-                else
-                    line.eol = QByteArray(1, body[j]);
-            }
-            i = j + line.eol.size();
-            lines_.push_back(std::move(line));
-        }
-        return;
+    // Lines are cut in the bytes, not in the decoded text, so that each line
+    // keeps its exact bytes, also those that do not decode: code page 932
+    // trail bytes and UTF-8 sequence bytes are never CR or LF, and UTF-16 is
+    // cut at its CR and LF code units.
+    const qsizetype unit = UnitSize(encoding_);
+    if (body.size() % unit != 0) {
+        oddTail_ = body.last(1);
+        body.chop(1);
     }
-
-    QString text;
-    if (encoding_ == Encoding::Utf8Bom) {
-        text = QString::fromUtf8(body);
-    } else {
-        QStringDecoder dec(encoding_ == Encoding::Utf16LeBom ? QStringDecoder::Utf16LE
-                                                             : QStringDecoder::Utf16BE);
-        text = dec(body);
-    }
+    const qsizetype n = body.size();
     qsizetype i = 0;
-    const qsizetype n = text.size();
     while (i < n) {
         qsizetype j = i;
-        while (j < n && text[j] != u'\n' && text[j] != u'\r')
-            ++j;
+        while (j < n && UnitAt(body, j, encoding_) != u'\n' && UnitAt(body, j, encoding_) != u'\r')
+            j += unit;
         Line line;
-        line.text = text.sliced(i, j - i);
+        line.raw = body.sliced(i, j - i);
+        line.text = DecodeText(line.raw, encoding_);
         line.kind = KindOf(line.text);
+        line.rawValid = true;
         if (j < n) {
-            if (text[j] == u'\r' && j + 1 < n && text[j + 1] == u'\n')
+            if (UnitAt(body, j, encoding_) == u'\r' && j + unit < n
+                && UnitAt(body, j + unit, encoding_) == u'\n')
                 line.eol = "\r\n";
             else
-                line.eol = text[j] == u'\r' ? QByteArray("\r") : QByteArray("\n");
+                line.eol = UnitAt(body, j, encoding_) == u'\r' ? QByteArray("\r") : QByteArray("\n");
         }
-        i = j + (line.eol.size());
+        i = j + line.eol.size() * unit;
         lines_.push_back(std::move(line));
     }
 }
@@ -295,7 +332,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
             if (oldValue != value) {
                 l.text = oldKey + u'=' + value;
                 l.kind = KindKey;
-                l.rawValid = false;
+                // The key keeps its bytes as read, also those that do not
+                // decode, as long as the file's encoding holds the value.
+                l.rawValid = l.rawValid && (encoding_ != Encoding::Cp932 || CanEncodeCp932(value));
+                if (l.rawValid)
+                    l.raw = RawKey(l.raw, encoding_) + EncodeText(u'=' + value, encoding_);
             }
             return;
         }
@@ -390,7 +431,7 @@ QByteArray IniFile::toBytes() const
     const Encoding out = needsUtf8() ? Encoding::Utf8Bom : encoding_;
     QByteArray bytes = Bom(out);
     for (const Line& l : lines_) {
-        if (out == Encoding::Cp932 && l.rawValid)
+        if (out == encoding_ && l.rawValid)
             bytes += l.raw;
         else
             bytes += EncodeText(l.text, out);
@@ -401,6 +442,9 @@ QByteArray IniFile::toBytes() const
             bytes += l.eol;
         }
     }
+    // After every line, also after lines added behind it, so that the UTF-16
+    // units before it keep their places.
+    bytes += oddTail_;
     return bytes;
 }
 

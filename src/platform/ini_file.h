@@ -6,12 +6,17 @@
 // Section and key names are compared without regard to case; of two equal
 // keys in one section the first counts. Lines the program never set are
 // written back exactly as they were read (comments, blank lines, spacing,
-// line ends), so a file that was only read is rewritten byte for byte.
+// line ends, and bytes that are not text in the file's encoding), so a file
+// that was only read is rewritten byte for byte. Bytes that do not decode are
+// seen as U+FFFD (UTF-8, UTF-16) or "?" (code page 932) by the lookups; a key
+// line that is set keeps its key's bytes as read. An odd last byte of a
+// UTF-16 file stays the last byte.
 //
 // Encoding: a byte-order mark decides (UTF-8, UTF-16 LE or BE); a file
 // without one is code page 932. The file is written in the encoding it was
 // read in, except that a code page 932 file that would lose a character of a
-// new value is written as UTF-8 with a byte-order mark instead. A new file is
+// new value is written as UTF-8 with a byte-order mark instead (every line is
+// then converted, a byte that was not code page 932 as "?"). A new file is
 // code page 932.
 
 #include <QByteArray>
@@ -61,9 +66,9 @@ public:
 private:
     struct Line {
         QString text;       // decoded line without its line end
-        QByteArray raw;     // the bytes as read (code page 932 files only)
+        QByteArray raw;     // its bytes in the encoding read, without the line end
         QByteArray eol;     // the line end as read: "\r\n", "\n", "\r" or none
-        bool rawValid = false; // `raw` still equals the text
+        bool rawValid = false; // `raw` holds the line (as read, or as set)
         uint8_t kind = 0;      // KindOther, KindHeader or KindKey
     };
     static constexpr uint8_t KindOther = 0, KindHeader = 1, KindKey = 2;
@@ -94,6 +99,8 @@ private:
     QString fileName_;
     Encoding encoding_ = Encoding::Cp932;
     std::vector<Line> lines_;
+    // The odd last byte of a UTF-16 file, kept after everything else.
+    QByteArray oddTail_;
     mutable Index index_;
     mutable bool indexValid_ = false;
 };

@@ -195,6 +195,135 @@ TEST_F(IniFileTest, DeleteKeyAndEraseSection)
     EXPECT_EQ(ini.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
 }
 
+// Files that hold bytes which are not text in their encoding: a code page 932
+// folder name or a stray byte in a UTF-8 file marked as such, a lone
+// surrogate or an odd last byte in a UTF-16 file. One key is set elsewhere;
+// every other line must come back byte for byte, its line end included.
+struct ByteCase {
+    const char* name;
+    QByteArray before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+QByteArray U8(const char* s) { return QByteArray("\xEF\xBB\xBF", 3) + s; }
+
+QByteArray Utf16(const char16_t* s, bool le)
+{
+    QStringEncoder enc(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return enc(QStringView(s));
+}
+QByteArray Le(const char16_t* s) { return Utf16(s, true); }
+QByteArray Be(const char16_t* s) { return Utf16(s, false); }
+const QByteArray kLeBom("\xFF\xFE", 2);
+const QByteArray kBeBom("\xFE\xFF", 2);
+// A lone high surrogate, D800, as the two byte orders write it.
+const QByteArray kLoneLe("\x00\xD8", 2);
+const QByteArray kLoneBe("\xD8\x00", 2);
+
+std::vector<ByteCase> ByteCases()
+{
+    // "図面" in code page 932: 0x90 0x7D 0x96 0xCA, not UTF-8.
+    const QByteArray folder = platform::ToCp932(u"図面");
+    return {
+        {"Utf8Cp932FolderName",
+         U8("[PenCol]\r\nFile_path=C:\\") + folder + "\\\r\n[Backup]\r\nTimer=1\r\n",
+         "Backup", "Timer", "2",
+         U8("[PenCol]\r\nFile_path=C:\\") + folder + "\\\r\n[Backup]\r\nTimer=2\r\n"},
+        {"Utf8StrayByteInSectionName",
+         U8("[G\x81_Name]\r\nGNo0=a\r\n[Backup]\r\nTimer=1\r\n"),
+         "Backup", "Timer", "2",
+         U8("[G\x81_Name]\r\nGNo0=a\r\n[Backup]\r\nTimer=2\r\n")},
+        {"Utf8TruncatedLastLineWithoutLineEndLf",
+         U8("[Backup]\nTimer=1\n; \xE3\x81"),
+         "Backup", "Timer", "2",
+         U8("[Backup]\nTimer=2\n; \xE3\x81")},
+        {"Utf8SurrogateAndOverlongFormsCrOnly",
+         U8("[A]\rx=\xED\xA0\x80\xC0\xAF\r[Backup]\rTimer=1\r"),
+         "Backup", "Timer", "2",
+         U8("[A]\rx=\xED\xA0\x80\xC0\xAF\r[Backup]\rTimer=2\r")},
+        {"Utf8NewSectionAfterBadLastLine",
+         U8("[A]\r\nx=\xFF"),
+         "Backup", "Timer", "2",
+         U8("[A]\r\nx=\xFF\r\n[Backup]\r\nTimer=2\r\n")},
+        {"Utf8MarkInsideTheFile",
+         U8("[A]\r\n\xEF\xBB\xBFx=1\r\n[Backup]\r\nTimer=1\r\n"),
+         "Backup", "Timer", "2",
+         U8("[A]\r\n\xEF\xBB\xBFx=1\r\n[Backup]\r\nTimer=2\r\n")},
+        {"Utf16LeOnlyAnOddByte",
+         kLeBom + "\x41",
+         "Backup", "Timer", "2",
+         kLeBom + Le(u"[Backup]\r\nTimer=2\r\n") + "\x41"},
+        {"Utf16LeOddLastByte",
+         kLeBom + Le(u"[Backup]\r\nTimer=1\r\n") + "\x41",
+         "Backup", "Timer", "2",
+         kLeBom + Le(u"[Backup]\r\nTimer=2\r\n") + "\x41"},
+        {"Utf16LeOddByteStaysLastAfterANewSection",
+         kLeBom + Le(u"[A]\r\nx=1") + "\x41",
+         "Backup", "Timer", "2",
+         kLeBom + Le(u"[A]\r\nx=1\r\n[Backup]\r\nTimer=2\r\n") + "\x41"},
+        {"Utf16BeLoneSurrogateAndOddByte",
+         kBeBom + Be(u"[A]\nx=") + kLoneBe + Be(u"\n[Backup]\nTimer=1") + "\x30",
+         "Backup", "Timer", "2",
+         kBeBom + Be(u"[A]\nx=") + kLoneBe + Be(u"\n[Backup]\nTimer=2") + "\x30"},
+        {"Utf16LeLoneSurrogateInSectionName",
+         kLeBom + Le(u"[G") + kLoneLe + Le(u"]\r\nGNo0=a\r\n[Backup]\r\nTimer=1\r\n"),
+         "Backup", "Timer", "2",
+         kLeBom + Le(u"[G") + kLoneLe + Le(u"]\r\nGNo0=a\r\n[Backup]\r\nTimer=2\r\n")},
+        {"Cp932InvalidSequence",
+         QByteArray("[A]\r\nx=\x81\r\n[Backup]\r\nTimer=1\r\n"),
+         "Backup", "Timer", "2",
+         QByteArray("[A]\r\nx=\x81\r\n[Backup]\r\nTimer=2\r\n")},
+    };
+}
+
+TEST_F(IniFileTest, LinesThatDoNotDecodeAreWrittenBackByteForByte)
+{
+    for (const ByteCase& c : ByteCases()) {
+        SCOPED_TRACE(c.name);
+        const QString p = path(c.name);
+        writeBytes(p, c.before);
+        {
+            IniFile ini(p);
+            // Read-only use changes nothing.
+            EXPECT_EQ(ini.toBytes(), c.before);
+            ini.writeString(c.section, c.key, c.value);
+            ASSERT_TRUE(ini.updateFile());
+        }
+        EXPECT_EQ(readBytes(p), c.after);
+        IniFile again(p);
+        EXPECT_EQ(again.readString(c.section, c.key), c.value);
+    }
+}
+
+// Names with bytes that do not decode are found by the text they read as, and
+// a key set there keeps its bytes.
+TEST_F(IniFileTest, NamesWithBadBytesAreFoundAndKeptWhenTheirLinesAreSet)
+{
+    writeBytes(path(), U8("[G\x81_Name]\r\nk\xFF = old\r\nGNo0=a\r\n"));
+    IniFile ini(path());
+    const QString section = QStringLiteral(u"G\uFFFD_Name");
+    EXPECT_EQ(ini.sections(), QStringList({section}));
+    EXPECT_EQ(ini.readString(section, "gno0"), "a");
+    EXPECT_EQ(ini.readSection(section), QStringList({QStringLiteral(u"k\uFFFD"), "GNo0"}));
+    ini.writeString(section, QStringLiteral(u"K\uFFFD"), QStringLiteral(u"新"));
+    ini.writeString(section, "GNo1", "b");
+    EXPECT_EQ(ini.readString(section, QStringLiteral(u"k\uFFFD")), QStringLiteral(u"新"));
+    ASSERT_TRUE(ini.updateFile());
+    EXPECT_EQ(readBytes(path()),
+              U8("[G\x81_Name]\r\nk\xFF=\xE6\x96\xB0\r\nGNo0=a\r\nGNo1=b\r\n"));
+
+    // The same in a code page 932 file, where the bad byte reads as "?".
+    writeBytes(path("cp.ini"), QByteArray("[A]\r\nk\x81=old\r\n"));
+    IniFile cp(path("cp.ini"));
+    EXPECT_EQ(cp.readString("A", "k?"), "old");
+    cp.writeString("A", "k?", QStringLiteral(u"新"));
+    ASSERT_TRUE(cp.updateFile());
+    EXPECT_EQ(readBytes(path("cp.ini")), QByteArray("[A]\r\nk\x81=") + platform::ToCp932(u"新") + "\r\n");
+}
+
 TEST(IniLineTest, HeadersAndKeyLines)
 {
     EXPECT_EQ(platform::IniSectionName("  [ dmenu ] "), "dmenu");
