@@ -1,4 +1,6 @@
 #include "kernel/expr/value_box_expr.h"
+#include "kernel/format.h"
+#include "kernel/parse.h"
 #include "kernel/numbers.h"
 #include "kernel/token_strings.h"
 
@@ -121,6 +123,79 @@ TEST(BoxExpression, SignRulesDifferOnlyInFrontOfNumbers)
               BoxCalcError::MissingOperand);
     const auto stop = EvaluateBoxExpression(u"12abc", BoxSignRule::PlusIgnored);
     EXPECT_EQ(stop.posi, 3);
+}
+
+// What a box shows for a value is read back by the box as that value: the
+// general format's 15 significant digits, in fixed notation where the general
+// format would write an exponent the grammar cannot read.
+TEST(BoxValueText, ReadsBackAsTheValueShown)
+{
+    const struct {
+        double value;
+        const char16_t* shown;
+    } cases[] = {
+        {1e-7, u"0.0000001"},
+        {-1e-7, u"-0.0000001"},
+        {2.5e-9, u"0.0000000025"},
+        {1.0 / 3e7, u"0.0000000333333333333333"},
+        {1e20, u"100000000000000000000"},
+        {-1.5e16, u"-15000000000000000"},
+        {1.23456789012345678e17, u"123456789012346000"},
+        {0.1 + 0.2, u"0.3"},
+        {123456789.123, u"123456789.123"},
+        {-123456789.123, u"-123456789.123"},
+        {0.00001, u"0.00001"},
+        {100, u"100"},
+        {0, u"0"},
+    };
+    for (const auto& c : cases) {
+        const QString shown = kernel::BoxValueText(c.value);
+        EXPECT_EQ(shown, QString::fromUtf16(c.shown)) << c.value;
+        // The value as shown: the general format's rounding of it.
+        const double asShown = StrToFloatDef(FloatToStr(c.value), 0);
+        const kernel::BoxCalcResult r = EvaluateComboCalcText(shown);
+        EXPECT_TRUE(r.ok()) << shown.toStdString();
+        EXPECT_EQ(r.value, asShown) << shown.toStdString();
+        EXPECT_EQ(EvaluateBoxExpression(shown, BoxSignRule::SignIgnored).value, std::fabs(asShown))
+            << shown.toStdString();
+        // Shown again, the same text.
+        EXPECT_EQ(kernel::BoxValueText(r.value), shown);
+    }
+    // Where the general format is fixed already, nothing changes.
+    for (double v : {0.5, 35.51, -2.25, 99999.125, 123456789012345.0, 0.000123})
+        EXPECT_EQ(kernel::BoxValueText(v), FloatToStr(v)) << v;
+}
+
+// A fixed text longer than a box holds keeps the exponent, and the box reads
+// a whole text in that form (a value an owner put in with the general
+// format) as the number it is.
+TEST(BoxValueText, ExponentTextsOfTheGeneralFormatReadAsTheirNumber)
+{
+    EXPECT_EQ(kernel::BoxValueText(1e300), QStringLiteral("1E300"));
+    EXPECT_EQ(kernel::BoxValueText(-2.5e-290), QStringLiteral("-2.5E-290"));
+    EXPECT_LE(kernel::BoxValueText(9.99e235).size(), kernel::kBoxTextMaxLength);
+    const struct {
+        const char16_t* text;
+        double plusOnly;
+        double bothSigns;
+    } cases[] = {
+        {u"1E-7", 1e-7, 1e-7},
+        {u"-1E-7", -1e-7, 1e-7},
+        {u"2.5E20", 2.5e20, 2.5e20},
+        {u"1E300", 1e300, 1e300},
+        {u"3.33333333333333E-8", 3.33333333333333e-8, 3.33333333333333e-8},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromUtf16(c.text);
+        EXPECT_EQ(EvaluateComboCalcText(t).value, c.plusOnly) << t.toStdString();
+        EXPECT_EQ(EvaluateBoxExpression(t, BoxSignRule::PlusIgnored).value, c.plusOnly)
+            << t.toStdString();
+        EXPECT_EQ(EvaluateBoxExpression(t, BoxSignRule::SignIgnored).value, c.bothSigns)
+            << t.toStdString();
+    }
+    // Within an expression the grammar reads up to the "E" as before.
+    EXPECT_EQ(EvaluateComboCalcText(u"1E5+2").value, 1);
+    EXPECT_EQ(EvaluateComboCalcText(u"12abc").value, 12);
 }
 
 TEST(TakeToken, YieldsTheFieldsInOrder)

@@ -273,6 +273,57 @@ TEST_F(ComboCalcTest, EnteringTheBoxEvaluatesAndReformats)
     EXPECT_EQ(messages.boxes().size(), 1u);
 }
 
+// What Enter shows is what entering the box reads again: the value stays.
+TEST_F(ComboCalcTest, AValueShownReadsBackAsShown)
+{
+    const struct {
+        const char* typed;
+        bool mainasu;
+        const char* shown;
+        double value;
+    } cases[] = {
+        {"0.0000001", false, "0.0000001", 1e-7},
+        {"1/40000000", false, "0.000000025", 2.5e-8},
+        {"100000000000000000000", false, "100000000000000000000", 1e20},
+        {"0.1+0.2", false, "0.3", 0.3},
+        {"-0.0000001", true, "-0.0000001", -1e-7},
+        {"-0.0000001", false, "0.0000001", 1e-7},
+        {"123456789.123", false, "123456789.123", 123456789.123},
+    };
+    for (const auto& c : cases) {
+        box->FMainasu = c.mainasu;
+        setAndEnter(c.typed);
+        EXPECT_EQ(box->Text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(box->Anser, c.value) << c.typed;
+        EXPECT_EQ(box->itemText(0).toStdString(), c.shown) << c.typed;
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(edit(), &in);
+        EXPECT_EQ(box->Text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(box->Anser, c.value) << c.typed;
+        enter();
+        EXPECT_EQ(box->Text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(box->Anser, c.value) << c.typed;
+    }
+}
+
+// A value an owner puts in with the general format ("1E-7") and commits is
+// read as that value when the user enters the box, and shown in the box's
+// own form from then on.
+TEST_F(ComboCalcTest, AnOwnersExponentTextIsReadAsItsValue)
+{
+    box->Fzerokyohi = true;
+    box->setEditText("1E-7");
+    box->Atai_Set();
+    EXPECT_EQ(box->Anser, 1e-7);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit(), &in);
+    EXPECT_EQ(box->Text(), "0.0000001");
+    EXPECT_EQ(box->Anser, 1e-7);
+    enter();
+    EXPECT_EQ(box->Text(), "0.0000001");
+    EXPECT_EQ(box->Anser, 1e-7);
+}
+
 TEST_F(ComboCalcTest, PickingAnItemClicksThenMovesItToTheTop)
 {
     setHistory({"5", "10", "2.50"});

@@ -189,6 +189,29 @@ TEST_F(PairBoxTest, EnteringReadsOnlyPlainNumbers)
     EXPECT_EQ(edit()->maxLength(), 250);
 }
 
+// A pair the box shows, entered again or confirmed with Enter again, is the
+// same pair: a tiny or a huge half keeps its value.
+TEST_F(PairBoxTest, APairShownReadsBackAsShown)
+{
+    enterPair("0.0000001,100000000000000000000");
+    EXPECT_EQ(box->Text(), "0.0000001,100000000000000000000");
+    EXPECT_EQ(box->Anser_B, 1e-7);
+    EXPECT_EQ(box->Anser_H, 1e20);
+    QTest::keyClick(edit(), Qt::Key_Return);
+    EXPECT_EQ(box->Text(), "0.0000001,100000000000000000000");
+    EXPECT_EQ(box->Anser_B, 1e-7);
+    EXPECT_EQ(box->Anser_H, 1e20);
+
+    // An owner's general-format pair is shown in the box's own form when the
+    // box is entered, and Enter keeps it.
+    box->setEditText("2.5E-8,-1E20");
+    EnterBox(edit());
+    EXPECT_EQ(box->Text(), "0.000000025,-100000000000000000000");
+    QTest::keyClick(edit(), Qt::Key_Return);
+    EXPECT_EQ(box->Anser_B, 2.5e-8);
+    EXPECT_EQ(box->Anser_H, -1e20);
+}
+
 TEST_F(PairBoxTest, KeysAndChangesAndPicks)
 {
     QTest::keyClicks(edit(), "1a,2@.5 x");
@@ -243,6 +266,16 @@ TEST_F(CustomBoxTest, SignsBeforeNumbersAreIgnored)
     EXPECT_EQ(box->Text(), "5-");
     EXPECT_EQ(box->Anser, 3);
     EXPECT_EQ(messages.boxes().size(), 1u);
+}
+
+TEST_F(CustomBoxTest, AValueShownReadsBackAsShown)
+{
+    enter("1/10000000");
+    EXPECT_EQ(box->Text(), "0.0000001");
+    EXPECT_EQ(box->Anser, 1e-7);
+    EnterBox(edit());
+    EXPECT_EQ(box->Text(), "0.0000001");
+    EXPECT_EQ(box->Anser, 1e-7);
 }
 
 TEST_F(CustomBoxTest, FilterChangeAndRepeatedEnter)

@@ -104,19 +104,60 @@ TEST_F(StartupTest, WritableFolderReadsDefaultsAndWritesAtShutdown)
 
 TEST_F(StartupTest, SettingsFileShapesTheWindow)
 {
-    writeSettings(u"[Papa]\r\nP_NO=9\r\n[G_scale]\r\nscale1=50\r\n[Backup]\r\nTimer=60000\r\n"
+    writeSettings(u"[Papa]\r\nP_NO=9\r\n[G_scale]\r\nscale1=50\r\n[Backup]\r\nTimer=1200000\r\n"
                   u"[Direct2D]\r\nHan_1=1\r\nHan_2=1\r\n[Memori_set]\r\nMemori_hyozi=1\r\n"
                   u"[dmenu]\r\ndmenu11=0\r\n");
     ui::TFRycad1 w;
     EXPECT_EQ(w.Papabox1->currentText(), "3A");
     EXPECT_EQ(w.ScaleBox1->currentText(), "50");
     EXPECT_DOUBLE_EQ(w.ScaleBox1->Anser, 50.0);
-    EXPECT_EQ(w.Timer1.interval(), 60000);
+    EXPECT_EQ(w.Timer1.interval(), 1200000);
     EXPECT_TRUE(w.SpeedButton50->isChecked());
     EXPECT_TRUE(w.SpeedButton51->isEnabled());
     EXPECT_TRUE(w.SpeedButton51->isChecked());
     EXPECT_TRUE(w.SpeedmemoButton1->isChecked());
     EXPECT_FALSE(w.Panel3->isVisibleTo(&w));
+}
+
+// The backup interval is what the system settings allow, 10 to 480 minutes:
+// a stored interval outside it is taken as the nearest end, the user is told
+// once at start-up, and the program stores the interval it uses.
+TEST_F(StartupTest, ABackupIntervalOutsideTheSettingsRangeIsClampedAndTold)
+{
+    const struct {
+        const char* stored;
+        int interval;
+        bool told;
+    } cases[] = {
+        {"-5", 600000, true},         {"0", 600000, true},         {"1000", 600000, true},
+        {"28800001", 28800000, true}, {"600000", 600000, false},   {"28800000", 28800000, false},
+        {"1234567", 1234567, false},  {"abc", 900000, false},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromLatin1(c.stored);
+        boxes.clear();
+        WriteFile(settingsFile(), platform::ToCp932("[Backup]\r\nTimer=" + stored + "\r\n"));
+        {
+            ui::TFRycad1 w;
+            EXPECT_EQ(w.Timer1.interval(), c.interval) << c.stored;
+            ASSERT_EQ(boxes.boxes().size(), c.told ? 1u : 0u) << c.stored;
+            if (c.told) {
+                const QString& text = boxes.boxes().front().text;
+                EXPECT_TRUE(text.contains("Timer=" + stored)) << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral(u"%1分にしました").arg(c.interval / 60000)))
+                    << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral(u"ﾊﾞｯｸｱｯﾌﾟ間隔は 10分～480分です")))
+                    << text.toStdString();
+            }
+            // A new drawing reads the file again: the same interval, no
+            // second message.
+            w.ini_data_read(0);
+            EXPECT_EQ(w.Timer1.interval(), c.interval) << c.stored;
+            EXPECT_EQ(boxes.boxes().size(), c.told ? 1u : 0u) << c.stored;
+        }
+        const platform::IniFile ini(settingsFile());
+        EXPECT_EQ(ini.readString("Backup", "Timer"), QString::number(c.interval)) << c.stored;
+    }
 }
 
 // The chain dimensions' sub-type is the one byte the panels write and the

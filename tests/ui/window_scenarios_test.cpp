@@ -231,6 +231,53 @@ TEST_F(WindowScenario, TheScaleBoxTakesWhatIsTypedWithShift)
     }
 }
 
+// A scale the box shows is the scale it reads when the user clicks back into
+// it: going in and out of the box never changes the write group's scale,
+// whether the user typed it or the window put it there.
+TEST_F(WindowScenario, AScaleSurvivesClickingBackIntoTheScaleBox)
+{
+    TComboCalc* scaleBox = w->ScaleBox1;
+    const auto groupScale = [this] { return box().FGrupe_Scale[box().FWriteGrupe_No & 15]; };
+    const auto leaveAndComeBack = [&] {
+        canvas()->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::mouseClick(scaleBox->lineEdit(), Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(scaleBox->lineEdit()->hasFocus()) << "the click entered the box";
+        canvas()->setFocus(Qt::MouseFocusReason);
+        settle();
+    };
+    const struct {
+        const char16_t* keys;
+        const char16_t* shown;
+        double scale;
+    } typed[] = {
+        {u"0.0000001", u"0.0000001", 1e-7},
+        {u"100000000000000000000", u"100000000000000000000", 1e20},
+        {u"1/30000000", u"0.0000000333333333333333", 0.0000000333333333333333},
+    };
+    for (const auto& t : typed) {
+        const QString keys = QString::fromUtf16(t.keys);
+        typeInto(scaleBox, keys);
+        enterKey();
+        settle();
+        EXPECT_EQ(scaleBox->currentText(), QString::fromUtf16(t.shown)) << keys.toStdString();
+        ASSERT_EQ(groupScale(), t.scale) << keys.toStdString();
+        leaveAndComeBack();
+        EXPECT_EQ(groupScale(), t.scale) << keys.toStdString();
+        EXPECT_EQ(scaleBox->currentText(), QString::fromUtf16(t.shown)) << keys.toStdString();
+    }
+
+    // A group whose scale comes from the drawing, put into the box by a right
+    // release on the layer bar.
+    box().FGrupe_Scale[box().FWriteGrupe_No & 15] = 2.5e-8;
+    w->Leiya1MouseUp(Qt::RightButton, Qt::NoModifier, 0, 0);
+    settle();
+    EXPECT_EQ(scaleBox->currentText(), QStringLiteral("0.000000025"));
+    leaveAndComeBack();
+    EXPECT_EQ(groupScale(), 2.5e-8);
+}
+
 TEST_F(WindowScenario, ARefusedExpressionClosedWithEnterStaysClosed)
 {
     // The real message box, closed as a user does: Enter goes down on it, and

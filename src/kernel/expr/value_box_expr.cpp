@@ -1,7 +1,9 @@
 #include "kernel/expr/value_box_expr.h"
 
+#include "kernel/format.h"
 #include "kernel/parse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kernel {
@@ -143,11 +145,51 @@ private:
     BoxCalcError error_ = BoxCalcError::None;
 };
 
+// A number with an exponent and nothing around it.
+bool ReadExponentNumber(QStringView text, double& v)
+{
+    if (!text.contains(u'E', Qt::CaseInsensitive) || !IsAsciiDigit(text.back()))
+        return false;
+    const QChar first = text.front();
+    if (!IsAsciiDigit(first) && first != u'-' && first != u'+' && first != u'.')
+        return false;
+    return TryStrToFloat(text, v);
+}
+
 } // namespace
 
 BoxCalcResult EvaluateBoxExpression(QStringView text, BoxSignRule rule)
 {
+    double v = 0;
+    if (ReadExponentNumber(text, v)) {
+        BoxCalcResult r;
+        r.value = rule == BoxSignRule::SignIgnored ? std::fabs(v) : v;
+        r.posi = static_cast<int>(text.size()) + 1;
+        return r;
+    }
     return BoxParser(text, rule).run();
+}
+
+QString BoxValueText(double v)
+{
+    const QString general = FloatToStr(v);
+    const qsizetype e = general.indexOf(u'E');
+    if (e < 0)
+        return general;
+    const bool negative = general.startsWith(u'-');
+    QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.remove(u'.');
+    const int exp10 = StrToIntDef(QStringView(general).sliced(e + 1), 0);
+    QString fixed = negative ? QStringLiteral("-") : QString();
+    if (exp10 >= 0) {
+        fixed += digits;
+        fixed += QString(std::max<qsizetype>(0, exp10 + 1 - digits.size()), u'0');
+    } else {
+        fixed += QStringLiteral("0.");
+        fixed += QString(-exp10 - 1, u'0');
+        fixed += digits;
+    }
+    return fixed.size() <= kBoxTextMaxLength ? fixed : general;
 }
 
 BoxCalcResult EvaluateComboCalcText(QStringView text)

@@ -36,7 +36,10 @@ enum class BoxSignRule { PlusIgnored, SignIgnored };
 
 // The expression grammar alone. Blanks are not allowed; reading stops at the
 // first character that fits nowhere and the rest is ignored ('12abc' is 12).
-// A missing ")" at the end does no harm. An empty text is 0.
+// A missing ")" at the end does no harm. An empty text is 0. A whole text
+// that is one number in exponent notation ("1E-7", "-2.5E20": what an owner
+// formatting with the general format puts in; no "E" can be typed) is that
+// number, its sign taken by the rule.
 BoxCalcResult EvaluateBoxExpression(QStringView text, BoxSignRule rule);
 
 // The single-value box's reading: empty is 0; "//x" is the arc tangent of the
@@ -44,6 +47,16 @@ BoxCalcResult EvaluateBoxExpression(QStringView text, BoxSignRule rule);
 // later) is D + M/60 + S/3600 with each part a plain number (0 when it is
 // not one); anything else is an expression with "+" ignored before numbers.
 BoxCalcResult EvaluateComboCalcText(QStringView text);
+
+// The longest text a value box takes once the user has entered it.
+inline constexpr int kBoxTextMaxLength = 250;
+
+// The text a box shows for a value, which the evaluators read back as the
+// value shown: the general format's 15 significant digits (FloatToStr), in
+// fixed notation also where the general format writes an exponent that the
+// grammar would stop at ("0.0000001", not "1E-7"). Only a magnitude whose
+// fixed text would not fit in a box keeps the exponent form.
+QString BoxValueText(double v);
 
 // The text the user is shown for an error.
 QString BoxCalcErrorMessage(BoxCalcError error);

@@ -62,7 +62,7 @@ public:
     // The most entries the history keeps.
     static constexpr int kHistoryLimit = 15;
     // The longest text a box takes once it has been entered.
-    static constexpr int kMaxTextLength = 250;
+    static constexpr int kMaxTextLength = kernel::kBoxTextMaxLength;
 
     explicit CalcComboBase(QWidget* parent = nullptr);
 

@@ -29,7 +29,7 @@ bool TComboCalc::EnterCommit()
     if (Fseisu)
         shown = w >= 0.999 ? FormatFixed(w, 0) : FormatFixed(w, 2);
     else
-        shown = Format("%g", w);
+        shown = kernel::BoxValueText(w);
     ShowSelected(shown);
     Anser = StrToFloatDef(Text(), 0);
     if (Fzerokyohi && Anser == 0) {
@@ -64,7 +64,7 @@ bool TComboCalc::Click()
     if (!r.ok())
         return ShowCalcError(r);
     const double w = FMainasu ? r.value : std::fabs(r.value);
-    ShowSelected(FloatToStr(w));
+    ShowSelected(kernel::BoxValueText(w));
     Anser = w;
     if (Fzerokyohi && w == 0) {
         Anser = 1;

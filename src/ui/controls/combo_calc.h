@@ -5,8 +5,10 @@
 // '35@@30@36' for degrees, minutes and seconds) and releases Enter: the box
 // shows the result, puts the text at the top of its history and keeps the
 // number in Anser. An owner that puts a value in itself does
-//     box->setEditText(Format("%g", v)); box->Atai_Set();
-// and reads box->Anser.
+//     box->setEditText(kernel::BoxValueText(v)); box->Atai_Set();
+// and reads box->Anser. Every value the box shows reads back as itself when
+// the user enters the box again (no exponent the grammar would stop at); an
+// owner's text in the general format's exponent form is read as its number.
 //
 // Options (public fields, also properties of the same names without the F):
 // FMainasu (negative results allowed), Fseisu (whole numbers: results shown

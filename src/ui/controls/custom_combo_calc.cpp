@@ -1,6 +1,5 @@
 #include "ui/controls/custom_combo_calc.h"
 
-#include "kernel/format.h"
 #include "kernel/parse.h"
 
 #include <cmath>
@@ -24,7 +23,7 @@ bool TCustomCombocalc::EnterCommit()
     if (!r.ok())
         return ShowCalcError(r);
     const double v = CountEnter(r.value);
-    ShowSelected(FloatToStr(v));
+    ShowSelected(kernel::BoxValueText(v));
     Atai_Set();
     return true;
 }
@@ -51,7 +50,7 @@ bool TCustomCombocalc::Click()
     if (!r.ok())
         return ShowCalcError(r);
     const double v = std::fabs(r.value);
-    ShowSelected(FloatToStr(v));
+    ShowSelected(kernel::BoxValueText(v));
     Anser = v;
     return CalcComboBase::Click();
 }

@@ -1,11 +1,19 @@
 #include "ui/controls/pair_value_box.h"
 
-#include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"
 #include "kernel/token_strings.h"
 
 #include <cmath>
+
+namespace {
+
+QString PairText(double b, double h)
+{
+    return kernel::BoxValueText(b) + u',' + kernel::BoxValueText(h);
+}
+
+} // namespace
 
 TComboBCalc::TComboBCalc(QWidget* parent) : ui::CalcComboBase(parent) {}
 
@@ -59,7 +67,7 @@ bool TComboBCalc::EnterPair()
     }
     kekadatab = vb;
     kekadatah = vh;
-    ShowSelected(Format("%g,%g", kekadatab, kekadatah));
+    ShowSelected(PairText(kekadatab, kekadatah));
     Atai_Set();
     Anser_B = kekadatab;
     Anser_H = kekadatah;
@@ -99,7 +107,7 @@ bool TComboBCalc::ArrowPair(int key)
     case Qt::Key_Up: b = z; h = v; break;
     default: b = z; h = -v; break;
     }
-    ShowSelected(Format("%g,%g", b, h));
+    ShowSelected(PairText(b, h));
     Anser_B = b;
     Anser_H = h;
     if (Fzerokyohi)
@@ -129,7 +137,7 @@ bool TComboBCalc::Click()
     Atai_Bunkatu();
     kekadatab = StrToFloatDef(SAnser_B, 0);
     kekadatah = StrToFloatDef(SAnser_H, 0);
-    ShowSelected(Format("%g,%g", kekadatab, kekadatah));
+    ShowSelected(PairText(kekadatab, kekadatah));
     Anser_B = kekadatab;
     Anser_H = kekadatah;
     return CalcComboBase::Click();

@@ -19,14 +19,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kBackupMsPerMinute = 60000;
-constexpr int32_t kBackupFewestMinutes = 10;
-constexpr int32_t kBackupMostMinutes = 480;
-
-} // namespace
-
 Tbackset::Tbackset(QWidget* owner, QTimer& timer, QString programPath)
     : QDialog(owner), timer_(timer), programPath_(std::move(programPath))
 {
@@ -125,7 +117,7 @@ bool Tbackset::Button1Click()
     if (!ReadIntegerField(*SaEdit2, INT32_MIN, INT32_MAX, minutes))
         return false;
     if (minutes < kBackupFewestMinutes || minutes > kBackupMostMinutes) {
-        platform::ShowMessage(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ間隔は 10分～480分です"));
+        platform::ShowMessage(QString::fromUtf16(kBackupRangeMessage));
         FocusForCorrection(*SaEdit2);
         return false;
     }

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <cstdint>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +22,13 @@ class QTimer;
 class TSaEdit;
 
 namespace ui {
+
+// The backup intervals the dialog takes, in minutes, and what it tells of
+// any other; the settings file's interval is held to the same range.
+inline constexpr int32_t kBackupMsPerMinute = 60000;
+inline constexpr int32_t kBackupFewestMinutes = 10;
+inline constexpr int32_t kBackupMostMinutes = 480;
+inline constexpr char16_t kBackupRangeMessage[] = u"ﾊﾞｯｸｱｯﾌﾟ間隔は 10分～480分です";
 
 class Tbackset : public QDialog {
     Q_OBJECT

@@ -13,7 +13,9 @@
 #include "model/program_records.h"
 #include "model/settings_record.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "ui/mainwindow/box_history_store.h"
+#include "ui/dialogs/system_settings_dialog.h"
 #include "ui/mainwindow/main_window_fields.h"
 
 #include <QAction>
@@ -568,8 +570,24 @@ std::vector<Row> BuildTable(MainSettingsTargets& t, uint8_t syoki)
     b.integer("Papa", "Ryzu_Layer", 1, &MemoSettei.Ryzu_Layer).fix = Fix::ZeroIsDefault;
     b.integer("Papa", "Copy_Layer", 0, &KomandSet3.Copy_Layer);
 
-    // 25. Backup interval.
-    b.integer("Backup", "Timer", 900000, &win.BackupInterval);
+    // 25. Backup interval: what the system settings allow. A stored 0 would
+    // back up after every change and a negative one not at all; the user
+    // hears of it at start-up, and the interval used is stored at shutdown.
+    Setting& backup = b.integer("Backup", "Timer", 900000, &win.BackupInterval);
+    backup.lo = int64_t{kBackupFewestMinutes} * kBackupMsPerMinute;
+    backup.hi = int64_t{kBackupMostMinutes} * kBackupMsPerMinute;
+    if (syoki != 0)
+        b.custom([&win, lo = backup.lo, hi = backup.hi](const IniFile& ini) {
+            const QString stored = ini.readString("Backup", "Timer", QString());
+            int32_t ms = 0;
+            if (!TryStrToInt(stored, ms) || (ms >= lo && ms <= hi))
+                return;
+            platform::ShowMessage(
+                QStringLiteral("設定ファイル %1 のﾊﾞｯｸｱｯﾌﾟ間隔 (Timer=%2) は範囲外のため、%3分にしました。\n")
+                    .arg(ini.fileName(), stored)
+                    .arg(win.BackupInterval / kBackupMsPerMinute) +
+                QString::fromUtf16(kBackupRangeMessage));
+        });
 
     // 26.
     b.integer("Kyokusen", "Bunkatu_No", 7, &KomandoSettei.Bunkatu_No);

@@ -4,7 +4,7 @@
 #include "canvas/cursor_ring.h"
 #include "canvas/tcadbox.h"
 #include "commands/register_all_families.h"
-#include "kernel/format.h"
+#include "kernel/expr/value_box_expr.h"
 #include "platform/ini_file.h"
 #include "platform/input_probe.h"
 #include "print/print_services.h"
@@ -263,7 +263,7 @@ QString TFRycad1::SettingsFileName()
 void TFRycad1::ShowScaleOfWriteGroup()
 {
     ScaleBox1->Anser = cadBox1->FGrupe_Scale[cadBox1->FWriteGrupe_No & 15];
-    ScaleBox1->setEditText(Format("%g", ScaleBox1->Anser));
+    ScaleBox1->setEditText(kernel::BoxValueText(ScaleBox1->Anser));
 }
 
 void TFRycad1::FormCreate(const QStringList& arguments)

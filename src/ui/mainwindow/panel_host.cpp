@@ -5,7 +5,7 @@
 #include "ui/mainwindow/panel_host.h"
 
 #include "canvas/tcadbox.h"
-#include "kernel/format.h"
+#include "kernel/expr/value_box_expr.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "model/tdrawinp.h"
@@ -213,7 +213,7 @@ void RegisterPanelFactories(PanelFactoryTable& table)
                                  if (w.ScaleBox1) {
                                      w.ScaleBox1->Anser =
                                          w.cadBox1->FGrupe_Scale[w.cadBox1->FWriteGrupe_No & 15];
-                                     w.ScaleBox1->setEditText(Format("%g", w.ScaleBox1->Anser));
+                                     w.ScaleBox1->setEditText(kernel::BoxValueText(w.ScaleBox1->Anser));
                                  }
                              }};
         return new TFrame23(PanelContextOf(w), std::move(links));

@@ -4,6 +4,7 @@
 // the whole group and layer state in the fixed-view button's menu.
 
 #include "canvas/tcadbox.h"
+#include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"
@@ -201,7 +202,7 @@ void TFRycad1::Leiya1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int,
         const double scale = b.FGrupe_Scale[b.FWriteGrupe_No & 15];
         if (ScaleBox1->Anser != scale) {
             ScaleBox1->Anser = scale;
-            ScaleBox1->setEditText(Format("%g", scale));
+            ScaleBox1->setEditText(kernel::BoxValueText(scale));
         }
     }
     Speed_GL_hyozi();
@@ -324,7 +325,7 @@ void TFRycad1::GL_Idou(int slot)
     b.FWriteReiya_No = Leiya1->FWriteReiya_No = m.WriteReiya_No;
     const double scale = b.FGrupe_Scale[b.FWriteGrupe_No & 15];
     ScaleBox1->Anser = scale;
-    ScaleBox1->setEditText(Format("%g", scale));
+    ScaleBox1->setEditText(kernel::BoxValueText(scale));
     Leiya1->zokuseihenko(b.FWriteGrupe_No & 15, b.FWriteReiya_No & 15);
     LeiyabaSakugasyori();
     Speed_GL_hyozi();
