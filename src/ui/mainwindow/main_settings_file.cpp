@@ -14,8 +14,8 @@
 #include "model/settings_record.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
-#include "ui/mainwindow/box_history_store.h"
 #include "ui/dialogs/system_settings_dialog.h"
+#include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/main_window_fields.h"
 
 #include <QAction>
