@@ -21,7 +21,7 @@
 #include "canvas/redraw/preview_halves.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "commands/members/member_placement.h"
 #include "commands/register_all_families.h"
 #include "model/main_settings_records.h"

@@ -6,7 +6,7 @@
 // view, finite, on layers 0-F, texts in one of the 61 styles, each indexed
 // by its own entry of the texts; the preview leaves the settings record as
 // it was.
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 #include "model/main_settings_records.h"
 #include "model/rdata.h"
 #include "model/text_style.h"

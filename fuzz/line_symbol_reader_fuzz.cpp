@@ -3,7 +3,7 @@
 // definition text. The first byte picks the symbol. Whatever the text, the
 // build gives as many records as it counts, of the four kinds it makes, on
 // layers 0-F, and every label it holds indexed by its text record.
-#include "commands/member_figures/line_symbol_definition.h"
+#include "commands/members/figures/line_symbol_definition.h"
 #include "platform/text_file.h"
 #include "require.h"
 

@@ -1,7 +1,7 @@
 // Arrowheads of the member figure object (the three kinds, the setback, the
 // flip and the turn) and the place of a line symbol on its picked line.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/command_settings.h"
 
 #include "member_figure_fixture.h"

@@ -3,7 +3,7 @@
 // and frame width, and the rows of plan, section and elevation fittings, for
 // placing and for previews.
 
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 
 #include "model/main_settings_records.h"
 #include "platform/text_file.h"

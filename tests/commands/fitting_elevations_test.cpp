@@ -3,7 +3,7 @@
 
 #include "member_figure_fixture.h"
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 

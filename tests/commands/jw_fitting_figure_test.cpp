@@ -7,7 +7,7 @@
 #include "member_figure_fixture.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 #include "commands/members/member_placement.h"
 #include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"

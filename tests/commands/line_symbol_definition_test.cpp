@@ -3,7 +3,7 @@
 // frame, connection lines, arcs, labels with their anchors, the scale row
 // and symbols past the count.
 
-#include "commands/member_figures/line_symbol_definition.h"
+#include "commands/members/figures/line_symbol_definition.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // member settings back at their start around every test, and checks of the
 // records it builds.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/rdata.h"

@@ -11,7 +11,7 @@
 #include "canvas/notifications.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"
 #include "model/command_settings.h"

@@ -1,7 +1,7 @@
 // The reinforced-concrete section object: the outline, stirrup or hoop and
 // bars of beam, column and pile sections, and the bar marks, as records.
 
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 #include "model/main_settings_records.h"
 
 #include "member_figure_fixture.h"

@@ -13,7 +13,7 @@
 #include "canvas/slots/member_slots.h"
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "commands/register_all_families.h"
 #include "commands/undo/undo_delete.h"
 #include "model/command_settings.h"

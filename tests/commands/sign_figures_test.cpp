@@ -4,7 +4,7 @@
 // signs on collected lines (order, continuing lines, shifted overlaps, the
 // reversed numbering and the text angles).
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/command_settings.h"
 #include "kernel/text/serial_text.h"
 #include "model/main_settings_records.h"

@@ -2,7 +2,7 @@
 // polygons, the exact corners, the ticks straddling or outside the outline,
 // a frame of no width, and the list holding one frame after each call.
 
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 #include "model/main_settings_records.h"
 #include "model/rdata.h"
 

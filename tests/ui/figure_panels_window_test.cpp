@@ -11,7 +11,7 @@
 
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 #include "model/command_settings.h"
 #include "model/figure_file/own_figure_file.h"
 #include "model/main_settings_records.h"

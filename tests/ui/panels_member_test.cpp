@@ -7,7 +7,7 @@
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"

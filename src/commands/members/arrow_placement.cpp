@@ -5,7 +5,7 @@
 #include "commands/draw/point_input.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "commands/line_edit/line_pick.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "commands/members/member_placement.h"
 #include "kernel/geometry/points.h"
 #include "model/tdrawinp.h"

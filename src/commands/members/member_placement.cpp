@@ -7,7 +7,7 @@
 #include "commands/draw/point_input.h"
 #include "commands/line_division/division_by_count.h"
 #include "commands/line_division/division_by_pitch.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "model/command_settings.h"

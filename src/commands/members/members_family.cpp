@@ -5,7 +5,7 @@
 #include "canvas/slots/member_slots.h"
 #include "canvas/tcadbox.h"
 #include "commands/line_division/batch_line_picks.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "commands/members/arrow_placement.h"
 #include "commands/members/grid_sign_range.h"
 #include "commands/members/member_placement.h"

@@ -1,7 +1,7 @@
 #include "figures/library/library_figure_loader.h"
 
-#include "commands/member_figures/fitting_definition.h"
-#include "commands/member_figures/line_symbol_definition.h"
+#include "commands/members/figures/fitting_definition.h"
+#include "commands/members/figures/line_symbol_definition.h"
 #include "exchange/jwk/jwk_reader.h"
 #include "exchange/jww/jws_figure.h"
 #include "figures/figure_text_styles.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/sign_hook_dialog.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "kernel/strings.h"

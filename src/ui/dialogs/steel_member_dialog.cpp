@@ -1,7 +1,7 @@
 #include "ui/dialogs/steel_member_dialog.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "members/steel_size_rules.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/timber_section_dialog.h"
 
 #include "canvas/tcadbox.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "kernel/format.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"

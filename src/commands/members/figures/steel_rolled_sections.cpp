@@ -4,7 +4,7 @@
 // be mirrored; the tee and the I-section are symmetric. A radius of 0 still
 // gives its arc, of radius 0.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/geometry/points.h"
 

@@ -1,6 +1,6 @@
 // The frames of fitting signs: an ellipse or a regular polygon with bars or
 // ticks, or a bracket, built from the sign settings (paper mm, no scale).
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"

@@ -1,4 +1,4 @@
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 
 #include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"

@@ -1,6 +1,6 @@
 // Arrowheads (kinds 110 open, 111 closed, 112 notched) and the place of a
 // line symbol on its picked line.
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/geometry/points.h"
 #include "model/command_settings.h"

@@ -5,7 +5,7 @@
 // frame: real millimetres over the scale, x along the wall from the first
 // pane's left edge, y across it from the casings' face.
 
-#include "commands/member_figures/fitting_plan_builder.h"
+#include "commands/members/figures/fitting_plan_builder.h"
 
 #include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"

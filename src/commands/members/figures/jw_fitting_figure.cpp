@@ -4,8 +4,8 @@
 // turned. The built figure is kept and only moved while the cursor moves; a
 // change of the record (TaFileHen) builds it again.
 
-#include "commands/member_figures/fitting_definition.h"
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/fitting_definition.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/geometry/points.h"
 #include "model/command_settings.h"

@@ -1,4 +1,4 @@
-#include "commands/member_figures/line_symbol_definition.h"
+#include "commands/members/figures/line_symbol_definition.h"
 
 #include "kernel/parse.h"
 #include "kernel/strings.h"

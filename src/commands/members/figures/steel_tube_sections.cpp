@@ -1,7 +1,7 @@
 // The square or rectangular tube (kind 1) and the pipe (kind 2). Neither is
 // mirrored.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "model/main_settings_records.h"
 

@@ -3,7 +3,7 @@
 // lines, casings, timber jambs and the envelope lines at both ends, built in
 // the plan's local frame (paper millimetres) for TBuzaidanmenobj to place.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 
 #include "kernel/numbers.h"
 #include "kernel/parse.h"

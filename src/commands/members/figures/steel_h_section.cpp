@@ -1,7 +1,7 @@
 // The H-section (kind 0): depth H, flange width B, web tw, flange tf and
 // root fillet r; symmetric, so it is never mirrored.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 void TBuzaidanmenobj::Sub0_H(uint8_t _hyozityp)
 {

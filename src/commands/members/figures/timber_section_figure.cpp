@@ -4,7 +4,7 @@
 // outline takes the outline pen and line type, the diagonals and the hatch
 // those of the infill. The figure has no texts.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/geometry/segments.h"
 #include "model/command_settings.h"

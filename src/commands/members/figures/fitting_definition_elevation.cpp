@@ -1,7 +1,7 @@
 // The elevation rows of a fitting definition: outlines, glazing bars, swing
 // marks, texts and points, their heights written as codes relative to the
 // fitting's height so that one definition fits every height.
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 
 #include "kernel/geometry/points.h"
 #include "kernel/parse.h"

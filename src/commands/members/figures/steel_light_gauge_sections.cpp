@@ -3,7 +3,7 @@
 // light-gauge stud (11) has bevelled edges and no bends. All three can be
 // mirrored.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 void TBuzaidanmenobj::Sub9_KeiMizo(uint8_t _hyozityp)
 {

@@ -1,8 +1,8 @@
 // Fitting signs (kind 90), bar hooks (91-94) and the numbered grid-line
 // signs on collected lines (95 batch, 113 continuous).
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/rc_section_object.h"
 #include "kernel/geometry/points.h"
 #include "kernel/text/jtext_utils.h"
 #include "kernel/text/serial_text.h"

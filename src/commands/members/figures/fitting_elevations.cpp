@@ -5,7 +5,7 @@
 // differ, the routine takes the kind. All lengths are paper millimetres in
 // the body's local frame (origin at the first frame's lower-left corner).
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 #include "model/main_settings_records.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // of these that applies: the name when BuzaiMeiHan is 1, then the strip of
 // display type 1 (plan) or 2 (elevation), else its cross-section.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/format.h"
 #include "model/command_settings.h"

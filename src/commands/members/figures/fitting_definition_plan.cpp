@@ -1,6 +1,6 @@
 // The plan and section rows of a fitting definition: jambs, frames, leaves
 // and swing arcs across the wall.
-#include "commands/member_figures/fitting_definition.h"
+#include "commands/members/figures/fitting_definition.h"
 
 #include "kernel/geometry/points.h"
 #include "kernel/parse.h"

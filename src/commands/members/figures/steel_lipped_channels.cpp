@@ -2,7 +2,7 @@
 // and inner bend radius r (the outer bend 2r), alone or as a pair, by
 // CKumiawase. Only the single channel is mirrored.
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "model/command_settings.h"
 

@@ -1,4 +1,4 @@
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/text_box_anchor.h"

@@ -3,8 +3,8 @@
 // lines, and the single bar mark. The sections come from TRCDanmenobj; the
 // cell, its rows and its labels are laid out here in paper millimetres.
 
-#include "commands/member_figures/member_figure_object.h"
-#include "commands/member_figures/rc_section_object.h"
+#include "commands/members/figures/member_figure_object.h"
+#include "commands/members/figures/rc_section_object.h"
 
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"

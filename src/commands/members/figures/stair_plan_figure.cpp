@@ -7,7 +7,7 @@
 // Sizes: riser R (sh), tread T (sb), flight width Wf (stw), landing depth L
 // (stf), storey height Hs in metres (sr), gap between the flights G (sr2).
 
-#include "commands/member_figures/member_figure_object.h"
+#include "commands/members/figures/member_figure_object.h"
 
 #include "model/command_settings.h"
 

@@ -3,7 +3,7 @@
 // the leaves swing toward +y from the hinge line. The casings and envelope
 // lines of the framed doors hang below the face y = 0 as the other plans'.
 
-#include "commands/member_figures/fitting_plan_builder.h"
+#include "commands/members/figures/fitting_plan_builder.h"
 
 #include "model/main_settings_records.h"
 

@@ -6,7 +6,7 @@
 // them alone and joins the wall lines to the unmarked envelope lines instead.
 // Sizes are real millimetres divided by the scale, constants too.
 
-#include "commands/member_figures/fitting_plan_builder.h"
+#include "commands/members/figures/fitting_plan_builder.h"
 
 #include "model/main_settings_records.h"
 
