@@ -660,7 +660,7 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
     auto visitRound = [&](int64_t i, int64_t j) {
         const Rdata& c1 = *circles[static_cast<size_t>(i)];
         const Rdata& c2 = *circles[static_cast<size_t>(j)];
-        Tpointdbl P1, P2;
+        Tpointdbl P1{}, P2{};
         if (!identical(c1, c2) && CircleCircleCrossings(c1, c2, P1, P2))
             offerBoth(i, j, P1, P2);
     };
@@ -684,7 +684,7 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
         if (identical(c1, c2))
             return;
         if (!ExhaustivePairs) {
-            Tpointdbl P;
+            Tpointdbl P{};
             if (SampledOutlinesCrossing(c1, c2, samplesOf(i), samplesOf(j), xx, yy, _bai, P))
                 offerBoth(i, j, P, P);
             return;

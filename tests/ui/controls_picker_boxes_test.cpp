@@ -72,10 +72,11 @@ TEST(SampleLine, SolidTypesEqualEndsAndARunOutGap)
     const struct {
         int typ;
     } solid[] = {{0}, {1}, {10}, {-1}};
+    // 120 pixels on, then the pixel past the end point off.
+    std::string drawn(121, '#');
+    drawn.back() = '.';
     for (const auto& c : solid)
-        EXPECT_EQ(Row(Walk(0, 5, 120, 5, c.typ, ui::LineBoxDashes), 5, 0, 121),
-                  std::string(120, '#') + ".")
-            << c.typ;
+        EXPECT_EQ(Row(Walk(0, 5, 120, 5, c.typ, ui::LineBoxDashes), 5, 0, 121), drawn) << c.typ;
     // Equal end points: nothing beyond the move.
     const QImage none = Walk(7, 5, 7, 5, 2, ui::LineBoxDashes);
     EXPECT_EQ(Row(none, 5, 0, 130), std::string(130, '.'));
