@@ -77,12 +77,20 @@ double RoundShownDecimal(double x, int decimals)
     // From 1e11 on, 12 significant digits would cut into the scaled value's
     // own tenths, which decide the half; there the value is rounded as it
     // stands, its binary noise lying far below a tenth.
-    if (std::fabs(y) < 1e11) {
-        char text[32];
-        const auto written = std::to_chars(text, text + sizeof text, y, std::chars_format::scientific, 11);
-        std::from_chars(text, written.ptr, y);
-    }
+    if (std::fabs(y) < 1e11)
+        y = ShownDigits(y);
     return std::round(y) / f;
+}
+
+double ShownDigits(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
+    double y = x;
+    std::from_chars(text, written.ptr, y);
+    return y;
 }
 
 int32_t Trunc32(double x)

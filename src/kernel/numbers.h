@@ -32,6 +32,13 @@ int64_t Round(double x);
 // value texts show. NaN and the infinities come back as they are.
 double RoundShownDecimal(double x, int decimals);
 
+// x taken to 12 significant digits, as RoundShownDecimal takes its scaled
+// value: what arithmetic on decimal values leaves below them (3.5 times
+// 1.14285714285714 is 3.99999999999999) is gone, so that a value cut to a
+// whole number is cut as written. NaN and the infinities come back as they
+// are.
+double ShownDigits(double x);
+
 // Non-throwing forms: false (and `out` untouched) when x is NaN or its integer
 // part lies outside the target type.
 bool TryTrunc(double x, int64_t& out);

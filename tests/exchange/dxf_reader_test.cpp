@@ -732,6 +732,124 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// Each text saved as DXF and opened again shows in the colour it was drawn
+// in, in its pen, at its size: the colour number of its style's pen goes
+// with it, and texts of one size in two colours come back in two styles.
+TEST_F(DxfRead, TextsComeBackInTheirColours)
+{
+    ProgramPens(*cad);
+    constexpr TColor kCyan = 16776960, kWhite = 16777215, kGreen = 65280, kDarkGreen = 32768,
+                     kBlue = 16711680, kOther = 0x123456;
+    const struct {
+        const char* what;
+        uint8_t style;
+        TColor colour;   // the style's
+        uint16_t size;   // the style's width and height
+        int16_t pitch;
+        uint8_t col;     // the text's pen field
+        bool vertical;
+        const char* written; // group 62
+        uint8_t pen;     // the pen it comes back in
+        TColor shown;    // and the colour it shows in
+    } cases[] = {
+        {"style 5, green, made here", 5, kGreen, 35, 5, 5, false, "3", 3, kGreen},
+        {"style 1, cyan, made here", 1, kCyan, 20, 1, 1, false, "4", 1, kCyan},
+        {"style 2 as large as style 5, white", 2, kWhite, 35, 5, 2, false, "7", 2, kWhite},
+        {"read in pen 7, its style of pen 7's colour", 4, kDarkGreen, 30, 2, 7, false, "6", 7, kDarkGreen},
+        {"vertical, style 6, blue", 6, kBlue, 40, 0, 6, true, "5", 6, kBlue},
+        {"a colour no pen has: pen 2's", 7, kOther, 25, 0, 7, false, "7", 2, kWhite},
+    };
+    for (const auto& c : cases) {
+        Rmoziretu2& st = cad->FMyMoziRetu[c.style];
+        st.col = c.colour;
+        st.Haba = st.takasa = c.size;
+        st.Pitch = c.pitch;
+        Rdata& t = text(10, 20 + 10 * double(&c - cases), QString::fromLatin1(c.what), c.style, c.vertical ? 270 : 0,
+                        c.vertical);
+        t.col = c.col;
+    }
+    TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    writer.Pen_color = cad->Pen_color;
+    const QByteArray file = writer.Build(store().Fdata);
+    // Group 62 of each TEXT.
+    QStringList written;
+    const QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 3 < lines.size(); ++i)
+        if (lines[i] == QStringLiteral("TEXT") && lines[i + 3] == QStringLiteral(" 62"))
+            written << lines[i + 4].trimmed();
+
+    cad = std::make_unique<TcadBox>(registry, services, &host);
+    ProgramPens(*cad);
+    ASSERT_TRUE(read(file));
+    const std::vector<Rdata> back = of(DrMozi);
+    ASSERT_EQ(back.size(), std::size(cases));
+    ASSERT_EQ(written.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < back.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(written[qsizetype(i)], c.written);
+        EXPECT_EQ(back[i].col, c.pen);
+        const Rmoziretu2& st = cad->FMyMoziRetu[back[i].no];
+        EXPECT_EQ(st.col, c.shown);
+        EXPECT_EQ(st.takasa, c.size);
+        EXPECT_EQ(st.Haba, c.size + c.pitch) << "the width with its spacing";
+        EXPECT_EQ(back[i].y_t != 0, c.vertical);
+    }
+    EXPECT_NE(back[0].no, back[2].no) << "one size in two colours: two styles";
+}
+
+// A peer's texts (python3-ezdxf, once; see tests/data/dxf/make_text_fixtures.py)
+// in the colours a CAD shows them in: their own group 62, else their layer's;
+// each in the pen a line of that colour gets, in that pen's colour. A text
+// whose colour the file does not give keeps the style's.
+TEST_F(DxfRead, TextColoursFromTheirGroupsAndLayers)
+{
+    ProgramPens(*cad);
+    ASSERT_TRUE(fixture("ezdxf_r2000_text_colours.dxf"));
+    EXPECT_EQ(textStrings(), (QStringList{"green", "walls", "notes", "yellow", "plain", "magenta"}));
+    const std::vector<Rdata> t = of(DrMozi);
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 2u);
+    // The colours ezdxf resolves: 3, layer WALLS' 1, layer NOTES' 5, 2,
+    // layer 0's 7, 6.
+    const uint8_t pens[] = {3, 5, 6, 4, 2, 7};
+    for (size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE(textStrings()[qsizetype(i)].toStdString());
+        EXPECT_EQ(t[i].col, pens[i]);
+        EXPECT_EQ(cad->FMyMoziRetu[t[i].no].col, cad->Pen_color[pens[i]]);
+        EXPECT_EQ(cad->FMyMoziRetu[t[i].no].takasa, 25);
+    }
+    EXPECT_EQ(t[1].col, l[0].col) << "as the line on its layer";
+    EXPECT_EQ(t[2].col, l[1].col) << "as the line on its layer";
+    EXPECT_EQ(t[1].lay, l[0].lay);
+    for (size_t i = 1; i < t.size(); ++i)
+        EXPECT_NE(t[i].no, t[i - 1].no) << "one size, another colour";
+
+    // Written pair by pair: BYLAYER said outright; a layer the table lacks
+    // and a layer without a colour give none, and the text carries its
+    // style's number as one made here does; one size and pen, one style.
+    const TRRmoziretu2 before = cad->FMyMoziRetu;
+    Pairs p;
+    p.header(0, 594).layers({{"RED", "1", ""}, {"BARE", "", ""}}).entities();
+    p(0, "TEXT")(8, "RED")(62, "256")(10, "1")(20, "1")(40, "3")(1, "by layer");
+    p(0, "TEXT")(8, "MISSING")(10, "1")(20, "9")(40, "3")(1, "no such layer");
+    p(0, "TEXT")(8, "BARE")(10, "1")(20, "19")(40, "3")(1, "bare layer");
+    p(0, "TEXT")(8, "RED")(62, "256")(10, "1")(20, "29")(40, "3")(1, "by layer again");
+    p(0, "MTEXT")(8, "BARE")(62, "3")(10, "1")(20, "39")(40, "3")(1, "own colour");
+    p.end();
+    ASSERT_TRUE(read(p));
+    const std::vector<Rdata> q = of(DrMozi);
+    ASSERT_EQ(q.size(), 5u);
+    EXPECT_EQ(q[0].col, 5) << "colour 1";
+    EXPECT_EQ(cad->FMyMoziRetu[q[0].no].col, cad->Pen_color[5]);
+    EXPECT_EQ(q[1].no, q[2].no);
+    EXPECT_EQ(q[1].col, q[1].no);
+    EXPECT_EQ(cad->FMyMoziRetu[q[1].no].col, before[q[1].no].col) << "the canvas's colour of the style";
+    EXPECT_EQ(q[3].no, q[0].no);
+    EXPECT_EQ(q[4].col, 3);
+    EXPECT_EQ(cad->FMyMoziRetu[q[4].no].col, cad->Pen_color[3]);
+}
+
 // A copy that stops inside its ENTITIES section is refused, naming the
 // file, and the drawing stays; one whose ENTITIES section is closed opens
 // without "EOF"; what follows "EOF" is no part of the file.

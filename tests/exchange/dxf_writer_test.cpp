@@ -10,7 +10,6 @@
 #include "support/test_data.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <array>
 #include <cmath>
@@ -43,6 +42,7 @@ struct DxfWrite : CanvasTest {
         auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
                                          store().FStrList, cad->FMyMoziRetu);
         w->DxfRead_Check = store().FRead_Check;
+        w->Pen_color = cad->Pen_color;
         return w;
     }
     // A vertical text whose base line runs straight down.
@@ -279,18 +279,23 @@ TEST_F(DxfWrite, ConventionsAndSettings)
         cad->FMyMoziRetu[2].Pitch = 5;
         cad->FMyMoziRetu[5].takasa = 0;
         cad->FMyMoziRetu[6].Haba = 50;
+        // Each in the colour number of the first pen of its style's colour.
+        cad->FMyMoziRetu[2].col = cad->Pen_color[4];
+        cad->FMyMoziRetu[5].col = cad->Pen_color[5];
+        cad->FMyMoziRetu[6].col = cad->Pen_color[3];
         text(1, 2, QStringLiteral("a^u2##5/5"), 2, 45);
         text(1, 2, QStringLiteral("b"), 5);
         verticalText(0, 0, QStringLiteral("縦"), 6);
         const QStringList e = entities();
-        EXPECT_EQ(e.mid(0, 16), (QStringList{"  0", "TEXT", "  8", "0-0", " 10", "1", " 20", "2",
-                                             " 40", "3.5", " 41", "1", " 50", "45", "  1",
+        EXPECT_EQ(e.mid(0, 18), (QStringList{"  0", "TEXT", "  8", "0-0", " 62", "  2", " 10", "1",
+                                             " 20", "2", " 40", "3.5", " 41", "1", " 50", "45", "  1",
                                              "a^u2##5/5"}));
-        EXPECT_EQ(e[27], "1") << "a style 0 high";
-        EXPECT_EQ(e.mid(32, 16), (QStringList{"  0", "TEXT", "  8", "0-0", " 10", "2.5", " 20",
-                                              "0", " 40", "3", " 41", "1.66666666666667", " 50",
-                                              "0", "  1", "縦"}));
-        EXPECT_EQ(e.mid(48), (QStringList{"  7", "TATEGAKI"}));
+        EXPECT_EQ(e[23], "  1") << "pen 5";
+        EXPECT_EQ(e[31], "1") << "a style 0 high";
+        EXPECT_EQ(e.mid(36, 18), (QStringList{"  0", "TEXT", "  8", "0-0", " 62", "  3", " 10",
+                                              "2.5", " 20", "0", " 40", "3", " 41",
+                                              "1.66666666666667", " 50", "0", "  1", "縦"}));
+        EXPECT_EQ(e.mid(54), (QStringList{"  7", "TATEGAKI"}));
         cad->DataAllclear();
     }
     {
@@ -365,14 +370,53 @@ for e in doc.modelspace():
     t = e.dxf.text if e.dxftype() == "TEXT" else ""
     print(e.dxftype(), e.dxf.layer, t)
 )");
-    QProcess proc;
-    proc.start(python, {QStringLiteral("-c"), script, file});
-    ASSERT_TRUE(proc.waitForFinished(120000));
-    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
-    const QStringList out = QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList out = ScriptLines(python, script, file);
     EXPECT_EQ(out, (QStringList{"AC1009", "cp932", "LINE 0-0 ", "LINE 3-12 ", "CIRCLE 15-15 ",
                                 "ARC 2-1 ", QStringLiteral("TEXT 4-5 平面図　Ａ－１"),
                                 QStringLiteral("TEXT 1-2 縦書き"), "POINT 7-7 "}));
+}
+
+// Read by the independent reader, each text carries the colour number of
+// the colour the program shows it in: that of a line drawn in the pen of
+// that colour beside it (the layers are all of colour 7).
+TEST_F(DxfWrite, IndependentReaderSeesTheTextsColours)
+{
+    const QString python = PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    ProgramPens(*cad);
+    // Style, the pen of its colour, and the text's own pen field.
+    const struct {
+        uint8_t style, pen, col;
+    } texts[] = {{5, 3, 5}, {1, 1, 1}, {2, 2, 2}, {4, 7, 7}, {6, 9, 6}};
+    for (const auto& t : texts) {
+        cad->FMyMoziRetu[t.style].col = cad->Pen_color[t.pen];
+        const double y = 10 * double(&t - texts);
+        text(0, y, QStringLiteral("文字%1").arg(t.style), t.style).col = t.col;
+        line(0, y, 50, y, 1, t.pen);
+    }
+    verticalText(100, 100, QStringLiteral("縦"), 5);
+    line(0, 0, 1, 1, 1, 3);
+    const QString file = at("colours.dxf");
+    ASSERT_TRUE(writer()->DataOut(file, store().Fdata));
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    c = e.dxf.color
+    if c == 256:
+        c = doc.layers.get(e.dxf.layer).color
+    print(e.dxftype(), c)
+)");
+    const QStringList out = ScriptLines(python, script, file);
+    ASSERT_EQ(out.size(), 2 * qsizetype(std::size(texts)) + 2);
+    for (qsizetype i = 0; i + 1 < out.size(); i += 2) {
+        SCOPED_TRACE(i);
+        const QStringList text = out[i].split(u' '), beside = out[i + 1].split(u' ');
+        EXPECT_EQ(text[0], "TEXT");
+        EXPECT_EQ(beside[0], "LINE");
+        EXPECT_EQ(text[1], beside[1]) << "the colour of its pen";
+    }
 }
 
 // A character that code page 932 cannot hold is written as "\\U+XXXX", not

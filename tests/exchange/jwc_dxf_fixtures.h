@@ -388,4 +388,26 @@ inline QString PythonWithEzdxf()
     return found;
 }
 
+// The lines a script of `python` prints about `file` (its first argument);
+// a failure when the script fails or does not end.
+inline QStringList ScriptLines(const QString& python, const QString& script, const QString& file)
+{
+    QProcess proc;
+    proc.start(python, {QStringLiteral("-c"), script, file});
+    if (!proc.waitForFinished(120000) || proc.exitCode() != 0) {
+        ADD_FAILURE() << "the script failed: " << proc.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The program's pens 1-10 as it sets them up, each of a colour of its own.
+inline void ProgramPens(TcadBox& b)
+{
+    static constexpr TColor pens[10] = {16776960, 16777215, 65280,  65535, 16711935,
+                                        16711680, 32768,    128,    32896, 8421376};
+    for (int p = 1; p <= 10; ++p)
+        b.Pen_color[size_t(p)] = pens[p - 1];
+}
+
 } // namespace exchangetest

@@ -37,6 +37,21 @@ TEST(Numbers, RoundShownDecimalTakesTheWrittenHalf)
     EXPECT_EQ(RoundShownDecimal(1e300, 20), 1e300) << "a scaled value beyond the range";
 }
 
+// The noise below 12 significant digits goes, the digits a value shows stay:
+// a width cut to tenths is cut as written.
+TEST(Numbers, ShownDigitsDropTheNoiseOfArithmetic)
+{
+    EXPECT_EQ(std::trunc(ShownDigits(3.5 * 1.14285714285714 * 10)), 40);
+    EXPECT_EQ(std::trunc(3.5 * 1.14285714285714 * 10), 39) << "without: a tenth lost";
+    EXPECT_EQ(ShownDigits(39.99), 39.99);
+    EXPECT_EQ(std::trunc(ShownDigits(39.9999999)), 39) << "a value written so";
+    EXPECT_EQ(ShownDigits(-0.1 - 0.2), -0.3);
+    EXPECT_EQ(ShownDigits(1e300), 1e300);
+    EXPECT_EQ(ShownDigits(0), 0);
+    EXPECT_TRUE(std::isnan(ShownDigits(std::nan(""))));
+    EXPECT_EQ(ShownDigits(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+}
+
 TEST(Numbers, TruncCutsTowardZero)
 {
     EXPECT_EQ(Trunc(2.999), 2);

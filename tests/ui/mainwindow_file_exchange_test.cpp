@@ -119,6 +119,38 @@ TEST_F(FileExchangeTest, DxfSavesAndOpens)
     EXPECT_EQ(figures(), 0);
 }
 
+// A text drawn in style 5 (green, as the program sets it up), saved as DXF
+// and opened again, shows green at its size, in the pen of that colour; a
+// text of style 1 (cyan) beside it stays cyan.
+TEST_F(FileExchangeTest, DxfTextsKeepTheirColours)
+{
+    TcadBox& cad = *w->cadBox1;
+    const TColor green = cad.FMyMoziRetu[5].col, cyan = cad.FMyMoziRetu[1].col;
+    ASSERT_EQ(green, TColor(65280));
+    ASSERT_EQ(cyan, TColor(16776960));
+    ASSERT_EQ(cad.Pen_color[3], green);
+    const Rmoziretu2 five = cad.FMyMoziRetu[5];
+    cad.MoziGaibuAdd(10, 20, 0, QStringLiteral("居間"), 5, 0);
+    cad.MoziGaibuAdd(10, 40, 0, QStringLiteral("台所"), 1, 0);
+    const QString plan = at("plan.dxf");
+    choose(plan);
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+
+    boxes.answerWith(MsgResult::Yes);
+    w->Action43Execute(nullptr);
+    choose(plan);
+    w->Open1Click();
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    const Rdata& living = cad.MyDraw1->Fdata[0];
+    const Rdata& kitchen = cad.MyDraw1->Fdata[1];
+    EXPECT_EQ(cad.FMyMoziRetu[living.no].col, green);
+    EXPECT_EQ(living.col, 3) << "the pen of its colour";
+    EXPECT_EQ(cad.FMyMoziRetu[living.no].takasa, five.takasa);
+    EXPECT_EQ(cad.FMyMoziRetu[living.no].Haba, five.Haba + five.Pitch);
+    EXPECT_EQ(cad.FMyMoziRetu[kitchen.no].col, cyan);
+    EXPECT_EQ(kitchen.col, 1);
+}
+
 // A drop of a JWC file onto a drawing with figures asks first; a file that
 // is no JWC file is refused before anything is asked.
 TEST_F(FileExchangeTest, DroppedJwcFiles)

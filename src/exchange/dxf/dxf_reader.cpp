@@ -1146,10 +1146,12 @@ uint8_t TDXFin1::Gaso_Reiya(int32_t n)
     return static_cast<uint8_t>((n - 1) % 16);
 }
 
-uint8_t TDXFin1::Mozi_Style(double w, double h)
+uint8_t TDXFin1::Mozi_Style(double w, double h, uint8_t pen)
 {
+    // Cut as written: a width of 3.5 mm times the factor 1.14285714285714
+    // is 4 mm, not 3.9 mm.
     const auto tenths = [](double mm) -> uint16_t {
-        const double t = std::trunc(mm * 10);
+        const double t = std::trunc(ShownDigits(mm * 10));
         if (!(t > 0))
             return 0;
         return t >= 65535 ? 65535 : static_cast<uint16_t>(t);
@@ -1162,9 +1164,12 @@ uint8_t TDXFin1::Mozi_Style(double w, double h)
             st.takasa = takasa;
             st.Pitch = 0;
             st.mozi_ari = 1;
+            stylePens[i] = pen;
             return static_cast<uint8_t>(i);
         }
-        if (st.Haba == haba && st.takasa == takasa)
+        // A style shows in one colour: a text of another pen is another
+        // style.
+        if (st.Haba == haba && st.takasa == takasa && stylePens[i] == pen)
             return static_cast<uint8_t>(i);
     }
     return 10;
@@ -1504,7 +1509,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
                                  alignH, alignV, generation, attachment, int32_t(lines));
         };
-        const auto addText = [&](Kind kd) {
+        const auto addText = [&](Kind kd, uint8_t pen) {
             if (!AllFinite({h, x, y, angle}))
                 return;
             // A TEXT's width is its height times its width factor; an MTEXT's
@@ -1521,7 +1526,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
                 if (s.isEmpty())
                     continue;
-                Rdata d = record(DrMozi, 0, 0);
+                Rdata d = record(DrMozi, 0, pen);
                 d.mx1 = placing.at.x;
                 d.my1 = placing.at.y;
                 d.mx2 = placing.second.x;
@@ -1541,7 +1546,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
             // A text with nothing to show still claims the style of its size.
             if (!added) {
-                Rdata d = record(DrMozi, 0, 0);
+                Rdata d = record(DrMozi, 0, pen);
                 d.s = -1;
                 add(d, h, factor);
             }
@@ -1576,17 +1581,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
             case Kind::Text:
             case Kind::MText:
-                addText(kd);
+                addText(kd, a.col);
                 break;
             case Kind::Attrib:
                 if ((textFlags & 1) == 0)
-                    addText(Kind::Text);
+                    addText(Kind::Text, a.col);
                 break;
             case Kind::Attdef:
                 // Only a constant attribute is drawn from its definition; the
                 // others are drawn from the values their insertions carry.
                 if ((textFlags & 3) == 2)
-                    addText(Kind::Text);
+                    addText(Kind::Text, a.col);
                 break;
             case Kind::LwPolyline: {
                 const size_t n = lwVertices.size();
@@ -1709,7 +1714,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (kd == Kind::Attdef && intoBlock < 0 && (textFlags & 2) == 0) {
                 // Outside blocks, a definition that is not constant shows its tag.
                 string = attdefTag;
-                addText(Kind::Text);
+                addText(Kind::Text, attrs[SlotOf(kd)].col);
             } else {
                 finishFigure(kd);
             }
@@ -1808,27 +1813,30 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 const int32_t found = layerOf(v);
                 if (found >= 0) {
                     const Rgaso& e = layers[static_cast<size_t>(found)];
-                    if (!isText) {
-                        a.col = static_cast<uint8_t>(e.Gcol);
+                    // A text takes its layer's colour as a line does, not
+                    // its line type.
+                    a.col = static_cast<uint8_t>(e.Gcol);
+                    if (!isText)
                         a.typ = static_cast<uint8_t>(e.GTyp);
-                    }
                     layerIndex = e.LayBan;
-                } else if (!isText) {
+                } else if (isText) {
+                    // No colour known: the style keeps the canvas's.
+                    a.col = 0;
+                } else {
                     a.col = 1;
                     a.typ = 1;
                 }
                 break;
             }
-            case 62:
-                if (!isText) {
-                    int c = 1;
-                    if (!Integer(v, c))
-                        c = 1;
-                    // By layer: the colour the layer gave stays.
-                    if (c != 256)
-                        a.col = Dxf_PenNo(c);
-                }
+            case 62: {
+                int c = 1;
+                if (!Integer(v, c))
+                    c = 1;
+                // By layer: the colour the layer gave stays.
+                if (c != 256)
+                    a.col = Dxf_PenNo(c);
                 break;
+            }
             case 6:
                 if (!isText) {
                     const uint8_t t = typeOf(v);
@@ -2259,7 +2267,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 const double units = MeasureText(measures, texts.at(d.s), millimetre, false).length;
                 FitBetween(align, {d.mx1 / k, d.my1 / k}, {d.mx2 / k, d.my2 / k}, units, wk, hk, d.kakudo);
             }
-            d.no = d.col = Mozi_Style(wk, hk);
+            d.no = Mozi_Style(wk, hk, d.col);
             if (d.s < 0)
                 return false;
             d.mx1 = shift(d.mx1, minX);
@@ -2364,7 +2372,8 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     Mycadbox.DataAllclear();
     Mycadbox.FGrupe_Scale.fill(k);
 
-    // The canvas's styles, with the sizes the texts claimed.
+    // The canvas's styles, with the sizes the texts claimed and the colours
+    // of their pens.
     TRRmoziretu2 styles = Mycadbox.FMyMoziRetu;
     for (size_t i = 0; i < styles.size(); ++i) {
         Rmoziretu2& st = styles[i];
@@ -2374,6 +2383,8 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
             st.takasa = MyMoziRetu[i].takasa;
             st.Pitch = 0;
             st.mozi_ari = 1;
+            if (stylePens[i] != 0)
+                st.col = Mycadbox.Pen_color[stylePens[i]];
         }
     }
     MyMoziRetu = styles;
@@ -2413,7 +2424,12 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
             PolarPoint(x, y, angle + 180, styles[d.no].Haba * 0.1 / 2, d.mx1, d.my1);
             angle = AngleNormalize(angle - 90);
         }
+        const int32_t before = store.Fdata.Count();
         Mycadbox.MoziFGaibuAdd(x, y, angle, texts.at(d.s), d.no, d.glp, d.lay, vertical ? 1 : 0);
+        // The text keeps the pen it was read with, which a save names
+        // again; one of no pen carries its style's number, as one made here.
+        if (d.col != 0 && store.Fdata.Count() > before)
+            store.Fdata.back().col = d.col;
     }
     // Opening a drawing is no operation to take back.
     store.Dcls();

@@ -120,9 +120,13 @@ public:
     std::map<QString, int64_t> notRead;
 
     // The style (1-60) for a character width w and height h in
-    // millimetres: the first style not yet taken, or a taken one of the
-    // same size in tenths (cut, at most 65 535); 10 when all are taken.
-    uint8_t Mozi_Style(double w, double h);
+    // millimetres and a text of pen `pen`: the first style not yet taken,
+    // or a taken one of the same size in tenths (cut, at most 65 535) and
+    // pen; 10 when all are taken.
+    uint8_t Mozi_Style(double w, double h, uint8_t pen);
+    // The pen each style was taken for: its colour is that pen's on the
+    // canvas the drawing goes to. 0: the style keeps the canvas's colour.
+    std::array<uint8_t, TextStyleCount> stylePens{};
 
     // Group and layer of a layer-entry index.
     static uint8_t Gaso_Grupe(int32_t n);

@@ -6,6 +6,7 @@
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
+#include "model/text_pen.h"
 #include "platform/cp932.h"
 #include "platform/piece_io.h"
 
@@ -429,6 +430,9 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                 break;
             padded.text(0, "TEXT");
             padded.text(8, L);
+            // The colour it shows in, or a text read back (here or by any
+            // reader) takes its layer's.
+            padded.integer(62, Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)));
             padded.real(10, x * K);
             padded.real(20, y * K);
             padded.real(40, st.takasa * 0.1 * K);

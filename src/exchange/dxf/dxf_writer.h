@@ -9,6 +9,7 @@
 // replaces the target only once it is whole, so a failed write leaves the
 // previous file whole.
 
+#include "model/document_settings.h"
 #include "model/figure_list.h"
 #include "model/layer_tables.h"
 #include "model/main_settings_records.h"
@@ -56,6 +57,9 @@ public:
     RRead_Check DxfRead_Check = FilledReadCheck(LayerEditable);
     // The output settings; DxfSettei when the writer is made.
     RDxfSettei OutSet;
+    // The drawing's screen pen colours: a text goes out in the pen of its
+    // style's colour, which its colour number names.
+    std::array<TColor, PenCount> Pen_color{};
 
     // The scale applied to every coordinate and length.
     double k() const { return Gp_Scale[Grupe_No & 15]; }

@@ -12,6 +12,7 @@
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
+#include "model/text_pen.h"
 #include "platform/cp932.h"
 
 #include <array>
@@ -38,21 +39,7 @@ uint32_t Rgb(TColor c, const QString& what)
 // The pen of text style n: the first of pens 1-8 of its colour, else 2.
 uint16_t MojiCol_Jww(const DocumentSettings& c, int n)
 {
-    if (n < 0 || n > 60)
-        return 2;
-    for (int k = 1; k <= 8; ++k)
-        if (c.Pen_color[k] == c.FMyMoziRetu[n].col)
-            return static_cast<uint16_t>(k);
-    return 2;
-}
-
-// A text's pen: its own where that pen has its style's colour (as every
-// text read from a file has), else the first pen of the style's colour.
-uint16_t TextPen(const DocumentSettings& c, const Rdata& r)
-{
-    if (r.col <= 8 && r.no <= 60 && c.Pen_color[r.col] == c.FMyMoziRetu[r.no].col)
-        return r.col;
-    return MojiCol_Jww(c, r.no);
+    return StylePen(c.Pen_color, c.FMyMoziRetu, n, 8);
 }
 
 CData Head(const Rdata& r, uint16_t pen)
@@ -161,7 +148,7 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
     const DocumentSettings& c = src.canvas;
     const QString& text = src.store.FStrList[r.s];
     CDataMoji m;
-    m.Root = Head(r, TextPen(c, r));
+    m.Root = Head(r, TextPen(c.Pen_color, c.FMyMoziRetu, r, 8));
     m.Root.m_sFlg = r.y_t;
     m.m_start_x = r.mx1 + d.x;
     m.m_start_y = r.my1 + d.y;

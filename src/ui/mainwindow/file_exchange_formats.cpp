@@ -115,6 +115,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
     dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList,
                       cad.FMyMoziRetu);
     writer.DxfRead_Check = store.FRead_Check;
+    writer.Pen_color = cad.Pen_color;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

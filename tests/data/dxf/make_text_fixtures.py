@@ -135,6 +135,30 @@ doc.saveas(os.path.join(HERE, "ezdxf_r2000_carets.dxf"))
 print("-- carets as the independent reader decodes them:",
       [ezdxf.tools.text.caret_decode(e.dxf.text) for e in msp])
 
+# Texts in colours of their own and by layer, and a line on each coloured
+# layer: a CAD shows each text in the colour the independent reader
+# resolves for it (its own, or its layer's where it has none or BYLAYER).
+doc = ezdxf.new("R2000")
+a2(doc)
+doc.layers.add("WALLS", color=1)
+doc.layers.add("NOTES", color=5)
+msp = doc.modelspace()
+msp.add_text("green", dxfattribs={"height": 2.5, "insert": (10, 10), "color": 3})
+msp.add_text("walls", dxfattribs={"height": 2.5, "insert": (10, 20), "layer": "WALLS", "color": 256})
+msp.add_text("notes", dxfattribs={"height": 2.5, "insert": (10, 30), "layer": "NOTES"})
+msp.add_text("yellow", dxfattribs={"height": 2.5, "insert": (10, 40), "layer": "WALLS", "color": 2})
+msp.add_text("plain", dxfattribs={"height": 2.5, "insert": (10, 50)})
+msp.add_mtext("magenta", dxfattribs={"char_height": 2.5, "insert": (10, 60), "color": 6})
+msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "WALLS"})
+msp.add_line((0, 5), (100, 5), dxfattribs={"layer": "NOTES"})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_colours.dxf"))
+print("-- text colours as the independent reader resolves them:")
+for e in msp:
+    c = e.dxf.color
+    if c == 256:
+        c = doc.layers.get(e.dxf.layer).color
+    print(f"{e.dxftype()} {e.dxf.layer}: {c}")
+
 # Seeds of the DXF fuzz target: these files cut down to their blocks and
 # entities, without handles, as make_fixtures.py cuts its seeds.
 DROPPED = {"5", "330", "100", "102", "360"}
@@ -166,3 +190,4 @@ seed("mtext_columns.dxf", "ezdxf_r2018_mtext_columns.dxf")
 seed("text_alignment.dxf", "ezdxf_r2000_text_alignment.dxf")
 seed("mirrored_texts.dxf", "ezdxf_r2000_mirrored_texts.dxf")
 seed("carets.dxf", "ezdxf_r2000_carets.dxf")
+seed("text_colours.dxf", "ezdxf_r2000_text_colours.dxf")
