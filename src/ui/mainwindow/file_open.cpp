@@ -320,11 +320,14 @@ void TFRycad1::Open1Click()
 
 void TFRycad1::FileNameKeep1Select(const QString& SelectFileName)
 {
-    // The file is read before the drawing shown is given up for it: a file
-    // found damaged is told about without a question.
+    // With figures to lose, the file is read before the drawing shown is
+    // given up for it: a file found damaged is told about without a
+    // question. Without them the open itself tells and asks.
     bool shortKept = false;
-    if (!CanOpen(SelectFileName) || !ReadFirst(*this, SelectFileName, shortKept) ||
-        !ConfirmDiscard(*this))
+    if (!CanOpen(SelectFileName))
+        return;
+    if (cadBox1->MyDraw1->Fdata.Count() != 0 &&
+        (!ReadFirst(*this, SelectFileName, shortKept) || !ConfirmDiscard(*this)))
         return;
     if (paintSpeedButton && paintSpeedButton->isChecked()) {
         paintSpeedButton->setChecked(false);
