@@ -508,6 +508,65 @@ TEST(JwwDamage, AFileCutInsideItsHeaderAStringOrAnObjectIsRefused)
     }
 }
 
+TEST(JwwDamage, AListThatStopsShortOfWhatItDeclaresSaysSo)
+{
+    // Lines of the class named first (index 1), a definition of the class
+    // named after them.
+    const auto lines = [](Bytes b, int n) {
+        for (int i = 0; i < n; ++i)
+            b = i == 0 ? b.newClass("CDataSen").head(Head{}).line(i, 0, 0, 0)
+                       : b.ref(1).head(Head{}).line(i, 0, 0, 0);
+        return b;
+    };
+    const auto definition = [](Bytes b, uint32_t members) {
+        return b.newClass("CDataList").head(Head{}).zeros(12).str("def").count(members);
+    };
+    const struct {
+        const char* what;
+        JwArchiveKind kind;
+        QByteArray tail;
+        uint64_t declared, read;
+        bool cut, shortOfFile;
+    } cases[] = {
+        {"a whole drawing", JwArchiveKind::Jww, lines(Bytes{}.count(2), 2).u16(0).b, 2, 2, false,
+         false},
+        {"a count of 32767 and one line", JwArchiveKind::Jww,
+         lines(Bytes{}.count(32767), 1).u16(0).b, 32767, 1, false, true},
+        {"a drawing cut at a record boundary", JwArchiveKind::Jww, lines(Bytes{}.count(3), 2).b, 3,
+         2, true, true},
+        {"every record but no block list after them", JwArchiveKind::Jww,
+         lines(Bytes{}.count(2), 2).b, 2, 2, true, true},
+        {"nothing after the header", JwArchiveKind::Jww, QByteArray(), 0, 0, true, true},
+        {"definitions to the end of the data", JwArchiveKind::Jww,
+         definition(lines(Bytes{}.count(1), 1).u16(1), 1).ref(1).head(Head{}).line(9, 0, 0, 0).b,
+         1, 1, false, false},
+        {"fewer definitions than the block list counts", JwArchiveKind::Jww,
+         definition(lines(Bytes{}.count(1), 1).u16(2), 1).ref(1).head(Head{}).line(9, 0, 0, 0).b,
+         1, 1, true, true},
+        {"a definition short of its members", JwArchiveKind::Jww,
+         definition(lines(Bytes{}.count(1), 1).u16(1), 2).ref(1).head(Head{}).line(9, 0, 0, 0).b,
+         1, 1, true, true},
+        {"a figure file that ends without a null tag", JwArchiveKind::Jws,
+         lines(Bytes{}.count(2), 2).b, 2, 2, false, false},
+        {"a figure file short of its count", JwArchiveKind::Jws, lines(Bytes{}.count(3), 1).b, 3, 1,
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JwwDocument doc;
+        platform::ByteReader r(c.tail);
+        JwListEnd end;
+        ASSERT_TRUE(ReadJwObjectList(r, JwRecordLayout{}, c.kind, doc.records(), doc.JwwBlockList,
+                                     nullptr, &end));
+        EXPECT_EQ(end.declared, c.declared);
+        EXPECT_EQ(end.read, c.read);
+        EXPECT_EQ(end.cut, c.cut);
+        EXPECT_EQ(end.shortOfFile(), c.shortOfFile);
+        // What was read stays for the caller.
+        EXPECT_EQ(doc.JwwSen.size(), c.read);
+    }
+}
+
 } // namespace
 
 namespace {

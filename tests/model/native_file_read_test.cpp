@@ -308,6 +308,21 @@ TEST_F(NativeReadTest, RefusedFilesLeaveTheDrawingAlone)
         EXPECT_EQ(boxes.boxes()[0].buttons, unsigned(platform::MbYes));
         EXPECT_EQ(image(b), before);
         EXPECT_EQ(records.FirstSeta.JwFile_Koment, QStringLiteral("kept"));
+
+        // A preview tells nothing, and keeps the open's words for when the
+        // user opens the file.
+        const platform::MessageRequest told = boxes.boxes()[0];
+        boxes.clear();
+        TRyOpenSaveobj look(path("bad.ryj"), records);
+        EXPECT_FALSE(look.Ry_Open_view(b.rc(), b.bar, 1, false, 0));
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(look.refusal(), k.message);
+        EXPECT_EQ(image(b), before);
+        look.ShowRefusal();
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, told.text);
+        EXPECT_EQ(boxes.boxes()[0].kind, told.kind);
+        EXPECT_EQ(boxes.boxes()[0].buttons, told.buttons);
     }
     EXPECT_EQ(records.FirstSeta.RyFileHan, QStringLiteral("Ry(Qo_K)"));
     {

@@ -145,6 +145,15 @@ struct BrowserTest : ::testing::Test {
         b->Open_Save_Han(mode, 2, 1);
         return b;
     }
+    // The browser in open mode on the screen, with room for its preview.
+    std::unique_ptr<ui::TShelview> shownBrowser()
+    {
+        auto b = browser(0, 0);
+        b->resize(900, 500);
+        b->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+        return b;
+    }
     QString at(const QString& name) const { return work.filePath(name); }
     static QTreeWidgetItem* entry(ui::TShelview& b, const QString& caption)
     {
@@ -472,10 +481,7 @@ TEST_F(PreviewTest, PreviewsOfEveryKindLeaveTheMainDrawingAsItWas)
 {
     main->SenData_Add(*main->MyDraw1, 0, 0, 10, 10);
     const DocumentSettings mainSettings = *main;
-    auto b = browser(0, 0);
-    b->resize(900, 500);
-    b->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    auto b = shownBrowser();
     const struct {
         int kind;
         const char* name;
@@ -498,12 +504,48 @@ TEST_F(PreviewTest, PreviewsOfEveryKindLeaveTheMainDrawingAsItWas)
     EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
 }
 
+// A click on a file its reader refuses is no open: no message comes, the
+// preview says that it cannot show the file, in the reader's words, and the
+// next file shown takes the note away.
+TEST_F(PreviewTest, AFileThatCannotBeShownIsToldInThePreviewWithoutAMessage)
+{
+    Put(at("bad.ryj"), QByteArray("\x09\x00Ry(Qo_K)\x00\x05\x00", 13));
+    const QByteArray jww = JwwFile("m");
+    Put(at("bad.jww"), jww.left(jww.size() / 2));
+    Put(at("bad.jwc"), QByteArray(300, 'x'));
+    Put(at("bad.dxf"), "  0\nSECTION\nLINE\n");
+    auto b = shownBrowser();
+    const struct {
+        int kind;
+        const char* bad;
+        const char16_t* reason;
+        const char* good;
+    } files[] = {
+        {0, "bad.ryj", u"このﾌｧｲﾙは壊れているため、開く事ができません！", "n.ryj"},
+        {1, "bad.jww", u"JWWファイルが壊れています。", "j.jww"},
+        {2, "bad.jwc", u"このファイルは,jw_cadﾃﾞ-ﾀ-ファイルではありません！", "c.jwc"},
+        {3, "bad.dxf", u"このファイルは,DXFﾃﾞ-ﾀ-ファイルではありません！", "d.dxf"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.bad);
+        b->ChangeKind(f.kind);
+        click(*b, f.bad);
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_EQ(b->Fopname, at(f.bad));
+        EXPECT_EQ(b->cadBox2().MyDraw1->Fdata.Count(), 0);
+        EXPECT_TRUE(b->previewNote()->isVisible());
+        EXPECT_EQ(b->previewNote()->text(),
+                  QStringLiteral(u"表示できません。\n") + QString::fromUtf16(f.reason));
+        click(*b, f.good);
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_FALSE(b->previewNote()->isVisible());
+        EXPECT_GT(b->cadBox2().MyDraw1->Fdata.Count(), 0);
+    }
+}
+
 TEST_F(PreviewTest, APreviewIsReadOnceAndFittedToItsPaper)
 {
-    auto b = browser(0, 0);
-    b->resize(900, 500);
-    b->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    auto b = shownBrowser();
     TcadBox& box = b->cadBox2();
     const struct {
         int kind;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace jww_main_window_test {
@@ -297,17 +298,11 @@ TEST_F(JwwWindowTest, AFileThatCannotBeTakenLeavesDrawingNameAndTitle)
             SCOPED_TRACE(route);
             const Tdrawinp* store = w->cadBox1->MyDraw1.get();
             boxes.clear();
-            if (route < 2)
-                boxes.answerWith(MsgResult::Yes); // the question before the drawing goes
-            if (route == 0) {
-                choose(name);
-                w->Open1Click();
-            } else if (route == 1) {
-                w->FileNameKeep1Select(name);
-            } else {
-                w->AcceptFiles({name});
-            }
-            ASSERT_FALSE(boxes.boxes().empty());
+            if (route == 0)
+                boxes.answerWith(MsgResult::Yes); // the browser's question before it hands over
+            openBy(route, name);
+            // The list and a drop read the file before they would ask.
+            ASSERT_EQ(boxes.boxes().size(), route == 0 ? 2u : 1u) << messages().join('|').toStdString();
             EXPECT_EQ(messages().back(),
                       name + QStringLiteral(u" を開けません。\n") + QString::fromUtf16(c.reason));
             EXPECT_EQ(boxes.boxes().back().kind, platform::MsgKind::Error);
@@ -320,6 +315,122 @@ TEST_F(JwwWindowTest, AFileThatCannotBeTakenLeavesDrawingNameAndTitle)
                       QStringLiteral("事務所棟"));
             EXPECT_EQ(w->SaveFileName, kept);
             EXPECT_EQ(title(), "kept.jww");
+        }
+    }
+}
+
+// A drawing of `lines` lines as the writer writes it, but with the count of
+// records `declared`, and without the block list and pictures after the
+// lines when `cut`: the file cut at a record boundary.
+QByteArray LinesFile(uint64_t declared, int lines, bool cut)
+{
+    JwwDocument doc;
+    InitJwwHeader(doc);
+    platform::PieceWriter out(nullptr);
+    JwwFileWriter file(out, doc);
+    EXPECT_TRUE(file.begin(declared));
+    for (int i = 0; i < lines; ++i) {
+        CDataSen s;
+        s.Root.m_nPenStyle = 1;
+        s.Root.m_nPenColor = 2;
+        s.m_start_x = i;
+        s.m_end_x = i + 10;
+        s.m_end_y = 5;
+        file.objects().write(s);
+    }
+    if (!cut)
+        file.end();
+    return out.take();
+}
+
+// What the window showed when a message came.
+struct Shown {
+    QString text;
+    platform::MsgKind kind;
+    unsigned buttons;
+    platform::MsgResult defaultButton;
+    QString title;
+    QImage canvas;
+};
+
+TEST_F(JwwWindowTest, AFileShortOfItsFiguresIsAskedAboutBeforeTheDrawingGoes)
+{
+    mainwindow_test::WriteFile(at("claims.jww"), LinesFile(32767, 1, false));
+    mainwindow_test::WriteFile(at("cut.jww"), LinesFile(5, 3, true));
+    const QString question = QStringLiteral(u"%1 は途中で終わっています。\n%2\n読めた分だけで開きますか？");
+    const struct {
+        const char* name;
+        const char16_t* told;
+        int lines;
+    } cases[] = {
+        {"claims.jww", u"図形 32767 個のうち 1 個しか読めませんでした。", 1},
+        {"cut.jww", u"図形 5 個のうち 3 個しか読めませんでした。", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = at(c.name);
+        const QString asked = question.arg(name, QString::fromUtf16(c.told));
+        for (int route = 0; route < 3; ++route) {
+            for (const bool keep : {false, true}) {
+                SCOPED_TRACE(route * 10 + keep);
+                makeWindow();
+                exposeWindow();
+                drawPlan();
+                w->SaveFileName = at("kept.jww");
+                w->Title_Set();
+                w->FullRepaint();
+                settle();
+                const QString titleBefore = w->windowTitle();
+                const QImage canvasBefore = w->canvasWidget->grab().toImage();
+                const Tdrawinp* store = w->cadBox1->MyDraw1.get();
+                const int figuresBefore = figures();
+
+                std::vector<Shown> shown;
+                const platform::MessageHandlerToken watch =
+                    platform::InstallMessageHandler([&](const platform::MessageRequest& r) {
+                        shown.push_back({r.text, r.kind, r.buttons, r.defaultButton,
+                                         w->windowTitle(), w->canvasWidget->grab().toImage()});
+                        // Yes to the discard question; the user's choice to the other.
+                        if (r.text == asked)
+                            return keep ? MsgResult::Yes : MsgResult::No;
+                        return MsgResult::Yes;
+                    });
+                openBy(route, name);
+                settle();
+
+                // Asked once, and while the drawing shown was still there.
+                const auto q = std::find_if(shown.begin(), shown.end(),
+                                            [&](const Shown& s) { return s.text == asked; });
+                ASSERT_NE(q, shown.end()) << (shown.empty() ? "" : shown[0].text.toStdString());
+                EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                        [&](const Shown& s) { return s.text == asked; }),
+                          1);
+                EXPECT_EQ(q->kind, platform::MsgKind::Warning);
+                EXPECT_EQ(q->buttons, unsigned(platform::MbYes | platform::MbNo));
+                EXPECT_EQ(q->defaultButton, MsgResult::No);
+                EXPECT_EQ(q->title, titleBefore);
+                EXPECT_TRUE(q->canvas == canvasBefore);
+                // The browser asks to give up the drawing before it hands the
+                // file over; the list and a drop read the file first.
+                const size_t boxesShown = route == 0 || keep ? 2 : 1;
+                ASSERT_EQ(shown.size(), boxesShown);
+                EXPECT_EQ(q - shown.begin(), route == 0 ? 1 : 0);
+
+                if (keep) {
+                    EXPECT_EQ(figures(), c.lines);
+                    EXPECT_EQ(w->SaveFileName, name);
+                    EXPECT_EQ(title(), c.name);
+                } else {
+                    EXPECT_EQ(w->cadBox1->MyDraw1.get(), store);
+                    EXPECT_EQ(figures(), figuresBefore);
+                    EXPECT_EQ(w->cadBox1->FPapa_No, 3);
+                    EXPECT_EQ(w->Leiya1->LGCheck[1], LayerDisplayOnly);
+                    EXPECT_EQ(model::ProgramWideRecords().FirstSeta.JwFile_Koment,
+                              QStringLiteral("事務所棟"));
+                    EXPECT_EQ(w->SaveFileName, at("kept.jww"));
+                    EXPECT_EQ(w->windowTitle(), titleBefore);
+                }
+            }
         }
     }
 }

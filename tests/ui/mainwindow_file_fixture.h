@@ -116,6 +116,19 @@ struct FileWindowTest : ::testing::Test {
 
     QString at(const QString& name) const { return work.filePath(name); }
     void choose(const QString& path) { answers.push_back({true, path}); }
+    // Opens the file by one of the user's ways: 0 the chooser, 1 the
+    // recent-file list, 2 a drop on the window.
+    void openBy(int route, const QString& path)
+    {
+        if (route == 0) {
+            choose(path);
+            w->Open1Click();
+        } else if (route == 1) {
+            w->FileNameKeep1Select(path);
+        } else {
+            w->AcceptFiles({path});
+        }
+    }
     int figures() const { return w->cadBox1->MyDraw1->Fdata.Count(); }
     // A click (left unless told) on the window's canvas at the pixel, after
     // a move there, with the posted notices handed over.

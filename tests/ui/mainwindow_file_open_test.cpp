@@ -114,18 +114,11 @@ TEST_F(FileOpenTest, RefusedFileLeavesDrawingAndName)
             const Tdrawinp* store = w->cadBox1->MyDraw1.get();
             boxes.clear();
             boxes.answerWith(MsgResult::Yes); // should a discard question come
-            if (route == 0) {
-                choose(name);
-                w->Open1Click();
-            } else if (route == 1) {
-                w->FileNameKeep1Select(name);
-            } else {
-                w->AcceptFiles({name});
-            }
-            // The browser asks before it hands a file back; the list asks
-            // when the file can be handed to its reader; a drop looks at the
-            // file before it asks.
-            const bool asks = route == 0 || (c.byContent && route != 2);
+            openBy(route, name);
+            // The browser asks before it hands a file back; the list and a
+            // drop read the file before they ask, and a refused file is told
+            // without a question.
+            const bool asks = route == 0;
             ASSERT_EQ(boxes.boxes().size(), asks ? 2u : 1u) << messages().join('|').toStdString();
             if (asks) {
                 EXPECT_EQ(messages()[0], kDiscard);

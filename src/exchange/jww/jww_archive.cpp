@@ -540,14 +540,28 @@ namespace {
 
 template <class Reader>
 bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const JwRecordArrays& out,
-                    TJWWBlockList& blocks, JwStreamedRecords* streamed)
+                    TJWWBlockList& blocks, JwStreamedRecords* streamed, JwListEnd* end)
 {
-    // A file that ends before the count holds no records.
-    if (r.atEnd())
+    JwListEnd ended;
+    // A file that ends before the count holds no records: it was cut before
+    // any of them.
+    if (r.atEnd()) {
+        ended.cut = true;
+        if (end)
+            *end = ended;
         return true;
+    }
     uint32_t declared = 0;
     if (!ReadCount(r, declared))
         return false;
+    ended.declared = declared;
+    // A drawing follows its records with the count of its block definitions
+    // (a null tag when there are none, else a Word that reads as a
+    // reference) and then the definitions: a drawing whose data stops before
+    // them was cut, even when all its records are there.
+    bool closed = false;
+    bool definitionsAnnounced = false;
+    uint32_t definitionsDeclared = 0, definitionsRead = 0;
 
     const MinimumSizes min = MinimumRecordSizes(layout);
     TJWWList classes(kind == JwArchiveKind::Jww ? 255 : -1);
@@ -576,8 +590,10 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
         uint16_t tag = 0;
         if (!r.u16(tag))
             return false;
-        if (tag == NullTag)
+        if (tag == NullTag) {
+            closed = true;
             break;
+        }
         int64_t classIndex = 0;
         bool reference = false;
         if (tag == NewClassTag) {
@@ -604,8 +620,14 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
 
         if (block.inside && block.read == block.expected)
             block.inside = false;
-        if (reference)
+        if (reference) {
+            if (kind == JwArchiveKind::Jww && !definitionsAnnounced && definitionsRead == 0 &&
+                ended.read >= declared) {
+                definitionsAnnounced = true;
+                definitionsDeclared = tag;
+            }
             continue;
+        }
 
         // A class none of the eight names has a body of unknown length:
         // everything after it would be misread.
@@ -617,6 +639,7 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
             lastIndex = classIndex;
         }
         const ClassKind k = lastKind;
+        const bool outsideBlocks = !block.inside && k != ClassKind::List;
         bool stored = true;
         const auto keep = [&](auto& working, auto& array, auto add, size_t minimum) {
             if (block.inside) {
@@ -640,6 +663,7 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
                 return false;
             blocks.AddBlockList(list);
             block = {true, list.Count, 0};
+            ++definitionsRead;
             break;
         case ClassKind::Sen:
             ReadSenBody(r, layout, sen);
@@ -697,8 +721,15 @@ bool ReadObjectList(Reader& r, JwRecordLayout layout, JwArchiveKind kind, const 
         }
         if (!stored)
             return false;
+        if (outsideBlocks)
+            ++ended.read;
         ++counter;
     }
+    ended.cut = (block.inside && block.read < block.expected) ||
+                (kind == JwArchiveKind::Jww &&
+                 (definitionsAnnounced ? definitionsRead < definitionsDeclared : !closed));
+    if (end)
+        *end = ended;
     return true;
 }
 
@@ -730,15 +761,17 @@ void Jww_ReadTenBody(ByteReader& r, JwRecordLayout layout, CDataTen& d)
 }
 
 bool ReadJwObjectList(ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
-                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed)
+                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed,
+                      JwListEnd* end)
 {
-    return ReadObjectList(r, layout, kind, out, blocks, streamed);
+    return ReadObjectList(r, layout, kind, out, blocks, streamed, end);
 }
 
 bool ReadJwObjectList(platform::PieceReader& r, JwRecordLayout layout, JwArchiveKind kind,
-                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed)
+                      const JwRecordArrays& out, TJWWBlockList& blocks, JwStreamedRecords* streamed,
+                      JwListEnd* end)
 {
-    return ReadObjectList(r, layout, kind, out, blocks, streamed);
+    return ReadObjectList(r, layout, kind, out, blocks, streamed, end);
 }
 
 template <class W>

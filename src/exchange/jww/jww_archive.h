@@ -77,19 +77,34 @@ protected:
     ~JwStreamedRecords() = default;
 };
 
+// How a list that was read ended against what the file declares: a file
+// cut at a record boundary reads without a fault, and only this tells that
+// figures are missing.
+struct JwListEnd {
+    uint64_t declared = 0; // the records outside blocks the count announces
+    uint64_t read = 0;     // those read
+    // The data stopped before the list's end: before the count, inside a
+    // block definition short of its members, or (in a drawing) before the
+    // block list's count or before all the definitions it announces.
+    bool cut = false;
+
+    bool shortOfFile() const { return read < declared || cut; }
+};
+
 // Reads the object count and then the objects up to a null tag or the end
 // of the data. Records outside blocks go to `out` (at most the declared count
 // of each kind; lines, arcs and points to `streamed` instead when it is
 // given), block definitions and their members to `blocks`. False when the
 // data ends inside an object, an object names a class that is none of the
 // eight, or a kind has more records than the count declares; what was
-// stored so far stays for the caller to discard.
+// stored so far stays for the caller to discard. True otherwise, with `end`
+// (when given) telling whether the list stopped short of what it declares.
 bool ReadJwObjectList(platform::ByteReader& r, JwRecordLayout layout, JwArchiveKind kind,
                       const JwRecordArrays& out, TJWWBlockList& blocks,
-                      JwStreamedRecords* streamed = nullptr);
+                      JwStreamedRecords* streamed = nullptr, JwListEnd* end = nullptr);
 bool ReadJwObjectList(platform::PieceReader& r, JwRecordLayout layout, JwArchiveKind kind,
                       const JwRecordArrays& out, TJWWBlockList& blocks,
-                      JwStreamedRecords* streamed = nullptr);
+                      JwStreamedRecords* streamed = nullptr, JwListEnd* end = nullptr);
 
 // Writes objects under the tag scheme: the first object of a class names
 // it with `schema`, later ones refer to its index.

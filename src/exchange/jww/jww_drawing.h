@@ -10,6 +10,7 @@
 // store, the layer bar's state and the program records that carry the
 // comment and the layer and group names.
 
+#include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_document.h"
 
 #include "model/document_settings.h"
@@ -24,6 +25,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The drawing a JWW document is converted into.
@@ -109,19 +111,27 @@ uint8_t JwwPaperOfCode(uint32_t m_nZumen);
 
 // ---- Whole files ----
 
+// Asked, once a file that stops short of what it declares (a count of
+// records, the block list after them) has been read and converted, and
+// before the target takes anything: true when the drawing takes what was
+// read. Without it the target takes such a file as it was read.
+using JwwShortFileAnswer = std::function<bool(const JwListEnd&)>;
+
 // Opens a JWW file into the drawing: checks and reads it whole, converts it
 // into staged copies of the target, and only when all went through the
 // target takes them. False, with `reason`, when the file is not a JWW file
 // of a version this program reads, is damaged, or has a value the drawing
-// cannot take; the target is then as it was.
+// cannot take; false with `reason` left empty when the file stops short and
+// `keepShort` declined it. The target is then as it was.
 bool OpenJwwDrawing(const QString& fileName, JwwDrawingTarget target,
-                    const RJwwOpenSettei& options, QString* reason = nullptr);
+                    const RJwwOpenSettei& options, QString* reason = nullptr,
+                    const JwwShortFileAnswer& keepShort = {});
 bool OpenJwwBytes(QByteArrayView bytes, JwwDrawingTarget target, const RJwwOpenSettei& options,
                   QString* reason = nullptr);
 // The same from a reader: the file is converted as it is read, so a copy of
 // its records never waits beside the drawing.
 bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOpenSettei& options,
-                 QString* reason = nullptr);
+                 QString* reason = nullptr, const JwwShortFileAnswer& keepShort = {});
 
 // The same for the preview canvas of the file browser. The comment and the
 // names the file carries go to `scratch` (when given), never to the program's

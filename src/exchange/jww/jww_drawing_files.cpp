@@ -134,7 +134,7 @@ private:
 
 // Reads and converts a file as it is read.
 bool Convert(platform::PieceReader& r, Staged& st, const RJwwOpenSettei& options, bool preview,
-             QString* reason)
+             QString* reason, JwListEnd* end = nullptr)
 {
     const auto unreadable = [&] {
         return Fail(reason, r.readFailed() ? QStringLiteral("ファイルを読めません。")
@@ -151,7 +151,7 @@ bool Convert(platform::PieceReader& r, Staged& st, const RJwwOpenSettei& options
         jwwopen::Conversion conversion(doc, st.parts(), options, preview);
         StreamedConversion streamed(conversion);
         streamed.Header();
-        if (!ReadJwwRecords(r, doc.JWWHd.JW_DATA_VERSION, doc, streamed))
+        if (!ReadJwwRecords(r, doc.JWWHd.JW_DATA_VERSION, doc, streamed, end))
             return unreadable();
         return jwwopen::Guarded(reason, [&] {
             conversion.CheckBlockExpansion();
@@ -176,10 +176,13 @@ bool OpenJwwBytes(QByteArrayView bytes, JwwDrawingTarget target, const RJwwOpenS
 }
 
 bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOpenSettei& options,
-                 QString* reason)
+                 QString* reason, const JwwShortFileAnswer& keepShort)
 {
     Staged st{target.canvas, std::make_unique<Tdrawinp>(), target.bar, target.records};
-    if (!Convert(r, st, options, false, reason))
+    JwListEnd end;
+    if (!Convert(r, st, options, false, reason, &end))
+        return false;
+    if (end.shortOfFile() && keepShort && !keepShort(end))
         return false;
     target.canvas = std::move(st.canvas);
     target.store = std::move(st.store);
@@ -189,12 +192,13 @@ bool OpenJwwFrom(platform::PieceReader& r, JwwDrawingTarget target, const RJwwOp
 }
 
 bool OpenJwwDrawing(const QString& fileName, JwwDrawingTarget target,
-                    const RJwwOpenSettei& options, QString* reason)
+                    const RJwwOpenSettei& options, QString* reason,
+                    const JwwShortFileAnswer& keepShort)
 {
     JwFileInput in;
     if (!in.open(fileName))
         return Fail(reason, QStringLiteral("ファイルを読めません。"));
-    return OpenJwwFrom(in.reader(), target, options, reason);
+    return OpenJwwFrom(in.reader(), target, options, reason, keepShort);
 }
 
 bool PreviewJwwDrawing(const QString& fileName, DocumentSettings& canvas,

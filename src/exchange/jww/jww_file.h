@@ -49,10 +49,11 @@ bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc);
 // file does not carry them; false when the file is not a JWW file of an
 // accepted version or ends inside the header), then the records of a file
 // of that version into the document, but for the lines, arcs and points
-// outside blocks, which go to `streamed` (false as jwwRead is).
+// outside blocks, which go to `streamed` (false as jwwRead is; `end`, when
+// given, tells whether the file stopped short of what it declares).
 bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h);
 bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
-                    JwStreamedRecords& streamed);
+                    JwStreamedRecords& streamed, JwListEnd* end = nullptr);
 
 // Writes a file image in three steps, for writers that put out the records
 // outside blocks themselves: begin, with the number of those records (false,

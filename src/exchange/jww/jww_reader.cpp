@@ -139,10 +139,10 @@ bool ReadJwwHeader(platform::PieceReader& r, JWWHead& h)
 }
 
 bool ReadJwwRecords(platform::PieceReader& r, uint32_t version, JwwDocument& doc,
-                    JwStreamedRecords& streamed)
+                    JwStreamedRecords& streamed, JwListEnd* end)
 {
     return ReadJwObjectList(r, LayoutOf(version), JwArchiveKind::Jww, doc.records(),
-                            doc.JwwBlockList, &streamed);
+                            doc.JwwBlockList, &streamed, end);
 }
 
 bool jwwCheck(const QString& FileName, JwwDocument& doc, RFirstSeta& seta)

@@ -24,24 +24,21 @@ constexpr int64_t MaxPictureFileBytes = int64_t(512) << 20;
 // The largest drawing file read.
 constexpr int64_t MaxDrawingFileBytes = int64_t(4) << 30;
 
-void ShowNotNative()
+// The words of the open's message for a file refused by its content.
+QString RefusalText(ParseStatus status)
 {
-    platform::MessageDlg(QStringLiteral("このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！"),
-                         platform::MsgKind::Error, platform::MbYes);
-}
-
-void ShowTooNew()
-{
-    platform::MessageDlg(QStringLiteral("下位ﾊﾞ-ｼﾞｮﾝでは、このﾌｧｲﾙを開く事ができません！") +
-                             QStringLiteral("\n\r") +
-                             QStringLiteral("最新ﾊﾞ-ｼﾞｮﾝにｱｯﾌﾟｸﾞﾚ-ﾄﾞしてください"),
-                         platform::MsgKind::Warning, platform::MbYes);
-}
-
-void ShowDamaged()
-{
-    platform::MessageDlg(QStringLiteral("このﾌｧｲﾙは壊れているため、開く事ができません！"),
-                         platform::MsgKind::Error, platform::MbYes);
+    switch (status) {
+    case ParseStatus::NotNative:
+        return QStringLiteral("このファイルは,Rycadﾃﾞ-ﾀ-ファイルではありません！");
+    case ParseStatus::TooNew:
+        return QStringLiteral("下位ﾊﾞ-ｼﾞｮﾝでは、このﾌｧｲﾙを開く事ができません！") +
+               QStringLiteral("\n\r") + QStringLiteral("最新ﾊﾞ-ｼﾞｮﾝにｱｯﾌﾟｸﾞﾚ-ﾄﾞしてください");
+    case ParseStatus::Damaged:
+        return QStringLiteral("このﾌｧｲﾙは壊れているため、開く事ができません！");
+    case ParseStatus::Ok:
+    case ParseStatus::ReadError: break;
+    }
+    return {};
 }
 
 // Layer state of a file older than the layer-state block, from the
@@ -313,6 +310,7 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
                           bool Fjpgtobmp, uint8_t _Han, const RyLayerTarget* mainWindow,
                           bool view, model::ProgramRecords* scratch)
 {
+    refusal_.clear();
     if (!view && !QFileInfo::exists(Filename))
         return false;
     if (!model::IsBoundedRegularFile(Filename, MaxDrawingFileBytes))
@@ -345,20 +343,14 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
     if (!st.versionText.isNull())
         _varsion = st.version;
 
-    switch (status) {
-    case ParseStatus::NotNative:
-        ShowNotNative();
+    refusal_ = RefusalText(status);
+    refusalWarns_ = status == ParseStatus::TooNew;
+    if (status != ParseStatus::Ok) {
+        // A preview only says that it cannot show the file; the message
+        // waits until the user opens it.
+        if (!view)
+            ShowRefusal();
         return false;
-    case ParseStatus::TooNew:
-        ShowTooNew();
-        return false;
-    case ParseStatus::Damaged:
-        ShowDamaged();
-        return false;
-    case ParseStatus::ReadError: // handled above
-        return false;
-    case ParseStatus::Ok:
-        break;
     }
 
     const bool toMain = _Han == 1 && mainWindow != nullptr;
@@ -375,6 +367,14 @@ bool TRyOpenSaveobj::Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readt
     if (view && scratch)
         *scratch = std::move(previewRecords);
     return true;
+}
+
+void TRyOpenSaveobj::ShowRefusal() const
+{
+    if (!refusal_.isEmpty())
+        platform::MessageDlg(refusal_,
+                             refusalWarns_ ? platform::MsgKind::Warning : platform::MsgKind::Error,
+                             platform::MbYes);
 }
 
 bool TRyOpenSaveobj::Ry_Open(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp,

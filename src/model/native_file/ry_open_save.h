@@ -80,7 +80,9 @@ public:
                  uint8_t _Han, const RyLayerTarget* mainWindow = nullptr);
     // The preview form: always the layer filter, and the program-wide records
     // the file carries (comment, dimension settings, fill paths, names) go to
-    // a scratch copy instead, handed to `scratch` when given.
+    // a scratch copy instead, handed to `scratch` when given. A file it
+    // refuses is not told about (a look at a file is no open): refusal()
+    // holds the words an open would show, and ShowRefusal() shows them.
     bool Ry_Open_view(RyCanvas Mycadbox, LayerBarState& _Lay, uint8_t _Readtyp, bool Fjpgtobmp,
                       uint8_t _Han, const RyLayerTarget* mainWindow = nullptr,
                       model::ProgramRecords* scratch = nullptr);
@@ -90,6 +92,11 @@ public:
     bool BuildFile(RyCanvas Mycadbox, LayerBarState& _Lay, QByteArray& out);
 
     QString errorString() const { return error_; }
+    // Why the last read refused the file by its content, in the words of
+    // the open's message; empty when it did not.
+    const QString& refusal() const { return refusal_; }
+    // The open's message for that refusal.
+    void ShowRefusal() const;
 
     // ---- Fields ----
     uint8_t kpapaNo = 0;
@@ -123,6 +130,8 @@ private:
 
     model::ProgramRecords& records_;
     QString error_;
+    QString refusal_;
+    bool refusalWarns_ = false; // a warning rather than an error
 };
 
 namespace model {

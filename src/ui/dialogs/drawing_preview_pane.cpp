@@ -242,6 +242,9 @@ bool DrawingPreviewPane::OpenDrawing(const QString& startFolder)
                 TRyOpenSaveobj obj(answer.fileName);
                 read = obj.Ry_Open_view(RyCanvas{box, *box.MyDraw1}, *mylay_, 1, false, 0, nullptr,
                                         &scratch);
+                // The user opened this file: a refusal is told.
+                if (!read)
+                    obj.ShowRefusal();
             } catch (const std::exception& e) {
                 box.DataAllclear();
                 ShowOpenFailure(answer.fileName, QString::fromLocal8Bit(e.what()));

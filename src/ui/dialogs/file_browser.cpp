@@ -283,6 +283,15 @@ TShelview::TShelview(QWidget* owner, const TcadBox& mainCanvas, const QString& s
     box.FButonType = dtNo;
     box.Color = 0;
     cadBox2Widget->setCanvas(cadBox2_.get());
+    // Over the preview canvas: why a file clicked is not shown.
+    previewNote_ = new QLabel(cadBox2Widget);
+    previewNote_->setWordWrap(true);
+    previewNote_->setAlignment(Qt::AlignCenter);
+    previewNote_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    previewNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    previewNote_->hide();
+    auto* noteLayout = new QVBoxLayout(cadBox2Widget);
+    noteLayout->addWidget(previewNote_);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(ShellTreeView1);
@@ -556,21 +565,39 @@ void TShelview::previewFile(const QString& path)
 {
     TcadBox& box = *cadBox2_;
     const QString ext = LowerFileExtension(path);
+    ShowPreviewRefusal({});
     if (ext != QLatin1String(".jwc") && ext != QLatin1String(".ryj") &&
         ext != QLatin1String(".dxf") && ext != QLatin1String(".jww"))
         return;
+    // A look at a file is no open: a file its reader refuses is told in
+    // the preview, and the message waits until the user opens the file.
     // A pipe or a device named like a drawing would never end its read.
     if (!model::IsBoundedRegularFile(path, std::numeric_limits<int64_t>::max())) {
-        platform::MessageDlg(QStringLiteral("%1 は図面ファイルではありません。").arg(path),
-                             platform::MsgKind::Error, platform::MbOK);
+        ShowPreviewRefusal(QStringLiteral("図面ファイルではありません。"));
+        box.MResize();
+        redrawPreview();
         return;
     }
     const PreviewGuard guard;
+    // The exchange readers tell of a file they refuse themselves: their
+    // first words are held back for the preview to show.
+    QString told;
+    const platform::MessageHandlerToken heldBack =
+        platform::InstallMessageHandler([&told](const platform::MessageRequest& r) {
+            if (told.isEmpty())
+                told = r.text;
+            return platform::DefaultAnswer(r);
+        });
     model::ProgramRecords scratch = model::ProgramWideRecords();
+    bool read = false;
+    QString reason;
     try {
         if (ext == QLatin1String(".jwc")) {
-            if (!jwData2_->jwcopen(path))
+            if (!jwData2_->jwcopen(path)) {
+                // The canvas keeps what it showed, as the reader left it.
+                ShowPreviewRefusal(told);
                 return;
+            }
             jwData2_->Str_setei(box, MyLay, scratch);
             jwData2_->Sen_SenAddview(box, *box.MyDraw1, false);
             jwData2_->Clear();
@@ -579,29 +606,37 @@ void TShelview::previewFile(const QString& path)
         }
         if (ext == QLatin1String(".ryj")) {
             TRyOpenSaveobj obj(path, scratch);
-            obj.Ry_Open_view(RyCanvas{box, *box.MyDraw1}, MyLay, 1, false, 0, nullptr, &scratch);
+            read = obj.Ry_Open_view(RyCanvas{box, *box.MyDraw1}, MyLay, 1, false, 0, nullptr,
+                                    &scratch);
+            reason = obj.refusal();
         } else if (ext == QLatin1String(".dxf")) {
             box.FPapa_No = mainCanvas_.FPapa_No;
             dxf::TDXFin1 reader(box.FMyMoziRetu);
-            if (reader.Datain(path, box, box.FPapa_No))
+            read = reader.Datain(path, box, box.FPapa_No);
+            if (read)
                 box.FMyMoziRetu = reader.MyMoziRetu;
             box.Moziokosahen();
         } else {
-            QString reason;
-            if (!PreviewJwwDrawing(path, box, box.MyDraw1, MyLay, JwwOpenSettei, &scratch,
-                                   &reason) &&
-                !reason.isEmpty())
-                platform::MessageDlg(QStringLiteral("%1 を表示できません。\n%2").arg(path, reason),
-                                     platform::MsgKind::Error, platform::MbOK);
+            read = PreviewJwwDrawing(path, box, box.MyDraw1, MyLay, JwwOpenSettei, &scratch,
+                                     &reason);
         }
     } catch (const std::exception& e) {
         box.DataAllclear();
-        platform::MessageDlg(QStringLiteral("%1 を表示できません。\n%2")
-                                 .arg(path, QString::fromLocal8Bit(e.what())),
-                             platform::MsgKind::Error, platform::MbOK);
+        reason = QString::fromLocal8Bit(e.what());
     }
+    if (!read)
+        ShowPreviewRefusal(reason.isEmpty() ? told : reason);
     box.MResize();
     redrawPreview();
+}
+
+void TShelview::ShowPreviewRefusal(const QString& reason)
+{
+    if (reason.isEmpty() && previewNote_->isHidden())
+        return;
+    previewNote_->setText(reason.isEmpty() ? QString()
+                                           : QStringLiteral("表示できません。\n") + reason);
+    previewNote_->setVisible(!reason.isEmpty());
 }
 
 void TShelview::redrawPreview()

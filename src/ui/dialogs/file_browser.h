@@ -175,6 +175,9 @@ public:
     QTreeWidget* ListView1 = nullptr;
     CanvasWidget* cadBox2Widget = nullptr;
     QMenu* PopupMenu1 = nullptr;
+    // Shown over the preview when the file clicked cannot be shown, with
+    // the reader's words; hidden otherwise.
+    QLabel* previewNote() const { return previewNote_; }
 
     TcadBox& cadBox2() { return *cadBox2_; }
     LayerBarState MyLay; // hidden; the preview readers write their layer states into it
@@ -193,7 +196,11 @@ private:
     void makeTreeModel();
     void showFolderInTree();
     void previewFile(const QString& path);
+    // The note over the preview: why the file is not shown, or none.
+    void ShowPreviewRefusal(const QString& reason);
     void redrawPreview();
+
+    QLabel* previewNote_ = nullptr;
 
     const TcadBox& mainCanvas_;
     // The comment of the kinds that hold one, kept while DXF greys the box.

@@ -26,8 +26,11 @@ enum class OpenPurpose { Show, Convert };
 
 // Reads the file into the emptied canvas with the program settings. False
 // when it was not read: the reader told why, or a message naming the file
-// did, and the drawing shown stays as it was.
-bool ReadIntoCanvas(TFRycad1& w, const QString& fileName, OpenPurpose purpose);
+// did, and the drawing shown stays as it was. A JWW file that stops short
+// of what it declares is asked about, before the drawing shown is given up,
+// unless `shortFileKept` says the user chose to keep what it holds.
+bool ReadIntoCanvas(TFRycad1& w, const QString& fileName, OpenPurpose purpose,
+                    bool shortFileKept = false);
 
 // Keeps the previous file when asked (on a fixed disk, for the types that
 // keep one) and writes the drawing by the file's extension, which must be a

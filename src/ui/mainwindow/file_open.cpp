@@ -18,6 +18,7 @@
 #include "ui/mainwindow/recent_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -58,29 +59,81 @@ bool ParsesAsNativeDrawing(const QString& fileName)
                                        staged) == model::ryj::ParseStatus::Ok;
 }
 
-// True when the whole JWW file converts into a drawing: into copies, the
-// drawing shown stays.
-bool ConvertsAsJwwDrawing(TFRycad1& w, const QString& fileName)
+// Asked of a JWW file that stops short of what it declares, before the
+// drawing shown is given up for it: true keeps what the file holds. Saved
+// over the original, a partial drawing would lose the rest for good.
+bool KeepShortJwwFile(const QString& fileName, const JwListEnd& end)
+{
+    const QString what =
+        end.read < end.declared
+            ? QStringLiteral("図形 %1 個のうち %2 個しか読めませんでした。")
+                  .arg(end.declared)
+                  .arg(end.read)
+            : QStringLiteral("図形 %1 個は読めましたが、その後が欠けています。").arg(end.read);
+    // The question is no wait: the hourglass of the read gives way to it.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const platform::MsgResult answer = platform::MessageDlg(
+        QStringLiteral("%1 は途中で終わっています。\n%2\n読めた分だけで開きますか？").arg(fileName, what),
+        platform::MsgKind::Warning, platform::MbYes | platform::MbNo, platform::MsgResult::No);
+    QApplication::restoreOverrideCursor();
+    return answer == platform::MsgResult::Yes;
+}
+
+// What a look at a file finds before the drawing shown is given up for it.
+enum class Readable { No, Whole, Short };
+
+// Whether the whole JWW file converts into a drawing: into copies, the
+// drawing shown stays. `end` tells how a file that stops short ended.
+Readable ConvertsAsJwwDrawing(TFRycad1& w, const QString& fileName, JwListEnd& end)
 {
     DocumentSettings settings = *w.cadBox1;
     std::unique_ptr<Tdrawinp> store;
     LayerBarState bar = *w.Leiya1;
     model::ProgramRecords records = model::ProgramWideRecords();
-    return OpenJwwDrawing(fileName, JwwDrawingTarget{settings, store, bar, records}, JwwOpenSettei);
+    bool stopsShort = false;
+    const auto note = [&](const JwListEnd& e) {
+        end = e;
+        stopsShort = true;
+        return true;
+    };
+    if (!OpenJwwDrawing(fileName, JwwDrawingTarget{settings, store, bar, records}, JwwOpenSettei,
+                        nullptr, note))
+        return Readable::No;
+    return stopsShort ? Readable::Short : Readable::Whole;
 }
 
-// True when the file reads whole as a drawing of its type. A drop starts a
-// new drawing before it reads the file, so it looks at the file first.
-bool ReadsAsDrawing(TFRycad1& w, const QString& fileName)
+// Whether the file reads as a drawing of its type, without a word.
+Readable ReadsAsDrawing(TFRycad1& w, const QString& fileName, JwListEnd& end)
 {
+    bool reads = false;
     switch (DrawingTypeOf(LowerFileExtension(fileName))) {
-    case DrawingType::Jww: return ConvertsAsJwwDrawing(w, fileName);
+    case DrawingType::Jww: return ConvertsAsJwwDrawing(w, fileName, end);
     case DrawingType::Jwc:
-    case DrawingType::Dxf: return ExchangeFileReads(w, fileName);
+    case DrawingType::Dxf: reads = ExchangeFileReads(w, fileName); break;
     case DrawingType::Native:
-    case DrawingType::Unknown: break;
+    case DrawingType::Unknown: reads = ParsesAsNativeDrawing(fileName); break;
     }
-    return ParsesAsNativeDrawing(fileName);
+    return reads ? Readable::Whole : Readable::No;
+}
+
+// A drop and the recent list read the file before they ask to give up the
+// drawing shown: false when it is not to be opened, a refused file told
+// about by its reader, a short one asked about (`shortKept` then says the
+// user keeps what it holds).
+bool ReadFirst(TFRycad1& w, const QString& fileName, bool& shortKept)
+{
+    JwListEnd end;
+    switch (ReadsAsDrawing(w, fileName, end)) {
+    case Readable::No:
+        // The reader tells why, and the drawing shown stays.
+        w.File_Open(fileName);
+        return false;
+    case Readable::Short:
+        shortKept = KeepShortJwwFile(fileName, end);
+        return shortKept;
+    case Readable::Whole: break;
+    }
+    return true;
 }
 
 // The readers of the drawing types into the emptied canvas, its bar and the
@@ -94,17 +147,21 @@ bool ReadNativeDrawing(TFRycad1& w, const QString& FileName, QString& /*failure*
     return obj.Ry_Open(RyCanvas{cad, *cad.MyDraw1}, *w.Leiya1, 0, cad.Fjpgtobmp, 1, &mainWindow);
 }
 
-bool ReadJwwDrawing(TFRycad1& w, const QString& FileName, QString& failure)
+bool ReadJwwDrawing(TFRycad1& w, const QString& FileName, QString& failure, bool shortFileKept)
 {
     TcadBox& cad = *w.cadBox1;
     const JwwDrawingTarget target{cad, cad.MyDraw1, *w.Leiya1, model::ProgramWideRecords()};
-    return OpenJwwDrawing(FileName, target, JwwOpenSettei, &failure);
+    // Asked once the file was read, before the canvas takes any of it.
+    const auto keepShort = [&](const JwListEnd& end) {
+        return shortFileKept || KeepShortJwwFile(FileName, end);
+    };
+    return OpenJwwDrawing(FileName, target, JwwOpenSettei, &failure, keepShort);
 }
 
-bool ReadDrawing(TFRycad1& w, const QString& FileName, QString& failure)
+bool ReadDrawing(TFRycad1& w, const QString& FileName, QString& failure, bool shortFileKept)
 {
     if (DrawingTypeOf(LowerFileExtension(FileName)) == DrawingType::Jww)
-        return ReadJwwDrawing(w, FileName, failure);
+        return ReadJwwDrawing(w, FileName, failure, shortFileKept);
     return ReadNativeDrawing(w, FileName, failure);
 }
 
@@ -161,7 +218,7 @@ void ShowUnnamedDrawing(TFRycad1& w)
     ShowFilePanel(w);
 }
 
-bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose)
+bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, bool shortFileKept)
 {
     if (!CanOpen(FileName))
         return false;
@@ -195,7 +252,7 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose)
             exchange.apply(w, purpose);
             read = true;
         } else {
-            read = ReadDrawing(w, FileName, failure);
+            read = ReadDrawing(w, FileName, failure, shortFileKept);
         }
     } catch (const std::exception& e) {
         failure = QString::fromLocal8Bit(e.what());
@@ -212,9 +269,9 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose)
     return true;
 }
 
-bool TFRycad1::File_Open(const QString& FileName)
+bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
 {
-    if (!ReadIntoCanvas(*this, FileName, OpenPurpose::Show))
+    if (!ReadIntoCanvas(*this, FileName, OpenPurpose::Show, shortFileKept))
         return false;
 
     TcadBox& cad = *cadBox1;
@@ -263,13 +320,20 @@ void TFRycad1::Open1Click()
 
 void TFRycad1::FileNameKeep1Select(const QString& SelectFileName)
 {
-    if (!CanOpen(SelectFileName) || !ConfirmDiscard(*this))
+    // With figures to lose, the file is read before the drawing shown is
+    // given up for it: a file found damaged is told about without a
+    // question. Without them the open itself tells and asks.
+    bool shortKept = false;
+    if (!CanOpen(SelectFileName))
+        return;
+    if (cadBox1->MyDraw1->Fdata.Count() != 0 &&
+        (!ReadFirst(*this, SelectFileName, shortKept) || !ConfirmDiscard(*this)))
         return;
     if (paintSpeedButton && paintSpeedButton->isChecked()) {
         paintSpeedButton->setChecked(false);
         paintSpeedButtonClick();
     }
-    if (!File_Open(SelectFileName))
+    if (!File_Open(SelectFileName, shortKept))
         return;
     SaveFileName = SelectFileName;
     Title_Set();
@@ -296,12 +360,10 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
         cad.FButonType = dtpictureMove;
     } else if (!CanOpen(name)) {
         // Refused before the drawing shown is dropped for it.
-    } else if (!ReadsAsDrawing(*this, name)) {
-        // The reader tells why, and the drawing shown stays.
-        File_Open(name);
-    } else if (ConfirmDiscard(*this)) {
+    } else if (bool shortKept = false;
+               ReadFirst(*this, name, shortKept) && ConfirmDiscard(*this)) {
         StartNewDrawing(*this);
-        if (File_Open(name)) {
+        if (File_Open(name, shortKept)) {
             FileNameKeep1->SetFileName(name);
             SaveFileName = name;
             SaveFilePath = FolderOf(name);

@@ -409,7 +409,10 @@ public:
     // Reads a drawing into the canvas by its extension and shows it. False,
     // after a message, when the file could not be read: the drawing shown
     // stays as it was. Callers take the name, the title and the recent list.
-    bool File_Open(const QString& FileName);
+    // A JWW file that stops short of what it declares is asked about before
+    // the drawing shown is given up, unless the user already chose to keep
+    // what it holds (`shortFileKept`).
+    bool File_Open(const QString& FileName, bool shortFileKept = false);
     // "ﾌｧｲﾙを開く" (also the file-name panel of the status bar): the chooser,
     // the discard question for a drawing with figures, then the drawing.
     void Open1Click();
