@@ -10,8 +10,8 @@
 
 // The pen of text style n: the first of pens 1 to lastPen of its colour,
 // else 2.
-inline uint16_t StylePen(const std::array<TColor, PenCount>& pens, const TRRmoziretu2& styles, int n,
-                         int lastPen)
+inline uint16_t StylePen(const std::array<TColor, PenCount>& pens, const TRRmoziretu2& styles,
+                         int n, int lastPen)
 {
     if (n < 0 || n >= TextStyleCount)
         return 2;
