@@ -52,13 +52,6 @@ QByteArray EnhancedHeader()
 
 } // namespace
 
-// Font configuration keeps its caches for the life of the process (the
-// application is never torn down here): not a leak of the player's.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::GuiApp();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cstddef>
@@ -18,15 +19,20 @@
 
 namespace fuzz {
 
-// Writes the input to this process's scratch file and returns its name;
-// an empty name when the file could not be written.
-inline QString WriteScratchFile(const char* nameTemplate, const uint8_t* data, size_t size)
+inline const QString& MemoryFolder()
 {
     static const QString folder = [] {
         const QFileInfo shm(QStringLiteral("/dev/shm"));
         return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
     }();
-    static QTemporaryFile scratch(folder + u'/' + QString::fromLatin1(nameTemplate));
+    return folder;
+}
+
+// Writes the input to this process's scratch file and returns its name;
+// an empty name when the file could not be written.
+inline QString WriteScratchFile(const char* nameTemplate, const uint8_t* data, size_t size)
+{
+    static QTemporaryFile scratch(MemoryFolder() + u'/' + QString::fromLatin1(nameTemplate));
     static const bool created = scratch.open();
     if (!created)
         return {};
@@ -37,6 +43,35 @@ inline QString WriteScratchFile(const char* nameTemplate, const uint8_t* data, s
         static_cast<qint64>(size))
         return {};
     return scratch.fileName();
+}
+
+} // namespace fuzz
+
+namespace fuzz {
+
+// A folder of this process's own, for the targets whose reader takes a file
+// of a fixed name (a settings file of the program folder) or reads back what
+// it wrote; removed when the process ends normally. Empty when it could not
+// be made.
+inline QString ScratchFolder()
+{
+    static QTemporaryDir dir(MemoryFolder() + QStringLiteral("/rycad_fuzz_XXXXXX"));
+    return dir.isValid() ? dir.path() + u'/' : QString();
+}
+
+// Writes `bytes` as the whole file `path`; false when it could not.
+inline bool WriteWholeFile(const QString& path, const char* bytes, size_t size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(bytes, static_cast<qint64>(size)) == static_cast<qint64>(size);
+}
+
+// The whole file `path`; empty when it cannot be read.
+inline QByteArray ReadWholeFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace fuzz

@@ -91,6 +91,10 @@ QStringList FromCommaText(const QString& text)
         items.push_back(s);
         while (blank(p))
             ++p;
+        // A zero character outside quotes ends the text, as it ends the
+        // peers' strings; no entry could move past it.
+        if (p < n && text[p].unicode() == 0)
+            break;
         if (p < n && text[p] == u',') {
             if (p + 1 == n)
                 items.push_back(QString());

@@ -96,4 +96,18 @@ TEST(Strings, CommaTextQuotesWhatWouldSplitAndReadsItBack)
     EXPECT_EQ(FromCommaText(QString()), QStringList());
 }
 
+// A settings value may hold a zero character (a damaged or hand-edited
+// file): outside quotes it ends the text, inside them it is kept, and what
+// CommaText writes of it reads back.
+TEST(Strings, CommaTextEndsAtAZeroOutsideQuotes)
+{
+    const QChar zero(u'\0');
+    EXPECT_EQ(FromCommaText(QStringLiteral("a,b") + zero + QStringLiteral("c,d")),
+              (QStringList{"a", "b"}));
+    EXPECT_EQ(FromCommaText(QString(zero) + QStringLiteral("x")), QStringList{QString()});
+    EXPECT_EQ(FromCommaText(QStringLiteral("a, ") + zero), (QStringList{"a", ""}));
+    const QStringList quoted{QStringLiteral("x") + zero + QStringLiteral("y"), QStringLiteral("z")};
+    EXPECT_EQ(FromCommaText(CommaText(quoted)), quoted);
+}
+
 } // namespace parse_strings_test

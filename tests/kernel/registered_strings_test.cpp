@@ -59,6 +59,22 @@ TEST(RegisteredStrings, DeletingTheMiddleEntryLeavesKeysOneAndTwo)
     EXPECT_FALSE(ini.valueExists(QStringLiteral("G"), QStringLiteral("3")));
 }
 
+// A library edited by hand may repeat a key: its first line counts, and the
+// renumbering leaves no second line behind to take a renumbered key's place.
+TEST(RegisteredStrings, ARepeatedKeyIsRenumberedWithTheOthersInListOrder)
+{
+    QTemporaryDir dir;
+    platform::IniFile ini(WriteLibrary(dir, "[G]\r\n2=a\r\n2=b\r\n5=c\r\n[H]\r\n1=d\r\n"));
+    const auto groups = kernel::LoadRegisteredStrings(ini);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].entries, QStringList({QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(ini.readSection(QStringLiteral("G")), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(ini.readString(QStringLiteral("G"), QStringLiteral("1")), QStringLiteral("a"));
+    EXPECT_EQ(ini.readString(QStringLiteral("G"), QStringLiteral("2")), QStringLiteral("c"));
+    EXPECT_FALSE(ini.toBytes().contains("=b"));
+    EXPECT_EQ(kernel::LoadRegisteredStrings(ini), groups);
+}
+
 TEST(RegisteredStrings, DraggingMovesAnEntryBeforeTheOneItIsDroppedOn)
 {
     struct MoveCase {

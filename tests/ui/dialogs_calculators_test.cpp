@@ -648,6 +648,19 @@ TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
     EXPECT_EQ(d.SiteTotal->text(), "") << "results keep what they showed";
 }
 
+// A damaged "K_List.ini" whose row holds a zero byte: the dialog opens with
+// the cells before it (reading the row once never ended).
+TEST_F(Calculators, TheFloorAreaDialogOpensOnARowHoldingAZeroByte)
+{
+    const char row[] = "[YousekiData]\r\nSikichi=Site,100,5\0" "0,9\r\nYoto=x,Zone\r\n";
+    WriteFile(klist(), QByteArray(row, sizeof row - 1));
+    ui::TFmenseki d(nullptr, true);
+    EXPECT_EQ(d.SiteGrid->Cells(1, 1), "100");
+    EXPECT_EQ(d.SiteGrid->Cells(2, 1), "5");
+    EXPECT_EQ(d.SiteGrid->Cells(3, 1), "");
+    EXPECT_EQ(d.SiteGrid->Cells(1, 2), "Zone") << "the rows after it are read";
+}
+
 TEST_F(Calculators, TheFloorAreaDialogJudgesAtTheLimitOkAndRefusesNegatives)
 {
     ui::TFmenseki d(nullptr, true);

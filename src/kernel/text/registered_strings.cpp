@@ -31,8 +31,11 @@ void StoreRegisteredStringGroup(platform::IniFile& ini, const RegisteredStringGr
 {
     // Every key goes first: a key written in place would keep its old line
     // while the new ones follow, and the file would list them out of order.
+    // A key the file repeats goes with every line of it, or its second line
+    // would come to the fore and take the place of a renumbered key.
     for (const QString& key : ini.readSection(group.name))
-        ini.deleteKey(group.name, key);
+        while (ini.valueExists(group.name, key))
+            ini.deleteKey(group.name, key);
     for (int i = 0; i < group.entries.size(); ++i)
         ini.writeString(group.name, RegisteredStringKey(i), group.entries[i]);
 }
