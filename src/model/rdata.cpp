@@ -41,7 +41,11 @@ void WriteRdataImage(platform::ByteWriter& w, const Rdata& r)
     w.u8(r.flg);
     w.u8(r.Pflg);
     w.u8(r.UndoTyp);
-    PutBytes(w, r.head_pad, sizeof r.head_pad);
+    w.u8(r.peerTyp);
+    w.u16(r.peerFlg);
+    w.u8(r.peerHead);
+    w.u8(r.head_pad);
+    w.u16(r.peerCol);
     switch (r.ztyp) {
     case Dren:
         w.f64(r.ex1);
@@ -161,7 +165,11 @@ bool ReadRdataImage(platform::ByteReader& rd, Rdata& out)
     rd.u8(r.Pflg);
     rd.u8(tag);
     r.UndoTyp = static_cast<Blocktype>(tag);
-    GetBytes(rd, r.head_pad, sizeof r.head_pad);
+    rd.u8(r.peerTyp);
+    rd.u16(r.peerFlg);
+    rd.u8(r.peerHead);
+    rd.u8(r.head_pad);
+    rd.u16(r.peerCol);
     switch (r.ztyp) {
     case Dren:
         rd.f64(r.ex1);

@@ -68,6 +68,13 @@ inline constexpr uint16_t Sflg2CurveC = 192;
 inline constexpr uint16_t Sflg2Jwc = 4096;        // 0x1000
 inline constexpr uint16_t Sflg2Generated = 36864; // 0x9000: fittings and figure scripts
 
+// Bits of `Rdata::peerHead`. A figure read from a JWW file keeps the line
+// type, flag word and pen of its record (the drawing shows a line type it has
+// no pattern for as 1, and a pen beyond its own as another); its print width
+// rides in `atu` where a byte holds it. A figure made here has none of them.
+inline constexpr uint8_t PeerHeadKept = 1;  // peerTyp, peerFlg and peerCol
+inline constexpr uint8_t PeerWidthKept = 2; // atu
+
 // A text figure of vertical writing carries this in `y_t`.
 inline constexpr uint8_t YtVertical = 32;
 
@@ -82,7 +89,14 @@ struct Rdata {
     uint8_t flg;       // 6  selection mark: 0, 1 or 10
     uint8_t Pflg;      // 7  line stretch mark: 0, 1, 2 or 20
     Blocktype UndoTyp; // 8  journal tag
-    uint8_t head_pad[7]; // 9-15
+    // What a peer's file gave the figure where the fields above hold the
+    // drawing's own value (or nothing), so that a save to that peer gives
+    // it back: see PeerHeadKept.
+    uint8_t peerTyp;     // 9  the file's line type
+    uint16_t peerFlg;    // 10 the file's flag word
+    uint8_t peerHead;    // 12 PeerHeadKept, PeerWidthKept
+    uint8_t head_pad;    // 13
+    uint16_t peerCol;    // 14 the file's pen
 
     union {
         // Lines, rectangles (kind 1) and kind 5.
@@ -188,6 +202,19 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
     return r;
 }
 
+// A figure made anew in the place of `from` (a text changed or moved)
+// keeps what `from` carries beyond what is drawn: its line type, print width
+// and what a peer's file gave it.
+inline void CarryHead(Rdata& to, const Rdata& from)
+{
+    to.typ = from.typ;
+    to.atu = from.atu;
+    to.peerTyp = from.peerTyp;
+    to.peerFlg = from.peerFlg;
+    to.peerHead = from.peerHead;
+    to.peerCol = from.peerCol;
+}
+
 static_assert(sizeof(Rdata) == 104);
 static_assert(offsetof(Rdata, ztyp) == 0);
 static_assert(offsetof(Rdata, typ) == 1);
@@ -198,6 +225,11 @@ static_assert(offsetof(Rdata, atu) == 5);
 static_assert(offsetof(Rdata, flg) == 6);
 static_assert(offsetof(Rdata, Pflg) == 7);
 static_assert(offsetof(Rdata, UndoTyp) == 8);
+static_assert(offsetof(Rdata, peerTyp) == 9);
+static_assert(offsetof(Rdata, peerFlg) == 10);
+static_assert(offsetof(Rdata, peerHead) == 12);
+static_assert(offsetof(Rdata, head_pad) == 13);
+static_assert(offsetof(Rdata, peerCol) == 14);
 static_assert(offsetof(Rdata, x1) == 16);
 static_assert(offsetof(Rdata, y1) == 24);
 static_assert(offsetof(Rdata, x2) == 32);

@@ -226,6 +226,44 @@ TEST_F(TextCommand, EnterChangesThePickedTextInPlace)
     EXPECT_EQ(fig(0).mx1, 10);
 }
 
+TEST_F(TextCommand, AChangedOrMovedTextKeepsWhatItCarries)
+{
+    // A text read from a peer's file: its line type, print width and the
+    // file's own head beside the drawing's.
+    const int32_t i = placeText();
+    Rdata& t = store().Fdata[static_cast<size_t>(i)];
+    t.typ = 3;
+    t.atu = 6;
+    t.peerTyp = 3;
+    t.peerFlg = 0x4800;
+    t.peerCol = 9;
+    t.peerHead = PeerHeadKept | PeerWidthKept;
+    const auto carried = [this](const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_EQ(count(), 1);
+        EXPECT_EQ(fig(0).typ, 3);
+        EXPECT_EQ(fig(0).atu, 6);
+        EXPECT_EQ(fig(0).peerTyp, 3);
+        EXPECT_EQ(fig(0).peerFlg, 0x4800);
+        EXPECT_EQ(fig(0).peerCol, 9);
+        EXPECT_EQ(fig(0).peerHead, PeerHeadKept | PeerWidthKept);
+    };
+    click(L, 12, 11.5);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    move(30, 15);
+    click(L, 30, 15);
+    carried("moved");
+    EXPECT_EQ(fig(0).mx1, 30);
+
+    click(L, 34.5, 16.5);
+    ASSERT_EQ(box->FB_Switch, _Bswitch::on1);
+    box->SunPo.M_kiten = 3;
+    box->SunPo.MoziRetu = "abcdefgh";
+    Mozi_idoEnter(*box);
+    carried("changed in place");
+    EXPECT_EQ(stringOf(0), "abcdefgh");
+}
+
 TEST_F(TextCommand, AFramedTextIsOneUndoStep)
 {
     box->SunPo.MoziRetu = "abcd";

@@ -67,6 +67,15 @@ JwwDocument Plan()
     doc.JwwSen.back().Root.m_nPenWidth = 300;
     doc.JwwMoji[1].Root.m_nPenWidth = 6;
     doc.JwwTen[0].Root.m_nPenWidth = 8;
+    // Line types the drawing has no pattern for, pen 9, and flag words (a
+    // text's high byte beside its vertical flag), as a peer writes them.
+    doc.JwwSen.push_back(Sen(0, 12, 100, 12, Head(2, 12, 0, 1, 0x20)));
+    doc.JwwSen.push_back(Sen(0, 14, 100, 14, Head(9, 3, 0, 0, 0x822)));
+    doc.JwwSen.push_back(Sen(0, 16, 100, 16, Head(1, 0)));
+    doc.JwwEnko.push_back(Enko(50, 50, 10, 0, 90, 0, Head(3, 15, 0, 0, 2)));
+    doc.JwwTen[1].Root.m_nPenStyle = 11;
+    doc.JwwMoji[2].Root.m_sFlg = 0x4800 | YtVertical;
+    doc.JwwMoji[3].Root.m_nPenStyle = 3;
     JWWHead& h = doc.JWWHd;
     h.m_aStrLayName[1 * 16 + 2] = platform::ToCp932(QStringLiteral("計画建物－天空率"));
     h.m_aStrLayName[3] = platform::ToCp932(QStringLiteral(" 5m10mライン"));
@@ -151,16 +160,16 @@ TEST(JwwSavedBack, EveryRecordKeepsItsHead)
     Drawing d;
     OpenInto(FileOf(doc), d);
     const JwwDocument back = SavedBack(d);
-    // A width the file left at 0 or one beyond a byte is written as the
-    // pen's, 1.
+    // A width beyond a byte is written as the pen's, 1; the rest as read,
+    // the 0 a peer writes for most figures included.
     const auto same = [](const CData& now, const CData& was) {
-        const uint16_t width =
-            was.m_nPenWidth == 0 || was.m_nPenWidth > 255 ? 1 : was.m_nPenWidth;
+        const uint16_t width = was.m_nPenWidth > 255 ? 1 : was.m_nPenWidth;
         EXPECT_EQ(now.m_nPenColor, was.m_nPenColor);
         EXPECT_EQ(now.m_nPenStyle, was.m_nPenStyle);
         EXPECT_EQ(now.m_nPenWidth, width);
         EXPECT_EQ(now.m_nLayer, was.m_nLayer);
         EXPECT_EQ(now.m_nGLayer, was.m_nGLayer);
+        EXPECT_EQ(now.m_sFlg, was.m_sFlg);
     };
     ASSERT_EQ(back.JwwSen.size(), doc.JwwSen.size());
     for (size_t i = 0; i < doc.JwwSen.size(); ++i) {
@@ -175,6 +184,51 @@ TEST(JwwSavedBack, EveryRecordKeepsItsHead)
     ASSERT_EQ(back.JwwTen.size(), doc.JwwTen.size());
     for (size_t i = 0; i < doc.JwwTen.size(); ++i)
         same(back.JwwTen[i].Root, doc.JwwTen[i].Root);
+    ASSERT_EQ(back.JwwEnko.size(), doc.JwwEnko.size());
+    for (size_t i = 0; i < doc.JwwEnko.size(); ++i)
+        same(back.JwwEnko[i].Root, doc.JwwEnko[i].Root);
+}
+
+TEST(JwwSavedBack, ALineTypeOrPenTheDrawingHasNoneForShowsAsItsOwnAndComesBack)
+{
+    const JwwDocument doc = Plan();
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    // Shown solid and in pen 2, as a line type without a pattern and a pen
+    // beyond the file's eight are shown.
+    const std::vector<Rdata> lines = d.of(DrSen);
+    ASSERT_EQ(lines.size(), doc.JwwSen.size());
+    EXPECT_EQ(lines[3].typ, 1);
+    EXPECT_EQ(lines[4].col, 2);
+    EXPECT_EQ(lines[5].typ, 1);
+    EXPECT_EQ(d.of(Dren)[0].typ, 1);
+
+    // A line type or pen changed here is the one written.
+    for (Rdata& r : d.store->Fdata)
+        if (r.ztyp == DrSen && r.y1 == 12 + 210)
+            r.typ = 2;
+        else if (r.ztyp == DrSen && r.y1 == 14 + 210)
+            r.col = 5;
+    const JwwDocument back = SavedBack(d);
+    ASSERT_EQ(back.JwwSen.size(), doc.JwwSen.size());
+    EXPECT_EQ(back.JwwSen[3].Root.m_nPenStyle, 2);
+    EXPECT_EQ(back.JwwSen[4].Root.m_nPenColor, 5);
+    EXPECT_EQ(back.JwwSen[4].Root.m_nPenStyle, 3);
+    EXPECT_EQ(back.JwwSen[5].Root.m_nPenStyle, 0);
+
+    // A point of type 100 carries a code, turn and scale the drawing does
+    // not hold: it goes back as the plain point it is here.
+    JwwDocument special = NewDoc();
+    CDataTen p = Ten(5, 5, Head(2, 100));
+    p.m_nCode = 3;
+    p.m_dBairitsu = 2;
+    special.JwwTen.push_back(p);
+    Drawing s;
+    OpenInto(FileOf(special), s);
+    const JwwDocument plain = SavedBack(s);
+    ASSERT_EQ(plain.JwwTen.size(), 1u);
+    EXPECT_EQ(plain.JwwTen[0].Root.m_nPenStyle, 1);
+    EXPECT_EQ(plain.JwwTen[0].Root.m_nPenColor, 2);
 }
 
 TEST(JwwSavedBack, TemporaryPointsStayTemporary)

@@ -80,8 +80,11 @@ inline Rdata Text(Tdrawinp& store, const QString& str, uint8_t glp = 0, uint8_t 
 // byte that a copy loses.
 inline void FillPadding(Rdata& r, uint8_t v)
 {
-    for (auto& b : r.head_pad)
-        b = v;
+    r.peerTyp = v;
+    r.peerFlg = static_cast<uint16_t>(v * 257);
+    r.peerHead = v;
+    r.head_pad = v;
+    r.peerCol = static_cast<uint16_t>(v * 257);
     r.atu = v;
     switch (r.ztyp) {
     case DrMozi:

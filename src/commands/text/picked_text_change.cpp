@@ -98,6 +98,8 @@ void Mozi_Okikae(TcadBox& b, bool Zure, uint8_t Kiten)
     }
     Rdata m;
     m.ztyp = DrMozi;
+    // Written back to a peer's file as it came, whatever was changed here.
+    CarryHead(m, old);
     m.mx1 = sp.M_HD.x1;
     m.my1 = sp.M_HD.y1;
     m.mx2 = sp.M_HD.x2;

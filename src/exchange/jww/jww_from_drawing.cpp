@@ -26,6 +26,8 @@ using jwwopen::Refuse;
 const QString kDefaultFont = QStringLiteral(u"ＭＳ ゴシック");
 // 2π as the other program stores a whole turn: rounded to single precision.
 constexpr double FullTurn = 6.2831854820251465;
+// The line type of a point record that carries a code, turn and scale.
+constexpr uint16_t SpecialPointStyle = 100;
 
 // A colour the file can hold: only plain RGB values.
 uint32_t Rgb(TColor c, const QString& what)
@@ -42,22 +44,64 @@ uint16_t MojiCol_Jww(const DocumentSettings& c, int n)
     return StylePen(c.Pen_color, c.FMyMoziRetu, n, 8);
 }
 
+bool PeerKept(const Rdata& r)
+{
+    return (r.peerHead & PeerHeadKept) != 0;
+}
+
+// The pen `pen` of a figure read from a file: the file's own where the
+// drawing shows that pen as `pen` (a pen beyond the drawing's), so that a
+// figure nobody changed goes back as it came.
+uint16_t KeptPen(const Rdata& r, uint16_t pen, uint16_t (*shown)(uint16_t))
+{
+    if (PeerKept(r) && shown(r.peerCol) == r.col)
+        return r.peerCol;
+    return pen;
+}
+
+uint16_t FigurePenShown(uint16_t filePen)
+{
+    return static_cast<uint16_t>(Col_Henkan(filePen));
+}
+
+// A text's pen (TextPen): where that is the text's own, the file's own
+// pen it was read with.
+uint16_t JwwTextPen(const DocumentSettings& c, const Rdata& r)
+{
+    const uint16_t pen = TextPen(c.Pen_color, c.FMyMoziRetu, r, 8);
+    return pen == r.col ? KeptPen(r, pen, MojiCol_Henkan) : pen;
+}
+
+// The line type written: the file's own while the figure keeps the type
+// the drawing showed it with (one without a pattern is shown as 1). A
+// point of the file's type 100 carries a code, turn and scale the drawing
+// does not keep: it goes back as the plain point the drawing holds.
+uint16_t PenStyle(const Rdata& r)
+{
+    const bool special = r.ztyp == DrTen && r.peerTyp == SpecialPointStyle;
+    if (PeerKept(r) && !special && r.typ == Typ_Henkan(r.peerTyp))
+        return r.peerTyp;
+    return r.typ;
+}
+
 CData Head(const Rdata& r, uint16_t pen)
 {
     CData h;
-    h.m_nPenStyle = r.typ;
+    h.m_nPenStyle = PenStyle(r);
     h.m_nPenColor = pen;
     // The width the figure was read with; 1, the pen's, for one made here.
-    h.m_nPenWidth = r.atu != 0 ? r.atu : 1;
+    h.m_nPenWidth = (r.peerHead & PeerWidthKept) != 0 || r.atu != 0 ? r.atu : 1;
     h.m_nLayer = r.lay;
     h.m_nGLayer = r.glp;
+    h.m_sFlg = PeerKept(r) ? r.peerFlg : 0;
     return h;
 }
 
-// Pens 9 and above have no place among the file's pens 1-8 of figures.
+// Pens 9 and above have no place among the file's pens 1-8 of figures made
+// here; one read from a file keeps its own.
 uint16_t FigurePen(const Rdata& r)
 {
-    return MojiCol_Henkan(r.col);
+    return KeptPen(r, MojiCol_Henkan(r.col), FigurePenShown);
 }
 
 void Header(JWWHead& h, const JwwDrawingSource& src)
@@ -148,8 +192,9 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
     const DocumentSettings& c = src.canvas;
     const QString& text = src.store.FStrList[r.s];
     CDataMoji m;
-    m.Root = Head(r, TextPen(c.Pen_color, c.FMyMoziRetu, r, 8));
-    m.Root.m_sFlg = r.y_t;
+    m.Root = Head(r, JwwTextPen(c, r));
+    // The vertical flag in the low byte of the word the text was read with.
+    m.Root.m_sFlg = static_cast<uint16_t>((m.Root.m_sFlg & 0xFF00) | r.y_t);
     m.m_start_x = r.mx1 + d.x;
     m.m_start_y = r.my1 + d.y;
     m.m_end_x = r.mx2 + d.x;

@@ -60,11 +60,18 @@ void SetHead(Rdata& d, ZuDrawType kind, const CData& own, uint16_t penStyle, uin
     d.ztyp = kind;
     // The print width rides in the byte the drawing carries unchanged, so
     // that a save gives it back; one no byte holds is written as the pen's.
-    d.atu = own.m_nPenWidth <= 0xFF ? static_cast<uint8_t>(own.m_nPenWidth) : 0;
+    const bool widthKept = own.m_nPenWidth <= 0xFF;
+    d.atu = widthKept ? static_cast<uint8_t>(own.m_nPenWidth) : 0;
     d.typ = static_cast<uint8_t>(Typ_Henkan(penStyle));
     d.col = static_cast<uint8_t>(col);
     d.glp = static_cast<uint8_t>(Glp_Henkan(place.m_nGLayer));
     d.lay = static_cast<uint8_t>(Lay_Henkan(place.m_nLayer));
+    // The file's own line type, pen and flags beside the drawing's, for
+    // the save to give back what the drawing shows another way.
+    d.peerTyp = static_cast<uint8_t>(penStyle);
+    d.peerCol = own.m_nPenColor;
+    d.peerFlg = own.m_sFlg;
+    d.peerHead = PeerHeadKept | (widthKept ? PeerWidthKept : 0);
 }
 
 Rdata NewFigure(ZuDrawType kind, const CData& own, uint16_t penStyle, uint16_t col,
@@ -370,6 +377,8 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
         NewFigure(DrMozi, h.own, typ.m_nPenStyle, MojiCol_Henkan(h.own.m_nPenColor), h.place);
     if (!Shown(d))
         return;
+    // The whole word goes back with the text, its low byte from y_t.
+    d.peerFlg = h.flag.m_sFlg;
     if (t.block) {
         if (h.flag.m_sFlg > 255)
             Refuse(QStringLiteral("ブロックの文字のフラグ %1 は扱えません（255 まで）。")
