@@ -253,6 +253,9 @@ TEST_F(WindowScenario, AScaleSurvivesClickingBackIntoTheScaleBox)
         double scale;
     } typed[] = {
         {u"0.0000001", u"0.0000001", 1e-7},
+        // Less apart than a scale change of a whole scale needs, but twice
+        // the scale.
+        {u"0.0000002", u"0.0000002", 2e-7},
         {u"100000000000000000000", u"100000000000000000000", 1e20},
         {u"1/30000000", u"0.0000000333333333333333", 0.0000000333333333333333},
     };

@@ -42,7 +42,13 @@ namespace ui {
 
 namespace {
 
-constexpr double kSameScale = 1e-6;
+// Two scales closer than this are one. For scales of 1 and above it is
+// the whole 1e-6 a typed 100.000001 over 100 falls inside; below 1 it
+// shrinks with the scale, so that 2e-7 over 1e-7 is a change.
+double SameScaleTolerance(double a, double b)
+{
+    return 1e-6 * std::min(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
 
 // The bottom bar: the layer bar and rows of controls as high as a box.
 constexpr int kLayerBarWidth = 430;
@@ -523,7 +529,7 @@ void TFRycad1::ScaleBox1Exit()
     const double Old = cadBox1->FGrupe_Scale[cadBox1->FWriteGrupe_No & 15];
     const double New = ScaleBox1->Anser;
     // A scale of 0 would put every figure of the group at the origin.
-    if (std::fabs(Old - New) < kSameScale || New == 0)
+    if (std::fabs(Old - New) < SameScaleTolerance(Old, New) || New == 0)
         return;
     ApplyScaleChange(std::fabs(New), std::fabs(Old / New), true);
     canvasWidget->setFocus();
