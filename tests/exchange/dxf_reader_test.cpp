@@ -1622,6 +1622,46 @@ TEST_F(DxfRead, LongNumbersRoundAsTheGeneralRoutineRoundsThem)
     }
 }
 
+// The digits of a number are taken eight at a time where eight are at
+// hand: a byte just beside the digits ('/' and ':' lie either side of them,
+// a byte of 0xFA and above carries when added to, a blank, a second point)
+// in any place of a word makes the value no plain number, and runs of eight
+// and more digits read as the general routine reads them. A value that is
+// no number leaves the angle at 0.
+TEST_F(DxfRead, DigitsTakenEightAtATimeReadAsTheGeneralRoutineReadsThem)
+{
+    std::vector<QByteArray> values = {"12345678", "-87654321", "1234567890123456", "12345678.87654321",
+                                      "0.0000000012345678", "9007199254740993", "9999999999999999999",
+                                      "99999999999999999999", ".12345678", "00000000000000000000001"};
+    for (int at = 0; at < 8; ++at)
+        for (const char beside : {'/', ':', '\xFA', '\xFF', ' ', '.'}) {
+            QByteArray v = "87654321.12345678";
+            v[at] = beside;
+            values.push_back(v);
+            v = "87654321.12345678";
+            v[9 + at] = beside;
+            values.push_back(v);
+        }
+    std::mt19937 lineEnds(8219);
+    RawPairs file{{}, &lineEnds};
+    file(0, "SECTION")(2, "ENTITIES");
+    for (const QByteArray& v : values)
+        file(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, v)(51, "0");
+    file(0, "ENDSEC")(0, "EOF");
+    TDXFin1 reader(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader.Parse(file.bytes, 2));
+    ASSERT_EQ(reader.figures.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        // Values are trimmed: a blank at either end is no part of them.
+        const QByteArray v = values[i].trimmed();
+        double expected = 0;
+        if (std::from_chars(v.data(), v.data() + v.size(), expected).ptr != v.data() + v.size())
+            expected = 0;
+        EXPECT_EQ(std::bit_cast<uint64_t>(reader.figures[i].kaisikaku), std::bit_cast<uint64_t>(expected))
+            << values[i].toHex().data();
+    }
+}
+
 } // namespace dxf_reader_test
 
 namespace dxf_reader_test {

@@ -134,6 +134,36 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     }
 }
 
+// The eight digits at p as a whole number; false, nothing read, when the
+// eight bytes are not all digits. Numbers of other writers run to 16 or 17
+// digits: taken eight at a time in one word, by the usual multiplications
+// that join neighbouring digits, then pairs, then fours, rather than one
+// multiplication a digit in a chain.
+[[gnu::always_inline]] inline bool EightDigits(const char* p, uint64_t& out)
+{
+    constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+    const auto w = platform::LoadLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(p));
+    // '0' to '9': the high half of each byte is 3, and stays 3 with 6 added.
+    if ((w & highNibbles) != threes || ((w + 0x0606060606060606ull) & highNibbles) != threes)
+        return false;
+    uint64_t v = w - threes;                  // one digit a byte, the first lowest
+    v = v * 10 + (v >> 8);                    // two-digit numbers in every other byte
+    constexpr uint64_t pairs = 0x000000FF000000FFull;
+    v = ((v & pairs) * (100 + (1000000ull << 32)) + ((v >> 16) & pairs) * (1 + (10000ull << 32))) >> 32;
+    out = v;
+    return true;
+}
+
+// The digits from p on added to m, eight at a time while eight are at hand;
+// p is left after the last.
+[[gnu::always_inline]] inline void AddDigits(const char*& p, const char* e, uint64_t& m)
+{
+    for (uint64_t eight = 0; e - p >= 8 && EightDigits(p, eight); p += 8)
+        m = m * 100000000 + eight;
+    for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
+        m = m * 10 + c;
+}
+
 // A plain decimal ("-12.5", "300", ".25") of at most 19 digits, leading
 // zeros and all, as drawings' numbers are written, without the general
 // routine. Where the digits make a whole number of at most 2^53, that number
@@ -147,14 +177,12 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     p += negative;
     uint64_t m = 0;
     const char* const whole = p;
-    for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
-        m = m * 10 + c;
+    AddDigits(p, e, m);
     const auto wholeDigits = p - whole;
     int decimals = 0;
     if (p < e && *p == '.') {
         const char* const fraction = ++p;
-        for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
-            m = m * 10 + c;
+        AddDigits(p, e, m);
         decimals = int(p - fraction);
     }
     // Nineteen digits cannot overflow the whole number; more are left to the
@@ -714,25 +742,36 @@ enum class Kind {
 
 Kind KindOf(QByteArrayView keyword)
 {
-    // Most values of code 0 are no keyword: their first letter says so.
-    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVSBEID").contains(keyword[0]))
+    // A value of code 0 is told by its length first: most are no keyword,
+    // and each keyword is then one comparison of a known length.
+    switch (keyword.size()) {
+    case 3:
+        return Is(keyword, "ARC") ? Kind::Arc : Kind::None;
+    case 4:
+        return Is(keyword, "LINE") ? Kind::Line : Is(keyword, "TEXT") ? Kind::Text : Kind::None;
+    case 5:
+        return Is(keyword, "POINT")   ? Kind::Point
+               : Is(keyword, "MTEXT") ? Kind::MText
+               : Is(keyword, "BLOCK") ? Kind::Block
+                                      : Kind::None;
+    case 6:
+        return Is(keyword, "CIRCLE")   ? Kind::Circle
+               : Is(keyword, "VERTEX") ? Kind::Vertex
+               : Is(keyword, "SEQEND") ? Kind::Seqend
+               : Is(keyword, "ENDBLK") ? Kind::EndBlk
+               : Is(keyword, "INSERT") ? Kind::Insert
+               : Is(keyword, "ATTRIB") ? Kind::Attrib
+               : Is(keyword, "ATTDEF") ? Kind::Attdef
+                                       : Kind::None;
+    case 8:
+        return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
+    case 9:
+        return Is(keyword, "DIMENSION") ? Kind::Dimension : Kind::None;
+    case 10:
+        return Is(keyword, "LWPOLYLINE") ? Kind::LwPolyline : Kind::None;
+    default:
         return Kind::None;
-    struct Row {
-        std::string_view name;
-        Kind kind;
-    };
-    static constexpr Row kKeywords[] = {
-        {"LINE", Kind::Line},         {"CIRCLE", Kind::Circle}, {"ARC", Kind::Arc},
-        {"POINT", Kind::Point},       {"TEXT", Kind::Text},     {"MTEXT", Kind::MText},
-        {"LWPOLYLINE", Kind::LwPolyline}, {"VERTEX", Kind::Vertex}, {"SEQEND", Kind::Seqend},
-        {"POLYLINE", Kind::Polyline}, {"BLOCK", Kind::Block},       {"ENDBLK", Kind::EndBlk},
-        {"INSERT", Kind::Insert},     {"DIMENSION", Kind::Dimension}, {"ATTRIB", Kind::Attrib},
-        {"ATTDEF", Kind::Attdef},
-    };
-    for (const Row& r : kKeywords)
-        if (Is(keyword, r.name))
-            return r.kind;
-    return Kind::None;
+    }
 }
 
 bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
@@ -797,7 +836,7 @@ public:
             const Entry& e = entries_[at];
             if (e.size == kEmpty)
                 return nullptr;
-            if (e.size == name.size() && std::memcmp(e.bytes, name.data(), size_t(name.size())) == 0)
+            if (e.size == name.size() && SameBytes(e.bytes, name.data(), e.size))
                 return &e.value;
         }
     }
@@ -825,12 +864,26 @@ private:
         char bytes[kLongest];
         T value{};
     };
+    // Names are a few bytes long: compared and hashed where they are met,
+    // without a call, and hashed eight bytes to a step rather than one.
+    static bool SameBytes(const char* a, const char* b, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
     size_t slot(QByteArrayView name) const
     {
-        uint32_t h = 2166136261u;
-        for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return (h ^ (h >> 16)) & (entries_.size() - 1);
+        const auto n = size_t(name.size());
+        uint64_t h = n;
+        for (size_t at = 0; at < n; at += 8) {
+            uint64_t w = 0;
+            for (size_t i = at; i < n && i < at + 8; ++i)
+                w |= uint64_t(static_cast<unsigned char>(name[qsizetype(i)])) << (8 * (i - at));
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        }
+        return size_t(h ^ (h >> 32)) & (entries_.size() - 1);
     }
     void put(QByteArrayView name, T value)
     {
