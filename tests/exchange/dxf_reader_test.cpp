@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -1740,6 +1741,46 @@ TEST_F(DxfRead, LongNumbersRoundAsTheGeneralRoutineRoundsThem)
     }
 }
 
+// The digits of a number are taken eight at a time where eight are at
+// hand: a byte just beside the digits ('/' and ':' lie either side of them,
+// a byte of 0xFA and above carries when added to, a blank, a second point)
+// in any place of a word makes the value no plain number, and runs of eight
+// and more digits read as the general routine reads them. A value that is
+// no number leaves the angle at 0.
+TEST_F(DxfRead, DigitsTakenEightAtATimeReadAsTheGeneralRoutineReadsThem)
+{
+    std::vector<QByteArray> values = {"12345678", "-87654321", "1234567890123456", "12345678.87654321",
+                                      "0.0000000012345678", "9007199254740993", "9999999999999999999",
+                                      "99999999999999999999", ".12345678", "00000000000000000000001"};
+    for (int at = 0; at < 8; ++at)
+        for (const char beside : {'/', ':', '\xFA', '\xFF', ' ', '.'}) {
+            QByteArray v = "87654321.12345678";
+            v[at] = beside;
+            values.push_back(v);
+            v = "87654321.12345678";
+            v[9 + at] = beside;
+            values.push_back(v);
+        }
+    std::mt19937 lineEnds(8219);
+    RawPairs file{{}, &lineEnds};
+    file(0, "SECTION")(2, "ENTITIES");
+    for (const QByteArray& v : values)
+        file(0, "ARC")(8, "0")(10, 0)(20, 0)(40, 1)(50, v)(51, "0");
+    file(0, "ENDSEC")(0, "EOF");
+    TDXFin1 reader(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader.Parse(file.bytes, 2));
+    ASSERT_EQ(reader.figures.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        // Values are trimmed: a blank at either end is no part of them.
+        const QByteArray v = values[i].trimmed();
+        double expected = 0;
+        if (std::from_chars(v.data(), v.data() + v.size(), expected).ptr != v.data() + v.size())
+            expected = 0;
+        EXPECT_EQ(std::bit_cast<uint64_t>(reader.figures[i].kaisikaku), std::bit_cast<uint64_t>(expected))
+            << values[i].toHex().data();
+    }
+}
+
 } // namespace dxf_reader_test
 
 namespace dxf_reader_test {
@@ -1959,6 +2000,11 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
             // polylines, texts and the header.
             ahead.readAheadFrom = 0;
             ahead.readAheadPairs = number(3) == 0 ? 8192 : size_t(1 + number(400));
+            // Every other file is read ahead only up to the pieces filled
+            // before the first is read, and then on the calling thread, from
+            // the pair that did not fit the last piece where there is one.
+            if (round % 2 == 0)
+                ahead.readAheadWaitLimit = std::chrono::microseconds(0);
             const bool read = quick.Parse(bytes, 2);
             ASSERT_EQ(read, plain.Parse(bytes, 2));
             ASSERT_EQ(read, ahead.Parse(bytes, 2));
@@ -1973,8 +2019,9 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
 // The reader's fixtures (our own file and another writer's of every kind)
 // and the seeds of the fuzz target, whole and cut at every tenth of them,
 // read with their pairs read ahead in pieces of one pair up to a whole
-// file: staged as the pairs read on one thread stage them, refusals and
-// messages too.
+// file, to the end or up to the pieces filled before the first is read and
+// then on the calling thread: staged as the pairs read on one thread stage
+// them, refusals and messages too.
 TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
 {
     QStringList files;
@@ -1993,13 +2040,16 @@ TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
             TDXFin1 plain(cad->FMyMoziRetu);
             plain.readAheadPairs = 0;
             const bool read = plain.Parse(bytes, 2);
-            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)}) {
-                TDXFin1 ahead(cad->FMyMoziRetu);
-                ahead.readAheadFrom = 0;
-                ahead.readAheadPairs = pairs;
-                ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs;
-                ExpectSameParse(ahead, plain);
-            }
+            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)})
+                for (const bool takenBack : {false, true}) {
+                    TDXFin1 ahead(cad->FMyMoziRetu);
+                    ahead.readAheadFrom = 0;
+                    ahead.readAheadPairs = pairs;
+                    if (takenBack)
+                        ahead.readAheadWaitLimit = std::chrono::microseconds(0);
+                    ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs << " " << takenBack;
+                    ExpectSameParse(ahead, plain);
+                }
         }
     }
 }

@@ -37,6 +37,7 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <condition_variable>
@@ -134,6 +135,36 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     }
 }
 
+// The eight digits at p as a whole number; false, nothing read, when the
+// eight bytes are not all digits. Numbers of other writers run to 16 or 17
+// digits: taken eight at a time in one word, by the usual multiplications
+// that join neighbouring digits, then pairs, then fours, rather than one
+// multiplication a digit in a chain.
+[[gnu::always_inline]] inline bool EightDigits(const char* p, uint64_t& out)
+{
+    constexpr uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0ull, threes = 0x3030303030303030ull;
+    const auto w = platform::LoadLittleEndian<uint64_t>(reinterpret_cast<const unsigned char*>(p));
+    // '0' to '9': the high half of each byte is 3, and stays 3 with 6 added.
+    if ((w & highNibbles) != threes || ((w + 0x0606060606060606ull) & highNibbles) != threes)
+        return false;
+    uint64_t v = w - threes;                  // one digit a byte, the first lowest
+    v = v * 10 + (v >> 8);                    // two-digit numbers in every other byte
+    constexpr uint64_t pairs = 0x000000FF000000FFull;
+    v = ((v & pairs) * (100 + (1000000ull << 32)) + ((v >> 16) & pairs) * (1 + (10000ull << 32))) >> 32;
+    out = v;
+    return true;
+}
+
+// The digits from p on added to m, eight at a time while eight are at hand;
+// p is left after the last.
+[[gnu::always_inline]] inline void AddDigits(const char*& p, const char* e, uint64_t& m)
+{
+    for (uint64_t eight = 0; e - p >= 8 && EightDigits(p, eight); p += 8)
+        m = m * 100000000 + eight;
+    for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
+        m = m * 10 + c;
+}
+
 // A plain decimal ("-12.5", "300", ".25") of at most 19 digits, leading
 // zeros and all, as drawings' numbers are written, without the general
 // routine. Where the digits make a whole number of at most 2^53, that number
@@ -147,14 +178,12 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     p += negative;
     uint64_t m = 0;
     const char* const whole = p;
-    for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
-        m = m * 10 + c;
+    AddDigits(p, e, m);
     const auto wholeDigits = p - whole;
     int decimals = 0;
     if (p < e && *p == '.') {
         const char* const fraction = ++p;
-        for (unsigned c; p < e && (c = static_cast<unsigned char>(*p) - unsigned('0')) < 10; ++p)
-            m = m * 10 + c;
+        AddDigits(p, e, m);
         decimals = int(p - fraction);
     }
     // Nineteen digits cannot overflow the whole number; more are left to the
@@ -410,11 +439,17 @@ bool IsNumberCode(int code)
 // The pieces are a fixed ring of reused buffers, split after a whole pair:
 // the thread waits for a free one, and the caller for a filled one; the
 // first pair that is none ends the last piece, and where the caller stops
-// early the thread is told and joined.
+// early the thread is told and joined. Once the caller has waited for the
+// thread `waitLimit` in all, it takes the reading back: the thread stops
+// after the piece it fills, and the caller reads the pieces filled so far
+// and then the pairs after them itself. On a machine whose cores are all
+// busy, two threads that keep waiting for each other each lose their core
+// at every wait, and one thread reading everything is the quicker.
 class PairsAhead {
 public:
     // Read ahead where `pairsPerPiece` is not 0.
-    PairsAhead(platform::PieceReader& in, size_t pairsPerPiece) : plain_(in)
+    PairsAhead(platform::PieceReader& in, size_t pairsPerPiece, std::chrono::microseconds waitLimit)
+        : waitLimit_(waitLimit), plain_(in)
     {
         if (pairsPerPiece == 0)
             return;
@@ -446,9 +481,9 @@ public:
     bool next(int& code, QByteArrayView& value, QByteArrayView& raw)
     {
         if (!ahead_)
-            return plain_.next(code, value, &raw);
+            return readHere(code, value, raw);
         if (pair_ == piecePairsEnd_ && !nextPiece())
-            return false;
+            return !ahead_ && readHere(code, value, raw);
         cur_ = pair_++;
         const char* line = pieceBytes_ + cur_->rawAt;
         code = cur_->code;
@@ -519,8 +554,12 @@ private:
                 {
                     std::unique_lock lock(mutex_);
                     changed_.wait(lock, [&] { return stop_ || n < taken_ + kRing; });
-                    if (stop_)
+                    if (stop_) {
+                        stopped_ = true;
+                        lock.unlock();
+                        changed_.notify_all();
                         return;
+                    }
                 }
                 const bool more = fill(p);
                 {
@@ -620,7 +659,20 @@ private:
         }
         used += size;
     }
-    // The next filled piece in turn; false after the last.
+    // A pair read on this thread: first the one the thread read last and
+    // left for the piece after, if it stopped with one.
+    bool readHere(int& code, QByteArrayView& value, QByteArrayView& raw)
+    {
+        if (!hasPending_)
+            return plain_.next(code, value, &raw);
+        hasPending_ = false;
+        code = pendingCode_;
+        value = pendingValue_;
+        raw = pendingRaw_;
+        return true;
+    }
+    // The next filled piece in turn; false after the last, and false with
+    // nothing read ahead any more once the reading is taken back.
     bool nextPiece()
     {
         std::unique_lock lock(mutex_);
@@ -630,10 +682,27 @@ private:
             ++taken_;
             changed_.notify_all();
         }
-        lock.unlock();
-        Spin([&] { return filled_ > taken_; });
-        lock.lock();
-        changed_.wait(lock, [&] { return filled_ > taken_; });
+        if (!stop_ && waited_ >= waitLimit_) {
+            stop_ = true;
+            changed_.notify_all();
+        }
+        if (filled_ <= taken_ && !stopped_) {
+            const auto from = std::chrono::steady_clock::now();
+            lock.unlock();
+            Spin([&] { return filled_ > taken_; });
+            lock.lock();
+            changed_.wait(lock, [&] { return filled_ > taken_ || stopped_; });
+            waited_ += std::chrono::steady_clock::now() - from;
+        }
+        if (filled_ <= taken_) {
+            // Taken back: every piece filled is read, and the thread, which
+            // has stopped, leaves its reader where its last piece ended.
+            lock.unlock();
+            thread_.join();
+            ahead_ = false;
+            cur_ = nullptr;
+            return false;
+        }
         piece_ = &ring_[taken_ % kRing];
         pair_ = piece_->pairs.data();
         piecePairsEnd_ = pair_ + piece_->count;
@@ -680,6 +749,8 @@ private:
     const Pair *pair_ = nullptr, *piecePairsEnd_ = nullptr, *cur_ = nullptr;
     const char* pieceBytes_ = nullptr;
     bool readFailed_ = false, lastTaken_ = false, ended_ = false;
+    const std::chrono::microseconds waitLimit_;
+    std::chrono::steady_clock::duration waited_{};
     // The thread's side (the caller's when nothing is read ahead), and the
     // pair that did not fit the piece before.
     alignas(kLine) PairReader plain_;
@@ -694,7 +765,7 @@ private:
     std::atomic<size_t> filled_ = 0, taken_ = 0;
     size_t last_ = SIZE_MAX;
     End end_;
-    bool stop_ = false;
+    bool stop_ = false, stopped_ = false;
     std::thread thread_;
 };
 
@@ -714,25 +785,36 @@ enum class Kind {
 
 Kind KindOf(QByteArrayView keyword)
 {
-    // Most values of code 0 are no keyword: their first letter says so.
-    if (keyword.isEmpty() || !QByteArrayView("LCAPTMVSBEID").contains(keyword[0]))
+    // A value of code 0 is told by its length first: most are no keyword,
+    // and each keyword is then one comparison of a known length.
+    switch (keyword.size()) {
+    case 3:
+        return Is(keyword, "ARC") ? Kind::Arc : Kind::None;
+    case 4:
+        return Is(keyword, "LINE") ? Kind::Line : Is(keyword, "TEXT") ? Kind::Text : Kind::None;
+    case 5:
+        return Is(keyword, "POINT")   ? Kind::Point
+               : Is(keyword, "MTEXT") ? Kind::MText
+               : Is(keyword, "BLOCK") ? Kind::Block
+                                      : Kind::None;
+    case 6:
+        return Is(keyword, "CIRCLE")   ? Kind::Circle
+               : Is(keyword, "VERTEX") ? Kind::Vertex
+               : Is(keyword, "SEQEND") ? Kind::Seqend
+               : Is(keyword, "ENDBLK") ? Kind::EndBlk
+               : Is(keyword, "INSERT") ? Kind::Insert
+               : Is(keyword, "ATTRIB") ? Kind::Attrib
+               : Is(keyword, "ATTDEF") ? Kind::Attdef
+                                       : Kind::None;
+    case 8:
+        return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
+    case 9:
+        return Is(keyword, "DIMENSION") ? Kind::Dimension : Kind::None;
+    case 10:
+        return Is(keyword, "LWPOLYLINE") ? Kind::LwPolyline : Kind::None;
+    default:
         return Kind::None;
-    struct Row {
-        std::string_view name;
-        Kind kind;
-    };
-    static constexpr Row kKeywords[] = {
-        {"LINE", Kind::Line},         {"CIRCLE", Kind::Circle}, {"ARC", Kind::Arc},
-        {"POINT", Kind::Point},       {"TEXT", Kind::Text},     {"MTEXT", Kind::MText},
-        {"LWPOLYLINE", Kind::LwPolyline}, {"VERTEX", Kind::Vertex}, {"SEQEND", Kind::Seqend},
-        {"POLYLINE", Kind::Polyline}, {"BLOCK", Kind::Block},       {"ENDBLK", Kind::EndBlk},
-        {"INSERT", Kind::Insert},     {"DIMENSION", Kind::Dimension}, {"ATTRIB", Kind::Attrib},
-        {"ATTDEF", Kind::Attdef},
-    };
-    for (const Row& r : kKeywords)
-        if (Is(keyword, r.name))
-            return r.kind;
-    return Kind::None;
+    }
 }
 
 bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
@@ -797,7 +879,7 @@ public:
             const Entry& e = entries_[at];
             if (e.size == kEmpty)
                 return nullptr;
-            if (e.size == name.size() && std::memcmp(e.bytes, name.data(), size_t(name.size())) == 0)
+            if (e.size == name.size() && SameBytes(e.bytes, name.data(), e.size))
                 return &e.value;
         }
     }
@@ -825,12 +907,26 @@ private:
         char bytes[kLongest];
         T value{};
     };
+    // Names are a few bytes long: compared and hashed where they are met,
+    // without a call, and hashed eight bytes to a step rather than one.
+    static bool SameBytes(const char* a, const char* b, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
     size_t slot(QByteArrayView name) const
     {
-        uint32_t h = 2166136261u;
-        for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return (h ^ (h >> 16)) & (entries_.size() - 1);
+        const auto n = size_t(name.size());
+        uint64_t h = n;
+        for (size_t at = 0; at < n; at += 8) {
+            uint64_t w = 0;
+            for (size_t i = at; i < n && i < at + 8; ++i)
+                w |= uint64_t(static_cast<unsigned char>(name[qsizetype(i)])) << (8 * (i - at));
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        }
+        return size_t(h ^ (h >> 32)) & (entries_.size() - 1);
     }
     void put(QByteArrayView name, T value)
     {
@@ -1282,7 +1378,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The first scan stages the figures unless told to find the layout
         // alone; it stops staging once the file turns out to need a second.
         bool again = !layoutKnown && !scanOnce;
-        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
+        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0,
+                      readAheadWaitLimit);
 
         // The named code page stands for the values that are no UTF-8. Before
         // the layout is known the decoding is the one the file has shown so
