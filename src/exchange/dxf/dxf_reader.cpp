@@ -150,7 +150,8 @@ constexpr double kPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
     uint64_t v = w - threes;                  // one digit a byte, the first lowest
     v = v * 10 + (v >> 8);                    // two-digit numbers in every other byte
     constexpr uint64_t pairs = 0x000000FF000000FFull;
-    v = ((v & pairs) * (100 + (1000000ull << 32)) + ((v >> 16) & pairs) * (1 + (10000ull << 32))) >> 32;
+    v = ((v & pairs) * (100 + (1000000ull << 32)) +
+         ((v >> 16) & pairs) * (1 + (10000ull << 32))) >> 32;
     out = v;
     return true;
 }
