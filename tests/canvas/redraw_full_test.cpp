@@ -270,6 +270,47 @@ TEST_F(RedrawFullTest, ColoursFollowTheLayerStateAndHiddenLayersNeverPaint)
     }
 }
 
+TEST_F(RedrawFullTest, SolidsAreFilledInTheirColourUnderTheLines)
+{
+    box.Pen_color[1] = 0x0000FF;
+    box.Pen_color[3] = 0x00FF00;
+    box.FSentakucol3 = 0xFF0000;
+    // A grey fill of its own colour, a triangle of pen 3 on a display-only
+    // layer, one on a hidden layer, and a line of pen 1 across the first.
+    Rdata grey;
+    grey.ztyp = Drsankaku;
+    grey.col = 3;
+    grey.psolid = SolidOwnColour;
+    grey.pdmy1 = 0x808080;
+    grey.px1 = 20, grey.py1 = 20;
+    grey.px2 = 80, grey.py2 = 20;
+    grey.px3 = 50, grey.py3 = 80;
+    Rdata shown = grey;
+    shown.psolid = 0;
+    shown.lay = 1;
+    shown.px1 = 120, shown.px2 = 180, shown.px3 = 150;
+    Rdata hidden = shown;
+    hidden.lay = 2;
+    hidden.px1 = -40, hidden.px2 = 400, hidden.px3 = 150;
+    hidden.py1 = -40, hidden.py2 = -40, hidden.py3 = 400;
+    box.MyDraw1->FRead_Check[0][1] = LayerDisplayOnly;
+    box.MyDraw1->FRead_Check[0][2] = 0;
+    // The line first in the list: the fill still lies under it.
+    box.MyDraw1->Fdata.push_back(Line(0.5, 30.5, 199.5, 30.5));
+    for (const Rdata& r : {grey, shown, hidden})
+        box.MyDraw1->Fdata.push_back(r);
+    for (bool d2 : {false, true}) {
+        SCOPED_TRACE(d2 ? "Direct2D" : "GDI");
+        const QImage img = Redraw(d2);
+        EXPECT_EQ(img.pixel(50, 55), 0xFF808080u) << "inside the grey fill";
+        EXPECT_EQ(img.pixel(50, 69), 0xFF808080u);
+        EXPECT_EQ(img.pixel(50, 70) & 0xFFFFFF, 0xFF0000u) << "the line over it";
+        EXPECT_EQ(img.pixel(25, 30), kBack) << "beside its slanted side";
+        EXPECT_EQ(img.pixel(150, 55) & 0xFFFFFF, 0x0000FFu) << "display only";
+        EXPECT_EQ(img.pixel(100, 90), kBack) << "the hidden layer's fill";
+    }
+}
+
 TEST_F(RedrawFullTest, PointsAreMarkedByTheirColourCode)
 {
     box.FDothyouzi = true;

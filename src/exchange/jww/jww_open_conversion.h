@@ -90,6 +90,8 @@ public:
     void Enko(const CDataEnko& e, const Heads& h, const Placement& t);
     void Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t);
     void Sunpou(const CDataSunpou& s, const Placement& t);
+    // A solid: one solid triangle, or two for a quadrilateral.
+    void Solid(const CDataSolid& s, const Heads& h, const Placement& t);
 
     // Expands an insertion found outside blocks (block expansion).
     void Block_Tenkai(const CDataBlock& B);
@@ -121,6 +123,7 @@ private:
     std::array<bool, 61> taken_{};         // text styles 1-60 claimed by a text
     QString suffix_;                       // what the search leaves for its text
     FileFigures figures_;                  // what the store takes at the end
+    bool solids_ = false;                  // a solid among them
 };
 
 } // namespace jwwopen
