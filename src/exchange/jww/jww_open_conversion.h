@@ -70,8 +70,9 @@ public:
     // The same in steps, for a file converted as it is read: the header
     // first; then the lines, arcs and points outside blocks, in any order,
     // through the overloads of one record; once the file is read, the
-    // texts, dimensions and block insertions (Rest, after
-    // CheckBlockExpansion), and the figures handed to the store (Finish).
+    // texts, dimensions, solids and block insertions (Rest, after
+    // CheckBlockExpansion), and the figures handed to the store, solids
+    // first (Finish).
     // The figures so far are figures(), to be put in the order the whole
     // conversion makes (lines, points, arcs, then the rest) before Rest.
     void Header();
