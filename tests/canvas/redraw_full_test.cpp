@@ -277,22 +277,11 @@ TEST_F(RedrawFullTest, SolidsAreFilledInTheirColourUnderTheLines)
     box.FSentakucol3 = 0xFF0000;
     // A grey fill of its own colour, a triangle of pen 3 on a display-only
     // layer, one on a hidden layer, and a line of pen 1 across the first.
-    Rdata grey;
-    grey.ztyp = Drsankaku;
-    grey.col = 3;
-    grey.psolid = SolidOwnColour;
-    grey.pdmy1 = 0x808080;
-    grey.px1 = 20, grey.py1 = 20;
-    grey.px2 = 80, grey.py2 = 20;
-    grey.px3 = 50, grey.py3 = 80;
-    Rdata shown = grey;
-    shown.psolid = 0;
+    const Rdata grey = storetest::Solid(20, 20, 80, 20, 50, 80, 3, 0x808080);
+    Rdata shown = storetest::Solid(120, 20, 180, 20, 150, 80, 3);
     shown.lay = 1;
-    shown.px1 = 120, shown.px2 = 180, shown.px3 = 150;
-    Rdata hidden = shown;
+    Rdata hidden = storetest::Solid(-40, -40, 400, -40, 150, 400, 3);
     hidden.lay = 2;
-    hidden.px1 = -40, hidden.px2 = 400, hidden.px3 = 150;
-    hidden.py1 = -40, hidden.py2 = -40, hidden.py3 = 400;
     box.MyDraw1->FRead_Check[0][1] = LayerDisplayOnly;
     box.MyDraw1->FRead_Check[0][2] = 0;
     // The line first in the list: the fill still lies under it.

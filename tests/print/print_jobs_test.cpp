@@ -181,19 +181,8 @@ TEST(SheetPrinter, SolidsPrintFilledInTheirColour)
     TcadBox& b = *pc.box;
     pc.page(40, 30);
     // A grey fill of its own colour and a triangle of pen 2.
-    Rdata grey;
-    grey.ztyp = Drsankaku;
-    grey.col = 2;
-    grey.psolid = SolidOwnColour;
-    grey.pdmy1 = 0x808080;
-    grey.px1 = 2, grey.py1 = 2;
-    grey.px2 = 18, grey.py2 = 2;
-    grey.px3 = 10, grey.py3 = 20;
-    Rdata pen = grey;
-    pen.psolid = 0;
-    pen.px1 = 22, pen.px2 = 38, pen.px3 = 30;
-    pc.add(grey);
-    pc.add(pen);
+    pc.add(storetest::Solid(2, 2, 18, 2, 10, 20, 2, 0x808080));
+    pc.add(storetest::Solid(22, 2, 38, 2, 30, 20, 2));
     b.PrPen_color[2] = 0x0000FF;
     const auto at = [&](const PageImage& page, double x, double y) {
         return page.image.pixel(int(x * kPmm), page.image.height() - int(y * kPmm)) & 0xFFFFFFu;
