@@ -20,9 +20,9 @@ class ByteReader;
 class ByteWriter;
 } // namespace platform
 
-// Figure kinds, held in `Rdata::ztyp`. Only 0, 2, 3 and 4 are drawn, picked
-// and written to native files; 1, 5 and 6 are carried by the list and the
-// journal; 7 to 12 are never stored in the figure list.
+// Figure kinds, held in `Rdata::ztyp`. Only 0, 2, 3 and 4 are picked and
+// written to native files, and they and 6 are drawn; 1, 5 and 6 are carried
+// by the list and the journal; 7 to 12 are never stored in the figure list.
 enum ZuDrawType : uint8_t {
     DrSen = 0,     // line segment
     DrBox = 1,     // rectangle by two opposite corners (line layout)
@@ -74,6 +74,12 @@ inline constexpr uint16_t Sflg2Generated = 36864; // 0x9000: fittings and figure
 // rides in `atu` where a byte holds it. A figure made here has none of them.
 inline constexpr uint8_t PeerHeadKept = 1;  // peerTyp, peerFlg and peerCol
 inline constexpr uint8_t PeerWidthKept = 2; // atu
+
+// A quadrilateral solid is two triangles, A B C and then one ending in D:
+// `pflg1` marks the halves so that a save joins them again.
+inline constexpr uint8_t SolidFirstHalf = 1;
+inline constexpr uint8_t SolidSecondHalf = 2;
+inline constexpr uint8_t SolidOwnColour = 1; // `psolid`
 
 // A text figure of vertical writing carries this in `y_t`.
 inline constexpr uint8_t YtVertical = 32;
@@ -162,15 +168,18 @@ struct Rdata {
             uint8_t tdflg1, tdflg2, tdflg3; // 99-101 reserved
             uint8_t point_pad[2];      // 102-103
         };
-        // Solid triangles.
+        // Solid triangles. They come from the solids of JWW files, which
+        // keep a colour of their own and may be quadrilaterals; the fields
+        // below carry what such a file gives back on a save.
         struct {
             double px1, py1, pz1;  // 16-39
             double px2, py2, pz2;  // 40-63
             double px3, py3, pz3;  // 64-87
-            double pdmy1;          // 88 reserved
-            uint8_t psolid;        // 96
-            uint8_t pscol;         // 97
-            uint8_t pflg1, pflg2;  // 98-99
+            double pdmy1;          // 88 the own colour (0x00BBGGRR) when psolid is 1
+            uint8_t psolid;        // 96 1: filled in pdmy1's colour, else in pen `col`'s
+            uint8_t pscol;         // 97 the colour number the file gave, 0 none
+            uint8_t pflg1;         // 98 SolidFirstHalf / SolidSecondHalf of a quadrilateral
+            uint8_t pflg2;         // 99 the line type byte the file gave
             uint8_t pdflg1, pdflg2; // 100-101
             uint8_t tri_pad[2];    // 102-103
         };
@@ -213,6 +222,13 @@ inline void CarryHead(Rdata& to, const Rdata& from)
     to.peerFlg = from.peerFlg;
     to.peerHead = from.peerHead;
     to.peerCol = from.peerCol;
+}
+
+// The colour a solid triangle of its own colour is filled in (0x00BBGGRR).
+inline uint32_t SolidRgb(const Rdata& r)
+{
+    const double v = r.pdmy1;
+    return v >= 0 && v <= 0xFFFFFFFF ? static_cast<uint32_t>(v) & 0xFFFFFFu : 0;
 }
 
 static_assert(sizeof(Rdata) == 104);

@@ -406,6 +406,8 @@ public:
     bool sakuga_senseiri();
     bool all_akakesi();
     bool sakugaahan_undo();
+    // Regroups the list by kind: solid triangles, lines, circles, points,
+    // texts; other kinds are dropped.
     void yoso_seiri();
     void Hanikioku_Cls();
     // View culling: True when nothing is to be drawn.

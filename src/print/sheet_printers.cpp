@@ -12,6 +12,7 @@
 #include "print/print_primitives.h"
 #include "print/print_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace print {
@@ -203,8 +204,49 @@ private:
             counted(TendPrint(box, x, y, canvas.Pen.Color, box.Pen_Tenkei[d.col], canvas, bun_No));
             return;
         }
+        case Drsankaku:
+            solid(d);
+            return;
         default: return;
         }
+    }
+
+    // A solid triangle filled in its colour (black when lines print black),
+    // outlined in it so that the halves of a quadrilateral meet.
+    void solid(const Rdata& d)
+    {
+        QPolygon corners(3);
+        const double xs[3] = {d.px1, d.px2, d.px3}, ys[3] = {d.py1, d.py2, d.py3};
+        double turned[2][3];
+        for (int k = 0; k < 3; ++k) {
+            turned[0][k] = xs[k];
+            turned[1][k] = ys[k];
+            turn.point(turned[0][k], turned[1][k]);
+        }
+        const FrameTestBox frame = FrameTestBoxOf(box);
+        const auto [loX, hiX] = std::minmax({turned[0][0], turned[0][1], turned[0][2]});
+        const auto [loY, hiY] = std::minmax({turned[1][0], turned[1][1], turned[1][2]});
+        if (hiX < frame.loX() || loX > frame.hiX() || hiY < frame.loY() || loY > frame.hiY())
+            return;
+        for (int k = 0; k < 3; ++k) {
+            const double x = turned[0][k], y = turned[1][k];
+            QPoint p;
+            if (!PrintPoint(box, x, y, bun_No, p))
+                return;
+            corners.setPoint(k, p);
+        }
+        const TColor colour = d.psolid == SolidOwnColour && box.FPrintSeniro != 0
+                                  ? SolidRgb(d)
+                                  : lineColour(d.col);
+        canvas.Pen.Mode = platform::pmCopy;
+        canvas.Pen.Style = platform::psSolid;
+        canvas.Pen.Width = 1;
+        canvas.Pen.Color = colour;
+        canvas.Brush.Style = platform::bsSolid;
+        canvas.Brush.Color = colour;
+        canvas.Polygon(corners);
+        canvas.Brush.Style = platform::bsClear;
+        ++count;
     }
 
     void text(const Rdata& d)

@@ -270,6 +270,36 @@ TEST_F(RedrawFullTest, ColoursFollowTheLayerStateAndHiddenLayersNeverPaint)
     }
 }
 
+TEST_F(RedrawFullTest, SolidsAreFilledInTheirColourUnderTheLines)
+{
+    box.Pen_color[1] = 0x0000FF;
+    box.Pen_color[3] = 0x00FF00;
+    box.FSentakucol3 = 0xFF0000;
+    // A grey fill of its own colour, a triangle of pen 3 on a display-only
+    // layer, one on a hidden layer, and a line of pen 1 across the first.
+    const Rdata grey = storetest::Solid(20, 20, 80, 20, 50, 80, 3, 0x808080);
+    Rdata shown = storetest::Solid(120, 20, 180, 20, 150, 80, 3);
+    shown.lay = 1;
+    Rdata hidden = storetest::Solid(-40, -40, 400, -40, 150, 400, 3);
+    hidden.lay = 2;
+    box.MyDraw1->FRead_Check[0][1] = LayerDisplayOnly;
+    box.MyDraw1->FRead_Check[0][2] = 0;
+    // The line first in the list: the fill still lies under it.
+    box.MyDraw1->Fdata.push_back(Line(0.5, 30.5, 199.5, 30.5));
+    for (const Rdata& r : {grey, shown, hidden})
+        box.MyDraw1->Fdata.push_back(r);
+    for (bool d2 : {false, true}) {
+        SCOPED_TRACE(d2 ? "Direct2D" : "GDI");
+        const QImage img = Redraw(d2);
+        EXPECT_EQ(img.pixel(50, 55), 0xFF808080u) << "inside the grey fill";
+        EXPECT_EQ(img.pixel(50, 69), 0xFF808080u);
+        EXPECT_EQ(img.pixel(50, 70) & 0xFFFFFF, 0xFF0000u) << "the line over it";
+        EXPECT_EQ(img.pixel(25, 30), kBack) << "beside its slanted side";
+        EXPECT_EQ(img.pixel(150, 55) & 0xFFFFFF, 0x0000FFu) << "display only";
+        EXPECT_EQ(img.pixel(100, 90), kBack) << "the hidden layer's fill";
+    }
+}
+
 TEST_F(RedrawFullTest, PointsAreMarkedByTheirColourCode)
 {
     box.FDothyouzi = true;

@@ -140,9 +140,10 @@ TEST_F(SegmentsTest, ClippedSegmentsStartTheirPatternAtTheFirstClippedEnd)
 
 TEST_F(SegmentsTest, SegmentsOutsideTheViewDrawNothingUnlessUnclipped)
 {
-    for (auto [x1, y1, x2, y2] : {std::array{50.0, 10.0, 60.0, 10.0},
-                                   std::array{-30.0, -5.0, 70.0, -1.0},
-                                   std::array{45.0, -100.0, 45.0, 100.0}}) {
+    for (const std::array<double, 4>& s : {std::array{50.0, 10.0, 60.0, 10.0},
+                                           std::array{-30.0, -5.0, 70.0, -1.0},
+                                           std::array{45.0, -100.0, 45.0, 100.0}}) {
+        const double x1 = s[0], y1 = s[1], x2 = s[2], y2 = s[3];
         Clear();
         box.SenTos(x1, y1, x2, y2, 1, box.FCanvas);
         box.SenTos2(x1, y1, x2, y2, 1, box.FCanvas);

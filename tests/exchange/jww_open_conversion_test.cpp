@@ -72,7 +72,7 @@ TEST(JwwOpenRecords, TheRulesOfEachKind)
              EXPECT_EQ(texts[0].col, 8);
              EXPECT_EQ(texts[1].col, 0);
          }},
-        {"solids and stored pictures do not reach the drawing",
+        {"a solid is a solid triangle; stored pictures do not reach the drawing",
          [](JwwDocument& d) {
              CDataSolid solid;
              solid.Root = Head();
@@ -80,7 +80,10 @@ TEST(JwwOpenRecords, TheRulesOfEachKind)
              d.JwwSolid = {solid};
              d.JwwImage = {CDataBundleImage{QByteArray("a.bmp"), 2, QByteArray("BM")}};
          },
-         [](const Drawing& d) { EXPECT_TRUE(d.store->Fdata.empty()); }},
+         [](const Drawing& d) {
+             ASSERT_EQ(d.store->Fdata.size(), 1u);
+             EXPECT_EQ(d.of(Drsankaku).size(), 1u);
+         }},
         {"a negative sweep exchanges start and end",
          [](JwwDocument& d) { d.JwwEnko = {Enko(10, 20, 5, 30, -90)}; },
          [](const Drawing& d) {
@@ -530,7 +533,7 @@ TEST(JwwBlockExpansion, PlacingTheRecordsOfADefinition)
              // Its own members still turn.
              ExpectPoint(l.x2, l.y2, OffX + 130, OffY + 53);
          }},
-        {"points at the local origin and solids are left out",
+        {"points at the local origin are left out, solids kept",
          [](BlockDoc& b) {
              b.define(1,
                       [](TJWWBlockList& l) {
@@ -545,7 +548,8 @@ TEST(JwwBlockExpansion, PlacingTheRecordsOfADefinition)
          [](const Drawing& d) {
              EXPECT_EQ(d.of(DrTen).size(), 1u);
              EXPECT_EQ(d.of(DrSen).size(), 1u);
-             EXPECT_EQ(d.store->Fdata.size(), 2u);
+             EXPECT_EQ(d.of(Drsankaku).size(), 1u) << "the solid of no area is kept";
+             EXPECT_EQ(d.store->Fdata.size(), 3u);
          }},
         {"a definition that inserts itself opens once, with its other figures",
          [](BlockDoc& b) {

@@ -191,12 +191,15 @@ TEST(JwwSaveRecords, TheRulesOfEachKind)
              EXPECT_EQ(doc.JwwMoji[1].m_strFontName, platform::ToCp932(QStringLiteral(u"ＭＳ ゴシック")));
              EXPECT_EQ(doc.JwwMoji[2].m_nMojiShu, 10u);
          }},
-        {"on A3 the paper's centre is the origin; other kinds have no record",
+        {"on A3 the paper's centre is the origin; rectangles have no record, solids one",
          [](Drawing& d) {
              d.canvas.FPapa_No = 3;
              d.store->Fdata.push_back(Line(0, 0, 420, 298));
              d.store->Fdata.push_back(Figure(DrBox));
-             d.store->Fdata.push_back(Figure(Drsankaku));
+             Rdata solid = Figure(Drsankaku, 4, 1, 2, 3);
+             solid.px2 = 420;
+             solid.py3 = 298;
+             d.store->Fdata.push_back(solid);
          },
          [](const JwwDocument& doc) {
              EXPECT_EQ(doc.JWWHd.m_nZumen, 3u);
@@ -205,7 +208,16 @@ TEST(JwwSaveRecords, TheRulesOfEachKind)
              EXPECT_DOUBLE_EQ(doc.JwwSen[0].m_start_y, -149);
              EXPECT_DOUBLE_EQ(doc.JwwSen[0].m_end_x, 210);
              EXPECT_DOUBLE_EQ(doc.JwwSen[0].m_end_y, 149);
-             EXPECT_TRUE(doc.JwwSolid.empty());
+             ASSERT_EQ(doc.JwwSolid.size(), 1u);
+             const CDataSolid& s = doc.JwwSolid[0];
+             EXPECT_DOUBLE_EQ(s.m_start_x, -210);
+             EXPECT_DOUBLE_EQ(s.m_end_x, 210);
+             EXPECT_DOUBLE_EQ(s.m_DPoint2_y, 149);
+             EXPECT_DOUBLE_EQ(s.m_DPoint3_y, 149) << "a triangle repeats its last corner";
+             EXPECT_EQ(s.Root.m_nPenColor, 4);
+             EXPECT_EQ(s.Root.m_nGLayer, 2);
+             EXPECT_EQ(s.Root.m_nLayer, 3);
+             EXPECT_EQ(s.m_Color, 0u);
              EXPECT_TRUE(doc.JwwBlock.empty());
          }},
     };

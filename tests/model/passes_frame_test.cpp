@@ -451,7 +451,7 @@ TEST(YosoSeiri, EqualsAStablePartitionAtEveryThreshold)
         Tdrawinp store;
         Fill(store, figs, 2);
         std::vector<std::pair<Rdata, FigureSerial>> expect;
-        for (ZuDrawType k : {DrSen, Dren, DrTen, DrMozi})
+        for (ZuDrawType k : {Drsankaku, DrSen, Dren, DrTen, DrMozi})
             for (size_t i = 0; i < n; ++i)
                 if (figs[i].ztyp == k)
                     expect.emplace_back(figs[i], store.Fdata.serial(i));
@@ -466,6 +466,28 @@ TEST(YosoSeiri, EqualsAStablePartitionAtEveryThreshold)
         }
         EXPECT_EQ(store.Kazu_Data, counts) << n;
     }
+}
+
+TEST(YosoSeiri, SolidTrianglesStayFirstUnderTheOtherFigures)
+{
+    // The wall fills of a file: gone with the regrouping, they would be
+    // lost from the drawing and from its next save.
+    platform::MessageBoxRecorder boxes;
+    Tdrawinp store;
+    const Rdata l = Line(0, 0, 1, 1, 0, 1);
+    Rdata fill = Line(0, 0, 4, 4, 2, 3);
+    fill.ztyp = Drsankaku;
+    fill.px3 = 9;
+    fill.psolid = SolidOwnColour;
+    fill.pdmy1 = 0x808080;
+    store.cdata_add(l);
+    store.cdata_add(fill);
+    const auto countsBefore = store.Kazu_Data;
+    store.yoso_seiri();
+    ASSERT_EQ(store.Fdata.size(), 2u);
+    EXPECT_TRUE(SameRecordBytes(store.Fdata[0], fill));
+    EXPECT_TRUE(SameRecordBytes(store.Fdata[1], l));
+    EXPECT_EQ(store.Kazu_Data, countsBefore);
 }
 
 TEST(YosoSeiri, EmptyDrawingDoesNothingAndSaysNothing)

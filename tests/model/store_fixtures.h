@@ -57,6 +57,27 @@ inline Rdata Point(double x, double y, uint8_t glp = 0, uint8_t lay = 0)
     return r;
 }
 
+// A solid triangle of pen `col`, or of its own colour `rgb` (0x00BBGGRR)
+// when one is given, as a JWW file's solids open.
+inline Rdata Solid(double x1, double y1, double x2, double y2, double x3, double y3,
+                   uint8_t col, int64_t rgb = -1)
+{
+    Rdata r;
+    r.ztyp = Drsankaku;
+    r.col = col;
+    r.px1 = x1;
+    r.py1 = y1;
+    r.px2 = x2;
+    r.py2 = y2;
+    r.px3 = x3;
+    r.py3 = y3;
+    if (rgb >= 0) {
+        r.psolid = SolidOwnColour;
+        r.pdmy1 = static_cast<double>(rgb);
+    }
+    return r;
+}
+
 // A text record whose string is appended to the store's text list first, as
 // the appenders do.
 inline Rdata Text(Tdrawinp& store, const QString& str, uint8_t glp = 0, uint8_t lay = 0)

@@ -175,6 +175,32 @@ TEST(SheetPrinter, WidthsAndColoursOfLines)
     EXPECT_EQ(thickness({}), 0) << "mode 3 with another pen: black";
 }
 
+TEST(SheetPrinter, SolidsPrintFilledInTheirColour)
+{
+    PrintCanvas pc;
+    TcadBox& b = *pc.box;
+    pc.page(40, 30);
+    // A grey fill of its own colour and a triangle of pen 2.
+    pc.add(storetest::Solid(2, 2, 18, 2, 10, 20, 2, 0x808080));
+    pc.add(storetest::Solid(22, 2, 38, 2, 30, 20, 2));
+    b.PrPen_color[2] = 0x0000FF;
+    const auto at = [&](const PageImage& page, double x, double y) {
+        return page.image.pixel(int(x * kPmm), page.image.height() - int(y * kPmm)) & 0xFFFFFFu;
+    };
+    b.FPrintSeniro = 1;
+    PageImage page(int(40 * kPmm), int(30 * kPmm));
+    print::PrintDrawit(b, page.canvas, 0, {}, false);
+    EXPECT_EQ(at(page, 10, 8), 0x808080u) << "inside the grey fill";
+    EXPECT_EQ(at(page, 30, 8), 0xFF0000u) << "pen 2's print colour";
+    EXPECT_EQ(at(page, 3, 18), 0xFFFFFFu) << "beside a slanted side";
+    EXPECT_EQ(at(page, 20, 25), 0xFFFFFFu);
+    b.FPrintSeniro = 0;
+    PageImage black(int(40 * kPmm), int(30 * kPmm));
+    print::PrintDrawit(b, black.canvas, 0, {}, false);
+    EXPECT_EQ(at(black, 10, 8), 0u) << "everything black";
+    EXPECT_EQ(at(black, 30, 8), 0u);
+}
+
 TEST(ContinuousJob, FilesInOrderStopAndUnreadableFiles)
 {
     const auto load = [](JobBench& j, const QString& name) {

@@ -187,8 +187,14 @@ TEST_F(FileBatchTest, JwwFixtureConvertsToNative)
 {
     const QString source = at("seed.jww");
     ASSERT_TRUE(QFile::copy(test_support::TestData("jww/seed_v351.jww"), source));
-    const std::vector<Figure> expected = opened(source);
+    std::vector<Figure> expected = opened(source);
     ASSERT_FALSE(expected.empty());
+    // The file's solid (a quadrilateral: two solid triangles) has no place
+    // in a native file; every other figure comes through.
+    const auto solids = std::erase_if(expected, [](const Figure& f) {
+        return std::get<0>(f) == Drsankaku;
+    });
+    EXPECT_EQ(solids, 2u);
 
     boxes.answerWith(platform::MsgResult::Yes);
     w->Action43Execute(nullptr);

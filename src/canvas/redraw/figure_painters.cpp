@@ -141,6 +141,46 @@ void FullRedraw::Ten()
 
 void FullRedraw::Ten2d() { PointMark2d(box, *d2, cur.tx1, cur.ty1, colourCode, false); }
 
+void FullRedraw::Solids(bool direct2d)
+{
+    const Tdrawinp& store = *box.MyDraw1;
+    const double lx = std::min(box.left_x, box.Right_x), hx = std::max(box.left_x, box.Right_x);
+    const double ly = std::min(box.left_y, box.Right_y), hy = std::max(box.left_y, box.Right_y);
+    QPolygon pixels(3);
+    for (const Rdata& r : store.Fdata) {
+        if (r.ztyp != Drsankaku || r.glp > 15 || r.lay > 15)
+            continue;
+        const uint8_t state = store.FRead_Check[r.glp][r.lay];
+        if (state != LayerDisplayOnly && state != LayerEditable)
+            continue;
+        if (std::max({r.px1, r.px2, r.px3}) < lx || std::min({r.px1, r.px2, r.px3}) > hx ||
+            std::max({r.py1, r.py2, r.py3}) < ly || std::min({r.py1, r.py2, r.py3}) > hy)
+            continue; // beside the view (or no number)
+        const TColor colour = state == LayerDisplayOnly ? box.FSentakucol3 : r.psolid == SolidOwnColour ? SolidRgb(r) : box.Pen_color[r.col];
+        pixels.setPoint(0, PixelX(r.px1), PixelY(r.py1));
+        pixels.setPoint(1, PixelX(r.px2), PixelY(r.py2));
+        pixels.setPoint(2, PixelX(r.px3), PixelY(r.py3));
+        if (direct2d) {
+            d2->Brush.Style = platform::bsSolid;
+            d2->Brush.Color = colour;
+            d2->FillGeometry(QPolygonF(pixels));
+            d2->Brush.Style = platform::bsClear;
+        } else {
+            // Outlined in its own colour as well, so that two halves of a
+            // quadrilateral leave no seam between them.
+            platform::GdiCanvas& g = box.FCanvas;
+            g.Pen.Color = colour;
+            g.Pen.Width = 1;
+            g.Pen.Style = platform::psSolid;
+            g.Brush.Style = platform::bsSolid;
+            g.Brush.Color = colour;
+            g.Polygon(pixels);
+            g.Brush.Style = platform::bsClear;
+        }
+    }
+}
+
+
 void PointMark2d(TcadBox& box, platform::Direct2DCanvas& d2, double x, double y, int code,
                  bool viewTest)
 {

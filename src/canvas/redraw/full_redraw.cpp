@@ -203,6 +203,7 @@ bool FullRedraw::runDirect2D(bool waku_han2)
             c.Pen.Width = 1;
             PrintFrame2d();
         }
+        Solids(true);
         paintRecords(0, firstLast, true);
     });
     if (result || !split)
@@ -259,6 +260,7 @@ bool FullRedraw::runGdi(bool waku_han2)
         plainPen();
     }
     const int n = static_cast<int>(box.MyDraw1->FSakugaData.size()) - 1;
+    Solids(false);
     if (!paintRecords(0, n, false))
         return true;
     if (box.FBitDrawtyp)

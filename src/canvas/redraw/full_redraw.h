@@ -39,6 +39,10 @@ public:
     bool Circle2d();
     void Ten();
     void Ten2d();
+    // The solid triangles in the view, filled, under every other figure:
+    // the draw list leaves them out, as every command that walks it
+    // expects.
+    void Solids(bool direct2d);
 
     // ---- Frames, grid and command lines of the Direct2D path ----
     void PaperFrame2d();

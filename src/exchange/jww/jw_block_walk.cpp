@@ -73,7 +73,7 @@ int64_t ExpansionOf(const TJWWBlockList& list, uint32_t top, int64_t over, int (
             return over;
         const int64_t pos = f.start + f.next--;
         const CDataType kind = pos < 0 ? CDataType::Typerr : list.MemberType(size_t(pos));
-        f.made = add(f.made, kind == CDataType::Sunpou ? 8 : 1);
+        f.made = add(f.made, kind == CDataType::Sunpou ? 8 : kind == CDataType::Solid ? 2 : 1);
         if (kind == CDataType::Block) {
             uint32_t child = 0;
             list.VisitMember(size_t(pos), [&](const auto& r) {

@@ -49,12 +49,12 @@ struct Heads {
 void MirrorArc(double r, double sx, double sy, double& start, double& end, double& tilt);
 
 // At most how many figures the expansions of `insertions` make: each member
-// one, a dimension eight (the most figures it makes), an insertion one and
-// what its definition makes; `limit` + 1 as soon as that passes `limit`,
-// where the counting stops. `index` as for Walk below. A definition's count
-// is remembered when its walk never met a definition being expanded:
-// nothing outside it can change that count, so a file of nested insertions
-// is counted in the time its definitions take to read.
+// one, a dimension eight and a solid two (the most figures they make), an
+// insertion one and what its definition makes; `limit` + 1 as soon as that
+// passes `limit`, where the counting stops. `index` as for Walk below. A
+// definition's count is remembered when its walk never met a definition
+// being expanded: nothing outside it can change that count, so a file of
+// nested insertions is counted in the time its definitions take to read.
 int64_t ExpansionBound(const TJWWBlockList& list, const std::vector<CDataBlock>& insertions,
                        int64_t limit, int (*index)(uint32_t));
 

@@ -54,9 +54,10 @@ void Conversion::Block_Tenkai(const CDataBlock& B)
                 Moji(r, r.Root, {r.Root, head, head}, t);
             } else if constexpr (std::is_same_v<R, CDataSunpou>) {
                 Sunpou(r, t);
+            } else if constexpr (std::is_same_v<R, CDataSolid>) {
+                Solid(r, {r.Root, H, H}, t);
             }
-            // Insertions are expanded by the walk; solids do not reach the
-            // drawing.
+            // Insertions are expanded by the walk.
         });
     };
     jwblocks::Walk(list, B, DefinitionNumber, member);

@@ -1,6 +1,6 @@
 // The drawing into a new JWW document: paper, scales, layer states, pens,
 // text kinds, comment and names into the header; lines, circles and arcs,
-// points and texts into records, moved so that the paper's centre is the
+// points, texts and solids into records, moved so that the paper's centre is the
 // origin.
 
 #include "exchange/jww/jww_archive.h"
@@ -240,6 +240,68 @@ CDataTen Point(const Rdata& r, PaperHalf d)
     return p;
 }
 
+// Whether `next` is the second half of the quadrilateral solid whose first
+// half is `first`: made together by an open, and since then untouched.
+bool SolidSecondHalfOf(const Rdata& first, const Rdata& next)
+{
+    return next.ztyp == Drsankaku && first.pflg1 == SolidFirstHalf &&
+           next.pflg1 == SolidSecondHalf && next.col == first.col && next.typ == first.typ &&
+           next.atu == first.atu && next.glp == first.glp && next.lay == first.lay &&
+           next.psolid == first.psolid && next.pscol == first.pscol &&
+           next.pflg2 == first.pflg2 && next.pdmy1 == first.pdmy1 && next.px2 == first.px3 &&
+           next.py2 == first.py3 &&
+           ((next.px1 == first.px1 && next.py1 == first.py1) ||
+            (next.px1 == first.px2 && next.py1 == first.py2));
+}
+
+// A solid record of a solid triangle, or of the two halves of a
+// quadrilateral: the colour number and line type byte it was read with, its
+// own colour when it has one.
+CDataSolid SolidRecord(const Rdata& r, const Rdata* second, PaperHalf d)
+{
+    CDataSolid s;
+    uint16_t pen = r.pscol != 0 ? r.pscol : FigurePen(r);
+    if (r.psolid == SolidOwnColour) {
+        pen = JwwSolidOwnColourPen;
+        s.m_Color = r.pdmy1 >= 0 && r.pdmy1 <= 0xFFFFFFFF ? static_cast<uint32_t>(r.pdmy1) : 0;
+    } else if (pen == JwwSolidOwnColourPen) {
+        pen = FigurePen(r); // no colour of its own to go with it
+    }
+    s.Root = Head(r, pen);
+    if (r.pflg2 != 0)
+        s.Root.m_nPenStyle = r.pflg2;
+    const Rdata& last = second != nullptr ? *second : r;
+    s.m_start_x = r.px1 + d.x;
+    s.m_start_y = r.py1 + d.y;
+    s.m_end_x = r.px2 + d.x;
+    s.m_end_y = r.py2 + d.y;
+    s.m_DPoint2_x = r.px3 + d.x;
+    s.m_DPoint2_y = r.py3 + d.y;
+    s.m_DPoint3_x = last.px3 + d.x;
+    s.m_DPoint3_y = last.py3 + d.y;
+    return s;
+}
+
+// The solids of the drawing in its order, the halves of a quadrilateral
+// joined again into one record.
+std::vector<CDataSolid> Solids(const Tdrawinp& store, PaperHalf d)
+{
+    std::vector<CDataSolid> out;
+    const size_t n = store.Fdata.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Rdata& r = store.Fdata[i];
+        if (r.ztyp != Drsankaku)
+            continue;
+        if (i + 1 < n && SolidSecondHalfOf(r, store.Fdata[i + 1])) {
+            out.push_back(SolidRecord(r, &store.Fdata[i + 1], d));
+            ++i;
+        } else {
+            out.push_back(SolidRecord(r, nullptr, d));
+        }
+    }
+    return out;
+}
+
 // The settings texts the file came with, to go back to it as they were.
 std::vector<CDataMoji> KeptSettingTexts(const JwwDrawingSource& src)
 {
@@ -279,12 +341,13 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
             if (TextKept(r, src))
                 doc.JwwMoji.push_back(Text(r, src, d));
             break;
-        default: // rectangles, solids and what is not drawn have no record
+        default: // rectangles and what is not drawn have no record; solids follow
             break;
         }
     }
     for (CDataMoji& m : KeptSettingTexts(src))
         doc.JwwMoji.push_back(std::move(m));
+    doc.JwwSolid = Solids(src.store, d);
 }
 
 } // namespace
@@ -335,7 +398,8 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         // The figures are counted only until their number takes the long
         // form in the file; a drawing of fewer has its records counted and
         // listed by kind first.
-        uint64_t counted = 0;
+        const std::vector<CDataSolid> solids = Solids(store, d);
+        uint64_t counted = solids.size();
         size_t i = 0;
         for (; i < n && !JwwFileWriter::RecordsInLongForm(counted); ++i)
             counted += hasRecord(store.Fdata[i]);
@@ -346,7 +410,8 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
                     of[store.Fdata[k].ztyp].push_back(static_cast<int32_t>(k));
             const std::vector<CDataMoji> kept = KeptSettingTexts(src);
             const uint64_t records = uint64_t(of[DrSen].size()) + of[Dren].size() +
-                                     of[DrTen].size() + of[DrMozi].size() + kept.size();
+                                     of[DrTen].size() + of[DrMozi].size() + kept.size() +
+                                     solids.size();
             if (!file.begin(records, &why))
                 Refuse(why);
             JwObjectWriter& objects = file.objects();
@@ -360,6 +425,8 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
                 objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
             for (const CDataMoji& m : kept)
                 objects.write(m);
+            for (const CDataSolid& solid : solids)
+                objects.write(solid);
             file.end();
             return;
         }
@@ -393,8 +460,10 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
             objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
         for (const CDataMoji& m : kept)
             objects.write(m);
+        for (const CDataSolid& solid : solids)
+            objects.write(solid);
         if (!file.setRecords(lines + of[Dren].size() + of[DrTen].size() + of[DrMozi].size() +
-                                 kept.size(),
+                                 kept.size() + solids.size(),
                              &why))
             Refuse(why);
         file.end();

@@ -70,8 +70,9 @@ public:
     // The same in steps, for a file converted as it is read: the header
     // first; then the lines, arcs and points outside blocks, in any order,
     // through the overloads of one record; once the file is read, the
-    // texts, dimensions and block insertions (Rest, after
-    // CheckBlockExpansion), and the figures handed to the store (Finish).
+    // texts, dimensions, solids and block insertions (Rest, after
+    // CheckBlockExpansion), and the figures handed to the store, solids
+    // first (Finish).
     // The figures so far are figures(), to be put in the order the whole
     // conversion makes (lines, points, arcs, then the rest) before Rest.
     void Header();
@@ -90,6 +91,8 @@ public:
     void Enko(const CDataEnko& e, const Heads& h, const Placement& t);
     void Moji(const CDataMoji& m, const CData& typ, const Heads& h, const Placement& t);
     void Sunpou(const CDataSunpou& s, const Placement& t);
+    // A solid: one solid triangle, or two for a quadrilateral.
+    void Solid(const CDataSolid& s, const Heads& h, const Placement& t);
 
     // Expands an insertion found outside blocks (block expansion).
     void Block_Tenkai(const CDataBlock& B);
@@ -121,6 +124,7 @@ private:
     std::array<bool, 61> taken_{};         // text styles 1-60 claimed by a text
     QString suffix_;                       // what the search leaves for its text
     FileFigures figures_;                  // what the store takes at the end
+    bool solids_ = false;                  // a solid among them
 };
 
 } // namespace jwwopen

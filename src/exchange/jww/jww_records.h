@@ -114,6 +114,9 @@ struct CDataSolid {
     bool operator==(const CDataSolid&) const = default;
 };
 
+// The pen number of a solid that carries its own colour in m_Color.
+inline constexpr uint16_t JwwSolidOwnColourPen = 10;
+
 // An insertion of a block definition.
 struct CDataBlock {
     CData Root;

@@ -8,6 +8,7 @@
 
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/geometry/segments.h"
 #include "kernel/numbers.h"
 #include "kernel/strings.h"
 
@@ -180,12 +181,19 @@ void Conversion::Rest()
     }
     for (const CDataSunpou& s : doc_.JwwSunpou)
         Sunpou(s, outside);
+    for (const CDataSolid& s : doc_.JwwSolid)
+        Solid(s, {s.Root, s.Root, s.Root}, outside);
     for (const CDataBlock& b : doc_.JwwBlock)
         Block_Tenkai(b);
 }
 
 void Conversion::Finish()
 {
+    // Fills lie under the lines and texts drawn on them: the solids go
+    // first in the list, which is the order of drawing.
+    if (solids_)
+        std::stable_partition(figures_.list.begin(), figures_.list.end(),
+                              [](const Rdata& d) { return d.ztyp == Drsankaku; });
     out_.store.Filedata_take(std::move(figures_));
     figures_ = {};
 }
@@ -434,6 +442,60 @@ void Conversion::Sunpou(const CDataSunpou& s, const Placement& t)
     Line(s.m_SenHo2, {s.m_SenHo2.Root, dim, dim}, t);
     for (const CDataTen* p : {&s.m_Ten1, &s.m_Ten2, &s.m_TenHo1, &s.m_TenHo2})
         Ten(*p, {p->Root, dim, t.block ? dim : p->Root}, t);
+}
+
+void Conversion::Solid(const CDataSolid& s, const Heads& h, const Placement& t)
+{
+    Rdata d = NewFigure(Drsankaku, h.own, h.own.m_nPenStyle, Pen(h.own.m_nPenColor), h.place);
+    if (!Shown(d))
+        return;
+    // What the file gave is kept for the save: its colour number and line
+    // type byte, and its own colour, in which it is filled.
+    d.pscol = h.own.m_nPenColor <= 0xFF ? static_cast<uint8_t>(h.own.m_nPenColor) : 0;
+    d.pflg2 = static_cast<uint8_t>(h.own.m_nPenStyle);
+    if (h.own.m_nPenColor == JwwSolidOwnColourPen) {
+        d.psolid = SolidOwnColour;
+        d.pdmy1 = s.m_Color;
+    }
+    Point q[4] = {{s.m_start_x, s.m_start_y},
+                  {s.m_end_x, s.m_end_y},
+                  {s.m_DPoint2_x, s.m_DPoint2_y},
+                  {s.m_DPoint3_x, s.m_DPoint3_y}};
+    for (Point& p : q) {
+        p = t.block ? Shifted(TurnedThenScaled(p, t, t.ang), t) : Point{p.x + offX_, p.y + offY_};
+        if (!Finite({p.x, p.y}))
+            return;
+    }
+    const auto same = [](Point a, Point b) { return a.x == b.x && a.y == b.y; };
+    const auto put = [&](Rdata& r, Point a, Point b, Point c) {
+        r.px1 = a.x;
+        r.py1 = a.y;
+        r.px2 = b.x;
+        r.py2 = b.y;
+        r.px3 = c.x;
+        r.py3 = c.y;
+    };
+    // A triangle repeats a corner as its fourth.
+    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
+        put(d, q[0], q[1], q[2]);
+        solids_ |= figures_.add(d);
+        return;
+    }
+    // Corners in order round the outline meet across A C and B D; corners
+    // given zig-zag (A B D C round it) across A D and B C. Either way the
+    // second half is the triangle on the other side of the first's last
+    // side, and ends in D.
+    double x = 0, y = 0;
+    const bool zigzag =
+        !SegIntersectTol(x, y, q[0].x, q[0].y, q[2].x, q[2].y, q[1].x, q[1].y, q[3].x, q[3].y) &&
+        SegIntersectTol(x, y, q[0].x, q[0].y, q[3].x, q[3].y, q[1].x, q[1].y, q[2].x, q[2].y);
+    Rdata second = d;
+    put(d, q[0], q[1], q[2]);
+    put(second, zigzag ? q[1] : q[0], q[2], q[3]);
+    d.pflg1 = SolidFirstHalf;
+    second.pflg1 = SolidSecondHalf;
+    solids_ |= figures_.add(d);
+    solids_ |= figures_.add(second);
 }
 
 void Conversion::MoziRetu_Kensaku(int& no, int32_t w, int32_t h, const QString& font,

@@ -163,7 +163,7 @@ void Tdrawinp::yoso_seiri()
         return;
 
     // Per part and kind: the records, and the serials that name them.
-    enum Kind { Lines, Circles, Points, Texts, KindCount };
+    enum Kind { Solids, Lines, Circles, Points, Texts, KindCount };
     struct PartArrays {
         std::array<TRRdata, KindCount> recs;
         std::array<std::vector<FigureSerial>, KindCount> serials;
@@ -181,6 +181,9 @@ void Tdrawinp::yoso_seiri()
             case Dren: k = Circles; break;
             case DrTen: k = Points; break;
             case DrMozi: k = Texts; break;
+            // The solids a file brought are its fills: lost here, they
+            // would be lost from its next save as well.
+            case Drsankaku: k = Solids; break;
             default: continue; // other kinds do not survive the regrouping
             }
             // A figure the counts cannot hold would stop the rebuild half
@@ -193,8 +196,8 @@ void Tdrawinp::yoso_seiri()
         parts[part] = std::move(mine);
     });
 
-    // Rebuild: lines, circles, points, texts, each in the old order. The
-    // figures keep their serials.
+    // Rebuild: solids (under the rest), lines, circles, points, texts, each
+    // in the old order. The figures keep their serials.
     Fdata.clear();
     Kazu_Data = RKazu_Data{};
     for (int k = 0; k < KindCount; ++k) {
