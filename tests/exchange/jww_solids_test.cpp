@@ -102,7 +102,7 @@ void ExpectSameSolid(const CDataSolid& now, const CDataSolid& was)
     EXPECT_NEAR(now.m_DPoint3_y, was.m_DPoint3_y, 0.01);
     EXPECT_EQ(now.Root.m_nPenColor, was.Root.m_nPenColor);
     EXPECT_EQ(now.Root.m_nPenStyle, was.Root.m_nPenStyle);
-    EXPECT_EQ(now.Root.m_nPenWidth, was.Root.m_nPenWidth == 0 ? 1 : was.Root.m_nPenWidth);
+    EXPECT_EQ(now.Root.m_nPenWidth, was.Root.m_nPenWidth) << "a width of 0 comes back as 0";
     EXPECT_EQ(now.Root.m_nLayer, was.Root.m_nLayer);
     EXPECT_EQ(now.Root.m_nGLayer, was.Root.m_nGLayer);
     EXPECT_EQ(now.m_Color, was.m_Color);

@@ -3,6 +3,9 @@
 
 #include "mainwindow_file_fixture.h"
 
+#include "model/store_fixtures.h"
+#include "model/tdrawinp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -135,6 +138,36 @@ TEST_F(FileSaveTest, SaveAsWritesAndRenames)
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], copy);
     // Save-as does not reset the backup count.
     EXPECT_EQ(w->CheckDatacount, 2);
+}
+
+// Only a JWW file keeps solids: a save in any other kind writes the rest
+// and says how many solids it could not hold; a JWW save says nothing.
+TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
+{
+    const struct {
+        const char* name;
+        const char16_t* message;
+    } cases[] = {
+        {"solids.ryj", u"ソリッド 2 個は ryj ファイルに保存できないため、保存されていません。"},
+        {"solids.jwc", u"ソリッド 2 個は jwc ファイルに保存できないため、保存されていません。"},
+        {"solids.dxf", u"ソリッド 2 個は dxf ファイルに保存できないため、保存されていません。"},
+        {"solids.jww", nullptr},
+    };
+    openPlanAndDraw();
+    Tdrawinp& store = *w->cadBox1->MyDraw1;
+    ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 0, 10, 5, 3)));
+    ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 5, 0, 5, 3)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        choose(at(c.name));
+        EXPECT_TRUE(w->N15Click());
+        EXPECT_TRUE(QFile::exists(at(c.name)));
+        if (c.message)
+            EXPECT_EQ(messages(), QStringList{QString::fromUtf16(c.message)});
+        else
+            EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    }
 }
 
 TEST_F(FileSaveTest, UnnamedAndEmptyDrawings)

@@ -6,6 +6,7 @@
 #include "canvas/tcadbox.h"
 #include "exchange/jww/jww_drawing.h"
 #include "model/native_file/ry_open_save.h"
+#include "model/tdrawinp.h"
 #include "platform/message_box.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
@@ -64,6 +65,26 @@ QString PreviousCopyExtension(DrawingType type)
     return {};
 }
 
+// Only a JWW file has a place for solid triangles: any other save writes
+// the rest, and the user hears what the file lacks (the drawing keeps them).
+void TellSolidsNotWritten(const Tdrawinp& store, DrawingType type, const QString& fileName)
+{
+    if (type == DrawingType::Jww)
+        return;
+    int solids = 0;
+    for (size_t i = 0; i < store.Fdata.size(); ++i)
+        solids += store.Fdata[i].ztyp == Drsankaku ? 1 : 0;
+    if (solids == 0)
+        return;
+    const QString kind = type == DrawingType::Unknown ? QStringLiteral("ryj")
+                                                      : LowerFileExtension(fileName).mid(1);
+    platform::MessageDlg(
+        QStringLiteral("ソリッド %1 個は %2 ファイルに保存できないため、保存されていません。")
+            .arg(solids)
+            .arg(kind),
+        platform::MsgKind::Warning, platform::MbOK);
+}
+
 } // namespace
 
 bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
@@ -105,6 +126,7 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
         ShowSaveFailure(fileName, QString::fromLocal8Bit(e.what()));
         return false;
     }
+    TellSolidsNotWritten(*w.cadBox1->MyDraw1, type, fileName);
     return true;
 }
 
