@@ -365,7 +365,7 @@ TEST_F(BandRepaint, BatchRangeLines)
                                                        {dtiikatuBubun, _Bswitch::on3}};
     for (const auto& [mode, step] : steps)
         expectNoStrayPiece(mode == dtiikatusin ? "dtiikatusin" : "dtiikatuBubun", mode,
-                           [&] {
+                           [&, step = step] {
                                box->FB_Switch = step;
                                box->Dstart = at(0.2, 0.2);
                            },

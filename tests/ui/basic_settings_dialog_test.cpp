@@ -86,8 +86,9 @@ std::vector<ui::BasicSettingsSheet> Sheets()
         {1, u"文字・印刷"}, {2, u"ペン・印刷"}, {3, u"画面"}, {4, u"ペイント"},
         {6, u"Ryj･jw・dxf"}, {7, u"コマンド"}, {8, u"画像"}};
     for (const auto& [n, caption] : fakes)
-        s.push_back({n, QString::fromUtf16(caption), [n](ui::BasicSettingsWork&, QWidget* parent) {
-                         auto* p = new FakePage(n, parent);
+        s.push_back({n, QString::fromUtf16(caption),
+                     [number = n](ui::BasicSettingsWork&, QWidget* parent) {
+                         auto* p = new FakePage(number, parent);
                          return ui::BasicSettingsPageParts{p, p};
                      }});
     // The program's own settings-file sheets beside the fakes.
