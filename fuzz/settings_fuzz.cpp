@@ -1,7 +1,7 @@
 // The settings files, read through the ini reader: the first byte chooses
 // the reader (its value modulo 8), the rest is the file.
 //   0  the ini reader itself: what it lists it finds, a file only read is
-//      rewritten byte for byte (a file without a byte-order mark) or as the
+//      rewritten byte for byte in every encoding and read again as the
 //      same settings, and a key written reads back with every other intact;
 //   1  the main settings file with its key assignments and backup section,
 //      read at start-up and for a preview: the keys written from what was
@@ -107,8 +107,7 @@ void IniReader(const QByteArray& bytes)
         }
     }
     const QByteArray written = ini.toBytes();
-    if (ini.encoding() == IniFile::Encoding::Cp932)
-        Require(written == bytes, "a file only read is rewritten byte for byte");
+    Require(written == bytes, "a file only read is rewritten byte for byte");
     const QStringList before = Settings(ini);
     Require(Settings(IniOf(QStringLiteral("again.ini"), written)) == before,
             "a file only read is rewritten as the same settings");
@@ -233,8 +232,7 @@ void KList(const QByteArray& bytes)
     const QStringList settings = Settings(before);
     Require(ui::klist_ini_read(Folder()), "K_List.ini written back");
     const QByteArray rewritten = fuzz::ReadWholeFile(path);
-    if (before.encoding() == IniFile::Encoding::Cp932)
-        Require(rewritten == bytes, "K_List.ini rewritten byte for byte");
+    Require(rewritten == bytes, "K_List.ini rewritten byte for byte");
     Require(Settings(IniFile(path)) == settings, "K_List.ini rewritten as the same settings");
 }
 
