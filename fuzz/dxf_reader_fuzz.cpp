@@ -13,7 +13,6 @@
 
 #include <QByteArray>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,14 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cad.DataAllclear();
     TDXFin1 reader(cad.FMyMoziRetu);
     // The same bytes with their pairs read ahead on a second thread, in
-    // pieces of a few pairs, for every other input only up to the pieces
-    // filled before the first is read and then on this thread: the same
-    // result and the same staged drawing.
+    // pieces of a few pairs: the same result and the same staged drawing.
     TDXFin1 ahead(cad.FMyMoziRetu);
     ahead.readAheadFrom = 0;
     ahead.readAheadPairs = 1 + size % 13;
-    if (size % 2 == 0)
-        ahead.readAheadWaitLimit = std::chrono::microseconds(0);
     const bool read = reader.Parse(bytes, static_cast<uint8_t>(size % 16));
     bool same = read == ahead.Parse(bytes, static_cast<uint8_t>(size % 16)) &&
                 reader.errorString() == ahead.errorString() && reader.texts == ahead.texts &&

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -2000,11 +1999,6 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
             // polylines, texts and the header.
             ahead.readAheadFrom = 0;
             ahead.readAheadPairs = number(3) == 0 ? 8192 : size_t(1 + number(400));
-            // Every other file is read ahead only up to the pieces filled
-            // before the first is read, and then on the calling thread, from
-            // the pair that did not fit the last piece where there is one.
-            if (round % 2 == 0)
-                ahead.readAheadWaitLimit = std::chrono::microseconds(0);
             const bool read = quick.Parse(bytes, 2);
             ASSERT_EQ(read, plain.Parse(bytes, 2));
             ASSERT_EQ(read, ahead.Parse(bytes, 2));
@@ -2019,9 +2013,8 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
 // The reader's fixtures (our own file and another writer's of every kind)
 // and the seeds of the fuzz target, whole and cut at every tenth of them,
 // read with their pairs read ahead in pieces of one pair up to a whole
-// file, to the end or up to the pieces filled before the first is read and
-// then on the calling thread: staged as the pairs read on one thread stage
-// them, refusals and messages too.
+// file: staged as the pairs read on one thread stage them, refusals and
+// messages too.
 TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
 {
     QStringList files;
@@ -2040,16 +2033,13 @@ TEST_F(DxfRead, FixturesAndSeedsReadAheadAsOnOneThread)
             TDXFin1 plain(cad->FMyMoziRetu);
             plain.readAheadPairs = 0;
             const bool read = plain.Parse(bytes, 2);
-            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)})
-                for (const bool takenBack : {false, true}) {
-                    TDXFin1 ahead(cad->FMyMoziRetu);
-                    ahead.readAheadFrom = 0;
-                    ahead.readAheadPairs = pairs;
-                    if (takenBack)
-                        ahead.readAheadWaitLimit = std::chrono::microseconds(0);
-                    ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs << " " << takenBack;
-                    ExpectSameParse(ahead, plain);
-                }
+            for (const size_t pairs : {size_t(1), size_t(2), size_t(7), size_t(8192)}) {
+                TDXFin1 ahead(cad->FMyMoziRetu);
+                ahead.readAheadFrom = 0;
+                ahead.readAheadPairs = pairs;
+                ASSERT_EQ(read, ahead.Parse(bytes, 2)) << tenth << " " << pairs;
+                ExpectSameParse(ahead, plain);
+            }
         }
     }
 }

@@ -37,7 +37,6 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <condition_variable>
@@ -440,17 +439,11 @@ bool IsNumberCode(int code)
 // The pieces are a fixed ring of reused buffers, split after a whole pair:
 // the thread waits for a free one, and the caller for a filled one; the
 // first pair that is none ends the last piece, and where the caller stops
-// early the thread is told and joined. Once the caller has waited for the
-// thread `waitLimit` in all, it takes the reading back: the thread stops
-// after the piece it fills, and the caller reads the pieces filled so far
-// and then the pairs after them itself. On a machine whose cores are all
-// busy, two threads that keep waiting for each other each lose their core
-// at every wait, and one thread reading everything is the quicker.
+// early the thread is told and joined.
 class PairsAhead {
 public:
     // Read ahead where `pairsPerPiece` is not 0.
-    PairsAhead(platform::PieceReader& in, size_t pairsPerPiece, std::chrono::microseconds waitLimit)
-        : waitLimit_(waitLimit), plain_(in)
+    PairsAhead(platform::PieceReader& in, size_t pairsPerPiece) : plain_(in)
     {
         if (pairsPerPiece == 0)
             return;
@@ -482,9 +475,9 @@ public:
     bool next(int& code, QByteArrayView& value, QByteArrayView& raw)
     {
         if (!ahead_)
-            return readHere(code, value, raw);
+            return plain_.next(code, value, &raw);
         if (pair_ == piecePairsEnd_ && !nextPiece())
-            return !ahead_ && readHere(code, value, raw);
+            return false;
         cur_ = pair_++;
         const char* line = pieceBytes_ + cur_->rawAt;
         code = cur_->code;
@@ -555,12 +548,8 @@ private:
                 {
                     std::unique_lock lock(mutex_);
                     changed_.wait(lock, [&] { return stop_ || n < taken_ + kRing; });
-                    if (stop_) {
-                        stopped_ = true;
-                        lock.unlock();
-                        changed_.notify_all();
+                    if (stop_)
                         return;
-                    }
                 }
                 const bool more = fill(p);
                 {
@@ -660,20 +649,7 @@ private:
         }
         used += size;
     }
-    // A pair read on this thread: first the one the thread read last and
-    // left for the piece after, if it stopped with one.
-    bool readHere(int& code, QByteArrayView& value, QByteArrayView& raw)
-    {
-        if (!hasPending_)
-            return plain_.next(code, value, &raw);
-        hasPending_ = false;
-        code = pendingCode_;
-        value = pendingValue_;
-        raw = pendingRaw_;
-        return true;
-    }
-    // The next filled piece in turn; false after the last, and false with
-    // nothing read ahead any more once the reading is taken back.
+    // The next filled piece in turn; false after the last.
     bool nextPiece()
     {
         std::unique_lock lock(mutex_);
@@ -683,27 +659,10 @@ private:
             ++taken_;
             changed_.notify_all();
         }
-        if (!stop_ && waited_ >= waitLimit_) {
-            stop_ = true;
-            changed_.notify_all();
-        }
-        if (filled_ <= taken_ && !stopped_) {
-            const auto from = std::chrono::steady_clock::now();
-            lock.unlock();
-            Spin([&] { return filled_ > taken_; });
-            lock.lock();
-            changed_.wait(lock, [&] { return filled_ > taken_ || stopped_; });
-            waited_ += std::chrono::steady_clock::now() - from;
-        }
-        if (filled_ <= taken_) {
-            // Taken back: every piece filled is read, and the thread, which
-            // has stopped, leaves its reader where its last piece ended.
-            lock.unlock();
-            thread_.join();
-            ahead_ = false;
-            cur_ = nullptr;
-            return false;
-        }
+        lock.unlock();
+        Spin([&] { return filled_ > taken_; });
+        lock.lock();
+        changed_.wait(lock, [&] { return filled_ > taken_; });
         piece_ = &ring_[taken_ % kRing];
         pair_ = piece_->pairs.data();
         piecePairsEnd_ = pair_ + piece_->count;
@@ -750,8 +709,6 @@ private:
     const Pair *pair_ = nullptr, *piecePairsEnd_ = nullptr, *cur_ = nullptr;
     const char* pieceBytes_ = nullptr;
     bool readFailed_ = false, lastTaken_ = false, ended_ = false;
-    const std::chrono::microseconds waitLimit_;
-    std::chrono::steady_clock::duration waited_{};
     // The thread's side (the caller's when nothing is read ahead), and the
     // pair that did not fit the piece before.
     alignas(kLine) PairReader plain_;
@@ -766,7 +723,7 @@ private:
     std::atomic<size_t> filled_ = 0, taken_ = 0;
     size_t last_ = SIZE_MAX;
     End end_;
-    bool stop_ = false, stopped_ = false;
+    bool stop_ = false;
     std::thread thread_;
 };
 
@@ -1379,8 +1336,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The first scan stages the figures unless told to find the layout
         // alone; it stops staging once the file turns out to need a second.
         bool again = !layoutKnown && !scanOnce;
-        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0,
-                      readAheadWaitLimit);
+        PairsAhead rd(in->pass(uint64_t(mark), pairsEnd), in->size() >= readAheadFrom ? readAheadPairs : 0);
 
         // The named code page stands for the values that are no UTF-8. Before
         // the layout is known the decoding is the one the file has shown so

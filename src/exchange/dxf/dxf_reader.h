@@ -25,9 +25,7 @@
 // finds its layout and stages its figures at once, in the list the store
 // then takes; a file whose later pairs change how earlier ones read is
 // scanned again with its layout known; the pairs of a large file are read
-// ahead on a second thread while the first stages the figures, until the
-// first has waited for the second long enough (the machine's cores are
-// busy) and reads the rest alone. The kinds of
+// ahead on a second thread while the first stages the figures. The kinds of
 // entity not read are counted and told once the drawing is filled.
 //
 // The drawing is the plan: an entity drawn in a plane of its own (its
@@ -42,7 +40,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -104,10 +101,6 @@ public:
     // this thread. The drawing is the same either way.
     size_t readAheadPairs = 8192;
     uint64_t readAheadFrom = uint64_t(1) << 20;
-    // Once this thread has waited this long in all for the second, it reads
-    // the pairs after the pieces read ahead itself (0: from the first piece
-    // on). The drawing is the same either way.
-    std::chrono::microseconds readAheadWaitLimit{10000};
 
     // The 61 text styles, with the styles the texts claimed.
     TRRmoziretu2 MyMoziRetu{};
