@@ -148,15 +148,22 @@ TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
         const char* name;
         const char16_t* message;
     } cases[] = {
-        {"solids.ryj", u"ソリッド 2 個は ryj ファイルに保存できないため、保存されていません。"},
-        {"solids.jwc", u"ソリッド 2 個は jwc ファイルに保存できないため、保存されていません。"},
-        {"solids.dxf", u"ソリッド 2 個は dxf ファイルに保存できないため、保存されていません。"},
+        {"solids.ryj", u"ソリッド 3 個は ryj ファイルに保存できないため、保存されていません。"},
+        {"solids.jwc", u"ソリッド 3 個は jwc ファイルに保存できないため、保存されていません。"},
+        {"solids.dxf", u"ソリッド 3 個は dxf ファイルに保存できないため、保存されていません。"},
         {"solids.jww", nullptr},
     };
     openPlanAndDraw();
     Tdrawinp& store = *w->cadBox1->MyDraw1;
     ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 0, 10, 5, 3)));
     ASSERT_TRUE(store.Filedata_add(storetest::Solid(0, 0, 10, 5, 0, 5, 3)));
+    // A quadrilateral read as two halves counts once.
+    Rdata first = storetest::Solid(20, 0, 30, 0, 30, 5, 4);
+    Rdata second = storetest::Solid(20, 0, 30, 5, 20, 5, 4);
+    first.pflg1 = SolidFirstHalf;
+    second.pflg1 = SolidSecondHalf;
+    ASSERT_TRUE(store.Filedata_add(first));
+    ASSERT_TRUE(store.Filedata_add(second));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.clear();

@@ -71,9 +71,12 @@ void TellSolidsNotWritten(const Tdrawinp& store, DrawingType type, const QString
 {
     if (type == DrawingType::Jww)
         return;
+    // Counted as the user drew them: a quadrilateral's two halves are one.
     int solids = 0;
-    for (size_t i = 0; i < store.Fdata.size(); ++i)
-        solids += store.Fdata[i].ztyp == Drsankaku ? 1 : 0;
+    for (size_t i = 0; i < store.Fdata.size(); ++i) {
+        const Rdata& r = store.Fdata[i];
+        solids += r.ztyp == Drsankaku && r.pflg1 != SolidSecondHalf ? 1 : 0;
+    }
     if (solids == 0)
         return;
     const QString kind = type == DrawingType::Unknown ? QStringLiteral("ryj")
