@@ -271,7 +271,10 @@ bool SolidSecondHalfOf(const Rdata& first, const Rdata& next)
 CDataSolid SolidRecord(const Rdata& r, const Rdata* second, PaperHalf d)
 {
     CDataSolid s;
-    uint16_t pen = r.pscol != 0 ? r.pscol : FigurePen(r);
+    // The file's colour number while the solid is shown in the pen it was
+    // read with; a pen given here is the one written.
+    const bool kept = r.pscol != 0 && Col_Henkan(r.pscol) == r.col;
+    uint16_t pen = kept ? r.pscol : FigurePen(r);
     if (r.psolid == SolidOwnColour) {
         pen = JwwSolidOwnColourPen;
         s.m_Color = r.pdmy1 >= 0 && r.pdmy1 <= 0xFFFFFFFF ? static_cast<uint32_t>(r.pdmy1) : 0;
