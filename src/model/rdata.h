@@ -159,13 +159,17 @@ struct Rdata {
         struct {
             double tx1, ty1, tz1;      // 16-39
             double tr;                 // 40 reserved
-            double tkakudo;            // 48 reserved
+            double tkakudo;            // 48 a JWW point's temporary flag, 0 or 1
             double yakakudo;           // 56 reserved
-            double tdmy1, tdmy2, tdmy3, tdmy4; // 64-95 reserved
+            // A JWW point of pen style 100 keeps its code, turn (radians)
+            // and scale here, marked in tdflg1, for a save to give back.
+            double tdmy1, tdmy2, tdmy3; // 64-87
+            double tdmy4;              // 88 reserved
             uint8_t tflg1;             // 96
             uint8_t tflg2;             // 97
             uint8_t ten_en;            // 98 reserved
-            uint8_t tdflg1, tdflg2, tdflg3; // 99-101 reserved
+            uint8_t tdflg1;            // 99 1: tdmy1-tdmy3 hold a JWW point's
+            uint8_t tdflg2, tdflg3;    // 100-101 reserved
             uint8_t point_pad[2];      // 102-103
         };
         // Solid triangles. They come from the solids of JWW files, which

@@ -215,20 +215,6 @@ TEST(JwwSavedBack, ALineTypeOrPenTheDrawingHasNoneForShowsAsItsOwnAndComesBack)
     EXPECT_EQ(back.JwwSen[4].Root.m_nPenColor, 5);
     EXPECT_EQ(back.JwwSen[4].Root.m_nPenStyle, 3);
     EXPECT_EQ(back.JwwSen[5].Root.m_nPenStyle, 0);
-
-    // A point of type 100 carries a code, turn and scale the drawing does
-    // not hold: it goes back as the plain point it is here.
-    JwwDocument special = NewDoc();
-    CDataTen p = Ten(5, 5, Head(2, 100));
-    p.m_nCode = 3;
-    p.m_dBairitsu = 2;
-    special.JwwTen.push_back(p);
-    Drawing s;
-    OpenInto(FileOf(special), s);
-    const JwwDocument plain = SavedBack(s);
-    ASSERT_EQ(plain.JwwTen.size(), 1u);
-    EXPECT_EQ(plain.JwwTen[0].Root.m_nPenStyle, 1);
-    EXPECT_EQ(plain.JwwTen[0].Root.m_nPenColor, 2);
 }
 
 TEST(JwwSavedBack, TemporaryPointsStayTemporary)
@@ -315,6 +301,197 @@ TEST(JwwSavedBack, ANameSetAnewReplacesTheWholeOne)
     model::SetShortString(names.image.data() + 2 * model::LayerNameBytes, model::LayerNameBytes,
                           QStringLiteral("別"));
     EXPECT_EQ(names.layerName(0, 2), QStringLiteral("別"));
+}
+
+namespace {
+
+CDataTen FigurePoint(double x, double y, CData h, uint32_t code, double turn, double scale)
+{
+    CDataTen p = Ten(x, y, h);
+    p.m_nCode = code;
+    p.m_radKaitenKaku = turn;
+    p.m_dBairitsu = scale;
+    return p;
+}
+
+// Points of style 100 as a peer writes them, each with a code, turn and
+// scale: one in group 1 layer 3, a temporary one in pen 300 with the
+// largest code, one of code 0; a plain point beside them; and one inside
+// a block placed twice as large and turned a quarter.
+JwwDocument FigurePoints()
+{
+    JwwDocument doc = NewDoc();
+    doc.JwwTen.push_back(FigurePoint(5, 5, Head(2, 100, 1, 3), 7, 0.5, 2.5));
+    doc.JwwTen.push_back(FigurePoint(15, 5, Head(300, 100), 0xFFFFFFFFu, -1.25, 0.125));
+    doc.JwwTen.back().m_bKariten = 1;
+    doc.JwwTen.push_back(FigurePoint(25, 5, Head(4, 100), 0, 3, 1));
+    doc.JwwTen.push_back(Ten(35, 5, Head(3)));
+    Define(doc, 1, 1);
+    doc.JwwBlockList.AddDataListTen(FigurePoint(10, 0, Head(5, 100), 12, 0.25, 1.5));
+    doc.JwwBlock.push_back(Insert(1, -50, -50, 2, 2, 90, Head(1, 1, 2, 7)));
+    return doc;
+}
+
+void ExpectSamePoint(const CDataTen& now, const CDataTen& was)
+{
+    EXPECT_NEAR(now.m_start_x, was.m_start_x, 1e-9);
+    EXPECT_NEAR(now.m_start_y, was.m_start_y, 1e-9);
+    EXPECT_EQ(now.Root.m_nPenStyle, was.Root.m_nPenStyle);
+    EXPECT_EQ(now.Root.m_nPenColor, was.Root.m_nPenColor);
+    EXPECT_EQ(now.Root.m_nLayer, was.Root.m_nLayer);
+    EXPECT_EQ(now.Root.m_nGLayer, was.Root.m_nGLayer);
+    EXPECT_EQ(now.m_bKariten, was.m_bKariten);
+    // Only a point of style 100 has them in the file (a reader leaves the
+    // previous point's in the others).
+    if (was.Root.m_nPenStyle != 100)
+        return;
+    EXPECT_EQ(now.m_nCode, was.m_nCode);
+    EXPECT_EQ(now.m_radKaitenKaku, was.m_radKaitenKaku);
+    EXPECT_EQ(now.m_dBairitsu, was.m_dBairitsu);
+}
+
+// The points `FigurePoints` saves back: as read, the block's placed at
+// (-50, -30) in the insertion's group and layer with the definition's code,
+// turn and scale.
+std::vector<CDataTen> FigurePointsSaved()
+{
+    std::vector<CDataTen> out = FigurePoints().JwwTen;
+    out.push_back(FigurePoint(-50, -30, Head(5, 100, 2, 7), 12, 0.25, 1.5));
+    return out;
+}
+
+} // namespace
+
+TEST(JwwSavedBack, PointsOfStyleOneHundredComeBackWithTheirCodeTurnAndScale)
+{
+    Drawing d;
+    OpenInto(FileOf(FigurePoints()), d);
+    // Shown as plain points, solid, in pen 2 for the pen beyond eight.
+    const std::vector<Rdata> shown = d.of(DrTen);
+    ASSERT_EQ(shown.size(), 5u);
+    for (const Rdata& p : shown)
+        EXPECT_EQ(p.typ, 1);
+    EXPECT_EQ(shown[1].col, 2);
+
+    const std::vector<CDataTen> want = FigurePointsSaved();
+    JwwDocument viaDocument;
+    TJww_OpSaobj obj(QStringLiteral("t.jww"));
+    ASSERT_TRUE(obj.Save(viaDocument, d.source(), 0));
+    QByteArray bytes;
+    ASSERT_TRUE(BuildJwwDrawing(d.source(), bytes));
+    for (const JwwDocument& back : {SavedBack(d), viaDocument}) {
+        ASSERT_EQ(back.JwwTen.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectSamePoint(back.JwwTen[i], want[i]);
+        }
+    }
+    // Opened again and saved once more, nothing has changed.
+    Drawing again;
+    OpenInto(bytes, again);
+    const JwwDocument twice = SavedBack(again);
+    ASSERT_EQ(twice.JwwTen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSamePoint(twice.JwwTen[i], want[i]);
+    }
+}
+
+TEST(JwwSavedBack, PointsOfStyleOneHundredComeBackFromADrawingOfManyRecords)
+{
+    // So many lines that the file counts its records in the long form.
+    JwwDocument doc = FigurePoints();
+    for (int i = 0; i < 70000; ++i)
+        doc.JwwSen.push_back(Sen(i * 0.001, 100, i * 0.001 + 1, 101));
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    const JwwDocument back = SavedBack(d);
+    const std::vector<CDataTen> want = FigurePointsSaved();
+    ASSERT_EQ(back.JwwTen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSamePoint(back.JwwTen[i], want[i]);
+    }
+    EXPECT_EQ(back.JwwSen.size(), doc.JwwSen.size());
+}
+
+TEST(JwwSavedBack, APointOfStyleOneHundredKeepsItsCodeWhileItKeepsItsStyle)
+{
+    JwwDocument doc = NewDoc();
+    doc.JwwTen.push_back(FigurePoint(5, 5, Head(2, 100), 7, 0.5, 2.5));
+    doc.JwwTen.push_back(FigurePoint(15, 5, Head(2, 100), 8, 0.75, 3));
+    doc.JwwTen.push_back(FigurePoint(25, 5, Head(2, 100), 9, 1, 4));
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    FigureList& f = d.store->Fdata;
+    ASSERT_EQ(f.size(), 3u);
+    // Moved here: still the file's point.
+    f[0].tx1 += 10;
+    // Given line type 2 here: a plain point of that type.
+    f[1].typ = 2;
+    // One kept from before its code was (style 100 remembered, the code
+    // not): the plain point it was shown as.
+    f[2].tdmy1 = f[2].tdmy2 = f[2].tdmy3 = 0;
+    f[2].tdflg1 = 0;
+    // One made here: a plain point.
+    Rdata made;
+    made.ztyp = DrTen;
+    made.typ = 1;
+    made.col = 3;
+    made.tx1 = 297 + 35;
+    made.ty1 = 210 + 5;
+    f.push_back(made);
+
+    const JwwDocument back = SavedBack(d);
+    ASSERT_EQ(back.JwwTen.size(), 4u);
+    ExpectSamePoint(back.JwwTen[0], FigurePoint(15, 5, Head(2, 100), 7, 0.5, 2.5));
+    ExpectSamePoint(back.JwwTen[1], Ten(15, 5, Head(2, 2)));
+    ExpectSamePoint(back.JwwTen[2], Ten(25, 5, Head(2, 1)));
+    ExpectSamePoint(back.JwwTen[3], Ten(35, 5, Head(3, 1)));
+}
+
+TEST(JwwSavedBack, ColourNumbersAboveTheEightPensComeBackOnEveryKind)
+{
+    // Colour numbers as a peer writes them for its extended colours: one
+    // past a byte, and a large one.
+    for (const uint16_t pen : {uint16_t(9), uint16_t(256), uint16_t(300), uint16_t(0x1234)}) {
+        SCOPED_TRACE(pen);
+        JwwDocument doc = NewDoc();
+        doc.JwwSen.push_back(Sen(0, 0, 100, 0, Head(pen, 2)));
+        doc.JwwEnko.push_back(Enko(50, 50, 10, 0, 90, 0, Head(pen, 1)));
+        doc.JwwTen.push_back(Ten(5, 5, Head(pen)));
+        doc.JwwTen.push_back(FigurePoint(6, 5, Head(pen, 100), 3, 0.5, 2));
+        doc.JwwMoji.push_back(Moji(10, 10, QStringLiteral("和室"), 3, 3, 0, Head(pen)));
+        CDataSolid solid;
+        solid.Root = Head(pen);
+        solid.m_start_x = 0;
+        solid.m_start_y = 20;
+        solid.m_end_x = 10;
+        solid.m_end_y = 20;
+        solid.m_DPoint2_x = solid.m_DPoint3_x = 5;
+        solid.m_DPoint2_y = solid.m_DPoint3_y = 30;
+        doc.JwwSolid.push_back(solid);
+        Drawing d;
+        OpenInto(FileOf(doc), d);
+        JwwDocument viaDocument;
+        TJww_OpSaobj obj(QStringLiteral("t.jww"));
+        ASSERT_TRUE(obj.Save(viaDocument, d.source(), 0));
+        for (const JwwDocument& back : {SavedBack(d), viaDocument}) {
+            ASSERT_EQ(back.JwwSen.size(), 1u);
+            ASSERT_EQ(back.JwwEnko.size(), 1u);
+            ASSERT_EQ(back.JwwTen.size(), 2u);
+            ASSERT_EQ(back.JwwMoji.size(), 1u);
+            ASSERT_EQ(back.JwwSolid.size(), 1u);
+            EXPECT_EQ(back.JwwSen[0].Root.m_nPenColor, pen);
+            EXPECT_EQ(back.JwwSen[0].Root.m_nPenStyle, 2);
+            EXPECT_EQ(back.JwwEnko[0].Root.m_nPenColor, pen);
+            EXPECT_EQ(back.JwwTen[0].Root.m_nPenColor, pen);
+            ExpectSamePoint(back.JwwTen[1], doc.JwwTen[1]);
+            EXPECT_EQ(back.JwwMoji[0].Root.m_nPenColor, pen);
+            EXPECT_EQ(back.JwwSolid[0].Root.m_nPenColor, pen);
+            EXPECT_EQ(back.JwwSolid[0].m_Color, 0u);
+        }
+    }
 }
 
 } // namespace jww_round_trip_test

@@ -256,4 +256,27 @@ TEST(JwwSolids, ASolidOfACornerNoNumberHoldsMakesNoFigure)
     ExpectSameSolid(back.JwwSolid[0], doc.JwwSolid[2]);
 }
 
+TEST(JwwSolids, APenChangedHereIsTheOneSaved)
+{
+    // A solid of pen 3, one of pen 9 (shown in 2) and one of pen 300.
+    JwwDocument doc = NewDoc();
+    for (const uint16_t pen : {uint16_t(3), uint16_t(9), uint16_t(300)})
+        doc.JwwSolid.push_back(Solid({0, 0}, {10, 0}, {5, 8}, {5, 8}, Head(pen)));
+    Drawing d;
+    OpenBytes(FileOf(doc), d);
+    ASSERT_EQ(d.store->Fdata.size(), 3u);
+    // Unchanged, each goes back in its own pen.
+    JwwDocument back = SavedBack(d);
+    ASSERT_EQ(back.JwwSolid.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(back.JwwSolid[i].Root.m_nPenColor, doc.JwwSolid[i].Root.m_nPenColor) << i;
+    // Given pen 5 here, each goes back in pen 5.
+    for (size_t i = 0; i < 3; ++i)
+        d.store->Fdata[i].col = 5;
+    back = SavedBack(d);
+    ASSERT_EQ(back.JwwSolid.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(back.JwwSolid[i].Root.m_nPenColor, 5) << i;
+}
+
 } // namespace jww_solids_test

@@ -26,8 +26,6 @@ using jwwopen::Refuse;
 const QString kDefaultFont = QStringLiteral(u"ＭＳ ゴシック");
 // 2π as the other program stores a whole turn: rounded to single precision.
 constexpr double FullTurn = 6.2831854820251465;
-// The line type of a point record that carries a code, turn and scale.
-constexpr uint16_t SpecialPointStyle = 100;
 
 // A colour the file can hold: only plain RGB values.
 uint32_t Rgb(TColor c, const QString& what)
@@ -72,14 +70,21 @@ uint16_t JwwTextPen(const DocumentSettings& c, const Rdata& r)
     return pen == r.col ? KeptPen(r, pen, MojiCol_Henkan) : pen;
 }
 
+// Whether a point goes back with the code, turn and scale of its style 100.
+bool PointFigureKept(const Rdata& r)
+{
+    return r.ztyp == DrTen && r.tdflg1 == JwwPointFigureKept;
+}
+
 // The line type written: the file's own while the figure keeps the type
 // the drawing showed it with (one without a pattern is shown as 1). A
-// point of the file's type 100 carries a code, turn and scale the drawing
-// does not keep: it goes back as the plain point the drawing holds.
+// point of style 100 that lacks its code, turn and scale (a drawing saved
+// before they were kept) goes back as the plain point the drawing holds.
 uint16_t PenStyle(const Rdata& r)
 {
-    const bool special = r.ztyp == DrTen && r.peerTyp == SpecialPointStyle;
-    if (PeerKept(r) && !special && r.typ == Typ_Henkan(r.peerTyp))
+    const bool lacking =
+        r.ztyp == DrTen && r.peerTyp == JwwSpecialPointStyle && !PointFigureKept(r);
+    if (PeerKept(r) && !lacking && r.typ == Typ_Henkan(r.peerTyp))
         return r.peerTyp;
     return r.typ;
 }
@@ -237,6 +242,12 @@ CDataTen Point(const Rdata& r, PaperHalf d)
     p.m_start_y = r.ty1 + d.y;
     // A temporary point, which does not print, stays one.
     p.m_bKariten = r.tkakudo != 0 ? 1 : 0;
+    // A point of style 100 goes back with the code, turn and scale it came with.
+    if (p.Root.m_nPenStyle == JwwSpecialPointStyle && PointFigureKept(r)) {
+        p.m_nCode = r.tdmy1 >= 0 && r.tdmy1 <= 0xFFFFFFFF ? static_cast<uint32_t>(r.tdmy1) : 0;
+        p.m_radKaitenKaku = r.tdmy2;
+        p.m_dBairitsu = r.tdmy3;
+    }
     return p;
 }
 
@@ -260,7 +271,10 @@ bool SolidSecondHalfOf(const Rdata& first, const Rdata& next)
 CDataSolid SolidRecord(const Rdata& r, const Rdata* second, PaperHalf d)
 {
     CDataSolid s;
-    uint16_t pen = r.pscol != 0 ? r.pscol : FigurePen(r);
+    // The file's colour number while the solid is shown in the pen it was
+    // read with; a pen given here is the one written.
+    const bool kept = r.pscol != 0 && Col_Henkan(r.pscol) == r.col;
+    uint16_t pen = kept ? r.pscol : FigurePen(r);
     if (r.psolid == SolidOwnColour) {
         pen = JwwSolidOwnColourPen;
         s.m_Color = r.pdmy1 >= 0 && r.pdmy1 <= 0xFFFFFFFF ? static_cast<uint32_t>(r.pdmy1) : 0;

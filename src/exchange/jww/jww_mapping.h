@@ -31,6 +31,9 @@ inline uint16_t Typ_Henkan(uint16_t m_nPenStyle)
 {
     return m_nPenStyle >= 1 && m_nPenStyle <= 9 ? m_nPenStyle : 1;
 }
+// The mark (in a point's `tdflg1`) of a point read with pen style 100: its
+// code, turn and scale ride in `tdmy1`-`tdmy3` for a save to give back.
+inline constexpr uint8_t JwwPointFigureKept = 1;
 // A layer: 0-15 as they are, 16 and above 15.
 inline uint16_t Lay_Henkan(uint16_t m_nLayer)
 {

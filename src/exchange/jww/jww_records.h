@@ -81,6 +81,7 @@ struct CDataEnko {
 
 // A point. Code, rotation and scale are carried only by a point of pen
 // style 100.
+inline constexpr uint8_t JwwSpecialPointStyle = 100;
 struct CDataTen {
     CData Root;
     double m_start_x = 0, m_start_y = 0;

@@ -321,6 +321,15 @@ void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
     d.tx1 = q.x;
     d.ty1 = q.y;
     d.tkakudo = p.m_bKariten;
+    // The code, turn and scale a point of style 100 has in the file, for a
+    // save to give back; the drawing shows the point as a plain one. From a
+    // block they stay the definition's.
+    if (h.own.m_nPenStyle == JwwSpecialPointStyle) {
+        d.tdmy1 = p.m_nCode;
+        d.tdmy2 = p.m_radKaitenKaku;
+        d.tdmy3 = p.m_dBairitsu;
+        d.tdflg1 = JwwPointFigureKept;
+    }
     figures_.add(d);
 }
 
