@@ -23,6 +23,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <random>
 
 namespace dxf_reader_test {
@@ -2008,6 +2010,91 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
         }
     }
     EXPECT_GT(quickFigures, 150);
+}
+
+// Layer names are kept and compared a word at a time: names of every length
+// a name is kept up to (and one longer), each differing from the others of
+// its length in one byte (its first, one inside, its last) or only in its
+// length, are each the layer they name. Entry n of the table (entry 0 the
+// table's own) is group (n - 1) / 16, layer (n - 1) % 16, so every line of
+// the file names where it lies; each name is used again, in the order of
+// the table and backwards, so that the names kept are met.
+TEST_F(DxfRead, NamesThatDifferInOneByteNameTheirOwnLayers)
+{
+    std::vector<QByteArray> names;
+    for (int n = 1; n <= 28; ++n) {
+        const QByteArray base(n, 'a');
+        names.push_back(base);
+        for (const int at : {0, n / 2, n - 1}) {
+            QByteArray other = base;
+            other[at] = 'b';
+            if (std::find(names.begin(), names.end(), other) == names.end())
+                names.push_back(other);
+        }
+    }
+    ASSERT_LE(names.size(), 256u);
+    std::mt19937 random(8231);
+    RawPairs p{{}, &random};
+    p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, int(names.size()));
+    for (const QByteArray& name : names)
+        p(0, "LAYER")(2, name)(70, 0)(62, 7);
+    p(0, "ENDTAB")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+    std::vector<size_t> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < names.size(); ++i)
+            order.push_back(pass == 0 ? i : names.size() - 1 - i);
+    for (const size_t i : order)
+        p(0, "LINE")(8, names[i])(10, int(i))(20, 0)(11, int(i))(21, 10);
+    p(0, "ENDSEC")(0, "EOF");
+
+    for (const bool quick : {true, false}) {
+        SCOPED_TRACE(quick);
+        TDXFin1 reader(cad->FMyMoziRetu);
+        reader.quickFigures = quick;
+        ASSERT_TRUE(reader.Parse(p.bytes, 2));
+        ASSERT_EQ(reader.figures.size(), order.size());
+        for (size_t k = 0; k < order.size(); ++k) {
+            const int entry = int(order[k]) + 1;
+            EXPECT_EQ(reader.figures[k].glp, (entry - 1) / 16) << names[order[k]].data();
+            EXPECT_EQ(reader.figures[k].lay, (entry - 1) % 16) << names[order[k]].data();
+        }
+    }
+}
+
+// The pairs read ahead copy a short value a word or two at a time: a file
+// whose last lines are short and end where the bytes end (without a line
+// break, too), in memory that ends there, reads as on one thread, in pieces
+// of one pair and more, without a byte read past its end.
+TEST_F(DxfRead, ShortValuesAtTheEndOfTheBytesReadAheadAsOnOneThread)
+{
+    for (const char* last : {"EOF", "EOF\n", "EOF\r\n"}) {
+        for (int length = 0; length <= 20; ++length) {
+            std::mt19937 random(uint32_t(8233 + length));
+            RawPairs p{{}, &random};
+            p(0, "SECTION")(2, "ENTITIES");
+            for (int k = 0; k < 3; ++k)
+                p(0, "LINE")(8, QByteArray(length, 'L'))(10, QByteArray(std::max(length, 1), '7'))(20, "1")(11, "2")(
+                    21, QByteArray("3.") + QByteArray(length, '5'));
+            p(0, "ENDSEC");
+            const QByteArray bytes = p.bytes + "0\n" + last;
+            SCOPED_TRACE(bytes.right(40).toStdString());
+            // The bytes alone in memory of their own size.
+            const auto exact = std::make_unique<char[]>(size_t(bytes.size()));
+            std::memcpy(exact.get(), bytes.data(), size_t(bytes.size()));
+            const QByteArrayView view(exact.get(), bytes.size());
+            TDXFin1 plain(cad->FMyMoziRetu);
+            plain.readAheadPairs = 0;
+            ASSERT_TRUE(plain.Parse(view, 2));
+            ASSERT_EQ(plain.figures.size(), 3u);
+            for (const size_t pairs : {size_t(1), size_t(3), size_t(8192)}) {
+                TDXFin1 ahead(cad->FMyMoziRetu);
+                ahead.readAheadFrom = 0;
+                ahead.readAheadPairs = pairs;
+                ASSERT_TRUE(ahead.Parse(view, 2)) << pairs;
+                ExpectSameParse(ahead, plain);
+            }
+        }
+    }
 }
 
 // The reader's fixtures (our own file and another writer's of every kind)

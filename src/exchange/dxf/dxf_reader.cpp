@@ -327,6 +327,8 @@ public:
     uint64_t position() const { return in_.position(); }
     // Whether every line read so far is well-formed UTF-8.
     bool allUtf8() const { return utf8_; }
+    // The end of the bytes at hand, which the last value read lies before.
+    const char* bytesEnd() const { return reinterpret_cast<const char*>(in_.current() + in_.available()); }
 
 private:
     // The pair read where it lies whole in the bytes at hand with a code of
@@ -449,7 +451,7 @@ public:
             return;
         for (Piece& p : ring_) {
             p.pairs.resize(pairsPerPiece);
-            p.bytes.resize(std::max<size_t>(kPieceBytes, 16 * pairsPerPiece));
+            p.bytes.resize(std::max<size_t>(kPieceBytes, 16 * pairsPerPiece) + kShortLine);
         }
         try {
             thread_ = std::thread([this] { produce(); });
@@ -517,6 +519,8 @@ public:
 
 private:
     static constexpr size_t kRing = 8, kPieceBytes = size_t(1) << 18;
+    // The room after a piece's last line that a short line's copy may use.
+    static constexpr size_t kShortLine = 16;
     static constexpr uint8_t kNotParsed = 0xFF;
     struct Pair {
         double number;
@@ -601,7 +605,7 @@ private:
         }
         for (;;) {
             const size_t size = size_t(raw.size());
-            if (used + size > p.bytes.size()) {
+            if (used + size > p.bytes.size() - kShortLine) {
                 if (p.count > 0) {
                     pendingCode_ = code;
                     pendingValue_ = value;
@@ -610,7 +614,7 @@ private:
                     break;
                 }
                 // One line longer than a piece holds: the piece grows to it.
-                p.bytes.resize(size);
+                p.bytes.resize(size + kShortLine);
             }
             put(p, used, code, raw.data(), size, size_t(value.data() - raw.data()), size_t(value.size()));
             if (p.count == p.pairs.size())
@@ -628,8 +632,17 @@ private:
         // A piece's bytes are a quarter of a megabyte, or one line that a
         // reader's buffer held whole.
         Pair& q = p.pairs[p.count++];
-        if (size != 0)
-            std::memcpy(p.bytes.data() + used, raw, size);
+        char* const to = p.bytes.data() + used;
+        if (size <= kShortLine && plain_.bytesEnd() - raw >= std::ptrdiff_t(kShortLine)) {
+            // Most lines are short: two words moved, bytes after the line and
+            // all, rather than a call. The piece keeps room for them after
+            // its last line; the next line copied covers them.
+            uint64_t w[2];
+            std::memcpy(w, raw, kShortLine);
+            std::memcpy(to, w, kShortLine);
+        } else if (size != 0) {
+            std::memcpy(to, raw, size);
+        }
         q.code = code;
         q.rawAt = uint32_t(used);
         q.rawSize = uint32_t(size);
@@ -866,11 +879,33 @@ private:
         T value{};
     };
     // Names are a few bytes long: compared and hashed where they are met,
-    // without a call, and hashed eight bytes to a step rather than one.
+    // without a call, a word at a time. The words of a name of n bytes
+    // overlap at its end rather than reach past it: whole words of 8 bytes
+    // from its start, the last one ending with the name; a name shorter
+    // than 8 bytes is one word of its first and last 4 (or 2) bytes.
+    template <class Word>
+    static uint64_t Load(const char* p)
+    {
+        Word w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    static size_t WordCount(size_t n) { return n <= 8 ? size_t(n != 0) : (n + 7) / 8; }
+    static uint64_t WordOf(const char* p, size_t n, size_t i)
+    {
+        if (n >= 8)
+            return Load<uint64_t>(p + std::min(8 * i, n - 8));
+        if (n >= 4)
+            return Load<uint32_t>(p) << 32 | Load<uint32_t>(p + n - 4);
+        if (n >= 2)
+            return Load<uint16_t>(p) << 16 | Load<uint16_t>(p + n - 2);
+        return Load<uint8_t>(p);
+    }
+    // Two names of the same length n.
     static bool SameBytes(const char* a, const char* b, size_t n)
     {
-        for (size_t i = 0; i < n; ++i)
-            if (a[i] != b[i])
+        for (size_t i = 0; i < WordCount(n); ++i)
+            if (WordOf(a, n, i) != WordOf(b, n, i))
                 return false;
         return true;
     }
@@ -878,12 +913,8 @@ private:
     {
         const auto n = size_t(name.size());
         uint64_t h = n;
-        for (size_t at = 0; at < n; at += 8) {
-            uint64_t w = 0;
-            for (size_t i = at; i < n && i < at + 8; ++i)
-                w |= uint64_t(static_cast<unsigned char>(name[qsizetype(i)])) << (8 * (i - at));
-            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
-        }
+        for (size_t i = 0; i < WordCount(n); ++i)
+            h = (h ^ WordOf(name.data(), n, i)) * 0x9E3779B97F4A7C15ull;
         return size_t(h ^ (h >> 32)) & (entries_.size() - 1);
     }
     void put(QByteArrayView name, T value)
@@ -956,7 +987,7 @@ struct Box {
     double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
     double x1 = -x0, y1 = -x0;
     bool empty() const { return !(x1 >= x0); }
-    void add(double x, double y)
+    [[gnu::always_inline]] void add(double x, double y)
     {
         if (!AllFinite({x, y}))
             return;
@@ -1853,15 +1884,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             default: break;
             }
         };
-        // A pair of the figure entity being read.
-        const auto figurePair = [&] {
-            if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
-                return;
-            KindAttributes& a = attrs[SlotOf(kind)];
-            const bool isText = IsTextKind(kind);
-            const bool textLike = isText && kind != Kind::MText;
-            if (isText && textPlacementPair())
-                return;
+        // A pair of a figure's layer, colour or line type, which the
+        // figure's kind keeps for the next of its kind; false for the others.
+        const auto attributePair = [&](KindAttributes& a, bool isText) __attribute__((always_inline)) {
             switch (code) {
             case 8: {
                 const int32_t found = layerOf(v);
@@ -1880,7 +1905,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     a.col = 1;
                     a.typ = 1;
                 }
-                break;
+                return true;
             }
             case 62: {
                 int c = 1;
@@ -1889,7 +1914,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 // By layer: the colour the layer gave stays.
                 if (c != 256)
                     a.col = Dxf_PenNo(c);
-                break;
+                return true;
             }
             case 6:
                 if (!isText) {
@@ -1897,7 +1922,23 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     if (t != 0)
                         a.typ = t;
                 }
-                break;
+                return true;
+            default:
+                return false;
+            }
+        };
+        // A pair of the figure entity being read.
+        const auto figurePair = [&] {
+            if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
+                return;
+            KindAttributes& a = attrs[SlotOf(kind)];
+            const bool isText = IsTextKind(kind);
+            const bool textLike = isText && kind != Kind::MText;
+            if (isText && textPlacementPair())
+                return;
+            if (attributePair(a, isText))
+                return;
+            switch (code) {
             case 10:
                 x = rd.numberOr(v, 0);
                 // Each pair of 10 and 20 of a light-weight polyline is a vertex.
@@ -1999,6 +2040,38 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // the first scan turns out to need a second, which stages nothing
         // more. `i` is left at the last pair taken.
         enum class Stop { Pending, Ended, Over };
+        // A LINE is most of many drawings: its pairs are the few of
+        // figurePair's that a line takes, handled where they are met, and a
+        // line of the world's plane outside definitions is staged in place
+        // in the figures' list, as finish would stage it.
+        const auto linePair = [&]() __attribute__((always_inline)) {
+            switch (code) {
+            case 10: x = rd.numberOr(v, 0); break;
+            case 20: y = rd.numberOr(v, 0); break;
+            case 11: x2 = rd.numberOr(v, 0); break;
+            case 21: y2 = rd.numberOr(v, 0); break;
+            default: attributePair(attrs[static_cast<int>(Kind::Line)], false); break;
+            }
+        };
+        const auto finishLine = [&]() __attribute__((always_inline)) {
+            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0)
+                return finish(Kind::Line);
+            if (!AllFinite({x, y, x2, y2}))
+                return;
+            const KindAttributes& a = attrs[static_cast<int>(Kind::Line)];
+            Rdata& d = figures.emplace_back();
+            d.ztyp = DrSen;
+            d.typ = inRange(a.typ);
+            d.col = a.col;
+            d.glp = Gaso_Grupe(layerIndex);
+            d.lay = Gaso_Reiya(layerIndex);
+            d.x1 = x;
+            d.y1 = y;
+            d.x2 = x2;
+            d.y2 = y2;
+            stagedBox.add(x, y);
+            stagedBox.add(x2, y2);
+        };
         const auto plainFigures = [&]() {
             for (;;) {
                 if (!rd.next(code, v, raw))
@@ -2009,12 +2082,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                         return Stop::Pending;
                     if (!layoutKnown)
                         ++zeros;
-                    finish(kind);
+                    if (kind == Kind::Line)
+                        finishLine();
+                    else
+                        finish(kind);
                     kind = next;
                     readBeforeTables = readBeforeTables || tablesStart < 0;
                     startFigure(kind);
                 } else if (code == 2 || code == 9) {
                     return Stop::Pending;
+                } else if (kind == Kind::Line) {
+                    linePair();
                 } else {
                     figurePair();
                 }
@@ -2360,7 +2438,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     };
     for (size_t i = 0; i < figures.size(); ++i) {
         expand(i);
-        Rdata d = figures[i];
+        // Placed where it lies: a figure dropped is passed over by the next
+        // one kept, or cut off with the rest.
+        Rdata& d = figures[i];
         double th = 0, factor = 1;
         TextAlignment align;
         if (nextText < topTexts.size() && topTexts[nextText].at == i) {
@@ -2371,10 +2451,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         }
         if (!onPaper(d, th, factor, align))
             continue;
-        if (topInserts.empty())
-            figures[kept++] = d;
-        else
+        if (!topInserts.empty())
             out.push_back(d);
+        else if (kept++ != i)
+            figures[kept - 1] = d;
     }
     expand(figures.size());
     if (topInserts.empty())
