@@ -136,7 +136,12 @@ struct Rdata {
         struct {
             double mx1, my1;   // 16-31 base point
             double mx2, my2;   // 32-47 end of the base line
-            double mz1, mz2;   // 48-63 reserved
+            // A text read from a JWW file keeps its record's text kind, for
+            // a save to give back while the text keeps the style (mdmy1,
+            // 0 for a text with no kind kept) and the size (mz2) it was
+            // read with.
+            double mz1;        // 48 the file's text kind (32 bits, exact)
+            double mz2;        // 56 width, height, spacing read (tenths, packed)
             double kakudo;     // 64 angle, degrees
             int32_t m_h;       // 72 reserved size values
             int32_t m_w;       // 76
@@ -152,7 +157,7 @@ struct Rdata {
             uint8_t nini;      // 98
             uint8_t futosa;    // 99
             uint8_t f_no;      // 100
-            uint8_t mdmy1;     // 101
+            uint8_t mdmy1;     // 101 the style a JWW text was read in, 0 none
             uint8_t text_pad[2]; // 102-103
         };
         // Points.
@@ -217,7 +222,9 @@ inline Rdata LineRdata(double x1, double y1, double x2, double y2, uint8_t typ =
 
 // A figure made anew in the place of `from` (a text changed or moved)
 // keeps what `from` carries beyond what is drawn: its line type, print width
-// and what a peer's file gave it.
+// and what a peer's file gave it. A text keeps the text kind and the style
+// and size a JWW file gave it: a save gives the kind back only while the
+// new text still has that style and size.
 inline void CarryHead(Rdata& to, const Rdata& from)
 {
     to.typ = from.typ;
@@ -226,6 +233,11 @@ inline void CarryHead(Rdata& to, const Rdata& from)
     to.peerFlg = from.peerFlg;
     to.peerHead = from.peerHead;
     to.peerCol = from.peerCol;
+    if (to.ztyp == DrMozi && from.ztyp == DrMozi) {
+        to.mz1 = from.mz1;
+        to.mz2 = from.mz2;
+        to.mdmy1 = from.mdmy1;
+    }
 }
 
 // The colour a solid triangle of its own colour is filled in (0x00BBGGRR).

@@ -382,6 +382,7 @@ void Tdrawinp::All_clear()
     Fleyson = RRleyson{};
     FRead_Check = FilledReadCheck(LayerEditable);
     JwwSettingTexts.clear();
+    JwwTextKinds.reset();
     senmozikaku();
     BitMap_Ban = 0;
 }

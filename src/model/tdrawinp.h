@@ -25,6 +25,7 @@
 #include "model/layer_tables.h"
 #include "model/picture.h"
 #include "model/rdata.h"
+#include "model/text_style.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -172,6 +174,21 @@ public:
     // them back unchanged. Nothing else reads them; a native file does not
     // keep them.
     std::vector<QByteArray> JwwSettingTexts;
+
+    // The text kinds 1-10 of an opened JWW file's header as it gave them,
+    // with text styles 1-10 as the open left them: while the drawing's
+    // styles 1-10 are still those, a JWW save writes the file's kinds back
+    // (the texts of a file claim styles in their own order). Nothing else
+    // reads them; a native file does not keep them.
+    struct JwwTextKind {
+        double width = 0, height = 0, spacing = 0; // mm
+        uint32_t colour = 0;                       // the file's colour number
+    };
+    struct JwwTextKindTable {
+        std::array<JwwTextKind, 10> kinds;
+        std::array<Rmoziretu2, 10> stylesAsOpened; // styles 1-10
+    };
+    std::optional<JwwTextKindTable> JwwTextKinds;
 
     // ---- Adding and deleting figures, and the journal ----
 

@@ -164,4 +164,12 @@ inline QByteArray FileOf(const JwwDocument& doc)
     return bytes;
 }
 
+// So many lines that the file counts its records in the long form, and a
+// save writes the lines as they come, before the other kinds.
+inline void AddLinesForTheLongForm(JwwDocument& doc)
+{
+    for (int i = 0; i < 70000; ++i)
+        doc.JwwSen.push_back(Sen(i * 0.001, 100, i * 0.001 + 1, 101));
+}
+
 } // namespace jwwdraw

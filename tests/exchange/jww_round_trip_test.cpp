@@ -399,10 +399,8 @@ TEST(JwwSavedBack, PointsOfStyleOneHundredComeBackWithTheirCodeTurnAndScale)
 
 TEST(JwwSavedBack, PointsOfStyleOneHundredComeBackFromADrawingOfManyRecords)
 {
-    // So many lines that the file counts its records in the long form.
     JwwDocument doc = FigurePoints();
-    for (int i = 0; i < 70000; ++i)
-        doc.JwwSen.push_back(Sen(i * 0.001, 100, i * 0.001 + 1, 101));
+    AddLinesForTheLongForm(doc);
     Drawing d;
     OpenInto(FileOf(doc), d);
     const JwwDocument back = SavedBack(d);
@@ -492,6 +490,191 @@ TEST(JwwSavedBack, ColourNumbersAboveTheEightPensComeBackOnEveryKind)
             EXPECT_EQ(back.JwwSolid[0].m_Color, 0u);
         }
     }
+}
+
+namespace {
+
+// A plan whose header has text kinds of its own (2, 2.5, ... 6.5 mm, the
+// colour numbers 10 down to 1) and whose texts name kinds in another order
+// than the one in which they claim styles: 5 mm of kind 7 (style 1), 2 mm of
+// kind 1 (style 2), a free 4.2 mm (style 3), 3 mm of kind 3 in italic
+// (style 4), and 5 mm of kind 7 again (style 1).
+JwwDocument KindsPlan()
+{
+    JwwDocument doc = NewDoc();
+    for (int i = 0; i < 10; ++i) {
+        JWWMoji& k = doc.JWWHd.m_Moji[i];
+        k.m_adMojiX = k.m_adMojiy = 2 + 0.5 * i;
+        k.m_adMojiD = i == 1 ? 0.5 : 0;
+        k.m_anMojiCol = static_cast<uint32_t>(10 - i);
+    }
+    const auto text = [&doc](double x, const QString& s, double size, uint32_t kind) {
+        doc.JwwMoji.push_back(Moji(x, 10, s, size, size, 0, Head(1)));
+        doc.JwwMoji.back().m_nMojiShu = kind;
+    };
+    text(10, QStringLiteral("一"), 5, 7);
+    text(20, QStringLiteral("二"), 2, 1);
+    text(30, QStringLiteral("三"), 4.2, 0);
+    text(40, QStringLiteral("四"), 3, 1003);
+    text(50, QStringLiteral("五"), 5, 7);
+    return doc;
+}
+
+std::vector<uint32_t> KindsOf(const JwwDocument& doc)
+{
+    std::vector<uint32_t> out;
+    for (const CDataMoji& m : doc.JwwMoji)
+        out.push_back(m.m_nMojiShu);
+    return out;
+}
+
+void ExpectKindsOf(const JwwDocument& back, const JwwDocument& was)
+{
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(back.JWWHd.m_Moji[i], was.JWWHd.m_Moji[i]);
+    }
+}
+
+// The document of both ways the drawing is saved.
+std::vector<JwwDocument> BothSaves(const Drawing& d)
+{
+    JwwDocument viaDocument;
+    TJww_OpSaobj obj(QStringLiteral("t.jww"));
+    EXPECT_TRUE(obj.Save(viaDocument, d.source(), 0));
+    return {SavedBack(d), viaDocument};
+}
+
+} // namespace
+
+TEST(JwwSavedBack, TextKindsComeBackInTheFilesOrder)
+{
+    const JwwDocument doc = KindsPlan();
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    // The open itself is as before: the texts claim styles 1 to 4 in turn.
+    const std::vector<Rdata> texts = d.of(DrMozi);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].no, 1);
+    EXPECT_EQ(texts[1].no, 2);
+    EXPECT_EQ(texts[2].no, 3);
+    EXPECT_EQ(texts[3].no, 4);
+    EXPECT_EQ(texts[4].no, 1);
+    EXPECT_EQ(d.canvas.FMyMoziRetu[1].Haba, 50);
+    EXPECT_EQ(d.canvas.FMyMoziRetu[5].Haba, 40); // kind 5, claimed by no text
+    EXPECT_EQ(texts[3].itaric, 1);
+
+    const std::vector<uint32_t> want = {7, 1, 0, 1003, 7};
+    for (const JwwDocument& back : BothSaves(d)) {
+        ExpectKindsOf(back, doc);
+        EXPECT_EQ(KindsOf(back), want);
+    }
+    // Opened again and saved once more: still the file's.
+    QByteArray bytes;
+    ASSERT_TRUE(BuildJwwDrawing(d.source(), bytes));
+    Drawing again;
+    OpenInto(bytes, again);
+    const JwwDocument twice = SavedBack(again);
+    ExpectKindsOf(twice, doc);
+    EXPECT_EQ(KindsOf(twice), want);
+}
+
+TEST(JwwSavedBack, TextKindsComeBackFromADrawingOfManyRecords)
+{
+    JwwDocument doc = KindsPlan();
+    AddLinesForTheLongForm(doc);
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    const JwwDocument back = SavedBack(d);
+    ExpectKindsOf(back, doc);
+    EXPECT_EQ(KindsOf(back), (std::vector<uint32_t>{7, 1, 0, 1003, 7}));
+}
+
+TEST(JwwSavedBack, AStyleChangedAfterTheOpenIsWhatTheKindsBecome)
+{
+    for (const int changed : {1, 7}) {
+        SCOPED_TRACE(changed);
+        Drawing d;
+        OpenInto(FileOf(KindsPlan()), d);
+        d.canvas.FMyMoziRetu[static_cast<size_t>(changed)].Haba += 5;
+        const int width1 = changed == 1 ? 55 : 50;
+        for (const JwwDocument& back : BothSaves(d)) {
+            // The styles as they are now, kind i from style i, each text
+            // the number of its style.
+            const auto& k = back.JWWHd.m_Moji;
+            EXPECT_DOUBLE_EQ(k[0].m_adMojiX, width1 * 0.1);
+            EXPECT_DOUBLE_EQ(k[0].m_adMojiy, 5.0);
+            EXPECT_DOUBLE_EQ(k[1].m_adMojiX, 2.0);
+            EXPECT_DOUBLE_EQ(k[2].m_adMojiX, 4.2);
+            EXPECT_DOUBLE_EQ(k[3].m_adMojiX, 3.0);
+            EXPECT_DOUBLE_EQ(k[6].m_adMojiX, changed == 7 ? 5.5 : 5.0);
+            EXPECT_DOUBLE_EQ(k[1].m_adMojiD, 0);
+            // Every style's colour is pen 1's: colour number 1.
+            EXPECT_EQ(k[0].m_anMojiCol, 1u);
+            EXPECT_EQ(KindsOf(back), (std::vector<uint32_t>{1, 2, 3, 4, 1}));
+        }
+    }
+}
+
+TEST(JwwSavedBack, ATextKeepsItsKindWhileItKeepsItsStyleSizeAndItalic)
+{
+    Drawing d;
+    OpenInto(FileOf(KindsPlan()), d);
+    FigureList& f = d.store->Fdata;
+    ASSERT_EQ(f.size(), 5u);
+    // Moved here: still the file's text.
+    f[0].mx1 += 10;
+    f[0].mx2 += 10;
+    // Given another style here: the number of its style.
+    f[1].no = 3;
+    f[4].no = 2;
+    // No longer italic: the number of its style.
+    f[3].itaric = 0;
+    // Changed in place, as the text commands make it anew: the text made
+    // in its place keeps the kind while it keeps the style.
+    for (const uint8_t style : {uint8_t(3), uint8_t(5)}) {
+        Rdata made;
+        made.ztyp = DrMozi;
+        CarryHead(made, f[2]);
+        made.no = made.col = style;
+        made.mx1 = 60;
+        made.mx2 = 70;
+        d.store->FStrList << QStringLiteral("三畳");
+        made.s = static_cast<int32_t>(d.store->FStrList.size() - 1);
+        f.push_back(made);
+    }
+    f[2].mdmy1 = 0; // read before texts kept their kind
+    // Made here in style 1.
+    Rdata own;
+    own.ztyp = DrMozi;
+    own.no = own.col = 1;
+    d.store->FStrList << QStringLiteral("新");
+    own.s = static_cast<int32_t>(d.store->FStrList.size() - 1);
+    f.push_back(own);
+
+    for (const JwwDocument& back : BothSaves(d)) {
+        ASSERT_EQ(back.JwwMoji.size(), 8u);
+        EXPECT_EQ(back.JwwMoji[0].m_start_x, 20);
+        EXPECT_EQ(KindsOf(back), (std::vector<uint32_t>{7, 3, 3, 4, 2, 0, 5, 1}));
+    }
+}
+
+TEST(JwwSavedBack, ATextOfAStyleBeyondTheKindsKeepsItsKindUntilItsStyleIsResized)
+{
+    // Eleven sizes: the eleventh text claims style 11, and names kind 6.
+    JwwDocument doc = NewDoc();
+    for (int i = 1; i <= 11; ++i) {
+        doc.JwwMoji.push_back(Moji(10 * i, 10, QStringLiteral("字"), i, i, 0, Head(1)));
+        doc.JwwMoji.back().m_nMojiShu = i == 11 ? 6 : 0;
+    }
+    Drawing d;
+    OpenInto(FileOf(doc), d);
+    ASSERT_EQ(d.of(DrMozi).back().no, 11);
+    EXPECT_EQ(SavedBack(d).JwwMoji.back().m_nMojiShu, 6u);
+    d.canvas.FMyMoziRetu[11].takasa = 120;
+    const JwwDocument resized = SavedBack(d);
+    EXPECT_EQ(resized.JwwMoji.back().m_nMojiShu, 0u);
+    EXPECT_DOUBLE_EQ(resized.JwwMoji.back().m_dSizeY, 12.0);
 }
 
 } // namespace jww_round_trip_test

@@ -204,11 +204,9 @@ TEST(JwwSolids, ComeBackFromAJwwSaveAsTheyWereRead)
 
 TEST(JwwSolids, ComeBackFromADrawingOfManyRecords)
 {
-    // So many lines that the file counts its records in the long form: the
-    // solids follow the lines written as they come.
+    // The solids follow the lines written as they come.
     JwwDocument doc = Plan();
-    for (int i = 0; i < 70000; ++i)
-        doc.JwwSen.push_back(Sen(i * 0.001, 100, i * 0.001 + 1, 101));
+    AddLinesForTheLongForm(doc);
     Drawing d;
     OpenBytes(FileOf(doc), d);
     const JwwDocument back = SavedBack(d);

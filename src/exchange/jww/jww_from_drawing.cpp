@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,6 +110,19 @@ uint16_t FigurePen(const Rdata& r)
     return KeptPen(r, MojiCol_Henkan(r.col), FigurePenShown);
 }
 
+// Whether the drawing goes back with the text kinds of the JWW file it was
+// opened from: while its styles 1-10 are as the open left them.
+bool FileTextKindsKept(const JwwDrawingSource& src)
+{
+    const auto& kept = src.store.JwwTextKinds;
+    if (!kept)
+        return false;
+    for (int i = 1; i <= 10; ++i)
+        if (src.canvas.FMyMoziRetu[i] != kept->stylesAsOpened[i - 1])
+            return false;
+    return true;
+}
+
 void Header(JWWHead& h, const JwwDrawingSource& src)
 {
     const DocumentSettings& c = src.canvas;
@@ -131,10 +145,16 @@ void Header(JWWHead& h, const JwwDrawingSource& src)
         p.m_anPrtPenWidth = c.Pen_width[k];
         p.m_adPrtTenHankei = c.Pen_Tenkei[k];
     }
-    // Style sizes are tenths of a millimetre, the file's millimetres.
+    const bool fileKinds = FileTextKindsKept(src);
     for (int i = 1; i <= 10; ++i) {
-        const Rmoziretu2& s = c.FMyMoziRetu[i];
         JWWMoji& k = h.m_Moji[i - 1];
+        if (fileKinds) {
+            const Tdrawinp::JwwTextKind& file = src.store.JwwTextKinds->kinds[i - 1];
+            k = {file.width, file.height, file.spacing, file.colour};
+            continue;
+        }
+        // Style sizes are tenths of a millimetre, the file's millimetres.
+        const Rmoziretu2& s = c.FMyMoziRetu[i];
         k.m_adMojiX = s.Haba * 0.1;
         k.m_adMojiy = s.takasa * 0.1;
         k.m_adMojiD = s.Pitch * 0.1;
@@ -191,8 +211,10 @@ bool TextKept(const Rdata& r, const JwwDrawingSource& src)
     return !strings[r.s].isEmpty();
 }
 
-// A text TextKept keeps.
-CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
+// A text TextKept keeps. With the file's text kinds (`fileKinds`), a text
+// read from the file goes back with its kind while it has the style and
+// size it was read with: the kind names an entry of that table.
+CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d, bool fileKinds)
 {
     const DocumentSettings& c = src.canvas;
     const QString& text = src.store.FStrList[r.s];
@@ -205,20 +227,21 @@ CDataMoji Text(const Rdata& r, const JwwDrawingSource& src, PaperHalf d)
     m.m_end_x = r.mx2 + d.x;
     m.m_end_y = r.my2 + d.y;
     m.m_degKakudo = r.kakudo;
-    m.m_nMojiShu = r.no <= 10 ? r.no : 0;
     const Rmoziretu2& style = c.FMyMoziRetu[r.no];
     MoziSuffix suffix;
+    jwwopen::TextSize size{style.Haba, style.takasa, style.Pitch};
     if (MoziSuffix_Yomu(text, suffix)) {
         m.m_string = platform::ToCp932(suffix.base);
-        m.m_dSizeX = static_cast<double>(suffix.width) * 0.1;
-        m.m_dSizeY = static_cast<double>(suffix.height) * 0.1;
-        m.m_dKankaku = static_cast<double>(suffix.spacing) * 0.1;
+        size = {suffix.width, suffix.height, suffix.spacing};
     } else {
         m.m_string = platform::ToCp932(text);
-        m.m_dSizeX = style.Haba * 0.1;
-        m.m_dSizeY = style.takasa * 0.1;
-        m.m_dKankaku = style.Pitch * 0.1;
     }
+    m.m_dSizeX = static_cast<double>(size.width) * 0.1;
+    m.m_dSizeY = static_cast<double>(size.height) * 0.1;
+    m.m_dKankaku = static_cast<double>(size.spacing) * 0.1;
+    const std::optional<uint32_t> kind =
+        fileKinds ? jwwopen::KeptTextKind(r, size) : std::nullopt;
+    m.m_nMojiShu = kind ? *kind : (r.no <= 10 ? r.no : 0);
     m.m_strFontName = platform::ToCp932(style.fontname.isEmpty() ? kDefaultFont : style.fontname);
     return m;
 }
@@ -332,6 +355,7 @@ std::vector<CDataMoji> KeptSettingTexts(const JwwDrawingSource& src)
 void Figures(JwwDocument& doc, const JwwDrawingSource& src)
 {
     const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
+    const bool fileKinds = FileTextKindsKept(src);
     std::array<size_t, 5> counts{}; // by kind: lines, -, texts, arcs, points
     for (const Rdata& r : src.store.Fdata)
         if (r.ztyp <= DrTen)
@@ -353,7 +377,7 @@ void Figures(JwwDocument& doc, const JwwDrawingSource& src)
             break;
         case DrMozi:
             if (TextKept(r, src))
-                doc.JwwMoji.push_back(Text(r, src, d));
+                doc.JwwMoji.push_back(Text(r, src, d, fileKinds));
             break;
         default: // rectangles and what is not drawn have no record; solids follow
             break;
@@ -407,6 +431,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
                    (r.ztyp == DrMozi && TextKept(r, src));
         };
         const PaperHalf d = Papa_HanbunMinus(src.canvas.FPapa_No);
+        const bool fileKinds = FileTextKindsKept(src);
         JwwFileWriter file(w, doc);
         QString why;
         // The figures are counted only until their number takes the long
@@ -436,7 +461,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
             for (const int32_t k : of[DrTen])
                 objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
             for (const int32_t k : of[DrMozi])
-                objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
+                objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
             for (const CDataMoji& m : kept)
                 objects.write(m);
             for (const CDataSolid& solid : solids)
@@ -471,7 +496,7 @@ bool WriteJwwDrawing(platform::PieceWriter& w, JwwDrawingSource src, QString* re
         for (const int32_t k : of[DrTen])
             objects.write(Point(store.Fdata[static_cast<size_t>(k)], d));
         for (const int32_t k : of[DrMozi])
-            objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d));
+            objects.write(Text(store.Fdata[static_cast<size_t>(k)], src, d, fileKinds));
         for (const CDataMoji& m : kept)
             objects.write(m);
         for (const CDataSolid& solid : solids)

@@ -126,6 +126,38 @@ bool IsWriterSetting(const CDataMoji& m)
            setting.match(m.m_string.text()).hasMatch();
 }
 
+// The size goes into the text's spare double as three 16-bit fields, which
+// a double holds exactly.
+void KeepTextKind(Rdata& d, uint32_t m_nMojiShu, TextSize read)
+{
+    const bool fits = read.width >= 0 && read.width <= 0xFFFF && read.height >= 0 &&
+                      read.height <= 0xFFFF && read.spacing >= INT16_MIN &&
+                      read.spacing <= INT16_MAX;
+    if (!fits || d.no == 0)
+        return;
+    d.mz1 = m_nMojiShu;
+    d.mz2 = static_cast<double>(read.width) + 65536.0 * static_cast<double>(read.height) +
+            4294967296.0 * static_cast<double>(read.spacing - INT16_MIN);
+    d.mdmy1 = d.no;
+}
+
+std::optional<uint32_t> KeptTextKind(const Rdata& r, TextSize written)
+{
+    if (r.mdmy1 == 0 || r.mdmy1 != r.no || !(r.mz1 >= 0 && r.mz1 <= 0xFFFFFFFF) ||
+        !(r.mz2 >= 0 && r.mz2 < 281474976710656.0))
+        return std::nullopt;
+    const auto kind = static_cast<uint32_t>(r.mz1);
+    const auto packed = static_cast<uint64_t>(r.mz2);
+    const TextSize read{static_cast<int64_t>(packed & 0xFFFF),
+                        static_cast<int64_t>((packed >> 16) & 0xFFFF),
+                        static_cast<int64_t>(packed >> 32) + INT16_MIN};
+    // The file marks italic in the kind: a text whose italic changed here
+    // has another kind.
+    if (written != read || (kind >= 1000) != (r.itaric != 0))
+        return std::nullopt;
+    return kind;
+}
+
 void Refuse(const QString& message)
 {
     throw Stop{message};
@@ -194,6 +226,9 @@ void Conversion::Finish()
     if (solids_)
         std::stable_partition(figures_.list.begin(), figures_.list.end(),
                               [](const Rdata& d) { return d.ztyp == Drsankaku; });
+    if (out_.store.JwwTextKinds)
+        for (int i = 1; i <= 10; ++i)
+            out_.store.JwwTextKinds->stylesAsOpened[i - 1] = out_.canvas.FMyMoziRetu[i];
     out_.store.Filedata_take(std::move(figures_));
     figures_ = {};
 }
@@ -265,6 +300,15 @@ void Conversion::Header()
         s.takasa = static_cast<uint16_t>(Word_Hani(R(k.m_adMojiy)));
         s.Pitch = static_cast<int16_t>(SmallInt_Hani(R(k.m_adMojiD)));
     }
+
+    // What the file's kinds were, for a save to give back while the
+    // styles stay as the open leaves them (taken in Finish).
+    Tdrawinp::JwwTextKindTable kinds;
+    for (int i = 0; i < 10; ++i) {
+        const JWWMoji& k = hd.m_Moji[i];
+        kinds.kinds[i] = {k.m_adMojiX, k.m_adMojiy, k.m_adMojiD, k.m_anMojiCol};
+    }
+    store.JwwTextKinds = kinds;
 
     model::ProgramRecords& records = out_.records;
     records.FirstSeta.JwFile_Koment = hd.m_strMemo.text();
@@ -429,6 +473,10 @@ void Conversion::Moji(const CDataMoji& m, const CData& typ, const Heads& h, cons
     int no = 0;
     MoziRetu_Kensaku(no, d.m_w, d.m_h, m.m_strFontName.text(), d.col, d.m_pt);
     d.no = static_cast<uint8_t>(no);
+    // A text of a block goes back as a text of its own, in the size of its
+    // insertion: the kind belongs to the definition.
+    if (!t.block)
+        KeepTextKind(d, m.m_nMojiShu, {d.m_w, d.m_h, d.m_pt});
     // A blank text keeps the style it claimed but makes no figure.
     const QString text = m.m_string.text();
     if (Trim(text).isEmpty())
