@@ -2061,10 +2061,10 @@ TEST_F(DxfRead, NamesThatDifferInOneByteNameTheirOwnLayers)
     }
 }
 
-// The pairs read ahead copy a short value a word or two at a time: a file
-// whose last lines are short and end where the bytes end (without a line
-// break, too), in memory that ends there, reads as on one thread, in pieces
-// of one pair and more, without a byte read past its end.
+// The pairs read ahead are copied where the bytes end: a file whose last
+// lines are short and end where the bytes end (without a line break, too),
+// in memory that ends there, reads as on one thread, in pieces of one pair
+// and more, without a byte read past its end.
 TEST_F(DxfRead, ShortValuesAtTheEndOfTheBytesReadAheadAsOnOneThread)
 {
     for (const char* last : {"EOF", "EOF\n", "EOF\r\n"}) {
@@ -2091,6 +2091,56 @@ TEST_F(DxfRead, ShortValuesAtTheEndOfTheBytesReadAheadAsOnOneThread)
                 ahead.readAheadFrom = 0;
                 ahead.readAheadPairs = pairs;
                 ASSERT_TRUE(ahead.Parse(view, 2)) << pairs;
+                ExpectSameParse(ahead, plain);
+            }
+        }
+    }
+}
+
+// The pairs read ahead are copied into their pieces a run of lines at a
+// time, each run ended before the file's next bytes are fetched. A file
+// read from its device, whose first read ends in each place of a pair (in
+// its code, before or inside its line ends, inside its value, just after
+// it), with lines longer than a piece of pairs holds and longer than a
+// read, reads as on one thread, in pieces of one pair and more; cut inside
+// the long line, it is refused alike.
+TEST_F(DxfRead, RunsOfLinesAcrossTheReadsOfAFileReadAheadAsOnOneThread)
+{
+    constexpr int kRead = 1 << 20; // the bytes read from a device at once
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n";
+    const QByteArray split = "10\r\n1234.5\r\n"; // the pair the first read ends in
+    const auto line = [](int i, const QByteArray& comment) {
+        return "0\r\nLINE\r\n8\r\nL" + QByteArray::number(i % 7) + "\r\n10\r\n" + QByteArray::number(i) +
+               ".25\n20\n-" + QByteArray::number(i) + "\n11\n3\n21\n4\n" + comment;
+    };
+    // Where the first read ends, from the start of that pair: inside the
+    // code, before its CR, between CR and LF, after its line, inside the
+    // value, before the value's CR, between CR and LF, after the pair.
+    for (const int ends : {1, 2, 3, 4, 7, 10, 11, 12}) {
+        SCOPED_TRACE(ends);
+        const QByteArray lead = "999\n";
+        QByteArray bytes = lead + QByteArray(kRead - ends - int(head.size()) - int(lead.size()) - 1, 'c') + "\n" +
+                           head + split + "20\n1\n11\n2\n21\n3\n";
+        ASSERT_EQ(bytes.indexOf(split), kRead - ends);
+        for (int i = 0; i < 3000; ++i)
+            bytes += line(i, i == 100   ? "999\r\n" + QByteArray(300000, 'p') + "\r\n"
+                             : i == 2000 ? "999\n" + QByteArray(1500000, 'q') + "\n"
+                                          : QByteArray());
+        bytes += "0\nENDSEC\n0\nEOF\n";
+        for (const qsizetype size : {bytes.size(), bytes.indexOf("qqq") + 700000}) {
+            WriteFile(at("runs.dxf"), bytes.left(size));
+            TDXFin1 plain(cad->FMyMoziRetu);
+            plain.readAheadPairs = 0;
+            const bool read = plain.Load(at("runs.dxf"), 2);
+            EXPECT_EQ(read, size == bytes.size());
+            if (read) {
+                EXPECT_EQ(plain.figures.size(), 3001u);
+            }
+            for (const size_t pairs : {size_t(1), size_t(7), size_t(8192)}) {
+                TDXFin1 ahead(cad->FMyMoziRetu);
+                ahead.readAheadFrom = 0;
+                ahead.readAheadPairs = pairs;
+                ASSERT_EQ(read, ahead.Load(at("runs.dxf"), 2)) << pairs;
                 ExpectSameParse(ahead, plain);
             }
         }

@@ -320,6 +320,11 @@ public:
             *raw = valueLine;
         return true;
     }
+    // The next pair where it lies whole in the bytes at hand, as nearly
+    // every pair does; false, nothing read, where the general reading of
+    // next() is needed. It never fetches: the bytes of the pairs it read
+    // stay where they are until next() is called.
+    bool nextInPlace(int& code, QByteArrayView& value, QByteArrayView& raw) { return quick(code, value, &raw); }
     bool bad() const { return bad_; }
     // The device could not deliver the bytes.
     bool readFailed() const { return in_.readFailed(); }
@@ -327,8 +332,6 @@ public:
     uint64_t position() const { return in_.position(); }
     // Whether every line read so far is well-formed UTF-8.
     bool allUtf8() const { return utf8_; }
-    // The end of the bytes at hand, which the last value read lies before.
-    const char* bytesEnd() const { return reinterpret_cast<const char*>(in_.current() + in_.available()); }
 
 private:
     // The pair read where it lies whole in the bytes at hand with a code of
@@ -380,8 +383,9 @@ private:
                 high |= p[i++];
             if (i < n || in_.remaining() == i)
                 break;
-            // The line goes on past the bytes at hand.
-            if (!in_.need(i + 1))
+            // The line goes on past the bytes at hand: twice as many are
+            // asked for, so that a long line is not gathered a byte a read.
+            if (!in_.need(size_t(std::min<uint64_t>(std::max<size_t>(i + 1, 2 * i), in_.remaining()))))
                 return false;
         }
         // A line end of CR LF needs its LF at hand.
@@ -433,7 +437,7 @@ bool IsNumberCode(int code)
 // The pairs of a file, read either on the calling thread or, a piece of a
 // few thousand pairs at a time, on a thread of their own while the caller
 // hands the pairs of the piece before to their fields. The thread reads
-// them as PairReader does and copies each value line into the piece's bytes;
+// them as PairReader does and copies their lines into the piece's bytes;
 // while the caller is not short of pieces it also parses each value of a
 // number code with the routine a field calls, and the caller parses the
 // others itself, so the caller sees every pair, value and number as it
@@ -451,7 +455,7 @@ public:
             return;
         for (Piece& p : ring_) {
             p.pairs.resize(pairsPerPiece);
-            p.bytes.resize(std::max<size_t>(kPieceBytes, 16 * pairsPerPiece) + kShortLine);
+            p.bytes.resize(std::max<size_t>(kPieceBytes, 32 * pairsPerPiece));
         }
         try {
             thread_ = std::thread([this] { produce(); });
@@ -519,8 +523,6 @@ public:
 
 private:
     static constexpr size_t kRing = 8, kPieceBytes = size_t(1) << 18;
-    // The room after a piece's last line that a short line's copy may use.
-    static constexpr size_t kShortLine = 16;
     static constexpr uint8_t kNotParsed = 0xFF;
     struct Pair {
         double number;
@@ -589,9 +591,23 @@ private:
         // which parses them with the same routine, so that the slower of the
         // two threads sheds them.
         parseNumbers_ = filled_.load(std::memory_order_relaxed) >= taken_.load(std::memory_order_relaxed) + 2;
-        size_t used = 0;
+        // Pairs read in place lie one after another in the reader's bytes,
+        // code lines between them: such a run is copied into the piece at
+        // once, before anything may fetch and move those bytes, rather than
+        // a copy a line. `used` counts the piece's bytes up to the run.
+        size_t used = 0, runAt = 0;
+        const char *runFrom = nullptr, *runEnd = nullptr;
+        const auto endRun = [&] {
+            if (runFrom == nullptr)
+                return;
+            const size_t n = size_t(runEnd - runFrom);
+            std::memcpy(p.bytes.data() + runAt, runFrom, n);
+            used = runAt + n;
+            runFrom = nullptr;
+        };
         int code = 0;
         QByteArrayView value, raw;
+        bool inPlace = false;
         if (hasPending_) {
             // The pair that did not fit the piece before: its lines are still
             // where the reader left them.
@@ -599,14 +615,16 @@ private:
             code = pendingCode_;
             value = pendingValue_;
             raw = pendingRaw_;
-        } else if (!plain_.next(code, value, &raw)) {
+        } else if (!readPair(code, value, raw, inPlace, endRun)) {
             p.readFailed = plain_.readFailed();
             return false;
         }
         for (;;) {
             const size_t size = size_t(raw.size());
-            if (used + size > p.bytes.size() - kShortLine) {
+            const size_t from = inPlace && runFrom != nullptr ? runAt + size_t(raw.data() - runFrom) : used;
+            if (from + size > p.bytes.size()) {
                 if (p.count > 0) {
+                    endRun();
                     pendingCode_ = code;
                     pendingValue_ = value;
                     pendingRaw_ = raw;
@@ -614,37 +632,50 @@ private:
                     break;
                 }
                 // One line longer than a piece holds: the piece grows to it.
-                p.bytes.resize(size + kShortLine);
+                p.bytes.resize(size);
             }
-            put(p, used, code, raw.data(), size, size_t(value.data() - raw.data()), size_t(value.size()));
+            const char* line = raw.data();
+            if (inPlace) {
+                if (runFrom == nullptr) {
+                    runFrom = line;
+                    runAt = used;
+                }
+                runEnd = line + size;
+            } else {
+                if (size != 0)
+                    std::memcpy(p.bytes.data() + used, line, size);
+                used += size;
+            }
+            put(p, from, code, line, size, size_t(value.data() - line), size_t(value.size()));
             if (p.count == p.pairs.size())
                 break;
-            if (!plain_.next(code, value, &raw)) {
+            if (!readPair(code, value, raw, inPlace, endRun)) {
                 p.readFailed = plain_.readFailed();
                 return false;
             }
         }
+        endRun();
         p.readFailed = plain_.readFailed();
         return true;
     }
-    void put(Piece& p, size_t& used, int code, const char* raw, size_t size, size_t valueAt, size_t valueSize)
+    // The next pair, in place where it can be; else the run so far is
+    // copied first, since the general reading may move the reader's bytes.
+    template <class EndRun>
+    bool readPair(int& code, QByteArrayView& value, QByteArrayView& raw, bool& inPlace, EndRun& endRun)
     {
-        // A piece's bytes are a quarter of a megabyte, or one line that a
-        // reader's buffer held whole.
+        inPlace = plain_.nextInPlace(code, value, raw);
+        if (inPlace)
+            return true;
+        endRun();
+        return plain_.next(code, value, &raw);
+    }
+    // The pair whose value line goes to `at` in the piece's bytes, parsed
+    // from `raw`, where it lies now.
+    void put(Piece& p, size_t at, int code, const char* raw, size_t size, size_t valueAt, size_t valueSize)
+    {
         Pair& q = p.pairs[p.count++];
-        char* const to = p.bytes.data() + used;
-        if (size <= kShortLine && plain_.bytesEnd() - raw >= std::ptrdiff_t(kShortLine)) {
-            // Most lines are short: two words moved, bytes after the line and
-            // all, rather than a call. The piece keeps room for them after
-            // its last line; the next line copied covers them.
-            uint64_t w[2];
-            std::memcpy(w, raw, kShortLine);
-            std::memcpy(to, w, kShortLine);
-        } else if (size != 0) {
-            std::memcpy(to, raw, size);
-        }
         q.code = code;
-        q.rawAt = uint32_t(used);
+        q.rawAt = uint32_t(at);
         q.rawSize = uint32_t(size);
         q.valueAt = uint32_t(valueAt);
         q.valueSize = uint32_t(valueSize);
@@ -653,14 +684,13 @@ private:
         q.numeric = kNotParsed;
         if (parseNumbers_ && IsNumberCode(code)) {
             // Most numbers are plain: read where they are met, as NumberOr does.
-            const char* const b = p.bytes.data() + used + valueAt;
+            const char* const b = raw + valueAt;
             double d = 0;
             q.numeric = PlainDecimal(b, b + valueSize, d)
                             ? uint8_t(Numeric::Finite)
                             : uint8_t(ReadNumber(QByteArrayView(b, qsizetype(valueSize)), d));
             q.number = d;
         }
-        used += size;
     }
     // The next filled piece in turn; false after the last.
     bool nextPiece()
