@@ -2,7 +2,10 @@
 
 #include "kernel/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace calc {
 
@@ -29,14 +32,15 @@ bool WithinLimit(double area, const std::array<float, kSiteParts>& parts,
 }
 
 // An exclusion allowed up to `share` of `whole`: all of `part` while it is
-// within the share, else the share.
-float Exclusion(float part, float whole, float share)
+// within the share, else the share. Both in whole hundredths; the result
+// in square metres.
+double Exclusion(double part, double whole, double share)
 {
     if (part == 0)
         return 0;
     if (whole / part < share)
-        return TruncHundredths(whole / share);
-    return part;
+        return TruncHundredths(whole / share / 100);
+    return part / 100;
 }
 
 } // namespace
@@ -44,47 +48,65 @@ float Exclusion(float part, float whole, float share)
 float TruncHundredths(double x)
 {
     const float single = static_cast<float>(x);
-    const double cut = std::trunc(static_cast<double>(single) * 100 + 0.1);
-    return static_cast<float>(cut / 100);
+    if (!std::isfinite(single))
+        return single;
+    // Cut on the shortest decimal that reads back as this single value: a
+    // value typed with two decimals keeps them whatever its binary form
+    // (12.35 is 12.3499994 in single precision), and no value is lifted
+    // into the next hundredth however close it comes (66.009 gives 66.00).
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, single, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return single;
+    const char* end = written.ptr;
+    if (const char* point = std::find(static_cast<const char*>(text), end, '.'); point != end)
+        end = std::min(end, point + 3);
+    double cut = 0;
+    std::from_chars(text, end, cut);
+    return static_cast<float>(cut);
 }
 
 QString FormatArea10(double x) { return x == 0 ? QString() : Format(QStringLiteral("%10.2f"), x); }
 
 FloorAreaResult ComputeFloorArea(const FloorAreaInput& in)
 {
+    // Areas are cut to hundredths as they are read and then carried as whole
+    // hundredths, so that sums and quotients hold the decimals the user gave
+    // and only the last division brings a binary error, which the cut of
+    // its single-precision value absorbs.
     FloorAreaResult r;
     std::array<float, kSiteParts> areas{};
-    float S = 0;
+    double S = 0; // hundredths
     for (int i = 0; i < kSiteParts; ++i) {
         areas[i] = TruncHundredths(in.site[i].area);
-        S += areas[i];
+        S += Hundredths(areas[i]);
     }
-    r.S = S;
+    r.S = S / 100;
     if (S == 0)
         return r;
     double floorSum = 0, coverSum = 0;
     for (int i = 0; i < kSiteParts; ++i) {
-        floorSum += static_cast<float>(in.site[i].floorRatio) * areas[i];
-        coverSum += static_cast<float>(in.site[i].coverRatio) * areas[i];
+        floorSum += static_cast<float>(in.site[i].floorRatio) * Hundredths(areas[i]);
+        coverSum += static_cast<float>(in.site[i].coverRatio) * Hundredths(areas[i]);
     }
     r.F = TruncHundredths(floorSum / S);
     r.C = TruncHundredths(coverSum / S);
 
     r.building = true;
-    for (int row = 0; row < kFloorAreaRows; ++row)
-        r.totals[row] = TruncHundredths(in.areas[row][0]) + TruncHundredths(in.areas[row][1]);
-    const float T = static_cast<float>(r.totals[TotalFloor]);
-    r.G = Exclusion(static_cast<float>(r.totals[Garage]), T, 5);
-    r.B = Exclusion(static_cast<float>(r.totals[BasementDwelling]),
-                    static_cast<float>(r.totals[Dwelling]), 3);
-    r.V = T - r.G - r.B - r.totals[SharedParts];
-    const float coverQuotient = static_cast<float>(r.totals[BuildingArea]) / S * 100.0f;
-    const float floorQuotient = static_cast<float>(r.V) / S * 100.0f;
-    r.coverage = TruncHundredths(coverQuotient);
-    r.floorRatio = TruncHundredths(floorQuotient);
-    const double counted = Hundredths(r.totals[TotalFloor]) - Hundredths(r.G) - Hundredths(r.B) -
-                           Hundredths(r.totals[SharedParts]);
-    r.coverageOk = WithinLimit(Hundredths(r.totals[BuildingArea]), areas, in.site, &SitePart::coverRatio);
+    std::array<double, kFloorAreaRows> totals{}; // hundredths
+    for (int row = 0; row < kFloorAreaRows; ++row) {
+        totals[row] = Hundredths(TruncHundredths(in.areas[row][0])) +
+                      Hundredths(TruncHundredths(in.areas[row][1]));
+        r.totals[row] = totals[row] / 100;
+    }
+    r.G = Exclusion(totals[Garage], totals[TotalFloor], 5);
+    r.B = Exclusion(totals[BasementDwelling], totals[Dwelling], 3);
+    const double counted =
+        totals[TotalFloor] - Hundredths(r.G) - Hundredths(r.B) - totals[SharedParts];
+    r.V = counted / 100;
+    r.coverage = TruncHundredths(totals[BuildingArea] / S * 100);
+    r.floorRatio = TruncHundredths(counted / S * 100);
+    r.coverageOk = WithinLimit(totals[BuildingArea], areas, in.site, &SitePart::coverRatio);
     r.floorRatioOk = WithinLimit(counted, areas, in.site, &SitePart::floorRatio);
     return r;
 }

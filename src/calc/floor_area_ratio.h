@@ -11,9 +11,9 @@
 
 namespace calc {
 
-// x cut to two decimals in single precision; the added tenth of a
-// hundredth keeps a value of exactly two decimals from losing its last
-// digit to its binary form (12.35 stays 12.35, 12.345 gives 12.34).
+// x cut to two decimals in single precision, as its decimal digits read: a
+// value of exactly two decimals keeps them whatever its binary form (12.35
+// stays 12.35), every other loses the rest (12.345 and 12.3499 give 12.34).
 float TruncHundredths(double x);
 // Ten characters, two decimals; 0 gives an empty text.
 QString FormatArea10(double x);

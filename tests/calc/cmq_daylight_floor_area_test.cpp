@@ -107,9 +107,21 @@ TEST(DaylightWidth, AnOpeningThatNeedsMoreThanThreeIsTooSmall)
 
 TEST(FloorAreaRatio, HundredthsAreCutInSinglePrecision)
 {
-    EXPECT_FLOAT_EQ(TruncHundredths(12.345), 12.34f);
-    EXPECT_FLOAT_EQ(TruncHundredths(12.35), 12.35f);
-    EXPECT_FLOAT_EQ(TruncHundredths(1.999), 1.99f);
+    // A value with two decimals keeps them, whatever its binary form; every
+    // other value loses what lies past the hundredths, however close it is
+    // to the next one.
+    struct Case {
+        double x;
+        float cut;
+    };
+    const Case cases[] = {
+        {12.345, 12.34f},   {12.35, 12.35f},     {1.999, 1.99f},     {66.009, 66.00f},
+        {12.3499, 12.34f},  {0.29, 0.29f},       {1000.12, 1000.12f}, {99999.99, 99999.99f},
+        {4.35, 4.35f},      {-12.349, -12.34f},  {0, 0},             {0.009, 0},
+        {12.34 + 1e-12, 12.34f}, {12.35 - 1e-12, 12.35f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TruncHundredths(c.x), c.cut) << c.x;
     EXPECT_EQ(FormatArea10(0), "");
     EXPECT_EQ(FormatArea10(150), "    150.00");
 }
@@ -124,6 +136,29 @@ TEST(FloorAreaRatio, TheSiteLimitsAreWeightedByArea)
     EXPECT_EQ(FormatArea10(r.F), "    233.33");
     EXPECT_EQ(FormatArea10(r.C), "     66.66");
     EXPECT_TRUE(r.building);
+
+    // 200.00 m² at 60 % and 85.90 m² at 80 %: 18872 / 285.9 = 66.00909... %.
+    FloorAreaInput two;
+    two.site[0] = {200, 200, 60};
+    two.site[1] = {85.9, 200, 80};
+    const FloorAreaResult t = ComputeFloorArea(two);
+    EXPECT_EQ(FormatArea10(t.S), "    285.90");
+    EXPECT_EQ(FormatArea10(t.C), "     66.00");
+    EXPECT_EQ(FormatArea10(t.F), "    200.00");
+
+    // Parts of 100.10 and 50.20 m² with 90.18 m² built: exactly 60 % and
+    // 150 %, whose binary forms fall just short of them.
+    FloorAreaInput exact;
+    exact.site[0] = {100.1, 150, 60};
+    exact.site[1] = {50.2, 150, 60};
+    exact.areas[BuildingArea] = {90.18, 0};
+    exact.areas[TotalFloor] = {225.45, 0};
+    const FloorAreaResult e = ComputeFloorArea(exact);
+    EXPECT_EQ(FormatArea10(e.S), "    150.30");
+    EXPECT_EQ(FormatArea10(e.coverage), "     60.00");
+    EXPECT_EQ(FormatArea10(e.floorRatio), "    150.00");
+    EXPECT_TRUE(e.coverageOk);
+    EXPECT_TRUE(e.floorRatioOk);
 }
 
 TEST(FloorAreaRatio, GarageAndBasementExclusionsAreLimited)

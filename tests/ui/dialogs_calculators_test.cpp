@@ -661,6 +661,23 @@ TEST_F(Calculators, TheFloorAreaDialogOpensOnARowHoldingAZeroByte)
     EXPECT_EQ(d.SiteGrid->Cells(1, 2), "Zone") << "the rows after it are read";
 }
 
+// 200.00 m² at 60 % and 85.90 m² at 80 % weigh to 66.009 %: cut to two
+// decimals it is 66.00, not 66.01.
+TEST_F(Calculators, TheFloorAreaDialogCutsTheWeightedLimitAsItShows)
+{
+    ui::TFmenseki d(nullptr, true);
+    SetSitePart(d, 1, "200", "200", "60");
+    SetSitePart(d, 2, "85.9", "200", "80");
+    d.AreaGrid->SetCells(1, 1, QStringLiteral("188.72"));
+    d.AreaGrid->SetCells(1, 2, QStringLiteral("500"));
+    d.CalcButton->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(d.SiteTotal->text(), "    285.90");
+    EXPECT_EQ(d.CoverLimit->text(), "     66.00");
+    EXPECT_EQ(d.Coverage->text(), "     66.00") << "188.72 / 285.9 = 66.0091 %";
+    EXPECT_EQ(d.CoverageJudge->text(), u"判定 *OK"_qs);
+}
+
 TEST_F(Calculators, TheFloorAreaDialogJudgesAtTheLimitOkAndRefusesNegatives)
 {
     ui::TFmenseki d(nullptr, true);
