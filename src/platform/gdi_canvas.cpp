@@ -885,11 +885,19 @@ void GdiCanvas::ResetClip()
     clipOn_ = false;
     clip_ = QRegion();
     updateClipRects();
-    // The clip is dropped, not only switched off: a clip switched off stays
-    // off in the raster engine when a region is set again later (the engine
-    // reuses it), and an aliased fill would then cover the whole surface.
-    if (painter_)
-        painter_->setClipRegion(QRegion(), Qt::NoClip);
+    if (!painter_)
+        return;
+    // The clip becomes the whole surface rather than none. Qt's raster
+    // engine frees a clip dropped with NoClip but leaves its fill data
+    // pointing at it until the pen or the brush changes, so the next stroke
+    // in the same pen would fill through freed spans. A clip replaced is
+    // taken up by the fill data at once; and a clip only switched off would
+    // stay off when a region is set again later. The surface's rectangle is
+    // set in device pixels, so the painter's matrix and with it everything
+    // kept of its last set-up are given up, as a region set does.
+    applied_.reset();
+    painter_->setTransform(QTransform());
+    painter_->setClipRect(QRect(0, 0, width_, height_), Qt::ReplaceClip);
 }
 
 void GdiCanvas::updateClipRects()

@@ -105,4 +105,85 @@ TEST(GdiCanvasClip, AClipSetAgainAfterResetHoldsForEveryFill)
     }
 }
 
+// A partial repaint's clip dropped, and the next stroke with the same wide
+// pen drawn where the clip was not: the stroke is drawn whole, as with a pen
+// set afresh (the painter must not keep filling through the dropped clip).
+TEST(GdiCanvasClip, AStrokeAfterTheClipIsDroppedIsDrawnWhole)
+{
+    EnsureGuiApp();
+    // Two rectangles: a region the engine keeps as spans of its own.
+    const QRegion clip = QRegion(4, 4, 20, 12) + QRegion(30, 8, 10, 20);
+    for (const int width : {1, 2, 4}) {
+        for (const TPenMode mode : {pmCopy, pmXor}) {
+          for (const TPenStyle style : {psSolid, psDash}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", mode " << int(mode)
+                                            << ", style " << int(style));
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            GdiCanvas canvas(&img);
+            canvas.Pen.Color = kRed;
+            canvas.Pen.Width = width;
+            canvas.Pen.Mode = mode;
+            canvas.Pen.Style = style;
+            canvas.SetClipRegion(clip);
+            canvas.MoveTo(6, 10);
+            canvas.LineTo(20, 10);
+            canvas.ResetClip();
+            QImage alone(64, 48, QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            {
+                GdiCanvas fresh(&alone);
+                fresh.Pen = canvas.Pen;
+                fresh.MoveTo(6, 10);
+                fresh.LineTo(20, 10);
+                fresh.MoveTo(10, 30);
+                fresh.LineTo(60, 30);
+            }
+            const QImage before = img.copy();
+            canvas.MoveTo(10, 30);
+            canvas.LineTo(60, 30);
+            canvas.end();
+            EXPECT_NE(img, before) << "nothing drawn outside the dropped clip";
+            EXPECT_EQ(img, alone);
+          }
+        }
+    }
+}
+
+// The clip is dropped in the middle of a Direct2D pass with a matrix of its
+// own: what is drawn afterwards still goes through that matrix, exactly as
+// on a canvas that never had a clip.
+TEST(GdiCanvasClip, AMatrixSetBeforeTheClipIsDroppedStillHolds)
+{
+    EnsureGuiApp();
+    const QTransform matrix(2, 0, 0, 1.5, 3, 4);
+    const auto draw = [&](GdiCanvas& canvas, bool clipped) {
+        Direct2DCanvas d2(canvas);
+        d2.AntialiasMode = amAliased;
+        d2.Pen.Color = kRed;
+        d2.Pen.Width = 2;
+        d2.BeginDraw();
+        d2.SetTransform(matrix);
+        if (clipped)
+            canvas.SetClipRegion(QRegion(0, 0, 64, 48));
+        d2.DrawLine(QPointF(2, 3), QPointF(20, 3));
+        if (clipped)
+            canvas.ResetClip();
+        d2.DrawLine(QPointF(2, 20), QPointF(25, 24));
+        d2.EndDraw();
+    };
+    QImage img(64, 48, QImage::Format_RGB32), alone(64, 48, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    alone.fill(Qt::white);
+    {
+        GdiCanvas canvas(&img);
+        draw(canvas, true);
+    }
+    {
+        GdiCanvas canvas(&alone);
+        draw(canvas, false);
+    }
+    EXPECT_EQ(img, alone);
+}
+
 } // namespace gdi_canvas_clip_test
