@@ -1,9 +1,9 @@
 #include "platform/ini_file.h"
 
 #include "platform/cp932.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -452,7 +452,7 @@ bool IniFile::updateFile()
 {
     const bool toUtf8 = needsUtf8();
     const QByteArray bytes = toBytes();
-    QSaveFile f(fileName_);
+    ReplacingFile f(fileName_);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(bytes) != bytes.size()) {

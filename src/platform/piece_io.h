@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QString>
 
 #include <bit>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/byte_io.h"
+#include "platform/replacing_file.h"
 
 namespace platform {
 
@@ -347,7 +347,7 @@ public:
     }
 
 private:
-    QSaveFile file_;
+    ReplacingFile file_;
     bool opened_;
     PieceWriter writer_;
 };

@@ -1,10 +1,10 @@
 #include "platform/text_file.h"
 
 #include "platform/cp932.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -298,7 +298,7 @@ bool TextFile::save(const QString& path, QString* error) const
 
 bool TextFile::SaveBytes(const QString& path, QByteArrayView bytes, QString* error)
 {
-    QSaveFile f(path);
+    ReplacingFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error)
             *error = f.errorString();

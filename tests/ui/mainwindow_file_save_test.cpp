@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <cerrno>
+
 namespace mainwindow_file_save_test {
 
 namespace {
@@ -46,6 +48,42 @@ TEST_F(FileSaveTest, SavingOverKeepsThePreviousCopy)
     EXPECT_EQ(w->CheckDatacount, 3);
     // Nothing but the drawing and its previous copy: no temporary file left.
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), (QStringList{"plan.r$$", "plan.ryj"}));
+}
+
+// A name as long as the folder takes (250 bytes of Japanese words with
+// blanks): saved as, changed, and saved over with F7, in every kind.
+TEST_F(FileSaveTest, ANameAsLongAsTheFolderTakesIsSavedOver)
+{
+    exposeWindow();
+    for (const char* extension : {".ryj", ".jww", ".jwc", ".dxf"}) {
+        SCOPED_TRACE(extension);
+        QString name;
+        while (name.toUtf8().size() + 14 + 4 <= 250)
+            name += QStringLiteral(u"敷地 測量 ");
+        while (name.toUtf8().size() + 4 < 250)
+            name += u'x';
+        name += QString::fromLatin1(extension);
+        ASSERT_EQ(name.toUtf8().size(), 250);
+        const QString plan = at(name);
+        addLines(1);
+        choose(plan);
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        const QByteArray first = ReadFile(plan);
+        ASSERT_FALSE(first.isEmpty());
+
+        addLines(2);
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        EXPECT_NE(ReadFile(plan), first) << "the change is in the file";
+        // The drawing and, for the kinds that keep one, its previous copy:
+        // no temporary file is left beside them.
+        for (const QString& f : QDir(work.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(f == name || f.chopped(4) == name.chopped(4)) << f.toStdString();
+        boxes.clear();
+        for (const QString& f : QDir(work.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(at(f));
+    }
 }
 
 TEST_F(FileSaveTest, NoPreviousCopyAwayFromFixedDisks)
@@ -87,6 +125,22 @@ TEST_F(FileSaveTest, FailedWriteKeepsTheChangedFlagAndSaysSo)
     EXPECT_TRUE(w->update_data);
     EXPECT_EQ(w->SaveFileName, plan);
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);
+}
+
+// The previous copy cannot be kept (a folder has its name): the save stops
+// before the drawing is touched and says why, in the system's words.
+TEST_F(FileSaveTest, APreviousCopyThatCannotBeKeptIsToldWithItsReason)
+{
+    const QString plan = openPlanAndDraw();
+    const QByteArray before = ReadFile(plan);
+    ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("plan.r$$")));
+    w->Action48Execute(nullptr);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(messages()[0], plan + QStringLiteral(u" に保存できませんでした。\n前の図面を ") +
+                                 at("plan.r$$") + QStringLiteral(u" に残せませんでした。\n") +
+                                 qt_error_string(EISDIR));
+    EXPECT_EQ(ReadFile(plan), before);
+    EXPECT_TRUE(w->update_data);
 }
 
 TEST_F(FileSaveTest, OtherTypesAreRefusedNotReportedAsSaved)

@@ -3,9 +3,9 @@
 #include "exchange/jww/jw_file_io.h"
 
 #include "model/native_file/ry_open_save.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,7 +42,7 @@ bool JwFileInput::open(const QString& fileName)
 
 bool SaveJwFile(const QString& fileName, const QByteArray& bytes, QString* reason)
 {
-    QSaveFile f(fileName);
+    platform::ReplacingFile f(fileName);
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     if (!ok && reason)
         *reason = f.errorString();

@@ -10,10 +10,10 @@
 #include "platform/cp932.h"
 #include "platform/message_box.h"
 #include "platform/piece_io.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -535,30 +535,35 @@ bool IsBoundedRegularFile(const QString& path, int64_t maxBytes)
     return S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size <= maxBytes;
 }
 
-bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension)
+bool KeepPreviousCopy(const QString& drawingFile, const QString& copyExtension, QString* reason)
 {
     if (!QFileInfo::exists(drawingFile))
         return true;
-    if (!IsBoundedRegularFile(drawingFile, std::numeric_limits<int64_t>::max()))
+    const auto fail = [reason](const QString& words) {
+        if (reason)
+            *reason = words;
         return false;
+    };
+    if (!IsBoundedRegularFile(drawingFile, std::numeric_limits<int64_t>::max()))
+        return fail(QStringLiteral("Not a regular file"));
     QFile in(drawingFile);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(PreviousCopyName(drawingFile, copyExtension));
+        return fail(in.errorString());
+    platform::ReplacingFile out(PreviousCopyName(drawingFile, copyExtension));
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return fail(out.errorString());
     // Copied a megabyte at a time: a large drawing is never held whole.
     QByteArray piece(qsizetype(1) << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(piece.data(), piece.size());
         if (got == 0)
             break;
-        if (got < 0 || out.write(piece.constData(), got) != got) {
-            out.cancelWriting();
-            return false;
-        }
+        if (got < 0)
+            return fail(in.errorString());
+        if (out.write(piece.constData(), got) != got)
+            return fail(out.errorString());
     }
-    return out.commit();
+    return out.commit() || fail(out.errorString());
 }
 
 } // namespace model

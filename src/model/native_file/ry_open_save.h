@@ -146,9 +146,10 @@ QString PreviousCopyName(const QString& drawingFile,
 QString PeriodicBackupName(const QString& drawingFile, const QString& programFolder);
 // Copies an existing drawing file to its previous-copy name (overwriting it),
 // through a temporary file. True when there was nothing to copy or the copy
-// was made.
+// was made; otherwise the system's words for what failed go to `reason`.
 bool KeepPreviousCopy(const QString& drawingFile,
-                      const QString& copyExtension = QStringLiteral(".r$$"));
+                      const QString& copyExtension = QStringLiteral(".r$$"),
+                      QString* reason = nullptr);
 
 // True when `path` names a regular file of at most `maxBytes` bytes: the only
 // kind of path a file named inside a drawing is opened from (a pipe or a

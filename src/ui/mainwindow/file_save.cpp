@@ -16,8 +16,6 @@
 
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace ui {
@@ -100,13 +98,12 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
     try {
         if (!copyExtension.isEmpty() && !w.Drive_Removable(fileName) &&
             QFileInfo::exists(fileName)) {
-            errno = 0;
-            if (!model::KeepPreviousCopy(fileName, copyExtension)) {
-                const int error = errno;
+            QString words;
+            if (!model::KeepPreviousCopy(fileName, copyExtension, &words)) {
                 QString reason = QStringLiteral("前の図面を %1 に残せませんでした。")
                                      .arg(model::PreviousCopyName(fileName, copyExtension));
-                if (error != 0)
-                    reason += u'\n' + QString::fromLocal8Bit(std::strerror(error));
+                if (!words.isEmpty())
+                    reason += u'\n' + words;
                 ShowSaveFailure(fileName, reason);
                 return false;
             }
