@@ -129,6 +129,15 @@ public:
     // a noted place may lie beyond the list by now.
     const std::vector<int32_t>& changedPlaces() const { return changed_; }
 
+    // A mark of the list as it stands: two marks are equal only when no
+    // append, removal, reorder or change noted above came between them.
+    struct ChangeMark {
+        uint64_t generation = 0;
+        size_t places = 0;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    ChangeMark changeMark() const { return {generation_, changed_.size()}; }
+
 private:
     void noteChange(size_t i);
 

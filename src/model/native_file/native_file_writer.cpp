@@ -478,6 +478,13 @@ bool TRyOpenSaveobj::BuildFile(RyCanvas Mycadbox, LayerBarState& _Lay, QByteArra
     return Build(Mycadbox, _Lay, figures, Mycadbox.store.FStrList, CommentKind::Drawing, out);
 }
 
+QByteArray TRyOpenSaveobj::SettingsImage(RyCanvas Mycadbox, LayerBarState& _Lay)
+{
+    platform::PieceWriter w(nullptr);
+    WriteImage(w, Mycadbox, _Lay, Figures{}, QStringList{}, CommentKind::Drawing);
+    return w.take();
+}
+
 bool TRyOpenSaveobj::Ry_save_bk(RyCanvas Mycadbox, LayerBarState& _Lay)
 {
     Figures figures;

@@ -90,6 +90,11 @@ public:
     // The file image Ry_save_bk writes, without writing it. False (with the
     // message) when a string is too long for the file.
     bool BuildFile(RyCanvas Mycadbox, LayerBarState& _Lay, QByteArray& out);
+    // What that image holds apart from the figures and their texts: papers,
+    // scales, layer states, styles, pens, fills, the records the file
+    // carries, pictures and grid. Two equal images mean the drawing's
+    // settings did not change. Nothing is checked and nothing told.
+    QByteArray SettingsImage(RyCanvas Mycadbox, LayerBarState& _Lay);
 
     QString errorString() const { return error_; }
     // Why the last read refused the file by its content, in the words of

@@ -293,6 +293,7 @@ bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
     Fpstyle = cad.FPentyp - 1;
     FBackcolor = cad.Color;
     ShowPenButton();
+    NoteDrawingWritten();
     return true;
 }
 

@@ -130,6 +130,21 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
     return true;
 }
 
+TFRycad1::DrawingMark TFRycad1::CurrentDrawingMark()
+{
+    TcadBox& cad = *cadBox1;
+    TRyOpenSaveobj image{QString()};
+    return {cad.MyDraw1->Fdata.changeMark(),
+            image.SettingsImage(RyCanvas{cad, *cad.MyDraw1}, *Leiya1)};
+}
+
+bool TFRycad1::DrawingChanged()
+{
+    return update_data || CurrentDrawingMark() != writtenMark_;
+}
+
+void TFRycad1::NoteDrawingWritten() { writtenMark_ = CurrentDrawingMark(); }
+
 bool TFRycad1::N15Click()
 {
     // An empty drawing is saved too: its paper, scales, layer names and
@@ -150,6 +165,7 @@ bool TFRycad1::N15Click()
     if (!WriteDrawing(*this, answer.fileName, true))
         return false;
     update_data = false;
+    NoteDrawingWritten();
     SaveFileName = answer.fileName;
     SaveFilePath = FolderOf(answer.fileName);
     Title_Set();
@@ -170,6 +186,7 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
     if (!WriteDrawing(*this, SaveFileName, true))
         return;
     update_data = false;
+    NoteDrawingWritten();
     // Saving as JWW fits the view to the paper again.
     if (DrawingTypeOf(LowerFileExtension(SaveFileName)) == DrawingType::Jww) {
         cadBox1->MResize();

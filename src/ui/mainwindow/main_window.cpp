@@ -446,7 +446,7 @@ void TFRycad1::FormDestroy()
 
 void TFRycad1::closeEvent(QCloseEvent* event)
 {
-    if (cadBox1->MyDraw1->Fdata.Count() == 0 || !update_data) {
+    if (cadBox1->MyDraw1->Fdata.Count() == 0 || !DrawingChanged()) {
         event->accept();
         return;
     }
@@ -460,8 +460,10 @@ void TFRycad1::closeEvent(QCloseEvent* event)
     if (answer == platform::MsgResult::Yes) {
         // Only a drawing that was written counts as saved: a cancelled or
         // failed save asks again at the next close.
-        if (SaveAs && SaveAs())
+        if (SaveAs && SaveAs()) {
             update_data = false;
+            NoteDrawingWritten();
+        }
     }
     event->ignore();
 }

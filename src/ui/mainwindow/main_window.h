@@ -10,6 +10,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "model/figure_list.h"
 #include "ui/dialogs/file_browser.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/mainwindow/clipboard_exchange.h"
@@ -428,6 +429,13 @@ public:
     bool N15Click();
     // "上書保存" (F7): under the current name; save-as for an unnamed drawing.
     void Action48Execute(QObject* Sender);
+    // The drawing has changes that its file lacks: `update_data`, or any
+    // change of its figures or of the settings the file holds since it was
+    // last written or opened, whichever command made it.
+    bool DrawingChanged();
+    // The drawing shown is now the one in its file (after a write or an
+    // open).
+    void NoteDrawingWritten();
 
     // ---- Batch conversion, text replacement and continuous printing ----
     // The reading twin of File_Open for the batch conversion: the drawing
@@ -577,6 +585,16 @@ private:
     KeyFilter* keyFilter_ = nullptr;
     std::array<std::function<void(QObject*)>, 95> actionHandlers_{};
     std::array<QToolButton*, 95> toolButtonOf_{}; // ToolBar4's button of an action
+
+    // The drawing as it was last written or opened: its figure list's mark
+    // and the bytes a save writes of its settings.
+    struct DrawingMark {
+        FigureList::ChangeMark figures;
+        QByteArray settings;
+        bool operator==(const DrawingMark&) const = default;
+    };
+    DrawingMark CurrentDrawingMark();
+    DrawingMark writtenMark_;
 };
 
 } // namespace ui
