@@ -40,7 +40,7 @@ public:
 
     size_t size() const { return recs_.size(); }
     bool empty() const { return recs_.empty(); }
-    // The count as the Parts use it (a signed 32-bit value).
+    // The count as the commands and files keep it: a signed 32-bit value.
     int32_t Count() const { return static_cast<int32_t>(recs_.size()); }
 
     // Unchecked access (passes walk known ranges).

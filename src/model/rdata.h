@@ -335,8 +335,9 @@ static_assert(offsetof(Rdata, pflg2) == 99);
 static_assert(offsetof(Rdata, pdflg1) == 100);
 static_assert(offsetof(Rdata, pdflg2) == 101);
 
-// A pointer to one record, as the Parts name it. Records live in contiguous
-// lists: never keep one across an operation that adds or deletes figures.
+// A pointer to one record, under the name the commands give it. Records
+// live in contiguous lists: never keep one across an operation that adds or
+// deletes figures.
 using Prdata = Rdata*;
 
 // One index into the figure list (or, in the undo list, into the journal).

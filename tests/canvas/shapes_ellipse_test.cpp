@@ -1,6 +1,6 @@
 // Ellipses in a box, the whole-circle shortcut, point marks and the plain
 // shape wrappers. Expected pictures are drawn straight on the canvas with the
-// pen, brush and pixel box the Part's rules give, and compared pixel by pixel.
+// pen, brush and pixel box the drawing rules give, and compared pixel by pixel.
 
 #include "canvas/shapes.h"
 #include "canvas/tcadbox.h"
