@@ -782,8 +782,9 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
 // A mode whose first step draws a mark at the cursor (the intersection
 // cut's square, the polygon of a given size) draws it at once at the last
 // point after Esc, to show its prompt. Whether drawn so or by a move, the
-// mark goes when the pointer leaves the canvas for the panel: the canvas
-// shows the drawing as it was before the pointer came.
+// mark goes when the pointer leaves the canvas for the panel, and Esc
+// pressed with the pointer there draws none: the canvas shows the drawing
+// as it was before the pointer came.
 TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
 {
     addLine(QPoint(150, 200), QPoint(450, 200), 1);
@@ -838,6 +839,13 @@ TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
         ASSERT_NE(buffer(), before) << "the first step is drawn at once";
         leaveForThePanel();
         EXPECT_EQ(buffer(), before) << "the mark drawn after Esc";
+
+        // Esc with the pointer over the panel: the prompt of the step, and
+        // nothing at the last point of the canvas.
+        QTest::keyClick(window(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(box().Hint.trimmed().isEmpty());
+        EXPECT_EQ(buffer(), before) << "Esc with the pointer off the canvas";
     }
 }
 
