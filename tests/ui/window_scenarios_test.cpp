@@ -812,28 +812,33 @@ TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
          }},
     };
     const QPoint crossing(300, 200);
+    // The pointer onto the canvas and off it, as the canvas is told.
+    const auto enter = [this](QPoint at) {
+        const QPointF p(at);
+        QEnterEvent e(p, p, canvas()->mapToGlobal(p));
+        QApplication::sendEvent(canvas(), &e);
+        moveTo(at);
+        settle();
+    };
+    const auto leaveForThePanel = [this] {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(canvas(), &e);
+        settle();
+    };
     for (const auto& [mode, open] : modes) {
         SCOPED_TRACE(mode);
-        QWidget* panel = open();
-        ASSERT_NE(panel, nullptr);
-        const QPoint onPanel = panel->mapTo(w.get(), QPoint(2, 2));
-        QTest::mouseMove(window(), onPanel);
+        ASSERT_NE(open(), nullptr);
+        leaveForThePanel();
         w->FullRepaint();
         settle();
         const QImage before = buffer();
-        const auto leaveForThePanel = [&] {
-            QTest::mouseMove(window(), onPanel);
-            settle();
-        };
 
-        QTest::mouseMove(window(), canvas()->mapTo(w.get(), crossing));
-        settle();
+        enter(crossing);
         ASSERT_NE(buffer(), before) << "the mark follows the cursor";
         leaveForThePanel();
         EXPECT_EQ(buffer(), before) << "the mark drawn by the move";
 
-        QTest::mouseMove(window(), canvas()->mapTo(w.get(), crossing + QPoint(20, 10)));
-        settle();
+        enter(crossing + QPoint(20, 10));
         QTest::keyClick(window(), Qt::Key_Escape);
         settle();
         ASSERT_NE(buffer(), before) << "the first step is drawn at once";
