@@ -197,6 +197,19 @@ void TcadBox::Rubber_Kesi()
         P_Switch = true;
         Dold = Dstart;
         return;
-    default: return;
+    default:
+        // Whatever else a mode keeps on the screen in XOR (a cursor square, a
+        // shape following the cursor, drawn by a move or at the last point
+        // right after a cancel) is its band: drawn once more it goes, and
+        // with P_Switch set the next move draws it afresh, as after a repaint
+        // of the whole window.
+        if (P_Switch)
+            return;
+        if (const CanvasRoutine& band = registry.modeBand(mode)) {
+            band(*this);
+            copyPen();
+            P_Switch = true;
+        }
+        return;
     }
 }

@@ -96,6 +96,12 @@ void TcadBox::RenewPrompt()
     Hint.clear();
     if (ModeHandler move = registry.handlers(FButonType).Move)
         move(*this, ShiftState{}, Mouseichi_x, Mouseichi_y);
+    // With the pointer off the canvas (a key pressed over the panel) no
+    // leave follows: what the step drew at the last point goes at once.
+    if (Ring_NaiGai) {
+        Ring_NaiGai = false;
+        Rubber_Kesi();
+    }
     if (Hint.isEmpty())
         Msg(QString());
 }

@@ -248,6 +248,29 @@ TEST_F(LeaveTest, RowsWhoseConditionFailsOnlyHideTheRing)
     EXPECT_EQ(box->Dold.y, 20);
 }
 
+// A mode without a row that keeps a band of its own on the screen (the
+// intersection cut's square, a polygon following the cursor): the band is
+// drawn once more, only while it is shown, and is then noted as gone.
+TEST_F(LeaveTest, AModeWithoutARowHasItsOwnBandDrawnOnceMoreWhileItIsShown)
+{
+    int drawn = 0;
+    registry.setModeBand(dtSenkotensetu, [&](TcadBox& x) {
+        ++drawn;
+        x.FCanvas.Pen.Mode = platform::pmXor;
+    });
+    box->FButonType = dtSenkotensetu;
+    box->P_Switch = false;
+    box->Rubber_Kesi();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(box->P_Switch);
+    EXPECT_EQ(box->FCanvas.Pen.Mode, platform::pmCopy);
+    EXPECT_TRUE(box->Ring_NaiGai);
+
+    box->Ring_NaiGai = false;
+    box->Rubber_Kesi();
+    EXPECT_EQ(drawn, 1) << "no band on the screen";
+}
+
 TEST_F(LeaveTest, TheTextFrameIsDrawnByItsCommandsInTheFrameColour)
 {
     std::vector<Tpointdbl> frames;

@@ -3,6 +3,8 @@
 // off, a figure erased): the repaint draws the band again there, so the next
 // move erases all of it and the window shows exactly what a fresh draw of
 // the band at the new place shows, with no piece of the old band left.
+// Likewise the pointer leaving the canvas takes the band off (no move would),
+// and coming back the next move draws it afresh with nothing of it left.
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QTemporaryDir>
 
@@ -110,6 +113,46 @@ protected:
         repaintWhole();
         move(p2);
         EXPECT_EQ(got, box->backBuffer) << "a piece of the band at p1 stayed";
+        box->All_Esc(false);
+        expectLeavingTakesTheBand(mode, start, p1, p2);
+    }
+
+    // The band drawn at p1, the pointer off the canvas: the window shows
+    // what a repaint of it shows; back on the canvas and moved to p2, it
+    // shows what a fresh draw of the band at p2 shows.
+    void expectLeavingTakesTheBand(Sbuttontype mode, const std::function<void()>& start,
+                                   Tpointdbl p1, Tpointdbl p2)
+    {
+        const auto bandAtP1 = [&] {
+            box->All_Esc(false);
+            box->FButonType = mode;
+            repaintWhole();
+            box->CMMouseEnter();
+            start();
+            move(p1);
+            box->CMMouseLeave();
+        };
+        bandAtP1();
+        // The prompt at the canvas corner (an angle measured so far) stands
+        // until the next prompt; it is no band.
+        const QRegion prompt = box->PromptArea;
+        const auto withoutPrompt = [&prompt](QImage img) {
+            QPainter p(&img);
+            for (const QRect& r : prompt)
+                p.fillRect(r, Qt::black);
+            return img;
+        };
+        const QImage left = withoutPrompt(box->backBuffer.copy());
+        repaintWhole();
+        EXPECT_EQ(left, withoutPrompt(box->backBuffer)) << "the band stayed when the pointer left";
+
+        bandAtP1();
+        box->CMMouseEnter();
+        move(p2);
+        const QImage back = box->backBuffer.copy();
+        repaintWhole();
+        move(p2);
+        EXPECT_EQ(back, box->backBuffer) << "a piece of the band came back with the pointer";
         box->All_Esc(false);
     }
 

@@ -8,6 +8,8 @@
 #include "mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/area/floor_area_commands.h"
+#include "commands/area/floor_area_object.h"
 #include "commands/area/site_area_commands.h"
 #include "commands/area/site_area_object.h"
 #include "model/store_fixtures.h"
@@ -262,6 +264,93 @@ TEST_F(AreaPanelWindow, TablesMovedOverFramedTablesRepaintAsAWholeRedraw)
         }
     EXPECT_GT(drawn, 200) << "the tables are there";
     EXPECT_EQ(differ, 0) << "pixels of the tables that a whole redraw shows otherwise";
+}
+
+// The corners read for a floor area are marked in XOR while their shape is
+// entered; a finished shape (a rectangle, a triangle, a circle picked) takes
+// its marks off, so the canvas shows the marks of the shape in progress
+// only: a triangle begun at a corner of the rectangle shows that corner's
+// mark, which drawn over the rectangle's would have wiped both. BACK keeps
+// the marks of a shape begun, the result output drops them with it.
+TEST_F(AreaPanelWindow, AFinishedFloorShapeTakesTheMarksOfItsCornersOff)
+{
+    const Tpointdbl a = p(-6, -4), c = p(6, -4), d = p(6, 4), e = p(-6, 4), f = p(12, -4);
+    outline({a, c, d, e});
+    outline({c, f, d});
+    Tdrawinp& s = *b->MyDraw1;
+    s.BeginOperation();
+    s.data_add(storetest::Circle(p(-12, 0).x, p(-12, 0).y, 2 * unit()));
+    s.sakugaahan_kei(b->left_x, b->left_y, b->Right_x, b->Right_y, b->Fbairitu, false);
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // □△面積
+    ASSERT_EQ(b->FButonType, dtYuka);
+    b->Paint_original(false);
+    settle();
+
+    // What a full redraw shows, with the marks of the corners `marked`.
+    const auto shows = [this](std::initializer_list<Tpointdbl> marked) {
+        const QImage shown = b->backBuffer.copy();
+        b->Paint_original(false);
+        for (const Tpointdbl& q : marked)
+            b->HitTen_Mark(q.x, q.y, 0);
+        return shown == b->backBuffer;
+    };
+    const auto rectangle = [&] {
+        for (const Tpointdbl& q : {a, c, d, e})
+            clickAt(q, Qt::RightButton);
+    };
+    const auto items = [this] {
+        const TYukaMenobj* o = YukaMenOf(*b);
+        return o ? o->Fichi : 0;
+    };
+    rectangle();
+    ASSERT_EQ(items(), 1);
+    EXPECT_TRUE(shows({})) << "the rectangle is finished";
+
+    // Anew, and on to a triangle at the rectangle's corner.
+    panel->SpeedButton2->click();
+    settle();
+    rectangle();
+    panel->SpeedButton8->click(); // 三角形
+    clickAt(c, Qt::RightButton);
+    EXPECT_TRUE(shows({c})) << "the triangle's first corner alone";
+    clickAt(f, Qt::RightButton);
+    EXPECT_TRUE(shows({c, f}));
+    clickAt(d, Qt::RightButton);
+    ASSERT_EQ(items(), 2);
+    EXPECT_TRUE(shows({})) << "the triangle is finished";
+
+    // A circle picked by a point read on it is finished at once.
+    panel->SpeedButton11->click(); // 円･円弧
+    clickAt(p(-10, 0), Qt::RightButton);
+    ASSERT_EQ(items(), 3);
+    EXPECT_TRUE(shows({})) << "the circle is an item";
+
+    // BACK redraws the canvas without the last item; the rectangle begun
+    // goes on, its corners marked.
+    panel->SpeedButton7->click(); // 四角形
+    clickAt(a, Qt::RightButton);
+    clickAt(c, Qt::RightButton);
+    ASSERT_TRUE(panel->SpeedButton13->isEnabled());
+    panel->SpeedButton13->click(); // BACK
+    settle();
+    ASSERT_EQ(items(), 2);
+    EXPECT_TRUE(shows({a, c})) << "the two corners taken";
+
+    // The result output drops the rectangle begun, and its marks: round
+    // its corners the canvas shows what a full redraw of the drawing, the
+    // items written into it, shows.
+    panel->SpeedButton12->click(); // 結果出力
+    settle();
+    ASSERT_EQ(b->FButonType, dtcopyMenseki);
+    const auto round = [this](Tpointdbl q) {
+        return QRect(b->WorldToPixelX(q.x) - 6, b->WorldToPixelY(q.y) - 6, 13, 13);
+    };
+    const QImage atA = b->backBuffer.copy(round(a)), atC = b->backBuffer.copy(round(c));
+    b->Paint_original(false);
+    EXPECT_EQ(atA, b->backBuffer.copy(round(a)));
+    EXPECT_EQ(atC, b->backBuffer.copy(round(c)));
 }
 
 TEST_F(AreaPanelWindow, TheWallQuantityOfARangeIsPlacedAndTakenBack)

@@ -391,9 +391,12 @@ TEST_F(PolygonPanel, TwoSideWaysShowAndHideTheirBox)
     EXPECT_EQ(KomandSet2.Nihen_SenHihyozi, 1);
 }
 
+// The wheel and Space go through the five modes in the panel's order,
+// 2辺 among them, each setting its command.
 TEST_F(PolygonPanel, WheelAndSpaceStepTheModes)
 {
     auto p = open();
+    p->show();
     wheel(*p, 120);
     EXPECT_EQ(p->Modes().Current(), TFrame25::Inscribed) << "at the first mode, the same again";
     wheel(*p, -120);
@@ -401,16 +404,28 @@ TEST_F(PolygonPanel, WheelAndSpaceStepTheModes)
     wheel(*p, 0);
     EXPECT_EQ(p->Modes().Current(), TFrame25::BySize) << "a turn of 0 steps on too";
     wheel(*p, -120);
-    EXPECT_EQ(p->Modes().Current(), TFrame25::Coordinates) << "past the two sides, not there yet";
+    EXPECT_EQ(p->Modes().Current(), TFrame25::TwoSides);
+    EXPECT_EQ(box().FButonType, dtRenSunpoCyusin) << "the two sides are constructed";
+    EXPECT_EQ(kioku[8], TFrame25::TwoSides);
+    wheel(*p, -120);
+    EXPECT_EQ(p->Modes().Current(), TFrame25::Coordinates) << "on from the two sides";
     box().FButonType = dtDraf;
     wheel(*p, -120);
     EXPECT_EQ(p->Modes().Current(), TFrame25::Coordinates);
     EXPECT_EQ(box().FButonType, dtDraf) << "the turn at the end is swallowed";
     wheel(*p, 120);
+    EXPECT_EQ(p->Modes().Current(), TFrame25::TwoSides) << "back from the end";
+    wheel(*p, 120);
     EXPECT_EQ(p->Modes().Current(), TFrame25::BySize);
 
+    // Space in the box each mode shows.
     QTest::keyClick(p->ComboCalc3->lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(p->Modes().Current(), TFrame25::TwoSides);
+    EXPECT_EQ(box().FButonType, dtRenSunpoCyusin);
+    ASSERT_TRUE(p->ComboBCalc1->isVisible()) << "the two sides' box";
+    QTest::keyClick(p->ComboBCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame25::Coordinates);
+    EXPECT_EQ(box().FButonType, dtNo);
     p->SpeedButton7->click();
     QTest::keyClick(p->ComboCalc1->lineEdit(), Qt::Key_Space);
     EXPECT_EQ(p->Modes().Current(), TFrame25::BySize);

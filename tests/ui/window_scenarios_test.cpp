@@ -19,10 +19,12 @@
 #include "ui/message_dialogs.h"
 #include "ui/panels/chamfer_panel.h"
 #include "ui/panels/copy_move_panel.h"
+#include "ui/panels/erase_cut_panel.h"
 #include "ui/panels/line_panel.h"
 #include "ui/panels/range_erase_panel.h"
 #include "ui/panels/rectangle_panel.h"
 #include "ui/panels/panel_tools.h"
+#include "ui/panels/polygon_panel.h"
 #include "ui/panels/text_panel.h"
 #include "model/command_settings.h"
 
@@ -775,6 +777,81 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
                     return;
                 expectLeavingTakesTheMarker(away, leave);
             }
+}
+
+// A mode whose first step draws a mark at the cursor (the intersection
+// cut's square, the polygon of a given size) draws it at once at the last
+// point after Esc, to show its prompt. Whether drawn so or by a move, the
+// mark goes when the pointer leaves the canvas for the panel, and Esc
+// pressed with the pointer there draws none: the canvas shows the drawing
+// as it was before the pointer came.
+TEST_F(WindowScenario, TheMarkOfAFirstStepGoesWhenThePointerLeavesTheCanvas)
+{
+    addLine(QPoint(150, 200), QPoint(450, 200), 1);
+    addLine(QPoint(300, 80), QPoint(300, 320), 1);
+    const std::pair<const char*, std::function<QWidget*()>> modes[] = {
+        {"交点切断",
+         [this]() -> QWidget* {
+             w->Action[14]->trigger(); // "線×"
+             settle();
+             auto* p = dynamic_cast<ui::TFrame6*>(w->MyFrame[5]);
+             if (!p)
+                 return nullptr;
+             QTest::mouseClick(p->SpeedButton6, Qt::LeftButton);
+             return box().FButonType == dtSenkotensetu ? p : nullptr;
+         }},
+        {"△ 寸法",
+         [this]() -> QWidget* {
+             w->Action[35]->trigger(); // "△"
+             settle();
+             auto* p = dynamic_cast<ui::TFrame25*>(w->MyFrame[24]);
+             if (!p)
+                 return nullptr;
+             QTest::mouseClick(p->SpeedButton2, Qt::LeftButton);
+             return box().FButonType == dttakakukeikotei ? p : nullptr;
+         }},
+    };
+    const QPoint crossing(300, 200);
+    // The pointer onto the canvas and off it, as the canvas is told.
+    const auto enter = [this](QPoint at) {
+        const QPointF p(at);
+        QEnterEvent e(p, p, canvas()->mapToGlobal(p));
+        QApplication::sendEvent(canvas(), &e);
+        moveTo(at);
+        settle();
+    };
+    const auto leaveForThePanel = [this] {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(canvas(), &e);
+        settle();
+    };
+    for (const auto& [mode, open] : modes) {
+        SCOPED_TRACE(mode);
+        ASSERT_NE(open(), nullptr);
+        leaveForThePanel();
+        w->FullRepaint();
+        settle();
+        const QImage before = buffer();
+
+        enter(crossing);
+        ASSERT_NE(buffer(), before) << "the mark follows the cursor";
+        leaveForThePanel();
+        EXPECT_EQ(buffer(), before) << "the mark drawn by the move";
+
+        enter(crossing + QPoint(20, 10));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        settle();
+        ASSERT_NE(buffer(), before) << "the first step is drawn at once";
+        leaveForThePanel();
+        EXPECT_EQ(buffer(), before) << "the mark drawn after Esc";
+
+        // Esc with the pointer over the panel: the prompt of the step, and
+        // nothing at the last point of the canvas.
+        QTest::keyClick(window(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(box().Hint.trimmed().isEmpty());
+        EXPECT_EQ(buffer(), before) << "Esc with the pointer off the canvas";
+    }
 }
 
 TEST_F(WindowScenario, TheCornerPromptShowsTheLastValueAlone)

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -128,6 +129,18 @@ void WriteMark(TcadBox& box, const Renkodata& e)
                     e.katamuki, 1, box.FPencol, box.FWriteReiya_No, 0);
 }
 
+// The shape of the points taken becomes an item. The marks of its corners
+// go: they are XOR marks, and the next shape's corner read at one of them
+// would wipe it instead of marking its own.
+void FinishFloorShape(TcadBox& box, uint8_t kind)
+{
+    box.FB_Switch = _Bswitch::_off;
+    box.EraseSnapMarkers();
+    YukaMenFor(box).Add(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.Kold.x, box.Kold.y,
+                        box.Mold.x, box.Mold.y, kind);
+    YukaMen_View(box);
+}
+
 } // namespace
 
 TYukaMenobj* YukaMenOf(TcadBox& box)
@@ -182,6 +195,9 @@ void Yuka_Up(TcadBox& box, ShiftState, double, double)
             box.FB_Switch = _Bswitch::on1;
             return;
         }
+        // The point read on a circle begins no shape: its mark goes
+        // whether a circle is taken or not.
+        box.EraseSnapMarkers();
         // The figure nearest to the click itself, not to the point read.
         if (Zokusei_Hit(box, 0, box.Sold.x, box.Sold.y) != 1 ||
             box.SunPo.ZokuSeiData.ztyp != Dren) {
@@ -197,20 +213,13 @@ void Yuka_Up(TcadBox& box, ShiftState, double, double)
         box.PostNotification(kShapeBegun);
         return;
     case _Bswitch::on2:
-        if (kind == YukaSankaku) {
-            box.FB_Switch = _Bswitch::_off;
-            YukaMenFor(box).Add(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.Kold.x,
-                                box.Kold.y, box.Mold.x, box.Mold.y, YukaSankaku);
-            YukaMen_View(box);
-        } else {
+        if (kind == YukaSankaku)
+            FinishFloorShape(box, YukaSankaku);
+        else
             box.FB_Switch = _Bswitch::on3;
-        }
         return;
     default:
-        box.FB_Switch = _Bswitch::_off;
-        YukaMenFor(box).Add(box.Dstart.x, box.Dstart.y, box.Dold.x, box.Dold.y, box.Kold.x,
-                            box.Kold.y, box.Mold.x, box.Mold.y, kind);
-        YukaMen_View(box);
+        FinishFloorShape(box, kind);
         return;
     }
 }
@@ -272,7 +281,9 @@ void YukaMen_Hozon(TcadBox& box)
     box.MyDraw1->sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu,
                                 false);
     box.MyYukaMen.reset();
+    // A shape begun is dropped, and the marks of its corners with it.
     box.FB_Switch = _Bswitch::_off;
+    box.EraseSnapMarkers();
     box.S_button = _M_button::none;
 }
 
@@ -284,4 +295,10 @@ void YukaMen_Back(TcadBox& box)
     o->Back();
     box.S_button = _M_button::none;
     box.Paint_original(false);
+    // The shape begun goes on: the redraw took the marks of the corners it
+    // has off, they come back.
+    const Tpointdbl taken[] = {box.Dstart, box.Dold, box.Kold};
+    const int count = std::min(static_cast<int>(box.FB_Switch), 3);
+    for (int i = 0; i < count; ++i)
+        box.HitTen_Mark(taken[i].x, taken[i].y, 0);
 }

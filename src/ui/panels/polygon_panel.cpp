@@ -40,9 +40,8 @@ constexpr uint8_t kInscribedFree = 4;
 constexpr uint8_t kCircumscribedFree = 5;
 
 // The order of the modes on the panel, which the wheel and Space follow.
-// The two-side figure is left out while it cannot be chosen.
 constexpr int kPolygonModeOrder[] = {TFrame25::Inscribed, TFrame25::Circumscribed, TFrame25::BySize,
-                                     TFrame25::Coordinates};
+                                     TFrame25::TwoSides, TFrame25::Coordinates};
 
 QToolButton* CheckableButton(QWidget* parent, QStringView caption, QStringView hint)
 {
@@ -331,9 +330,8 @@ void TFrame25::Started()
     case Inscribed:
     case Circumscribed:
     case BySize:
+    case TwoSides:
     case Coordinates: modes_.Press(remembered); break;
-    // Where the two sides cannot be chosen the first mode stands in.
-    case TwoSides: modes_.Press(SpeedButton12->isEnabled() ? TwoSides : Inscribed); break;
     default: break;
     }
     ComboCalc1->setFocus();
