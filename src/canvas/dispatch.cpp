@@ -8,7 +8,20 @@
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+// The sub-commands a command runs through dtcommand_Stock, each of which
+// hands its input back to the mode waiting in FlgButonType.
+constexpr std::array kStockedSubCommands{
+    dtzokusei,  dtMoziyomu,  dtMoziyomu2,     dtSenkankaku, dtkakudo,        dtNitenkan,
+    dtSenZyouTen, dtEnZyouTen, dtKakudoSokutei, dtzikukaku2,  dtGridkizyunTen, dtGridKakudo,
+};
+
+} // namespace
 
 void TcadBox::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y)
 {
@@ -135,7 +148,13 @@ bool TcadBox::ChildKey(int key)
 
 void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
 {
-    FlgButonType = FButonType;
+    // A sub-command chosen while another waits for its input takes its
+    // place: the command both interrupted keeps waiting. Kept as the one
+    // waiting, a sub-command would hand its input to itself, and its cancel
+    // would run itself without end.
+    if (std::find(kStockedSubCommands.begin(), kStockedSubCommands.end(), FButonType) ==
+        kStockedSubCommands.end())
+        FlgButonType = FButonType;
     if (Mycom == dtkakudo || Mycom == dtKakudoSokutei) {
         auto erase = [&] {
             services.copy().CopyData_Kesi(*this, HHeikoEncyoku, 10, su_x, su_y, Dold.x, Dold.y, HHkakudo,

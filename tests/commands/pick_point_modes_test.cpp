@@ -405,6 +405,27 @@ TEST_F(PointPicks, EscEndsThePickAndTheInterruptedLineWithItsBand)
     EXPECT_EQ(figures(), 0);
 }
 
+// One pick chosen while another waits for its point: the point still goes
+// to the command both interrupted, and Esc ends them all once.
+TEST_F(PointPicks, APickChosenInsteadOfAnotherHandsBackToTheCommandAndEndsWithIt)
+{
+    const QImage clean = box->backBuffer.copy();
+    box->FButonType = dtSen;
+    click(-40, -30);
+    move(40, 30);
+    box->dtcommand_Stock(dtSenZyouTen);
+    box->dtcommand_Stock(dtEnZyouTen);
+    EXPECT_EQ(box->FButonType, dtEnZyouTen);
+    EXPECT_EQ(box->FlgButonType, dtSen) << "the line waits, not the first pick";
+    box->dtcommand_Stock(dtNitenkan);
+    EXPECT_EQ(box->FlgButonType, dtSen);
+    box->All_Esc(false);
+    EXPECT_EQ(box->FButonType, dtNo);
+    EXPECT_EQ(box->FlgButonType, dtNo);
+    EXPECT_EQ(box->backBuffer, clean);
+    EXPECT_EQ(figures(), 0);
+}
+
 // ---- The point on a line ----
 
 TEST_F(PointPicks, PointOnLineIsTheFootOnTheInfiniteLine)
