@@ -223,6 +223,8 @@ void TFsaiko1::MethodClick()
 
 void TFsaiko1::CalcClick()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     // A refusal leaves no earlier width standing beside the new entries.
     ResultLabel->clear();
     const QString missing = QString::fromUtf16(kDaylightMissing);
