@@ -223,10 +223,10 @@ void TFsaiko1::MethodClick()
 
 void TFsaiko1::CalcClick()
 {
-    if (!TakeTypedTexts(*this))
-        return;
     // A refusal leaves no earlier width standing beside the new entries.
     ResultLabel->clear();
+    if (!TakeTypedTexts(*this))
+        return;
     const QString missing = QString::fromUtf16(kDaylightMissing);
     if (Blank(*HeightBox)) {
         platform::ShowMessage(missing);
