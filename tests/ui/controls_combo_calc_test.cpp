@@ -219,31 +219,54 @@ TEST_F(ComboCalcTest, KeyFilterLetsOnlyExpressionCharactersThrough)
     EXPECT_EQ(box->Text(), "15-233");
 }
 
-TEST_F(ComboCalcTest, ChangeReportsOnlyPlainWholeNumbers)
+// A plain decimal is the box's value while it is typed, as Enter will show
+// it; an expression leaves the value as it was until the box takes it. The
+// owner hears of the change only for plain whole numbers.
+TEST_F(ComboCalcTest, APlainDecimalIsTheValueWhileItIsTyped)
 {
-    for (const char* start : {"1.", "", "2*", "(", "4@"}) {
-        box->setEditText(QString::fromUtf8(start));
+    struct Case {
+        const char* start; // the text before the last key, put in by the owner
+        const char* key;
+        bool mainasu;
+        bool zerokyohi;
+        double anser; // 42 when the value stays
+        bool change;
+    };
+    const Case cases[] = {
+        {"72.", "5", false, false, 72.5, false},
+        {"", ".", false, false, 42, false},
+        {".", "5", false, false, 0.5, false},
+        {"-30", "0", true, false, -300, false},
+        {"-30", "0", false, false, 300, false}, // shown as 300 after Enter
+        {"", "-", true, false, 42, false},
+        {"+1", "2", false, false, 12, false},
+        {"1.5", ".", false, false, 42, false},
+        {"2*", "5", false, false, 42, false},
+        {"1000/", "3", false, false, 42, false},
+        {"(", "5", false, false, 42, false},
+        {"4@", "5", false, false, 42, false},
+        {"1", "5", false, false, 15, true},
+        {"", "0", false, true, 1, true},
+        {"0.", "0", false, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        box->FMainasu = c.mainasu;
+        box->Fzerokyohi = c.zerokyohi;
+        box->setEditText(QString::fromUtf8(c.start));
         box->Anser = 42;
         events.clear();
-        type(*start ? "5" : "-");
-        EXPECT_TRUE(events.empty()) << start;
-        EXPECT_EQ(box->Anser, 42) << start;
+        type(QString::fromUtf8(c.key));
+        const std::string what = std::string(c.start) + c.key;
+        EXPECT_EQ(box->Anser, c.anser) << what;
+        EXPECT_EQ(events.size(), c.change ? 1u : 0u) << what;
+        EXPECT_TRUE(box->HasUntakenText()) << what << ": typed, not taken";
     }
 
-    box->setEditText(QString());
-    type("15");
-    EXPECT_EQ(box->Anser, 15);
-    EXPECT_EQ(events, (std::vector<std::string>{"change", "change"}));
-
-    box->Fzerokyohi = true;
-    box->setEditText(QString());
-    type("0");
-    EXPECT_EQ(box->Anser, 1);
-
-    // Text set by the owner is no user change.
+    // Text set by the owner is no user change, and nothing is waiting.
     events.clear();
     box->setEditText("77");
     EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(box->HasUntakenText());
 }
 
 TEST_F(ComboCalcTest, EnteringTheBoxEvaluatesAndReformats)

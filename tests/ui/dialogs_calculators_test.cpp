@@ -606,6 +606,29 @@ TEST_F(Calculators, TheDaylightWidthSaysWhenTheOpeningIsTooSmall)
 
 // ---- The coverage and floor-area ratios ----
 
+// The coefficient typed and not entered is the coefficient computed with;
+// one the box cannot evaluate is told with the box's message.
+TEST_F(Calculators, TheDaylightWidthComputesWithTheCoefficientTyped)
+{
+    ui::TFsaiko1 d(nullptr, true);
+    d.Method->button(1)->click();
+    d.ZoneList->setCurrentIndex(4);
+    d.Coefficient->lineEdit()->selectAll();
+    QTest::keyClicks(d.Coefficient->lineEdit(), QStringLiteral("1/2"));
+    d.CalcButton->click();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(d.Coefficient->currentText(), "0.5");
+    EXPECT_TRUE(d.ResultLabel->text().contains(QStringLiteral("α=0.500")))
+        << d.ResultLabel->text().toStdString();
+
+    d.Coefficient->lineEdit()->selectAll();
+    QTest::keyClicks(d.Coefficient->lineEdit(), QStringLiteral("1/"));
+    d.CalcButton->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("計算式が正しくありません")});
+    EXPECT_EQ(d.ResultLabel->text(), "");
+    EXPECT_EQ(d.Coefficient->currentText(), "1/");
+}
+
 TEST_F(Calculators, TheFloorAreaDialogJudgesAndKeepsItsRows)
 {
     {

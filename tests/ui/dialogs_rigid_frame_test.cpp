@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -290,6 +291,30 @@ TEST_F(RigidFrameDialog, TheMeasuredSpanAndDepthGoToTheTabShown)
     d->SpanDepthSet(600, 2400);
     EXPECT_EQ(d->Cspn->currentText(), QStringLiteral("2400"));
     EXPECT_EQ(d->Csei->currentText(), QStringLiteral("600"));
+}
+
+// A span typed as a calculation and not entered is the span built; one the
+// box cannot evaluate is told with the box's message and nothing is built.
+TEST_F(RigidFrameDialog, ASpanTypedAsACalculationIsTheSpanBuilt)
+{
+    auto d = open();
+    d->GSpn->lineEdit()->selectAll();
+    QTest::keyClicks(d->GSpn->lineEdit(), QStringLiteral("6070*"));
+    d->SpeedButton1->click();
+    EXPECT_TRUE(d->isVisible()) << "nothing built";
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes().back().text, QStringLiteral("計算式が正しくありません"));
+    EXPECT_TRUE(copy().empty());
+
+    d->GSpn->lineEdit()->selectAll();
+    QTest::keyClicks(d->GSpn->lineEdit(), QStringLiteral("2*4000"));
+    d->SpeedButton1->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->GSpn->currentText(), "8000");
+    std::vector<double> xs = stirrupsAt(1);
+    ASSERT_FALSE(xs.empty());
+    EXPECT_DOUBLE_EQ(*std::max_element(xs.begin(), xs.end()), 4035 / 50.0);
+    EXPECT_EQ(messages.boxes().size(), 1u);
 }
 
 } // namespace

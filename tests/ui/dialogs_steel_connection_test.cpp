@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -377,6 +378,31 @@ TEST_F(ConnectionDialog, ItStandsBesideTheCommandButtonsAndWithinTheScreen)
     EXPECT_LE(d->frameGeometry().right(), free.right());
     EXPECT_LE(d->frameGeometry().bottom(), free.bottom());
     EXPECT_GE(d->x(), free.left());
+}
+
+// Plates typed and not entered are the plates drawn; a plate the box cannot
+// evaluate is told with the box's message and nothing is drawn.
+TEST_F(ConnectionDialog, PlatesTypedAreThePlatesOutput)
+{
+    const auto d = open();
+    FillSizes(*d);
+    const auto typeOnly = [](QComboBox* b, const QString& text) {
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), text);
+    };
+    typeOnly(d->ComboCalc5, QStringLiteral("9*"));
+    typeOnly(d->ComboCalc6, QStringLiteral("20-2"));
+    EXPECT_FALSE(d->Button1Click());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes().back().text, QStringLiteral("計算式が正しくありません"));
+    EXPECT_TRUE(copy().empty()) << "nothing drawn";
+
+    typeOnly(d->ComboCalc5, QStringLiteral("9*2"));
+    ASSERT_TRUE(d->Button1Click());
+    EXPECT_EQ(d->Plates.PLU, 18);
+    EXPECT_EQ(d->Plates.PLD, 18);
+    EXPECT_EQ(d->ComboCalc5->currentText(), "18");
+    EXPECT_FALSE(copy().empty());
 }
 
 } // namespace

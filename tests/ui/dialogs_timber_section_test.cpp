@@ -183,6 +183,33 @@ TEST_F(TimberDialog, CancelChangesNothing)
     EXPECT_EQ(MokuSetData.Moku_B, 105);
 }
 
+// The sizes typed and not entered are the section handed over; a size the
+// box cannot evaluate is told with the box's message and nothing is handed.
+TEST_F(TimberDialog, TheSizesTypedAreTheSectionHandedOver)
+{
+    auto d = open();
+    const auto typeOnly = [](QComboBox* b, const QString& text) {
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), text);
+    };
+    typeOnly(d->ComboBCalc1, QStringLiteral("2*60,150"));
+    typeOnly(d->ComboCalc2, QStringLiteral("5*"));
+    ASSERT_FALSE(d->Button1Click());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes().back().text, QStringLiteral("計算式が正しくありません"));
+    EXPECT_FALSE(d->Sentaku_Han) << "nothing handed";
+
+    typeOnly(d->ComboCalc2, QStringLiteral("5+7"));
+    typeOnly(d->ComboBCalc2, QStringLiteral("3*3,4"));
+    ASSERT_TRUE(d->Button1Click());
+    EXPECT_EQ(box->SunPo.SB, 120);
+    EXPECT_EQ(box->SunPo.SH, 150);
+    EXPECT_EQ(MokuSetData.Men_L, 12);
+    EXPECT_EQ(MokuSetData.Men_b, 9);
+    EXPECT_EQ(MokuSetData.Men_h, 4);
+    EXPECT_EQ(messages.boxes().size(), 1u);
+}
+
 } // namespace
 
 } // namespace dialogs_timber_section_test

@@ -691,23 +691,25 @@ TEST_F(ParallelLinesFromTheWindow, DoubleLineOffsetCircleSpacingAndEndPointCopie
     ASSERT_EQ(b().FButonType, dtSenkankaku);
     clickCanvas({400, 400});
     clickCanvas({202, 152});
-    const double picked = 250 * px * scale();
-    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-6);
-    EXPECT_NEAR(p->ComboCalc5->currentText().toDouble(), picked, 1e-3) << "the box shows it";
+    // The spacing to the thousandth the canvas tells, in the box and taken.
+    const double picked = std::round(250 * px * scale() * 1000) / 1000;
+    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-9);
+    EXPECT_EQ(p->ComboCalc5->currentText().toDouble(), b().SunPo.FukuSun) << "the box shows it";
     EXPECT_EQ(b().FButonType, dtFukusen) << "back in the interrupted command";
 
     // 端指定 at the picked spacing: the line, two end points, the side.
     p->SpeedButton6->click();
     ASSERT_EQ(b().FButonType, dtFukuSenTanbu);
-    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-6);
+    EXPECT_NEAR(b().SunPo.FukuSun, picked, 1e-9);
     clickCanvas({400, 400});
     clickCanvas({300, 420});
     clickCanvas({500, 420});
     clickCanvas({400, 300});
     ASSERT_EQ(figures(), static_cast<int>(start.size()) + 1);
     const Tpointdbl f1 = world({300, 400}), f2 = world({500, 400});
-    ExpectSegment(lines().back(), {f1.x, f1.y + 250 * px}, {f2.x, f2.y + 250 * px}, 1e-6,
-                  "between the feet, at the spacing");
+    const double d = picked / scale();
+    ExpectSegment(lines().back(), {f1.x, f1.y + d}, {f2.x, f2.y + d}, 1e-9,
+                  "between the feet, at the spacing shown");
     f4BackToStart("the copies taken back");
 }
 

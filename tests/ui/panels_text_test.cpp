@@ -225,8 +225,8 @@ TEST_F(TextPanel, AngleButtonsAndBoxes)
     EXPECT_EQ(p->ComboBox4->currentText(), QStringLiteral("30"));
 
     // "角度毎" steps by the box's number, left up and right down.
-    box().SunPo.H_kakudo = 100;
     type(p->ComboBox4, QStringLiteral("15"));
+    enter(p->ComboBox4);
     box().SunPo.H_kakudo = 100;
     Press(p->SpeedButton8, Qt::LeftButton);
     EXPECT_EQ(box().SunPo.H_kakudo, 115) << p->ComboBox4->currentText().toStdString();

@@ -174,12 +174,14 @@ TEST_F(ValuesKept, EveryBoxTypedInTheFittingDialogsIsTakenAndPlaced)
         EXPECT_TRUE(d.isVisible()) << "refused, not placed";
         ASSERT_EQ(boxes.boxes().size(), told + 1);
         EXPECT_EQ(boxes.boxes().back().text, QStringLiteral("計算式が正しくありません"));
-        EXPECT_EQ(RFirstData15.W, 1200) << "nothing taken";
+        // The width box was left for the other: the preview shows the width
+        // it shows. Cancel gives back the width before the dialog.
+        EXPECT_EQ(RFirstData15.W, 900) << "the width left is the width previewed";
         QTest::mouseClick(d.Button2, Qt::LeftButton);
     });
     QTest::mouseClick(p->SpeedButton10, Qt::LeftButton);
     settle();
-    EXPECT_EQ(RFirstData15.W, 1200);
+    EXPECT_EQ(RFirstData15.W, 1200) << "nothing taken";
     EXPECT_EQ(box().FButonType, dtNo);
 
     // In elevation: the width and height typed, not entered. One placed

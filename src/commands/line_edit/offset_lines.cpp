@@ -10,11 +10,19 @@
 #include "commands/trim/corner_object.h"
 #include "kernel/format.h"
 #include "kernel/geometry/points.h"
+#include "kernel/parse.h"
 
 #include <QStringLiteral>
 
 #include <cmath>
 #include <utility>
+
+double ShownSpacing(double spacing)
+{
+    if (!std::isfinite(spacing))
+        return spacing;
+    return StrToFloatDef(FormatFixed(spacing, 3), spacing);
+}
 
 void FukuSen_Treming(TcadBox& box, int32_t I1, int32_t I2, double X1, double Y1, double X2,
                      double Y2)
@@ -401,7 +409,7 @@ void Fukusen_Up(TcadBox& box, ShiftState, double X, double Y)
         if (box.Hazime_button) {
             double dist = 0;
             if (FukusenDistance(box.Hit_sen, box.Kold.x, box.Kold.y, dist)) {
-                box.SunPo.FukuSun = dist / box.Grupe_Scalewari(1.0);
+                box.SunPo.FukuSun = ShownSpacing(dist / box.Grupe_Scalewari(1.0));
                 box.PostNotification(canvas_notice::ValueTaken);
                 box.Gamen_Msg(Format(QStringLiteral("[%2.3f]"), box.SunPo.FukuSun), false);
             }

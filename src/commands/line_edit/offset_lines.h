@@ -62,3 +62,8 @@ void Fukusen_Band(TcadBox& box);
 
 // The most copies one commit may draw.
 inline constexpr int32_t kFukusenMaxCount = 10000;
+
+// A spacing read off the drawing as the canvas tells it ("[980.333]"): to
+// the thousandth, halves away from zero. The spacing shown is the spacing
+// the copies take, wherever it is shown.
+double ShownSpacing(double spacing);

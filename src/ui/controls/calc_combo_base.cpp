@@ -4,8 +4,10 @@
 #include "platform/message_box.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <exception>
@@ -55,9 +57,131 @@ void ShowUnexpected(const std::exception& ex)
     platform::MessageDlg(QString::fromUtf8(ex.what()), platform::MsgKind::Error, platform::MbOK);
 }
 
+// The property that marks a control whose presses act on the boxes' values.
+constexpr const char* kUsesBoxValues = "usesBoxValues";
+
+// Stands between a mouse press and the widget it goes to while a box holds
+// a text the user typed and the box has not taken: the box takes it first,
+// so that what the press sets off uses the value shown. A text the box
+// refuses stops the press and its release. Owned by the application.
+class TypedTextWatcher : public QObject {
+public:
+    static void Watch(CalcComboBase* box)
+    {
+        TypedTextWatcher* w = Instance();
+        if (w && !w->boxes_.contains(box))
+            w->boxes_.push_back(box);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // A press goes on to the parents of a widget that ignores it: the
+            // boxes have taken their texts at its first sight.
+            swallowRelease_ = false;
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w || busy_ || TakeBefore(w))
+                return false;
+            swallowRelease_ = true;
+            e->accept();
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!swallowRelease_)
+                return false;
+            swallowRelease_ = false;
+            e->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    explicit TypedTextWatcher(QObject* app) : QObject(app) {}
+
+    static TypedTextWatcher* Instance()
+    {
+        static QPointer<TypedTextWatcher> instance;
+        if (!instance && qApp) {
+            instance = new TypedTextWatcher(qApp);
+            qApp->installEventFilter(instance);
+        }
+        return instance;
+    }
+
+    // The boxes of the press's window take their texts, and before a press
+    // that acts on the boxes' values (the canvas) those of the tool windows
+    // beside it too; false when one of them refused its text (it has the
+    // focus back). A text the box cannot take is refused only before a
+    // press that acts on the values: elsewhere (a dialog's Cancel, another
+    // command) it waits, and the box's leaving or a dialog's OK tells the
+    // user.
+    bool TakeBefore(QWidget* target)
+    {
+        boxes_.removeIf([](const QPointer<CalcComboBase>& b) { return !b || !b->HasUntakenText(); });
+        const QList<QPointer<CalcComboBase>> boxes = boxes_;
+        const bool uses = UsesBoxValues(target);
+        for (const QPointer<CalcComboBase>& b : boxes) {
+            // The box's own edit, button and list are the box's business.
+            if (!b || !b->HasUntakenText() || !b->isEnabled() || !b->isVisible() || b == target
+                || b->isAncestorOf(target))
+                continue;
+            if (b->window() != target->window() && !uses)
+                continue;
+            if (!b->TypedTextReadable() && !uses)
+                continue;
+            busy_ = true;
+            bool taken = true;
+            try {
+                taken = b->TakeTypedText();
+            } catch (const std::exception& ex) {
+                ShowUnexpected(ex);
+            }
+            busy_ = false;
+            if (!taken) {
+                if (b)
+                    b->TakeBackTheFocus();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool UsesBoxValues(const QWidget* w)
+    {
+        // Up to its window: a dialog a panel opens is not the panel.
+        for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+            if (w->property(kUsesBoxValues).toBool())
+                return true;
+        return false;
+    }
+
+    QList<QPointer<CalcComboBase>> boxes_;
+    bool busy_ = false;           // a box is taking its text (its message may be up)
+    bool swallowRelease_ = false; // the press was stopped: so is its release
+};
+
 } // namespace
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void MarkUsesBoxValues(QWidget* w)
+{
+    if (w)
+        w->setProperty(kUsesBoxValues, true);
+}
+
+void SelectWithStartInView(QLineEdit* edit)
+{
+    const int n = static_cast<int>(edit->text().size());
+    // Selected from its end back to its start: the caret, which the edit
+    // keeps in view, stands before the first character.
+    edit->setSelection(n, -n);
+}
 
 bool IsSelectAllKey(int key, Qt::KeyboardModifiers shift)
 {
@@ -156,6 +280,7 @@ bool CalcComboBase::Change()
 
 bool CalcComboBase::Click()
 {
+    Taken();
     emit clicked();
     return true;
 }
@@ -257,8 +382,79 @@ void CalcComboBase::processFocusOut(Qt::FocusReason reason)
     // Whatever takes the focus (a message box opened by the press) takes
     // the release too.
     enterPressSeen_ = false;
-    if (!IsFocusChangeOfTheWindow(reason))
+    if (IsFocusChangeOfTheWindow(reason))
+        return;
+    try {
+        if (HasUntakenText() && isEnabled()) {
+            if (!TypedTextReadable()) {
+                // Its message comes once the focus has settled, unless a
+                // press took the text first; the box is not left meanwhile.
+                QMetaObject::invokeMethod(this, [this] { RefuseLeftText(); }, Qt::QueuedConnection);
+                return;
+            }
+            TakeTypedText();
+        }
         emit exited();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+bool CalcComboBase::HasUntakenText() const { return edited_ && Text() == editedText_; }
+
+bool CalcComboBase::TakeTypedText()
+{
+    if (!HasUntakenText())
+        return true;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const bool taken = TakeTyped();
+    if (focus && QApplication::focusWidget() != focus)
+        focus->setFocus(Qt::PopupFocusReason);
+    return taken;
+}
+
+void CalcComboBase::TakeBackTheFocus()
+{
+    setFocus(Qt::PopupFocusReason);
+    SelectWithStartInView(edit_);
+}
+
+void CalcComboBase::RefuseLeftText()
+{
+    // Told once for a text: the user may leave it again (for a dialog's
+    // Cancel, another command) without the message coming back each time.
+    if (!HasUntakenText() || refusedText_ == Text() || edit_->hasFocus() || !isEnabled()
+        || !isVisible())
+        return;
+    try {
+        if (!TakeTypedText())
+            refusedText_ = Text();
+    } catch (const std::exception& ex) {
+        ShowUnexpected(ex);
+    }
+}
+
+void CalcComboBase::Taken()
+{
+    edited_ = false;
+    editedText_.clear();
+    refusedText_.clear();
+}
+
+bool TakeTypedTexts(QWidget& scope)
+{
+    const QList<CalcComboBase*> boxes = scope.findChildren<CalcComboBase*>();
+    // Nothing is taken while one of them cannot take its text.
+    for (CalcComboBase* b : boxes)
+        if (b->isEnabled() && b->HasUntakenText() && !b->TypedTextReadable()) {
+            b->TakeTypedText();
+            b->TakeBackTheFocus();
+            return false;
+        }
+    for (CalcComboBase* b : boxes)
+        if (b->isEnabled() && !b->TakeTypedText())
+            return false;
+    return true;
 }
 
 void CalcComboBase::keyPressEvent(QKeyEvent* e) { processKeyPress(e); }
@@ -301,6 +497,9 @@ void CalcComboBase::onActivated(int)
 
 void CalcComboBase::onTextEdited()
 {
+    edited_ = true;
+    editedText_ = Text();
+    TypedTextWatcher::Watch(this);
     try {
         Change();
     } catch (const std::exception& ex) {
@@ -329,7 +528,8 @@ void CalcComboBase::CommitHistory(const QString& t)
     setCurrentIndex(-1);
     setEditText(t);
     if (wholeSelected)
-        edit_->selectAll();
+        SelectWithStartInView(edit_);
+    Taken();
 }
 
 void CalcComboBase::MovePickedToTop(int index)
@@ -367,7 +567,7 @@ double CalcComboBase::EnterRescale(double v, int enterKai)
 void CalcComboBase::ShowSelected(const QString& text)
 {
     setEditText(text);
-    edit_->selectAll();
+    SelectWithStartInView(edit_);
 }
 
 void CalcComboBase::FilterKey(QChar& key, QStringView signs)
@@ -376,6 +576,18 @@ void CalcComboBase::FilterKey(QChar& key, QStringView signs)
     if (c == 8 || (c >= u'0' && c <= u'9') || signs.contains(key))
         return;
     key = QChar();
+}
+
+bool CalcComboBase::PlainDecimalValue(const QString& text, double& v)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!digit && c != u'.' && !(i == 0 && (c == u'+' || c == u'-')))
+            return false;
+    }
+    // The number rule wants a digit and allows one point.
+    return TryStrToFloat(text, v);
 }
 
 bool CalcComboBase::IsPlainNumberText(const QString& text, QStringView excluded)

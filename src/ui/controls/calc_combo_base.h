@@ -21,6 +21,18 @@
 // or an owner that sets the key to 0 (a character to the null character)
 // discards it. Owners connect to the key signals directly, since they may
 // change the key.
+//
+// What the user typed is the value the owner acts on, whenever the user can
+// act: a text typed and not yet taken (by Enter, a pick, entering the box)
+// is taken as a click in the box takes it (Click: evaluated, shown, told to
+// the owner) when the box loses the focus, and before a mouse button goes
+// down anywhere else in the box's window (the canvas, a tool button, a
+// dialog's OK). A text the box cannot evaluate stays in the box with the
+// value before it: it is refused with the box's message when the box is
+// left (once for a text; the owner is not told the box was left), before a
+// press on a control marked as acting on the values (MarkUsesBoxValues:
+// the press does nothing and the box takes the focus back for the
+// correction), and when a dialog is confirmed (TakeTypedTexts).
 
 #include "kernel/expr/value_box_expr.h"
 
@@ -67,6 +79,20 @@ public:
     explicit CalcComboBase(QWidget* parent = nullptr);
 
     QString Text() const { return currentText(); }
+
+    // Whether the text shown was typed by the user and not yet taken.
+    bool HasUntakenText() const;
+    // Whether the text shown can be taken without a refusal.
+    virtual bool TypedTextReadable() const = 0;
+    // Takes the text typed and not yet taken, as described above; true when
+    // there was none or it was taken, false when it was refused (after the
+    // message). Whatever the owner does on hearing of the value, the focus
+    // stays where it was.
+    bool TakeTypedText();
+    // A refused text is left for the box's correction: the box takes the
+    // focus back, as after a message box closed over it (it is not entered
+    // again), with the whole text selected.
+    void TakeBackTheFocus();
 
     // The steps, in the order of the table above. The base versions raise
     // the notification and return true.
@@ -132,6 +158,13 @@ protected:
     // the caret nor steps through the list).
     virtual bool OwnsArrowKeys() const { return false; }
 
+    // The taking of a typed text: by default the box's click.
+    virtual bool TakeTyped() { return Click(); }
+    // A text of a sign, digits and at most one point (".5", "-300", "72.5"),
+    // and its number: what counts as typed in a single-value box while the
+    // user is still typing.
+    static bool PlainDecimalValue(const QString& text, double& v);
+
     CalcLineEdit* edit() const { return edit_; }
 
     void keyPressEvent(QKeyEvent* e) override;
@@ -143,8 +176,17 @@ private:
     void onActivated(int index);
     void onTextEdited();
     void applyChar(QChar key);
+    // The text is taken (or the owner's): nothing typed is waiting.
+    void Taken();
+    // After the box was left with a text it cannot take: the refusal.
+    void RefuseLeftText();
 
     CalcLineEdit* edit_;
+    // What the user typed last and the box has not taken yet.
+    bool edited_ = false;
+    QString editedText_;
+    // The typed text last refused as the box was left.
+    QString refusedText_;
     // An Enter press reached the box and its release has not yet.
     bool enterPressSeen_ = false;
     // The edit is losing the focus: what the list does meanwhile is no pick.
@@ -178,6 +220,7 @@ public:
 protected:
     virtual kernel::BoxCalcResult Evaluate(const QString& text) const = 0;
     virtual bool EnterCommit() = 0;
+    bool TypedTextReadable() const override { return Evaluate(Text()).ok(); }
 
     // Evaluates, keeping the text and the stop position in buf and posi.
     kernel::BoxCalcResult Calc_Siki(const QString& text);
@@ -187,6 +230,21 @@ protected:
 
 // True for Return and the keypad's Enter.
 bool IsEnterKey(int key);
+
+// The boxes within `scope` (a dialog) take what was typed into them and
+// not yet taken, as the dialog is confirmed; false, after the box's message
+// and with the focus back on that box, when one of them cannot take its
+// text, and then none is taken.
+bool TakeTypedTexts(QWidget& scope);
+
+// Marks a control (with everything in it) whose mouse presses act on the
+// values of the boxes of its window: the canvas, a command panel. A press
+// there waits until a text a box refused is corrected.
+void MarkUsesBoxValues(QWidget* w);
+
+// The whole text selected with its start in view, where a value's leading
+// digits are: a value longer than the box reads from its beginning.
+void SelectWithStartInView(QLineEdit* edit);
 
 // Ctrl+A (Shift may be held; Alt and Meta not): a box that edits text
 // selects the whole of it as the A goes down.

@@ -49,12 +49,20 @@ bool TComboCalc::DoEnter()
 
 bool TComboCalc::Change()
 {
+    // A plain decimal is the value while it is typed, as Enter would show
+    // it (without a sign unless the box takes negatives, 1 for a refused
+    // 0); an expression waits until the box takes it.
     const QString text = Text();
-    if (!IsPlainNumberText(text, u"*/-,.()@+"))
+    double v = 0;
+    if (!PlainDecimalValue(text, v))
         return false;
-    Anser = StrToFloatDef(text, 0);
+    Anser = FMainasu ? v : std::fabs(v);
     if (Fzerokyohi && Anser == 0)
         Anser = 1;
+    // The owners' change reactions are made for counts: they hear of plain
+    // whole numbers only.
+    if (!IsPlainNumberText(text, u"*/-,.()@+"))
+        return false;
     return CalcComboBase::Change();
 }
 

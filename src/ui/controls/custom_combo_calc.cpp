@@ -1,6 +1,5 @@
 #include "ui/controls/custom_combo_calc.h"
 
-#include "kernel/parse.h"
 
 #include <cmath>
 
@@ -37,10 +36,15 @@ bool TCustomCombocalc::DoEnter()
 
 bool TCustomCombocalc::Change()
 {
+    // A plain decimal is the value while it is typed; its sign counts for
+    // nothing here, as in the box's arithmetic.
     const QString text = Text();
+    double v = 0;
+    if (!PlainDecimalValue(text, v))
+        return false;
+    Anser = std::fabs(v);
     if (!IsPlainNumberText(text, u"*/-,.()+"))
         return false;
-    Anser = StrToFloatDef(text, 0);
     return CalcComboBase::Change();
 }
 

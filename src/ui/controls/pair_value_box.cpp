@@ -27,14 +27,11 @@ kernel::BoxCalcResult TComboBCalc::Calc_Siki(const QString& text)
 
 void TComboBCalc::Atai_Set() { CommitHistory(Text()); }
 
-void TComboBCalc::Atai_Bunkatu()
+void TComboBCalc::SplitPair(QString s, QString& first, QString& second) const
 {
-    QString s = Text();
     if (s.isEmpty())
         s = Fzerokyohi ? QStringLiteral("1,1") : QStringLiteral("0,0");
     s.replace(QStringLiteral(".."), QStringLiteral(","));
-    QString first;
-    QString second;
     TakeToken(s, QStringLiteral(","), first);
     TakeToken(s, QStringLiteral(","), second);
     if (second.isEmpty())
@@ -45,21 +42,49 @@ void TComboBCalc::Atai_Bunkatu()
         if (Trim(second) == u"0")
             second = QStringLiteral("1");
     }
-    SAnser_B = first;
-    SAnser_H = second;
+}
+
+void TComboBCalc::Atai_Bunkatu() { SplitPair(Text(), SAnser_B, SAnser_H); }
+
+bool TComboBCalc::TypedTextReadable() const
+{
+    QString first;
+    QString second;
+    SplitPair(Text(), first, second);
+    const auto read = [](const QString& half) {
+        return kernel::EvaluateBoxExpression(half, kernel::BoxSignRule::PlusIgnored).ok();
+    };
+    return read(first) && read(second);
+}
+
+bool TComboBCalc::EvaluateHalves(double& b, double& h)
+{
+    Atai_Bunkatu();
+    const kernel::BoxCalcResult rb = Calc_Siki(SAnser_B);
+    if (!rb.ok())
+        return ShowCalcError(rb);
+    const kernel::BoxCalcResult rh = Calc_Siki(SAnser_H);
+    if (!rh.ok())
+        return ShowCalcError(rh);
+    b = rb.value;
+    h = rh.value;
+    return true;
+}
+
+bool TComboBCalc::TakeTyped()
+{
+    double b = 0, h = 0;
+    if (!EvaluateHalves(b, h))
+        return false;
+    ShowSelected(PairText(b, h));
+    return Click();
 }
 
 bool TComboBCalc::EnterPair()
 {
-    Atai_Bunkatu();
-    const kernel::BoxCalcResult b = Calc_Siki(SAnser_B);
-    if (!b.ok())
-        return ShowCalcError(b);
-    const kernel::BoxCalcResult h = Calc_Siki(SAnser_H);
-    if (!h.ok())
-        return ShowCalcError(h);
-    double vb = b.value;
-    double vh = h.value;
+    double vb = 0, vh = 0;
+    if (!EvaluateHalves(vb, vh))
+        return false;
     if (FWenter) {
         vb = EnterRescale(vb, EnterKai);
         vh = EnterRescale(vh, EnterKai);

@@ -45,9 +45,19 @@ public:
 
 protected:
     bool OwnsArrowKeys() const override { return true; }
+    // A pair typed and not entered is taken as Enter reads it, without the
+    // repeated-Enter scaling and the history: both halves evaluated and
+    // shown, then the box's click.
+    bool TakeTyped() override;
+    bool TypedTextReadable() const override;
 
 private:
     kernel::BoxCalcResult Calc_Siki(const QString& text);
+    // Splits the text and evaluates both halves; false after the message
+    // for a half that cannot be evaluated.
+    bool EvaluateHalves(double& b, double& h);
+    // The two halves of `text` as Atai_Bunkatu splits them.
+    void SplitPair(QString text, QString& first, QString& second) const;
     bool EnterPair();
     bool ArrowPair(int key);
 };

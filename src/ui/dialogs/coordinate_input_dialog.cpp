@@ -328,6 +328,8 @@ CoordinateOutputSettings TZahyoinp::OutputSettings() const
 
 bool TZahyoinp::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     handan = true;
     // What is typed into a cell belongs to it before anything is read.
     CtrlGrid1->setFocus();

@@ -225,6 +225,8 @@ void TFsaiko1::CalcClick()
 {
     // A refusal leaves no earlier width standing beside the new entries.
     ResultLabel->clear();
+    if (!TakeTypedTexts(*this))
+        return;
     const QString missing = QString::fromUtf16(kDaylightMissing);
     if (Blank(*HeightBox)) {
         platform::ShowMessage(missing);

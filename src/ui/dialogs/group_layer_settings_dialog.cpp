@@ -587,6 +587,8 @@ bool TFsetei2::ReadScaleCell(int group, double& scale)
 
 bool TFsetei2::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     HideEditors();
     StoreLayerGrid(shownGroup_);
     ReadCommandGrid();

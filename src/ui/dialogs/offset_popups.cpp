@@ -150,6 +150,8 @@ void TFofset2::SwapClick() { SwapPairBox(*ComboBCalc1, {}); }
 
 void TFofset2::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     keka_x = ComboBCalc1->Anser_B;
     keka_y = ComboBCalc1->Anser_H;
     done(QDialog::Accepted);

@@ -206,6 +206,21 @@ void TFprintbun1::FormActivate()
     ComboBCalc1->setEditText(Format("%d,%d", Fmaisu_x, Fmaisu_y));
 }
 
+namespace {
+
+// The sheet counts of a pair, rounded; a pair beyond the whole numbers
+// leaves them.
+void TakeSheetCounts(double x, double y, int32_t& across, int32_t& down)
+{
+    int64_t nx = 0, ny = 0;
+    if (TryRound(x, nx) && TryRound(y, ny)) {
+        across = int32_t(std::clamp<int64_t>(nx, INT32_MIN, INT32_MAX));
+        down = int32_t(std::clamp<int64_t>(ny, INT32_MIN, INT32_MAX));
+    }
+}
+
+} // namespace
+
 void TFprintbun1::countKeyUp(int& key)
 {
     switch (key) {
@@ -215,11 +230,7 @@ void TFprintbun1::countKeyUp(int& key)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        int64_t x = 0, y = 0;
-        if (TryRound(ComboBCalc1->Anser_B, x) && TryRound(ComboBCalc1->Anser_H, y)) {
-            Fmaisu_x = int32_t(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
-            Fmaisu_y = int32_t(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
-        }
+        TakeSheetCounts(ComboBCalc1->Anser_B, ComboBCalc1->Anser_H, Fmaisu_x, Fmaisu_y);
         break;
     }
     default: break;
@@ -228,10 +239,17 @@ void TFprintbun1::countKeyUp(int& key)
 
 bool TFprintbun1::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     int32_t x = 0, y = 0;
     if (!ReadIntegerField(*ComboCalc1->lineEdit(), INT32_MIN, INT32_MAX, x) ||
         !ReadIntegerField(*ComboCalc2->lineEdit(), INT32_MIN, INT32_MAX, y))
         return false;
+    // The counts are the pair the box shows, entered or not.
+    double across = 0, down = 0;
+    if (!ReadPairBoxField(*ComboBCalc1, across, down))
+        return false;
+    TakeSheetCounts(across, down, Fmaisu_x, Fmaisu_y);
     aki_x = x;
     aki_y = y;
     FHan = true;

@@ -476,6 +476,8 @@ bool TFKozoz1::ReadColumn(ColumnBars& c)
 
 bool TFKozoz1::Output(bool beam)
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     // Every box is read before anything is built.
     RigidFrameStyles styles;
     BeamBars beamBars;

@@ -377,7 +377,10 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     });
     QObject::connect(Button1, &QPushButton::clicked, this, [this] { SignOkClick(); });
     QObject::connect(Button3, &QPushButton::clicked, this, [this] { HookOkClick(); });
-    QObject::connect(Button5, &QPushButton::clicked, this, [this] { FugoIni_Hozon(); });
+    QObject::connect(Button5, &QPushButton::clicked, this, [this] {
+        if (TakeTypedTexts(*this))
+            FugoIni_Hozon();
+    });
     for (QPushButton* b : {Button2, Button4, Button6})
         QObject::connect(b, &QPushButton::clicked, this, [this] { reject(); });
 

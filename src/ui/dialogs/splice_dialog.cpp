@@ -690,6 +690,8 @@ bool TFtugite1::Bozai_Han() const { return CheckBox1->isChecked(); }
 
 void TFtugite1::Button3Click()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     Grid_Yomi();
     TcadBox& p = *preview_;
     p.DataAllclear();
@@ -716,6 +718,8 @@ void TFtugite1::Button3Click()
 
 void TFtugite1::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     // A splice of no H, or of rows read as 0 for what they hold, would
     // place nothing or the wrong plates, and the rows typed would go with
     // the dialog.

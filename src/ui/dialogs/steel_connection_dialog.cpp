@@ -610,6 +610,8 @@ bool TFsigu1::BuildAndHandOver(uint8_t KeisanHan)
 
 bool TFsigu1::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     if (LowerColumnMissing() || SizesRefused())
         return false;
     if (Plates.PLU == 0 || Plates.PLD == 0) {
@@ -625,6 +627,8 @@ bool TFsigu1::Button1Click()
 
 bool TFsigu1::Button4Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     if (LowerColumnMissing() || SizesRefused() || !BuildAndHandOver(1))
         return false;
     TComboCalc* boxes[] = {ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9};

@@ -215,6 +215,8 @@ void TFMozito1::TakeSizes()
 
 void TFMozito1::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     const QString text = Edit1->text();
     if (text.isEmpty()) {
         Edit1->setFocus();

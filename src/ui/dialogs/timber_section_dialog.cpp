@@ -276,6 +276,8 @@ void TFbuzai3::PageControl1Change()
 
 bool TFbuzai3::Button1Click()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     // The pitch first: a refusal leaves everything as it was.
     double pitch = 0;
     if (!ReadRealField(*ComboCalc1->lineEdit(), pitch)) {

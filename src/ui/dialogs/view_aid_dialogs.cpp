@@ -147,6 +147,8 @@ void TFZikukaku1::TurnClick(int degrees)
 
 bool TFZikukaku1::KakuteiClick()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     double a = 0;
     if (!ReadRealField(*ComboCalc1->lineEdit(), a))
         return false;
@@ -359,6 +361,8 @@ void TFgrid1::AngleTakeClick()
 
 bool TFgrid1::OkClick()
 {
+    if (!TakeTypedTexts(*this))
+        return false;
     int32_t haba = 0;
     if (!ReadIntegerField(*HabaEdit, INT32_MIN, INT32_MAX, haba))
         return false;
@@ -451,6 +455,8 @@ TFmomori1::TFmomori1(QWidget* owner) : QDialog(owner)
 
 void TFmomori1::OkClick()
 {
+    if (!TakeTypedTexts(*this))
+        return;
     // The pair as the box shows it; halves that are no plain numbers keep
     // what the box last evaluated.
     double lx = PairBox->Anser_B, ly = PairBox->Anser_H;

@@ -4,6 +4,7 @@
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"
+#include "ui/controls/calc_combo_base.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/box_history_store.h"
 #include "ui/panels/panel_popups.h"
@@ -63,6 +64,10 @@ CommandPanel::CommandPanel(PanelContext context, QWidget* parent)
     : QFrame(parent), context_(std::move(context))
 {
     setFixedHeight(StripHeight);
+    // The panel's buttons and the canvas act on what its boxes show: a
+    // press there waits for a refused text to be corrected.
+    MarkUsesBoxValues(this);
+    MarkUsesBoxValues(context_.host.canvasWidget);
 }
 
 CommandPanel::~CommandPanel()

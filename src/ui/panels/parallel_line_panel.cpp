@@ -620,8 +620,13 @@ void TFrame4::Took101()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    CommitValue(ComboCalc5, box->SunPo.FukuSun);
-    Context().set1->Fukusen_kankaku = box->SunPo.FukuSun;
+    // The box reads as the canvas told the spacing, and the copies take
+    // what the box reads; a picked spacing has more digits than either
+    // shows.
+    const double spacing = ShownSpacing(box->SunPo.FukuSun);
+    box->SunPo.FukuSun = spacing;
+    CommitValue(ComboCalc5, spacing);
+    Context().set1->Fukusen_kankaku = spacing;
     SelectAndFocus(ComboCalc5);
 }
 

@@ -40,9 +40,17 @@ private:
     std::function<void()> react_;
 };
 
-void OnRightClick(QComboBox& box, std::function<void()> react)
+// The right click acts on the value shown: a text typed and not yet taken
+// is taken first, and one the box refuses is left for its correction.
+void OnRightClick(CalcComboBase& box, std::function<void()> react)
 {
-    auto* f = new RightClickFilter(&box, std::move(react));
+    CalcComboBase* b = &box;
+    auto* f = new RightClickFilter(&box, [b, react = std::move(react)] {
+        if (b->TakeTypedText())
+            react();
+        else
+            b->TakeBackTheFocus();
+    });
     box.installEventFilter(f);
     if (QLineEdit* edit = box.lineEdit())
         edit->installEventFilter(f);
@@ -105,7 +113,7 @@ void CommitPair(TComboBCalc* box, double x, double y)
 void SelectAndFocus(QComboBox* box)
 {
     if (QLineEdit* edit = box->lineEdit())
-        edit->selectAll();
+        SelectWithStartInView(edit);
     if (!box->hasFocus())
         box->setFocus();
 }
@@ -152,17 +160,25 @@ bool RefuseDivisionCount(double n, TComboCalc& box, double kept)
 
 void NegateBox(TComboCalc& box, const std::function<void(double)>& store)
 {
+    if (!box.TakeTypedText()) {
+        box.TakeBackTheFocus();
+        return;
+    }
     const double v = -StrToFloatDef(box.currentText(), 0);
     box.setEditText(Format("%g", v));
     box.Atai_Set();
     if (store)
         store(box.Anser);
     if (QLineEdit* edit = box.lineEdit())
-        edit->selectAll();
+        SelectWithStartInView(edit);
 }
 
 void SwapPairBox(TComboBCalc& box, const std::function<void(double, double)>& store)
 {
+    if (!box.TakeTypedText()) {
+        box.TakeBackTheFocus();
+        return;
+    }
     box.Atai_Bunkatu();
     const double x = StrToFloatDef(box.SAnser_B, 0);
     const double y = StrToFloatDef(box.SAnser_H, 0);
@@ -173,7 +189,7 @@ void SwapPairBox(TComboBCalc& box, const std::function<void(double, double)>& st
     if (store)
         store(y, x);
     if (QLineEdit* edit = box.lineEdit())
-        edit->selectAll();
+        SelectWithStartInView(edit);
 }
 
 void KeypadEntry(PanelPopups& popups, TComboCalc& box, QPoint cursor, bool keepWenter,
@@ -263,7 +279,7 @@ void BindPairBox(CommandPanel& panel, TComboBCalc& box, PairBoxReactions r, QWid
         if (!b->isEnabled())
             return;
         if (QLineEdit* edit = b->lineEdit())
-            edit->selectAll();
+            SelectWithStartInView(edit);
         FocusUnlessHas(b);
     });
     QObject::connect(b, &TComboBCalc::closedUp, &panel, [mainBox] { FocusUnlessHas(mainBox); });
