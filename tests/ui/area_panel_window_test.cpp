@@ -19,8 +19,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace area_panel_window_test {
 
@@ -220,50 +225,67 @@ TEST_F(AreaPanelWindow, ARectanglesFloorAreaIsConfirmedByTheDragMenuAndPlaced)
 // memory checker, this is where a repaint's clip once freed stayed in use.)
 TEST_F(AreaPanelWindow, TablesMovedOverFramedTablesRepaintAsAWholeRedraw)
 {
-    outline({p(-9, -4), p(-3, -4), p(-3, 2), p(-9, 2)});
-    outline({p(2, -3), p(8, -3), p(8, 3), p(2, 3)});
-    TFrame22* panel = openPanel();
-    ASSERT_NE(panel, nullptr);
-    panel->SpeedButton2->click(); // □△面積
-    for (const Tpointdbl& q : {p(-9, -4), p(-3, -4), p(-3, 2), p(-9, 2)})
-        clickAt(q, Qt::RightButton);
-    confirmByDrag(p(0, -9));
-    place();
-    for (const Tpointdbl& q : {p(2, -3), p(8, -3), p(8, 3), p(2, 3)})
-        clickAt(q, Qt::RightButton);
-    confirmByDrag(p(0, -9));
-    ASSERT_EQ(b->FButonType, dtcopyMenseki);
-    // The table follows the pointer across the first one, then is placed
-    // beside it.
-    QWidget* canvas = w->canvasWidget;
-    for (int i = 0; i <= 24; ++i) {
-        const Tpointdbl at = p(-18 + i * 0.5, 8 - i * 0.25);
-        Send(canvas, QEvent::MouseMove, pixel(at.x, at.y), Qt::NoButton, Qt::NoButton);
-        settle();
-    }
-    clickAt(p(-15, 7));
-    ASSERT_EQ(b->FButonType, dtYuka);
-    w->Action[7]->trigger(); // 寸法
-    settle();
-    EXPECT_EQ(w->MyFrame[21], nullptr) << "the area panel is closed";
-
-    // Where the tables stand (the prompt in the corner is the window's,
-    // not the drawing's).
-    const QRect tables = QRect(pixel(p(-20, 11).x, p(-20, 11).y).toPoint(),
-                               pixel(p(-6, 3).x, p(-6, 3).y).toPoint()) &
-                         QRect(0, 60, b->backBuffer.width(), b->backBuffer.height());
-    const QImage shown = b->backBuffer.copy(tables);
-    b->Paint_original(false);
-    settle();
-    const QImage whole = b->backBuffer.copy(tables);
-    int differ = 0, drawn = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) {
-            differ += shown.pixel(x, y) != whole.pixel(x, y);
-            drawn += whole.pixel(x, y) != whole.pixel(0, 0);
+    // The panel closed by another command, and by a save as from the
+    // status bar's file name (which opens the file panel).
+    const std::function<void()> closers[] = {
+        [this] { w->Action[7]->trigger(); }, // 寸法
+        [this] {
+            choose(at("tables.ryj"));
+            QLabel* name = w->StatusPanels[2];
+            QTest::mouseClick(name, Qt::RightButton, Qt::NoModifier, name->rect().center());
+        },
+    };
+    for (const auto& close : closers) {
+        makeWindow();
+        exposeWindow();
+        b = w->cadBox1.get();
+        b->FRing_han = 0;
+        outline({p(-9, -4), p(-3, -4), p(-3, 2), p(-9, 2)});
+        outline({p(2, -3), p(8, -3), p(8, 3), p(2, 3)});
+        TFrame22* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        panel->SpeedButton2->click(); // □△面積
+        for (const Tpointdbl& q : {p(-9, -4), p(-3, -4), p(-3, 2), p(-9, 2)})
+            clickAt(q, Qt::RightButton);
+        confirmByDrag(p(0, -9));
+        place();
+        for (const Tpointdbl& q : {p(2, -3), p(8, -3), p(8, 3), p(2, 3)})
+            clickAt(q, Qt::RightButton);
+        confirmByDrag(p(0, -9));
+        ASSERT_EQ(b->FButonType, dtcopyMenseki);
+        // The table follows the pointer across the first one, then is
+        // placed beside it.
+        QWidget* canvas = w->canvasWidget;
+        for (int i = 0; i <= 24; ++i) {
+            const Tpointdbl at = p(-18 + i * 0.5, 8 - i * 0.25);
+            Send(canvas, QEvent::MouseMove, pixel(at.x, at.y), Qt::NoButton, Qt::NoButton);
+            settle();
         }
-    EXPECT_GT(drawn, 200) << "the tables are there";
-    EXPECT_EQ(differ, 0) << "pixels of the tables that a whole redraw shows otherwise";
+        clickAt(p(-15, 7));
+        ASSERT_EQ(b->FButonType, dtYuka);
+        close();
+        settle();
+        EXPECT_EQ(w->MyFrame[21], nullptr) << "the area panel is closed";
+
+        // Where the tables stand (the prompt in the corner is the window's,
+        // not the drawing's).
+        const QRect tables = QRect(pixel(p(-20, 11).x, p(-20, 11).y).toPoint(),
+                                   pixel(p(-6, 3).x, p(-6, 3).y).toPoint()) &
+                             QRect(0, 60, b->backBuffer.width(), b->backBuffer.height());
+        const QImage shown = b->backBuffer.copy(tables);
+        b->Paint_original(false);
+        settle();
+        const QImage whole = b->backBuffer.copy(tables);
+        int differ = 0, drawn = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                differ += shown.pixel(x, y) != whole.pixel(x, y);
+                drawn += whole.pixel(x, y) != whole.pixel(0, 0);
+            }
+        EXPECT_GT(drawn, 200) << "the tables are there";
+        EXPECT_EQ(differ, 0) << "pixels of the tables that a whole redraw shows otherwise";
+    }
+    EXPECT_TRUE(QFile::exists(at("tables.ryj")));
 }
 
 // The corners read for a floor area are marked in XOR while their shape is
