@@ -4,6 +4,7 @@
 // traces of another writer's files, in blocks and in planes of their own,
 // and the filled arrowheads of its dimensions.
 
+#include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "jwc_dxf_fixtures.h"
@@ -295,6 +296,32 @@ TEST_F(DxfSolids, DimensionArrowheadsAreDrawn)
     EXPECT_EQ(store().Fdata[1].ztyp, Drsankaku);
     EXPECT_EQ(reader->notRead.count(QStringLiteral("SOLID")), 0u);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ポリラインの幅 1")});
+}
+
+// The colours of the numbers, as 0x00BBGGRR: the named 1-9; in each hue of
+// 10-249 (15 degrees apart) the full shades 255, 165, 127, 76 and 38 bright
+// and a pale one of each with half its brightness in the other parts, the
+// part between rising or falling in quarters; 250-255 greys from 51 to 255.
+// An own colour goes out as the nearest number beyond the pens' 1-9.
+TEST(DxfColours, NumbersAndTheirColours)
+{
+    const struct {
+        int number;
+        TColor rgb;
+    } colours[] = {
+        {0, 0},           {1, 0x0000FF},    {7, 0xFFFFFF},    {8, 0x808080},    {9, 0xC0C0C0},
+        {10, 0x0000FF},   {11, 0x7F7FFF},   {12, 0x0000A5},   {20, 0x003FFF},   {45, 0x3F6F7F},
+        {60, 0x00FFBF},   {170, 0xFF0000},  {249, 0x171326},  {250, 0x333333},  {252, 0x848484},
+        {255, 0xFFFFFF},  {256, 0},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(dxf::DxfColourRgb(c.number), c.rgb) << c.number;
+    const struct {
+        TColor rgb;
+        int number;
+    } nearest[] = {{0x808080, 252}, {0x0000FF, 10}, {0xFFFFFF, 255}, {0xFF0000, 170}, {0x3E6E7E, 45}};
+    for (const auto& n : nearest)
+        EXPECT_EQ(dxf::NearestDxfColour(n.rgb), n.number) << std::hex << n.rgb;
 }
 
 } // namespace dxf_solids_test
