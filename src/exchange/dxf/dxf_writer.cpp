@@ -482,13 +482,15 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                     std::swap(q[0], q[1]);
                 q[3] = {second->px3, second->py3};
             }
+            // The quadrilateral is one figure: a corner no number holds at
+            // the scale leaves out both halves.
+            if (second != nullptr)
+                ++i;
             bool finite = true;
             for (const Tpointdbl& c : q)
                 finite = finite && AllFinite({c.x * K, c.y * K});
             if (!finite)
                 break;
-            if (second != nullptr)
-                ++i;
             const int C = d.psolid == SolidOwnColour ? NearestDxfColour(SolidRgb(d)) : Pen_DxfColor(d.col);
             Pairs::Line o = plain.many(9, names);
             o.put("0\r\nSOLID\r\n8\r\n");
