@@ -928,13 +928,13 @@ TEST_F(DxfRead, KindsNotRead)
     boxes.clear();
     Pairs p;
     p.header(0, 594);
-    p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "SOLID")(0, "ENDBLK")(0, "ENDSEC");
+    p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "B")(0, "HATCH")(0, "ENDBLK")(0, "ENDSEC");
     p.entities()(0, "VIEWPORT")(0, "INSERT")(2, "B")(0, "DIMENSION")(0, "INSERT")(0, "LINE")(62, "1")(11, "1")(21, "1");
     p(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS")(0, "DICTIONARY")(0, "LAYOUT")(0, "ENDSEC");
     ASSERT_TRUE(read(p.end()));
     EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 1}, {"SOLID", 1}}));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 1, SOLID 1")});
+    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"HATCH", 1}, {"INSERT", 1}}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, HATCH 1, INSERT 1")});
 
     // However many kinds a damaged file names, the message stays short.
     boxes.clear();

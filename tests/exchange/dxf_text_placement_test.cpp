@@ -10,6 +10,8 @@
 #include "exchange/dxf/dxf_writer.h"
 #include "jwc_dxf_fixtures.h"
 
+#include "canvas/text_extent.h"
+#include "model/text_extent_length.h"
 #include "support/test_data.h"
 
 #include <QFile>
@@ -179,6 +181,136 @@ TEST_F(DxfTexts, TextsStandByTheirAlignment)
             EXPECT_EQ(d.kakudo, 0);
             EXPECT_EQ(style(d).takasa, 40);
         }
+    }
+}
+
+// MTEXTs 2.5 high in columns 50 wide (python3-ezdxf's), each character as
+// wide as its height, a half-width one 1.25: a line holds 40 half-width or
+// 20 full-width characters. The English paragraph breaks at its blanks into
+// lines of 33, 40 (50 wide, the column's width), 37 and 13 characters, as
+// the independent reader wraps it too; the Japanese one between its
+// full-width characters into lines of 20, 20 and 18 units, its first ending
+// in a word "W1" that does not break from the characters it stands between.
+// Lines stand 2.5 * 5 / 3 apart; the attachment point places the block of
+// them: top left (1) and top right (3) from a line one height below the
+// point, middle centre (5) about the block's middle, bottom right (9) with
+// the last line on the point.
+TEST_F(DxfTexts, MTextsWrapAtTheirColumnWidth)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mtext_wrap.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> t = texts();
+    ASSERT_EQ(t.size(), 4u * 4u + 4u * 3u + 5u * 3u + 1u);
+    const double s = 2.5 * 5 / 3;
+    const QStringList english = {"The walls of the ground floor are", "concrete, two hundred millimetres thick,",
+                                 "with plaster on both faces and a damp", "course below."};
+    const QStringList japanese = {QStringLiteral("鉄筋コンクリート造の外壁W1は厚さ二百ミリ"),
+                                  QStringLiteral("メートルとし、室内側に断熱材を張り、仕上"),
+                                  QStringLiteral("げはせっこうボードの上に塗装とする。")};
+    const double englishLengths[] = {41.25, 50, 46.25, 16.25}, japaneseLengths[] = {50, 50, 45};
+    size_t at = 0;
+    for (const bool isEnglish : {true, false}) {
+        const QStringList& lines = isEnglish ? english : japanese;
+        const double* lengths = isEnglish ? englishLengths : japaneseLengths;
+        const double n = double(lines.size());
+        const double Y = isEnglish ? 400 : 300;
+        // Where the first line's base starts along and across, for each
+        // attachment, and how far left of the point the column begins.
+        const struct {
+            int attachment;
+            double x, y;
+            double along;     // of the line's length, back from the point
+            double firstBase; // the first line's base above the point
+            double columnFrom;
+        } places[] = {
+            {1, 20, Y, 0, -2.5, 0},
+            {3, 200, Y, 1, -2.5, -50},
+            {5, 300, Y - 20, 0.5, ((n - 1) * s - 2.5) / 2, -25},
+            {9, 450, Y - 50, 1, (n - 1) * s, -50},
+        };
+        for (const auto& p : places) {
+            for (qsizetype i = 0; i < lines.size(); ++i, ++at) {
+                SCOPED_TRACE(testing::Message() << (isEnglish ? "English" : "Japanese") << " at " << p.attachment
+                                                << ", line " << i + 1);
+                const Rdata& d = t[at];
+                ASSERT_EQ(string(d), lines[i]);
+                const double length = MeasureText(*cad, string(d), style(d), false).length;
+                EXPECT_NEAR(length, lengths[i], 1e-9) << "as this program measures it";
+                EXPECT_LE(length, 50 + 1e-9);
+                EXPECT_NEAR(d.mx1, p.x - p.along * lengths[i], 0.01);
+                EXPECT_NEAR(d.my1, p.y + p.firstBase - double(i) * s, 0.01);
+                EXPECT_GE(d.mx1, p.x + p.columnFrom - 0.01) << "inside its column";
+                EXPECT_LE(d.mx1 + length, p.x + p.columnFrom + 50 + 0.01);
+            }
+        }
+    }
+    // A column of width 0: the paragraph is one line.
+    at += 5 * 3;
+    EXPECT_EQ(string(t[at]), english.join(u' '));
+    EXPECT_NEAR(t[at].mx1, 20, 0.01);
+    EXPECT_NEAR(t[at].my1, 97.5, 0.01);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// Three-line MTEXTs 2.5 high at the line spacing factors 1, 1.5 and 2, and
+// 5, which the format does not know and is taken as 1: line n stands n times
+// the factor times 2.5 * 5 / 3 below the first, whose base is one height
+// below the point; one at 2 attached by its bottom left has its last line's
+// base on the point, its first two line distances above.
+TEST_F(DxfTexts, MTextLinesStandAtTheirSpacingFactor)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mtext_wrap.dxf"));
+    std::vector<Rdata> t;
+    for (const Rdata& d : texts())
+        if (string(d).startsWith(QStringLiteral("Line ")))
+            t.push_back(d);
+    ASSERT_EQ(t.size(), 5u * 3u);
+    const double s = 2.5 * 5 / 3;
+    const struct {
+        double x, factor, firstBase;
+    } spaced[] = {{20, 1, 147.5}, {120, 1.5, 147.5}, {220, 2, 147.5}, {320, 1, 147.5}, {420, 2, 150 + 2 * 2 * s}};
+    size_t at = 0;
+    for (const auto& sp : spaced) {
+        for (int i = 0; i < 3; ++i, ++at) {
+            SCOPED_TRACE(testing::Message() << "factor " << sp.factor << " at " << sp.x << ", line " << i + 1);
+            const Rdata& d = t[at];
+            EXPECT_EQ(string(d), (QStringList{"Line one", "Line two", "Line three"}[i]));
+            EXPECT_NEAR(d.mx1, sp.x, 0.01);
+            EXPECT_NEAR(d.my1, sp.firstBase - i * sp.factor * s, 0.01);
+        }
+    }
+}
+
+// Paragraphs broken at a column width, measured by the program's width rule
+// (a full-width character 1, a half-width one 0.5): at blanks, which the
+// break takes, and between two full-width characters; never at a fixed
+// blank "\~", nor inside a word of half-width characters among full-width
+// ones; a word wider than the column alone on its line; a line exactly as
+// wide as the column fits it; an empty paragraph stays an empty line.
+TEST(DxfMTextWrap, ParagraphsBreakIntoLinesOfTheColumn)
+{
+    const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
+    const struct {
+        const char16_t* value;
+        double column;
+        QStringList lines;
+    } cases[] = {
+        {u"aa bb cc", 2.5, {"aa bb", "cc"}},
+        {u"aa bb cc", 2.4, {"aa", "bb", "cc"}},
+        {u"aa  bb cc", 3, {"aa  bb", "cc"}},
+        {u"  aa bb  ", 1, {"aa", "bb"}},
+        {u"aaaaaaa bb c", 2, {"aaaaaaa", "bb c"}},
+        {u"aa\\~bb cc", 2, {"aa bb", "cc"}},
+        {u"日本語の文", 2, {QStringLiteral("日本"), QStringLiteral("語の"), QStringLiteral("文")}},
+        {u"壁W1は厚い", 2, {QStringLiteral("壁W1は"), QStringLiteral("厚い")}},
+        {u"日本 ab", 2, {QStringLiteral("日本"), "ab"}},
+        {u"aa bb\\P\\Pcc^Jdd ee", 1, {"aa", "bb", "", "cc", "dd", "ee"}},
+        {u"{\\fArial;aa} bb", 1, {"aa", "bb"}},
+        {u"aa bb", 0, {"aa bb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.value).toStdString() << " in " << c.column);
+        EXPECT_EQ(dxf::PlainMTextLines(c.value, c.column, width), c.lines);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "jwc_dxf_fixtures.h"
 
 #include "kernel/format.h"
+#include "model/store_fixtures.h"
 #include "platform/text_file.h"
 #include "support/test_data.h"
 
@@ -464,6 +465,17 @@ TEST_F(DxfWrite, OnlyFiniteNumbers)
     text(1, 1, QStringLiteral("turned"), 1).kakudo = inf;
     point(-inf, 0);
     point(1e300, 1e300);
+    // A triangle, one with a corner of no number, and a quadrilateral whose
+    // last corner lies beyond a double at the scale: both its halves go.
+    const auto solid = [&](double x1, double y1, double x2, double y2, double x3, double y3, uint8_t half) {
+        Rdata d = storetest::Solid(x1, y1, x2, y2, x3, y3, 1);
+        d.pflg1 = half;
+        store().Filedata_add(d);
+    };
+    solid(0, 0, 10, 0, 5, 5, 0);
+    solid(0, nan, 10, 0, 5, 5, 0);
+    solid(0, 0, 10, 0, 10, 10, SolidFirstHalf);
+    solid(10, 0, 10, 10, 1e300, 10, SolidSecondHalf);
     cad->FGrupe_Scale.fill(1e10);
     const auto w = writer();
     const QByteArray file = w->Build(store().Fdata);
@@ -474,6 +486,7 @@ TEST_F(DxfWrite, OnlyFiniteNumbers)
     EXPECT_EQ(e.count("LINE"), 1 + 31) << "the finite line and the finite ellipse";
     EXPECT_EQ(e.count("ARC") + e.count("CIRCLE") + e.count("TEXT") + e.count("POINT"), 0)
         << "1e300 at scale 1e10 is beyond a double";
+    EXPECT_EQ(e.count("SOLID"), 1) << "the finite triangle";
 
     cad->FGrupe_Scale.fill(1e306);
     EXPECT_TRUE(writer()->Build(store().Fdata).isEmpty()) << "the paper beyond a double";

@@ -1,7 +1,7 @@
 // The solids of a JWW file: opened as solid triangles in their colours,
 // group and layer, and saved back as the same solid records.
 
-#include "jww_drawing_fixtures.h"
+#include "jww_solid_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,55 +12,6 @@ namespace jww_solids_test {
 namespace {
 
 using namespace jwwdraw;
-
-constexpr uint32_t Grey = 0x808080;
-
-struct Corner {
-    double x, y;
-};
-
-CDataSolid Solid(Corner a, Corner b, Corner c, Corner d, CData h = Head())
-{
-    CDataSolid s;
-    s.Root = h;
-    s.m_start_x = a.x;
-    s.m_start_y = a.y;
-    s.m_end_x = b.x;
-    s.m_end_y = b.y;
-    s.m_DPoint2_x = c.x;
-    s.m_DPoint2_y = c.y;
-    s.m_DPoint3_x = d.x;
-    s.m_DPoint3_y = d.y;
-    return s;
-}
-
-// A peer's apartment plan in small: a grey wall fill of its own colour (a
-// quadrilateral with its corners round the outline), a triangle of pen 3
-// (its last corner repeated), a quadrilateral of pen 5 with its corners
-// given zig-zag, a wall line over them, and a block of one solid placed
-// twice as large and turned a quarter.
-JwwDocument Plan()
-{
-    JwwDocument doc = NewDoc();
-    CData wall = Head(JwwSolidOwnColourPen, 1, 1, 3);
-    wall.m_nPenWidth = 2;
-    doc.JwwSolid.push_back(Solid({0, 0}, {100, 0}, {100, 12}, {0, 12}, wall));
-    doc.JwwSolid.back().m_Color = Grey;
-    doc.JwwSolid.push_back(Solid({10, 20}, {30, 20}, {20, 40}, {20, 40}, Head(3, 1, 0, 2)));
-    doc.JwwSolid.push_back(Solid({50, 20}, {70, 20}, {50, 30}, {70, 30}, Head(5, 2, 4, 5)));
-    doc.JwwSen.push_back(Sen(0, 12, 100, 12));
-    Define(doc, 1, 1);
-    CDataSolid inBlock = Solid({0, 0}, {10, 0}, {10, 5}, {0, 5}, Head(4));
-    doc.JwwBlockList.AddDataListSolid(inBlock);
-    doc.JwwBlock.push_back(Insert(1, -50, -50, 2, 2, 90, Head(1, 1, 2, 7)));
-    return doc;
-}
-
-void OpenBytes(const QByteArray& bytes, Drawing& d)
-{
-    QString why;
-    ASSERT_TRUE(OpenJwwBytes(bytes, d.target(), {}, &why)) << why.toStdString();
-}
 
 JwwDocument SavedBack(const Drawing& d)
 {
@@ -131,7 +82,7 @@ void ExpectSameTriangles(const Drawing& now, const Drawing& was)
 TEST(JwwSolids, OpenAsSolidTrianglesInTheirColourGroupAndLayer)
 {
     Drawing d;
-    OpenBytes(FileOf(Plan()), d);
+    OpenBytes(FileOf(SolidPlan()), d);
     const std::vector<Rdata> t = d.of(Drsankaku);
     ASSERT_EQ(t.size(), 7u);
     // Under the lines: the fills come first in the list, the order drawn.
@@ -144,8 +95,8 @@ TEST(JwwSolids, OpenAsSolidTrianglesInTheirColourGroupAndLayer)
     ExpectCorners(t[1], {0, 0}, {100, 12}, {0, 12});
     for (const Rdata& half : {t[0], t[1]}) {
         EXPECT_EQ(half.psolid, SolidOwnColour);
-        EXPECT_EQ(half.pdmy1, Grey);
-        EXPECT_EQ(SolidRgb(half), Grey);
+        EXPECT_EQ(half.pdmy1, SolidGrey);
+        EXPECT_EQ(SolidRgb(half), SolidGrey);
         EXPECT_EQ(half.glp, 1);
         EXPECT_EQ(half.lay, 3);
         EXPECT_EQ(half.atu, 2);
@@ -178,7 +129,7 @@ TEST(JwwSolids, OpenAsSolidTrianglesInTheirColourGroupAndLayer)
 
 TEST(JwwSolids, ComeBackFromAJwwSaveAsTheyWereRead)
 {
-    const JwwDocument doc = Plan();
+    const JwwDocument doc = SolidPlan();
     Drawing d;
     OpenBytes(FileOf(doc), d);
     // Both ways of saving: straight to the file and through a document.
@@ -205,7 +156,7 @@ TEST(JwwSolids, ComeBackFromAJwwSaveAsTheyWereRead)
 TEST(JwwSolids, ComeBackFromADrawingOfManyRecords)
 {
     // The solids follow the lines written as they come.
-    JwwDocument doc = Plan();
+    JwwDocument doc = SolidPlan();
     AddLinesForTheLongForm(doc);
     Drawing d;
     OpenBytes(FileOf(doc), d);
@@ -219,7 +170,7 @@ TEST(JwwSolids, ComeBackFromADrawingOfManyRecords)
 TEST(JwwSolids, AHalfLeftAloneIsSavedAsATriangle)
 {
     Drawing d;
-    OpenBytes(FileOf(Plan()), d);
+    OpenBytes(FileOf(SolidPlan()), d);
     // The wall's first half gone: the second is a triangle of its own.
     const Rdata second = d.of(Drsankaku)[1];
     d.store->data_del(0);
@@ -234,7 +185,7 @@ TEST(JwwSolids, AHalfLeftAloneIsSavedAsATriangle)
         EXPECT_NEAR(s.m_DPoint2_y + Hy, second.py3, 1e-9);
         EXPECT_EQ(s.m_DPoint3_x, s.m_DPoint2_x);
         EXPECT_EQ(s.m_DPoint3_y, s.m_DPoint2_y);
-        EXPECT_EQ(s.m_Color, Grey);
+        EXPECT_EQ(s.m_Color, SolidGrey);
     }
     EXPECT_TRUE(found);
 }

@@ -194,8 +194,8 @@ TEST_F(FileSaveTest, SaveAsWritesAndRenames)
     EXPECT_EQ(w->CheckDatacount, 2);
 }
 
-// Only a JWW file keeps solids: a save in any other kind writes the rest
-// and says how many solids it could not hold; a JWW save says nothing.
+// Only JWW and DXF files keep solids: a .ryj or JWC save writes the rest
+// and says how many solids it could not hold; a JWW or DXF save says nothing.
 TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
 {
     const struct {
@@ -204,7 +204,7 @@ TEST_F(FileSaveTest, ASaveThatCannotHoldTheSolidsSaysSo)
     } cases[] = {
         {"solids.ryj", u"ソリッド 3 個は ryj ファイルに保存できないため、保存されていません。"},
         {"solids.jwc", u"ソリッド 3 個は jwc ファイルに保存できないため、保存されていません。"},
-        {"solids.dxf", u"ソリッド 3 個は dxf ファイルに保存できないため、保存されていません。"},
+        {"solids.dxf", nullptr},
         {"solids.jww", nullptr},
     };
     openPlanAndDraw();

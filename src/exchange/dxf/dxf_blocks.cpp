@@ -171,6 +171,11 @@ bool Placement::Place(const StagedItem& it, Rdata& d, double& h, double& factor,
     case DrTen:
         move(d.tx1, d.ty1);
         return true;
+    case Drsankaku:
+        move(d.px1, d.py1);
+        move(d.px2, d.py2);
+        move(d.px3, d.py3);
+        return true;
     case Dren: {
         ArcShape a{d.r, d.henpei, d.kaisikaku, d.syurokaku, d.katamuki};
         if (usual_) {

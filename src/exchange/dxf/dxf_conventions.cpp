@@ -1,6 +1,7 @@
 #include "exchange/dxf/dxf_conventions.h"
 
 #include <array>
+#include <cstdint>
 
 namespace dxf {
 
@@ -46,6 +47,50 @@ constexpr std::array<NameToType, 29> kNamesRead{{
 constexpr std::array<int, 9> kPenColors{4, 7, 3, 2, 1, 5, 6, 8, 9};
 // Pens of colour numbers 1-9.
 constexpr std::array<uint8_t, 9> kColorPens{5, 4, 3, 1, 6, 7, 2, 8, 9};
+
+// A colour of red, green and blue, 0-255 each, as 0x00BBGGRR.
+constexpr TColor Rgb(int r, int g, int b)
+{
+    return TColor(r) | TColor(g) << 8 | TColor(b) << 16;
+}
+
+// The colours of numbers 0-255 (0 stands for no colour of its own). Each hue
+// of 10-249 runs from its brightest full shade (number ending in 0) to its
+// darkest pale one (ending in 9); a pale shade mixes half its brightness of
+// white in.
+constexpr std::array<TColor, 256> ColourTable()
+{
+    std::array<TColor, 256> t{};
+    const TColor named[] = {Rgb(255, 0, 0),   Rgb(255, 255, 0),   Rgb(0, 255, 0),
+                            Rgb(0, 255, 255), Rgb(0, 0, 255),     Rgb(255, 0, 255),
+                            Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(192, 192, 192)};
+    for (int i = 1; i <= 9; ++i)
+        t[size_t(i)] = named[i - 1];
+    constexpr int bright[] = {255, 165, 127, 76, 38};
+    for (int i = 10; i <= 249; ++i) {
+        const int hue = i / 10 - 1; // 15 degrees each
+        const int v = bright[(i % 10) / 2];
+        const int low = i % 2 == 1 ? v / 2 : 0;
+        // Within each sixth of the circle one part rises or falls in
+        // quarters while the other two stay at the top and the bottom.
+        const int q = hue % 4;
+        const int rising = low + (v - low) * q / 4, falling = low + (v - low) * (4 - q) / 4;
+        switch (hue / 4) {
+        case 0: t[size_t(i)] = Rgb(v, rising, low); break;
+        case 1: t[size_t(i)] = Rgb(falling, v, low); break;
+        case 2: t[size_t(i)] = Rgb(low, v, rising); break;
+        case 3: t[size_t(i)] = Rgb(low, falling, v); break;
+        case 4: t[size_t(i)] = Rgb(rising, low, v); break;
+        default: t[size_t(i)] = Rgb(v, low, falling); break;
+        }
+    }
+    for (int i = 250; i <= 255; ++i) {
+        const int g = 51 + 204 * (i - 250) / 5;
+        t[size_t(i)] = Rgb(g, g, g);
+    }
+    return t;
+}
+constexpr std::array<TColor, 256> kColours = ColourTable();
 
 } // namespace
 
@@ -103,6 +148,30 @@ uint8_t Dxf_PenNo(int color)
     if (color < 1 || color > 9)
         return 1;
     return kColorPens[static_cast<size_t>(color - 1)];
+}
+
+TColor DxfColourRgb(int color)
+{
+    return color >= 1 && color <= 255 ? kColours[size_t(color)] : 0;
+}
+
+int NearestDxfColour(TColor rgb)
+{
+    const auto part = [](TColor c, int shift) { return int(c >> shift & 0xFF); };
+    int best = kFirstOwnDxfColour;
+    int64_t bestDistance = INT64_MAX;
+    for (int i = kFirstOwnDxfColour; i <= 255; ++i) {
+        int64_t d = 0;
+        for (int shift : {0, 8, 16}) {
+            const int64_t e = part(rgb, shift) - part(kColours[size_t(i)], shift);
+            d += e * e;
+        }
+        if (d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 QString LayerName(int group, int layer)

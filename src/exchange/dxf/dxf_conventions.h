@@ -4,6 +4,8 @@
 // figures of a written file come back on their groups, layers, pens and line
 // types.
 
+#include "platform/tcolor.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +35,18 @@ uint8_t SenSyu_No(const QString& name);
 int Pen_DxfColor(int pen);
 // The pen of a colour number; any number without a pen is pen 1.
 uint8_t Dxf_PenNo(int color);
+
+// The colour (0x00BBGGRR) a colour number 1-255 stands for: 1-9 red,
+// yellow, green, cyan, blue, magenta, white and two greys; 10-249 twenty-four
+// hues 15 degrees apart, each in five shades, full and pale; 250-255 six
+// greys up to white. 0 for any other number.
+TColor DxfColourRgb(int color);
+// The number among 10-255 whose colour lies nearest `rgb` (0x00BBGGRR; the
+// first of two as near). Numbers 1-9 stand for pens, so a colour of a
+// figure's own goes out as one of these and comes back as that colour.
+int NearestDxfColour(TColor rgb);
+// The first colour number that is no pen's.
+inline constexpr int kFirstOwnDxfColour = 10;
 
 // The layer of group g and layer l: "g-l".
 QString LayerName(int group, int layer);

@@ -781,8 +781,9 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Trace
 };
+constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
 
 Kind KindOf(QByteArrayView keyword)
 {
@@ -797,6 +798,8 @@ Kind KindOf(QByteArrayView keyword)
         return Is(keyword, "POINT")   ? Kind::Point
                : Is(keyword, "MTEXT") ? Kind::MText
                : Is(keyword, "BLOCK") ? Kind::Block
+               : Is(keyword, "SOLID") ? Kind::Solid
+               : Is(keyword, "TRACE") ? Kind::Trace
                                       : Kind::None;
     case 6:
         return Is(keyword, "CIRCLE")   ? Kind::Circle
@@ -820,6 +823,10 @@ Kind KindOf(QByteArrayView keyword)
 
 bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
 
+// The kinds of a filled triangle or quadrilateral: a TRACE is a SOLID's four
+// corners under another name.
+bool IsSolidKind(Kind k) { return k == Kind::Solid || k == Kind::Trace; }
+
 // The kinds whose points lie in a plane of their own, given by their
 // extrusion direction; the others' points are the world's.
 bool IsInPlaneKind(Kind k)
@@ -833,6 +840,8 @@ bool IsInPlaneKind(Kind k)
     case Kind::LwPolyline:
     case Kind::Polyline:
     case Kind::Insert:
+    case Kind::Solid:
+    case Kind::Trace:
         return true;
     default:
         return false;
@@ -859,6 +868,8 @@ bool IsPlainFigureKind(Kind k)
     case Kind::LwPolyline:
     case Kind::Vertex:
     case Kind::Seqend:
+    case Kind::Solid:
+    case Kind::Trace:
         return true;
     default:
         return false;
@@ -1061,6 +1072,11 @@ struct Box {
         case DrMozi:
             if (d.s >= 0)
                 add(d.mx1, d.my1);
+            break;
+        case Drsankaku:
+            add(d.px1, d.py1);
+            add(d.px2, d.py2);
+            add(d.px3, d.py3);
             break;
         default:
             break;
@@ -1382,11 +1398,21 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
 
+    // Texts are measured as this program measures its own: an MTEXT's lines
+    // for its column, a fitted text for the size that fits its points. A
+    // style 1 mm wide and high gives a text's length in character widths.
+    TMoziViewobj measures;
+    Rmoziretu2 oneMillimetre{};
+    oneMillimetre.Haba = oneMillimetre.takasa = 10;
+
     // The box of the figures staged outside definitions, in file order.
     Box stagedBox;
+    // Whether a solid was staged, anywhere: the drawing then puts them first.
+    bool hasSolids = false;
     for (bool layoutKnown = false;; layoutKnown = true) {
         dropStaged();
         stagedBox = Box{};
+        hasSolids = false;
         topTexts.clear();
         topInserts.clear();
         blocks.clear();
@@ -1507,11 +1533,21 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // them.
         struct KindAttributes {
             uint8_t col = 0, typ = 0;
+            // A solid's: the colour number its pen came from, for a number
+            // no pen stands for; 0 for none.
+            uint8_t number = 0;
         };
-        KindAttributes attrs[static_cast<int>(Kind::Attdef) + 1];
+        KindAttributes attrs[kKinds];
         int32_t layerIndex = 1;
         double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
+        // A solid's third and fourth corners; without a fourth it is a
+        // triangle.
+        double x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+        bool fourthCorner = false;
         double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
+        // An MTEXT's column width (0: its paragraphs are not wrapped) and the
+        // factor of its line spacing.
+        double columnWidth = 0, lineSpacing = 1;
         bool vertical = false;
         int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
         QString chunks, string;
@@ -1573,6 +1609,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 hasAlignPoint = embedded = false;
                 alignH = alignV = generation = 0;
                 attachment = 1;
+                columnWidth = 0;
+                lineSpacing = 1;
+            } else if (IsSolidKind(kd)) {
+                fourthCorner = false;
             } else if (kd == Kind::LwPolyline) {
                 lwVertices.clear();
                 lwFlags = 0;
@@ -1628,13 +1668,22 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (!AllFinite({h, x, y, angle}))
                 return;
             // A TEXT's width is its height times its width factor; an MTEXT's
-            // group 41 is the width of its box, no size of its characters.
-            const double factor = kd == Kind::Text ? widthFactor : 1;
+            // group 41 is the width of its column, no size of its characters:
+            // its paragraphs are broken into lines that fit the column, as
+            // wide as this program draws them, each character as wide as the
+            // height (a half-width one half as wide).
+            const bool mtext = kd == Kind::MText;
+            const double factor = mtext ? 1 : widthFactor;
             const QStringList lines =
-                kd == Kind::Text ? QStringList{PlainText(string)} : PlainMTextLines(chunks + string);
+                !mtext ? QStringList{PlainText(string)}
+                       : PlainMTextLines(chunks + string, std::isfinite(columnWidth) ? columnWidth : 0,
+                                         [&](const QString& run) {
+                                             return MeasureText(measures, run, oneMillimetre, false).length * h;
+                                         });
             // Each line of an MTEXT below the one before it, at the spacing of
-            // its height.
-            const double spacing = h * 5 / 3;
+            // its height and its factor.
+            const double spacingFactor = mtext ? LineSpacingFactor(lineSpacing) : 1;
+            const double spacing = h * 5 / 3 * spacingFactor;
             const TextPlacing placing = placingOf(kd, lines.size());
             bool added = false;
             for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -1656,6 +1705,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 texts.append(s);
                 TextAlignment align = placing.align;
                 align.line = int32_t(i);
+                align.lineSpacing = spacingFactor;
                 add(d, h, factor, align);
                 added = true;
             }
@@ -1665,6 +1715,46 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 d.s = -1;
                 add(d, h, factor);
             }
+        };
+
+        // A filled triangle, or a quadrilateral whose corners run first,
+        // second, fourth, third round it: the triangles of its first three
+        // corners and of its last three, kept as the two halves of one
+        // solid. A colour number no pen stands for is the solid's own colour.
+        const auto addSolid = [&](const KindAttributes& a) {
+            const Tpointdbl q[4] = {{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}};
+            for (const Tpointdbl& c : q)
+                if (!AllFinite({c.x, c.y}))
+                    return;
+            // A layer entry without a colour gives no pen: pen 1, as a number
+            // without a pen does.
+            Rdata d = record(Drsankaku, inRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
+            if (a.number >= kFirstOwnDxfColour) {
+                d.psolid = SolidOwnColour;
+                d.pdmy1 = DxfColourRgb(a.number);
+            }
+            const auto corners = [](Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3) {
+                t.px1 = p1.x;
+                t.py1 = p1.y;
+                t.px2 = p2.x;
+                t.py2 = p2.y;
+                t.px3 = p3.x;
+                t.py3 = p3.y;
+            };
+            const auto same = [](Tpointdbl p, Tpointdbl o) { return p.x == o.x && p.y == o.y; };
+            hasSolids = true;
+            corners(d, q[0], q[1], q[2]);
+            // A triangle repeats a corner as its fourth.
+            if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
+                stage(d);
+                return;
+            }
+            Rdata second = d;
+            corners(second, q[1], q[2], q[3]);
+            d.pflg1 = SolidFirstHalf;
+            second.pflg1 = SolidSecondHalf;
+            stage(d);
+            stage(second);
         };
 
         // The figure of a complete entity, as its points stand.
@@ -1753,6 +1843,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
                 inserts.push_back(insertion);
                 sequence = Kind::Insert;
+                break;
+            case Kind::Solid:
+            case Kind::Trace:
+                addSolid(a);
                 break;
             case Kind::EndBlk:
             case Kind::None:
@@ -1957,11 +2051,29 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 return false;
             }
         };
+        // A pair of a solid's layer or colour: the colour number it names,
+        // which its pen stands for unless no pen does.
+        const auto solidColourPair = [&](KindAttributes& a) {
+            const auto own = [](int32_t c) { return uint8_t(c >= 1 && c <= 255 ? c : 0); };
+            if (code == 8) {
+                const int32_t found = layerOf(v);
+                a.number = found >= 0 ? own(layers[static_cast<size_t>(found)].Gnum) : 0;
+            } else if (code == 62) {
+                int c = 1;
+                if (!Integer(v, c))
+                    c = 1;
+                // By layer: the number the layer gave stays.
+                if (c != 256)
+                    a.number = own(c);
+            }
+        };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
+            if (IsSolidKind(kind))
+                solidColourPair(a);
             const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
             if (isText && textPlacementPair())
@@ -1987,15 +2099,27 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 11:
                 if (kind == Kind::MText)
                     dirX = rd.numberOr(v, 0);
-                else if (kind == Kind::Line)
+                else if (kind == Kind::Line || IsSolidKind(kind))
                     x2 = rd.numberOr(v, 0);
                 break;
             case 21:
                 if (kind == Kind::MText) {
                     dirY = rd.numberOr(v, 0);
                     angle = VectorAngleDeg(0, 0, dirX, dirY);
-                } else if (kind == Kind::Line) {
+                } else if (kind == Kind::Line || IsSolidKind(kind)) {
                     y2 = rd.numberOr(v, 0);
+                }
+                break;
+            case 12:
+            case 22:
+                if (IsSolidKind(kind))
+                    (code == 12 ? x3 : y3) = rd.numberOr(v, 0);
+                break;
+            case 13:
+            case 23:
+                if (IsSolidKind(kind)) {
+                    (code == 13 ? x4 : y4) = rd.numberOr(v, 0);
+                    fourthCorner = true;
                 }
                 break;
             case 40:
@@ -2007,6 +2131,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 41:
                 if (textLike)
                     widthFactor = rd.numberOr(v, 1);
+                else if (kind == Kind::MText)
+                    columnWidth = rd.numberOr(v, 0);
+                break;
+            case 44:
+                if (kind == Kind::MText)
+                    lineSpacing = rd.numberOr(v, 1);
                 break;
             case 42:
                 // The bulge of the segment that leaves the vertex: the tangent
@@ -2251,6 +2381,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     if (!Integer(v, c))
                         c = 1;
                     entry->Gcol = Dxf_PenNo(c);
+                    entry->Gnum = c;
                 } else if (code == 6) {
                     entry->GTyp = SenSyu_No(text(v));
                 }
@@ -2399,7 +2530,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // A placed figure onto the paper at the scale, its text's style
     // claimed and its start where it covers what its alignment asks; false
     // when it has no place in the drawing.
-    TMoziViewobj measures;
     const auto onPaper = [&](Rdata& d, double th, double factor, const TextAlignment& align) {
         switch (d.ztyp) {
         case DrSen:
@@ -2417,6 +2547,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.tx1 = shift(d.tx1, minX);
             d.ty1 = shift(d.ty1, minY);
             break;
+        case Drsankaku:
+            d.px1 = shift(d.px1, minX);
+            d.py1 = shift(d.py1, minY);
+            d.px2 = shift(d.px2, minX);
+            d.py2 = shift(d.py2, minY);
+            d.px3 = shift(d.px3, minX);
+            d.py3 = shift(d.py3, minY);
+            break;
         case DrMozi: {
             if (!AllFinite({th, factor}))
                 return false;
@@ -2424,9 +2562,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             // A vertical text is one of this program's, standing at its point.
             const bool aligned = d.s >= 0 && d.y_t != YtVertical;
             if (aligned && align.fitted()) {
-                Rmoziretu2 millimetre{};
-                millimetre.Haba = millimetre.takasa = 10;
-                const double units = MeasureText(measures, texts.at(d.s), millimetre, false).length;
+                const double units = MeasureText(measures, texts.at(d.s), oneMillimetre, false).length;
                 FitBetween(align, {d.mx1 / k, d.my1 / k}, {d.mx2 / k, d.my2 / k}, units, wk, hk, d.kakudo);
             }
             d.no = Mozi_Style(wk, hk, d.col);
@@ -2437,7 +2573,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (aligned) {
                 const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
                 const Tpointdbl start =
-                    AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, m.cross * 0.1, hk * 5 / 3);
+                    AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, m.cross * 0.1,
+                                 hk * 5 / 3 * align.lineSpacing);
                 d.mx1 = start.x;
                 d.my1 = start.y;
             }
@@ -2491,6 +2628,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         figures.resize(kept);
     else
         figures = std::move(out);
+    // Fills lie under the lines and texts drawn on them: the solids go first
+    // in the list, which is the order of drawing and printing.
+    if (hasSolids)
+        std::stable_partition(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == Drsankaku; });
     return true;
 }
 

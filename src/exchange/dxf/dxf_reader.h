@@ -1,6 +1,7 @@
 #pragma once
-// The DXF reader: the lines, circles, arcs, points, texts and polylines
-// (their bulged segments as arcs) of a DXF file of any release, on the groups
+// The DXF reader: the lines, circles, arcs, points, texts, polylines (their
+// bulged segments as arcs) and solids (SOLID and TRACE, under the other
+// figures) of a DXF file of any release, on the groups
 // and layers the entries of its layer table stand for (entry n, counted from
 // the table's own entry 0, is group (n - 1) / 16, layer (n - 1) % 16). Block
 // definitions are drawn where INSERT places them and where a DIMENSION's
@@ -54,6 +55,7 @@ class PassSource;
 // One entry of the layer table.
 struct Rgaso {
     int32_t Gcol = 0;   // pen
+    int32_t Gnum = 0;   // the colour number the pen stands for, 0 none
     int32_t GTyp = 0;   // line type
     int32_t LayBan = 0; // the entry's index in the entry list
     QString GasoMei;    // layer name

@@ -1,7 +1,11 @@
 #include "exchange/dxf/dxf_text.h"
 
+#include "kernel/geometry/segments.h"
 #include "kernel/text/jtext_utils.h"
 #include "platform/cp932.h"
+
+#include <utility>
+#include <vector>
 
 namespace dxf {
 
@@ -142,10 +146,19 @@ qsizetype AfterArgument(QStringView s, qsizetype i)
     return semi < 0 ? s.size() : semi + 1;
 }
 
-QStringList Reduce(QStringView s, Codes codes)
+// The lines of `s`; with `fixedBlanks`, the indexes in each line of the
+// blanks that came from "\~", which hold their neighbours together.
+QStringList Reduce(QStringView s, Codes codes, std::vector<std::vector<qsizetype>>* fixedBlanks = nullptr)
 {
     QStringList lines;
     QString cur;
+    std::vector<qsizetype> fixed;
+    const auto endLine = [&] {
+        lines << cur;
+        cur.clear();
+        if (fixedBlanks != nullptr)
+            fixedBlanks->push_back(std::exchange(fixed, {}));
+    };
     cur.reserve(s.size());
     qsizetype i = 0;
     const qsizetype n = s.size();
@@ -171,8 +184,7 @@ QStringList Reduce(QStringView s, Codes codes)
                 // A line feed breaks an MTEXT's line; in a text of one line
                 // it, and every other control character, shows as a blank.
                 if (codes == Codes::MText && next - 0x40 == u'\n') {
-                    lines << cur;
-                    cur.clear();
+                    endLine();
                 } else {
                     cur += u' ';
                 }
@@ -198,11 +210,11 @@ QStringList Reduce(QStringView s, Codes codes)
         switch (code.unicode()) {
         case 'P': // a new paragraph
         case 'N': // a new column
-            lines << cur;
-            cur.clear();
+            endLine();
             i += 2;
             break;
         case '~':
+            fixed.push_back(cur.size());
             cur += u' ';
             i += 2;
             break;
@@ -251,8 +263,72 @@ QStringList Reduce(QStringView s, Codes codes)
             break;
         }
     }
-    lines << cur;
+    endLine();
     return lines;
+}
+
+// A paragraph broken into lines of at most `width`: at its blanks (but the
+// fixed ones), which the break takes, and between two full-width
+// characters. The program's width rule adds up its characters' widths (the
+// styles an MTEXT claims have no pitch), so a line is as wide as its words
+// and the blanks between them. A word wider than `width` stands alone.
+void Wrap(const QString& p, const std::vector<qsizetype>& fixed, double width, const TextRunWidth& runWidth,
+          QStringList& out)
+{
+    // A line that comes out as wide as the column, give or take rounding,
+    // fits it.
+    const double fits = width + width * kOnSegmentTolerance;
+    QString line, blanks, word;
+    double lineWidth = 0;
+    bool started = false; // the line holds a word
+    const auto takeWord = [&] {
+        if (word.isEmpty())
+            return;
+        const double w = runWidth(word);
+        const double gap = started && !blanks.isEmpty() ? runWidth(blanks) : 0;
+        if (started && lineWidth + gap + w > fits) {
+            out << line;
+            line.clear();
+            lineWidth = 0;
+            started = false;
+        }
+        if (started) {
+            line += blanks;
+            lineWidth += gap;
+        }
+        line += word;
+        lineWidth += w;
+        started = true;
+        blanks.clear();
+        word.clear();
+    };
+    size_t nextFixed = 0;
+    bool lastWide = false;
+    for (qsizetype u = 0; u < p.size();) {
+        const bool pair = IsHighSurrogateUnit(p[u].unicode()) && u + 1 < p.size() &&
+                          IsLowSurrogateUnit(p[u + 1].unicode());
+        const qsizetype units = pair ? 2 : 1;
+        while (nextFixed < fixed.size() && fixed[nextFixed] < u)
+            ++nextFixed;
+        const bool fixedBlank = nextFixed < fixed.size() && fixed[nextFixed] == u;
+        if (p[u] == u' ' && !fixedBlank) {
+            takeWord();
+            // Blanks before the first word stand before nothing.
+            if (started)
+                blanks += u' ';
+            lastWide = false;
+        } else {
+            const QStringView c = QStringView(p).sliced(u, units);
+            const bool wide = IsWideFirstChar(c.toString());
+            if (wide && lastWide)
+                takeWord();
+            word += c;
+            lastWide = wide;
+        }
+        u += units;
+    }
+    takeWord();
+    out << line;
 }
 
 } // namespace
@@ -303,9 +379,16 @@ QString PlainText(QStringView value)
     return Reduce(value, Codes::Text).front();
 }
 
-QStringList PlainMTextLines(QStringView value)
+QStringList PlainMTextLines(QStringView value, double columnWidth, const TextRunWidth& runWidth)
 {
-    return Reduce(value, Codes::MText);
+    if (!(columnWidth > 0) || !runWidth)
+        return Reduce(value, Codes::MText);
+    std::vector<std::vector<qsizetype>> fixed;
+    const QStringList paragraphs = Reduce(value, Codes::MText, &fixed);
+    QStringList lines;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i)
+        Wrap(paragraphs[i], fixed[size_t(i)], columnWidth, runWidth, lines);
+    return lines;
 }
 
 QString CaretEncoded(QStringView text)

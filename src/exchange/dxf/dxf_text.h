@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 
 namespace dxf {
 
@@ -31,11 +32,18 @@ QString DecodeEscapes(QStringView value);
 // with the letter after it.
 QString PlainText(QStringView value);
 
+// How wide a run of an MTEXT's characters is, in the MTEXT's units.
+using TextRunWidth = std::function<double(const QString&)>;
+
 // An MTEXT value (its chunks joined) as the lines of text it stands for:
 // split at "\P" and at a line feed "^J", the formatting codes and braces
 // dropped, the escaped characters, the "%%" codes and the other carets as in
-// PlainText.
-QStringList PlainMTextLines(QStringView value);
+// PlainText. With a column width above 0, each paragraph is broken further
+// into lines no wider than the column as `runWidth` measures them: at blanks
+// (not at the fixed blank "\~") and between two full-width characters, as
+// Japanese text breaks; a word wider than the column stands alone on its
+// line.
+QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const TextRunWidth& runWidth = {});
 
 // A text as a DXF value holds it: each control character in caret notation,
 // and a caret that a reader would take for the start of one written "^ "

@@ -30,6 +30,11 @@ TextAlignment AttachmentAlignment(int attachment, int32_t line, int32_t lines)
     return a;
 }
 
+double LineSpacingFactor(double factor)
+{
+    return factor >= 0.25 && factor <= 4 ? factor : 1;
+}
+
 TextPlacing TextPlacingOf(bool mtext, double x, double y, Tpointdbl alignPoint, int horizontal, int vertical,
                           int flags, int attachment, int32_t lines)
 {

@@ -28,6 +28,8 @@ struct TextAlignment {
     // of the whole block of lines, each already one line spacing below the
     // one before it.
     int32_t line = 0, lines = 1;
+    // An MTEXT's: its lines stand 5/3 of its height times this apart.
+    double lineSpacing = 1;
 
     bool fitted() const { return horizontal == 3 || horizontal == 5; }
     // Whether the text stands by its alignment point (a TEXT's 11/21) rather
@@ -44,6 +46,10 @@ TextAlignment TextGroupsAlignment(int horizontal, int vertical, int flags);
 // left, centre, right in each) for paragraph `line` of `lines`; any other
 // value stands for the top left, the format's usual one.
 TextAlignment AttachmentAlignment(int attachment, int32_t line, int32_t lines);
+
+// An MTEXT's line spacing factor (group 44) as it is taken: a factor
+// outside 0.25 to 4 (or no number) is 1.
+double LineSpacingFactor(double factor);
 
 // A text's points as its entity gives them: the point it stands at, the
 // second point of a fitted one (`at` otherwise), and its alignment.

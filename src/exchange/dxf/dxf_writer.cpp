@@ -2,6 +2,7 @@
 
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_text.h"
+#include "exchange/jww/jww_drawing.h"
 #include "kernel/format.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace dxf {
@@ -363,7 +365,9 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
         o.real(y2 * K);
         plain.done(o);
     };
-    for (const Rdata& d : MyList) {
+    const size_t count = MyList.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Rdata& d = MyList[i];
         if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1)
             continue;
         // A value that is no finite number, as it stands or at the scale,
@@ -459,6 +463,45 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
             padded.real(20, d.ty1 * K);
             if (OutSet.out2)
                 padded.real(40, 0.22 * K);
+            break;
+        }
+        case Drsankaku: {
+            // A quadrilateral, kept as two triangles that share a side, is
+            // one entity whose corners run first, second, fourth, third
+            // round it, its triangles the first three corners and the last
+            // three; a triangle repeats its third corner.
+            const Rdata* second = i + 1 < count && SolidSecondHalfOf(d, MyList[i + 1]) &&
+                                          FiniteFigure(MyList[i + 1])
+                                      ? &MyList[i + 1]
+                                      : nullptr;
+            Tpointdbl q[4] = {{d.px1, d.py1}, {d.px2, d.py2}, {d.px3, d.py3}, {d.px3, d.py3}};
+            if (second != nullptr) {
+                // Halves across the first and third corner: the side they
+                // share is the middle of the four.
+                if (second->px1 == d.px1 && second->py1 == d.py1)
+                    std::swap(q[0], q[1]);
+                q[3] = {second->px3, second->py3};
+            }
+            // The quadrilateral is one figure: a corner no number holds at
+            // the scale leaves out both halves.
+            if (second != nullptr)
+                ++i;
+            bool finite = true;
+            for (const Tpointdbl& c : q)
+                finite = finite && AllFinite({c.x * K, c.y * K});
+            if (!finite)
+                break;
+            const int C = d.psolid == SolidOwnColour ? NearestDxfColour(SolidRgb(d)) : Pen_DxfColor(d.col);
+            Pairs::Line o = plain.many(9, names);
+            o.put("0\r\nSOLID\r\n8\r\n");
+            o.put(L);
+            o.put("\r\n62\r\n");
+            o.code(C, false);
+            for (int c = 0; c < 4; ++c) {
+                o.pair(10 + c, q[c].x * K, false);
+                o.pair(20 + c, q[c].y * K, false);
+            }
+            plain.done(o);
             break;
         }
         default:

@@ -4,6 +4,8 @@
 // Coordinates and lengths are paper millimetres times the write group's
 // scale; every group g, layer l is the layer "g-l"; texts are code page 932,
 // as the header's code page says, with "\U+XXXX" for what it cannot hold.
+// Solid triangles are SOLID entities, the two halves of a quadrilateral one
+// entity; one of a colour of its own takes the nearest colour number.
 //
 // The file goes to a temporary file a piece at a time as it is made, and
 // replaces the target only once it is whole, so a failed write leaves the

@@ -58,6 +58,11 @@ struct JwwDrawingTarget {
 // into more than any memory holds.
 inline constexpr int64_t JwwBlockExpansionLimit = 10'000'000;
 
+// Whether `next` is the second half of the quadrilateral solid whose first
+// half is `first`: made together by an open, and since then untouched. A
+// save joins the two into one solid again.
+bool SolidSecondHalfOf(const Rdata& first, const Rdata& next);
+
 // The conversions of one file, created for its name and used once.
 class TJww_OpSaobj {
 public:

@@ -274,8 +274,8 @@ CDataTen Point(const Rdata& r, PaperHalf d)
     return p;
 }
 
-// Whether `next` is the second half of the quadrilateral solid whose first
-// half is `first`: made together by an open, and since then untouched.
+} // namespace
+
 bool SolidSecondHalfOf(const Rdata& first, const Rdata& next)
 {
     return next.ztyp == Drsankaku && first.pflg1 == SolidFirstHalf &&
@@ -287,6 +287,8 @@ bool SolidSecondHalfOf(const Rdata& first, const Rdata& next)
            ((next.px1 == first.px1 && next.py1 == first.py1) ||
             (next.px1 == first.px2 && next.py1 == first.py2));
 }
+
+namespace {
 
 // A solid record of a solid triangle, or of the two halves of a
 // quadrilateral: the colour number and line type byte it was read with, its

@@ -63,11 +63,12 @@ QString PreviousCopyExtension(DrawingType type)
     return {};
 }
 
-// Only a JWW file has a place for solid triangles: any other save writes
-// the rest, and the user hears what the file lacks (the drawing keeps them).
+// Only JWW and DXF files have a place for solid triangles: a .ryj or JWC
+// save writes the rest, and the user hears what the file lacks (the drawing
+// keeps them).
 void TellSolidsNotWritten(const Tdrawinp& store, DrawingType type, const QString& fileName)
 {
-    if (type == DrawingType::Jww)
+    if (type == DrawingType::Jww || type == DrawingType::Dxf)
         return;
     // Counted as the user drew them: a quadrilateral's two halves are one.
     int solids = 0;

@@ -184,13 +184,18 @@ doc.saveas("ezdxf_r2000_self_insert.dxf")
 
 # A linear dimension of 100 between (100, 100) and (200, 100), its line 20
 # above; the writer draws it as an anonymous block.
-doc = ezdxf.new("R2000", setup=True)
-a2(doc)
-msp = doc.modelspace()
-msp.add_line((100, 100), (200, 100))
-msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100),
-                  override={"dimlfac": 1, "dimtxt": 5, "dimasz": 3, "dimexe": 2, "dimexo": 1}).render()
-doc.saveas("ezdxf_r2000_dimension.dxf")
+def dimension(name, **override):
+    doc = ezdxf.new("R2000", setup=True)
+    a2(doc)
+    msp = doc.modelspace()
+    msp.add_line((100, 100), (200, 100))
+    msp.add_linear_dim(base=(150, 120), p1=(100, 100), p2=(200, 100),
+                      override={"dimlfac": 1, "dimtxt": 5, "dimasz": 3, "dimexe": 2, "dimexo": 1,
+                                **override}).render()
+    doc.saveas(name)
+
+
+dimension("ezdxf_r2000_dimension.dxf")
 
 # Bulges: a light-weight polyline with bulge 1 (a half circle below its
 # chord), a closed one whose closing segment bulges by -1, an old-style run
@@ -326,6 +331,29 @@ msp.add_lwpolyline([(100, 150, 0, 1, 0), (200, 150, 0, 0, 0)], format="xyseb")
 msp.add_polyline2d([(100, 200), (200, 200)], dxfattribs={"default_start_width": 1, "default_end_width": 1})
 msp.add_lwpolyline([(100, 250), (200, 250)])
 doc.saveas("ezdxf_r2000_told.dxf")
+
+# Solids on A2 at 1/1: a line first; a quadrilateral SOLID of colour 3
+# (corners first, second, fourth, third round it), a triangle (its fourth
+# corner the third) by layer FILL of colour 30, a TRACE of colour 250; a
+# block's arrowhead of colour BYBLOCK inserted turned 90 degrees and twice
+# as large; a triangle seen from below (extrusion (0, 0, -1)).
+doc = ezdxf.new("R2000")
+a2(doc)
+doc.layers.add("FILL", color=30)
+arrow = doc.blocks.new("ARROWHEAD")
+arrow.add_solid([(0, 0), (-10, 3), (-10, -3)], dxfattribs={"color": 0})
+msp = doc.modelspace()
+msp.add_line((0, 0), (594, 0))
+msp.add_solid([(10, 10), (50, 10), (10, 30), (50, 30)], dxfattribs={"color": 3})
+msp.add_solid([(60, 10), (80, 10), (70, 30)], dxfattribs={"layer": "FILL"})
+msp.add_trace([(100, 10), (140, 10), (100, 20), (140, 20)], dxfattribs={"color": 250})
+msp.add_blockref("ARROWHEAD", (200, 100), dxfattribs={"rotation": 90, "xscale": 2, "yscale": 2})
+msp.add_solid([(-300, 50), (-320, 50), (-300, 70)], dxfattribs={"extrusion": (0, 0, -1)})
+doc.saveas("ezdxf_r2000_solids.dxf")
+
+# The linear dimension above with closed filled arrowheads: the writer's
+# arrowhead block holds one SOLID, inserted at each end of the dimension line.
+dimension("ezdxf_r2000_dimension_arrows.dxf", dimblk=ezdxf.ARROWS.closed_filled)
 
 # A binary DXF file.
 doc = ezdxf.new("R2000")
@@ -463,6 +491,14 @@ msp.add_text("A", dxfattribs={"height": 1, "insert": (1, 1), "extrusion": TILT})
 msp.add_blockref("IN", (2, 2), dxfattribs={"extrusion": (0, 0, -1), "rotation": 30})
 doc.blocks.new("IN").add_line((0, 0), (1, 0))
 seed("extrusion.dxf", doc)
+doc, msp = drawing()
+fill = doc.blocks.new("FILL")
+fill.add_solid([(0, 0), (4, 0), (0, 2), (4, 2)], dxfattribs={"color": 40})
+msp.add_solid([(0, 0), (2, 0), (1, 3)], dxfattribs={"color": 3})
+msp.add_trace([(0, 5), (4, 5), (0, 6), (4, 6)])
+msp.add_solid([(-5, 5), (-7, 5), (-5, 7)], dxfattribs={"extrusion": (0, 0, -1)})
+msp.add_blockref("FILL", (10, 10), dxfattribs={"rotation": 30, "xscale": -1})
+seed("solids.dxf", doc)
 doc, msp = drawing()
 msp.add_attdef("TAG", (0, 0), dxfattribs={"height": 2})
 msp.add_lwpolyline([(0, 0), (10, 0)], dxfattribs={"const_width": 1})

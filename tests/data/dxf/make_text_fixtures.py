@@ -159,6 +159,39 @@ for e in msp:
         c = doc.layers.get(e.dxf.layer).color
     print(f"{e.dxftype()} {e.dxf.layer}: {c}")
 
+# MTEXTs 2.5 high in columns 50 wide: a long English and a long Japanese
+# paragraph at the attachment points 1, 3, 5 and 9 (top left, top right,
+# middle centre, bottom right), the Japanese with a word of half-width
+# letters inside; three-line MTEXTs at the line spacing factors 1, 1.5, 2 and
+# 5 (beyond the format's 0.25 to 4), and at 2 attached by its bottom left;
+# the English paragraph in a column of width 0. The independent reader's own wrapping of the English paragraph,
+# measured as this program measures (a half-width character half as wide as
+# it is high), is printed.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+ENGLISH = ("The walls of the ground floor are concrete, two hundred millimetres thick, "
+           "with plaster on both faces and a damp course below.")
+JAPANESE = "鉄筋コンクリート造の外壁W1は厚さ二百ミリメートルとし、室内側に断熱材を張り、仕上げはせっこうボードの上に塗装とする。"
+for text, y in ((ENGLISH, 400), (JAPANESE, 300)):
+    for n, at in ((1, (20, y)), (3, (200, y)), (5, (300, y - 20)), (9, (450, y - 50))):
+        msp.add_mtext(text, dxfattribs={"insert": at, "char_height": 2.5, "width": 50, "attachment_point": n})
+for factor, x in ((1, 20), (1.5, 120), (2, 220), (5, 320)):
+    msp.add_mtext("Line one\\PLine two\\PLine three",
+                  dxfattribs={"insert": (x, 150), "char_height": 2.5, "line_spacing_factor": factor})
+msp.add_mtext("Line one\\PLine two\\PLine three",
+              dxfattribs={"insert": (420, 150), "char_height": 2.5, "line_spacing_factor": 2, "attachment_point": 7})
+msp.add_mtext(ENGLISH, dxfattribs={"insert": (20, 100), "char_height": 2.5, "width": 0})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_mtext_wrap.dxf"))
+# The writer keeps a factor within 0.25 to 4: the last one is set to 5 in
+# the file afterwards.
+data = open(os.path.join(HERE, "ezdxf_r2000_mtext_wrap.dxf"), "rb").read()
+assert data.count(b"Line three\n 44\n4.0\n") == 1
+data = data.replace(b"Line three\n 44\n4.0\n", b"Line three\n 44\n5.0\n")
+open(os.path.join(HERE, "ezdxf_r2000_mtext_wrap.dxf"), "wb").write(data)
+print("-- the English paragraph as the independent reader wraps it at 50:",
+      ezdxf.tools.text.text_wrap(ENGLISH, 50, lambda s: 1.25 * len(s)))
+
 # Seeds of the DXF fuzz target: these files cut down to their blocks and
 # entities, without handles, as make_fixtures.py cuts its seeds.
 DROPPED = {"5", "330", "100", "102", "360"}
@@ -191,3 +224,4 @@ seed("text_alignment.dxf", "ezdxf_r2000_text_alignment.dxf")
 seed("mirrored_texts.dxf", "ezdxf_r2000_mirrored_texts.dxf")
 seed("carets.dxf", "ezdxf_r2000_carets.dxf")
 seed("text_colours.dxf", "ezdxf_r2000_text_colours.dxf")
+seed("mtext_wrap.dxf", "ezdxf_r2000_mtext_wrap.dxf")
