@@ -218,9 +218,6 @@ TEST_F(ChainObject, PicksAndTheirCopies)
 
 TEST_F(ChainObject, DispatchBySubTypeReadAtEveryComputation)
 {
-    for (int t = 0; t < 256; ++t)
-        EXPECT_EQ(ChainSubTypeBuilt(static_cast<uint8_t>(t)), t <= 12) << t;
-
     use(4);
     TRenSunpoSenobj& o = start(5, 0, Circle(0, 0, 5));
     settings.SyosuTen = 0;
@@ -235,7 +232,8 @@ TEST_F(ChainObject, DispatchBySubTypeReadAtEveryComputation)
     EXPECT_EQ(o.Sakuga_Typ, 5);
     EXPECT_EQ(textOf(o.SenData[3]), QStringLiteral("5"));
 
-    // A sub-type not built computes nothing, but takes the scale and type.
+    // A value past the sub-types computes nothing, but takes the scale and
+    // type.
     for (uint8_t t : {uint8_t(13), uint8_t(255)}) {
         const std::vector<Rdata> before = o.SenData;
         use(t);

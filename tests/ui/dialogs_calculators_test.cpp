@@ -408,6 +408,7 @@ TEST_F(Calculators, TheStudAndTheTableClearTheirEarlierResultWhenANumberIsRefuse
     EXPECT_TRUE(stud.Label7->text().isEmpty());
     EXPECT_TRUE(stud.Label10->text().isEmpty());
     EXPECT_FALSE(stud.BitBtn5->isEnabled());
+    EXPECT_TRUE(stud.Button3->isEnabled()) << "the stud's copy stays offered, unlike the beam's";
     messages.clear();
 
     ui::TFcmqk1 table(nullptr, false);
