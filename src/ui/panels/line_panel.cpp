@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_commands.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -327,7 +328,7 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        const double a = FoldOnce(box->SunPo.H_kakudo + 90);
+        const double a = AngleNormalize(box->SunPo.H_kakudo + 90);
         ShowValue(ComboCalc1, a);
         box->SunPo.H_kakudo = a;
         Context().set2->Sen_kakudo = a;

@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -146,7 +147,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 } // namespace
 
-double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
+double TFrame28::Kakudo_Seiki(double a) { return AngleNormalize(a); }
 
 TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* clipboard,
                    QWidget* parent)

@@ -3,6 +3,7 @@
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -172,7 +173,7 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordi
     QObject::connect(SpeedButton17, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        const double a = FoldOnce(box->SunPo.H_kakudo + 90);
+        const double a = AngleNormalize(box->SunPo.H_kakudo + 90);
         ShowValue(ComboCalc2, a);
         StoreTilt(a);
     });

@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_commands.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
@@ -187,7 +188,7 @@ TFrame2::TFrame2(PanelContext context, QWidget* parent)
     QObject::connect(SpeedButton9, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        box->SunPo.H_kakudo = FoldOnce(box->SunPo.H_kakudo + 90);
+        box->SunPo.H_kakudo = AngleNormalize(box->SunPo.H_kakudo + 90);
         ComboBox2->setEditText(Format("%g", box->SunPo.H_kakudo));
         ComboBox2->Anser = box->SunPo.H_kakudo;
     });
@@ -503,9 +504,9 @@ void TFrame2::Took101()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    ComboBox2->setEditText(FloatToStr(FoldOnce(box->SunPo.H_kakudo)));
+    ComboBox2->setEditText(FloatToStr(AngleNormalize(box->SunPo.H_kakudo)));
     ComboBox2->Atai_Set();
-    ComboBox2->Anser = FoldOnce(box->SunPo.H_kakudo);
+    ComboBox2->Anser = AngleNormalize(box->SunPo.H_kakudo);
     if (box->FButonType == dtBoxsunpo)
         ComboBox1->setFocus();
 }
