@@ -94,7 +94,8 @@ void CheckOutline(const std::vector<CoordinateRow>& points)
     QString bad;
     const CoordinateRefusal refusal = CoordinateOutlineFigures(points, s, built, bad);
     if (refusal != CoordinateRefusal::None) {
-        Require(built.Copydata.empty() && built.MyStrList.isEmpty(), "a refused outline builds nothing");
+        Require(built.Copydata.empty() && built.MyStrList.isEmpty(),
+                "a refused outline builds nothing");
         return;
     }
     Require(built.Copydata.size() == (points.empty() ? 0 : 2 + 2 * points.size()),

@@ -44,7 +44,8 @@ QStringList ReadValueFormulaList(const QString& file)
     // A count beyond the keys the section holds at all (a hand-edited or
     // damaged file) reads no further than they go: a count of two thousand
     // million would otherwise list as many empty formulas.
-    const int32_t total = StrToIntDef(ini.readString(kFormulaListSection, QStringLiteral("Total")), 0);
+    const int32_t total =
+        StrToIntDef(ini.readString(kFormulaListSection, QStringLiteral("Total")), 0);
     const qsizetype keys = ini.readSection(kFormulaListSection).size();
     QStringList formulas;
     for (int32_t i = 0; i < total && i < keys; ++i)
