@@ -229,6 +229,20 @@ TEST_F(FormulaDialog, OpensOnTheRegisteredListAndThePresetValues)
     EXPECT_FALSE(d.ComboBox5->isEnabled());
 }
 
+TEST_F(FormulaDialog, ACountBeyondItsKeysListsNoFurtherThanTheKeysGo)
+{
+    // A damaged "Total" once listed as many empty formulas as it said:
+    // the dialog took minutes to open, or ran out of memory.
+    {
+        QFile f(klist());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[siki_list]\r\nTotal=1000000\r\ndata0=a*2\r\ndata2=a/3\r\n");
+    }
+    TFtani2 d(nullptr, true);
+    EXPECT_EQ(listOf(d), (QStringList{"a*2", "", "a/3"})) << "a missing key between reads empty";
+    EXPECT_EQ(ui::ReadValueFormulaList(klist()), listOf(d));
+}
+
 TEST_F(FormulaDialog, OkHandsTheValuesBackAndWritesSettingsAndListInOneFile)
 {
     storeList({"old0", "old1", "old2"});
