@@ -1,20 +1,29 @@
 #!/usr/bin/env python3
-"""Fails when two sources of one library define the same name at file scope.
+"""Fails when two sources of one library would give a name two meanings
+once a unity batch puts them in one unit.
 
 A unity batch compiles several sources of a library as one unit, and which
 sources share a unit depends on how many come before them: adding a file
-anywhere moves every later batch boundary. A name that two sources each keep
-to themselves (in an unnamed namespace, static, a constant, a type, an alias,
-a macro left defined) then collides as soon as the two land in one batch, in
-code neither change touched. This check looks at every pair, whatever the
-batches are today.
+anywhere moves every later batch boundary. A name that a source keeps to
+itself (in an unnamed namespace, static, a constant, a type, an alias, a
+using-declaration, a macro left defined) then collides as soon as it lands
+in one batch with another source's, in code neither change touched. This
+check looks at every pair, whatever the batches are today:
+
+- two sources that define one name in one namespace;
+- a source's name against a name a project header declares in that
+  namespace or one around it: a source of the batch that includes the
+  header and means the header's finds the other, or both;
+- the same through a using-directive, which makes one namespace's names
+  found in another for the rest of the unit;
+- a macro a source leaves defined, against the word in another source or
+  header, and a header's macro a source defines again or undefines.
 
 Names are compared by the namespace they are declared in, an unnamed
-namespace counting as the one around it (its names are found there too).
-Comments, string and character literals and preprocessor lines are no part
-of the code read. Overloads count as one name: two sources with a static
-function of one name are reported even when their parameters differ, since
-in one unit a call may then choose the other source's function.
+namespace counting as the one around it (in one unit, the unnamed namespaces
+of a namespace are one). Comments, string and character literals and
+preprocessor lines are no part of the code read. Overloads count as one
+name: in one unit a call may choose the other source's function.
 
     file_scope_names.py                  each folder under src/ is a library
     file_scope_names.py DIR [DIR ...]    each DIR (its sources, recursively) is one
@@ -96,7 +105,7 @@ class LineMap:
 
 # One token of the code, a comment or a literal, tried in this order.
 TOKEN = re.compile(r"""[ \t\r\f\v]*(?:
-    (?P<end>$)
+    (?P<end>\Z)
   | (?P<newline>\n)
   | (?P<linecomment>//[^\n]*)
   | (?P<comment>/\*.*?\*/)
@@ -791,9 +800,9 @@ class Library:
         known = set()
         files = [(p, f) for p, f in list(self.sources.items()) + list(self.headers.items()) if f]
         for _, f in files:
-            for d in f.defs:
-                for k in range(1, len(d.path) + 1):
-                    known.add(d.path[:k])
+            for path in [d.path for d in f.defs] + list(f.opened):
+                for k in range(1, len(path) + 1):
+                    known.add(path[:k])
         found = []
         for p, f in files:
             for where, names, line in f.directives:
@@ -961,7 +970,7 @@ def main(argv):
     if args[:1] == ["--targets"] and len(args) == 2:
         libraries = libraries_of_targets(args[1])
     elif args and args[0].startswith("-"):
-        print(__doc__.strip().splitlines()[-3:], file=sys.stderr)
+        print("\n".join(__doc__.strip().splitlines()[-3:]), file=sys.stderr)
         return 2
     else:
         folders = args
