@@ -19,7 +19,7 @@ namespace site_area_object_test {
 using sitearea_test::SiteAreaSettings;
 using sitearea_test::Styles;
 
-#define EXPECT_AT(px, py, x, y)                                                                    \
+#define EXPECT_POINT_AT(px, py, x, y)                                                              \
     do {                                                                                           \
         EXPECT_NEAR(px, x, 1e-9);                                                                  \
         EXPECT_NEAR(py, y, 1e-9);                                                                  \
@@ -65,8 +65,8 @@ TEST(AreaTextAnchor, NineCodesAndTheWidthRule)
         SCOPED_TRACE(r.what);
         double bx = 10, by = 20, ex = 0, ey = 0;
         MoziIchi(bx, by, ex, ey, r.s, r.code, st[r.style], r.kakudo);
-        EXPECT_AT(bx, by, r.bx, r.by);
-        EXPECT_AT(ex, ey, r.ex, r.ey);
+        EXPECT_POINT_AT(bx, by, r.bx, r.by);
+        EXPECT_POINT_AT(ex, ey, r.ex, r.ey);
     }
     // Along +x the end lies exactly level with the base point.
     double bx = 0.1, by = 0.3, ex = 0, ey = 0;
@@ -130,25 +130,25 @@ TEST_F(SiteAreaObject, ABaseAndHeightEntryWithItsLinesTextsAndSign)
     EXPECT_EQ(e.syoukei, "12.0000") << "base x height, the doubled area";
     EXPECT_EQ(e.Fugostr.str, "7");
     // The base, and the height from the foot of the perpendicular.
-    EXPECT_AT(e.GenSen.x1, e.GenSen.y1, 0, 0);
-    EXPECT_AT(e.GenSen.x2, e.GenSen.y2, 4, 0);
+    EXPECT_POINT_AT(e.GenSen.x1, e.GenSen.y1, 0, 0);
+    EXPECT_POINT_AT(e.GenSen.x2, e.GenSen.y2, 4, 0);
     EXPECT_EQ(e.GenSen.typ, 6);
     EXPECT_EQ(e.GenSen.col, 3);
-    EXPECT_AT(e.YaSen[0].x1, e.YaSen[0].y1, 1, 0);
-    EXPECT_AT(e.YaSen[0].x2, e.YaSen[0].y2, 1, 3);
+    EXPECT_POINT_AT(e.YaSen[0].x1, e.YaSen[0].y1, 1, 0);
+    EXPECT_POINT_AT(e.YaSen[0].x2, e.YaSen[0].y2, 1, 3);
     EXPECT_EQ(e.YaSen[0].typ, 5);
     // The base text stands centred on the base's middle, reading along it;
     // the height text reads upward along the height.
-    EXPECT_AT(e.Genstr.mx1, e.Genstr.my1, -1, 0);
-    EXPECT_AT(e.Genstr.mx2, e.Genstr.my2, 5, 0);
+    EXPECT_POINT_AT(e.Genstr.mx1, e.Genstr.my1, -1, 0);
+    EXPECT_POINT_AT(e.Genstr.mx2, e.Genstr.my2, 5, 0);
     EXPECT_EQ(e.Genstr.kakudo, 0);
     EXPECT_EQ(e.Yastr[0].kakudo, 90);
-    EXPECT_AT(e.Yastr[0].mx1, e.Yastr[0].my1, 1, -1.5);
+    EXPECT_POINT_AT(e.Yastr[0].mx1, e.Yastr[0].my1, 1, -1.5);
     EXPECT_NEAR(e.Yastr[0].my2, 4.5, 1e-9);
     EXPECT_EQ(e.Yastr[0].No, 1);
     // The sign centred on the centroid, its ellipse the text's height round.
-    EXPECT_AT(e.Fugostr.mx1, e.Fugostr.my1, 5.0 / 3 - 0.75, 1 - 1.5);
-    EXPECT_AT(e.FugoEn.x, e.FugoEn.y, 5.0 / 3, 1);
+    EXPECT_POINT_AT(e.Fugostr.mx1, e.Fugostr.my1, 5.0 / 3 - 0.75, 1 - 1.5);
+    EXPECT_POINT_AT(e.FugoEn.x, e.FugoEn.y, 5.0 / 3, 1);
     EXPECT_EQ(e.FugoEn.r, 3);
     EXPECT_EQ(e.FugoEn.col, 4);
     EXPECT_EQ(e.FugoEn.typ, 1);
@@ -257,9 +257,9 @@ TEST_F(SiteAreaObject, SectionTrianglesLevelOrSplitAndBackTakesBothHalves)
     ASSERT_EQ(o.DanseiData.size(), 1u);
     EXPECT_EQ(o.Fichi, 1);
     const RDanseiData& d = o.DanseiData[0];
-    EXPECT_AT(d.Dten1.x, d.Dten1.y, 0, 0);
-    EXPECT_AT(d.Dten2.x, d.Dten2.y, 5, 0);
-    EXPECT_AT(d.Dten3.x, d.Dten3.y, 10, 3);
+    EXPECT_POINT_AT(d.Dten1.x, d.Dten1.y, 0, 0);
+    EXPECT_POINT_AT(d.Dten2.x, d.Dten2.y, 5, 0);
+    EXPECT_POINT_AT(d.Dten3.x, d.Dten3.y, 10, 3);
     EXPECT_NEAR(static_cast<double>(d.DA), 0.5 * 50 * 30, 1e-6);
     EXPECT_NEAR(static_cast<double>(d.Db), 5, 1e-12);
     EXPECT_NEAR(static_cast<double>(d.Dh), 3, 1e-12);
@@ -273,10 +273,10 @@ TEST_F(SiteAreaObject, SectionTrianglesLevelOrSplitAndBackTakesBothHalves)
     EXPECT_EQ(o.Fichi, 3);
     const RDanseiData& low = o.DanseiData[1];
     const RDanseiData& high = o.DanseiData[2];
-    EXPECT_AT(low.Dten1.x, low.Dten1.y, 10, 5);
-    EXPECT_AT(low.Dten2.x, low.Dten2.y, 2, 5);
-    EXPECT_AT(low.Dten3.x, low.Dten3.y, 0, 0);
-    EXPECT_AT(high.Dten3.x, high.Dten3.y, 4, 10);
+    EXPECT_POINT_AT(low.Dten1.x, low.Dten1.y, 10, 5);
+    EXPECT_POINT_AT(low.Dten2.x, low.Dten2.y, 2, 5);
+    EXPECT_POINT_AT(low.Dten3.x, low.Dten3.y, 0, 0);
+    EXPECT_POINT_AT(high.Dten3.x, high.Dten3.y, 4, 10);
     EXPECT_TRUE(high.SplitHalf);
     EXPECT_EQ(high.DSen1.x1, 0) << "the picked sides stay with the first half";
     EXPECT_EQ(high.DSen1.x2, 0);
@@ -312,8 +312,8 @@ TEST_F(SiteAreaObject, CoordinatePointsInBothAxesRelativeToTheFirst)
         // The label's lower right corner on the point.
         const Rmoziko& label = o.SikiZaData[1].Fugostr;
         EXPECT_EQ(label.str, "Pt-2");
-        EXPECT_AT(label.mx2, label.my2, 40, 30);
-        EXPECT_AT(label.mx1, label.my1, 40 - 6, 30);
+        EXPECT_POINT_AT(label.mx2, label.my2, 40, 30);
+        EXPECT_POINT_AT(label.mx1, label.my1, 40 - 6, 30);
         o.matome_za();
         ASSERT_EQ(o.Fstr_d.size(), 2u);
         EXPECT_EQ(o.Fstr_d[0].str, "Pt-1");

@@ -27,7 +27,7 @@ namespace ui {
 namespace {
 
 constexpr int kPolygonModeSlot = 8;
-constexpr uint8_t kMeasureLengthDrawType = 18;
+constexpr uint8_t kPolygonMeasureDrawType = 18;
 constexpr uint8_t kTwoSidesFunction = 11;
 constexpr uint8_t kTwoSidesDivision = 2;
 constexpr int kLeastCorners = 3;
@@ -182,7 +182,7 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordi
             return;
         box->All_Esc(false);
         box->FButonType = dtDrafRen;
-        Context().set1->DrafRenTyp = kMeasureLengthDrawType;
+        Context().set1->DrafRenTyp = kPolygonMeasureDrawType;
     });
 
     const std::array<QToolButton*, 4> ways{SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton18};

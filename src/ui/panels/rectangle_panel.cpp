@@ -70,7 +70,7 @@ Tpointdbl CommitFirstItem(TComboBCalc* box)
 // The size a pair box shows, its halves read as plain numbers as entering
 // the box reads them; false unless both sides are given (a side of 0 is
 // drawn freely, "0,0" is the free rectangle).
-bool ShownSize(TComboBCalc* box, Tpointdbl& size)
+bool TakeShownSize(TComboBCalc* box, Tpointdbl& size)
 {
     box->Atai_Bunkatu();
     double b = 0, d = 0;
@@ -425,7 +425,7 @@ void TFrame2::FixedTool()
     // user typed into the free tool's box is the size the fixed tool
     // places, entered or not.
     Tpointdbl bd;
-    if (shownTool_ == Free && ShownSize(ComboBCalc1, bd))
+    if (shownTool_ == Free && TakeShownSize(ComboBCalc1, bd))
         CommitPair(ComboBox1, bd.x, bd.y);
     else
         bd = CommitFirstItem(ComboBox1);
