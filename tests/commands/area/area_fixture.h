@@ -5,7 +5,7 @@
 // of 3 mm characters as the current style, clicks given as world points
 // through the canvas's own mouse dispatch, and a hash of the back buffer.
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <QCryptographicHash>
 

@@ -8,7 +8,7 @@
 #include "commands/undo/undo_delete.h"
 #include "platform/message_box.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 #include "site_area_fixture.h"
 #include "support/drawing_capture.h"
 

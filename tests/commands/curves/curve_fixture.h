@@ -5,7 +5,7 @@
 
 #include "canvas/slots/snap_slots.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <initializer_list>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "commands/undo/undo_delete.h"
 #include "platform/message_box.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <algorithm>
 #include <cmath>

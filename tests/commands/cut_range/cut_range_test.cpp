@@ -7,7 +7,7 @@
 #include "commands/cut_range/delete_inside_range.h"
 #include "commands/undo/undo_delete.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <algorithm>
 

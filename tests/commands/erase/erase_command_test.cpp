@@ -6,7 +6,7 @@
 #include "canvas/slots/text_slots.h"
 #include "commands/erase/erase_command.h"
 #include "commands/undo/undo_delete.h"
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 
 #include <QString>
 

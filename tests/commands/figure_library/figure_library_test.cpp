@@ -8,7 +8,7 @@
 
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/clip_stock.h"
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 #include "model/figure_file/own_figure_file.h"
 #include "model/layer_tables.h"
 #include "platform/clipboard.h"

@@ -10,7 +10,7 @@
 #include "platform/input_probe.h"
 #include "platform/message_box.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <cmath>
 

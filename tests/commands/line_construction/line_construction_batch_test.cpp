@@ -5,7 +5,7 @@
 #include "commands/line_construction/batch_line_geometry.h"
 
 #include "model/store_fixtures.h"
-#include "segment_checks.h"
+#include "commands/segment_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "commands/line_construction/centre_line_construction.h"
 #include "commands/line_edit/line_pick.h"
 
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 #include "canvas/shift_state.h"
 #include "commands/undo/undo_delete.h"
 #include "platform/message_box.h"
-#include "segment_checks.h"
+#include "commands/segment_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "kernel/geometry/segments.h"
 #include "model/store_fixtures.h"
-#include "segment_checks.h"
+#include "commands/segment_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "canvas/notifications.h"
 #include "canvas/slots/prompt_slots.h"
 #include "commands/undo/undo_delete.h"
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "platform/notification_bus.h"
 

@@ -9,7 +9,7 @@
 #include "commands/undo/undo_delete.h"
 
 #include "canvas/slots/line_build_slots.h"
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "model/command_settings.h"
 #include "platform/message_box.h"
 
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "canvas/shift_state.h"
 #include "commands/undo/undo_delete.h"
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 #include "model/command_settings.h"
 
 #include <gtest/gtest.h>

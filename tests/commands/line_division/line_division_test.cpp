@@ -6,7 +6,7 @@
 #include "commands/line_division/division_by_pitch.h"
 
 #include "model/command_settings.h"
-#include "segment_checks.h"
+#include "commands/segment_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "model/store_fixtures.h"
-#include "segment_checks.h"
+#include "commands/segment_checks.h"
 #include "support/canvas_view.h"
 
 #include <gtest/gtest.h>

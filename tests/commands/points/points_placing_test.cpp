@@ -2,7 +2,7 @@
 
 #include "commands/points/point_placing.h"
 
-#include "continuous_fixture.h"
+#include "commands/draw/continuous_fixture.h"
 
 #include "commands/undo/undo_delete.h"
 #include "model/tdrawinp.h"

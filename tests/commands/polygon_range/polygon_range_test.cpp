@@ -11,7 +11,7 @@
 #include "commands/polygon_range/polygon_marking.h"
 #include "commands/polygon_range/polygon_range.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 #include <cmath>
 #include <initializer_list>

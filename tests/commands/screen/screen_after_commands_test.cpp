@@ -13,7 +13,7 @@
 #include "commands/draw/continuous_object.h"
 #include "commands/dimension/chain_dimension_object.h"
 #include "commands/hatch/hatch_commands.h"
-#include "dimension_fixture.h"
+#include "commands/dimension/dimension_fixture.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "model/store_fixtures.h"

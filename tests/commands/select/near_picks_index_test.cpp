@@ -9,7 +9,7 @@
 #include "commands/select/range_cancel.h"
 
 #include "canvas/tcadbox.h"
-#include "line_edit_fixture.h"
+#include "commands/line_edit/line_edit_fixture.h"
 #include "model/layer_tables.h"
 #include "model/store_fixtures.h"
 #include "snap/aperture_pick.h"

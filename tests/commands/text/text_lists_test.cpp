@@ -5,7 +5,7 @@
 
 #include "commands/text/text_lists.h"
 
-#include "select_fixture.h"
+#include "commands/select/select_fixture.h"
 
 namespace text_lists_test {
 

@@ -1,6 +1,6 @@
 #include "ui/controls/combo_calc.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 #include "platform/message_box.h"
 
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 
 #include "ui/controls/ctrl_grid.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QApplication>
 #include <QComboBox>

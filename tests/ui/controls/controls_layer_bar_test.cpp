@@ -1,6 +1,6 @@
 #include "ui/controls/layer_bar.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 #include "kernel/numbers.h"
 
 #include <QEnterEvent>

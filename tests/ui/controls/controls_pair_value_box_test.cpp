@@ -1,7 +1,7 @@
 #include "ui/controls/custom_combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 #include "platform/message_box.h"
 
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 
 #include "ui/controls/parameter_grid.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/pen_button.h"
 
 #include "platform/gdi_canvas.h"
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QTest>
 

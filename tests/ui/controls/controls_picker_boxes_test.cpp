@@ -2,7 +2,7 @@
 #include "ui/controls/picker_sample_line.h"
 
 #include "platform/gdi_canvas.h"
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QTest>
 

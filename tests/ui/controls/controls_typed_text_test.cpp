@@ -6,7 +6,7 @@
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 #include "platform/message_box.h"
 
 #include <QDialog>

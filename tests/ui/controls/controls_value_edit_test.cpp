@@ -1,6 +1,6 @@
 #include "ui/controls/value_edit.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

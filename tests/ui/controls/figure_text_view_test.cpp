@@ -3,7 +3,7 @@
 
 #include "ui/controls/figure_text_view.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QImage>
 #include <QPainter>

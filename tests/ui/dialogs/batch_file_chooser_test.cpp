@@ -1,7 +1,7 @@
 // The batch file chooser: the comment each batch file is listed with, the
 // size column, the remembered sort order, and what it hands back.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "ui/dialogs/batch_file_chooser.h"
 

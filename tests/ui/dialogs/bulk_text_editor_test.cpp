@@ -3,7 +3,7 @@
 // clear and undo, registered strings, its text files in both encodings, the
 // calculation sheet, the overwrite mode and the items it offers.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"

@@ -1,7 +1,7 @@
 // The conversion rules table: reading and writing rule files, registering
 // into the window's lists and the table coming back from them.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "platform/message_box.h"
 #include "platform/text_file.h"

@@ -9,8 +9,8 @@
 #include "ui/dialogs/table_sheet_dialog.h"
 #include "ui/dialogs/wall_quantity_dialog.h"
 
-#include "mainwindow_fixtures.h"
-#include "user_script.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/user_script.h"
 
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"

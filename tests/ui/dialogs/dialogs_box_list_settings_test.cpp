@@ -2,7 +2,7 @@
 // from the settings file, the rewrite of one box from the memo, and what
 // registering writes.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/dialogs/box_list_settings_dialog.h"
 

@@ -9,8 +9,8 @@
 #include "ui/dialogs/secondary_beam_dialog.h"
 #include "ui/dialogs/stud_dialog.h"
 
-#include "mainwindow_fixtures.h"
-#include "user_script.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/user_script.h"
 
 #include "platform/clipboard.h"
 #include "platform/ini_file.h"

@@ -3,7 +3,7 @@
 // text into a table or figure commands for the placing, with the messages
 // it gives.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "model/tdrawinp.h"
 #include "platform/clipboard.h"

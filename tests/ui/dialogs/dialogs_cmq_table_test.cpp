@@ -5,7 +5,7 @@
 
 #include "ui/dialogs/cmq_table_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/message_box.h"
 #include "ui/controls/ctrl_grid.h"

@@ -3,7 +3,7 @@
 // keeps, the choices the polygon panel presets and reads back, and Enter
 // in the grid.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "model/tdrawinp.h"
 #include "platform/message_box.h"

@@ -9,7 +9,7 @@
 #include "ui/dialogs/dimension_settings_dialog.h"
 #include "ui/dialogs/leader_settings_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/dimension_settings.h"
 #include "model/main_settings_records.h"

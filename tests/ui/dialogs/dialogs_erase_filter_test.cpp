@@ -6,8 +6,8 @@
 #include "ui/dialogs/pen_type_filter_dialog.h"
 #include "ui/dialogs/text_style_filter_dialog.h"
 
-#include "widget_app.h"
-#include "user_script.h"
+#include "ui/widget_app.h"
+#include "ui/user_script.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

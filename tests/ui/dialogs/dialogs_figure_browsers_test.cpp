@@ -5,7 +5,7 @@
 // browser "線記号変形を開く" (its list and what its "OK" stores), and the
 // openers the panels call.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "exchange/jwk_fixtures.h"
 
@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>

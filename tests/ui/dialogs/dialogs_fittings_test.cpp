@@ -5,7 +5,7 @@
 // one that holds no number, leaving with the mouse, and the sign settings
 // in the main settings file.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/sbuttontype.h"
 #include "canvas/tcadbox.h"

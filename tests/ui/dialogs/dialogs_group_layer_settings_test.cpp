@@ -6,7 +6,7 @@
 
 #include "ui/dialogs/group_layer_settings_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "kernel/format.h"
 #include "kernel/strings.h"

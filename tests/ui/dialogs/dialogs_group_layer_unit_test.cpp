@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/group_layer_unit_dialog.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // actions' keys, what OK gives the actions and the settings file, and what
 // the next start reads back.
 
-#include "mainwindow_actions_fixture.h"
+#include "ui/mainwindow_actions_fixture.h"
 
 #include "ui/canvas_widget.h"
 #include "ui/controls/ctrl_grid.h"

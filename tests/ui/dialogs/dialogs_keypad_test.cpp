@@ -4,8 +4,8 @@
 
 #include "ui/dialogs/keypad_dialog.h"
 
-#include "widget_app.h"
-#include "user_script.h"
+#include "ui/widget_app.h"
+#include "ui/user_script.h"
 
 #include "ui/controls/combo_calc.h"
 #include "ui/panels/panel_popups.h"

@@ -4,7 +4,7 @@
 // how each way of closing applies them, names, the scale, the paper and the
 // operations on whole groups or layers.
 
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"

@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/line_pitch_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/message_box.h"
 #include "ui/controls/ctrl_grid.h"

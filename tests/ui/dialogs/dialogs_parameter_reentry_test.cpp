@@ -5,7 +5,7 @@
 
 #include "ui/dialogs/parameter_reentry_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/controls/parameter_grid.h"
 #include "ui/panels/panel_popups.h"

@@ -5,7 +5,7 @@
 
 #include "ui/dialogs/parametric_figure_browser.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/text_file.h"
 #include "ui/controls/parameter_grid.h"

@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/parametric_settings_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/controls/picker_boxes.h"
 #include "ui/dialogs/basic_settings/page_controls.h"

@@ -1,7 +1,7 @@
 // The external program list (its file, its entries and the choice it hands
 // back) and the version box.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/external_program_list_dialog.h"

@@ -7,7 +7,7 @@
 
 #include "ui/dialogs/rc_beam_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "kernel/format.h"
 #include "platform/clipboard.h"

@@ -5,7 +5,7 @@
 
 #include "ui/dialogs/rc_member_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"

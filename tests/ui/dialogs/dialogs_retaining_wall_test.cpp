@@ -6,7 +6,7 @@
 #include "ui/dialogs/materials_dialog.h"
 #include "ui/dialogs/retaining_wall_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/clipboard.h"
 #include "platform/ini_file.h"

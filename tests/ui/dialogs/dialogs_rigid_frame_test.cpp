@@ -6,7 +6,7 @@
 
 #include "ui/dialogs/rigid_frame_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "members/rigid_frame_drawing.h"
 #include "model/tdrawinp.h"

@@ -5,8 +5,8 @@
 
 #include "ui/dialogs/splice_dialog.h"
 
-#include "mainwindow_fixtures.h"
-#include "user_script.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/user_script.h"
 
 #include "kernel/parse.h"
 #include "members/splice_drawing.h"

@@ -7,7 +7,7 @@
 
 #include "ui/dialogs/steel_connection_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/tdrawinp.h"
 #include "platform/ini_file.h"

@@ -6,7 +6,7 @@
 #include "ui/dialogs/steel_member_dialog.h"
 #include "ui/dialogs/steel_size_picker.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/clipboard.h"
 #include "platform/ini_file.h"

@@ -1,7 +1,7 @@
 // The system settings dialog: the backup interval it sets or refuses, and
 // the file association buttons over a temporary pair of XDG folders.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/file_associations.h"
 #include "support/xdg_folders.h"

@@ -11,7 +11,7 @@
 #include "ui/dialogs/text_base_frame_dialog.h"
 #include "ui/dialogs/text_list_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "commands/text/text_base_point.h"
 #include "model/main_settings_records.h"

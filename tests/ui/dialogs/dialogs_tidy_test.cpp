@@ -3,7 +3,7 @@
 // "登録" and a double click store, and the formula list in "K_List.ini" and
 // in text files.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "model/command_settings.h"
 #include "platform/ini_file.h"

@@ -5,7 +5,7 @@
 
 #include "ui/dialogs/timber_section_dialog.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/main_settings_records.h"
 #include "platform/ini_file.h"

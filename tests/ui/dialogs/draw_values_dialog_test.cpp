@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/draw_values_dialog.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

@@ -3,7 +3,7 @@
 // viewing (neither touching the main drawing or the program's records), the
 // clipboard picture, the look taken from the main canvas and the text pick.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

@@ -2,8 +2,8 @@
 // folder chooser and program start scripted) and as the chooser of the
 // window's open and save-as.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "exchange/jwc_dxf_fixtures.h"
 #include "exchange/jww_drawing_fixtures.h"

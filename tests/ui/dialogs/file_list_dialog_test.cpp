@@ -6,7 +6,7 @@
 #include "ui/dialogs/file_list_dialog.h"
 
 #include "exchange/jww_fixtures.h"
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 #include "model/native_file_fixtures.h"
 
 #include "platform/cp932.h"

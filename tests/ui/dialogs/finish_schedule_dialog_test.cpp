@@ -6,7 +6,7 @@
 // the drop-down lists, "siage.stc" that cannot be written, and Enter on
 // the input page.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "members/finish_schedule/finish_schedule_file.h"
 #include "model/main_settings_records.h"

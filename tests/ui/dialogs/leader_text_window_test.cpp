@@ -4,7 +4,7 @@
 // the line pitch, the taking of texts from the drawing, its browsing
 // height, what leaving and closing keep.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "members/finish_schedule/finish_schedule_file.h"
 #include "model/main_settings_records.h"

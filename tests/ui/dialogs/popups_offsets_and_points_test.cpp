@@ -8,8 +8,8 @@
 #include "ui/dialogs/fitting_dialog.h"
 #include "ui/dialogs/offset_popups.h"
 
-#include "user_script.h"
-#include "widget_app.h"
+#include "ui/user_script.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

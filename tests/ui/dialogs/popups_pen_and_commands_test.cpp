@@ -7,8 +7,8 @@
 #include "ui/dialogs/pen_choice_popup.h"
 #include "ui/dialogs/quick_command_window.h"
 
-#include "mainwindow_fixtures.h"
-#include "user_script.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/user_script.h"
 
 #include "platform/cp932.h"
 #include "ui/controls/pen_button.h"

@@ -13,8 +13,8 @@
 #include "ui/dialogs/stair_plan_dialog.h"
 #include "ui/mainwindow/main_window.h"
 
-#include "mainwindow_fixtures.h"
-#include "user_script.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/user_script.h"
 
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"

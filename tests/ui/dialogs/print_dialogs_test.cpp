@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/print_dialogs.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"

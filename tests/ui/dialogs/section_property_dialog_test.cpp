@@ -1,7 +1,7 @@
 // The section-property dialog: its tree, what a selection lists, the typed
 // sizes behind "計算" and "クリア", and the clipboard copies.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "members/steel_catalogue/section_listings.h"
 #include "members/steel_catalogue/typed_sections.h"

@@ -2,7 +2,7 @@
 // points, the conversion options, the calculation sheet, the empty list and
 // the list handed back.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

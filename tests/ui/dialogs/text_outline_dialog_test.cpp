@@ -1,7 +1,7 @@
 // The text to outline dialog: its settings file and style bytes, what OK
 // and Cancel leave in the copy data, and the empty string.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

@@ -1,7 +1,7 @@
 // The string position search window: what it finds, the view it jumps to,
 // the marks of its rows and the canvas notices it takes or passes on.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"

@@ -1,7 +1,7 @@
 // Registration of the basic settings as start-up settings: the keys written
 // from a settings record, and the start-up reader giving the values back.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/basic_settings_fixtures.h"
 #include "ui/mainwindow/settings_record_transfer.h"

@@ -2,7 +2,7 @@
 // format and back, the text replacement in native files, files that cannot
 // be read, and the opening of a file of the continuous printing.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 #include "support/test_data.h"
 
 #include "model/program_records.h"

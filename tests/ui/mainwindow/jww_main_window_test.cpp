@@ -2,8 +2,8 @@
 // from the chooser, the recent list, a drop and the command line; the
 // previous copy; files that cannot be taken; the chooser's JWW type.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "exchange/jww/jww_file.h"
 #include "model/program_records.h"

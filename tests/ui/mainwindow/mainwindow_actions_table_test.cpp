@@ -2,8 +2,8 @@
 // command number and first key, the list order, the command buttons and
 // the menus.
 
-#include "mainwindow_actions_fixture.h"
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_actions_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "platform/clipboard.h"
 #include "ui/canvas_widget.h"
@@ -11,7 +11,7 @@
 #include "ui/dialogs/view_aid_dialogs.h"
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/panel_host.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include <QApplication>
 #include <QGridLayout>

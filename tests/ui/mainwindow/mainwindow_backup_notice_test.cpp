@@ -1,7 +1,7 @@
 // The notice of a periodic backup on the window's canvas: written on its own
 // in the corner where a step prompt may stand, and taken off after a while.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
 // The backup timer, the drive test and the title.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "mainwindow_actions_fixture.h"
+#include "ui/mainwindow_actions_fixture.h"
 
 #include "ui/controls/layer_bar.h"
 

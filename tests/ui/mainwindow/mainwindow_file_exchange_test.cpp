@@ -2,7 +2,7 @@
 // each format sets around its drawing, the previous copy of a JWC file, and
 // files that read back.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "exchange/jwc_dxf_fixtures.h"
 #include "exchange/jwc/jwc_data.h"

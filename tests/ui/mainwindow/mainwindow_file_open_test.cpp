@@ -1,7 +1,7 @@
 // Opening drawings through the window's own routines: the chooser, the
 // recent-file list, drops, the command line and the new drawing.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "model/program_records.h"
 #include "support/test_data.h"

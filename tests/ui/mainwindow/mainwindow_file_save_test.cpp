@@ -1,7 +1,7 @@
 // Saving drawings through the window's own routines: save, save-as, the
 // previous copy and the changed flag.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"

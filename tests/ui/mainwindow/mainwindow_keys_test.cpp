@@ -2,7 +2,7 @@
 // drag-direction menu.
 
 #include "canvas/slots/redraw_slots.h"
-#include "mainwindow_actions_fixture.h"
+#include "ui/mainwindow_actions_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

@@ -3,7 +3,7 @@
 // scale marks. What each dialog shows and stores, the values it refuses,
 // and what the window does around them.
 
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "canvas/cursor_ring.h"
 #include "model/tdrawinp.h"

@@ -2,13 +2,13 @@
 // scrolls sideways, so that every control of its strip can still be
 // reached and clicked; in a window wide enough it stands as it is.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/panel_host.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/curve_panel.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

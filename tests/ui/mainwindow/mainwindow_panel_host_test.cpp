@@ -3,7 +3,7 @@
 // command.
 
 #include "canvas/slots/fill_slots.h"
-#include "mainwindow_actions_fixture.h"
+#include "ui/mainwindow_actions_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"

@@ -3,7 +3,7 @@
 // layer or while the print frame is turned, capping the zoom until it is
 // deleted with the image panel's "指定消去".
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "model/picture.h"
 #include "ui/canvas_widget.h"

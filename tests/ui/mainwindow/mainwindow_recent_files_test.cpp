@@ -1,6 +1,6 @@
 // The recent-file list: order, menu items, storage.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "platform/cp932.h"
 #include "ui/mainwindow/recent_files.h"

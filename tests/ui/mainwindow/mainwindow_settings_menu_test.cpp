@@ -2,7 +2,7 @@
 // stand, what they change in the window, and the program choice of the
 // external programs.
 
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "platform/clipboard.h"
 #include "ui/controls/value_edit.h"

@@ -1,4 +1,4 @@
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/mainwindow/klist_file.h"
 #include "ui/mainwindow/settings_record_transfer.h"

@@ -1,4 +1,4 @@
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/dimension_settings.h"
 #include "platform/cp932.h"

@@ -1,5 +1,5 @@
-#include "mainwindow_fixtures.h"
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "platform/cp932.h"
 #include "platform/message_box.h"

@@ -1,5 +1,5 @@
 #include "canvas/slots/text_slots.h"
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"

@@ -3,7 +3,7 @@
 // F7, an undo, an erase, a move, a setting the file holds. A drawing as it
 // was written or opened closes without a question.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"

@@ -1,4 +1,4 @@
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "kernel/format.h"
 #include "ui/canvas_widget.h"

@@ -4,8 +4,8 @@
 // the start-up, the file and stock commands, open and save-as through the
 // window's chooser, the box histories across a switch of panels.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

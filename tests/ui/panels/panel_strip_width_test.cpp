@@ -2,12 +2,12 @@
 // laid out for: whole in the command bar, without the bar that scrolls it,
 // in every mode of the panel.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "ui/mainwindow/actions_table.h"
 #include "ui/panels/command_panel.h"
 #include "ui/panels/dimension_panel.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>

@@ -5,7 +5,7 @@
 // box, the two-column table (confirmed and cancelled), the dialogs of the
 // option buttons, and the site output that reads no selection.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

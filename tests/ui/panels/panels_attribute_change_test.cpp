@@ -5,8 +5,8 @@
 // as the main window opens it: by its key, by the write-pen action and from
 // the drag menu, with the range drawn on the window's canvas.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

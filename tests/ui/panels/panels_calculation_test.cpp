@@ -6,8 +6,8 @@
 // button or from a confirmation on the canvas; and from the main window: a
 // load centroid from two load texts, taken back by one undo.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

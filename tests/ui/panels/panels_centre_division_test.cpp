@@ -4,8 +4,8 @@
 // reopening, the command list; and through the main window
 // a division between two lines that " Back  " takes away whole.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

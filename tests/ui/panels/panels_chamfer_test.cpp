@@ -3,9 +3,9 @@
 // and, through the main window, a corner chamfered with two clicks that F4
 // takes back.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"

@@ -5,8 +5,8 @@
 // histories; and from the user's side through the main window: ○, a tool,
 // clicks, one undo step, Esc.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -3,7 +3,7 @@
 // it takes, the offset commit, the scale and angle controls and the mirror
 // pop-up; and the commands from the main window as the user gives them.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"

@@ -5,8 +5,8 @@
 // points, Enter as the confirm, the wheel and Space; and from the user's
 // side through the main window, a spline drawn and confirmed.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/slots/curve_slots.h"

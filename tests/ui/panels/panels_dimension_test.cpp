@@ -3,7 +3,7 @@
 // lists, the canvas notices, the settings dialog, Space and the wheel, the
 // remembered mode and the modes whose commands are not in the program.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "commands/dimension/chain_dimension_commands.h"

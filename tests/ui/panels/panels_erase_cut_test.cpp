@@ -3,8 +3,8 @@
 // command lists, and, through the main window, erasing a line with a right
 // click that " Back  " brings back and the Shift+wheel over the canvas.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 #include "scripted_list_popups.h"
 
 #include "canvas/notifications.h"

@@ -4,8 +4,8 @@
 // through the main window, a corner and a stretch made with clicks on the
 // canvas that " Back  " takes back.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 #include "scripted_list_popups.h"
 
 #include "canvas/canvas_services.h"

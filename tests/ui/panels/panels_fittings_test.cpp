@@ -8,9 +8,9 @@
 // arrow from the point panel, and a plan and an elevation fitting set up
 // in their dialogs and placed.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -3,7 +3,7 @@
 // the canvas's notices, the wheel, the rows, the button groups and the
 // standard reactions of the value boxes.
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -3,9 +3,9 @@
 // canvas's notices; and, through the main window, a rectangle hatched,
 // taken back, hatched again at another angle, and a kept boundary.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/slots/fill_slots.h"
 #include "canvas/tcadbox.h"

@@ -3,7 +3,7 @@
 // a picked picture, clearing every picture, and pictures placed from a file
 // and from the clipboard.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

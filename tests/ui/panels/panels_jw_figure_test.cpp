@@ -5,7 +5,7 @@
 // frame width, row), the measured sizes, the base-point and mirror pop-ups
 // each in its own sub-mode, and the layer choice of the settings.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

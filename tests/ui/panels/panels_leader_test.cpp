@@ -3,7 +3,7 @@
 // that reach it and its text window, the settings dialogs, Space and the
 // wheel.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/canvas_services.h"

@@ -2,7 +2,7 @@
 // drawing reads a line of the drawing and hands the angle back to the
 // panel and to the drafter.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/geometry/points.h"

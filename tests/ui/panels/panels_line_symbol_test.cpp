@@ -3,7 +3,7 @@
 // change only where one happened), "度" folded once, "ｸﾘｱ", and the message
 // after every browse, with no command left running.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"

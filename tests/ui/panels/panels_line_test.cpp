@@ -2,7 +2,7 @@
 // notices, the angle tools, the slope menu, the draw types and the controls
 // each shows, and the option boxes that store the drawing values.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -3,7 +3,7 @@
 // output in every kind, C and BK, the origin box, the wheel and Space, the
 // style list, the settings dialog and the copied lists.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

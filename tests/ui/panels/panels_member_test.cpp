@@ -3,7 +3,7 @@
 // picked from a line, stepped and typed, the base point and its pop-up, the
 // offsets, the mirror and the stock; Space and the wheel.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

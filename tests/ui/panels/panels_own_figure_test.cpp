@@ -5,7 +5,7 @@
 // row's buttons enabled step by step, and the placing after the points
 // of a script were given.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

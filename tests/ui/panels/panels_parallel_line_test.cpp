@@ -5,10 +5,10 @@
 // picked spacing and copies between given end points, each taken back by F4;
 // and the offsets of a range selection from 範囲 and 確定.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 #include "scripted_list_popups.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include "canvas/canvas_services.h"
 #include "canvas/notifications.h"

@@ -2,8 +2,8 @@
 // Space and the wheel, the boxes that store the settings, the lattice committed as points or as copies of the stock, the
 // range placement's hook; and the point command from the main window.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/slots/copy_slots.h"

@@ -4,8 +4,8 @@
 // the two-side values, the wheel and Space, the histories; and from the
 // user's side through the main window, placed and taken back.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -14,7 +14,7 @@
 #include "model/main_settings_records.h"
 #include "platform/message_box.h"
 #include "model/store_fixtures.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"

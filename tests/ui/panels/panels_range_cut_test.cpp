@@ -2,7 +2,7 @@
 // canvas enables 実行, which deletes inside the range, keeps the outer
 // parts of the lines that cross it, and is undone in one step.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/undo/undo_delete.h"

@@ -2,7 +2,7 @@
 // mode: the figures of a cleared selection are taken up again for the next
 // delete, and single figures are added to or taken from the selection.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/undo/undo_delete.h"

@@ -2,7 +2,7 @@
 // restores, the kind filter, the notices it takes and the delete as one
 // undoable operation.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -214,7 +214,7 @@ TEST_F(RangeErasePanel, PolygonNoticesDriveTheBackButton)
 
 // ---- The filter dialogs of 線個別 and 文字個別 ----
 
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include "ui/controls/pen_button.h"
 #include "ui/dialogs/pen_type_filter_dialog.h"

@@ -2,7 +2,7 @@
 // canvas enable Bk, Bk takes the last one back, the closing right click
 // enables 実行, which deletes what the polygon held.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"

@@ -5,8 +5,8 @@
 // buttons that move on to other commands; and from the user's side through
 // the main window, saved and opened again.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 #include "support/drawing_capture.h"
 
 #include "canvas/notifications.h"

@@ -5,8 +5,8 @@
 // user's side through the main window: a tangent drawn, taken back, saved
 // and read again, and a rubber tangent taken away.
 
-#include "mainwindow_file_fixture.h"
-#include "panel_canvas_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -4,7 +4,7 @@
 // range calculation through the sheet, the angle tools, and the wheel and
 // Space along the row.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

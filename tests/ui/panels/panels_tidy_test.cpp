@@ -4,7 +4,7 @@
 // dialogs it opens, its value boxes, keys and wheel, and runs of its modes
 // as one undo step.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"

@@ -5,7 +5,7 @@
 // and its output: printed into a PDF file, one drawing or a list of files,
 // copied as a picture or saved as one, and the whole drawing saved.
 
-#include "panel_canvas_fixture.h"
+#include "ui/panel_canvas_fixture.h"
 #include "print/print_fixture.h"
 
 #include "canvas/notifications.h"

@@ -4,7 +4,7 @@
 // use it run in a CTest entry of their own, on the screen of
 // tests/data/small_screen.json; on any other screen they are skipped.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "ui/canvas_widget.h"
 #include "ui/mainwindow/main_window.h"

@@ -5,7 +5,7 @@
 // way; the wall quantity and the total line length of a range. Each flow
 // ends in its input again, and one Back takes back what it wrote and placed.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/area/floor_area_commands.h"

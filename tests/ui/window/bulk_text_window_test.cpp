@@ -2,7 +2,7 @@
 // typed and output, the table placed with one click and undone at once; and
 // the text panel's "▽", which opens the editor on the bulk input.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"

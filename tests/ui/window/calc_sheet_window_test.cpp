@@ -2,7 +2,7 @@
 // "計算" opens the text tools in their range calculation, whose "実行"
 // runs the texts of a range as a calculation sheet, one undo step.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"

@@ -2,8 +2,8 @@
 // the example computed, its report copied, and the inputs back at the next
 // opening.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "platform/clipboard.h"
 #include "ui/controls/ctrl_grid.h"

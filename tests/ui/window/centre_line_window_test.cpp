@@ -6,7 +6,7 @@
 // two-point leader in four and the text on a circle. A diameter from the
 // dimension panel, in two clicks, reads upright wherever the cursor is.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/dimension/chain_dimension_commands.h"

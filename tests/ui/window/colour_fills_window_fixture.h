@@ -3,7 +3,7 @@
 // millimetre and group 0 painting layer D red and E blue, for the tests of
 // the colour fills as the window shows them.
 
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "support/canvas_view.h"
 

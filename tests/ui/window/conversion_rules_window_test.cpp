@@ -2,8 +2,8 @@
 // 変換記憶 → 入力): a click on a cell, the keys typed at once, a click on the
 // next cell; what is registered is what was typed.
 
-#include "mainwindow_file_fixture.h"
-#include "platform_keys.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/platform_keys.h"
 
 #include "commands/text/replace_rules.h"
 #include "ui/controls/ctrl_grid.h"

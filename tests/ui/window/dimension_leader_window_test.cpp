@@ -3,7 +3,7 @@
 // buttons and away again with the next command or the drag menu, and the
 // text panel's leader button handing its text over.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"

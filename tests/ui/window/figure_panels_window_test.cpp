@@ -6,8 +6,8 @@
 // figure file and a script asking two points. Every step's prompt reaches
 // the status bar.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/slots/prompt_slots.h"
 #include "canvas/tcadbox.h"

@@ -3,8 +3,8 @@
 // texts are stored as one undo step, "siage.stc" holds the room and the
 // next opening shows it. The shown room alone goes onto the write layer.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "members/finish_schedule/finish_schedule_file.h"

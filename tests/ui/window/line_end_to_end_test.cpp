@@ -1,7 +1,7 @@
 // From the user's side: the main window's line command, two clicks on the
 // canvas, the drawing saved and opened again in a new window.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

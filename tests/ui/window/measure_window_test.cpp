@@ -3,7 +3,7 @@
 // with one undo, saved and read again; the centroid and the coordinates
 // written; the coordinate list copied with tabs.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

@@ -4,8 +4,8 @@
 // again. An RC beam's list cell in the same way; the stair plan, a right click on empty paper that
 // opens the base points, and the rectangle panel's step to the steel dialog.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"

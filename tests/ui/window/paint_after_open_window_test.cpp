@@ -1,7 +1,7 @@
 // A drawing opened through the file browser while ﾍﾟｲﾝﾄ is down shows its
 // fills at once: the button, its menu tick and the canvas agree.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "model/tdrawinp.h"
 #include "platform/tcolor.h"

@@ -4,7 +4,7 @@
 // every wall comes out once, whether the edge the two rooms share was drawn
 // by both or by one of them.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/command_settings.h"

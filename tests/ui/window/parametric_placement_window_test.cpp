@@ -5,7 +5,7 @@
 // release after the press on a second line places the figure computed for
 // both lines, and the point input's last click places the figure at once.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/parametric/computed_figure_placing.h"

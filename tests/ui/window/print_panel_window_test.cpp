@@ -3,9 +3,9 @@
 // canvas, three files chosen for continuous printing, the first of them on
 // the canvas at once, and all three printed into one PDF file in order.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 #include "print/print_fixture.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

@@ -4,8 +4,8 @@
 // into view; after "F選択" has loaded the first file the frame command goes
 // on at once with the set-up in force.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/print_frame/print_frame_geometry.h"

@@ -3,8 +3,8 @@
 // summary lines and report, and copied; an RC beam designed with its bar
 // counts.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "platform/clipboard.h"
 #include "ui/controls/ctrl_grid.h"

@@ -2,7 +2,7 @@
 // calculation panel's "断面性能" and the bulk text editor's "断面性能を開く",
 // placed by the main window either way.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "model/main_settings_records.h"
 #include "platform/clipboard.h"

@@ -5,7 +5,7 @@
 // (The area panel that enters the mode and calls the output comes later;
 // the test does what its buttons will.)
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/area/site_area_commands.h"

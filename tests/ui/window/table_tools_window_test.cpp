@@ -3,7 +3,7 @@
 // clipboard reading of spreadsheet rows, and an external program's figure
 // commands placed after it ended.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

@@ -6,7 +6,7 @@
 // message. (The area panel that calls the command comes later; the test does
 // what its button will.)
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "commands/area/tabulation_commands.h"

@@ -2,7 +2,7 @@
 // undone in one step, and the copy panel's "文回転" handing its selected
 // texts over to the panel's rotation.
 
-#include "mainwindow_file_fixture.h"
+#include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"

@@ -4,9 +4,9 @@
 // chain; a text the box refuses draws nothing; a spacing taken by clicks
 // reads in its box as the canvas tells it.
 
-#include "mainwindow_file_fixture.h"
-#include "platform_keys.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/platform_keys.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "model/tdrawinp.h"

@@ -5,8 +5,8 @@
 // release on its own, the shortcut check before a press, Ctrl with a letter
 // typing its control character.
 
-#include "mainwindow_file_fixture.h"
-#include "platform_keys.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/platform_keys.h"
 
 #include "canvas/tcadbox.h"
 #include "model/main_settings_records.h"

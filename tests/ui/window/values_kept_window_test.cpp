@@ -4,9 +4,9 @@
 // size typed for the free rectangle is the fixed rectangle's size; Esc
 // leaves the numeric keypad without touching the box.
 
-#include "mainwindow_file_fixture.h"
-#include "platform_keys.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/platform_keys.h"
+#include "ui/user_script.h"
 #include "support/drawing_capture.h"
 
 #include "canvas/tcadbox.h"

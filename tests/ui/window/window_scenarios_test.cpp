@@ -4,8 +4,8 @@
 // checked by what the window shows: its title and the canvas as last painted
 // to the screen, not only the store.
 
-#include "mainwindow_file_fixture.h"
-#include "user_script.h"
+#include "ui/mainwindow_file_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
 #include "canvas/text_extent.h"

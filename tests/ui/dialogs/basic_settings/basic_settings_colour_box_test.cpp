@@ -1,6 +1,6 @@
 #include "ui/dialogs/basic_settings/colour_box.h"
 
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,7 +3,7 @@
 // opening modes and page changes, the styles copied into the canvas with
 // their texts measured again, registration and the settings-file page.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/basic_settings_file.h"
 #include "model/basic_settings_fixtures.h"

@@ -3,7 +3,7 @@
 // a canvas and the program-wide records as the dialog's working copy sees
 // them, with the settings record made from them as at start-up.
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "ui/dialogs/basic_settings/basic_settings_work.h"
 #include "ui/mainwindow/settings_record_transfer.h"

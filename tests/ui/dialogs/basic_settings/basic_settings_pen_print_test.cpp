@@ -8,7 +8,7 @@
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/basic_settings/colour_box.h"
 #include "ui/mainwindow/main_window_fields.h"
-#include "widget_app.h"
+#include "ui/widget_app.h"
 
 #include <QAction>
 #include <QButtonGroup>

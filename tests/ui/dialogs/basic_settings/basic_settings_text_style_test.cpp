@@ -6,7 +6,7 @@
 
 #include "ui/dialogs/basic_settings/text_style_page.h"
 
-#include "mainwindow_fixtures.h"
+#include "ui/mainwindow_fixtures.h"
 
 #include "model/rdata.h"
 #include "platform/cp932.h"

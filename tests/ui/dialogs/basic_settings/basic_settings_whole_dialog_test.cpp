@@ -5,8 +5,8 @@
 // Then through the main window: "基本設定", "ﾍﾟｲﾝﾄ色変更" and the image
 // panel's "設定".
 
-#include "mainwindow_fixtures.h"
-#include "mainwindow_status_fixture.h"
+#include "ui/mainwindow_fixtures.h"
+#include "ui/mainwindow_status_fixture.h"
 
 #include "canvas/canvas_host.h"
 #include "model/basic_settings_file.h"
@@ -31,7 +31,7 @@
 #include "ui/mainwindow/actions_table.h"
 #include "ui/mainwindow/settings_record_transfer.h"
 #include "ui/panels/image_panel.h"
-#include "user_script.h"
+#include "ui/user_script.h"
 
 #include <QAbstractButton>
 #include <QAction>
