@@ -1,8 +1,9 @@
 #pragma once
 // The main window on the smallest screen the program is made for, 800 by
-// 600 pixels, as a first start there shows it (maximised). The cases that
-// use it run in a CTest entry of their own, on the screen of
-// tests/data/small_screen.json; on any other screen they are skipped.
+// 600 pixels, as a first start there shows it (maximised). The test program
+// takes that screen (tests/data/small_screen.json) when the cases it runs
+// are these alone, as their CTest entry runs them; on any other screen they
+// are skipped.
 
 #include "ui/mainwindow_file_fixture.h"
 
@@ -41,7 +42,8 @@ struct SmallScreenWindow : filetest::FileWindowTest {
             return;
         const QScreen* s = QGuiApplication::primaryScreen();
         if (!s || s->geometry().size() != kSmallScreen)
-            GTEST_SKIP() << "runs on the 800 x 600 screen of tests/data/small_screen.json";
+            GTEST_SKIP() << "runs on the 800 x 600 screen, which the program takes when it "
+                            "runs these cases alone: --gtest_filter='SmallScreen*'";
         // The first start: no settings were stored, so the window opens as
         // the program places it on this screen.
         w->ShowAsStored();
