@@ -10,13 +10,17 @@
 // that check sizes and places on the screen then see the real screen.
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QString>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,8 +130,25 @@ void NameTheApplication()
     QGuiApplication::setApplicationDisplayName(kApplicationName);
 }
 
-class NamesAtEachStart : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { NameTheApplication(); }
+// Every case starts as the first would: with the application's names, no
+// mouse button held down by a press an earlier case left unreleased (the
+// clicks a case sends would carry it), and the pointer where it was when
+// the first case began (the pop-ups that open at the pointer are placed
+// from it).
+class EachCaseAsTheFirst : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        NameTheApplication();
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+        if (!pointerAtStart_)
+            pointerAtStart_ = QCursor::pos();
+        else if (QCursor::pos() != *pointerAtStart_)
+            QCursor::setPos(*pointerAtStart_);
+    }
+
+    std::optional<QPoint> pointerAtStart_;
 };
 
 } // namespace
@@ -137,6 +158,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleMock(&argc, argv);
     UseTheTestScreen(OnlySmallScreenCasesRun());
     NameTheApplication();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new NamesAtEachStart);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EachCaseAsTheFirst);
     return RUN_ALL_TESTS();
 }
