@@ -1,8 +1,8 @@
 // The start of every test program. The cases are written for one platform,
-// one screen, the data of this source tree and the names the program's own
-// start gives the application; they get them here, whoever starts the
-// program, from whatever folder and desktop, so that a case passes alone, in
-// any order and under CTest alike.
+// one screen, one locale, the data of this source tree and the names the
+// program's own start gives the application; they get them here, whoever
+// starts the program, from whatever folder and desktop, so that a case
+// passes alone, in any order and under CTest alike.
 //
 // The cases run on the offscreen platform, whatever platform the desktop
 // session names for its own programs. To watch them on a display, name the
@@ -122,6 +122,16 @@ void UseTheTestScreen(bool small)
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 }
 
+// The cases are written for the C locale: its way of writing numbers, and
+// the fonts it chooses for a text. A desktop's own locale is not theirs (a
+// Japanese one chooses other fonts for the same text and so other widths
+// and pixels, a German one writes a decimal comma).
+void UseTheTestLocale()
+{
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+}
+
 // The names app/main.cpp gives the application. The main window changes the
 // display name to the drawing's; every case starts from these again.
 void NameTheApplication()
@@ -156,6 +166,7 @@ class EachCaseAsTheFirst : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
+    UseTheTestLocale();
     UseTheTestScreen(OnlySmallScreenCasesRun());
     NameTheApplication();
     ::testing::UnitTest::GetInstance()->listeners().Append(new EachCaseAsTheFirst);
