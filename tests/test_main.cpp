@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,9 +31,11 @@ namespace {
 // Settings of a desktop session that change what a window shows: the look,
 // the scale of a pixel and the size of the fonts.
 constexpr const char* kDesktopLooks[] = {
-    "QT_QPA_PLATFORMTHEME",  "QT_STYLE_OVERRIDE",         "QT_SCALE_FACTOR",
-    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
-    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+    "QT_QPA_PLATFORMTHEME",        "QT_STYLE_OVERRIDE",
+    "QT_SCALE_FACTOR",             "QT_SCREEN_SCALE_FACTORS",
+    "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+    "QT_USE_PHYSICAL_DPI",
 };
 
 const QString kApplicationName = QStringLiteral("RyCAD");
@@ -110,6 +113,9 @@ bool OnlySmallScreenCasesRun()
     return taken > 0;
 }
 
+// The offscreen platform on the screen of a desktop, or of the smallest
+// screen, as the cases were written for, with none of the desktop's looks;
+// or the platform named for watching the cases.
 void UseTheTestScreen(bool small)
 {
     for (const char* look : kDesktopLooks)
@@ -141,21 +147,36 @@ void NameTheApplication()
 }
 
 // Every case starts as the first would: with the application's names, no
-// mouse button held down by a press an earlier case left unreleased (the
-// clicks a case sends would carry it), and the pointer where it was when
-// the first case began (the pop-ups that open at the pointer are placed
-// from it).
+// mouse button held down by a press an earlier case left unreleased, and
+// the pointer where it was when the first case began (the pop-ups that open
+// at the pointer are placed from it).
 class EachCaseAsTheFirst : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         NameTheApplication();
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             return;
-        QTestPrivate::qtestMouseButtons = Qt::NoButton;
+        ReleaseHeldButtons();
         if (!pointerAtStart_)
             pointerAtStart_ = QCursor::pos();
         else if (QCursor::pos() != *pointerAtStart_)
             QCursor::setPos(*pointerAtStart_);
+    }
+
+    // A held button makes the next case's clicks and moves drags, both as
+    // the test library sends them and as the application takes them; it is
+    // let go on a window of no case's, as a user would let go of it.
+    static void ReleaseHeldButtons()
+    {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons() | QTestPrivate::qtestMouseButtons;
+        if (held == Qt::NoButton)
+            return;
+        QWindow aside;
+        for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                        Qt::BackButton, Qt::ForwardButton})
+            if (held.testFlag(b))
+                QTest::mouseRelease(&aside, b);
+        QTestPrivate::qtestMouseButtons = Qt::NoButton;
     }
 
     std::optional<QPoint> pointerAtStart_;

@@ -25,6 +25,8 @@ struct LayerBarTest : ::testing::Test {
         bar->Fecolor = Qt::black;
         bar->Fcol_houkou = Qt::Vertical;
         bar->show();
+        // The pointer's moves reach the bar once the platform shows it.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
         bar->Paint();
         QObject::connect(bar.get(), &TLeiya::mouseDown,
                          [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { events.push_back("down"); });
