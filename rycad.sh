@@ -82,7 +82,6 @@ case "${1:-}" in
     # a change cannot break them unseen; they are not run.
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DRYCAD_SANITIZE=ON -DRYCAD_TESTS=ON \
       -DRYCAD_BENCH=ON -DRYCAD_WERROR=ON
-    export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd build-test
