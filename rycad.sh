@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Build, run and test RyCAD.
 #   ./rycad.sh run [drawing]   optimised build in build/, then start the program
+#                              (on a virtual screen when there is no display)
 #   ./rycad.sh test            sanitized build in build-test/, then every test
 # Both install the Debian packages the build needs when they are missing.
 set -euo pipefail
@@ -15,7 +16,7 @@ PACKAGES=(
   libjpeg62-turbo-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho locales-all
-  python3-ezdxf poppler-utils
+  python3 python3-ezdxf poppler-utils
 )
 
 # RYCAD_JOBS caps the parallel jobs on a machine shared by several builds.
@@ -52,6 +53,14 @@ configure_and_build() {
 case "${1:-}" in
   run)
     shift
+    # Without a display (and no platform chosen) the window has nowhere to
+    # go: the program starts on a virtual screen, whose packages come with
+    # the others.
+    virtual_screen=""
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      virtual_screen=1
+      PACKAGES+=(xvfb xauth)
+    fi
     ensure_packages
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DRYCAD_SANITIZE=OFF -DRYCAD_TESTS=OFF
     args=()
@@ -59,15 +68,20 @@ case "${1:-}" in
       if [[ "$a" != /* && -e "$CALLER_DIR/$a" ]]; then a="$CALLER_DIR/$a"; fi
       args+=("$a")
     done
+    if [ -n "$virtual_screen" ]; then
+      echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): starting on a virtual screen" \
+           "(xvfb-run, 1280x1024)." >&2
+      exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/app/rycad "${args[@]}"
+    fi
     exec ./build/app/rycad "${args[@]}"
     ;;
   test)
     ensure_packages
-    # The benchmarks are built by `run` (and measured optimised); the test
-    # build leaves them out to keep CI short.
+    # Debug with the sanitizers, stopping at any warning. The benchmarks are
+    # compiled and linked here too (measured optimised by `run`'s build), so
+    # a change cannot break them unseen; they are not run.
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DRYCAD_SANITIZE=ON -DRYCAD_TESTS=ON \
-      -DRYCAD_BENCH=OFF
-    export QT_QPA_PLATFORM=offscreen
+      -DRYCAD_BENCH=ON -DRYCAD_WERROR=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd build-test

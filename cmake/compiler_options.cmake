@@ -3,6 +3,15 @@
 # -ffast-math is never used.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# The test build, which CI makes, stops at the first warning of the compiler
+# or the linker, in the program's code and the tests' alike, rather than
+# leaving it in a log nobody reads.
+option(RYCAD_WERROR "Fail the build on a compiler or linker warning" OFF)
+if(RYCAD_WERROR)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
+  add_link_options(LINKER:--fatal-warnings)
+endif()
+
 # __FILE__ (Qt's debug messages carry it) names sources relative to the
 # repository. A unity batch includes its sources by absolute path, so without
 # the map every clone would preprocess to different text and miss the
@@ -41,8 +50,12 @@ endif()
 
 # Unity build: a layer's or test program's sources are compiled a few at a
 # time in one unit, so the heavy headers (Qt, the canvas, GoogleTest) are
-# parsed once per batch rather than once per file. Names in anonymous
-# namespaces must therefore differ between the files of one target.
+# parsed once per batch rather than once per file. Which files share a batch
+# moves whenever one is added before them, so a name a file keeps to itself
+# (an unnamed namespace's, a static function, a constant, a macro left
+# defined) must differ from every other file's of the target and from the
+# project headers' names around it; checks/file_scope_names.py, a test of
+# its own, holds every target to that.
 option(RYCAD_UNITY "Compile the sources of each target in batches" ON)
 if(RYCAD_UNITY)
   set(CMAKE_UNITY_BUILD ON)

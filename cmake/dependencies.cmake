@@ -4,6 +4,7 @@ find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
 if(RYCAD_TESTS)
   find_package(GTest REQUIRED)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
   # The test library names the test's source and build folders in every
   # compile line. Nothing here looks data up through them, and without those

@@ -154,7 +154,8 @@ void InvalidatePolygon(TcadBox& b, const std::array<WorldPt, 5>& v)
 
 // The axis-parallel box of a piece at 0, 90, 180 or 270 degrees, reaching b
 // to the left of the direction and 1 beyond every side.
-std::array<WorldPt, 5> AxisBox(int quadrant, double X1, double Y1, double X2, double Y2, double b)
+std::array<WorldPt, 5> AxisBoxCorners(int quadrant, double X1, double Y1, double X2, double Y2,
+                                      double b)
 {
     std::array<WorldPt, 5> v{};
     switch (quadrant) {
@@ -255,7 +256,7 @@ void TcadBox::MoziHani_Saisakuga(double X1, double Y1, double X2, double Y2, dou
     std::array<WorldPt, 5> v{};
     const int quadrant = AxisQuadrant(ang, 0.01);
     if (quadrant >= 0) {
-        v = AxisBox(quadrant, X1, Y1, X2, Y2, takasa);
+        v = AxisBoxCorners(quadrant, X1, Y1, X2, Y2, takasa);
     } else {
         const double L = std::hypot(X2 - X1, Y2 - Y1); // not 0: the piece is slanted
         const double ux = (X2 - X1) / L;
@@ -286,7 +287,7 @@ void TcadBox::SenHani_Saisakuga(double X1, double Y1, double X2, double Y2)
         // erased with a pen wider than that would keep what lay under it.
         static constexpr double kLeftNormal[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
         const double sx = -d * kLeftNormal[quadrant][0], sy = -d * kLeftNormal[quadrant][1];
-        v = AxisBox(quadrant, ax + sx, ay + sy, bx + sx, by + sy, 2 * d);
+        v = AxisBoxCorners(quadrant, ax + sx, ay + sy, bx + sx, by + sy, 2 * d);
     } else {
         const double L = std::hypot(bx - ax, by - ay); // not 0: the piece is slanted
         if (!SlantedBox(ax, ay, bx, by, (bx - ax) / L, (by - ay) / L, 0, d, v))

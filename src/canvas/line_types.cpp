@@ -20,7 +20,7 @@ namespace {
 
 using i64 = int64_t;
 
-int32_t SaturateInt32(i64 v)
+int32_t SaturateToInt32(i64 v)
 {
     return static_cast<int32_t>(std::clamp<i64>(v, INT32_MIN, INT32_MAX));
 }
@@ -53,10 +53,10 @@ void SetUpPattern(TcadBox& box, int e, bool direct2d)
             g *= 3;
         }
     }
-    box.ppitch_a1 = SaturateInt32(a);
-    box.paki = SaturateInt32(g);
-    box.ppitch_b1 = SaturateInt32(second);
-    box.ppitch_c1 = SaturateInt32(third);
+    box.ppitch_a1 = SaturateToInt32(a);
+    box.paki = SaturateToInt32(g);
+    box.ppitch_b1 = SaturateToInt32(second);
+    box.ppitch_c1 = SaturateToInt32(third);
     box.ptyp = e;
     box.Cnt = 0;
 }
@@ -230,7 +230,7 @@ bool PixelPatternUsable(const TcadBox& box)
 }
 
 template <class Canvas>
-void PixelStep(TcadBox& box, int x, int y, int x1, int y1, int x2, int y2, Canvas& canvas)
+void DrawPixelStep(TcadBox& box, int x, int y, int x1, int y1, int x2, int y2, Canvas& canvas)
 {
     int p = box.ptyp;
     if (p < 1 || p > 10)
@@ -490,11 +490,11 @@ void TcadBox::SenTypeDdaLine2d(int x1, int y1, int x2, int y2, platform::Direct2
 void TcadBox::SenTypeDdaStep(int x, int y, int x1, int y1, int x2, int y2,
                              platform::GdiCanvas& canvas)
 {
-    PixelStep(*this, x, y, x1, y1, x2, y2, canvas);
+    DrawPixelStep(*this, x, y, x1, y1, x2, y2, canvas);
 }
 
 void TcadBox::SenTypeDdaStep2d(int x, int y, int x1, int y1, int x2, int y2,
                                platform::Direct2DCanvas& canvas)
 {
-    PixelStep(*this, x, y, x1, y1, x2, y2, canvas);
+    DrawPixelStep(*this, x, y, x1, y1, x2, y2, canvas);
 }

@@ -13,7 +13,7 @@ struct PixelPt {
     double y;
 };
 
-PixelPt PixelOf(const TcadBox& b, double x, double y)
+PixelPt PixelPtOf(const TcadBox& b, double x, double y)
 {
     const double s = b.mm * b.Fbairitu;
     return {std::floor(s * (x - b.left_x)), b.Height - std::floor(s * (y - b.left_y))};
@@ -58,13 +58,13 @@ bool TcadBox::MoziWaku_Hit(double X1, double Y1, double X2, double Y2, double ta
         X2b = X2 - dy * takasa / L;
         Y2b = Y2 + dx * takasa / L;
     }
-    const std::array<PixelPt, 5> v = {PixelOf(*this, X1, Y1), PixelOf(*this, X2, Y2),
-                                      PixelOf(*this, X2b, Y2b), PixelOf(*this, X1b, Y1b),
-                                      PixelOf(*this, X1, Y1)};
+    const std::array<PixelPt, 5> v = {PixelPtOf(*this, X1, Y1), PixelPtOf(*this, X2, Y2),
+                                      PixelPtOf(*this, X2b, Y2b), PixelPtOf(*this, X1b, Y1b),
+                                      PixelPtOf(*this, X1, Y1)};
     for (const PixelPt& q : v)
         if (!std::isfinite(q.x) || !std::isfinite(q.y))
             return false;
-    const PixelPt p = PixelOf(*this, X, Y);
+    const PixelPt p = PixelPtOf(*this, X, Y);
     if (!std::isfinite(p.x) || !std::isfinite(p.y))
         return false;
     // A pixel belongs to the region when its centre lies inside the polygon,

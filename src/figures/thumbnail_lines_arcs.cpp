@@ -29,16 +29,6 @@ constexpr int64_t kMostArcDots = 2000000;
 // The counter-clockwise sweep from s to e.
 double SweepDeg(double s, double e) { return e >= s ? e - s : e + 360 - s; }
 
-// Into [0, 360) by one step.
-double FoldOnce(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
-}
-
 // Direction from p to q in [0, 360).
 double DirectionDeg(double px, double py, double qx, double qy)
 {
@@ -51,7 +41,7 @@ double DirectionDeg(double px, double py, double qx, double qy)
 // The ellipse point at parametric angle t, turned by the tilt.
 Tpointdbl EllipseAt(double t, double katamuki, double rx, double ry, double cx, double cy)
 {
-    const double a = FoldOnce(t) * kDegToRad;
+    const double a = AngleNormalize(t) * kDegToRad;
     double x = rx * std::cos(a), y = ry * std::sin(a);
     if (std::fabs(katamuki) > 0.001) {
         const double k = katamuki * kDegToRad;
@@ -340,8 +330,8 @@ bool TZukeiDraw::Arcd2d(uint8_t typ, figures::ThumbnailSurface& s, double ex1, d
             if (m > K)
                 n = S / 1000 > 50 ? 40 : 60;
             const double t = EllipseParamAngle(Q, katamuki, r, ry, ex1, ey1, 0, 0);
-            start = FoldOnce(t - 3 * R - katamuki);
-            end = FoldOnce(t + 3 * R - katamuki);
+            start = AngleNormalize(t - 3 * R - katamuki);
+            end = AngleNormalize(t + 3 * R - katamuki);
         } else {
             if (m > K)
                 n = S / 1000 > 50 ? 20 : 60;
@@ -362,8 +352,8 @@ bool TZukeiDraw::Arcd2d(uint8_t typ, figures::ThumbnailSurface& s, double ex1, d
             side = 2;
         bool visible = side != 0;
         if (!visible) {
-            double a = ellipse ? DirectionDeg(ex1, ey1, ps.x, ps.y) : FoldOnce(katamuki + start);
-            double b = ellipse ? DirectionDeg(ex1, ey1, pe.x, pe.y) : FoldOnce(katamuki + end);
+            double a = ellipse ? DirectionDeg(ex1, ey1, ps.x, ps.y) : AngleNormalize(katamuki + start);
+            double b = ellipse ? DirectionDeg(ex1, ey1, pe.x, pe.y) : AngleNormalize(katamuki + end);
             visible = a <= b ? (a <= Q && Q <= b) : (Q >= a || Q <= b);
         }
         if (visible) {
@@ -373,29 +363,29 @@ bool TZukeiDraw::Arcd2d(uint8_t typ, figures::ThumbnailSurface& s, double ex1, d
                 if (m > K)
                     n = 60;
                 const double t = EllipseParamAngle(Q, katamuki, r, ry, ex1, ey1, 0, 0);
-                U = FoldOnce(t - 3 * R - katamuki);
-                V = FoldOnce(t + 3 * R - katamuki);
+                U = AngleNormalize(t - 3 * R - katamuki);
+                V = AngleNormalize(t + 3 * R - katamuki);
             } else {
                 if (m > K)
                     n = S / 1000 > 50 ? 40 : 60;
                 if (side == 1) {
-                    U = FoldOnce(start);
-                    V = FoldOnce(start + 1.8 * R);
+                    U = AngleNormalize(start);
+                    V = AngleNormalize(start + 1.8 * R);
                 } else if (side == 2) {
-                    U = FoldOnce(end - 1.8 * R);
-                    V = FoldOnce(end);
+                    U = AngleNormalize(end - 1.8 * R);
+                    V = AngleNormalize(end);
                 } else {
-                    U = FoldOnce(Q - 1.8 * R - katamuki);
-                    V = FoldOnce(Q + 1.8 * R - katamuki);
+                    U = AngleNormalize(Q - 1.8 * R - katamuki);
+                    V = AngleNormalize(Q + 1.8 * R - katamuki);
                 }
             }
-            const double W = FoldOnce(start + katamuki), X = FoldOnce(end + katamuki);
-            const double u = FoldOnce(U + katamuki), v = FoldOnce(V + katamuki);
+            const double W = AngleNormalize(start + katamuki), X = AngleNormalize(end + katamuki);
+            const double u = AngleNormalize(U + katamuki), v = AngleNormalize(V + katamuki);
             if (!ellipse) {
                 if (X >= W) {
                     if (u >= W && v >= W)
                         start = U;
-                    if (FoldOnce(start + katamuki) <= v && v <= X)
+                    if (AngleNormalize(start + katamuki) <= v && v <= X)
                         end = V;
                 } else {
                     start = U;

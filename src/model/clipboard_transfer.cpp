@@ -180,7 +180,7 @@ bool ReadCountedString(platform::ByteReader& rd, QString& out)
         rd.fail();
         return false;
     }
-    return platform::ReadUtf16Text(rd, static_cast<size_t>(len), out);
+    return rd.utf16Text(static_cast<size_t>(len), out);
 }
 
 bool ReadStockStrings(platform::ByteReader& rd, QStringList& out)

@@ -1,5 +1,8 @@
 #include "platform/byte_io.h"
 
+#include "platform/cp932.h"
+
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -12,11 +15,8 @@ void ByteWriter::patchU32(size_t offset, uint32_t v)
         buf_[static_cast<qsizetype>(offset + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-bool ReadUtf16Text(ByteReader& rd, size_t n, QString& out)
+QString Utf16TextAt(const unsigned char* p, size_t n)
 {
-    if (!rd.need(n))
-        return false;
-    const unsigned char* p = rd.current();
     const size_t units = n / 2;
     size_t len = 0;
     while (len < units && (p[2 * len] | p[2 * len + 1]) != 0)
@@ -25,8 +25,15 @@ bool ReadUtf16Text(ByteReader& rd, size_t n, QString& out)
     char16_t* d = reinterpret_cast<char16_t*>(t.data());
     for (size_t k = 0; k < len; ++k)
         d[k] = static_cast<char16_t>(p[2 * k] | (p[2 * k + 1] << 8));
-    out = std::move(t);
-    return rd.skip(n);
+    return t;
+}
+
+QString Cp932TextAt(const unsigned char* p, size_t n)
+{
+    const auto* text = reinterpret_cast<const char*>(p);
+    const void* zero = std::memchr(text, 0, n);
+    const size_t len = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : n;
+    return FromCp932(QByteArrayView(text, static_cast<qsizetype>(len)));
 }
 
 void WriteUtf16Text(ByteWriter& w, QStringView text)

@@ -16,13 +16,17 @@
 
 namespace platform {
 
+// The unsigned integer of a value's size, whose bytes are shifted into place.
+template <size_t N>
+using UnsignedOfSize = std::conditional_t<N == 1, uint8_t,
+                       std::conditional_t<N == 2, uint16_t,
+                       std::conditional_t<N == 4, uint32_t, uint64_t>>>;
+
 // A little-endian value at p; the caller has made sure the bytes are there.
 template <class T>
 T LoadLittleEndian(const unsigned char* p)
 {
-    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-              std::conditional_t<sizeof(T) == 2, uint16_t,
-              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    using U = UnsignedOfSize<sizeof(T)>;
     U u = 0;
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(&u, p, sizeof(T));
@@ -39,9 +43,7 @@ T LoadLittleEndian(const unsigned char* p)
 template <class T>
 void StoreLittleEndian(char* p, T v)
 {
-    using U = std::conditional_t<sizeof(T) == 1, uint8_t,
-              std::conditional_t<sizeof(T) == 2, uint16_t,
-              std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+    using U = UnsignedOfSize<sizeof(T)>;
     U u;
     std::memcpy(&u, &v, sizeof(T));
     if constexpr (std::endian::native == std::endian::little) {
@@ -52,32 +54,21 @@ void StoreLittleEndian(char* p, T v)
     }
 }
 
-class ByteReader {
+// The text of n bytes of UTF-16LE at p, ending at its first zero unit (an
+// odd last byte belongs to no unit); the caller has made sure the bytes are
+// there.
+QString Utf16TextAt(const unsigned char* p, size_t n);
+// The text of n bytes of code page 932 at p, ending at its first zero byte;
+// the caller has made sure the bytes are there.
+QString Cp932TextAt(const unsigned char* p, size_t n);
+
+// The bounds-checked reads of a reader, written once for every reader of the
+// program. `Reader` gives need(n) (true when n more bytes lie at current(),
+// otherwise the reader fails), current() and advance(n) (passes over bytes
+// need made sure of). A read that does not fit leaves its output untouched.
+template <class Reader>
+class CheckedReads {
 public:
-    ByteReader() = default;
-    ByteReader(const void* data, size_t size)
-        : data_(static_cast<const unsigned char*>(data)), size_(size) {}
-    explicit ByteReader(QByteArrayView bytes)
-        : ByteReader(bytes.data(), static_cast<size_t>(bytes.size())) {}
-
-    bool ok() const { return ok_; }
-    size_t pos() const { return pos_; }
-    size_t size() const { return size_; }
-    size_t remaining() const { return ok_ ? size_ - pos_ : 0; }
-    bool atEnd() const { return pos_ >= size_; }
-
-    // True when n more bytes can be read; otherwise the reader fails.
-    bool need(size_t n)
-    {
-        if (!ok_ || n > size_ - pos_) {
-            ok_ = false;
-            return false;
-        }
-        return true;
-    }
-    // Marks the input as bad, e.g. a count that makes no sense.
-    void fail() { ok_ = false; }
-
     bool u8(uint8_t& v) { return get(v); }
     bool i8(int8_t& v) { return get(v); }
     bool u16(uint16_t& v) { return get(v); }
@@ -103,29 +94,91 @@ public:
 
     bool bytes(void* out, size_t n)
     {
-        if (!need(n))
+        if (!self().need(n))
             return false;
         if (n)
-            std::memcpy(out, data_ + pos_, n);
-        pos_ += n;
+            std::memcpy(out, self().current(), n);
+        self().advance(n);
         return true;
     }
     // n bytes as a byte array; empty (and failed) when they are not there.
     QByteArray take(size_t n)
     {
-        if (!need(n))
+        if (!self().need(n))
             return {};
-        QByteArray r(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(n));
-        pos_ += n;
+        QByteArray r(reinterpret_cast<const char*>(self().current()), static_cast<qsizetype>(n));
+        self().advance(n);
         return r;
     }
     bool skip(size_t n)
     {
-        if (!need(n))
+        if (!self().need(n))
             return false;
-        pos_ += n;
+        self().advance(n);
         return true;
     }
+    // n bytes of UTF-16LE read as a text that ends at its first zero unit (an
+    // odd last byte belongs to no unit). False, with `out` untouched and the
+    // reader failed, when the n bytes are not there.
+    bool utf16Text(size_t n, QString& out) { return text(n, out, Utf16TextAt); }
+    // n bytes of code page 932 read as a text that ends at its first zero
+    // byte; as above when the bytes are not there.
+    bool cp932Text(size_t n, QString& out) { return text(n, out, Cp932TextAt); }
+
+private:
+    Reader& self() { return static_cast<Reader&>(*this); }
+    bool text(size_t n, QString& out, QString (*decode)(const unsigned char*, size_t))
+    {
+        if (!self().need(n))
+            return false;
+        out = decode(self().current(), n);
+        self().advance(n);
+        return true;
+    }
+    template <class T>
+    bool get(T& v)
+    {
+        if (!self().need(sizeof(T)))
+            return false;
+        v = LoadLittleEndian<T>(self().current());
+        self().advance(sizeof(T));
+        return true;
+    }
+    template <class T>
+    T value()
+    {
+        T v{};
+        get(v);
+        return v;
+    }
+};
+
+class ByteReader : public CheckedReads<ByteReader> {
+public:
+    ByteReader() = default;
+    ByteReader(const void* data, size_t size)
+        : data_(static_cast<const unsigned char*>(data)), size_(size) {}
+    explicit ByteReader(QByteArrayView bytes)
+        : ByteReader(bytes.data(), static_cast<size_t>(bytes.size())) {}
+
+    bool ok() const { return ok_; }
+    size_t pos() const { return pos_; }
+    size_t size() const { return size_; }
+    size_t remaining() const { return ok_ ? size_ - pos_ : 0; }
+    bool atEnd() const { return pos_ >= size_; }
+
+    // True when n more bytes can be read; otherwise the reader fails.
+    bool need(size_t n)
+    {
+        if (!ok_ || n > size_ - pos_) {
+            ok_ = false;
+            return false;
+        }
+        return true;
+    }
+    // Marks the input as bad, e.g. a count that makes no sense.
+    void fail() { ok_ = false; }
+
     // Moves to an absolute offset within the data.
     bool seek(size_t offset)
     {
@@ -139,22 +192,9 @@ public:
     const unsigned char* current() const { return data_ + pos_; }
 
 private:
-    template <class T>
-    bool get(T& v)
-    {
-        if (!need(sizeof(T)))
-            return false;
-        v = LoadLittleEndian<T>(data_ + pos_);
-        pos_ += sizeof(T);
-        return true;
-    }
-    template <class T>
-    T value()
-    {
-        T v{};
-        get(v);
-        return v;
-    }
+    friend class CheckedReads<ByteReader>;
+    void advance(size_t n) { pos_ += n; }
+
     const unsigned char* data_ = nullptr;
     size_t size_ = 0;
     size_t pos_ = 0;
@@ -202,11 +242,6 @@ private:
 
     QByteArray buf_;
 };
-
-// n bytes of UTF-16LE read as a text that ends at its first zero unit (an
-// odd last byte belongs to no unit). False, with `out` untouched and the
-// reader failed, when the n bytes are not there.
-bool ReadUtf16Text(ByteReader& rd, size_t n, QString& out);
 
 // The text's UTF-16LE units and one zero unit.
 void WriteUtf16Text(ByteWriter& w, QStringView text);

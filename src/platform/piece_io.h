@@ -30,7 +30,7 @@ void PreferLargePages(const void* p, size_t bytes);
 // at a time. Reads never go past the end: a read that does not fit fails,
 // and every later read fails too, so a section can be read whole and tested
 // once.
-class PieceReader {
+class PieceReader : public CheckedReads<PieceReader> {
 public:
     explicit PieceReader(QByteArrayView bytes);
     // `size` bytes from `device`, open at the start of them.
@@ -70,69 +70,10 @@ public:
     // Passes over n bytes that need(n) made sure of.
     void advance(size_t n) { pos_ += n; }
 
-    bool skip(size_t n)
-    {
-        if (!need(n))
-            return false;
-        pos_ += n;
-        return true;
-    }
-    bool bytes(void* out, size_t n)
-    {
-        if (!need(n))
-            return false;
-        if (n)
-            std::memcpy(out, data_ + pos_, n);
-        pos_ += n;
-        return true;
-    }
-    // n bytes as a byte array; empty (and failed) when they are not there.
-    QByteArray take(size_t n)
-    {
-        if (!need(n))
-            return {};
-        QByteArray r(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(n));
-        pos_ += n;
-        return r;
-    }
-
-    bool u8(uint8_t& v) { return get(v); }
-    bool u16(uint16_t& v) { return get(v); }
-    bool i16(int16_t& v) { return get(v); }
-    bool u32(uint32_t& v) { return get(v); }
-    bool i32(int32_t& v) { return get(v); }
-    bool f64(double& v) { return get(v); }
-
-    // Value forms: 0 when the read fails.
-    uint8_t u8() { return value<uint8_t>(); }
-    uint16_t u16() { return value<uint16_t>(); }
-    int16_t i16() { return value<int16_t>(); }
-    uint32_t u32() { return value<uint32_t>(); }
-    int32_t i32() { return value<int32_t>(); }
-    float f32() { return value<float>(); }
-    double f64() { return value<double>(); }
-
 private:
     // A file is read in pieces of this size (a longer field takes a larger
     // piece of its own length).
     static constexpr size_t Piece = size_t(1) << 20;
-
-    template <class T>
-    bool get(T& v)
-    {
-        if (!need(sizeof(T)))
-            return false;
-        v = LoadLittleEndian<T>(data_ + pos_);
-        pos_ += sizeof(T);
-        return true;
-    }
-    template <class T>
-    T value()
-    {
-        T v{};
-        get(v);
-        return v;
-    }
 
     // Keeps the bytes not yet read and reads on until n bytes are at hand.
     bool fetch(size_t n);

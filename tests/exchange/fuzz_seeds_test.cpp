@@ -5,8 +5,7 @@
 // outside files. Each seed in the folder must be the one made here and read whole
 // with its record. With RYCAD_WRITE_FUZZ_SEEDS set the seeds are written
 // into the folder first:
-//   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
-//       build-test/tests/test_exchange --gtest_filter='FuzzSeeds.*'
+//   RYCAD_WRITE_FUZZ_SEEDS=1 build-test/tests/test_exchange --gtest_filter='FuzzSeeds.*'
 
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jws_figure.h"

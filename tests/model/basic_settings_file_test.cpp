@@ -209,8 +209,7 @@ TEST(BasicSettingsFile, OlderLayoutTruncationsAreRefused)
 
 // The seeds of the fuzz target (fuzz/seeds/rop2) are the files made here;
 // with RYCAD_WRITE_FUZZ_SEEDS set they are written into the folder first:
-//   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
-//       build-test/tests/test_model --gtest_filter='BasicSettingsFile.FuzzSeeds*'
+//   RYCAD_WRITE_FUZZ_SEEDS=1 build-test/tests/test_model --gtest_filter='BasicSettingsFile.FuzzSeeds*'
 TEST(BasicSettingsFile, FuzzSeedsAreTheFilesMadeHere)
 {
     const std::pair<QString, QByteArray> seeds[] = {

@@ -3,8 +3,7 @@
 // program's own record and stock writers: each seed in the folder must be the
 // one made here and read back whole. With RYCAD_WRITE_FUZZ_SEEDS set the
 // seeds are written into the folder first:
-//   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
-//       build-test/tests/test_model --gtest_filter='ModelFuzzSeeds.*'
+//   RYCAD_WRITE_FUZZ_SEEDS=1 build-test/tests/test_model --gtest_filter='ModelFuzzSeeds.*'
 
 #include "model/clipboard_transfer.h"
 #include "model/rdata.h"

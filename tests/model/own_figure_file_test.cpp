@@ -572,8 +572,7 @@ TEST(OwnFigureFile, AMissingFileIsRefusedWithTheReason)
 // here, each after the byte that chooses its layout (0 current, 1 ".sk2",
 // 2 the other old files); with RYCAD_WRITE_FUZZ_SEEDS set they are written
 // into the folder first:
-//   RYCAD_WRITE_FUZZ_SEEDS=1 RYCAD_TEST_DATA_DIR=$PWD/tests/data
-//       build-test/tests/test_model --gtest_filter='OwnFigureFile.FuzzSeeds*'
+//   RYCAD_WRITE_FUZZ_SEEDS=1 build-test/tests/test_model --gtest_filter='OwnFigureFile.FuzzSeeds*'
 TEST(OwnFigureFile, FuzzSeedsAreTheFilesMadeHere)
 {
     const std::pair<QString, QByteArray> seeds[] = {

@@ -4,6 +4,8 @@
 
 #include "platform/piece_io.h"
 
+#include "platform/byte_io.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -467,6 +469,54 @@ Trace ReadTrace(platform::PieceReader& r, unsigned seed)
 }
 
 } // namespace
+
+// The strings of a file, each a length and its bytes, read alike by the
+// reader of bytes in memory and the reader of files in pieces, also where
+// a string runs across a piece's end: UTF-16LE ends at its first zero unit
+// and drops an odd last byte, code page 932 ends at its first zero byte, and
+// a string longer than the bytes left fails the reader and leaves the text
+// it was to fill as it was.
+TEST(PieceIo, StringsReadAlikeInMemoryAndAcrossAPiecesEnd)
+{
+    const QByteArray strings("A\0B\0\0\0C\0" "D\0E" "\x82\xA0\0x" "Fin", 18);
+    const auto expectStrings = [](auto& r) {
+        QString t;
+        EXPECT_TRUE(r.utf16Text(8, t));
+        EXPECT_EQ(t, QStringLiteral("AB"));
+        EXPECT_TRUE(r.utf16Text(3, t));
+        EXPECT_EQ(t, QStringLiteral("D"));
+        EXPECT_TRUE(r.cp932Text(4, t));
+        EXPECT_EQ(t, QStringLiteral("あ"));
+        EXPECT_TRUE(r.cp932Text(0, t));
+        EXPECT_EQ(t, QString());
+        t = QStringLiteral("kept");
+        EXPECT_FALSE(r.cp932Text(4, t));
+        EXPECT_EQ(t, QStringLiteral("kept"));
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.utf16Text(0, t)) << "a failed reader reads nothing more";
+    };
+    {
+        SCOPED_TRACE("bytes in memory");
+        platform::ByteReader r(strings);
+        expectStrings(r);
+    }
+    {
+        SCOPED_TRACE("a file in memory");
+        platform::PieceReader r(strings);
+        expectStrings(r);
+    }
+    for (size_t before : {Piece - 1, Piece - 5, Piece - 11}) {
+        SCOPED_TRACE(testing::Message() << "a file read in pieces, " << Piece - before
+                                        << " bytes left of the first");
+        QByteArray file(qsizetype(before), 'p');
+        file += strings;
+        QBuffer device(&file);
+        device.open(QIODevice::ReadOnly);
+        platform::PieceReader r(device, uint64_t(file.size()));
+        ASSERT_TRUE(r.skip(before));
+        expectStrings(r);
+    }
+}
 
 // The piece read ahead on a thread of its own: the parser gets the values,
 // positions and failures of the reads in turn, for files of no byte, of a

@@ -1,8 +1,9 @@
 #pragma once
 // Tests that need fonts, painter paths of text, events or other parts of the
 // GUI module call EnsureGuiApp() first. It creates one QGuiApplication for
-// the whole test program (the offscreen platform when none is chosen); a
-// program that already has an application keeps its own.
+// the whole test program, on the platform the program's start
+// (tests/test_main.cpp) chose; a program that already has an application
+// keeps its own.
 //
 // The application is deleted when the tests have run, before the process
 // exits: deleted at exit it would outlive Qt's own globals and crash, and
@@ -12,8 +13,6 @@
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace test_support {
 
@@ -41,8 +40,6 @@ inline QCoreApplication* EnsureGuiApp()
 {
     if (QCoreApplication* existing = QCoreApplication::instance())
         return existing;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "rycad_tests";
     static char* argv[] = {name, nullptr};

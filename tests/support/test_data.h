@@ -1,25 +1,13 @@
 #pragma once
-// Where the fixtures of tests/data lie. CTest names the folder in the
-// environment (RYCAD_TEST_DATA_DIR), so no absolute path is compiled into the
-// tests; run by hand from a build folder inside the source tree, the folder
-// is found beside the test program's.
+// Where the fixtures of tests/data lie: the data folder of the source tree
+// the test program was built from (RYCAD_TEST_DATA_DIR, given by the build),
+// so a case finds its files from whatever folder the program is started.
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QString>
 
 namespace test_support {
 
-inline QString TestDataDir()
-{
-    const QString named = qEnvironmentVariable("RYCAD_TEST_DATA_DIR");
-    if (!named.isEmpty())
-        return QDir::cleanPath(named);
-    // <source>/<build folder>/tests/<program> -> <source>/tests/data
-    const QString program = QCoreApplication::applicationDirPath();
-    const QString here = program.isEmpty() ? QDir::currentPath() : program;
-    return QDir::cleanPath(here + QStringLiteral("/../../tests/data"));
-}
+inline QString TestDataDir() { return QStringLiteral(RYCAD_TEST_DATA_DIR); }
 
 // A file of the data folder: TestData("dxf/golden_r12.dxf").
 inline QString TestData(const QString& relative)

@@ -32,7 +32,7 @@ TColor PenColourOf(const TcadBox& box, uint8_t col)
     return col < box.Pen_color.size() ? box.Pen_color[col] : kBlack;
 }
 
-bool OnEditableLayer(const Tdrawinp& store, const Rdata& rec)
+bool RecordOnEditableLayer(const Tdrawinp& store, const Rdata& rec)
 {
     return rec.glp <= 15 && rec.lay <= 15 && store.FRead_Check[rec.glp][rec.lay] == LayerEditable;
 }
@@ -236,7 +236,7 @@ void TcadBox::DrawitMeta(platform::GdiCanvas& DrawCanvas, bool _han)
         if (idx < 0 || idx >= count)
             continue;
         const Rdata rec = store.Fdata[static_cast<size_t>(idx)];
-        if (!OnEditableLayer(store, rec))
+        if (!RecordOnEditableLayer(store, rec))
             continue;
         DrawCanvas.Pen.Mode = platform::pmCopy;
         DrawCanvas.Pen.Style = platform::psSolid;
@@ -311,14 +311,14 @@ void TcadBox::DrawitMeta2(platform::GdiCanvas& printCanvas, uint8_t bun_No, bool
     const size_t first = static_cast<size_t>(std::max<int32_t>(store.Fhihyo_count, 0));
     for (size_t i = first; i < store.Fdata.size(); ++i) {
         const Rdata rec = store.Fdata[i];
-        if (OnEditableLayer(store, rec))
+        if (RecordOnEditableLayer(store, rec))
             PrintFigure(*this, rec, turn, printCanvas, bun_No, _kage_on);
     }
     // Texts last, over every other figure, while their frames are shown.
     if (FStrWakuView) {
         for (size_t i = first; i < store.Fdata.size(); ++i) {
             const Rdata rec = store.Fdata[i];
-            if (rec.ztyp == DrMozi && OnEditableLayer(store, rec))
+            if (rec.ztyp == DrMozi && RecordOnEditableLayer(store, rec))
                 PrintText(*this, rec, turn, printCanvas, bun_No, _kage_on);
         }
     }

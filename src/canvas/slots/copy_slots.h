@@ -26,8 +26,11 @@ struct CopySlots {
     // (constraint, offset, target, turn, factors): the back-erase under the
     // copy, the range hatch of the copy's area (the second while the hatch
     // is held), and copies at the division points from (st_x, st_y) to
-    // (Do_x, Do_y). Each answers false while it is not built, and the copy
-    // is then placed plainly.
+    // (Do_x, Do_y). Each answers whether it took the click, and the copy
+    // family's always do: after the back-erase the caller adds the copy
+    // into the cut's operation; the hatch and the division copies stand in
+    // place of the copy. The defaults, on a canvas no family filled, answer
+    // false, and the caller places the copy plainly.
     using PlacementRoutine = std::function<bool(TcadBox&, int heikoEncyoku, double x0, double y0,
                                                 double kx, double ky, double kakudo, double b_x,
                                                 double b_y)>;

@@ -9,8 +9,10 @@ struct LineBuildSlots {
     std::function<void(TcadBox&)> iikatuBubunexe = [](TcadBox&) {};
     // The chamfer of the two lines whose ends lie in the rectangle
     // (x1, y1)-(x2, y2) along kakudo, one undo step; it shows its own
-    // refusal. False while it is not built: the drag box then ends as after
-    // a button it does not know.
+    // refusal. True when it ran, as the chamfer family's always does: the
+    // drag box then counts as the last command given (FKomand_ichi). The
+    // default, on a canvas no family filled, answers false, and the box
+    // ends as after a button it does not know.
     std::function<bool(TcadBox&, double x1, double y1, double x2, double y2, double kakudo)>
         Mentori_Hani = [](TcadBox&, double, double, double, double, double) { return false; };
 

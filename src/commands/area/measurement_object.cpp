@@ -8,7 +8,7 @@
 namespace {
 
 // The points of an arc insertion: 200 chords.
-constexpr int kArcChords = 200;
+constexpr int kMeasureArcChords = 200;
 
 // Direction of (x, y) seen from (cx, cy), folded into (0, 360] so that a
 // point straight to the right reads 360, never 0.
@@ -26,7 +26,7 @@ void SegmentTerms(double x0, double y0, double x1, double y1, double& A, double&
     gy = (y1 - y0) * (-0.5) * ((x1 - x0) * (1.0 / 3.0) * (x1 + 2.0 * x0) + x0 * x0);
 }
 
-RHachiData Vertex(double x, double y, bool fromArc)
+RHachiData HatchVertex(double x, double y, bool fromArc)
 {
     RHachiData v;
     v.x = x;
@@ -100,7 +100,7 @@ void TSokuteiMenobj::MenSeki_Keisan()
 
 void TSokuteiMenobj::Add(double _x, double _y, double _scale)
 {
-    FMyMenData.push_back(Vertex(_x, _y, false));
+    FMyMenData.push_back(HatchVertex(_x, _y, false));
     FScale = _scale;
     // A pick made before Back emptied the list has no point to start from:
     // the click starts the outline and the pick is dropped.
@@ -180,13 +180,13 @@ void TSokuteiMenobj::EnBunkatuTen(double s, double e, std::vector<RHachiData>& o
         s = 0;
         sweep = 360;
     }
-    const double step = sweep / kArcChords;
-    out.reserve(kArcChords + 1);
-    for (int i = 0; i <= kArcChords; ++i) {
+    const double step = sweep / kMeasureArcChords;
+    out.reserve(kMeasureArcChords + 1);
+    for (int i = 0; i <= kMeasureArcChords; ++i) {
         double x = 0, y = 0;
         EllipsePointFlat(x, y, s + i * step, ENDdata.katamuki, ENDdata.r, ENDdata.r * ENDdata.henpei,
                          ENDdata.ex1, ENDdata.ey1);
-        out.push_back(Vertex(x, y, true));
+        out.push_back(HatchVertex(x, y, true));
     }
 }
 

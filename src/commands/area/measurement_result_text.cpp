@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Pending(const TcadBox& box) { return !box.SunPo.MoziRetu.isEmpty(); }
+bool TextPending(const TcadBox& box) { return !box.SunPo.MoziRetu.isEmpty(); }
 
 } // namespace
 
@@ -47,7 +47,7 @@ void SokuteiKeka_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     }
     const uint32_t held = Shift.bits;
-    if (!(held == 0 || held == ssShift || held == ssCtrl) || box.S_Switch || !Pending(box))
+    if (!(held == 0 || held == ssShift || held == ssCtrl) || box.S_Switch || !TextPending(box))
         return;
     MoziXorPen(box);
     if (!box.P_Switch)
@@ -62,7 +62,7 @@ void SokuteiKeka_Up(TcadBox& box, ShiftState, double, double)
 {
     if (box.S_button == _M_button::none || box.FB_Switch != _Bswitch::_off)
         return;
-    if (!Pending(box)) {
+    if (!TextPending(box)) {
         box.S_Switch = false;
         box.P_Switch = true;
         return;

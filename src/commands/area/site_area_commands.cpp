@@ -51,13 +51,13 @@ TSikichiMenobj& SikichiMenFor(TcadBox& box)
 
 // The figures of the result output join its operation; the full redraw
 // that follows shows them.
-void WriteLine(TcadBox& box, const RSendata& l)
+void WriteSiteLine(TcadBox& box, const RSendata& l)
 {
     box.SenData_Add3(*box.MyDraw1, l.x1, l.y1, l.x2, l.y2, l.typ, l.col, box.FWriteGrupe_No,
                      box.FWriteReiya_No, 0, 0);
 }
 
-void WriteText(TcadBox& box, const Rmoziko& m)
+void WriteSiteText(TcadBox& box, const Rmoziko& m)
 {
     Rmoziko t = m;
     t.glp = box.FWriteGrupe_No;
@@ -248,19 +248,19 @@ void SikichiMen_Hozon(TcadBox& box)
         // Labels entered by hand were never gathered into texts.
         if (!o->Fstr_d.empty()) {
             for (const Rmoziko& m : o->Fstr_d)
-                WriteText(box, m);
+                WriteSiteText(box, m);
         } else {
             for (const RSikiZaData& p : o->SikiZaData)
-                WriteText(box, p.Fugostr);
+                WriteSiteText(box, p.Fugostr);
         }
         box.Paint_original(false);
         o->HyouzadataSaku();
     } else {
         if (mode == dtSikichi || mode == dtSikichi2) {
             for (const RSendata& s : o->Fsen_d)
-                WriteLine(box, s);
+                WriteSiteLine(box, s);
             for (const Rmoziko& m : o->Fstr_d)
-                WriteText(box, m);
+                WriteSiteText(box, m);
             for (const Renkodata& e : o->Fen_d)
                 WriteEllipse(box, e);
         }

@@ -20,7 +20,7 @@ int CoordinateDecimals(uint8_t k) { return k <= 3 ? k : 4; }
 
 // A line of the calculation; the committing command gives it its group and
 // layer.
-RSendata Line(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col)
+RSendata LineRecord(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col)
 {
     return SenRecord(x1, y1, x2, y2, typ, col, 0, 0);
 }
@@ -38,15 +38,17 @@ double AlongAngle(double px, double py, double qx, double qy)
 }
 
 // Texts and lines of the output closer than this in x and in y are the same.
-constexpr double kSame = 0.001;
+constexpr double kSameCoordinate = 0.001;
 
-bool Near(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
+bool NearWithin(double a, double b, double tol) { return std::fabs(a - b) <= tol; }
 
 bool SameLine(const RSendata& a, double x1, double y1, double x2, double y2)
 {
-    constexpr double t = kSame;
-    return (Near(a.x1, x1, t) && Near(a.y1, y1, t) && Near(a.x2, x2, t) && Near(a.y2, y2, t)) ||
-           (Near(a.x1, x2, t) && Near(a.y1, y2, t) && Near(a.x2, x1, t) && Near(a.y2, y1, t));
+    constexpr double t = kSameCoordinate;
+    return (NearWithin(a.x1, x1, t) && NearWithin(a.y1, y1, t) && NearWithin(a.x2, x2, t) &&
+            NearWithin(a.y2, y2, t)) ||
+           (NearWithin(a.x1, x2, t) && NearWithin(a.y1, y2, t) && NearWithin(a.x2, x1, t) &&
+            NearWithin(a.y2, y1, t));
 }
 
 // Area and centroid of a triangle through a measurement of its corners.
@@ -161,17 +163,17 @@ void TSikichiMenobj::SansyaAdd(double x1, double y1, double x2, double y2, doubl
 {
     const RFirstData22Record& set = RFirstData22;
     RSikiData e;
-    e.GenSen = Line(x1, y1, x2, y2, set.SGen_Typ, set.sencol_no);
+    e.GenSen = LineRecord(x1, y1, x2, y2, set.SGen_Typ, set.sencol_no);
     Kakudo = AlongAngle(x1, y1, x2, y2);
     e.Genstr = MoziIchiItem((x1 + x2) / 2, (y1 + y2) / 2, Nagasa2tenStr(x1, y1, x2, y2), 1);
 
     const Tpointdbl f = PerpFootOrFirstEnd(x1, y1, x2, y2, x3, y3);
-    e.YaSen[0] = Line(f.x, f.y, x3, y3, set.SYa_Typ, set.sencol_no);
+    e.YaSen[0] = LineRecord(f.x, f.y, x3, y3, set.SYa_Typ, set.sencol_no);
     Kakudo = AlongAngle(f.x, f.y, x3, y3);
     e.Yastr[0] = MoziIchiItem((f.x + x3) / 2, (f.y + y3) / 2, Nagasa2tenStr(f.x, f.y, x3, y3), 1);
     if (Fkyuseki_type == SikichiSansyaAuto) {
-        e.YaSen[1] = Line(x1, y1, x3, y3, set.SGen_Typ, set.sencol_no);
-        e.YaSen[2] = Line(x2, y2, x3, y3, set.SGen_Typ, set.sencol_no);
+        e.YaSen[1] = LineRecord(x1, y1, x3, y3, set.SGen_Typ, set.sencol_no);
+        e.YaSen[2] = LineRecord(x2, y2, x3, y3, set.SGen_Typ, set.sencol_no);
     }
     FugoSet(e, x1, y1, x2, y2, x3, y3);
     e.syoukei = Menseki_Kake(e.Genstr.str, e.Yastr[0].str);
@@ -194,7 +196,7 @@ void TSikichiMenobj::HeronAdd(double x1, double y1, double x2, double y2, double
     for (int i = 0; i < 3; ++i) {
         const TpointDblDbl& s = sides[i];
         if (Fkyuseki_type != SikichiHeronDrawn)
-            e.YaSen[i] = Line(s.x1, s.y1, s.x2, s.y2, set.SGen_Typ, set.sencol_no);
+            e.YaSen[i] = LineRecord(s.x1, s.y1, s.x2, s.y2, set.SGen_Typ, set.sencol_no);
         Kakudo = AlongAngle(s.x1, s.y1, s.x2, s.y2);
         e.Yastr[i] = MoziIchiItem((s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2,
                                   Nagasa2tenStr(s.x1, s.y1, s.x2, s.y2), 1);
@@ -209,9 +211,9 @@ void TSikichiMenobj::DanmenAdd(double x1, double y1, double x2, double y2, doubl
 {
     const Tpointdbl p1{x1, y1}, p2{x2, y2}, p3{x3, y3};
     RDanseiData first;
-    first.DSen1 = Line(x1, y1, x2, y2, 1, 5);
-    first.DSen2 = Line(x1, y1, x3, y3, 1, 5);
-    first.DSen3 = Line(x2, y2, x3, y3, 1, 5);
+    first.DSen1 = LineRecord(x1, y1, x2, y2, 1, 5);
+    first.DSen2 = LineRecord(x1, y1, x3, y3, 1, 5);
+    first.DSen3 = LineRecord(x2, y2, x3, y3, 1, 5);
     std::vector<RDanseiData> made;
     auto level = [](double a, double b) { return std::fabs(a - b) <= 1e-4; };
     if (level(y1, y2) || level(y1, y3) || level(y2, y3)) {
@@ -231,9 +233,9 @@ void TSikichiMenobj::DanmenAdd(double x1, double y1, double x2, double y2, doubl
         const Tpointdbl L = v[0], M = v[1], H = v[2];
         const Tpointdbl X{L.x + (M.y - L.y) / (H.y - L.y) * (H.x - L.x), M.y};
         first.Dten1 = M, first.Dten2 = X, first.Dten3 = L;
-        first.DSen1 = Line(M.x, M.y, L.x, L.y, 1, 5);
-        first.DSen2 = Line(L.x, L.y, H.x, H.y, 1, 5);
-        first.DSen3 = Line(H.x, H.y, M.x, M.y, 1, 5);
+        first.DSen1 = LineRecord(M.x, M.y, L.x, L.y, 1, 5);
+        first.DSen2 = LineRecord(L.x, L.y, H.x, H.y, 1, 5);
+        first.DSen3 = LineRecord(H.x, H.y, M.x, M.y, 1, 5);
         RDanseiData second;
         second.Dten1 = M, second.Dten2 = X, second.Dten3 = H;
         second.SplitHalf = true;
@@ -353,12 +355,13 @@ void TSikichiMenobj::matome(int _typ)
 
     // A side two triangles share keeps one length text.
     std::vector<char> gone(Fstr_d.size(), 0);
-    NearPointIndex texts(kSame);
+    NearPointIndex texts(kSameCoordinate);
     for (size_t i = 0; i < Fstr_d.size(); ++i) {
         const Rmoziko& m = Fstr_d[i];
         texts.Near(m.mx1, m.my1, [&](size_t j) {
             const Rmoziko& k = Fstr_d[j];
-            if (Near(k.mx1, m.mx1, kSame) && Near(k.my1, m.my1, kSame) && k.str == m.str)
+            if (NearWithin(k.mx1, m.mx1, kSameCoordinate) &&
+                NearWithin(k.my1, m.my1, kSameCoordinate) && k.str == m.str)
                 gone[i] = 1;
         });
         if (!gone[i])
@@ -376,7 +379,7 @@ void TSikichiMenobj::matome(int _typ)
     if (kind == SikichiSansyaDrawn || kind == SikichiHeronDrawn)
         return;
     std::vector<char> marked(Fsen_d.size(), 0);
-    NearPointIndex lines(kSame);
+    NearPointIndex lines(kSameCoordinate);
     for (size_t i = 0; i < Fsen_d.size(); ++i) {
         const RSendata& l = Fsen_d[i];
         auto same = [&](size_t j) {

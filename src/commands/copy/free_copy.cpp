@@ -37,8 +37,8 @@ void DrawAndPlace(TcadBox& box, double dx, double dy, bool copy, bool move, bool
 }
 
 // The placement at a target click, by the back-erase setting and the mode.
-// A back-erase or range hatch whose routine is not there places the copy
-// plainly.
+// A placement routine that does not take the click (the default of a canvas
+// no family filled) leaves the plain copy.
 void PlaceAtTarget(TcadBox& box, bool move)
 {
     const auto& S = box.SunPo;

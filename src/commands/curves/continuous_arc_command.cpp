@@ -25,7 +25,7 @@ void ArcChainDraw(TcadBox& box, double cx, double cy, double r, double s, double
     box.Arcd2(cx, cy, r, 1, s, e, 0, 1, box.FCanvas);
 }
 
-void DrawSunPoArc(TcadBox& box)
+void DrawContinuousSunPoArc(TcadBox& box)
 {
     const RkoteiSun& sp = box.SunPo;
     ArcChainDraw(box, sp.Enc_za.x, sp.Enc_za.y, sp.En_r, sp.En_f_kaku, sp.En_e_kaku);
@@ -55,7 +55,7 @@ void EraseRubberArc(TcadBox& box)
 {
     OutlineRubberPen(box);
     if (!box.P_Switch)
-        DrawSunPoArc(box);
+        DrawContinuousSunPoArc(box);
 }
 
 // A right click: the snapped point plus the offset, or false with the
@@ -148,7 +148,7 @@ void kyokusen3ten_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         obj->Keisan(box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, X, Y);
         if (obj->EnData.r > 0) {
             EnDataToSunPo(box, *obj);
-            DrawSunPoArc(box);
+            DrawContinuousSunPoArc(box);
             box.P_Switch = false;
         } else {
             box.P_Switch = true; // no arc computed yet: nothing on screen
@@ -191,7 +191,7 @@ void kyokusen3ten_Up(TcadBox& box, ShiftState, double, double)
         obj->Add(box.Dstart.x, box.Dstart.y, box.Kold.x, box.Kold.y, box.Dold.x, box.Dold.y);
         EnDataToSunPo(box, *obj);
         PendingPen(box);
-        DrawSunPoArc(box);
+        DrawContinuousSunPoArc(box);
         box.PostNotification(canvas_notice::StepDone);
         box.P_Switch = false;
         box.FB_Switch = _Bswitch::on1;
@@ -220,7 +220,7 @@ void kyokusen3ten_Esc(TcadBox& box)
     for (const Rdata& e : obj->EnHozonData)
         DrawEntry(box, e);
     if (box.FB_Switch == _Bswitch::on2 && !box.P_Switch)
-        DrawSunPoArc(box);
+        DrawContinuousSunPoArc(box);
     box.MyKakuSokutei.reset();
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-void TooManyLines()
+void SayTooManyLines()
 {
     platform::MessageDlg(QStringLiteral(u"ﾃﾞ-ﾀ-が多すぎます。再選択してください"),
                          platform::MsgKind::Confirmation, platform::MbOK);
@@ -101,7 +101,7 @@ void Houraku_Hani(TcadBox& box, bool zensen, double x1, double y1, double x2, do
         return SegRangeClip4(edges, f.x1, f.y1, f.x2, f.y2, ox1, oy1, ox2, oy2) >= 0;
     }, taken);
     if (!fits) {
-        TooManyLines();
+        SayTooManyLines();
         return;
     }
     if (taken.empty())
@@ -144,7 +144,7 @@ void Houraku_Box(TcadBox& box, double x1, double y1, double x2, double y2, doubl
         return endsIn || SegTouchesRectEdges(f.x1, f.y1, f.x2, f.y2, left, bottom, right, top);
     }, taken);
     if (!fits) {
-        TooManyLines();
+        SayTooManyLines();
         return;
     }
 

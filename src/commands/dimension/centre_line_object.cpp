@@ -68,7 +68,7 @@ Tpointdbl Foot(Tpointdbl p, const TpointDblDbl& l)
 }
 
 // A quarter turn that stays in [0, 360).
-double Turn(double b) { return b - 90 >= 0 ? b - 90 : b + 90; }
+double TurnedAngle(double b) { return b - 90 >= 0 ? b - 90 : b + 90; }
 
 Tpointdbl Between(Tpointdbl p, Tpointdbl q, double h)
 {
@@ -152,24 +152,24 @@ void TCyuusinzaobj::Cyusin_SenZa(double _hiritu)
     if (a.kind == K::Circle && b.kind == K::Circle) {
         const Tpointdbl G1 = Toward(a.c, a.r, Dir(a.c, b.c));
         const Tpointdbl G2 = Toward(b.c, b.r, Dir(b.c, a.c));
-        PutLine(Hit_sen, Between(G1, G2, h), Turn(Dir(G1, G2)));
+        PutLine(Hit_sen, Between(G1, G2, h), TurnedAngle(Dir(G1, G2)));
         return;
     }
     if (a.kind == K::Line && b.kind == K::Circle) {
         const Tpointdbl F = Foot(b.c, a.l);
         const Tpointdbl G2 = Toward(b.c, b.r, Dir(b.c, F));
-        PutLine(Hit_sen, Between(F, G2, h), Turn(Dir(G2, F)));
+        PutLine(Hit_sen, Between(F, G2, h), TurnedAngle(Dir(G2, F)));
         return;
     }
     if (a.kind == K::Circle && b.kind == K::Line) {
         const Tpointdbl F = Foot(a.c, b.l);
         const Tpointdbl G1 = Toward(a.c, a.r, Dir(a.c, F));
-        PutLine(Hit_sen, Between(G1, F, h), Turn(Dir(G1, F)));
+        PutLine(Hit_sen, Between(G1, F, h), TurnedAngle(Dir(G1, F)));
         return;
     }
     if (a.kind == K::Point && b.kind == K::Circle) {
         const Tpointdbl G = Toward(b.c, b.r, Dir(b.c, a.p));
-        PutLine(Hit_sen, Between(a.p, G, h), Turn(Dir(a.p, G)));
+        PutLine(Hit_sen, Between(a.p, G, h), TurnedAngle(Dir(a.p, G)));
         return;
     }
     if (a.kind == K::Point && b.kind == K::Line) {
@@ -179,7 +179,7 @@ void TCyuusinzaobj::Cyusin_SenZa(double _hiritu)
     }
     if (a.kind == K::Circle && b.kind == K::Point) {
         const Tpointdbl G = Toward(a.c, a.r, Dir(a.c, b.p));
-        PutLine(Hit_sen, Between(G, b.p, h), Turn(Dir(b.p, G)));
+        PutLine(Hit_sen, Between(G, b.p, h), TurnedAngle(Dir(b.p, G)));
         return;
     }
     if (a.kind == K::Line && b.kind == K::Point) {
@@ -187,7 +187,7 @@ void TCyuusinzaobj::Cyusin_SenZa(double _hiritu)
         PutLine(Hit_sen, Between(F, b.p, h), Dir(b.p, F) + 90);
         return;
     }
-    PutLine(Hit_sen, Between(a.p, b.p, h), Turn(Dir(a.p, b.p)));
+    PutLine(Hit_sen, Between(a.p, b.p, h), TurnedAngle(Dir(a.p, b.p)));
 }
 
 int32_t TCyuusinzaobj::Cyusin_SenZa2(double _kyori)
@@ -228,14 +228,14 @@ int32_t TCyuusinzaobj::Cyusin_SenZa2(double _kyori)
         const double dir = b.kind == K::Circle ? Dir(a.c, b.c) : Dir(a.c, T);
         const Tpointdbl G1 = Toward(a.c, a.r, dir);
         const Tpointdbl G3 = Toward(a.c, a.r + k, dir);
-        PutLine(Hit_sen, G3, Turn(Dir(G1, T)));
+        PutLine(Hit_sen, G3, TurnedAngle(Dir(G1, T)));
         return StepsIn(Dist(G1, T), Dist(G1, G3));
     }
     // A first point: toward the second pick's nearest point.
     if (b.kind == K::Circle) {
         const Tpointdbl G = Toward(b.c, b.r, Dir(b.c, a.p));
         const Tpointdbl P3 = Toward(a.p, k, Dir(a.p, b.c));
-        PutLine(Hit_sen, P3, Turn(Dir(a.p, G)));
+        PutLine(Hit_sen, P3, TurnedAngle(Dir(a.p, G)));
         return StepsIn(Dist(a.p, G), Dist(a.p, P3));
     }
     if (b.kind == K::Line) {
@@ -245,7 +245,7 @@ int32_t TCyuusinzaobj::Cyusin_SenZa2(double _kyori)
         return StepsIn(Dist(a.p, F), Dist(a.p, P3));
     }
     const Tpointdbl P3 = Toward(a.p, k, Dir(a.p, b.p));
-    PutLine(Hit_sen, P3, Turn(Dir(a.p, b.p)));
+    PutLine(Hit_sen, P3, TurnedAngle(Dir(a.p, b.p)));
     return StepsIn(Dist(a.p, b.p), Dist(a.p, P3));
 }
 

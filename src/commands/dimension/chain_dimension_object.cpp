@@ -44,11 +44,6 @@ TRenSunpoSenobj::Builder TRenSunpoSenobj::BuilderOf(uint8_t Sakuga_Typ)
     return Sakuga_Typ < builders.size() ? builders[Sakuga_Typ] : nullptr;
 }
 
-bool ChainSubTypeBuilt(uint8_t Sakuga_Typ)
-{
-    return TRenSunpoSenobj::BuilderOf(Sakuga_Typ) != nullptr;
-}
-
 TRenSunpoSenobj::TRenSunpoSenobj(const TRRmoziretu2& _MyMoziRetu) : MoziRetu(_MyMoziRetu) {}
 
 void TRenSunpoSenobj::Add(double _x1, double _y1, bool _buttontyp, bool _hiroi,

@@ -9,9 +9,7 @@
 //
 // Which figure it builds is its sub-type, copied from the global chain
 // sub-type (KomandSet1.RenSunpoKinou) at every computation, so the last
-// panel button pressed decides. ChainSubTypeBuilt tells whether a value
-// names a sub-type the object computes, so that no button starts a chain
-// that computes nothing.
+// panel button pressed decides.
 //
 // Coordinates are paper millimetres, angles degrees; a value shown is a
 // paper length times `Scale`.
@@ -53,9 +51,6 @@ inline constexpr uint8_t RenSunpoHikidasi = 9;   // leader line with text (dtRen
 inline constexpr uint8_t RenSunpoEnBunkatu = 10; // circle division (dtRenSunpoCyusin)
 inline constexpr uint8_t RenSunpoNihen = 11;     // two sides from two points (dtRenSunpoCyusin)
 inline constexpr uint8_t RenSunpoEnMozi = 12;    // text on a circle (dtRenSunpoCyusin)
-
-// Whether Keisan computes anything for `Sakuga_Typ`.
-bool ChainSubTypeBuilt(uint8_t Sakuga_Typ);
 
 class TRenSunpoSenobj {
 public:
@@ -108,7 +103,7 @@ public:
     // Rebuilds SenData (and StrData, K_j) for the cursor (end_x, end_y) by
     // the global chain sub-type. The three middle values are the command's
     // angle and length parameters, read only by the sub-types that need
-    // them. Never called without a pick. A sub-type not built changes
+    // them. Never called without a pick. A value past the sub-types changes
     // nothing but Scale and Sakuga_Typ.
     void Keisan(double end_x, double end_y, double _kakudo, double _kakudoGoto, double _SenL,
                 double _Scale);
@@ -153,9 +148,8 @@ private:
     };
     using Builder = void (TRenSunpoSenobj::*)(const Cursor&);
 
-    // The builder of a sub-type, or null where it is not built.
+    // The builder of a sub-type, or null for a value past the sub-types.
     static Builder BuilderOf(uint8_t Sakuga_Typ);
-    friend bool ChainSubTypeBuilt(uint8_t Sakuga_Typ);
 
     // Sub-types 0-3: arc-length and angle chains (chain_arc_angle_builders).
     void EnKakuKeisan(const Cursor& c);

@@ -24,12 +24,12 @@
 
 namespace {
 
-double Dist(Tpointdbl a, Tpointdbl b) { return PointDistance(a.x, a.y, b.x, b.y); }
+double PointDist(Tpointdbl a, Tpointdbl b) { return PointDistance(a.x, a.y, b.x, b.y); }
 
 // The nearer of two candidates to the cursor; the second on a tie.
 Tpointdbl Nearer(Tpointdbl first, Tpointdbl second, Tpointdbl cursor)
 {
-    return Dist(first, cursor) < Dist(second, cursor) ? first : second;
+    return PointDist(first, cursor) < PointDist(second, cursor) ? first : second;
 }
 
 // The apex held by the distance w1 from P1 and w2 from P2 (paper mm), or
@@ -40,7 +40,7 @@ Tpointdbl KyoriTyoten(Tpointdbl P1, Tpointdbl P2, double w1, double w2, Tpointdb
         return AngleStepSnap(P1.x, P1.y, cur.x, cur.y, 0, 1e-6, w1);
     if (w1 == 0 && w2 > 0)
         return AngleStepSnap(P2.x, P2.y, cur.x, cur.y, 0, 1e-6, w2);
-    const double d12 = Dist(P1, P2);
+    const double d12 = PointDist(P1, P2);
     if (w1 == 0 || w1 + w2 <= d12 || w1 + d12 < w2 || w2 + d12 < w1)
         return cur;
     // The two crossings of the circles, from the left-hand point toward the
@@ -65,7 +65,7 @@ void TRenSunpoSenobj::Nihen_Keisan(const Cursor& c)
     if (kazu != 2)
         return;
     const Tpointdbl P1{Sp_X[1], Sp_Y[1]}, P2{Sp_X[2], Sp_Y[2]}, cur{c.end_x, c.end_y};
-    if (Dist(cur, P1) < 1e-4 || Dist(cur, P2) < 1e-4 || Dist(P1, P2) < 1e-4)
+    if (PointDist(cur, P1) < 1e-4 || PointDist(cur, P2) < 1e-4 || PointDist(P1, P2) < 1e-4)
         return;
     const uint8_t kind = KomandSet2.Nihen_Typ;
     const double w1 = std::fabs(KomandSet2.Nihen_B);

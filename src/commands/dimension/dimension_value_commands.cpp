@@ -17,7 +17,7 @@ namespace {
 
 // Reads the point near (x, y) by the snap of the measuring commands and
 // marks it; false, with the point untouched, when none can be read.
-bool ReadPoint(TcadBox& box, double x, double y, Tpointdbl& p)
+bool ReadValuePoint(TcadBox& box, double x, double y, Tpointdbl& p)
 {
     if (!SenTanZaSokutei(*box.MyDraw1, x, y, box.Fbairitu, 0, box.GridLines()))
         return false;
@@ -96,11 +96,11 @@ void Sunpochi_Down(TcadBox& box, ShiftState Shift, double X, double Y)
             box.Dstart = {X, Y};
             return;
         }
-        if (!ReadPoint(box, X, Y, box.Dstart))
+        if (!ReadValuePoint(box, X, Y, box.Dstart))
             box.S_button = _M_button::none;
         return;
     }
-    if (box.FB_Switch == _Bswitch::on1 && !ReadPoint(box, X, Y, box.Dold))
+    if (box.FB_Switch == _Bswitch::on1 && !ReadValuePoint(box, X, Y, box.Dold))
         box.S_button = _M_button::none;
 }
 
@@ -162,7 +162,7 @@ void SunpochiHen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
         } else if (button == _M_button::R || button == _M_button::SR) {
             // No point to read: the click picks the line under it, turned
             // as a Ctrl+left pick.
-            if (!ReadPoint(box, X, Y, box.Dstart)) {
+            if (!ReadValuePoint(box, X, Y, box.Dstart)) {
                 box.Dstart = {X, Y};
                 box.S_button = _M_button::CL;
             }
@@ -173,7 +173,7 @@ void SunpochiHen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
     case _Bswitch::on2:
         if (button == _M_button::L || button == _M_button::R || button == _M_button::SL ||
             button == _M_button::SR) {
-            if (!ReadPoint(box, X, Y, box.Dold))
+            if (!ReadValuePoint(box, X, Y, box.Dold))
                 box.S_button = _M_button::none;
         } else {
             box.S_button = _M_button::none;

@@ -45,7 +45,7 @@ void PreviewPen(TcadBox& box)
     pen.Color = box.FSentakucol2 ^ box.Color;
 }
 
-void DrawPreview(TcadBox& box, const TRenzokuSenobj& obj)
+void DrawContinuousPreview(TcadBox& box, const TRenzokuSenobj& obj)
 {
     box.Rdata_Draw(obj.PreviewRecords(), 1, 0);
 }
@@ -208,18 +208,18 @@ void OnPendingFigure(TcadBox& box, Step step)
 }
 
 // Erases the preview when it is on the screen.
-void ErasePreview(TcadBox& box, const TRenzokuSenobj& obj)
+void EraseContinuousPreview(TcadBox& box, const TRenzokuSenobj& obj)
 {
     if (!box.P_Switch)
-        DrawPreview(box, obj);
+        DrawContinuousPreview(box, obj);
 }
 
 // One point back, the preview following it (with the preview pen set).
 void StepBack(TcadBox& box, TRenzokuSenobj& obj)
 {
-    ErasePreview(box, obj);
+    EraseContinuousPreview(box, obj);
     obj.Back();
-    DrawPreview(box, obj);
+    DrawContinuousPreview(box, obj);
     box.P_Switch = false;
 }
 
@@ -352,9 +352,9 @@ void DrafRen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
         return;
     PreviewPen(box);
     if (!obj->FSenData.empty())
-        ErasePreview(box, *obj);
+        EraseContinuousPreview(box, *obj);
     KeisanAt(box, *obj, X, Y);
-    DrawPreview(box, *obj);
+    DrawContinuousPreview(box, *obj);
     box.P_Switch = false;
     box.FCanvas.Pen.Mode = platform::pmCopy;
     // What the builder could not draw is said here, while the preview
@@ -380,9 +380,9 @@ void DrafRen_Up(TcadBox& box, ShiftState, double, double)
     }
     PreviewPen(box);
     if (box.MM_Switch)
-        ErasePreview(box, *obj);
+        EraseContinuousPreview(box, *obj);
     KeisanAt(box, *obj, box.Kold.x, box.Kold.y);
-    DrawPreview(box, *obj);
+    DrawContinuousPreview(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     obj->Add(obj->FLast_point.x, obj->FLast_point.y, box.HEncenterHan, box.HEndata);
     box.P_Switch = false;
@@ -401,7 +401,7 @@ void DrafRen_Zikou(TcadBox& box, bool _Tan_ren, uint8_t zuhan)
         PlaceClipboardFigure(box, *obj);
     } else {
         PreviewPen(box);
-        ErasePreview(box, *obj);
+        EraseContinuousPreview(box, *obj);
         if (_Tan_ren)
             CatchUpWithLastPoint(box, *obj);
         CommitFigure(box, *obj, _Tan_ren);
@@ -425,7 +425,7 @@ void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
     // was in; the figures it lay over are painted again from the drawing,
     // those under the rubber segment that the commit drops included.
     CopyPen(box, box.Color);
-    DrawPreview(box, *obj);
+    DrawContinuousPreview(box, *obj);
     box.RepaintRecordPlaces(obj->PreviewRecords(), obj->FStrData);
     if (_Tan_ren)
         CatchUpWithLastPoint(box, *obj);
@@ -437,7 +437,7 @@ void DrafRen_ZikouDraggu(TcadBox& box, bool _Tan_ren)
 void DrafRen_PreviewOff(TcadBox& box)
 {
     OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
-        ErasePreview(box, obj);
+        EraseContinuousPreview(box, obj);
         box.P_Switch = true;
         box.S_button = _M_button::none;
     });
@@ -466,7 +466,7 @@ void DrafRen_Back2(TcadBox& box)
 void DrafRen_Esc(TcadBox& box)
 {
     OnPendingFigure(box, [&box](TRenzokuSenobj& obj) {
-        ErasePreview(box, obj);
+        EraseContinuousPreview(box, obj);
         obj.Cls();
     });
 }
@@ -477,7 +477,7 @@ void DrafRen_Trace(TcadBox& box, bool flag)
     if (!obj || (box.FButonType != dtDrafRen && !flag) || obj->FSenData.empty())
         return;
     PreviewPen(box);
-    DrawPreview(box, *obj);
+    DrawContinuousPreview(box, *obj);
     box.FCanvas.Pen.Mode = platform::pmCopy;
     box.P_Switch = false;
 }

@@ -181,14 +181,7 @@ std::span<const Rdata> TRenzokuSenobj::PreviewRecords() const
     return FSenData;
 }
 
-double TRenzokuSenobj::Kakudo_Seiki(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
-}
+double TRenzokuSenobj::Kakudo_Seiki(double a) { return AngleNormalize(a); }
 
 void TRenzokuSenobj::Sen_Zurasi(Rdata& rec) const
 {

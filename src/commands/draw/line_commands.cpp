@@ -114,7 +114,7 @@ void LineMove(TcadBox& box, ShiftState Shift, double X, double Y, Sbuttontype mo
 
 // The start of both Ups: true when the second point is to be committed,
 // with the band erased.
-bool SecondPointUp(TcadBox& box, BandFn band)
+bool LineSecondPointUp(TcadBox& box, BandFn band)
 {
     if (box.S_button == _M_button::none)
         return false;
@@ -161,7 +161,7 @@ void Draf_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Draf_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!SecondPointUp(box, DrafBand))
+    if (!LineSecondPointUp(box, DrafBand))
         return;
     const Tpointdbl end = DrafEnd(box, box.Kold);
     CopyPen(box, box.Pen_color[box.FPencol]);
@@ -223,7 +223,7 @@ void Sen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void Sen_Up(TcadBox& box, ShiftState, double, double)
 {
-    if (!SecondPointUp(box, SenBand))
+    if (!LineSecondPointUp(box, SenBand))
         return;
     box.Ring_Draw();
     box.Ring_Switch = true;

@@ -34,7 +34,7 @@ void XorRangeBand(TcadBox& box, Tpointdbl to)
     pen.Mode = platform::pmCopy;
 }
 
-void EraseRangeBand(TcadBox& box)
+void EraseFigureRangeBand(TcadBox& box)
 {
     if (!box.P_Switch)
         XorRangeBand(box, box.Dold);
@@ -68,7 +68,7 @@ void TateguHani_Move(TcadBox& box, ShiftState Shift, double X, double Y)
     box.Msg(QStringLiteral(u"範囲指示 [左->左ｸﾘｯｸ(範囲)：左->右ｸﾘｯｸ(範囲ｷｬﾝｾﾙ):図形右ｸﾘｯｸ(個別)]"));
     if (!box.S_Switch)
         return;
-    EraseRangeBand(box);
+    EraseFigureRangeBand(box);
     box.Dold = {X, Y};
     XorRangeBand(box, box.Dold);
     box.P_Switch = false;
@@ -81,7 +81,7 @@ void TateguHani_Up(TcadBox& box, ShiftState, double, double)
     if (box.S_Switch) {
         // Told whatever the rectangle then marks.
         box.PostNotification(canvas_notice::RangeChosen);
-        EraseRangeBand(box);
+        EraseFigureRangeBand(box);
         box.FCanvas.Pen.Mode = platform::pmCopy;
         box.FCanvas.Pen.Width = 1;
         const double angle = box.SunPo.Zikukaku;
@@ -110,7 +110,7 @@ void TateguHani_Up(TcadBox& box, ShiftState, double, double)
 void TateguHani_Esc(TcadBox& box)
 {
     if (box.S_Switch)
-        EraseRangeBand(box);
+        EraseFigureRangeBand(box);
 }
 
 void TateguHani_Band(TcadBox& box)

@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/line_edit/line_edit_helpers.h"
 #include "kernel/geometry/arcs.h"
+#include "kernel/geometry/points.h"
 #include "snap/aperture_pick.h"
 
 #include <cmath>
@@ -124,15 +125,6 @@ bool PickShownReference(TcadBox& box, int32_t& No, double x, double y, bool arcs
     No = hit->index;
     MarkPicked(box, *hit, true);
     return true;
-}
-
-double OneTurn(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
 }
 
 } // namespace
@@ -291,11 +283,11 @@ bool SenZyouTen_Kakudo(TcadBox& box, double& x, double& y, double& kakudo, bool 
         if (PointDistance(px, py, ex, ey) < PointDistance(px, py, sx, sy)) {
             x = ex;
             y = ey;
-            kakudo = OneTurn(f.syurokaku + f.katamuki + 90);
+            kakudo = AngleNormalize(f.syurokaku + f.katamuki + 90);
         } else {
             x = sx;
             y = sy;
-            kakudo = OneTurn(f.kaisikaku + f.katamuki - 90);
+            kakudo = AngleNormalize(f.kaisikaku + f.katamuki - 90);
         }
     } else {
         // On an ellipse: the end point on the outline and the tangent there,

@@ -65,7 +65,7 @@ Replaced ReplacedLines(const TcadBox& box, bool twoLines)
 
 // The foot of p on the infinite line through the record's ends; a slanted
 // line too short to have a direction gives its first end.
-Tpointdbl FootOn(const Rdata& line, Tpointdbl p)
+Tpointdbl FootOnLine(const Rdata& line, Tpointdbl p)
 {
     Tpointdbl f{line.x1, line.y1};
     PerpFoot(f.x, f.y, line.x1, line.y1, line.x2, line.y2, p.x, p.y);
@@ -113,7 +113,8 @@ void ReadPlacementPoint(TcadBox& box, double X, double Y)
 
 // The index of the picked line `line` now (it may have moved since the
 // pick), or -1 when the drawing no longer holds it.
-int32_t StillPicked(const TcadBox& box, int32_t index, FigureSerial serial, const Rdata& line)
+int32_t PlacementStillPicked(const TcadBox& box, int32_t index, FigureSerial serial,
+                             const Rdata& line)
 {
     if (line.ztyp != DrSen)
         return -1;
@@ -132,8 +133,8 @@ int32_t StillPicked(const TcadBox& box, int32_t index, FigureSerial serial, cons
 // picked; a line no longer there is no pick.
 void RefreshPicks(TcadBox& box)
 {
-    box.DelsenNo = StillPicked(box, box.DelsenNo, box.DelsenSerial, box.SunPo.hzuData1);
-    box.DelsenNo2 = StillPicked(box, box.DelsenNo2, box.DelsenSerial2, box.SunPo.hzuData2);
+    box.DelsenNo = PlacementStillPicked(box, box.DelsenNo, box.DelsenSerial, box.SunPo.hzuData1);
+    box.DelsenNo2 = PlacementStillPicked(box, box.DelsenNo2, box.DelsenSerial2, box.SunPo.hzuData2);
 }
 
 // Deletes the picked lines the figure replaces, as the operation the figure
@@ -161,7 +162,7 @@ bool DeleteReplacedLines(TcadBox& box, bool twoLines)
     return true;
 }
 
-void ErasePreview(TcadBox& box)
+void ErasePlacementPreview(TcadBox& box)
 {
     if (box.P_Switch)
         return;
@@ -197,7 +198,7 @@ void ApplyPreviewRule(TcadBox& box, PreviewRule rule, Tpointdbl foot, Tpointdbl 
 void LinePlacementMove(TcadBox& box, ShiftState Shift, double X, double Y, bool twoLines)
 {
     if (box.DragMenu_Check(Shift, box.FButonType, X, Y)) {
-        ErasePreview(box);
+        ErasePlacementPreview(box);
         box.P_Switch = true;
         box.S_button = _M_button::none;
         box.FMhan1 = 0;
@@ -212,8 +213,8 @@ void LinePlacementMove(TcadBox& box, ShiftState Shift, double X, double Y, bool 
     box.services.prompt().Gamen_Msg(box, prompt, false);
     if (lineStep)
         return;
-    ErasePreview(box);
-    const Tpointdbl foot = FootOn(box.SunPo.hzuData1, {X, Y});
+    ErasePlacementPreview(box);
+    const Tpointdbl foot = FootOnLine(box.SunPo.hzuData1, {X, Y});
     box.su_x = foot.x - box.Dstart.x;
     box.su_y = foot.y - box.Dstart.y;
     ApplyPreviewRule(box, RuleOf(box, twoLines), foot, {X, Y});
@@ -240,7 +241,7 @@ void PickFirstLine(TcadBox& box, bool twoLines)
     }
     box.DelsenSerial = box.MyDraw1->Fdata.serial(static_cast<size_t>(box.DelsenNo));
     box.MyDraw1->CopyData_cls();
-    box.Msold = FootOn(S.hzuData1, box.Kold);
+    box.Msold = FootOnLine(S.hzuData1, box.Kold);
     S.H_kakudo = LineAngle(S.hzuData1);
     box.PostNotification(parametric_notice::FirstLinePicked);
     box.FB_Switch = _Bswitch::on1;
@@ -275,9 +276,9 @@ void PickSecondLine(TcadBox& box, double X, double Y)
     box.DelsenNo2 = no;
     box.DelsenSerial2 = box.MyDraw1->Fdata.serial(static_cast<size_t>(no));
     S.hzuData2 = line;
-    ErasePreview(box);
+    ErasePlacementPreview(box);
     box.Kold = crossing;
-    const Tpointdbl g = FootOn(line, {X, Y});
+    const Tpointdbl g = FootOnLine(line, {X, Y});
     const double toReference = Direction(box.Kold, box.Msold);
     double d = std::fabs(toReference - Direction(box.Kold, g));
     if (d >= 180)
@@ -299,12 +300,12 @@ void PlaceOnLines(TcadBox& box, bool twoLines)
     // Taken off before any line is painted over: erased afterwards, the
     // image would come back where it crossed the line.
     if (!twoLines && !pitch)
-        ErasePreview(box);
+        ErasePlacementPreview(box);
     RefreshPicks(box);
     if (!DeleteReplacedLines(box, twoLines))
         store.BeginOperation();
     if (!twoLines)
-        box.Kold = FootOn(S.hzuData1, box.Kold);
+        box.Kold = FootOnLine(S.hzuData1, box.Kold);
     box.su_x = box.Kold.x - box.Dstart.x;
     box.su_y = box.Kold.y - box.Dstart.y;
     const double angle = PlacementAngle(box);

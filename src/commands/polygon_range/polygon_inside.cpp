@@ -10,7 +10,7 @@
 namespace {
 
 // Reaches past any drawing, so the ray leaves the polygon.
-constexpr double kRayLength = 500000;
+constexpr double kPolygonRayLength = 500000;
 
 bool Crosses(double x1, double y1, double x2, double y2, const Rdata& e)
 {
@@ -30,8 +30,8 @@ bool Hanipg_SenNaiHantei(std::span<const Rdata> edges, int count, bool partial, 
         const Rdata& e = edges[j];
         if (e.ztyp != DrSen)
             continue;
-        cA += Crosses(x1, y1, x1 + kRayLength, y1, e);
-        cB += Crosses(x2, y2, x2 + kRayLength, y2, e);
+        cA += Crosses(x1, y1, x1 + kPolygonRayLength, y1, e);
+        cB += Crosses(x2, y2, x2 + kPolygonRayLength, y2, e);
         if (partial)
             cAB += Crosses(x1, y1, x2, y2, e);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Verdict {
+enum class MarkVerdict {
     Mark,
     Refused,  // its kind is selected but the figure is not: no further word on the flag
     NotTaken, // its kind is not selected (or the layer is not editable)
@@ -20,26 +20,26 @@ enum class Verdict {
 // The marking pass's filter. A selected kind refused by the pen, line type,
 // obliqueness or point colour is passed over silently; a text refused by its
 // style or content counts as an inside figure that was not taken.
-Verdict MarkingVerdict(const TcadBox& box, const Rdata& f)
+MarkVerdict MarkingVerdict(const TcadBox& box, const Rdata& f)
 {
     const TSyoukyoTyp& filter = box.SunPo.SyoukyoTyp;
-    const auto decide = [](bool ok) { return ok ? Verdict::Mark : Verdict::Refused; };
+    const auto decide = [](bool ok) { return ok ? MarkVerdict::Mark : MarkVerdict::Refused; };
     switch (f.ztyp) {
     case DrSen:
         if (filter.test(SakNanameSen))
             return decide(box.SyoukyoCol_Check(f.col, f.typ) && canvas::IsDiagonalLine(f));
         if (filter.test(SakSen))
             return decide(box.SyoukyoCol_Check(f.col, f.typ));
-        return Verdict::NotTaken;
+        return MarkVerdict::NotTaken;
     case DrTen:
-        return filter.test(SakTen) ? decide(box.SyoukyoTen_Check(f.col)) : Verdict::NotTaken;
+        return filter.test(SakTen) ? decide(box.SyoukyoTen_Check(f.col)) : MarkVerdict::NotTaken;
     case Dren:
         return filter.test(SakEn) ? decide(box.SyoukyoCol_Check(f.col, f.typ))
-                                  : Verdict::NotTaken;
+                                  : MarkVerdict::NotTaken;
     case DrMozi:
-        return range_select::FilterAdmits(box, f, true) ? Verdict::Mark : Verdict::NotTaken;
+        return range_select::FilterAdmits(box, f, true) ? MarkVerdict::Mark : MarkVerdict::NotTaken;
     default:
-        return Verdict::NotTaken;
+        return MarkVerdict::NotTaken;
     }
 }
 
@@ -107,7 +107,7 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
             return;
         if (EditableLayer(store, f)) {
             switch (MarkingVerdict(box, f)) {
-            case Verdict::Mark:
+            case MarkVerdict::Mark:
                 f.flg = FlgMarked;
                 // Marks shown from an earlier range stay shown whatever this
                 // one finds: only the cancel may clear the flag, or the next
@@ -115,9 +115,9 @@ void Hanipg_Sentaku(TcadBox& box, bool partial)
                 box.FHaniAka_Cyu = true;
                 box.services.redraw().Zukei_Look(box, f, true, gdi, d2);
                 break;
-            case Verdict::Refused:
+            case MarkVerdict::Refused:
                 return;
-            case Verdict::NotTaken:
+            case MarkVerdict::NotTaken:
                 break;
             }
         }

@@ -24,7 +24,7 @@ bool IsPolygonMode(Sbuttontype mode)
     return mode == dtHanipg || mode == dtHanipgc || mode == dthanipgm;
 }
 
-_M_button DecodeButton(ShiftState Shift)
+_M_button ButtonOf(ShiftState Shift)
 {
     switch (Shift.bits) {
     case ssLeft: return _M_button::L;
@@ -51,7 +51,7 @@ void RubberPen(TcadBox& box)
 // The pen that paints an outline away in the background colour.
 void BackgroundPen(TcadBox& box) { canvas::SetLookPen(box, &box.FCanvas, nullptr, box.Color); }
 
-Tpointdbl Vertex(const TSupuLineobj& p, int32_t i) { return {p.Sp_X[i], p.Sp_Y[i]}; }
+Tpointdbl PolygonVertex(const TSupuLineobj& p, int32_t i) { return {p.Sp_X[i], p.Sp_Y[i]}; }
 
 // One edge, clipped to the view, solid, with the pen as it is.
 void Edge(TcadBox& box, Tpointdbl a, Tpointdbl b)
@@ -63,7 +63,7 @@ void Edge(TcadBox& box, Tpointdbl a, Tpointdbl b)
 void FixedEdges(TcadBox& box, const TSupuLineobj& p)
 {
     for (int32_t i = 1; i < p.kazu; ++i)
-        Edge(box, Vertex(p, i), Vertex(p, i + 1));
+        Edge(box, PolygonVertex(p, i), PolygonVertex(p, i + 1));
 }
 
 // The rubber edges to `to`: from the last vertex and, from two vertices on,
@@ -72,9 +72,9 @@ void RubberEdges(TcadBox& box, const TSupuLineobj& p, Tpointdbl to)
 {
     if (p.kazu < 1)
         return;
-    Edge(box, Vertex(p, p.kazu), to);
+    Edge(box, PolygonVertex(p, p.kazu), to);
     if (p.kazu > 1)
-        Edge(box, Vertex(p, 1), to);
+        Edge(box, PolygonVertex(p, 1), to);
 }
 
 bool EnteringPolygon(const TcadBox& box)
@@ -104,7 +104,7 @@ void ClosePolygon(TcadBox& box, TSupuLineobj& polygon)
 
 void Hanipg_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.S_button = DecodeButton(Shift);
+    box.S_button = ButtonOf(Shift);
     const Tpointdbl p{X, Y};
     switch (box.FB_Switch) {
     case _Bswitch::_off:
@@ -192,7 +192,7 @@ void Hanipg_Up(TcadBox& box, ShiftState, double, double)
         // Takes the rubber edge off; the next move's erase of the closing
         // edge leaves this segment as the first fixed edge.
         RubberPen(box);
-        Edge(box, Vertex(*polygon, 1), box.Kold);
+        Edge(box, PolygonVertex(*polygon, 1), box.Kold);
         box.FCanvas.Pen.Mode = platform::pmCopy;
         box.PostNotification(canvas_notice::SwitchOrMemberOrPolygonStep);
         return;
@@ -216,7 +216,7 @@ void Hanipg_Kesi(TcadBox& box)
     BackgroundPen(box);
     if (polygon->kazu >= 1) {
         FixedEdges(box, *polygon);
-        Edge(box, Vertex(*polygon, 1), box.Sold);
+        Edge(box, PolygonVertex(*polygon, 1), box.Sold);
     }
     box.FB_Switch = _Bswitch::_off;
     polygon->Cls();

@@ -26,7 +26,7 @@ bool Pending(const TcadBox& b) { return !b.SunPo.MoziRetu.isEmpty(); }
 
 // The press's button; none for the middle button, and the previous one for
 // any other word (a double click, Alt held).
-bool TakeButton(TcadBox& b, ShiftState Shift)
+bool TakeTextButton(TcadBox& b, ShiftState Shift)
 {
     switch (Shift.bits) {
     case ssLeft: b.S_button = _M_button::L; break;
@@ -298,7 +298,7 @@ bool PickedTextStillThere(const TcadBox& b)
 
 void Mozi_Down(TcadBox& b, ShiftState Shift, double X, double Y)
 {
-    if (!TakeButton(b, Shift))
+    if (!TakeTextButton(b, Shift))
         return;
     const _M_button btn = b.S_button;
     if (b.FB_Switch == _Bswitch::_off) {

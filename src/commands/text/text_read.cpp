@@ -64,7 +64,7 @@ int32_t FindOrForget(TcadBox& b, double X, double Y, bool first, double& height,
 }
 
 // Marks, highlights and remembers the text at `index` as the picked one.
-void Pick(TcadBox& b, int32_t index, bool gdiOnly)
+void PickRead(TcadBox& b, int32_t index, bool gdiOnly)
 {
     Tdrawinp& store = *b.MyDraw1;
     Rdata& t = store.Fdata[static_cast<size_t>(index)];
@@ -120,7 +120,7 @@ bool Mozi_yomu(TcadBox& b, double X1, double Y1, QString& _Mozi, bool MHan)
     if (index < 0)
         return false;
     if (!MHan) {
-        Pick(b, index, false);
+        PickRead(b, index, false);
         const Rdata& t = store.Fdata[static_cast<size_t>(index)];
         b.SunPo.kiten_no =
             static_cast<uint8_t>(NearestTextFramePoint(t.mx1, t.my1, t.mx2, t.my2, h, X1, Y1));
@@ -138,7 +138,7 @@ bool Mozi_yomu2(TcadBox& b, double X1, double Y1, QString& _Mozi, bool MHan)
     if (index < 0)
         return false;
     if (!MHan)
-        Pick(b, index, true);
+        PickRead(b, index, true);
     const Rdata t = store.Fdata[static_cast<size_t>(index)];
     _Mozi = StringOf(store, t);
     const TMoziSetuDanobj at(t, _Mozi, b.FMyMoziRetu, X1, Y1, 0, 0, t.y_t, 0);

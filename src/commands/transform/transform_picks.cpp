@@ -45,7 +45,7 @@ std::optional<snap::PickedFigure> PickFigureOfKind(TcadBox& box, uint8_t kind)
     return hit;
 }
 
-void ShowPicked(TcadBox& box, const Rdata& f)
+void ShowTransformPicked(TcadBox& box, const Rdata& f)
 {
     if (f.ztyp == DrSen)
         canvas::DrawLineInLook(box, f, &box.FCanvas, nullptr, kPickedColour);
@@ -72,7 +72,7 @@ void SinglePickUp(TcadBox& box, uint8_t kind)
         // The figure as it is stored (the picker's copy may be cut to the view).
         const Rdata& f = box.MyDraw1->Fdata[static_cast<size_t>(hit->index)];
         box.MyDraw1->Copydata_add(f, 200);
-        ShowPicked(box, f);
+        ShowTransformPicked(box, f);
         break;
     }
     }

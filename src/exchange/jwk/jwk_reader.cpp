@@ -30,7 +30,7 @@ constexpr double kNoScale = 1e-7;
 
 // An element whose values are not all finite is left out: it has no place
 // in a thumbnail or a drawing.
-bool AllFinite(std::initializer_list<double> values)
+bool AllCoordinatesFinite(std::initializer_list<double> values)
 {
     for (double v : values)
         if (!std::isfinite(v))
@@ -135,7 +135,7 @@ bool ReadJwkBytes(QByteArrayView bytes, JwkFigure& out, QString& reason)
         head(d, DrSen, rd.u8());
         d.sflg1 = rd.u8();
         d.sflg2 = rd.u16();
-        if (!AllFinite({d.x1, d.y1, d.x2, d.y2}))
+        if (!AllCoordinatesFinite({d.x1, d.y1, d.x2, d.y2}))
             continue;
         ext.Hani_Sen(d.x1, d.y1, d.x2, d.y2);
         f.LAll_Data.push_back(d);
@@ -155,7 +155,7 @@ bool ReadJwkBytes(QByteArrayView bytes, JwkFigure& out, QString& reason)
         d.eflg1 = rd.u8();
         d.eflg2 = rd.u8();
         d.eflg3 = rd.u8();
-        if (!AllFinite({d.ex1, d.ey1, d.r}))
+        if (!AllCoordinatesFinite({d.ex1, d.ey1, d.r}))
             continue;
         ext.Hani_En(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.henpei, d.katamuki);
         f.LAll_Data.push_back(d);
@@ -168,7 +168,7 @@ bool ReadJwkBytes(QByteArrayView bytes, JwkFigure& out, QString& reason)
         d.col = rd.u8();
         d.tflg1 = rd.u8();
         d.tflg2 = rd.u8();
-        if (AllFinite({d.tx1, d.ty1}))
+        if (AllCoordinatesFinite({d.tx1, d.ty1}))
             f.LAll_Data.push_back(d);
     }
     for (int64_t k = 0; k < c.texts; ++k) {
@@ -185,7 +185,7 @@ bool ReadJwkBytes(QByteArrayView bytes, JwkFigure& out, QString& reason)
         d.s = static_cast<int32_t>(k);
         d.futosa = 1;
         d.f_no = 1;
-        if (!AllFinite({d.mx1, d.my1, d.mx2, d.my2}))
+        if (!AllCoordinatesFinite({d.mx1, d.my1, d.mx2, d.my2}))
             continue;
         double kakudo = std::atan2(d.my2 - d.my1, d.mx2 - d.mx1) * 57.29577951308232;
         if (kakudo < 0)

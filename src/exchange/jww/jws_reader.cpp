@@ -39,7 +39,7 @@ bool ReadJwsHeader(ByteReader& r, JWSHead& h)
     return r.ok();
 }
 
-void Empty(JwsDocument& doc)
+void EmptyJws(JwsDocument& doc)
 {
     ClearJwsGlobals(doc);
     doc.JwsBlockList.Init();
@@ -64,7 +64,7 @@ bool CheckJwsBytes(QByteArrayView bytes, JwsDocument& doc)
 
 bool ReadJwsBytes(QByteArrayView bytes, JwsDocument& doc)
 {
-    Empty(doc);
+    EmptyJws(doc);
     JWSHead staged = doc.JWSHd;
     try {
         ByteReader r(bytes);
@@ -73,13 +73,13 @@ bool ReadJwsBytes(QByteArrayView bytes, JwsDocument& doc)
         const uint32_t version = staged.JW_DATA_VERSION;
         if (!ReadJwObjectList(r, {version > 350, version >= 420}, JwArchiveKind::Jws, doc.records(),
                               doc.JwsBlockList)) {
-            Empty(doc);
+            EmptyJws(doc);
             return false;
         }
     } catch (const std::exception&) {
         // Only an allocation can throw here; the file is refused like a
         // damaged one.
-        Empty(doc);
+        EmptyJws(doc);
         return false;
     }
     doc.JWSHd = staged;
@@ -95,7 +95,7 @@ bool jwsCheck(const QString& FileName, JwsDocument& doc)
 
 bool jwsRead(const QString& FileName, JwsDocument& doc)
 {
-    Empty(doc);
+    EmptyJws(doc);
     QByteArray bytes;
     return LoadJwFile(FileName, bytes) && ReadJwsBytes(bytes, doc);
 }

@@ -2,6 +2,8 @@
 
 #include "exchange/jww/jww_mapping.h"
 
+#include "kernel/geometry/points.h"
+
 bool Kakikomi_Hantei(uint16_t state)
 {
     return state == 3;
@@ -17,14 +19,7 @@ uint8_t Zyoutai_Jww(uint8_t state)
     return state <= 1 ? state : 2;
 }
 
-double Kakudo_Seiki(double degrees)
-{
-    if (degrees >= 360.0)
-        return degrees - 360.0;
-    if (degrees < 0.0)
-        return degrees + 360.0;
-    return degrees;
-}
+double Kakudo_Seiki(double degrees) { return AngleNormalize(degrees); }
 
 PaperHalf Papa_Hanbun(uint16_t m_nZumen)
 {

@@ -70,7 +70,7 @@ bool ReadHeader(Reader& r, JWWHead& h)
     return true;
 }
 
-bool ReadJwwHeader(ByteReader& r, JWWHead& h)
+bool ReadJwwHeaderBytes(ByteReader& r, JWWHead& h)
 {
     return ReadHeader(r, h);
 }
@@ -94,7 +94,7 @@ bool CheckJwwBytes(QByteArrayView bytes, JwwDocument& doc, RFirstSeta& seta)
 {
     JWWHead staged = doc.JWWHd;
     ByteReader r(bytes);
-    const bool ok = ReadJwwHeader(r, staged);
+    const bool ok = ReadJwwHeaderBytes(r, staged);
     if (ok) {
         seta.JwFile_Koment = staged.m_strMemo.text();
         doc.JWWHd = std::move(staged);
@@ -111,7 +111,7 @@ bool ReadJwwBytes(QByteArrayView bytes, JwwDocument& doc)
     JWWHead staged = doc.JWWHd;
     try {
         ByteReader r(bytes);
-        if (!ReadJwwHeader(r, staged)) {
+        if (!ReadJwwHeaderBytes(r, staged)) {
             KeepSignatureAndVersion(doc, staged);
             return false;
         }

@@ -10,7 +10,7 @@ namespace members::steel_catalogue {
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values)
+bool AllSizesFinite(std::initializer_list<double> values)
 {
     for (double v : values)
         if (!std::isfinite(v))
@@ -76,7 +76,7 @@ TypedListing BuiltUpHComputation(const TypedSizes& typed)
         out.emptyRadius = true;
     }
     const BuiltUpHValues v = BuiltUpHModel(H, B, tw, tf, r);
-    if (!(v.A > 0) || !AllFinite({v.A, v.Ix, v.Iy, v.Zx, v.Zy, v.Zpx, v.Zpy, v.ix, v.iy, v.ib, v.eta,
+    if (!(v.A > 0) || !AllSizesFinite({v.A, v.Ix, v.Iy, v.Zx, v.Zy, v.Zpx, v.Zpy, v.ix, v.iy, v.ib, v.eta,
                                    v.Wg, v.Wn, v.Ax, v.Ay}))
         return out;
     out.listed = true;
@@ -103,7 +103,7 @@ TypedListing BoxTubeComputation(const TypedSizes& typed)
     TypedListing out;
     const double H = typed[0], B = typed[1], t = typed[2], r = typed[3];
     const BoxTubeValues v = BoxTubeModel(H, B, t, r);
-    if (!(v.A > 0) || !AllFinite({v.A, v.Ix, v.Iy, v.Zx, v.Zy, v.ix, v.iy, v.Zpx, v.Zpy, v.Wg, v.Wn}))
+    if (!(v.A > 0) || !AllSizesFinite({v.A, v.Ix, v.Iy, v.Zx, v.Zy, v.ix, v.iy, v.Zpx, v.Zpy, v.Wg, v.Wn}))
         return out;
     // The size line shows the dimensions back in mm from their cm values.
     const double Hmm = TypedMm(TypedCm(H)), Bmm = TypedMm(TypedCm(B)), tmm = TypedMm(TypedCm(t)), rmm = TypedMm(TypedCm(r));
@@ -128,7 +128,7 @@ TypedListing PipeComputation(const TypedSizes& typed)
     TypedListing out;
     const double D = typed[0], t = typed[1];
     const PipeValues v = PipeModel(D, t);
-    if (!(v.A > 0) || !AllFinite({v.A, v.I, v.Z, v.i, v.Zp, v.Wg, v.Wn}))
+    if (!(v.A > 0) || !AllSizesFinite({v.A, v.I, v.Z, v.i, v.Zp, v.Wg, v.Wn}))
         return out;
     out.listed = true;
     out.lines = {Format(QStringLiteral("〇-%g×%g"), D, t),
@@ -164,7 +164,7 @@ TypedListing SolidRectangleComputation(const TypedSizes& typed)
         iy = static_cast<double>(std::sqrt(static_cast<long double>(Iy) / A));
         concrete = static_cast<double>(b / 100 * (h / 100) * 24);
         timber = static_cast<double>(b / 100 * (h / 100) * 6);
-        if (!(A > 0) || !AllFinite({A, Ix, Iy, Zx, Zy, Zpx, Zpy, ix, iy, concrete, timber}))
+        if (!(A > 0) || !AllSizesFinite({A, Ix, Iy, Zx, Zy, Zpx, Zpy, ix, iy, concrete, timber}))
             return out;
     }
     const double hm = static_cast<double>(h / 100), bm = static_cast<double>(b / 100);
@@ -199,7 +199,7 @@ TypedListing SolidCircleComputation(const TypedSizes& typed)
         i = static_cast<double>(std::sqrt(static_cast<long double>(I) / A));
         concrete = static_cast<double>(A * 0.0001L * 24);
         timber = static_cast<double>(A * 0.0001L * 6);
-        if (!(A > 0) || !AllFinite({A, I, Z, Zp, i, concrete, timber}))
+        if (!(A > 0) || !AllSizesFinite({A, I, Z, Zp, i, concrete, timber}))
             return out;
     }
     out.listed = true;

@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -49,7 +48,7 @@ bool ReadWideString(platform::ByteReader& rd, QString& out)
         rd.fail();
         return false;
     }
-    return platform::ReadUtf16Text(rd, n, out);
+    return rd.utf16Text(n, out);
 }
 
 // A string of the other old files: a byte length and that many bytes of
@@ -57,13 +56,7 @@ bool ReadWideString(platform::ByteReader& rd, QString& out)
 bool ReadAnsiString(platform::ByteReader& rd, QString& out)
 {
     uint16_t n = 0;
-    if (!rd.u16(n) || !rd.need(n))
-        return false;
-    const auto* p = reinterpret_cast<const char*>(rd.current());
-    const void* zero = std::memchr(p, 0, n);
-    const size_t len = zero ? static_cast<size_t>(static_cast<const char*>(zero) - p) : n;
-    out = platform::FromCp932(QByteArrayView(p, static_cast<qsizetype>(len)));
-    return rd.skip(n);
+    return rd.u16(n) && rd.cp932Text(n, out);
 }
 
 

@@ -8,7 +8,6 @@
 #include "kernel/parse.h"
 #include "model/tdrawinp.h"
 #include "platform/byte_io.h"
-#include "platform/cp932.h"
 #include "platform/fork_join.h"
 #include "platform/piece_io.h"
 
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -40,38 +38,14 @@ public:
     bool Read_AStr(QString& s)
     {
         uint16_t n = 0;
-        if (!rd_.u16(n) || !rd_.need(n))
-            return false;
-        const auto* p = reinterpret_cast<const char*>(rd_.current());
-        const void* zero = std::memchr(p, 0, n);
-        const size_t len = zero ? static_cast<size_t>(static_cast<const char*>(zero) - p) : n;
-        s = platform::FromCp932(QByteArrayView(p, static_cast<qsizetype>(len)));
-        return rd_.skip(n);
-    }
-
-    // n bytes of UTF-16LE, the text ending at the first 0 code unit.
-    bool readUtf16(size_t n, QString& s)
-    {
-        if (!rd_.need(n))
-            return false;
-        const unsigned char* p = rd_.current();
-        const size_t units = n / 2;
-        size_t len = 0;
-        while (len < units && (p[2 * len] | p[2 * len + 1]) != 0)
-            ++len;
-        QString t(static_cast<qsizetype>(len), Qt::Uninitialized);
-        char16_t* d = reinterpret_cast<char16_t*>(t.data());
-        for (size_t k = 0; k < len; ++k)
-            d[k] = static_cast<char16_t>(p[2 * k] | (p[2 * k + 1] << 8));
-        s = std::move(t);
-        return rd_.skip(n);
+        return rd_.u16(n) && rd_.cp932Text(n, s);
     }
 
     // Wide string: Word n, n bytes of UTF-16LE.
     bool Read_WStr(QString& s)
     {
         uint16_t n = 0;
-        return rd_.u16(n) && readUtf16(n, s);
+        return rd_.u16(n) && rd_.utf16Text(n, s);
     }
 
     // Long wide string: Integer n, n bytes of UTF-16LE.
@@ -84,7 +58,7 @@ public:
             rd_.fail();
             return false;
         }
-        return readUtf16(static_cast<size_t>(n), s);
+        return rd_.utf16Text(static_cast<size_t>(n), s);
     }
 
     // The strings of the old layouts: ANSI up to 3.17, wide above.

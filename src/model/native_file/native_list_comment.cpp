@@ -39,7 +39,7 @@ bool ReadCountedBytes(platform::ByteReader& r, QByteArrayView& bytes)
     return r.skip(n);
 }
 
-QString AnsiText(QByteArrayView bytes)
+QString AnsiCommentText(QByteArrayView bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
     return platform::FromCp932(nul < 0 ? bytes : bytes.first(nul));
@@ -67,7 +67,8 @@ QString ListCommentOfHeader(QByteArrayView header)
     if (!ReadCountedBytes(r, magic) || !ReadCountedBytes(r, version) ||
         !ReadCountedBytes(r, comment))
         return {};
-    return VersionValue(AnsiText(version)) <= LastAnsiText ? AnsiText(comment) : WideText(comment);
+    return VersionValue(AnsiCommentText(version)) <= LastAnsiText ? AnsiCommentText(comment)
+                                                                  : WideText(comment);
 }
 
 QString ListComment(const QString& path)

@@ -43,7 +43,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kTextStyles = 60;
+constexpr int kBulkTextStyles = 60;
 constexpr int kStyleListDropWidth = 250;
 // The window lies this far inside the main window's corner, and twice as
 // much smaller.
@@ -366,7 +366,7 @@ void TFmemo1::FormCreate()
     Yes_NO = c_han = kei_han = false;
     // 2. The styles of the drawing.
     if (TcadBox* box = links_.canvas) {
-        for (int n = 1; n <= kTextStyles; ++n) {
+        for (int n = 1; n <= kBulkTextStyles; ++n) {
             const Rmoziretu2& s = box->FMyMoziRetu[static_cast<size_t>(n)];
             StyleBox->addItem(Format(QStringLiteral(u"%-4d  W=%-3.1f  H=%-3.1f  間隔=%-3.1fmm%s"), n,
                                      s.Haba / 10.0, s.takasa / 10.0, s.Pitch / 10.0, QString()));

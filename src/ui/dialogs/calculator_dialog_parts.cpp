@@ -130,6 +130,16 @@ void CopyReport(const QPlainTextEdit& memo)
     platform::Clipboard::System().SetText(memo.toPlainText());
 }
 
+void ClearMemberResult(QLabel& stress, QLabel& member, QPlainTextEdit& memo,
+                       std::initializer_list<QPushButton*> actOnResult)
+{
+    stress.clear();
+    member.clear();
+    memo.clear();
+    for (QPushButton* b : actOnResult)
+        b->setEnabled(false);
+}
+
 namespace {
 
 using NumberReader = bool (*)(const QString&, double&);

@@ -6,8 +6,11 @@
 
 #include "calc/load_type_pictures.h"
 #include "calc/secondary_beam.h"
+#include "calc/stud.h"
+#include "platform/message_box.h"
 #include "ui/dialogs/klist_key_bindings.h"
 
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -58,6 +61,32 @@ QPlainTextEdit* MakeReportMemo(QWidget* parent);
 void ShowReport(QPlainTextEdit& memo, const QStringList& lines);
 // The whole report onto the clipboard as plain text, when it has a line.
 void CopyReport(const QPlainTextEdit& memo);
+
+// The stress and member labels of the secondary beam's or the stud's result.
+template <class Data>
+void ShowMemberLabels(const Data& d, QLabel& stress, QLabel& member)
+{
+    stress.setText(calc::FormatStressLabel(d).join(u'\n'));
+    member.setText(calc::FormatMemberLabel(d).join(u'\n'));
+}
+// The report `write` makes of the secondary beam's or the stud's result, in
+// the memo; a result it cannot report is told as missing data, and the memo
+// keeps what it showed.
+template <class Data>
+void ShowMemberReport(QPlainTextEdit& memo, const Data& d,
+                      bool (*write)(const Data&, QStringList&))
+{
+    QStringList lines;
+    if (!write(d, lines)) {
+        platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
+        return;
+    }
+    ShowReport(memo, lines);
+}
+// A result no longer shown: the labels and the report emptied, and the
+// buttons that act on a result disabled.
+void ClearMemberResult(QLabel& stress, QLabel& member, QPlainTextEdit& memo,
+                       std::initializer_list<QPushButton*> actOnResult);
 
 // Typed numbers read as the calculators read them (blanks removed, empty
 // is 0, single precision). A text that is no number is refused: the

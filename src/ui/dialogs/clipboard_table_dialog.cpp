@@ -30,7 +30,7 @@ namespace ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("Clip_set");
+const QString kClipSection = QStringLiteral("Clip_set");
 
 // One key of "Clip_set" and the setting it holds: a list index (with the
 // list's length), a number shown in a value box (with its default, and what
@@ -44,29 +44,29 @@ struct ClipKey {
     double unreadable = 0;
     bool ClipTableSettings::*flag = nullptr;
 };
-using S = ClipTableSettings;
-constexpr int kStyles = 50, kLayers = 16;
+using Clip = ClipTableSettings;
+constexpr int kClipStyles = 50, kClipLayers = 16;
 // In the order the form writes them.
 constexpr ClipKey kClipKeys[] = {
-    {"Mkiten", &S::Mkiten, 3},
-    {"Skiten", &S::Skiten, 3},
-    {"Senout", &S::Senout, 5},
-    {"L_aki", nullptr, 0, &S::L_aki, 2, 0},
-    {"R_aki", nullptr, 0, &S::R_aki, 2, 0},
-    {"GaiSen_typ", &S::GaiSen_typ, kLineTypes},
-    {"GaiSen_col", &S::GaiSen_col, kPens},
-    {"Sen_Lay", &S::Sen_Lay, kLayers},
-    {"YokoSen_typ", &S::YokoSen_typ, kLineTypes},
-    {"YokoSen_col", &S::YokoSen_col, kPens},
-    {"TateSen_typ", &S::TateSen_typ, kLineTypes},
-    {"TateSen_col", &S::TateSen_col, kPens},
-    {"Mozi_NO", &S::Mozi_NO, kStyles},
-    {"Mozi_Lay", &S::Mozi_Lay, kLayers},
-    {"Mozi_kan", nullptr, 0, &S::Mozi_kan, 6, 6},
-    {"Mozi_pt", nullptr, 0, &S::Mozi_pt, 15, 6},
-    {"M_KeiHan", nullptr, 0, nullptr, 0, 0, &S::M_KeiHan},
-    {"M_cyouHan", nullptr, 0, nullptr, 0, 0, &S::M_cyouHan},
-    {"M_Maxl", nullptr, 0, &S::M_Maxl, 11, 11},
+    {"Mkiten", &Clip::Mkiten, 3},
+    {"Skiten", &Clip::Skiten, 3},
+    {"Senout", &Clip::Senout, 5},
+    {"L_aki", nullptr, 0, &Clip::L_aki, 2, 0},
+    {"R_aki", nullptr, 0, &Clip::R_aki, 2, 0},
+    {"GaiSen_typ", &Clip::GaiSen_typ, kLineTypes},
+    {"GaiSen_col", &Clip::GaiSen_col, kPens},
+    {"Sen_Lay", &Clip::Sen_Lay, kClipLayers},
+    {"YokoSen_typ", &Clip::YokoSen_typ, kLineTypes},
+    {"YokoSen_col", &Clip::YokoSen_col, kPens},
+    {"TateSen_typ", &Clip::TateSen_typ, kLineTypes},
+    {"TateSen_col", &Clip::TateSen_col, kPens},
+    {"Mozi_NO", &Clip::Mozi_NO, kClipStyles},
+    {"Mozi_Lay", &Clip::Mozi_Lay, kClipLayers},
+    {"Mozi_kan", nullptr, 0, &Clip::Mozi_kan, 6, 6},
+    {"Mozi_pt", nullptr, 0, &Clip::Mozi_pt, 15, 6},
+    {"M_KeiHan", nullptr, 0, nullptr, 0, 0, &Clip::M_KeiHan},
+    {"M_cyouHan", nullptr, 0, nullptr, 0, 0, &Clip::M_cyouHan},
+    {"M_Maxl", nullptr, 0, &Clip::M_Maxl, 11, 11},
 };
 
 QButtonGroup* RadioGroup(QWidget* parent, QGroupBox*& box, const QString& title,
@@ -108,7 +108,7 @@ ClipTableSettings ReadClipSettings(const platform::IniFile& ini)
 {
     ClipTableSettings s;
     for (const ClipKey& k : kClipKeys) {
-        const QString v = ini.readString(kSection, QLatin1String(k.key));
+        const QString v = ini.readString(kClipSection, QLatin1String(k.key));
         if (k.index) {
             // A value the list does not hold gives the default.
             const int i = StrToIntDef(v, s.*k.index);
@@ -135,7 +135,7 @@ void WriteClipSettings(platform::IniFile& ini, const ClipTableSettings& s)
         } else {
             v = s.*k.flag ? QStringLiteral("1") : QStringLiteral("0");
         }
-        ini.writeString(kSection, QLatin1String(k.key), v);
+        ini.writeString(kClipSection, QLatin1String(k.key), v);
     }
 }
 
@@ -179,9 +179,9 @@ TFexel1::TFexel1(QWidget* owner, TcadBox& canvas, platform::Clipboard& clipboard
         pg->addWidget(list, row, 1);
     };
     QStringList styles, layers;
-    for (int n = 1; n <= kStyles; ++n)
+    for (int n = 1; n <= kClipStyles; ++n)
         styles << QString::number(n);
-    for (int n = 0; n < kLayers; ++n)
+    for (int n = 0; n < kClipLayers; ++n)
         layers << QString::number(n, 16).toUpper();
     listRow(3, QStringLiteral("文字NO"), ComboBox1, styles);
     listRow(4, QStringLiteral("線ﾚｲﾔ番号"), ComboBox2, layers);

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/ctrl_grid.h"
+#include "ui/dialogs/coordinate_file.h"
 #include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/text_lines_file.h"
@@ -406,17 +407,11 @@ bool TZahyoinp::LoadFile(const QString& path)
     if (!ReadTextLinesOrTell(path, lines))
         return false;
     ClearCells();
-    int row = 0;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            break;
-        const QStringList pieces = ToHalfWidth(line).split(u' ', Qt::SkipEmptyParts);
-        if (pieces.size() < 2)
-            continue;
-        ++row;
-        GrowTo(row);
-        CtrlGrid1->SetCells(kX, row, pieces[0]);
-        CtrlGrid1->SetCells(kY, row, pieces[1]);
+    const std::vector<CoordinateRow> rows = CoordinateFileRows(lines);
+    GrowTo(static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        CtrlGrid1->SetCells(kX, int(i) + 1, rows[i].x);
+        CtrlGrid1->SetCells(kY, int(i) + 1, rows[i].y);
     }
     return true;
 }

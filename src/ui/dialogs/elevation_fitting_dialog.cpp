@@ -29,7 +29,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kFirstElevationKind = 51;
+constexpr int kFirstElevationFitting = 51;
 constexpr double kStandardRail = 40.0;
 
 // The opening-symbol buttons from left to right and the Hiraki each gives.
@@ -46,7 +46,7 @@ QToolButton* GroupButton(QWidget* parent, QButtonGroup* group, int id, const QSt
     return b;
 }
 
-QButtonGroup* ButtonRow(QWidget* page, std::initializer_list<const char16_t*> captions)
+QButtonGroup* CaptionButtonRow(QWidget* page, std::initializer_list<const char16_t*> captions)
 {
     auto* group = new QButtonGroup(page);
     auto* row = new QHBoxLayout(page);
@@ -154,9 +154,9 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
         g->addWidget(new QLabel(QStringLiteral("（0入力で建具中心）"), TabSheet1), 1, 0, 1, 3);
     }
     TabSheet2 = new QWidget(PageControl1);
-    HatchGroup = ButtonRow(TabSheet2, {u"ﾊｯﾁ無し", u"ｼﾞｬﾛｼﾞ-風", u"ｶﾞﾗﾘ風"});
+    HatchGroup = CaptionButtonRow(TabSheet2, {u"ﾊｯﾁ無し", u"ｼﾞｬﾛｼﾞ-風", u"ｶﾞﾗﾘ風"});
     TabSheet3 = new QWidget(PageControl1);
-    KomadoGroup = ButtonRow(TabSheet3, {u"小窓無し", u"左付", u"右付"});
+    KomadoGroup = CaptionButtonRow(TabSheet3, {u"小窓無し", u"左付", u"右付"});
     PageControl1->addTab(TabSheet1, QStringLiteral("開位置"));
     PageControl1->addTab(TabSheet2, QStringLiteral("ﾊｯﾁ"));
     PageControl1->addTab(TabSheet3, QStringLiteral("小窓"));
@@ -216,7 +216,7 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
     // Kinds 52-56 have their entry; any other kind opens the first, with
     // the main canvas's colours.
     if (t >= 52 && t <= 56) {
-        ComboBox1->setCurrentIndex(t - kFirstElevationKind);
+        ComboBox1->setCurrentIndex(t - kFirstElevationFitting);
     } else {
         ComboBox1->setCurrentIndex(0);
         TakeMainLook(true);
@@ -314,7 +314,7 @@ void TFmtategu4::NakaSan_View()
         GroupBox4->setVisible(false);
 }
 
-void TFmtategu4::Tategu_View() { DrawPreview(kindIndex() + kFirstElevationKind); }
+void TFmtategu4::Tategu_View() { DrawPreview(kindIndex() + kFirstElevationFitting); }
 
 void TFmtategu4::RadioGroup2Click()
 {
@@ -384,7 +384,7 @@ void TFmtategu4::OkClick()
     }
     if (!TakeShownValues(boxes))
         return;
-    Finish(kindIndex() + kFirstElevationKind, dtBuzaikotei2);
+    Finish(kindIndex() + kFirstElevationFitting, dtBuzaikotei2);
 }
 
 } // namespace ui

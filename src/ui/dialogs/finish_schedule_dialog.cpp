@@ -39,11 +39,11 @@ namespace {
 
 using members::Rsiage;
 
-constexpr int kStyles = 50;
-constexpr int kPens = 10;
+constexpr int kScheduleStyles = 50;
+constexpr int kSchedulePens = 10;
 
 const QString kDataFilter = QStringLiteral("仕上げﾌｧｲﾙ (*.sdt)");
-const QString kTextFilter = QStringLiteral("テキストファイル（txt） (*.txt)");
+const QString kScheduleTextFilter = QStringLiteral("テキストファイル（txt） (*.txt)");
 
 QComboBox* EntryBox(QWidget* parent, int maxChars, bool imeOpen)
 {
@@ -318,7 +318,7 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
     SpinGyokan = StepBox(rows, 4, 16);
     TitleStyle = new QComboBox(rows);
     FinishStyle = new QComboBox(rows);
-    for (int n = 1; n <= kStyles; ++n) {
+    for (int n = 1; n <= kScheduleStyles; ++n) {
         TitleStyle->addItem(QString::number(n));
         FinishStyle->addItem(QString::number(n));
     }
@@ -336,7 +336,7 @@ void TFsiage1::BuildSettingsPage(QWidget* page)
     auto* pl = new QGridLayout(pens);
     auto pen = [&](int row, const char16_t* caption) {
         auto* b = new TMColorBox(pens);
-        for (int i = 0; i < kPens; ++i)
+        for (int i = 0; i < kSchedulePens; ++i)
             b->addItem(QStringLiteral(" "));
         b->irocopy(canvas_.Pen_color);
         b->setMinimumWidth(70);
@@ -529,7 +529,7 @@ void TFsiage1::Save1Click()
 
 void TFsiage1::K1Click()
 {
-    const QString path = ChooseTextFile(ChooseFile, this, kTextFilter, false);
+    const QString path = ChooseTextFile(ChooseFile, this, kScheduleTextFilter, false);
     if (path.isEmpty())
         return;
     QStringList lines;
@@ -543,7 +543,7 @@ void TFsiage1::K1Click()
 
 void TFsiage1::N3Click()
 {
-    const QString path = ChooseTextFile(ChooseFile, this, kTextFilter, true, QStringLiteral("仕上登録"));
+    const QString path = ChooseTextFile(ChooseFile, this, kScheduleTextFilter, true, QStringLiteral("仕上登録"));
     if (!path.isEmpty())
         WriteTextLinesOrTell(path, members::SiageRegistrationLines(WordLists()));
 }

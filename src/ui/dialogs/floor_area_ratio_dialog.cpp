@@ -49,7 +49,7 @@ bool ReadAreaOrRatio(TCtrlGrid& grid, int col, int row, double& out)
     return true;
 }
 
-QLineEdit* ResultBox(QWidget* parent)
+QLineEdit* RatioResultBox(QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
@@ -103,12 +103,12 @@ TFmenseki::TFmenseki(QWidget* owner, bool writable) : QDialog(owner), writable_(
     AreaGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FitGrid(*AreaGrid, {180, 82, 98, 93}, 22);
 
-    SiteTotal = ResultBox(this);
-    FloorLimit = ResultBox(this);
-    CoverLimit = ResultBox(this);
-    CountedFloor = ResultBox(this);
-    Coverage = ResultBox(this);
-    FloorRatio = ResultBox(this);
+    SiteTotal = RatioResultBox(this);
+    FloorLimit = RatioResultBox(this);
+    CoverLimit = RatioResultBox(this);
+    CountedFloor = RatioResultBox(this);
+    Coverage = RatioResultBox(this);
+    FloorRatio = RatioResultBox(this);
     CoverageJudge = new QLabel(kJudge, this);
     FloorRatioJudge = new QLabel(kJudge, this);
 

@@ -59,20 +59,20 @@ const std::array<QString, CommandWritePosCount> CommandRowTitles = [] {
 
 namespace {
 
-constexpr int kGroups = 16;
+constexpr int kGroupCount = 16;
 constexpr int kRowHeight = 20;
 constexpr int kScaleCol = 2, kDataCol = 3;
 constexpr double kSameScale = 1e-5;
 constexpr int kCommandListWidth = 84;
 
-QString N(int n) { return QString::number(n); }
+QString Num(int n) { return QString::number(n); }
 
 // "0" .. "9", "A" .. "F".
 QString Digit(int n) { return QString(QChar(n < 10 ? u'0' + n : u'A' + n - 10)); }
 
 // A pen or line-type number as its cell shows it (0: empty), and back (0
 // for a cell that holds no whole number), kept to the field's range.
-QString NumberCellText(int v) { return v == 0 ? QString() : N(v); }
+QString NumberCellText(int v) { return v == 0 ? QString() : Num(v); }
 uint8_t CellNumber(const QString& text, int hi)
 {
     return static_cast<uint8_t>(std::clamp<int32_t>(StrToIntDef(text, 0), 0, hi));
@@ -85,11 +85,11 @@ QComboBox* DropDownList(QWidget* parent, const QStringList& items)
     return c;
 }
 
-QStringList NumberItems(int last)
+QStringList NumberChoices(int last)
 {
     QStringList items{QStringLiteral(" ")};
     for (int n = 1; n <= last; ++n)
-        items.push_back(N(n));
+        items.push_back(Num(n));
     return items;
 }
 
@@ -105,7 +105,7 @@ void PlainCells(TCtrlGrid* grid)
 }
 
 // A grid sized to its columns and `visibleRows` rows (the title row too).
-void FitGrid(TCtrlGrid* grid, const std::vector<int>& widths, int visibleRows, bool scrollBar)
+void FitLayerGrid(TCtrlGrid* grid, const std::vector<int>& widths, int visibleRows, bool scrollBar)
 {
     int w = 2 * grid->frameWidth();
     for (size_t c = 0; c < widths.size(); ++c) {
@@ -128,7 +128,7 @@ QString CodeCellText(int code)
         return QString();
     if (code >= 11 && code <= 16)
         return Digit(code - 1);
-    return N(code - 1);
+    return Num(code - 1);
 }
 
 uint8_t CodeOfCellText(const QString& text)
@@ -159,7 +159,7 @@ GroupTabs::GroupTabs(QWidget* parent) : QWidget(parent)
     auto* rows = new QGridLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kGroupCount; ++g) {
         auto* b = new QToolButton(this);
         b->setText(QStringLiteral("[%1]").arg(Digit(g)));
         b->setCheckable(true);
@@ -233,12 +233,12 @@ void TFsetei2::BuildControls()
     ComboCalc1->addItems({"1", "5", "10", "20", "25", "30", "50", "100", "200", "250", "300",
                           "1000", "0.5", "0.3", "0.2", "0.1"});
     Edit2 = LimitedEdit(kLayerNameChars, this);
-    ComboBox1 = DropDownList(this, NumberItems(10));
-    ComboBox2 = DropDownList(this, NumberItems(9));
+    ComboBox1 = DropDownList(this, NumberChoices(10));
+    ComboBox2 = DropDownList(this, NumberChoices(9));
     ComboBox5 = DropDownList(this, {});
     ComboBox5->view()->setMinimumWidth(kCommandListWidth);
     QStringList codes{QStringLiteral("　")};
-    for (int n = 0; n < kGroups; ++n)
+    for (int n = 0; n < kGroupCount; ++n)
         codes.push_back(Digit(n));
     ComboBox3 = DropDownList(this, codes);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, ComboCalc1, Edit2, ComboBox1,
@@ -261,7 +261,7 @@ void TFsetei2::BuildControls()
             [this](int, int row, QWidget* ctrl, QString&) {
                 if (ctrl != ComboCalc1)
                     return;
-                if (scaleEdited_ && row >= 1 && row <= kGroups)
+                if (scaleEdited_ && row >= 1 && row <= kGroupCount)
                     scaleKept_[static_cast<size_t>(row - 1)] = false;
                 scaleEdited_ = false;
             });
@@ -274,7 +274,7 @@ void TFsetei2::BuildControls()
     N1 = PopupMenu1->addAction(QStringLiteral("レイヤ名称削除"));
     QMenu* scales = PopupMenu1->addMenu(QStringLiteral("全スケールの変更"));
     for (int scale : {100, 200, 250, 300, 400, 500, 20, 30, 50}) {
-        QAction* a = scales->addAction(N(scale));
+        QAction* a = scales->addAction(Num(scale));
         a->setData(scale);
         connect(a, &QAction::triggered, this, [this, scale] { N1001Click(scale); });
     }
@@ -291,23 +291,23 @@ void TFsetei2::BuildGrids()
 {
     CtrlGrid1 = new TCtrlGrid(this);
     CtrlGrid1->SetColCount(4);
-    CtrlGrid1->SetRowCount(kGroups + 1);
+    CtrlGrid1->SetRowCount(kGroupCount + 1);
     CtrlGrid1->SetColTitles({QStringLiteral("ｸﾞﾙ-ﾌﾟ"), QStringLiteral("    ｸﾞﾙ-ﾌﾟ名称"),
                              QStringLiteral("S= 1/???"), QStringLiteral("ﾃﾞ-ﾀ-")});
     CtrlGrid1->SetColAlignment(kScaleCol, Qt::AlignRight | Qt::AlignVCenter);
     CtrlGrid1->SetColAlignment(kDataCol, Qt::AlignCenter);
-    FitGrid(CtrlGrid1, {56, 124, 70, 44}, kGroups + 1, false);
+    FitLayerGrid(CtrlGrid1, {56, 124, 70, 44}, kGroupCount + 1, false);
 
     CtrlGrid2 = new TCtrlGrid(this);
     CtrlGrid2->SetColCount(5);
-    CtrlGrid2->SetRowCount(kGroups + 1);
+    CtrlGrid2->SetRowCount(kGroupCount + 1);
     CtrlGrid2->SetColTitles({QStringLiteral("ﾚｲﾔ"), QStringLiteral("　　ﾚｲﾔ名称"),
                              QStringLiteral("線色"), QStringLiteral("線種"),
                              QStringLiteral("切替ｺﾏﾝﾄﾞ")});
     for (int c : {2, 3})
         CtrlGrid2->SetColAlignment(c, Qt::AlignCenter);
     CtrlGrid2->setToolTip(QStringLiteral("線色・線種を指定するとﾚｲﾔ変更時に指定No変更します"));
-    FitGrid(CtrlGrid2, {50, 100, 44, 44, 90}, kGroups + 1, false);
+    FitLayerGrid(CtrlGrid2, {50, 100, 44, 44, 90}, kGroupCount + 1, false);
 
     CtrlGrid3 = new TCtrlGrid(this);
     CtrlGrid3->SetColCount(3);
@@ -317,16 +317,16 @@ void TFsetei2::BuildGrids()
     for (int c : {1, 2})
         CtrlGrid3->SetColAlignment(c, Qt::AlignCenter);
     CtrlGrid3->setToolTip(QStringLiteral("ﾚｲﾔNOを指定するとｺﾏﾝﾄﾞを変更すると移行します"));
-    FitGrid(CtrlGrid3, {74, 48, 48}, kGroups + 1, true);
+    FitLayerGrid(CtrlGrid3, {74, 48, 48}, kGroupCount + 1, true);
 
     QStringList groupTitles{QString()}, layerTitles{QString()}, commandTitles{QString()};
-    for (int n = 0; n < kGroups; ++n) {
+    for (int n = 0; n < kGroupCount; ++n) {
         groupTitles.push_back(QStringLiteral("[ %1 ]").arg(Digit(n)));
         layerTitles.push_back(QStringLiteral("( %1 )").arg(Digit(n)));
     }
     for (const QString& t : CommandRowTitles)
         commandTitles.push_back(t);
-    for (int r = 1; r <= kGroups; ++r) {
+    for (int r = 1; r <= kGroupCount; ++r) {
         CtrlGrid1->SetCells(0, r, groupTitles[r]);
         CtrlGrid2->SetCells(0, r, layerTitles[r]);
     }
@@ -439,7 +439,7 @@ void TFsetei2::FormCreate()
         const QSignalBlocker quiet(TabControl1);
         TabControl1->setCurrentIndex(shownGroup_);
     }
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kGroupCount; ++g) {
         const QString scale = ScaleCellText(cad.FGrupe_Scale[static_cast<size_t>(g)]);
         CtrlGrid1->SetCells(kScaleCol, g + 1, scale);
         openedScale_[static_cast<size_t>(g)] = scale;
@@ -528,7 +528,7 @@ void TFsetei2::SetScaleCell(int group, const QString& text)
 
 void TFsetei2::TabControl1Change(int index)
 {
-    if (index < 0 || index >= kGroups)
+    if (index < 0 || index >= kGroupCount)
         return;
     if (TabControl1->currentIndex() != index) {
         TabControl1->setCurrentIndex(index); // comes back here
@@ -592,13 +592,13 @@ bool TFsetei2::Button1Click()
     HideEditors();
     StoreLayerGrid(shownGroup_);
     ReadCommandGrid();
-    std::array<double, kGroups> scales{};
-    for (int g = 0; g < kGroups; ++g)
+    std::array<double, kGroupCount> scales{};
+    for (int g = 0; g < kGroupCount; ++g)
         if (!ReadScaleCell(g, scales[static_cast<size_t>(g)]))
             return false;
 
     TcadBox& cad = t_.canvas;
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kGroupCount; ++g) {
         double& current = cad.FGrupe_Scale[static_cast<size_t>(g)];
         const double wanted = scales[static_cast<size_t>(g)];
         if (std::fabs(wanted - current) < kSameScale)
@@ -621,7 +621,7 @@ bool TFsetei2::Button1Click()
     model::LayerGroupNames& names = model::ProgramWideRecords().Names;
     // A name left as it was stays whole, also one longer than the field a
     // name typed here is cut to.
-    for (int g = 0; g < kGroups; ++g)
+    for (int g = 0; g < kGroupCount; ++g)
         if (CtrlGrid1->Cells(1, g + 1) != names.groupName(g))
             names.setGroupName(g, CtrlGrid1->Cells(1, g + 1));
     for (int i = 0; i < 256; ++i) {
@@ -712,7 +712,7 @@ void TFsetei2::SpeedButton6Click()
 void TFsetei2::N2Click()
 {
     CtrlGrid1->ControlHide();
-    for (int g = 0; g < kGroups; ++g)
+    for (int g = 0; g < kGroupCount; ++g)
         CtrlGrid1->SetCells(1, g + 1, QString());
 }
 
@@ -726,8 +726,8 @@ void TFsetei2::N1Click()
 void TFsetei2::N1001Click(int scale)
 {
     CtrlGrid1->ControlHide();
-    for (int g = 0; g < kGroups; ++g)
-        SetScaleCell(g, N(scale));
+    for (int g = 0; g < kGroupCount; ++g)
+        SetScaleCell(g, Num(scale));
 }
 
 // ---- Start-up settings in the main settings file ----
@@ -751,7 +751,7 @@ void TFsetei2::SpeedButton5Click()
 bool TFsetei2::WriteRegistered()
 {
     platform::IniFile ini(platform::ProgramSettingsFile());
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kGroupCount; ++g) {
         const size_t k = static_cast<size_t>(g);
         const QString text = CtrlGrid1->Cells(kScaleCol, g + 1);
         double scale = 100;
@@ -759,21 +759,21 @@ bool TFsetei2::WriteRegistered()
             scale = t_.canvas.FGrupe_Scale[k];
         else if (!TryStrToFloat(text, scale))
             scale = 100;
-        ini.writeString("G_scale", "scale" + N(g + 1), FloatToStr(scale));
+        ini.writeString("G_scale", "scale" + Num(g + 1), FloatToStr(scale));
     }
-    for (int g = 0; g < kGroups; ++g)
-        ini.writeString("G_Name", "GNo" + N(g), CtrlGrid1->Cells(1, g + 1));
+    for (int g = 0; g < kGroupCount; ++g)
+        ini.writeString("G_Name", "GNo" + Num(g), CtrlGrid1->Cells(1, g + 1));
     for (int i = 0; i < 256; ++i)
-        ini.writeString("L_Name", "LNo" + N(i), Hlayya_name[static_cast<size_t>(i)]);
-    for (int g = 0; g < kGroups; ++g)
+        ini.writeString("L_Name", "LNo" + Num(i), Hlayya_name[static_cast<size_t>(i)]);
+    for (int g = 0; g < kGroupCount; ++g)
         for (int l = 0; l < 16; ++l) {
             const size_t i = static_cast<size_t>(g * 16 + l);
             ini.writeString("L_ColTypName", LayerSettingKey(g, l),
-                            N(Hlayya_col[i]) + u',' + N(Hlayya_typ[i]) + u',' + Hlayya_com[i]);
+                            Num(Hlayya_col[i]) + u',' + Num(Hlayya_typ[i]) + u',' + Hlayya_com[i]);
         }
     for (int c = 0; c < CommandWritePosCount; ++c) {
         const RCommandWritePos& wp = Hcom_Layido[static_cast<size_t>(c)];
-        ini.writeString("Com_LGNo", CommandPositionKey(c), N(wp.group) + u',' + N(wp.layer));
+        ini.writeString("Com_LGNo", CommandPositionKey(c), Num(wp.group) + u',' + Num(wp.layer));
     }
     return ini.updateFile();
 }
@@ -803,14 +803,14 @@ void TFsetei2::LoadRegistered()
 {
     LeaveCells();
     const platform::IniFile ini(platform::ProgramSettingsFile());
-    for (int g = 0; g < kGroups; ++g) {
-        const double scale = StrToFloatDef(ini.readString("G_scale", "scale" + N(g + 1)), 100.0);
+    for (int g = 0; g < kGroupCount; ++g) {
+        const double scale = StrToFloatDef(ini.readString("G_scale", "scale" + Num(g + 1)), 100.0);
         SetScaleCell(g, FloatToStr(scale));
-        CtrlGrid1->SetCells(1, g + 1, ini.readString("G_Name", "GNo" + N(g), QString()));
+        CtrlGrid1->SetCells(1, g + 1, ini.readString("G_Name", "GNo" + Num(g), QString()));
     }
     for (int i = 0; i < 256; ++i) {
         const size_t k = static_cast<size_t>(i);
-        Hlayya_name[k] = ini.readString("L_Name", "LNo" + N(i), QStringLiteral(" "));
+        Hlayya_name[k] = ini.readString("L_Name", "LNo" + Num(i), QStringLiteral(" "));
         const QStringList f = ini.readString("L_ColTypName", LayerSettingKey(i / 16, i % 16),
                                              QStringLiteral("0,0,"))
                                   .split(u',');

@@ -32,7 +32,7 @@ QPushButton* MakeKey(QWidget* parent, const QString& caption)
 }
 
 // Enter does nothing here: the text is handed over by "OK" or by leaving.
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnterKeyCode(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
@@ -150,7 +150,7 @@ void TFcalc1::keyPressEvent(QKeyEvent* e)
     // Esc goes on to the dialog's own handling: "ｷｬﾝｾﾙ", so that a keypad
     // opened by a stray double click can be left without a mouse move,
     // which would hand its empty text to the box.
-    if (IsEnter(e->key())) {
+    if (IsEnterKeyCode(e->key())) {
         e->accept();
         return;
     }

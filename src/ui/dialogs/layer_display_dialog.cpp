@@ -40,8 +40,8 @@ constexpr TColor kCaptionBlack = 0x000000;
 constexpr int kGridLineWidth = 2;
 constexpr double kSameGroupScale = 1e-6; // a change of the scale box below this is none
 constexpr double kSameUnitScale = 1e-5;  // scales closer than this need no question
-constexpr int kStatusWidths[5] = {100, 240, 130, 130, 50};
-const QString kCaptionFace = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int kLayerStatusWidths[5] = {100, 240, 130, 130, 50};
+const QString kLayerCaptionFace = QStringLiteral("ＭＳ Ｐゴシック");
 
 // "0" .. "9", "A" .. "F".
 QString CellLabel(int n)
@@ -52,7 +52,7 @@ QString CellLabel(int n)
 }
 
 // A font size in points as the pixel height of its characters.
-int PointHeight(int points, const QWidget* w)
+int PointPixelHeight(int points, const QWidget* w)
 {
     const int dpi = w ? w->logicalDpiY() : 96;
     return -static_cast<int>(std::lround(points * dpi / 72.0));
@@ -111,7 +111,7 @@ template <class Canvas>
 void DrawCellCaption(Canvas& c, const QRect& r, const QString& text, TColor background, int height)
 {
     c.Font = platform::TFont{};
-    c.Font.Name = kCaptionFace;
+    c.Font.Name = kLayerCaptionFace;
     c.Font.Height = height;
     c.Font.Color = kCaptionBlack;
     c.Brush = {background, platform::bsSolid};
@@ -180,9 +180,9 @@ protected:
         p.fillRect(rect(), palette().window());
         int x = 0;
         for (int i = 0; i < 5; ++i) {
-            const QRect r(x, 0, kStatusWidths[i] - 2, height());
+            const QRect r(x, 0, kLayerStatusWidths[i] - 2, height());
             d_.DrawStatusPanel(p, i, r);
-            x += kStatusWidths[i];
+            x += kLayerStatusWidths[i];
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -503,7 +503,7 @@ void TFLgh1::DrawCell(platform::GdiCanvas& gdi, int n, const QRect& R, bool focu
     const uint8_t flag = Gen_hyouzi ? t_.bar.leyson[n][16] : t_.bar.leyson[group][n];
     const QString caption = CellCaption(n);
     const TColor captionBack = Gen_hyouzi ? kDisplayOnlyYellow : kCaptionWhite;
-    const int captionHeight = PointHeight(11, this);
+    const int captionHeight = PointPixelHeight(11, this);
 
     TZukeiDraw& d = *MyDraw[static_cast<size_t>(n)];
     d.Sa_width = R.width();
@@ -533,8 +533,8 @@ void TFLgh1::DrawCell(platform::GdiCanvas& gdi, int n, const QRect& R, bool focu
 
 void TFLgh1::DrawStatusPanel(QPainter& p, int index, const QRect& r)
 {
-    QFont font = platform::FontForFace(kCaptionFace);
-    font.setPixelSize(-PointHeight(10, this));
+    QFont font = platform::FontForFace(kLayerCaptionFace);
+    font.setPixelSize(-PointPixelHeight(10, this));
     p.setFont(font);
     p.setPen(Qt::black);
     const int h = r.height();

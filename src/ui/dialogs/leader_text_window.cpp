@@ -45,7 +45,7 @@ constexpr int kLeaderStyles = 60;
 // bottom edges.
 constexpr InsideMargins kLeaderStaysOpen{0, 0, 5, 5};
 
-const QString kPieceJoin = QStringLiteral("..");
+const QString kLeaderPieceJoin = QStringLiteral("..");
 
 // The text box, which tells its owner before its list drops down.
 class LeaderTextBox : public QComboBox {
@@ -81,11 +81,11 @@ void AddUnlessEmpty(QStringList& lines, const QString& s)
 QString ReversedPieces(const QString& text)
 {
     // ".." at the second character or later.
-    if (text.indexOf(kPieceJoin) < 1)
+    if (text.indexOf(kLeaderPieceJoin) < 1)
         return text;
-    QStringList pieces = text.split(kPieceJoin);
+    QStringList pieces = text.split(kLeaderPieceJoin);
     std::reverse(pieces.begin(), pieces.end());
-    return pieces.join(kPieceJoin);
+    return pieces.join(kLeaderPieceJoin);
 }
 
 QStringList FinishScheduleLines(const std::vector<members::Rsiage>& rooms)
@@ -430,9 +430,9 @@ void TFhikid1::RegisteredStringsClick(QPoint cursor)
         QString out = a.text;
         if (!text.isEmpty()) {
             if (a.placement == 1)
-                out = a.text + kPieceJoin + text;
+                out = a.text + kLeaderPieceJoin + text;
             else if (a.placement == 2)
-                out = text + kPieceJoin + a.text;
+                out = text + kLeaderPieceJoin + a.text;
         }
         HikiBox1->setEditText(out);
     }
@@ -456,7 +456,7 @@ void TFhikid1::ListDoubleClick(int row)
     if (!it)
         return;
     const QString text = HikiBox1->currentText();
-    HikiBox1->setEditText(text.isEmpty() ? it->text() : text + kPieceJoin + it->text());
+    HikiBox1->setEditText(text.isEmpty() ? it->text() : text + kLeaderPieceJoin + it->text());
     HikiBox1Enter();
     PutAtTopOfHistory(HikiBox1->currentText());
 }
@@ -480,7 +480,7 @@ void TFhikid1::AddSelectedClick() { AddSelected(QStringLiteral(" ..")); }
 void TFhikid1::NewSelectedClick()
 {
     HikiBox1->setEditText(QString());
-    AddSelected(kPieceJoin);
+    AddSelected(kLeaderPieceJoin);
 }
 
 void TFhikid1::FinishScheduleClick()

@@ -24,14 +24,14 @@ namespace ui {
 
 namespace {
 
-constexpr int kLong = 1, kShort = 2, kGap = 3; // value grid columns
+constexpr int kLong = 1, kShort = 2, kGapColumn = 3; // value grid columns
 constexpr int kColWidth = 72;
 const QString kNotApplicable = QStringLiteral("---");
 
 bool HasShortDash(int typ) { return typ >= 5 && typ <= 8; }
 bool ApplicableCell(int col, int row)
 {
-    return row >= 2 && row <= 9 && col >= kLong && col <= kGap &&
+    return row >= 2 && row <= 9 && col >= kLong && col <= kGapColumn &&
            (col != kShort || HasShortDash(row));
 }
 
@@ -40,7 +40,7 @@ struct DefaultPitch {
     const char* screen[3];
     const char* print[3];
 };
-constexpr DefaultPitch kDefaults[8] = {
+constexpr DefaultPitch kDefaultPitches[8] = {
     {{"4", "", "3"}, {"0.5", "", "0.8"}},      {{"8", "", "5"}, {"4", "", "0.8"}},
     {{"16", "", "3"}, {"8", "", "0.8"}},       {{"16", "2", "3"}, {"8", "0.8", "0.8"}},
     {{"40", "2", "3"}, {"16", "0.8", "0.8"}},  {{"16", "2", "3"}, {"8", "0.8", "0.8"}},
@@ -173,16 +173,16 @@ void Tsendot::FormCreate()
 {
     for (TCtrlGrid* g : {CtrlGrid1, CtrlGrid2})
         for (int row = 1; row <= 9; ++row)
-            for (int col = kLong; col <= kGap; ++col)
+            for (int col = kLong; col <= kGapColumn; ++col)
                 if (!ApplicableCell(col, row))
                     g->SetCells(col, row, kNotApplicable);
     for (int typ = 2; typ <= 9; ++typ) {
         const auto& sp = canvas_.Senpitch[static_cast<size_t>(typ)];
         const auto& pp = canvas_.prSenpitch[static_cast<size_t>(typ)];
         CtrlGrid1->SetCells(kLong, typ, QString::number(sp[0]));
-        CtrlGrid1->SetCells(kGap, typ, QString::number(sp[3]));
+        CtrlGrid1->SetCells(kGapColumn, typ, QString::number(sp[3]));
         CtrlGrid2->SetCells(kLong, typ, FloatToStr(pp[0]));
-        CtrlGrid2->SetCells(kGap, typ, FloatToStr(pp[3]));
+        CtrlGrid2->SetCells(kGapColumn, typ, FloatToStr(pp[3]));
         if (HasShortDash(typ)) {
             CtrlGrid1->SetCells(kShort, typ, QString::number(sp[1]));
             CtrlGrid2->SetCells(kShort, typ, FloatToStr(pp[1]));
@@ -200,9 +200,9 @@ void Tsendot::Button5Click()
     const bool screen = PageControl1->currentIndex() == 0;
     TCtrlGrid* grid = screen ? CtrlGrid1 : CtrlGrid2;
     for (int typ = 2; typ <= 9; ++typ) {
-        const DefaultPitch& d = kDefaults[typ - 2];
+        const DefaultPitch& d = kDefaultPitches[typ - 2];
         const char* const* v = screen ? d.screen : d.print;
-        for (int col = kLong; col <= kGap; ++col)
+        for (int col = kLong; col <= kGapColumn; ++col)
             if (ApplicableCell(col, typ))
                 grid->SetCells(col, typ, QString::fromLatin1(v[col - 1]));
     }
@@ -227,7 +227,7 @@ bool Tsendot::ReadGrids(Pitches& p)
     for (TCtrlGrid* g : {CtrlGrid1, CtrlGrid2}) {
         const bool screen = g == CtrlGrid1;
         for (int typ = 2; typ <= 9; ++typ)
-            for (int col = kLong; col <= kGap; ++col) {
+            for (int col = kLong; col <= kGapColumn; ++col) {
                 if (!ApplicableCell(col, typ))
                     continue;
                 const QString text = g->Cells(col, typ);

@@ -210,7 +210,7 @@ constexpr DirectionFace kDirectionFaces[OffsetDirectionCount] = {
 constexpr int kDirectionSize = 24;
 constexpr int kKeypadBesideBox = 20, kKeypadAboveCursor = 26;
 
-QToolButton* GroupButton(QWidget* parent, QButtonGroup* group, QStringView caption,
+QToolButton* OffsetGroupButton(QWidget* parent, QButtonGroup* group, QStringView caption,
                          QStringView hint)
 {
     auto* b = new QToolButton(parent);
@@ -257,8 +257,8 @@ TFOfset1::TFOfset1(QWidget* mainWindow, TcadBox& canvas, int16_t& ofvLeft, int16
     connect(ComboofsetCalc1, &CalcComboBase::dblClicked, this, [this] { KeypadClick(); });
 
     auto* modes = new QButtonGroup(this);
-    RenButton = GroupButton(this, modes, u"常駐", u"常にｵﾌｾｯﾄ数値で作図");
-    CtrlButton = GroupButton(this, modes, u"Ctrl", u"Ctrl+ﾏｳｽｸﾘｯｸのみｵﾌｾｯﾄ数値で作図");
+    RenButton = OffsetGroupButton(this, modes, u"常駐", u"常にｵﾌｾｯﾄ数値で作図");
+    CtrlButton = OffsetGroupButton(this, modes, u"Ctrl", u"Ctrl+ﾏｳｽｸﾘｯｸのみｵﾌｾｯﾄ数値で作図");
     (canvas_.FOfsetRen ? RenButton : CtrlButton)->setChecked(true);
     connect(RenButton, &QToolButton::clicked, this, [this] { ModeClick(true); });
     connect(CtrlButton, &QToolButton::clicked, this, [this] { ModeClick(false); });
@@ -268,7 +268,7 @@ TFOfset1::TFOfset1(QWidget* mainWindow, TcadBox& canvas, int16_t& ofvLeft, int16
     pad->setSpacing(0);
     for (int i = 0; i < OffsetDirectionCount; ++i) {
         const DirectionFace& f = kDirectionFaces[i];
-        QToolButton* b = GroupButton(this, directions, f.caption, f.hint);
+        QToolButton* b = OffsetGroupButton(this, directions, f.caption, f.hint);
         b->setFixedSize(kDirectionSize, kDirectionSize);
         pad->addWidget(b, f.row, f.col);
         DirectionButtons[static_cast<size_t>(i)] = b;

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "ui/controls/parameter_grid.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>

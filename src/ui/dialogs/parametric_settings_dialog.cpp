@@ -30,10 +30,10 @@ constexpr int kAnchorOfItem[] = {7, 8, 0, 5, 6, 1, 4, 3, 2};
 constexpr int kItems = static_cast<int>(std::size(kAnchorOfItem));
 
 // The text styles offered: 1-60 (style 0 is not).
-constexpr int kTextStyles = 60;
+constexpr int kParametricTextStyles = 60;
 constexpr int kTextListWidth = 240;
 
-const QString kSection = QStringLiteral("henkeizukei_set");
+const QString kParametricSection = QStringLiteral("henkeizukei_set");
 
 // The group's item, or `kept` while none is chosen.
 uint8_t ItemOr(const BasicRadioGroup* g, uint8_t kept)
@@ -155,7 +155,7 @@ TFPraset1::TFPraset1(QWidget* owner, const TcadBox& canvas, henset_data& Henkeis
 void TFPraset1::FormCreate()
 {
     MColorBox1->irocopy(canvas_.Pen_color);
-    ComboBox1->addItems(TextStyleItems(canvas_.FMyMoziRetu, kTextStyles,
+    ComboBox1->addItems(TextStyleItems(canvas_.FMyMoziRetu, kParametricTextStyles,
                                        QStringLiteral("%-4d  W=%-3.1f  H=%-3.1f  間隔=%-3.1fmm")));
     ComboBox1->setCurrentIndex(0);
     Active_han = true;
@@ -238,7 +238,7 @@ void TFPraset1::Button3Click()
         {"siteimozi_no", h.siteimozi_no}, {"mozikiten_no", h.mozikiten_no},
     };
     for (const auto& [key, value] : values)
-        ini.writeString(kSection, QString::fromLatin1(key), QString::number(value));
+        ini.writeString(kParametricSection, QString::fromLatin1(key), QString::number(value));
     SaveSettingsFile(ini);
 }
 

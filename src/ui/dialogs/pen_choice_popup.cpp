@@ -23,7 +23,7 @@ constexpr int kColourWidth = 44, kTypeWidth = 64, kPenRowHeight = 20;
 constexpr QStringView kCircledNumbers[] = {u"①", u"②", u"③", u"④", u"⑤",
                                            u"⑥", u"⑦", u"⑧", u"⑨", u"⑩"};
 
-TMSpeedButton* ChoiceButton(QWidget* parent, int pstyle, int width)
+TMSpeedButton* PenChoiceButton(QWidget* parent, int pstyle, int width)
 {
     auto* b = new TMSpeedButton(parent);
     b->setCheckable(true);
@@ -66,7 +66,7 @@ TS_Erabu::TS_Erabu(QWidget* owner, TcadBox& canvas, TMSpeedButton* writePen)
     for (size_t i = 0; i < ColourButtons.size(); ++i) {
         const int row = static_cast<int>(i);
         grid->addWidget(new QLabel(kCircledNumbers[i].toString(), frame), row, 0);
-        TMSpeedButton* b = ChoiceButton(frame, -1, kColourWidth);
+        TMSpeedButton* b = PenChoiceButton(frame, -1, kColourWidth);
         grid->addWidget(b, row, 1);
         ColourButtons[i] = b;
     }
@@ -74,7 +74,7 @@ TS_Erabu::TS_Erabu(QWidget* owner, TcadBox& canvas, TMSpeedButton* writePen)
     for (size_t i = 0; i < TypeButtons.size(); ++i) {
         const int row = i + 1 < TypeButtons.size() ? static_cast<int>(i) : static_cast<int>(i) + 1;
         grid->addWidget(new QLabel(kCircledNumbers[i].toString(), frame), row, 2);
-        TMSpeedButton* b = ChoiceButton(frame, static_cast<int>(i), kTypeWidth);
+        TMSpeedButton* b = PenChoiceButton(frame, static_cast<int>(i), kTypeWidth);
         b->FSencolor = platform::clBlack;
         b->FBackcolor = face;
         grid->addWidget(b, row, 3);

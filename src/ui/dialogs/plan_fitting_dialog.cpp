@@ -31,7 +31,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kFirstPlanKind = 61;
+constexpr int kFirstPlanFitting = 61;
 constexpr int kWoodenSliding = 1;    // "引違い<木製>": one unit only
 constexpr int kAluminiumSliding = 0; // "引違い<ｱﾙﾐｻｯｼｭ>"
 constexpr int kSingleWooden = 16;    // "1枚引き<木製>"
@@ -205,7 +205,7 @@ TFmtategu5::TFmtategu5(QWidget* owner, TcadBox& mainCanvas)
     ComboBox4->setCurrentIndex(R.H_Ley < ComboBox4->count() ? R.H_Ley : -1);
     const uint8_t t = mainCanvas.SunPo.Buzaityp;
     // Kinds 78-80 have no entry: they open the first, as any other kind.
-    ComboBox1->setCurrentIndex(t >= 61 && t <= 77 ? t - kFirstPlanKind : 0);
+    ComboBox1->setCurrentIndex(t >= 61 && t <= 77 ? t - kFirstPlanFitting : 0);
     BuzaiSettei.BuzaiKiten = 4;
     Tategu_View();
 
@@ -248,12 +248,12 @@ TFmtategu5::TFmtategu5(QWidget* owner, TcadBox& mainCanvas)
 
 int TFmtategu5::kindIndex() const { return std::max(ComboBox1->currentIndex(), 0); }
 
-void TFmtategu5::Tategu_View() { DrawPreview(kindIndex() + kFirstPlanKind); }
+void TFmtategu5::Tategu_View() { DrawPreview(kindIndex() + kFirstPlanFitting); }
 
 void TFmtategu5::ComboBox1Change()
 {
     const int i = kindIndex();
-    MainCanvas().SunPo.Buzaityp = static_cast<uint8_t>(i + kFirstPlanKind);
+    MainCanvas().SunPo.Buzaityp = static_cast<uint8_t>(i + kFirstPlanFitting);
     RFirstData15Record& R = RFirstData15;
     if (i == kAluminiumSliding) {
         ShowValue(ComboCalc2, 70);
@@ -296,7 +296,7 @@ void TFmtategu5::OkClick()
     // and not entered; a text a box refuses keeps the dialog open.
     if (!TakeShownValues({ComboCalc1, ComboCalc2, ComboCalc3, ComboBCalc1, ComboCalc4, ComboCalc6}))
         return;
-    Finish(kindIndex() + kFirstPlanKind, dtBuzaikotei);
+    Finish(kindIndex() + kFirstPlanFitting, dtBuzaikotei);
 }
 
 } // namespace ui

@@ -33,8 +33,8 @@ namespace ui {
 
 namespace {
 
-const QString kBeamSection = QStringLiteral("RCharikei");
-constexpr int kMarkBytes = 30;
+const QString kRcSection = QStringLiteral("RCharikei");
+constexpr int kRcBeamMarkBytes = 30;
 constexpr int kFigureWidth = 277, kFigureHeight = 137;
 constexpr double kFigureWorldWidth = 150, kFigureWorldHeight = 100;
 constexpr uint8_t kSectionLayer = 0, kSignLayer = 1;
@@ -71,7 +71,7 @@ constexpr std::array<CellKey, TFrchari1::kInputRows> kInputKeys{{
     {u"OK_1", u"地震      せん断力      Ｑｋ(KN)", u""},
 }};
 
-constexpr std::array<CellKey, TFrchari1::kMaterialRows> kMaterialKeys{{
+constexpr std::array<CellKey, TFrchari1::kMaterialRows> kRcMaterialKeys{{
     {u"Fc", u"コンクリート強度(KN/mm2)", u"2: Fc-21"},
     {u"Fc_syu", u"コンクリート種類", u"1: 普通"},
     {u"alfa", u"せん断割増率α", u"2"},
@@ -270,11 +270,11 @@ TFrchari1::TFrchari1(QWidget* owner, bool writable) : QDialog(owner), writable_(
 
     // 使用材料: the materials, each chosen from its drop-down list.
     auto* materialGroup = new QGroupBox(QStringLiteral("材料選択"), materials);
-    CtrlGrid3 = EntryGrid(materialGroup, 11, titleWidth(150, kMaterialKeys[0].title), 89, 18);
+    CtrlGrid3 = EntryGrid(materialGroup, 11, titleWidth(150, kRcMaterialKeys[0].title), 89, 18);
     CtrlGrid3->SetEditing(true);
     CtrlGrid3->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     for (int r = 1; r <= 11; ++r)
-        CtrlGrid3->SetCells(0, r, r <= kMaterialRows ? QString::fromUtf16(kMaterialKeys[size_t(r - 1)].title)
+        CtrlGrid3->SetCells(0, r, r <= kMaterialRows ? QString::fromUtf16(kRcMaterialKeys[size_t(r - 1)].title)
                                                       : QStringLiteral(" "));
     ComboBox1 = new QComboBox(materials);
     ComboBox1->addItems({QStringLiteral("1: FC-18"), QStringLiteral("2: FC-21"),
@@ -340,12 +340,12 @@ void TFrchari1::LoadSettings()
     const platform::IniFile ini(CalculatorKListFile());
     for (size_t i = 0; i < kInputKeys.size(); ++i)
         CtrlGrid1->SetCells(1, kMarkRow + int(i),
-                            ini.readString(kBeamSection, QString::fromUtf16(kInputKeys[i].key),
+                            ini.readString(kRcSection, QString::fromUtf16(kInputKeys[i].key),
                                            QString::fromUtf16(kInputKeys[i].def)));
-    for (size_t i = 0; i < kMaterialKeys.size(); ++i)
+    for (size_t i = 0; i < kRcMaterialKeys.size(); ++i)
         CtrlGrid3->SetCells(1, kStrengthRow + int(i),
-                            ini.readString(kBeamSection, QString::fromUtf16(kMaterialKeys[i].key),
-                                           QString::fromUtf16(kMaterialKeys[i].def)));
+                            ini.readString(kRcSection, QString::fromUtf16(kRcMaterialKeys[i].key),
+                                           QString::fromUtf16(kRcMaterialKeys[i].def)));
 
     // A stored value that is no number (an edited file) reads as 0; the
     // first of them is reported, the rest of the settings load.
@@ -364,7 +364,7 @@ void TFrchari1::LoadSettings()
             unreadable = NotAnIntegerMessage(first);
         return v;
     };
-    haridata.fgo = model::CutToCp932Bytes(CtrlGrid1->Cells(1, kMarkRow), kMarkBytes);
+    haridata.fgo = model::CutToCp932Bytes(CtrlGrid1->Cells(1, kMarkRow), kRcBeamMarkBytes);
     int row = kMarkRow + 1;
     for (double* field : SectionFields(haridata))
         *field = real(*CtrlGrid1, row++);
@@ -385,10 +385,10 @@ void TFrchari1::SaveSettings()
     CtrlGrid3->ControlHide();
     platform::IniFile ini(CalculatorKListFile());
     for (size_t i = 0; i < kInputKeys.size(); ++i)
-        ini.writeString(kBeamSection, QString::fromUtf16(kInputKeys[i].key),
+        ini.writeString(kRcSection, QString::fromUtf16(kInputKeys[i].key),
                         CtrlGrid1->Cells(1, kMarkRow + int(i)));
-    for (size_t i = 0; i < kMaterialKeys.size(); ++i)
-        ini.writeString(kBeamSection, QString::fromUtf16(kMaterialKeys[i].key),
+    for (size_t i = 0; i < kRcMaterialKeys.size(); ++i)
+        ini.writeString(kRcSection, QString::fromUtf16(kRcMaterialKeys[i].key),
                         CtrlGrid3->Cells(1, kStrengthRow + int(i)));
     ini.updateFile();
 }
@@ -458,7 +458,7 @@ bool TFrchari1::Button1Click()
     _Qwari = static_cast<float>(alfa);
 
     calccore::Rgdan in = haridata;
-    in.fgo = model::CutToCp932Bytes(CtrlGrid1->Cells(1, kMarkRow), kMarkBytes);
+    in.fgo = model::CutToCp932Bytes(CtrlGrid1->Cells(1, kMarkRow), kRcBeamMarkBytes);
     const std::array<double*, 10> fields = SectionFields(in);
     for (int i = 0; i < 3; ++i)
         if (!ReadCalcFloatCell(*CtrlGrid1, 1, kMarkRow + 1 + i, *fields[size_t(i)]))

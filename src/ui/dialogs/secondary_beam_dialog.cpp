@@ -283,7 +283,8 @@ bool TFtetu1::ReadBeamInput(calc::BeamInput& in)
     if (!ReadCalcDouble(*Edit2, in.Spn) || !ReadCalcDouble(*Edit3, in.Lb) ||
         !ReadLoadRows(*StringGrid1, in.loads, true)) {
         // The result shown was computed from values no longer typed.
-        ClearResult();
+        MyData = {};
+        ClearMemberResult(*Label10, *Label7, *memo1, {BitBtn5, Button3});
         return false;
     }
     if (in.Spn <= 0) {
@@ -306,19 +307,9 @@ void TFtetu1::BitBtn1Click()
     _keihan = true;
     MyData = calc::ComputeBeam(in, SecondaryBeamLimits(), kozai_, tetu_);
     ShowBeamData();
-    WriteBeamReport();
+    ShowMemberReport(*memo1, MyData, calc::WriteBeamReport);
     BitBtn5->setEnabled(true);
     Button3->setEnabled(true);
-}
-
-void TFtetu1::ClearResult()
-{
-    MyData = {};
-    Label7->clear();
-    Label10->clear();
-    memo1->clear();
-    BitBtn5->setEnabled(false);
-    Button3->setEnabled(false);
 }
 
 void TFtetu1::ShowBeamData()
@@ -337,23 +328,7 @@ void TFtetu1::ShowBeamData()
     ShowChoiceIndex(*RadioGroup2, MyData.cyouki_tanki);
     ShowChoiceIndex(*RadioGroup1, MyData.Keizyou == 0 ? 0 : MyData.Keizyou - 1);
     ShowChoiceIndex(*RadioGroup3, MyData.sizi);
-    ShowLabels();
-}
-
-void TFtetu1::ShowLabels()
-{
-    Label10->setText(calc::FormatStressLabel(MyData).join(u'\n'));
-    Label7->setText(calc::FormatMemberLabel(MyData).join(u'\n'));
-}
-
-void TFtetu1::WriteBeamReport()
-{
-    QStringList lines;
-    if (!calc::WriteBeamReport(MyData, lines)) {
-        platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
-        return;
-    }
-    ShowReport(*memo1, lines);
+    ShowMemberLabels(MyData, *Label10, *Label7);
 }
 
 void TFtetu1::BitBtn5Click()
@@ -362,8 +337,8 @@ void TFtetu1::BitBtn5Click()
     calc::TakeMemberResults(tetu_, MyData);
     Label7->clear();
     Label10->clear();
-    ShowLabels();
-    WriteBeamReport();
+    ShowMemberLabels(MyData, *Label10, *Label7);
+    ShowMemberReport(*memo1, MyData, calc::WriteBeamReport);
 }
 
 void TFtetu1::Button2Click()

@@ -104,11 +104,7 @@ private:
     void SaveBeamSettings();
     // Every box and cell read; false after a refusal.
     bool ReadBeamInput(calc::BeamInput& in);
-    // The labels, the report and the buttons that act on a result emptied.
-    void ClearResult();
     void ShowBeamData();
-    void ShowLabels();
-    void WriteBeamReport();
 
     bool writable_;
     calccore::kozaiobj kozai_;

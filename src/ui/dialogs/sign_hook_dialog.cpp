@@ -45,7 +45,7 @@ namespace {
 
 constexpr uint8_t kSignKind = 90;
 constexpr uint8_t kFirstHookKind = 91;
-constexpr int kTextStyles = 50;
+constexpr int kSignHookTextStyles = 50;
 
 // The output-type buttons by label ① to ⑥ and the Fugo_Type of each.
 constexpr std::array<int, 6> kTypeByLabel{0, 1, 2, 4, 3, 5};
@@ -54,7 +54,7 @@ constexpr std::array<const char*, 4> kListKeys{"A_mei", "B_mei", "C_mei", "BD_me
 
 QString Section() { return QString::fromUtf16(kSignSettingsSection); }
 
-QStringList MemoLines(const QPlainTextEdit* memo)
+QStringList HookMemoLines(const QPlainTextEdit* memo)
 {
     const QString text = memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
@@ -346,7 +346,7 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     ShowPair(ComboBCalc1, S.Fugo_Haba, S.Fugo_Takasa);
     ShowPair(ComboBCalc2, S.Fugo_L1, S.Fugo_L2);
     MoziNo_Set();
-    ComboBox4->setCurrentIndex(S.Fugo_StrNo >= 1 && S.Fugo_StrNo <= kTextStyles ? S.Fugo_StrNo - 1 : -1);
+    ComboBox4->setCurrentIndex(S.Fugo_StrNo >= 1 && S.Fugo_StrNo <= kSignHookTextStyles ? S.Fugo_StrNo - 1 : -1);
     if (QAbstractButton* b = RadioGroup1->button(S.Fugo_HenKanHan))
         b->setChecked(true);
     (HookSecond ? SpeedButton6 : SpeedButton5)->setChecked(true);
@@ -414,7 +414,7 @@ void TFmtategu3::FugoIni_Hozon()
     ini.writeString(section, QStringLiteral("T_L1"), FloatToStr(S.Fugo_L1));
     ini.writeString(section, QStringLiteral("T_L2"), FloatToStr(S.Fugo_L2));
     for (size_t i = 0; i < kListKeys.size(); ++i)
-        ini.writeString(section, QString::fromLatin1(kListKeys[i]), SignListValue(MemoLines(Memos[i])));
+        ini.writeString(section, QString::fromLatin1(kListKeys[i]), SignListValue(HookMemoLines(Memos[i])));
     ini.updateFile();
 }
 
@@ -427,7 +427,7 @@ void TFmtategu3::Touroku_List_Set()
         b->setEditText(shown);
     }
     auto fill = [](const QPlainTextEdit* memo, std::initializer_list<QComboBox*> lists) {
-        for (const QString& l : MemoLines(memo))
+        for (const QString& l : HookMemoLines(memo))
             if (!l.isEmpty())
                 for (QComboBox* b : lists) {
                     const QSignalBlocker quiet(b);
@@ -445,7 +445,7 @@ void TFmtategu3::Touroku_List_Set()
 void TFmtategu3::MoziNo_Set()
 {
     ComboBox4->clear();
-    for (int n = 1; n <= kTextStyles; ++n) {
+    for (int n = 1; n <= kSignHookTextStyles; ++n) {
         const Rmoziretu2& s = main_.FMyMoziRetu[size_t(n)];
         ComboBox4->addItem(Format("%-4dW=%1.1f  H=%1.1f  間隔=%1.1f mm", n, s.Haba / 10.0,
                                   s.takasa / 10.0, s.Pitch / 10.0));

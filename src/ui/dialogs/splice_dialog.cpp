@@ -49,13 +49,13 @@ namespace ui {
 namespace {
 
 // The preview draws at 1:5 about the centre of its paper.
-constexpr double kPreviewScale = 5;
+constexpr double kSplicePreviewScale = 5;
 constexpr uint8_t kPreviewStyle = 3;
-constexpr uint8_t kPreviewPaper = 4;
+constexpr uint8_t kSplicePreviewPaper = 4;
 constexpr int kPreviewWidth = 330, kPreviewHeight = 230;
 constexpr int kGridRowHeight = 17;
-constexpr int kStyles = 60;
-constexpr int kLayers = 16;
+constexpr int kSpliceStyles = 60;
+constexpr int kSpliceLayers = 16;
 
 const QString kComma = QStringLiteral("「,」は使用できません。");
 
@@ -66,9 +66,9 @@ void Warn(const QString& text) { platform::MessageDlg(text, platform::MsgKind::W
 QComboBox* LayerBox(QWidget* parent)
 {
     auto* b = new QComboBox(parent);
-    for (int i = 0; i < kLayers; ++i)
+    for (int i = 0; i < kSpliceLayers; ++i)
         b->addItem(QString::number(i, 16).toUpper());
-    b->setMaxVisibleItems(kLayers);
+    b->setMaxVisibleItems(kSpliceLayers);
     return b;
 }
 
@@ -203,7 +203,7 @@ QWidget* TFtugite1::BuildDrawingTab()
     preview_->FDi2D_han = canvas_.FDi2D_han;
     preview_->FDi2Dsai_han = canvas_.FDi2Dsai_han;
     // A4: a metre of member at 1:5 fills most of its width.
-    preview_->FPapa_No = kPreviewPaper;
+    preview_->FPapa_No = kSplicePreviewPaper;
     tugibox1->setCanvas(preview_.get());
 
     ComboBox1 = new QComboBox(page);
@@ -348,7 +348,7 @@ QWidget* TFtugite1::BuildSettingsTab()
     LineBox2 = MakeLineTypeBox(page);
     LineBox3 = MakeLineTypeBox(page);
     ComboBox2 = new QComboBox(page);
-    for (int i = 1; i <= kStyles; ++i)
+    for (int i = 1; i <= kSpliceStyles; ++i)
         ComboBox2->addItem(QString::number(i));
     ComboBox3 = LayerBox(page);
     ComboBox4 = LayerBox(page);
@@ -696,14 +696,15 @@ void TFtugite1::Button3Click()
     TcadBox& p = *preview_;
     p.DataAllclear();
     if (sakuga_han) {
-        p.FGrupe_Scale[p.FWriteGrupe_No & 15] = kPreviewScale;
+        p.FGrupe_Scale[p.FWriteGrupe_No & 15] = kSplicePreviewScale;
         const Rpapa& paper = p.Fpapa[p.FPapa_No % PaperCount];
-        const double X = paper.w * kPreviewScale * 0.5, Y = paper.h * kPreviewScale * 0.5;
+        const double X = paper.w * kSplicePreviewScale * 0.5,
+                     Y = paper.h * kSplicePreviewScale * 0.5;
         const SpliceStyles styles = Styles();
         SplicePreviewSink sink(p);
         SpliceFigure f(Tugitedata, styles, sink);
         if (Settei.out_typ == SpliceTextList) {
-            f.Siyou_Sakuga(kPreviewStyle, X, Y, kPreviewScale, 0);
+            f.Siyou_Sakuga(kPreviewStyle, X, Y, kSplicePreviewScale, 0);
         } else if (Settei.out_typ <= SpliceEndSection) {
             // The preview always shows the member about its middle.
             f.Tugiteita_Sakuga(Settei.out_typ, 1, X, Y, 0);

@@ -65,7 +65,7 @@ constexpr int kLipPage = 3;
 
 constexpr const char16_t* kFactors[] = {u"0", u"0.5", u"1", u"1.5", u"2", u"2.5", u"3", u"3.5", u"4"};
 
-constexpr char kSection[] = "SDanmen";
+constexpr char kSteelSection[] = "SDanmen";
 constexpr char kKey[] = "SMozi_no";
 
 QString KListFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
@@ -100,7 +100,7 @@ QToolButton* FlatButton(QWidget* parent, QStringView caption, bool checkable = t
     return b;
 }
 
-QComboBox* DropDownList(QWidget* parent, int visibleRows)
+QComboBox* SizedDropDownList(QWidget* parent, int visibleRows)
 {
     auto* b = new QComboBox(parent);
     b->setEditable(false);
@@ -156,7 +156,7 @@ TFbuzai1::TFbuzai1(QWidget* owner, TcadBox& canvas, bool writable, platform::Cli
             v->addLayout(series);
             HStrip = new QStackedWidget(page);
             HStrip->setFixedHeight(39 + 12);
-            ComboBox1 = DropDownList(HStrip, 20);
+            ComboBox1 = SizedDropDownList(HStrip, 20);
             HStrip->addWidget(ComboBox1);
             auto* edits = new QWidget(HStrip);
             auto* g = new QGridLayout(edits);
@@ -179,7 +179,7 @@ TFbuzai1::TFbuzai1(QWidget* owner, TcadBox& canvas, bool writable, platform::Cli
             SizeLists[0] = ComboBox1;
             connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
         } else {
-            QComboBox* list = DropDownList(page, 20);
+            QComboBox* list = SizedDropDownList(page, 20);
             SizeLists[static_cast<size_t>(p)] = list;
             v->addWidget(list);
             connect(list, &QComboBox::activated, this, [this, p] { SizeListChange(p); });
@@ -488,7 +488,7 @@ void TFbuzai1::ComboBox8DropDown() { ComboBox8->view()->setMinimumWidth(260); }
 void TFbuzai1::MoziNo_Read()
 {
     const platform::IniFile ini(KListFile());
-    const int32_t no = StrToIntDef(ini.readString(kSection, kKey), 2);
+    const int32_t no = StrToIntDef(ini.readString(kSteelSection, kKey), 2);
     const int index = no - 1;
     ComboBox8->setCurrentIndex(index >= 0 && index < ComboBox8->count() ? index : -1);
 }
@@ -498,7 +498,8 @@ void TFbuzai1::MoziNo_Write()
     if (!writable_)
         return;
     platform::IniFile ini(KListFile());
-    ini.writeString(kSection, kKey, QString::number(std::max(ComboBox8->currentIndex(), 0) + 1));
+    ini.writeString(kSteelSection, kKey,
+                    QString::number(std::max(ComboBox8->currentIndex(), 0) + 1));
     SaveSettingsFile(ini);
 }
 

@@ -288,7 +288,8 @@ bool TFShasira1::ReadStudInput(calc::StudInput& in)
         !ReadCalcFloat(*Edit4, in.NN) || !ReadCalcFloat(*Edit5, in.Lkx) ||
         !ReadCalcFloat(*Edit6, in.Lky) || !ReadLoadRows(*StringGrid1, in.loads, false)) {
         // The result shown was computed from values no longer typed.
-        ClearResult();
+        MyData = {};
+        ClearMemberResult(*Label10, *Label7, *Memo1, {BitBtn5});
         return false;
     }
     if (in.Spn <= 0) {
@@ -310,16 +311,7 @@ void TFShasira1::BitBtn1Click()
     MyData = calc::ComputeStud(in, StudLimits(), kozai_, tetu_);
     ShowStudData();
     BitBtn5->setEnabled(true);
-    WriteStudReport();
-}
-
-void TFShasira1::ClearResult()
-{
-    MyData = {};
-    Label7->clear();
-    Label10->clear();
-    Memo1->clear();
-    BitBtn5->setEnabled(false);
+    ShowMemberReport(*Memo1, MyData, calc::WriteStudReport);
 }
 
 void TFShasira1::ShowStudData()
@@ -338,31 +330,15 @@ void TFShasira1::ShowStudData()
                 StringGrid1->SetCells(c + 2, r, Shown3(MyData.GNO[k][static_cast<size_t>(c)]));
     }
     ShowChoiceIndex(*RadioGroup2, MyData.cyouki_tanki);
-    ShowLabels();
-}
-
-void TFShasira1::ShowLabels()
-{
-    Label10->setText(calc::FormatStressLabel(MyData).join(u'\n'));
-    Label7->setText(calc::FormatMemberLabel(MyData).join(u'\n'));
-}
-
-void TFShasira1::WriteStudReport()
-{
-    QStringList lines;
-    if (!calc::WriteStudReport(MyData, lines)) {
-        platform::ShowMessage(QString::fromUtf16(calc::kBeamDataMissing));
-        return;
-    }
-    ShowReport(*Memo1, lines);
+    ShowMemberLabels(MyData, *Label10, *Label7);
 }
 
 void TFShasira1::BitBtn5Click()
 {
     tetu_.Danmen_UP(MyData.Keizyou);
     calc::TakeMemberResults(tetu_, MyData);
-    ShowLabels();
-    WriteStudReport();
+    ShowMemberLabels(MyData, *Label10, *Label7);
+    ShowMemberReport(*Memo1, MyData, calc::WriteStudReport);
 }
 
 void TFShasira1::Button1Click()

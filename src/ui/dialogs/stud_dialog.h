@@ -93,11 +93,7 @@ private:
     void LoadStudSettings();
     void SaveStudSettings();
     bool ReadStudInput(calc::StudInput& in);
-    // The labels, the report and the step-up emptied.
-    void ClearResult();
     void ShowStudData();
-    void ShowLabels();
-    void WriteStudReport();
 
     bool writable_;
     calccore::kozaiobj kozai_;

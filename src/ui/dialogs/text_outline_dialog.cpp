@@ -26,7 +26,7 @@ namespace ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("outLine_set");
+const QString kOutlineSection = QStringLiteral("outLine_set");
 const QString kDefaultFace = QStringLiteral("ＭＳ ゴシック");
 
 QToolButton* StyleButton(QWidget* parent, QHBoxLayout* row, const char16_t* caption)
@@ -134,12 +134,12 @@ TFMozito1::TFMozito1(QWidget* owner, TcadBox& canvas, model::TextOutlineFontImag
     // The sizes and the string as the last OK left them.
     const platform::IniFile ini(settingsFile_);
     auto real = [&](const char* key, double def) {
-        return StrToFloatDef(ini.readString(kSection, QString::fromLatin1(key)), def);
+        return StrToFloatDef(ini.readString(kOutlineSection, QString::fromLatin1(key)), def);
     };
     MHaba = real("Haba", 40);
     MTakasa = real("Takasa", 40);
     MAki = real("Aki", 5);
-    MseidoNo = StrToIntDef(ini.readString(kSection, QStringLiteral("Seido")), 8);
+    MseidoNo = StrToIntDef(ini.readString(kOutlineSection, QStringLiteral("Seido")), 8);
     if (MseidoNo < 0 || MseidoNo >= ComboBox1->count())
         MseidoNo = 8;
     ComboBCalc1->setEditText(Format("%g,%g", MHaba, MTakasa));
@@ -149,8 +149,8 @@ TFMozito1::TFMozito1(QWidget* owner, TcadBox& canvas, model::TextOutlineFontImag
     ComboCalc1->Anser = MAki;
     ComboBox1->setCurrentIndex(MseidoNo);
     Mseido = PrecisionOf(ComboBox1->currentText());
-    Edit1->setText(ini.readString(kSection, QStringLiteral("Mozi")));
-    SetFontName(ini.readString(kSection, QStringLiteral("FontName"), kDefaultFace));
+    Edit1->setText(ini.readString(kOutlineSection, QStringLiteral("Mozi")));
+    SetFontName(ini.readString(kOutlineSection, QStringLiteral("FontName"), kDefaultFace));
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { Mseido = PrecisionOf(ComboBox1->currentText()); });
@@ -239,12 +239,12 @@ void TFMozito1::Button1Click()
     if (writable_) {
         MseidoNo = ComboBox1->currentIndex();
         platform::IniFile ini(settingsFile_);
-        ini.writeString(kSection, QStringLiteral("Haba"), FloatToStr(MHaba));
-        ini.writeString(kSection, QStringLiteral("Takasa"), FloatToStr(MTakasa));
-        ini.writeString(kSection, QStringLiteral("Aki"), FloatToStr(MAki));
-        ini.writeString(kSection, QStringLiteral("Seido"), QString::number(MseidoNo));
-        ini.writeString(kSection, QStringLiteral("Mozi"), text);
-        ini.writeString(kSection, QStringLiteral("FontName"), Fontname);
+        ini.writeString(kOutlineSection, QStringLiteral("Haba"), FloatToStr(MHaba));
+        ini.writeString(kOutlineSection, QStringLiteral("Takasa"), FloatToStr(MTakasa));
+        ini.writeString(kOutlineSection, QStringLiteral("Aki"), FloatToStr(MAki));
+        ini.writeString(kOutlineSection, QStringLiteral("Seido"), QString::number(MseidoNo));
+        ini.writeString(kOutlineSection, QStringLiteral("Mozi"), text);
+        ini.writeString(kOutlineSection, QStringLiteral("FontName"), Fontname);
         ini.updateFile();
     }
     accept();

@@ -1,13 +1,8 @@
 #include "ui/dialogs/value_formula_dialog.h"
 
-#include "kernel/parse.h"
-#include "platform/ini_file.h"
-#include "platform/message_box.h"
-#include "platform/program_folder.h"
 #include "ui/dialogs/dialog_choice_fields.h"
 #include "ui/dialogs/popup_dialog.h"
 #include "ui/dialogs/text_lines_file.h"
-#include "ui/mainwindow/klist_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,44 +21,9 @@ namespace ui {
 
 namespace {
 
-const QString kSetSection = QStringLiteral("siki_set");
-const QString kListSection = QStringLiteral("siki_list");
 const QString kTextFilter = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ　　[.txt] (*.txt)");
 
-void TellNotWritten(const QString& file)
-{
-    platform::MessageDlg(QStringLiteral("設定ファイルに書き込めませんでした。\n%1").arg(file),
-                         platform::MsgKind::Error, platform::MbOK);
-}
-
 } // namespace
-
-QString ValueFormulaFile() { return platform::ProgramFolder() + QLatin1String(KListFileName); }
-
-ValueFormula ReadValueFormula(const QString& file)
-{
-    const platform::IniFile ini(file);
-    auto integer = [&ini](const char* key, int32_t def) {
-        return StrToIntDef(ini.readString(kSetSection, key), def);
-    };
-    ValueFormula v;
-    v.ketano = integer("keta_su", 2);
-    v.kiritype = integer("marume_type", 0);
-    v.mkiten = integer("kiten", 0);
-    v.Mozi_han = integer("Mozi_han", 0);
-    v.keisansiki = ini.readString(kSetSection, QStringLiteral("siki"));
-    return v;
-}
-
-bool WriteValueFormulaBasePoint(const QString& file, int mkiten)
-{
-    platform::IniFile ini(file);
-    ini.writeString(kSetSection, QStringLiteral("kiten"), QString::number(mkiten));
-    if (ini.updateFile())
-        return true;
-    TellNotWritten(file);
-    return false;
-}
 
 TFtani2::TFtani2(QWidget* owner, bool writable) : QDialog(owner), writable_(writable)
 {
@@ -155,11 +115,8 @@ void TFtani2::FormCreate()
 {
     ok_Han = false;
     dbl_han = false;
-    const platform::IniFile ini(ValueFormulaFile());
-    const int total = StrToIntDef(ini.readString(kListSection, QStringLiteral("Total")), 0);
     ListBox1->clear();
-    for (int i = 0; i < total; ++i)
-        ListBox1->addItem(ini.readString(kListSection, QStringLiteral("data%1").arg(i)));
+    ListBox1->addItems(ReadValueFormulaList(ValueFormulaFile()));
     CheckBox1Click();
 }
 
@@ -216,26 +173,10 @@ bool TFtani2::RegisterClick()
 {
     if (!writable_)
         return false;
-    // The file is held in memory and written once: the settings and the
-    // new list arrive together or not at all.
-    const QString file = ValueFormulaFile();
-    platform::IniFile ini(file);
-    ini.writeString(kSetSection, QStringLiteral("keta_su"), QString::number(ComboBox2->currentIndex()));
-    ini.writeString(kSetSection, QStringLiteral("marume_type"),
-                    QString::number(ComboBox3->currentIndex()));
-    ini.writeString(kSetSection, QStringLiteral("kiten"), QString::number(ComboBox4->currentIndex()));
-    ini.writeString(kSetSection, QStringLiteral("Mozi_han"),
-                    QString::number(CheckBox1->isChecked() ? ComboBox5->currentIndex() + 1 : 0));
-    ini.writeString(kSetSection, QStringLiteral("siki"), ComboBox1->currentText());
-    ini.eraseSection(kListSection);
-    const QStringList items = ListItems();
-    ini.writeString(kListSection, QStringLiteral("Total"), QString::number(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        ini.writeString(kListSection, QStringLiteral("data%1").arg(i), items.at(i));
-    if (ini.updateFile())
-        return true;
-    TellNotWritten(file);
-    return false;
+    const ValueFormula v{ComboBox2->currentIndex(), ComboBox3->currentIndex(),
+                         ComboBox4->currentIndex(), ComboBox1->currentText(),
+                         CheckBox1->isChecked() ? ComboBox5->currentIndex() + 1 : 0};
+    return WriteValueFormulaRegistration(ValueFormulaFile(), v, ListItems());
 }
 
 void TFtani2::AddClick() { ListBox1->addItem(ComboBox1->currentText()); }

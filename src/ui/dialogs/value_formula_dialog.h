@@ -11,6 +11,7 @@
 //     d.exec();
 //     if (d.ok_Han) values = d.Values();
 
+#include "ui/dialogs/value_formula_file.h"
 #include "ui/mainwindow/file_chooser.h"
 
 #include <QDialog>
@@ -24,23 +25,6 @@ class QPushButton;
 class QToolButton;
 
 namespace ui {
-
-// The value-change settings as the panel keeps them.
-struct ValueFormula {
-    int ketano = 2;     // decimals 0-3
-    int kiritype = 0;   // 0 down, 1 up, 2 half up
-    int mkiten = 0;     // base point 0 left, 1 middle, 2 right
-    QString keisansiki; // the formula, "a" the number of the text
-    int Mozi_han = 0;   // 0 a value change, 1-7 a string replacement
-};
-
-// "K_List.ini" in the program folder.
-QString ValueFormulaFile();
-// The settings of "siki_set" (each key's default when missing).
-ValueFormula ReadValueFormula(const QString& file);
-// Writes "siki_set" "kiten" alone; false (after telling the user) when the
-// file could not be written.
-bool WriteValueFormulaBasePoint(const QString& file, int mkiten);
 
 class TFtani2 : public QDialog {
 public:

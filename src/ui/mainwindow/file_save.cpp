@@ -42,7 +42,7 @@ bool WriteNativeDrawing(TFRycad1& w, const QString& fileName, QString& reason)
     return false;
 }
 
-bool WriteJwwDrawing(TFRycad1& w, const QString& fileName, QString& reason)
+bool WriteJwwDrawingFile(TFRycad1& w, const QString& fileName, QString& reason)
 {
     TcadBox& cad = *w.cadBox1;
     const JwwDrawingSource source{cad, *cad.MyDraw1, *w.Leiya1, model::ProgramWideRecords()};
@@ -112,7 +112,7 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
         QString reason;
         bool written = false;
         switch (type) {
-        case DrawingType::Jww: written = WriteJwwDrawing(w, fileName, reason); break;
+        case DrawingType::Jww: written = WriteJwwDrawingFile(w, fileName, reason); break;
         case DrawingType::Jwc: written = WriteJwcDrawing(w, fileName, reason); break;
         case DrawingType::Dxf: written = WriteDxfDrawing(w, fileName, reason); break;
         case DrawingType::Native:

@@ -53,7 +53,7 @@ double SameScaleTolerance(double a, double b)
 // The bottom bar: the layer bar and rows of controls as high as a box.
 constexpr int kLayerBarWidth = 430;
 constexpr int kLayerBarHeight = 50;
-constexpr int kRowHeight = 24;
+constexpr int kStatusRowHeight = 24;
 
 // The panels of the status bar: the prompt (at least), the zoom, the file
 // name, and an empty one; of the file name's panel a long prompt leaves at
@@ -338,22 +338,22 @@ void TFRycad1::LayoutStatusArea()
                         kLayerBarHeight);
     const int start = kLayerBarWidth + 4;
     const int right = width();
-    const int top = (BottomBarHeight - 2 * kRowHeight) / 2;
+    const int top = (BottomBarHeight - 2 * kStatusRowHeight) / 2;
     // As the bar is drawn on a wide window: the status bar follows the grid
     // button, its panels at their own widths.
     if (start + rowWidth(first) <= right && start + rowWidth(second) + statusWhole <= right) {
         SetBottomBarHeight(BottomBarHeight);
         int x = start;
         for (const Item& i : first) {
-            i.widget->setGeometry(x, top, i.width, kRowHeight);
+            i.widget->setGeometry(x, top, i.width, kStatusRowHeight);
             x += i.width + gap;
         }
         x = start;
         for (const Item& i : second) {
-            i.widget->setGeometry(x, top + kRowHeight, i.width, kRowHeight);
+            i.widget->setGeometry(x, top + kStatusRowHeight, i.width, kStatusRowHeight);
             x += i.width + gap;
         }
-        StatusBar1->move(x, top + kRowHeight);
+        StatusBar1->move(x, top + kStatusRowHeight);
         return;
     }
     // A narrower window: the controls flow, in their order, over the rows
@@ -372,14 +372,15 @@ void TFRycad1::LayoutStatusArea()
             ++row;
             x = row < 2 ? start : 0;
         }
-        const int y = row < 2 ? top + row * kRowHeight : BottomBarHeight + (row - 2) * kRowHeight;
+        const int y = row < 2 ? top + row * kStatusRowHeight
+                              : BottomBarHeight + (row - 2) * kStatusRowHeight;
         if (i.widget == StatusBar1)
             StatusBar1->move(x, y);
         else
-            i.widget->setGeometry(x, y, i.width, kRowHeight);
+            i.widget->setGeometry(x, y, i.width, kStatusRowHeight);
         x += i.width + gap;
     }
-    SetBottomBarHeight(BottomBarHeight + std::max(0, row - 1) * kRowHeight);
+    SetBottomBarHeight(BottomBarHeight + std::max(0, row - 1) * kStatusRowHeight);
 }
 
 void TFRycad1::SetBottomBarHeight(int height)
@@ -434,10 +435,10 @@ void TFRycad1::LayoutStatusPanels()
     first->setToolTip(whole ? QString() : firstStatusText_);
     int x = 0;
     for (size_t i = 0; i < StatusPanels.size(); ++i) {
-        StatusPanels[i]->setGeometry(x, 0, widths[i], kRowHeight);
+        StatusPanels[i]->setGeometry(x, 0, widths[i], kStatusRowHeight);
         x += widths[i];
     }
-    StatusBar1->resize(x, kRowHeight);
+    StatusBar1->resize(x, kStatusRowHeight);
 }
 
 // ---- Canvas events ----

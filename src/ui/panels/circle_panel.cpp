@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "kernel/expr/value_box_expr.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
@@ -378,7 +379,7 @@ void TFrame12::QuarterTurn()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    CommitValue(ComboBox3, FoldOnce(box->SunPo.En_katamuki + 90));
+    CommitValue(ComboBox3, AngleNormalize(box->SunPo.En_katamuki + 90));
     box->SunPo.En_katamuki = ComboBox3->Anser;
 }
 

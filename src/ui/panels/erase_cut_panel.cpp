@@ -49,7 +49,7 @@ constexpr std::array<int, 6> kEraseToolOrder{
     TFrame6::MoziKesi,    TFrame6::MoziRenketu, TFrame6::Zogen};
 
 // The option controls in the order Button_Ichi places them.
-enum OptionControl { FilterButton = 0, Check1 = 1, Check2 = 2, Check3 = 3 };
+enum EraseOptionControl { FilterButton = 0, Check1 = 1, Check2 = 2, Check3 = 3 };
 constexpr int kOptionTop = 4;
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "commands/copy/clip_stock.h"
 #include "figures/library/library_figure_loader.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "model/clipboard_transfer.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -518,7 +519,7 @@ void TFrame19::FittingPlus90(TComboCalc* a)
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    const double v = FoldOnce(box->SunPo.H_kakudo + 90);
+    const double v = AngleNormalize(box->SunPo.H_kakudo + 90);
     a->setEditText(Format("%g", v));
     a->Anser = v;
     box->SunPo.H_kakudo = v;

@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/dimension/centre_line_picking.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
@@ -384,7 +385,7 @@ void TFrame30::Took101()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    const double a = FoldOnce(box->SunPo.H_kakudo);
+    const double a = AngleNormalize(box->SunPo.H_kakudo);
     box->SunPo.H_kakudo = a;
     ComboCalc8->setEditText(FloatToStr(a));
     ComboCalc8->Atai_Set();

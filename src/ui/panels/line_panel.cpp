@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_commands.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -91,7 +92,7 @@ constexpr TypeRow kTypeRows[] = {
 };
 constexpr TypeRow kTileRow{20, -1, kAngleOnly | kPair, WayRule::Forced};
 
-const TypeRow* RowOf(uint8_t type, int way)
+const TypeRow* TypeRowOf(uint8_t type, int way)
 {
     if (type == kTileRow.type)
         return &kTileRow;
@@ -103,7 +104,7 @@ const TypeRow* RowOf(uint8_t type, int way)
 
 // The draw-type button's caption per type (empty: a type the panel does not
 // offer).
-constexpr std::array<QStringView, 21> kTypeCaptions{{
+constexpr std::array<QStringView, 21> kLineTypeCaptions{{
     u"単線", u"２線", u"始点←", u"終点→", u"始点←｜終点→", u"始点←｜終点○", u"階段", u"表",
     u"四角2点間", u" ×", u" 円(2点円）", u" 分割線(線上)", u" 分割線(円上)", u" RC梁断面ﾘｽﾄ枠",
     u" RC柱断面ﾘｽﾄ枠", u" 杭断面ﾘｽﾄ枠", u"", u"", u"", u" 畳", u" タイル",
@@ -173,7 +174,7 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     SpeedButton4 = MakeToolButton(ScrollBox2, u"確定", u"連続線確定");
     SpeedButton3 = MakeToolButton(ScrollBox2, u"BK", u"連続Back");
     SpeedButton7 = new AnyMouseButton(ScrollBox2);
-    SpeedButton7->setText(kTypeCaptions[0].toString());
+    SpeedButton7->setText(kLineTypeCaptions[0].toString());
     Hint(SpeedButton7, kTypeHint);
     SpeedButton7->setAutoRaise(true);
     SpeedButton11 = MakeToolButton(ScrollBox2, u"▼", u"作画数値設定");
@@ -327,7 +328,7 @@ TFrame3::TFrame3(PanelContext context, QWidget* parent)
     QObject::connect(SpeedButton16, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        const double a = FoldOnce(box->SunPo.H_kakudo + 90);
+        const double a = AngleNormalize(box->SunPo.H_kakudo + 90);
         ShowValue(ComboCalc1, a);
         box->SunPo.H_kakudo = a;
         Context().set2->Sen_kakudo = a;
@@ -800,12 +801,12 @@ void TFrame3::Wsen_type()
     // 4.
     const uint8_t type = set1.DrafRenTyp;
     const int way = SpeedButton6->isChecked() ? Renzoku : Tandoku;
-    const TypeRow* row = RowOf(type, way);
+    const TypeRow* row = TypeRowOf(type, way);
     // The types the panel does not offer keep the angle, length and offset.
     shown_ = row ? row->shown : kAngleGroup | kLength | kOffset;
     waysShown_ = !row || row->rule != WayRule::Hidden;
-    if (type < kTypeCaptions.size() && !kTypeCaptions[type].isEmpty())
-        SpeedButton7->setText(kTypeCaptions[type].toString());
+    if (type < kLineTypeCaptions.size() && !kLineTypeCaptions[type].isEmpty())
+        SpeedButton7->setText(kLineTypeCaptions[type].toString());
     SpeedButton7->adjustSize();
     if (row) {
         switch (row->rule) {

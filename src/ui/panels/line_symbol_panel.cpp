@@ -2,6 +2,7 @@
 
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"
 #include "platform/message_box.h"
 #include "ui/controls/combo_calc.h"
@@ -118,7 +119,7 @@ void TFrame34::SpeedButton1Click()
 void TFrame34::SpeedButton2Click()
 {
     RFirstData18Record& d = RFirstData18;
-    const double v = FoldOnce(d.senki_kakudo + 90);
+    const double v = AngleNormalize(d.senki_kakudo + 90);
     ComboCalc1->setEditText(Format("%g", v));
     ComboCalc1->Anser = v;
     d.senki_kakudo = v;

@@ -40,7 +40,7 @@ constexpr int kMeasureWheelThreshold = 3;
 // kTotalZero counts the next increment from 0.
 constexpr double kIncrementZero = 0.0001;
 constexpr double kTotalZero = 0.001;
-constexpr int kStyleListWidth = 240;
+constexpr int kMeasureStyleListWidth = 240;
 
 QToolButton* MakeMeasureButton(QWidget* parent, QStringView caption, QStringView hint)
 {
@@ -124,7 +124,7 @@ TFrame13::TFrame13(PanelContext context, MeasurePanelLinks links, QWidget* paren
     Label1->adjustSize();
     ComboBox1 = new QComboBox(o);
     ComboBox1->setFixedWidth(96);
-    ComboBox1->view()->setMinimumWidth(kStyleListWidth);
+    ComboBox1->view()->setMinimumWidth(kMeasureStyleListWidth);
     ComboBox1->setFocusPolicy(Qt::StrongFocus);
     BarHint(ComboBox1, u"出力文字ＮＯ");
     SpeedButton4 = MakeAnyMouseButton(o, u"座標ｺﾋﾟ-");

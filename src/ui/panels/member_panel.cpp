@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/copy/clip_stock.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "model/command_settings.h"
 #include "model/main_settings_records.h"
@@ -137,7 +138,7 @@ QToolButton* KindButton(QWidget* parent, const KindDef& d)
     return b;
 }
 
-QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
+QToolButton* PanelRowButton(QWidget* parent, QStringView caption, QStringView hint)
 {
     QToolButton* b = MakeToolButton(parent, caption, u"");
     PanelHint(b, hint);
@@ -146,7 +147,7 @@ QToolButton* RowButton(QWidget* parent, QStringView caption, QStringView hint)
 
 } // namespace
 
-double TFrame28::Kakudo_Seiki(double a) { return FoldOnce(a); }
+double TFrame28::Kakudo_Seiki(double a) { return AngleNormalize(a); }
 
 TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* clipboard,
                    QWidget* parent)
@@ -168,14 +169,14 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     SpeedButton20 = kindButtons[6];
     SpeedButton2 = kindButtons[7];
 
-    SpeedButton3 = RowButton(ScrollBox1, u"作成", u"|図形形状選択");
-    SpeedButton5 = RowButton(ScrollBox1, u"平行取得", u"|指示線角度取得");
-    SpeedButton4 = RowButton(ScrollBox1, u"鉛直取得", u"|指示線垂直角度取得");
+    SpeedButton3 = PanelRowButton(ScrollBox1, u"作成", u"|図形形状選択");
+    SpeedButton5 = PanelRowButton(ScrollBox1, u"平行取得", u"|指示線角度取得");
+    SpeedButton4 = PanelRowButton(ScrollBox1, u"鉛直取得", u"|指示線垂直角度取得");
     SpeedButton6 = MakeAnyMouseButton(ScrollBox1, u"角度毎");
     PanelHint(SpeedButton6, u"|文字角度毎　[左ｸﾘｯｸ：反時計回り回転　/　右ｸﾘｯｸ：時計回りに回転]");
     Label1 = new QLabel(QStringLiteral("角度"), ScrollBox1);
     ComboCalc1 = AngleBox(ScrollBox1);
-    SpeedButton10 = RowButton(ScrollBox1, u"度", u"");
+    SpeedButton10 = PanelRowButton(ScrollBox1, u"度", u"");
     Label2 = new QLabel(QStringLiteral("基点"), ScrollBox1);
     CombopiBox1 = new TCombopiBox(ScrollBox1);
     for (int i = 0; i < 9; ++i)
@@ -184,7 +185,7 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     CombopiBox1->setFixedWidth(44);
     PanelHint(CombopiBox1, u"|部材基準点");
     Bevel3 = Bevel(ScrollBox1);
-    SpeedButton22 = RowButton(ScrollBox1, u"XYずれ", u"|ずれ数値クリア");
+    SpeedButton22 = PanelRowButton(ScrollBox1, u"XYずれ", u"|ずれ数値クリア");
     ComboBCalc1 = new TComboBCalc(ScrollBox1);
     SetItems(ComboBCalc1, {u"0,0", u"50,50", u"70,70", u"75,75", u"-50,-50", u"-70,-70", u"-75,-75"});
     ComboBCalc1->setEditText(QStringLiteral("0,0"));
@@ -193,21 +194,21 @@ TFrame28::TFrame28(PanelContext context, uint8_t moku_iko, platform::Clipboard* 
     ComboBCalc1->setMaxVisibleItems(16);
     ComboBCalc1->setFixedWidth(88);
     PanelHint(ComboBCalc1, u"|外周の基準点からのずれ（mm）");
-    SpeedButton24 = RowButton(ScrollBox1, u"反転", u"");
+    SpeedButton24 = PanelRowButton(ScrollBox1, u"反転", u"");
     SpeedButton24->setCheckable(true);
     Bevel4 = Bevel(ScrollBox1);
-    SpeedButton25 = RowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
-    SpeedButton26 = RowButton(ScrollBox1, u"割", u"|分割数設定");
-    SpeedButton8 = RowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
-    SpeedButton23 = RowButton(ScrollBox1, u"測定", u"");
-    SpeedButton12 = RowButton(ScrollBox1, u"作成", u"|図形作成");
-    SpeedButton21 = RowButton(ScrollBox1, u"作成", u"|図形作成");
-    SpeedButton14 = RowButton(ScrollBox1, u"角度取得", u"|指示線角度取得");
+    SpeedButton25 = PanelRowButton(ScrollBox1, u"ｽﾄｯｸ", u"");
+    SpeedButton26 = PanelRowButton(ScrollBox1, u"割", u"|分割数設定");
+    SpeedButton8 = PanelRowButton(ScrollBox1, u"枠測定", u"|枠寸法測定");
+    SpeedButton23 = PanelRowButton(ScrollBox1, u"測定", u"");
+    SpeedButton12 = PanelRowButton(ScrollBox1, u"作成", u"|図形作成");
+    SpeedButton21 = PanelRowButton(ScrollBox1, u"作成", u"|図形作成");
+    SpeedButton14 = PanelRowButton(ScrollBox1, u"角度取得", u"|指示線角度取得");
     ComboCalc2 = AngleBox(ScrollBox1);
-    SpeedButton15 = RowButton(ScrollBox1, u"度", u"");
-    SpeedButton13 = RowButton(ScrollBox1, u"ｽﾊﾟﾝ・成測定", u"|内法ｽﾊﾞﾝ、成の読み取り");
-    SpeedButton16 = RowButton(ScrollBox1, u"書込ﾚｲﾔ", u"");
-    SpeedButton17 = RowButton(ScrollBox1, u"設定ﾚｲﾔ", u"");
+    SpeedButton15 = PanelRowButton(ScrollBox1, u"度", u"");
+    SpeedButton13 = PanelRowButton(ScrollBox1, u"ｽﾊﾟﾝ・成測定", u"|内法ｽﾊﾞﾝ、成の読み取り");
+    SpeedButton16 = PanelRowButton(ScrollBox1, u"書込ﾚｲﾔ", u"");
+    SpeedButton17 = PanelRowButton(ScrollBox1, u"設定ﾚｲﾔ", u"");
     for (QToolButton* b : {SpeedButton16, SpeedButton17})
         b->setCheckable(true);
     auto* layerGroup = new QButtonGroup(this);

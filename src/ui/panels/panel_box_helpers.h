@@ -34,14 +34,4 @@ inline void PanelHint(QWidget* w, QStringView hint)
     w->setStatusTip(hint.mid(bar + 1).toString());
 }
 
-// An angle brought into [0, 360) by one step.
-inline double FoldOnce(double a)
-{
-    if (a >= 360)
-        return a - 360;
-    if (a < 0)
-        return a + 360;
-    return a;
-}
-
 } // namespace ui

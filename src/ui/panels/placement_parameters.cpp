@@ -2,6 +2,7 @@
 
 #include "canvas/tcadbox.h"
 #include "kernel/expr/value_box_expr.h"
+#include "kernel/geometry/points.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
 #include "ui/panels/panel_box_helpers.h"
@@ -37,7 +38,7 @@ double NextQuarterAngle(double a) { return a == 0 ? 90 : a == 90 ? 180 : a == 18
 
 void AnglePlus90(TcadBox& box, TComboCalc& angle)
 {
-    CommitValue(&angle, FoldOnce(box.SunPo.H_kakudo + 90));
+    CommitValue(&angle, AngleNormalize(box.SunPo.H_kakudo + 90));
     box.SunPo.H_kakudo = angle.Anser;
 }
 

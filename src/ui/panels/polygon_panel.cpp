@@ -3,6 +3,7 @@
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
@@ -26,7 +27,7 @@ namespace ui {
 namespace {
 
 constexpr int kPolygonModeSlot = 8;
-constexpr uint8_t kMeasureLengthDrawType = 18;
+constexpr uint8_t kPolygonMeasureDrawType = 18;
 constexpr uint8_t kTwoSidesFunction = 11;
 constexpr uint8_t kTwoSidesDivision = 2;
 constexpr int kLeastCorners = 3;
@@ -172,7 +173,7 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordi
     QObject::connect(SpeedButton17, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        const double a = FoldOnce(box->SunPo.H_kakudo + 90);
+        const double a = AngleNormalize(box->SunPo.H_kakudo + 90);
         ShowValue(ComboCalc2, a);
         StoreTilt(a);
     });
@@ -181,7 +182,7 @@ TFrame25::TFrame25(PanelContext context, uint8_t takaku_iko, QStringList* coordi
             return;
         box->All_Esc(false);
         box->FButonType = dtDrafRen;
-        Context().set1->DrafRenTyp = kMeasureLengthDrawType;
+        Context().set1->DrafRenTyp = kPolygonMeasureDrawType;
     });
 
     const std::array<QToolButton*, 4> ways{SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton18};

@@ -6,6 +6,7 @@
 #include "commands/print_frame/print_frame_command.h"
 #include "commands/print_frame/print_frame_geometry.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/clipboard.h"
@@ -453,7 +454,7 @@ void TFrame8::TookAngle()
     if (box->Fprint_htyp == kSheetGrid) {
         KeepAngleOfSheetGrid();
     } else {
-        box->SunPo.H_kakudo = FoldOnce(box->SunPo.H_kakudo);
+        box->SunPo.H_kakudo = AngleNormalize(box->SunPo.H_kakudo);
         TakePickedAngle(*box, *ComboCalc2, true);
         box->SunPo.pri_kakudo = box->SunPo.H_kakudo;
     }

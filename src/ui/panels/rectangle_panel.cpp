@@ -4,6 +4,7 @@
 #include "canvas/tcadbox.h"
 #include "commands/draw/continuous_commands.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "model/main_settings_records.h"
 #include "ui/controls/combo_calc.h"
@@ -69,7 +70,7 @@ Tpointdbl CommitFirstItem(TComboBCalc* box)
 // The size a pair box shows, its halves read as plain numbers as entering
 // the box reads them; false unless both sides are given (a side of 0 is
 // drawn freely, "0,0" is the free rectangle).
-bool ShownSize(TComboBCalc* box, Tpointdbl& size)
+bool TakeShownSize(TComboBCalc* box, Tpointdbl& size)
 {
     box->Atai_Bunkatu();
     double b = 0, d = 0;
@@ -187,7 +188,7 @@ TFrame2::TFrame2(PanelContext context, QWidget* parent)
     QObject::connect(SpeedButton9, &QToolButton::clicked, this, [this, box] {
         if (!box)
             return;
-        box->SunPo.H_kakudo = FoldOnce(box->SunPo.H_kakudo + 90);
+        box->SunPo.H_kakudo = AngleNormalize(box->SunPo.H_kakudo + 90);
         ComboBox2->setEditText(Format("%g", box->SunPo.H_kakudo));
         ComboBox2->Anser = box->SunPo.H_kakudo;
     });
@@ -424,7 +425,7 @@ void TFrame2::FixedTool()
     // user typed into the free tool's box is the size the fixed tool
     // places, entered or not.
     Tpointdbl bd;
-    if (shownTool_ == Free && ShownSize(ComboBCalc1, bd))
+    if (shownTool_ == Free && TakeShownSize(ComboBCalc1, bd))
         CommitPair(ComboBox1, bd.x, bd.y);
     else
         bd = CommitFirstItem(ComboBox1);
@@ -503,9 +504,9 @@ void TFrame2::Took101()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
-    ComboBox2->setEditText(FloatToStr(FoldOnce(box->SunPo.H_kakudo)));
+    ComboBox2->setEditText(FloatToStr(AngleNormalize(box->SunPo.H_kakudo)));
     ComboBox2->Atai_Set();
-    ComboBox2->Anser = FoldOnce(box->SunPo.H_kakudo);
+    ComboBox2->Anser = AngleNormalize(box->SunPo.H_kakudo);
     if (box->FButonType == dtBoxsunpo)
         ComboBox1->setFocus();
 }

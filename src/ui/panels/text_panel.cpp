@@ -6,6 +6,7 @@
 #include "commands/text/text_placement.h"
 #include "kernel/expr/formula_text.h"
 #include "kernel/format.h"
+#include "kernel/geometry/points.h"
 #include "kernel/parse.h"
 #include "kernel/text/serial_text.h"
 #include "model/main_settings_records.h"
@@ -330,7 +331,7 @@ void TFrame5::BuildButtons()
     };
     connect(SpeedButton10, &QToolButton::clicked, this, [this, box] {
         if (box)
-            CommitAngle(FoldOnce(box->SunPo.H_kakudo + 90));
+            CommitAngle(AngleNormalize(box->SunPo.H_kakudo + 90));
     });
     // The basic settings edit the styles: the list is filled again whenever
     // it opens, so it shows them after the dialog as well.
@@ -787,7 +788,7 @@ void TFrame5::Took100()
         if (TryStrToFloat(ComboBox4->currentText(), a))
             sp.H_kakudo = a;
     } else {
-        CommitAngle(FoldOnce(sp.H_kakudo), false);
+        CommitAngle(AngleNormalize(sp.H_kakudo), false);
     }
     ComboBox3->setCurrentIndex(std::clamp<int>(box->FMozi_No, 1, kTextStyles) - 1);
     ComboBox1->lineEdit()->selectAll();
@@ -803,7 +804,7 @@ void TFrame5::Took101()
         return;
     // The angle pick keeps its angle against the axis angle already: taking
     // the axis angle off again would turn the text away from the line.
-    CommitAngle(FoldOnce(box->SunPo.H_kakudo), false);
+    CommitAngle(AngleNormalize(box->SunPo.H_kakudo), false);
     box->SunPo.MoziRetu = ComboBox1->currentText();
 }
 

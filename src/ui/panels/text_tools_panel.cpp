@@ -48,7 +48,7 @@ constexpr std::array<int, 8> kToolOrder{TFrame29::ConversionRules, TFrame29::Con
                                         TFrame29::RangeOutline,    TFrame29::BulkInput,
                                         TFrame29::RangeCorrection, TFrame29::RangeCalculation};
 // The least turn of the wheel that steps a tool.
-constexpr int kWheelStep = 3;
+constexpr int kToolsWheelStep = 3;
 constexpr int kLeftStripWidth = 523;
 
 bool IsRangeTool(int tool)
@@ -574,7 +574,7 @@ bool TFrame29::onNotify(int n)
 
 bool TFrame29::WheelOverBar(int delta)
 {
-    if (std::abs(delta) < kWheelStep)
+    if (std::abs(delta) < kToolsWheelStep)
         return false;
     // At either end the tool stays and is chosen again; greyed tools are
     // passed over.

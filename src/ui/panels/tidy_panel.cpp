@@ -77,7 +77,7 @@ void PointsFilter(TSyoukyoTyp& f)
 
 void TextsFilter(TSyoukyoTyp& f) { SetTextsOnlyFilter(f); }
 
-QToolButton* Option(QWidget* parent, QStringView caption, QStringView hint = {})
+QToolButton* OptionButton(QWidget* parent, QStringView caption, QStringView hint = {})
 {
     QToolButton* b = MakeToolButton(parent, caption, hint);
     b->setCheckable(true);
@@ -170,30 +170,30 @@ void TFrame26::BuildRows()
 {
     QWidget* p = ScrollBox1;
     SpeedButton3 = MakeStripButton(p, u"実行", u"重複データを削除し連結する");
-    SpeedButton35 = Option(p, u"線");
-    SpeedButton36 = Option(p, u"点");
-    SpeedButton37 = Option(p, u"円");
-    SpeedButton38 = Option(p, u"文字");
+    SpeedButton35 = OptionButton(p, u"線");
+    SpeedButton36 = OptionButton(p, u"点");
+    SpeedButton37 = OptionButton(p, u"円");
+    SpeedButton38 = OptionButton(p, u"文字");
     SpeedButton8 = MakeStripButton(p, u"実行", u"データを並び替える");
-    SpeedButton41 = Option(p, u"要素順");
-    SpeedButton42 = Option(p, u"表示順");
-    SpeedButton44 = Option(p, u"表示範囲");
+    SpeedButton41 = OptionButton(p, u"要素順");
+    SpeedButton42 = OptionButton(p, u"表示順");
+    SpeedButton44 = OptionButton(p, u"表示範囲");
     SpeedButton6 = MakeStripButton(p, u"実行", u"選択した文字を揃える");
     SpeedButton7 = MakeStripButton(p, u"設定", u"位置揃え・均等配置の設定");
     SpeedButton10 = MakeStripButton(p, u"実行", u"選択した文字を回転する");
-    SpeedButton11 = Option(p, u"  +90°");
-    SpeedButton12 = Option(p, u"  +180°");
-    SpeedButton13 = Option(p, u"  -90°");
-    SpeedButton25 = Option(p, u"　All 0°");
-    SpeedButton26 = Option(p, u"　All 90°");
-    SpeedButton18 = Option(p, u"逆文字");
+    SpeedButton11 = OptionButton(p, u"  +90°");
+    SpeedButton12 = OptionButton(p, u"  +180°");
+    SpeedButton13 = OptionButton(p, u"  -90°");
+    SpeedButton25 = OptionButton(p, u"　All 0°");
+    SpeedButton26 = OptionButton(p, u"　All 90°");
+    SpeedButton18 = OptionButton(p, u"逆文字");
     SpeedButton40 = MakeStripButton(p, u"個別設定", u"文字Ｎoの詳細設定");
     SpeedButton15 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
-    SpeedButton16 = Option(p, u"全→半");
-    SpeedButton17 = Option(p, u"半→全");
-    SpeedButton19 = Option(p, u"横→縦");
-    SpeedButton20 = Option(p, u"縦→横");
-    SpeedButton39 = Option(p, u"空白削除");
+    SpeedButton16 = OptionButton(p, u"全→半");
+    SpeedButton17 = OptionButton(p, u"半→全");
+    SpeedButton19 = OptionButton(p, u"横→縦");
+    SpeedButton20 = OptionButton(p, u"縦→横");
+    SpeedButton39 = OptionButton(p, u"空白削除");
     SpeedButton28 = MakeAnyMouseButton(p, u"値変更");
     SpeedButton28->setCheckable(true);
     Hint(SpeedButton28, u"数値の変換・文字の入替　（右クリックで計算式選択）");
@@ -204,9 +204,9 @@ void TFrame26::BuildRows()
     SetItems(ComboBox4, {u"左", u"中", u"右"});
     ComboBox4->setFixedWidth(48);
     SpeedButton22 = MakeStripButton(p, u"実行", u"選択した文字を変換する");
-    SpeedButton23 = Option(p, u"任意→基本");
-    SpeedButton24 = Option(p, u"基本→任意");
-    SpeedButton27 = Option(p, u"任意フォント変");
+    SpeedButton23 = OptionButton(p, u"任意→基本");
+    SpeedButton24 = OptionButton(p, u"基本→任意");
+    SpeedButton27 = OptionButton(p, u"任意フォント変");
     LabelWH = MakeStripLabel(p, u"WXH");
     ComboBCalc1 = new TComboBCalc(p);
     ComboBCalc1->setFixedWidth(80);
@@ -222,10 +222,10 @@ void TFrame26::BuildRows()
     LabelFont = MakeStripLabel(p, u"ﾌｫﾝﾄ");
     ComboBox3 = NumberList(p, 5);
     SpeedButton31 = MakeStripButton(p, u"実行", u"点と円を変換する");
-    SpeedButton33 = Option(p, u"○→・");
-    SpeedButton32 = Option(p, u"・→○");
-    SpeedButton34 = Option(p, u"○→○");
-    SpeedButton43 = Option(p, u"○→🔴");
+    SpeedButton33 = OptionButton(p, u"○→・");
+    SpeedButton32 = OptionButton(p, u"・→○");
+    SpeedButton34 = OptionButton(p, u"○→○");
+    SpeedButton43 = OptionButton(p, u"○→🔴");
     LabelR = MakeStripLabel(p, u"半径");
     ComboCalc2 = new TComboCalc(p);
     ComboCalc2->setFixedWidth(64);

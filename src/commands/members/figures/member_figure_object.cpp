@@ -19,7 +19,7 @@ constexpr int kLastStyle = TextStyleCount - 1;
 
 // (x, y) turned counter-clockwise by `angle` degrees, exact at the quarter
 // turns so that the corners of a turned box land on round values.
-Tpointdbl Turn(double x, double y, double angle)
+Tpointdbl Rotated(double x, double y, double angle)
 {
     return QuarterExactTurn(x, y, angle, QuarterFold::Once);
 }
@@ -181,14 +181,14 @@ void TBuzaidanmenobj::SignTextPlace(Rdata& Rec, double w, double X, double Y, do
     const Rmoziretu2& st = MoziRetu[static_cast<size_t>(std::min<int>(MoziNo, kLastStyle))];
     const double h = st.takasa * 0.1;
     const Tpointdbl a = TextBoxAnchorOffset(KitenNo, w, h);
-    const Tpointdbl d = Turn(a.x, a.y, Kakudo);
+    const Tpointdbl d = Rotated(a.x, a.y, Kakudo);
     Rec.mx1 = X - d.x;
     Rec.my1 = Y - d.y;
     if (std::fabs(AngleNormalize(Kakudo)) <= 1e-6) {
         Rec.mx2 = Rec.mx1 + w;
         Rec.my2 = Rec.my1;
     } else {
-        const Tpointdbl e = Turn(w, 0, Kakudo);
+        const Tpointdbl e = Rotated(w, 0, Kakudo);
         Rec.mx2 = Rec.mx1 + e.x;
         Rec.my2 = Rec.my1 + e.y;
     }
@@ -218,7 +218,7 @@ void TBuzaidanmenobj::KitenIchi(double W, double H, double E)
         return;
     const double x = c == 0 ? E : c == 1 ? -W / 2 : -W - E;
     const double y = r == 0 ? -H : r == 1 ? -H / 2 : 0;
-    const Tpointdbl k = Turn(x, y, katamuki);
+    const Tpointdbl k = Rotated(x, y, katamuki);
     Ki_x = k.x;
     Ki_y = k.y;
 }
@@ -242,7 +242,7 @@ void TBuzaidanmenobj::BuzaiKitenIchi()
         x = c == 0 ? C : c == 1 ? -sb / 2 : -C - sb;
         y = r == 0 ? -sh - B : r == 1 ? -sh / 2 : B;
     }
-    const Tpointdbl k = Turn(x, y, katamuki);
+    const Tpointdbl k = Rotated(x, y, katamuki);
     Ki_x = k.x;
     Ki_y = k.y;
 }
@@ -254,7 +254,7 @@ void TBuzaidanmenobj::KitenIchiTategu(double K, double W, double H, double EX, d
         return;
     const double x = c == 0 ? EX : c == 1 ? -W / 2 : -W - EX;
     const double y = r == 0 ? -H - 2 * EY : r == 1 ? -H / 2 : EY;
-    const Tpointdbl k = Turn(x, y, K * katamuki);
+    const Tpointdbl k = Rotated(x, y, K * katamuki);
     Ki_x = k.x;
     Ki_y = k.y;
 }
@@ -295,7 +295,7 @@ std::vector<Rdata> OutlineRecords(const TBuzaidanmenobj::Outline& o, Tpointdbl o
     const double co = std::cos(angle * kDegToRad), si = std::sin(angle * kDegToRad);
     auto place = [&](double x, double y) {
         const Tpointdbl q = plain ? Tpointdbl{x * co - y * si, x * si + y * co}
-                                  : Turn(x, y, angle);
+                                  : Rotated(x, y, angle);
         return Tpointdbl{origin.x + q.x, origin.y + q.y};
     };
     std::vector<Rdata> out;

@@ -40,20 +40,20 @@ namespace {
 
 constexpr int kRows = 10;
 constexpr int kCountCol = 6;
-constexpr int kRowHeight = 20;
+constexpr int kStyleRowHeight = 20;
 // The ranges of the size fields: width, height and italic unsigned, spacing signed.
 constexpr int64_t kMaxSize = std::numeric_limits<uint16_t>::max();
 constexpr int64_t kMinPitch = std::numeric_limits<int16_t>::min();
 constexpr int64_t kMaxPitch = std::numeric_limits<int16_t>::max();
 constexpr int64_t kFits = std::numeric_limits<int64_t>::min(); // no value out of range
 
-QString N(int64_t n) { return QString::number(n); }
+QString Num64(int64_t n) { return QString::number(n); }
 
 // A weight as the table shows it, 1-10.
 QString WeightText(uint16_t futosa)
 {
     if (futosa >= 200 && futosa <= 900)
-        return N(futosa / 100);
+        return Num64(futosa / 100);
     if (futosa == 1000)
         return QStringLiteral("10");
     return QStringLiteral("1");
@@ -63,7 +63,7 @@ QString WeightText(uint16_t futosa)
 uint16_t WeightFromText(const QString& text)
 {
     for (int n = 2; n <= 10; ++n)
-        if (text == N(n))
+        if (text == Num64(n))
             return static_cast<uint16_t>(n * 100);
     return 100;
 }
@@ -105,7 +105,7 @@ QLabel* FontLabel(QWidget* parent)
     auto* l = new QLabel(parent);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setFixedHeight(kRowHeight - 2);
+    l->setFixedHeight(kStyleRowHeight - 2);
     l->setMinimumWidth(124);
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -172,15 +172,15 @@ void TextStylePage::BuildLayout()
         if (c > 0)
             CtrlGrid1->SetColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    CtrlGrid1->SetRowHeights(kRowHeight);
+    CtrlGrid1->SetRowHeights(kStyleRowHeight);
     CtrlGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CtrlGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CtrlGrid1->setFixedSize(gridWidth, (kRows + 1) * kRowHeight + 2 * CtrlGrid1->frameWidth());
+    CtrlGrid1->setFixedSize(gridWidth, (kRows + 1) * kStyleRowHeight + 2 * CtrlGrid1->frameWidth());
     connect(CtrlGrid1, &TCtrlGrid::Click, this, &TextStylePage::CtrlGrid1Click);
 
     ComboBox24 = new QComboBox(GroupBox1);
     for (int n = 1; n <= 10; ++n)
-        ComboBox24->addItem(N(n));
+        ComboBox24->addItem(Num64(n));
     ComboBox25 = new QComboBox(GroupBox1);
     ComboBox25->addItems({QStringLiteral("0"), QStringLiteral("1")});
 
@@ -197,7 +197,7 @@ void TextStylePage::BuildLayout()
     SpeedButton40 = Button(GroupBox1, QStringLiteral("印刷用ﾌｫﾝﾄ"));
     for (QToolButton* b :
          {SpeedButton15, SpeedButton31, SpeedButton35, SpeedButton14, SpeedButton40})
-        b->setFixedHeight(kRowHeight);
+        b->setFixedHeight(kStyleRowHeight);
     side->addWidget(SpeedButton15, 0, 0);
     side->addWidget(SpeedButton31, 0, 1);
     side->addWidget(SpeedButton35, 0, 2);
@@ -396,12 +396,12 @@ void TextStylePage::TabControl2Change()
         const int s = 10 * shownBlock_ + r;
         const Rmoziretu2& m = work_.MoziRetu[static_cast<size_t>(s)];
         CtrlGrid1->SetCells(0, r, QStringLiteral("NO.%1").arg(s));
-        CtrlGrid1->SetCells(1, r, N(m.Haba));
-        CtrlGrid1->SetCells(2, r, N(m.takasa));
-        CtrlGrid1->SetCells(3, r, N(m.Pitch));
+        CtrlGrid1->SetCells(1, r, Num64(m.Haba));
+        CtrlGrid1->SetCells(2, r, Num64(m.takasa));
+        CtrlGrid1->SetCells(3, r, Num64(m.Pitch));
         CtrlGrid1->SetCells(4, r, WeightText(m.Futosa));
-        CtrlGrid1->SetCells(5, r, N(m.itaric));
-        CtrlGrid1->SetCells(kCountCol, r, N(counts[static_cast<size_t>(s)]));
+        CtrlGrid1->SetCells(5, r, Num64(m.itaric));
+        CtrlGrid1->SetCells(kCountCol, r, Num64(counts[static_cast<size_t>(s)]));
         ScreenColour[r - 1]->SetColour(m.col);
         PrintColour[r - 1]->SetColour(m.Pcol);
         BackColour[r - 1]->SetColour(m.PBcol);
@@ -532,7 +532,7 @@ void TextStylePage::SpeedButton1Click()
                             : v.pitch < kMinPitch || v.pitch > kMaxPitch ? v.pitch
                                                                          : kFits;
         if (bad != kFits) {
-            platform::MessageDlg(NotAnIntegerMessage(N(bad)), platform::MsgKind::Error,
+            platform::MessageDlg(NotAnIntegerMessage(Num64(bad)), platform::MsgKind::Error,
                                  platform::MbOK);
             return;
         }
