@@ -198,7 +198,7 @@ BENCHMARK(BM_JwcFile_Open_1e6Lines)->Apply(FileCase);
 static void BM_Baseline_ReadSameBytesJwc(benchmark::State& state)
 {
     Fixture& f = fixture();
-    MeasureReadSameBytes(state, f.jwc, true);
+    MeasureReadSameBytes(state, f.jwc);
 }
 BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Apply(FileCase);
 

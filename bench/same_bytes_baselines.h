@@ -1,19 +1,17 @@
 #pragma once
 // The floors a file reader and a file writer are measured against: reading
-// the same bytes, and writing them through the temporary file every save
-// replaces its target with, each the way the program's own readers and
-// writers move bytes, so that a baseline sees the file and its buffers in the
-// state the operation beside it sees them.
+// the same bytes whole into memory of their own, and writing them through
+// the temporary file every save replaces its target with, in the pieces the
+// savers write.
 //
-// A reader takes a file a megabyte at a time into one buffer of its own
-// (platform::PieceReader), from a file the system holds in its cache (the
-// fixture wrote it a moment before; on tmpfs it never leaves memory). The
-// same-bytes read does exactly that. Reading the whole file into one fresh
-// array, as the baseline once did, measured the allocator as well: an array
-// under its limit for mapping blocks afresh came from fresh pages (the
-// system clearing each) or from pages the heap had kept, as the run's
-// history had it: the JWC file's read took 4.8 ms in one run and 23 ms in
-// another.
+// The read's memory is mapped afresh every time, so the system clears each
+// of its pages as it is first written: an open makes its drawing (more bytes
+// than the file holds) in fresh pages, and a fresh page every time is the
+// one state a run cannot change. The read once went into an array of the
+// heap, which came from fresh pages or from pages the heap had kept, as the
+// run's history had it: below the allocator's limit for mapping blocks
+// afresh (the JWC file's 21 MB) the read took 18 ms in one run and 3.8 ms in
+// the next, and the open's ratio went from 1.4 to 7.2 with no change of code.
 //
 // Every file case and its baseline run ten repetitions, taken in a random
 // order among the other cases' (--benchmark_enable_random_interleaving);
@@ -24,6 +22,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include <sys/mman.h>
 
 #include <benchmark/benchmark.h>
 
@@ -72,32 +72,32 @@ inline void LeaveCaches()
     benchmark::DoNotOptimize(sum);
 }
 
-// The bytes of `file` read through the piece reader, parsed not at all;
-// `ahead`: its next piece read on a thread of its own while the one at hand
-// is taken, as the reader that reads ahead does.
-inline void MeasureReadSameBytes(benchmark::State& state, const QString& file, bool ahead = false)
+// The bytes of `file` read whole into fresh memory, parsed not at all.
+inline void MeasureReadSameBytes(benchmark::State& state, const QString& file)
 {
-    int64_t size = 0;
+    const int64_t size = QFile(file).size();
+    if (size <= 0) {
+        state.SkipWithError("the file is not there");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         LeaveCaches();
         state.ResumeTiming();
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("the file does not open");
+        void* memory = mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            state.SkipWithError("no memory for the bytes");
             break;
         }
-        size = f.size();
-        platform::PieceReader rd(f, static_cast<uint64_t>(size));
-        if (ahead)
-            rd.readAhead();
-        unsigned sum = 0;
-        while (!rd.atEnd() && rd.need(1)) {
-            sum += *rd.current();
-            rd.advance(rd.available());
-        }
-        benchmark::DoNotOptimize(sum);
-        if (!rd.ok()) {
+        char* bytes = static_cast<char*>(memory);
+        QFile f(file);
+        int64_t got = 0;
+        if (f.open(QIODevice::ReadOnly))
+            for (int64_t n = 1; got < size && n > 0; got += n)
+                n = f.read(bytes + got, size - got);
+        benchmark::DoNotOptimize(bytes[size - 1]);
+        munmap(memory, size_t(size));
+        if (got != size) {
             state.SkipWithError("the file was not read whole");
             break;
         }
