@@ -116,6 +116,9 @@ void BM_Redraw(benchmark::State& state, bool fills, bool direct2D)
     f.box->MyDraw1->iro_out();
     f.box->FGra_on = fills;
     f.box->FDi2D_han = direct2D;
+    // Timed on a canvas that has drawn in this state before, as in use: the
+    // cases with and without fills take turns on one canvas.
+    f.box->Drawit(true, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
     // What the redraw left in the fill colour, to show the fills were there.

@@ -81,14 +81,14 @@ static void BM_DxfFile_Write_1e6(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_DxfFile_Write_1e6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfFile_Write_1e6)->Apply(FileCase);
 
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
     MeasureWriteSameBytes(state, f.file, f.raw);
 }
-BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteSameBytes)->Apply(FileCase);
 
 static void BM_DxfFile_Read_1e6(benchmark::State& state)
 {
@@ -103,7 +103,7 @@ static void BM_DxfFile_Read_1e6(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_DxfFile_Read_1e6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfFile_Read_1e6)->Apply(FileCase);
 
 // One open into a canvas of its own, for the peak resident memory against
 // what the opened drawing keeps.
@@ -127,7 +127,7 @@ static void BM_Baseline_ReadSameBytes(benchmark::State& state)
     Fixture& f = fixture();
     MeasureReadSameBytes(state, f.file);
 }
-BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSameBytes)->Apply(FileCase);
 
 // The files of another writer: each opened into a canvas of its own, and its
 // bytes read, in benchmarks named after the file.
@@ -148,10 +148,10 @@ static const bool kOtherWritersFiles = [] {
             }
             state.counters["figures"] = double(canvas.MyDraw1->Fdata.Count());
             state.SetBytesProcessed(state.iterations() * QFile(path).size());
-        })->Unit(benchmark::kMillisecond);
+        })->Apply(FileCase);
         benchmark::RegisterBenchmark(("BM_Baseline_ReadOtherSameBytes/" + name).c_str(),
                                      [path](benchmark::State& state) { MeasureReadSameBytes(state, path); })
-            ->Unit(benchmark::kMillisecond);
+            ->Apply(FileCase);
     }
     return true;
 }();

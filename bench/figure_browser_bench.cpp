@@ -10,6 +10,7 @@
 
 #include "bench_app.h"
 #include "fitted_view.h"
+#include "same_bytes_baselines.h"
 #include "canvas/tcadbox.h"
 #include "figures/library/library_figure_loader.h"
 #include "model/figure_file/own_figure_file.h"
@@ -99,10 +100,15 @@ void BM_LoadOnly(benchmark::State& state)
         }
 }
 
+// The files' bytes met as the loader meets them: the figures it makes of
+// one page push the page's 26 MB of files out of the processor's caches.
 void BM_ReadBytes(benchmark::State& state)
 {
     Fixture& f = Shared();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeaveCaches();
+        state.ResumeTiming();
         for (const QString& p : f.paths) {
             QFile file(p);
             if (!file.open(QIODevice::ReadOnly))
@@ -110,6 +116,7 @@ void BM_ReadBytes(benchmark::State& state)
             const QByteArray bytes = file.readAll();
             benchmark::DoNotOptimize(bytes.constData());
         }
+    }
 }
 
 } // namespace

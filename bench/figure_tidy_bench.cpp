@@ -142,11 +142,16 @@ void BM_TidyTexts(benchmark::State& state)
 }
 
 // The baseline: the records copied in and every compared value read once.
+// The copy goes into a list whose pages are in place before the timing: a
+// list of 10 MB made afresh each time came from fresh pages (the system
+// clearing each) or from pages the heap kept, as its history had it: the
+// same pass took 1 ms or 9 ms.
 void BM_PlainPass(benchmark::State& state)
 {
     static const std::vector<Rdata> lines = MakeLines();
+    std::vector<Rdata> copy(lines.begin(), lines.end());
     for (auto _ : state) {
-        std::vector<Rdata> copy(lines.begin(), lines.end());
+        copy.assign(lines.begin(), lines.end());
         double sum = 0;
         for (const Rdata& f : copy)
             sum += f.x1 + f.y1 + f.x2 + f.y2 + f.col + f.typ;

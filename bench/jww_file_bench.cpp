@@ -54,7 +54,11 @@ struct Fixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("bench.jww"));
     QString jwc = dir.filePath(QStringLiteral("bench.jwc"));
-    QString raw = dir.filePath(QStringLiteral("raw.bin"));
+    // Each save's baseline replaces a file of its own, of its own size, as
+    // the save replaces its file (the pages of the file replaced are freed
+    // at the rename).
+    QString raw = dir.filePath(QStringLiteral("raw.jww"));
+    QString rawJwc = dir.filePath(QStringLiteral("raw.jwc"));
     std::unique_ptr<Drawing> drawing = MakeDrawing();
     const std::array<uint8_t, 11> textPens{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
@@ -89,14 +93,14 @@ static void BM_JwwFile_Save_1e6Lines(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_JwwFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JwwFile_Save_1e6Lines)->Apply(FileCase);
 
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
-    MeasureWriteSameBytes(state, f.file, f.raw);
+    MeasureWriteSameBytes(state, f.file, f.raw, platform::PieceWrites::Beside);
 }
-BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteSameBytes)->Apply(FileCase);
 
 static void BM_JwwFile_Open_1e6Lines(benchmark::State& state)
 {
@@ -111,14 +115,14 @@ static void BM_JwwFile_Open_1e6Lines(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_JwwFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JwwFile_Open_1e6Lines)->Apply(FileCase);
 
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
     MeasureReadSameBytes(state, f.file);
 }
-BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSameBytes)->Apply(FileCase);
 
 static void BM_JwcFile_Save_1e6Lines(benchmark::State& state)
 {
@@ -128,14 +132,14 @@ static void BM_JwcFile_Save_1e6Lines(benchmark::State& state)
             state.SkipWithError("JWC save failed");
     state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
 }
-BENCHMARK(BM_JwcFile_Save_1e6Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JwcFile_Save_1e6Lines)->Apply(FileCase);
 
 static void BM_Baseline_WriteSameBytesJwc(benchmark::State& state)
 {
     Fixture& f = fixture();
-    MeasureWriteSameBytes(state, f.jwc, f.raw);
+    MeasureWriteSameBytes(state, f.jwc, f.rawJwc, platform::PieceWrites::Beside);
 }
-BENCHMARK(BM_Baseline_WriteSameBytesJwc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteSameBytesJwc)->Apply(FileCase);
 
 // The part of a save that no writer can leave out: reading what a line
 // record needs of every figure (its kind, type, pen, layer, ends and flag
@@ -154,7 +158,7 @@ static void BM_Baseline_ReadFiguresOnce(benchmark::State& state)
         benchmark::DoNotOptimize(ends);
     }
 }
-BENCHMARK(BM_Baseline_ReadFiguresOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadFiguresOnce)->Apply(FileCase);
 
 // The part of an open that no reader can leave out: room for the file's
 // figures made at once in a fresh list, each record written once (the
@@ -173,7 +177,7 @@ static void BM_Baseline_MakeFiguresOnce(benchmark::State& state)
         benchmark::DoNotOptimize(store.Fdata.size());
     }
 }
-BENCHMARK(BM_Baseline_MakeFiguresOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_MakeFiguresOnce)->Apply(FileCase);
 
 static void BM_JwcFile_Open_1e6Lines(benchmark::State& state)
 {
@@ -189,14 +193,14 @@ static void BM_JwcFile_Open_1e6Lines(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.jwc).size());
 }
-BENCHMARK(BM_JwcFile_Open_1e6Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JwcFile_Open_1e6Lines)->Apply(FileCase);
 
 static void BM_Baseline_ReadSameBytesJwc(benchmark::State& state)
 {
     Fixture& f = fixture();
     MeasureReadSameBytes(state, f.jwc);
 }
-BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSameBytesJwc)->Apply(FileCase);
 
 // One JWW and one JWC open each into a drawing of its own, for the peak
 // resident memory against what the opened drawing keeps.

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -112,7 +111,7 @@ static void BM_NativeFile_Write_1e6(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_NativeFile_Write_1e6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeFile_Write_1e6)->Apply(FileCase);
 
 // The save as it would be with the whole image built in memory first, then
 // written through the same temporary file: what streaming the image saves.
@@ -123,21 +122,19 @@ static void BM_NativeFile_WriteWholeImage_1e6(benchmark::State& state)
         TRyOpenSaveobj obj(QString(), f.records);
         QByteArray bytes;
         obj.BuildFile({f.drawing->settings, f.drawing->store}, f.drawing->bar, bytes);
-        QSaveFile out(f.raw);
-        out.open(QIODevice::WriteOnly);
-        out.write(bytes);
-        benchmark::DoNotOptimize(out.commit());
+        if (!WriteInPieces(f.raw, bytes))
+            state.SkipWithError("the image could not be written");
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_NativeFile_WriteWholeImage_1e6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeFile_WriteWholeImage_1e6)->Apply(FileCase);
 
 static void BM_Baseline_WriteSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
     MeasureWriteSameBytes(state, f.file, f.raw);
 }
-BENCHMARK(BM_Baseline_WriteSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteSameBytes)->Apply(FileCase);
 
 // What no save of the drawing can do without: reading each of its records
 // once (every cache line of a record holds a field the file keeps). The
@@ -152,7 +149,7 @@ static void BM_Baseline_ReadEveryRecord(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_Baseline_ReadEveryRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadEveryRecord)->Apply(FileCase);
 
 static void BM_NativeFile_Read_1e6(benchmark::State& state)
 {
@@ -166,14 +163,14 @@ static void BM_NativeFile_Read_1e6(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * QFile(f.file).size());
 }
-BENCHMARK(BM_NativeFile_Read_1e6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NativeFile_Read_1e6)->Apply(FileCase);
 
 static void BM_Baseline_ReadSameBytes(benchmark::State& state)
 {
     Fixture& f = fixture();
     MeasureReadSameBytes(state, f.file);
 }
-BENCHMARK(BM_Baseline_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSameBytes)->Apply(FileCase);
 
 // Opens the file into a new drawing once per iteration; the counters give
 // the resident memory the open needed at its peak and the memory the opened

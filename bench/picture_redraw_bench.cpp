@@ -105,6 +105,9 @@ void BM_RedrawWithoutPictures(benchmark::State& state)
 {
     Fixture& f = Shared();
     f.box->MyDraw1->BitMapdata_cls();
+    // Each case starts from a redraw of its own state, as a redraw in use
+    // follows one: the cases take turns on one canvas.
+    f.box->Drawit(true, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
 }
@@ -114,6 +117,7 @@ void BM_RedrawWith40Pictures(benchmark::State& state, uint8_t tukatyp)
     Fixture& f = Shared();
     PlacePictures(*f.box);
     f.box->FBittukatyp = tukatyp;
+    f.box->Drawit(true, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
     f.box->MyDraw1->BitMapdata_cls();

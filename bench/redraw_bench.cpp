@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -107,15 +108,15 @@ std::unique_ptr<Fixture> Make(int64_t n)
     return f;
 }
 
+// Each drawing is made once and kept: repetitions of the two sizes taken in
+// turn (randomly interleaved) would otherwise each start on a canvas made
+// afresh, its buffers and caches cold, where the one before found them warm.
 Fixture& Shared(int64_t n)
 {
-    static std::unique_ptr<Fixture> f;
-    static int64_t made = -1;
-    if (made != n) {
-        f.reset();
+    static std::map<int64_t, std::unique_ptr<Fixture>> made;
+    auto& f = made[n];
+    if (!f)
         f = Make(n);
-        made = n;
-    }
     return *f;
 }
 
@@ -124,6 +125,8 @@ void BM_Redraw(benchmark::State& state, bool direct2d)
     Fixture& f = Shared(state.range(0));
     f.box->FDi2D_han = direct2d;
     f.box->FDi2Dsai_han = false;
+    // Timed as a redraw in use is: on a canvas that has drawn before.
+    f.box->Drawit(true, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
     state.counters["listed"] = double(f.box->MyDraw1->FSakugaData.size());
@@ -133,6 +136,8 @@ void BM_RawQPainter(benchmark::State& state)
 {
     Fixture& f = Shared(state.range(0));
     QImage img(kW, kH, QImage::Format_RGB32);
+    // Its pages in place before the timing, as the back buffer's are.
+    img.fill(Qt::black);
     QPainter p(&img);
     for (auto _ : state) {
         p.fillRect(QRect(0, 0, kW, kH), Qt::black);
@@ -235,15 +240,13 @@ std::unique_ptr<TextFixture> MakeTexts(Angles angles)
     return f;
 }
 
+// Kept as the drawings above are.
 TextFixture& SharedTexts(Angles angles)
 {
-    static std::unique_ptr<TextFixture> f;
-    static int made = -1;
-    if (made != angles) {
-        f.reset();
+    static std::map<Angles, std::unique_ptr<TextFixture>> made;
+    auto& f = made[angles];
+    if (!f)
         f = MakeTexts(angles);
-        made = angles;
-    }
     return *f;
 }
 
@@ -256,6 +259,9 @@ void BM_TextRedraw(benchmark::State& state, Angles angles, bool direct2d, bool c
     f.box->FDi2D_han = direct2d;
     f.box->FDi2Dsai_han = false;
     f.box->FCanvas.SetTextCacheEnabled(cached);
+    // The cache filled, as by the redraws before in use (a case run with it
+    // off emptied it).
+    f.box->Drawit(true, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.box->Drawit(true, false));
     f.box->FCanvas.SetTextCacheEnabled(true);
@@ -269,7 +275,7 @@ void BM_RawDrawText(benchmark::State& state, Angles angles)
     QPainter p(&img);
     p.setFont(f.font);
     const QFontMetrics fm(f.font);
-    for (auto _ : state) {
+    auto draw = [&] {
         p.fillRect(QRect(0, 0, kW, kH), Qt::black);
         p.setPen(QColor::fromRgb(platform::TColorToRgb(f.box->FMyMoziRetu[5].col)));
         for (const RawText& t : f.raw) {
@@ -279,6 +285,12 @@ void BM_RawDrawText(benchmark::State& state, Angles angles)
             p.drawText(QPointF(0, fm.ascent()), t.text);
             p.restore();
         }
+    };
+    // The image's pages and the painter's glyphs in place before the timing,
+    // as the redraw's buffer and cache are.
+    draw();
+    for (auto _ : state) {
+        draw();
         benchmark::DoNotOptimize(img.constBits());
     }
 }
