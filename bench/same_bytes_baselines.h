@@ -112,10 +112,10 @@ inline bool WriteInPieces(const QString& target, const QByteArray& bytes,
                           platform::PieceWrites writes = platform::PieceWrites::InTurn)
 {
     // The piece writer's piece.
-    constexpr qsizetype Piece = qsizetype(1) << 20;
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
     platform::PieceFile out(target, writes);
-    for (qsizetype at = 0; at < bytes.size(); at += Piece)
-        out.writer().bytes(bytes.constData() + at, size_t(std::min(Piece, bytes.size() - at)));
+    for (qsizetype at = 0; at < bytes.size(); at += kPiece)
+        out.writer().bytes(bytes.constData() + at, size_t(std::min(kPiece, bytes.size() - at)));
     return out.commit(nullptr);
 }
 
