@@ -106,17 +106,21 @@ inline void MeasureReadSameBytes(benchmark::State& state, const QString& file)
 }
 
 // `bytes` written to `target` through the temporary file of every save
-// (platform::PieceFile: the same pieces, the same sync, the same rename),
+// (platform::SaveInPieces: the same pieces, the same sync, the same rename),
 // a piece at a time; `writes` as the save beside it hands its pieces over.
 inline bool WriteInPieces(const QString& target, const QByteArray& bytes,
                           platform::PieceWrites writes = platform::PieceWrites::InTurn)
 {
     // The piece writer's piece.
     constexpr qsizetype kPiece = qsizetype(1) << 20;
-    platform::PieceFile out(target, writes);
-    for (qsizetype at = 0; at < bytes.size(); at += kPiece)
-        out.writer().bytes(bytes.constData() + at, size_t(std::min(kPiece, bytes.size() - at)));
-    return out.commit(nullptr);
+    return platform::SaveInPieces(
+        target,
+        [&](platform::PieceWriter& out) {
+            for (qsizetype at = 0; at < bytes.size(); at += kPiece)
+                out.bytes(bytes.constData() + at, size_t(std::min(kPiece, bytes.size() - at)));
+            return true;
+        },
+        nullptr, writes);
 }
 
 // `file`'s bytes, read once, written to `target` every iteration. A save
