@@ -1,7 +1,10 @@
 #pragma once
 // The member table of the steel checks: rolled H sections of three series
-// and square tubes, each series ordered by size. It is the checks' own
-// table; the section catalogue's values differ and are not used here.
+// and square tubes, each series ordered by size. Every row carries the
+// properties of its own sizes, fillets and tube corners included, as the
+// section catalogue lists them for the same section (the catalogue stands
+// on this layer, so a test of the members layer compares the two row by
+// row); the radius ii is the checks' own, a little below the catalogue's.
 
 #include <span>
 

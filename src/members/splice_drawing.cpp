@@ -171,14 +171,18 @@ void SpliceFigure::Bolt_Haiti(int layout, uint8_t col, uint8_t typ, double B, do
     const double gh = d_.Fpl_gh / 2;
     const int halfCount = d_.Fb_hon / 2;
     switch (layout) {
-    case 0:
-        for (int i = 0; i < halfCount; ++i) {
+    case 0: {
+        // Seen from the side, the bolts of one column stand behind each other:
+        // one mark for each column along the beam, as many as a gauge line holds.
+        const int along = d_.Fb_typ == 3 ? d_.Fb_hon / 4 : halfCount;
+        for (int i = 0; i < along; ++i) {
             bolt(0, xL(i), B);
             bolt(0, xR(i), B);
             bolt(1, xL(i), A);
             bolt(1, xR(i), A);
         }
         return;
+    }
     case 1:
         for (int j = 0; j < WebRows(d_); ++j) {
             const double y = A + d_.Whasi_y + j * d_.Wb_kankaku1;

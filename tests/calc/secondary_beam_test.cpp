@@ -109,6 +109,35 @@ TEST(SecondaryBeam, TheWideSeriesAndTheStepUp)
     EXPECT_EQ(narrow.d.TM, 45); // the loads stay as they were
 }
 
+// A beam that H-250x125x6x9 (r 8) carries first of the narrow series:
+// 23 kN/m on a 4 m span braced every metre. M = 23·4²/8 = 46 kN·m; with
+// Lb 1 m the flange term 900·11.25/(25·100)·9.80665 = 39.7 is above ft, so
+// fb = 15.6; H-248x124 (Zx 278) fails by 4600/(15.6·278) = 1.06. The
+// section's own Zx 317 gives 4600/(15.6·317) = 0.9302, printed 0.93 (its
+// excess over a hundredth below 0.001; Zx 324 gave 0.91, 2 % short); its
+// Ix 3960 a deflection of 5·23·4⁴/384·10⁶/(21000·3960) = 0.92 cm.
+TEST(SecondaryBeam, TheMemberIsCheckedWithItsOwnModulus)
+{
+    BeamInput in = Example();
+    in.Spn = 4;
+    in.Lb = 1;
+    in.loads[0] = {1, 11.5, 2};
+    BeamRun r(in);
+    EXPECT_EQ(r.d.Member, "H -250 x 125 x 6.0 x  9");
+    EXPECT_EQ(r.d.TM, 46);
+    EXPECT_EQ(r.d.fb, 15.6);
+    EXPECT_EQ(r.d.M_keka, 0.93);
+    const QStringList label = FormatMemberLabel(r.d);
+    const QStringList rep = r.report();
+    ASSERT_EQ(label.size(), 5);
+    ASSERT_EQ(rep.size(), 20);
+    EXPECT_EQ(label[2], u"Ix=3960.0 Zx=317.0  fb=15.60 KN/cm2 W=284.40N/m"_qs);
+    EXPECT_EQ(label[3], u"M/(Zx*fb)=0.93  Q/(h*tw*fs)=0.37"_qs);
+    EXPECT_EQ(label[4], u"たわみ=0.92  (cm) (1/434 )"_qs);
+    EXPECT_EQ(rep[15], u"               Zx=317.0    Ix=3960.0   A=36.97    W=284.40 N/m"_qs);
+    EXPECT_EQ(rep[17], u"               *σ/fb= M/(Zx*fb)  =0.93      < 1.0   ∴OK "_qs);
+}
+
 TEST(SecondaryBeam, EachCheckLinePrintsItsOwnVerdict)
 {
     // Far too heavy for the wide series: no section is left.

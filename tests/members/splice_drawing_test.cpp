@@ -221,16 +221,22 @@ TEST(SpliceSection, SquareCornersBelowTheLeastFilletArcsFromIt)
     EXPECT_EQ(arcs[3].lay, 3);
 }
 
-// The centre heights of the flange bolts of a flange plan (the crosses'
-// circles), in drawing order.
-std::vector<double> BoltRows(const Rtugutedata& d)
+// The flange bolts of a flange plan (the crosses' circles), in drawing order.
+std::vector<Drawn> PlanFlangeBolts(const Rtugutedata& d)
 {
     Recorder rec;
     SpliceFigure(d, Pens(), rec).Tugiteita_Sakuga(SpliceFlangePlan, 0, 0, 0, 0);
+    std::vector<Drawn> bolts = rec.arcs();
+    std::erase_if(bolts, [&](const Drawn& a) { return a.x2 != d.Fb_kei / 2.0; });
+    return bolts;
+}
+
+// Their centre heights.
+std::vector<double> BoltRows(const Rtugutedata& d)
+{
     std::vector<double> ys;
-    for (const Drawn& a : rec.arcs())
-        if (a.x2 == d.Fb_kei / 2.0)
-            ys.push_back(a.y1);
+    for (const Drawn& a : PlanFlangeBolts(d))
+        ys.push_back(a.y1);
     return ys;
 }
 
@@ -262,6 +268,69 @@ TEST(SpliceFlangeBolts, TwoLinesDrawFourRowsAndACountBelowOneDrawsNone)
     d.Fb_typ = 1;
     d.Fb_hon = 1;
     EXPECT_TRUE(BoltRows(d).empty());
+}
+
+// H-588×300×12×20 with an outer plate 530 × 300, bolts M22 at a pitch of 60
+// and 40 from the plate's end and edge, the gauge lines 60 apart.
+Rtugutedata Splice588(int fbTyp, int fbHon, double pitch)
+{
+    Rtugutedata d = SpliceRecordFromCells(SpliceListFields(QStringLiteral(
+        "H-588x300,588,300,12,20,28,3,530,300,16,110,16,22,16,40,40,60,60,1,290,9,22,6,40,40,60,0"))
+                                               .mid(1));
+    d.Fb_typ = static_cast<uint8_t>(fbTyp);
+    d.Fb_hon = static_cast<uint8_t>(fbHon);
+    d.Fb_kankaku1 = pitch;
+    return d;
+}
+
+// The x of the top flange's bolts in the side view: the front axes that
+// cross the flange's middle (no plate side or web bolt reaches it).
+std::vector<double> SideViewTopFlangeBolts(const Rtugutedata& d)
+{
+    Recorder rec;
+    SpliceFigure(d, Pens(), rec).Tugiteita_Sakuga(SpliceSide, 1, 0, 0, 0);
+    const double mid = d.h / 2 - d.tf / 2;
+    std::vector<double> xs;
+    for (const Drawn& a : rec.all)
+        if (a.kind == Drawn::Line && a.typ == Pens().tugite_typ && a.x1 == a.x2 && a.y1 < mid &&
+            a.y2 > mid)
+            xs.push_back(a.x1);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// The distinct x of the flange bolts in the flange plan.
+std::vector<double> PlanBoltColumns(const Rtugutedata& d)
+{
+    std::vector<double> xs;
+    for (const Drawn& a : PlanFlangeBolts(d))
+        xs.push_back(a.x1);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+TEST(SpliceSideView, FlangeBoltsStandWhereThePlanHasThemForEveryArrangement)
+{
+    struct Case {
+        int fbTyp, fbHon;
+        double pitch;
+        std::vector<double> xs; // worked by hand: ±(265 − 40 − i·pitch)
+        const char* what;
+    };
+    const Case cases[] = {
+        // 16 a side on four gauge lines: 4 along each.
+        {3, 16, 60, {-225, -165, -105, -45, 45, 105, 165, 225}, "two gauge lines"},
+        // 8 a side on two gauge lines: 4 along each.
+        {1, 8, 60, {-225, -165, -105, -45, 45, 105, 165, 225}, "one gauge line"},
+        // 12 a side staggered over two gauge lines: 6 along, every 30.
+        {2, 12, 30, {-225, -195, -165, -135, -105, -75, 75, 105, 135, 165, 195, 225}, "staggered"},
+    };
+    for (const Case& c : cases) {
+        const Rtugutedata d = Splice588(c.fbTyp, c.fbHon, c.pitch);
+        EXPECT_EQ(SideViewTopFlangeBolts(d), c.xs) << c.what;
+        EXPECT_EQ(PlanBoltColumns(d), c.xs) << c.what << ": the plan";
+    }
 }
 
 TEST(SpliceWebBolts, NoWebBoltsLeaveAPlateOfTheEdgesLessOnePitch)
