@@ -622,10 +622,11 @@ private:
                 y = dice_.chance(50) ? f.y1 : (f.y1 + f.y2) / 2;
                 break;
             }
-            const QPoint p(box().WorldToPixelX(x) + dice_.between(-1, 1),
-                           box().WorldToPixelY(y) + dice_.between(-1, 1));
-            if (area.contains(p))
-                return p;
+            // A figure far outside the view maps to the ends of the pixel range.
+            const QPoint p(box().WorldToPixelX(x), box().WorldToPixelY(y));
+            const int dx = dice_.between(-1, 1), dy = dice_.between(-1, 1);
+            if (area.adjusted(1, 1, -1, -1).contains(p))
+                return p + QPoint(dx, dy);
         }
         return {dice_.below(std::max(1, area.width())), dice_.below(std::max(1, area.height()))};
     }
