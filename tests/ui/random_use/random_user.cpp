@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,9 +58,12 @@ namespace random_use {
 namespace {
 
 // Tries on one dialog before it counts as one that cannot be closed; from
-// the fifth on, only Esc, its Cancel or its close button.
+// the fifth on, only Esc, its Cancel or its close button. A dialog that
+// outlasts the tries is tried once a second until it has been open for
+// kDialogSeconds: a progress window closes itself when its job is done.
 constexpr int kDialogTries = 16;
 constexpr int kTriesBeforeGivingUp = 4;
+constexpr int kDialogSeconds = 30;
 
 class Dice {
 public:
@@ -254,12 +258,20 @@ public:
         QWidget* d = FrontDialog();
         if (!d)
             return false;
-        const int n = ++tries(d);
-        if (n > kDialogTries)
-            Fault(kDialogStuck, QStringLiteral("the dialog %1 is still open after %2 tries of "
-                                               "Esc, Cancel, its close button and leaving it")
-                                    .arg(Describe(d))
-                                    .arg(kDialogTries));
+        Tries& t = tries(d);
+        if (t.count >= kDialogTries) {
+            if (t.open.elapsed() >= kDialogSeconds * 1000)
+                Fault(kDialogStuck, QStringLiteral("the dialog %1 is still open after %2 tries of "
+                                                   "Esc, Cancel, its close button and leaving it, "
+                                                   "over %3 s")
+                                        .arg(Describe(d))
+                                        .arg(t.count)
+                                        .arg(kDialogSeconds));
+            if (t.last.elapsed() < 1000)
+                return true;
+        }
+        t.last.restart();
+        const int n = ++t.count;
         if (auto* menu = qobject_cast<QMenu*>(d))
             return onMenu(menu, n), true;
         const bool onlyAway = qobject_cast<QFileDialog*>(d) || d->inherits("QAbstractPrintDialog") ||
@@ -326,14 +338,23 @@ private:
         });
     }
 
-    int& tries(QWidget* d)
+    struct Tries {
+        QPointer<QWidget> dialog;
+        int count = 0;
+        QElapsedTimer open, last;
+    };
+
+    Tries& tries(QWidget* d)
     {
-        std::erase_if(tries_, [](const auto& t) { return t.first.isNull(); });
-        for (auto& t : tries_)
-            if (t.first == d)
-                return t.second;
-        tries_.emplace_back(d, 0);
-        return tries_.back().second;
+        std::erase_if(tries_, [](const Tries& t) { return t.dialog.isNull(); });
+        for (Tries& t : tries_)
+            if (t.dialog == d)
+                return t;
+        Tries& t = tries_.emplace_back();
+        t.dialog = d;
+        t.open.start();
+        t.last.start();
+        return t;
     }
 
     static void key(QWidget* d, Qt::Key k)
@@ -410,7 +431,7 @@ private:
 
     Dice dice_;
     bool running_ = false;
-    std::vector<std::pair<QPointer<QWidget>, int>> tries_;
+    std::vector<Tries> tries_;
 };
 
 // A step: what it does, written before it is done, and the doing.
@@ -972,7 +993,7 @@ int RunRandomUse(const RunSettings& s)
         Settle();
         // A dialog shown without a modal loop of its own.
         while (closer.actOnce())
-            Settle();
+            QTest::qWait(10);
         CheckDrawing(*w->cadBox1);
         if (!w->isVisible()) {
             Say(QStringLiteral("  the main window was hidden: shown again"));
