@@ -7,7 +7,7 @@
 // virtual entities of insertions and polylines, its bounding box).
 
 #include "exchange/dxf/dxf_reader.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"

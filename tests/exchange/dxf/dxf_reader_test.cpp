@@ -5,7 +5,7 @@
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "platform/cp932.h"
 #include "support/test_data.h"

@@ -7,8 +7,8 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
-#include "jwc_dxf_fixtures.h"
-#include "jww_solid_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
+#include "exchange/jww_solid_fixtures.h"
 
 #include "platform/text_file.h"
 #include "support/test_data.h"

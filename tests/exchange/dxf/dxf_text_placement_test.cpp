@@ -8,7 +8,7 @@
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_writer.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "canvas/text_extent.h"
 #include "model/text_extent_length.h"

@@ -3,7 +3,7 @@
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "kernel/format.h"
 #include "model/store_fixtures.h"

@@ -5,7 +5,7 @@
 #include "exchange/jwc/jwc_data.h"
 #include "exchange/jww/jww_drawing.h"
 #include "exchange/jww/jww_file.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "model/program_records.h"
 

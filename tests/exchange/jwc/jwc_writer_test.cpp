@@ -3,7 +3,7 @@
 // files that read back with every text, pen, layer and scale.
 
 #include "exchange/jwc/jwc_data.h"
-#include "jwc_dxf_fixtures.h"
+#include "exchange/jwc_dxf_fixtures.h"
 
 #include "model/program_records.h"
 

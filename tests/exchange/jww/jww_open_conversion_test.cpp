@@ -3,8 +3,8 @@
 // expansion; the preview; and the whole road from a file, which changes
 // nothing when it fails.
 
-#include "jww_drawing_fixtures.h"
-#include "jww_fixtures.h"
+#include "exchange/jww_drawing_fixtures.h"
+#include "exchange/jww_fixtures.h"
 
 #include "kernel/geometry/points.h"
 #include "platform/message_box.h"

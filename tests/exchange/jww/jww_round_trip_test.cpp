@@ -2,7 +2,7 @@
 // as it was read, attribute by attribute, and the names the drawing holds
 // whole go into a native file cut at a character boundary.
 
-#include "jww_drawing_fixtures.h"
+#include "exchange/jww_drawing_fixtures.h"
 #include "model/native_file_fixtures.h"
 
 #include "model/native_file/ry_open_save.h"

@@ -2,8 +2,8 @@
 // the comment and the names; figures into records; the per-text size
 // suffix; and a save that cannot be made, which writes nothing.
 
-#include "jww_drawing_fixtures.h"
-#include "jww_fixtures.h"
+#include "exchange/jww_drawing_fixtures.h"
+#include "exchange/jww_fixtures.h"
 
 #include "kernel/geometry/points.h"
 

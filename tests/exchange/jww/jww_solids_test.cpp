@@ -1,7 +1,7 @@
 // The solids of a JWW file: opened as solid triangles in their colours,
 // group and layer, and saved back as the same solid records.
 
-#include "jww_solid_fixtures.h"
+#include "exchange/jww_solid_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // kind come in any order, and on random drawings, both must give the same
 // drawing or the same bytes, and refuse the same with the same words.
 
-#include "jww_drawing_fixtures.h"
+#include "exchange/jww_drawing_fixtures.h"
 
 #include "exchange/jww/jww_archive.h"
 #include "exchange/jww/jww_drawing.h"

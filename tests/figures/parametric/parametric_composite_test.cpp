@@ -2,7 +2,7 @@
 // circles with a text, rectangles round a text, polylines and the arc
 // through three points.
 
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // count and by pitch, hatching of a rectangle and of the outline made so
 // far, the cloud mark, and "dannetu", which makes nothing.
 
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include "model/command_settings.h"
 

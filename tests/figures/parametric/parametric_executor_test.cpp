@@ -2,7 +2,7 @@
 // unit rules, the entry points for placement and preview, and how a run
 // that fails ends.
 
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // is drawn against what is added, line type 9, the back-erase and hatch
 // settings, and the operation it makes.
 
-#include "parametric_placement_fixture.h"
+#include "figures/parametric_placement_fixture.h"
 
 #include "commands/undo/undo_delete.h"
 

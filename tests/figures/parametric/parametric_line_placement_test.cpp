@@ -4,7 +4,7 @@
 // of two lines, the lines a figure replaces, the back-erase, range hatch
 // and pitch copies under it, and the refusals.
 
-#include "parametric_placement_fixture.h"
+#include "figures/parametric_placement_fixture.h"
 
 #include "commands/undo/undo_delete.h"
 #include "platform/message_box.h"

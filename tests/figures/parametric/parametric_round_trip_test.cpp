@@ -4,7 +4,7 @@
 // the running canvas, texts placed back by their anchor.
 
 #include "commands/parametric/figure_command_writer.h"
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // placement with picked points on a canvas.
 
 #include "figures/parametric/script_interpreter.h"
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 #include "platform/text_file.h"
 #include "support/test_data.h"
 

@@ -4,7 +4,7 @@
 // "$" functions.
 
 #include "figures/parametric/script_interpreter.h"
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // text that doubles on every pass, a figure count beyond any drawing; each
 // ends the run with its message, shows no box, and leaves nothing placed.
 
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include "platform/message_box.h"
 

@@ -5,7 +5,7 @@
 // nothing. Scripts without one place as they always did.
 
 #include "figures/parametric/script_interpreter.h"
-#include "parametric_fixture.h"
+#include "figures/parametric_fixture.h"
 
 #include <gtest/gtest.h>
 
