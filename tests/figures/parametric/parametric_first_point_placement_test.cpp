@@ -9,7 +9,9 @@
 
 #include <QImage>
 
-namespace parametric_placement_test {
+namespace parametric_first_point_placement_test {
+
+using namespace parametric_placement_test;
 
 namespace {
 
@@ -138,4 +140,4 @@ TEST_F(FirstPoint, EmptyCopyDataLeavesThePreviousOperationUndoable)
     EXPECT_EQ(lines(), (std::vector<Ends>{{20, 20, 60, 20}})) << "the earlier line is undone";
 }
 
-} // namespace parametric_placement_test
+} // namespace parametric_first_point_placement_test

@@ -11,7 +11,9 @@
 
 #include <QCryptographicHash>
 
-namespace parametric_placement_test {
+namespace parametric_line_placement_test {
+
+using namespace parametric_placement_test;
 
 namespace {
 
@@ -521,4 +523,4 @@ TEST_F(UnderTheFigure, LimitsOfTheCopyDataAreReported)
     EXPECT_EQ(lines().size(), 1u) << "nothing added";
 }
 
-} // namespace parametric_placement_test
+} // namespace parametric_line_placement_test

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+namespace geometry_segment_box_grid_test {
+
 namespace {
 
 bool BoxesOverlap(const TpointDblDbl& a, const TpointDblDbl& b)
@@ -168,3 +170,5 @@ TEST(SegmentBoxGrid, ManySegmentsWithAFewFarOrBrokenEndsStillFindEveryOverlap)
                 ASSERT_LT(j, segs.size());
     }
 }
+
+} // namespace geometry_segment_box_grid_test

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace steel_catalogue_listings_test {
+
 namespace {
 
 using namespace members::steel_catalogue;
@@ -212,3 +214,5 @@ TEST(SteelCatalogueListings, NumbersOutsideEveryFamilyAreRefused)
         EXPECT_EQ(lines.size(), 1);
     }
 }
+
+} // namespace steel_catalogue_listings_test

@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace steel_catalogue_typed_sections_test {
+
 namespace {
 
 using namespace members::steel_catalogue;
@@ -241,3 +243,5 @@ TEST(SteelCatalogueTypedSections, SolidSections)
     EXPECT_EQ(circle0.lines[0], QStringLiteral("●-0"));
     ExpectValues(circle0.lines, {{u"[A]:", "0.00"}, {u"[Zpx]:", "0.00"}});
 }
+
+} // namespace steel_catalogue_typed_sections_test

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace steel_catalogue_tables_test {
+
 namespace {
 
 using namespace members::steel_catalogue;
@@ -394,3 +396,5 @@ TEST(SteelCatalogueTables, RolledHCountsItsFilletsWhole)
     EXPECT_EQ(row.Ix, 7210);
     EXPECT_EQ(row.Iy, 508);
 }
+
+} // namespace steel_catalogue_tables_test
