@@ -26,6 +26,40 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RYCAD_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(RYCAD_TEST_ADDRESS_SANITIZER)
+#include <sanitizer/lsan_interface.h>
+
+// What the sanitized programs let pass, read before the first case runs, so
+// that a program's exit status is its cases' own whoever starts it and
+// however (a suppression file named in the environment is read as well).
+// Only the system's libraries are named, never a library or a function of
+// ours: a leak of our code still fails the program.
+//
+// On a display (RYCAD_TEST_PLATFORM=xcb) the D-Bus library keeps a buffer
+// of its connection to the session bus to the end of the process; the
+// stack of that allocation ends in the library, so its name is all there
+// is to match.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+// With strict_string_checks (as ./rycad.sh runs the tests), the keyboard
+// library of the X11 platform copies a name that ends the display server's
+// reply with strndup and its length, with no zero after it: strndup reads
+// no further than the length, but the strict check reads on to a zero and
+// reports an overflow.
+extern "C" const char* __asan_default_suppressions()
+{
+    return "interceptor_via_lib:libxkbcommon-x11.so\n";
+}
+#endif
+
 namespace {
 
 // Settings of a desktop session that change what a window shows: the look,

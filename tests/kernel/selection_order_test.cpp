@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace selection_order_test {
+
 namespace {
 
 struct Keyed {
@@ -49,3 +51,5 @@ TEST(SelectionOrder, LeavesTheSelectionSortsOrderWithTiesAndKeysThatAreNoNumbers
             ASSERT_EQ(c[k].tag, want[k].tag) << "trial " << trial << " entry " << k;
     }
 }
+
+} // namespace selection_order_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace steel_size_rules_test {
+
 namespace {
 
 using namespace members;
@@ -57,3 +59,5 @@ TEST(SteelSizeRules, EveryRolledHOfTheTablesIsAnH)
             EXPECT_FALSE(no) << s.name.toStdString() << " " << no.message.toStdString();
         }
 }
+
+} // namespace steel_size_rules_test

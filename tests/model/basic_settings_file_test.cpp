@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace basic_settings_file_test {
+
 namespace {
 
 using basic_settings_test::FilledRecord;
@@ -236,3 +238,5 @@ TEST(BasicSettingsFile, FuzzSeedsAreTheFilesMadeHere)
 }
 
 } // namespace
+
+} // namespace basic_settings_file_test

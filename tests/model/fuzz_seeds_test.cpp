@@ -20,7 +20,7 @@
 
 #include <vector>
 
-namespace model_fuzz_seeds_test {
+namespace fuzz_seeds_test {
 
 namespace {
 
@@ -174,4 +174,4 @@ TEST(ModelFuzzSeeds, StocksReadBackWithEveryRecord)
     ExpectFolderHolds(QStringLiteral("clipboard_stock"), seeds);
 }
 
-} // namespace model_fuzz_seeds_test
+} // namespace fuzz_seeds_test

@@ -1,5 +1,5 @@
 #pragma once
-// JWC drawing files: the older drawing format of the peer program, read and
+// JWC drawing files: the older drawing format beside JWW, read and
 // written by TjwData.
 //
 // The file is little-endian binary: four 200-byte header areas (a signature

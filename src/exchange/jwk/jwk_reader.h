@@ -1,5 +1,5 @@
 #pragma once
-// Reading JWK files, the peer program's older figure files: one small figure
+// Reading JWK files, the older figure files beside JWS: one small figure
 // of lines, circles and arcs, points and texts behind a 400-byte header, for
 // the figure library's browser and for placing.
 //

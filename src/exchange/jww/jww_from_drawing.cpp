@@ -25,7 +25,7 @@ namespace {
 using jwwopen::Refuse;
 
 const QString kDefaultFont = QStringLiteral(u"ＭＳ ゴシック");
-// 2π as the other program stores a whole turn: rounded to single precision.
+// 2π as JWW files store a whole turn: rounded to single precision.
 constexpr double FullTurn = 6.2831854820251465;
 
 // A colour the file can hold: only plain RGB values.

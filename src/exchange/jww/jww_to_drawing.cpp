@@ -348,7 +348,7 @@ void Conversion::Line(const CDataSen& s, const Heads& h, const Placement& t)
 void Conversion::Ten(const CDataTen& p, const Heads& h, const Placement& t)
 {
     // A point at the paper's centre (or a block's origin) is the origin
-    // mark of the other program, not a figure.
+    // mark a JWW file carries, not a figure.
     if (std::abs(p.m_start_x) <= 0.0001 && std::abs(p.m_start_y) <= 0.0001)
         return;
     if (h.flag.m_sFlg == PointSkipFlag)

@@ -46,7 +46,7 @@ struct ClipKey {
 };
 using Clip = ClipTableSettings;
 constexpr int kClipStyles = 50, kClipLayers = 16;
-// In the order the form writes them.
+// In the order they are written to the section.
 constexpr ClipKey kClipKeys[] = {
     {"Mkiten", &Clip::Mkiten, 3},
     {"Skiten", &Clip::Skiten, 3},

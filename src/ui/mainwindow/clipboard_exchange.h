@@ -28,7 +28,8 @@ QByteArray CanvasPictureSvg(TcadBox& canvas, bool black);
 QImage CanvasPictureImage(TcadBox& canvas, bool black);
 
 // A picture of `size` pixels at `dpi`, drawn by `draw` through a GDI canvas
-// on SVG: the metafile the Windows program would make.
+// on SVG: the vector picture that a copy to the clipboard and the save of a
+// picture file take.
 QByteArray PictureSvg(QSize size, int dpi, const std::function<void(platform::GdiCanvas&)>& draw);
 
 // An external program while it runs; destroying it stops waiting for it.

@@ -126,7 +126,7 @@ bool IsSiteArea(int subMode)
 struct TFrame22::SubModeRow {
     int subMode;
     const char16_t* caption;
-    const char16_t* hint; // as the forms write it
+    const char16_t* hint; // "short|long", see PanelHint
     int page;
     Sbuttontype mode;
     const AreaRangeFilter* filter; // null: the filter stays
@@ -402,8 +402,8 @@ const TFrame22::SubModeRow* TFrame22::RowOf(int subMode) const
 
 void TFrame22::Prepare()
 {
-    // The input method's press below runs with 三斜 down, as the form has
-    // it, and would overwrite the remembered sub-mode.
+    // The input method's press below runs with 三斜 down, the panel's first
+    // state, and would overwrite the remembered sub-mode.
     remembered_ = Context().kioku ? int{(*Context().kioku)[kSubModeSlot]} : int{Sansya};
     TcadBox* box = canvas();
     if (!box)

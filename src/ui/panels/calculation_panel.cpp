@@ -37,24 +37,48 @@ constexpr int kTabWheelThreshold = 3;
 // Left to right; Space goes round, the wheel stops at either end.
 constexpr std::array<int, 3> kTabOrder{TFrame33::Kentiku, TFrame33::Kozo, TFrame33::Hensin};
 
+// One calculator: its button's caption and status-bar hint, the tab that
+// shows it, where its dialog opens (right of the command buttons by `dx`,
+// or centred on the window for -1) and the pop-up that opens the dialog.
 struct CalculatorRow {
     Calculator which;
     QStringView caption;
     QStringView hint; // status bar only
     TFrame33::Tab tab;
-    int dx;           // right of the command buttons; -1 centred on the window
+    int dx;
+    void (*open)(PanelPopups& popups, QWidget* owner, bool writable, int panelAreaWidth);
 };
 
-constexpr std::array<CalculatorRow, 8> kCalculators{{
-    {Calculator::DaylightWidth, u"採光必要巾", u"採光必要幅の計算", TFrame33::Kentiku, 10},
-    {Calculator::FloorAreaRatio, u"容積率", u"容積率・建ペイ率のチェック", TFrame33::Kentiku, 10},
-    {Calculator::RetainingWall, u"擁壁", u"Ｌ型・Ｔ型の擁壁の計算", TFrame33::Kozo, 10},
-    {Calculator::SecondaryBeam, u"鉄骨小梁", u"鉄骨小梁の計算", TFrame33::Kozo, 50},
-    {Calculator::Stud, u"鉄骨間柱", u"鉄骨間柱の計算", TFrame33::Kozo, 50},
-    {Calculator::Cmq, u"C M0 Q", u"ＣＭｏＱの計算", TFrame33::Kozo, 80},
-    {Calculator::RcBeam, u"RC梁", u"", TFrame33::Kozo, 50},
-    {Calculator::SectionProperties, u"断面性能", u"", TFrame33::Kozo, -1},
-}};
+// The calculators, one row each in the order of Calculator: a row makes
+// its button on its tab, wires it to its pop-up and places its dialog.
+constexpr auto kCalculators = std::to_array<CalculatorRow>({
+    {Calculator::DaylightWidth, u"採光必要巾", u"採光必要幅の計算", TFrame33::Kentiku, 10,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.DaylightWidth(o, wr, w); }},
+    {Calculator::FloorAreaRatio, u"容積率", u"容積率・建ペイ率のチェック", TFrame33::Kentiku, 10,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.FloorAreaRatio(o, wr, w); }},
+    {Calculator::RetainingWall, u"擁壁", u"Ｌ型・Ｔ型の擁壁の計算", TFrame33::Kozo, 10,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.RetainingWall(o, wr, w); }},
+    {Calculator::SecondaryBeam, u"鉄骨小梁", u"鉄骨小梁の計算", TFrame33::Kozo, 50,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.SecondaryBeam(o, wr, w); }},
+    {Calculator::Stud, u"鉄骨間柱", u"鉄骨間柱の計算", TFrame33::Kozo, 50,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.Stud(o, wr, w); }},
+    {Calculator::Cmq, u"C M0 Q", u"ＣＭｏＱの計算", TFrame33::Kozo, 80,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.CmqTable(o, wr, w); }},
+    {Calculator::RcBeam, u"RC梁", u"", TFrame33::Kozo, 50,
+     [](PanelPopups& p, QWidget* o, bool wr, int w) { p.RcBeam(o, wr, w); }},
+    {Calculator::SectionProperties, u"断面性能", u"", TFrame33::Kozo, -1,
+     [](PanelPopups& p, QWidget* o, bool, int) { p.SectionProperties(o); }},
+});
+
+// The rows are found by their calculator's number: one row for each, in order.
+constexpr bool EveryCalculatorInItsRow()
+{
+    for (size_t i = 0; i < kCalculators.size(); ++i)
+        if (static_cast<size_t>(kCalculators[i].which) != i || !kCalculators[i].open)
+            return false;
+    return kCalculators.size() == static_cast<size_t>(Calculator::Count);
+}
+static_assert(EveryCalculatorInItsRow(), "one row per Calculator, in its order, with its pop-up");
 
 const CalculatorRow& RowOf(Calculator which)
 {
@@ -93,14 +117,14 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
 
     for (size_t i = 0; i < kCalculators.size(); ++i)
         calculators_[i] = MakeBarToolButton(ScrollBox1, kCalculators[i].caption, kCalculators[i].hint);
-    SpeedButton3 = calculators_[0];
-    SpeedButton4 = calculators_[1];
-    SpeedButton5 = calculators_[2];
-    SpeedButton6 = calculators_[3];
-    SpeedButton7 = calculators_[4];
-    SpeedButton8 = calculators_[5];
-    SpeedButton13 = calculators_[6];
-    SpeedButton14 = calculators_[7];
+    SpeedButton3 = CalculatorButton(Calculator::DaylightWidth);
+    SpeedButton4 = CalculatorButton(Calculator::FloorAreaRatio);
+    SpeedButton5 = CalculatorButton(Calculator::RetainingWall);
+    SpeedButton6 = CalculatorButton(Calculator::SecondaryBeam);
+    SpeedButton7 = CalculatorButton(Calculator::Stud);
+    SpeedButton8 = CalculatorButton(Calculator::Cmq);
+    SpeedButton13 = CalculatorButton(Calculator::RcBeam);
+    SpeedButton14 = CalculatorButton(Calculator::SectionProperties);
 
     SpeedButton12 = MakeBarToolButton(ScrollBox1, u"確定", u"");
     SpeedButton10 = MakeBarToolButton(ScrollBox1, u"偏心率", kEccentricityHint);
@@ -140,31 +164,10 @@ TFrame33::TFrame33(PanelContext context, QWidget* parent)
     tabs_.SetDown(Kentiku);
 
     // Each calculator button opens its dialog.
-    const auto writable = [this] { return Context().host.SettingsWritable(); };
-    SetCalculator(SpeedButton3, [this, writable](QWidget* owner, int w) {
-        Popups().DaylightWidth(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton4, [this, writable](QWidget* owner, int w) {
-        Popups().FloorAreaRatio(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton5, [this, writable](QWidget* owner, int w) { // 擁壁
-        Popups().RetainingWall(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton6, [this, writable](QWidget* owner, int w) {
-        Popups().SecondaryBeam(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton7, [this, writable](QWidget* owner, int w) {
-        Popups().Stud(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton8, [this, writable](QWidget* owner, int w) {
-        Popups().CmqTable(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton13, [this, writable](QWidget* owner, int w) { // RC梁
-        Popups().RcBeam(owner, writable(), w);
-    });
-    SetCalculator(SpeedButton14, [this](QWidget* owner, int) { // 断面性能
-        Popups().SectionProperties(owner);
-    });
+    for (size_t i = 0; i < kCalculators.size(); ++i)
+        SetCalculator(calculators_[i], [this, open = kCalculators[i].open](QWidget* owner, int w) {
+            open(Popups(), owner, Context().host.SettingsWritable(), w);
+        });
 
     QObject::connect(SpeedButton12, &QToolButton::clicked, this, [this] { SpeedButton12Click(); });
     QObject::connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -191,6 +194,11 @@ TFrame33::~TFrame33()
     // that is no longer one.
     for (QWidget* w : findChildren<QWidget*>())
         w->blockSignals(true);
+}
+
+TFrame33::Tab TFrame33::CalculatorTab(Calculator which)
+{
+    return RowOf(which).tab;
 }
 
 void TFrame33::SetCalculator(QToolButton* button, CalculatorOpener open)

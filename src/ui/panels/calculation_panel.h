@@ -22,7 +22,8 @@ class TComboCalc;
 
 namespace ui {
 
-// The calculators the panel opens, by button.
+// The calculators the panel opens, by button: each has its row in the
+// table of calculation_panel.cpp, in this order, which makes its button.
 enum class Calculator : uint8_t {
     DaylightWidth,     // "採光必要巾"
     FloorAreaRatio,    // "容積率"
@@ -32,6 +33,7 @@ enum class Calculator : uint8_t {
     Cmq,               // "C M0 Q"
     RcBeam,            // "RC梁"
     SectionProperties, // "断面性能"
+    Count              // not a calculator: the number of them
 };
 
 // Where a calculator's dialog opens: right of the main window's command
@@ -58,6 +60,14 @@ public:
     // disabled.
     using CalculatorOpener = std::function<void(QWidget* owner, int panelAreaWidth)>;
 
+    // A calculator's button, made from its row of the table.
+    QToolButton* CalculatorButton(Calculator which) const
+    {
+        return calculators_[static_cast<size_t>(which)];
+    }
+    // The tab that shows a calculator's button.
+    static Tab CalculatorTab(Calculator which);
+
     // "確定": the chosen result into the drawing, then the range selection
     // of texts again.
     void SpeedButton12Click();
@@ -68,7 +78,8 @@ public:
     QToolButton* SpeedButton1;  // "建築法"
     QToolButton* SpeedButton2;  // "構造"
     QToolButton* SpeedButton11; // "偏心率"
-    // The right strip.
+    // The right strip; the calculators' buttons by the names the code has
+    // long used for them (CalculatorButton gives every one).
     QToolButton* SpeedButton3;  // "採光必要巾"
     QToolButton* SpeedButton4;  // "容積率"
     QToolButton* SpeedButton5;  // "擁壁"
@@ -108,7 +119,7 @@ private:
 
     ToolGroup tabs_;
     // The calculator buttons in the order of Calculator.
-    std::array<QToolButton*, 8> calculators_{};
+    std::array<QToolButton*, static_cast<size_t>(Calculator::Count)> calculators_{};
 };
 
 } // namespace ui

@@ -20,7 +20,7 @@ inline void BarHint(QWidget* w, QStringView hint)
     w->setStatusTip(hint.toString());
 }
 
-// A hint as the forms write it, "short|long": the short part is the tool
+// A hint of the form "short|long": the short part is the tool
 // tip, the long part shows in the status bar; one that begins with the bar
 // has no tool tip, one without a bar is both.
 inline void PanelHint(QWidget* w, QStringView hint)

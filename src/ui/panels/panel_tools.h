@@ -140,14 +140,14 @@ void SetItems(QComboBox* box, std::initializer_list<const char16_t*> items);
 QLabel* MakeStripLabel(QWidget* parent, QStringView caption);
 // A flat tool button of the strip, as wide as its caption.
 QToolButton* MakeStripButton(QWidget* parent, QStringView caption, QStringView hint = {});
-// A flat tool button sized to its caption, with a hint as the forms write
-// it ("short|long", see PanelHint).
+// A flat tool button sized to its caption, with a hint "short|long" (see
+// PanelHint).
 QToolButton* MakeFormButton(QWidget* parent, QStringView caption, QStringView formHint);
 // Buttons no wider than their captions need, for a strip with many of them
 // that has to fit the window's width.
 void FitButtonsToCaptions(std::initializer_list<QAbstractButton*> buttons);
 // A calculating value box of the strip: its items, its width and a hint
-// as the forms write it.
+// "short|long" (see PanelHint).
 TComboCalc* MakeValueBox(QWidget* parent, std::initializer_list<const char16_t*> items, int width,
                          QStringView formHint);
 

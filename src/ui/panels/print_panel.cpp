@@ -186,7 +186,7 @@ void TFrame8::BuildControls()
         strip->addWidget(w);
     strip->addStretch();
 
-    // Kept out of sight, as the form has them.
+    // Made and wired, but kept out of the strip: it shows none of the three.
     SpeedButton16 = PrintTool(this, u"分割保存", u"|左クリック-印刷範囲をRyCADファイル形式で保存");
     SpeedButton16->setEnabled(false);
     SpeedButton7 = PrintTool(this, u"ﾌｧｲﾙ印刷", u"");

@@ -34,7 +34,7 @@ struct ArcChain : curvetest::CurveFixture {
 
 } // namespace
 
-TEST(ArcThroughThreePoints, StartsAndEndsByTheRowsOfItsChoice)
+TEST(ContinuousArcThroughThreePoints, StartsAndEndsByTheRowsOfItsChoice)
 {
     struct Case {
         Tpointdbl p1, p2, p3;
@@ -60,7 +60,7 @@ TEST(ArcThroughThreePoints, StartsAndEndsByTheRowsOfItsChoice)
     }
 }
 
-TEST(ArcThroughThreePoints, NoCircleLeavesTheLastArcAndAddsNothing)
+TEST(ContinuousArcThroughThreePoints, NoCircleLeavesTheLastArcAndAddsNothing)
 {
     TRenzokuKoobj o;
     ASSERT_TRUE(o.Keisan(0, 0, 1, 1, 2, 0));

@@ -8,6 +8,7 @@
 
 #include "ui/mainwindow_file_fixture.h"
 #include "ui/panel_canvas_fixture.h"
+#include "ui/user_script.h"
 
 #include "canvas/notifications.h"
 #include "canvas/tcadbox.h"
@@ -25,6 +26,9 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
 
 namespace panels_calculation_test {
 
@@ -236,6 +240,48 @@ TEST_F(CalculationPanel, EachTabShowsItsOwnControlsAndTheCalculatorsWithDialogsO
     EXPECT_EQ(p->SpeedButton8->statusTip(), QStringLiteral("ＣＭｏＱの計算"));
     EXPECT_TRUE(p->SpeedButton8->toolTip().isEmpty()) << "hints go to the status bar only";
     EXPECT_TRUE(p->SpeedButton10->isChecked()) << "the eccentricity ratio is down at first";
+}
+
+// Every row of the calculators' table, whatever their number: a button with
+// a caption, enabled, shown on its own tab only, that opens a modal dialog
+// of its own over the panel.
+TEST_F(CalculationPanel, EveryCalculatorOfTheTableIsAButtonOnItsTabThatOpensItsOwnDialog)
+{
+    auto p = open();
+    const int count = static_cast<int>(Calculator::Count);
+    ASSERT_GT(count, 0);
+    std::set<QToolButton*> buttons;
+    std::set<std::string> dialogs;
+    for (int i = 0; i < count; ++i) {
+        const auto which = static_cast<Calculator>(i);
+        QToolButton* b = p->CalculatorButton(which);
+        ASSERT_NE(b, nullptr) << i;
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(b->text().isEmpty());
+        EXPECT_TRUE(buttons.insert(b).second) << "a button of its own";
+        EXPECT_TRUE(b->isEnabled());
+        for (int tab : {TFrame33::Kentiku, TFrame33::Kozo, TFrame33::Hensin}) {
+            p->Tabs().Press(tab);
+            EXPECT_EQ(ui::InStrip(b), tab == TFrame33::CalculatorTab(which)) << "tab " << tab;
+        }
+        p->Tabs().Press(TFrame33::CalculatorTab(which));
+
+        std::string shown;
+        bool modal = false;
+        QWidget* owner = nullptr;
+        uitest::WhenShown<QDialog>([&](QDialog& d) {
+            shown = typeid(d).name();
+            modal = d.isModal();
+            owner = d.parentWidget();
+            d.reject();
+        });
+        b->click();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(shown.empty()) << "no dialog opened";
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(owner, p.get());
+        EXPECT_TRUE(dialogs.insert(shown).second) << shown << ": another calculator's dialog";
+    }
 }
 
 TEST(CalculatorPlaces, RightOfTheCommandButtonsOrCentred)

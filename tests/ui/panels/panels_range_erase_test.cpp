@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace panels_range_erase_test {
+
 namespace {
 
 using storetest::Line;
@@ -211,6 +213,8 @@ TEST_F(RangeErasePanel, PolygonNoticesDriveTheBackButton)
 }
 
 } // namespace
+
+} // namespace panels_range_erase_test
 
 // ---- The filter dialogs of 線個別 and 文字個別 ----
 

@@ -81,7 +81,7 @@ TEST_F(TangentPanel, EachKindSetsItsModeAndEnablesOnlyWhatItAsks)
         {"角度指定", &TFrame24::SpeedButton9, dtSesenKakuSitei, true, true, false},
         {"点指定", &TFrame24::SpeedButton5, dtSesentenSitei, false, true, false},
         {"点＆円", &TFrame24::SpeedButton3, dtSeSenTenEn, false, true, false},
-        {"接円: 3図形 as the form left it", &TFrame24::SpeedButton2, dtEnSeSen3sen, false, true, true},
+        {"接円: 3図形, the circle kind down from the start", &TFrame24::SpeedButton2, dtEnSeSen3sen, false, true, true},
         {"3点(外接円）", &TFrame24::SpeedButton7, dtEnSeSen3ten, false, false, true},
         {"3点（内接円）", &TFrame24::SpeedButton8, dtEnSeSen3tenN, false, false, true},
         {"3図形(円線点)", &TFrame24::SpeedButton6, dtEnSeSen3sen, false, true, true},
@@ -208,7 +208,7 @@ TEST_F(TangentPanel, AReopenedPanelKeepsItsSubModeAndListsButStartsAtZero)
     EXPECT_EQ(box().SunPo.EnSets_r, 0) << "any radius again";
     EXPECT_EQ(box().SunPo.H_kakudo, 0);
     EXPECT_TRUE(p->SpeedButton2->isChecked()) << "接円 came back";
-    EXPECT_TRUE(p->SpeedButton6->isChecked()) << "the kinds start as the form has them";
+    EXPECT_TRUE(p->SpeedButton6->isChecked()) << "the kinds start as the panel first shows them";
     EXPECT_EQ(box().FButonType, dtEnSeSen3sen);
     EXPECT_GE(p->ComboCalc1->findText(QStringLiteral("1234")), 0);
     EXPECT_GE(p->ComboCalc2->findText(QStringLiteral("45")), 0);

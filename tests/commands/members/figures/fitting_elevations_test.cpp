@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace fitting_elevations_test {
+
 using namespace membertest;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(FittingElevation, TurnedAboutTheAnchorCornerAboveTheThreshold)
 }
 
 } // namespace
+
+} // namespace fitting_elevations_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <vector>
 
+namespace fitting_plans_further_test {
+
 using namespace membertest;
 
 namespace {
@@ -355,3 +357,5 @@ TEST_F(FurtherPlan, ScaledAnchoredAndTurned)
 }
 
 } // namespace
+
+} // namespace fitting_plans_further_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace fitting_plans_test {
+
 using namespace membertest;
 
 namespace {
@@ -153,3 +155,5 @@ TEST_F(FittingPlan, ScaledAndTurned)
 }
 
 } // namespace
+
+} // namespace fitting_plans_test

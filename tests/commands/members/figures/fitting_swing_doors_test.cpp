@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace fitting_swing_doors_test {
+
 using namespace membertest;
 
 namespace {
@@ -241,3 +243,5 @@ TEST_F(SwingDoorPlan, TurnedArcsKeepRadiusAndAnglesAndCarryTheAngle)
 }
 
 } // namespace
+
+} // namespace fitting_swing_doors_test

@@ -1,0 +1,386 @@
+// Where the texts of a DXF file stand: by their alignment points and
+// attachment points, fitted between two points, mirrored, and MTEXTs with
+// an embedded object; the control characters of caret notation. The files
+// are python3-ezdxf's (tests/data/dxf/make_text_fixtures.py), and the places
+// expected are those that reader's text-line helper gives when it measures
+// as this program does (the script prints them).
+
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_text.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc_dxf_fixtures.h"
+
+#include "canvas/text_extent.h"
+#include "model/text_extent_length.h"
+#include "support/test_data.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace dxf_text_placement_test {
+
+using namespace exchangetest;
+
+namespace {
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+struct DxfTexts : CanvasTest {
+    std::unique_ptr<TDXFin1> reader;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        cad->FPapa_No = 2;
+    }
+    bool fixture(const char* name)
+    {
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, 2);
+    }
+    std::vector<Rdata> texts() const
+    {
+        std::vector<Rdata> r;
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.isText())
+                r.push_back(d);
+        return r;
+    }
+    QString string(const Rdata& d) const { return cad->MyDraw1->FStrList.at(d.s); }
+    QStringList strings() const
+    {
+        QStringList r;
+        for (const Rdata& d : texts())
+            r << string(d);
+        return r;
+    }
+    const Rmoziretu2& style(const Rdata& d) const { return cad->FMyMoziRetu[d.no]; }
+    // The area a text covers here: from its start along to its end point,
+    // as high as its style.
+    Box covers(const Rdata& d) const
+    {
+        const double h = style(d).takasa * 0.1;
+        const double a = d.kakudo * M_PI / 180;
+        const double ux = -std::sin(a) * h, uy = std::cos(a) * h;
+        const double xs[] = {d.mx1, d.mx2, d.mx1 + ux, d.mx2 + ux};
+        const double ys[] = {d.my1, d.my2, d.my1 + uy, d.my2 + uy};
+        return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                *std::max_element(ys, ys + 4)};
+    }
+};
+
+void ExpectCovers(const Box& got, const Box& want)
+{
+    EXPECT_NEAR(got.x0, want.x0, 0.01);
+    EXPECT_NEAR(got.y0, want.y0, 0.01);
+    EXPECT_NEAR(got.x1, want.x1, 0.01);
+    EXPECT_NEAR(got.y1, want.y1, 0.01);
+}
+
+} // namespace
+
+// An MTEXT of two columns as the 2018 release writes it: the direction,
+// insertion point and column width repeated in its embedded object are not
+// the text's, so it stands at its own point, level, 2.5 high.
+TEST_F(DxfTexts, MTextEmbeddedObjectIsNoPartOfTheText)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2018_mtext_columns.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    ASSERT_EQ(strings(), (QStringList{"Column one", "Column two", "Plain"}));
+    const std::vector<Rdata> t = texts();
+    // Attached at its top left: the first line's base one height below.
+    const struct {
+        double x, y;
+    } want[] = {{100, 47.5}, {100, 47.5 - 2.5 * 5 / 3}, {100, 17.5}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(t[i].mx1, want[i].x, 0.01);
+        EXPECT_NEAR(t[i].my1, want[i].y, 0.01);
+        EXPECT_EQ(t[i].kakudo, 0);
+        EXPECT_EQ(style(t[i]).takasa, 25);
+        EXPECT_EQ(style(t[i]).Haba, 25);
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// "ABCD", 5 high (10 long here), by every alignment of a TEXT; FIT and
+// ALIGNED between points 50 apart; an MTEXT of two lines ("AB" over "ABCD",
+// 4 high) at each attachment point.
+TEST_F(DxfTexts, TextsStandByTheirAlignment)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_text_alignment.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> t = texts();
+    ASSERT_EQ(t.size(), 13u + 2u + 18u);
+    const struct {
+        const char* what;
+        double x, y, angle;
+    } want[] = {
+        {"LEFT", 50, 50, 0},
+        {"CENTER", 145, 50, 0},
+        {"RIGHT", 240, 50, 0},
+        {"MIDDLE", 345, 47.5, 0},
+        {"BOTTOM_LEFT", 50, 90, 0},
+        {"BOTTOM_CENTER", 145, 90, 0},
+        {"BOTTOM_RIGHT", 240, 90, 0},
+        {"MIDDLE_LEFT", 350, 87.5, 0},
+        {"MIDDLE_CENTER turned 30 degrees", 46.919873, 125.334936, 30},
+        {"MIDDLE_RIGHT", 140, 127.5, 0},
+        {"TOP_LEFT", 250, 125, 0},
+        {"TOP_CENTER", 345, 125, 0},
+        {"TOP_RIGHT", 40, 165, 0},
+    };
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(want[i].what);
+        EXPECT_NEAR(t[i].mx1, want[i].x, 0.01);
+        EXPECT_NEAR(t[i].my1, want[i].y, 0.01);
+        EXPECT_EQ(t[i].kakudo, want[i].angle);
+        EXPECT_EQ(style(t[i]).takasa, 50);
+        EXPECT_EQ(style(t[i]).Haba, 50);
+        EXPECT_NEAR(PointDistance(t[i].mx1, t[i].my1, t[i].mx2, t[i].my2), 10, 1e-9);
+    }
+    {
+        SCOPED_TRACE("FIT: from its first point, 50 long, at its height");
+        const Rdata& fit = t[13];
+        EXPECT_NEAR(fit.mx1, 50, 0.01);
+        EXPECT_NEAR(fit.my1, 200, 0.01);
+        EXPECT_NEAR(fit.kakudo, std::atan2(30.0, 40.0) * 180 / M_PI, 1e-9);
+        EXPECT_EQ(style(fit).Haba, 250);
+        EXPECT_EQ(style(fit).takasa, 50);
+        EXPECT_NEAR(fit.mx2, 90, 0.01);
+        EXPECT_NEAR(fit.my2, 230, 0.01);
+    }
+    {
+        SCOPED_TRACE("ALIGNED: its height grows with its width");
+        const Rdata& aligned = t[14];
+        EXPECT_NEAR(aligned.mx1, 50, 0.01);
+        EXPECT_NEAR(aligned.my1, 250, 0.01);
+        EXPECT_NEAR(aligned.kakudo, std::atan2(30.0, 40.0) * 180 / M_PI, 1e-9);
+        EXPECT_EQ(style(aligned).Haba, 250);
+        EXPECT_EQ(style(aligned).takasa, 250);
+    }
+    // Attachment points 1-9: top, middle and bottom rows of left, centre and
+    // right; each line 4 * 5 / 3 below the one before.
+    const double lineStarts[9][2][2] = {
+        {{50, 296}, {50, 289.333333}},           {{168, 296}, {166, 289.333333}},
+        {{286, 296}, {282, 289.333333}},         {{50, 341.333333}, {50, 334.666667}},
+        {{168, 341.333333}, {166, 334.666667}},  {{286, 341.333333}, {282, 334.666667}},
+        {{50, 386.666667}, {50, 380}},           {{168, 386.666667}, {166, 380}},
+        {{286, 386.666667}, {282, 380}},
+    };
+    for (int n = 0; n < 9; ++n) {
+        for (int line = 0; line < 2; ++line) {
+            SCOPED_TRACE(testing::Message() << "attachment " << n + 1 << ", line " << line + 1);
+            const Rdata& d = t[size_t(15 + 2 * n + line)];
+            EXPECT_EQ(string(d), line == 0 ? "AB" : "ABCD");
+            EXPECT_NEAR(d.mx1, lineStarts[n][line][0], 0.01);
+            EXPECT_NEAR(d.my1, lineStarts[n][line][1], 0.01);
+            EXPECT_EQ(d.kakudo, 0);
+            EXPECT_EQ(style(d).takasa, 40);
+        }
+    }
+}
+
+// MTEXTs 2.5 high in columns 50 wide (python3-ezdxf's), each character as
+// wide as its height, a half-width one 1.25: a line holds 40 half-width or
+// 20 full-width characters. The English paragraph breaks at its blanks into
+// lines of 33, 40 (50 wide, the column's width), 37 and 13 characters, as
+// the independent reader wraps it too; the Japanese one between its
+// full-width characters into lines of 20, 20 and 18 units, its first ending
+// in a word "W1" that does not break from the characters it stands between.
+// Lines stand 2.5 * 5 / 3 apart; the attachment point places the block of
+// them: top left (1) and top right (3) from a line one height below the
+// point, middle centre (5) about the block's middle, bottom right (9) with
+// the last line on the point.
+TEST_F(DxfTexts, MTextsWrapAtTheirColumnWidth)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mtext_wrap.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> t = texts();
+    ASSERT_EQ(t.size(), 4u * 4u + 4u * 3u + 5u * 3u + 1u);
+    const double s = 2.5 * 5 / 3;
+    const QStringList english = {"The walls of the ground floor are", "concrete, two hundred millimetres thick,",
+                                 "with plaster on both faces and a damp", "course below."};
+    const QStringList japanese = {QStringLiteral("鉄筋コンクリート造の外壁W1は厚さ二百ミリ"),
+                                  QStringLiteral("メートルとし、室内側に断熱材を張り、仕上"),
+                                  QStringLiteral("げはせっこうボードの上に塗装とする。")};
+    const double englishLengths[] = {41.25, 50, 46.25, 16.25}, japaneseLengths[] = {50, 50, 45};
+    size_t at = 0;
+    for (const bool isEnglish : {true, false}) {
+        const QStringList& lines = isEnglish ? english : japanese;
+        const double* lengths = isEnglish ? englishLengths : japaneseLengths;
+        const double n = double(lines.size());
+        const double Y = isEnglish ? 400 : 300;
+        // Where the first line's base starts along and across, for each
+        // attachment, and how far left of the point the column begins.
+        const struct {
+            int attachment;
+            double x, y;
+            double along;     // of the line's length, back from the point
+            double firstBase; // the first line's base above the point
+            double columnFrom;
+        } places[] = {
+            {1, 20, Y, 0, -2.5, 0},
+            {3, 200, Y, 1, -2.5, -50},
+            {5, 300, Y - 20, 0.5, ((n - 1) * s - 2.5) / 2, -25},
+            {9, 450, Y - 50, 1, (n - 1) * s, -50},
+        };
+        for (const auto& p : places) {
+            for (qsizetype i = 0; i < lines.size(); ++i, ++at) {
+                SCOPED_TRACE(testing::Message() << (isEnglish ? "English" : "Japanese") << " at " << p.attachment
+                                                << ", line " << i + 1);
+                const Rdata& d = t[at];
+                ASSERT_EQ(string(d), lines[i]);
+                const double length = MeasureText(*cad, string(d), style(d), false).length;
+                EXPECT_NEAR(length, lengths[i], 1e-9) << "as this program measures it";
+                EXPECT_LE(length, 50 + 1e-9);
+                EXPECT_NEAR(d.mx1, p.x - p.along * lengths[i], 0.01);
+                EXPECT_NEAR(d.my1, p.y + p.firstBase - double(i) * s, 0.01);
+                EXPECT_GE(d.mx1, p.x + p.columnFrom - 0.01) << "inside its column";
+                EXPECT_LE(d.mx1 + length, p.x + p.columnFrom + 50 + 0.01);
+            }
+        }
+    }
+    // A column of width 0: the paragraph is one line.
+    at += 5 * 3;
+    EXPECT_EQ(string(t[at]), english.join(u' '));
+    EXPECT_NEAR(t[at].mx1, 20, 0.01);
+    EXPECT_NEAR(t[at].my1, 97.5, 0.01);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// Three-line MTEXTs 2.5 high at the line spacing factors 1, 1.5 and 2, and
+// 5, which the format does not know and is taken as 1: line n stands n times
+// the factor times 2.5 * 5 / 3 below the first, whose base is one height
+// below the point; one at 2 attached by its bottom left has its last line's
+// base on the point, its first two line distances above.
+TEST_F(DxfTexts, MTextLinesStandAtTheirSpacingFactor)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mtext_wrap.dxf"));
+    std::vector<Rdata> t;
+    for (const Rdata& d : texts())
+        if (string(d).startsWith(QStringLiteral("Line ")))
+            t.push_back(d);
+    ASSERT_EQ(t.size(), 5u * 3u);
+    const double s = 2.5 * 5 / 3;
+    const struct {
+        double x, factor, firstBase;
+    } spaced[] = {{20, 1, 147.5}, {120, 1.5, 147.5}, {220, 2, 147.5}, {320, 1, 147.5}, {420, 2, 150 + 2 * 2 * s}};
+    size_t at = 0;
+    for (const auto& sp : spaced) {
+        for (int i = 0; i < 3; ++i, ++at) {
+            SCOPED_TRACE(testing::Message() << "factor " << sp.factor << " at " << sp.x << ", line " << i + 1);
+            const Rdata& d = t[at];
+            EXPECT_EQ(string(d), (QStringList{"Line one", "Line two", "Line three"}[i]));
+            EXPECT_NEAR(d.mx1, sp.x, 0.01);
+            EXPECT_NEAR(d.my1, sp.firstBase - i * sp.factor * s, 0.01);
+        }
+    }
+}
+
+// Paragraphs broken at a column width, measured by the program's width rule
+// (a full-width character 1, a half-width one 0.5): at blanks, which the
+// break takes, and between two full-width characters; never at a fixed
+// blank "\~", nor inside a word of half-width characters among full-width
+// ones; a word wider than the column alone on its line; a line exactly as
+// wide as the column fits it; an empty paragraph stays an empty line.
+TEST(DxfMTextWrap, ParagraphsBreakIntoLinesOfTheColumn)
+{
+    const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
+    const struct {
+        const char16_t* value;
+        double column;
+        QStringList lines;
+    } cases[] = {
+        {u"aa bb cc", 2.5, {"aa bb", "cc"}},
+        {u"aa bb cc", 2.4, {"aa", "bb", "cc"}},
+        {u"aa  bb cc", 3, {"aa  bb", "cc"}},
+        {u"  aa bb  ", 1, {"aa", "bb"}},
+        {u"aaaaaaa bb c", 2, {"aaaaaaa", "bb c"}},
+        {u"aa\\~bb cc", 2, {"aa bb", "cc"}},
+        {u"日本語の文", 2, {QStringLiteral("日本"), QStringLiteral("語の"), QStringLiteral("文")}},
+        {u"壁W1は厚い", 2, {QStringLiteral("壁W1は"), QStringLiteral("厚い")}},
+        {u"日本 ab", 2, {QStringLiteral("日本"), "ab"}},
+        {u"aa bb\\P\\Pcc^Jdd ee", 1, {"aa", "bb", "", "cc", "dd", "ee"}},
+        {u"{\\fArial;aa} bb", 1, {"aa", "bb"}},
+        {u"aa bb", 0, {"aa bb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.value).toStdString() << " in " << c.column);
+        EXPECT_EQ(dxf::PlainMTextLines(c.value, c.column, width), c.lines);
+    }
+}
+
+// Texts that read backward, upside down or both, and labels of a block
+// inserted mirrored, straight and turned 90 degrees: each readable, over
+// the area the independent reader lays the writer's text out on.
+TEST_F(DxfTexts, MirroredTextsCoverTheWritersArea)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mirrored_texts.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> t = texts();
+    ASSERT_EQ(t.size(), 3u + 2u * 4u);
+    const struct {
+        const char* what;
+        Box area;
+        double angle;
+    } want[] = {
+        {"backward", {90, 100, 100, 105}, 0},
+        {"upside down", {200, 95, 210, 100}, 0},
+        {"both", {290, 95, 300, 100}, 0},
+        {"mirrored: left aligned", {182, 200, 190, 204}, 0},
+        {"mirrored: right aligned", {190, 210, 194, 214}, 0},
+        {"mirrored: top centre", {177, 216, 183, 220}, 0},
+        {"mirrored: fit, run back from its second point", {184, 230, 200, 234}, 0},
+        {"mirrored and turned: left aligned", {396, 182, 400, 190}, 90},
+        {"mirrored and turned: right aligned", {386, 190, 390, 194}, 90},
+        {"mirrored and turned: top centre", {380, 177, 384, 183}, 90},
+        {"mirrored and turned: fit", {366, 184, 370, 200}, 90},
+    };
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(want[i].what);
+        ExpectCovers(covers(t[i]), want[i].area);
+        EXPECT_EQ(t[i].kakudo, want[i].angle);
+    }
+    EXPECT_EQ(style(t[6]).Haba, 80) << "16 long over two character widths";
+    EXPECT_EQ(style(t[6]).takasa, 40);
+}
+
+// Control characters in caret notation: a tab, a line feed and a record
+// separator show as blanks in a TEXT, "^ " is a caret, this program's own
+// "^u" stays; a line feed breaks an MTEXT's line.
+TEST_F(DxfTexts, CaretNotationDecoded)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_carets.dxf"));
+    EXPECT_EQ(strings(), (QStringList{"A B C D^E^u", "one", "two"}));
+
+    const struct {
+        QString text, plain;
+    } cases[] = {
+        {"^@^A^Z^[^\\^]^^^_", "        "},
+        {"^ ", "^"},
+        {"a^", "a^"},
+        {"^a^1^?^`", "^a^1^?^`"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(dxf::PlainText(c.text), c.plain);
+    }
+    EXPECT_EQ(dxf::PlainMTextLines(u"a^Jb^Ic"), (QStringList{"a", "b c"}));
+}
+
+// A text of this program with its own codes and a control character goes
+// out in caret notation and comes back as it was.
+TEST_F(DxfTexts, CaretsWrittenReadBack)
+{
+    EXPECT_EQ(dxf::CaretEncoded(u"^Bbold^b^u^ x\tTab\nLF^"), QStringLiteral("^ Bbold^b^u^  x^ITab^JLF^"));
+    for (const QString& s : {QStringLiteral("^Bbold^b^u^ x"), QStringLiteral("a^^b^_c^@")}) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_EQ(dxf::PlainText(dxf::CaretEncoded(s)), s);
+    }
+}
+
+} // namespace dxf_text_placement_test

@@ -1,0 +1,500 @@
+// The DXF writer: a golden file byte for byte, the conventions one case at a
+// time, the numbers' text form, and an independent reader's view of a file.
+
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc_dxf_fixtures.h"
+
+#include "kernel/format.h"
+#include "model/store_fixtures.h"
+#include "platform/text_file.h"
+#include "support/test_data.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace dxf_writer_test {
+
+using namespace exchangetest;
+
+namespace {
+
+struct DxfWrite : CanvasTest {
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        DxfSettei = RDxfSettei{};
+        cad->FPapa_No = 3;
+        cad->FWriteGrupe_No = 0;
+        cad->FGrupe_Scale.fill(1);
+        for (Rmoziretu2& st : cad->FMyMoziRetu) {
+            st.Haba = 25;
+            st.takasa = 30;
+            st.Pitch = 0;
+        }
+    }
+    std::unique_ptr<TDXF1> writer()
+    {
+        auto w = std::make_unique<TDXF1>(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale,
+                                         store().FStrList, cad->FMyMoziRetu);
+        w->DxfRead_Check = store().FRead_Check;
+        w->Pen_color = cad->Pen_color;
+        return w;
+    }
+    // A vertical text whose base line runs straight down.
+    void verticalText(double x, double y, const QString& s, uint8_t style, uint8_t glp = 0,
+                      uint8_t lay = 0)
+    {
+        Rdata& t = text(x, y, s, style, 270, true, glp, lay);
+        t.mx2 = x;
+        t.my2 = y - 10;
+    }
+    // The written file's lines, as text.
+    QStringList lines()
+    {
+        return platform::TextFile::SplitLines(
+            platform::TextFile::Decode(writer()->Build(store().Fdata), platform::TextEncoding::Cp932));
+    }
+    // The lines of the entities section.
+    QStringList entities()
+    {
+        const QStringList all = lines();
+        const qsizetype from = all.indexOf(QStringLiteral("ENTITIES"));
+        const qsizetype to = all.lastIndexOf(QStringLiteral("ENDSEC"));
+        return all.mid(from + 1, to - 1 - (from + 1));
+    }
+    // The value after `code` in the header variable `name`.
+    QString headerValue(const QString& name, const QString& code)
+    {
+        const QStringList all = lines();
+        const qsizetype at = all.indexOf(name);
+        for (qsizetype i = at + 1; i + 1 < all.size() && all[i] != QStringLiteral("  9"); i += 2)
+            if (all[i] == code)
+                return all[i + 1];
+        return {};
+    }
+};
+
+} // namespace
+
+TEST(DxfNumbers, GeneralFormatOfTheExchangeFiles)
+{
+    const struct {
+        double in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {1189, "1189"},
+        {4.3, "4.3"},
+        {0.22, "0.22"},
+        {-1, "-1"},
+        {21000, "21000"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"},
+        {0.00001, "1E-005"},
+        {-0.000025, "-2.5E-005"},
+        {1.5e-300, "1.5E-300"},
+        {2.5e20, "2.5E020"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E015"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {12.614, "12.614"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStrG(c.in), QString::fromLatin1(c.out)) << c.in;
+    EXPECT_EQ(FloatToStrG(NAN), "NAN");
+}
+
+// The writer keeps the text of the numbers it wrote lately: drawn from a
+// small pool, the figures' numbers meet their kept texts, numbers whose
+// places in the table clash, and 0 and -0 (two numbers of one text); each
+// number's text is still its own.
+TEST_F(DxfWrite, KeptNumberTextsAreEachNumbersOwn)
+{
+    std::mt19937_64 rng(82);
+    std::vector<double> pool = {0.0, -0.0, 1.0, -1.0, 1e-5, 2.5e20, 1.0 / 3};
+    std::uniform_real_distribution<double> u(-900, 900);
+    while (pool.size() < 9000)
+        pool.push_back(pool.size() % 3 == 0 ? std::round(u(rng)) : u(rng));
+    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+    std::vector<std::array<double, 4>> written;
+    for (int i = 0; i < 20000; ++i) {
+        // Each line shares ends with the line before it, now and then.
+        std::array<double, 4> c = {pool[pick(rng)], pool[pick(rng)], pool[pick(rng)], pool[pick(rng)]};
+        if (i % 4 != 0 && !written.empty()) {
+            c[0] = written.back()[2];
+            c[1] = written.back()[3];
+        }
+        line(c[0], c[1], c[2], c[3]);
+        written.push_back(c);
+    }
+    const QStringList e = entities();
+    size_t n = 0;
+    for (qsizetype i = 0; i + 14 < e.size(); ++i) {
+        if (e[i] != QStringLiteral("LINE"))
+            continue;
+        // LINE, its layer, line type and colour, then "10" and the values.
+        const qsizetype at = i + 7;
+        ASSERT_EQ(e[at], QStringLiteral("10"));
+        const std::array<double, 4>& c = written.at(n);
+        for (int k = 0; k < 4; ++k)
+            ASSERT_EQ(e[at + 1 + 2 * k], FloatToStrG(c[size_t(k)])) << "line " << n << ", value " << k;
+        ++n;
+    }
+    EXPECT_EQ(n, written.size());
+}
+
+// A drawing of every kind on two groups, written as the golden file holds
+// it: the header with its code page, the three tables, and the entities (a
+// vertical text, an arc across 0 degrees, an ellipse as 31 lines).
+TEST_F(DxfWrite, GoldenFile)
+{
+    cad->FWriteGrupe_No = 1;
+    cad->FGrupe_Scale[1] = 2;
+    cad->FMyMoziRetu[3].Haba = 30;
+    cad->FMyMoziRetu[3].takasa = 35;
+    cad->FMyMoziRetu[3].Pitch = 5;
+    cad->FMyMoziRetu[4].Haba = 50;
+    cad->FMyMoziRetu[4].takasa = 50;
+    line(0, 0, 100, 50, 1, 1, 0, 0);
+    line(10.5, 20.25, -30, 0.125, 5, 6, 1, 3);
+    arc(50, 50, 10, 0, 0, 0, 1, 2, 3, 1, 0);
+    arc(60, 40, 12.5, 350, 20, 0, 1, 1, 4, 0, 15);
+    arc(100, 100, 20, 0, 0, 30, 0.5, 3, 5, 1, 1);
+    text(20, 30, QStringLiteral("平面図 A-1"), 3, 30, false, 0, 2);
+    verticalText(150, 100, QStringLiteral("縦書き"), 4, 1, 2);
+    point(5, 5, 2, 15, 15);
+    const QString out = at("golden.dxf");
+    const auto w = writer();
+    ASSERT_TRUE(w->DataOut(out, store().Fdata)) << w->errorString().toStdString();
+    EXPECT_EQ(w->LayKazu, 16);
+    const QByteArray golden = ReadFile(test_support::TestData(QStringLiteral("dxf/golden_r12.dxf")));
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_TRUE(ReadFile(out) == golden) << "written: " << out.toStdString();
+}
+
+// A file of many pieces, as the save hands it to its temporary file, is
+// the image Build makes, figure for figure: kinds mixed across the pieces'
+// ends, texts among them.
+TEST_F(DxfWrite, AFileWrittenInPiecesIsTheWholeImage)
+{
+    for (int i = 0; i < 24000; ++i) {
+        const double x = (i % 997) * 0.731, y = (i / 997) * 1.37;
+        switch (i % 5) {
+        case 0: arc(x, y, 1 + i % 7, i % 360, (i * 7) % 360, 0, 1, 1 + i % 9, 1 + i % 9); break;
+        case 1: text(x, y, QStringLiteral("T%1 壁").arg(i), 1 + i % 10, i % 90); break;
+        case 2: point(x, y, 1 + i % 9, i % 16, (i / 16) % 16); break;
+        default: line(x, y, x + 3.25, y - 1.125, 1 + i % 9, 1 + i % 9, i % 16, (i / 7) % 16); break;
+        }
+    }
+    const QByteArray image = writer()->Build(store().Fdata);
+    ASSERT_GT(image.size(), 3 << 19) << "several pieces";
+    ASSERT_TRUE(writer()->DataOut(at("pieces.dxf"), store().Fdata));
+    EXPECT_TRUE(ReadFile(at("pieces.dxf")) == image);
+}
+
+// The conventions and settings, one drawing each.
+TEST_F(DxfWrite, ConventionsAndSettings)
+{
+    {
+        SCOPED_TRACE("paper 3 at scale 50");
+        cad->FGrupe_Scale.fill(50);
+        EXPECT_EQ(headerValue("$EXTMAX", " 10"), "21000");
+        EXPECT_EQ(headerValue("$EXTMAX", " 20"), "14900");
+        EXPECT_EQ(headerValue("$LTSCALE", " 40"), "50");
+        EXPECT_EQ(headerValue("$EXTMIN", " 10"), "0");
+        EXPECT_EQ(headerValue("$ACADVER", "  1"), "AC1009");
+        EXPECT_EQ(headerValue("$DWGCODEPAGE", "  3"), "ANSI_932");
+        cad->FGrupe_Scale.fill(1);
+    }
+    const struct {
+        int paper;
+        const char* w;
+        const char* h;
+    } papers[] = {{5, "594", "420"}, {6, "594", "420"}, {7, "594", "420"},   {2, "594", "420"},
+                  {0, "1189", "841"}, {8, "1681", "1189"}, {11, "4756", "3364"}, {12, "10000", "7073"},
+                  {13, "50000", "35366"}, {14, "100000", "70732"}};
+    for (const auto& p : papers) {
+        SCOPED_TRACE(p.paper);
+        cad->FPapa_No = static_cast<uint8_t>(p.paper);
+        EXPECT_EQ(headerValue("$EXTMAX", " 10"), p.w);
+        EXPECT_EQ(headerValue("$EXTMAX", " 20"), p.h);
+    }
+    cad->FPapa_No = 3;
+
+    {
+        SCOPED_TRACE("layer, line type and colour of a line");
+        line(1, 2, 3, 4, 5, 1, 3, 12);
+        line(1, 2, 3, 4, 1, 10, 0, 0);
+        line(1, 2, 3, 4, 1, 1, 0, 0);
+        store().Fdata[2].typ = 0;
+        EXPECT_EQ(entities().mid(0, 16),
+                  (QStringList{"0", "LINE", "8", "3-12", "6", "CENTER1", "62", "4", "10", "1", "20",
+                               "2", "11", "3", "21", "4"}));
+        EXPECT_EQ(entities()[23], "7") << "pen 10";
+        EXPECT_EQ(entities()[37], "COUNTINUOUS") << "line type 0";
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("every group at the write group's scale");
+        cad->FWriteGrupe_No = 2;
+        cad->FGrupe_Scale[0] = 1;
+        cad->FGrupe_Scale[1] = 100;
+        cad->FGrupe_Scale[2] = 20;
+        line(1, 1, 2, 2, 1, 1, 0, 0);
+        line(1, 1, 2, 2, 1, 1, 1, 0);
+        const QStringList e = entities();
+        EXPECT_EQ(e[9], "20");
+        EXPECT_EQ(e[25], "20");
+        cad->FWriteGrupe_No = 0;
+        cad->FGrupe_Scale.fill(1);
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("arcs and circles");
+        arc(0, 0, 5, 350, 20, 30);
+        arc(0, 0, 5, 0, 360);
+        arc(0, 0, 5, 10, 10.0005);
+        arc(0, 0, 5, 0, 0, 0, 1.0005);
+        arc(0, 0, 5, 0, 0, 0, 1.001);
+        const QStringList e = entities();
+        EXPECT_EQ(e.mid(0, 18), (QStringList{"0", "ARC", "8", "0-0", "6", "COUNTINUOUS", "62", "4",
+                                             "10", "0", "20", "0", "40", "5", "50", "20", "51",
+                                             "50"}));
+        EXPECT_EQ(e[19], "CIRCLE") << "0 to 360";
+        EXPECT_EQ(e[33], "CIRCLE") << "start and end within 0.001";
+        EXPECT_EQ(e[47], "CIRCLE") << "flattening 1.0005";
+        EXPECT_EQ(e.count("LINE"), 31) << "flattening 1.001";
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("texts");
+        cad->FMyMoziRetu[2].Haba = 30;
+        cad->FMyMoziRetu[2].takasa = 35;
+        cad->FMyMoziRetu[2].Pitch = 5;
+        cad->FMyMoziRetu[5].takasa = 0;
+        cad->FMyMoziRetu[6].Haba = 50;
+        // Each in the colour number of the first pen of its style's colour.
+        cad->FMyMoziRetu[2].col = cad->Pen_color[4];
+        cad->FMyMoziRetu[5].col = cad->Pen_color[5];
+        cad->FMyMoziRetu[6].col = cad->Pen_color[3];
+        text(1, 2, QStringLiteral("a^u2##5/5"), 2, 45);
+        text(1, 2, QStringLiteral("b"), 5);
+        verticalText(0, 0, QStringLiteral("縦"), 6);
+        const QStringList e = entities();
+        EXPECT_EQ(e.mid(0, 18), (QStringList{"  0", "TEXT", "  8", "0-0", " 62", "  2", " 10", "1",
+                                             " 20", "2", " 40", "3.5", " 41", "1", " 50", "45", "  1",
+                                             "a^u2##5/5"}));
+        EXPECT_EQ(e[23], "  1") << "pen 5";
+        EXPECT_EQ(e[31], "1") << "a style 0 high";
+        EXPECT_EQ(e.mid(36, 18), (QStringList{"  0", "TEXT", "  8", "0-0", " 62", "  3", " 10",
+                                              "2.5", " 20", "0", " 40", "3", " 41",
+                                              "1.66666666666667", " 50", "0", "  1", "縦"}));
+        EXPECT_EQ(e.mid(54), (QStringList{"  7", "TATEGAKI"}));
+        cad->DataAllclear();
+    }
+    {
+        SCOPED_TRACE("what is written of auxiliary lines, points and hidden layers");
+        line(0, 0, 1, 1, 9);
+        arc(0, 0, 1, 0, 0, 0, 1, 9);
+        point(3, 4, 5, 0, 0, 9);
+        line(0, 0, 1, 1, 1, 1, 2, 0);
+        line(0, 0, 1, 1, 1, 1, 2, 1);
+        store().FRead_Check[2][0] = LayerHidden;
+        store().FRead_Check[2][1] = LayerDisplayOnly;
+        QStringList e = entities();
+        EXPECT_EQ(e.count("LINE") + e.count("CIRCLE"), 1);
+        EXPECT_EQ(e.indexOf("2-0"), -1);
+        EXPECT_NE(e.indexOf("2-1"), -1);
+        EXPECT_EQ(e.mid(0, 12), (QStringList{"  0", "POINT", "  8", "0-0", "  6", "COUNTINUOUS",
+                                             " 62", "  1", " 10", "3", " 20", "4"}));
+        DxfSettei.out1 = true;
+        DxfSettei.out2 = true;
+        DxfSettei.out3 = 1;
+        cad->FGrupe_Scale.fill(10);
+        e = entities();
+        EXPECT_EQ(e.count("LINE"), 3);
+        EXPECT_EQ(e.count("CIRCLE"), 2);
+        const qsizetype pointAt = e.indexOf(QStringLiteral("30"));
+        EXPECT_EQ(e.mid(pointAt - 8, 13),
+                  (QStringList{"CIRCLE", "  8", "0-0", "  6", "COUNTINUOUS", " 62", "  1", " 10",
+                               "30", " 20", "40", " 40", "2.2"}));
+        DxfSettei = RDxfSettei{};
+        cad->DataAllclear();
+    }
+}
+
+TEST_F(DxfWrite, EmptyDrawingAndFailedWrites)
+{
+    const QStringList all = lines();
+    EXPECT_EQ(all.mid(all.size() - 8),
+              (QStringList{"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
+    EXPECT_EQ(all.count("SECTION"), 3);
+
+    // A file that cannot be written says why; what stood there stays.
+    const auto w = writer();
+    EXPECT_FALSE(w->DataOut(at("missing/plan.dxf"), store().Fdata));
+    EXPECT_FALSE(w->errorString().isEmpty());
+    QDir(dir.path()).mkdir(QStringLiteral("plan.dxf"));
+    EXPECT_FALSE(w->DataOut(at("plan.dxf"), store().Fdata));
+    EXPECT_TRUE(QFileInfo(at("plan.dxf")).isDir());
+}
+
+// Debian's python3-ezdxf, an independent reader, loads what we write.
+TEST_F(DxfWrite, IndependentReaderLoadsTheFile)
+{
+    const QString python = PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    cad->FGrupe_Scale.fill(50);
+    line(0, 0, 100, 50, 5, 1, 0, 0);
+    line(1, 1, 2, 2, 1, 3, 3, 12);
+    arc(50, 50, 10, 0, 0, 0, 1, 1, 2, 15, 15);
+    arc(60, 40, 12.5, 350, 20, 0, 1, 1, 4, 2, 1);
+    text(20, 30, QStringLiteral("平面図　Ａ－１"), 3, 30, false, 4, 5);
+    verticalText(150, 100, QStringLiteral("縦書き"), 4, 1, 2);
+    point(5, 5, 2, 7, 7);
+    const QString file = at("plan.dxf");
+    ASSERT_TRUE(writer()->DataOut(file, store().Fdata));
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(doc.dxfversion)
+print(doc.encoding)
+for e in doc.modelspace():
+    t = e.dxf.text if e.dxftype() == "TEXT" else ""
+    print(e.dxftype(), e.dxf.layer, t)
+)");
+    const QStringList out = ScriptLines(python, script, file);
+    EXPECT_EQ(out, (QStringList{"AC1009", "cp932", "LINE 0-0 ", "LINE 3-12 ", "CIRCLE 15-15 ",
+                                "ARC 2-1 ", QStringLiteral("TEXT 4-5 平面図　Ａ－１"),
+                                QStringLiteral("TEXT 1-2 縦書き"), "POINT 7-7 "}));
+}
+
+// Read by the independent reader, each text carries the colour number of
+// the colour the program shows it in: that of a line drawn in the pen of
+// that colour beside it (the layers are all of colour 7).
+TEST_F(DxfWrite, IndependentReaderSeesTheTextsColours)
+{
+    const QString python = PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    ProgramPens(*cad);
+    // Style, the pen of its colour, and the text's own pen field.
+    const struct {
+        uint8_t style, pen, col;
+    } texts[] = {{5, 3, 5}, {1, 1, 1}, {2, 2, 2}, {4, 7, 7}, {6, 9, 6}};
+    for (const auto& t : texts) {
+        cad->FMyMoziRetu[t.style].col = cad->Pen_color[t.pen];
+        const double y = 10 * double(&t - texts);
+        text(0, y, QStringLiteral("文字%1").arg(t.style), t.style).col = t.col;
+        line(0, y, 50, y, 1, t.pen);
+    }
+    verticalText(100, 100, QStringLiteral("縦"), 5);
+    line(0, 0, 1, 1, 1, 3);
+    const QString file = at("colours.dxf");
+    ASSERT_TRUE(writer()->DataOut(file, store().Fdata));
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    c = e.dxf.color
+    if c == 256:
+        c = doc.layers.get(e.dxf.layer).color
+    print(e.dxftype(), c)
+)");
+    const QStringList out = ScriptLines(python, script, file);
+    ASSERT_EQ(out.size(), 2 * qsizetype(std::size(texts)) + 2);
+    for (qsizetype i = 0; i + 1 < out.size(); i += 2) {
+        SCOPED_TRACE(i);
+        const QStringList text = out[i].split(u' '), beside = out[i + 1].split(u' ');
+        EXPECT_EQ(text[0], "TEXT");
+        EXPECT_EQ(beside[0], "LINE");
+        EXPECT_EQ(text[1], beside[1]) << "the colour of its pen";
+    }
+}
+
+// A character that code page 932 cannot hold is written as "\\U+XXXX", not
+// as "?", and comes back on reading; the usual stand-ins stay as they were.
+TEST_F(DxfWrite, CharactersBeyondCodePage932)
+{
+    const QString western = QStringLiteral("Ünïcödé");
+    const QString beyond = QStringLiteral("\U0002000B?");
+    const QString standIn = QStringLiteral("1−2");
+    text(10, 10, western, 1);
+    text(10, 20, beyond, 1);
+    text(10, 30, standIn, 1);
+    text(10, 40, QStringLiteral("平面図"), 1);
+    const QStringList e = entities();
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+00DCn\\U+00EFc\\U+00F6d\\U+00E9")));
+    EXPECT_TRUE(e.contains(QStringLiteral("\\U+D840\\U+DC0B?")));
+    EXPECT_TRUE(e.contains(QStringLiteral("1－2"))) << "a minus sign as the full-width one, as before";
+    EXPECT_TRUE(e.contains(QStringLiteral("平面図")));
+
+    ASSERT_TRUE(writer()->DataOut(at("plan.dxf"), store().Fdata));
+    cad->DataAllclear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(at("plan.dxf"), *cad, cad->FPapa_No));
+    QStringList back;
+    for (const Rdata& d : store().Fdata)
+        back << store().FStrList.at(d.s);
+    EXPECT_EQ(back, (QStringList{western, beyond, QStringLiteral("1－2"), QStringLiteral("平面図")}));
+}
+
+// No value that is no finite number is ever written: a figure with one, as
+// it stands or at the write group's scale, is left out; a scale that makes
+// the paper's size no number writes no file.
+TEST_F(DxfWrite, OnlyFiniteNumbers)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    line(0, 0, 10, 10);
+    line(0, nan, 10, 10);
+    line(0, 0, inf, 10);
+    arc(0, 0, nan, 0, 0);
+    arc(0, 0, 5, 0, nan);
+    arc(inf, 0, 5, 0, 90, 0, 0.5);
+    arc(0, 0, 5, 0, 90, 0, 0.5);
+    text(nan, 1, QStringLiteral("t"), 1);
+    text(1, 1, QStringLiteral("turned"), 1).kakudo = inf;
+    point(-inf, 0);
+    point(1e300, 1e300);
+    // A triangle, one with a corner of no number, and a quadrilateral whose
+    // last corner lies beyond a double at the scale: both its halves go.
+    const auto solid = [&](double x1, double y1, double x2, double y2, double x3, double y3, uint8_t half) {
+        Rdata d = storetest::Solid(x1, y1, x2, y2, x3, y3, 1);
+        d.pflg1 = half;
+        store().Filedata_add(d);
+    };
+    solid(0, 0, 10, 0, 5, 5, 0);
+    solid(0, nan, 10, 0, 5, 5, 0);
+    solid(0, 0, 10, 0, 10, 10, SolidFirstHalf);
+    solid(10, 0, 10, 10, 1e300, 10, SolidSecondHalf);
+    cad->FGrupe_Scale.fill(1e10);
+    const auto w = writer();
+    const QByteArray file = w->Build(store().Fdata);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_FALSE(file.toUpper().contains("NAN"));
+    EXPECT_FALSE(file.toUpper().contains("INF"));
+    const QStringList e = entities();
+    EXPECT_EQ(e.count("LINE"), 1 + 31) << "the finite line and the finite ellipse";
+    EXPECT_EQ(e.count("ARC") + e.count("CIRCLE") + e.count("TEXT") + e.count("POINT"), 0)
+        << "1e300 at scale 1e10 is beyond a double";
+    EXPECT_EQ(e.count("SOLID"), 1) << "the finite triangle";
+
+    cad->FGrupe_Scale.fill(1e306);
+    EXPECT_TRUE(writer()->Build(store().Fdata).isEmpty()) << "the paper beyond a double";
+    cad->FGrupe_Scale.fill(nan);
+    const auto bad = writer();
+    EXPECT_FALSE(bad->DataOut(at("plan.dxf"), store().Fdata));
+    EXPECT_EQ(bad->errorString(), QStringLiteral("書き込みグループの縮尺が正しくないため、DXFファイルを書けません。"));
+    EXPECT_FALSE(QFileInfo::exists(at("plan.dxf")));
+}
+
+} // namespace dxf_writer_test
