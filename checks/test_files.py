@@ -6,8 +6,9 @@ so that the guide stays true of every one of them:
   folder of src/ and <path> (none, or folders) a folder of src/<layer>/: the
   tests of src/<layer>/<path>/ sit in tests/<layer>/<path>/. The only
   folders without a source folder are the scenario folders SCENARIOS; the
-  other sources of a layer's tests folder are fixtures (`.h`) and the
-  generators under a `generator/` folder, which are programs of their own;
+  other sources of a layer's tests folder are fixtures (`.h`), the
+  generators under a `generator/` folder and the random-use test in
+  PROGRAMS, which are programs of their own;
 - a test file that includes headers of its own layer from src/ only, all of
   them in one folder below its own, sits in that folder (it tests what lies
   there);
@@ -34,6 +35,8 @@ import file_scope_names  # noqa: E402
 # Folders of a layer's tests that stand for no source folder: the whole
 # window driven as a user drives it, across the folders of src/ui/.
 SCENARIOS = {"ui/window", "ui/small_screen"}
+# Folders of a layer's tests that hold a program of its own, not test files.
+PROGRAMS = {"ui/random_use"}
 # The documents whose paths under tests/ must exist.
 DOCUMENTS = ["docs/ARCHITECTURE.md", "README.md"]
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
@@ -137,9 +140,9 @@ def check(root):
             dirnames.sort()
             rel = os.path.relpath(dirpath, base)
             rel = "" if rel == "." else rel.replace(os.sep, "/")
-            if rel.split("/")[-1] == "generator" or "/generator/" in f"/{rel}/":
-                continue
             where = f"{layer}/{rel}" if rel else layer
+            if "/generator/" in f"/{rel}/" or where in PROGRAMS:
+                continue
             for name in sorted(filenames):
                 path = os.path.join(dirpath, name)
                 shown = os.path.relpath(path, root)
