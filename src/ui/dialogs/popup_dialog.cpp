@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -87,8 +88,13 @@ LeaveClosingDialog::LeaveClosingDialog(QWidget* owner, InsideMargins stay)
 
 void LeaveClosingDialog::MouseLeft(QPoint globalCursor)
 {
-    if (!CursorInside(frameGeometry(), globalCursor, stay_))
-        LeftOutside();
+    // What the leave runs may tell a refusal; its message box takes the
+    // mouse, which comes back here as one more leave: that one is the
+    // message's, not the user's.
+    if (leaving_ || CursorInside(frameGeometry(), globalCursor, stay_))
+        return;
+    const QScopedValueRollback<bool> leaving(leaving_, true);
+    LeftOutside();
 }
 
 void LeaveClosingDialog::LeaveReported()

@@ -87,6 +87,7 @@ protected:
 
 private:
     InsideMargins stay_;
+    bool leaving_ = false; // LeftOutside is running
 };
 
 } // namespace ui

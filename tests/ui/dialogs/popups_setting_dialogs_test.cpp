@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -448,6 +449,43 @@ TEST_F(ContinuousCopy, CountsThatAreNotFromOneToTheLimitAreRefused)
     TypeOver(d.CountBox->lineEdit(), "10000");
     EXPECT_TRUE(d.Button1Click());
     EXPECT_EQ(box->SunPo.Bunkazu, 10000);
+}
+
+// A refused count told while the pointer is outside: the message box takes
+// the mouse, which the dialog sees as one more leave. That leave must not
+// run OK again inside the message (it did, without end, until the stack
+// ran out): one message, the dialog stays for the correction.
+TEST_F(ContinuousCopy, ARefusedCountToldOnLeavingIsToldOnceAndTheDialogStays)
+{
+    ui::TFset1 d(nullptr, *box);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.CountBox->setEditText("(3");
+    const QPoint outside = d.frameGeometry().bottomRight() + QPoint(40, 40);
+    QCursor::setPos(outside);
+    if (QCursor::pos() != outside)
+        GTEST_SKIP() << "the platform does not move the cursor";
+    int shown = 0;
+    const platform::MessageHandlerToken token =
+        platform::InstallMessageHandler([&](const platform::MessageRequest& r) {
+            if (++shown < 5) {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(d.CountBox->lineEdit(), &leave);
+            }
+            return platform::DefaultAnswer(r);
+        });
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(d.CountBox->lineEdit(), &leave);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(box->SunPo.Bunkazu, 6);
+
+    // Corrected, the next leave is OK again.
+    d.CountBox->setEditText("4");
+    QCoreApplication::sendEvent(d.CountBox->lineEdit(), &leave);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(box->SunPo.Bunkazu, 4);
 }
 
 // ---- The envelope and back-line options ----
