@@ -165,13 +165,15 @@ bool TFRycad1::N15Click()
     cadBox1->MyDraw1->Mozi_seiri();
     if (!WriteDrawing(*this, answer.fileName, true))
         return false;
-    update_data = false;
     NoteDrawingWritten();
     SaveFileName = answer.fileName;
     SaveFilePath = FolderOf(answer.fileName);
     Title_Set();
     FileNameKeep1->SetFileName(SaveFileName);
     ShowFilePanel(*this);
+    // Only now: the switch to the file panel marks the drawing as changed,
+    // and the drawing is the one just written.
+    update_data = false;
     return true;
 }
 
