@@ -144,7 +144,12 @@ bool TFRycad1::DrawingChanged()
     return update_data || CurrentDrawingMark() != writtenMark_;
 }
 
-void TFRycad1::NoteDrawingWritten() { writtenMark_ = CurrentDrawingMark(); }
+void TFRycad1::NoteDrawingWritten()
+{
+    writtenMark_ = CurrentDrawingMark();
+    // A backup of it would only repeat its file.
+    backedUpMark_ = writtenMark_;
+}
 
 bool TFRycad1::N15Click()
 {
@@ -195,7 +200,6 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
         cadBox1->MResize();
         FullRepaint();
     }
-    CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
     FileNameKeep1->SetFileName(SaveFileName);
 }
 
