@@ -1,12 +1,15 @@
 #include "platform/replacing_file.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,16 +17,131 @@ namespace platform {
 
 namespace {
 
-QString TemporaryNameIn(const QString& folder)
+std::atomic<bool> unnamedFilesRefused{false};
+
+constexpr char kTemporaryHead[] = ".rycad-";
+constexpr char kTemporaryTail[] = ".tmp";
+constexpr int kTemporaryLetters = 6;
+
+// ".rycad-XXXXXX.tmp", the X letters and digits: the names this class
+// gives its temporary files, and only those.
+bool IsTemporaryName(const char* name)
+{
+    const size_t head = sizeof kTemporaryHead - 1;
+    const size_t tail = sizeof kTemporaryTail - 1;
+    if (std::strlen(name) != head + kTemporaryLetters + tail ||
+        std::strncmp(name, kTemporaryHead, head) != 0 ||
+        std::strcmp(name + head + kTemporaryLetters, kTemporaryTail) != 0)
+        return false;
+    for (int i = 0; i < kTemporaryLetters; ++i) {
+        const char c = name[head + static_cast<size_t>(i)];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray TemporaryName()
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = QStringLiteral(".rycad-");
-    for (int i = 0; i < 6; ++i)
-        name += QChar(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))]);
-    return QDir(folder).filePath(name + QStringLiteral(".tmp"));
+    QByteArray name(kTemporaryHead);
+    for (int i = 0; i < kTemporaryLetters; ++i)
+        name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    return name + kTemporaryTail;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A temporary file is held locked from its making until its rename, so
+// one whose lock can be taken was left by a save that died. The name is
+// checked to name the file locked: a save may have made a new file under
+// it since the folder was read.
+void RemoveStaleTemporaries(int folder, const char* ownName)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    while (const dirent* e = ::readdir(entries)) {
+        if (!IsTemporaryName(e->d_name) || std::strcmp(e->d_name, ownName) == 0)
+            continue;
+        const int fd = ::openat(folder, e->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::fstatat(folder, e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+            (void)::unlinkat(folder, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(entries);
+}
+
+// A file of the folder's file system with no name, or -1 with errno set.
+// Naming it at the end needs linkat() through /proc/self/fd where the
+// system refuses AT_EMPTY_PATH to a program without privileges.
+int OpenUnnamed(int folder)
+{
+    if (unnamedFilesRefused.load() || ::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// A new file under a temporary name of its own, held locked; -1 with
+// errno set when none can be made.
+int OpenNamed(int folder, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = TemporaryName();
+        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        // Between the making and the lock another save's sweep may have
+        // taken the file for a stale one: then it is not ours to write.
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+            ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the unnamed file `fd` a temporary name in the folder; false with
+// errno set.
+bool LinkUnnamed(int fd, int folder, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = TemporaryName();
+        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 } // namespace
+
+void RefuseUnnamedFiles(bool refused) { unnamedFilesRefused.store(refused); }
 
 ReplacingFile::ReplacingFile(const QString& target) : target_(target)
 {
@@ -42,21 +160,30 @@ bool ReplacingFile::open(OpenMode mode)
         return false;
     }
     cancelled_ = false;
-    const QByteArray folder = QFile::encodeName(QFileInfo(target_).absolutePath());
-    struct stat existing {};
-    const bool replaces = ::stat(QFile::encodeName(target_).constData(), &existing) == 0;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary_ = TemporaryNameIn(QFile::decodeName(folder));
-        fd = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
+    const QFileInfo info(target_);
+    const QByteArray targetName = QFile::encodeName(info.fileName());
+    folder_ = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                     O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
         // Qt's words for the system's reason, as its file classes give them.
         setErrorString(qt_error_string(errno));
-        temporary_.clear();
+        return false;
+    }
+    RemoveStaleTemporaries(folder_, targetName.constData());
+    struct stat existing {};
+    const bool replaces = ::stat(QFile::encodeName(target_).constData(), &existing) == 0;
+    int fd = OpenUnnamed(folder_);
+    if (fd >= 0) {
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+    } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        // A file system without unnamed files, or a system that does not
+        // know them.
+        fd = OpenNamed(folder_, temporary_);
+    }
+    if (fd < 0) {
+        const int e = errno;
+        discard();
+        setErrorString(qt_error_string(e));
         return false;
     }
     if (replaces && S_ISREG(existing.st_mode))
@@ -71,37 +198,37 @@ bool ReplacingFile::open(OpenMode mode)
 
 bool ReplacingFile::commit()
 {
-    if (!isOpen() || temporary_.isEmpty()) {
+    if (!isOpen() || folder_ < 0) {
         setErrorString(QStringLiteral("The file is not open"));
         return false;
     }
-    if (cancelled_) {
-        discard();
-        setErrorString(QStringLiteral("Writing was given up"));
-        return false;
-    }
-    if (!flush()) {
-        const QString words = errorString();
+    const auto fail = [this](const QString& words) {
         discard();
         setErrorString(words);
         return false;
-    }
+    };
+    if (cancelled_)
+        return fail(QStringLiteral("Writing was given up"));
+    if (!flush())
+        return fail(errorString());
     // On disk before the name moves over: a crash right after the rename
     // must not leave the target empty.
-    if (::fsync(handle()) != 0) {
+    if (::fsync(handle()) != 0)
+        return fail(qt_error_string(errno));
+    // The file is named only now that it is whole, and renamed over the
+    // target at once: rename(2) replaces a name atomically, linkat(2) does
+    // not. It stays locked until then, so that no other save takes it for
+    // one left behind.
+    if (temporary_.isEmpty() && !LinkUnnamed(handle(), folder_, temporary_)) {
         const int e = errno;
-        discard();
-        setErrorString(qt_error_string(e));
-        return false;
+        temporary_.clear();
+        return fail(qt_error_string(e));
     }
-    QFile::close();
-    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
-        const int e = errno;
-        discard();
-        setErrorString(qt_error_string(e));
-        return false;
-    }
+    const QByteArray targetName = QFile::encodeName(QFileInfo(target_).fileName());
+    if (::renameat(folder_, temporary_.constData(), folder_, targetName.constData()) != 0)
+        return fail(qt_error_string(errno));
     temporary_.clear();
+    discard();
     return true;
 }
 
@@ -113,11 +240,15 @@ void ReplacingFile::cancelWriting()
 
 void ReplacingFile::discard()
 {
+    if (!temporary_.isEmpty() && folder_ >= 0)
+        (void)::unlinkat(folder_, temporary_.constData(), 0);
+    temporary_.clear();
+    // Closed after the name is gone: the lock held it till then.
     if (isOpen())
         QFile::close();
-    if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
-    temporary_.clear();
+    if (folder_ >= 0)
+        ::close(folder_);
+    folder_ = -1;
 }
 
 } // namespace platform

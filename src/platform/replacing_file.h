@@ -1,13 +1,20 @@
 #pragma once
-// A file written beside its target under a short temporary name and renamed
-// over the target only when every byte is on disk: a write that fails
-// anywhere leaves the previous file whole.
+// A file written in its target's folder and renamed over the target only
+// when every byte is on disk: a write that fails anywhere leaves the
+// previous file whole.
 //
-// The temporary name is short and of its own (".rycad-XXXXXX.tmp" in the
-// target's folder), not the target's name with a suffix, so that a target
-// whose name is as long as the folder takes can be replaced too. The new
-// file keeps the permissions of the file it replaces; a symbolic link stays
-// a link and the file it names is replaced.
+// The bytes go into a file with no name, which gets a temporary name only
+// once it is whole and is renamed over the target at once, so that a
+// program killed while it writes leaves nothing behind. Where the file
+// system has no unnamed files the temporary file is named from the start;
+// it is held locked while it is written, and a save in the folder removes
+// those that nobody holds: what an earlier save that died left there.
+//
+// The temporary name is short and of its own (".rycad-XXXXXX.tmp"), not the
+// target's name with a suffix, so that a target whose name is as long as
+// the folder takes can be replaced too. The new file keeps the permissions
+// of the file it replaces; a symbolic link stays a link and the file it
+// names is replaced.
 
 #include <QFile>
 #include <QString>
@@ -38,9 +45,15 @@ public:
 private:
     void discard();
 
-    QString target_; // a symbolic link's own target
-    QString temporary_;
+    QString target_;       // a symbolic link's own target
+    int folder_ = -1;      // the target's folder while the file is open
+    QByteArray temporary_; // the temporary file's name in it, once it has one
     bool cancelled_ = false;
 };
+
+// While set, the files are written as on a file system that has no unnamed
+// files: under a named temporary file from the start. For the tests of that
+// way, which the machines they run on seldom need.
+void RefuseUnnamedFiles(bool refused);
 
 } // namespace platform

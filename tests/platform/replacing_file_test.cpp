@@ -12,9 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace replacing_file_test {
 
@@ -46,6 +53,40 @@ mode_t ModeOf(const QString& path)
     return st.st_mode & 07777;
 }
 
+// The files written as on a file system without unnamed files while it
+// lives.
+struct NamedTemporaries {
+    explicit NamedTemporaries(bool on) { platform::RefuseUnnamedFiles(on); }
+    ~NamedTemporaries() { platform::RefuseUnnamedFiles(false); }
+};
+
+const char* WayOf(bool named) { return named ? "a named temporary file" : "an unnamed file"; }
+
+// A child that replaces `path` by `bytes` in pieces of a mebibyte and ends;
+// its pid, or -1.
+pid_t ReplaceInChild(const QString& path, const QByteArray& bytes)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ReplacingFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly);
+    constexpr qsizetype kPiece = 1 << 20;
+    for (qsizetype at = 0; ok && at < bytes.size(); at += kPiece)
+        ok = f.write(bytes.constData() + at, std::min(kPiece, bytes.size() - at)) > 0;
+    ok = ok && f.commit();
+    ::_exit(ok ? 0 : 1);
+}
+
+// Makes a file of the program's temporary-file name in the folder, held by
+// no one, as a save killed before the unnamed files leaves it.
+void LeaveStaleTemporary(const QString& folder, const char* name)
+{
+    QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("half a drawing");
+}
+
 } // namespace
 
 TEST(ReplacingFile, ANameAsLongAsTheFolderTakesIsWrittenAndReplaced)
@@ -60,48 +101,61 @@ TEST(ReplacingFile, ANameAsLongAsTheFolderTakesIsWrittenAndReplaced)
     name += QStringLiteral(".ryj");
     ASSERT_EQ(name.toUtf8().size(), 255);
     const QString path = QDir(dir.path()).filePath(name);
-    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second, longer"), QByteArray()}) {
-        EXPECT_TRUE(Write(path, bytes));
-        EXPECT_EQ(Read(path), bytes);
-        EXPECT_EQ(Entries(dir), QStringList{name}) << "no temporary file is left";
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(WayOf(named));
+        const NamedTemporaries way(named);
+        for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second, longer"), QByteArray()}) {
+            EXPECT_TRUE(Write(path, bytes));
+            EXPECT_EQ(Read(path), bytes);
+            EXPECT_EQ(Entries(dir), QStringList{name}) << "no temporary file is left";
+        }
     }
 }
 
 TEST(ReplacingFile, TheFileReplacedKeepsItsPermissionsAndItsLink)
 {
-    QTemporaryDir dir;
-    const QString plan = dir.filePath("plan.ryj");
-    ASSERT_TRUE(Write(plan, "one"));
-    ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0640), 0);
-    ASSERT_TRUE(Write(plan, "two"));
-    EXPECT_EQ(ModeOf(plan), mode_t(0640));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(WayOf(named));
+        const NamedTemporaries way(named);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath("plan.ryj");
+        ASSERT_TRUE(Write(plan, "one"));
+        ASSERT_EQ(::chmod(QFile::encodeName(plan).constData(), 0640), 0);
+        ASSERT_TRUE(Write(plan, "two"));
+        EXPECT_EQ(ModeOf(plan), mode_t(0640));
 
-    const QString link = dir.filePath("latest.ryj");
-    ASSERT_TRUE(QFile::link(plan, link));
-    ASSERT_TRUE(Write(link, "three"));
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(Read(plan), "three");
+        const QString link = dir.filePath("latest.ryj");
+        ASSERT_TRUE(QFile::link(plan, link));
+        ASSERT_TRUE(Write(link, "three"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(Read(plan), "three");
+        EXPECT_EQ(Entries(dir), (QStringList{"latest.ryj", "plan.ryj"}));
+    }
 }
 
 TEST(ReplacingFile, WritingGivenUpLeavesTheTargetWhole)
 {
-    QTemporaryDir dir;
-    const QString plan = dir.filePath("plan.ryj");
-    ASSERT_TRUE(Write(plan, "whole"));
-    {
-        ReplacingFile f(plan);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("half");
-        f.cancelWriting();
-        EXPECT_FALSE(f.commit());
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(WayOf(named));
+        const NamedTemporaries way(named);
+        QTemporaryDir dir;
+        const QString plan = dir.filePath("plan.ryj");
+        ASSERT_TRUE(Write(plan, "whole"));
+        {
+            ReplacingFile f(plan);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("half");
+            f.cancelWriting();
+            EXPECT_FALSE(f.commit());
+        }
+        {
+            ReplacingFile f(plan); // neither committed nor given up
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("half");
+        }
+        EXPECT_EQ(Read(plan), "whole");
+        EXPECT_EQ(Entries(dir), QStringList{"plan.ryj"});
     }
-    {
-        ReplacingFile f(plan); // neither committed nor given up
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("half");
-    }
-    EXPECT_EQ(Read(plan), "whole");
-    EXPECT_EQ(Entries(dir), QStringList{"plan.ryj"});
 }
 
 TEST(ReplacingFile, AFileThatCannotBeMadeSaysWhy)
@@ -112,6 +166,90 @@ TEST(ReplacingFile, AFileThatCannotBeMadeSaysWhy)
     EXPECT_EQ(f.errorString(), qt_error_string(ENOENT));
     EXPECT_FALSE(f.commit());
     EXPECT_TRUE(Entries(dir).isEmpty());
+}
+
+// A save killed at any moment leaves the drawing whole, old or new, and
+// nothing else in its folder: no hidden copy as large as the drawing.
+TEST(ReplacingFile, ASaveKilledAtAnyMomentLeavesNoFileButTheTarget)
+{
+    const QByteArray old(1 << 20, 'o');
+    const QByteArray fresh(48 << 20, 'n');
+    for (const bool named : {false, true}) {
+        for (const int delayMs : {0, 1, 3, 8, 20, 50, 120, 300, -1}) {
+            SCOPED_TRACE(testing::Message() << WayOf(named) << ", killed after " << delayMs << " ms");
+            const NamedTemporaries way(named);
+            QTemporaryDir dir;
+            const QString plan = dir.filePath("plan.ryj");
+            ASSERT_TRUE(Write(plan, old));
+            const pid_t child = ReplaceInChild(plan, fresh);
+            ASSERT_GT(child, 0);
+            if (delayMs >= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+                ::kill(child, SIGKILL);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (delayMs < 0) {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save not killed ends well";
+            }
+            const QByteArray now = Read(plan);
+            EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
+            // What a killed save of a named temporary file leaves goes at the
+            // next save in the folder.
+            if (named) {
+                ASSERT_TRUE(Write(dir.filePath("other.ryj"), "x"));
+            }
+            EXPECT_EQ(Entries(dir), named ? (QStringList{"other.ryj", "plan.ryj"}) : QStringList{"plan.ryj"});
+        }
+    }
+}
+
+// What a save killed before left in a folder goes at the next save there; a
+// temporary file that another save is writing, which holds it locked, stays.
+TEST(ReplacingFile, TheNextSaveRemovesWhatAKilledSaveLeftButNotAFileBeingWritten)
+{
+    QTemporaryDir dir;
+    LeaveStaleTemporary(dir.path(), ".rycad-aB3xY9.tmp");
+    LeaveStaleTemporary(dir.path(), ".rycad-000000.tmp");
+    LeaveStaleTemporary(dir.path(), ".rycad-busy00.tmp");
+    // Not of the program's naming: the user's own files stay.
+    LeaveStaleTemporary(dir.path(), ".rycad-abc.tmp");
+    LeaveStaleTemporary(dir.path(), "notes.tmp");
+    const QString busy = dir.filePath(".rycad-busy00.tmp");
+    const int held = ::open(QFile::encodeName(busy).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(Write(dir.filePath("plan.ryj"), "drawing"));
+    EXPECT_EQ(Entries(dir), (QStringList{".rycad-abc.tmp", ".rycad-busy00.tmp", "notes.tmp", "plan.ryj"}));
+
+    ::close(held);
+    ASSERT_TRUE(Write(dir.filePath("plan.ryj"), "again"));
+    EXPECT_EQ(Entries(dir), (QStringList{".rycad-abc.tmp", "notes.tmp", "plan.ryj"}));
+}
+
+// Two saves in one folder at once, the first written under a named
+// temporary file: the second leaves it alone, and both end well.
+TEST(ReplacingFile, ASaveBeingWrittenIsLeftAloneByAnotherInTheFolder)
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("plan.ryj");
+    ReplacingFile first(plan);
+    {
+        const NamedTemporaries way(true);
+        ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    }
+    first.write("first");
+    ASSERT_EQ(Entries(dir).size(), 1) << "the first save's named temporary file";
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(WayOf(named));
+        const NamedTemporaries way(named);
+        ASSERT_TRUE(Write(dir.filePath("other.ryj"), "second"));
+    }
+    EXPECT_TRUE(first.commit()) << first.errorString().toStdString();
+    EXPECT_EQ(Read(plan), "first");
+    EXPECT_EQ(Read(dir.filePath("other.ryj")), "second");
+    EXPECT_EQ(Entries(dir), (QStringList{"other.ryj", "plan.ryj"}));
 }
 
 } // namespace replacing_file_test

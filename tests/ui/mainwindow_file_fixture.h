@@ -7,12 +7,14 @@
 #include "model/native_file_fixtures.h"
 
 #include "canvas/tcadbox.h"
+#include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
 #include "ui/canvas_widget.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -150,6 +152,17 @@ struct FileWindowTest : ::testing::Test {
         TcadBox& b = *w->cadBox1;
         for (int i = 0; i < n; ++i)
             b.SenData_Add(*b.MyDraw1, i, 20, i + 5, 30);
+    }
+    // Whether a tick of the backup timer writes a backup now. The backup is
+    // removed again, so that the next tick can be told as well.
+    bool backsUpAtTheTick()
+    {
+        const QString name = model::PeriodicBackupName(w->SaveFileName, w->ExePath);
+        QFile::remove(name);
+        w->Timer1Timer();
+        const bool written = QFile::exists(name);
+        QFile::remove(name);
+        return written;
     }
     QStringList messages() const
     {

@@ -53,10 +53,16 @@ void ShowBackupNotice(TcadBox& cad, CanvasWidget& widget)
 void TFRycad1::Timer1Timer()
 {
     TcadBox& cad = *cadBox1;
-    const int32_t count = cad.MyDraw1->Fdata.Count();
-    if (count == 0 || count == CheckDatacount)
+    // An empty drawing would only write over the last backup worth having.
+    if (cad.MyDraw1->Fdata.Count() == 0)
         return;
-    CheckDatacount = count;
+    // Any change since the last backup or write, whichever command made it,
+    // figures or the settings the file holds; taken once, so that a backup
+    // that cannot be written is not retried at every tick.
+    const DrawingMark now = CurrentDrawingMark();
+    if (now == backedUpMark_)
+        return;
+    backedUpMark_ = now;
     // An unnamed drawing is backed up in the program folder, which only a
     // folder found writable at start-up may receive.
     if (SaveFileName.isEmpty() && !DriveKakikomi)

@@ -126,10 +126,8 @@ bool TFRycad1::renzoku_print(const QString& flname)
     SaveFileName = flname;
     Title_Set();
     // File_Open has built the fills of the drawing when ﾍﾟｲﾝﾄ is down.
-    TcadBox& cad = *cadBox1;
     FullRepaint();
     Speed_GL_hyozi();
-    CheckDatacount = cad.MyDraw1->Fdata.Count();
     N71Click();
     return true;
 }

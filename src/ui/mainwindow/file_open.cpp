@@ -200,7 +200,6 @@ void StartNewDrawing(TFRycad1& w)
     BlankLayerNames();
     w.ini_data_read(0);
     ShowUnnamedDrawing(w);
-    w.CheckDatacount = 0;
 }
 
 } // namespace
@@ -309,12 +308,17 @@ void TFRycad1::Open1Click()
         return;
     if (!File_Open(answer.fileName))
         return;
-    FileNameKeep1->SetFileName(answer.fileName);
-    SaveFileName = answer.fileName;
-    SaveFilePath = FolderOf(answer.fileName);
+    ShowOpenedDrawing(answer.fileName, true);
+}
+
+void TFRycad1::ShowOpenedDrawing(const QString& FileName, bool intoRecentList)
+{
+    if (intoRecentList)
+        FileNameKeep1->SetFileName(FileName);
+    SaveFileName = FileName;
+    SaveFilePath = FolderOf(FileName);
     Title_Set();
     Speed_GL_hyozi();
-    CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
     N71Click();
     ShowFilePanel(*this);
 }
@@ -336,12 +340,8 @@ void TFRycad1::FileNameKeep1Select(const QString& SelectFileName)
     }
     if (!File_Open(SelectFileName, shortKept))
         return;
-    SaveFileName = SelectFileName;
-    Title_Set();
-    SaveFilePath = FolderOf(SelectFileName);
-    Speed_GL_hyozi();
-    N71Click();
-    ShowFilePanel(*this);
+    // The list keeps its order.
+    ShowOpenedDrawing(SelectFileName, false);
 }
 
 void TFRycad1::AcceptFiles(const QStringList& FileNames)
@@ -364,14 +364,8 @@ void TFRycad1::AcceptFiles(const QStringList& FileNames)
     } else if (bool shortKept = false;
                ReadFirst(*this, name, shortKept) && ConfirmDiscard(*this)) {
         StartNewDrawing(*this);
-        if (File_Open(name, shortKept)) {
-            FileNameKeep1->SetFileName(name);
-            SaveFileName = name;
-            SaveFilePath = FolderOf(name);
-            // The whole title, so the status bar and the file-name texts do
-            // not go on naming the drawing before.
-            Title_Set();
-        }
+        if (File_Open(name, shortKept))
+            ShowOpenedDrawing(name, true);
     }
     FullRepaint();
 }

@@ -144,7 +144,12 @@ bool TFRycad1::DrawingChanged()
     return update_data || CurrentDrawingMark() != writtenMark_;
 }
 
-void TFRycad1::NoteDrawingWritten() { writtenMark_ = CurrentDrawingMark(); }
+void TFRycad1::NoteDrawingWritten()
+{
+    writtenMark_ = CurrentDrawingMark();
+    // A backup of it would only repeat its file.
+    backedUpMark_ = writtenMark_;
+}
 
 bool TFRycad1::N15Click()
 {
@@ -165,13 +170,15 @@ bool TFRycad1::N15Click()
     cadBox1->MyDraw1->Mozi_seiri();
     if (!WriteDrawing(*this, answer.fileName, true))
         return false;
-    update_data = false;
     NoteDrawingWritten();
     SaveFileName = answer.fileName;
     SaveFilePath = FolderOf(answer.fileName);
     Title_Set();
     FileNameKeep1->SetFileName(SaveFileName);
     ShowFilePanel(*this);
+    // Only now: the switch to the file panel marks the drawing as changed,
+    // and the drawing is the one just written.
+    update_data = false;
     return true;
 }
 
@@ -193,7 +200,6 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
         cadBox1->MResize();
         FullRepaint();
     }
-    CheckDatacount = cadBox1->MyDraw1->Fdata.Count();
     FileNameKeep1->SetFileName(SaveFileName);
 }
 

@@ -314,9 +314,8 @@ void TFRycad1::FormCreate(const QStringList& arguments)
     // the empty drawing unnamed.
     _ParamStr = arguments.value(0);
     if (!_ParamStr.isEmpty() && File_Open(_ParamStr)) {
-        SaveFileName = QFileInfo(_ParamStr).absoluteFilePath();
-        SaveFilePath = QFileInfo(_ParamStr).absolutePath() + u'/';
-        FileNameKeep1->SetFileName(SaveFileName);
+        ShowOpenedDrawing(QFileInfo(_ParamStr).absoluteFilePath(), true);
+        // The title names the drawing as the command line gave it.
         SetApplicationTitle(_ParamStr);
     }
     // 20-24.
@@ -333,7 +332,6 @@ void TFRycad1::FormCreate(const QStringList& arguments)
         SpeedButton51->setChecked(false);
         cadBox1->FDi2Dsai_han = false;
     }
-    CheckDatacount = 0;
     Stock_Mozi_bai = 1.0;
 }
 

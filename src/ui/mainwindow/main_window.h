@@ -414,6 +414,11 @@ public:
     // the drawing shown is given up, unless the user already chose to keep
     // what it holds (`shortFileKept`).
     bool File_Open(const QString& FileName, bool shortFileKept = false);
+    // The drawing File_Open has read becomes the current one, whichever way
+    // it was opened: its name, the title, the write group's button, the
+    // memory items and the file panel; the recent list takes the name when
+    // `intoRecentList`.
+    void ShowOpenedDrawing(const QString& FileName, bool intoRecentList);
     // "ﾌｧｲﾙを開く" (also the file-name panel of the status bar): the chooser,
     // the discard question for a drawing with figures, then the drawing.
     void Open1Click();
@@ -595,6 +600,9 @@ private:
     };
     DrawingMark CurrentDrawingMark();
     DrawingMark writtenMark_;
+    // The drawing as the periodic backup last took it, or as it was last
+    // written or opened, whichever came later.
+    DrawingMark backedUpMark_;
 };
 
 } // namespace ui

@@ -89,7 +89,6 @@ struct MainWindowFields {
     bool update_data = false;   // the drawing has unsaved changes
     QString _ParamStr;          // the first command-line argument
     bool LGButtonHan = false;
-    int32_t CheckDatacount = 0;
     double Stock_Mozi_bai = 1.0;
     std::vector<Frenf_data> FRenf;
 

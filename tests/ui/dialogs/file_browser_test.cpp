@@ -774,9 +774,8 @@ TEST_F(WindowBrowserTest, OverwriteCancelKeepsTheBrowserOpen)
 TEST_F(WindowBrowserTest, TheDiscardQuestionComesForAnyDrawingWithFigures)
 {
     filetest::WriteDrawing(at("plan.ryj"), 4);
-    // A new drawing full of figures: its remembered count is 0.
+    // A new drawing full of figures.
     addLines(2);
-    w->CheckDatacount = 0;
     bool stillOpen = false;
     withBrowser([&] { w->Open1Click(); },
                 [&](ui::TShelview& d) {
@@ -790,7 +789,6 @@ TEST_F(WindowBrowserTest, TheDiscardQuestionComesForAnyDrawingWithFigures)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(messages(), (QStringList{kDiscard, kDiscard}));
     EXPECT_EQ(figures(), 4);
-    EXPECT_EQ(w->CheckDatacount, 4);
 
     // An empty drawing is dropped without a word.
     boxes.answerWith(MsgResult::Yes);

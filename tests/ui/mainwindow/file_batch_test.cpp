@@ -384,13 +384,12 @@ TEST_F(FileBatchTest, TextReplacementWritesOnlyChangedNativeFiles)
 TEST_F(FileBatchTest, ContinuousPrintOpensOneFile)
 {
     WriteDrawing(at("sheet.ryj"), 3, 9);
-    w->CheckDatacount = 0;
     EXPECT_TRUE(w->renzoku_print(at("sheet.ryj")));
     EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
     EXPECT_EQ(figures(), 3);
     EXPECT_EQ(w->SaveFileName, at("sheet.ryj"));
     EXPECT_EQ(title(), "sheet.ryj");
-    EXPECT_EQ(w->CheckDatacount, 3);
+    EXPECT_FALSE(backsUpAtTheTick()) << "as in its file";
     EXPECT_EQ(w->cadBox1->FButonType, dtNo);
     // The recent list is the user's, not the printing's.
     EXPECT_TRUE(w->FileNameKeep1->FileNames()[0].isEmpty());

@@ -251,7 +251,7 @@ TEST_F(JwwWindowTest, SavingOverKeepsThePreviousCopyAndFitsTheView)
     ASSERT_TRUE(jwwRead(file, doc));
     EXPECT_EQ(doc.JwwSen.size(), 4u);
     EXPECT_FALSE(w->update_data);
-    EXPECT_EQ(w->CheckDatacount, c.MyDraw1->Fdata.Count());
+    EXPECT_FALSE(backsUpAtTheTick()) << "as written";
     EXPECT_DOUBLE_EQ(c.Fbairitu, fitted) << "a save as JWW fits the view again";
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), (QStringList{"a.jw$", "a.jww"}));
 

@@ -2,9 +2,14 @@
 
 #include "ui/mainwindow_file_fixture.h"
 
+#include "canvas/tcadbox.h"
+#include "model/tdrawinp.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+
+#include <functional>
 
 namespace mainwindow_backup_test {
 
@@ -26,7 +31,6 @@ TEST_F(BackupTest, OneBackupPerChangeOfTheFigureCount)
     addLines(2);
     w->Timer1Timer();
     EXPECT_EQ(FiguresIn(noname()), 2);
-    EXPECT_EQ(w->CheckDatacount, 2);
 
     // The same count at the next tick: nothing is written.
     ASSERT_TRUE(QFile::remove(noname()));
@@ -38,6 +42,66 @@ TEST_F(BackupTest, OneBackupPerChangeOfTheFigureCount)
     w->Timer1Timer();
     EXPECT_EQ(FiguresIn(noname()), 3);
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A morning of work that keeps the figure count is backed up all the same:
+// after each change the next tick writes the drawing as it is, and a tick
+// with nothing changed since writes nothing.
+TEST_F(BackupTest, EveryChangeIsBackedUpThoughTheCountStays)
+{
+    struct Case {
+        const char* change;
+        std::function<void(ui::TFRycad1&)> make;
+    };
+    const Case cases[] = {
+        {"a line moved", [](ui::TFRycad1& win) {
+             Tdrawinp& s = *win.cadBox1->MyDraw1;
+             s.Fdata[0].x1 += 10;
+             s.Fdata.touched(0);
+         }},
+        {"a line's pen changed", [](ui::TFRycad1& win) {
+             Tdrawinp& s = *win.cadBox1->MyDraw1;
+             s.Fdata[1].col = 5;
+             s.Fdata.touched(1);
+         }},
+        {"a line erased and another drawn", [](ui::TFRycad1& win) {
+             TcadBox& b = *win.cadBox1;
+             b.MyDraw1->BeginOperation();
+             b.MyDraw1->data_del(0);
+             b.SenData_Add(*b.MyDraw1, 100, 200, 300, 400);
+         }},
+        {"a group's scale", [](ui::TFRycad1& win) { win.cadBox1->FGrupe_Scale[3] = 50; }},
+    };
+    addLines(2);
+    w->Timer1Timer();
+    ASSERT_EQ(FiguresIn(noname()), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QByteArray before = mainwindow_test::ReadFile(noname());
+        c.make(*w);
+        ASSERT_EQ(w->cadBox1->MyDraw1->Fdata.Count(), 2);
+        w->Timer1Timer();
+        const QByteArray after = mainwindow_test::ReadFile(noname());
+        EXPECT_TRUE(after != before) << "the change is in the backup";
+        EXPECT_EQ(FiguresIn(noname()), 2);
+
+        ASSERT_TRUE(QFile::remove(noname()));
+        w->Timer1Timer();
+        EXPECT_FALSE(QFile::exists(noname())) << "nothing changed since the backup";
+        QFile back(noname());
+        ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+        back.write(after);
+    }
+    EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+
+    // A drawing just written is not backed up until it changes again.
+    choose(at("plan.ryj"));
+    ASSERT_TRUE(w->N15Click());
+    w->Timer1Timer();
+    EXPECT_FALSE(QFile::exists(at("plan.rbk")));
+    w->cadBox1->FGrupe_Scale[4] = 20;
+    w->Timer1Timer();
+    EXPECT_EQ(FiguresIn(at("plan.rbk")), 2);
 }
 
 TEST_F(BackupTest, NamedDrawingIsBackedUpBesideItInTheNativeFormat)
@@ -67,8 +131,6 @@ TEST_F(BackupTest, NoBackupAwayFromFixedDisks)
     drive = ui::DriveKind::Remote;
     w->Timer1Timer();
     EXPECT_FALSE(QFile::exists(noname()));
-    // The count is taken all the same.
-    EXPECT_EQ(w->CheckDatacount, 1);
     addLines(1);
     w->Timer1Timer();
     EXPECT_FALSE(QFile::exists(noname()));
@@ -94,7 +156,12 @@ TEST_F(BackupTest, FailedBackupSaysSo)
     w->Timer1Timer();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(messages()[0].startsWith(QStringLiteral(u"定期バックアップ ")));
-    EXPECT_EQ(w->CheckDatacount, 1);
+    // Told once, not again at every tick until the drawing changes.
+    w->Timer1Timer();
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+    addLines(1);
+    w->Timer1Timer();
+    EXPECT_EQ(boxes.boxes().size(), 2u);
 }
 
 TEST_F(BackupTest, DriveKindsThatAreRemovable)

@@ -5,6 +5,7 @@
 
 #include "model/program_records.h"
 #include "support/test_data.h"
+#include "ui/controls/combo_calc.h"
 #include "ui/controls/layer_bar.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QUrl>
 
 namespace mainwindow_file_open_test {
@@ -40,7 +42,7 @@ TEST_F(FileOpenTest, ChooserOpensTheDrawingAndNamesIt)
     EXPECT_EQ(figures(), 3);
     EXPECT_EQ(w->SaveFileName, plan);
     EXPECT_EQ(w->SaveFilePath, work.path() + "/");
-    EXPECT_EQ(w->CheckDatacount, 3);
+    EXPECT_FALSE(backsUpAtTheTick()) << "as in its file";
     EXPECT_EQ(title(), "plan.ryj");
     EXPECT_EQ(w->StatusPanels[2]->text(), "plan.ryj");
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], plan);
@@ -145,7 +147,6 @@ TEST_F(FileOpenTest, RecentListSelectionOpensWithoutReordering)
     w->FileNameKeep1->SetFileName(a);
     w->FileNameKeep1->SetFileName(b);
     addLines(1);
-    w->CheckDatacount = 7;
 
     boxes.answerWith(MsgResult::Cancel);
     w->FileNameKeep1Select(a);
@@ -159,8 +160,7 @@ TEST_F(FileOpenTest, RecentListSelectionOpensWithoutReordering)
     EXPECT_EQ(w->SaveFileName, a);
     EXPECT_EQ(w->SaveFilePath, work.path() + "/");
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], b);
-    // Only the chooser's opening resets the backup count.
-    EXPECT_EQ(w->CheckDatacount, 7);
+    EXPECT_FALSE(backsUpAtTheTick()) << "as in its file";
 }
 
 TEST_F(FileOpenTest, FileMenuHoldsTheFileItemsAndTheRecentNames)
@@ -281,6 +281,40 @@ TEST_F(FileOpenTest, CommandLineDrawingIsOpenedAtStartUp)
     EXPECT_TRUE(w->SaveFileName.isEmpty());
 }
 
+// A drawing saved with group 1 at 1/10 as its write group: every way of
+// opening it shows that group on the group button beside its scale, the
+// command line as the chooser, the recent list and a drop.
+TEST_F(FileOpenTest, EveryOpenShowsTheWriteGroupOfTheDrawing)
+{
+    for (const char* name : {"frame.jww", "frame.ryj"}) {
+        SCOPED_TRACE(name);
+        const QString frame = at(name);
+        makeWindow();
+        TcadBox& cad = *w->cadBox1;
+        cad.FWriteGrupe_No = 1;
+        w->Leiya1->FWriteGrupe_No = 1;
+        w->Leiya1->FRG_ban = 1;
+        cad.FGrupe_Scale[1] = 10;
+        addLines(2);
+        choose(frame);
+        ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+
+        for (int route = -1; route < 3; ++route) {
+            SCOPED_TRACE(route < 0 ? "command line" : route == 0 ? "chooser" : route == 1 ? "recent list" : "drop");
+            if (route < 0) {
+                makeWindow({frame});
+            } else {
+                makeWindow();
+                openBy(route, frame);
+            }
+            ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+            EXPECT_EQ(w->cadBox1->FWriteGrupe_No, 1);
+            EXPECT_EQ(w->ScaleBox1->currentText(), "10");
+            EXPECT_EQ(w->GLview1->text(), "[1]");
+        }
+    }
+}
+
 TEST_F(FileOpenTest, NewDrawingEmptiesAndResets)
 {
     const QString plan = at("plan.ryj");
@@ -306,7 +340,7 @@ TEST_F(FileOpenTest, NewDrawingEmptiesAndResets)
     EXPECT_TRUE(w->SaveFileName.isEmpty());
     EXPECT_EQ(title(), "Ry");
     EXPECT_EQ(w->StatusPanels[2]->text(), "");
-    EXPECT_EQ(w->CheckDatacount, 0);
+    EXPECT_FALSE(backsUpAtTheTick()) << "an empty drawing";
     EXPECT_TRUE(w->MyHyoustr.isEmpty());
     EXPECT_EQ(w->cadBox1->FWriteGrupe_No, 0);
     EXPECT_EQ(w->cadBox1->MyDraw1->FRead_Check[2][3], LayerEditable);

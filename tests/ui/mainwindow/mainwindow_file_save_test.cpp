@@ -45,7 +45,7 @@ TEST_F(FileSaveTest, SavingOverKeepsThePreviousCopy)
     EXPECT_EQ(ReadFile(at("plan.r$$")), before);
     EXPECT_EQ(FiguresIn(plan), 3);
     EXPECT_FALSE(w->update_data);
-    EXPECT_EQ(w->CheckDatacount, 3);
+    EXPECT_FALSE(backsUpAtTheTick()) << "as written";
     // Nothing but the drawing and its previous copy: no temporary file left.
     EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), (QStringList{"plan.r$$", "plan.ryj"}));
 }
@@ -106,13 +106,11 @@ TEST_F(FileSaveTest, FailedWriteKeepsTheChangedFlagAndSaysSo)
     const QByteArray before = ReadFile(plan);
     // The folder is gone: neither the copy nor the drawing can be written.
     w->SaveFileName = at("gone/plan.ryj");
-    w->CheckDatacount = 0;
     w->Action48Execute(nullptr);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_TRUE(messages()[0].startsWith(at("gone/plan.ryj") + QStringLiteral(u" に保存できませんでした。")));
     EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Error);
     EXPECT_TRUE(w->update_data);
-    EXPECT_EQ(w->CheckDatacount, 0);
     EXPECT_EQ(ReadFile(plan), before);
     EXPECT_FALSE(QFile::exists(at("plan.r$$")));
 
@@ -190,8 +188,7 @@ TEST_F(FileSaveTest, SaveAsWritesAndRenames)
     EXPECT_EQ(w->SaveFileName, copy);
     EXPECT_EQ(title(), "copy.ryj");
     EXPECT_EQ(w->FileNameKeep1->FileNames()[0], copy);
-    // Save-as does not reset the backup count.
-    EXPECT_EQ(w->CheckDatacount, 2);
+    EXPECT_FALSE(backsUpAtTheTick()) << "as written";
 }
 
 // Only JWW and DXF files keep solids: a .ryj or JWC save writes the rest

@@ -12,6 +12,8 @@
 #include "ui/controls/layer_bar.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -96,6 +98,59 @@ TEST_F(UnsavedChanges, ADrawingClosedRightAfterF7OrAnOpenIsNotAskedAbout)
     w->Open1Click();
     ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
     EXPECT_FALSE(closeAsks());
+}
+
+// A save-as shows the file panel; the switch to it is no change of the
+// drawing. Whatever the type written and wherever the save-as is asked for,
+// the close right after it asks nothing, nor after an F7 under that name,
+// and a line drawn after either is asked about.
+TEST_F(UnsavedChanges, NothingIsAskedRightAfterASaveAsOrF7OfAnyType)
+{
+    struct Case {
+        const char* name;
+        bool fromStatusBar; // the right click on the file name of the status bar
+    };
+    const Case cases[] = {
+        {"copy.ryj", false}, {"copy.jww", false}, {"copy.jwc", false},
+        {"copy.dxf", false}, {"bar.ryj", true},
+    };
+    filetest::WriteDrawing(at("site.ryj"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWindow();
+        exposeWindow();
+        choose(at("site.ryj"));
+        w->Open1Click();
+        const auto drawAnother = [this] {
+            exposeWindow();
+            w->Action[8]->trigger(); // ／
+            settle();
+            const int before = figures();
+            drawLine({100, 120 + 10 * before}, {300, 200});
+            ASSERT_EQ(figures(), before + 1);
+        };
+        drawAnother();
+        choose(at(c.name));
+        if (c.fromStatusBar) {
+            QLabel* name = w->StatusPanels[2];
+            QTest::mouseClick(name, Qt::RightButton, Qt::NoModifier, name->rect().center());
+        } else {
+            w->N15->trigger();
+        }
+        settle();
+        ASSERT_EQ(w->SaveFileName, at(c.name)) << messages().join('|').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(at(c.name)));
+        EXPECT_FALSE(closeAsks()) << "after the save-as";
+        drawAnother();
+        EXPECT_TRUE(closeAsks()) << "after a line drawn since the save-as";
+
+        drawAnother();
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+        EXPECT_FALSE(closeAsks()) << "after F7";
+        drawAnother();
+        EXPECT_TRUE(closeAsks()) << "after a line drawn since F7";
+    }
 }
 
 TEST_F(UnsavedChanges, EveryKindOfChangeAfterTheSaveIsAskedAbout)
