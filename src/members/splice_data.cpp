@@ -166,6 +166,16 @@ int SpliceRowNotANumber(const QStringList& cells)
     return 0;
 }
 
+bool ReadSpliceCells(const QStringList& cells, Rtugutedata& out, int& refusedRow)
+{
+    if (const int row = SpliceRowNotANumber(cells)) {
+        refusedRow = row;
+        return false;
+    }
+    out = SpliceRecordFromCells(cells);
+    return true;
+}
+
 SpliceSettings ReadSpliceSettings(const platform::IniFile& ini)
 {
     SpliceSettings s;

@@ -74,6 +74,12 @@ bool SpliceRowIsWhole(int row);
 // The first row whose text is neither empty nor a number of its kind, 0
 // when every row can be read.
 int SpliceRowNotANumber(const QStringList& cells);
+// The record of the 26 row texts as the dialog takes them, for its preview
+// and its output alike: every row a number of its kind, an empty one 0.
+// False, with the first row that is none in `refusedRow` and `out` as it
+// was, when a row cannot be read: a row read as 0 would draw plates and
+// bolts other than the rows say ("120/2" as a pitch piles the bolts).
+bool ReadSpliceCells(const QStringList& cells, Rtugutedata& out, int& refusedRow);
 
 // What the splice dialog keeps between runs, section "tugite_set", and the
 // list, section "tugite".

@@ -119,6 +119,45 @@ TEST(SpliceRecord, LengthsAreDecimalsAndCountsWholeNumbersOfAByte)
     EXPECT_EQ(SpliceRowTitles().size(), SpliceRows);
 }
 
+TEST(SpliceRecord, TheStrictReadingRefusesTheFirstRowThatIsNoNumberOfItsKind)
+{
+    const struct {
+        int row;
+        const char* text;
+        int refused; // 0: read
+    } cases[] = {
+        {16, "120/2", 16}, {16, "60", 0},  {16, "", 0},     {13, "2.5", 13},
+        {13, "256", 13},   {13, "-1", 13}, {1, "abc", 1},   {1, " 300", 0},
+    };
+    for (const auto& c : cases) {
+        QStringList cells = Rows({"300"});
+        cells[c.row - 1] = QString::fromUtf8(c.text);
+        Rtugutedata d;
+        d.h = -7;
+        int refused = 0;
+        EXPECT_EQ(ReadSpliceCells(cells, d, refused), c.refused == 0) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(refused, c.refused) << c.text;
+            EXPECT_EQ(d.h, -7) << "left as it was";
+        } else {
+            EXPECT_EQ(d.h, 300) << c.text;
+        }
+    }
+    // A later bad row is found after an earlier good one, the first of two.
+    QStringList cells = Rows({"300"});
+    cells[24] = QStringLiteral("1+1");
+    cells[19] = QStringLiteral("9mm");
+    Rtugutedata d;
+    int refused = 0;
+    EXPECT_FALSE(ReadSpliceCells(cells, d, refused));
+    EXPECT_EQ(refused, 20);
+    cells[19] = QStringLiteral("9");
+    cells[24] = QStringLiteral("60");
+    ASSERT_TRUE(ReadSpliceCells(cells, d, refused));
+    EXPECT_EQ(d.Wpl_gd, 9);
+    EXPECT_EQ(d.Wb_kankaku1, 60);
+}
+
 class SpliceIni : public ::testing::Test {
 protected:
     QString path() const { return dir.filePath(QStringLiteral("K_List.ini")); }

@@ -404,7 +404,7 @@ bool CalcComboBase::HasUntakenText() const { return edited_ && Text() == editedT
 
 bool CalcComboBase::TakeTypedText()
 {
-    if (!HasUntakenText())
+    if (!HasUntakenText() || LeavesEmpty())
         return true;
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const bool taken = TakeTyped();
@@ -617,7 +617,7 @@ void SingleValueCalcBox::Atai_Set()
 bool SingleValueCalcBox::KeyUp(int& key, Qt::KeyboardModifiers shift)
 {
     if (IsEnterKey(key)) {
-        if (!EnterCommit())
+        if (LeavesEmpty() || !EnterCommit())
             return false;
     } else {
         EnterKai = 0;

@@ -82,6 +82,15 @@ public:
 
     // Whether the text shown was typed by the user and not yet taken.
     bool HasUntakenText() const;
+    // An emptied box is not a value. Set by an owner that reads the box's
+    // text when its dialog is confirmed: an empty text stays as it is,
+    // Enter, leaving the box and the takings before a press or at OK
+    // neither evaluate it nor turn it into 0 or 1 (the value before it
+    // stays, the owner is told nothing), and the owner refuses it at OK
+    // with its own message.
+    void SetEmptyLeftToOwner(bool on) { emptyLeftToOwner_ = on; }
+    // The user emptied the box and nothing filled it since.
+    bool Emptied() const { return HasUntakenText() && Text().isEmpty(); }
     // Whether the text shown can be taken without a refusal.
     virtual bool TypedTextReadable() const = 0;
     // Takes the text typed and not yet taken, as described above; true when
@@ -154,6 +163,10 @@ protected:
     // callers can `return ShowCalcError(r);`.
     bool ShowCalcError(const kernel::BoxCalcResult& r);
 
+    // The box holds an empty text it leaves to its owner (above): no step
+    // evaluates it.
+    bool LeavesEmpty() const { return emptyLeftToOwner_ && Text().isEmpty(); }
+
     // Whether the four arrow keys are the box's own (a press neither moves
     // the caret nor steps through the list).
     virtual bool OwnsArrowKeys() const { return false; }
@@ -187,6 +200,7 @@ private:
     QString editedText_;
     // The typed text last refused as the box was left.
     QString refusedText_;
+    bool emptyLeftToOwner_ = false;
     // An Enter press reached the box and its release has not yet.
     bool enterPressSeen_ = false;
     // The edit is losing the focus: what the list does meanwhile is no pick.

@@ -68,6 +68,8 @@ bool TComboCalc::Change()
 
 bool TComboCalc::Click()
 {
+    if (LeavesEmpty())
+        return true;
     const kernel::BoxCalcResult r = Calc_Siki(Text());
     if (!r.ok())
         return ShowCalcError(r);

@@ -50,6 +50,8 @@ bool TCustomCombocalc::Change()
 
 bool TCustomCombocalc::Click()
 {
+    if (LeavesEmpty())
+        return true;
     const kernel::BoxCalcResult r = Calc_Siki(Text());
     if (!r.ok())
         return ShowCalcError(r);

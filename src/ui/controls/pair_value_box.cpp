@@ -102,7 +102,7 @@ bool TComboBCalc::EnterPair()
 bool TComboBCalc::KeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     if (ui::IsEnterKey(key)) {
-        if (!EnterPair())
+        if (LeavesEmpty() || !EnterPair())
             return false;
     } else {
         EnterKai = 0;
@@ -159,6 +159,8 @@ bool TComboBCalc::DoEnter()
 
 bool TComboBCalc::Click()
 {
+    if (LeavesEmpty())
+        return true;
     Atai_Bunkatu();
     kekadatab = StrToFloatDef(SAnser_B, 0);
     kekadatah = StrToFloatDef(SAnser_H, 0);

@@ -60,6 +60,8 @@ TFset1::TFset1(QWidget* owner, TcadBox& canvas)
 
     SpacingBox = new TComboCalc(this);
     SpacingBox->FMainasu = false; // negatives are refused
+    // Read as shown on OK: an emptied box is refused there, not made 0 or 1.
+    SpacingBox->SetEmptyLeftToOwner(true);
     CountBox = new TComboCalc(this);
     QStringList counts;
     for (int n = 2; n <= 15; ++n)

@@ -102,9 +102,20 @@ void FocusBoxForCorrection(QComboBox& box)
         }
 }
 
+bool RefuseEmptied(CalcComboBase& box)
+{
+    if (!box.Emptied())
+        return false;
+    platform::MessageDlg(NotARealNumberMessage(QString()), platform::MsgKind::Error, platform::MbOK);
+    FocusBoxForCorrection(box);
+    return true;
+}
+
 bool ReadValueBoxField(TComboCalc& box, double& out)
 {
     double v = 0;
+    if (RefuseEmptied(box))
+        return false;
     if (!ReadBoxText(box.Text(), v, kernel::EvaluateComboCalcText)) {
         FocusBoxForCorrection(box);
         return false;
@@ -121,6 +132,8 @@ kernel::BoxCalcResult EvaluatePairHalf(QStringView text)
 bool ReadPairBoxField(TComboBCalc& box, double& x, double& y)
 {
     double b = 0, h = 0;
+    if (RefuseEmptied(box))
+        return false;
     box.Atai_Bunkatu();
     if (ReadBoxText(box.SAnser_B, b, EvaluatePairHalf) && ReadBoxText(box.SAnser_H, h, EvaluatePairHalf)) {
         x = b;

@@ -57,8 +57,13 @@ kernel::BoxCalcResult EvaluatePairHalf(QStringView text);
 // not entered again, which would read its text once more (and complain
 // again, or rewrite what the user has to correct).
 void FocusBoxForCorrection(QComboBox& box);
+// A box the user emptied (one that leaves an empty text to its owner,
+// CalcComboBase::SetEmptyLeftToOwner) is no value: refused with the message
+// of a text that is no number, the focus back on it (true).
+bool RefuseEmptied(CalcComboBase& box);
 // What a calculating value box shows, read as above; negative only when the
-// box takes negatives. A text that cannot be read puts the focus back.
+// box takes negatives. A text that cannot be read, or an emptied box, puts
+// the focus back.
 bool ReadValueBoxField(TComboCalc& box, double& out);
 // What a pair box shows, read as its Enter reads it: its own split ("100"
 // for 100,100, "100..50", empty for 0,0), each half as above. A text that

@@ -166,6 +166,9 @@ void TFwsen1::BuildControls()
     SaEdit9 = r.add(u"分割線分割間隔", MakeNumericEdit(real, kRealTwoDecimals));
     r.addUnit(u"mm");
     ComboCalc1 = r.add(u"分割線収束比", new TComboCalc(real));
+    // Read as shown on OK: an emptied box is refused there, not made 0 or 1.
+    ComboCalc1->SetEmptyLeftToOwner(true);
+    ComboBCalc1->SetEmptyLeftToOwner(true);
     ComboCalc1->addItems({QStringLiteral("1"), QStringLiteral("0.8"), QStringLiteral("0.6"),
                           QStringLiteral("0.4"), QStringLiteral("0.2"), QStringLiteral("1.2"),
                           QStringLiteral("1.4"), QStringLiteral("1.6"), QStringLiteral("1.8")});

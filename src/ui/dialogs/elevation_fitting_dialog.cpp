@@ -82,6 +82,7 @@ TFmtategu4::TFmtategu4(QWidget* owner, TcadBox& mainCanvas)
     SetItems(ComboBCalc1, {u"1800,1800", u"1800,1900", u"1200,800", u"1500,1000", u"1700,1000",
                            u"800,800", u"1000,1000"});
     ComboBCalc1->setEditText(QStringLiteral("1000,1000"));
+    ComboBCalc1->SetEmptyLeftToOwner(true); // as the single boxes
     ComboBCalc1->FWenter = true;
     ComboBCalc1->Fzerokyohi = true;
     CheckBox1 = new QCheckBox(QStringLiteral("Wの寸法は連数の合計巾とする"), this);

@@ -179,6 +179,8 @@ TComboCalc* MakeFittingBox(QWidget* parent, QStringView text,
     b->FMainasu = false;
     b->Fseisu = false;
     b->Fzerokyohi = zerokyohi;
+    // Read as shown on OK: an emptied box is refused there, not made 0 or 1.
+    b->SetEmptyLeftToOwner(true);
     return b;
 }
 

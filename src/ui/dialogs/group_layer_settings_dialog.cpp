@@ -229,6 +229,8 @@ void TFsetei2::BuildControls()
     ComboCalc1->Fseisu = true;
     ComboCalc1->Fzerokyohi = true;
     ComboCalc1->FWenter = false;
+    // An emptied cell is no scale, to be named at OK, not 1/1.
+    ComboCalc1->SetEmptyLeftToOwner(true);
     ComboCalc1->setMaxVisibleItems(20);
     ComboCalc1->addItems({"1", "5", "10", "20", "25", "30", "50", "100", "200", "250", "300",
                           "1000", "0.5", "0.3", "0.2", "0.1"});

@@ -56,8 +56,11 @@ TFsetei1::TFsetei1(QWidget* owner) : QDialog(owner)
 
     ComboCalc1 = new TComboCalc(page);
     ComboCalc2 = new TComboCalc(page);
-    for (TComboCalc* b : {ComboCalc1, ComboCalc2})
+    for (TComboCalc* b : {ComboCalc1, ComboCalc2}) {
         b->setFixedWidth(80);
+        // Read as shown on OK: an emptied box is refused there, not made 0.
+        b->SetEmptyLeftToOwner(true);
+    }
     auto* arrow = new QHBoxLayout;
     arrow->addWidget(new QLabel(QStringLiteral("矢印長さ"), page));
     arrow->addWidget(ComboCalc1);

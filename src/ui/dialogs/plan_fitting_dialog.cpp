@@ -88,6 +88,7 @@ TFmtategu5::TFmtategu5(QWidget* owner, TcadBox& mainCanvas)
                            u"25,60", u"25,65", u"25,70", u"25,80", u"25,100", u"25,120", u"25,130",
                            u"25,150"});
     ComboBCalc1->setEditText(QStringLiteral("25,30"));
+    ComboBCalc1->SetEmptyLeftToOwner(true); // as the single boxes
 
     auto* ganging = new QGroupBox(QStringLiteral("連窓設定"), page);
     {

@@ -108,6 +108,8 @@ TFrandam1::TFrandam1(QWidget* owner, const TcadBox& canvas, bool writable)
     connect(CtrlGrid1, &TCtrlGrid::Click, this, [this] { CtrlGridClick(); });
 
     ComboCalc1 = new TComboCalc(this);
+    // Read as shown on OK: an emptied box is refused there, not made 0 or 1.
+    ComboCalc1->SetEmptyLeftToOwner(true);
     ComboCalc1->addItems({QStringLiteral("0"), QStringLiteral("0.1"), QStringLiteral("0.2"),
                           QStringLiteral("0.3"), QStringLiteral("0.4"), QStringLiteral("0.5"),
                           QStringLiteral("0.6"), QStringLiteral("0.7")});

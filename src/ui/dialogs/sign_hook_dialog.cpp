@@ -226,6 +226,8 @@ TFmtategu3::TFmtategu3(QWidget* owner, TcadBox& mainCanvas, bool writable)
     ComboBCalc1->Fzerokyohi = true;
     ComboBCalc2 = new TComboBCalc(TabSheet1);
     ComboBCalc2->Fzerokyohi = true;
+    for (TComboBCalc* b : {ComboBCalc1, ComboBCalc2})
+        b->SetEmptyLeftToOwner(true); // as the single boxes
     SetItems(ComboBCalc2, {u"2,2", u"1.5,1.5", u"1,1", u"3,2", u"4,2"});
     auto* notes = new QLabel(
         QStringLiteral("タイプ③は、線長さをマイナス入力すれば\n円の外側に線を作図する"), TabSheet1);

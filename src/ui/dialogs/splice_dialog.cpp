@@ -473,28 +473,22 @@ bool TFtugite1::EntryWithoutComma(bool dataTab) const
 
 bool TFtugite1::EntryIsASplice()
 {
-    CtrlGrid2->CommitEdit();
-    const QStringList cells = CtrlGrid2->Values();
-    int refused = SpliceRowNotANumber(cells);
-    QString message;
-    if (refused) {
-        const QString& text = cells[refused - 1];
-        message = SpliceRowIsWhole(refused) ? NotAnIntegerMessage(text) : NotARealNumberMessage(text);
-    } else {
-        const Rtugutedata d = SpliceRecordFromCells(cells);
-        members::SizeCaptions captions;
-        std::copy_n(SpliceRowTitles().begin(), captions.size(), captions.begin());
-        const members::SizeRefusal no =
-            members::HSectionRefusal({d.h, d.b, d.tw, d.tf, d.r}, captions, members::HWeb::Required);
-        if (!no)
-            return true;
-        refused = no.box + 1;
-        message = no.message;
-    }
+    const Rtugutedata& d = Tugitedata;
+    members::SizeCaptions captions;
+    std::copy_n(SpliceRowTitles().begin(), captions.size(), captions.begin());
+    const members::SizeRefusal no =
+        members::HSectionRefusal({d.h, d.b, d.tw, d.tf, d.r}, captions, members::HWeb::Required);
+    if (!no)
+        return true;
+    RefuseRow(no.box + 1, no.message);
+    return false;
+}
+
+void TFtugite1::RefuseRow(int row, const QString& message)
+{
     Warn(message);
     CtrlGrid2->setFocus(Qt::OtherFocusReason);
-    CtrlGrid2->SetCurrent(1, refused);
-    return false;
+    CtrlGrid2->SetCurrent(1, row);
 }
 
 void TFtugite1::Meisyo_Set()
@@ -666,11 +660,19 @@ void TFtugite1::RadioGroup1Click()
 
 void TFtugite1::PageControl1Change() { Meisyo_Set(); }
 
-void TFtugite1::Grid_Yomi()
+bool TFtugite1::Grid_Yomi()
 {
     CtrlGrid2->CommitEdit();
-    Tugitedata = SpliceRecordFromCells(CtrlGrid2->Values());
+    const QStringList cells = CtrlGrid2->Values();
+    int refused = 0;
+    if (!ReadSpliceCells(cells, Tugitedata, refused)) {
+        const QString& text = cells[refused - 1];
+        RefuseRow(refused, SpliceRowIsWhole(refused) ? NotAnIntegerMessage(text)
+                                                     : NotARealNumberMessage(text));
+        return false;
+    }
     sakuga_han = Tugitedata.h != 0;
+    return true;
 }
 
 SpliceStyles TFtugite1::Styles() const
@@ -692,10 +694,12 @@ void TFtugite1::Button3Click()
 {
     if (!TakeTypedTexts(*this))
         return;
-    Grid_Yomi();
+    // A row that cannot be read draws nothing: the rows read as 0 would
+    // show another splice than the one OK refuses.
+    const bool read = Grid_Yomi();
     TcadBox& p = *preview_;
     p.DataAllclear();
-    if (sakuga_han) {
+    if (read && sakuga_han) {
         p.FGrupe_Scale[p.FWriteGrupe_No & 15] = kSplicePreviewScale;
         const Rpapa& paper = p.Fpapa[p.FPapa_No % PaperCount];
         const double X = paper.w * kSplicePreviewScale * 0.5,
@@ -724,9 +728,8 @@ void TFtugite1::Button1Click()
     // A splice of no H, or of rows read as 0 for what they hold, would
     // place nothing or the wrong plates, and the rows typed would go with
     // the dialog.
-    if (!EntryIsASplice())
+    if (!Grid_Yomi() || !EntryIsASplice())
         return;
-    Grid_Yomi();
     if (sakuga_han) {
         FigureBuffer buf(canvas_.FGrupe_Scale[canvas_.FWriteGrupe_No & 15], canvas_.FMyMoziRetu);
         Tugite_Copydata(buf, Tugitedata, Styles(), Settei.out_typ, Settei.out_kiten,

@@ -108,8 +108,10 @@ public:
     // Any tab change: the name box follows the list.
     void PageControl1Change();
 
-    // The drawing tab's grid into Tugitedata.
-    void Grid_Yomi();
+    // The drawing tab's grid into Tugitedata, as the preview and OK both
+    // take it: a row whose text is no number of its kind is told with its
+    // row made current, and Tugitedata stays as it was (false).
+    bool Grid_Yomi();
     // The list line of the data tab's entry ("NONAME" for an entry without
     // a name) or of the drawing tab's.
     QString List_Gyou(bool dataTab) const;
@@ -171,10 +173,11 @@ private:
     int Selected() const;
     // False, after the warning, when the entry holds a "," the line cannot keep.
     bool EntryWithoutComma(bool dataTab) const;
-    // The drawing tab's rows make a splice: a row whose text is no number
-    // of its kind, or a member size (rows 1-5) that makes no H, is told
-    // with its row made current (false).
+    // The rows read make a splice: a member size (rows 1-5) that makes no H
+    // is told with its row made current (false).
     bool EntryIsASplice();
+    // The refusal of a row: its message, the row made current.
+    void RefuseRow(int row, const QString& message);
     void InsertLine(int at, const QString& line);
 
     TcadBox& canvas_;

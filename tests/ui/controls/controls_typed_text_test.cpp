@@ -140,6 +140,51 @@ TEST_F(TypedTextWindow, WhatIsTypedIsTakenBeforeTheUserActsElsewhere)
         }
 }
 
+// A box whose owner reads its text at OK keeps an emptied text empty,
+// Enter or not, wherever the user goes next: no 0, no 1 (the box refuses
+// zero here), the value before it kept and nothing told, for its owner to
+// refuse. A box without that owner takes the empty text as its Enter does.
+TEST_F(TypedTextWindow, AnEmptiedBoxLeftToItsOwnerStaysEmpty)
+{
+    std::vector<Leaving> ways = Leavings();
+    ways.push_back({"Enter", [](TypedTextWindow&) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    }, {}});
+    ways.push_back({"a dialog's taking", [](TypedTextWindow& t) {
+                        EXPECT_TRUE(ui::TakeTypedTexts(*t.windowHolder));
+                    }, {}});
+    single->Fzerokyohi = true;
+    pair->Fzerokyohi = true;
+    for (bool left : {true, false})
+        for (const Leaving& way : ways)
+            for (ui::CalcComboBase* b : std::initializer_list<ui::CalcComboBase*>{single, pair}) {
+                const std::string what = std::string(way.what) + (b == pair ? ", pair" : ", single")
+                                         + (left ? "" : ", not left to the owner");
+                b->SetEmptyLeftToOwner(left);
+                typeInto(b, QStringLiteral("9"));
+                QTest::keyClick(b->lineEdit(), Qt::Key_Backspace);
+                ASSERT_TRUE(b->Emptied()) << what;
+                single->Anser = 57;
+                pair->Anser_B = 57;
+                events.clear();
+                pairEvents.clear();
+                way.act(*this);
+                settle();
+                if (left) {
+                    EXPECT_EQ(b->currentText(), QString()) << what;
+                    EXPECT_TRUE(b->Emptied()) << what << ": still for the owner to refuse";
+                    EXPECT_EQ(b == pair ? pair->Anser_B : single->Anser, 57) << what;
+                    const std::vector<std::string>& told = b == pair ? pairEvents : events;
+                    EXPECT_TRUE(std::find(told.begin(), told.end(), "click") == told.end())
+                        << what << ": the owner is told of no value";
+                } else if (b == single) {
+                    EXPECT_EQ(b->currentText(), QStringLiteral("1")) << what;
+                }
+                EXPECT_TRUE(messages.boxes().empty()) << what;
+                b->setEditText(QStringLiteral("5"));
+            }
+}
+
 TEST_F(TypedTextWindow, APairTypedIsTakenAsEnterReadsIt)
 {
     for (const Leaving& way : Leavings()) {

@@ -295,6 +295,74 @@ TEST_F(SettingsDialogTest, ABadScaleCellLeavesEveryScaleNameAndSettingAsItWas)
     }
 }
 
+// An emptied scale cell is no scale: it is not turned into 1 (the box
+// refuses zero) on the way to OK, whether Enter was pressed in it, the
+// cell was left or OK was clicked straight away; OK names it and applies
+// nothing.
+TEST_F(SettingsDialogTest, AnEmptiedScaleCellIsNamedAtOkAndNothingIsApplied)
+{
+    const struct {
+        const char* name;
+        std::function<void(TFsetei2&)> after; // after the last BackSpace
+    } cases[] = {
+        {"Enter", [](TFsetei2& d) { QTest::keyClick(d.ComboCalc1, Qt::Key_Return); }},
+        {"no Enter", [](TFsetei2&) {}},
+        {"the cell left by a click on another",
+         [](TFsetei2& d) {
+             QTest::mouseClick(d.CtrlGrid1->viewport(), Qt::LeftButton, {},
+                               d.CtrlGrid1->visualRect(d.CtrlGrid1->model()->index(4, 0)).center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->FGrupe_Scale[1] = 57;
+        box->MyDraw1->Fdata.clear();
+        addLine(1, 10, 20, 30, 40);
+        const std::vector<QString> before = everything();
+        auto d = open();
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        d->CtrlGrid1->setFocus();
+        QCoreApplication::processEvents();
+        // Group 1's scale cell: a click on it, Enter into its box, BackSpace
+        // until nothing is left.
+        const QRect cell = d->CtrlGrid1->visualRect(d->CtrlGrid1->model()->index(1, 1));
+        QTest::mouseClick(d->CtrlGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_EQ(d->CtrlGrid1->CurrentControl(), d->ComboCalc1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), d->ComboCalc1);
+        ASSERT_EQ(d->ComboCalc1->currentText(), "57");
+        QTest::keyClick(d->ComboCalc1, Qt::Key_End);
+        QTest::keyClick(d->ComboCalc1, Qt::Key_Backspace);
+        QTest::keyClick(d->ComboCalc1, Qt::Key_Backspace);
+        ASSERT_EQ(d->ComboCalc1->currentText(), "");
+        c.after(*d);
+        EXPECT_NE(d->CtrlGrid1->Cells(2, 2), "1") << "no scale of 1/1 made up";
+
+        boxes.clear();
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes().size(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("ｸﾞﾙ-ﾌﾟ[ 1 ] のｽｹｰﾙ: '' は数値ではありません。"));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(everything(), before) << "nothing applied";
+        EXPECT_EQ(box->FGrupe_Scale[1], 57);
+        EXPECT_EQ(fig(0).x1, 10);
+        EXPECT_EQ(repaints, 0);
+        EXPECT_EQ(d->CtrlGrid1->Col(), 2);
+        EXPECT_EQ(d->CtrlGrid1->Row(), 2);
+        EXPECT_EQ(d->CtrlGrid1->Cells(2, 2), "") << "the cell as the user left it";
+
+        // Corrected, OK applies the scale typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "50");
+        QTest::mouseClick(d->Button1, Qt::LeftButton);
+        EXPECT_EQ(box->FGrupe_Scale[1], 50);
+        EXPECT_DOUBLE_EQ(fig(0).x1, 10 * 57.0 / 50);
+        EXPECT_FALSE(d->isVisible());
+        repaints = 0;
+    }
+}
+
 TEST_F(SettingsDialogTest, CommandCellsBecomeWriteGroupAndLayerCodes)
 {
     for (int code = 0; code <= 16; ++code)

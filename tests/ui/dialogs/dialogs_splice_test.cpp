@@ -21,6 +21,7 @@
 #include "ui/mainwindow/klist_file.h"
 #include "ui/panels/panel_popups.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -373,6 +375,61 @@ TEST_F(SpliceDialog, OkRefusesAMemberSizeThatIsNoHAndKeepsTheRows)
     d->Button1->click();
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_FALSE(copy().empty());
+}
+
+TEST_F(SpliceDialog, ThePreviewRefusesACellThatOkRefusesAndDrawsNothing)
+{
+    // "120/2" is no number of a cell: read as 0 the pitch would pile the
+    // bolts at one place in the preview, while OK refuses the same cell.
+    keep({kLine300});
+    const struct {
+        int row;
+        const char* typed;
+        const char16_t* message;
+    } cases[] = {
+        {16, "120/2", u"'120/2' は数値ではありません。"},
+        {2, "15O", u"'15O' は数値ではありません。"},
+        {13, "2.5", u"'2.5' は正しい整数ではありません。"},
+    };
+    for (const auto& c : cases) {
+        const auto d = open();
+        choose(*d, 0);
+        ASSERT_FALSE(shown(*d).empty());
+        QApplication::setActiveWindow(d.get());
+        d->CtrlGrid2->setFocus(Qt::OtherFocusReason);
+        d->CtrlGrid2->SetCurrent(1, c.row);
+        // Each key to where the focus is: the first opens the cell's editor.
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        ASSERT_NE(QApplication::focusWidget(), d->CtrlGrid2) << "typed into the cell's editor";
+        messages.clear();
+        d->Button3->click();
+        ASSERT_EQ(messages.boxes().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+        EXPECT_TRUE(shown(*d).empty()) << c.typed << ": nothing drawn from a cell read as 0";
+        EXPECT_EQ(d->CtrlGrid2->Cells(1, c.row), QString::fromUtf8(c.typed)) << "kept as typed";
+        EXPECT_EQ(d->CtrlGrid2->Row(), c.row) << "the cell to correct";
+        // OK names the same cell with the same words.
+        messages.clear();
+        d->Button1->click();
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text, QString::fromUtf16(c.message));
+        EXPECT_TRUE(d->isVisible());
+    }
+    // A list entry holding such a cell is refused as it is chosen, and the
+    // corrected cell is drawn.
+    keep({kLine300, QString(kLine300).replace(QStringLiteral(",70,0,1,"), QStringLiteral(",120/2,0,1,"))});
+    const auto d = open();
+    messages.clear();
+    choose(*d, 1);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("'120/2' は数値ではありません。"));
+    EXPECT_TRUE(shown(*d).empty());
+    d->CtrlGrid2->SetCells(1, 16, QStringLiteral("60"));
+    messages.clear();
+    d->Button3->click();
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_FALSE(shown(*d).empty());
 }
 
 TEST_F(SpliceDialog, ASteelSizeFillsTheFirstFiveRowsAndTheNameOnly)

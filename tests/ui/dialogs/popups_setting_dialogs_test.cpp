@@ -36,7 +36,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace popups_setting_dialogs_test {
 
@@ -486,6 +488,62 @@ TEST_F(ContinuousCopy, ARefusedCountToldOnLeavingIsToldOnceAndTheDialogStays)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(box->SunPo.Bunkazu, 4);
+}
+
+// ---- An emptied box at OK ----
+
+// A box its dialog reads on OK is no value once the user emptied it: OK
+// names it and stores nothing, Enter pressed in it or not; it is never read
+// as 0 (nor as 1 in a box that refuses zero).
+TEST_F(SettingDialogs, AnEmptiedBoxIsNamedAtOkAndNothingIsStored)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> open;
+        std::function<TComboCalc*(QDialog&)> box;
+        std::function<QPushButton*(QDialog&)> ok;
+        std::function<double()> stored;
+    };
+    const Case cases[] = {
+        {"連続複写 spacing", [this] { return std::make_unique<ui::TFset1>(nullptr, *box); },
+         [](QDialog& d) { return static_cast<ui::TFset1&>(d).SpacingBox; },
+         [](QDialog& d) { return static_cast<ui::TFset1&>(d).Button1; },
+         [] { return KomandoSettei.Copy_Pitch; }},
+        {"ﾗﾝﾀﾞﾑ shortest line",
+         [this] { return std::make_unique<ui::TFrandam1>(nullptr, *box, true); },
+         [](QDialog& d) { return static_cast<ui::TFrandam1&>(d).ComboCalc1; },
+         [](QDialog& d) { return static_cast<ui::TFrandam1&>(d).Button1; },
+         [] { return RandomSettei.min_L; }},
+    };
+    for (const Case& c : cases)
+        for (bool enter : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (enter ? ", Enter" : ", no Enter"));
+            KomandoSettei.Copy_Pitch = 455;
+            RandomSettei.min_L = 0.3;
+            const double before = c.stored();
+            std::unique_ptr<QDialog> d = c.open();
+            d->show();
+            QApplication::setActiveWindow(d.get());
+            TComboCalc* b = c.box(*d);
+            b->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(b->lineEdit(), Qt::Key_End);
+            while (!b->currentText().isEmpty()) {
+                const qsizetype left = b->currentText().size();
+                QTest::keyClick(b->lineEdit(), Qt::Key_Backspace);
+                ASSERT_LT(b->currentText().size(), left);
+            }
+            if (enter)
+                QTest::keyClick(b->lineEdit(), Qt::Key_Return);
+            messages.clear();
+            QTest::mouseClick(c.ok(*d), Qt::LeftButton);
+            ASSERT_EQ(messages.boxes().size(), 1u);
+            EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("'' は数値ではありません。"));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(b->currentText(), QString());
+            EXPECT_EQ(c.stored(), before);
+            EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == b)
+                << "the box to correct";
+        }
 }
 
 // ---- The envelope and back-line options ----
