@@ -225,6 +225,7 @@ TFgrid1::TFgrid1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canvas_(canv
     grid->addWidget(new QLabel(QStringLiteral("ｸﾞﾘｯﾄﾞ間隔　(Ｘ､Ｙ)"), this), 3, 0);
     PairBox = new TComboBCalc(this);
     PairBox->Fzerokyohi = true;
+    PairBox->SetEmptyLeftToOwner(true); // OK names an emptied spacing
     PairBox->addItem(QStringLiteral("910,910"));
     PairBox->setAttribute(Qt::WA_InputMethodEnabled, false);
     FocusOnHover(PairBox);
@@ -361,7 +362,7 @@ void TFgrid1::AngleTakeClick()
 
 bool TFgrid1::OkClick()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedTexts(*this) || RefuseEmptied(*PairBox))
         return false;
     int32_t haba = 0;
     if (!ReadIntegerField(*HabaEdit, INT32_MIN, INT32_MAX, haba))

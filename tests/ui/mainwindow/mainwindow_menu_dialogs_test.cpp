@@ -182,6 +182,37 @@ TEST_F(ViewAidDialogs, GridShowsTheCanvasAndAppliesButtonsAtOnce)
     EXPECT_EQ(box->FGridview, 3);
 }
 
+// The grid's spacing pair refuses zero, so an emptied box once read as "1,1"
+// and OK drew a grid one millimetre wide. Emptied, it is no spacing: OK
+// names it and stores nothing, Enter pressed in it or not.
+TEST_F(ViewAidDialogs, AnEmptiedGridSpacingIsNamedAtOkAndNothingIsStored)
+{
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter pressed" : "no Enter");
+        box->SunPo.Grd_x = 910;
+        box->SunPo.Grd_y = 455;
+        box->SunPo.Grd_Kakudo = 15;
+        ui::TFgrid1 d(nullptr, *box);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QLineEdit* edit = d.PairBox->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+        messages.clear();
+        QTest::mouseClick(d.OkButton, Qt::LeftButton);
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("'' は数値ではありません。"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.PairBox->currentText(), QString());
+        EXPECT_DOUBLE_EQ(box->SunPo.Grd_x, 910);
+        EXPECT_DOUBLE_EQ(box->SunPo.Grd_y, 455);
+        d.CancelButton->click();
+    }
+}
+
 TEST_F(ViewAidDialogs, GridOkStoresEverythingOrNothing)
 {
     box->FGridview = 2;
