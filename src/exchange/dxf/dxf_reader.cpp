@@ -1014,13 +1014,24 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead)
 // closing end shares its vertices'.
 int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
 
+// Where writers mark the extents of an empty drawing: a corner with this
+// value or a larger one (1e20 is usual) in both its x and y.
+constexpr double kUnsetExtents = 1e10;
+
 // The header's extents.
 struct Extents {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool hasMin = false, hasMax = false;
-    // A writer that leaves them unset writes the minimum above the
-    // maximum; another writes them collapsed onto one point.
-    bool set() const { return hasMin && hasMax && x1 >= x0 && y1 >= y0 && !(x1 == x0 && y1 == y0); }
+    // Whether they are the box of a drawing. A writer that leaves them
+    // unset writes the minimum above the maximum, or its markers; another
+    // writes them collapsed onto one point or a line.
+    bool set() const
+    {
+        const auto marked = [](double x, double y) {
+            return !(std::fabs(x) < kUnsetExtents) && !(std::fabs(y) < kUnsetExtents);
+        };
+        return hasMin && hasMax && x1 > x0 && y1 > y0 && !marked(x0, y0) && !marked(x1, y1);
+    }
 };
 
 // The box of what a drawing holds.
@@ -1042,6 +1053,8 @@ struct Box {
         add(e.x0, e.y0);
         add(e.x1, e.y1);
     }
+    // Whether anything of this box lies within the extents or on them.
+    bool meets(const Extents& e) const { return !empty() && x0 <= e.x1 && x1 >= e.x0 && y0 <= e.y1 && y1 >= e.y0; }
     // The box of what came after the points of this one: the same box,
     // bit for bit, as those points added one by one after these.
     void add(const Box& b)
@@ -1696,7 +1709,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 d.mx2 = placing.second.x;
                 d.my2 = placing.second.y;
                 if (i > 0)
-                    PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), placing.at.x, placing.at.y);
+                    PolarPoint(d.mx1, d.my1, angle - 90, downs[i], placing.at.x, placing.at.y);
                 d.kakudo = angle;
                 d.y_t = vertical ? YtVertical : 0;
                 d.s = static_cast<int32_t>(texts.size());
@@ -2498,18 +2511,25 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         return false;
     }
 
-    // The drawing's box: the header's extents where they are set, and what
-    // the figures cover (each staged one is finite).
+    // The drawing's box: the header's extents where they are set, which its
+    // writer drew it on, figures beside them staying where they are, off
+    // the paper. Without them, what the figures cover (each staged one is
+    // finite); extents that the whole drawing lies beside are stale and are
+    // widened to take it in.
     Box box;
     if (extents.set())
         box.add(extents);
-    box.add(stagedBox);
-    expansion.Walk(topInsertItems, [&box](const StagedItem& it, const Placement& at) {
-        Rdata d;
-        double th = 0, factor = 1;
-        if (at.Place(it, d, th, factor) && FiniteFigure(d))
-            box.add(d);
-    });
+    if (!extents.set() || !stagedBox.meets(extents)) {
+        Box figuresBox = stagedBox;
+        expansion.Walk(topInsertItems, [&figuresBox](const StagedItem& it, const Placement& at) {
+            Rdata d;
+            double th = 0, factor = 1;
+            if (at.Place(it, d, th, factor) && FiniteFigure(d))
+                figuresBox.add(d);
+        });
+        if (!extents.set() || !figuresBox.meets(extents))
+            box.add(figuresBox);
+    }
     // One scale at which both the width and the height fit the paper: the
     // smallest whole one, 1 when the drawing fits at 1/1.
     const PaperSize paper = Papa_Size(_Papa_no);
