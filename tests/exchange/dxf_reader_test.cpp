@@ -815,11 +815,14 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
     EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
     EXPECT_EQ(size(t[3]), std::pair(25, 25));
+    EXPECT_EQ(size(t[4]), std::pair(35, 35)) << "2.5 times 1.4 from its height code to the text's end";
+    EXPECT_EQ(size(t[5]), std::pair(35, 35));
     // The writer leaves the extents unset: the box of the texts from (10, 10);
-    // the MTEXT attached by its top left, one height above its first base.
+    // the MTEXT attached by its top left, one height above its first base,
+    // each line 5/3 of its own height below the one before it.
     EXPECT_NEAR(t[3].my1, 47.5, 1e-9);
-    EXPECT_NEAR(t[4].my1, 47.5 - 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].my1, 47.5 - 2 * 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[4].my1, 47.5 - 3.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 47.5 - 2 * 3.5 * 5 / 3, 1e-9);
     EXPECT_NEAR(t[5].mx1, 0, 1e-9);
     EXPECT_EQ(t[0].no, t[3].no);
     EXPECT_TRUE(messages().isEmpty());

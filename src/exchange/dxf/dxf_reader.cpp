@@ -1673,9 +1673,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 addLine(a, b, typ, col);
         };
         const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
-        const auto placingOf = [&](Kind kd, qsizetype lines) {
+        const auto placingOf = [&](Kind kd) {
             return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
-                                 alignH, alignV, generation, attachment, int32_t(lines));
+                                 alignH, alignV, generation, attachment);
         };
         const auto addText = [&](Kind kd, uint8_t pen) {
             if (!AllFinite({h, x, y, angle}))
@@ -1687,20 +1687,34 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             // height (a half-width one half as wide).
             const bool mtext = kd == Kind::MText;
             const double factor = mtext ? 1 : widthFactor;
-            const QStringList lines =
-                !mtext ? QStringList{PlainText(string)}
-                       : PlainMTextLines(chunks + string, std::isfinite(columnWidth) ? columnWidth : 0,
-                                         [&](const QString& run) {
-                                             return MeasureText(measures, run, oneMillimetre, false).length * h;
-                                         });
-            // Each line of an MTEXT below the one before it, at the spacing of
-            // its height and its factor.
+            const auto runWidth = [&](const QString& run) {
+                return MeasureText(measures, run, oneMillimetre, false).length * h;
+            };
+            const std::vector<MTextLine> lines =
+                !mtext ? std::vector<MTextLine>{{PlainText(string), h, -1}}
+                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth);
+            // Each line of an MTEXT below the one before it by the line
+            // distance of its own height (5/3 of it) and the factor.
             const double spacingFactor = mtext ? LineSpacingFactor(lineSpacing) : 1;
-            const double spacing = h * 5 / 3 * spacingFactor;
-            const TextPlacing placing = placingOf(kd, lines.size());
+            std::vector<double> downs(lines.size(), 0.0);
+            for (size_t i = 1; i < lines.size(); ++i)
+                downs[i] = downs[i - 1] + lines[i].height * 5 / 3 * spacingFactor;
+            const double below = downs.back();
+            // A paragraph aligned otherwise than the attachment point stands
+            // in the column: the one the file gives, or as wide as the
+            // longest line without one.
+            double column = std::isfinite(columnWidth) && columnWidth > 0 ? columnWidth : 0;
+            const TextPlacing placing = placingOf(kd);
+            if (mtext && column == 0)
+                for (const MTextLine& l : lines)
+                    if (l.alignment >= 0 && l.alignment != placing.align.horizontal) {
+                        for (const MTextLine& m : lines)
+                            column = std::max(column, h > 0 ? runWidth(Trim(m.text)) * (m.height / h) : 0);
+                        break;
+                    }
             bool added = false;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const QString s = kd == Kind::Text ? lines[i].text : Trim(lines[i].text);
                 if (s.isEmpty())
                     continue;
                 Rdata d = record(DrMozi, 0, pen);
@@ -1717,9 +1731,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     continue;
                 texts.append(s);
                 TextAlignment align = placing.align;
-                align.line = int32_t(i);
-                align.lineSpacing = spacingFactor;
-                add(d, h, factor, align);
+                const double lh = lines[i].height;
+                if (mtext && lh > 0 && std::isfinite(lh)) {
+                    align.paragraph = lines[i].alignment;
+                    align.column = column / lh;
+                    align.below = below / lh;
+                    align.firstHeight = lines.front().height / lh;
+                }
+                add(d, lh, factor, align);
                 added = true;
             }
             // A text with nothing to show still claims the style of its size.
@@ -2592,9 +2611,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.my1 = shift(d.my1, minY);
             if (aligned) {
                 const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
-                const Tpointdbl start =
-                    AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, m.cross * 0.1,
-                                 hk * 5 / 3 * align.lineSpacing);
+                const double height = m.cross * 0.1;
+                const Tpointdbl start = AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, height,
+                                                     height * align.firstHeight, hk * align.below,
+                                                     wk * align.column);
                 d.mx1 = start.x;
                 d.my1 = start.y;
             }
