@@ -1014,13 +1014,24 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead)
 // closing end shares its vertices'.
 int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
 
+// Where writers mark the extents of an empty drawing: a corner with this
+// value or a larger one (1e20 is usual) in both its x and y.
+constexpr double kUnsetExtents = 1e10;
+
 // The header's extents.
 struct Extents {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool hasMin = false, hasMax = false;
-    // A writer that leaves them unset writes the minimum above the
-    // maximum; another writes them collapsed onto one point.
-    bool set() const { return hasMin && hasMax && x1 >= x0 && y1 >= y0 && !(x1 == x0 && y1 == y0); }
+    // Whether they are the box of a drawing. A writer that leaves them
+    // unset writes the minimum above the maximum, or its markers; another
+    // writes them collapsed onto one point or a line.
+    bool set() const
+    {
+        const auto marked = [](double x, double y) {
+            return !(std::fabs(x) < kUnsetExtents) && !(std::fabs(y) < kUnsetExtents);
+        };
+        return hasMin && hasMax && x1 > x0 && y1 > y0 && !marked(x0, y0) && !marked(x1, y1);
+    }
 };
 
 // The box of what a drawing holds.
@@ -1042,6 +1053,8 @@ struct Box {
         add(e.x0, e.y0);
         add(e.x1, e.y1);
     }
+    // Whether anything of this box lies within the extents or on them.
+    bool meets(const Extents& e) const { return !empty() && x0 <= e.x1 && x1 >= e.x0 && y0 <= e.y1 && y1 >= e.y0; }
     // The box of what came after the points of this one: the same box,
     // bit for bit, as those points added one by one after these.
     void add(const Box& b)
@@ -1660,9 +1673,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 addLine(a, b, typ, col);
         };
         const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
-        const auto placingOf = [&](Kind kd, qsizetype lines) {
+        const auto placingOf = [&](Kind kd) {
             return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
-                                 alignH, alignV, generation, attachment, int32_t(lines));
+                                 alignH, alignV, generation, attachment);
         };
         const auto addText = [&](Kind kd, uint8_t pen) {
             if (!AllFinite({h, x, y, angle}))
@@ -1674,20 +1687,34 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             // height (a half-width one half as wide).
             const bool mtext = kd == Kind::MText;
             const double factor = mtext ? 1 : widthFactor;
-            const QStringList lines =
-                !mtext ? QStringList{PlainText(string)}
-                       : PlainMTextLines(chunks + string, std::isfinite(columnWidth) ? columnWidth : 0,
-                                         [&](const QString& run) {
-                                             return MeasureText(measures, run, oneMillimetre, false).length * h;
-                                         });
-            // Each line of an MTEXT below the one before it, at the spacing of
-            // its height and its factor.
+            const auto runWidth = [&](const QString& run) {
+                return MeasureText(measures, run, oneMillimetre, false).length * h;
+            };
+            const std::vector<MTextLine> lines =
+                !mtext ? std::vector<MTextLine>{{PlainText(string), h, -1}}
+                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth);
+            // Each line of an MTEXT below the one before it by the line
+            // distance of its own height (5/3 of it) and the factor.
             const double spacingFactor = mtext ? LineSpacingFactor(lineSpacing) : 1;
-            const double spacing = h * 5 / 3 * spacingFactor;
-            const TextPlacing placing = placingOf(kd, lines.size());
+            std::vector<double> downs(lines.size(), 0.0);
+            for (size_t i = 1; i < lines.size(); ++i)
+                downs[i] = downs[i - 1] + lines[i].height * 5 / 3 * spacingFactor;
+            const double below = downs.back();
+            // A paragraph aligned otherwise than the attachment point stands
+            // in the column: the one the file gives, or as wide as the
+            // longest line without one.
+            double column = std::isfinite(columnWidth) && columnWidth > 0 ? columnWidth : 0;
+            const TextPlacing placing = placingOf(kd);
+            if (mtext && column == 0)
+                for (const MTextLine& l : lines)
+                    if (l.alignment >= 0 && l.alignment != placing.align.horizontal) {
+                        for (const MTextLine& m : lines)
+                            column = std::max(column, h > 0 ? runWidth(Trim(m.text)) * (m.height / h) : 0);
+                        break;
+                    }
             bool added = false;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QString s = kd == Kind::Text ? lines[i] : Trim(lines[i]);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const QString s = kd == Kind::Text ? lines[i].text : Trim(lines[i].text);
                 if (s.isEmpty())
                     continue;
                 Rdata d = record(DrMozi, 0, pen);
@@ -1696,7 +1723,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 d.mx2 = placing.second.x;
                 d.my2 = placing.second.y;
                 if (i > 0)
-                    PolarPoint(d.mx1, d.my1, angle - 90, spacing * double(i), placing.at.x, placing.at.y);
+                    PolarPoint(d.mx1, d.my1, angle - 90, downs[i], placing.at.x, placing.at.y);
                 d.kakudo = angle;
                 d.y_t = vertical ? YtVertical : 0;
                 d.s = static_cast<int32_t>(texts.size());
@@ -1704,9 +1731,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     continue;
                 texts.append(s);
                 TextAlignment align = placing.align;
-                align.line = int32_t(i);
-                align.lineSpacing = spacingFactor;
-                add(d, h, factor, align);
+                const double lh = lines[i].height;
+                if (mtext && lh > 0 && std::isfinite(lh)) {
+                    align.paragraph = lines[i].alignment;
+                    align.column = column / lh;
+                    align.below = below / lh;
+                    align.firstHeight = lines.front().height / lh;
+                }
+                add(d, lh, factor, align);
                 added = true;
             }
             // A text with nothing to show still claims the style of its size.
@@ -2498,18 +2530,25 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         return false;
     }
 
-    // The drawing's box: the header's extents where they are set, and what
-    // the figures cover (each staged one is finite).
+    // The drawing's box: the header's extents where they are set, which its
+    // writer drew it on, figures beside them staying where they are, off
+    // the paper. Without them, what the figures cover (each staged one is
+    // finite); extents that the whole drawing lies beside are stale and are
+    // widened to take it in.
     Box box;
     if (extents.set())
         box.add(extents);
-    box.add(stagedBox);
-    expansion.Walk(topInsertItems, [&box](const StagedItem& it, const Placement& at) {
-        Rdata d;
-        double th = 0, factor = 1;
-        if (at.Place(it, d, th, factor) && FiniteFigure(d))
-            box.add(d);
-    });
+    if (!extents.set() || !stagedBox.meets(extents)) {
+        Box figuresBox = stagedBox;
+        expansion.Walk(topInsertItems, [&figuresBox](const StagedItem& it, const Placement& at) {
+            Rdata d;
+            double th = 0, factor = 1;
+            if (at.Place(it, d, th, factor) && FiniteFigure(d))
+                figuresBox.add(d);
+        });
+        if (!extents.set() || !figuresBox.meets(extents))
+            box.add(figuresBox);
+    }
     // One scale at which both the width and the height fit the paper: the
     // smallest whole one, 1 when the drawing fits at 1/1.
     const PaperSize paper = Papa_Size(_Papa_no);
@@ -2572,9 +2611,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             d.my1 = shift(d.my1, minY);
             if (aligned) {
                 const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
-                const Tpointdbl start =
-                    AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, m.cross * 0.1,
-                                 hk * 5 / 3 * align.lineSpacing);
+                const double height = m.cross * 0.1;
+                const Tpointdbl start = AlignedStart(align, {d.mx1, d.my1}, d.kakudo, m.length, height,
+                                                     height * align.firstHeight, hk * align.below,
+                                                     wk * align.column);
                 d.mx1 = start.x;
                 d.my1 = start.y;
             }

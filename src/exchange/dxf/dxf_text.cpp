@@ -4,6 +4,7 @@
 #include "kernel/text/jtext_utils.h"
 #include "platform/cp932.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -146,23 +147,85 @@ qsizetype AfterArgument(QStringView s, qsizetype i)
     return semi < 0 ? s.size() : semi + 1;
 }
 
-// The lines of `s`; with `fixedBlanks`, the indexes in each line of the
-// blanks that came from "\~", which hold their neighbours together.
-QStringList Reduce(QStringView s, Codes codes, std::vector<std::vector<qsizetype>>* fixedBlanks = nullptr)
+// What an MTEXT's codes leave of each of its lines beside the text: the
+// indexes of the blanks that came from "\~", which hold their neighbours
+// together; each unit's height over the MTEXT's, and the height in force at
+// the line's end; the alignment of its paragraph.
+struct LineCodes {
+    std::vector<std::vector<qsizetype>> fixed;
+    std::vector<std::vector<double>> heights;
+    std::vector<double> endHeights;
+    std::vector<int8_t> alignments;
+};
+
+// The number of a height code's argument ("1.4x" relative, "2.5" in the
+// text's units), as a factor of the height `now` over the MTEXT's `height`;
+// `now` itself when it is no height.
+double HeightCode(QStringView arg, double now, double height)
+{
+    const bool relative = arg.endsWith(u'x') || arg.endsWith(u'X');
+    bool ok = false;
+    const double v = std::fabs((relative ? arg.chopped(1) : arg).toDouble(&ok));
+    if (!ok || !(v > 0) || !std::isfinite(v))
+        return now;
+    if (relative)
+        return std::isfinite(now * v) ? now * v : now;
+    return height > 0 && std::isfinite(v / height) ? v / height : now;
+}
+
+// The paragraph alignment a "\p" code's options set ("xqc", "i-3,l3,qr"):
+// 0 left, 1 centre, 2 right; justified and distributed lines stand as left
+// ones; "q*" or a letter the format does not know gives the attachment's
+// (-1). The options from a tab stop list on are its stops.
+int8_t ParagraphCode(QStringView arg, int8_t now)
+{
+    for (qsizetype j = 0; j + 1 < arg.size() && arg[j] != u't'; ++j) {
+        if (arg[j] != u'q')
+            continue;
+        switch (arg[j + 1].unicode()) {
+        case 'l':
+        case 'j':
+        case 'd': return 0;
+        case 'c': return 1;
+        case 'r': return 2;
+        default: return -1;
+        }
+    }
+    return now;
+}
+
+// The lines of `s`; with `kept`, what the codes leave of each line besides
+// its text (an MTEXT's, of height `height`).
+QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double height = 0)
 {
     QStringList lines;
     QString cur;
     std::vector<qsizetype> fixed;
+    std::vector<double> heights;
+    // The height over the MTEXT's, each brace's on a stack of its own; the
+    // paragraph alignment, which holds until a code changes it.
+    double factor = 1;
+    std::vector<double> outer;
+    int8_t alignment = -1;
     const auto endLine = [&] {
         lines << cur;
         cur.clear();
-        if (fixedBlanks != nullptr)
-            fixedBlanks->push_back(std::exchange(fixed, {}));
+        if (kept != nullptr) {
+            heights.resize(size_t(lines.back().size()), factor);
+            kept->fixed.push_back(std::exchange(fixed, {}));
+            kept->heights.push_back(std::exchange(heights, {}));
+            kept->endHeights.push_back(factor);
+            kept->alignments.push_back(alignment);
+        }
     };
     cur.reserve(s.size());
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
+        // What the step before appended stands at the height it was made at:
+        // a step that changes the height appends nothing.
+        if (kept != nullptr)
+            heights.resize(size_t(cur.size()), factor);
         const QChar c = s[i];
         qsizetype length = 0;
         if (c == u'\\' && Escape(s, i, cur, length)) {
@@ -198,6 +261,12 @@ QStringList Reduce(QStringView s, Codes codes, std::vector<std::vector<qsizetype
             continue;
         }
         if (c == u'{' || c == u'}') {
+            if (c == u'{') {
+                outer.push_back(factor);
+            } else if (!outer.empty()) {
+                factor = outer.back();
+                outer.pop_back();
+            }
             ++i;
             continue;
         }
@@ -243,16 +312,27 @@ QStringList Reduce(QStringView s, Codes codes, std::vector<std::vector<qsizetype
             i = end;
             break;
         }
-        case 'f': // font, height, width, obliquing, tracking, alignment,
-        case 'F': // colour and paragraph: each to its ';'
-        case 'H':
+        case 'H': // the height, to the end of its braces
+        case 'p': { // the paragraph's properties, to the next code of its own
+            const qsizetype end = AfterArgument(s, i + 2);
+            QStringView arg = s.sliced(i + 2, end - (i + 2));
+            if (arg.endsWith(u';'))
+                arg.chop(1);
+            if (code == u'H')
+                factor = HeightCode(arg, factor, height);
+            else
+                alignment = ParagraphCode(arg, alignment);
+            i = end;
+            break;
+        }
+        case 'f': // font, width, obliquing, tracking, alignment in the
+        case 'F': // line and colour: each to its ';'
         case 'W':
         case 'Q':
         case 'T':
         case 'A':
         case 'C':
         case 'c':
-        case 'p':
         case 'X':
             i = code == u'X' ? i + 2 : AfterArgument(s, i + 2);
             break;
@@ -271,23 +351,30 @@ QStringList Reduce(QStringView s, Codes codes, std::vector<std::vector<qsizetype
 // fixed ones), which the break takes, and between two full-width
 // characters. The program's width rule adds up its characters' widths (the
 // styles an MTEXT claims have no pitch), so a line is as wide as its words
-// and the blanks between them. A word wider than `width` stands alone.
-void Wrap(const QString& p, const std::vector<qsizetype>& fixed, double width, const TextRunWidth& runWidth,
-          QStringList& out)
+// and the blanks between them, each word as wide as the height of its first
+// character makes it (`heights`, over the height `runWidth` measures at; all
+// 1 when empty). A word wider than `width` stands alone. Each line goes to
+// `out` with the height of its first word, an empty one with `endHeight`.
+void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vector<double>& heights,
+          double endHeight, double width, const TextRunWidth& runWidth, QStringList& out,
+          std::vector<double>& outHeights)
 {
+    const auto heightAt = [&](qsizetype u) { return heights.empty() ? 1.0 : heights[size_t(u)]; };
     // A line that comes out as wide as the column, give or take rounding,
     // fits it.
     const double fits = width + width * kOnSegmentTolerance;
     QString line, blanks, word;
-    double lineWidth = 0;
+    qsizetype wordFrom = 0, blanksFrom = 0;
+    double lineWidth = 0, lineHeight = endHeight;
     bool started = false; // the line holds a word
     const auto takeWord = [&] {
         if (word.isEmpty())
             return;
-        const double w = runWidth(word);
-        const double gap = started && !blanks.isEmpty() ? runWidth(blanks) : 0;
+        const double w = runWidth(word) * heightAt(wordFrom);
+        const double gap = started && !blanks.isEmpty() ? runWidth(blanks) * heightAt(blanksFrom) : 0;
         if (started && lineWidth + gap + w > fits) {
             out << line;
+            outHeights.push_back(lineHeight);
             line.clear();
             lineWidth = 0;
             started = false;
@@ -295,6 +382,8 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, double width, c
         if (started) {
             line += blanks;
             lineWidth += gap;
+        } else {
+            lineHeight = heightAt(wordFrom);
         }
         line += word;
         lineWidth += w;
@@ -314,14 +403,19 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, double width, c
         if (p[u] == u' ' && !fixedBlank) {
             takeWord();
             // Blanks before the first word stand before nothing.
-            if (started)
+            if (started) {
+                if (blanks.isEmpty())
+                    blanksFrom = u;
                 blanks += u' ';
+            }
             lastWide = false;
         } else {
             const QStringView c = QStringView(p).sliced(u, units);
             const bool wide = IsWideFirstChar(c.toString());
             if (wide && lastWide)
                 takeWord();
+            if (word.isEmpty())
+                wordFrom = u;
             word += c;
             lastWide = wide;
         }
@@ -329,6 +423,17 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, double width, c
     }
     takeWord();
     out << line;
+    outHeights.push_back(started ? lineHeight : endHeight);
+}
+
+// The height of a line that is not wrapped: its first character's that is
+// no blank; the height at its end when it has none.
+double FirstHeight(const QString& line, const std::vector<double>& heights, double endHeight)
+{
+    for (qsizetype u = 0; u < line.size(); ++u)
+        if (line[u] != u' ')
+            return heights[size_t(u)];
+    return endHeight;
 }
 
 } // namespace
@@ -379,15 +484,40 @@ QString PlainText(QStringView value)
     return Reduce(value, Codes::Text).front();
 }
 
+std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth,
+                                  const TextRunWidth& runWidth)
+{
+    LineCodes codes;
+    const QStringList paragraphs = Reduce(value, Codes::MText, &codes, height);
+    const bool wrapped = columnWidth > 0 && runWidth;
+    std::vector<MTextLine> lines;
+    lines.reserve(size_t(paragraphs.size()));
+    QStringList texts;
+    std::vector<double> heights;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const size_t at = size_t(i);
+        texts.clear();
+        heights.clear();
+        if (wrapped) {
+            Wrap(paragraphs[i], codes.fixed[at], codes.heights[at], codes.endHeights[at], columnWidth, runWidth,
+                 texts, heights);
+        } else {
+            texts << paragraphs[i];
+            heights.push_back(FirstHeight(paragraphs[i], codes.heights[at], codes.endHeights[at]));
+        }
+        for (qsizetype j = 0; j < texts.size(); ++j)
+            lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at]});
+    }
+    return lines;
+}
+
 QStringList PlainMTextLines(QStringView value, double columnWidth, const TextRunWidth& runWidth)
 {
     if (!(columnWidth > 0) || !runWidth)
         return Reduce(value, Codes::MText);
-    std::vector<std::vector<qsizetype>> fixed;
-    const QStringList paragraphs = Reduce(value, Codes::MText, &fixed);
     QStringList lines;
-    for (qsizetype i = 0; i < paragraphs.size(); ++i)
-        Wrap(paragraphs[i], fixed[size_t(i)], columnWidth, runWidth, lines);
+    for (const MTextLine& l : MTextLines(value, 0, columnWidth, runWidth))
+        lines << l.text;
     return lines;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace dxf {
 
@@ -44,6 +45,23 @@ using TextRunWidth = std::function<double(const QString&)>;
 // Japanese text breaks; a word wider than the column stands alone on its
 // line.
 QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const TextRunWidth& runWidth = {});
+
+// One line of an MTEXT as its codes set it: its height, that of its first
+// character (its height code "\H1.4x;" relative, "\H2.5;" in the text's
+// units, each to the end of its braces); the alignment of its paragraph in
+// the column (the last "\pql;", "\pqc;", "\pqr;" or "\pxq..;" before the
+// line's end: 0 left, justified and distributed ones too, 1 centre, 2 right;
+// -1, as after "\pq*;", the alignment of the attachment point).
+struct MTextLine {
+    QString text;
+    double height = 0;
+    int8_t alignment = -1;
+};
+
+// The lines of an MTEXT of height `height`, as PlainMTextLines breaks them,
+// each word measured at its own height (`runWidth` measures at `height`).
+std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth = 0,
+                                  const TextRunWidth& runWidth = {});
 
 // A text as a DXF value holds it: each control character in caret notation,
 // and a caret that a reader would take for the start of one written "^ "

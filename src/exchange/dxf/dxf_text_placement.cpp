@@ -17,7 +17,7 @@ TextAlignment TextGroupsAlignment(int horizontal, int vertical, int flags)
     return a;
 }
 
-TextAlignment AttachmentAlignment(int attachment, int32_t line, int32_t lines)
+TextAlignment AttachmentAlignment(int attachment)
 {
     if (attachment < 1 || attachment > 9)
         attachment = 1;
@@ -25,8 +25,6 @@ TextAlignment AttachmentAlignment(int attachment, int32_t line, int32_t lines)
     a.horizontal = uint8_t((attachment - 1) % 3);
     static constexpr uint8_t kRows[] = {3, 2, 1}; // top, middle, bottom
     a.vertical = kRows[(attachment - 1) / 3];
-    a.line = line;
-    a.lines = lines;
     return a;
 }
 
@@ -36,11 +34,11 @@ double LineSpacingFactor(double factor)
 }
 
 TextPlacing TextPlacingOf(bool mtext, double x, double y, Tpointdbl alignPoint, int horizontal, int vertical,
-                          int flags, int attachment, int32_t lines)
+                          int flags, int attachment)
 {
     const Tpointdbl first{x, y};
     if (mtext)
-        return {first, first, AttachmentAlignment(attachment, 0, lines)};
+        return {first, first, AttachmentAlignment(attachment)};
     const TextAlignment a = TextGroupsAlignment(horizontal, vertical, flags);
     if (a.fitted())
         return {first, alignPoint, a};
@@ -49,20 +47,24 @@ TextPlacing TextPlacingOf(bool mtext, double x, double y, Tpointdbl alignPoint, 
 }
 
 Tpointdbl AlignedStart(const TextAlignment& a, Tpointdbl at, double angle, double length, double height,
-                       double spacing)
+                       double firstHeight, double below, double column)
 {
     // How far the start lies along the base line (u) and across it (v)
     // from the point the text stands at. The lines of a block lie below
-    // their first, which the block's alignment places.
+    // their first, which the block's alignment places; a line aligned in
+    // its paragraph stands in the column the attachment places.
     double u = 0, v = 0;
     if (!a.fitted()) {
         const double along[] = {0, 0.5, 1, 0, 0.5, 0};
-        u = -along[a.horizontal] * length;
-        const double below = double(std::max(a.lines, 1) - 1) * spacing;
+        if (a.paragraph < 0 || a.paragraph == a.horizontal)
+            u = -along[a.horizontal] * length;
+        else
+            u = -along[a.horizontal] * column + along[a.paragraph] * (column - length);
+        const double top = firstHeight > 0 ? firstHeight : height;
         switch (a.horizontal == 4 ? 2 : a.vertical) {
         case 1: v = below; break;
-        case 2: v = (below - height) / 2; break;
-        case 3: v = -height; break;
+        case 2: v = (below - top) / 2; break;
+        case 3: v = -top; break;
         default: break;
         }
         // A mirrored text covers the mirror of its area about the point

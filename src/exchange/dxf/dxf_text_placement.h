@@ -24,12 +24,16 @@ struct TextAlignment {
     uint8_t vertical = 0;
     bool backward = false;   // mirrored along its base line
     bool upsideDown = false; // mirrored across it
-    // An MTEXT's paragraph `line` of `lines`: the vertical alignment is that
-    // of the whole block of lines, each already one line spacing below the
-    // one before it.
-    int32_t line = 0, lines = 1;
-    // An MTEXT's: its lines stand 5/3 of its height times this apart.
-    double lineSpacing = 1;
+    // An MTEXT line's paragraph alignment in its column: 0 left, 1 centre,
+    // 2 right; -1 as its attachment point stands, each line by its own
+    // length.
+    int8_t paragraph = -1;
+    // An MTEXT line's block: the vertical alignment is that of the whole
+    // block of lines, each already its line distance below the one before
+    // it. The width of its column, in character widths of the line; the
+    // distance of the block's last base line below its first, and the first
+    // line's height, in heights of the line.
+    double column = 0, below = 0, firstHeight = 1;
 
     bool fitted() const { return horizontal == 3 || horizontal == 5; }
     // Whether the text stands by its alignment point (a TEXT's 11/21) rather
@@ -43,9 +47,9 @@ struct TextAlignment {
 TextAlignment TextGroupsAlignment(int horizontal, int vertical, int flags);
 
 // An MTEXT's attachment point (group 71: 1-3 top, 4-6 middle, 7-9 bottom;
-// left, centre, right in each) for paragraph `line` of `lines`; any other
-// value stands for the top left, the format's usual one.
-TextAlignment AttachmentAlignment(int attachment, int32_t line, int32_t lines);
+// left, centre, right in each); any other value stands for the top left,
+// the format's usual one.
+TextAlignment AttachmentAlignment(int attachment);
 
 // An MTEXT's line spacing factor (group 44) as it is taken: a factor
 // outside 0.25 to 4 (or no number) is 1.
@@ -60,16 +64,18 @@ struct TextPlacing {
 
 // A TEXT's (an attribute's) first point (x, y), its alignment point and
 // groups as TextGroupsAlignment takes them; an MTEXT's insertion point (x, y)
-// and attachment point, of `lines` paragraphs. A TEXT without an alignment
-// point given stands at its first point.
+// and attachment point. A TEXT without an alignment point given stands at
+// its first point.
 TextPlacing TextPlacingOf(bool mtext, double x, double y, Tpointdbl alignPoint, int horizontal, int vertical,
-                          int flags, int attachment, int32_t lines);
+                          int flags, int attachment);
 
 // Where a text of `length` along its base line and `height` across it
-// starts, standing at `at` as `a` asks, turned by `angle` degrees; MTEXT
-// lines `spacing` apart. A fitted text starts at `at`, its first point.
+// starts, standing at `at` as `a` asks, turned by `angle` degrees; an MTEXT
+// line in a block whose first line is `firstHeight` high and whose last
+// base line lies `below` its first, in a column `column` wide. A fitted text
+// starts at `at`, its first point.
 Tpointdbl AlignedStart(const TextAlignment& a, Tpointdbl at, double angle, double length, double height,
-                       double spacing);
+                       double firstHeight = 0, double below = 0, double column = 0);
 
 // A fitted text from `from` to `to` whose nominal character is `width` wide
 // and `height` high, `units` character widths long: its character width

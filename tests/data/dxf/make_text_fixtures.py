@@ -192,6 +192,31 @@ open(os.path.join(HERE, "ezdxf_r2000_mtext_wrap.dxf"), "wb").write(data)
 print("-- the English paragraph as the independent reader wraps it at 50:",
       ezdxf.tools.text.text_wrap(ENGLISH, 50, lambda s: 1.25 * len(s)))
 
+# MTEXTs 2.5 high in columns 50 wide whose paragraphs set their alignment
+# and whose headlines their height: a headline at twice the height, then
+# left, centred, right and again the attachment's paragraphs, attached top
+# left at (20, 300) and top right at (200, 300); a centred and a right
+# paragraph long enough to wrap ("\\pxq" forms) at (300, 300); a headline at
+# the absolute height 5 that wraps at that height, over a body line, at
+# (400, 300); a headline at 1.4 times the height at (500, 300).
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+PARAGRAPHS = (r"{\H2x;HEADLINE}\P\pql;Left aligned paragraph\P\pqc;Center aligned paragraph"
+              r"\P\pqr;Right aligned paragraph\P\pq*;Back to the attachment")
+for n, at in ((1, (20, 300)), (3, (200, 300))):
+    msp.add_mtext(PARAGRAPHS, dxfattribs={"insert": at, "char_height": 2.5, "width": 50, "attachment_point": n})
+msp.add_mtext(r"\pxqc;The walls of the ground floor are concrete, two hundred millimetres thick"
+              r"\P\pxqr;with plaster on both faces and a damp course below.",
+              dxfattribs={"insert": (300, 300), "char_height": 2.5, "width": 50})
+msp.add_mtext(r"{\H5;STEEL FRAME ELEVATION}\PBody",
+              dxfattribs={"insert": (400, 300), "char_height": 2.5, "width": 50})
+msp.add_mtext(r"{\H1.4x;HEADLINE}\PBody", dxfattribs={"insert": (500, 300), "char_height": 2.5, "width": 50})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_mtext_paragraphs.dxf"))
+print("-- the paragraphs as the independent reader reads their codes:")
+for e in msp.query("MTEXT"):
+    print(e.plain_text(split=True))
+
 # Seeds of the DXF fuzz target: these files cut down to their blocks and
 # entities, without handles, as make_fixtures.py cuts its seeds.
 DROPPED = {"5", "330", "100", "102", "360"}

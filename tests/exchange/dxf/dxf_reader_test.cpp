@@ -97,6 +97,73 @@ struct DxfRead : CanvasTest {
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, paper);
     }
+    // The drawing saved by this program's writer and opened again on its
+    // paper, in a canvas of its own, by `reader`.
+    struct Saved {
+        std::vector<Rdata> figures;
+        QStringList strings;
+    };
+    Saved saveAndOpen()
+    {
+        Saved before{{store().Fdata.begin(), store().Fdata.end()}, store().FStrList};
+        TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList,
+                     cad->FMyMoziRetu);
+        writer.DxfRead_Check = store().FRead_Check;
+        EXPECT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
+        const uint8_t paper = cad->FPapa_No;
+        cad = std::make_unique<TcadBox>(registry, services, &host);
+        cad->FPapa_No = paper;
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        EXPECT_TRUE(reader->Datain(at("own.dxf"), *cad, paper));
+        return before;
+    }
+    // Every figure back on its group and layer, in its pen and line type,
+    // at its paper coordinates; texts at their angle, vertical ones
+    // vertical.
+    void expectAsSaved(const Saved& before)
+    {
+        ASSERT_EQ(store().Fdata.Count(), int(before.figures.size()));
+        for (size_t i = 0; i < before.figures.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Rdata& a = before.figures[i];
+            const Rdata& b = store().Fdata[i];
+            ASSERT_EQ(b.ztyp, a.ztyp);
+            EXPECT_EQ(b.glp, a.glp);
+            EXPECT_EQ(b.lay, a.lay);
+            if (a.ztyp != DrMozi) {
+                EXPECT_EQ(b.col, a.col);
+                EXPECT_EQ(b.typ, a.typ);
+            }
+            switch (a.ztyp) {
+            case DrSen:
+                EXPECT_NEAR(b.x1, a.x1, 1e-9);
+                EXPECT_NEAR(b.y1, a.y1, 1e-9);
+                EXPECT_NEAR(b.x2, a.x2, 1e-9);
+                EXPECT_NEAR(b.y2, a.y2, 1e-9);
+                break;
+            case Dren:
+                EXPECT_NEAR(b.ex1, a.ex1, 1e-9);
+                EXPECT_NEAR(b.ey1, a.ey1, 1e-9);
+                EXPECT_NEAR(b.r, a.r, 1e-9);
+                EXPECT_NEAR(b.kaisikaku, a.kaisikaku, 1e-9);
+                EXPECT_NEAR(b.syurokaku, a.syurokaku, 1e-9);
+                break;
+            case DrTen:
+                EXPECT_NEAR(b.tx1, a.tx1, 1e-9);
+                EXPECT_NEAR(b.ty1, a.ty1, 1e-9);
+                break;
+            case DrMozi:
+                EXPECT_NEAR(b.mx1, a.mx1, 1e-9);
+                EXPECT_NEAR(b.my1, a.my1, 1e-9);
+                EXPECT_NEAR(b.kakudo, a.kakudo, 1e-9);
+                EXPECT_EQ(b.y_t, a.y_t);
+                EXPECT_EQ(store().FStrList.at(b.s), before.strings.at(a.s));
+                break;
+            default:
+                break;
+            }
+        }
+    }
 };
 
 } // namespace
@@ -127,70 +194,57 @@ TEST_F(DxfRead, OwnFileReadsBack)
     Rdata& v = text(150, 100, QStringLiteral("縦書き"), 4, 270, true, 1, 2);
     v.mx2 = 150;
     v.my2 = 90;
-    const std::vector<Rdata> before(store().Fdata.begin(), store().Fdata.end());
     DxfSettei.out1 = true; // line type 9 too
-    TDXF1 writer(cad->FPapa_No, cad->FWriteGrupe_No, cad->FGrupe_Scale, store().FStrList,
-                 cad->FMyMoziRetu);
-    writer.DxfRead_Check = store().FRead_Check;
-    ASSERT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
-
-    cad = std::make_unique<TcadBox>(registry, services, &host);
-    cad->FPapa_No = 3;
-    TDXFin1 in(cad->FMyMoziRetu);
-    ASSERT_TRUE(in.Datain(at("own.dxf"), *cad, 3));
-    EXPECT_EQ(in.k, 50);
+    const Saved before = saveAndOpen();
+    EXPECT_EQ(reader->k, 50);
     for (double s : cad->FGrupe_Scale)
         EXPECT_EQ(s, 50);
-    ASSERT_EQ(store().Fdata.Count(), int(before.size()));
-    for (size_t i = 0; i < before.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Rdata& a = before[i];
-        const Rdata& b = store().Fdata[i];
-        EXPECT_EQ(a.ztyp, b.ztyp);
-        EXPECT_EQ(a.glp, b.glp);
-        EXPECT_EQ(a.lay, b.lay);
-        switch (a.ztyp) {
-        case DrSen:
-            EXPECT_EQ(a.col, b.col);
-            EXPECT_EQ(a.typ, b.typ);
-            EXPECT_NEAR(a.x1, b.x1, 1e-9);
-            EXPECT_NEAR(a.y2, b.y2, 1e-9);
-            break;
-        case Dren:
-            EXPECT_EQ(a.col, b.col);
-            EXPECT_EQ(a.typ, b.typ);
-            EXPECT_NEAR(a.ex1, b.ex1, 1e-9);
-            EXPECT_NEAR(a.r, b.r, 1e-9);
-            EXPECT_NEAR(a.kaisikaku, b.kaisikaku, 1e-9);
-            EXPECT_NEAR(a.syurokaku, b.syurokaku, 1e-9);
-            break;
-        case DrTen:
-            EXPECT_EQ(a.col, b.col);
-            EXPECT_NEAR(a.tx1, b.tx1, 1e-9);
-            EXPECT_NEAR(a.ty1, b.ty1, 1e-9);
-            break;
-        case DrMozi:
-            EXPECT_NEAR(a.mx1, b.mx1, 1e-9);
-            EXPECT_NEAR(a.my1, b.my1, 1e-9);
-            EXPECT_NEAR(a.kakudo, b.kakudo, 1e-9);
-            EXPECT_EQ(a.y_t, b.y_t);
-            EXPECT_EQ(store().FStrList.at(b.s), QStringList({"平面図 A-1", "縦書き"})[a.y_t ? 1 : 0]);
-            break;
-        default:
-            break;
-        }
-    }
+    expectAsSaved(before);
     const std::vector<Rdata> texts = of(DrMozi);
     EXPECT_EQ(cad->FMyMoziRetu[texts[0].no].takasa, 35);
     EXPECT_EQ(cad->FMyMoziRetu[texts[1].no].takasa, 50);
     EXPECT_EQ(cad->FMyMoziRetu[texts[1].no].Haba, 50);
-    EXPECT_EQ(in.MyMoziRetu, cad->FMyMoziRetu);
+    EXPECT_EQ(reader->MyMoziRetu, cad->FMyMoziRetu);
     EXPECT_EQ(store().FDdata.Count(), 0) << "an opened drawing has nothing to take back";
 }
 
+// A sheet of A3 (420 x 298) with details drawn right of and below the paper,
+// written at the write group's scale and read on A3: the header's extents
+// (0, 0 to 420 x 298 times the scale) give the scale back, every group at it,
+// and every figure, the details too, at its paper coordinates. At 1/50 the
+// box of the extents and the figures (x 0 to 560, y -140 to 298 paper mm)
+// would have asked for 1/74 and moved everything by 140 mm.
+TEST_F(DxfRead, OwnFileWithDetailsBesideThePaperReadsBackAtItsScale)
+{
+    for (const double scale : {50.0, 10.0}) {
+        SCOPED_TRACE(testing::Message() << "1/" << scale);
+        cad = std::make_unique<TcadBox>(registry, services, &host);
+        cad->FPapa_No = 3;
+        cad->FGrupe_Scale.fill(scale);
+        cad->FGrupe_Scale[6] = 10; // a detail group of its own: a DXF carries one scale
+        cad->FWriteGrupe_No = 1;
+        line(30, 100, 150, 100, 1, 1, 1, 0);   // 6000 mm at 1/50: 120 paper mm
+        line(440, 50, 560, 50, 1, 2, 6, 0);    // right of the paper
+        arc(500, 150, 20, 0, 0, 0, 1, 1, 3, 6, 1);
+        line(40, -120, 200, -120, 1, 4, 6, 2); // below it
+        point(100, -60, 5, 6, 2);
+        text(50, 250, QStringLiteral("立面図"), 1, 0, false, 1, 0);
+        text(60, -140, QStringLiteral("詳細 A"), 1, 0, false, 6, 2);
+        const Saved before = saveAndOpen();
+        EXPECT_EQ(reader->k, scale);
+        for (double s : cad->FGrupe_Scale)
+            EXPECT_EQ(s, scale);
+        expectAsSaved(before);
+        const Rdata& span = store().Fdata[0];
+        EXPECT_NEAR(span.x2 - span.x1, 120, 1e-9) << "120 paper mm as drawn";
+    }
+}
+
 // One scale for every group: the smallest whole one at which the box of the
-// header's extents and of what was read fits the paper's width and height;
-// the box's lower left corner at the paper's.
+// header's extents fits the paper's width and height, the box's lower left
+// corner at the paper's. Extents that are no box (unset, collapsed, the
+// writers' markers of an empty drawing) leave the box to what was read;
+// stale ones, which the whole drawing lies beside, are widened to it.
 TEST_F(DxfRead, ScaleFromTheExtents)
 {
     const struct {
@@ -212,6 +266,11 @@ TEST_F(DxfRead, ScaleFromTheExtents)
         {"beyond any scale the scale box shows", 0, 1e300, 0, 100, 2, 999999, 9999990, 0, 10, 0},
         {"unset: minimum above maximum", 1e20, -1e20, 0, 100, 2, 1, 10, 20, 0, 0},
         {"collapsed onto one point", 500, 500, 500, 500, 2, 1, 10, 20, 0, 0},
+        {"collapsed onto a line across", 0, 1000, 50, 50, 2, 1, 10, 20, 0, 0},
+        {"collapsed onto a line upward", 50, 50, 0, 1000, 2, 1, 10, 20, 0, 0},
+        {"the empty markers -1e20 to 1e20", -1e20, 1e20, -1e20, 1e20, 2, 1, 10, 20, 0, 0},
+        {"the empty markers -1e10 to 1e10", -1e10, 1e10, -1e10, 1e10, 2, 1, 10, 20, 0, 0},
+        {"a marker at one corner", 0, 1e20, 0, 1e20, 2, 1, 10, 20, 0, 0},
         {"stale: the figures beyond them", 0, 594, 0, 420, 2, 2, 1000, 800, 1000 / 2., 800 / 2.},
         {"stale: the figures before them", 0, 594, 0, 420, 2, 2, -500, -10, 0, 0},
     };
@@ -236,6 +295,36 @@ TEST_F(DxfRead, ScaleFromTheExtents)
     EXPECT_EQ(of(DrTen)[0].ty1, 0);
     EXPECT_EQ(of(DrTen)[1].tx1, 87.5);
     EXPECT_EQ(of(DrTen)[1].ty1, 53);
+}
+
+// Figures that reach a little past the header's extents and others drawn
+// beside them: the extents (A2 at 1/1) place and scale the drawing, and each
+// figure stays where the file has it, some of them off the paper.
+TEST_F(DxfRead, FiguresPastTheExtentsStayWhereTheyAre)
+{
+    Pairs p;
+    p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, 0)(20, 0)(9, "$EXTMAX")(10, 594)(20, 420)(0, "ENDSEC");
+    p.entities()(0, "LINE")(8, "0")(62, "1")(10, 100)(20, 100)(11, 600)(21, 430)(0, "LINE")(8, "0")(62, "1")(
+        10, 1000)(20, 100)(11, 2000)(21, 100)(0, "CIRCLE")(8, "0")(62, "1")(10, -300)(20, 200)(40, 50)(
+        0, "TEXT")(8, "0")(10, 700)(20, -50)(40, 5)(1, "note")
+        .end();
+    ASSERT_TRUE(read(p));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> l = of(DrSen);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].x1, 100);
+    EXPECT_EQ(l[0].y1, 100);
+    EXPECT_EQ(l[0].x2, 600);
+    EXPECT_EQ(l[0].y2, 430);
+    EXPECT_EQ(l[1].x1, 1000);
+    EXPECT_EQ(l[1].x2, 2000);
+    ASSERT_EQ(count(Dren), 1);
+    EXPECT_EQ(of(Dren)[0].ex1, -300);
+    EXPECT_EQ(of(Dren)[0].ey1, 200);
+    EXPECT_EQ(of(Dren)[0].r, 50);
+    ASSERT_EQ(count(DrMozi), 1);
+    EXPECT_EQ(of(DrMozi)[0].mx1, 700);
+    EXPECT_EQ(of(DrMozi)[0].my1, -50);
 }
 
 // Text sizes claim styles; texts keep their inner blanks; the MTEXT forms.
@@ -406,7 +495,9 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
 TEST_F(DxfRead, EntitiesAndNumbers)
 {
     Pairs p;
-    p.header(0, 594).layers({{"0", "7", "CONTINUOUS"}});
+    // No extents: the figures' box places the drawing.
+    p(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, "AC1009")(0, "ENDSEC");
+    p.layers({{"0", "7", "CONTINUOUS"}});
     p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "B")(0, "LINE")(8, "0")(10, "1")(20, "1")(
         11, "2")(21, "2")(0, "ENDBLK")(0, "ENDSEC");
     p.entities();
@@ -724,11 +815,14 @@ TEST_F(DxfRead, TextsOfAnIndependentWriter)
     EXPECT_EQ(size(t[1]), std::pair(50, 50)) << "5 mm without group 41";
     EXPECT_EQ(size(t[2]), std::pair(35, 35)) << "3.5 mm in a 50 mm box";
     EXPECT_EQ(size(t[3]), std::pair(25, 25));
+    EXPECT_EQ(size(t[4]), std::pair(35, 35)) << "2.5 times 1.4 from its height code to the text's end";
+    EXPECT_EQ(size(t[5]), std::pair(35, 35));
     // The writer leaves the extents unset: the box of the texts from (10, 10);
-    // the MTEXT attached by its top left, one height above its first base.
+    // the MTEXT attached by its top left, one height above its first base,
+    // each line 5/3 of its own height below the one before it.
     EXPECT_NEAR(t[3].my1, 47.5, 1e-9);
-    EXPECT_NEAR(t[4].my1, 47.5 - 2.5 * 5 / 3, 1e-9);
-    EXPECT_NEAR(t[5].my1, 47.5 - 2 * 2.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[4].my1, 47.5 - 3.5 * 5 / 3, 1e-9);
+    EXPECT_NEAR(t[5].my1, 47.5 - 2 * 3.5 * 5 / 3, 1e-9);
     EXPECT_NEAR(t[5].mx1, 0, 1e-9);
     EXPECT_EQ(t[0].no, t[3].no);
     EXPECT_TRUE(messages().isEmpty());

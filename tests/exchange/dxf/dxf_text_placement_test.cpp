@@ -314,6 +314,112 @@ TEST(DxfMTextWrap, ParagraphsBreakIntoLinesOfTheColumn)
     }
 }
 
+// The height and paragraph codes of an MTEXT 2.5 high: a height code holds
+// to the end of its braces (to the text's end without them), relative ones
+// multiply, a line takes its first character's height; a paragraph's
+// alignment holds, braces or not, until another code or "\pq*;".
+TEST(DxfMTextCodes, HeightsAndParagraphAlignments)
+{
+    using L = dxf::MTextLine;
+    const struct {
+        const char16_t* value;
+        std::vector<L> lines;
+    } cases[] = {
+        {u"{\\H2x;A}\\PB", {{"A", 5, -1}, {"B", 2.5, -1}}},
+        {u"\\H1.5x;A\\PB", {{"A", 3.75, -1}, {"B", 3.75, -1}}},
+        {u"{\\H2x;{\\H2x;A}B}\\PC", {{"AB", 10, -1}, {"C", 2.5, -1}}},
+        {u"A{\\H2x;B}", {{"AB", 2.5, -1}}},
+        {u"  {\\H2x;A}", {{"  A", 5, -1}}},
+        {u"\\H5;A\\P{\\H0.5x;B}", {{"A", 5, -1}, {"B", 2.5, -1}}},
+        {u"\\Hx;A\\P\\H0;B\\P\\H-2x;C", {{"A", 2.5, -1}, {"B", 2.5, -1}, {"C", 5, -1}}},
+        {u"{\\H2x;}\\PA", {{"", 2.5, -1}, {"A", 2.5, -1}}},
+        {u"\\pqr;A\\PB\\P\\pq*;C", {{"A", 2.5, 2}, {"B", 2.5, 2}, {"C", 2.5, -1}}},
+        {u"\\pxi-3,l3,qc;A\\P\\pqj;B\\P\\pqd;C\\P\\pql;D", {{"A", 2.5, 1}, {"B", 2.5, 0}, {"C", 2.5, 0}, {"D", 2.5, 0}}},
+        {u"A\\pqc;\\P\\pi2;B\\P\\pxt4,q8;C", {{"A", 2.5, 1}, {"B", 2.5, 1}, {"C", 2.5, 1}}},
+        {u"{\\pqr;A}\\PB", {{"A", 2.5, 2}, {"B", 2.5, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.value).toStdString());
+        const std::vector<L> got = dxf::MTextLines(c.value, 2.5);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, c.lines[i].text) << i;
+            EXPECT_DOUBLE_EQ(got[i].height, c.lines[i].height) << i;
+            EXPECT_EQ(got[i].alignment, c.lines[i].alignment) << i;
+        }
+    }
+    // A word measures at its own height where the column breaks it.
+    const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
+    const std::vector<L> wrapped = dxf::MTextLines(u"{\\H2x;aa bb} cc", 1, 3.5, width);
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(wrapped[0].text, "aa");
+    EXPECT_EQ(wrapped[1].text, "bb cc");
+    EXPECT_EQ(wrapped[1].height, 2);
+}
+
+// MTEXTs 2.5 high in columns 50 wide (tests/data/dxf/make_text_fixtures.py),
+// each character as wide as this program draws it (a half-width one 1.25):
+// each line starts where its paragraph's alignment puts it in the column
+// that its attachment point places (top left: 20 to 70; top right: 150 to
+// 200), a right one ending at the column's right edge; the headlines at
+// twice, at 5 and at 1.4 times the body's height, each line below the one
+// before it by 5/3 of its own height, the first line's top on the point.
+TEST_F(DxfTexts, MTextParagraphsAlignInTheirColumn)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_mtext_paragraphs.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const double s = 2.5 * 5 / 3;
+    const struct {
+        const char* text;
+        double x, y;  // the start of the base line
+        int height;   // of the style, in tenths
+        double right; // where a right aligned line ends; 0 for none
+    } want[] = {
+        // Top left at (20, 300): HEADLINE 8 x 2.5 = 20 long; the body lines
+        // 22, 24, 23 and 22 half-width characters, 27.5, 30, 28.75, 27.5.
+        {"HEADLINE", 20, 295, 50, 0},
+        {"Left aligned paragraph", 20, 295 - s, 25, 0},
+        {"Center aligned paragraph", 20 + (50 - 30) / 2., 295 - 2 * s, 25, 0},
+        {"Right aligned paragraph", 70 - 28.75, 295 - 3 * s, 25, 70},
+        {"Back to the attachment", 20, 295 - 4 * s, 25, 0},
+        // Top right at (200, 300): the attachment's lines end at 200.
+        {"HEADLINE", 200 - 20, 295, 50, 200},
+        {"Left aligned paragraph", 150, 295 - s, 25, 0},
+        {"Center aligned paragraph", 150 + (50 - 30) / 2., 295 - 2 * s, 25, 0},
+        {"Right aligned paragraph", 200 - 28.75, 295 - 3 * s, 25, 200},
+        {"Back to the attachment", 200 - 27.5, 295 - 4 * s, 25, 200},
+        // Top left at (300, 300), wrapped: 33 and 39 characters centred,
+        // 37 and 13 to the right.
+        {"The walls of the ground floor are", 300 + (50 - 41.25) / 2, 297.5, 25, 0},
+        {"concrete, two hundred millimetres thick", 300 + (50 - 48.75) / 2, 297.5 - s, 25, 0},
+        {"with plaster on both faces and a damp", 350 - 46.25, 297.5 - 2 * s, 25, 350},
+        {"course below.", 350 - 16.25, 297.5 - 3 * s, 25, 350},
+        // At (400, 300), 5 high: 21 characters are 52.5, wider than the
+        // column, so the headline breaks; the body 5/3 of 2.5 below it.
+        {"STEEL FRAME", 400, 295, 50, 0},
+        {"ELEVATION", 400, 295 - 5 * 5 / 3., 50, 0},
+        {"Body", 400, 295 - 5 * 5 / 3. - s, 25, 0},
+        // At (500, 300), 3.5 high.
+        {"HEADLINE", 500, 296.5, 35, 0},
+        {"Body", 500, 296.5 - s, 25, 0},
+    };
+    const std::vector<Rdata> t = texts();
+    ASSERT_EQ(t.size(), std::size(want));
+    for (size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << ": " << want[i].text);
+        const Rdata& d = t[i];
+        EXPECT_EQ(string(d), QString::fromLatin1(want[i].text));
+        EXPECT_NEAR(d.mx1, want[i].x, 0.01);
+        EXPECT_NEAR(d.my1, want[i].y, 0.01);
+        EXPECT_EQ(style(d).takasa, want[i].height);
+        if (want[i].right != 0) {
+            EXPECT_NEAR(d.mx1 + MeasureText(*cad, string(d), style(d), false).length, want[i].right, 0.05);
+        }
+    }
+    EXPECT_EQ(style(t[0]).takasa, 2 * style(t[1]).takasa) << "the headline twice the body's height";
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 // Texts that read backward, upside down or both, and labels of a block
 // inserted mirrored, straight and turned 90 degrees: each readable, over
 // the area the independent reader lays the writer's text out on.
