@@ -353,11 +353,11 @@ bool TcadBox::DragMenu_Check(ShiftState Shift, Sbuttontype Mode, double X, doubl
         Fcoman_kirikae = 1;
     }
 
-    // In a sub-command the command it interrupted stays the one to return
-    // to: kept as that, a pick would hand its point to itself and its
-    // cancel would run itself without end.
+    // In a temporary pick the command it interrupted stays the one to
+    // return to: kept as that, the pick would hand its point to itself and
+    // its cancel would run itself without end.
     const auto keepReturnMode = [&] {
-        if (!RunsInPlaceOfACommand(Mode))
+        if (!IsTemporaryPick(Mode))
             FlgButonType = Mode;
     };
     if (Fcoman_kirikae == 2) {
