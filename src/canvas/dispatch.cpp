@@ -4,6 +4,7 @@
 
 #include "canvas/slots/copy_slots.h"
 #include "canvas/slots/gesture_slots.h"
+#include "canvas/slots/pick_slots.h"
 #include "canvas/slots/redraw_slots.h"
 #include "canvas/slots/ring_slots.h"
 #include "canvas/tcadbox.h"
@@ -22,6 +23,26 @@ constexpr std::array kStockedSubCommands{
 };
 
 } // namespace
+
+bool IsTemporaryPick(int mode)
+{
+    switch (mode) {
+    case dtNitenkan:
+    case dtSenZyouTen:
+    case dtEnZyouTen:
+    case dthitsuru:
+    case dtsencyuten:
+    case dtSenzyouten2: return true;
+    default: return false;
+    }
+}
+
+bool RunsInPlaceOfACommand(int mode)
+{
+    return IsTemporaryPick(mode) ||
+           std::find(kStockedSubCommands.begin(), kStockedSubCommands.end(), mode) !=
+               kStockedSubCommands.end();
+}
 
 void TcadBox::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y)
 {
@@ -152,9 +173,12 @@ void TcadBox::dtcommand_Stock(Sbuttontype Mycom)
     // place: the command both interrupted keeps waiting. Kept as the one
     // waiting, a sub-command would hand its input to itself, and its cancel
     // would run itself without end.
-    if (std::find(kStockedSubCommands.begin(), kStockedSubCommands.end(), FButonType) ==
-        kStockedSubCommands.end())
+    if (!RunsInPlaceOfACommand(FButonType))
         FlgButonType = FButonType;
+    // A pick replaced ends: the new one starts at its first step, the old
+    // one's figure no longer highlighted.
+    if (IsTemporaryPick(FButonType))
+        services.pick().PointPick_GiveWay(*this);
     if (Mycom == dtkakudo || Mycom == dtKakudoSokutei) {
         auto erase = [&] {
             services.copy().CopyData_Kesi(*this, HHeikoEncyoku, 10, su_x, su_y, Dold.x, Dold.y, HHkakudo,

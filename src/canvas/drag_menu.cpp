@@ -353,8 +353,15 @@ bool TcadBox::DragMenu_Check(ShiftState Shift, Sbuttontype Mode, double X, doubl
         Fcoman_kirikae = 1;
     }
 
+    // In a temporary pick the command it interrupted stays the one to
+    // return to: kept as that, the pick would hand its point to itself and
+    // its cancel would run itself without end.
+    const auto keepReturnMode = [&] {
+        if (!IsTemporaryPick(Mode))
+            FlgButonType = Mode;
+    };
     if (Fcoman_kirikae == 2) {
-        FlgButonType = Mode;
+        keepReturnMode();
         Hit_Hantei = true;
         // The release after a pan must not run a command offered by an
         // earlier move of this drag.
@@ -417,7 +424,7 @@ bool TcadBox::DragMenu_Check(ShiftState Shift, Sbuttontype Mode, double X, doubl
         switch (row.act) {
         case DragAct::Offer:
         case DragAct::PendFalse:
-            FlgButonType = Mode;
+            keepReturnMode();
             [[fallthrough]];
         case DragAct::OfferKeepFlg:
             HitButonType = row.hit;

@@ -169,6 +169,10 @@ void TcadBox::HitCommand_Up(MouseButton, ShiftState Shift, double, double)
     const Sbuttontype h = HitButonType;
     HitButonType = dtNo;
     auto keep = [&] { HitButonType = h; };
+    // A command chosen in a point pick takes the pick's place as another
+    // pick would (a pan chooses none and leaves the pick running).
+    if (h != dtNo && IsTemporaryPick(FButonType))
+        services.pick().PointPick_GiveWay(*this);
 
     if (const int32_t n = HostCommandNumber(h, Dra_ichi)) {
         FKomand_ichi = n;

@@ -756,3 +756,13 @@ private:
     bool ScreenPictureShows(double _x1, double _y1, double _x2, double _y2) const;
     void ApplyDefaults();
 };
+
+// The modes that run in place of a waiting command and hand their input
+// back to it: the sub-commands of dtcommand_Stock and the drag menu's point
+// picks. Never themselves the command a sub-command returns to.
+bool RunsInPlaceOfACommand(int mode);
+// The temporary point picks among them (dtNitenkan, dtSenZyouTen,
+// dtEnZyouTen of the edit menu; dthitsuru, dtsencyuten, dtSenzyouten2 of
+// the drag menu), which keep a step, marks or a highlighted figure, and are
+// never a command of their own: never the command the drag menu returns to.
+bool IsTemporaryPick(int mode);

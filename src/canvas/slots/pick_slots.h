@@ -29,6 +29,10 @@ struct PickSlots {
         };
     // Hands a picked point to the command kept in FlgButonType.
     std::function<void(TcadBox&, double x, double y)> SenCyuTen_Up = [](TcadBox&, double, double) {};
+    // The running temporary pick gives way to another pick or
+    // a drag-menu command: its figure's highlight and its marks end and its
+    // steps start again; the command it interrupted is left as it is.
+    std::function<void(TcadBox&)> PointPick_GiveWay = [](TcadBox&) {};
 
     // Every slot by name, for the test that lists the slots no family fills.
     template <class F>
@@ -40,5 +44,6 @@ struct PickSlots {
         f("En4_Point", En4_Point);
         f("Zukei_Hit", Zukei_Hit);
         f("SenCyuTen_Up", SenCyuTen_Up);
+        f("PointPick_GiveWay", PointPick_GiveWay);
     }
 };

@@ -16,4 +16,5 @@ void RegisterPickFamily(CommandRegistry& registry, CanvasServices& services)
     registry.setPickHook(PickHookSlot::Hitsuru, {Hitsuru_Down, Hitsuru_Up});
     registry.setPickHook(PickHookSlot::SenZyouTen2, {SenZyouTen2_Down, SenZyouTen2_Up});
     services.pick().SenCyuTen_Up = SenCyuTen_Up;
+    services.pick().PointPick_GiveWay = PointPick_GiveWay;
 }

@@ -266,7 +266,10 @@ void EnZyouTen_Down(TcadBox& box, ShiftState Shift, double X, double Y)
 
 void EnZyouTen_Move(TcadBox& box, ShiftState Shift, double X, double Y)
 {
-    box.DragMenu_Check(Shift, dtEnZyouTen, X, Y);
+    // A drag the menu takes is no click of the pick: its release does
+    // nothing here.
+    if (box.DragMenu_Check(Shift, dtEnZyouTen, X, Y))
+        box.SN_button = _M_button::none;
 }
 
 void EnZyouTen_Up(TcadBox& box, ShiftState Shift, double X, double Y)
@@ -296,19 +299,30 @@ void PointPick_Release(TcadBox& box)
     }
 }
 
-void PointPick_Esc(TcadBox& box)
+void PointPick_GiveWay(TcadBox& box)
 {
     PointPick_Release(box);
     // The points read so far are marked; the pick ends without them.
     box.EraseSnapMarkers();
     // The next midpoint pick takes a point of its own.
     box.Hit_Switch = false;
+    box.FN_Switch = _Bswitch::_off;
+    box.SN_button = _M_button::none;
+}
+
+void PointPick_Esc(TcadBox& box)
+{
+    PointPick_GiveWay(box);
     // The drag menu took the command's previews off the screen when it
     // entered its picks; a cancel routine would draw them back.
     if (box.FButonType == dthitsuru || box.FButonType == dtSenzyouten2)
         return;
     const Sbuttontype saved = box.FlgButonType;
-    for (CancelSlot slot : CancelRoutinesOf(saved)) {
+    // A pick is never the command to cancel with it: its cancel is this one.
+    const auto routines = CancelRoutinesOf(saved);
+    if (std::find(routines.begin(), routines.end(), CancelSlot::PointPick_Esc) != routines.end())
+        return;
+    for (CancelSlot slot : routines) {
         if (slot == CancelSlot::Hachiten_esc && box.FhatchHozi)
             continue;
         if (const CanvasRoutine& fn = box.registry.cancel(slot)) {

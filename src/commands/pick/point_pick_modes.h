@@ -54,6 +54,10 @@ bool EnZyouTen_Keisan(TcadBox& box, int32_t index, uint64_t serial, double& x, d
 // Ends the highlight of the pick's figure: its own mark back, its box
 // repainted, the pick forgotten.
 void PointPick_Release(TcadBox& box);
+// The pick gives way to another pick or a drag-menu command: the highlight
+// and the marks end, the steps start again at the first; the interrupted
+// command is left as it is.
+void PointPick_GiveWay(TcadBox& box);
 // The cancel of the picks (these three and the drag menu's two): the
 // highlight ends and a kept second point is forgotten; for these three the
 // interrupted command's own cancel runs too, so that its band leaves the

@@ -19,9 +19,10 @@ void Undo2(TcadBox& box)
     if (hatching)
         hatchBoundary = std::move(box.MyHachiTen);
     // A figure waiting to be placed holds no index either: the figure read
-    // from a figure file and the point count of a parametric figure's input
-    // outlive the cancel, so the next click places again.
-    const bool placing = mode == dtCopyZukei || mode == dthenkeizukei;
+    // from a figure file, the stock read from the clipboard and the point
+    // count of a parametric figure's input outlive the cancel, so the next
+    // click places again.
+    const bool placing = mode == dtCopyZukei || mode == dthenkeizukei || mode == dtCopyTazuMen;
     Tdrawinp& store = *box.MyDraw1;
     FigureList heldCopy;
     QStringList heldTexts;

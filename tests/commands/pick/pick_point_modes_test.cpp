@@ -26,6 +26,8 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
+#include <string>
 #include <vector>
 
 namespace pick_point_modes_test {
@@ -1056,6 +1058,210 @@ TEST_F(OnFigurePicks, AStepWithoutABranchReturnsToItsCommand)
     EXPECT_EQ(box->Dstart.x, 1);
     ASSERT_EQ(gRelease.calls, 1);
     EXPECT_EQ(gRelease.S_button, _M_button::none);
+}
+
+// ---- Drags while a temporary pick runs ----
+
+// How a drag is made: the button (or buttons) held and the shift states the
+// dispatchers see while it is held.
+enum class Held { Left, Right, Both, Middle };
+
+const char* HeldName(Held h)
+{
+    switch (h) {
+    case Held::Left: return "left";
+    case Held::Right: return "right";
+    case Held::Both: return "both";
+    case Held::Middle: return "middle";
+    }
+    return "?";
+}
+
+// How the pick under test was entered before the drag.
+enum class Entry { EditMenu, InsideAnother, DragMenu };
+
+struct PickCase {
+    Sbuttontype pick;
+    Entry entry;
+};
+
+class PickDrags : public PointPicks {
+protected:
+    void SetUp() override
+    {
+        PointPicks::SetUp();
+        box->FDridoL1 = 60;
+        box->FDridoL2 = 60;
+        // A chosen drag-menu command goes to the tool bar, which cancels
+        // what runs and starts that command, as the main window does.
+        box->FBanGo_Click = [this](TcadBox& b, Sbuttontype, int32_t& n, int, int) {
+            if (n != 0) {
+                ++hostCommands;
+                b.All_Esc(false);
+            }
+        };
+        drawing();
+    }
+
+    // A circle and a line in the view of the set-up; a drag before may
+    // have changed or erased them, or panned or zoomed.
+    void drawing()
+    {
+        canvastest::SetView(*box, box->mm, 1, -100, -75);
+        store().Fdata.clear();
+        circle = addCircle(20, 20, 10);
+        addLine(-50, -30, 50, -30);
+    }
+
+    int px(double x) { return int(box->WorldToPixelX(x)); }
+    int py(double y) { return int(box->WorldToPixelY(y)); }
+
+    // A drag from world `from` by (dx, dy) pixels, in three moves (the view
+    // shows about 3.8 pixels a unit).
+    void drag(Held held, Tpointdbl from, int dx, int dy)
+    {
+        const int x0 = px(from.x), y0 = py(from.y);
+        auto moves = [&](ShiftState s) {
+            for (int k = 1; k <= 3; ++k)
+                box->MouseMove(s, x0 + dx * k / 3, y0 + dy * k / 3);
+        };
+        switch (held) {
+        case Held::Left:
+        case Held::Right:
+        case Held::Middle: {
+            const MouseButton b = held == Held::Left    ? MouseButton::Left
+                                  : held == Held::Right ? MouseButton::Right
+                                                        : MouseButton::Middle;
+            const ShiftState s = held == Held::Left    ? ShiftState(ssLeft)
+                                 : held == Held::Right ? ShiftState(ssRight)
+                                                       : ShiftState(ssMiddle);
+            box->MouseDown(b, s, x0, y0);
+            moves(s);
+            box->MouseUp(b, 0, x0 + dx, y0 + dy);
+            break;
+        }
+        case Held::Both:
+            box->MouseDown(MouseButton::Left, ssLeft, x0, y0);
+            box->MouseDown(MouseButton::Right, ssLeft | ssRight, x0, y0);
+            moves(ssLeft | ssRight);
+            box->MouseUp(MouseButton::Right, ssLeft, x0 + dx, y0 + dy);
+            box->MouseUp(MouseButton::Left, 0, x0 + dx, y0 + dy);
+            break;
+        }
+    }
+
+    // The pick under test entered from `command`.
+    void enter(Sbuttontype command, PickCase c)
+    {
+        box->All_Esc(false);
+        drawing();
+        box->FButonType = command;
+        switch (c.entry) {
+        case Entry::EditMenu: box->dtcommand_Stock(c.pick); break;
+        case Entry::InsideAnother:
+            box->dtcommand_Stock(dtSenZyouTen);
+            box->dtcommand_Stock(c.pick);
+            break;
+        case Entry::DragMenu:
+            // The right drag of the running command: to the right from the
+            // line's end for the two-point pick, to the left from a point of
+            // the line for the pick on a figure.
+            if (c.pick == dthitsuru)
+                drag(Held::Right, {-50, -30}, 90, 0);
+            else
+                drag(Held::Right, {0, -30}, -90, 0);
+            break;
+        }
+        ASSERT_EQ(box->FButonType, c.pick);
+    }
+
+    // The canvas after anything: the mode to return to is a command, never
+    // a pick.
+    void expectSound(const std::string& where)
+    {
+        for (Sbuttontype p : {dtNitenkan, dtSenZyouTen, dtEnZyouTen, dthitsuru, dtSenzyouten2,
+                              dtsencyuten})
+            EXPECT_NE(box->FlgButonType, p) << where;
+    }
+
+    int32_t circle = -1;
+    int hostCommands = 0;
+};
+
+// Every pick, every way into it, every button and every direction at the
+// three drag lengths, from a command and from none: the drag does what its
+// menu offers or nothing, Esc ends everything once, and a point picked on
+// the circle afterwards reaches a line as before.
+TEST_F(PickDrags, EveryDragInEveryPickEndsOnceAndThePicksStillWork)
+{
+    const PickCase cases[] = {
+        {dtNitenkan, Entry::EditMenu},    {dtSenZyouTen, Entry::EditMenu},
+        {dtEnZyouTen, Entry::EditMenu},   {dtNitenkan, Entry::InsideAnother},
+        {dtSenZyouTen, Entry::InsideAnother}, {dtEnZyouTen, Entry::InsideAnother},
+        {dthitsuru, Entry::DragMenu},     {dtSenzyouten2, Entry::DragMenu},
+    };
+    for (Sbuttontype command : {dtNo, dtSen})
+        for (const PickCase& c : cases)
+            for (Held held : {Held::Left, Held::Right, Held::Both, Held::Middle})
+                for (int sector = 0; sector < 8; ++sector)
+                    for (int length : {40, 90, 150}) {
+                        const std::string where =
+                            "from mode " + std::to_string(command) + ", pick " +
+                            std::to_string(c.pick) + " entered " + std::to_string(int(c.entry)) +
+                            ", " + HeldName(held) + " drag at " + std::to_string(45 * sector) +
+                            " degrees, " + std::to_string(length) + " px";
+                        SCOPED_TRACE(where);
+                        enter(command, c);
+                        if (HasFatalFailure())
+                            return;
+                        const double a = sector * 45.0 * std::numbers::pi / 180.0;
+                        // The drag starts on the circle: the picks' own press
+                        // and release see it.
+                        drag(held, {30, 20}, int(std::lround(length * std::cos(a))),
+                             -int(std::lround(length * std::sin(a))));
+                        expectSound(where);
+                        // What runs now gets a click beside everything.
+                        drag(Held::Left, {90, 70}, 0, 0);
+                        expectSound(where);
+                        box->All_Esc(false);
+                        EXPECT_EQ(box->FButonType, dtNo);
+                        EXPECT_EQ(box->FlgButonType, dtNo);
+                        EXPECT_EQ(box->FN_Switch, _Bswitch::_off);
+                        EXPECT_EQ(figure(circle).flg, 0) << "the circle's highlight ended";
+                        if (HasFailure())
+                            return;
+                    }
+    EXPECT_GT(hostCommands, 0) << "some drags chose a command of the tool bar";
+
+    // The pick still hands the point of the circle to a waiting line.
+    waitingLine();
+    box->dtcommand_Stock(dtEnZyouTen);
+    click(30, 20.2);
+    click(20, 50);
+    EXPECT_EQ(box->FButonType, dtSen);
+    EXPECT_NEAR(handedBack().x, 20, 1e-9);
+    EXPECT_NEAR(handedBack().y, 30, 1e-9);
+}
+
+// A drag-menu command chosen in a pick runs as from the command the pick
+// interrupted, and the pick gives way: its highlight ends and the next pick
+// starts at its first step.
+TEST_F(PickDrags, AMenuPickChosenInAPickTakesItsPlaceAndEndsIt)
+{
+    waitingLine();
+    box->dtcommand_Stock(dtEnZyouTen);
+    click(30, 20);
+    ASSERT_EQ(box->FN_Switch, _Bswitch::on1);
+    ASSERT_EQ(figure(circle).flg, 1);
+    // A right drag to the right from the line's end: the two-point pick.
+    drag(Held::Right, {-50, -30}, 90, 0);
+    EXPECT_EQ(box->FButonType, dthitsuru);
+    EXPECT_EQ(box->FlgButonType, dtSen) << "it hands its point to the line";
+    EXPECT_EQ(box->FN_Switch, _Bswitch::_off);
+    EXPECT_EQ(figure(circle).flg, 0);
+    box->dtcommand_Stock(dtEnZyouTen);
+    EXPECT_EQ(box->FlgButonType, dtSen);
+    EXPECT_EQ(box->FN_Switch, _Bswitch::_off) << "the new pick waits for its circle";
 }
 
 TEST(LineEllipseCrossing, NearestOfTheTwoAndNoneWhenTheLineMisses)
