@@ -63,7 +63,7 @@ struct Options {
 
 // The seeds CI runs, and their steps: about a minute in the sanitized build
 // on two cores.
-constexpr const char* kCiSeeds = "1-3,5-11";
+constexpr const char* kCiSeeds = "1-10";
 
 bool ParseSeeds(const QString& text, std::vector<uint64_t>& out)
 {
