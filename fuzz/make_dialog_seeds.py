@@ -32,6 +32,8 @@ write("coordinate_file", "points.txt", cp932([
     "0 0", "  12.5   0  third", "１２．５　８", "lonely", "-0.5 1e1", "", "99 99"]))
 write("coordinate_file", "many.txt", utf8_bom(["%d.%d %d" % (i, i % 10, i * 2) for i in range(205)]))
 write("coordinate_file", "utf16.txt", utf16le(["1 2", "3\u30004", "-５ ６"]))
+# A U+FEFF inside a line is text: after a save the file's own mark precedes it.
+write("coordinate_file", "feff.txt", utf16le(["\u3000\ufeff\u30004", "\ufeff1 2"]))
 
 # Formula lists: the first byte chooses the list file (even) or K_List.ini (odd).
 write("value_formula", "list_cp932.txt", b"\x00" + cp932([

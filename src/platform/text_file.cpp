@@ -77,13 +77,17 @@ QString TextFile::DecodeAs(QByteArrayView bytes, TextEncoding encoding)
         return FromCp932(bytes);
     case TextEncoding::Utf8:
     case TextEncoding::Utf8Bom:
-        return QString::fromUtf8(bytes);
-    case TextEncoding::Utf16Le: {
-        QStringDecoder dec(QStringDecoder::Utf16LE);
-        return dec(bytes);
-    }
+    case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be: {
-        QStringDecoder dec(QStringDecoder::Utf16BE);
+        // The file's mark is gone before the bytes come here, so a U+FEFF
+        // at their start is the text's own first character, kept (a line
+        // may well begin with one). Stateless: a sequence cut short at the
+        // end becomes a replacement character instead of vanishing.
+        QStringDecoder dec(encoding == TextEncoding::Utf16Le   ? QStringDecoder::Utf16LE
+                           : encoding == TextEncoding::Utf16Be ? QStringDecoder::Utf16BE
+                                                               : QStringDecoder::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom |
+                               QStringConverter::Flag::Stateless);
         return dec(bytes);
     }
     }
@@ -277,7 +281,7 @@ QByteArray TextFile::bytes() const
     case TextEncoding::Utf16Be: {
         // The body was built as 8-bit text; a UTF-16 file is its
         // conversion with the mark in front.
-        const QString text = QString::fromUtf8(body_);
+        const QString text = DecodeAs(body_, TextEncoding::Utf8);
         QStringEncoder enc(encoding_ == TextEncoding::Utf16Le ? QStringEncoder::Utf16LE
                                                                : QStringEncoder::Utf16BE);
         return (encoding_ == TextEncoding::Utf16Le ? QByteArray("\xFF\xFE", 2)

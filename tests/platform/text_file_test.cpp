@@ -49,6 +49,18 @@ TEST(TextFile, EncodingByMarkOrByTheCaller)
          TextEncoding::Utf8Bom, jp},
         {"UTF-16 LE mark", Utf16(jp, true), TextEncoding::Cp932, TextEncoding::Utf16Le, jp},
         {"UTF-16 BE mark", Utf16(jp, false), TextEncoding::Utf8, TextEncoding::Utf16Be, jp},
+        // After the mark a U+FEFF is the text's own first character.
+        {"UTF-8 mark, U+FEFF", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), TextEncoding::Cp932,
+         TextEncoding::Utf8Bom, QStringLiteral(u"\uFEFFa")},
+        {"UTF-16 LE mark, U+FEFF", Utf16(QStringLiteral(u"\uFEFFa"), true), TextEncoding::Cp932,
+         TextEncoding::Utf16Le, QStringLiteral(u"\uFEFFa")},
+        {"UTF-16 BE mark, U+FEFF", Utf16(QStringLiteral(u"\uFEFFa"), false), TextEncoding::Utf8,
+         TextEncoding::Utf16Be, QStringLiteral(u"\uFEFFa")},
+        // A sequence cut short at the end shows as a replacement character.
+        {"UTF-8 mark, cut short", QByteArray("\xEF\xBB\xBF" "a\xE5\xB9"), TextEncoding::Cp932,
+         TextEncoding::Utf8Bom, QStringLiteral(u"a\uFFFD\uFFFD")},
+        {"UTF-16 LE mark, cut short", Utf16(QStringLiteral("a"), true) + "b", TextEncoding::Cp932,
+         TextEncoding::Utf16Le, QStringLiteral(u"a\uFFFD")},
         {"ASCII", "abc", TextEncoding::Utf8, TextEncoding::Utf8, "abc"},
         {"nothing", "", TextEncoding::Cp932, TextEncoding::Cp932, ""},
     };
@@ -123,6 +135,18 @@ TEST(TextFile, WritesAndReplacesWhole)
         ASSERT_TRUE(f.save(path));
         ASSERT_TRUE(TextFile::ReadLines(path, lines, TextEncoding::Utf8, nullptr, &used));
         EXPECT_EQ(lines, (QStringList{QStringLiteral("x😀y"), "1"}));
+        EXPECT_EQ(used, e);
+    }
+    // A first line starting with U+FEFF keeps it through a file with a mark
+    // (without one, such a file could not tell it from a mark).
+    for (TextEncoding e : {TextEncoding::Utf8Bom, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        SCOPED_TRACE(int(e));
+        TextFile f(e);
+        f.line(QStringLiteral(u"\uFEFF 4"));
+        f.line(QStringLiteral(u"\uFEFF"));
+        ASSERT_TRUE(f.save(path));
+        ASSERT_TRUE(TextFile::ReadLines(path, lines, TextEncoding::Cp932, nullptr, &used));
+        EXPECT_EQ(lines, (QStringList{QStringLiteral(u"\uFEFF 4"), QStringLiteral(u"\uFEFF")}));
         EXPECT_EQ(used, e);
     }
 

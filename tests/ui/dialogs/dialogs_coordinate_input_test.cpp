@@ -236,6 +236,32 @@ TEST_F(CoordinateInput, AFileSavedReadsBackTheSameGrid)
     EXPECT_TRUE(Cell(d, 1, 4).isEmpty()) << "the cells are emptied first";
 }
 
+// A U+FEFF inside a line is a character of the value, not a mark: once the
+// grid is saved (as UTF-8 with its mark, code page 932 lacking it) the
+// saved file's own mark must not swallow it.
+TEST_F(CoordinateInput, AValueStartingWithU_FEFFReadsBackTheSameAfterASave)
+{
+    const QString path = dir.filePath(QStringLiteral("in.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // UTF-16 LE: mark, ideographic space, U+FEFF, ideographic space, "4".
+        f.write(QByteArray::fromBase64("//4AMP/+ADA0AA=="));
+    }
+    TZahyoinp d(nullptr, box(), memory);
+    ASSERT_TRUE(d.LoadFile(path));
+    EXPECT_EQ(Cell(d, 1, 1), QString(QChar(0xFEFF)));
+    EXPECT_EQ(Cell(d, 2, 1), QStringLiteral("4"));
+
+    const QString again = dir.filePath(QStringLiteral("again.txt"));
+    ASSERT_TRUE(d.SaveFile(again));
+    d.NewClick();
+    ASSERT_TRUE(d.LoadFile(again));
+    EXPECT_EQ(Cell(d, 1, 1), QString(QChar(0xFEFF)));
+    EXPECT_EQ(Cell(d, 2, 1), QStringLiteral("4"));
+    EXPECT_TRUE(Cell(d, 1, 2).isEmpty());
+}
+
 TEST_F(CoordinateInput, FileLinesGiveTheirFirstTwoNumbersInHalfWidth)
 {
     platform::TextFile t(platform::TextEncoding::Cp932);
