@@ -80,7 +80,8 @@ protected:
         if (enter)
             QTest::keyClick(edit, Qt::Key_Return);
     }
-    // A 400 box column and two H-600 beams: a connection "出力" draws.
+    // A 400 box column, two H-600 beams and plates of 16: a connection
+    // "出力" draws.
     static void FillConnection(ui::TFsigu1& d)
     {
         const char16_t* beams[2][4] = {{u"600", u"200", u"11", u"17"}, {u"600", u"200", u"11", u"13"}};
@@ -90,6 +91,8 @@ protected:
         d.CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
         d.CtrlGrid2->SetCells(2, 1, QStringLiteral("400"));
         d.CtrlGrid2->SetCells(3, 1, QStringLiteral("19"));
+        for (QComboBox* plate : {d.ComboCalc5, d.ComboCalc6, d.ComboCalc7, d.ComboCalc8, d.ComboCalc9})
+            plate->setEditText(QStringLiteral("16"));
     }
 
     CommandRegistry registry;
