@@ -137,6 +137,7 @@ TZahyoinp::TZahyoinp(QWidget* owner, TcadBox& canvas, QStringList& memory)
     SetItems(ComboCalc1, {u"0.1", u"0.2", u"0.3", u"0.4", u"0.5", u"0.6", u"0.7", u"0.8", u"0.9"});
     ComboCalc1->setEditText(QStringLiteral("0.5"));
     ComboCalc1->Anser = 0.5;
+    ComboCalc1->SetEmptyLeftToOwner(true); // OK names an emptied radius
     ComboCalc1->setFixedWidth(80);
     auto* marks = new QGridLayout(GroupBox1);
     marks->addWidget(Label1, 0, 0);
@@ -359,6 +360,9 @@ bool TZahyoinp::Button1Click()
     if (SpeedButton2->isChecked()) {
         CoordinateAreaTable(Rows(), OutputSettings(), canvas_.FMyMoziRetu, built);
     } else {
+        // The circles at the vertices need a radius.
+        if (OutputSettings().mark == 0 && RefuseEmptied(*ComboCalc1))
+            return false;
         QString bad;
         switch (CoordinateOutlineFigures(Rows(), OutputSettings(), built, bad)) {
         case CoordinateRefusal::None: break;

@@ -146,6 +146,8 @@ TFsaiko1::TFsaiko1(QWidget* owner, bool writable) : QDialog(owner), writable_(wr
     Coefficient = new TComboCalc(this);
     Coefficient->setAttribute(Qt::WA_InputMethodEnabled, false);
     Coefficient->setEditText(QStringLiteral("1"));
+    // An emptied coefficient is missing data, not 0.
+    Coefficient->SetEmptyLeftToOwner(true);
     auto* resultGroup = new QGroupBox(QStringLiteral("計算結果　　敷地境界からの採光必要巾　Ｌ（ｍ）"), this);
     ResultLabel = new QLabel(resultGroup);
     ResultLabel->setMinimumWidth(420);
@@ -283,6 +285,8 @@ void TFsaiko1::WidthComputation()
     if (H == 0 || alpha <= kNoCoefficient) {
         platform::MessageDlg(QString::fromUtf16(kDaylightMissing), platform::MsgKind::Confirmation,
                              platform::MbOK);
+        if (H != 0)
+            FocusBoxForCorrection(*Coefficient);
         return;
     }
     // The rule's coefficient lies within 0-3; a width for another would be

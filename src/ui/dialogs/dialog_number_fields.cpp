@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTabWidget>
 
 #include <cfloat>
 #include <cmath>
@@ -91,15 +92,21 @@ bool ReadBoxText(const QString& text, double& out,
 
 void FocusBoxForCorrection(QComboBox& box)
 {
+    // A box on a tab page not shown, or on a page that scrolls, is brought
+    // into view to be corrected: a hidden box cannot take the focus.
+    for (QWidget* p = box.parentWidget(); p; p = p->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(p))
+            for (QWidget* page = &box; page && page != tabs; page = page->parentWidget())
+                if (const int i = tabs->indexOf(page); i >= 0) {
+                    tabs->setCurrentIndex(i);
+                    break;
+                }
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(&box);
+    }
     box.setFocus(Qt::PopupFocusReason);
     if (QLineEdit* edit = box.lineEdit())
         edit->selectAll();
-    // A box on a page that scrolls is brought into view to be corrected.
-    for (QWidget* p = box.parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p)) {
-            area->ensureWidgetVisible(&box);
-            break;
-        }
 }
 
 bool RefuseEmptied(CalcComboBase& box)
@@ -108,6 +115,24 @@ bool RefuseEmptied(CalcComboBase& box)
         return false;
     platform::MessageDlg(NotARealNumberMessage(QString()), platform::MsgKind::Error, platform::MbOK);
     FocusBoxForCorrection(box);
+    return true;
+}
+
+void LeaveEmptiedBoxesToDialog(QWidget& dialog)
+{
+    for (CalcComboBase* b : dialog.findChildren<CalcComboBase*>())
+        b->SetEmptyLeftToOwner(true);
+}
+
+bool TakeTypedValues(QWidget& dialog)
+{
+    if (!TakeTypedTexts(dialog))
+        return false;
+    // Only a box that leaves its emptied text to the dialog is still
+    // emptied here: the others have taken theirs.
+    for (CalcComboBase* b : dialog.findChildren<CalcComboBase*>())
+        if (b->isEnabled() && RefuseEmptied(*b))
+            return false;
     return true;
 }
 

@@ -55,12 +55,21 @@ bool ReadBoxText(const QString& text, double& out,
 kernel::BoxCalcResult EvaluatePairHalf(QStringView text);
 // The focus back to a box as after a message box closed over it: the box is
 // not entered again, which would read its text once more (and complain
-// again, or rewrite what the user has to correct).
+// again, or rewrite what the user has to correct). The tab page or the
+// scrolled part that holds the box is shown first.
 void FocusBoxForCorrection(QComboBox& box);
 // A box the user emptied (one that leaves an empty text to its owner,
 // CalcComboBase::SetEmptyLeftToOwner) is no value: refused with the message
 // of a text that is no number, the focus back on it (true).
 bool RefuseEmptied(CalcComboBase& box);
+// The value boxes within `dialog` are read as numbers when it is confirmed:
+// each leaves an emptied text to the dialog (above), so that neither Enter,
+// nor leaving the box, nor the taking at OK turns it into 0 or 1.
+void LeaveEmptiedBoxesToDialog(QWidget& dialog);
+// The confirmation of such a dialog: the boxes take what was typed
+// (TakeTypedTexts), and the first that was left emptied is refused as above
+// (false): the dialog then reads nothing and stores nothing.
+bool TakeTypedValues(QWidget& dialog);
 // What a calculating value box shows, read as above; negative only when the
 // box takes negatives. A text that cannot be read, or an emptied box, puts
 // the focus back.

@@ -5,6 +5,7 @@
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/keypad_dialog.h"
 #include "ui/panels/panel_popups.h"
 #include "ui/panels/value_box_reactions.h"
@@ -56,6 +57,7 @@ TFofset2::TFofset2(QWidget* owner, TcadBox& canvas)
     ComboBCalc1->FWenter = true;
     ComboBCalc1->Fzerokyohi = false;
     ComboBCalc1->setEditText(QStringLiteral("0,0"));
+    ComboBCalc1->SetEmptyLeftToOwner(true); // "C" is the way to no offset
     ComboBCalc1->installEventFilter(this);
     if (QLineEdit* edit = ComboBCalc1->lineEdit())
         edit->installEventFilter(this);
@@ -150,7 +152,7 @@ void TFofset2::SwapClick() { SwapPairBox(*ComboBCalc1, {}); }
 
 void TFofset2::Button1Click()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedValues(*this))
         return;
     keka_x = ComboBCalc1->Anser_B;
     keka_y = ComboBCalc1->Anser_H;

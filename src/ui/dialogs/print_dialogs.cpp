@@ -133,6 +133,8 @@ TComboCalc* GapBox(QWidget* parent)
     for (const char* t : {"1", "5", "10", "15", "20", "25", "0", "-1", "-2", "-3", "-4"})
         b->addItem(QString::fromLatin1(t));
     b->setEditText(QStringLiteral("5"));
+    // OK names an emptied gap as no whole number; it is never 0.
+    b->SetEmptyLeftToOwner(true);
     return b;
 }
 

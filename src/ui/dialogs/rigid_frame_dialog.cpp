@@ -76,6 +76,8 @@ TComboCalc* FrameCalc(QWidget* parent, const char16_t* text = u"")
     auto* b = new TComboCalc(parent);
     b->setEditText(QString::fromUtf16(text));
     b->setFixedWidth(70);
+    // An emptied box reaches the reading as blank, which is its fallback.
+    b->SetEmptyLeftToOwner(true);
     return b;
 }
 

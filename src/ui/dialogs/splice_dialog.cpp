@@ -355,6 +355,8 @@ QWidget* TFtugite1::BuildSettingsTab()
     ComboCalc1 = new TComboCalc(page);
     ComboCalc1->addItems({QStringLiteral("5"), QStringLiteral("10")});
     ComboCalc1->setFixedWidth(80);
+    // An emptied gap is no number, which the gap reads as 10; never 0.
+    ComboCalc1->SetEmptyLeftToOwner(true);
 
     // The boxes only store their value; the preview waits for a redraw.
     auto bind = [this](QComboBox* box, int offset, uint8_t& field) {

@@ -58,6 +58,9 @@ TComboCalc* ConnectionCalcBox(QWidget* parent, const QStringList& items, const Q
     b->addItems(items);
     b->setEditText(text);
     b->setFixedWidth(70);
+    // An emptied box is no 0: a size box reads blank as its default, and
+    // "出力" names an emptied plate.
+    b->SetEmptyLeftToOwner(true);
     return b;
 }
 
@@ -612,6 +615,10 @@ bool TFsigu1::Button1Click()
 {
     if (!TakeTypedTexts(*this))
         return false;
+    // The plates are drawn as thick as their boxes say ("計算" fills them).
+    for (TComboCalc* b : {ComboCalc5, ComboCalc6, ComboCalc7, ComboCalc8, ComboCalc9})
+        if (RefuseEmptied(*b))
+            return false;
     if (LowerColumnMissing() || SizesRefused())
         return false;
     if (Plates.PLU == 0 || Plates.PLD == 0) {

@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/dialog_number_fields.h"
 #include "ui/dialogs/font_name_dialog.h"
 
 #include <QButtonGroup>
@@ -115,6 +116,7 @@ TFMozito1::TFMozito1(QWidget* owner, TcadBox& canvas, model::TextOutlineFontImag
     row4->addWidget(Button2);
     v->addLayout(row4);
     setFixedSize(532, 155);
+    LeaveEmptiedBoxesToDialog(*this);
 
     // Style and direction as the drawing keeps them.
     switch (model::TextOutlineStyle(senMoziSet_)) {
@@ -215,7 +217,7 @@ void TFMozito1::TakeSizes()
 
 void TFMozito1::Button1Click()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedValues(*this))
         return;
     const QString text = Edit1->text();
     if (text.isEmpty()) {

@@ -204,6 +204,7 @@ TFbuzai3::TFbuzai3(QWidget* owner, TcadBox& canvas, bool writable)
 
     FormCreate();
     setFixedSize(sizeHint());
+    LeaveEmptiedBoxesToDialog(*this);
 }
 
 void TFbuzai3::PlaceBy(const QWidget* mainWindow) { PlaceByMainWindow(*this, mainWindow, 100); }
@@ -276,7 +277,7 @@ void TFbuzai3::PageControl1Change()
 
 bool TFbuzai3::Button1Click()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedValues(*this))
         return false;
     // The pitch first: a refusal leaves everything as it was.
     double pitch = 0;

@@ -132,6 +132,7 @@ TFZikukaku1::TFZikukaku1(QWidget* owner, TcadBox& canvas) : QDialog(owner), canv
     v->addLayout(buttons);
 
     ShowAndTake(ComboCalc1, FloatToStrG(canvas_.SunPo.Zikukaku));
+    LeaveEmptiedBoxesToDialog(*this);
 }
 
 void TFZikukaku1::TurnClick(int degrees)
@@ -147,7 +148,7 @@ void TFZikukaku1::TurnClick(int degrees)
 
 bool TFZikukaku1::KakuteiClick()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedValues(*this))
         return false;
     double a = 0;
     if (!ReadRealField(*ComboCalc1->lineEdit(), a))
@@ -452,11 +453,12 @@ TFmomori1::TFmomori1(QWidget* owner) : QDialog(owner)
     HighBox->setEditText(Format("%g", MemoriSet.Memori_de2));
     LowBox->setEditText(Format("%g", MemoriSet.Memori_de));
     TotukanBox->setEditText(Format("%d", static_cast<int>(MemoriSet.Memori_totukan)));
+    LeaveEmptiedBoxesToDialog(*this);
 }
 
 void TFmomori1::OkClick()
 {
-    if (!TakeTypedTexts(*this))
+    if (!TakeTypedValues(*this))
         return;
     // The pair as the box shows it; halves that are no plain numbers keep
     // what the box last evaluated.
