@@ -149,8 +149,10 @@ public:
     void setResident(ResidentSlot slot, ResidentFactory f) { resident_[index(slot)] = std::move(f); }
     const ResidentFactory& resident(ResidentSlot slot) const { return resident_[index(slot)]; }
 
-    // The band a mode leaves on screen, erased when the pointer leaves the
-    // canvas, by the running mode.
+    // What a mode takes off the screen when the pointer leaves the canvas:
+    // the text frame of the text modes (drawn again in the XOR pen the
+    // canvas sets); for any other mode, what goes besides its band (the
+    // band erased first).
     void setLeaveErase(Sbuttontype mode, CanvasRoutine fn) { leave_[mode] = std::move(fn); }
     const CanvasRoutine& leaveErase(int mode) const;
 

@@ -203,13 +203,15 @@ void TcadBox::Rubber_Kesi()
         // right after a cancel) is its band: drawn once more it goes, and
         // with P_Switch set the next move draws it afresh, as after a repaint
         // of the whole window.
-        if (P_Switch)
-            return;
-        if (const CanvasRoutine& band = registry.modeBand(mode)) {
-            band(*this);
-            copyPen();
-            P_Switch = true;
-        }
+        if (!P_Switch)
+            if (const CanvasRoutine& band = registry.modeBand(mode)) {
+                band(*this);
+                copyPen();
+                P_Switch = true;
+            }
+        // What else the mode takes off with its band, the band gone first.
+        if (const CanvasRoutine& more = registry.leaveErase(mode))
+            more(*this);
         return;
     }
 }

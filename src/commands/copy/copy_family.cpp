@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_services.h"
 #include "canvas/command_registry.h"
+#include "canvas/tcadbox.h"
 #include "canvas/slots/copy_slots.h"
 #include "commands/copy/copy_preview.h"
 #include "commands/copy/back_erase.h"
@@ -17,8 +18,13 @@ void RegisterCopyFamily(CommandRegistry& registry, CanvasServices& services)
 {
     for (Sbuttontype mode : {dtCopyFree, dtIdoFree})
         registry.setHandlers(mode, {CopyFree_Down, CopyFree_Move, CopyFree_Up});
-    for (Sbuttontype mode : {dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
+    for (Sbuttontype mode : {dtcopyMenseki, dtCopyTazuMen, dtCopyZukei}) {
         registry.setHandlers(mode, {CopyMenseki_Down, CopyMenseki_Move, CopyMenseki_Up});
+        // A right click places the held figures (a connection, a splice, the
+        // stock) at the point it read: the circle there marks a placing
+        // done and goes with the preview when the pointer leaves.
+        registry.setLeaveErase(mode, [](TcadBox& b) { b.EraseSnapMarkers(); });
+    }
     for (Sbuttontype mode : {dtCopyFree, dtIdoFree, dtcopyMenseki, dtCopyTazuMen, dtCopyZukei})
         registry.setModeBand(mode, CopyPreview_Band);
     registry.setCancel(CancelSlot::CopyFree_Esc, CopyFree_Esc);

@@ -18,6 +18,10 @@ void RegisterMembersFamily(CommandRegistry& registry, CanvasServices& services)
     for (Sbuttontype mode : {dtBuzaikotei, dtBuzaikotei2}) {
         registry.setHandlers(mode, {Buzaikotei_Down, Buzaikotei_Move, Buzaikotei_Up});
         registry.setModeBand(mode, Buzaikotei_Band);
+        // A right click places the member at the point it read: the circle
+        // there marks a placing done, not a step under way, and goes with
+        // the preview when the pointer leaves.
+        registry.setLeaveErase(mode, [](TcadBox& b) { b.EraseSnapMarkers(); });
     }
     registry.setHandlers(dtYazirusikotei, {Yazirusikotei_Down, Yazirusikotei_Move, Yazirusikotei_Up});
     registry.setModeBand(dtYazirusikotei, Buzaikotei_Band);

@@ -3,6 +3,8 @@
 // is stored and shown, one undo takes it away, and it is saved and opened
 // again. An RC beam's list cell in the same way; the stair plan, a right click on empty paper that
 // opens the base points, and the rectangle panel's step to the steel dialog.
+// The circle on a point read by a right click that placed a member or a
+// connection goes when the pointer leaves the canvas.
 
 #include "ui/mainwindow_file_fixture.h"
 #include "ui/user_script.h"
@@ -37,6 +39,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <utility>
+
 namespace member_panel_window_test {
 
 namespace {
@@ -61,24 +66,118 @@ struct MemberFromTheWindow : FileWindowTest {
         settle();
         return panel();
     }
+    QWidget* canvas() const { return w->canvasWidget; }
+    QImage buffer() const { return box().backBuffer.copy(); }
+
+    void moveTo(QPoint at)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), canvas()->mapToGlobal(QPointF(at)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &e);
+        settle();
+    }
+    // The pointer onto the canvas and off it, as the canvas is told.
+    void enter(QPoint at)
+    {
+        const QPointF p(at);
+        QEnterEvent e(p, p, canvas()->mapToGlobal(p));
+        QApplication::sendEvent(canvas(), &e);
+        moveTo(at);
+    }
+    void leaveForThePanel()
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(canvas(), &e);
+        settle();
+    }
+
+    // A line between two pixels of the canvas, shown.
+    void addLine(QPoint from, QPoint to)
+    {
+        TcadBox& b = box();
+        const Tpointdbl p = b.PixelToWorld(from.x(), from.y());
+        const Tpointdbl q = b.PixelToWorld(to.x(), to.y());
+        b.SenData_Add(*b.MyDraw1, p.x, p.y, q.x, q.y);
+        w->FullRepaint();
+        settle();
+    }
+
+    // The panel's kind button, its dialog played by `script` from the
+    // output button: true when the canvas then places at the cursor.
+    template <class Dialog>
+    bool placeThrough(QToolButton* ui::TFrame28::*kind, QToolButton* ui::TFrame28::*output,
+                      std::function<void(Dialog&)> script, Sbuttontype mode)
+    {
+        ui::TFrame28* p = openPanel();
+        if (!p)
+            return false;
+        QTest::mouseClick(p->*kind, Qt::LeftButton);
+        uitest::WhenShown<Dialog>(std::move(script));
+        QTest::mouseClick(p->*output, Qt::LeftButton);
+        settle();
+        return box().FButonType == mode;
+    }
+    bool placeSteel()
+    {
+        return placeThrough<ui::TFbuzai1>(
+            &ui::TFrame28::SpeedButton1, &ui::TFrame28::SpeedButton3,
+            [](ui::TFbuzai1& d) {
+                EXPECT_EQ(d.ActivePage(), 0);
+                d.SeriesButtons[0]->click();
+                d.ComboBox1->setCurrentIndex(9);
+                d.ComboBox1Change();
+                d.Button1->click();
+            },
+            dtBuzaikotei2);
+    }
+    bool placeSplice()
+    {
+        return placeThrough<ui::TFtugite1>(
+            &ui::TFrame28::SpeedButton20, &ui::TFrame28::SpeedButton21,
+            [](ui::TFtugite1& d) {
+                // An entry made on the data tab, then chosen on the drawing
+                // tab.
+                d.PageControl1->setCurrentIndex(1);
+                const QStringList cells =
+                    QStringLiteral("300,150,6.5,9,13,1,410,150,9,60,9,20,4,40,40,70,0,1,170,6,20,"
+                                   "3,40,40,60,0")
+                        .split(u',');
+                d.ComboBox5->setEditText(QStringLiteral("H-300"));
+                for (int r = 1; r <= SpliceRows; ++r)
+                    d.CtrlGrid1->SetCells(1, r, cells[r - 1]);
+                d.Button4->click();
+                d.PageControl1->setCurrentIndex(0);
+                ASSERT_EQ(d.ComboBox1->count(), 1);
+                d.ComboBox1->setCurrentIndex(0);
+                d.ComboBox1Change();
+                EXPECT_FALSE(d.Preview().MyDraw1->Fdata.empty()) << "the preview shows it";
+                d.Button1->click();
+            },
+            dtCopyZukei);
+    }
+    bool placeConnection()
+    {
+        return placeThrough<ui::TFsigu1>(
+            &ui::TFrame28::SpeedButton19, &ui::TFrame28::SpeedButton12,
+            [](ui::TFsigu1& d) {
+                d.CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
+                d.CtrlGrid2->SetCells(3, 1, QStringLiteral("19"));
+                for (int r = 1; r <= 2; ++r) {
+                    d.CtrlGrid1->SetCells(1, r, QStringLiteral("600"));
+                    d.CtrlGrid1->SetCells(4, r, QStringLiteral("17"));
+                }
+                d.ComboBox3->setCurrentIndex(3);
+                d.Button4->click(); // "計算"
+                d.Button1->click(); // "出力"
+            },
+            dtCopyZukei);
+    }
 };
 
 TEST_F(MemberFromTheWindow, ASteelSectionChosenAndPlacedIsUndoneSavedAndOpenedAgain)
 {
-    ui::TFrame28* p = openPanel();
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Kinds().Current(), ui::TFrame28::Steel);
-    QTest::mouseClick(p->SpeedButton1, Qt::LeftButton);
-    uitest::WhenShown<ui::TFbuzai1>([](ui::TFbuzai1& d) {
-        EXPECT_EQ(d.ActivePage(), 0);
-        d.SeriesButtons[0]->click();
-        d.ComboBox1->setCurrentIndex(9);
-        d.ComboBox1Change();
-        d.Button1->click();
-    });
-    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
-    settle();
-    ASSERT_EQ(box().FButonType, dtBuzaikotei2);
+    ASSERT_TRUE(placeSteel());
+    EXPECT_EQ(panel()->Kinds().Current(), ui::TFrame28::Steel);
     EXPECT_EQ(box().SunPo.SH, 300);
 
     const QImage before = box().backBuffer.copy();
@@ -283,29 +382,8 @@ TEST_F(MemberFromTheWindow, ARigidFrameBeamIsPlacedOnTheLayersOfItsOutputSetting
 
 TEST_F(MemberFromTheWindow, ASpliceFromItsListIsPlacedByAClickAndUndoneInOneStep)
 {
-    ui::TFrame28* p = openPanel();
-    ASSERT_NE(p, nullptr);
-    QTest::mouseClick(p->SpeedButton20, Qt::LeftButton);
+    ASSERT_TRUE(placeSplice());
     EXPECT_EQ(Frame_Kioku[19], ui::TFrame28::Splice);
-    uitest::WhenShown<ui::TFtugite1>([](ui::TFtugite1& d) {
-        // An entry made on the data tab, then chosen on the drawing tab.
-        d.PageControl1->setCurrentIndex(1);
-        const QStringList cells = QStringLiteral(
-            "300,150,6.5,9,13,1,410,150,9,60,9,20,4,40,40,70,0,1,170,6,20,3,40,40,60,0").split(u',');
-        d.ComboBox5->setEditText(QStringLiteral("H-300"));
-        for (int r = 1; r <= SpliceRows; ++r)
-            d.CtrlGrid1->SetCells(1, r, cells[r - 1]);
-        d.Button4->click();
-        d.PageControl1->setCurrentIndex(0);
-        ASSERT_EQ(d.ComboBox1->count(), 1);
-        d.ComboBox1->setCurrentIndex(0);
-        d.ComboBox1Change();
-        EXPECT_FALSE(d.Preview().MyDraw1->Fdata.empty()) << "the preview shows it";
-        d.Button1->click();
-    });
-    QTest::mouseClick(p->SpeedButton21, Qt::LeftButton);
-    settle();
-    ASSERT_EQ(box().FButonType, dtCopyZukei);
     EXPECT_EQ(box().SunPo.KakikomiLay, 2);
     const QImage before = box().backBuffer.copy();
     clickCanvas({400, 300});
@@ -394,6 +472,57 @@ TEST_F(MemberFromTheWindow, ASteelConnectionCalculatedAndPlacedIsOneUndoStep)
     QTest::keyClick(w.get(), Qt::Key_F4);
     settle();
     EXPECT_EQ(figures(), 0) << "one undo takes the whole connection";
+}
+
+// A line ending where the member or connection goes. The user reads the line's end with a right click, which places the member or
+// the connection there, moves on and leaves the canvas for the panel: the
+// canvas shows the drawing with what was placed, as a redraw shows it, and
+// back on the canvas the next preview follows the pointer with no circle
+// left at the point read.
+TEST_F(MemberFromTheWindow, ThePointReadWhilePlacingIsUnmarkedWhenThePointerLeaves)
+{
+    const QPoint end(250, 350), away(600, 200), back(650, 250);
+    addLine(QPoint(120, 350), end);
+    const std::pair<const char*, std::function<bool()>> placings[] = {
+        {"継手", [this] { return placeSplice(); }},
+        {"仕口", [this] { return placeConnection(); }},
+        // At 1/20: the repaint of the section's places leaves a piece of
+        // the circle, where at the first scale it covers all of it.
+        {"H",
+         [this] {
+             box().FGrupe_Scale[box().FWriteGrupe_No & 15] = 20;
+             return placeSteel();
+         }},
+    };
+    for (const auto& [name, start] : placings) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        settle();
+        ASSERT_TRUE(start());
+        enter(away);
+        const int before = figures();
+        clickCanvas(end, Qt::RightButton);
+        settle();
+        ASSERT_GT(figures(), before) << "placed at the point read";
+        ASSERT_FALSE(box().SnapMarkerArea.isEmpty()) << "the point read is marked";
+        moveTo(away);
+        leaveForThePanel();
+        const QImage left = buffer();
+        box().Paint_original(false);
+        EXPECT_EQ(left, buffer()) << "the canvas shows the drawing alone";
+
+        // Once more, and back onto the canvas.
+        enter(away);
+        clickCanvas(end, Qt::RightButton);
+        moveTo(away);
+        leaveForThePanel();
+        enter(back);
+        const QImage shown = buffer();
+        box().Paint_original(false);
+        moveTo(back);
+        EXPECT_EQ(shown, buffer()) << "the preview at the pointer, nothing else";
+        leaveForThePanel(); // for the next one's buttons
+    }
 }
 
 } // namespace
