@@ -707,17 +707,19 @@ TEST_F(MetafilePicture, ThePictureStaysInItsRectangleAndLeavesTheCanvasAsItWas)
 }
 
 // Rectangles reaching millions of units past the frame, drawn with a pen of
-// two units, behind a window extent of no height: whatever the mapping makes
+// two units (under a pixel: the canvas's own clipped lines) and of two
+// hundred (several pixels: strokes cut to the surface and clipped by the
+// painter), behind a window extent of no height: whatever the mapping makes
 // of them, the picture's rectangle is all they may paint, at every size.
 TEST_F(MetafilePicture, FarFiguresOfAFlatWindowStayInTheirFrameAtEverySize)
 {
     constexpr int kFar = 3000000;
-    auto picture = [](int mapMode) {
+    auto picture = [](int mapMode, int penWidth) {
         Emf e;
         if (mapMode)
             e.rec(17, {mapMode});
         e.rec(9, {1000, 0}).rec(11, {100, 100});
-        e.pen(1, kBlack, 2).select(1).brush(2, kRed).select(2);
+        e.pen(1, kBlack, penWidth).select(1).brush(2, kRed).select(2);
         e.rectangle(-kFar, -kFar, kFar, 100); // a band along the top
         e.rectangle(500, 500, kFar, kFar);    // from the middle out past the corner
         return e.build();
@@ -731,39 +733,41 @@ TEST_F(MetafilePicture, FarFiguresOfAFlatWindowStayInTheirFrameAtEverySize)
         const char* name;
         int mapMode;
     } mappings[] = {{"the window ignored", 0}, {"anisotropic", 8}, {"isotropic", 7}};
-    for (const auto& mapping : mappings)
-        for (const Size& size : sizes)
-            for (const bool mirrored : {false, true}) {
-                SCOPED_TRACE(testing::Message() << mapping.name << ", frame " << size.frame
-                                                << (mirrored ? ", mirrored" : ""));
-                const int f = size.frame, lo = 8, hi = 8 + f;
-                QImage image(f + 16, f + 16, QImage::Format_RGB32);
-                image.fill(TColorToRgb(clWhite));
-                {
-                    GdiCanvas onto(&image);
-                    const QByteArray bytes = picture(mapping.mapMode);
-                    ASSERT_TRUE(mirrored ? PlayMetafile(onto, bytes, hi, hi, lo, lo)
-                                         : PlayMetafile(onto, bytes, lo, lo, hi, hi));
+    for (const int penWidth : {2, 200})
+        for (const auto& mapping : mappings)
+            for (const Size& size : sizes)
+                for (const bool mirrored : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << mapping.name << ", frame " << size.frame
+                                                    << (mirrored ? ", mirrored" : "") << ", pen "
+                                                    << penWidth);
+                    const int f = size.frame, lo = 8, hi = 8 + f;
+                    QImage image(f + 16, f + 16, QImage::Format_RGB32);
+                    image.fill(TColorToRgb(clWhite));
+                    {
+                        GdiCanvas onto(&image);
+                        const QByteArray bytes = picture(mapping.mapMode, penWidth);
+                        ASSERT_TRUE(mirrored ? PlayMetafile(onto, bytes, hi, hi, lo, lo)
+                                             : PlayMetafile(onto, bytes, lo, lo, hi, hi));
+                    }
+                    auto at = [&](int x, int y) { return RgbToTColor(image.pixel(x, y)); };
+                    int outside = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            if ((x < lo || x >= hi || y < lo || y >= hi) && at(x, y) != clWhite)
+                                ++outside;
+                    EXPECT_EQ(outside, 0);
+                    if (mapping.mapMode || mirrored || penWidth != 2)
+                        continue;
+                    // Upright and unmapped, the figures land where the frame says.
+                    const int c = size.corner;
+                    EXPECT_EQ(at(lo + f / 4, lo), kRed); // inside the band
+                    EXPECT_EQ(at(c, c + 2), kBlack);     // the corner's left side
+                    EXPECT_EQ(at(c + 2, c), kBlack);     // and its top
+                    EXPECT_EQ(at(c + 2, c + 2), kRed);   // its inside
+                    EXPECT_EQ(at(hi - 1, hi - 1), kRed); // as far as the frame goes
+                    EXPECT_EQ(at(c - 1, c + 2), clWhite);
+                    EXPECT_EQ(at(c + 2, c - 1), clWhite);
                 }
-                auto at = [&](int x, int y) { return RgbToTColor(image.pixel(x, y)); };
-                int outside = 0;
-                for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x)
-                        if ((x < lo || x >= hi || y < lo || y >= hi) && at(x, y) != clWhite)
-                            ++outside;
-                EXPECT_EQ(outside, 0);
-                if (mapping.mapMode || mirrored)
-                    continue;
-                // Upright and unmapped, the figures land where the frame says.
-                const int c = size.corner;
-                EXPECT_EQ(at(lo + f / 4, lo), kRed); // inside the band
-                EXPECT_EQ(at(c, c + 2), kBlack);     // the corner's left side
-                EXPECT_EQ(at(c + 2, c), kBlack);     // and its top
-                EXPECT_EQ(at(c + 2, c + 2), kRed);   // its inside
-                EXPECT_EQ(at(hi - 1, hi - 1), kRed); // as far as the frame goes
-                EXPECT_EQ(at(c - 1, c + 2), clWhite);
-                EXPECT_EQ(at(c + 2, c - 1), clWhite);
-            }
 }
 
 TEST_F(MetafilePicture, PlaysOnADeviceThatIsNoImage)
