@@ -7,6 +7,7 @@
 
 #include "ui/dialogs/steel_connection_dialog.h"
 
+#include "ui/dialogs/member_dialog_fixture.h"
 #include "ui/mainwindow_fixtures.h"
 
 #include "model/tdrawinp.h"
@@ -42,13 +43,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         box = std::make_unique<TcadBox>(registry, services);
-        box->FWriteGrupe_No = 2;
-        box->FGrupe_Scale[2] = 50;
-        for (Rmoziretu2& st : box->FMyMoziRetu) {
-            st.Haba = 30;
-            st.takasa = 30;
-            st.Pitch = 5;
-        }
+        uitest::SetUpMemberCanvas(*box);
     }
     QString klist() const { return platform::ProgramFolder() + QLatin1String(ui::KListFileName); }
     std::unique_ptr<ui::TFsigu1> open(bool writable = true)
@@ -57,22 +52,8 @@ protected:
         d->show();
         return d;
     }
-    std::vector<Rdata> copy() const
-    {
-        const FigureList& c = box->MyDraw1->FCopydata;
-        return std::vector<Rdata>(c.begin(), c.end());
-    }
-    // A 400 box column and two H-600 beams with flanges of 17 and 13.
-    static void FillSizes(ui::TFsigu1& d)
-    {
-        const char16_t* beams[2][4] = {{u"600", u"200", u"11", u"17"}, {u"600", u"200", u"11", u"13"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c)
-                d.CtrlGrid1->SetCells(c + 1, r + 1, QString::fromUtf16(beams[r][c]));
-        d.CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
-        d.CtrlGrid2->SetCells(2, 1, QStringLiteral("400"));
-        d.CtrlGrid2->SetCells(3, 1, QStringLiteral("19"));
-    }
+    std::vector<Rdata> copy() const { return uitest::HandedOver(*box); }
+    static void FillSizes(ui::TFsigu1& d) { uitest::FillConnectionSizes(d); }
     static void Plates(ui::TFsigu1& d, const QString& top, const QString& bottom)
     {
         d.ComboCalc5->setEditText(top);

@@ -16,6 +16,7 @@
 #include "ui/dialogs/timber_section_dialog.h"
 #include "ui/dialogs/view_aid_dialogs.h"
 
+#include "ui/dialogs/member_dialog_fixture.h"
 #include "ui/mainwindow_fixtures.h"
 
 #include "canvas/cursor_ring.h"
@@ -49,13 +50,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         box = std::make_unique<TcadBox>(registry, services);
-        box->FWriteGrupe_No = 2;
-        box->FGrupe_Scale[2] = 50;
-        for (Rmoziretu2& st : box->FMyMoziRetu) {
-            st.Haba = 30;
-            st.takasa = 30;
-            st.Pitch = 5;
-        }
+        uitest::SetUpMemberCanvas(*box);
         MemoriSet.Memori_Lx = 910;
         MemoriSet.Memori_Ly = 455;
         MemoriSet.Memori_de = 2;
@@ -63,11 +58,7 @@ protected:
         MemoriSet.Memori_totukan = 5;
     }
     size_t copied() const { return box->MyDraw1->FCopydata.size(); }
-    std::vector<Rdata> copy() const
-    {
-        const FigureList& c = box->MyDraw1->FCopydata;
-        return std::vector<Rdata>(c.begin(), c.end());
-    }
+    std::vector<Rdata> copy() const { return uitest::HandedOver(*box); }
     // As the user empties a box: a click in it, Ctrl+A, BackSpace, and Enter
     // when asked for.
     static void Empty(QComboBox& b, bool enter)
@@ -84,13 +75,7 @@ protected:
     // "出力" draws.
     static void FillConnection(ui::TFsigu1& d)
     {
-        const char16_t* beams[2][4] = {{u"600", u"200", u"11", u"17"}, {u"600", u"200", u"11", u"13"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c)
-                d.CtrlGrid1->SetCells(c + 1, r + 1, QString::fromUtf16(beams[r][c]));
-        d.CtrlGrid2->SetCells(1, 1, QStringLiteral("400"));
-        d.CtrlGrid2->SetCells(2, 1, QStringLiteral("400"));
-        d.CtrlGrid2->SetCells(3, 1, QStringLiteral("19"));
+        uitest::FillConnectionSizes(d);
         for (QComboBox* plate : {d.ComboCalc5, d.ComboCalc6, d.ComboCalc7, d.ComboCalc8, d.ComboCalc9})
             plate->setEditText(QStringLiteral("16"));
     }
