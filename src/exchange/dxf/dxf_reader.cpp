@@ -14,6 +14,7 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_ocs.h"
+#include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/arcs.h"
@@ -1410,6 +1411,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
+    // The figures, texts and insertions of the active layout's paper space,
+    // in its own units, until the file is read and one space is chosen.
+    struct LayoutStage {
+        std::vector<Rdata> figures;
+        std::vector<TopText> texts;
+        std::vector<TopInsert> inserts;
+        Box box;
+    };
+    LayoutStage layoutStage;
 
     // Texts are measured as this program measures its own: an MTEXT's lines
     // for its column, a fitted text for the size that fits its points. A
@@ -1431,6 +1441,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         blocks.clear();
         blockByName.clear();
         inserts.clear();
+        layoutStage = LayoutStage{};
         const bool hasTables = tablesStart >= 0;
         const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
         // The first scan stages the figures unless told to find the layout
@@ -1515,9 +1526,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
         int32_t intoBlock = -1;
+        EntitySpace space;
         const auto put = [&](const Rdata& d, double h, double factor, TextAlignment align) {
             if (intoBlock >= 0) {
                 blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
+                return;
+            }
+            if (space.paper()) {
+                if (d.ztyp == DrMozi)
+                    layoutStage.texts.push_back({layoutStage.figures.size(), h, factor, align});
+                layoutStage.figures.push_back(d);
+                layoutStage.box.add(d);
                 return;
             }
             if (d.ztyp == DrMozi)
@@ -1607,6 +1626,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
+            space.start();
             hasNormal = false;
             normalX = normalY = elevation = 0;
             normalZ = 1;
@@ -1871,6 +1891,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (intoBlock >= 0)
                     blocks[size_t(intoBlock)].items.push_back(
                         StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+                else if (space.paper())
+                    layoutStage.inserts.push_back({layoutStage.figures.size(), static_cast<int32_t>(inserts.size())});
                 else
                     topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
                 inserts.push_back(insertion);
@@ -2220,6 +2242,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind == Kind::Attdef && intoBlock < 0)
                     attdefTag = text(v);
                 break;
+            case 67:
+                space.pair(v);
+                break;
             default:
                 break;
             }
@@ -2242,11 +2267,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 20: y = rd.numberOr(v, 0); break;
             case 11: x2 = rd.numberOr(v, 0); break;
             case 21: y2 = rd.numberOr(v, 0); break;
+            case 67: space.pair(v); break;
             default: attributePair(attrs[static_cast<int>(Kind::Line)], false); break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
-            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0)
+            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0 || space.paper())
                 return finish(Kind::Line);
             if (!AllFinite({x, y, x2, y2}))
                 return;
@@ -2447,6 +2473,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 // made that block.
                 if (code == 2)
                     insertion.block = v.toByteArray();
+                else if (code == 67)
+                    space.pair(v);
                 continue;
             }
             if (kind == Kind::Insert) {
@@ -2462,6 +2490,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 case 71: insertion.rows = Integer(v, n) ? n : 1; break;
                 case 44: insertion.colGap = rd.numberOr(v, 0); break;
                 case 45: insertion.rowGap = rd.numberOr(v, 0); break;
+                case 67: space.pair(v); break;
                 case 30:
                 case 210:
                 case 220:
@@ -2509,11 +2538,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
+    const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+    const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
+                                   layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
+    // The header's extents are the model space's.
+    if (sheet)
+        extents = Extents{};
     // The insertions outside definitions, each as the one item of a walk.
     std::vector<StagedItem> topInsertItems;
     topInsertItems.reserve(topInserts.size());
@@ -2560,6 +2595,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         const double need = std::ceil(std::max(Across(minX, maxX, paper.w), Across(minY, maxY, paper.h)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
+    // A layout's sheet is drawn in the paper's millimetres.
+    if (sheet)
+        k = 1;
     // A point far on the other side of the box from its minimum: each part
     // is scaled before the two meet, so that the distance stays finite.
     const auto shift = [this](double v, double min) {
