@@ -5,7 +5,7 @@
 # them.
 #
 # A layout "Layout1" (the active one) holds a title sheet: a frame of
-# 420 x 297 (a closed polyline), a title 5 high at (310, 15), a title box
+# 420 x 297 (a closed polyline in R12, four lines in R2000), a title 5 high at (310, 15), a title box
 # (block "TB", a closed polyline of 110 x 30) inserted at (305, 5), and a
 # viewport onto the model. The block "TB" is inserted nowhere else.
 import ezdxf
@@ -15,7 +15,12 @@ def sheet(doc):
     box = doc.blocks.new("TB")
     box.add_polyline2d([(0, 0), (110, 0), (110, 30), (0, 30)], close=True)
     layout = doc.layout("Layout1")
-    layout.add_polyline2d([(0, 0), (420, 0), (420, 297), (0, 297)], close=True)
+    frame = [(0, 0), (420, 0), (420, 297), (0, 297)]
+    if doc.dxfversion == "AC1009":
+        layout.add_polyline2d(frame, close=True)
+    else:
+        for i in range(4):
+            layout.add_line(frame[i], frame[(i + 1) % 4])
     layout.add_text("PLAN 1:100", dxfattribs={"height": 5, "insert": (310, 15)})
     layout.add_blockref("TB", (305, 5))
     layout.add_viewport(center=(210, 160), size=(400, 240), view_center_point=(5000, 3500), view_height=7000)
