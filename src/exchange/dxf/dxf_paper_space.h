@@ -87,13 +87,15 @@ bool ChooseSpace(const BlockExpansion& expansion, const LayoutInsertions& layout
     // A space whose insertions would make too many figures draws at least
     // that many: the drawing is then refused by the same count, or the
     // space is left out.
-    const auto drawn = [&](const std::vector<Rdata>& staged, const Inserts& at) {
+    const auto ofInserts = [&](const Inserts& at) {
         std::vector<int32_t> indexes;
         indexes.reserve(at.size());
         for (const auto& t : at)
             indexes.push_back(t.insert);
-        const auto n = int64_t(std::count_if(staged.begin(), staged.end(), DrawsFigure));
-        return n + FiguresDrawn(expansion, InsertionItems(indexes)).value_or(kBlockExpansionLimit);
+        return FiguresDrawn(expansion, InsertionItems(indexes)).value_or(kBlockExpansionLimit);
+    };
+    const auto drawn = [&](const std::vector<Rdata>& staged, const Inserts& at) {
+        return int64_t(std::count_if(staged.begin(), staged.end(), DrawsFigure)) + ofInserts(at);
     };
     const auto ofBlocks = [&](std::span<const int32_t> at) {
         return FiguresDrawn(expansion, InsertionItems(at)).value_or(kBlockExpansionLimit);
@@ -103,7 +105,10 @@ bool ChooseSpace(const BlockExpansion& expansion, const LayoutInsertions& layout
     const int64_t others = ofBlocks(layouts.others);
     if (inEntities + inBlock + others == 0)
         return false;
-    if (inEntities + inBlock == 0 || drawn(figures, inserts) > 0) {
+    // The model's insertions are walked only where its own figures draw
+    // nothing.
+    const bool modelDraws = std::any_of(figures.begin(), figures.end(), DrawsFigure) || ofInserts(inserts) > 0;
+    if (inEntities + inBlock == 0 || modelDraws) {
         notRead[PaperSpaceFiguresName()] += inEntities + inBlock + others;
         return false;
     }
