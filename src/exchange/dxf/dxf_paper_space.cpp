@@ -1,22 +1,21 @@
 #include "exchange/dxf/dxf_paper_space.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace dxf {
 
 namespace {
 
-// The name of a layout's block without its mark, "*" (or "$" in files of
-// release 12); empty for any other name.
-QByteArrayView LayoutBlockTail(QByteArrayView name)
+// What follows "PAPER_SPACE" in the name of a layout's block, after its mark
+// "*" (or "$" in files of release 12); nothing for any other name.
+std::optional<QByteArrayView> LayoutBlockTail(QByteArrayView name)
 {
     static constexpr QByteArrayView kPaperSpace = "PAPER_SPACE";
-    if (name.size() <= kPaperSpace.size() || (name[0] != '*' && name[0] != '$'))
-        return {};
-    const QByteArrayView head = name.sliced(1, kPaperSpace.size());
-    if (head.compare(kPaperSpace, Qt::CaseInsensitive) != 0)
-        return {};
+    if (name.size() <= kPaperSpace.size() || (name[0] != '*' && name[0] != '$') ||
+        name.sliced(1, kPaperSpace.size()).compare(kPaperSpace, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
     return name.sliced(1 + kPaperSpace.size());
 }
 
@@ -28,19 +27,14 @@ QString OtherLayoutFiguresName() { return QStringLiteral("ほかのレイアウ�
 
 bool IsPaperSpaceBlock(QByteArrayView name)
 {
-    const QByteArrayView tail = LayoutBlockTail(name);
-    if (tail.data() == nullptr)
-        return false;
-    for (const char c : tail)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    const std::optional<QByteArrayView> tail = LayoutBlockTail(name);
+    return tail && std::all_of(tail->begin(), tail->end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsActivePaperSpaceBlock(QByteArrayView name)
 {
-    const QByteArrayView tail = LayoutBlockTail(name);
-    return tail.data() != nullptr && tail.isEmpty();
+    const std::optional<QByteArrayView> tail = LayoutBlockTail(name);
+    return tail && tail->isEmpty();
 }
 
 LayoutInsertions InsertLayoutBlocks(const QHash<QByteArray, int32_t>& blockByName,
@@ -61,8 +55,8 @@ LayoutInsertions InsertLayoutBlocks(const QHash<QByteArray, int32_t>& blockByNam
         ins.y = def.baseY;
         const auto at = static_cast<int32_t>(inserts.size());
         inserts.push_back(ins);
-        // A file may name the active layout's block twice, in two cases: the
-        // first is its sheet, the other is told with the other layouts.
+        // A file may name the active layout's block twice, spelt in capitals
+        // and not: the first is its sheet, the other told with the others.
         if (IsActivePaperSpaceBlock(name) && found.active < 0)
             found.active = at;
         else

@@ -5,6 +5,7 @@
 // nothing opens its active layout's sheet at 1/1 on the paper, from the
 // ENTITIES section or from the layout's block; a viewport is never drawn.
 
+#include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/jwc_dxf_fixtures.h"
 
@@ -119,6 +120,27 @@ TEST_F(DxfPaperSpace, AnEmptyModelOpensTheActiveLayoutAtOneToOne)
         EXPECT_EQ(cad->FMyMoziRetu[title.no].takasa, 50);
         EXPECT_EQ(store().Fdata.Count(), 9);
         EXPECT_EQ(messages(), c.told);
+    }
+}
+
+// The blocks of the layouts by their names as writers spell them: the
+// active layout's in any case, with the mark of release 12 too, the others'
+// numbered; a name that only begins like one is a block of the drawing.
+TEST(DxfPaperSpaceNames, TheLayoutsBlocksAreToldByTheirNames)
+{
+    struct Case {
+        const char* name;
+        bool layout, active;
+    };
+    for (const Case& c : {Case{"*Paper_Space", true, true}, Case{"*PAPER_SPACE", true, true},
+                          Case{"$Paper_Space", true, true}, Case{"*paper_space", true, true},
+                          Case{"*Paper_Space0", true, false}, Case{"*PAPER_SPACE12", true, false},
+                          Case{"*Paper_SpaceA", false, false}, Case{"*Paper_Space_1", false, false},
+                          Case{"Paper_Space", false, false}, Case{"*Paper_Spac", false, false},
+                          Case{"*Model_Space", false, false}, Case{"*", false, false}, Case{"", false, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dxf::IsPaperSpaceBlock(c.name), c.layout);
+        EXPECT_EQ(dxf::IsActivePaperSpaceBlock(c.name), c.active);
     }
 }
 
