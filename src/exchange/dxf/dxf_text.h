@@ -51,17 +51,22 @@ QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const Tex
 // units, each to the end of its braces); the alignment of its paragraph in
 // the column (the last "\pql;", "\pqc;", "\pqr;" or "\pxq..;" before the
 // line's end: 0 left, justified and distributed ones too, 1 centre, 2 right;
-// -1, as after "\pq*;", the alignment of the attachment point).
+// -1, as after "\pq*;", the alignment of the attachment point); the column
+// it stands in, 0 the first.
 struct MTextLine {
     QString text;
     double height = 0;
     int8_t alignment = -1;
+    int column = 0;
 };
 
 // The lines of an MTEXT of height `height`, as PlainMTextLines breaks them,
 // each word measured at its own height (`runWidth` measures at `height`).
+// In an MTEXT of `columns` columns (more than 1), a column break "\N" starts
+// the next column, up to the last, where it is a new line as it is in an
+// MTEXT without columns.
 std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth = 0,
-                                  const TextRunWidth& runWidth = {});
+                                  const TextRunWidth& runWidth = {}, int columns = 0);
 
 // A text as a DXF value holds it: each control character in caret notation,
 // and a caret that a reader would take for the start of one written "^ "
