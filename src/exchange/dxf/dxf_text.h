@@ -37,13 +37,13 @@ QString PlainText(QStringView value);
 using TextRunWidth = std::function<double(const QString&)>;
 
 // An MTEXT value (its chunks joined) as the lines of text it stands for:
-// split at "\P" and at a line feed "^J", the formatting codes and braces
-// dropped, the escaped characters, the "%%" codes and the other carets as in
-// PlainText. With a column width above 0, each paragraph is broken further
-// into lines no wider than the column as `runWidth` measures them: at blanks
-// (not at the fixed blank "\~") and between two full-width characters, as
-// Japanese text breaks; a word wider than the column stands alone on its
-// line.
+// split at "\P", at a column break "\N" (these lines stand in no columns)
+// and at a line feed "^J", the formatting codes and braces dropped, the
+// escaped characters, the "%%" codes and the other carets as in PlainText.
+// With a column width above 0, each paragraph is broken further into lines
+// no wider than the column as `runWidth` measures them: at blanks (not at
+// the fixed blank "\~") and between two full-width characters, as Japanese
+// text breaks; a word wider than the column stands alone on its line.
 QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const TextRunWidth& runWidth = {});
 
 // One line of an MTEXT as its codes set it: its height, that of its first

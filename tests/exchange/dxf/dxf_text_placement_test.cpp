@@ -1,9 +1,11 @@
 // Where the texts of a DXF file stand: by their alignment points and
 // attachment points, fitted between two points, mirrored, and MTEXTs with
-// an embedded object; the control characters of caret notation. The files
-// are python3-ezdxf's (tests/data/dxf/make_text_fixtures.py), and the places
-// expected are those that reader's text-line helper gives when it measures
-// as this program does (the script prints them).
+// an embedded object and in columns; the control characters of caret
+// notation. The files are python3-ezdxf's
+// (tests/data/dxf/make_text_fixtures.py and make_mtext_column_fixtures.py),
+// and the places expected are those that reader's text-line helper gives
+// when it measures as this program does (the first script prints them),
+// those of the columns worked by hand.
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_text.h"
