@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+# Makes the DXF fixtures of the reader's ellipses and splines with Debian's
+# python3-ezdxf, and beside each the points ezdxf itself gives the curves, for
+# the tests to hold the reading against. Run once from this folder; the files
+# are committed, so the tests need neither ezdxf nor this script.
+#
+# The points files hold one line per point: the number of the curve (its
+# place among the ELLIPSE or SPLINE entities the insertions included, in the
+# order ezdxf lists them), then x and y in the file's units. Both drawings
+# lie on the extents (0, 0)-(594, 420): on A2 at 1/1, so a point of the file
+# is the same point on paper.
+import math
+
+import ezdxf
+from ezdxf.math import ConstructionEllipse, Matrix44
+
+
+def a2(doc):
+    doc.header["$EXTMIN"] = (0, 0, 0)
+    doc.header["$EXTMAX"] = (594, 420, 0)
+
+
+def write_points(name, curves):
+    with open(name, "w") as out:
+        out.write("# curve x y, as ezdxf evaluates the curves of the fixture\n")
+        for number, points in enumerate(curves):
+            for p in points:
+                out.write("%d %.12f %.12f\n" % (number, p.x, p.y))
+
+
+# Ellipses: each entity's points at nine parameters evenly from its start to
+# its end (the first and last its ends), as ezdxf's construction tool gives
+# them. The first is the worked case: centre (350, 50), major axis (0, 30),
+# ratio 0.5, from 0 to pi/2, so from (350, 80) to (335, 50), through
+# (350 - 15 sin 45, 50 + 30 cos 45) at pi/4.
+ELLIPSES = [
+    dict(center=(350, 50), major=(0, 30, 0), ratio=0.5, start=0, end=math.pi / 2),
+    # A whole ellipse, tilted.
+    dict(center=(100, 100), major=(40, 20, 0), ratio=0.3, start=0, end=math.tau),
+    # Of ratio 1: a circular arc, from 45 to 180 degrees of its axis at 30.
+    dict(center=(200, 200), major=(20 * math.cos(math.pi / 6), 20 * math.sin(math.pi / 6), 0), ratio=1,
+         start=math.pi / 4, end=math.pi),
+    # Through its axis: from 5.5 past 2 pi to 1.
+    dict(center=(450, 300), major=(-25, 10, 0), ratio=0.6, start=5.5, end=1.0),
+    # Seen from below (extrusion (0, 0, -1)): its points are still the world's,
+    # its parameter runs clockwise on the plan.
+    dict(center=(300, 300), major=(30, 0, 0), ratio=0.5, start=0, end=math.pi / 2, extrusion=(0, 0, -1)),
+    dict(center=(100, 300), major=(10, -30, 0), ratio=0.4, start=1, end=4, extrusion=(0, 0, -1)),
+]
+
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+curves = []
+for e in ELLIPSES:
+    extrusion = e.get("extrusion", (0, 0, 1))
+    msp.add_ellipse(e["center"], e["major"], e["ratio"], e["start"], e["end"], dxfattribs={"extrusion": extrusion})
+    tool = ConstructionEllipse(e["center"], e["major"], extrusion, e["ratio"], e["start"], e["end"])
+    curves.append(list(tool.vertices(tool.params(9))))
+# An elliptic arc in a block, inserted plainly, mirrored (x scale -1) and
+# turned 30 degrees, and scaled unevenly (2 by 1) and turned 30 degrees: the
+# arcs where ezdxf's own explosion of the insertions puts them.
+blk = doc.blocks.new("OVAL", base_point=(10, 0))
+blk.add_ellipse((20, 10), (15, 5, 0), 0.5, 0.5, 2.5)
+for attribs in (dict(insert=(100, 200)),
+                dict(insert=(250, 150), xscale=-1, rotation=30),
+                dict(insert=(400, 150), xscale=2, yscale=1, rotation=30)):
+    ref = msp.add_blockref("OVAL", attribs.pop("insert"), dxfattribs=attribs)
+    for v in ref.virtual_entities():
+        tool = v.construction_tool()
+        curves.append(list(tool.vertices(tool.params(9))))
+doc.saveas("ezdxf_r2000_ellipses.dxf")
+write_points("ezdxf_r2000_ellipses.txt", curves)
+
+# Splines: each one's points at 100 parameters evenly over its domain, as
+# ezdxf's construction tool (a B-spline of the control points, knots and
+# weights, or the cubic ezdxf interpolates through the fit points) evaluates
+# them. They span a hundred or more units, so that a line of the flattening
+# is far from the curve unless it is short.
+doc = ezdxf.new("R2000")
+a2(doc)
+msp = doc.modelspace()
+# Open, clamped, of degree 3 and of degree 2.
+msp.add_open_spline([(20, 20), (60, 180), (140, -20), (200, 160), (260, 40)], degree=3)
+msp.add_open_spline([(20, 250), (80, 400), (150, 250), (220, 400)], degree=2)
+# Rational: a quarter of a circle of radius 100 about (300, 20), exactly.
+w = math.sqrt(0.5)
+msp.add_rational_spline([(400, 20), (400, 120), (300, 120)], [1, w, 1], degree=2)
+# Closed: periodic, its first three control points repeated, uniform knots.
+s = msp.add_spline()
+s.set_closed([(420, 250, 0), (560, 260, 0), (570, 400, 0), (430, 390, 0)], degree=3)
+# Through fit points, without and with end tangents.
+msp.add_spline([(300, 200), (340, 260), (380, 210), (420, 240), (440, 180)])
+s = msp.add_spline([(30, 100), (90, 130), (150, 90), (210, 140)])
+s.dxf.start_tangent = (0, 1, 0)
+s.dxf.end_tangent = (1, -1, 0)
+curves = []
+for e in msp.query("SPLINE"):
+    tool = e.construction_tool()
+    curves.append(list(tool.points(tool.params(99))))
+doc.saveas("ezdxf_r2000_splines.dxf")
+write_points("ezdxf_r2000_splines.txt", curves)
