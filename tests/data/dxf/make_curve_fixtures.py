@@ -16,8 +16,8 @@ from ezdxf.math import ConstructionEllipse, Matrix44
 
 
 def a2(doc):
-    doc.header["$EXTMIN"] = (0, 0, 0)
-    doc.header["$EXTMAX"] = (594, 420, 0)
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (594, 420, 0)
 
 
 def write_points(name, curves):
