@@ -352,8 +352,7 @@ bool EllipseEntity::Curve(Rdata& d) const
     using namespace curves;
     if (!AllFinite({cx_, cy_, ax_, ay_, az_, ratio_, start_, end_, nx_, ny_, nz_}))
         return false;
-    // A negative ratio turns the minor axis round, as the reverse normal does.
-    const double ratio = std::fabs(ratio_);
+    const double ratio = ratio_;
     if (!(ratio > 0) || ratio > 1)
         return false;
     const bool whole = start_ == end_ || WholeTurns(end_ - start_);
@@ -367,11 +366,6 @@ bool EllipseEntity::Curve(Rdata& d) const
     } else {
         nx = ny = 0;
         nz = 1;
-    }
-    if (ratio_ < 0) {
-        nx = -nx;
-        ny = -ny;
-        nz = -nz;
     }
     double s = DegreesOf(start_), e = DegreesOf(end_);
     d.ex1 = cx_;

@@ -12,6 +12,7 @@
 import math
 
 import ezdxf
+import ezdxf.math
 from ezdxf.math import ConstructionEllipse, Matrix44
 
 
@@ -46,6 +47,10 @@ ELLIPSES = [
     # its parameter runs clockwise on the plan.
     dict(center=(300, 300), major=(30, 0, 0), ratio=0.5, start=0, end=math.pi / 2, extrusion=(0, 0, -1)),
     dict(center=(100, 300), major=(10, -30, 0), ratio=0.4, start=1, end=4, extrusion=(0, 0, -1)),
+    # In a tilted plane, its major axis in the plane: on the plan an ellipse
+    # of other axes, its parameter through other angles.
+    dict(center=(500, 100), major=(30, 0, 0), ratio=0.7, start=0.5, end=3.5, extrusion=(0, -0.6, 0.8)),
+    dict(center=(520, 380), major=(24, 20, -18), ratio=0.5, start=2, end=6, extrusion=(0.6, 0, 0.8)),
 ]
 
 doc = ezdxf.new("R2000")
@@ -98,5 +103,16 @@ curves = []
 for e in msp.query("SPLINE"):
     tool = e.construction_tool()
     curves.append(list(tool.points(tool.params(99))))
+# Periodic in the form with each control point once and one knot more than
+# control points, which ezdxf does not evaluate: its points are those of the
+# same curve in the form above, the first three control points repeated.
+periodic = [(60, 300, 0), (160, 280, 0), (180, 380, 0), (90, 400, 0), (40, 360, 0)]
+s = msp.add_spline()
+s.dxf.flags = 3
+s.dxf.degree = 3
+s.control_points = periodic
+s.knots = [0, 1, 2, 3, 4, 5]
+tool = ezdxf.math.closed_uniform_bspline(periodic, order=4)
+curves.append(list(tool.points(tool.params(99))))
 doc.saveas("ezdxf_r2000_splines.dxf")
 write_points("ezdxf_r2000_splines.txt", curves)

@@ -171,8 +171,9 @@ TEST_F(DxfCurves, EllipseWorkedByHand)
 }
 
 // Every SPLINE of the fixture (open of degrees 3 and 2, a rational quarter
-// circle, a closed periodic one, and two through fit points, without and
-// with end tangents) is one run of lines from the curve's start to its
+// circle, a closed periodic one, two through fit points, without and with
+// end tangents, and a periodic one with each control point once and a knot
+// more than control points) is one run of lines from the curve's start to its
 // end, and each of the 100 points ezdxf evaluates on the curve lies within
 // 0.01 mm of it on paper (here at 1/1).
 TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
@@ -203,7 +204,7 @@ TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
     }
     // The rational one is a quarter of the circle of radius 100 about
     // (300, 20): each of its points on that circle.
-    ASSERT_EQ(runs.size(), 6u);
+    ASSERT_EQ(runs.size(), 7u);
     for (const Rdata& d : runs[2])
         EXPECT_NEAR(Distance({d.x1, d.y1}, {300, 20}), 100, 1e-9);
 }
@@ -218,6 +219,7 @@ TEST_F(DxfCurves, DamagedCurvesTold)
         QByteArray file;
     } cases[] = {
         {"ratio 0", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "0"}})},
+        {"ratio below 0", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "-0.5"}})},
         {"ratio beyond 1", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "1.5"}})},
         {"axis of no length", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "0"}, {21, "0"}, {40, "0.5"}})},
         {"centre no number", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "nan"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "0.5"}})},
