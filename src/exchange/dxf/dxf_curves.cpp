@@ -116,7 +116,7 @@ double OffChord(Tpointdbl p, Tpointdbl a, Tpointdbl b)
 // than the tolerance from its chord and the lines allowed (kSplineMostLines,
 // or one a span, and at most `most`) are not used up. False when even one
 // line a span exceeds `most`.
-bool Flatten(const Curve& c, int64_t most, std::vector<Tpointdbl>& out)
+bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointdbl>& out)
 {
     const size_t first = size_t(c.p), last = c.points.size(); // spans first .. last - 1
     int64_t spans = 0;
@@ -159,7 +159,7 @@ bool Flatten(const Curve& c, int64_t most, std::vector<Tpointdbl>& out)
             if (!flat) {
                 const Tpointdbl q1 = c.at((piece.a + m) / 2, k), q3 = c.at((m + piece.b) / 2, k);
                 flat = std::max({OffChord(pm, pa, piece.pb), OffChord(q1, pa, piece.pb), OffChord(q3, pa, piece.pb)}) <=
-                       kSplineTolerance;
+                       tolerance;
             }
             if (flat) {
                 if (piece.pb.x != pa.x || piece.pb.y != pa.y)
@@ -329,6 +329,12 @@ bool Interpolate(std::vector<Point> q, const Point* startTangent, const Point* e
 
 } // namespace curves
 
+double LeastScale(double width, double height, double paperWidth, double paperHeight, double most)
+{
+    const double papers = std::floor(std::max(width / paperWidth, height / paperHeight));
+    return papers >= 1 ? std::min(papers, most) : 1;
+}
+
 bool EllipseEntity::Pair(int code, double value)
 {
     switch (code) {
@@ -473,7 +479,7 @@ bool SplineEntity::Pair(int code, double value)
     }
 }
 
-bool SplineEntity::Polyline(std::vector<Tpointdbl>& out)
+bool SplineEntity::Polyline(std::vector<Tpointdbl>& out, double tolerance)
 {
     using namespace curves;
     out.clear();
@@ -496,14 +502,16 @@ bool SplineEntity::Polyline(std::vector<Tpointdbl>& out)
                          hasStartTangent_ && hasEndTangent_ ? &endTangent_ : nullptr, c))
             return false;
     }
-    if (!c.valid() || linesLeft_ <= 0 || !Flatten(c, linesLeft_, out)) {
+    // Knots far apart may still give points beyond any number.
+    if (!c.valid() || linesLeft_ <= 0 || !Flatten(c, tolerance, linesLeft_, out) ||
+        !std::all_of(out.begin(), out.end(), [](Tpointdbl q) { return AllFinite({q.x, q.y}); })) {
         out.clear();
         return false;
     }
     // A closed spline ends where it starts: exactly, when its curve comes
     // back within the tolerance, else by a line back to its start.
     if ((flags_ & 1) != 0 && (out.back().x != out.front().x || out.back().y != out.front().y)) {
-        if (std::hypot(out.back().x - out.front().x, out.back().y - out.front().y) <= kSplineTolerance && out.size() > 2)
+        if (std::hypot(out.back().x - out.front().x, out.back().y - out.front().y) <= tolerance && out.size() > 2)
             out.back() = out.front();
         else
             out.push_back(out.front());

@@ -37,10 +37,16 @@ private:
     double nx_ = 0, ny_ = 0, nz_ = 1; // extrusion
 };
 
-// A spline's lines stay within this of its curve, in the file's units: the
-// scale a drawing opens at is 1 or larger, so on paper they stay at least
-// as close (a block inserted larger moves them apart by its scale).
+// A spline's lines stay within this of its curve on paper, in millimetres:
+// within this times the least scale the drawing opens at in the file's
+// units (a block inserted larger moves them apart by its scale).
 inline constexpr double kSplineTolerance = 0.005;
+
+// The least scale a drawing opens at whose header's extents are this wide
+// and high, on a paper of this size, scales beyond `most` opening at
+// `most`: the drawing's box holds its extents, so the scale is at least
+// the whole number of papers they span.
+double LeastScale(double width, double height, double paperWidth, double paperHeight, double most);
 // One spline makes at most this many lines (or one for each of its knot
 // spans, if it has more), however large its curve; the splines of one file
 // make at most kSplineLinesPerFile, and a spline beyond them is not drawn.
@@ -57,13 +63,14 @@ public:
     // A pair of the spline's geometry (its value as a number, not finite for
     // a value that is none); false for the other pairs.
     bool Pair(int code, double value);
-    // The points of the polyline of its curve, in order, in `out`: a closed
-    // spline's last point is its first. False, `out` empty, when there is no
+    // The points of the polyline of its curve, within `tolerance` of it
+    // (in the file's units), in order, in `out`: a closed spline's last
+    // point is its first. False, `out` empty, when there is no
     // curve to draw (too few points, a knot vector that does not fit its
     // degree and control points or falls, a weight for some control points
     // only or one not above 0, a value that is no finite number) or the
     // file's lines are used up.
-    bool Polyline(std::vector<Tpointdbl>& out);
+    bool Polyline(std::vector<Tpointdbl>& out, double tolerance);
 
     struct Point {
         double x = 0, y = 0, z = 0;

@@ -1905,13 +1905,18 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     ++notRead[QStringLiteral("ELLIPSE")];
                 break;
             }
-            case Kind::Spline:
-                if (!spline.Polyline(splinePoints))
+            case Kind::Spline: {
+                const PaperSize sheet = Papa_Size(_Papa_no);
+                const double least = extents.set() ? LeastScale(extents.x1 - extents.x0, extents.y1 - extents.y0,
+                                                                sheet.w, sheet.h, kMaxScale)
+                                                   : 1;
+                if (!spline.Polyline(splinePoints, kSplineTolerance * least))
                     ++notRead[QStringLiteral("SPLINE")];
                 for (size_t i = 1; i < splinePoints.size(); ++i)
                     addLine({splinePoints[i - 1].x, splinePoints[i - 1].y, 0}, {splinePoints[i].x, splinePoints[i].y, 0},
                             inRange(a.typ), a.col);
                 break;
+            }
             case Kind::EndBlk:
             case Kind::None:
                 break;

@@ -10,6 +10,7 @@
 # lie on the extents (0, 0)-(594, 420): on A2 at 1/1, so a point of the file
 # is the same point on paper.
 import math
+import os
 
 import ezdxf
 import ezdxf.math
@@ -81,38 +82,73 @@ write_points("ezdxf_r2000_ellipses.txt", curves)
 # ezdxf's construction tool (a B-spline of the control points, knots and
 # weights, or the cubic ezdxf interpolates through the fit points) evaluates
 # them. They span a hundred or more units, so that a line of the flattening
-# is far from the curve unless it is short.
-doc = ezdxf.new("R2000")
-a2(doc)
-msp = doc.modelspace()
-# Open, clamped, of degree 3 and of degree 2.
-msp.add_open_spline([(20, 20), (60, 180), (140, -20), (200, 160), (260, 40)], degree=3)
-msp.add_open_spline([(20, 250), (80, 400), (150, 250), (220, 400)], degree=2)
-# Rational: a quarter of a circle of radius 100 about (300, 20), exactly.
-w = math.sqrt(0.5)
-msp.add_rational_spline([(400, 20), (400, 120), (300, 120)], [1, w, 1], degree=2)
-# Closed: periodic, its first three control points repeated, uniform knots.
-s = msp.add_spline()
-s.set_closed([(420, 250, 0), (560, 260, 0), (570, 400, 0), (430, 390, 0)], degree=3)
-# Through fit points, without and with end tangents.
-msp.add_spline([(300, 200), (340, 260), (380, 210), (420, 240), (440, 180)])
-s = msp.add_spline([(30, 100), (90, 130), (150, 90), (210, 140)])
-s.dxf.start_tangent = (0, 1, 0)
-s.dxf.end_tangent = (1, -1, 0)
-curves = []
-for e in msp.query("SPLINE"):
-    tool = e.construction_tool()
+# is far from the curve unless it is short. The same drawing ten times as
+# large, on extents ten times as large, opens at 1/10.
+def splines(name, f):
+    doc = ezdxf.new("R2000")
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (594 * f, 420 * f, 0)
+    msp = doc.modelspace()
+
+    def at(points):
+        return [tuple(f * c for c in p) for p in points]
+
+    # Open, clamped, of degree 3 and of degree 2.
+    msp.add_open_spline(at([(20, 20), (60, 180), (140, -20), (200, 160), (260, 40)]), degree=3)
+    msp.add_open_spline(at([(20, 250), (80, 400), (150, 250), (220, 400)]), degree=2)
+    # Rational: a quarter of a circle of radius 100 about (300, 20), exactly.
+    w = math.sqrt(0.5)
+    msp.add_rational_spline(at([(400, 20), (400, 120), (300, 120)]), [1, w, 1], degree=2)
+    # Closed: periodic, its first three control points repeated, uniform knots.
+    s = msp.add_spline()
+    s.set_closed(at([(420, 250, 0), (560, 260, 0), (570, 400, 0), (430, 390, 0)]), degree=3)
+    # Through fit points, without and with end tangents.
+    msp.add_spline(at([(300, 200), (340, 260), (380, 210), (420, 240), (440, 180)]))
+    s = msp.add_spline(at([(30, 100), (90, 130), (150, 90), (210, 140)]))
+    s.dxf.start_tangent = (0, 1, 0)
+    s.dxf.end_tangent = (1, -1, 0)
+    curves = []
+    for e in msp.query("SPLINE"):
+        tool = e.construction_tool()
+        curves.append(list(tool.points(tool.params(99))))
+    # Periodic in the form with each control point once and one knot more
+    # than control points, which ezdxf does not evaluate: its points are
+    # those of the same curve in the form above, the first three control
+    # points repeated.
+    periodic = at([(60, 300, 0), (160, 280, 0), (180, 380, 0), (90, 400, 0), (40, 360, 0)])
+    s = msp.add_spline()
+    s.dxf.flags = 3
+    s.dxf.degree = 3
+    s.control_points = periodic
+    s.knots = [0, 1, 2, 3, 4, 5]
+    tool = ezdxf.math.closed_uniform_bspline(periodic, order=4)
     curves.append(list(tool.points(tool.params(99))))
-# Periodic in the form with each control point once and one knot more than
-# control points, which ezdxf does not evaluate: its points are those of the
-# same curve in the form above, the first three control points repeated.
-periodic = [(60, 300, 0), (160, 280, 0), (180, 380, 0), (90, 400, 0), (40, 360, 0)]
-s = msp.add_spline()
-s.dxf.flags = 3
-s.dxf.degree = 3
-s.control_points = periodic
-s.knots = [0, 1, 2, 3, 4, 5]
-tool = ezdxf.math.closed_uniform_bspline(periodic, order=4)
-curves.append(list(tool.points(tool.params(99))))
-doc.saveas("ezdxf_r2000_splines.dxf")
-write_points("ezdxf_r2000_splines.txt", curves)
+    doc.saveas(name + ".dxf")
+    write_points(name + ".txt", curves)
+
+
+splines("ezdxf_r2000_splines", 1)
+splines("ezdxf_r2000_splines_tenfold", 10)
+
+# Seeds of the DXF reader's fuzz target: an ellipse seen from below, a
+# rational spline and one through fit points with its end tangents, pair by
+# pair as the other seeds stand (no handles, no subclass marks).
+SEEDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "fuzz", "seeds", "dxf")
+
+
+def write_seed(name, entity):
+    pairs = [("0", "SECTION"), ("2", "ENTITIES")] + entity + [("0", "ENDSEC"), ("0", "EOF")]
+    with open(os.path.join(SEEDS, name), "w", newline="\r\n") as f:
+        f.write("".join("%s\n%s\n" % p for p in pairs))
+
+
+write_seed("ellipse.dxf", [("0", "ELLIPSE"), ("8", "0"), ("10", "5.0"), ("20", "5.0"), ("30", "0.0"),
+                           ("11", "3.0"), ("21", "1.0"), ("31", "0.0"), ("210", "0.0"), ("220", "0.0"),
+                           ("230", "-1.0"), ("40", "0.5"), ("41", "0.5"), ("42", "4.0")])
+write_seed("spline.dxf", [("0", "SPLINE"), ("8", "0"), ("70", "4"), ("71", "2")]
+           + [("40", k) for k in ("0", "0", "0", "1", "1", "1")]
+           + [p for x, y in ((10, 0), (10, 10), (0, 10)) for p in (("10", str(x)), ("20", str(y)), ("30", "0"))]
+           + [("41", w) for w in ("1", "0.7071067811865476", "1")]
+           + [("0", "SPLINE"), ("8", "0"), ("70", "1"), ("71", "3"), ("12", "0"), ("22", "1"), ("32", "0"),
+              ("13", "1"), ("23", "0"), ("33", "0")]
+           + [p for x, y in ((0, 0), (4, 6), (9, 2), (0, 0)) for p in (("11", str(x)), ("21", str(y)), ("31", "0"))])

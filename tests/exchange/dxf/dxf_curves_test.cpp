@@ -47,13 +47,13 @@ std::map<int, std::vector<Pt>> EzdxfPoints(const char* name)
 struct DxfCurves : CanvasTest {
     std::unique_ptr<TDXFin1> reader;
 
-    // A fixture on A2, whose extents (0, 0)-(594, 420) put every point of
-    // the file at the same point of the paper.
-    void open(const char* name)
+    // A fixture on A2, whose extents (0, 0)-(594 k, 420 k) put every point
+    // p of the file at p / k on paper.
+    void open(const char* name, double k = 1)
     {
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, 2));
-        ASSERT_EQ(reader->k, 1);
+        ASSERT_EQ(reader->k, k);
         ASSERT_EQ(reader->minX, 0);
         ASSERT_EQ(reader->minY, 0);
     }
@@ -173,40 +173,58 @@ TEST_F(DxfCurves, EllipseWorkedByHand)
 // Every SPLINE of the fixture (open of degrees 3 and 2, a rational quarter
 // circle, a closed periodic one, two through fit points, without and with
 // end tangents, and a periodic one with each control point once and a knot
-// more than control points) is one run of lines from the curve's start to its
-// end, and each of the 100 points ezdxf evaluates on the curve lies within
-// 0.01 mm of it on paper (here at 1/1).
+// more than control points) is one run of lines from the curve's start to
+// its end, and each of the 100 points ezdxf evaluates on the curve lies
+// within 0.01 mm of it on paper: at 1/1, and the same drawing ten times as
+// large at 1/10, in as many lines as at 1/1 (the same curves on paper; in
+// the file's units the lines would take about the root of 10 times as
+// many).
 TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
 {
-    open("ezdxf_r2000_splines.dxf");
-    const auto expected = EzdxfPoints("ezdxf_r2000_splines.txt");
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(' ').toStdString();
-    // The runs of lines, each joined end to start.
-    std::vector<std::vector<Rdata>> runs;
-    for (const Rdata& d : of(DrSen)) {
-        if (runs.empty() || runs.back().back().x2 != d.x1 || runs.back().back().y2 != d.y1)
-            runs.emplace_back();
-        runs.back().push_back(d);
-    }
-    ASSERT_EQ(runs.size(), expected.size());
-    for (const auto& [n, points] : expected) {
-        SCOPED_TRACE(n);
-        const std::vector<Rdata>& run = runs[size_t(n)];
-        EXPECT_LT(Distance({run.front().x1, run.front().y1}, points.front()), 1e-6);
-        EXPECT_LT(Distance({run.back().x2, run.back().y2}, points.back()), 1e-6);
-        EXPECT_LT(run.size(), 2000u);
-        for (const Pt& p : points) {
-            double nearest = std::numeric_limits<double>::infinity();
-            for (const Rdata& d : run)
-                nearest = std::min(nearest, FromLine(p, d));
-            EXPECT_LE(nearest, 0.01) << p.x << ", " << p.y;
+    const struct {
+        const char* name;
+        double k;
+    } drawings[] = {{"ezdxf_r2000_splines", 1}, {"ezdxf_r2000_splines_tenfold", 10}};
+    size_t lines[2] = {};
+    for (size_t f = 0; f < 2; ++f) {
+        const auto& drawing = drawings[f];
+        SCOPED_TRACE(drawing.name);
+        boxes.clear();
+        open((QByteArray(drawing.name) + ".dxf").constData(), drawing.k);
+        const auto expected = EzdxfPoints((QByteArray(drawing.name) + ".txt").constData());
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(' ').toStdString();
+        // The runs of lines, each joined end to start.
+        std::vector<std::vector<Rdata>> runs;
+        for (const Rdata& d : of(DrSen)) {
+            if (runs.empty() || runs.back().back().x2 != d.x1 || runs.back().back().y2 != d.y1)
+                runs.emplace_back();
+            runs.back().push_back(d);
+            ++lines[f];
         }
+        ASSERT_EQ(runs.size(), expected.size());
+        for (const auto& [n, inFile] : expected) {
+            SCOPED_TRACE(n);
+            std::vector<Pt> points;
+            for (const Pt& p : inFile)
+                points.push_back({p.x / drawing.k, p.y / drawing.k});
+            const std::vector<Rdata>& run = runs[size_t(n)];
+            EXPECT_LT(Distance({run.front().x1, run.front().y1}, points.front()), 1e-6);
+            EXPECT_LT(Distance({run.back().x2, run.back().y2}, points.back()), 1e-6);
+            EXPECT_LT(run.size(), 2000u);
+            for (const Pt& p : points) {
+                double nearest = std::numeric_limits<double>::infinity();
+                for (const Rdata& d : run)
+                    nearest = std::min(nearest, FromLine(p, d));
+                EXPECT_LE(nearest, 0.01) << p.x << ", " << p.y;
+            }
+        }
+        // The rational one is a quarter of the circle of radius 100 about
+        // (300, 20) on paper: each of its points on that circle.
+        ASSERT_EQ(runs.size(), 7u);
+        for (const Rdata& d : runs[2])
+            EXPECT_NEAR(Distance({d.x1, d.y1}, {300, 20}), 100, 1e-9);
     }
-    // The rational one is a quarter of the circle of radius 100 about
-    // (300, 20): each of its points on that circle.
-    ASSERT_EQ(runs.size(), 7u);
-    for (const Rdata& d : runs[2])
-        EXPECT_NEAR(Distance({d.x1, d.y1}, {300, 20}), 100, 1e-9);
+    EXPECT_LE(lines[1], lines[0] + lines[0] / 10);
 }
 
 // A damaged or hostile ELLIPSE or SPLINE adds no figure and is told among
