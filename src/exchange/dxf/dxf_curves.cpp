@@ -128,9 +128,10 @@ bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointd
     const int64_t pieces = spans * std::max(2, c.p) <= allowed / 4 ? std::max(2, c.p) : 1;
     // Lines that may still be added beyond one a span.
     int64_t spare = allowed - spans;
+    // A piece from a to b, the curve's points at its end and middle known.
     struct Piece {
         double a, b;
-        Tpointdbl pb;
+        Tpointdbl pb, pm;
     };
     std::vector<Piece> stack;
     out.clear();
@@ -146,20 +147,21 @@ bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointd
         for (int64_t i = pieces; i >= 1; --i) {
             const double b = i == pieces ? u1 : u0 + (u1 - u0) * double(i) / double(pieces);
             const double a = u0 + (u1 - u0) * double(i - 1) / double(pieces);
-            stack.push_back({a, b, c.at(b, k)});
+            stack.push_back({a, b, c.at(b, k), c.at((a + b) / 2, k)});
         }
         spare -= pieces - 1;
         while (!stack.empty()) {
             const Piece piece = stack.back();
             stack.pop_back();
             const Tpointdbl pa = out.back();
-            const double m = (piece.a + piece.b) / 2;
-            const Tpointdbl pm = c.at(m, k);
-            bool flat = spare <= 0 || !(piece.a < m && m < piece.b);
+            const double m = (piece.a + piece.b) / 2, m1 = (piece.a + m) / 2, m3 = (m + piece.b) / 2;
+            bool flat = spare <= 0 || !(piece.a < m1 && m3 < piece.b);
+            Tpointdbl q1{}, q3{};
             if (!flat) {
-                const Tpointdbl q1 = c.at((piece.a + m) / 2, k), q3 = c.at((m + piece.b) / 2, k);
-                flat = std::max({OffChord(pm, pa, piece.pb), OffChord(q1, pa, piece.pb), OffChord(q3, pa, piece.pb)}) <=
-                       tolerance;
+                q1 = c.at(m1, k);
+                q3 = c.at(m3, k);
+                flat = std::max({OffChord(piece.pm, pa, piece.pb), OffChord(q1, pa, piece.pb),
+                                 OffChord(q3, pa, piece.pb)}) <= tolerance;
             }
             if (flat) {
                 if (piece.pb.x != pa.x || piece.pb.y != pa.y)
@@ -167,8 +169,8 @@ bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointd
                 continue;
             }
             --spare;
-            stack.push_back({m, piece.b, piece.pb});
-            stack.push_back({piece.a, m, pm});
+            stack.push_back({m, piece.b, piece.pb, q3});
+            stack.push_back({piece.a, m, piece.pm, q1});
         }
     }
     return out.size() >= 2;

@@ -37,15 +37,16 @@ private:
     double nx_ = 0, ny_ = 0, nz_ = 1; // extrusion
 };
 
-// A spline's lines stay within this of its curve on paper, in millimetres:
-// within this times the least scale the drawing opens at in the file's
-// units (a block inserted larger moves them apart by its scale).
-inline constexpr double kSplineTolerance = 0.005;
+// A spline's lines stay within this of its curve on paper, in millimetres,
+// where the curve is measured (a hundredth of a millimetre allowed, the
+// rest for the curve between the points measured): within this times the
+// least scale the drawing opens at in the file's units (a block inserted
+// larger moves them apart by its scale).
+inline constexpr double kSplineTolerance = 0.008;
 
-// The least scale a drawing opens at whose header's extents are this wide
-// and high, on a paper of this size, scales beyond `most` opening at
-// `most`: the drawing's box holds its extents, so the scale is at least
-// the whole number of papers they span.
+// The least scale a drawing opens at whose box holds a box this wide and
+// high, on a paper of this size, scales beyond `most` opening at `most`:
+// at least the whole number of papers that box spans.
 double LeastScale(double width, double height, double paperWidth, double paperHeight, double most);
 // One spline makes at most this many lines (or one for each of its knot
 // spans, if it has more), however large its curve; the splines of one file

@@ -1906,10 +1906,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             }
             case Kind::Spline: {
+                // The drawing's box holds the extents where they are set, else
+                // what the figures staged so far cover: it opens at their scale
+                // at least.
+                Box seen = stagedBox;
+                if (extents.set()) {
+                    seen = Box{};
+                    seen.add(extents);
+                }
                 const PaperSize sheet = Papa_Size(_Papa_no);
-                const double least = extents.set() ? LeastScale(extents.x1 - extents.x0, extents.y1 - extents.y0,
-                                                                sheet.w, sheet.h, kMaxScale)
-                                                   : 1;
+                const double least =
+                    seen.empty() ? 1 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
                 if (!spline.Polyline(splinePoints, kSplineTolerance * least))
                     ++notRead[QStringLiteral("SPLINE")];
                 for (size_t i = 1; i < splinePoints.size(); ++i)

@@ -83,12 +83,18 @@ write_points("ezdxf_r2000_ellipses.txt", curves)
 # weights, or the cubic ezdxf interpolates through the fit points) evaluates
 # them. They span a hundred or more units, so that a line of the flattening
 # is far from the curve unless it is short. The same drawing ten times as
-# large, on extents ten times as large, opens at 1/10.
-def splines(name, f):
+# large, on extents ten times as large, opens at 1/10; and once more without
+# extents (the writer leaves them unset), two points at the corners of the
+# same box before the splines.
+def splines(name, f, extents=True):
     doc = ezdxf.new("R2000")
-    doc.modelspace().dxf.extmin = (0, 0, 0)
-    doc.modelspace().dxf.extmax = (594 * f, 420 * f, 0)
     msp = doc.modelspace()
+    if extents:
+        msp.dxf.extmin = (0, 0, 0)
+        msp.dxf.extmax = (594 * f, 420 * f, 0)
+    else:
+        msp.add_point((0, 0))
+        msp.add_point((594 * f, 420 * f))
 
     def at(points):
         return [tuple(f * c for c in p) for p in points]
@@ -129,6 +135,7 @@ def splines(name, f):
 
 splines("ezdxf_r2000_splines", 1)
 splines("ezdxf_r2000_splines_tenfold", 10)
+splines("ezdxf_r2000_splines_tenfold_unset", 10, extents=False)
 
 # Seeds of the DXF reader's fuzz target: an ellipse seen from below, a
 # rational spline and one through fit points with its end tangents, pair by

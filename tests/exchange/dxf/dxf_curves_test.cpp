@@ -176,17 +176,19 @@ TEST_F(DxfCurves, EllipseWorkedByHand)
 // more than control points) is one run of lines from the curve's start to
 // its end, and each of the 100 points ezdxf evaluates on the curve lies
 // within 0.01 mm of it on paper: at 1/1, and the same drawing ten times as
-// large at 1/10, in as many lines as at 1/1 (the same curves on paper; in
-// the file's units the lines would take about the root of 10 times as
-// many).
+// large at 1/10, on extents or without them after figures that span ten
+// papers, in as many lines as at 1/1 (the same curves on paper; in the
+// file's units the lines would take about the root of 10 times as many).
 TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
 {
     const struct {
         const char* name;
         double k;
-    } drawings[] = {{"ezdxf_r2000_splines", 1}, {"ezdxf_r2000_splines_tenfold", 10}};
-    size_t lines[2] = {};
-    for (size_t f = 0; f < 2; ++f) {
+    } drawings[] = {{"ezdxf_r2000_splines", 1},
+                    {"ezdxf_r2000_splines_tenfold", 10},
+                    {"ezdxf_r2000_splines_tenfold_unset", 10}};
+    size_t lines[3] = {};
+    for (size_t f = 0; f < 3; ++f) {
         const auto& drawing = drawings[f];
         SCOPED_TRACE(drawing.name);
         boxes.clear();
@@ -225,6 +227,7 @@ TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
             EXPECT_NEAR(Distance({d.x1, d.y1}, {300, 20}), 100, 1e-9);
     }
     EXPECT_LE(lines[1], lines[0] + lines[0] / 10);
+    EXPECT_LE(lines[2], lines[0] + lines[0] / 10);
 }
 
 // A damaged or hostile ELLIPSE or SPLINE adds no figure and is told among
