@@ -240,6 +240,8 @@ TEST_F(DxfCurves, DamagedCurvesTold)
         QByteArray file;
     } cases[] = {
         {"ratio 0", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "0"}})},
+        {"seen edge-on", "ELLIPSE",
+         Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "0"}, {21, "5"}, {40, "0.5"}, {210, "1"}, {220, "0"}, {230, "0"}})},
         {"ratio below 0", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "-0.5"}})},
         {"ratio beyond 1", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "1.5"}})},
         {"axis of no length", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "0"}, {21, "0"}, {40, "0.5"}})},
@@ -276,6 +278,38 @@ TEST_F(DxfCurves, DamagedCurvesTold)
         EXPECT_EQ(in.figures[0].ztyp, DrSen);
         EXPECT_EQ(in.notRead, (std::map<QString, int64_t>{{QString::fromLatin1(c.kind), 1}}));
     }
+}
+
+// A spline flagged closed whose curve does not come back to its start is
+// closed by a line back to it: the control polygon of degree 1 from (0, 0)
+// through (10, 0) to (10, 10) and back to (0, 0).
+TEST_F(DxfCurves, ClosedSplineClosedByALine)
+{
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Parse(Dxf({{0, "SPLINE"}, {70, "1"}, {71, "1"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "2"}, {40, "2"},
+                              {10, "0"}, {20, "0"}, {10, "10"}, {20, "0"}, {10, "10"}, {20, "10"}}),
+                         2));
+    EXPECT_TRUE(in.notRead.empty());
+    std::vector<Pt> corners;
+    for (size_t i = 0; i + 1 < in.figures.size(); ++i) {
+        const Rdata& d = in.figures[i];
+        ASSERT_EQ(d.ztyp, DrSen);
+        if (i > 0) {
+            EXPECT_EQ(d.x1, in.figures[i - 1].x2);
+            EXPECT_EQ(d.y1, in.figures[i - 1].y2);
+        }
+        // Where the run turns.
+        if (i == 0 || std::fabs((d.x2 - d.x1) * (in.figures[i - 1].y2 - in.figures[i - 1].y1) -
+                                (d.y2 - d.y1) * (in.figures[i - 1].x2 - in.figures[i - 1].x1)) > 1e-9)
+            corners.push_back({d.x1, d.y1});
+    }
+    ASSERT_EQ(corners.size(), 3u);
+    EXPECT_LT(Distance(corners[0], {0, 0}), 1e-12);
+    EXPECT_LT(Distance(corners[1], {10, 0}), 1e-12);
+    EXPECT_LT(Distance(corners[2], {10, 10}), 1e-12);
+    const Rdata& last = in.figures[in.figures.size() - 2];
+    EXPECT_EQ(last.x2, 0);
+    EXPECT_EQ(last.y2, 0);
 }
 
 // A spline far larger than its lines could follow within the tolerance
