@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <map>
 #include <vector>
 
@@ -310,6 +311,41 @@ TEST_F(DxfCurves, ClosedSplineClosedByALine)
     const Rdata& last = in.figures[in.figures.size() - 2];
     EXPECT_EQ(last.x2, 0);
     EXPECT_EQ(last.y2, 0);
+}
+
+// The figures of the curve fixtures as read, for the comparison of their
+// ink with ezdxf's own drawing of the same files
+// (tests/data/dxf/compare_curve_ink.py says how): with RYCAD_CURVE_INK set
+// to a folder, each fixture's figures are written there as polylines in the
+// file's units, "<fixture>.lines", one polyline a line of x y pairs, an
+// ellipse in 720 lines.
+TEST_F(DxfCurves, FiguresForTheInkComparison)
+{
+    const QString folder = qEnvironmentVariable("RYCAD_CURVE_INK");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RYCAD_CURVE_INK names no folder";
+    for (const char* name : {"ezdxf_r2000_ellipses", "ezdxf_r2000_splines", "ezdxf_r2000_splines_tenfold_unset"}) {
+        SCOPED_TRACE(name);
+        open((QByteArray(name) + ".dxf").constData(), std::string_view(name).ends_with("unset") ? 10 : 1);
+        QFile out(folder + u'/' + QLatin1String(name) + QStringLiteral(".lines"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        const auto inFile = [this](double x, double y) {
+            return QByteArray::number(x * reader->k + reader->minX, 'g', 17) + ' ' +
+                   QByteArray::number(y * reader->k + reader->minY, 'g', 17);
+        };
+        for (const Rdata& d : store().Fdata) {
+            if (d.ztyp == DrSen) {
+                out.write(inFile(d.x1, d.y1) + ' ' + inFile(d.x2, d.y2) + '\n');
+            } else if (d.ztyp == Dren) {
+                std::vector<Tpointdbl> pts(721);
+                ArcDivide(pts, d.ex1, d.ey1, d.r, d.henpei, d.kaisikaku, d.syurokaku, d.katamuki);
+                QByteArray line;
+                for (const Tpointdbl& q : pts)
+                    line += inFile(q.x, q.y) + ' ';
+                out.write(line.trimmed() + '\n');
+            }
+        }
+    }
 }
 
 // A spline far larger than its lines could follow within the tolerance
