@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace dxf {
 
 // The helpers have a namespace of their own: the reader's sources share
-// unity batches, and their own helpers' names.
+// unity batches, where two files' helpers of one name would clash.
 namespace curves {
 
 namespace {
@@ -30,7 +31,7 @@ double DegreesOf(double radians)
 // as the kernel tells ends apart.
 bool WholeTurns(double sweep)
 {
-    return std::fabs(std::remainder(sweep, 2 * M_PI)) <= kOnSegmentTolerance * 2 * M_PI;
+    return std::fabs(std::remainder(sweep, 2 * std::numbers::pi)) <= kOnSegmentTolerance * 2 * std::numbers::pi;
 }
 
 using Point = SplineEntity::Point;
