@@ -12,6 +12,7 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -783,7 +784,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Trace
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Trace
 };
 constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
 
@@ -811,7 +812,10 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "INSERT") ? Kind::Insert
                : Is(keyword, "ATTRIB") ? Kind::Attrib
                : Is(keyword, "ATTDEF") ? Kind::Attdef
+               : Is(keyword, "SPLINE") ? Kind::Spline
                                        : Kind::None;
+    case 7:
+        return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
     case 8:
         return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
     case 9:
@@ -872,6 +876,8 @@ bool IsPlainFigureKind(Kind k)
     case Kind::Seqend:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Ellipse:
+    case Kind::Spline:
         return true;
     default:
         return false;
@@ -1625,6 +1631,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // Whether the polyline being read has a width, which is told.
         bool lwWide = false, polylineWide = false;
         QString attdefTag;
+        // Ellipses and splines, and the points of a spline's lines.
+        EllipseEntity ellipse;
+        SplineEntity spline;
+        std::vector<Tpointdbl> splinePoints;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
@@ -1660,6 +1670,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             } else if (kd == Kind::Polyline) {
                 meshM = meshN = 0;
                 polylineWide = false;
+            } else if (kd == Kind::Ellipse) {
+                ellipse.Start();
+            } else if (kd == Kind::Spline) {
+                spline.Start();
             }
         };
 
@@ -1905,6 +1919,33 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case Kind::Trace:
                 addSolid(a);
                 break;
+            case Kind::Ellipse: {
+                Rdata d = record(Dren, inRange(a.typ), a.col);
+                if (ellipse.Curve(d))
+                    stage(d);
+                else
+                    ++notRead[QStringLiteral("ELLIPSE")];
+                break;
+            }
+            case Kind::Spline: {
+                // The drawing's box holds the extents where they are set, else
+                // what the figures staged so far cover: it opens at their scale
+                // at least.
+                Box seen = stagedBox;
+                if (extents.set()) {
+                    seen = Box{};
+                    seen.add(extents);
+                }
+                const PaperSize sheet = Papa_Size(_Papa_no);
+                const double least =
+                    seen.empty() ? 1 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+                if (!spline.Polyline(splinePoints, kSplineTolerance * least))
+                    ++notRead[QStringLiteral("SPLINE")];
+                for (size_t i = 1; i < splinePoints.size(); ++i)
+                    addLine({splinePoints[i - 1].x, splinePoints[i - 1].y, 0}, {splinePoints[i].x, splinePoints[i].y, 0},
+                            inRange(a.typ), a.col);
+                break;
+            }
             case Kind::EndBlk:
             case Kind::None:
                 break;
@@ -2136,6 +2177,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
+            if (kind == Kind::Ellipse || kind == Kind::Spline) {
+                if (!attributePair(a, false)) {
+                    const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
+                    kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
+                }
+                return;
+            }
             if (IsSolidKind(kind))
                 solidColourPair(a);
             const bool isText = IsTextKind(kind);

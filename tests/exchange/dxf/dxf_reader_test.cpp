@@ -1014,8 +1014,10 @@ TEST_F(DxfRead, KindsNotRead)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_not_read.dxf")), *cad, 2));
-    EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ELLIPSE 1, HATCH 1, SPLINE 2")});
+    // The line, the lines of the two splines, the ellipse.
+    EXPECT_GT(count(DrSen), 2);
+    EXPECT_EQ(count(Dren), 1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: HATCH 1")});
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
 
