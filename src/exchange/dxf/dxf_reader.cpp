@@ -1936,14 +1936,25 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     seen = Box{};
                     seen.add(extents);
                 }
+                // A layout's sheet opens at 1/1, whatever the model's box.
                 const PaperSize sheet = Papa_Size(_Papa_no);
-                const double least =
-                    seen.empty() ? 1 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+                const double least = seen.empty() || space.paper()
+                                         ? 1
+                                         : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
                 if (!spline.Polyline(splinePoints, kSplineTolerance * least))
                     ++notRead[QStringLiteral("SPLINE")];
-                for (size_t i = 1; i < splinePoints.size(); ++i)
-                    addLine({splinePoints[i - 1].x, splinePoints[i - 1].y, 0}, {splinePoints[i].x, splinePoints[i].y, 0},
-                            inRange(a.typ), a.col);
+                // Its lines are the pieces of one curve, as this program's
+                // own curves are marked (first, middle, last): a piece too
+                // short to see at a small zoom is still drawn.
+                for (size_t i = 1; i < splinePoints.size(); ++i) {
+                    Rdata d = record(DrSen, inRange(a.typ), a.col);
+                    d.x1 = splinePoints[i - 1].x;
+                    d.y1 = splinePoints[i - 1].y;
+                    d.x2 = splinePoints[i].x;
+                    d.y2 = splinePoints[i].y;
+                    d.sflg2 = i + 1 == splinePoints.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+                    stage(d);
+                }
                 break;
             }
             case Kind::EndBlk:
@@ -2178,7 +2189,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
             if (kind == Kind::Ellipse || kind == Kind::Spline) {
-                if (!attributePair(a, false)) {
+                if (code == 67)
+                    space.pair(v);
+                else if (!attributePair(a, false)) {
                     const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
                     kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
                 }
