@@ -12,6 +12,7 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text.h"
@@ -781,7 +782,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Trace
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Hatch, Trace
 };
 constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
 
@@ -800,6 +801,7 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "BLOCK") ? Kind::Block
                : Is(keyword, "SOLID") ? Kind::Solid
                : Is(keyword, "TRACE") ? Kind::Trace
+               : Is(keyword, "HATCH") ? Kind::Hatch
                                       : Kind::None;
     case 6:
         return Is(keyword, "CIRCLE")   ? Kind::Circle
@@ -842,6 +844,7 @@ bool IsInPlaneKind(Kind k)
     case Kind::Insert:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Hatch:
         return true;
     default:
         return false;
@@ -1603,6 +1606,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         std::array<int32_t, 4> faceIndex{};
         // Whether the polyline being read has a width, which is told.
         bool lwWide = false, polylineWide = false;
+        HatchReader hatch;
         QString attdefTag;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
@@ -1637,6 +1641,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             } else if (kd == Kind::Polyline) {
                 meshM = meshN = 0;
                 polylineWide = false;
+            } else if (kd == Kind::Hatch) {
+                hatch.Start();
             }
         };
 
@@ -1788,6 +1794,41 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             stage(d);
             stage(second);
         };
+        // A hatch's fill as solids of three corners, its pattern as lines and
+        // points; what it could not draw is told.
+        const auto addHatch = [&](const KindAttributes& a) {
+            const HatchFigures f = hatch.Figures();
+            if (f.tooFine)
+                ++notRead[HatchTooFineName()];
+            if (f.noPattern)
+                ++notRead[HatchNoPatternName()];
+            // The corners a solid is read from stay as the file left them.
+            const std::array<double*, 6> corners{&x, &y, &x2, &y2, &x3, &y3};
+            std::array<double, 6> kept{};
+            for (size_t i = 0; i < corners.size(); ++i)
+                kept[i] = *corners[i];
+            const bool fourth = fourthCorner;
+            fourthCorner = false;
+            for (const kernel::Triangle& t : f.triangles) {
+                const std::array<double, 6> at{t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y};
+                for (size_t i = 0; i < corners.size(); ++i)
+                    *corners[i] = at[i];
+                addSolid(a);
+            }
+            for (size_t i = 0; i < corners.size(); ++i)
+                *corners[i] = kept[i];
+            fourthCorner = fourth;
+            for (const HatchStroke& st : f.strokes) {
+                if (!st.dot()) {
+                    addLine({st.x1, st.y1, 0}, {st.x2, st.y2, 0}, inRange(a.typ), a.col);
+                    continue;
+                }
+                Rdata d = record(DrTen, a.typ, a.col);
+                d.tx1 = st.x1;
+                d.ty1 = st.y1;
+                stage(d);
+            }
+        };
 
         // The figure of a complete entity, as its points stand.
         const auto finishFigure = [&](Kind kd) {
@@ -1879,6 +1920,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case Kind::Solid:
             case Kind::Trace:
                 addSolid(a);
+                break;
+            case Kind::Hatch:
+                addHatch(a);
                 break;
             case Kind::EndBlk:
             case Kind::None:
@@ -2101,6 +2145,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
+            if (kind == Kind::Hatch) {
+                KindAttributes& a = attrs[SlotOf(kind)];
+                solidColourPair(a);
+                if (attributePair(a, false))
+                    return;
+                if (code == 30 || code == 210 || code == 220 || code == 230)
+                    planePair();
+                else
+                    hatch.Pair(code, rd.numberOr(v, 0));
+                return;
+            }
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];

@@ -50,7 +50,8 @@ Tpointdbl FarEnd(const OutlineCrossing& c, double px, double py);
 // Appends a piece for each pair (0, 1), (2, 3), ...; an odd last crossing
 // gives none. A crossing that spans a stretch of boundary along the line
 // gives the piece its far end, so the piece covers the stretch. Returns the
-// pieces appended. A piece is any record of two ends x1, y1 and x2, y2.
+// pieces appended. A piece is any record whose first fields are its ends
+// x1, y1, x2, y2.
 template <class Pieces>
 int PairCrossings(const std::vector<OutlineCrossing>& c, Pieces& out)
 {
@@ -61,12 +62,7 @@ int PairCrossings(const std::vector<OutlineCrossing>& c, Pieces& out)
         // Each end as far from the other as its crossing reaches.
         const Tpointdbl from = FarEnd(a, b.at.x, b.at.y);
         const Tpointdbl to = FarEnd(b, from.x, from.y);
-        typename Pieces::value_type s{};
-        s.x1 = from.x;
-        s.y1 = from.y;
-        s.x2 = to.x;
-        s.y2 = to.y;
-        out.push_back(s);
+        out.push_back({from.x, from.y, to.x, to.y});
         ++pieces;
     }
     return pieces;
