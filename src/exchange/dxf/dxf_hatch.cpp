@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 
 namespace dxf {
@@ -17,6 +18,10 @@ namespace {
 // kMostChordsPerTurn chords.
 constexpr double kChordTolerance = 0.01;
 constexpr double kMostChordsPerTurn = 1024;
+// A hatch's arcs take at most about this many chords in all; past them (a
+// hostile file of millions of arcs) each arc takes a chord a quarter turn,
+// as many points as the file gives values.
+constexpr double kMostChords = 1 << 21;
 
 // One hatch draws at most as many pattern lines as the hatch command makes,
 // cuts them against its boundary's edges at most this many times in all
@@ -46,25 +51,28 @@ double Sweep(double start, double end)
     return s;
 }
 
-// How many chords an arc of this radius (its largest) and sweep takes.
-int Chords(double radius, double sweep)
+// How many chords an arc of this radius (its largest) and sweep takes, out
+// of the chords the hatch has left.
+int Chords(double radius, double sweep, double& left)
 {
+    // A small arc keeps its shape: a chord at most every quarter turn.
+    const double fewest = std::ceil(sweep / (kTurn / 4));
     const double most = std::ceil(kMostChordsPerTurn * sweep / kTurn);
     double n = most;
     if (radius > kChordTolerance)
         n = std::ceil(sweep / (2 * std::acos(1 - kChordTolerance / radius)));
-    // A small arc keeps its shape: a chord at most every quarter turn.
-    n = std::max(n, std::ceil(sweep / (kTurn / 4)));
-    return static_cast<int>(std::clamp(n, 1.0, most));
+    n = left > 0 ? std::clamp(std::max(n, fewest), 1.0, most) : std::max(fewest, 1.0);
+    left -= n;
+    return static_cast<int>(n);
 }
 
 // The points of the arc c + a cos t + b sin t for t from t0 over the sweep,
 // counter-clockwise or clockwise (t running down from -t0), its first point
 // left out where it ends the loop so far.
 void AddArc(std::vector<Tpointdbl>& loop, Tpointdbl c, Tpointdbl a, Tpointdbl b, double t0, double sweep,
-            bool ccw)
+            bool ccw, double& chords)
 {
-    const int n = Chords(std::max(std::hypot(a.x, a.y), std::hypot(b.x, b.y)), sweep);
+    const int n = Chords(std::max(std::hypot(a.x, a.y), std::hypot(b.x, b.y)), sweep, chords);
     for (int i = 0; i <= n; ++i) {
         const double t = (t0 + sweep * i / n) * (ccw ? 1 : -1);
         const Tpointdbl p{c.x + a.x * std::cos(t) + b.x * std::sin(t), c.y + a.y * std::cos(t) + b.y * std::sin(t)};
@@ -83,7 +91,7 @@ void AddPoint(std::vector<Tpointdbl>& loop, Tpointdbl p)
 // The points between a polyline's vertices a and b of an arc of this bulge
 // (the tangent of a quarter of its included angle, positive counter-
 // clockwise), the vertices themselves left out.
-void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bulge)
+void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bulge, double& chords)
 {
     const double cx = b.x - a.x, cy = b.y - a.y;
     const double chord = std::hypot(cx, cy);
@@ -96,7 +104,7 @@ void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bul
     const Tpointdbl o{(a.x + b.x) / 2 - cy * off, (a.y + b.y) / 2 + cx * off};
     const double r = std::hypot(a.x - o.x, a.y - o.y);
     const double from = std::atan2(a.y - o.y, a.x - o.x);
-    const int n = Chords(r, std::fabs(included));
+    const int n = Chords(r, std::fabs(included), chords);
     for (int i = 1; i < n; ++i) {
         const double t = from + included * i / n;
         loop.push_back({o.x + r * std::cos(t), o.y + r * std::sin(t)});
@@ -212,7 +220,7 @@ void HatchReader::Pair(int code, double v)
     }
 }
 
-std::vector<Tpointdbl> HatchReader::Loop(const Path& p)
+std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
 {
     std::vector<Tpointdbl> loop;
     if (p.polyline) {
@@ -221,7 +229,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p)
             const Vertex& a = p.vertices[i];
             const Vertex& b = p.vertices[(i + 1) % n];
             AddPoint(loop, {a.x, a.y});
-            AddBulge(loop, {a.x, a.y}, {b.x, b.y}, a.bulge);
+            AddBulge(loop, {a.x, a.y}, {b.x, b.y}, a.bulge, chords);
         }
     }
     for (const Edge& e : p.edges) {
@@ -234,7 +242,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p)
             // A clockwise arc's angles are written negated: it runs from
             // -start down to -end.
             const double s = e.start * kDegToRad;
-            AddArc(loop, {e.x, e.y}, {e.r, 0}, {0, e.r}, s, Sweep(s, e.end * kDegToRad), e.ccw);
+            AddArc(loop, {e.x, e.y}, {e.r, 0}, {0, e.r}, s, Sweep(s, e.end * kDegToRad), e.ccw, chords);
             break;
         }
         case 3: {
@@ -250,7 +258,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p)
             if (std::fabs(e.end - e.start) >= 360)
                 sweep = kTurn;
             if (e.r > 0)
-                AddArc(loop, {e.x, e.y}, major, minor, s, sweep, e.ccw);
+                AddArc(loop, {e.x, e.y}, major, minor, s, sweep, e.ccw, chords);
             break;
         }
         case 4:
@@ -290,8 +298,9 @@ HatchFigures HatchReader::Figures() const
     if (bad_)
         return out;
     std::vector<std::vector<Tpointdbl>> loops;
+    double chords = kMostChords;
     for (const Path* p : Counted()) {
-        std::vector<Tpointdbl> loop = Loop(*p);
+        std::vector<Tpointdbl> loop = Loop(*p, chords);
         bool finite = loop.size() >= 3;
         for (const Tpointdbl& q : loop)
             finite = finite && std::isfinite(q.x) && std::isfinite(q.y);

@@ -77,8 +77,9 @@ private:
         std::vector<double> dashes;
     };
 
-    // The loop a path bounds, its arcs flattened.
-    static std::vector<Tpointdbl> Loop(const Path& p);
+    // The loop a path bounds, its arcs flattened into chords, of which
+    // `chords` are left for the hatch.
+    static std::vector<Tpointdbl> Loop(const Path& p, double& chords);
     // The paths the hatch style counts.
     std::vector<const Path*> Counted() const;
     void Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchFigures& out) const;

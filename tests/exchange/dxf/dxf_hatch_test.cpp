@@ -235,14 +235,16 @@ TEST_F(DxfHatch, PatternFillsAsEzdxfDrawsThemInsideTheirBoundaries)
 
 // A pattern of lines a millionth apart over a large outline would be
 // hundreds of millions of lines: it is not drawn, and told; a pattern fill
-// without a pattern line has nothing to draw, and is told; beside them a
-// solid fill in the plane seen from below comes in with its x negated, at
-// 10..30 for its -30..-10.
+// without a pattern line has nothing to draw, and is told; a fill with a
+// corner at an infinite x has no place in the drawing, as any figure with a
+// value that is no finite number. Beside them a solid fill in the plane seen
+// from below comes in with its x negated, at 10..30 for its -30..-10.
 TEST_F(DxfHatch, HatchesThatCannotBeDrawnAreTold)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_hatch_unusual.dxf"));
     EXPECT_TRUE(on("FINE").empty());
     EXPECT_TRUE(on("BARE").empty());
+    EXPECT_TRUE(on("INFINITE").empty());
     const std::map<QString, int64_t> told{{HatchTooFineName(), 1}, {HatchNoPatternName(), 1}};
     EXPECT_EQ(reader->notRead, told);
     const std::vector<Rdata> mirrored = on("MIRRORED");
