@@ -21,7 +21,7 @@ constexpr double kMostChordsPerTurn = 1024;
 // A hatch's arcs take at most about this many chords in all; past them (a
 // hostile file of millions of arcs) each arc takes a chord a quarter turn,
 // as many points as the file gives values.
-constexpr double kMostChords = 1 << 21;
+constexpr double kMostChords = 1 << 18;
 
 // One hatch draws at most as many pattern lines as the hatch command makes,
 // cuts them against its boundary's edges at most this many times in all
@@ -115,6 +115,7 @@ void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bul
 
 QString HatchTooFineName() { return QStringLiteral("HATCH（細かすぎる模様）"); }
 QString HatchNoPatternName() { return QStringLiteral("HATCH（線の定義のない模様）"); }
+QString HatchTooComplexName() { return QStringLiteral("HATCH（交差の多すぎる境界）"); }
 
 void HatchReader::Start()
 {
@@ -310,7 +311,7 @@ HatchFigures HatchReader::Figures() const
     if (loops.empty())
         return out;
     if (solid_)
-        out.triangles = kernel::TessellateOdd(loops);
+        out.tooComplex = !kernel::TessellateOdd(loops, out.triangles);
     else if (lines_.empty())
         out.noPattern = true;
     else

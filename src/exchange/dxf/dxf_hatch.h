@@ -37,12 +37,17 @@ struct HatchFigures {
     bool tooFine = false;
     // A pattern fill without pattern definition lines: nothing to draw.
     bool noPattern = false;
+    // A solid fill whose paths cross one another too often to be filled
+    // (kernel::kMostTessellatedCrossings).
+    bool tooComplex = false;
 };
 
 // The names the reader gives, among the kinds not read, to a hatch whose
-// pattern is too fine to draw and to one without a pattern to draw.
+// pattern is too fine to draw, to one without a pattern to draw and to one
+// whose boundary crosses itself too often to fill.
 QString HatchTooFineName();
 QString HatchNoPatternName();
+QString HatchTooComplexName();
 
 class HatchReader {
 public:

@@ -1805,6 +1805,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 ++notRead[HatchTooFineName()];
             if (f.noPattern)
                 ++notRead[HatchNoPatternName()];
+            if (f.tooComplex)
+                ++notRead[HatchTooComplexName()];
             // The corners a solid is read from stay as the file left them.
             const std::array<double*, 6> corners{&x, &y, &x2, &y2, &x3, &y3};
             std::array<double, 6> kept{};

@@ -1,7 +1,11 @@
 #include "kernel/geometry/tessellate.h"
 
+#include "kernel/geometry/segment_box_grid.h"
+#include "kernel/geometry/segments.h"
+
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -50,13 +54,65 @@ void OnError(GLenum /*error*/, void* data) { static_cast<Work*>(data)->failed = 
 
 using Callback = _GLUfuncptr;
 
+// The pairs of edges that may meet, found while their crossings are
+// counted, at most: many long edges that lie beside one another without
+// crossing would take as long as edges that cross. The short edges of a
+// fine outline each meet a few hundred of the others in their cells.
+constexpr size_t kMostPairTests = 50000000, kPairTestsPerEdge = 512;
+
+bool Usable(const std::vector<Tpointdbl>& c)
+{
+    if (c.size() < 3)
+        return false;
+    for (const Tpointdbl& p : c)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    return true;
+}
+
+// Whether the edges of the contours meet one another few enough times for
+// the tessellator, the corners neighbouring edges share counted too.
+bool FewCrossings(const std::vector<std::vector<Tpointdbl>>& contours)
+{
+    std::vector<TpointDblDbl> edges;
+    for (const std::vector<Tpointdbl>& c : contours)
+        if (Usable(c))
+            for (size_t i = 0; i < c.size(); ++i) {
+                const Tpointdbl a = c[i], b = c[(i + 1) % c.size()];
+                edges.push_back({a.x, a.y, b.x, b.y});
+            }
+    SegmentBoxGrid grid(edges, SegmentBoxGrid::Filing::Crossings);
+    size_t crossings = 0, tests = 0;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const TpointDblDbl& e = edges[i];
+        const std::vector<size_t>& near = grid.candidatesAlong(i);
+        tests += near.size();
+        if (tests > std::max(kMostPairTests, kPairTestsPerEdge * edges.size()))
+            return false;
+        // Highest first: each pair is tested once, from its lower edge.
+        for (const size_t j : near) {
+            if (j < i)
+                break;
+            const TpointDblDbl& f = edges[j];
+            double x = 0, y = 0;
+            if (SegIntersectTol(x, y, e.x1, e.y1, e.x2, e.y2, f.x1, f.y1, f.x2, f.y2) &&
+                ++crossings > kMostTessellatedCrossings + edges.size())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<Triangle> TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours)
+bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out)
 {
+    out.clear();
+    if (!FewCrossings(contours))
+        return false;
     const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> tess(gluNewTess(), gluDeleteTess);
     if (!tess)
-        return {};
+        return false;
     Work w;
     GLUtesselator* t = tess.get();
     gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
@@ -68,12 +124,7 @@ std::vector<Triangle> TessellateOdd(const std::vector<std::vector<Tpointdbl>>& c
     gluTessNormal(t, 0, 0, 1);
     gluTessBeginPolygon(t, &w);
     for (const std::vector<Tpointdbl>& c : contours) {
-        if (c.size() < 3)
-            continue;
-        bool finite = true;
-        for (const Tpointdbl& p : c)
-            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-        if (!finite)
+        if (!Usable(c))
             continue;
         gluTessBeginContour(t);
         for (const Tpointdbl& p : c) {
@@ -84,8 +135,9 @@ std::vector<Triangle> TessellateOdd(const std::vector<std::vector<Tpointdbl>>& c
     }
     gluTessEndPolygon(t);
     if (w.failed)
-        return {};
-    return std::move(w.triangles);
+        return false;
+    out = std::move(w.triangles);
+    return true;
 }
 
 } // namespace kernel

@@ -122,9 +122,12 @@ with open("ezdxf_r2000_hatch_pattern.txt", "w") as out:
 # layer FINE a pattern of lines a millionth apart over 0..500 x 0..400; on
 # BARE a pattern fill without a pattern definition line; on MIRRORED a
 # solid fill of the rectangle -30..-10 x 40..60 in the plane seen from
-# below, which lies at 10..30 on the plan.
+# below, which lies at 10..30 on the plan; on INFINITE a solid fill with a
+# corner at an infinite x, which has no place in the drawing; on STAR a
+# solid fill of a star of 1601 points about (300, 200), each joined to the
+# one almost opposite, which crosses itself about 1.3 million times.
 doc = sheet()
-for name in ("FINE", "BARE", "MIRRORED"):
+for name in ("FINE", "BARE", "MIRRORED", "INFINITE", "STAR"):
     doc.layers.add(name)
 msp = doc.modelspace()
 h = msp.add_hatch(color=1, dxfattribs={"layer": "FINE"})
@@ -137,4 +140,9 @@ h = msp.add_hatch(color=1, dxfattribs={"layer": "MIRRORED", "extrusion": (0, 0, 
 h.paths.add_polyline_path(rectangle(-30, 40, -10, 60), flags=1)
 h = msp.add_hatch(color=1, dxfattribs={"layer": "INFINITE"})
 h.paths.add_polyline_path([(100, 100), (math.inf, 100), (100, 120)], flags=1)
+h = msp.add_hatch(color=1, dxfattribs={"layer": "STAR"})
+n = 1601
+h.paths.add_polyline_path(
+    [(300 + 100 * math.cos(2 * math.pi * (i * (n // 2 - 1) % n) / n),
+      200 + 100 * math.sin(2 * math.pi * (i * (n // 2 - 1) % n) / n)) for i in range(n)], flags=1)
 doc.saveas("ezdxf_r2000_hatch_unusual.dxf")

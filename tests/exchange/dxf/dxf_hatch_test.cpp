@@ -49,13 +49,15 @@ struct DxfHatch : CanvasTest {
         reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
         return reader->Load(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), 2);
     }
-    // The figures on the layer of this name.
+    // The figures on the layer of this name, which the file's table holds.
     std::vector<Rdata> on(const char* layer) const
     {
         int32_t entry = -1;
         for (const Rgaso& g : reader->layers)
             if (g.GasoMei == QLatin1String(layer))
                 entry = g.LayBan;
+        if (entry < 0)
+            ADD_FAILURE() << "no layer " << layer;
         std::vector<Rdata> out;
         for (const Rdata& d : reader->figures)
             if (entry >= 0 && d.glp == TDXFin1::Gaso_Grupe(entry) && d.lay == TDXFin1::Gaso_Reiya(entry))
@@ -235,7 +237,9 @@ TEST_F(DxfHatch, PatternFillsAsEzdxfDrawsThemInsideTheirBoundaries)
 
 // A pattern of lines a millionth apart over a large outline would be
 // hundreds of millions of lines: it is not drawn, and told; a pattern fill
-// without a pattern line has nothing to draw, and is told; a fill with a
+// without a pattern line has nothing to draw, and is told; a solid fill of a
+// star that crosses itself over a million times is not filled, and told
+// (the tessellator would take half a minute over it); a fill with a
 // corner at an infinite x has no place in the drawing, as any figure with a
 // value that is no finite number. Beside them a solid fill in the plane seen
 // from below comes in with its x negated, at 10..30 for its -30..-10.
@@ -245,7 +249,9 @@ TEST_F(DxfHatch, HatchesThatCannotBeDrawnAreTold)
     EXPECT_TRUE(on("FINE").empty());
     EXPECT_TRUE(on("BARE").empty());
     EXPECT_TRUE(on("INFINITE").empty());
-    const std::map<QString, int64_t> told{{HatchTooFineName(), 1}, {HatchNoPatternName(), 1}};
+    EXPECT_TRUE(on("STAR").empty());
+    const std::map<QString, int64_t> told{
+        {HatchTooFineName(), 1}, {HatchNoPatternName(), 1}, {HatchTooComplexName(), 1}};
     EXPECT_EQ(reader->notRead, told);
     const std::vector<Rdata> mirrored = on("MIRRORED");
     ASSERT_FALSE(mirrored.empty());

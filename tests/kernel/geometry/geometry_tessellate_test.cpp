@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace geometry_tessellate_test {
@@ -55,7 +57,8 @@ TEST(Tessellate, TheTrianglesCoverTheRegionOfTheOddRule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<kernel::Triangle> t = kernel::TessellateOdd(c.contours);
+        std::vector<kernel::Triangle> t;
+        ASSERT_TRUE(kernel::TessellateOdd(c.contours, t));
         double area = 0;
         for (const kernel::Triangle& tr : t) {
             area += Area(tr);
@@ -71,14 +74,37 @@ TEST(Tessellate, TheTrianglesCoverTheRegionOfTheOddRule)
 TEST(Tessellate, ContoursThatBoundNothingAreLeftOut)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(kernel::TessellateOdd({}).empty());
-    EXPECT_TRUE(kernel::TessellateOdd({{{0, 0}, {1, 1}}}).empty());
-    const std::vector<kernel::Triangle> t =
-        kernel::TessellateOdd({{{0, 0}, {nan, 0}, {1, 1}}, Rect(0, 0, 2, 3), {{5, 5}, {6, 6}}});
+    std::vector<kernel::Triangle> t;
+    EXPECT_TRUE(kernel::TessellateOdd({}, t));
+    EXPECT_TRUE(t.empty());
+    EXPECT_TRUE(kernel::TessellateOdd({{{0, 0}, {1, 1}}}, t));
+    EXPECT_TRUE(t.empty());
+    ASSERT_TRUE(kernel::TessellateOdd({{{0, 0}, {nan, 0}, {1, 1}}, Rect(0, 0, 2, 3), {{5, 5}, {6, 6}}}, t));
     double area = 0;
     for (const kernel::Triangle& tr : t)
         area += Area(tr);
     EXPECT_NEAR(area, 6, 1e-12);
+}
+
+// A star of 1 601 points, each joined to the one almost opposite, crosses
+// itself about 1.3 million times, which would keep the tessellator half a
+// minute: it is refused at once. One of 101 points (about 5 000 crossings)
+// is still filled.
+TEST(Tessellate, ContoursCrossingTooOftenAreRefused)
+{
+    const auto star = [](int n) {
+        Contour c;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * double(int64_t(i) * (n / 2 - 1) % n) / n;
+            c.push_back({100 * std::cos(a), 100 * std::sin(a)});
+        }
+        return c;
+    };
+    std::vector<kernel::Triangle> t;
+    EXPECT_FALSE(kernel::TessellateOdd({star(1601)}, t));
+    EXPECT_TRUE(t.empty());
+    EXPECT_TRUE(kernel::TessellateOdd({star(101)}, t));
+    EXPECT_FALSE(t.empty());
 }
 
 } // namespace geometry_tessellate_test
