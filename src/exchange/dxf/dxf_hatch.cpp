@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -23,10 +24,11 @@ constexpr double kMostChordsPerTurn = 1024;
 // as many points as the file gives values.
 constexpr double kMostChords = 1 << 18;
 
-// One hatch draws at most as many pattern lines as the hatch command makes,
-// cuts them against its boundary's edges at most this many times in all
-// (a second or so), and breaks them into at most this many dashes; a
-// pattern beyond any of these is not drawn.
+// One hatch draws at most as many pattern lines as the hatch command makes
+// and cuts them against its boundary's edges at most this many times in all
+// (a second or so); the hatches of a file draw at most this many pieces of
+// lines and dots in all, as many as a file of 100 MB holds lines. A pattern
+// beyond any of these is not drawn.
 constexpr double kMostLines = 100000;
 constexpr double kMostEdgeCuts = 1e8;
 constexpr double kMostStrokes = 1 << 20;
@@ -116,6 +118,8 @@ void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bul
 QString HatchTooFineName() { return QStringLiteral("HATCH（細かすぎる模様）"); }
 QString HatchNoPatternName() { return QStringLiteral("HATCH（線の定義のない模様）"); }
 QString HatchTooComplexName() { return QStringLiteral("HATCH（交差の多すぎる境界）"); }
+
+HatchReader::HatchReader() : strokesLeft_(kMostStrokes) {}
 
 void HatchReader::Start()
 {
@@ -293,7 +297,7 @@ std::vector<const HatchReader::Path*> HatchReader::Counted() const
     return counted.empty() ? all : counted;
 }
 
-HatchFigures HatchReader::Figures() const
+HatchFigures HatchReader::Figures()
 {
     HatchFigures out;
     if (bad_)
@@ -316,6 +320,7 @@ HatchFigures HatchReader::Figures() const
         out.noPattern = true;
     else
         Strokes(loops, out);
+    strokesLeft_ -= double(out.strokes.size());
     return out;
 }
 
@@ -363,6 +368,14 @@ void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, Hatc
     struct Piece {
         double x1, y1, x2, y2;
     };
+    // Room for n more strokes, or none of the pattern is drawn.
+    const auto room = [&](double n) {
+        if (n + double(out.strokes.size()) <= strokesLeft_)
+            return true;
+        out.strokes.clear();
+        out.tooFine = true;
+        return false;
+    };
     std::vector<kernel::OutlineCrossing> crossings;
     std::vector<Piece> pieces;
     for (const Family& f : families) {
@@ -370,7 +383,11 @@ void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, Hatc
         double length = 0;
         for (const double d : l.dashes)
             length += std::fabs(d);
-        for (double k = f.first; k <= f.last; k += 1) {
+        // Counted in whole numbers: far from the base point a double would
+        // not step on by one.
+        const auto count = f.last >= f.first ? static_cast<int64_t>(f.last - f.first) : int64_t(-1);
+        for (int64_t i = 0; i <= count; ++i) {
+            const double k = f.first + double(i);
             const double ox = l.x + k * l.dx, oy = l.y + k * l.dy;
             kernel::CutLine(edges, ox, oy, ox + 10 * f.ux, oy + 10 * f.uy, kernel::kHatchLineParallel, false,
                             crossings);
@@ -389,19 +406,22 @@ void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, Hatc
                 if (!(t1 > t0))
                     continue;
                 if (!(length > 0)) {
+                    if (!room(1))
+                        return;
                     out.strokes.push_back({from.x, from.y, to.x, to.y});
                 } else {
-                    if ((t1 - t0) / length * double(l.dashes.size()) + double(out.strokes.size()) > kMostStrokes) {
-                        out.strokes.clear();
-                        out.tooFine = true;
+                    // The repeats of the dashes that meet the piece, counted
+                    // in whole numbers as the lines are.
+                    const double firstRepeat = std::floor(t0 / length);
+                    const double repeats = std::ceil(t1 / length) - firstRepeat + 1;
+                    if (!room(repeats * double(l.dashes.size())))
                         return;
-                    }
                     // The piece's own ends where a dash reaches them.
                     const auto at = [&](double t) {
                         return t == t0 ? from : t == t1 ? to : Tpointdbl{ox + t * f.ux, oy + t * f.uy};
                     };
-                    for (double m = std::floor(t0 / length); m * length < t1; m += 1) {
-                        double pos = m * length;
+                    for (int64_t m = 0; double(m) < repeats; ++m) {
+                        double pos = (firstRepeat + double(m)) * length;
                         for (const double d : l.dashes) {
                             const double next = pos + std::fabs(d);
                             if (d > 0) {

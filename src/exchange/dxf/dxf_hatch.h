@@ -32,8 +32,9 @@ struct HatchStroke {
 struct HatchFigures {
     std::vector<kernel::Triangle> triangles; // a solid fill's
     std::vector<HatchStroke> strokes;        // a pattern fill's
-    // A pattern with more lines or dashes than are drawn for one hatch
-    // (a tiny offset or dash over a large boundary): none of it is drawn.
+    // A pattern with more lines than are drawn for one hatch, or more
+    // pieces and dots than the file's hatches may still draw (a tiny offset
+    // or dash over a large boundary): none of it is drawn.
     bool tooFine = false;
     // A pattern fill without pattern definition lines: nothing to draw.
     bool noPattern = false;
@@ -49,8 +50,10 @@ QString HatchTooFineName();
 QString HatchNoPatternName();
 QString HatchTooComplexName();
 
+// The hatches of one reading of a file.
 class HatchReader {
 public:
+    HatchReader();
     // A new HATCH begins.
     void Start();
     // A pair of the HATCH other than its layer, colour, line type and plane,
@@ -58,7 +61,7 @@ public:
     void Pair(int code, double value);
     // What the HATCH draws, in its own plane; nothing for a hatch with a
     // value that is no finite number among those it is drawn from.
-    HatchFigures Figures() const;
+    HatchFigures Figures();
 
 private:
     enum class Part { Head, Paths, Pattern, Seeds };
@@ -94,6 +97,8 @@ private:
     int style_ = 0;
     std::vector<Path> paths_;
     std::vector<PatternLine> lines_;
+    // The pieces of pattern lines the file's hatches may still draw.
+    double strokesLeft_;
 };
 
 } // namespace dxf

@@ -146,3 +146,17 @@ h.paths.add_polyline_path(
     [(300 + 100 * math.cos(2 * math.pi * (i * (n // 2 - 1) % n) / n),
       200 + 100 * math.sin(2 * math.pi * (i * (n // 2 - 1) % n) / n)) for i in range(n)], flags=1)
 doc.saveas("ezdxf_r2000_hatch_unusual.dxf")
+
+# Pattern fills far from their pattern's base point, where a double no
+# longer steps on by 1: lines at 0 degrees 1 apart based at (-1e17, 0), over
+# the rectangle 0..100 x 1e17..1e17 + 100, about a hundred of them 1e17 from
+# the base line and 1e17 along from where they start; on the layer FAR
+# whole, on FARDASH in dashes of 0.5 and gaps of 0.5.
+doc = sheet()
+msp = doc.modelspace()
+for name, dashes in (("FAR", []), ("FARDASH", [0.5, -0.5])):
+    doc.layers.add(name)
+    h = msp.add_hatch(color=1, dxfattribs={"layer": name})
+    h.paths.add_polyline_path(rectangle(0, 1e17, 100, 1e17 + 100), flags=1)
+    h.set_pattern_fill(name, definition=[[0, (-1e17, 0), (0, 1), dashes]])
+doc.saveas("ezdxf_r2000_hatch_far.dxf")

@@ -259,4 +259,25 @@ TEST_F(DxfHatch, HatchesThatCannotBeDrawnAreTold)
                 1e-9);
 }
 
+// Far from the base point of their pattern, where a double no longer steps
+// on by one, pattern fills are read to their end, their lines and their
+// dashes counted in whole numbers, never by adding 1 to a number too large
+// to change: the whole lines are drawn across the boundary, as many as
+// there are doubles between its sides and their ends as near its sides as
+// doubles 1e17 along from the lines' start can be (16 apart); the dashes of
+// 0.5, which no double there can hold apart, are none.
+TEST_F(DxfHatch, PatternsFarFromTheirBasePointAreReadToTheirEnd)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_hatch_far.dxf"));
+    const std::vector<Rdata> f = on("FAR");
+    EXPECT_FALSE(f.empty());
+    EXPECT_LE(f.size(), 200u);
+    for (const Rdata& d : f) {
+        ASSERT_EQ(d.ztyp, DrSen);
+        EXPECT_NEAR(std::fabs(d.x2 - d.x1) * reader->k, 100, 2 * 16);
+    }
+    EXPECT_LE(on("FARDASH").size(), 200u * 100u);
+    EXPECT_TRUE(reader->notRead.empty());
+}
+
 } // namespace dxf_hatch_test
