@@ -160,3 +160,54 @@ for name, dashes in (("FAR", []), ("FARDASH", [0.5, -0.5])):
     h.paths.add_polyline_path(rectangle(0, 1e17, 100, 1e17 + 100), flags=1)
     h.set_pattern_fill(name, definition=[[0, (-1e17, 0), (0, 1), dashes]])
 doc.saveas("ezdxf_r2000_hatch_far.dxf")
+
+# What ezdxf's drawing add-on (with matplotlib) draws of the fills, as the
+# ink of a picture of a window of the drawing, without antialiasing and with
+# lines one pixel wide: a PNG of one bit a pixel, black where anything is
+# drawn, for the reader's test to set its own drawing of the same window
+# beside. The window is written into the picture's text.
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+from PIL import Image, PngImagePlugin
+from ezdxf.addons.drawing import Frontend, RenderContext
+from ezdxf.addons.drawing.config import Configuration
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+from ezdxf.addons.drawing.properties import LayoutProperties
+
+plt.rcParams["lines.antialiased"] = False
+plt.rcParams["patch.antialiased"] = False
+
+
+def ink(name, window, width, height):
+    doc = ezdxf.readfile(name)
+    msp = doc.modelspace()
+    dpi = 100
+    fig = plt.figure(figsize=(width / dpi, height / dpi), dpi=dpi)
+    ax = fig.add_axes([0, 0, 1, 1])
+    backend = MatplotlibBackend(ax, adjust_figure=False)
+    properties = LayoutProperties.from_layout(msp)
+    properties.set_colors("#ffffff")
+    Frontend(RenderContext(doc), backend, Configuration.defaults()).draw_layout(
+        msp, layout_properties=properties)
+    x0, y0, x1, y1 = window
+    ax.set_xlim(x0, x1)
+    ax.set_ylim(y0, y1)
+    ax.set_aspect("auto")
+    ax.axis("off")
+    fig.canvas.draw()
+    w, h = fig.canvas.get_width_height()
+    assert (w, h) == (width, height)
+    picture = Image.frombuffer("RGBA", (w, h), bytes(fig.canvas.buffer_rgba()), "raw", "RGBA", 0, 1)
+    plt.close(fig)
+    bits = picture.convert("RGB").point(lambda v: 255 if v == 255 else 0).convert("L").point(
+        lambda v: 255 if v == 255 else 0).convert("1")
+    text = PngImagePlugin.PngInfo()
+    text.add_text("window", f"{x0} {y0} {x1} {y1}")
+    bits.save(name.replace(".dxf", ".png"), pnginfo=text, optimize=True)
+
+
+ink("ezdxf_r2000_hatch_solid.dxf", (-10, -10, 510, 110), 1040, 240)
+ink("ezdxf_r2000_hatch_boundaries.dxf", (-10, -10, 250, 30), 1040, 160)
+ink("ezdxf_r2000_hatch_pattern.dxf", (-10, -10, 410, 130), 840, 280)

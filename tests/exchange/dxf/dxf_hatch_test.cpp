@@ -16,12 +16,16 @@
 #include "support/test_data.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace dxf_hatch_test {
@@ -83,6 +87,64 @@ double FilledArea(const std::vector<Rdata>& figures, const std::function<bool(do
         EXPECT_TRUE(filled(cx, cy)) << "a triangle about " << cx << ", " << cy;
     }
     return area;
+}
+
+// Where a window of a drawing is inked, pixel by pixel, row by row from the
+// top.
+struct Ink {
+    int width = 0, height = 0;
+    std::vector<bool> on;
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && on[size_t(y * width + x)]; }
+    // Whether any pixel within `reach` of (x, y) is inked.
+    bool near(int x, int y, int reach) const
+    {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (at(x + dx, y + dy))
+                    return true;
+        return false;
+    }
+};
+
+Ink InkOf(const QImage& picture)
+{
+    Ink ink{picture.width(), picture.height(), {}};
+    ink.on.resize(size_t(ink.width) * size_t(ink.height));
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            ink.on[size_t(y * ink.width + x)] = picture.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
+
+// The reader's figures (on the paper) drawn in the window of the file the
+// picture covers, as ezdxf drew it: without antialiasing, lines a pixel
+// wide, fills without outlines.
+QImage Drawn(const TDXFin1& reader, Box window, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(width / (window.x1 - window.x0), -height / (window.y1 - window.y0));
+    p.translate(-window.x0, -window.y1);
+    const auto file = [&](double x, double y) { return QPointF(x * reader.k + reader.minX, y * reader.k + reader.minY); };
+    QPen pen(Qt::black, 0);
+    p.setPen(pen);
+    p.setBrush(Qt::black);
+    for (const Rdata& d : reader.figures) {
+        if (d.ztyp == DrSen) {
+            p.setPen(pen);
+            p.drawLine(file(d.x1, d.y1), file(d.x2, d.y2));
+        } else if (d.ztyp == DrTen) {
+            p.setPen(pen);
+            p.drawPoint(file(d.tx1, d.ty1));
+        } else if (d.ztyp == Drsankaku) {
+            p.setPen(Qt::NoPen);
+            const QPointF corners[] = {file(d.px1, d.py1), file(d.px2, d.py2), file(d.px3, d.py3)};
+            p.drawPolygon(corners, 3);
+        }
+    }
+    return picture;
 }
 
 // Arcs are drawn as chords at most 0.01 inside them: a fill's area differs
@@ -278,6 +340,38 @@ TEST_F(DxfHatch, PatternsFarFromTheirBasePointAreReadToTheirEnd)
     }
     EXPECT_LE(on("FARDASH").size(), 200u * 100u);
     EXPECT_TRUE(reader->notRead.empty());
+}
+
+// Drawn beside ezdxf's own drawing of the same window (its drawing add-on,
+// with matplotlib, pictures made by the fixture script): at least 95 % of
+// its ink lies within 2 pixels of ours, and none of ours further than that
+// from its ink.
+TEST_F(DxfHatch, InkAsEzdxfDrawsIt)
+{
+    for (const char* name : {"ezdxf_r2000_hatch_solid", "ezdxf_r2000_hatch_boundaries", "ezdxf_r2000_hatch_pattern"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fixture((std::string(name) + ".dxf").c_str()));
+        QImage theirs(test_support::TestData(QStringLiteral("dxf/%1.png").arg(QLatin1String(name))));
+        ASSERT_FALSE(theirs.isNull());
+        const QStringList w = theirs.text(QStringLiteral("window")).split(u' ');
+        ASSERT_EQ(w.size(), 4);
+        const Box window{w[0].toDouble(), w[1].toDouble(), w[2].toDouble(), w[3].toDouble()};
+        const Ink ezdxf = InkOf(theirs.convertToFormat(QImage::Format_RGB32));
+        const Ink ours = InkOf(Drawn(*reader, window, theirs.width(), theirs.height()));
+        int64_t inked = 0, met = 0, stray = 0;
+        for (int y = 0; y < ezdxf.height; ++y)
+            for (int x = 0; x < ezdxf.width; ++x) {
+                if (ezdxf.at(x, y)) {
+                    ++inked;
+                    met += ours.near(x, y, 2);
+                }
+                if (ours.at(x, y) && !ezdxf.near(x, y, 2))
+                    ++stray;
+            }
+        ASSERT_GT(inked, 0);
+        EXPECT_GE(double(met), 0.95 * double(inked)) << met << " of " << inked;
+        EXPECT_EQ(stray, 0);
+    }
 }
 
 } // namespace dxf_hatch_test
