@@ -284,7 +284,9 @@ std::vector<const HatchReader::Path*> HatchReader::Counted() const
 {
     std::vector<const Path*> all, counted;
     for (const Path& p : paths_) {
-        // The boxes kept clear around texts inside the hatch.
+        // The boxes a writer keeps clear around the texts in a hatch bound
+        // no hole here: the fills go first in the drawing, the texts over
+        // them.
         if ((p.flags & 8) != 0)
             continue;
         all.push_back(&p);
