@@ -13,6 +13,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -784,7 +785,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Trace
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace
 };
 constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
 
@@ -803,6 +804,7 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "BLOCK") ? Kind::Block
                : Is(keyword, "SOLID") ? Kind::Solid
                : Is(keyword, "TRACE") ? Kind::Trace
+               : Is(keyword, "HATCH") ? Kind::Hatch
                                       : Kind::None;
     case 6:
         return Is(keyword, "CIRCLE")   ? Kind::Circle
@@ -848,6 +850,7 @@ bool IsInPlaneKind(Kind k)
     case Kind::Insert:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Hatch:
         return true;
     default:
         return false;
@@ -1630,6 +1633,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         std::array<int32_t, 4> faceIndex{};
         // Whether the polyline being read has a width, which is told.
         bool lwWide = false, polylineWide = false;
+        HatchReader hatch;
         QString attdefTag;
         // Ellipses and splines, and the points of a spline's lines.
         EllipseEntity ellipse;
@@ -1674,6 +1678,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 ellipse.Start();
             } else if (kd == Kind::Spline) {
                 spline.Start();
+            } else if (kd == Kind::Hatch) {
+                hatch.Start();
             }
         };
 
@@ -1790,8 +1796,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // second, fourth, third round it: the triangles of its first three
         // corners and of its last three, kept as the two halves of one
         // solid. A colour number no pen stands for is the solid's own colour.
-        const auto addSolid = [&](const KindAttributes& a) {
-            const Tpointdbl q[4] = {{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}};
+        const auto addSolidOf = [&](const KindAttributes& a, const std::array<Tpointdbl, 4>& q) {
             for (const Tpointdbl& c : q)
                 if (!AllFinite({c.x, c.y}))
                     return;
@@ -1824,6 +1829,32 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             second.pflg1 = SolidSecondHalf;
             stage(d);
             stage(second);
+        };
+        const auto addSolid = [&](const KindAttributes& a) {
+            addSolidOf(a, {Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}});
+        };
+        // A hatch's fill as solids of three corners, its pattern as lines and
+        // points; what it could not draw is told.
+        const auto addHatch = [&](const KindAttributes& a) {
+            const HatchFigures f = hatch.Figures();
+            if (f.tooFine)
+                ++notRead[HatchTooFineName()];
+            if (f.noPattern)
+                ++notRead[HatchNoPatternName()];
+            if (f.tooComplex)
+                ++notRead[HatchTooComplexName()];
+            for (const kernel::Triangle& t : f.triangles)
+                addSolidOf(a, {t.a, t.b, t.c, t.c});
+            for (const HatchStroke& st : f.strokes) {
+                if (!st.dot()) {
+                    addLine({st.x1, st.y1, 0}, {st.x2, st.y2, 0}, inRange(a.typ), a.col);
+                    continue;
+                }
+                Rdata d = record(DrTen, a.typ, a.col);
+                d.tx1 = st.x1;
+                d.ty1 = st.y1;
+                stage(d);
+            }
         };
 
         // The figure of a complete entity, as its points stand.
@@ -1957,6 +1988,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 break;
             }
+            case Kind::Hatch:
+                addHatch(a);
+                break;
             case Kind::EndBlk:
             case Kind::None:
                 break;
@@ -2185,6 +2219,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
+            if (kind == Kind::Hatch) {
+                KindAttributes& a = attrs[SlotOf(kind)];
+                solidColourPair(a);
+                if (attributePair(a, false))
+                    return;
+                if (code == 67)
+                    space.pair(v);
+                else if (code == 30 || code == 210 || code == 220 || code == 230)
+                    planePair();
+                else
+                    hatch.Pair(code, rd.numberOr(v, 0));
+                return;
+            }
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
