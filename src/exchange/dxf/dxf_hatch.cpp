@@ -204,12 +204,29 @@ void HatchReader::Pair(int code, double v)
         return;
     Edge& e = p.edges.back();
     if (e.type == 4) {
-        // A spline's control points; its knots, weights and fit points are
-        // not drawn from.
-        if (code == 10)
-            take(e.controls.emplace_back().x);
-        else if (code == 20 && !e.controls.empty())
-            take(e.controls.back().y);
+        // A spline edge's pairs under the codes of a SPLINE entity's: its
+        // degree, flags, knots, weights, control and fit points, tangents.
+        switch (code) {
+        case 94: e.spline.Pair(71, v); break;
+        case 73:
+        case 74: {
+            const int32_t bit = code == 73 ? 4 : 2;
+            e.splineFlags = Whole(v) != 0 ? e.splineFlags | bit : e.splineFlags & ~bit;
+            e.spline.Pair(70, e.splineFlags);
+            break;
+        }
+        case 42: e.spline.Pair(41, v); break;
+        case 40:
+        case 10:
+        case 20:
+        case 11:
+        case 21:
+        case 12:
+        case 22:
+        case 13:
+        case 23: e.spline.Pair(code, v); break;
+        default: break;
+        }
         return;
     }
     switch (code) {
@@ -266,10 +283,18 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
                 AddArc(loop, {e.x, e.y}, major, minor, s, sweep, e.ccw, chords);
             break;
         }
-        case 4:
-            for (const Tpointdbl& c : e.controls)
-                AddPoint(loop, c);
+        case 4: {
+            // Its curve within the chords' tolerance, its points taken from
+            // the chords the hatch has left.
+            SplineEntity curve = e.spline;
+            std::vector<Tpointdbl> points;
+            if (chords > 0 && curve.Polyline(points, kChordTolerance)) {
+                for (const Tpointdbl& c : points)
+                    AddPoint(loop, c);
+                chords -= double(points.size());
+            }
             break;
+        }
         default:
             break;
         }

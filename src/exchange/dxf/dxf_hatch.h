@@ -10,8 +10,10 @@
 // the region and broken into their dashes. Everything is in the hatch's
 // plane; the reader puts it onto the plan.
 //
-// Spline edges are taken as the polyline of their control points.
+// Spline edges are drawn as the curve of their control points and knots
+// (or fit points), as a SPLINE entity is.
 
+#include "exchange/dxf/dxf_curves.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/tessellate.h"
 
@@ -72,7 +74,10 @@ private:
         int type = 0;
         double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
         bool ccw = true;
-        std::vector<Tpointdbl> controls; // a spline's
+        // A spline's curve, read as a SPLINE entity's, and its flags
+        // (4 rational, 2 periodic) as that entity writes them.
+        SplineEntity spline;
+        int32_t splineFlags = 0;
     };
     struct Path {
         int32_t flags = 0;

@@ -81,6 +81,15 @@ p.add_line((240, 0), (240, 20))
 p.add_line((240, 20), (220, 20))
 p.add_arc((210, 20), 10, 180, 360, ccw=False)
 p.add_line((200, 20), (200, 0))
+# SPLINE: a line (300, 0)-(340, 0) and back by a quadratic spline edge
+# through the control points (340, 0), (340, 40), (300, 0): the parabola's
+# segment over the line is 2/3 of its control triangle, 1600 / 3, and it
+# reaches up to (330, 20).
+doc.layers.add("SPLINE")
+h = msp.add_hatch(color=6, dxfattribs={"layer": "SPLINE"})
+p = h.paths.add_edge_path(flags=1)
+p.add_line((300, 0), (340, 0))
+p.add_spline(control_points=[(340, 0), (340, 40), (300, 0)], knot_values=[0, 0, 0, 1, 1, 1], degree=2)
 doc.saveas("ezdxf_r2000_hatch_boundaries.dxf")
 
 # Pattern fills. ANSI31 at scale 2 and angle 30 over the rectangle 0..200 x

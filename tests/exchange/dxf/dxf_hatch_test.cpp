@@ -200,7 +200,8 @@ TEST_F(DxfHatch, SolidFillsCoverTheirPathsLessTheIslandsTheirStyleCounts)
 // script): lines with a counter-clockwise half circle and a half ellipse
 // out to (-5, 10), 800 + 75 pi; a polyline with a bulge of a half circle out
 // and one of a quarter turn in, 900; lines with a clockwise half circle in,
-// 800 - 50 pi; a rectangle in the plane seen from below, its x negated.
+// 800 - 50 pi; a line and a quadratic spline edge back over it, the
+// parabola's segment, 2/3 of its control triangle, 1600 / 3.
 TEST_F(DxfHatch, BoundaryPathsOfLinesArcsEllipsesAndBulges)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_hatch_boundaries.dxf"));
@@ -212,6 +213,7 @@ TEST_F(DxfHatch, BoundaryPathsOfLinesArcsEllipsesAndBulges)
         {"EDGES", 800 + 75 * kPi, 10 * kPi + 24.3, {-5, 0, 50, 20}},
         {"BULGES", 900, 10 * kPi + 5 * std::sqrt(2.0) * kPi, {100, 0, 150, 20}},
         {"CLOCKWISE", 800 - 50 * kPi, 10 * kPi, {200, 0, 240, 20}},
+        {"SPLINE", 1600.0 / 3, 60, {300, 0, 340, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layer);
