@@ -1,12 +1,15 @@
 // DXF files as other offices' programs write them (hatches with islands,
 // splines, elliptic arcs, wide polylines, lines and arcs), read and drawn by
-// the canvas's own redraw, beside the picture an independent drawing
-// library made of the same model space (tests/data/dxf/make_compare_fixtures.py:
-// the same window and pixel size, black on white, no texts). Counted with a
-// tolerance of 2 pixels: at least 95 % of the reference's ink lies within 2
-// pixels of ours, and none of ours farther than 2 pixels from the
-// reference's. A case that fails writes our picture and a picture of the
-// differences into a folder its message names.
+// the canvas's own full redraw, beside the picture ezdxf's drawing add-on,
+// an independent drawing of the format, made of the same model space
+// (tests/data/dxf/make_compare_fixtures.py: the same window and pixel size,
+// black on white, no texts). A pixel is within 2 pixels of ink when some ink
+// pixel lies at most 2 pixels from it as the crow flies (each side's ink
+// grown by a disc of radius 2). A drawing is alike when at least 95 % of the
+// reference's ink pixels are within 2 pixels of our ink, and none of our ink
+// pixels is farther than 2 pixels from the reference's. A case that fails
+// writes our picture and a picture of the differences into a folder its
+// message names.
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/jwc_dxf_fixtures.h"
@@ -181,7 +184,8 @@ struct DxfReferenceDrawing : CanvasTest {
     }
 
     // Our picture: the full redraw of the canvas on a white background,
-    // every pen, fill and hidden layer's colour black, no grid. The reader
+    // every pen, solid fill and display-only layer's colour black, no grid
+    // (the canvas services of this test paint no texts). The reader
     // put the file's point (minX, minY) at the paper's corner and divided by
     // k, so the window lies there on the paper.
     QImage draw()
