@@ -12,6 +12,7 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text.h"
@@ -1329,6 +1330,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 {
     error_.clear();
     refusal_ = Refusal::None;
+    layerStates = FilledReadCheck(LayerEditable);
     Ppapa_W = Papa_Size(_Papa_no).w;
     const auto unreadable = [this] {
         error_ = QStringLiteral("ファイルを読めません。");
@@ -1465,6 +1467,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         NameMemo<uint8_t> typeMemo;
         Rgaso* entry = nullptr;
         QByteArray entryName;
+        // The table's own entry: its group 70 counts the entries.
+        bool tableEntry = false;
         const auto closeEntry = [&]() {
             if (entry != nullptr && !byName.contains(entryName)) {
                 byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
@@ -1477,6 +1481,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             closeEntry();
             layers.push_back(Rgaso{});
             entry = &layers.back();
+            tableEntry = false;
         };
         // The entry a layer name names, -1 for none; the line type of a
         // line-type name, 0 for "by layer". Both names repeat from entity to
@@ -2398,6 +2403,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
                 // The table's own entry, entry 0, which no layer name names.
                 openEntry();
+                tableEntry = true;
                 afterTableStart = false;
                 continue;
             }
@@ -2412,8 +2418,18 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     int c = 1;
                     if (!Integer(v, c))
                         c = 1;
+                    // A layer switched off keeps its colour as the number's
+                    // absolute value.
+                    if (c < 0) {
+                        entry->hidden = !tableEntry;
+                        c = c == std::numeric_limits<int>::min() ? 0 : -c;
+                    }
                     entry->Gcol = Dxf_PenNo(c);
                     entry->Gnum = c;
+                } else if (code == 70 && !tableEntry) {
+                    int flags = 0;
+                    if (Integer(v, flags) && (flags & 1) != 0)
+                        entry->hidden = true; // frozen
                 } else if (code == 6) {
                     entry->GTyp = SenSyu_No(text(v));
                 }
@@ -2672,6 +2688,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // in the list, which is the order of drawing and printing.
     if (hasSolids)
         std::stable_partition(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == Drsankaku; });
+    layerStates = LayerStatesOf(layers, figures);
     return true;
 }
 
@@ -2776,6 +2793,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
         if (d.col != 0 && store.Fdata.Count() > before)
             store.Fdata.back().col = d.col;
     }
+    store.FRead_Check = layerStates;
     // Opening a drawing is no operation to take back.
     store.Dcls();
 
