@@ -12,6 +12,7 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_extents.h"
 #include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -2548,23 +2549,40 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
     // The drawing's box: the header's extents where they are set, which its
     // writer drew it on, figures beside them staying where they are, off
-    // the paper. Without them, what the figures cover (each staged one is
-    // finite); extents that the whole drawing lies beside are stale and are
-    // widened to take it in.
+    // the paper. Without them, what the figures cover, the inserted ones
+    // with the rest (each staged one is finite); the same where the
+    // extents are plainly stale. Extents that the whole drawing lies beside
+    // are widened to take it in.
+    Box figuresBox = stagedBox;
+    FiguresAgainstExtents inserted;
+    expansion.Walk(topInsertItems, [&](const StagedItem& it, const Placement& at) {
+        Rdata d;
+        double th = 0, factor = 1;
+        if (!at.Place(it, d, th, factor) || !FiniteFigure(d))
+            return;
+        Box one;
+        one.add(d);
+        figuresBox.add(one);
+        if (!one.empty())
+            ++(one.meets(extents) ? inserted.meeting : inserted.beside);
+    });
+    const bool stale =
+        extents.set() && PlainlyStale(extents.x1 - extents.x0, extents.y1 - extents.y0, figuresBox.x1 - figuresBox.x0,
+                                      figuresBox.y1 - figuresBox.y0, [&] {
+                                          FiguresAgainstExtents all = inserted;
+                                          for (const Rdata& d : figures) {
+                                              Box one;
+                                              one.add(d);
+                                              if (!one.empty())
+                                                  ++(one.meets(extents) ? all.meeting : all.beside);
+                                          }
+                                          return all;
+                                      });
     Box box;
-    if (extents.set())
+    if (extents.set() && !stale)
         box.add(extents);
-    if (!extents.set() || !stagedBox.meets(extents)) {
-        Box figuresBox = stagedBox;
-        expansion.Walk(topInsertItems, [&figuresBox](const StagedItem& it, const Placement& at) {
-            Rdata d;
-            double th = 0, factor = 1;
-            if (at.Place(it, d, th, factor) && FiniteFigure(d))
-                figuresBox.add(d);
-        });
-        if (!extents.set() || !figuresBox.meets(extents))
-            box.add(figuresBox);
-    }
+    if (!extents.set() || stale || !figuresBox.meets(extents))
+        box.add(figuresBox);
     // One scale at which both the width and the height fit the paper: the
     // smallest whole one, 1 when the drawing fits at 1/1.
     const PaperSize paper = Papa_Size(_Papa_no);

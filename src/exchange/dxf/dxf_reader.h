@@ -7,7 +7,8 @@
 // definitions are drawn where INSERT places them and where a DIMENSION's
 // block draws it, with the visible attribute values after an insertion. The
 // drawing is placed and scaled from the box of the header's extents (where
-// they are set) and of what was read: its lower left corner at the paper's,
+// they are set and not plainly stale, see dxf_extents.h) and of what was
+// read: its lower left corner at the paper's,
 // at the smallest whole scale at which it fits the paper's width and height.
 //
 // The file is read as (group code, value) pairs from its start up to "EOF",

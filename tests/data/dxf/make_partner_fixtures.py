@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # Makes the DXF fixtures of a partner's conventions with Debian's
 # python3-ezdxf, an independent writer of the format: the line types it names
-# hidden and dotted lines by, and layers switched off or frozen. Run once
-# from this folder; the files are committed, so the tests do not need ezdxf
-# to read them.
+# hidden and dotted lines by, layers switched off or frozen, and header
+# extents that the writer never brought up to date. Run once from this
+# folder; the files are committed, so the tests do not need ezdxf to read
+# them.
 import ezdxf
 from ezdxf.tools import standards
 
@@ -57,3 +58,18 @@ msp = doc.modelspace()
 msp.add_line((100, 100), (500, 100), dxfattribs={"layer": "OFF"})
 msp.add_line((100, 200), (500, 200), dxfattribs={"layer": "FROZEN"})
 doc.saveas("ezdxf_r2000_layers_all_off.dxf")
+
+# A plan of 10 m by 6 m: two lines of 10 000 along y 0 and y 6000, and
+# eleven grid lines 1000 apart from y 0 to 6000, inserted as one block in
+# eleven columns; the header's extents left at (0, 0) to (100, 100), as a
+# writer leaves them when it does not bring them up to date.
+doc = ezdxf.new("R2000")
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (100, 100, 0)
+msp = doc.modelspace()
+msp.add_line((0, 0), (10000, 0))
+msp.add_line((0, 6000), (10000, 6000))
+grid = doc.blocks.new("GRID")
+grid.add_line((0, 0), (0, 6000))
+msp.add_blockref("GRID", (0, 0)).grid(size=(1, 11), spacing=(0, 1000))
+doc.saveas("ezdxf_r2000_grid_stale.dxf")

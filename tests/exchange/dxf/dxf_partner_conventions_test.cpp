@@ -1,8 +1,9 @@
 // A partner's DXF as its writer drew it, on files Debian's python3-ezdxf
 // wrote (tests/data/dxf/make_partner_fixtures.py) and files made here pair
 // by pair: the line types of hidden and dotted lines, which print, and this
-// program's own auxiliary lines, which do not; and layers switched off or
-// frozen, which come in hidden in the pens of their colours.
+// program's own auxiliary lines, which do not; layers switched off or frozen,
+// which come in hidden in the pens of their colours; and header extents the
+// writer never brought up to date, which do not place the drawing.
 
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -33,6 +34,19 @@ struct PartnerFile : DxfFileTest {
 
 struct DxfLineTypes : PartnerFile {};
 struct DxfLayerStates : PartnerFile {};
+struct DxfStaleExtents : PartnerFile {};
+
+// A DXF file of a header with the extents (x0, y0)-(x1, y1) and lines.
+QByteArray LinesFile(double x0, double y0, double x1, double y1, const std::vector<std::array<double, 4>>& lines)
+{
+    DxfPairs p;
+    p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, x0)(20, y0)(9, "$EXTMAX")(10, x1)(20, y1)(0, "ENDSEC");
+    p(0, "SECTION")(2, "ENTITIES");
+    for (const auto& l : lines)
+        p(0, "LINE")(8, "0")(10, l[0])(20, l[1])(11, l[2])(21, l[3]);
+    p(0, "ENDSEC")(0, "EOF");
+    return p.bytes;
+}
 
 } // namespace
 
@@ -172,6 +186,64 @@ TEST_F(DxfLayerStates, LayersSharedOrCountedAreHiddenOnlyWhenAllTheirEntriesAre)
         EXPECT_EQ(store().FRead_Check[0][0], LayerEditable) << "L1, not the table's count";
         EXPECT_EQ(store().FRead_Check[0][1], LayerHidden) << "L2 is off";
         EXPECT_EQ(store().FRead_Check[15][15], c.shared);
+    }
+}
+
+// A plan of 10 m by 6 m (two lines of 10 000, eleven grid lines 1000 apart
+// inserted as one block in eleven columns) whose header's extents still say
+// (0, 0)-(100, 100): the extents are plainly stale, and the box of every
+// figure drawn, the inserted ones with the rest, places the drawing: on A2
+// at 1/17, the smallest whole scale at which 10 000 by 6000 fits 594 by 420
+// (10 000 / 594 = 16.8), its lower left corner at the paper's.
+TEST_F(DxfStaleExtents, APlanBeyondItsExtentsOpensOnItsPaper)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_grid_stale.dxf"));
+    EXPECT_EQ(reader->k, 17);
+    EXPECT_EQ(cad->FGrupe_Scale[0], 17);
+    ASSERT_EQ(store().Fdata.Count(), 13);
+    for (const Rdata& d : store().Fdata) {
+        EXPECT_GE(std::min(d.x1, d.x2), 0);
+        EXPECT_GE(std::min(d.y1, d.y2), 0);
+        EXPECT_LE(std::max(d.x1, d.x2), 594);
+        EXPECT_LE(std::max(d.y1, d.y2), 420);
+    }
+    const Rdata* top = lineAt(6000 / 17.);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(top->x2, 10000 / 17., 1e-9);
+}
+
+// Where the rule lies: extents are plainly stale when the figures' box is
+// more than ten times as wide or as tall as they are and more than half of
+// the figures lie wholly outside them. Short of either the extents place
+// the drawing (on A2 at 1/1, the origin at the paper's corner); past both
+// the figures' box does. The first line always starts at the origin, the
+// extents (0, 0)-(100, 100).
+TEST_F(DxfStaleExtents, TheRuleTellsStaleExtentsFromFiguresBesideThem)
+{
+    const struct {
+        const char* what;
+        std::vector<std::array<double, 4>> lines;
+        double k;
+        double x0; // where the figures' box begins
+    } cases[] = {
+        {"ten times as wide, two of three outside", {{0, 0, 10, 0}, {500, 50, 1000, 50}, {600, 60, 700, 60}}, 1, 0},
+        {"a little more than ten times as wide", {{0, 0, 10, 0}, {500, 50, 1001, 50}, {600, 60, 700, 60}}, 2, 0},
+        {"more than ten times as tall", {{0, 0, 0, 10}, {50, 500, 50, 1001}, {60, 600, 60, 700}}, 3, 0},
+        {"twenty times as wide, one of four outside",
+         {{0, 0, 10, 0}, {20, 20, 30, 30}, {40, 40, 50, 50}, {1500, 0, 2000, 0}}, 1, 0},
+        {"twenty times as wide, two of four outside",
+         {{0, 0, 10, 0}, {20, 20, 30, 30}, {1400, 0, 1500, 0}, {1500, 0, 2000, 0}}, 1, 0},
+        {"twenty times as wide, three of four outside, one before them",
+         {{0, 0, 10, 0}, {-1000, 20, -900, 20}, {1400, 0, 1500, 0}, {1500, 0, 1000, 50}}, 5, -1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(read(LinesFile(0, 0, 100, 100, c.lines)));
+        EXPECT_EQ(reader->k, c.k);
+        EXPECT_EQ(reader->minX, c.x0);
+        const Rdata& first = store().Fdata[0];
+        EXPECT_NEAR(first.x1, -c.x0 / c.k, 1e-9);
+        EXPECT_NEAR(first.y1, 0, 1e-9);
     }
 }
 
