@@ -228,6 +228,34 @@ TEST_F(FileExchangeTest, PartnerDxfLayersOffOrFrozenComeInHidden)
     EXPECT_GT(printedAt(200), 0);
 }
 
+// A partner's layer "0" (0-0, the write layer of a DXF drawing) switched
+// off: it comes in hidden, and the write layer is the first one shown, "A"
+// on 0-1, as the current layer of group 0.
+TEST_F(FileExchangeTest, PartnerDxfWithItsFirstLayerOffWritesOnALayerShown)
+{
+    exchangetest::DxfPairs p;
+    p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, "2");
+    p(0, "LAYER")(2, "0")(70, "0")(62, "-7")(0, "LAYER")(2, "A")(70, "0")(62, "1");
+    p(0, "ENDTAB")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+    p(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "10")(21, "0");
+    p(0, "LINE")(8, "A")(10, "0")(20, "5")(11, "10")(21, "5");
+    p(0, "ENDSEC")(0, "EOF");
+    const QString plan = at("plan.dxf");
+    mainwindow_test::WriteFile(plan, p.bytes);
+    choose(plan);
+    w->Open1Click();
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    const TLeiya& bar = *w->Leiya1;
+    EXPECT_EQ(bar.LCheck[0][0], LayerHidden);
+    EXPECT_EQ(cad.MyDraw1->FRead_Check[0][0], LayerHidden);
+    EXPECT_EQ(cad.MyDraw1->FRead_Check[0][1], LayerEditable);
+    EXPECT_EQ(cad.FWriteGrupe_No, 0);
+    EXPECT_EQ(cad.FWriteReiya_No, 1);
+    EXPECT_EQ(bar.FWriteReiya_No, 1);
+    EXPECT_EQ(bar.FR_ban[0], 1);
+}
+
 // A drop of a JWC file onto a drawing with figures asks first; a file that
 // is no JWC file is refused before anything is asked.
 TEST_F(FileExchangeTest, DroppedJwcFiles)
