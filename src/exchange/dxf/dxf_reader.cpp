@@ -2553,31 +2553,30 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // with the rest (each staged one is finite); the same where the
     // extents are plainly stale. Extents that the whole drawing lies beside
     // are widened to take it in.
+    // A figure's box, the figure counted as lying beside the extents or
+    // meeting them.
+    const auto tally = [&extents](const Rdata& d, FiguresAgainstExtents& t) {
+        Box one;
+        one.add(d);
+        if (!one.empty())
+            ++(one.meets(extents) ? t.meeting : t.beside);
+        return one;
+    };
     Box figuresBox = stagedBox;
     FiguresAgainstExtents inserted;
     expansion.Walk(topInsertItems, [&](const StagedItem& it, const Placement& at) {
         Rdata d;
         double th = 0, factor = 1;
-        if (!at.Place(it, d, th, factor) || !FiniteFigure(d))
-            return;
-        Box one;
-        one.add(d);
-        figuresBox.add(one);
-        if (!one.empty())
-            ++(one.meets(extents) ? inserted.meeting : inserted.beside);
+        if (at.Place(it, d, th, factor) && FiniteFigure(d))
+            figuresBox.add(tally(d, inserted));
     });
-    const bool stale =
-        extents.set() && PlainlyStale(extents.x1 - extents.x0, extents.y1 - extents.y0, figuresBox.x1 - figuresBox.x0,
-                                      figuresBox.y1 - figuresBox.y0, [&] {
-                                          FiguresAgainstExtents all = inserted;
-                                          for (const Rdata& d : figures) {
-                                              Box one;
-                                              one.add(d);
-                                              if (!one.empty())
-                                                  ++(one.meets(extents) ? all.meeting : all.beside);
-                                          }
-                                          return all;
-                                      });
+    const bool stale = extents.set() && PlainlyStale(extents.x1 - extents.x0, extents.y1 - extents.y0,
+                                                     figuresBox.x1 - figuresBox.x0, figuresBox.y1 - figuresBox.y0, [&] {
+                                                         FiguresAgainstExtents all = inserted;
+                                                         for (const Rdata& d : figures)
+                                                             tally(d, all);
+                                                         return all;
+                                                     });
     Box box;
     if (extents.set() && !stale)
         box.add(extents);
