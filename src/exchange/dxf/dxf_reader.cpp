@@ -12,10 +12,13 @@
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_extents.h"
 #include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
+#include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
+#include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/arcs.h"
@@ -783,7 +786,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Trace
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Trace
 };
 constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
 
@@ -811,7 +814,10 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "INSERT") ? Kind::Insert
                : Is(keyword, "ATTRIB") ? Kind::Attrib
                : Is(keyword, "ATTDEF") ? Kind::Attdef
+               : Is(keyword, "SPLINE") ? Kind::Spline
                                        : Kind::None;
+    case 7:
+        return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
     case 8:
         return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
     case 9:
@@ -872,6 +878,8 @@ bool IsPlainFigureKind(Kind k)
     case Kind::Seqend:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Ellipse:
+    case Kind::Spline:
         return true;
     default:
         return false;
@@ -1413,6 +1421,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
+    // The figures, texts and insertions of the active layout's paper space,
+    // in its own units, until the file is read and one space is chosen.
+    struct LayoutStage {
+        std::vector<Rdata> figures;
+        std::vector<TopText> texts;
+        std::vector<TopInsert> inserts;
+        Box box;
+    };
+    LayoutStage layoutStage;
 
     // Texts are measured as this program measures its own: an MTEXT's lines
     // for its column, a fitted text for the size that fits its points. A
@@ -1434,6 +1451,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         blocks.clear();
         blockByName.clear();
         inserts.clear();
+        layoutStage = LayoutStage{};
         const bool hasTables = tablesStart >= 0;
         const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
         // The first scan stages the figures unless told to find the layout
@@ -1521,9 +1539,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
         int32_t intoBlock = -1;
+        EntitySpace space;
         const auto put = [&](const Rdata& d, double h, double factor, TextAlignment align) {
             if (intoBlock >= 0) {
                 blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
+                return;
+            }
+            if (space.paper()) {
+                if (d.ztyp == DrMozi)
+                    layoutStage.texts.push_back({layoutStage.figures.size(), h, factor, align});
+                layoutStage.figures.push_back(d);
+                layoutStage.box.add(d);
                 return;
             }
             if (d.ztyp == DrMozi)
@@ -1565,8 +1591,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         bool fourthCorner = false;
         double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
         // An MTEXT's column width (0: its paragraphs are not wrapped) and the
-        // factor of its line spacing.
+        // factor of its line spacing; its columns side by side.
         double columnWidth = 0, lineSpacing = 1;
+        MTextColumnReader mtextColumns;
         bool vertical = false;
         int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
         QString chunks, string;
@@ -1610,9 +1637,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // Whether the polyline being read has a width, which is told.
         bool lwWide = false, polylineWide = false;
         QString attdefTag;
+        // Ellipses and splines, and the points of a spline's lines.
+        EllipseEntity ellipse;
+        SplineEntity spline;
+        std::vector<Tpointdbl> splinePoints;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
+            space.start();
             hasNormal = false;
             normalX = normalY = elevation = 0;
             normalZ = 1;
@@ -1630,6 +1662,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 attachment = 1;
                 columnWidth = 0;
                 lineSpacing = 1;
+                mtextColumns = {};
             } else if (IsSolidKind(kd)) {
                 fourthCorner = false;
             } else if (kd == Kind::LwPolyline) {
@@ -1643,6 +1676,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             } else if (kd == Kind::Polyline) {
                 meshM = meshN = 0;
                 polylineWide = false;
+            } else if (kd == Kind::Ellipse) {
+                ellipse.Start();
+            } else if (kd == Kind::Spline) {
+                spline.Start();
             }
         };
 
@@ -1696,16 +1733,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             const auto runWidth = [&](const QString& run) {
                 return MeasureText(measures, run, oneMillimetre, false).length * h;
             };
+            const MTextColumns columns = mtext ? mtextColumns.columns() : MTextColumns{};
             const std::vector<MTextLine> lines =
                 !mtext ? std::vector<MTextLine>{{PlainText(string), h, -1}}
-                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth);
-            // Each line of an MTEXT below the one before it by the line
-            // distance of its own height (5/3 of it) and the factor.
-            const double spacingFactor = mtext ? LineSpacingFactor(lineSpacing) : 1;
-            std::vector<double> downs(lines.size(), 0.0);
-            for (size_t i = 1; i < lines.size(); ++i)
-                downs[i] = downs[i - 1] + lines[i].height * 5 / 3 * spacingFactor;
-            const double below = downs.back();
+                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth,
+                                    columns.count);
+            const MTextLinePlaces places =
+                PlaceMTextLines(lines, mtext ? LineSpacingFactor(lineSpacing) : 1, columns.step);
+            const double below = places.below;
             // A paragraph aligned otherwise than the attachment point stands
             // in the column: the one the file gives, or as wide as the
             // longest line without one.
@@ -1728,8 +1763,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 d.my1 = placing.at.y;
                 d.mx2 = placing.second.x;
                 d.my2 = placing.second.y;
-                if (i > 0)
-                    PolarPoint(d.mx1, d.my1, angle - 90, downs[i], placing.at.x, placing.at.y);
+                if (i > 0) {
+                    const Tpointdbl top = QuarterExactPoint(placing.at.x, placing.at.y, angle, places.along[i]);
+                    PolarPoint(d.mx1, d.my1, angle - 90, places.down[i], top.x, top.y);
+                }
                 d.kakudo = angle;
                 d.y_t = vertical ? YtVertical : 0;
                 d.s = static_cast<int32_t>(texts.size());
@@ -1877,6 +1914,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (intoBlock >= 0)
                     blocks[size_t(intoBlock)].items.push_back(
                         StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+                else if (space.paper())
+                    layoutStage.inserts.push_back({layoutStage.figures.size(), static_cast<int32_t>(inserts.size())});
                 else
                     topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
                 inserts.push_back(insertion);
@@ -1886,6 +1925,44 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case Kind::Trace:
                 addSolid(a);
                 break;
+            case Kind::Ellipse: {
+                Rdata d = record(Dren, inRange(a.typ), a.col);
+                if (ellipse.Curve(d))
+                    stage(d);
+                else
+                    ++notRead[QStringLiteral("ELLIPSE")];
+                break;
+            }
+            case Kind::Spline: {
+                // The drawing's box holds the extents where they are set, else
+                // what the figures staged so far cover: it opens at their scale
+                // at least.
+                Box seen = stagedBox;
+                if (extents.set()) {
+                    seen = Box{};
+                    seen.add(extents);
+                }
+                // A layout's sheet opens at 1/1, whatever the model's box.
+                const PaperSize sheet = Papa_Size(_Papa_no);
+                const double least = seen.empty() || space.paper()
+                                         ? 1
+                                         : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+                if (!spline.Polyline(splinePoints, kSplineTolerance * least))
+                    ++notRead[QStringLiteral("SPLINE")];
+                // Its lines are the pieces of one curve, as this program's
+                // own curves are marked (first, middle, last): a piece too
+                // short to see at a small zoom is still drawn.
+                for (size_t i = 1; i < splinePoints.size(); ++i) {
+                    Rdata d = record(DrSen, inRange(a.typ), a.col);
+                    d.x1 = splinePoints[i - 1].x;
+                    d.y1 = splinePoints[i - 1].y;
+                    d.x2 = splinePoints[i].x;
+                    d.y2 = splinePoints[i].y;
+                    d.sflg2 = i + 1 == splinePoints.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+                    stage(d);
+                }
+                break;
+            }
             case Kind::EndBlk:
             case Kind::None:
                 break;
@@ -1983,9 +2060,16 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // A pair of where a text stands; false for the other pairs of a text.
         const auto textPlacementPair = [&] {
             if (kind == Kind::MText) {
-                embedded = embedded || code == 101;
-                if (embedded)
+                constexpr double none = std::numeric_limits<double>::quiet_NaN();
+                if (code >= 1000) {
+                    mtextColumns.xdataPair(code, v, rd.numberOr(v, none));
                     return true;
+                }
+                embedded = embedded || code == 101;
+                if (embedded) {
+                    mtextColumns.embeddedPair(code, rd.numberOr(v, none));
+                    return true;
+                }
                 if (code == 71 && !Integer(v, attachment))
                     attachment = 1;
                 return code == 71;
@@ -2110,6 +2194,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
+            if (kind == Kind::Ellipse || kind == Kind::Spline) {
+                if (code == 67)
+                    space.pair(v);
+                else if (!attributePair(a, false)) {
+                    const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
+                    kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
+                }
+                return;
+            }
             if (IsSolidKind(kind))
                 solidColourPair(a);
             const bool isText = IsTextKind(kind);
@@ -2226,6 +2319,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind == Kind::Attdef && intoBlock < 0)
                     attdefTag = text(v);
                 break;
+            case 67:
+                space.pair(v);
+                break;
             default:
                 break;
             }
@@ -2248,11 +2344,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 20: y = rd.numberOr(v, 0); break;
             case 11: x2 = rd.numberOr(v, 0); break;
             case 21: y2 = rd.numberOr(v, 0); break;
+            case 67: space.pair(v); break;
             default: attributePair(attrs[static_cast<int>(Kind::Line)], false); break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
-            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0)
+            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0 || space.paper())
                 return finish(Kind::Line);
             if (!AllFinite({x, y, x2, y2}))
                 return;
@@ -2464,6 +2561,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 // made that block.
                 if (code == 2)
                     insertion.block = v.toByteArray();
+                else if (code == 67)
+                    space.pair(v);
                 continue;
             }
             if (kind == Kind::Insert) {
@@ -2479,6 +2578,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 case 71: insertion.rows = Integer(v, n) ? n : 1; break;
                 case 44: insertion.colGap = rd.numberOr(v, 0); break;
                 case 45: insertion.rowGap = rd.numberOr(v, 0); break;
+                case 67: space.pair(v); break;
                 case 30:
                 case 210:
                 case 220:
@@ -2526,11 +2626,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
+    const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+    const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
+                                   layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
+    // The header's extents are the model space's.
+    if (sheet)
+        extents = Extents{};
     // The insertions outside definitions, each as the one item of a walk.
     std::vector<StagedItem> topInsertItems;
     topInsertItems.reserve(topInserts.size());
@@ -2593,6 +2699,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         const double need = std::ceil(std::max(Across(minX, maxX, paper.w), Across(minY, maxY, paper.h)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
+    // A layout's sheet is drawn in the paper's millimetres.
+    if (sheet)
+        k = 1;
     // A point far on the other side of the box from its minimum: each part
     // is scaled before the two meet, so that the distance stays finite.
     const auto shift = [this](double v, double min) {
