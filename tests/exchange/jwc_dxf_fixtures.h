@@ -1,10 +1,12 @@
 #pragma once
 // What the JWC and DXF tests share: a canvas with its layer bar state, a
 // folder of their own, the program-wide records put back after each test,
-// and a builder of JWC files byte by byte (independent of our writer).
+// a builder of JWC files byte by byte (independent of our writer), and the
+// DXF reader on a canvas of A2 with a builder of DXF pairs.
 
 #include "canvas/command_registry.h"
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_reader.h"
 #include "model/layer_bar_state.h"
 #include "model/main_settings_records.h"
 #include "model/program_records.h"
@@ -14,6 +16,7 @@
 #include "platform/message_box.h"
 #include "support/fake_canvas_host.h"
 #include "support/gui_app.h"
+#include "support/test_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,5 +412,40 @@ inline void ProgramPens(TcadBox& b)
     for (int p = 1; p <= 10; ++p)
         b.Pen_color[size_t(p)] = pens[p - 1];
 }
+
+// The bytes of a DXF file written pair by pair, each code and value on a
+// line of its own.
+struct DxfPairs {
+    QByteArray bytes;
+    DxfPairs& operator()(int code, const QByteArray& value)
+    {
+        bytes += QByteArray::number(code) + "\r\n" + value + "\r\n";
+        return *this;
+    }
+    DxfPairs& operator()(int code, double value) { return (*this)(code, QByteArray::number(value, 'g', 17)); }
+};
+
+// The DXF reader onto the canvas, on A2.
+struct DxfFileTest : CanvasTest {
+    std::unique_ptr<TDXFin1> reader;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        cad->FPapa_No = 2;
+    }
+    // Reads a fixture of tests/data/dxf.
+    bool fixture(const char* name)
+    {
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, 2);
+    }
+    bool read(const QByteArray& bytes)
+    {
+        WriteFile(at("plan.dxf"), bytes);
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(at("plan.dxf"), *cad, 2);
+    }
+};
 
 } // namespace exchangetest

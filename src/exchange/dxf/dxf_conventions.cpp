@@ -25,7 +25,10 @@ constexpr std::array<LineTypeRow, 9> kLineTypes{{
 }};
 
 // The names other programs give their line types, by the line type they
-// are read as (names not listed read as 1).
+// are read as (names not listed read as 1). Hidden and dotted lines are
+// drawn to be printed: hidden ones as dashes, dotted ones as the finest
+// dashes a print has (type 2); only "DUMMY", this program's own name for
+// its auxiliary lines, is the auxiliary line that no print shows.
 struct NameToType {
     const char* name;
     uint8_t typ;
@@ -33,14 +36,16 @@ struct NameToType {
 constexpr std::array<NameToType, 29> kNamesRead{{
     {"COUNTINUOUS", 1},
     {"BORDER2", 2},   {"DASHED", 2},    {"DASHED1", 2},
+    {"DOT", 2},       {"DOT1", 2},      {"DOT2", 2},
     {"BORDER", 3},    {"DASHED2", 3},   {"DASHDOT2", 3},
+    {"HIDDEN", 3},    {"HIDDEN2", 3},
     {"DASHED3", 4},   {"BORDERX2", 4},  {"DASHDOT", 4},   {"DASHEDX2", 4},
+    {"HIDDENX2", 4},
     {"CENTER", 5},    {"CENTER1", 5},
     {"DASHDOTX2", 6}, {"CENTER2", 6},   {"CENTERX2", 6},
     {"DEVIDE", 7},    {"PHANTOM", 7},   {"PHANTOM1", 7},  {"DEVIDE2", 7},
     {"PHANTOM2", 8},  {"DEVIDEX2", 8},
-    {"DOT", 9},       {"DOT1", 9},      {"HIDDEN", 9},    {"HIDDEN2", 9},
-    {"HIDDENX2", 9},  {"DUMMY", 9},     {"DOT2", 9},
+    {"DUMMY", 9},
 }};
 
 // Colour numbers of pens 1-9.

@@ -14,6 +14,8 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_hatch.h"
+#include "exchange/dxf/dxf_extents.h"
+#include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -1340,6 +1342,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 {
     error_.clear();
     refusal_ = Refusal::None;
+    layerStates = FilledReadCheck(LayerEditable);
     Ppapa_W = Papa_Size(_Papa_no).w;
     const auto unreadable = [this] {
         error_ = QStringLiteral("ファイルを読めません。");
@@ -1486,6 +1489,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         NameMemo<uint8_t> typeMemo;
         Rgaso* entry = nullptr;
         QByteArray entryName;
+        // The table's own entry: its group 70 counts the entries.
+        bool tableEntry = false;
         const auto closeEntry = [&]() {
             if (entry != nullptr && !byName.contains(entryName)) {
                 byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
@@ -1498,6 +1503,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             closeEntry();
             layers.push_back(Rgaso{});
             entry = &layers.back();
+            tableEntry = false;
         };
         // The entry a layer name names, -1 for none; the line type of a
         // line-type name, 0 for "by layer". Both names repeat from entity to
@@ -2542,6 +2548,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
                 // The table's own entry, entry 0, which no layer name names.
                 openEntry();
+                tableEntry = true;
                 afterTableStart = false;
                 continue;
             }
@@ -2556,8 +2563,18 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     int c = 1;
                     if (!Integer(v, c))
                         c = 1;
+                    // A layer switched off keeps its colour as the number's
+                    // absolute value.
+                    if (c < 0) {
+                        entry->hidden = !tableEntry;
+                        c = c == std::numeric_limits<int>::min() ? 0 : -c;
+                    }
                     entry->Gcol = Dxf_PenNo(c);
                     entry->Gnum = c;
+                } else if (code == 70 && !tableEntry) {
+                    int flags = 0;
+                    if (Integer(v, flags) && (flags & 1) != 0)
+                        entry->hidden = true; // frozen
                 } else if (code == 6) {
                     entry->GTyp = SenSyu_No(text(v));
                 }
@@ -2685,23 +2702,39 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
     // The drawing's box: the header's extents where they are set, which its
     // writer drew it on, figures beside them staying where they are, off
-    // the paper. Without them, what the figures cover (each staged one is
-    // finite); extents that the whole drawing lies beside are stale and are
-    // widened to take it in.
+    // the paper. Without them, what the figures cover, the inserted ones
+    // with the rest (each staged one is finite); the same where the
+    // extents are plainly stale. Extents that the whole drawing lies beside
+    // are widened to take it in.
+    // A figure's box, the figure counted as lying beside the extents or
+    // meeting them.
+    const auto tally = [&extents](const Rdata& d, FiguresAgainstExtents& t) {
+        Box one;
+        one.add(d);
+        if (!one.empty())
+            ++(one.meets(extents) ? t.meeting : t.beside);
+        return one;
+    };
+    Box figuresBox = stagedBox;
+    FiguresAgainstExtents inserted;
+    expansion.Walk(topInsertItems, [&](const StagedItem& it, const Placement& at) {
+        Rdata d;
+        double th = 0, factor = 1;
+        if (at.Place(it, d, th, factor) && FiniteFigure(d))
+            figuresBox.add(tally(d, inserted));
+    });
+    const bool stale = extents.set() && PlainlyStale(extents.x1 - extents.x0, extents.y1 - extents.y0,
+                                                     figuresBox.x1 - figuresBox.x0, figuresBox.y1 - figuresBox.y0, [&] {
+                                                         FiguresAgainstExtents all = inserted;
+                                                         for (const Rdata& d : figures)
+                                                             tally(d, all);
+                                                         return all;
+                                                     });
     Box box;
-    if (extents.set())
+    if (extents.set() && !stale)
         box.add(extents);
-    if (!extents.set() || !stagedBox.meets(extents)) {
-        Box figuresBox = stagedBox;
-        expansion.Walk(topInsertItems, [&figuresBox](const StagedItem& it, const Placement& at) {
-            Rdata d;
-            double th = 0, factor = 1;
-            if (at.Place(it, d, th, factor) && FiniteFigure(d))
-                figuresBox.add(d);
-        });
-        if (!extents.set() || !figuresBox.meets(extents))
-            box.add(figuresBox);
-    }
+    if (!extents.set() || stale || !figuresBox.meets(extents))
+        box.add(figuresBox);
     // One scale at which both the width and the height fit the paper: the
     // smallest whole one, 1 when the drawing fits at 1/1.
     const PaperSize paper = Papa_Size(_Papa_no);
@@ -2828,6 +2861,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     // in the list, which is the order of drawing and printing.
     if (hasSolids)
         std::stable_partition(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == Drsankaku; });
+    layerStates = LayerStatesOf(layers, figures);
     return true;
 }
 
@@ -2932,6 +2966,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
         if (d.col != 0 && store.Fdata.Count() > before)
             store.Fdata.back().col = d.col;
     }
+    store.FRead_Check = layerStates;
     // Opening a drawing is no operation to take back.
     store.Dcls();
 

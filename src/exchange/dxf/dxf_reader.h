@@ -7,7 +7,8 @@
 // definitions are drawn where INSERT places them and where a DIMENSION's
 // block draws it, with the visible attribute values after an insertion. The
 // drawing is placed and scaled from the box of the header's extents (where
-// they are set) and of what was read: its lower left corner at the paper's,
+// they are set and not plainly stale, see dxf_extents.h) and of what was
+// read: its lower left corner at the paper's,
 // at the smallest whole scale at which it fits the paper's width and height.
 // A layout's paper space is no part of a drawing whose model space draws
 // anything, and is told; a file whose model space draws nothing opens its
@@ -32,11 +33,15 @@
 // ahead on a second thread while the first stages the figures. The kinds of
 // entity not read are counted and told once the drawing is filled.
 //
+// A layer switched off or frozen in the table comes in hidden, its
+// figures in the pen of its colour (see dxf_layer_states.h).
+//
 // The drawing is the plan: an entity drawn in a plane of its own (its
 // extrusion direction) comes from that plane onto it, a circle there as an
 // ellipse; a polyline's mesh as the lines of its edges. Widths of polylines
 // are told with the kinds not read. A binary DXF file is refused as one.
 
+#include "model/layer_tables.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
 
@@ -62,6 +67,7 @@ struct Rgaso {
     int32_t GTyp = 0;   // line type
     int32_t LayBan = 0; // the entry's index in the entry list
     QString GasoMei;    // layer name
+    bool hidden = false; // switched off (a negative colour) or frozen
 };
 
 class TDXFin1 {
@@ -80,7 +86,8 @@ public:
     // are refused.
     bool Parse(QByteArrayView bytes, uint8_t _Papa_no);
     // Replaces the canvas's drawing by what was parsed: every group at the
-    // scale, the figures and texts in the order of the file, and the styles
+    // scale, the figures and texts in the order of the file, the layers'
+    // states, and the styles
     // claimed for the texts (also in MyMoziRetu); the staged figures of a
     // drawing without texts are handed over, not copied. Then tells, in one
     // message, the kinds of entity that were not read.
@@ -116,6 +123,8 @@ public:
     // The box the drawing was placed and scaled from, in the file's units.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first
+    // The layers' states: hidden those the table switched off or froze.
+    RRead_Check layerStates = FilledReadCheck(LayerEditable);
     std::vector<Rdata> figures;     // in file order; texts index `texts`
     QStringList texts;
     bool utf8 = false; // the values were read as UTF-8

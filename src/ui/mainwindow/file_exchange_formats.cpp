@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace ui {
@@ -25,6 +26,35 @@ TjwData& JwcObject(TFRycad1& w)
     if (!w.jwData1)
         w.jwData1 = std::make_shared<TjwData>();
     return *w.jwData1;
+}
+
+// The layers a DXF file hid, on the bar that was made all editable before
+// the read: hidden there, where the user can show them. No group's current
+// layer, and not the write layer, is one of them: each group's is its first
+// layer shown, and the write position the first group's that has one.
+void ShowLayersHidden(TcadBox& cad, TLeiya& bar)
+{
+    const RRead_Check read = cad.MyDraw1->FRead_Check;
+    int writeGroup = -1;
+    for (size_t g = 0; g < 16; ++g) {
+        int first = -1;
+        for (size_t l = 0; l < 16; ++l) {
+            if (read[g][l] == LayerHidden)
+                bar.LCheck[g][l] = LayerHidden;
+            else if (first < 0)
+                first = int(l);
+        }
+        bar.FR_ban[g] = uint8_t(std::max(first, 0));
+        if (writeGroup < 0 && first >= 0)
+            writeGroup = int(g);
+    }
+    bar.read_hen();
+    if (writeGroup >= 0 && read[cad.FWriteGrupe_No & 15][cad.FWriteReiya_No & 15] == LayerHidden) {
+        bar.SetWritePosition(writeGroup, bar.FR_ban[size_t(writeGroup)]);
+        cad.FWriteGrupe_No = bar.FWriteGrupe_No = uint8_t(writeGroup);
+        cad.FWriteReiya_No = bar.FWriteReiya_No = bar.FR_ban[size_t(writeGroup)];
+    }
+    cad.MyDraw1->FRead_Check = bar.Read_Check;
 }
 
 } // namespace
@@ -75,6 +105,7 @@ void ExchangeDrawing::apply(TFRycad1& w, OpenPurpose purpose)
     ResetLayerStates(cad, *w.Leiya1);
     // The canvas takes the styles the texts claimed.
     dxf_->Apply(cad);
+    ShowLayersHidden(cad, *w.Leiya1);
     // A converted DXF drawing is fitted to the paper it found.
     if (!showing)
         cad.MResize();

@@ -1338,9 +1338,10 @@ TEST_F(DxfRead, BulgesAsArcs)
     }
 }
 
-// Plans whose extents are unset, collapsed onto a point or stale open on the
-// paper at the smallest whole scale that fits; a drawing 2.5 times as wide
-// as A2 at 1/3, one taller than wide at the scale its height needs.
+// Plans whose extents are unset, collapsed onto a point or plainly stale (the
+// paper's, which the plan of 12 m by 8 m lies far beyond) open on the paper
+// at the smallest whole scale that fits the plan; a drawing 2.5 times as
+// wide as A2 at 1/3, one taller than wide at the scale its height needs.
 TEST_F(DxfRead, PlansOnThePaper)
 {
     const struct {
@@ -1350,7 +1351,7 @@ TEST_F(DxfRead, PlansOnThePaper)
     } cases[] = {
         {"ezdxf_r2000_plan_unset.dxf", 21, 0, 0},
         {"ezdxf_r2000_plan_collapsed.dxf", 21, 0, 0},
-        {"ezdxf_r2000_plan_stale.dxf", 105, 50000 / 105., 30000 / 105.},
+        {"ezdxf_r2000_plan_stale.dxf", 21, 0, 0},
         {"ezdxf_r2000_wide.dxf", 3, 0, 0},
         {"ezdxf_r2000_tall.dxf", 5, 0, 0},
     };

@@ -32,19 +32,7 @@ struct Box {
     double x0, y0, x1, y1;
 };
 
-struct DxfTexts : CanvasTest {
-    std::unique_ptr<TDXFin1> reader;
-
-    void SetUp() override
-    {
-        CanvasTest::SetUp();
-        cad->FPapa_No = 2;
-    }
-    bool fixture(const char* name)
-    {
-        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
-        return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, 2);
-    }
+struct DxfTexts : DxfFileTest {
     std::vector<Rdata> texts() const
     {
         std::vector<Rdata> r;

@@ -6,6 +6,8 @@
 
 #include "exchange/jwc_dxf_fixtures.h"
 #include "exchange/jwc/jwc_data.h"
+#include "print/print_fixture.h"
+#include "support/test_data.h"
 #include "ui/controls/layer_bar.h"
 
 #include <QDir>
@@ -19,6 +21,31 @@ using mainwindow_test::ReadFile;
 using platform::MsgResult;
 
 struct FileExchangeTest : filetest::FileWindowTest {
+    // Opens a fixture of tests/data/dxf on A2 through the window's chooser.
+    void openFixture(const char* name)
+    {
+        w->cadBox1->FPapa_No = 2;
+        choose(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name));
+        boxes.answerWith(MsgResult::Yes);
+        w->Open1Click();
+    }
+    // The ink that a print of the drawing on A2 paper at 1/1 (at 100 dpi,
+    // the frame's lower left corner at the origin) puts on the row of paper
+    // height y, give or take half a millimetre.
+    int printedAt(double y)
+    {
+        TcadBox& cad = *w->cadBox1;
+        constexpr double dpi = 100, pmm = dpi / 25.4;
+        print::PrintSet(cad, dpi, dpi, 594, 420, 1, int(420 * pmm));
+        cad.SunPo.P_kiten = 2;
+        cad.Pleft_x = cad.Pleft_y = 0;
+        PrintWaku_Keisan(cad, cad.Pleft_x, cad.Pleft_y, cad.PRight_x, cad.PRight_y);
+        printtest::PageImage page(int(594 * pmm), int(420 * pmm));
+        print::PrintDrawit(cad, page.canvas, 0, {}, false);
+        const int row = page.image.height() - int(std::lround(y * pmm));
+        return page.inked(QRect(0, row - 2, page.image.width(), 5));
+    }
+
     // A JWC file of two lines and a text on A3, group 2 at scale 50.
     QString writeJwc(const QString& name)
     {
@@ -149,6 +176,84 @@ TEST_F(FileExchangeTest, DxfTextsKeepTheirColours)
     EXPECT_EQ(cad.FMyMoziRetu[living.no].Haba, five.Haba + five.Pitch);
     EXPECT_EQ(cad.FMyMoziRetu[kitchen.no].col, cyan);
     EXPECT_EQ(kitchen.col, 1);
+}
+
+// A partner's DXF prints what its writer printed: the HIDDEN, DOT and
+// DASHED lines print as dashes (each of the 400 mm lines inks the row it
+// lies on in part), the DUMMY line, this program's auxiliary line, not at
+// all.
+TEST_F(FileExchangeTest, PartnerDxfPrintsItsHiddenAndDottedLines)
+{
+    openFixture("ezdxf_r2000_line_types.dxf");
+    ASSERT_EQ(figures(), 4) << messages().join('|').toStdString();
+    constexpr int solid = int(400 * 100 / 25.4); // the pixels of a solid line's length
+    for (const double y : {100.0, 200.0, 300.0}) {
+        SCOPED_TRACE(y);
+        const int ink = printedAt(y);
+        EXPECT_GT(ink, solid / 10) << "printed";
+        EXPECT_LT(ink, 5 * solid) << "and no more than the line";
+    }
+    EXPECT_EQ(printedAt(400), 0) << "the auxiliary line";
+}
+
+// The layers a partner switched off or froze come in hidden on the layer
+// bar, as the store has them; the write layer is one that shows. Their lines
+// stay off the screen's layers and off the print until the user shows the
+// layer on the bar.
+TEST_F(FileExchangeTest, PartnerDxfLayersOffOrFrozenComeInHidden)
+{
+    openFixture("ezdxf_r2000_layers_off.dxf");
+    ASSERT_EQ(figures(), 4) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    TLeiya& bar = *w->Leiya1;
+    // "ON" on layer 0-2, "OFF", "FROZEN" and "OFFFROZEN" on 0-3 to 0-5.
+    for (int l = 0; l < 16; ++l) {
+        SCOPED_TRACE(l);
+        const uint8_t want = l >= 3 && l <= 5 ? LayerHidden : LayerEditable;
+        EXPECT_EQ(bar.LCheck[0][l], want);
+        EXPECT_EQ(bar.Read_Check[0][l], want);
+        EXPECT_EQ(cad.MyDraw1->FRead_Check[0][l], want);
+    }
+    EXPECT_EQ(cad.FWriteGrupe_No, 0);
+    EXPECT_EQ(cad.FWriteReiya_No, 0);
+    EXPECT_GT(printedAt(100), 0) << "the line of the layer that is on";
+    EXPECT_EQ(printedAt(200), 0) << "the line of the layer that is off";
+    EXPECT_EQ(printedAt(300), 0) << "the line of the frozen layer";
+
+    // The user shows layer 0-3 on the bar: its line prints.
+    bar.LCheck[0][3] = LayerEditable;
+    bar.read_hen();
+    w->Leiya1MouseUp(Qt::LeftButton, {}, 0, 0);
+    EXPECT_EQ(cad.MyDraw1->FRead_Check[0][3], LayerEditable);
+    EXPECT_GT(printedAt(200), 0);
+}
+
+// A partner's layer "0" (0-0, the write layer of a DXF drawing) switched
+// off: it comes in hidden, and the write layer is the first one shown, "A"
+// on 0-1, as the current layer of group 0.
+TEST_F(FileExchangeTest, PartnerDxfWithItsFirstLayerOffWritesOnALayerShown)
+{
+    exchangetest::DxfPairs p;
+    p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, "2");
+    p(0, "LAYER")(2, "0")(70, "0")(62, "-7")(0, "LAYER")(2, "A")(70, "0")(62, "1");
+    p(0, "ENDTAB")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+    p(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "10")(21, "0");
+    p(0, "LINE")(8, "A")(10, "0")(20, "5")(11, "10")(21, "5");
+    p(0, "ENDSEC")(0, "EOF");
+    const QString plan = at("plan.dxf");
+    mainwindow_test::WriteFile(plan, p.bytes);
+    choose(plan);
+    w->Open1Click();
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    const TLeiya& bar = *w->Leiya1;
+    EXPECT_EQ(bar.LCheck[0][0], LayerHidden);
+    EXPECT_EQ(cad.MyDraw1->FRead_Check[0][0], LayerHidden);
+    EXPECT_EQ(cad.MyDraw1->FRead_Check[0][1], LayerEditable);
+    EXPECT_EQ(cad.FWriteGrupe_No, 0);
+    EXPECT_EQ(cad.FWriteReiya_No, 1);
+    EXPECT_EQ(bar.FWriteReiya_No, 1);
+    EXPECT_EQ(bar.FR_ban[0], 1);
 }
 
 // A drop of a JWC file onto a drawing with figures asks first; a file that

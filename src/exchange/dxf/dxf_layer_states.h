@@ -1,0 +1,23 @@
+#pragma once
+// The states a DXF file's layer table gives the layers its entries stand
+// for: a layer the partner switched off or froze comes in hidden, so that
+// the drawing shows and prints what its writer showed and printed, and the
+// user can still show it.
+
+#include "exchange/dxf/dxf_reader.h"
+#include "model/layer_tables.h"
+
+#include <span>
+#include <vector>
+
+namespace dxf {
+
+// The state of each layer: hidden where every entry of the table standing
+// for it is switched off or frozen (entry n, counted from the table's own
+// entry 0, stands for group (n - 1) / 16, layer (n - 1) % 16, the entries
+// from the 256th on all for 15-15; entry 0 is no layer), editable
+// elsewhere. When none of `figures` would be shown, every layer is
+// editable: a drawing never opens blank for its layers' states.
+RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rdata> figures);
+
+} // namespace dxf

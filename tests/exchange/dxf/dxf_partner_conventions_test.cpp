@@ -1,0 +1,250 @@
+// A partner's DXF as its writer drew it, on files Debian's python3-ezdxf
+// wrote (tests/data/dxf/make_partner_fixtures.py) and files made here pair
+// by pair: the line types of hidden and dotted lines, which print, and this
+// program's own auxiliary lines, which do not; layers switched off or frozen,
+// which come in hidden in the pens of their colours; and header extents the
+// writer never brought up to date, which do not place the drawing.
+
+#include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_writer.h"
+#include "exchange/jwc_dxf_fixtures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace dxf_partner_conventions_test {
+
+using namespace exchangetest;
+
+namespace {
+
+struct PartnerFile : DxfFileTest {
+    // The line that starts at paper height y (the fixtures draw one a height).
+    const Rdata* lineAt(double y) const
+    {
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.ztyp == DrSen && std::abs(d.y1 - y) < 1e-9)
+                return &d;
+        return nullptr;
+    }
+};
+
+struct DxfLineTypes : PartnerFile {};
+struct DxfLayerStates : PartnerFile {};
+struct DxfStaleExtents : PartnerFile {};
+
+// A DXF file of a header with the extents (x0, y0)-(x1, y1) and lines.
+QByteArray LinesFile(double x0, double y0, double x1, double y1, const std::vector<std::array<double, 4>>& lines)
+{
+    DxfPairs p;
+    p(0, "SECTION")(2, "HEADER")(9, "$EXTMIN")(10, x0)(20, y0)(9, "$EXTMAX")(10, x1)(20, y1)(0, "ENDSEC");
+    p(0, "SECTION")(2, "ENTITIES");
+    for (const auto& l : lines)
+        p(0, "LINE")(8, "0")(10, l[0])(20, l[1])(11, l[2])(21, l[3]);
+    p(0, "ENDSEC")(0, "EOF");
+    return p.bytes;
+}
+
+} // namespace
+
+// The names partners give hidden and dotted lines read as broken line types
+// that print: hidden lines as the dashed type 3, the double-size ones as the
+// long dashed type 4; dotted lines as type 2, the finest dashes the program
+// prints (0.5 mm dashes 0.8 mm apart). Only "DUMMY", the name this program
+// writes its auxiliary lines by, is the auxiliary line 9, which no print and
+// no DXF save shows by default.
+TEST_F(DxfLineTypes, HiddenAndDottedLinesReadAsTypesThatPrint)
+{
+    const struct {
+        const char* name;
+        uint8_t typ;
+    } cases[] = {
+        {"HIDDEN", 3}, {"HIDDEN2", 3}, {"HIDDENX2", 4}, {"hidden", 3},
+        {"DOT", 2},    {"DOT1", 2},    {"DOT2", 2},     {"DASHED", 2},
+        {"DUMMY", 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dxf::SenSyu_No(QString::fromLatin1(c.name)), c.typ) << c.name;
+
+    ASSERT_TRUE(fixture("ezdxf_r2000_line_types.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const struct {
+        double y;
+        uint8_t typ;
+    } lines[] = {{100, 3}, {200, 2}, {300, 2}, {400, 9}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.y);
+        const Rdata* d = lineAt(l.y);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->typ, l.typ);
+        EXPECT_EQ(d->x1, 100);
+        EXPECT_EQ(d->x2, 500);
+    }
+}
+
+// The line types of this program's own DXF files come back as written, the
+// auxiliary line too.
+TEST_F(DxfLineTypes, OwnLineTypesComeBackAsWritten)
+{
+    for (uint8_t t = 1; t <= 9; ++t)
+        line(10, 10.0 * t, 100, 10.0 * t, t, 1, 0, 0);
+    DxfSettei.out1 = true; // line type 9 too
+    TDXF1 writer(2, 0, cad->FGrupe_Scale, store().FStrList, cad->FMyMoziRetu);
+    ASSERT_TRUE(writer.DataOut(at("own.dxf"), store().Fdata));
+    cad = std::make_unique<TcadBox>(registry, services, &host);
+    reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+    ASSERT_TRUE(reader->Datain(at("own.dxf"), *cad, 2));
+    for (uint8_t t = 1; t <= 9; ++t) {
+        const Rdata* d = lineAt(10.0 * t);
+        ASSERT_NE(d, nullptr) << int(t);
+        EXPECT_EQ(d->typ, t);
+    }
+}
+
+// After the entries "0" and "Defpoints" (layers 0-0 and 0-1): "ON" (colour 1)
+// on 0-2 stays editable; "OFF" (colour -3), "FROZEN" (colour 5) and
+// "OFFFROZEN" (colour -6) on 0-3 to 0-5 come in hidden, which the layer bar
+// shows and the user can change. Every figure takes the pen of its layer's
+// colour, an off layer's that of the colour's absolute value: colours 1, 3,
+// 5 and 6 are pens 5, 3, 6 and 7.
+TEST_F(DxfLayerStates, LayersOffOrFrozenComeInHiddenInThePensOfTheirColours)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_layers_off.dxf"));
+    const struct {
+        double y;
+        uint8_t lay, state, pen;
+    } lines[] = {
+        {100, 2, LayerEditable, 5},
+        {200, 3, LayerHidden, 3},
+        {300, 4, LayerHidden, 6},
+        {400, 5, LayerHidden, 7},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.y);
+        const Rdata* d = lineAt(l.y);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->glp, 0);
+        EXPECT_EQ(d->lay, l.lay);
+        EXPECT_EQ(d->col, l.pen);
+        EXPECT_EQ(store().FRead_Check[0][l.lay], l.state);
+    }
+    int hidden = 0;
+    for (const auto& group : store().FRead_Check)
+        hidden += int(std::count(group.begin(), group.end(), LayerHidden));
+    EXPECT_EQ(hidden, 3) << "the other layers stay editable";
+}
+
+// A drawing whose every layer that holds a figure is off or frozen would
+// open blank: it opens with every layer shown, the figures still in the pens
+// of their colours (colour -2 pen 4, colour 4 pen 1).
+TEST_F(DxfLayerStates, ADrawingAllOffOpensShown)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_layers_all_off.dxf"));
+    for (const auto& group : store().FRead_Check)
+        for (uint8_t state : group)
+            EXPECT_EQ(state, LayerEditable);
+    const Rdata* off = lineAt(100);
+    const Rdata* frozen = lineAt(200);
+    ASSERT_NE(off, nullptr);
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_EQ(off->col, 4);
+    EXPECT_EQ(frozen->col, 1);
+}
+
+// The table's own entry carries the count of entries in its group 70, no
+// flags of a layer; and the entries from the 256th on share layer 15-15,
+// which is hidden only when every one of them is off.
+TEST_F(DxfLayerStates, LayersSharedOrCountedAreHiddenOnlyWhenAllTheirEntriesAre)
+{
+    const auto file = [](std::initializer_list<int> off) {
+        DxfPairs p;
+        p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, "3"); // the count, 3 = 1 + 2
+        for (int i = 1; i <= 258; ++i)
+            p(0, "LAYER")(2, "L" + QByteArray::number(i))(70, "0")(
+                62, std::find(off.begin(), off.end(), i) != off.end() ? "-1" : "1");
+        p(0, "ENDTAB")(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+        for (const char* name : {"L1", "L2", "L256", "L257", "L258"})
+            p(0, "POINT")(8, name)(10, "1")(20, "1");
+        p(0, "ENDSEC")(0, "EOF");
+        return p.bytes;
+    };
+    const struct {
+        const char* what;
+        std::initializer_list<int> off;
+        uint8_t shared;
+    } cases[] = {
+        {"L2 off", {2}, LayerEditable},
+        {"L256 and L257 off, L258 on", {2, 256, 257}, LayerEditable},
+        {"L256 to L258 off", {2, 256, 257, 258}, LayerHidden},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(read(file(c.off)));
+        EXPECT_EQ(store().FRead_Check[0][0], LayerEditable) << "L1, not the table's count";
+        EXPECT_EQ(store().FRead_Check[0][1], LayerHidden) << "L2 is off";
+        EXPECT_EQ(store().FRead_Check[15][15], c.shared);
+    }
+}
+
+// A plan of 10 m by 6 m (two lines of 10 000, eleven grid lines 1000 apart
+// inserted as one block in eleven columns) whose header's extents still say
+// (0, 0)-(100, 100): the extents are plainly stale, and the box of every
+// figure drawn, the inserted ones with the rest, places the drawing: on A2
+// at 1/17, the smallest whole scale at which 10 000 by 6000 fits 594 by 420
+// (10 000 / 594 = 16.8), its lower left corner at the paper's.
+TEST_F(DxfStaleExtents, APlanBeyondItsExtentsOpensOnItsPaper)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_grid_stale.dxf"));
+    EXPECT_EQ(reader->k, 17);
+    EXPECT_EQ(cad->FGrupe_Scale[0], 17);
+    ASSERT_EQ(store().Fdata.Count(), 13);
+    for (const Rdata& d : store().Fdata) {
+        EXPECT_GE(std::min(d.x1, d.x2), 0);
+        EXPECT_GE(std::min(d.y1, d.y2), 0);
+        EXPECT_LE(std::max(d.x1, d.x2), 594);
+        EXPECT_LE(std::max(d.y1, d.y2), 420);
+    }
+    const Rdata* top = lineAt(6000 / 17.);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(top->x2, 10000 / 17., 1e-9);
+}
+
+// Where the rule lies: extents are plainly stale when the figures' box is
+// more than ten times as wide or as tall as they are and more than half of
+// the figures lie wholly outside them. Short of either the extents place
+// the drawing (on A2 at 1/1, the origin at the paper's corner); past both
+// the figures' box does. The first line always starts at the origin, the
+// extents (0, 0)-(100, 100).
+TEST_F(DxfStaleExtents, TheRuleTellsStaleExtentsFromFiguresBesideThem)
+{
+    const struct {
+        const char* what;
+        std::vector<std::array<double, 4>> lines;
+        double k;
+        double x0; // where the figures' box begins
+    } cases[] = {
+        {"ten times as wide, two of three outside", {{0, 0, 10, 0}, {500, 50, 1000, 50}, {600, 60, 700, 60}}, 1, 0},
+        {"a little more than ten times as wide", {{0, 0, 10, 0}, {500, 50, 1001, 50}, {600, 60, 700, 60}}, 2, 0},
+        {"more than ten times as tall", {{0, 0, 0, 10}, {50, 500, 50, 1001}, {60, 600, 60, 700}}, 3, 0},
+        {"twenty times as wide, one of four outside",
+         {{0, 0, 10, 0}, {20, 20, 30, 30}, {40, 40, 50, 50}, {1500, 0, 2000, 0}}, 1, 0},
+        {"twenty times as wide, two of four outside",
+         {{0, 0, 10, 0}, {20, 20, 30, 30}, {1400, 0, 1500, 0}, {1500, 0, 2000, 0}}, 1, 0},
+        {"twenty times as wide, three of four outside, one before them",
+         {{0, 0, 10, 0}, {-1000, 20, -900, 20}, {1400, 0, 1500, 0}, {1500, 0, 1000, 50}}, 5, -1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(read(LinesFile(0, 0, 100, 100, c.lines)));
+        EXPECT_EQ(reader->k, c.k);
+        EXPECT_EQ(reader->minX, c.x0);
+        const Rdata& first = store().Fdata[0];
+        EXPECT_NEAR(first.x1, -c.x0 / c.k, 1e-9);
+        EXPECT_NEAR(first.y1, 0, 1e-9);
+    }
+}
+
+} // namespace dxf_partner_conventions_test
