@@ -1884,8 +1884,8 @@ namespace dxf_reader_test {
 // layer and line-type name is looked up once. On random files of every
 // figure kind the reader takes (lines, circles, arcs, points, texts, texts
 // of many lines and long ones in chunks, light-weight polylines with
-// bulges, polylines of vertices, blocks inserted with attributes,
-// dimensions), with the pairs other writers add (handles, owners, class
+// bulges and widths, polylines of vertices with widths, blocks inserted
+// with attributes, dimensions, solids, 3-D faces), with the pairs other writers add (handles, owners, class
 // markers, heights, comments), figures without layer or colour, codes 2 and
 // 9 where no figure has them, edge numbers (far, signed zeros, exponents,
 // many digits, no finite number, no number), names in and out of the
@@ -2011,8 +2011,12 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
                 head("LWPOLYLINE");
                 const int n = number(6);
                 p(90, n)(70, number(2));
+                if (number(4) == 0)
+                    p(43, value());
                 for (int k = 0; k < n; ++k) {
                     point(10, 20);
+                    if (number(3) == 0)
+                        p(40, value())(41, value());
                     if (number(2))
                         p(42, number(3) ? QByteArray::number(double(number(200) - 100) / 50) : value());
                 }
@@ -2021,10 +2025,14 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
             case 9: {
                 head("POLYLINE");
                 p(66, 1)(70, number(2));
+                if (number(4) == 0)
+                    p(40, value())(41, value());
                 const int n = number(5);
                 for (int k = 0; k < n; ++k) {
                     head("VERTEX");
                     point(10, 20);
+                    if (number(3) == 0)
+                        p(40, value())(41, value());
                     if (number(2))
                         p(42, QByteArray::number(double(number(200) - 100) / 50));
                 }
@@ -2045,6 +2053,16 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
                 head("SEQEND");
                 break;
             default:
+                if (number(3) == 0) {
+                    head("3DFACE");
+                    point(10, 20);
+                    point(11, 21);
+                    point(12, 22);
+                    if (number(2))
+                        point(13, 23);
+                    p(70, number(16));
+                    break;
+                }
                 head(number(2) ? "DIMENSION" : "SOLID");
                 p(2, "D")(10, value());
                 break;
