@@ -57,7 +57,9 @@ doc.saveas("ezdxf_r2000_bands.dxf")
 #   (540, 300), closed (centre (520, 300), radius 20, the band from 18.5 to
 #   21.5);
 # - a thick box: a closed square (100, 300) to (160, 340) of width 5;
-# - a polyline of width 0 from (300, 380) to (400, 380): a line.
+# - a polyline of width 0 from (300, 380) to (400, 380): a line;
+# - default widths 2 from (-100, 400) to (-200, 400) of the plane seen from
+#   below, from (100, 400) to (200, 400) of the world.
 doc = ezdxf.new("R12")
 a2(doc)
 msp = doc.modelspace()
@@ -71,6 +73,8 @@ msp.add_polyline2d([(500, 300, 3, 3, 1), (540, 300, 3, 3, 1)], format="xyseb", c
 msp.add_polyline2d([(100, 300), (160, 300), (160, 340), (100, 340)], close=True,
                    dxfattribs={"default_start_width": 5, "default_end_width": 5})
 msp.add_polyline2d([(300, 380), (400, 380)])
+msp.add_polyline2d([(-100, 400), (-200, 400)],
+                   dxfattribs={"default_start_width": 2, "default_end_width": 2, "extrusion": (0, 0, -1)})
 doc.saveas("ezdxf_r12_bands.dxf")
 
 # R2000 3-D faces, whose points are the world's: a quadrilateral (10, 10, 5),

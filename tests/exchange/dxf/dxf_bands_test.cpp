@@ -124,8 +124,9 @@ double ArcBandTolerance(double area) { return 2 * kBandChordRise * area; }
 // vertex's own widths, tapering from 0 to 4 (one triangle); square corners
 // mitred (the closed square of width 10 covers (295, 195) to (405, 305),
 // less its inside (305, 205) to (395, 295)); a band in a block scaled with
-// its insertion; a band of a plane seen from below mirrored onto the plan;
-// the old-style polylines' default widths and their vertices' own. The
+// its insertion; a band of a plane seen from below mirrored onto the plan,
+// light-weight or old-style; the old-style polylines' default widths and
+// their vertices' own. The
 // mitres are where ezdxf's band builder puts them; a polyline of width 0
 // stays the line it was.
 TEST_F(DxfBands, PolylinesWithWidthsAreTheirBands)
@@ -145,6 +146,7 @@ TEST_F(DxfBands, PolylinesWithWidthsAreTheirBands)
         {"ezdxf_r12_bands.dxf", {90, 90, 210, 210}, {100, 99, 201, 200, 400}, 4},
         {"ezdxf_r12_bands.dxf", {290, 90, 460, 110}, {300, 98, 450, 102, 300}, 2},
         {"ezdxf_r12_bands.dxf", {90, 290, 170, 350}, {97.5, 297.5, 162.5, 342.5, 65 * 45 - 55 * 35}, 8},
+        {"ezdxf_r12_bands.dxf", {90, 390, 210, 410}, {100, 399, 200, 401, 200}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + std::string(" at ") + std::to_string(c.region.x0) + ", " + std::to_string(c.region.y0));
