@@ -14,6 +14,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_meshes.h"
+#include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
@@ -1571,8 +1572,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         int32_t faceFlags = 0; // a 3-D face's: 1, 2, 4, 8 its edges 1 to 4 hidden
         double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
         // An MTEXT's column width (0: its paragraphs are not wrapped) and the
-        // factor of its line spacing.
+        // factor of its line spacing; its columns side by side.
         double columnWidth = 0, lineSpacing = 1;
+        MTextColumnReader mtextColumns;
         bool vertical = false;
         int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
         QString chunks, string;
@@ -1641,6 +1643,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 attachment = 1;
                 columnWidth = 0;
                 lineSpacing = 1;
+                mtextColumns = {};
             } else if (HasCorners(kd)) {
                 fourthCorner = false;
                 faceFlags = 0;
@@ -1768,16 +1771,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             const auto runWidth = [&](const QString& run) {
                 return MeasureText(measures, run, oneMillimetre, false).length * h;
             };
+            const MTextColumns columns = mtext ? mtextColumns.columns() : MTextColumns{};
             const std::vector<MTextLine> lines =
                 !mtext ? std::vector<MTextLine>{{PlainText(string), h, -1}}
-                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth);
-            // Each line of an MTEXT below the one before it by the line
-            // distance of its own height (5/3 of it) and the factor.
-            const double spacingFactor = mtext ? LineSpacingFactor(lineSpacing) : 1;
-            std::vector<double> downs(lines.size(), 0.0);
-            for (size_t i = 1; i < lines.size(); ++i)
-                downs[i] = downs[i - 1] + lines[i].height * 5 / 3 * spacingFactor;
-            const double below = downs.back();
+                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth,
+                                    columns.count);
+            const MTextLinePlaces places =
+                PlaceMTextLines(lines, mtext ? LineSpacingFactor(lineSpacing) : 1, columns.step);
+            const double below = places.below;
             // A paragraph aligned otherwise than the attachment point stands
             // in the column: the one the file gives, or as wide as the
             // longest line without one.
@@ -1800,8 +1801,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 d.my1 = placing.at.y;
                 d.mx2 = placing.second.x;
                 d.my2 = placing.second.y;
-                if (i > 0)
-                    PolarPoint(d.mx1, d.my1, angle - 90, downs[i], placing.at.x, placing.at.y);
+                if (i > 0) {
+                    const Tpointdbl top = QuarterExactPoint(placing.at.x, placing.at.y, angle, places.along[i]);
+                    PolarPoint(d.mx1, d.my1, angle - 90, places.down[i], top.x, top.y);
+                }
                 d.kakudo = angle;
                 d.y_t = vertical ? YtVertical : 0;
                 d.s = static_cast<int32_t>(texts.size());
@@ -2063,9 +2066,16 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // A pair of where a text stands; false for the other pairs of a text.
         const auto textPlacementPair = [&] {
             if (kind == Kind::MText) {
-                embedded = embedded || code == 101;
-                if (embedded)
+                constexpr double none = std::numeric_limits<double>::quiet_NaN();
+                if (code >= 1000) {
+                    mtextColumns.xdataPair(code, v, rd.numberOr(v, none));
                     return true;
+                }
+                embedded = embedded || code == 101;
+                if (embedded) {
+                    mtextColumns.embeddedPair(code, rd.numberOr(v, none));
+                    return true;
+                }
                 if (code == 71 && !Integer(v, attachment))
                     attachment = 1;
                 return code == 71;

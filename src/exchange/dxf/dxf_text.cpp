@@ -150,12 +150,15 @@ qsizetype AfterArgument(QStringView s, qsizetype i)
 // What an MTEXT's codes leave of each of its lines beside the text: the
 // indexes of the blanks that came from "\~", which hold their neighbours
 // together; each unit's height over the MTEXT's, and the height in force at
-// the line's end; the alignment of its paragraph.
+// the line's end; the alignment of its paragraph; its column, of the
+// `columns` a column break may reach.
 struct LineCodes {
+    int columns = 0;
     std::vector<std::vector<qsizetype>> fixed;
     std::vector<std::vector<double>> heights;
     std::vector<double> endHeights;
     std::vector<int8_t> alignments;
+    std::vector<int> columnOf;
 };
 
 // The number of a height code's argument ("1.4x" relative, "2.5" in the
@@ -207,6 +210,7 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
     double factor = 1;
     std::vector<double> outer;
     int8_t alignment = -1;
+    int column = 0;
     const auto endLine = [&] {
         lines << cur;
         cur.clear();
@@ -216,6 +220,7 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
             kept->heights.push_back(std::exchange(heights, {}));
             kept->endHeights.push_back(factor);
             kept->alignments.push_back(alignment);
+            kept->columnOf.push_back(column);
         }
     };
     cur.reserve(s.size());
@@ -278,8 +283,13 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         const QChar code = s[i + 1];
         switch (code.unicode()) {
         case 'P': // a new paragraph
-        case 'N': // a new column
             endLine();
+            i += 2;
+            break;
+        case 'N': // a new column, a new line where there is none to come
+            endLine();
+            if (kept != nullptr && column + 1 < kept->columns)
+                ++column;
             i += 2;
             break;
         case '~':
@@ -485,9 +495,10 @@ QString PlainText(QStringView value)
 }
 
 std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth,
-                                  const TextRunWidth& runWidth)
+                                  const TextRunWidth& runWidth, int columns)
 {
     LineCodes codes;
+    codes.columns = columns;
     const QStringList paragraphs = Reduce(value, Codes::MText, &codes, height);
     const bool wrapped = columnWidth > 0 && runWidth;
     std::vector<MTextLine> lines;
@@ -506,7 +517,7 @@ std::vector<MTextLine> MTextLines(QStringView value, double height, double colum
             heights.push_back(FirstHeight(paragraphs[i], codes.heights[at], codes.endHeights[at]));
         }
         for (qsizetype j = 0; j < texts.size(); ++j)
-            lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at]});
+            lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at], codes.columnOf[at]});
     }
     return lines;
 }

@@ -37,13 +37,13 @@ QString PlainText(QStringView value);
 using TextRunWidth = std::function<double(const QString&)>;
 
 // An MTEXT value (its chunks joined) as the lines of text it stands for:
-// split at "\P" and at a line feed "^J", the formatting codes and braces
-// dropped, the escaped characters, the "%%" codes and the other carets as in
-// PlainText. With a column width above 0, each paragraph is broken further
-// into lines no wider than the column as `runWidth` measures them: at blanks
-// (not at the fixed blank "\~") and between two full-width characters, as
-// Japanese text breaks; a word wider than the column stands alone on its
-// line.
+// split at "\P", at a column break "\N" (these lines stand in no columns)
+// and at a line feed "^J", the formatting codes and braces dropped, the
+// escaped characters, the "%%" codes and the other carets as in PlainText.
+// With a column width above 0, each paragraph is broken further into lines
+// no wider than the column as `runWidth` measures them: at blanks (not at
+// the fixed blank "\~") and between two full-width characters, as Japanese
+// text breaks; a word wider than the column stands alone on its line.
 QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const TextRunWidth& runWidth = {});
 
 // One line of an MTEXT as its codes set it: its height, that of its first
@@ -51,17 +51,22 @@ QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const Tex
 // units, each to the end of its braces); the alignment of its paragraph in
 // the column (the last "\pql;", "\pqc;", "\pqr;" or "\pxq..;" before the
 // line's end: 0 left, justified and distributed ones too, 1 centre, 2 right;
-// -1, as after "\pq*;", the alignment of the attachment point).
+// -1, as after "\pq*;", the alignment of the attachment point); the column
+// it stands in, 0 the first.
 struct MTextLine {
     QString text;
     double height = 0;
     int8_t alignment = -1;
+    int column = 0;
 };
 
 // The lines of an MTEXT of height `height`, as PlainMTextLines breaks them,
 // each word measured at its own height (`runWidth` measures at `height`).
+// In an MTEXT of `columns` columns (more than 1), a column break "\N" starts
+// the next column, up to the last, where it is a new line as it is in an
+// MTEXT without columns.
 std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth = 0,
-                                  const TextRunWidth& runWidth = {});
+                                  const TextRunWidth& runWidth = {}, int columns = 0);
 
 // A text as a DXF value holds it: each control character in caret notation,
 // and a caret that a reader would take for the start of one written "^ "

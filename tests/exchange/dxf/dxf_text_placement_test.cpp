@@ -1,9 +1,11 @@
 // Where the texts of a DXF file stand: by their alignment points and
 // attachment points, fitted between two points, mirrored, and MTEXTs with
-// an embedded object; the control characters of caret notation. The files
-// are python3-ezdxf's (tests/data/dxf/make_text_fixtures.py), and the places
-// expected are those that reader's text-line helper gives when it measures
-// as this program does (the script prints them).
+// an embedded object and in columns; the control characters of caret
+// notation. The files are python3-ezdxf's
+// (tests/data/dxf/make_text_fixtures.py and make_mtext_column_fixtures.py),
+// and the places expected are those that reader's text-line helper gives
+// when it measures as this program does (the first script prints them),
+// those of the columns worked by hand.
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_text.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace dxf_text_placement_test {
 
@@ -58,6 +62,31 @@ struct DxfTexts : CanvasTest {
         return r;
     }
     const Rmoziretu2& style(const Rdata& d) const { return cad->FMyMoziRetu[d.no]; }
+    // Where each text named starts, the file read at its scale 1 and read
+    // without a word; `strings` the whole drawing's texts in order.
+    struct Start {
+        const char* text;
+        double x, y, angle;
+    };
+    void expectStarts(std::initializer_list<Start> starts) const
+    {
+        EXPECT_EQ(reader->k, 1);
+        EXPECT_TRUE(messages().isEmpty());
+        QStringList all;
+        for (const Start& w : starts)
+            all << QLatin1String(w.text);
+        ASSERT_EQ(strings(), all);
+        const std::vector<Rdata> t = texts();
+        size_t i = 0;
+        for (const Start& w : starts) {
+            SCOPED_TRACE(w.text);
+            const Rdata& d = t[i++];
+            EXPECT_NEAR(d.mx1, w.x, 0.01);
+            EXPECT_NEAR(d.my1, w.y, 0.01);
+            EXPECT_NEAR(d.kakudo, w.angle, 1e-9);
+            EXPECT_EQ(style(d).takasa, 25);
+        }
+    }
     // The area a text covers here: from its start along to its end point,
     // as high as its style.
     Box covers(const Rdata& d) const
@@ -84,7 +113,8 @@ void ExpectCovers(const Box& got, const Box& want)
 
 // An MTEXT of two columns as the 2018 release writes it: the direction,
 // insertion point and column width repeated in its embedded object are not
-// the text's, so it stands at its own point, level, 2.5 high.
+// the text's, so it stands at its own point, level, 2.5 high; its second
+// column one column width and gutter (40 and 5) to the right of the first.
 TEST_F(DxfTexts, MTextEmbeddedObjectIsNoPartOfTheText)
 {
     ASSERT_TRUE(fixture("ezdxf_r2018_mtext_columns.dxf"));
@@ -94,7 +124,7 @@ TEST_F(DxfTexts, MTextEmbeddedObjectIsNoPartOfTheText)
     // Attached at its top left: the first line's base one height below.
     const struct {
         double x, y;
-    } want[] = {{100, 47.5}, {100, 47.5 - 2.5 * 5 / 3}, {100, 17.5}};
+    } want[] = {{100, 47.5}, {145, 47.5}, {100, 17.5}};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(t[i].mx1, want[i].x, 0.01);
@@ -104,6 +134,55 @@ TEST_F(DxfTexts, MTextEmbeddedObjectIsNoPartOfTheText)
         EXPECT_EQ(style(t[i]).Haba, 25);
     }
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// MTEXTs 2.5 high attached at their top left, in columns 40 wide with a
+// gutter of 5 (tests/data/dxf/make_mtext_column_fixtures.py): each column
+// starts 45 to the right of the one before it (along the text's direction),
+// its first base line level with the first column's, one height below the
+// MTEXT's point; a paragraph break within a column is a line 5/3 of the
+// height lower. An MTEXT without columns takes its column break for a new
+// line. In the block inserted turned 90 degrees at (300, 100), the MTEXT at
+// (10, 20) has its second column's start at (55, 17.5), which the insertion
+// puts at (300 - 17.5, 100 + 55).
+TEST_F(DxfTexts, MTextColumnsOfTheEmbeddedObjectStandSideBySide)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2018_mtext_column_kinds.dxf"));
+    expectStarts({
+        {"Column one", 100, 47.5, 0},
+        {"Column two", 145, 47.5, 0},
+        {"Column three", 190, 47.5, 0},
+        {"One", 100, 147.5, 0},
+        {"Two", 100, 147.5 - 2.5 * 5 / 3, 0},
+        {"Three", 145, 147.5, 0},
+        // Columns of heights of their own break where the file breaks them.
+        {"Four", 100, 247.5, 0},
+        {"Five", 145, 247.5, 0},
+        {"Turned one", 402.5, 50, 90},
+        {"Turned two", 402.5, 95, 90},
+        {"Six", 100, 347.5, 0},
+        {"Seven", 100, 347.5 - 2.5 * 5 / 3, 0},
+        {"Block one", 282.5, 110, 90},
+        {"Block two", 282.5, 155, 90},
+    });
+}
+
+// The releases before 2018 keep an MTEXT's columns in its XDATA: each
+// column a linked MTEXT at its own point (whose first holds a column break
+// at its end), or all of them in one MTEXT, its column breaks in its text.
+TEST_F(DxfTexts, MTextColumnsOfTheXdataStandSideBySide)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2007_mtext_columns.dxf"));
+    expectStarts({
+        {"Linked one", 100, 47.5, 0},
+        {"Linked two", 145, 47.5, 0},
+        {"Linked three", 190, 47.5, 0},
+        {"Column one", 100, 147.5, 0},
+        {"Column two", 145, 147.5, 0},
+        {"Column three", 190, 147.5, 0},
+        {"Four", 100, 247.5, 0},
+        {"Five", 145, 247.5, 0},
+    });
 }
 
 // "ABCD", 5 high (10 long here), by every alignment of a TEXT; FIT and
@@ -355,6 +434,43 @@ TEST(DxfMTextCodes, HeightsAndParagraphAlignments)
     EXPECT_EQ(wrapped[0].text, "aa");
     EXPECT_EQ(wrapped[1].text, "bb cc");
     EXPECT_EQ(wrapped[1].height, 2);
+}
+
+// A column break "\N" starts an MTEXT's next column where it has columns, up
+// to their number (a break in the last one is a new line of it), as many as
+// its breaks make when the number is open; where it has none, a new line. A
+// paragraph break and a wrapped line stay in their column, and a height
+// code holds across the break as across a paragraph's.
+TEST(DxfMTextCodes, ColumnBreaks)
+{
+    constexpr int kOpen = std::numeric_limits<int>::max();
+    const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
+    const struct {
+        const char16_t* value;
+        int columns;
+        double wrap;
+        std::vector<std::tuple<QString, int, double>> lines;
+    } cases[] = {
+        {u"a\\Nb", 0, 0, {{"a", 0, 2.5}, {"b", 0, 2.5}}},
+        {u"a\\Nb", 1, 0, {{"a", 0, 2.5}, {"b", 0, 2.5}}},
+        {u"a\\Nb", 2, 0, {{"a", 0, 2.5}, {"b", 1, 2.5}}},
+        {u"a\\Pb\\Nc", 3, 0, {{"a", 0, 2.5}, {"b", 0, 2.5}, {"c", 1, 2.5}}},
+        {u"a\\Nb\\Nc", 2, 0, {{"a", 0, 2.5}, {"b", 1, 2.5}, {"c", 1, 2.5}}},
+        {u"a\\Nb\\Nc\\N", kOpen, 0, {{"a", 0, 2.5}, {"b", 1, 2.5}, {"c", 2, 2.5}, {"", 3, 2.5}}},
+        {u"aa bb\\Ncc dd", 2, 2, {{"aa", 0, 2.5}, {"bb", 0, 2.5}, {"cc", 1, 2.5}, {"dd", 1, 2.5}}},
+        {u"\\H2x;a\\Nb", 2, 0, {{"a", 0, 5}, {"b", 1, 5}}},
+        {u"a\\\\Nb", 2, 0, {{"a\\Nb", 0, 2.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.value).toStdString() << " in " << c.columns);
+        const std::vector<dxf::MTextLine> got = dxf::MTextLines(c.value, 2.5, c.wrap, width, c.columns);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, std::get<0>(c.lines[i])) << i;
+            EXPECT_EQ(got[i].column, std::get<1>(c.lines[i])) << i;
+            EXPECT_DOUBLE_EQ(got[i].height, std::get<2>(c.lines[i])) << i;
+        }
+    }
 }
 
 // MTEXTs 2.5 high in columns 50 wide (tests/data/dxf/make_text_fixtures.py),
