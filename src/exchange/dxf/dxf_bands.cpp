@@ -84,10 +84,10 @@ bool ArcBand(size_t segment, const BandSegment& s, size_t most, std::vector<Band
                                           : Tpointdbl{s.centre.x + s.radius * std::cos(t),
                                                       s.centre.y + s.radius * std::sin(t)};
         const double r = PointDistance(p, s.centre);
-        const Tpointdbl out{(p.x - s.centre.x) / r, (p.y - s.centre.y) / r};
+        const Tpointdbl radial{(p.x - s.centre.x) / r, (p.y - s.centre.y) / r};
         const double half = (s.startWidth + (s.endWidth - s.startWidth) * f) / 2;
-        outer = Plus(p, out, half);
-        inner = Plus(p, out, -half);
+        outer = Plus(p, radial, half);
+        inner = Plus(p, radial, -half);
     };
     Tpointdbl o0{}, i0{}, o1{}, i1{};
     station(0, o0, i0);

@@ -1935,6 +1935,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     stageBands(runBands, runSolids);
                 runBands.clear();
                 runSolids.clear();
+                runWidths.Start();
                 runCount = 0;
                 sequence = Kind::None;
                 break;
@@ -2193,6 +2194,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
+            // A polyline's bands are solids too.
             if (IsSolidKind(kind) || kind == Kind::LwPolyline || kind == Kind::Vertex)
                 solidColourPair(a);
             const bool isText = IsTextKind(kind);
