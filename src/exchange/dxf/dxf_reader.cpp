@@ -856,7 +856,7 @@ bool IsInPlaneKind(Kind k)
 }
 
 // The name, among the kinds not read, of the widths of polylines whose bands
-// would make more figures than a drawing holds.
+// would make more figures than a drawing holds, or whose end is missing.
 QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
 
 // The kinds whose pairs are all read as a figure's, with nothing of the
@@ -1658,6 +1658,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 runWidths.AddVertex();
             } else if (kd == Kind::Polyline) {
                 meshM = meshN = 0;
+                // The bands of a polyline that no SEQEND ended (whether it
+                // closes is not known) are told.
+                if (!runBands.empty())
+                    ++notRead[PolylineWidthName()];
                 runWidths.Start();
                 runBands.clear();
                 runSolids.clear();
@@ -2571,6 +2575,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         }
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
+        if (!runBands.empty())
+            ++notRead[PolylineWidthName()];
 
         if (rd.readFailed() || source.failed()) {
             dropStaged();

@@ -272,6 +272,18 @@ TEST_F(DxfBands, WidthsAreNotToldOnceDrawn)
     }
 }
 
+// An old-style polyline that no SEQEND ends (a damaged file) leaves out
+// its band, not knowing whether it closes, and says so; the polyline after
+// it and the line are drawn.
+TEST_F(DxfBands, ABandNotEndedIsTold)
+{
+    ASSERT_TRUE(fixture("ezdxf_r12_bands_unended.dxf"));
+    EXPECT_TRUE(trianglesIn({90, 90, 210, 110}).empty());
+    EXPECT_NEAR(CoverOf(trianglesIn({90, 190, 210, 210})).area, 200, 1e-9);
+    EXPECT_EQ(of(DrSen).size(), 1u);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ポリラインの幅 1")});
+}
+
 // Bands that would make more triangles than they may are refused whole:
 // the caller tells them rather than drawing part.
 TEST(DxfBandTriangles, MoreThanAllowedIsRefused)
