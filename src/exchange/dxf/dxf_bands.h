@@ -6,7 +6,8 @@
 // square to the arc. Where two line bands meet at a vertex, their sides run
 // on to the point where they cross (a mitre), as the writers join them,
 // unless the sides run within the mitre angle of each other; an arc's band
-// meets its neighbours with its square ends.
+// meets its neighbours with its square ends. And 3-D faces, drawn as the
+// lines of their edges.
 
 #include "exchange/dxf/dxf_meshes.h"
 #include "kernel/geometry/points.h"
