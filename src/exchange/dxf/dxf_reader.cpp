@@ -13,9 +13,11 @@
 #include "exchange/dxf/dxf_bands.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
+#include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/arcs.h"
@@ -783,7 +785,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Trace, Face
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Trace, Face
 };
 constexpr int kKinds = static_cast<int>(Kind::Face) + 1;
 
@@ -811,8 +813,11 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "INSERT") ? Kind::Insert
                : Is(keyword, "ATTRIB") ? Kind::Attrib
                : Is(keyword, "ATTDEF") ? Kind::Attdef
+               : Is(keyword, "SPLINE") ? Kind::Spline
                : Is(keyword, "3DFACE") ? Kind::Face
                                        : Kind::None;
+    case 7:
+        return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
     case 8:
         return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
     case 9:
@@ -878,6 +883,8 @@ bool IsPlainFigureKind(Kind k)
     case Kind::Seqend:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Ellipse:
+    case Kind::Spline:
     case Kind::Face:
         return true;
     default:
@@ -1419,6 +1426,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     std::vector<BlockDefinition> blocks;
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
+    // The figures, texts and insertions of the active layout's paper space,
+    // in its own units, until the file is read and one space is chosen.
+    struct LayoutStage {
+        std::vector<Rdata> figures;
+        std::vector<TopText> texts;
+        std::vector<TopInsert> inserts;
+        Box box;
+    };
+    LayoutStage layoutStage;
 
     // Texts are measured as this program measures its own: an MTEXT's lines
     // for its column, a fitted text for the size that fits its points. A
@@ -1443,6 +1459,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         blocks.clear();
         blockByName.clear();
         inserts.clear();
+        layoutStage = LayoutStage{};
         const bool hasTables = tablesStart >= 0;
         const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
         // The first scan stages the figures unless told to find the layout
@@ -1527,9 +1544,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
         int32_t intoBlock = -1;
+        EntitySpace space;
         const auto put = [&](const Rdata& d, double h, double factor, TextAlignment align) {
             if (intoBlock >= 0) {
                 blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
+                return;
+            }
+            if (space.paper()) {
+                if (d.ztyp == DrMozi)
+                    layoutStage.texts.push_back({layoutStage.figures.size(), h, factor, align});
+                layoutStage.figures.push_back(d);
+                layoutStage.box.add(d);
                 return;
             }
             if (d.ztyp == DrMozi)
@@ -1623,9 +1648,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         std::vector<BandSegment> lwBands;
         std::vector<BandTriangle> bandOut;
         QString attdefTag;
+        // Ellipses and splines, and the points of a spline's lines.
+        EllipseEntity ellipse;
+        SplineEntity spline;
+        std::vector<Tpointdbl> splinePoints;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
+            space.start();
             hasNormal = false;
             normalX = normalY = elevation = 0;
             normalZ = 1;
@@ -1665,6 +1695,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 runWidths.Start();
                 runBands.clear();
                 runSolids.clear();
+            } else if (kd == Kind::Ellipse) {
+                ellipse.Start();
+            } else if (kd == Kind::Spline) {
+                spline.Start();
             }
         };
 
@@ -1959,6 +1993,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (intoBlock >= 0)
                     blocks[size_t(intoBlock)].items.push_back(
                         StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+                else if (space.paper())
+                    layoutStage.inserts.push_back({layoutStage.figures.size(), static_cast<int32_t>(inserts.size())});
                 else
                     topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
                 inserts.push_back(insertion);
@@ -1968,6 +2004,33 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case Kind::Trace:
                 addSolid(a);
                 break;
+            case Kind::Ellipse: {
+                Rdata d = record(Dren, inRange(a.typ), a.col);
+                if (ellipse.Curve(d))
+                    stage(d);
+                else
+                    ++notRead[QStringLiteral("ELLIPSE")];
+                break;
+            }
+            case Kind::Spline: {
+                // The drawing's box holds the extents where they are set, else
+                // what the figures staged so far cover: it opens at their scale
+                // at least.
+                Box seen = stagedBox;
+                if (extents.set()) {
+                    seen = Box{};
+                    seen.add(extents);
+                }
+                const PaperSize sheet = Papa_Size(_Papa_no);
+                const double least =
+                    seen.empty() ? 1 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+                if (!spline.Polyline(splinePoints, kSplineTolerance * least))
+                    ++notRead[QStringLiteral("SPLINE")];
+                for (size_t i = 1; i < splinePoints.size(); ++i)
+                    addLine({splinePoints[i - 1].x, splinePoints[i - 1].y, 0}, {splinePoints[i].x, splinePoints[i].y, 0},
+                            inRange(a.typ), a.col);
+                break;
+            }
             case Kind::Face:
                 FaceEdges({Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}},
                           faceFlags, meshEdges);
@@ -2198,6 +2261,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
+            if (kind == Kind::Ellipse || kind == Kind::Spline) {
+                if (!attributePair(a, false)) {
+                    const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
+                    kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
+                }
+                return;
+            }
             // A polyline's bands are solids too.
             if (IsSolidKind(kind) || kind == Kind::LwPolyline || kind == Kind::Vertex)
                 solidColourPair(a);
@@ -2320,6 +2390,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind == Kind::Attdef && intoBlock < 0)
                     attdefTag = text(v);
                 break;
+            case 67:
+                space.pair(v);
+                break;
             default:
                 break;
             }
@@ -2342,11 +2415,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 20: y = rd.numberOr(v, 0); break;
             case 11: x2 = rd.numberOr(v, 0); break;
             case 21: y2 = rd.numberOr(v, 0); break;
+            case 67: space.pair(v); break;
             default: attributePair(attrs[static_cast<int>(Kind::Line)], false); break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
-            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0)
+            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0 || space.paper())
                 return finish(Kind::Line);
             if (!AllFinite({x, y, x2, y2}))
                 return;
@@ -2547,6 +2621,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 // made that block.
                 if (code == 2)
                     insertion.block = v.toByteArray();
+                else if (code == 67)
+                    space.pair(v);
                 continue;
             }
             if (kind == Kind::Insert) {
@@ -2562,6 +2638,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 case 71: insertion.rows = Integer(v, n) ? n : 1; break;
                 case 44: insertion.colGap = rd.numberOr(v, 0); break;
                 case 45: insertion.rowGap = rd.numberOr(v, 0); break;
+                case 67: space.pair(v); break;
                 case 30:
                 case 210:
                 case 220:
@@ -2611,11 +2688,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
     // Blocks drawn where they are inserted. An insertion with no definition
     // to draw is told with the kinds not read.
+    const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+    const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
+                                   layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
+    // The header's extents are the model space's.
+    if (sheet)
+        extents = Extents{};
     // The insertions outside definitions, each as the one item of a walk.
     std::vector<StagedItem> topInsertItems;
     topInsertItems.reserve(topInserts.size());
@@ -2662,6 +2745,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         const double need = std::ceil(std::max(Across(minX, maxX, paper.w), Across(minY, maxY, paper.h)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
+    // A layout's sheet is drawn in the paper's millimetres.
+    if (sheet)
+        k = 1;
     // A point far on the other side of the box from its minimum: each part
     // is scaled before the two meet, so that the distance stays finite.
     const auto shift = [this](double v, double min) {

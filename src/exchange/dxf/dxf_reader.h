@@ -9,6 +9,9 @@
 // drawing is placed and scaled from the box of the header's extents (where
 // they are set) and of what was read: its lower left corner at the paper's,
 // at the smallest whole scale at which it fits the paper's width and height.
+// A layout's paper space is no part of a drawing whose model space draws
+// anything, and is told; a file whose model space draws nothing opens its
+// active layout's sheet at 1/1 (dxf_paper_space.h).
 //
 // The file is read as (group code, value) pairs from its start up to "EOF",
 // each entity to the "0" that closes it; codes and keywords are compared

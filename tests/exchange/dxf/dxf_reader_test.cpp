@@ -1014,8 +1014,10 @@ TEST_F(DxfRead, KindsNotRead)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_not_read.dxf")), *cad, 2));
-    EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ELLIPSE 1, HATCH 1, SPLINE 2")});
+    // The line, the lines of the two splines, the ellipse.
+    EXPECT_GT(count(DrSen), 2);
+    EXPECT_EQ(count(Dren), 1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: HATCH 1")});
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
 
@@ -1880,20 +1882,21 @@ TEST_F(DxfRead, DigitsTakenEightAtATimeReadAsTheGeneralRoutineReadsThem)
 
 namespace dxf_reader_test {
 
-// The common figures are read by a loop of their own, and each distinct
-// layer and line-type name is looked up once. On random files of every
-// figure kind the reader takes (lines, circles, arcs, points, texts, texts
-// of many lines and long ones in chunks, light-weight polylines with
-// bulges and widths, polylines of vertices with widths, blocks inserted
-// with attributes, dimensions, solids, 3-D faces), with the pairs other writers add (handles, owners, class
-// markers, heights, comments), figures without layer or colour, codes 2 and
-// 9 where no figure has them, edge numbers (far, signed zeros, exponents,
-// many digits, no finite number, no number), names in and out of the
-// table, thousands of distinct ones and names too long to keep, a text
-// longer than a piece read ahead, pairs that are none after the end, codes
-// that are no number anywhere and files cut anywhere, both readings stage
-// alike, in one scan and in two; and so does the reading whose pairs are
-// read ahead on a second thread, in pieces of any number of pairs.
+// The common figures are read by a loop of their own, and each distinct layer
+// and line-type name is looked up once. On random files of every figure kind
+// the reader takes (lines, circles, arcs, points, texts, texts of many lines
+// and long ones in chunks, light-weight polylines with bulges and widths,
+// polylines of vertices with widths, blocks inserted with attributes,
+// dimensions, solids, 3-D faces), with the pairs other writers add (handles,
+// owners, class markers, heights, comments), figures of a layout's paper space
+// among them and in its block, figures without layer or colour, codes 2 and 9
+// where no figure has them, edge numbers (far, signed zeros, exponents, many
+// digits, no finite number, no number), names in and out of the table,
+// thousands of distinct ones and names too long to keep, a text longer than a
+// piece read ahead, pairs that are none after the end, codes that are no
+// number anywhere and files cut anywhere, both readings stage alike, in one
+// scan and in two; and so does the reading whose pairs are read ahead on a
+// second thread, in pieces of any number of pairs.
 TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
 {
     std::mt19937 random(8208);
@@ -1941,6 +1944,9 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
                 p(6, type());
             if (number(12) == 0)
                 p(999, "a comment");
+            // In a layout's paper space now and then.
+            if (number(10) == 0)
+                p(67, 1);
             // A code 9 among an entity's pairs names a header variable, which
             // the first scan watches: the next 10 and 20 are the extents then.
             if (number(60) == 0)
@@ -2081,7 +2087,7 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
         }
         p(0, "ENDTAB")(0, "ENDSEC");
         p(0, "SECTION")(2, "BLOCKS");
-        for (const char* name : {"B", "D"}) {
+        for (const char* name : {"B", "D", "*PAPER_SPACE"}) {
             p(0, "BLOCK")(2, name)(10, 0)(20, 0);
             for (int k = 1 + number(4); k > 0; --k)
                 figure();

@@ -1,0 +1,88 @@
+#include "exchange/dxf/dxf_paper_space.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace dxf {
+
+namespace {
+
+// What follows "PAPER_SPACE" in the name of a layout's block, after its mark
+// "*" (or "$" in files of release 12); nothing for any other name.
+std::optional<QByteArrayView> LayoutBlockTail(QByteArrayView name)
+{
+    static constexpr QByteArrayView kPaperSpace = "PAPER_SPACE";
+    if (name.size() <= kPaperSpace.size() || (name[0] != '*' && name[0] != '$') ||
+        name.sliced(1, kPaperSpace.size()).compare(kPaperSpace, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return name.sliced(1 + kPaperSpace.size());
+}
+
+} // namespace
+
+QString PaperSpaceFiguresName() { return QStringLiteral("ペーパー空間の図形"); }
+
+QString OtherLayoutFiguresName() { return QStringLiteral("ほかのレイアウトの図形"); }
+
+bool IsPaperSpaceBlock(QByteArrayView name)
+{
+    const std::optional<QByteArrayView> tail = LayoutBlockTail(name);
+    return tail && std::all_of(tail->begin(), tail->end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsActivePaperSpaceBlock(QByteArrayView name)
+{
+    const std::optional<QByteArrayView> tail = LayoutBlockTail(name);
+    return tail && tail->isEmpty();
+}
+
+LayoutInsertions InsertLayoutBlocks(const QHash<QByteArray, int32_t>& blockByName,
+                                    const std::vector<BlockDefinition>& blocks, std::vector<Insertion>& inserts)
+{
+    // In the file's order, so that the same file always reads the same.
+    std::vector<std::pair<int32_t, QByteArray>> layouts;
+    for (auto it = blockByName.constBegin(); it != blockByName.constEnd(); ++it)
+        if (IsPaperSpaceBlock(it.key()))
+            layouts.emplace_back(it.value(), it.key());
+    std::sort(layouts.begin(), layouts.end());
+    LayoutInsertions found;
+    for (const auto& [definition, name] : layouts) {
+        const BlockDefinition& def = blocks[size_t(definition)];
+        Insertion ins;
+        ins.block = name;
+        ins.x = def.baseX;
+        ins.y = def.baseY;
+        const auto at = static_cast<int32_t>(inserts.size());
+        inserts.push_back(ins);
+        // A file may name the active layout's block twice, spelt in capitals
+        // and not: the first is its sheet, the other told with the others.
+        if (IsActivePaperSpaceBlock(name) && found.active < 0)
+            found.active = at;
+        else
+            found.others.push_back(at);
+    }
+    return found;
+}
+
+bool DrawsFigure(const Rdata& d) { return d.ztyp != DrMozi || d.s >= 0; }
+
+std::optional<int64_t> FiguresDrawn(const BlockExpansion& expansion, const std::vector<StagedItem>& items)
+{
+    if (!expansion.WithinLimit(items))
+        return std::nullopt;
+    int64_t n = 0;
+    expansion.Walk(items, [&n](const StagedItem& it, const Placement&) { n += DrawsFigure(it.d) ? 1 : 0; });
+    return n;
+}
+
+std::vector<StagedItem> InsertionItems(std::span<const int32_t> inserts)
+{
+    std::vector<StagedItem> items;
+    items.reserve(inserts.size());
+    for (const int32_t at : inserts)
+        items.push_back(StagedItem{Rdata{}, 0, 1, at});
+    return items;
+}
+
+} // namespace dxf

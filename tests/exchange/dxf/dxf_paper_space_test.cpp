@@ -1,0 +1,148 @@
+// The paper space of a DXF file (its layouts), on files another program
+// wrote (Debian's python3-ezdxf, once; see
+// tests/data/dxf/make_paper_space_fixtures.py): a plan opens alone at its
+// scale, its title sheet told as not read; a file whose model space holds
+// nothing opens its active layout's sheet at 1/1 on the paper, from the
+// ENTITIES section or from the layout's block; a viewport is never drawn.
+
+#include "exchange/dxf/dxf_paper_space.h"
+#include "exchange/dxf/dxf_reader.h"
+#include "exchange/jwc_dxf_fixtures.h"
+
+#include "support/test_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dxf_paper_space_test {
+
+using namespace exchangetest;
+
+namespace {
+
+// Places within this of the ones worked by hand.
+constexpr double kPlace = 1e-9;
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+struct DxfPaperSpace : CanvasTest {
+    std::unique_ptr<TDXFin1> reader;
+
+    bool fixture(const char* name, uint8_t paper)
+    {
+        cad->FPapa_No = paper;
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        return reader->Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), *cad, paper);
+    }
+    // The store's lines, in order, each end within kPlace of the one wanted.
+    void expectLines(const std::vector<Seg>& want) const
+    {
+        const std::vector<Rdata> got = of(DrSen);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            const Rdata& d = got[i];
+            const Seg& w = want[i];
+            const double off = std::max({std::fabs(d.x1 - w.x1), std::fabs(d.y1 - w.y1), std::fabs(d.x2 - w.x2),
+                                         std::fabs(d.y2 - w.y2)});
+            EXPECT_LE(off, kPlace) << "line " << i << ": (" << d.x1 << ", " << d.y1 << ") - (" << d.x2 << ", "
+                                   << d.y2 << ")";
+        }
+    }
+};
+
+// A plan of 10000 x 7000 (its four sides and a diagonal) with a title sheet
+// in its layout: a frame of 420 x 297, a title, a title box inserted from
+// the layout alone, a viewport; the R2000 file has a second layout of one
+// line, and writes the layout's entities first, its title right before the
+// plan's first line. The plan opens alone on A2 at the scale its box needs,
+// 1/17 (10000 / 594 = 16.8, 7000 / 420 = 16.7): no frame of 420 / 17 =
+// 24.7 mm in its corner, no title, no title box. What was left out is told
+// as the figures it would have drawn: the frame's four sides, the title,
+// the box's four sides, and the second layout's line.
+TEST_F(DxfPaperSpace, APlanOpensAloneAndItsLayoutIsTold)
+{
+    struct Case {
+        const char* file;
+        int leftOut;
+    };
+    for (const Case& c : {Case{"ezdxf_r12_paper_plan.dxf", 9}, Case{"ezdxf_r2000_paper_plan.dxf", 10}}) {
+        SCOPED_TRACE(c.file);
+        boxes.clear();
+        ASSERT_TRUE(fixture(c.file, 2));
+        EXPECT_EQ(reader->k, 17);
+        const double w = 10000.0 / 17, h = 7000.0 / 17;
+        expectLines({{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}, {0, 0, w, h}});
+        EXPECT_TRUE(textStrings().isEmpty());
+        EXPECT_EQ(store().Fdata.Count(), 5);
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("読み込めなかった図形: ペーパー空間の図形 %1").arg(c.leftOut)});
+    }
+}
+
+// The same sheet with nothing in the model space is the drawing: its
+// millimetres the paper's at 1/1 (every group at scale 1), also on a paper
+// smaller than the sheet, its frame's lower left corner at the paper's: the
+// frame's four sides, the title box's (inserted at (305, 5)) and the title
+// 5 mm high at (310, 15), and no viewport. The sheet is read from the
+// ENTITIES section, or from the active layout's block named in capitals
+// where a writer keeps it there; a second layout is told, not drawn.
+TEST_F(DxfPaperSpace, AnEmptyModelOpensTheActiveLayoutAtOneToOne)
+{
+    struct Case {
+        const char* file;
+        uint8_t paper;
+        QStringList told;
+    };
+    const QStringList secondLayout{QStringLiteral("読み込めなかった図形: ほかのレイアウトの図形 1")};
+    for (const Case& c : {Case{"ezdxf_r12_paper_sheet.dxf", 3, {}}, Case{"ezdxf_r2000_paper_sheet.dxf", 3, secondLayout},
+                          Case{"ezdxf_r2000_paper_block.dxf", 3, secondLayout},
+                          Case{"ezdxf_r2000_paper_sheet.dxf", 4, secondLayout}}) {
+        SCOPED_TRACE(testing::Message() << c.file << " on paper " << int(c.paper));
+        boxes.clear();
+        ASSERT_TRUE(fixture(c.file, c.paper));
+        EXPECT_EQ(reader->k, 1);
+        EXPECT_TRUE(std::all_of(cad->FGrupe_Scale.begin(), cad->FGrupe_Scale.end(), [](double s) { return s == 1; }));
+        expectLines({{0, 0, 420, 0},
+                     {420, 0, 420, 297},
+                     {420, 297, 0, 297},
+                     {0, 297, 0, 0},
+                     {305, 5, 415, 5},
+                     {415, 5, 415, 35},
+                     {415, 35, 305, 35},
+                     {305, 35, 305, 5}});
+        ASSERT_EQ(textStrings(), QStringList{QStringLiteral("PLAN 1:100")});
+        const Rdata title = of(DrMozi).front();
+        EXPECT_NEAR(title.mx1, 310, kPlace);
+        EXPECT_NEAR(title.my1, 15, kPlace);
+        EXPECT_EQ(cad->FMyMoziRetu[title.no].takasa, 50);
+        EXPECT_EQ(store().Fdata.Count(), 9);
+        EXPECT_EQ(messages(), c.told);
+    }
+}
+
+// The blocks of the layouts by their names as writers spell them: the
+// active layout's in any case, with the mark of release 12 too, the others'
+// numbered; a name that only begins like one is a block of the drawing.
+TEST(DxfPaperSpaceNames, TheLayoutsBlocksAreToldByTheirNames)
+{
+    struct Case {
+        const char* name;
+        bool layout, active;
+    };
+    for (const Case& c : {Case{"*Paper_Space", true, true}, Case{"*PAPER_SPACE", true, true},
+                          Case{"$Paper_Space", true, true}, Case{"*paper_space", true, true},
+                          Case{"*Paper_Space0", true, false}, Case{"*PAPER_SPACE12", true, false},
+                          Case{"*Paper_SpaceA", false, false}, Case{"*Paper_Space_1", false, false},
+                          Case{"Paper_Space", false, false}, Case{"*Paper_Spac", false, false},
+                          Case{"*Model_Space", false, false}, Case{"*", false, false}, Case{"", false, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dxf::IsPaperSpaceBlock(c.name), c.layout);
+        EXPECT_EQ(dxf::IsActivePaperSpaceBlock(c.name), c.active);
+    }
+}
+
+} // namespace
+} // namespace dxf_paper_space_test
