@@ -13,6 +13,8 @@
 #include "kernel/geometry/triangles.h"
 #include "support/test_data.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -282,6 +284,38 @@ TEST_F(DxfBands, ABandNotEndedIsTold)
     EXPECT_NEAR(CoverOf(trianglesIn({90, 190, 210, 210})).area, 200, 1e-9);
     EXPECT_EQ(of(DrSen).size(), 1u);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ポリラインの幅 1")});
+}
+
+// The figures of the band fixtures as read, for the comparison of their ink
+// with ezdxf's own drawing of the same files
+// (tests/data/dxf/compare_band_ink.py says how): with RYCAD_BAND_INK set to
+// a folder, each fixture's solids and lines go there in the file's units,
+// "<fixture>.figures", one a line: three corners "x y" of a solid, or the
+// two ends of a line.
+TEST_F(DxfBands, FiguresForTheInkComparison)
+{
+    const QString folder = qEnvironmentVariable("RYCAD_BAND_INK");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RYCAD_BAND_INK names no folder";
+    for (const char* name : {"ezdxf_r2000_bands", "ezdxf_r12_bands"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fixture((QByteArray(name) + ".dxf").constData()));
+        QFile out(folder + u'/' + QLatin1String(name) + QStringLiteral(".figures"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        QByteArray rows;
+        for (const Rdata& d : store().Fdata) {
+            std::vector<double> v;
+            if (d.ztyp == Drsankaku)
+                v = {d.px1, d.py1, d.px2, d.py2, d.px3, d.py3};
+            else if (d.ztyp == DrSen)
+                v = {d.x1, d.y1, d.x2, d.y2};
+            // In the file's units, where ezdxf draws them.
+            for (size_t i = 0; i < v.size(); ++i)
+                rows += QByteArray::number(v[i] * reader->k + (i % 2 == 0 ? reader->minX : reader->minY), 'g', 17) +
+                        (i + 1 == v.size() ? '\n' : ' ');
+        }
+        ASSERT_EQ(out.write(rows), rows.size());
+    }
 }
 
 // Bands that would make more triangles than they may are refused whole:
