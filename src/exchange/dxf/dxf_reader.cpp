@@ -2260,6 +2260,11 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         const auto figurePair = [&] {
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
+            // An old-style polyline's vertices and its end take its layer,
+            // colour and line type.
+            if ((kind == Kind::Vertex || kind == Kind::Seqend) && sequence == Kind::Polyline &&
+                (code == 8 || code == 62 || code == 6))
+                return;
             KindAttributes& a = attrs[SlotOf(kind)];
             if (kind == Kind::Ellipse || kind == Kind::Spline) {
                 if (!attributePair(a, false)) {
@@ -2596,6 +2601,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (kind == Kind::None || kind == Kind::EndBlk)
                 continue;
             if (kind == Kind::Polyline) {
+                // Its layer, colour and line type hold for its vertices and
+                // its end, whose own are not read: writers copy the layer to
+                // them, not always the colour.
+                KindAttributes& own = attrs[SlotOf(Kind::Vertex)];
+                solidColourPair(own);
+                if (attributePair(own, false))
+                    continue;
                 if (code == 70 && !Integer(v, polylineFlags))
                     polylineFlags = 0;
                 int n = 0;

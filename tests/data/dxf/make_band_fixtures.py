@@ -51,13 +51,13 @@ doc.saveas("ezdxf_r2000_bands.dxf")
 #   corner at (200, 100) mitred;
 # - the vertices' own widths: a taper from 0 to 4 from (300, 100) to
 #   (400, 100), then back to 0 at (450, 100);
-# - a digit 4 of width 4: a stroke (60, 260) to (20, 200) to (70, 200), and
-#   its upright (55, 250) to (55, 180);
+# - a digit 4 of width 4, colour 5: a stroke (60, 260) to (20, 200) to
+#   (70, 200), and its upright (55, 250) to (55, 180);
 # - a thick ring: two bulged segments of width 3 between (500, 300) and
 #   (540, 300), closed (centre (520, 300), radius 20, the band from 18.5 to
 #   21.5);
 # - a thick box: a closed square (100, 300) to (160, 340) of width 5;
-# - a polyline of width 0 from (300, 380) to (400, 380): a line;
+# - a polyline of width 0 from (300, 380) to (400, 380), colour 4: a line;
 # - default widths 2 from (-100, 400) to (-200, 400) of the plane seen from
 #   below, from (100, 400) to (200, 400) of the world.
 doc = ezdxf.new("R12")
@@ -72,7 +72,7 @@ msp.add_polyline2d([(55, 250), (55, 180)], dxfattribs={"default_start_width": 4,
 msp.add_polyline2d([(500, 300, 3, 3, 1), (540, 300, 3, 3, 1)], format="xyseb", close=True)
 msp.add_polyline2d([(100, 300), (160, 300), (160, 340), (100, 340)], close=True,
                    dxfattribs={"default_start_width": 5, "default_end_width": 5})
-msp.add_polyline2d([(300, 380), (400, 380)])
+msp.add_polyline2d([(300, 380), (400, 380)], dxfattribs={"color": 4})
 msp.add_polyline2d([(-100, 400), (-200, 400)],
                    dxfattribs={"default_start_width": 2, "default_end_width": 2, "extrusion": (0, 0, -1)})
 doc.saveas("ezdxf_r12_bands.dxf")

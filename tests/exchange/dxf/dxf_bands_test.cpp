@@ -241,7 +241,8 @@ TEST_F(DxfBands, ADigitDrawnWithWidthsIsCovered)
 }
 
 // A band is a solid of the polyline's pen (colour 1, and colour 3 by its
-// layer), or of its own colour where its colour number has no pen (30);
+// layer; an old-style polyline's own colour, not its vertices'), or of its
+// own colour where its colour number has no pen (30);
 // each quadrilateral is the two halves of one solid, as a SOLID's are.
 TEST_F(DxfBands, BandsInThePolylinesColours)
 {
@@ -259,6 +260,16 @@ TEST_F(DxfBands, BandsInThePolylinesColours)
         EXPECT_EQ(t.psolid, SolidOwnColour);
         EXPECT_EQ(t.pdmy1, double(DxfColourRgb(30)));
     }
+    // An old-style polyline's colour is its own (5), whatever its vertices
+    // say (they name the layer only), and so is its line's (4).
+    ASSERT_TRUE(fixture("ezdxf_r12_bands.dxf"));
+    const std::vector<Rdata> four = trianglesIn({10, 170, 75, 265});
+    ASSERT_FALSE(four.empty());
+    for (const Rdata& t : four)
+        EXPECT_EQ(t.col, Dxf_PenNo(5));
+    const std::vector<Rdata> lines = of(DrSen);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].col, Dxf_PenNo(4));
 }
 
 // Nothing of a drawing whose polylines have widths is left out, and a block
