@@ -2,6 +2,12 @@ set(CMAKE_AUTOMOC ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Concurrent Svg)
 find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
+# GLU's tessellator triangulates the solid fills of drawings read from other
+# writers (libglu1-mesa-dev).
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+if(NOT TARGET OpenGL::GLU)
+  message(FATAL_ERROR "GLU was not found: install libglu1-mesa-dev")
+endif()
 if(RYCAD_TESTS)
   find_package(GTest REQUIRED)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -46,6 +46,8 @@ function(rycad_layer name)
   if(name STREQUAL "platform")
     target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Concurrent Qt6::Svg
                           Qt6::PrintSupport JPEG::JPEG ZLIB::ZLIB)
+  elseif(name STREQUAL "kernel")
+    target_link_libraries(${target} PRIVATE OpenGL::GLU)
   elseif(name STREQUAL "ui")
     target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
   endif()

@@ -1,6 +1,6 @@
 #include "commands/hatch/figure_fill.h"
 
-#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/hatch_crossings.h"
 #include "platform/message_box.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ constexpr double kFillRayLength = 500000;
 // A pattern line takes a boundary segment as parallel at |D| <= 1e-12.
 constexpr double kFillParallel = 1e-12;
 
-hatch::BoundaryEdge edgeOfRecord(const Rdata& d)
+kernel::BoundaryEdge edgeOfRecord(const Rdata& d)
 {
     return {d.x1, d.y1, d.x2, d.y2, true};
 }
@@ -25,7 +25,7 @@ void THachiZuobj::appendSegment(double x1, double y1, double x2, double y2)
 {
     MyData.push_back(LineRdata(x1, y1, x2, y2));
     ++Fichi;
-    hatch::WidenBox(kaime, Lu_x, Lu_y, Ld_x, Ld_y, R_x, std::min(x1, x2), std::min(y1, y2),
+    kernel::WidenBox(kaime, Lu_x, Lu_y, Ld_x, Ld_y, R_x, std::min(x1, x2), std::min(y1, y2),
                     std::max(x1, x2), std::max(y1, y2));
 }
 
@@ -78,7 +78,7 @@ bool THachiZuobj::HaniSenKei(double /*_kaku*/, double _pitch1, double /*_pitch2*
     return true;
 }
 
-uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edges,
+uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<kernel::BoundaryEdge>& edges,
                                      const Rdata& line, double& ox1, double& oy1, double& ox2,
                                      double& oy2) const
 {
@@ -96,15 +96,15 @@ uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edg
         e2x = x2 + L * std::cos(b * kDegToRad);
         e2y = y2 + L * std::sin(b * kDegToRad);
     }
-    thread_local std::vector<hatch::OutlineCrossing> crossings;
-    hatch::CutLine(edges, x1, y1, e1x, e1y, kFillParallel, true, crossings);
+    thread_local std::vector<kernel::OutlineCrossing> crossings;
+    kernel::CutLine(edges, x1, y1, e1x, e1y, kFillParallel, true, crossings);
     const std::size_t c1 = crossings.size();
-    hatch::CutLine(edges, x2, y2, e2x, e2y, kFillParallel, true, crossings);
+    kernel::CutLine(edges, x2, y2, e2x, e2y, kFillParallel, true, crossings);
     const std::size_t c2 = crossings.size();
     if (c1 >= 2 && c2 >= 2)
         return 1;
-    const bool in1 = hatch::RayCount(edges, x1, y1, x1 + kFillRayLength) % 2 == 1;
-    const bool in2 = hatch::RayCount(edges, x2, y2, x2 + kFillRayLength) % 2 == 1;
+    const bool in1 = kernel::RayCount(edges, x1, y1, x1 + kFillRayLength) % 2 == 1;
+    const bool in2 = kernel::RayCount(edges, x2, y2, x2 + kFillRayLength) % 2 == 1;
     if (in1 && in2)
         return 2;
     if (in1 == in2)
@@ -112,14 +112,14 @@ uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edg
     // One end inside but the line met no segment (rounding, or a segment
     // within the parallel tolerance): there is no crossing to cut at, so
     // nothing.
-    hatch::CutLine(edges, x1, y1, x2, y2, kFillParallel, true, crossings);
+    kernel::CutLine(edges, x1, y1, x2, y2, kFillParallel, true, crossings);
     if (crossings.empty())
         return 0;
     ox2 = in2 ? x2 : x1;
     oy2 = in2 ? y2 : y1;
     // The last crossing found; one along a stretch of boundary reaches
     // across it.
-    const Tpointdbl X = hatch::FarEnd(crossings.back(), ox2, oy2);
+    const Tpointdbl X = kernel::FarEnd(crossings.back(), ox2, oy2);
     ox1 = X.x;
     oy1 = X.y;
     return 3;
@@ -127,11 +127,11 @@ uint8_t THachiZuobj::SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edg
 
 void THachiZuobj::ZukeiSenKiritori()
 {
-    std::vector<hatch::BoundaryEdge> edges;
+    std::vector<kernel::BoundaryEdge> edges;
     edges.reserve(MyData.size());
     for (const Rdata& seg : MyData)
         edges.push_back(edgeOfRecord(seg));
-    std::vector<hatch::OutlineCrossing> crossings;
+    std::vector<kernel::OutlineCrossing> crossings;
     RHSendata pieces;
     for (const Rdata& line : zukeiData) {
         double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
@@ -141,18 +141,18 @@ void THachiZuobj::ZukeiSenKiritori()
         } else if (cls == 3) {
             MySenData.push_back(LineRdata(ox1, oy1, ox2, oy2));
         } else if (cls == 1) {
-            hatch::CutLine(edges, line.x1, line.y1, line.x2, line.y2, kFillParallel, true,
+            kernel::CutLine(edges, line.x1, line.y1, line.x2, line.y2, kFillParallel, true,
                            crossings);
-            hatch::SortCrossings(crossings);
+            kernel::SortCrossings(crossings);
             if (!crossings.empty()) {
                 const bool in1 =
-                    hatch::RayCount(edges, line.x1, line.y1, line.x1 + kFillRayLength) % 2 == 1;
+                    kernel::RayCount(edges, line.x1, line.y1, line.x1 + kFillRayLength) % 2 == 1;
                 const bool in2 =
-                    hatch::RayCount(edges, line.x2, line.y2, line.x2 + kFillRayLength) % 2 == 1;
+                    kernel::RayCount(edges, line.x2, line.y2, line.x2 + kFillRayLength) % 2 == 1;
                 const Tpointdbl first = crossings.front().at, last = crossings.back().at;
                 // An inside end joins the end of the list whose crossing is nearer.
                 auto join = [&](double x, double y) {
-                    const hatch::OutlineCrossing end{{x, y}, {x, y}};
+                    const kernel::OutlineCrossing end{{x, y}, {x, y}};
                     if (PointDistance(x, y, first.x, first.y) <=
                         PointDistance(x, y, last.x, last.y))
                         crossings.insert(crossings.begin(), end);
@@ -165,7 +165,7 @@ void THachiZuobj::ZukeiSenKiritori()
                     join(line.x2, line.y2);
             }
             pieces.clear();
-            hatch::PairCrossings(crossings, pieces);
+            kernel::PairCrossings(crossings, pieces);
             for (const RSendata& p : pieces)
                 MySenData.push_back(LineRdata(p.x1, p.y1, p.x2, p.y2));
         }

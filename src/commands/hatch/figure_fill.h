@@ -10,7 +10,7 @@
 // one fill.
 
 #include "commands/hatch/hatch_boundary.h"
-#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/hatch_crossings.h"
 #include "model/rdata.h"
 
 #include <array>
@@ -44,7 +44,7 @@ private:
     void ZukeiSenKiritori();
     // 0 nothing, 1 crosses at least twice, 2 wholly inside, 3 one end
     // inside: the piece (ox1, oy1)-(ox2, oy2) from the crossing to it.
-    uint8_t SenNaigaiHantei(const std::vector<hatch::BoundaryEdge>& edges, const Rdata& line,
+    uint8_t SenNaigaiHantei(const std::vector<kernel::BoundaryEdge>& edges, const Rdata& line,
                             double& ox1, double& oy1, double& ox2, double& oy2) const;
     void appendSegment(double x1, double y1, double x2, double y2);
 };

@@ -1,7 +1,7 @@
 #include "commands/hatch/hatch_boundary.h"
 
-#include "commands/hatch/hatch_crossings.h"
 #include "kernel/geometry/arcs.h"
+#include "kernel/geometry/hatch_crossings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ bool samePointAsVertex(const RHachiData& v, double x, double y)
 
 void THachiTenobj::widenBox(double minX, double minY, double maxX, double maxY)
 {
-    hatch::WidenBox(kaime, Lu_x, Lu_y, Ld_x, Ld_y, R_x, minX, minY, maxX, maxY);
+    kernel::WidenBox(kaime, Lu_x, Lu_y, Ld_x, Ld_y, R_x, minX, minY, maxX, maxY);
 }
 
 void THachiTenobj::appendVertex(double x, double y, bool arc)

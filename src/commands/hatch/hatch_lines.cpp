@@ -8,14 +8,14 @@
 // refused before anything is made.
 
 #include "commands/hatch/hatch_boundary.h"
-#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/hatch_crossings.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
 #include <limits>
 
-using hatch::BoundaryEdge;
+using kernel::BoundaryEdge;
 
 namespace {
 
@@ -82,9 +82,8 @@ double linesToPass(double reach, double period, double perPeriod)
 
 bool withinLimit(double count, double limit) { return count <= limit; }
 
-// Hatch lines and courses take an edge as parallel at |D| <= 1e-7, joints
-// and their rays at |D| <= 1e-12.
-constexpr double kHatchParallel = 1e-7;
+// Hatch lines and courses take an edge as parallel at |D| <= 1e-7
+// (kernel::kHatchLineParallel), joints and their rays at |D| <= 1e-12.
 constexpr double kJointParallel = 1e-12;
 
 // The live edges sorted into horizontal bands by the y they span (with a
@@ -217,10 +216,10 @@ public:
         const TpointDblDbl h = SegOffset(left ? 1 : 0, px_, py_, rx_, ry_, d);
         const double at = across_.at(h.x1, h.y1);
         bands_.near(at, at, near_);
-        hatch::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, kHatchParallel, false, crossings_,
+        kernel::CutLine(edges_, h.x1, h.y1, h.x2, h.y2, kernel::kHatchLineParallel, false, crossings_,
                        nullptr, &near_);
-        hatch::SortCrossings(crossings_);
-        hatch::PairCrossings(crossings_, out_);
+        kernel::SortCrossings(crossings_);
+        kernel::PairCrossings(crossings_, out_);
         return true;
     }
 
@@ -253,7 +252,7 @@ private:
     EdgeBands::Across across_;
     EdgeBands bands_;
     std::vector<uint32_t> near_;
-    std::vector<hatch::OutlineCrossing> crossings_;
+    std::vector<kernel::OutlineCrossing> crossings_;
 };
 
 // The joint clip on a set of edges; the rays reach past `rightmost`. With
@@ -267,16 +266,16 @@ uint8_t jointClip(const std::vector<BoundaryEdge>& edges, const EdgeBands* bands
     const double end1 = std::max(x1 + 500, rightmost + 1);
     const double end2 = std::max(x2 + 500, rightmost + 1);
     thread_local std::vector<uint32_t> near;
-    thread_local std::vector<hatch::OutlineCrossing> crossings;
+    thread_local std::vector<kernel::OutlineCrossing> crossings;
     auto nearTo = [&](double lo, double hi) -> const std::vector<uint32_t>* {
         if (!bands)
             return nullptr;
         bands->near(lo, hi, near);
         return &near;
     };
-    const int countA = hatch::RayCount(edges, x1, y1, end1, nearTo(y1, y1));
-    const int countB = hatch::RayCount(edges, x2, y2, end2, nearTo(y2, y2));
-    hatch::CutLine(edges, x1, y1, x2, y2, kJointParallel, true, crossings, nullptr,
+    const int countA = kernel::RayCount(edges, x1, y1, end1, nearTo(y1, y1));
+    const int countB = kernel::RayCount(edges, x2, y2, end2, nearTo(y2, y2));
+    kernel::CutLine(edges, x1, y1, x2, y2, kJointParallel, true, crossings, nullptr,
                    nearTo(std::min(y1, y2), std::max(y1, y2)));
     const bool met = !crossings.empty();
     const bool inA = countA % 2 == 1;
@@ -287,7 +286,7 @@ uint8_t jointClip(const std::vector<BoundaryEdge>& edges, const EdgeBands* bands
         return 0;
     bx = inA ? x1 : x2;
     by = inA ? y1 : y2;
-    const Tpointdbl last = hatch::FarEnd(crossings.back(), bx, by);
+    const Tpointdbl last = kernel::FarEnd(crossings.back(), bx, by);
     ax = last.x;
     ay = last.y;
     return 2;
@@ -465,13 +464,13 @@ HatchRun THachiTenobj::generate(bool picked, double kaku, double p1, double p2, 
 
     const double rightmost = rightmostOf(edges, R_x);
     const EdgeBands bands(edges);
-    std::vector<hatch::OutlineCrossing> crossings;
+    std::vector<kernel::OutlineCrossing> crossings;
     auto course = [&](int k, double offset) {
         const double ox = fx + offset * nx, oy = fy + offset * ny;
-        hatch::CutLine(edges, ox, oy, ox + 10 * ux, oy + 10 * uy, kHatchParallel, false,
+        kernel::CutLine(edges, ox, oy, ox + 10 * ux, oy + 10 * uy, kernel::kHatchLineParallel, false,
                        crossings);
-        hatch::SortCrossings(crossings);
-        hatch::PairCrossings(crossings, FMySenData);
+        kernel::SortCrossings(crossings);
+        kernel::PairCrossings(crossings, FMySenData);
         // Neighbouring bands are staggered by half a joint pitch; the joints
         // stay aligned on the foot of the first boundary point.
         const double s = (k % 2 == 1) ? p2 / 2 : p2;

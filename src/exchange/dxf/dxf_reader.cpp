@@ -14,6 +14,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -785,7 +786,7 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Trace, Face
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace, Face
 };
 constexpr int kKinds = static_cast<int>(Kind::Face) + 1;
 
@@ -804,6 +805,7 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "BLOCK") ? Kind::Block
                : Is(keyword, "SOLID") ? Kind::Solid
                : Is(keyword, "TRACE") ? Kind::Trace
+               : Is(keyword, "HATCH") ? Kind::Hatch
                                       : Kind::None;
     case 6:
         return Is(keyword, "CIRCLE")   ? Kind::Circle
@@ -854,6 +856,7 @@ bool IsInPlaneKind(Kind k)
     case Kind::Insert:
     case Kind::Solid:
     case Kind::Trace:
+    case Kind::Hatch:
         return true;
     default:
         return false;
@@ -1647,6 +1650,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         std::vector<Rdata> runSolids;
         std::vector<BandSegment> lwBands;
         std::vector<BandTriangle> bandOut;
+        HatchReader hatch;
         QString attdefTag;
         // Ellipses and splines, and the points of a spline's lines.
         EllipseEntity ellipse;
@@ -1699,6 +1703,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 ellipse.Start();
             } else if (kd == Kind::Spline) {
                 spline.Start();
+            } else if (kd == Kind::Hatch) {
+                hatch.Start();
             }
         };
 
@@ -1872,8 +1878,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // second, fourth, third round it: the triangles of its first three
         // corners and of its last three, kept as the two halves of one
         // solid. A colour number no pen stands for is the solid's own colour.
-        const auto addSolid = [&](const KindAttributes& a) {
-            const Tpointdbl q[4] = {{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}};
+        const auto addSolidOf = [&](const KindAttributes& a, const std::array<Tpointdbl, 4>& q) {
             for (const Tpointdbl& c : q)
                 if (!AllFinite({c.x, c.y}))
                     return;
@@ -1900,6 +1905,32 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             second.pflg1 = SolidSecondHalf;
             stage(d);
             stage(second);
+        };
+        const auto addSolid = [&](const KindAttributes& a) {
+            addSolidOf(a, {Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}});
+        };
+        // A hatch's fill as solids of three corners, its pattern as lines and
+        // points; what it could not draw is told.
+        const auto addHatch = [&](const KindAttributes& a) {
+            const HatchFigures f = hatch.Figures();
+            if (f.tooFine)
+                ++notRead[HatchTooFineName()];
+            if (f.noPattern)
+                ++notRead[HatchNoPatternName()];
+            if (f.tooComplex)
+                ++notRead[HatchTooComplexName()];
+            for (const kernel::Triangle& t : f.triangles)
+                addSolidOf(a, {t.a, t.b, t.c, t.c});
+            for (const HatchStroke& st : f.strokes) {
+                if (!st.dot()) {
+                    addLine({st.x1, st.y1, 0}, {st.x2, st.y2, 0}, inRange(a.typ), a.col);
+                    continue;
+                }
+                Rdata d = record(DrTen, a.typ, a.col);
+                d.tx1 = st.x1;
+                d.ty1 = st.y1;
+                stage(d);
+            }
         };
 
         // The figure of a complete entity, as its points stand.
@@ -2021,14 +2052,25 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     seen = Box{};
                     seen.add(extents);
                 }
+                // A layout's sheet opens at 1/1, whatever the model's box.
                 const PaperSize sheet = Papa_Size(_Papa_no);
-                const double least =
-                    seen.empty() ? 1 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+                const double least = seen.empty() || space.paper()
+                                         ? 1
+                                         : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
                 if (!spline.Polyline(splinePoints, kSplineTolerance * least))
                     ++notRead[QStringLiteral("SPLINE")];
-                for (size_t i = 1; i < splinePoints.size(); ++i)
-                    addLine({splinePoints[i - 1].x, splinePoints[i - 1].y, 0}, {splinePoints[i].x, splinePoints[i].y, 0},
-                            inRange(a.typ), a.col);
+                // Its lines are the pieces of one curve, as this program's
+                // own curves are marked (first, middle, last): a piece too
+                // short to see at a small zoom is still drawn.
+                for (size_t i = 1; i < splinePoints.size(); ++i) {
+                    Rdata d = record(DrSen, inRange(a.typ), a.col);
+                    d.x1 = splinePoints[i - 1].x;
+                    d.y1 = splinePoints[i - 1].y;
+                    d.x2 = splinePoints[i].x;
+                    d.y2 = splinePoints[i].y;
+                    d.sflg2 = i + 1 == splinePoints.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+                    stage(d);
+                }
                 break;
             }
             case Kind::Face:
@@ -2036,6 +2078,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                           faceFlags, meshEdges);
                 for (const MeshEdge& e : meshEdges)
                     addLine({e.x1, e.y1, 0}, {e.x2, e.y2, 0}, inRange(a.typ), a.col);
+                break;
+            case Kind::Hatch:
+                addHatch(a);
                 break;
             case Kind::EndBlk:
             case Kind::None:
@@ -2258,6 +2303,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // A pair of the figure entity being read.
         const auto figurePair = [&] {
+            if (kind == Kind::Hatch) {
+                KindAttributes& a = attrs[SlotOf(kind)];
+                solidColourPair(a);
+                if (attributePair(a, false))
+                    return;
+                if (code == 67)
+                    space.pair(v);
+                else if (code == 30 || code == 210 || code == 220 || code == 230)
+                    planePair();
+                else
+                    hatch.Pair(code, rd.numberOr(v, 0));
+                return;
+            }
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
             // An old-style polyline's vertices and its end take its layer,
@@ -2267,7 +2325,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 return;
             KindAttributes& a = attrs[SlotOf(kind)];
             if (kind == Kind::Ellipse || kind == Kind::Spline) {
-                if (!attributePair(a, false)) {
+                if (code == 67)
+                    space.pair(v);
+                else if (!attributePair(a, false)) {
                     const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
                     kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
                 }

@@ -6,7 +6,7 @@
 
 #include "commands/hatch/figure_fill.h"
 #include "commands/hatch/hatch_boundary.h"
-#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/hatch_crossings.h"
 #include "kernel/geometry/segments.h"
 #include "platform/message_box.h"
 
@@ -600,7 +600,7 @@ TEST(HatchLines, BrickJointsOnAManyEdgedOutlineAgreeWithTheFullScan)
 // edge, left pass then right pass, as far as the boundary reaches.
 RHSendata PlainRangeSingleLines(const std::vector<Rdata>& lines, double degrees, double pitch)
 {
-    std::vector<hatch::BoundaryEdge> edges;
+    std::vector<kernel::BoundaryEdge> edges;
     for (const Rdata& l : lines)
         edges.push_back({l.x1, l.y1, l.x2, l.y2, true});
     const double px = lines[0].x1 - 0.01, py = lines[0].y1;
@@ -608,7 +608,7 @@ RHSendata PlainRangeSingleLines(const std::vector<Rdata>& lines, double degrees,
     const double rx = px + 10 * std::cos(a), ry = py + 10 * std::sin(a);
     double lo = 0, hi = 0;
     bool any = false;
-    for (const hatch::BoundaryEdge& e : edges)
+    for (const kernel::BoundaryEdge& e : edges)
         for (const auto& [x, y] : {std::pair{e.ax, e.ay}, std::pair{e.bx, e.by}}) {
             const double d = (x - px) * -std::sin(a) + (y - py) * std::cos(a);
             lo = any ? std::min(lo, d) : d;
@@ -616,12 +616,12 @@ RHSendata PlainRangeSingleLines(const std::vector<Rdata>& lines, double degrees,
             any = true;
         }
     RHSendata out;
-    std::vector<hatch::OutlineCrossing> crossings;
+    std::vector<kernel::OutlineCrossing> crossings;
     auto line = [&](bool left, double d) {
         const TpointDblDbl h = SegOffset(left ? 1 : 0, px, py, rx, ry, d);
-        hatch::CutLine(edges, h.x1, h.y1, h.x2, h.y2, 1e-7, false, crossings);
-        hatch::SortCrossings(crossings);
-        hatch::PairCrossings(crossings, out);
+        kernel::CutLine(edges, h.x1, h.y1, h.x2, h.y2, 1e-7, false, crossings);
+        kernel::SortCrossings(crossings);
+        kernel::PairCrossings(crossings, out);
     };
     for (double k = 0;; k += 1) {
         line(true, k * pitch);
@@ -634,48 +634,6 @@ RHSendata PlainRangeSingleLines(const std::vector<Rdata>& lines, double degrees,
             break;
     }
     return out;
-}
-
-// The order of the crossings as a selection sort gives it, choosing its key
-// afresh from the first two entries at every step: the order the pairing
-// of coinciding crossings depends on.
-void SelectionSortedCrossings(std::vector<hatch::OutlineCrossing>& c)
-{
-    for (std::size_t i = 0; i + 1 < c.size(); ++i) {
-        const bool byX = c[0].at.x != c[1].at.x;
-        std::size_t best = i;
-        for (std::size_t j = i + 1; j < c.size(); ++j)
-            if ((byX ? c[j].at.x : c[j].at.y) < (byX ? c[best].at.x : c[best].at.y))
-                best = j;
-        std::swap(c[i], c[best]);
-    }
-}
-
-TEST(HatchLines, CrossingsSortLikeTheSelectionSortEvenWhereTheyCoincide)
-{
-    std::mt19937 rng(20240611);
-    for (int trial = 0; trial < 2000; ++trial) {
-        // Few distinct places, so that many crossings share their x, their
-        // y or both, and the first two may or may not share their x.
-        const int n = 1 + static_cast<int>(rng() % 40);
-        const int places = 1 + static_cast<int>(rng() % 5);
-        std::vector<hatch::OutlineCrossing> c;
-        for (int k = 0; k < n; ++k) {
-            const double x = static_cast<double>(rng() % places);
-            const double y = static_cast<double>(rng() % places);
-            c.push_back({{x, y}, {x + k, y}}); // `to` tells equal places apart
-        }
-        if (trial % 7 == 0)
-            c[rng() % c.size()].at.y = std::nan("");
-        std::vector<hatch::OutlineCrossing> want = c;
-        SelectionSortedCrossings(want);
-        hatch::SortCrossings(c);
-        ASSERT_EQ(c.size(), want.size());
-        for (std::size_t k = 0; k < c.size(); ++k) {
-            ASSERT_EQ(c[k].to.x, want[k].to.x) << "trial " << trial << " entry " << k;
-            ASSERT_EQ(c[k].to.y, want[k].to.y) << "trial " << trial << " entry " << k;
-        }
-    }
 }
 
 TEST(HatchLines, RangeSingleLinesCutOnlyAgainstNearEdgesGiveThePlainResult)

@@ -503,6 +503,18 @@ doc, msp = drawing()
 msp.add_attdef("TAG", (0, 0), dxfattribs={"height": 2})
 msp.add_lwpolyline([(0, 0), (10, 0)], dxfattribs={"const_width": 1})
 seed("attdef_width.dxf", doc)
+doc, msp = drawing()
+hatch = msp.add_hatch(color=3)
+hatch.paths.add_polyline_path([(0, 0, 0), (10, 0, 0.5), (10, 5, 0), (0, 5, 0)], flags=1)
+edges = hatch.paths.add_edge_path(flags=16)
+edges.add_line((2, 1), (4, 1))
+edges.add_arc((4, 2), 1, -90, 90)
+edges.add_ellipse((3, 3), (-1, 0), 0.5, 0, 180)
+edges.add_spline(control_points=[(2, 3), (1, 3), (2, 1)], knot_values=[0, 0, 0, 1, 1, 1], degree=2)
+pattern = msp.add_hatch(color=30, dxfattribs={"extrusion": (0, 0, -1)})
+pattern.paths.add_polyline_path([(-20, 0), (-12, 0), (-12, 6)], flags=1)
+pattern.set_pattern_fill("DOTS", definition=[[30, (0, 0), (0, 1), [1, -0.5, 0, -0.5]]])
+seed("hatches.dxf", doc)
 # A binary file: its start is enough to be refused.
 # Bands: light-weight polylines with a constant width, a taper and a bulge,
 # closed and mitred; an old-style one with default and own widths; 3-D faces

@@ -107,6 +107,18 @@ while head[at][0].strip() != "0":
     at += 1
 write("ezdxf_r2000_paper_block.dxf", head[:at] + paper + head[at:] + tail)
 
+# A plan whose layout holds curves and a fill besides its frame: an
+# ellipse, a spline and a hatch of the sheet stay out of the plan as its
+# lines do.
+doc = ezdxf.new("R2000")
+plan(doc)
+layout = doc.layout("Layout1")
+layout.add_line((0, 0), (420, 0))
+layout.add_ellipse((210, 150), major_axis=(100, 0), ratio=0.5)
+layout.add_spline([(20, 20), (60, 80), (120, 40), (200, 90)])
+layout.add_hatch(color=3).paths.add_polyline_path([(300, 200), (400, 200), (400, 280)], is_closed=True)
+doc.saveas("ezdxf_r2000_paper_curves.dxf")
+
 # The fuzz target's seed: the sheet's blocks and entities without handles,
 # the layouts' blocks kept.
 import os

@@ -214,6 +214,10 @@ TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
             EXPECT_LT(Distance({run.front().x1, run.front().y1}, points.front()), 1e-6);
             EXPECT_LT(Distance({run.back().x2, run.back().y2}, points.back()), 1e-6);
             EXPECT_LT(run.size(), 2000u);
+            // Marked as the pieces of one curve, which a small zoom never
+            // leaves out however short they are.
+            for (size_t i = 0; i < run.size(); ++i)
+                EXPECT_EQ(run[i].sflg2, i + 1 == run.size() ? Sflg2CurveC : i == 0 ? Sflg2CurveA : Sflg2CurveB) << i;
             for (const Pt& p : points) {
                 double nearest = std::numeric_limits<double>::infinity();
                 for (const Rdata& d : run)

@@ -82,6 +82,24 @@ TEST_F(DxfPaperSpace, APlanOpensAloneAndItsLayoutIsTold)
     }
 }
 
+// The curves and fills of a layout stay out of the plan as its lines do:
+// its line, ellipse, spline and hatch are told, and the plan's five lines
+// are all there is.
+TEST_F(DxfPaperSpace, ALayoutsCurvesAndFillsStayOutOfThePlan)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_paper_curves.dxf", 2));
+    EXPECT_EQ(reader->k, 17);
+    EXPECT_EQ(store().Fdata.Count(), 5);
+    EXPECT_TRUE(of(Dren).empty());
+    EXPECT_TRUE(of(Drsankaku).empty());
+    // Told as the figures they would have drawn: the spline as its lines,
+    // the hatch as its triangle.
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("読み込めなかった図形: ペーパー空間の図形 ")))
+        << messages().front().toStdString();
+    EXPECT_GT(messages().front().section(' ', -1).toInt(), 4);
+}
+
 // The same sheet with nothing in the model space is the drawing: its
 // millimetres the paper's at 1/1 (every group at scale 1), also on a paper
 // smaller than the sheet, its frame's lower left corner at the paper's: the

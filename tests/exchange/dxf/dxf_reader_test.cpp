@@ -1007,19 +1007,22 @@ TEST_F(DxfRead, CutAndTrailedFiles)
     EXPECT_EQ(textStrings(), QStringList{QStringLiteral("ÄÖÜ")});
 }
 
-// The kinds of entity that were not read are told in one message once the
-// drawing is open; block marks and viewports are no figures; an insertion
-// or a dimension without a block to draw is not read.
+// The kinds of entity that were not read are told in one message, a
+// warning, once the drawing is open; block marks and viewports are no
+// figures; an insertion or a dimension without a block to draw is not read.
+// Ellipses, splines and hatches are read: a hatch's triangle as its one
+// solid, one without boundary paths as nothing.
 TEST_F(DxfRead, KindsNotRead)
 {
     reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
     ASSERT_TRUE(reader->Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_not_read.dxf")), *cad, 2));
-    // The line, the lines of the two splines, the ellipse.
+    // The line, the lines of the two splines, the ellipse, the hatch's
+    // triangle: nothing of this file is left out, and nothing is told.
     EXPECT_GT(count(DrSen), 2);
     EXPECT_EQ(count(Dren), 1);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: HATCH 1")});
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
+    EXPECT_EQ(count(Drsankaku), 1);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_TRUE(boxes.boxes().empty());
 
     boxes.clear();
     Pairs p;
@@ -1029,8 +1032,10 @@ TEST_F(DxfRead, KindsNotRead)
     p(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS")(0, "DICTIONARY")(0, "LAYOUT")(0, "ENDSEC");
     ASSERT_TRUE(read(p.end()));
     EXPECT_EQ(count(DrSen), 1);
-    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"HATCH", 1}, {"INSERT", 1}}));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, HATCH 1, INSERT 1")});
+    EXPECT_EQ(reader->notRead, (std::map<QString, int64_t>{{"DIMENSION", 1}, {"INSERT", 1}}));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: DIMENSION 1, INSERT 1")});
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, platform::MsgKind::Warning);
 
     // However many kinds a damaged file names, the message stays short.
     boxes.clear();

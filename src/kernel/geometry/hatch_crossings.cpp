@@ -1,18 +1,18 @@
-#include "commands/hatch/hatch_crossings.h"
+#include "kernel/geometry/hatch_crossings.h"
 
 #include "kernel/selection_order.h"
 
 #include <cmath>
 #include <utility>
 
-namespace hatch {
+namespace kernel {
 
 bool CutLine(const std::vector<BoundaryEdge>& edges, double x1, double y1, double x2,
              double y2, double parallel, bool bounded, std::vector<OutlineCrossing>& crossings,
              const std::function<bool()>* poll, const std::vector<uint32_t>* only)
 {
     // One cut per thread, kept for its buffers: a hatch makes many lines.
-    thread_local kernel::OutlineCut cut;
+    thread_local OutlineCut cut;
     crossings.clear();
     cut.Start(x1, y1, x2, y2, parallel, bounded);
     auto take = [&](const BoundaryEdge& e) {
@@ -67,7 +67,7 @@ void SortCrossings(std::vector<OutlineCrossing>& c)
     const bool byX = c[0].at.x != c[1].at.x;
     // The remaining steps in log m each: a line crossing many coinciding
     // edges no longer costs the square of its crossings.
-    kernel::SelectionSortFrom(c, i,
+    SelectionSortFrom(c, i,
                               [byX](const OutlineCrossing& e) { return byX ? e.at.x : e.at.y; });
 }
 
@@ -75,26 +75,6 @@ Tpointdbl FarEnd(const OutlineCrossing& c, double px, double py)
 {
     return PointDistance(c.to.x, c.to.y, px, py) > PointDistance(c.at.x, c.at.y, px, py) ? c.to
                                                                                       : c.at;
-}
-
-int PairCrossings(const std::vector<OutlineCrossing>& c, RHSendata& out)
-{
-    int pieces = 0;
-    for (std::size_t i = 1; i < c.size(); i += 2) {
-        const OutlineCrossing& a = c[i - 1];
-        const OutlineCrossing& b = c[i];
-        // Each end as far from the other as its crossing reaches.
-        const Tpointdbl from = FarEnd(a, b.at.x, b.at.y);
-        const Tpointdbl to = FarEnd(b, from.x, from.y);
-        RSendata s;
-        s.x1 = from.x;
-        s.y1 = from.y;
-        s.x2 = to.x;
-        s.y2 = to.y;
-        out.push_back(s);
-        ++pieces;
-    }
-    return pieces;
 }
 
 int RayCount(const std::vector<BoundaryEdge>& edges, double px, double py, double rayEndX,
@@ -126,4 +106,4 @@ void WidenBox(int32_t& kaime, double& lux, double& luy, double& ldx, double& ldy
         luy = maxY;
 }
 
-} // namespace hatch
+} // namespace kernel

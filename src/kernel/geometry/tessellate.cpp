@@ -1,0 +1,143 @@
+#include "kernel/geometry/tessellate.h"
+
+#include "kernel/geometry/segment_box_grid.h"
+#include "kernel/geometry/segments.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <utility>
+
+namespace kernel {
+
+namespace {
+
+// What the callbacks of one tessellation share: the corners handed in and
+// those the tessellator made where contours cross, each at an address that
+// stays put, and the triangles so far.
+struct Work {
+    std::deque<std::array<GLdouble, 3>> points;
+    std::vector<Triangle> triangles;
+    std::array<const GLdouble*, 3> corner{};
+    int corners = 0;
+    bool failed = false;
+};
+
+void OnVertex(void* vertex, void* data)
+{
+    auto& w = *static_cast<Work*>(data);
+    w.corner[size_t(w.corners++)] = static_cast<const GLdouble*>(vertex);
+    if (w.corners < 3)
+        return;
+    w.corners = 0;
+    const auto at = [](const GLdouble* p) { return Tpointdbl{p[0], p[1]}; };
+    w.triangles.push_back({at(w.corner[0]), at(w.corner[1]), at(w.corner[2])});
+}
+
+void OnCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4], void** out,
+                        void* data)
+{
+    auto& w = *static_cast<Work*>(data);
+    w.points.push_back({coords[0], coords[1], 0});
+    *out = w.points.back().data();
+}
+
+// With an edge flag callback the tessellator hands out separate triangles
+// only, never fans or strips.
+void OnEdgeFlag(GLboolean /*flag*/, void* /*data*/) {}
+
+void OnError(GLenum /*error*/, void* data) { static_cast<Work*>(data)->failed = true; }
+
+using Callback = _GLUfuncptr;
+
+// The pairs of edges that may meet, found while their crossings are
+// counted, at most: many long edges that lie beside one another without
+// crossing would take as long as edges that cross. The short edges of a
+// fine outline each meet a few hundred of the others in their cells.
+constexpr size_t kMostPairTests = 50000000, kPairTestsPerEdge = 512;
+
+bool Usable(const std::vector<Tpointdbl>& c)
+{
+    if (c.size() < 3)
+        return false;
+    for (const Tpointdbl& p : c)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    return true;
+}
+
+// Whether the edges of the contours meet one another few enough times for
+// the tessellator, the corners neighbouring edges share counted too.
+bool FewCrossings(const std::vector<std::vector<Tpointdbl>>& contours)
+{
+    std::vector<TpointDblDbl> edges;
+    for (const std::vector<Tpointdbl>& c : contours)
+        if (Usable(c))
+            for (size_t i = 0; i < c.size(); ++i) {
+                const Tpointdbl a = c[i], b = c[(i + 1) % c.size()];
+                edges.push_back({a.x, a.y, b.x, b.y});
+            }
+    SegmentBoxGrid grid(edges, SegmentBoxGrid::Filing::Crossings);
+    size_t crossings = 0, tests = 0;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const TpointDblDbl& e = edges[i];
+        const std::vector<size_t>& near = grid.candidatesAlong(i);
+        tests += near.size();
+        if (tests > std::max(kMostPairTests, kPairTestsPerEdge * edges.size()))
+            return false;
+        // Highest first: each pair is tested once, from its lower edge.
+        for (const size_t j : near) {
+            if (j < i)
+                break;
+            const TpointDblDbl& f = edges[j];
+            double x = 0, y = 0;
+            if (SegIntersectTol(x, y, e.x1, e.y1, e.x2, e.y2, f.x1, f.y1, f.x2, f.y2) &&
+                ++crossings > kMostTessellatedCrossings + edges.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out)
+{
+    out.clear();
+    if (!FewCrossings(contours))
+        return false;
+    const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> tess(gluNewTess(), gluDeleteTess);
+    if (!tess)
+        return false;
+    Work w;
+    GLUtesselator* t = tess.get();
+    gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
+    gluTessCallback(t, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
+    gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
+    gluTessCallback(t, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
+    gluTessProperty(t, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+    // The contours lie in the plane: no normal to be guessed from them.
+    gluTessNormal(t, 0, 0, 1);
+    gluTessBeginPolygon(t, &w);
+    for (const std::vector<Tpointdbl>& c : contours) {
+        if (!Usable(c))
+            continue;
+        gluTessBeginContour(t);
+        for (const Tpointdbl& p : c) {
+            w.points.push_back({p.x, p.y, 0});
+            gluTessVertex(t, w.points.back().data(), w.points.back().data());
+        }
+        gluTessEndContour(t);
+    }
+    gluTessEndPolygon(t);
+    if (w.failed)
+        return false;
+    out = std::move(w.triangles);
+    return true;
+}
+
+} // namespace kernel
