@@ -10,6 +10,7 @@
 #include "canvas/tcadbox.h"
 #include "canvas/text/text_preprocessor.h"
 #include "canvas/text_extent.h"
+#include "exchange/dxf/dxf_bands.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
@@ -787,9 +788,9 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace, Face
 };
-constexpr int kKinds = static_cast<int>(Kind::Trace) + 1;
+constexpr int kKinds = static_cast<int>(Kind::Face) + 1;
 
 Kind KindOf(QByteArrayView keyword)
 {
@@ -817,6 +818,7 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "ATTRIB") ? Kind::Attrib
                : Is(keyword, "ATTDEF") ? Kind::Attdef
                : Is(keyword, "SPLINE") ? Kind::Spline
+               : Is(keyword, "3DFACE") ? Kind::Face
                                        : Kind::None;
     case 7:
         return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
@@ -836,6 +838,10 @@ bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kin
 // The kinds of a filled triangle or quadrilateral: a TRACE is a SOLID's four
 // corners under another name.
 bool IsSolidKind(Kind k) { return k == Kind::Solid || k == Kind::Trace; }
+
+// The kinds given by three or four corners: the solids, and a 3-D face,
+// which is the outline of its corners.
+bool HasCorners(Kind k) { return IsSolidKind(k) || k == Kind::Face; }
 
 // The kinds whose points lie in a plane of their own, given by their
 // extrusion direction; the others' points are the world's.
@@ -859,7 +865,8 @@ bool IsInPlaneKind(Kind k)
     }
 }
 
-// The name, among the kinds not read, of the widths of polylines.
+// The name, among the kinds not read, of the widths of polylines whose bands
+// would make more figures than a drawing holds, or whose end is missing.
 QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
 
 // The kinds whose pairs are all read as a figure's, with nothing of the
@@ -883,6 +890,7 @@ bool IsPlainFigureKind(Kind k)
     case Kind::Trace:
     case Kind::Ellipse:
     case Kind::Spline:
+    case Kind::Face:
         return true;
     default:
         return false;
@@ -1445,10 +1453,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     Box stagedBox;
     // Whether a solid was staged, anywhere: the drawing then puts them first.
     bool hasSolids = false;
+    // The triangles staged for the bands of polylines with widths.
+    int64_t bandTriangles = 0;
     for (bool layoutKnown = false;; layoutKnown = true) {
         dropStaged();
         stagedBox = Box{};
         hasSolids = false;
+        bandTriangles = 0;
         topTexts.clear();
         topInserts.clear();
         blocks.clear();
@@ -1592,6 +1603,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // triangle.
         double x3 = 0, y3 = 0, x4 = 0, y4 = 0;
         bool fourthCorner = false;
+        int32_t faceFlags = 0; // a 3-D face's: 1, 2, 4, 8 its edges 1 to 4 hidden
         double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
         // An MTEXT's column width (0: its paragraphs are not wrapped) and the
         // factor of its line spacing; its columns side by side.
@@ -1637,8 +1649,13 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         std::vector<MeshEdge> meshEdges;
         int32_t vertexFlags = 0, meshM = 0, meshN = 0;
         std::array<int32_t, 4> faceIndex{};
-        // Whether the polyline being read has a width, which is told.
-        bool lwWide = false, polylineWide = false;
+        // The widths of the polyline being read, and the bands of an
+        // old-style one's segments, each with its solid, till its end.
+        PolylineWidths lwWidths, runWidths;
+        std::vector<BandSegment> runBands;
+        std::vector<Rdata> runSolids;
+        std::vector<BandSegment> lwBands;
+        std::vector<BandTriangle> bandOut;
         HatchReader hatch;
         QString attdefTag;
         // Ellipses and splines, and the points of a spline's lines.
@@ -1667,19 +1684,27 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 columnWidth = 0;
                 lineSpacing = 1;
                 mtextColumns = {};
-            } else if (IsSolidKind(kd)) {
+            } else if (HasCorners(kd)) {
                 fourthCorner = false;
+                faceFlags = 0;
             } else if (kd == Kind::LwPolyline) {
                 lwVertices.clear();
                 lwFlags = 0;
-                lwWide = false;
+                lwWidths.Start();
             } else if (kd == Kind::Vertex) {
                 bulge = 0;
                 vertexFlags = 0;
                 faceIndex = {};
+                runWidths.AddVertex();
             } else if (kd == Kind::Polyline) {
                 meshM = meshN = 0;
-                polylineWide = false;
+                // The bands of a polyline that no SEQEND ended (whether it
+                // closes is not known) are told.
+                if (!runBands.empty())
+                    ++notRead[PolylineWidthName()];
+                runWidths.Start();
+                runBands.clear();
+                runSolids.clear();
             } else if (kd == Kind::Ellipse) {
                 ellipse.Start();
             } else if (kd == Kind::Spline) {
@@ -1722,6 +1747,63 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 addLine(a, b, typ, col);
         };
         const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
+        // A polyline's segment from a to b, with the widths of the one that
+        // leaves vertex i: added to `bands` where it has a width (true),
+        // else drawn as addSegment draws it.
+        const auto segmentOrBand = [&](Vertex a, Vertex b, const PolylineWidths& w, size_t i,
+                                       const KindAttributes& k, std::vector<BandSegment>& bands) {
+            const double startWidth = w.Any() ? w.StartOf(i) : 0, endWidth = w.Any() ? w.EndOf(i) : 0;
+            if (startWidth == 0 && endWidth == 0) {
+                addSegment(a, b, k.typ, k.col);
+                return false;
+            }
+            BandSegment s{{a.x, a.y}, {b.x, b.y}, startWidth, endWidth};
+            Rdata arc;
+            if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) {
+                s.arc = true;
+                s.centre = {arc.ex1, arc.ey1};
+                s.radius = arc.r;
+                s.sweep = 4 * std::atan(a.bulge);
+            }
+            bands.push_back(s);
+            return true;
+        };
+        // A filled figure in its pen; a colour number no pen stands for is
+        // its own colour. A layer entry without a colour gives no pen: pen
+        // 1, as a number without a pen does.
+        const auto solidOf = [&](const KindAttributes& a) {
+            Rdata d = record(Drsankaku, inRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
+            if (a.number >= kFirstOwnDxfColour) {
+                d.psolid = SolidOwnColour;
+                d.pdmy1 = DxfColourRgb(a.number);
+            }
+            return d;
+        };
+        // The bands of a polyline's segments, the triangles of each in its
+        // solid (the one given for all, where one is). Bands that would make
+        // more figures than a drawing holds are told instead.
+        const auto stageBands = [&](std::span<const BandSegment> segments, std::span<const Rdata> solids) {
+            if (segments.empty() || solids.empty())
+                return;
+            bandOut.clear();
+            if (!BandTriangles(segments, size_t(kBlockExpansionLimit - bandTriangles), bandOut)) {
+                ++notRead[PolylineWidthName()];
+                return;
+            }
+            bandTriangles += int64_t(bandOut.size());
+            hasSolids = hasSolids || !bandOut.empty();
+            for (const BandTriangle& t : bandOut) {
+                Rdata d = solids[std::min(t.segment, solids.size() - 1)];
+                d.px1 = t.a.x;
+                d.py1 = t.a.y;
+                d.px2 = t.b.x;
+                d.py2 = t.b.y;
+                d.px3 = t.c.x;
+                d.py3 = t.c.y;
+                d.pflg1 = t.half;
+                stage(d);
+            }
+        };
         const auto placingOf = [&](Kind kd) {
             return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
                                  alignH, alignV, generation, attachment);
@@ -1806,13 +1888,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             for (const Tpointdbl& c : q)
                 if (!AllFinite({c.x, c.y}))
                     return;
-            // A layer entry without a colour gives no pen: pen 1, as a number
-            // without a pen does.
-            Rdata d = record(Drsankaku, inRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
-            if (a.number >= kFirstOwnDxfColour) {
-                d.psolid = SolidOwnColour;
-                d.pdmy1 = DxfColourRgb(a.number);
-            }
+            Rdata d = solidOf(a);
             const auto corners = [](Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3) {
                 t.px1 = p1.x;
                 t.py1 = p1.y;
@@ -1906,26 +1982,35 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             case Kind::LwPolyline: {
                 const size_t n = lwVertices.size();
+                lwBands.clear();
                 for (size_t i = 1; i < n; ++i)
-                    addSegment(lwVertices[i - 1], lwVertices[i], a.typ, a.col);
+                    segmentOrBand(lwVertices[i - 1], lwVertices[i], lwWidths, i - 1, a, lwBands);
                 if ((lwFlags & 1) != 0 && n >= 2)
-                    addSegment(lwVertices[n - 1], lwVertices[0], a.typ, a.col);
+                    segmentOrBand(lwVertices[n - 1], lwVertices[0], lwWidths, n - 1, a, lwBands);
+                const Rdata solid = lwBands.empty() ? Rdata{} : solidOf(a);
+                stageBands(lwBands, {&solid, 1});
                 break;
             }
             case Kind::Vertex: {
                 const Vertex v{x, y, bulge};
                 if (runCount == 0)
                     runFirst = v;
-                else
-                    addSegment(runPrev, v, a.typ, a.col);
+                else if (segmentOrBand(runPrev, v, runWidths, size_t(runCount - 1), a, runBands))
+                    runSolids.push_back(solidOf(a));
                 runPrev = v;
                 ++runCount;
                 break;
             }
             case Kind::Seqend:
                 // An insertion's attributes end here too: that closes no run.
-                if (sequence == Kind::Polyline && runClosed && runCount >= 2)
-                    addSegment(runPrev, runFirst, a.typ, a.col);
+                if (sequence == Kind::Polyline && runClosed && runCount >= 2 &&
+                    segmentOrBand(runPrev, runFirst, runWidths, size_t(runCount - 1), a, runBands))
+                    runSolids.push_back(solidOf(a));
+                if (sequence == Kind::Polyline)
+                    stageBands(runBands, runSolids);
+                runBands.clear();
+                runSolids.clear();
+                runWidths.Start();
                 runCount = 0;
                 sequence = Kind::None;
                 break;
@@ -1994,6 +2079,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 break;
             }
+            case Kind::Face:
+                FaceEdges({Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}},
+                          faceFlags, meshEdges);
+                for (const MeshEdge& e : meshEdges)
+                    addLine({e.x1, e.y1, 0}, {e.x2, e.y2, 0}, inRange(a.typ), a.col);
+                break;
             case Kind::Hatch:
                 addHatch(a);
                 break;
@@ -2123,13 +2214,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             default: return false;
             }
         };
-        // A width of a polyline: any that is not 0 is told.
-        const auto widthPair = [&](bool& wide) {
-            if (!wide && rd.numberOr(v, 0) != 0) {
-                wide = true;
-                ++notRead[PolylineWidthName()];
-            }
-        };
         // A pair of a polyline's plane, widths and mesh records: false for
         // the pairs the figure's other pairs share.
         const auto polylinePair = [&] {
@@ -2137,15 +2221,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 switch (code) {
                 case 38: elevation = rd.numberOr(v, 0); return true;
                 case 40:
-                case 41:
-                case 43: widthPair(lwWide); return true;
+                case 41: lwWidths.Own(code, rd.numberOr(v, 0)); return true;
+                case 43: lwWidths.Whole(code, rd.numberOr(v, 0)); return true;
                 default: return false;
                 }
             }
             int n = 0;
             switch (code) {
             case 40:
-            case 41: widthPair(polylineWide); return true;
+            case 41: runWidths.Own(code, rd.numberOr(v, 0)); return true;
             case 70: vertexFlags = Integer(v, n) ? n : 0; return true;
             case 71:
             case 72:
@@ -2240,6 +2324,11 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
                 return;
+            // An old-style polyline's vertices and its end take its layer,
+            // colour and line type.
+            if ((kind == Kind::Vertex || kind == Kind::Seqend) && sequence == Kind::Polyline &&
+                (code == 8 || code == 62 || code == 6))
+                return;
             KindAttributes& a = attrs[SlotOf(kind)];
             if (kind == Kind::Ellipse || kind == Kind::Spline) {
                 if (code == 67)
@@ -2250,7 +2339,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 return;
             }
-            if (IsSolidKind(kind))
+            // A polyline's bands are solids too.
+            if (IsSolidKind(kind) || kind == Kind::LwPolyline || kind == Kind::Vertex)
                 solidColourPair(a);
             const bool isText = IsTextKind(kind);
             const bool textLike = isText && kind != Kind::MText;
@@ -2262,40 +2352,43 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 10:
                 x = rd.numberOr(v, 0);
                 // Each pair of 10 and 20 of a light-weight polyline is a vertex.
-                if (kind == Kind::LwPolyline)
+                if (kind == Kind::LwPolyline) {
                     lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
+                    lwWidths.AddVertex();
+                }
                 break;
             case 20:
                 y = rd.numberOr(v, 0);
                 if (kind == Kind::LwPolyline) {
-                    if (lwVertices.empty())
+                    if (lwVertices.empty()) {
                         lwVertices.push_back({0, y, 0});
-                    else
+                        lwWidths.AddVertex();
+                    } else
                         lwVertices.back().y = y;
                 }
                 break;
             case 11:
                 if (kind == Kind::MText)
                     dirX = rd.numberOr(v, 0);
-                else if (kind == Kind::Line || IsSolidKind(kind))
+                else if (kind == Kind::Line || HasCorners(kind))
                     x2 = rd.numberOr(v, 0);
                 break;
             case 21:
                 if (kind == Kind::MText) {
                     dirY = rd.numberOr(v, 0);
                     angle = VectorAngleDeg(0, 0, dirX, dirY);
-                } else if (kind == Kind::Line || IsSolidKind(kind)) {
+                } else if (kind == Kind::Line || HasCorners(kind)) {
                     y2 = rd.numberOr(v, 0);
                 }
                 break;
             case 12:
             case 22:
-                if (IsSolidKind(kind))
+                if (HasCorners(kind))
                     (code == 12 ? x3 : y3) = rd.numberOr(v, 0);
                 break;
             case 13:
             case 23:
-                if (IsSolidKind(kind)) {
+                if (HasCorners(kind)) {
                     (code == 13 ? x4 : y4) = rd.numberOr(v, 0);
                     fourthCorner = true;
                 }
@@ -2339,6 +2432,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     lwFlags = 0;
                 else if ((kind == Kind::Attrib || kind == Kind::Attdef) && !Integer(v, textFlags))
                     textFlags = 0;
+                else if (kind == Kind::Face && !Integer(v, faceFlags))
+                    faceFlags = 0;
                 break;
             case 1:
                 // The chunks of a long text join as they stand.
@@ -2583,13 +2678,20 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (kind == Kind::None || kind == Kind::EndBlk)
                 continue;
             if (kind == Kind::Polyline) {
+                // Its layer, colour and line type hold for its vertices and
+                // its end, whose own are not read: writers copy the layer to
+                // them, not always the colour.
+                KindAttributes& own = attrs[SlotOf(Kind::Vertex)];
+                solidColourPair(own);
+                if (attributePair(own, false))
+                    continue;
                 if (code == 70 && !Integer(v, polylineFlags))
                     polylineFlags = 0;
                 int n = 0;
                 if (code == 71 || code == 72)
                     (code == 71 ? meshM : meshN) = Integer(v, n) ? n : 0;
                 else if (code == 40 || code == 41)
-                    widthPair(polylineWide);
+                    runWidths.Whole(code, rd.numberOr(v, 0));
                 else
                     planePair();
                 continue;
@@ -2639,6 +2741,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         }
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
+        if (!runBands.empty())
+            ++notRead[PolylineWidthName()];
 
         if (rd.readFailed() || source.failed()) {
             dropStaged();

@@ -38,8 +38,10 @@
 //
 // The drawing is the plan: an entity drawn in a plane of its own (its
 // extrusion direction) comes from that plane onto it, a circle there as an
-// ellipse; a polyline's mesh as the lines of its edges. Widths of polylines
-// are told with the kinds not read. A binary DXF file is refused as one.
+// ellipse; a polyline's mesh, and a 3-D face, as the lines of their edges. A
+// polyline's segment with a width is the band it is, solid triangles in its
+// pen; bands that would make more figures than a drawing holds, and those of
+// an old-style polyline that nothing ends, are told with the kinds not read. A binary DXF file is refused as one.
 
 #include "model/layer_tables.h"
 #include "model/rdata.h"

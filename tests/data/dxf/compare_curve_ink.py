@@ -101,16 +101,20 @@ def our_ink(folder, name, k):
     return ink(fig, ax, k)
 
 
+def judge(name, theirs, ours):
+    """Whether ezdxf's ink and ours agree, as told on a line of the output."""
+    covered = (theirs & near(ours, REACH)).sum() / max(theirs.sum(), 1)
+    stray = (ours & ~near(theirs, REACH)).sum()
+    ok = covered >= 0.95 and stray == 0
+    print("%s: %d ezdxf pixels, %.1f %% within %d pixels of ours; %d of ours beyond %d pixels of ezdxf's: %s"
+          % (name, theirs.sum(), 100 * covered, REACH, stray, REACH, "ok" if ok else "FAILED"))
+    return ok
+
+
 def main(folder):
     failed = False
     for name, k in FIXTURES.items():
-        theirs, ours = ezdxf_ink(name, k), our_ink(folder, name, k)
-        covered = (theirs & near(ours, REACH)).sum() / max(theirs.sum(), 1)
-        stray = (ours & ~near(theirs, REACH)).sum()
-        ok = covered >= 0.95 and stray == 0
-        failed = failed or not ok
-        print("%s: %d ezdxf pixels, %.1f %% within %d pixels of ours; %d of ours beyond %d pixels of ezdxf's: %s"
-              % (name, theirs.sum(), 100 * covered, REACH, stray, REACH, "ok" if ok else "FAILED"))
+        failed = not judge(name, ezdxf_ink(name, k), our_ink(folder, name, k)) or failed
     return 1 if failed else 0
 
 

@@ -516,6 +516,18 @@ pattern.paths.add_polyline_path([(-20, 0), (-12, 0), (-12, 6)], flags=1)
 pattern.set_pattern_fill("DOTS", definition=[[30, (0, 0), (0, 1), [1, -0.5, 0, -0.5]]])
 seed("hatches.dxf", doc)
 # A binary file: its start is enough to be refused.
+# Bands: light-weight polylines with a constant width, a taper and a bulge,
+# closed and mitred; an old-style one with default and own widths; 3-D faces
+# with hidden edges.
+doc, msp = drawing()
+msp.add_lwpolyline([(0, 0, 0, 2, 1), (10, 0, 2, 0, 0), (10, 10, 1, 1, -0.5)], format="xyseb", close=True)
+msp.add_lwpolyline([(0, 20), (10, 20), (10, 30)], dxfattribs={"const_width": 1.5})
+msp.add_polyline2d([(20, 0, 0, 3, 0), (30, 0, 3, 3, 1), (30, 10, 0, 0, 0)], format="xyseb",
+                   dxfattribs={"default_start_width": 1, "default_end_width": 1})
+msp.add_3dface([(0, 40, 1), (10, 40, 2), (10, 50, 3), (0, 50, 4)], dxfattribs={"invisible": 5})
+msp.add_3dface([(20, 40, 0), (30, 40, 0), (25, 50, 0), (25, 50, 0)])
+seed("bands.dxf", doc)
+
 doc, msp = drawing()
 msp.add_line((0, 0), (1, 1))
 doc.saveas(os.path.join(SEEDS, "binary.dxf"), fmt="bin")

@@ -279,9 +279,9 @@ TEST_F(DxfGeometry, ArcsInTheExtents)
 }
 
 // An attribute definition outside blocks shows its tag, a constant one its
-// value; the widths of polylines (a constant width, a vertex's width, an
-// old-style polyline's default width) are told with the kinds not read,
-// their centre lines drawn; a polyline without width is not counted.
+// value; polylines with widths (a constant width, a vertex's width, an
+// old-style polyline's default width) are their bands, not their centre
+// lines, and nothing is told; a polyline without width is its line.
 TEST_F(DxfGeometry, ToldNotDropped)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_told.dxf"));
@@ -291,10 +291,12 @@ TEST_F(DxfGeometry, ToldNotDropped)
     EXPECT_NEAR(t[0].my1, 50, kPlace);
     EXPECT_EQ(cad->FMyMoziRetu[t[0].no].takasa, 50);
     const std::vector<Rdata> l = of(DrSen);
-    ASSERT_EQ(l.size(), 4u);
-    for (int i = 0; i < 4; ++i)
-        ExpectLine(l[size_t(i)], {100, 100. + 50 * i, 200, 100. + 50 * i});
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ポリラインの幅 3")});
+    ASSERT_EQ(l.size(), 1u);
+    ExpectLine(l[0], {100, 250, 200, 250});
+    // Two halves of a quadrilateral for each constant width, one triangle
+    // for the taper from 1 to 0.
+    EXPECT_EQ(of(Drsankaku).size(), 5u);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
 // A binary DXF file is refused as one, not as no DXF file; the drawing

@@ -1888,21 +1888,21 @@ TEST_F(DxfRead, DigitsTakenEightAtATimeReadAsTheGeneralRoutineReadsThem)
 
 namespace dxf_reader_test {
 
-// The common figures are read by a loop of their own, and each distinct
-// layer and line-type name is looked up once. On random files of every
-// figure kind the reader takes (lines, circles, arcs, points, texts, texts
-// of many lines and long ones in chunks, light-weight polylines with
-// bulges, polylines of vertices, blocks inserted with attributes,
-// dimensions), with the pairs other writers add (handles, owners, class
-// markers, heights, comments), figures of a layout's paper space among
-// them and in its block, figures without layer or colour, codes 2 and
-// 9 where no figure has them, edge numbers (far, signed zeros, exponents,
-// many digits, no finite number, no number), names in and out of the
-// table, thousands of distinct ones and names too long to keep, a text
-// longer than a piece read ahead, pairs that are none after the end, codes
-// that are no number anywhere and files cut anywhere, both readings stage
-// alike, in one scan and in two; and so does the reading whose pairs are
-// read ahead on a second thread, in pieces of any number of pairs.
+// The common figures are read by a loop of their own, and each distinct layer
+// and line-type name is looked up once. On random files of every figure kind
+// the reader takes (lines, circles, arcs, points, texts, texts of many lines
+// and long ones in chunks, light-weight polylines with bulges and widths,
+// polylines of vertices with widths, blocks inserted with attributes,
+// dimensions, solids, 3-D faces), with the pairs other writers add (handles,
+// owners, class markers, heights, comments), figures of a layout's paper space
+// among them and in its block, figures without layer or colour, codes 2 and 9
+// where no figure has them, edge numbers (far, signed zeros, exponents, many
+// digits, no finite number, no number), names in and out of the table,
+// thousands of distinct ones and names too long to keep, a text longer than a
+// piece read ahead, pairs that are none after the end, codes that are no
+// number anywhere and files cut anywhere, both readings stage alike, in one
+// scan and in two; and so does the reading whose pairs are read ahead on a
+// second thread, in pieces of any number of pairs.
 TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
 {
     std::mt19937 random(8208);
@@ -2023,8 +2023,12 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
                 head("LWPOLYLINE");
                 const int n = number(6);
                 p(90, n)(70, number(2));
+                if (number(4) == 0)
+                    p(43, value());
                 for (int k = 0; k < n; ++k) {
                     point(10, 20);
+                    if (number(3) == 0)
+                        p(40, value())(41, value());
                     if (number(2))
                         p(42, number(3) ? QByteArray::number(double(number(200) - 100) / 50) : value());
                 }
@@ -2033,10 +2037,14 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
             case 9: {
                 head("POLYLINE");
                 p(66, 1)(70, number(2));
+                if (number(4) == 0)
+                    p(40, value())(41, value());
                 const int n = number(5);
                 for (int k = 0; k < n; ++k) {
                     head("VERTEX");
                     point(10, 20);
+                    if (number(3) == 0)
+                        p(40, value())(41, value());
                     if (number(2))
                         p(42, QByteArray::number(double(number(200) - 100) / 50));
                 }
@@ -2057,6 +2065,16 @@ TEST_F(DxfRead, QuickFiguresReadAsEveryPairIs)
                 head("SEQEND");
                 break;
             default:
+                if (number(3) == 0) {
+                    head("3DFACE");
+                    point(10, 20);
+                    point(11, 21);
+                    point(12, 22);
+                    if (number(2))
+                        point(13, 23);
+                    p(70, number(16));
+                    break;
+                }
                 head(number(2) ? "DIMENSION" : "SOLID");
                 p(2, "D")(10, value());
                 break;

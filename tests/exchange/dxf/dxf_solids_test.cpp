@@ -281,9 +281,9 @@ TEST_F(DxfSolids, SolidsAndTracesOfAnotherWriter)
 // A dimension whose arrowheads are closed and filled: each is the writer's
 // arrowhead block, one SOLID from (-1, ±0.16439898372402548) to its tip at
 // the origin, inserted three times as large at an end of the dimension line
-// (turned half round at the left end). Both are drawn, and the open's
-// message of what it did not read (the widths of the writer's tick marks,
-// defined beside them) names no SOLID.
+// (turned half round at the left end). Both are drawn, and the open tells
+// nothing left out: the writer's tick marks, bands defined beside them, are
+// never inserted.
 TEST_F(DxfSolids, DimensionArrowheadsAreDrawn)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_dimension_arrows.dxf"));
@@ -294,8 +294,8 @@ TEST_F(DxfSolids, DimensionArrowheadsAreDrawn)
     ExpectTriangle(heads[1], {197, 120 + half}, {200, 120}, {197, 120 - half});
     EXPECT_EQ(store().Fdata[0].ztyp, Drsankaku) << "under the lines";
     EXPECT_EQ(store().Fdata[1].ztyp, Drsankaku);
-    EXPECT_EQ(reader->notRead.count(QStringLiteral("SOLID")), 0u);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("読み込めなかった図形: ポリラインの幅 1")});
+    EXPECT_TRUE(reader->notRead.empty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
 // The colours of the numbers, as 0x00BBGGRR: the named 1-9; in each hue of
