@@ -1,7 +1,10 @@
 #pragma once
-// The DXF reader: the lines, circles, arcs, points, texts, polylines (their
-// bulged segments as arcs) and solids (SOLID and TRACE, under the other
-// figures) of a DXF file of any release, on the groups
+// The DXF reader: the lines, circles, arcs, ellipses and elliptic arcs,
+// splines (as lines within a hundredth of a millimetre of the curve on the
+// paper), points, texts, polylines (their bulged segments as arcs), solids
+// (SOLID and TRACE) and hatches (a solid fill as solid triangles, a pattern
+// fill as its lines cut to the boundary; fills under the other figures) of a
+// DXF file of any release, on the groups
 // and layers the entries of its layer table stand for (entry n, counted from
 // the table's own entry 0, is group (n - 1) / 16, layer (n - 1) % 16). Block
 // definitions are drawn where INSERT places them and where a DIMENSION's
@@ -41,7 +44,8 @@
 // ellipse; a polyline's mesh, and a 3-D face, as the lines of their edges. A
 // polyline's segment with a width is the band it is, solid triangles in its
 // pen; bands that would make more figures than a drawing holds, and those of
-// an old-style polyline that nothing ends, are told with the kinds not read. A binary DXF file is refused as one.
+// an old-style polyline that nothing ends, are told with the kinds not read.
+// A binary DXF file is refused as one.
 
 #include "model/layer_tables.h"
 #include "model/rdata.h"
