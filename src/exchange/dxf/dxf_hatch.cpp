@@ -13,11 +13,10 @@ namespace dxf {
 
 namespace {
 
-// Arcs are drawn as chords that stray at most this far from them, in the
-// file's units: at most as far on paper, since a drawing opens at a scale
-// of 1/1 or smaller. However large an arc, a full turn takes at most
-// kMostChordsPerTurn chords.
-constexpr double kChordTolerance = 0.01;
+// However large an arc, a full turn takes at most kMostChordsPerTurn
+// chords; each strays from its arc at most as far as the reader asks (in
+// the file's units, so that on paper it is within a hundredth of a
+// millimetre at the scale the drawing opens at).
 constexpr double kMostChordsPerTurn = 1024;
 // A hatch's arcs take at most about this many chords in all; past them (a
 // hostile file of millions of arcs) each arc takes a chord a quarter turn,
@@ -55,14 +54,14 @@ double Sweep(double start, double end)
 
 // How many chords an arc of this radius (its largest) and sweep takes, out
 // of the chords the hatch has left.
-int Chords(double radius, double sweep, double& left)
+int Chords(double radius, double sweep, double tolerance, double& left)
 {
     // A small arc keeps its shape: a chord at most every quarter turn.
     const double fewest = std::ceil(sweep / (kTurn / 4));
     const double most = std::ceil(kMostChordsPerTurn * sweep / kTurn);
     double n = most;
-    if (radius > kChordTolerance)
-        n = std::ceil(sweep / (2 * std::acos(1 - kChordTolerance / radius)));
+    if (radius > tolerance)
+        n = std::ceil(sweep / (2 * std::acos(1 - tolerance / radius)));
     n = left > 0 ? std::clamp(std::max(n, fewest), 1.0, most) : std::max(fewest, 1.0);
     left -= n;
     return static_cast<int>(n);
@@ -72,9 +71,9 @@ int Chords(double radius, double sweep, double& left)
 // counter-clockwise or clockwise (t running down from -t0), its first point
 // left out where it ends the loop so far.
 void AddArc(std::vector<Tpointdbl>& loop, Tpointdbl c, Tpointdbl a, Tpointdbl b, double t0, double sweep,
-            bool ccw, double& chords)
+            bool ccw, double tolerance, double& chords)
 {
-    const int n = Chords(std::max(std::hypot(a.x, a.y), std::hypot(b.x, b.y)), sweep, chords);
+    const int n = Chords(std::max(std::hypot(a.x, a.y), std::hypot(b.x, b.y)), sweep, tolerance, chords);
     for (int i = 0; i <= n; ++i) {
         const double t = (t0 + sweep * i / n) * (ccw ? 1 : -1);
         const Tpointdbl p{c.x + a.x * std::cos(t) + b.x * std::sin(t), c.y + a.y * std::cos(t) + b.y * std::sin(t)};
@@ -93,7 +92,8 @@ void AddPoint(std::vector<Tpointdbl>& loop, Tpointdbl p)
 // The points between a polyline's vertices a and b of an arc of this bulge
 // (the tangent of a quarter of its included angle, positive counter-
 // clockwise), the vertices themselves left out.
-void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bulge, double& chords)
+void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bulge, double tolerance,
+              double& chords)
 {
     const double cx = b.x - a.x, cy = b.y - a.y;
     const double chord = std::hypot(cx, cy);
@@ -106,7 +106,7 @@ void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bul
     const Tpointdbl o{(a.x + b.x) / 2 - cy * off, (a.y + b.y) / 2 + cx * off};
     const double r = std::hypot(a.x - o.x, a.y - o.y);
     const double from = std::atan2(a.y - o.y, a.x - o.x);
-    const int n = Chords(r, std::fabs(included), chords);
+    const int n = Chords(r, std::fabs(included), tolerance, chords);
     for (int i = 1; i < n; ++i) {
         const double t = from + included * i / n;
         loop.push_back({o.x + r * std::cos(t), o.y + r * std::sin(t)});
@@ -242,7 +242,7 @@ void HatchReader::Pair(int code, double v)
     }
 }
 
-std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
+std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double tolerance, double& chords)
 {
     std::vector<Tpointdbl> loop;
     if (p.polyline) {
@@ -251,7 +251,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
             const Vertex& a = p.vertices[i];
             const Vertex& b = p.vertices[(i + 1) % n];
             AddPoint(loop, {a.x, a.y});
-            AddBulge(loop, {a.x, a.y}, {b.x, b.y}, a.bulge, chords);
+            AddBulge(loop, {a.x, a.y}, {b.x, b.y}, a.bulge, tolerance, chords);
         }
     }
     for (const Edge& e : p.edges) {
@@ -264,7 +264,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
             // A clockwise arc's angles are written negated: it runs from
             // -start down to -end.
             const double s = e.start * kDegToRad;
-            AddArc(loop, {e.x, e.y}, {e.r, 0}, {0, e.r}, s, Sweep(s, e.end * kDegToRad), e.ccw, chords);
+            AddArc(loop, {e.x, e.y}, {e.r, 0}, {0, e.r}, s, Sweep(s, e.end * kDegToRad), e.ccw, tolerance, chords);
             break;
         }
         case 3: {
@@ -280,7 +280,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
             if (std::fabs(e.end - e.start) >= 360)
                 sweep = kTurn;
             if (e.r > 0)
-                AddArc(loop, {e.x, e.y}, major, minor, s, sweep, e.ccw, chords);
+                AddArc(loop, {e.x, e.y}, major, minor, s, sweep, e.ccw, tolerance, chords);
             break;
         }
         case 4: {
@@ -288,7 +288,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double& chords)
             // the chords the hatch has left.
             SplineEntity curve = e.spline;
             std::vector<Tpointdbl> points;
-            if (chords > 0 && curve.Polyline(points, kChordTolerance)) {
+            if (chords > 0 && curve.Polyline(points, tolerance)) {
                 for (const Tpointdbl& c : points)
                     AddPoint(loop, c);
                 chords -= double(points.size());
@@ -324,7 +324,7 @@ std::vector<const HatchReader::Path*> HatchReader::Counted() const
     return counted.empty() ? all : counted;
 }
 
-HatchFigures HatchReader::Figures()
+HatchFigures HatchReader::Figures(double tolerance)
 {
     HatchFigures out;
     if (bad_)
@@ -332,7 +332,7 @@ HatchFigures HatchReader::Figures()
     std::vector<std::vector<Tpointdbl>> loops;
     double chords = kMostChords;
     for (const Path* p : Counted()) {
-        std::vector<Tpointdbl> loop = Loop(*p, chords);
+        std::vector<Tpointdbl> loop = Loop(*p, tolerance, chords);
         bool finite = loop.size() >= 3;
         for (const Tpointdbl& q : loop)
             finite = finite && std::isfinite(q.x) && std::isfinite(q.y);

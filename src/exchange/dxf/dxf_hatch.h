@@ -52,6 +52,10 @@ QString HatchTooFineName();
 QString HatchNoPatternName();
 QString HatchTooComplexName();
 
+// How far a hatch's arcs and spline edges stray from their chords at most,
+// in millimetres on paper.
+inline constexpr double kHatchChordTolerance = 0.01;
+
 // The hatches of one reading of a file.
 class HatchReader {
 public:
@@ -61,9 +65,11 @@ public:
     // A pair of the HATCH other than its layer, colour, line type and plane,
     // its value as a number (the reader's fallback where it is none).
     void Pair(int code, double value);
-    // What the HATCH draws, in its own plane; nothing for a hatch with a
-    // value that is no finite number among those it is drawn from.
-    HatchFigures Figures();
+    // What the HATCH draws, in its own plane, its arcs and spline edges in
+    // chords within `tolerance` of them (in the file's units); nothing for
+    // a hatch with a value that is no finite number among those it is drawn
+    // from.
+    HatchFigures Figures(double tolerance);
 
 private:
     enum class Part { Head, Paths, Pattern, Seeds };
@@ -92,7 +98,7 @@ private:
 
     // The loop a path bounds, its arcs flattened into chords, of which
     // `chords` are left for the hatch.
-    static std::vector<Tpointdbl> Loop(const Path& p, double& chords);
+    static std::vector<Tpointdbl> Loop(const Path& p, double tolerance, double& chords);
     // The paths the hatch style counts.
     std::vector<const Path*> Counted() const;
     void Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchFigures& out) const;

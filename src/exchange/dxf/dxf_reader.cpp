@@ -1917,8 +1917,24 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // A hatch's fill as solids of three corners, its pattern as lines and
         // points; what it could not draw is told.
+        // The scale the drawing opens at, at least, for the curves whose
+        // lines stay within a hundredth of a millimetre of them on paper:
+        // the drawing's box holds the extents where they are set, else what
+        // the figures staged so far cover. A layout's sheet opens at 1/1,
+        // whatever the model's box.
+        const auto leastScale = [&]() {
+            Box seen = stagedBox;
+            if (extents.set()) {
+                seen = Box{};
+                seen.add(extents);
+            }
+            const PaperSize sheet = Papa_Size(_Papa_no);
+            return seen.empty() || space.paper()
+                       ? 1.0
+                       : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
+        };
         const auto addHatch = [&](const KindAttributes& a) {
-            const HatchFigures f = hatch.Figures();
+            const HatchFigures f = hatch.Figures(kHatchChordTolerance * leastScale());
             if (f.tooFine)
                 ++notRead[HatchTooFineName()];
             if (f.noPattern)
@@ -2050,20 +2066,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             }
             case Kind::Spline: {
-                // The drawing's box holds the extents where they are set, else
-                // what the figures staged so far cover: it opens at their scale
-                // at least.
-                Box seen = stagedBox;
-                if (extents.set()) {
-                    seen = Box{};
-                    seen.add(extents);
-                }
-                // A layout's sheet opens at 1/1, whatever the model's box.
-                const PaperSize sheet = Papa_Size(_Papa_no);
-                const double least = seen.empty() || space.paper()
-                                         ? 1
-                                         : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
-                if (!spline.Polyline(splinePoints, kSplineTolerance * least))
+                if (!spline.Polyline(splinePoints, kSplineTolerance * leastScale()))
                     ++notRead[QStringLiteral("SPLINE")];
                 // Its lines are the pieces of one curve, as this program's
                 // own curves are marked (first, middle, last): a piece too

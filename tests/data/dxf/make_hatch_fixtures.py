@@ -92,6 +92,19 @@ p.add_line((300, 0), (340, 0))
 p.add_spline(control_points=[(340, 0), (340, 40), (300, 0)], knot_values=[0, 0, 0, 1, 1, 1], degree=2)
 doc.saveas("ezdxf_r2000_hatch_boundaries.dxf")
 
+# A plan at 1/100 on A2 (extents 0..59400 x 0..42000): a solid disc of
+# radius 5000 about (20000, 20000), one arc edge of a full turn. On paper it
+# is a disc of radius 50 whose chords stray at most 0.01 mm from it: 158
+# chords (pi / acos(1 - 0.01 / 50) = 157.08), not the 1024 of a tolerance
+# of a hundredth of the file's units.
+doc = ezdxf.new("R2000")
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (59400, 42000, 0)
+doc.layers.add("DISC")
+h = doc.modelspace().add_hatch(color=1, dxfattribs={"layer": "DISC"})
+h.paths.add_edge_path(flags=1).add_arc((20000, 20000), 5000, 0, 360)
+doc.saveas("ezdxf_r2000_hatch_hundredth.dxf")
+
 # Pattern fills. ANSI31 at scale 2 and angle 30 over the rectangle 0..200 x
 # 0..120 with a rectangular island 30..80 x 30..90 and a circular one about
 # (140, 60) of radius 30, on the layer PATTERN; a pattern of its own on the

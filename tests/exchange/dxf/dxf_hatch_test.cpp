@@ -238,6 +238,22 @@ TEST_F(DxfHatch, BoundaryPathsOfLinesArcsEllipsesAndBulges)
     EXPECT_TRUE(reader->notRead.empty());
 }
 
+// A fill's chords stray a hundredth of a millimetre from its arcs on the
+// paper, whatever the scale: a disc of radius 5000 at 1/100 is one of 50 mm
+// on paper in 158 chords (pi / acos(1 - 0.01 / 50) = 157.08), a fan of 156
+// triangles, its area pi 50^2 less at most 0.01 times its circumference.
+TEST_F(DxfHatch, ChordsStrayAHundredthOfAMillimetreOnThePaper)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_hatch_hundredth.dxf"));
+    EXPECT_EQ(reader->k, 100);
+    const std::vector<Rdata> f = on("DISC");
+    EXPECT_LE(f.size(), 156u);
+    EXPECT_GE(f.size(), 150u);
+    const double area = FilledArea(f, [](double x, double y) { return std::hypot(x - 200, y - 200) < 50; });
+    EXPECT_LE(area, kPi * 50 * 50);
+    EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
+}
+
 // The pattern fills as ezdxf's hatching draws them (its counts beside the
 // fixture): as many lines, and dots, within 5 %; every line's ends and
 // middle inside the boundary or on it, none in an island. ANSI31 at scale 2
