@@ -2,9 +2,13 @@
 # python3-ezdxf), for the DXF open's rows of dxf_file_bench:
 #   /usr/bin/python3 bench/make_other_writer_dxf.py R12 lines out.dxf
 #   /usr/bin/python3 bench/make_other_writer_dxf.py R2018 mixed out.dxf
+#   /usr/bin/python3 bench/make_other_writer_dxf.py R2018 partner out.dxf
 #   /usr/bin/python3 bench/make_other_writer_dxf.py R2018 curves out.dxf
 # "lines" is lines only; "mixed" is 70 % lines, 10 % circles, 10 % arcs, 5 %
-# points and 5 % texts; "curves" is 60 % lines, 10 % circles, 10 % arcs, 4 %
+# points and 5 % texts; "partner" is the mixed figures with a few curves
+# and fills among them, as a partner's plan holds them: 64 % lines, 10 %
+# circles, 10 % arcs, 5 % points, 5 % texts, 2 % ellipses and elliptic
+# arcs, 1 % splines, 2 % solid and 1 % pattern hatches; "curves" is 60 % lines, 10 % circles, 10 % arcs, 4 %
 # points, 4 % texts, 5 % ellipses and elliptic arcs, 4 % splines (of control
 # points, and of fit points alone), 2 % solid hatches and 1 % pattern
 # hatches (ANSI31 at a scale and an angle), each hatch a rectangle with a
@@ -23,6 +27,8 @@ import ezdxf
 BOUNDS = {
     "lines": (("line", 1.0),),
     "mixed": (("line", 0.7), ("circle", 0.8), ("arc", 0.9), ("point", 0.95), ("text", 1.0)),
+    "partner": (("line", 0.64), ("circle", 0.74), ("arc", 0.84), ("point", 0.89), ("text", 0.94),
+                ("ellipse", 0.96), ("spline", 0.97), ("solid", 0.99), ("pattern", 1.0)),
     "curves": (("line", 0.6), ("circle", 0.7), ("arc", 0.8), ("point", 0.84), ("text", 0.88),
                ("ellipse", 0.93), ("spline", 0.97), ("solid", 0.99), ("pattern", 1.0)),
 }
