@@ -1,6 +1,7 @@
 #include "ui/dialogs/rc_member_dialog.h"
 
 #include "canvas/tcadbox.h"
+#include "commands/members/figures/rc_section_object.h"
 #include "kernel/format.h"
 #include "kernel/numbers.h"
 #include "kernel/parse.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -204,6 +206,30 @@ void RcSelectText(QComboBox* b, const QString& text)
 // An editable list shows the text as it is.
 void RcShowText(QComboBox* b, const QString& text) { b->setEditText(text); }
 
+// A box refused: its message, and the focus put on it to be corrected.
+bool RcRefuse(QLineEdit& edit, const QString& message)
+{
+    platform::MessageDlg(message, platform::MsgKind::Error, platform::MbOK);
+    FocusForCorrection(edit);
+    return false;
+}
+
+// The number of a box in whole units of 0 .. hi, a decimal rounded; a text
+// that is none is refused with its message, led by `named` (the box's name
+// or nothing).
+bool RcReadRounded(QLineEdit& edit, const QString& named, int32_t hi, int32_t& out)
+{
+    const QString text = edit.text();
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        return RcRefuse(edit, named + NotARealNumberMessage(text));
+    int64_t r = 0;
+    if (!TryRound(v, r) || r < 0 || r > hi)
+        return RcRefuse(edit, named + NotAnIntegerMessage(text));
+    out = static_cast<int32_t>(r);
+    return true;
+}
+
 // A whole number of a box: an empty text is the field's default, a decimal
 // is rounded to the field's unit, a text that is no number is refused with
 // its message and the focus put on it.
@@ -213,23 +239,50 @@ bool RcReadWhole(QLineEdit& edit, int32_t def, int32_t hi, int32_t& out)
         out = def;
         return true;
     }
-    double v = 0;
-    if (!ReadRealField(edit, v))
+    return RcReadRounded(edit, QString(), hi, out);
+}
+
+// The boxes of a section's size, as their messages name them.
+constexpr char16_t kRcBreadthName[] = u"断面ＢＸＤ のＢ";
+constexpr char16_t kRcDepthName[] = u"断面ＢＸＤ のＤ";
+constexpr char16_t kRcDiameterName[] = u"断面直径";
+// The covers they are measured against, as "設定" calls them.
+constexpr char16_t kRcMemberCoverName[] = u"梁柱かぶり厚";
+constexpr char16_t kRcPileCoverName[] = u"杭かぶり厚";
+
+// A size of a section, B, D or a pile's diameter, in whole millimetres. A
+// section is drawn inside its cover, so a size not more than twice the cover
+// is refused as a text of no number is, and so is an empty box, which holds
+// no size; the pile's diameter alone has a default (`def`) for it. Each
+// message names the box.
+bool RcReadSectionSize(QLineEdit& edit, const char16_t* name, std::optional<int32_t> def,
+                       const char16_t* coverName, int32_t cover, int32_t& out)
+{
+    const QString named = QString::fromUtf16(name) + QStringLiteral(": ");
+    int32_t size = 0;
+    if (def && Trim(edit.text()).isEmpty())
+        size = *def;
+    else if (!RcReadRounded(edit, named, 0xFFFF, size))
         return false;
-    int64_t r = 0;
-    if (!TryRound(v, r) || r < 0 || r > hi) {
-        platform::MessageDlg(NotAnIntegerMessage(edit.text()), platform::MsgKind::Error,
-                             platform::MbOK);
-        FocusForCorrection(edit);
-        return false;
-    }
-    out = static_cast<int32_t>(r);
+    if (!TRCDanmenobj::HasInside(size, cover))
+        return RcRefuse(edit, named + QStringLiteral("'%1' は%2の２倍 %3 より大きい数値ではありません。")
+                                          .arg(QString::number(size), QString::fromUtf16(coverName),
+                                               QString::number(2 * cover)));
+    out = size;
     return true;
 }
+
 // The same for the typed text of an editable list.
 bool RcReadWhole(QComboBox& box, int32_t def, int32_t hi, int32_t& out)
 {
     return RcReadWhole(*box.lineEdit(), def, hi, out);
+}
+
+// A beam's or column's B and D, against the cover of the same OK.
+bool RcReadBreadthAndDepth(QLineEdit& b, QLineEdit& d, int32_t cover, int32_t& B, int32_t& D)
+{
+    return RcReadSectionSize(b, kRcBreadthName, std::nullopt, kRcMemberCoverName, cover, B) &&
+           RcReadSectionSize(d, kRcDepthName, std::nullopt, kRcMemberCoverName, cover, D);
 }
 
 // A button that tells its left from its right release ("増減").
@@ -1044,7 +1097,7 @@ bool TFRcbuzai1::SpeedButton6Click()
     SettingsValues sv;
     int32_t B = 0, D = 0, pitch = 0;
     int32_t counts[2][3][2] = {};
-    if (!ReadSettings(sv) || !RcReadWhole(*BeamB, 0, 0xFFFF, B) || !RcReadWhole(*BeamD, 0, 0xFFFF, D) ||
+    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*BeamB, *BeamD, sv.sizes[0], B, D) ||
         !RcReadWhole(*BeamPitch, 250, 0xFFFF, pitch))
         return false;
     for (size_t f = 0; f < 2; ++f)
@@ -1102,7 +1155,7 @@ bool TFRcbuzai1::SpeedButton8Click()
     SettingsValues sv;
     int32_t B = 0, D = 0, pitch = 0;
     int32_t counts[2][2] = {};
-    if (!ReadSettings(sv) || !RcReadWhole(*ColumnB, 0, 0xFFFF, B) || !RcReadWhole(*ColumnD, 0, 0xFFFF, D) ||
+    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*ColumnB, *ColumnD, sv.sizes[0], B, D) ||
         !RcReadWhole(*ColumnPitch, 100, 0xFFFF, pitch))
         return false;
     for (size_t s = 0; s < 2; ++s)
@@ -1154,7 +1207,8 @@ bool TFRcbuzai1::SpeedButton10Click()
 {
     SettingsValues sv;
     int32_t diameter = 0, pitch1 = 0, pitch2 = 0, n1 = 0, n2 = 0;
-    if (!ReadSettings(sv) || !RcReadWhole(*PileDiameter, 800, 0xFFFF, diameter) ||
+    if (!ReadSettings(sv) ||
+        !RcReadSectionSize(*PileDiameter, kRcDiameterName, 800, kRcPileCoverName, sv.sizes[1], diameter) ||
         !RcReadWhole(*PilePitches[0], 100, 0xFFFF, pitch1) || !RcReadWhole(*PilePitches[1], 100, 0xFFFF, pitch2) ||
         !RcReadWhole(*PileCounts[0], 0, 0xFF, n1) || !RcReadWhole(*PileCounts[1], 0, 0xFF, n2))
         return false;

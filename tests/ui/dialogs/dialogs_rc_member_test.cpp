@@ -16,6 +16,7 @@
 #include "ui/mainwindow/klist_file.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <string>
 
 namespace dialogs_rc_member_test {
 
@@ -373,6 +375,122 @@ TEST_F(RcDialog, SizesAreWholeMillimetresAndATextOfNoNumberIsRefused)
     ASSERT_FALSE(messages.boxes().empty());
     EXPECT_TRUE(messages.boxes().back().text.contains(QStringLiteral("3O0")));
     EXPECT_EQ(RFirstData3.HFugo, QStringLiteral("G9")) << "nothing stored";
+}
+
+// A section that has no inside within its cover is named at OK: the
+// message, the dialog kept open, the box focused with its text selected,
+// nothing stored and nothing to place.
+TEST_F(RcDialog, ASectionOfNoSizeIsNamedAtOkAndItsBoxFocused)
+{
+    enum Box { BeamB, BeamD, ColumnB, ColumnD, Pile };
+    struct Case {
+        Box box;
+        const char* text;
+        const char* cover; // the cover typed on "設定" at the same OK
+        const char16_t* want;
+    } const cases[] = {
+        {BeamD, "", "40", u"断面ＢＸＤ のＤ: '' は数値ではありません。"},
+        {BeamD, "0", "40", u"断面ＢＸＤ のＤ: '0' は梁柱かぶり厚の２倍 80 より大きい数値ではありません。"},
+        {BeamB, "80", "40", u"断面ＢＸＤ のＢ: '80' は梁柱かぶり厚の２倍 80 より大きい数値ではありません。"},
+        {ColumnB, "", "40", u"断面ＢＸＤ のＢ: '' は数値ではありません。"},
+        {ColumnD, "600", "300", u"断面ＢＸＤ のＤ: '600' は梁柱かぶり厚の２倍 600 より大きい数値ではありません。"},
+        {Pile, "0", "100", u"断面直径: '0' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
+        {Pile, "150", "100", u"断面直径: '150' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
+        {Pile, "200", "100", u"断面直径: '200' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " cover " + c.cover + " box " + std::to_string(c.box));
+        model::ResetMainSettingsRecords();
+        const auto d = open();
+        QApplication::setActiveWindow(d.get());
+        const bool pile = c.box == Pile;
+        const bool column = c.box == ColumnB || c.box == ColumnD;
+        d->SizeEdits[pile ? 1 : 0]->setText(QString::fromLatin1(c.cover));
+        QLineEdit* edit = nullptr;
+        QPushButton* ok = nullptr;
+        if (pile) {
+            d->SetActivePage(ui::RcPilePage);
+            edit = d->PileDiameter;
+            ok = d->PileOK;
+        } else if (column) {
+            d->SetActivePage(ui::RcColumnPage);
+            d->ColumnB->setText(QStringLiteral("700"));
+            d->ColumnD->setText(QStringLiteral("700"));
+            edit = c.box == ColumnB ? d->ColumnB : d->ColumnD;
+            ok = d->ColumnOK;
+        } else {
+            // The beam of the report: B 400, two bars top and bottom.
+            d->BeamB->setText(QStringLiteral("400"));
+            d->BeamD->setText(QStringLiteral("700"));
+            d->ClearBeamFrom(0);
+            d->BeamCounts[0][0][0]->setText(QStringLiteral("2"));
+            d->BeamCounts[1][0][0]->setText(QStringLiteral("2"));
+            edit = c.box == BeamB ? d->BeamB : d->BeamD;
+            ok = d->BeamOK;
+        }
+        edit->setText(QString::fromLatin1(c.text));
+        const size_t before = messages.boxes().size();
+        ok->click();
+        ASSERT_EQ(messages.boxes().size(), before + 1);
+        EXPECT_EQ(messages.boxes().back().text, QString::fromUtf16(c.want));
+        EXPECT_EQ(messages.boxes().back().kind, platform::MsgKind::Error);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_FALSE(d->Sentaku_Han) << "nothing to place";
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        EXPECT_EQ(RFirstData3.H_B, 300) << "nothing stored";
+        EXPECT_EQ(RFirstData3.H_D, 600);
+        EXPECT_EQ(RRcSettei.HHKaburi, 40);
+        EXPECT_EQ(box->SunPo.Buzaityp, 0);
+        EXPECT_FALSE(QFile::exists(klist())) << "the settings are not written either";
+        d->reject();
+    }
+}
+
+// The sections of the lists drawn from this dialog, and the first sizes
+// beyond twice the cover, are taken as before.
+TEST_F(RcDialog, SectionsBeyondTwiceTheCoverAreTaken)
+{
+    struct Case {
+        int page;
+        const char* b;
+        const char* d; // none for a pile
+        uint16_t wantB, wantD;
+    } const cases[] = {
+        {ui::RcBeamPage, "400", "700", 400, 700},   // G1
+        {ui::RcBeamPage, "81", "81", 81, 81},       // cover 40
+        {ui::RcColumnPage, "600", "600", 600, 600}, // C1
+        {ui::RcPilePage, "1000", nullptr, 1000, 600}, // P1 1000φ; D is the beam's
+        {ui::RcPilePage, "201", nullptr, 201, 600},   // pile cover 100
+        {ui::RcPilePage, "", nullptr, 800, 600},      // the pile's default diameter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.b) + " page " + std::to_string(c.page));
+        model::ResetMainSettingsRecords();
+        const auto d = open();
+        d->SetActivePage(c.page);
+        // A width warning, where the bars do not fit, is answered Yes.
+        bool taken = false;
+        if (c.page == ui::RcBeamPage) {
+            d->BeamB->setText(QString::fromLatin1(c.b));
+            d->BeamD->setText(QString::fromLatin1(c.d));
+            taken = d->SpeedButton6Click();
+        } else if (c.page == ui::RcColumnPage) {
+            d->ColumnB->setText(QString::fromLatin1(c.b));
+            d->ColumnD->setText(QString::fromLatin1(c.d));
+            taken = d->SpeedButton8Click();
+        } else {
+            d->PileDiameter->setText(QString::fromLatin1(c.b));
+            taken = d->SpeedButton10Click();
+        }
+        EXPECT_TRUE(taken);
+        EXPECT_TRUE(d->Sentaku_Han);
+        EXPECT_EQ(RFirstData3.H_B, c.wantB);
+        EXPECT_EQ(RFirstData3.H_D, c.wantD);
+        for (const platform::MessageRequest& m : messages.boxes())
+            EXPECT_NE(m.kind, platform::MsgKind::Error) << m.text.toStdString();
+    }
 }
 
 TEST_F(RcDialog, SettingsGoToKListAndComeBack)

@@ -122,7 +122,7 @@ void TRCDanmenobj::BarRow(int n, double xl, double xr, double y)
     }
 }
 
-bool TRCDanmenobj::SectionStart(double kx, double ky, uint8_t type, uint8_t last)
+bool TRCDanmenobj::SectionStart(double kx, double ky, uint8_t type, uint8_t last, bool inside)
 {
     Ki_x = kx;
     Ki_y = ky;
@@ -130,12 +130,18 @@ bool TRCDanmenobj::SectionStart(double kx, double ky, uint8_t type, uint8_t last
         return false;
     if (type == 1)
         Clear();
-    return true;
+    return inside;
+}
+
+bool TRCDanmenobj::RectangleHasInside()
+{
+    const double c = RRcSettei.HHKaburi;
+    return HasInside(RFirstData3.H_B, c) && HasInside(RFirstData3.H_D, c);
 }
 
 void TRCDanmenobj::HariKeisan(double _kx, double _ky, uint8_t _type)
 {
-    if (!SectionStart(_kx, _ky, _type, 3))
+    if (!SectionStart(_kx, _ky, _type, 3, RectangleHasInside()))
         return;
     double xl, xr, yt, yb;
     Rectangles(xl, xr, yt, yb);
@@ -190,7 +196,7 @@ void TRCDanmenobj::HariAbarakin(double xl, double xr, double yt, double yb)
 
 void TRCDanmenobj::HasiraKeisan(double _kx, double _ky, uint8_t _type)
 {
-    if (!SectionStart(_kx, _ky, _type, 2))
+    if (!SectionStart(_kx, _ky, _type, 2, RectangleHasInside()))
         return;
     double xl, xr, yt, yb;
     Rectangles(xl, xr, yt, yb);
@@ -233,10 +239,10 @@ void TRCDanmenobj::HasiraHoop(double xl, double xr, double yt, double yb)
 
 void TRCDanmenobj::KuiKeisan(double _kx, double _ky, uint8_t _type)
 {
-    if (!SectionStart(_kx, _ky, _type, 2))
-        return;
     const RRcSetteiRecord& S = RRcSettei;
     const double B = RFirstData3.H_B;
+    if (!SectionStart(_kx, _ky, _type, 2, HasInside(B, S.KuiKaburi)))
+        return;
     Circle(Ki_x, Ki_y, B / (2 * Scale), S.KugiriTyp, S.KugiriCol);
     Circle(Ki_x, Ki_y, (B - 2.0 * S.KuiKaburi) / (2 * Scale), S.StTyp, S.StCol);
     KuiSyukin(_type);

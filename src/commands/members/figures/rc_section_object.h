@@ -27,6 +27,11 @@ public:
     // One bar mark of the bar name `_Ttype` ("D10" .. "D41"); empties the list first.
     void TekinKeisan(double _kx, double _ky, const QString& _Ttype);
 
+    // Whether a section `size` mm across (a breadth, a depth, a pile's
+    // diameter) keeps an inside within `cover` mm on both sides, where its
+    // stirrup or hoop lies. A section without one is not drawn.
+    static bool HasInside(double size, double cover) { return size > 2 * cover; }
+
     // The frame of a fitting sign of output type `type` centred at (x, y);
     // empties the list first and leaves `Ki_x`, `Ki_y` alone.
     void FugoWakuKeisan(uint8_t type, double x, double y);
@@ -42,9 +47,11 @@ private:
     void Append(const Rdata& r) { RcData.push_back(r); kazu = static_cast<int32_t>(RcData.size()) - 1; }
 
     // Section helpers (rc_section_object.cpp).
-    // The centre taken; false for a section number beyond 1 .. last, and
-    // section 1 empties the list.
-    bool SectionStart(double kx, double ky, uint8_t type, uint8_t last);
+    // The centre taken; false for a section number beyond 1 .. last or a
+    // section without an inside, and section 1 empties the list.
+    bool SectionStart(double kx, double ky, uint8_t type, uint8_t last, bool inside);
+    // The beam's or column's B and D both have an inside within the cover.
+    static bool RectangleHasInside();
     void Line(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col);
     void Circle(double x, double y, double r, uint8_t typ, uint8_t col);
     // The outline and the stirrup or hoop rectangle of a beam or column;

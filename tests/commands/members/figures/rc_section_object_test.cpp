@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace rc_section_object_test {
@@ -322,6 +323,85 @@ TEST_F(RcSection, PileCirclesAndBarsOnTheQuarterTurnsExactly)
     // Section 2 takes the second count: none, only its two circles.
     o.KuiKeisan(30, 5, 2);
     EXPECT_EQ(o.RcData.size(), 8u);
+}
+
+// ---- Sizes ----
+
+// A beam of the lists, G1 400 x 700 with two D22 bars top and bottom, at
+// scale 50: 8 x 14 units, the cover of 40 leaves 6.4 x 12.4.
+TEST_F(RcSection, TheBeamG1IsItsOutlineStirrupAndFourBars)
+{
+    NoBars();
+    RFirstData3.H_B = 400;
+    RFirstData3.H_D = 700;
+    RFirstData3.HSyukin = QStringLiteral("D22");
+    RFirstData3.HuekinHonL1 = 2;
+    RFirstData3.HSitakinHonL1 = 2;
+    TRCDanmenobj o(50);
+    o.HariKeisan(0, 0, 1);
+    ASSERT_EQ(o.RcData.size(), 8u + 4u);
+    EXPECT_TRUE(IsLine(o.RcData[0], -4, 7, 4, 7));
+    EXPECT_TRUE(IsLine(o.RcData[3], 4, -7, 4, 7));
+    EXPECT_TRUE(IsLine(o.RcData[4], -3.2, 6.2, 3.2, 6.2));
+    EXPECT_TRUE(IsLine(o.RcData[7], 3.2, -6.2, 3.2, 6.2));
+    // Bars of 30 mm (0.6) touch the stirrup's sides and its top or bottom.
+    EXPECT_TRUE(IsCircle(o.RcData[8], -2.9, 5.9, 0.3));
+    EXPECT_TRUE(IsCircle(o.RcData[9], 2.9, 5.9, 0.3));
+    EXPECT_TRUE(IsCircle(o.RcData[10], -2.9, -5.9, 0.3));
+    EXPECT_TRUE(IsCircle(o.RcData[11], 2.9, -5.9, 0.3));
+}
+
+// A section with no inside within its cover is not drawn: neither a flat
+// outline with the stirrup and bars outside it, nor a hoop of a negative
+// radius. The first size beyond twice the cover still is.
+TEST_F(RcSection, ASectionOfNoInsideWithinItsCoverIsNotDrawn)
+{
+    enum Kind { Beam, Column, Pile };
+    struct Case {
+        Kind kind;
+        uint16_t B, D, cover;
+        bool drawn;
+    } const cases[] = {
+        {Beam, 400, 0, 40, false},    {Beam, 0, 700, 40, false},   {Beam, 400, 80, 40, false},
+        {Beam, 81, 81, 40, true},     {Column, 600, 80, 40, false}, {Column, 80, 600, 40, false},
+        {Column, 600, 600, 300, false}, {Column, 600, 600, 40, true}, {Pile, 0, 0, 100, false},
+        {Pile, 150, 0, 100, false},   {Pile, 200, 0, 100, false},  {Pile, 201, 0, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + ": " + std::to_string(c.B) + " x " + std::to_string(c.D) +
+                     " cover " + std::to_string(c.cover));
+        NoBars();
+        RFirstData3.H_B = c.B;
+        RFirstData3.H_D = c.D;
+        RFirstData3.HuekinHonL1 = RFirstData3.HSitakinHonL1 = 2;
+        (c.kind == Pile ? RRcSettei.KuiKaburi : RRcSettei.HHKaburi) = c.cover;
+        TRCDanmenobj o(50);
+        // Section 1 empties what an earlier figure left; 2 adds nothing.
+        o.TekinKeisan(0, 0, QStringLiteral("D22"));
+        auto section = [&](uint8_t k) {
+            if (c.kind == Beam)
+                o.HariKeisan(0, 0, k);
+            else if (c.kind == Column)
+                o.HasiraKeisan(0, 0, k);
+            else
+                o.KuiKeisan(0, 0, k);
+        };
+        section(1);
+        section(2);
+        if (!c.drawn) {
+            EXPECT_TRUE(o.RcData.empty());
+            EXPECT_EQ(o.kazu, -1);
+            continue;
+        }
+        ASSERT_FALSE(o.RcData.empty());
+        // The stirrup or hoop lies inside the outline.
+        if (c.kind == Pile) {
+            EXPECT_TRUE(IsCircle(o.RcData[1], 0, 0, (c.B - 2.0 * c.cover) / 100));
+        } else {
+            EXPECT_TRUE(IsLine(o.RcData[4], -(c.B - 2.0 * c.cover) / 100, (c.D - 2.0 * c.cover) / 100,
+                               (c.B - 2.0 * c.cover) / 100, (c.D - 2.0 * c.cover) / 100));
+        }
+    }
 }
 
 } // namespace
