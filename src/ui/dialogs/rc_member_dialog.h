@@ -98,8 +98,9 @@ public:
     void HaraHon_Set();
 
     // The OKs: true when the dialog closed with the member stored; false
-    // with a box that could not be read (its message shown, nothing
-    // stored) or after "No" to the width warning.
+    // with a box that could not be read, or a section's B, D or diameter
+    // not more than twice its cover (its message shown naming the box,
+    // nothing stored), or after "No" to the width warning.
     bool SpeedButton6Click();  // beam
     bool SpeedButton8Click();  // column
     bool SpeedButton10Click(); // pile

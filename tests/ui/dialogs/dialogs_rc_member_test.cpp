@@ -1,7 +1,7 @@
 // The reinforced-concrete member dialog: the width a row of bars needs and
 // how many fit, the beam's split into layers and its warning, the column
 // that keeps one row, the pile's default count, the single bar, the web bar
-// count, the boxes it reads, and "K_List.ini".
+// count, the boxes it reads, the section sizes it refuses, and "K_List.ini".
 
 #include "ui/dialogs/rc_member_dialog.h"
 
