@@ -13,7 +13,9 @@
 #include "ui/panels/print_panel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -66,7 +68,8 @@ struct FirstPrintWindowTest : filetest::FileWindowTest {
         // 10 mm make the printable area of A3 landscape 400 by 277 mm.
         printwindow::NewUsersPrinter(ui::ProgramPrinter(), QString());
         exposeWindow();
-        w->cadBox1->FPapa_No = kA3;
+        choosePaper("A3");
+        ASSERT_EQ(w->cadBox1->FPapa_No, kA3);
     }
     void TearDown() override
     {
@@ -75,6 +78,13 @@ struct FirstPrintWindowTest : filetest::FileWindowTest {
         FileWindowTest::TearDown();
     }
 
+    // The drawing's paper, chosen in the status bar.
+    void choosePaper(const char* name)
+    {
+        w->Papabox1->setCurrentIndex(w->Papabox1->findText(QString::fromLatin1(name)));
+        w->Papabox1Change();
+        settle();
+    }
     TFrame8* openPanel()
     {
         w->Action[18]->trigger(); // "印刷"
@@ -179,7 +189,8 @@ TEST_F(FirstPrintWindowTest, TheNextPrintStartsAtTheDrawingsPaperUntilASetUpIsCo
     otherCommand();
 
     // No set-up confirmed: the next print takes the drawing's paper again.
-    w->cadBox1->FPapa_No = kA4;
+    choosePaper("A4");
+    ASSERT_EQ(w->cadBox1->FPapa_No, kA4);
     moveTo(viewCentre());
     TFrame8* panel = openPanel();
     ASSERT_NE(panel, nullptr);
@@ -187,15 +198,23 @@ TEST_F(FirstPrintWindowTest, TheNextPrintStartsAtTheDrawingsPaperUntilASetUpIsCo
     const QSizeF a4 = framePixels(277, 190);
     EXPECT_NEAR(drawnByMove(shownNow()).width() - 1, a4.width(), 1.5);
 
-    // A set-up confirmed (on A3) stands for the next print, whatever the
-    // drawing's paper then.
-    w->cadBox1->FPapa_No = kA3;
-    uitest::WhenShown<QPrintDialog>([](QPrintDialog& d) { d.done(QDialog::Accepted); });
+    // The set-up offers the file the print took; confirmed (on A3) it
+    // stands for the next print, whatever the drawing's paper then.
+    const QString pdf = QDir(home.path()).filePath(QStringLiteral("print.pdf"));
+    choosePaper("A3");
+    QString offered;
+    uitest::WhenShown<QPrintDialog>([&offered](QPrintDialog& d) {
+        if (auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename")))
+            offered = file->text();
+        d.done(QDialog::Accepted);
+    });
     panel->SpeedButton2->click();
     settle();
+    EXPECT_EQ(offered, pdf);
+    EXPECT_EQ(printer.PdfFile(), pdf);
     ASSERT_EQ(printer.printer().pageLayout().pageSize().id(), QPageSize::A3);
     otherCommand();
-    w->cadBox1->FPapa_No = kA4;
+    choosePaper("A4");
     ASSERT_NE(openPanel(), nullptr);
     EXPECT_EQ(printer.printer().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_NEAR(w->cadBox1->Print_width, 400, 0.2);
