@@ -93,8 +93,8 @@ bool TNkPrinter::BeginDoc(const QString& title)
     if (printing_)
         EndDoc();
     beginError_.clear();
-    // A file printer without a file would stay busy after the failed start
-    // and take no file name any more.
+    // The toolkit's file printer started without a file stays busy after
+    // the failed start and takes no file name any more: it is not started.
     if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
         beginError_ = WhyNotBegun();
         return false;
