@@ -50,6 +50,7 @@ TcadBox::TcadBox(const CommandRegistry& reg, CanvasServices& svc, CanvasHost* h,
     : registry(reg), services(svc), host(h)
 {
     mm = pixelsPerInch / 25.4;
+    // A dot until the print panel puts the printer's page here.
     Print_width = 0.1;
     Print_Height = 0.1;
     FPrintbairitu = 1.0;

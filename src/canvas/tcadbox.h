@@ -95,6 +95,8 @@ public:
     uint8_t Fprint_htyp = 0;
     double Print_width = 0, Print_Height = 0;
     int32_t Print_HeightPixel = 0;
+    // A printer set-up was confirmed: its page stands for the later prints.
+    bool FPrintSetUp = false;
 
     // ---- 2. Command scratch state ----
     uint8_t point_count = 0;

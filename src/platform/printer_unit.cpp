@@ -1,5 +1,8 @@
 #include "platform/printer_unit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -89,12 +92,52 @@ bool TNkPrinter::BeginDoc(const QString& title)
 {
     if (printing_)
         EndDoc();
+    beginError_.clear();
+    // The toolkit's file printer started without a file stays busy after
+    // the failed start and takes no file name any more: it is not started.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty()) {
+        beginError_ = WhyNotBegun();
+        return false;
+    }
     printer_->setDocName(title);
     printer_->setCreator(title);
-    if (!canvas_.begin(printer_.get()))
+    if (!canvas_.begin(printer_.get())) {
+        beginError_ = WhyNotBegun();
         return false;
+    }
     printing_ = true;
     return true;
+}
+
+QString TNkPrinter::WhyNotBegun() const
+{
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        const QString name = printer_->printerName();
+        if (QPrinterInfo::printerInfo(name).isNull())
+            return QStringLiteral("プリンタ %1 が見つかりません。").arg(name);
+        return QStringLiteral("プリンタ %1 が印刷を受け付けません。").arg(name);
+    }
+    const QString file = printer_->outputFileName();
+    if (file.isEmpty())
+        return QStringLiteral("印刷先のPDFファイルが指定されていません。");
+    const QFileInfo info(file);
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("フォルダ %1 がありません。")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (info.isDir())
+        return QStringLiteral("%1 はフォルダです。PDFファイルの名前を指定してください。")
+            .arg(QDir::toNativeSeparators(file));
+    // The system's own reason; appending changes no byte of a file that
+    // is there already, and a file the probe made goes again.
+    const bool existed = info.exists();
+    QFile probe(file);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        return QStringLiteral("%1 に書き込めません。\n%2")
+            .arg(QDir::toNativeSeparators(file), probe.errorString());
+    probe.close();
+    if (!existed)
+        probe.remove();
+    return QStringLiteral("%1 に書き込めません。").arg(QDir::toNativeSeparators(file));
 }
 
 bool TNkPrinter::Newpage()

@@ -55,8 +55,10 @@ public:
 
     // ---- One document ----
     // Starts the document under `title`; false (nothing started) when the
-    // printer or the file cannot be opened.
+    // printer or the file cannot be opened, and BeginError then says why.
     bool BeginDoc(const QString& title);
+    // Why the last BeginDoc started nothing, in words for the user.
+    const QString& BeginError() const { return beginError_; }
     // Ends the page and starts the next one on the same canvas.
     bool Newpage();
     // Ends the document: the pages printed so far go out.
@@ -66,9 +68,13 @@ public:
     GdiCanvas& Canvas() { return canvas_; }
 
 private:
+    // The reason of a document that would not start.
+    QString WhyNotBegun() const;
+
     std::unique_ptr<QPrinter> printer_;
     GdiCanvas canvas_;
     bool printing_ = false;
+    QString beginError_;
 };
 
 } // namespace platform

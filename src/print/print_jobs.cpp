@@ -211,12 +211,15 @@ void PrintJob::start()
     cancelled_ = false;
     stopping_ = false;
     failed_ = false;
+    notBegun_ = false;
     errorText_.clear();
     pagePrinted_ = false;
     lastSheetEmpty_ = false;
     progress_.ClearCancel();
     if (!printer_.BeginDoc(QGuiApplication::applicationDisplayName())) {
         failed_ = true;
+        notBegun_ = true;
+        errorText_ = printer_.BeginError();
         steps_.clear();
         emit Finished();
         return;

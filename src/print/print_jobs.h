@@ -79,8 +79,10 @@ public:
     // The job could not begin its document (the printer or the file would
     // not open: nothing was printed), or an error ended it early (the pages
     // before it went out). The caller tells the user; `ErrorText` is the
-    // error's own text, empty when the document could not begin.
+    // error's own text, or the printer's reason when the document could
+    // not begin (`NotBegun`).
     bool Failed() const { return failed_; }
+    bool NotBegun() const { return notBegun_; }
     const QString& ErrorText() const { return errorText_; }
     // The milliseconds of one pause: t_time, or `fallback` for none.
     static int PauseMs(double t_time, int fallback);
@@ -114,6 +116,7 @@ private:
     bool cancelled_ = false;
     bool stopping_ = false;
     bool failed_ = false;
+    bool notBegun_ = false;
     QString errorText_;
     // The pages of the document so far, and whether the last sheet of a
     // frame across and down stayed empty.

@@ -29,6 +29,7 @@
 
 #include <QAbstractItemView>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -307,6 +308,13 @@ void TFrame8::Started()
         ComboBox1->setCurrentIndex(std::min<int>(box->SunPo.P_kiten, 8));
         CommitValue(ComboCalc2, box->SunPo.pri_kakudo);
         SpeedButton3->setChecked(box->FPrintKaiten);
+        // Until a set-up is confirmed in the session, the page is the one the
+        // set-up opens with, so that the frame follows the pointer at once
+        // and a print can start.
+        if (!box->FPrintSetUp) {
+            OpeningSetUp();
+            PrinterPageOntoCanvas();
+        }
         FitViewToFrame();
     }
     InstallHook();
@@ -324,15 +332,20 @@ void TFrame8::FitViewToFrame()
         box->host->invalidateAll();
 }
 
-void TFrame8::DrawingPaperOntoPrinter()
+void TFrame8::OpeningSetUp()
 {
     TcadBox* box = Context().canvas;
     if (!box)
         return;
+    // Without a printer the set-up prints into a file, which must have a
+    // name to print at all.
+    platform::TNkPrinter& p = Printer();
+    if (p.PrinterName().isEmpty() && p.PdfFile().isEmpty())
+        p.SetPdfFile(QDir::home().filePath(QStringLiteral("print.pdf")));
     const Rpapa& paper = box->Fpapa[box->FPapa_No % PaperCount];
     if (!(paper.w > 0) || !(paper.h > 0))
         return;
-    QPrinter& printer = Printer().printer();
+    QPrinter& printer = p.printer();
     // A paper the printer's sizes do not know keeps the printer's size.
     const QPageSize size(QSizeF(std::min(paper.w, paper.h), std::max(paper.w, paper.h)),
                          QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
@@ -516,13 +529,21 @@ void TFrame8::Yousi_Hanei()
     TcadBox* box = Context().canvas;
     if (!box)
         return;
+    PrinterPageOntoCanvas();
+    Print_KaitenHen(*box);
+    Print_HaniHen(*box);
+}
+
+void TFrame8::PrinterPageOntoCanvas()
+{
+    TcadBox* box = Context().canvas;
+    if (!box)
+        return;
     const platform::TNkPrinter& p = Printer();
     const QSize mm10 = p.MMPageExtent();
     const QPoint dpi = p.DPI();
     print::PrintSet(*box, dpi.x(), dpi.y(), mm10.width() / 10.0, mm10.height() / 10.0,
                     SpinEdit1->value() / 100.0, p.PageExtent().height());
-    Print_KaitenHen(*box);
-    Print_HaniHen(*box);
 }
 
 void TFrame8::PaperSetup()
@@ -533,12 +554,14 @@ void TFrame8::PaperSetup()
     QPrinter& printer = Printer().printer();
     const QPageLayout kept = printer.pageLayout();
     if (!paperChosen_)
-        DrawingPaperOntoPrinter();
+        OpeningSetUp();
     if (!Popups().PrinterSetup(this, Printer())) {
         printer.setPageLayout(kept);
         return;
     }
     paperChosen_ = true;
+    if (TcadBox* box = Context().canvas)
+        box->FPrintSetUp = true;
     Yousi_Hanei();
     Outputs(false);
     SpeedButton5->setEnabled(true);
@@ -659,9 +682,12 @@ void TFrame8::JobFinished()
     ResumeFrame(jobFramePlaced_);
     if (!job->Failed())
         return;
-    const QString text = job->ErrorText().isEmpty()
-                             ? QStringLiteral("印刷を開始できませんでした。")
-                             : job->ErrorText();
+    const QString notBegun = QStringLiteral("印刷を開始できませんでした。");
+    QString text = job->ErrorText();
+    if (text.isEmpty())
+        text = notBegun;
+    else if (job->NotBegun())
+        text = notBegun + u'\n' + text;
     platform::MessageDlg(text, platform::MsgKind::Error, platform::MbOK);
 }
 

@@ -151,8 +151,11 @@ private:
     bool FramePlaced() const;
     // The view zoomed out to hold the frame, when it does not.
     void FitViewToFrame();
-    // The drawing's paper and its orientation onto the printer.
-    void DrawingPaperOntoPrinter();
+    // The printer as the set-up opens with it: the drawing's paper and its
+    // orientation and, printing into a file not yet named, the file.
+    void OpeningSetUp();
+    // The printer's printable page, resolution and the scale into the canvas.
+    void PrinterPageOntoCanvas();
     // The frame command again after a drawing was opened under the panel.
     void ResumeFrame(bool placed);
     void RunJob(const std::function<void(print::PrintJob&)>& start);

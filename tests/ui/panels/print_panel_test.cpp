@@ -430,9 +430,10 @@ TEST_F(PrintPanel, PlacedAndReleasedFramesSwitchTheOutputButtons)
 TEST_F(PrintPanel, AfterAConfirmedPaperSetUpPrintingWaitsForANewFrame)
 {
     auto p = open();
+    const double width = box().Print_width;
     popups.setupConfirmed = false;
     p->SpeedButton2->click();
-    EXPECT_EQ(box().Print_width, 0.1) << "a cancelled set-up changes nothing";
+    EXPECT_EQ(box().Print_width, width) << "a cancelled set-up changes nothing";
     EXPECT_FALSE(p->SpeedButton5->isEnabled());
 
     popups.setupConfirmed = true;
@@ -610,14 +611,16 @@ TEST_F(PrintedPanel, PrintingPutsTheLinesOfTheFrameOnOnePage)
     EXPECT_EQ(inkAt(page, 120, 270, 200, 290), 0);
 }
 
-TEST_F(PrintedPanel, APrintThatCannotBeginIsTold)
+TEST_F(PrintedPanel, APrintThatCannotBeginIsToldWhy)
 {
     popups.pdf = dir.filePath(QStringLiteral("no such folder/out.pdf"));
     auto p = ready();
     p->SpeedButton1->click();
     waitForJob(*p);
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text, QStringLiteral("印刷を開始できませんでした。"));
+    EXPECT_EQ(messages.boxes()[0].text,
+              QStringLiteral("印刷を開始できませんでした。\nフォルダ %1 がありません。")
+                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("no such folder")))));
     EXPECT_EQ(messages.boxes()[0].kind, platform::MsgKind::Error);
 }
 

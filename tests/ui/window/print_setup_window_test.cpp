@@ -5,6 +5,7 @@
 // on at once with the set-up in force.
 
 #include "ui/mainwindow_file_fixture.h"
+#include "ui/print_window_fixture.h"
 #include "ui/user_script.h"
 
 #include "canvas/tcadbox.h"
@@ -43,13 +44,8 @@ struct PrintSetupWindowTest : filetest::FileWindowTest {
     {
         FileWindowTest::SetUp();
         printerOf = &ui::ProgramPrinter(); // once the application is made
-        platform::TNkPrinter& printer = *printerOf;
         // The printer as a new user finds it: A4 portrait, into a PDF file.
-        printer.SetPdfFile(at(QStringLiteral("out.pdf")));
-        printer.SetResolution(300);
-        printer.SetPageSize(QPageSize(QPageSize::A4));
-        printer.SetLandscape(false);
-        printer.SetMargins(QMarginsF(10, 10, 10, 10));
+        printwindow::NewUsersPrinter(*printerOf, at(QStringLiteral("out.pdf")));
         exposeWindow();
         w->cadBox1->FPapa_No = kA3;
     }
@@ -122,6 +118,8 @@ struct PrintSetupWindowTest : filetest::FileWindowTest {
 TEST_F(PrintSetupWindowTest, TheSetUpStartsAtTheDrawingsPaperAndOffersNoCopies)
 {
     platform::TNkPrinter& printer = *printerOf;
+    // A set-up of A4 portrait was confirmed earlier in the session.
+    w->cadBox1->FPrintSetUp = true;
     TFrame8* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     QPageLayout seen;
