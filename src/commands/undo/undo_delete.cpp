@@ -7,8 +7,20 @@
 
 #include <memory>
 
-void Undo2(TcadBox& box)
+namespace {
+
+void SayNothingToTakeBack(TcadBox& box) { box.Msg(QStringLiteral("戻す操作はありません")); }
+
+} // namespace
+
+bool Undo2(TcadBox& box)
 {
+    // A journal emptied by a save or by a new drawing: the running command
+    // holds nothing that could go stale, and a cancel would lose its input.
+    if (!UndoJournalTakesBack(*box.MyDraw1)) {
+        SayNothingToTakeBack(box);
+        return false;
+    }
     const Sbuttontype mode = box.FButonType;
     // Undo moves figures: no command may keep an index into them. The hatch
     // boundary holds no index: it stays, with the point mode's step, so the
@@ -48,11 +60,12 @@ void Undo2(TcadBox& box)
     if ((mode == dtFukusen || mode == dtFukuSenTanbu) && box.SunPo.Ren_kazu > 1)
         --box.SunPo.Ren_kazu;
 
+    UndoResult r;
     {
         BusyCursor busy(box.host);
         box.Gamen_Msg(QStringLiteral(" 処理中 "), false);
         const uint8_t reAdded = mode == dtIdoFree ? FlgMarked : FlgNone;
-        const UndoResult r = UndoJournal(*box.MyDraw1, reAdded);
+        r = UndoJournal(*box.MyDraw1, reAdded);
         // The sources of an undone move come back as the selection to move.
         if (reAdded == FlgMarked && r.added > 0)
             box.FHaniAka_Cyu = true;
@@ -61,7 +74,13 @@ void Undo2(TcadBox& box)
 
     if (hatching)
         box.PostNotification(canvas_notice::HatchUndo);
-    box.Gamen_Msg(QStringLiteral(" 完  了 "), false);
+    // Every entry named a figure no longer there, or a text whose string
+    // is gone.
+    if (r.removed == 0 && r.added == 0) {
+        SayNothingToTakeBack(box);
+        return false;
+    }
+    return true;
 }
 
 void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)

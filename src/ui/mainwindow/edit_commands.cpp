@@ -10,7 +10,11 @@ namespace ui {
 
 void TFRycad1::Action1Execute(QObject*)
 {
-    Undo2(*cadBox1);
+    // A switch whose prompt is still to come would write over what Back
+    // says in the status line.
+    RenewPromptAfterSwitch();
+    if (Undo2(*cadBox1))
+        ShowCornerNotice(QStringLiteral(" 完  了 "));
     Tdrawinp& store = *cadBox1->MyDraw1;
     store.senmozikaku();
     Leiya1->leyson = store.Fleyson;
