@@ -233,4 +233,54 @@ TEST(UndoJournal, UndoForgetsAStartedOperationThatChangedNothing)
     EXPECT_EQ(st.FDdata.size(), 1u);
 }
 
+// What Back tells before it cancels anything: whether the walk would take a
+// figure out or put one back, as the walk then does.
+TEST(UndoJournal, WhetherTheWalkTakesAFigureBackIsKnownBeforeIt)
+{
+    const struct {
+        const char* what;
+        void (*make)(Tdrawinp&);
+        bool takesBack;
+    } cases[] = {
+        {"an empty journal", [](Tdrawinp& st) { st.Filedata_add(Line(0, 0, 1, 1)); }, false},
+        {"an added line", [](Tdrawinp& st) { st.data_add(Line(1, 0, 1, 1)); }, true},
+        {"a deleted line",
+         [](Tdrawinp& st) {
+             st.data_add(Line(1, 0, 1, 1));
+             st.BeginOperation();
+             st.data_del(0);
+         },
+         true},
+        {"an added line no longer in the drawing",
+         [](Tdrawinp& st) {
+             st.data_add(Line(1, 0, 1, 1));
+             st.undodata_del(0);
+         },
+         false},
+        {"a box, which is only retagged",
+         [](Tdrawinp& st) {
+             Rdata box = Line(0, 0, 5, 5);
+             box.ztyp = DrBox;
+             st.data_add(box);
+         },
+         false},
+        {"a line behind a stop mark",
+         [](Tdrawinp& st) {
+             st.data_add(Line(1, 0, 1, 1));
+             Rdata stop;
+             stop.UndoTyp = BNO;
+             st.Ddata_add(stop);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tdrawinp st;
+        c.make(st);
+        EXPECT_EQ(UndoJournalTakesBack(st), c.takesBack);
+        const UndoResult r = UndoJournal(st, 0);
+        EXPECT_EQ(r.removed + r.added > 0, c.takesBack);
+    }
+}
+
 } // namespace undo_journal_test
