@@ -155,20 +155,3 @@ UndoResult UndoJournal(Tdrawinp& store, uint8_t reAddedFlg, const UndoHooks& hoo
     journal = std::move(rebuilt);
     return result;
 }
-
-bool UndoJournalTakesBack(const Tdrawinp& store)
-{
-    const FigureList& journal = store.FDdata;
-    for (size_t e = journal.size(); e-- > 0;) {
-        const Rdata& E = journal[e];
-        if (E.UndoTyp == BNO)
-            return false;
-        if (!TakesPartInUndo(E.ztyp))
-            continue;
-        if (E.UndoTyp == BDcopy)
-            return true;
-        if (E.UndoTyp == BDel && store.Fdata.indexOfSerial(journal.serial(e)) >= 0)
-            return true;
-    }
-    return false;
-}

@@ -41,8 +41,3 @@ struct UndoResult {
 // other entries), so the figures added back are the last of the list in the
 // order the journal ends with; otherwise every entry keeps its place.
 UndoResult UndoJournal(Tdrawinp& store, uint8_t reAddedFlg, const UndoHooks& hooks = {});
-
-// Whether UndoJournal has a figure to take out or put back: before the last
-// stop mark the journal holds a line, text, circle or point it added that is
-// still in the drawing, or one it deleted.
-bool UndoJournalTakesBack(const Tdrawinp& store);

@@ -7,20 +7,8 @@
 
 #include <memory>
 
-namespace {
-
-void SayNothingToTakeBack(TcadBox& box) { box.Msg(QStringLiteral("戻す操作はありません")); }
-
-} // namespace
-
 bool Undo2(TcadBox& box)
 {
-    // A journal emptied by a save or by a new drawing: the running command
-    // holds nothing that could go stale, and a cancel would lose its input.
-    if (!UndoJournalTakesBack(*box.MyDraw1)) {
-        SayNothingToTakeBack(box);
-        return false;
-    }
     const Sbuttontype mode = box.FButonType;
     // Undo moves figures: no command may keep an index into them. The hatch
     // boundary holds no index: it stays, with the point mode's step, so the
@@ -74,13 +62,7 @@ bool Undo2(TcadBox& box)
 
     if (hatching)
         box.PostNotification(canvas_notice::HatchUndo);
-    // Every entry named a figure no longer there, or a text whose string
-    // is gone.
-    if (r.removed == 0 && r.added == 0) {
-        SayNothingToTakeBack(box);
-        return false;
-    }
-    return true;
+    return r.removed > 0 || r.added > 0;
 }
 
 void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)

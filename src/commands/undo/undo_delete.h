@@ -11,9 +11,9 @@ class TcadBox;
 // Figures come back marked in the free move mode, unmarked in every other.
 // In the continuous parallel-line modes the repeat counter steps back by
 // one. The whole canvas is redrawn; the hatch-boundary modes hear of it.
-// Returns whether a figure was taken back or put back; with nothing to take
-// back the status line says so, and nothing else happens when that is known
-// beforehand (the running command goes on).
+// Returns whether a figure was taken out or put back (an empty journal, or
+// one whose figures are gone, has nothing to take back); the caller says
+// which to the user.
 bool Undo2(TcadBox& box);
 
 // Deletes every marked figure of an editable layer as one operation and

@@ -469,7 +469,8 @@ public:
     std::function<void(int ms)> BatchPause = BatchSleep;
 
     // " Back  ": takes back the last operation (again: brings it back), says
-    // so in the corner, then shows the layers' occupancy as it now is.
+    // so in the corner (or in the status line that there was nothing to take
+    // back), then shows the layers' occupancy as it now is.
     void Action1Execute(QObject* Sender);
     // "経歴のクリア": empties the recent-file list.
     void N80Click();

@@ -117,23 +117,21 @@ TEST_F(BackAfterSave, WhereTheSaveRenumberedTheJournalsTextBackSaysThereIsNothin
     EXPECT_TRUE(corner() == clean) << "no notice of a done Back";
 }
 
-TEST_F(BackAfterSave, BackWithNothingToTakeBackSaysSoAndLeavesTheRunningCommand)
+TEST_F(BackAfterSave, BackWithNothingToTakeBackSaysSoAndWritesNoNotice)
 {
     const QImage clean = cleanCorner();
     back();
     EXPECT_EQ(status(), kNothingToTakeBack);
     EXPECT_TRUE(corner() == clean) << "no notice of a done Back";
 
-    // The first point of a line given, F4: the line still waits for its end.
+    // Within a command, whose step prompt comes again after Back's cancel.
     w->Action[8]->trigger();
     settle();
     filetest::LeftClickAt(w->canvasWidget, {100, 120});
     settle();
     back();
     EXPECT_EQ(status(), kNothingToTakeBack);
-    filetest::LeftClickAt(w->canvasWidget, {300, 200});
-    settle();
-    EXPECT_EQ(figures(), 1);
+    EXPECT_TRUE(corner() == clean);
 }
 
 TEST_F(BackAfterSave, TheNoticeOfADoneBackGoesAfterAFewSecondsWhileTheNextCommandRuns)
