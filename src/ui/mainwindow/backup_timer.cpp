@@ -1,4 +1,5 @@
-// The periodic backup of the drawing, the drive test of backups and previous
+// The periodic backup of the drawing and the short notices in the canvas's
+// corner (a backup's, a Back's), the drive test of backups and previous
 // copies, and the title that names the current drawing file.
 
 #include "canvas/tcadbox.h"
