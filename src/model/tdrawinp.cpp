@@ -511,7 +511,6 @@ void Tdrawinp::Copydata_add(const Rdata& _Mydata, uint8_t _sencol)
 
 void Tdrawinp::Mozi_seiri()
 {
-    Dcls();
     if (FStrList.isEmpty() || !FStrList.contains(QString()))
         return;
 
@@ -539,6 +538,19 @@ void Tdrawinp::Mozi_seiri()
     removedBefore[static_cast<size_t>(n)] = removed;
     if (removed == 0)
         return;
+    // The journal names its texts by their slots (a deleted text's slot is
+    // free, so it goes here): once one of them is removed or moved, undo
+    // would bring a text back with another's string. A journal of texts in
+    // front of every removed slot, or of no text, stays valid.
+    const auto moved = [&](const Rdata& d) {
+        if (!d.isText() || d.s < 0)
+            return false;
+        // The slots removed up to and including its own.
+        const size_t upTo = std::min(static_cast<size_t>(d.s) + 1, static_cast<size_t>(n));
+        return removedBefore[upTo] > 0;
+    };
+    if (std::any_of(FDdata.begin(), FDdata.end(), moved))
+        Dcls();
     for (Rdata& d : Fdata) {
         if (!d.isText() || d.s < 0)
             continue;

@@ -322,8 +322,9 @@ public:
     // is dropped; lines, circles and points take pen _sencol (1-10), pen 1
     // for 0, and keep theirs for any other value.
     void Copydata_add(const Rdata& _Mydata, uint8_t _sencol);
-    // Empties the journal, then removes every empty string of FStrList that
-    // no text refers to and lowers the `s` of the texts behind each.
+    // Removes every empty string of FStrList that no text refers to and
+    // lowers the `s` of the texts behind each. The journal is emptied when
+    // one of its texts had its slot removed or moved, and kept otherwise.
     void Mozi_seiri();
 
     // Appends the marked figures of editable layers to the copy data, shifted

@@ -1,4 +1,5 @@
 #include "model/tdrawinp.h"
+#include "model/undo.h"
 #include "platform/message_box.h"
 #include "store_fixtures.h"
 
@@ -773,6 +774,68 @@ TEST(StoreTexts, CompactionRemovesTheFreeSlotsOneByOneAndKeepsLiveEmptyTexts)
     EXPECT_EQ(st.FStrList.at(st.Fdata[1].s), QString());
     EXPECT_EQ(st.FStrList.at(st.Fdata[2].s), QStringLiteral("b"));
     EXPECT_EQ(st.FStrList.at(st.Fdata[3].s), QStringLiteral("c"));
+}
+
+// The journal names its texts by their slots: the compaction keeps it
+// unless it removes or moves one of them, and an undo after a kept journal
+// brings back exactly what the operation changed.
+TEST(StoreTexts, CompactionKeepsTheJournalWhereItsTextsKeepTheirSlots)
+{
+    const struct {
+        const char* what;
+        // Texts "a", "b", "c" in slots 0..2, each its own operation; then the
+        // last operation.
+        void (*last)(Tdrawinp&);
+        bool kept;
+        QStringList textsAfterUndo; // the strings of the texts, in list order
+    } cases[] = {
+        {"a line, no free slot",
+         [](Tdrawinp& st) { st.data_add(Line(7, 0, 8, 0)); }, true, {"a", "b", "c"}},
+        {"a line after an earlier deletion before every text",
+         [](Tdrawinp& st) {
+             st.data_del(0);
+             st.BeginOperation();
+             st.data_add(Line(7, 0, 8, 0));
+         },
+         true, {"c", "b"}},
+        {"a text added behind a free slot",
+         [](Tdrawinp& st) {
+             st.data_del(1);
+             st.BeginOperation();
+             st.data_add(Text(st, QStringLiteral("d")));
+         },
+         false, {}},
+        {"a text added, no free slot",
+         [](Tdrawinp& st) { st.data_add(Text(st, QStringLiteral("d"))); }, true,
+         {"a", "b", "c"}},
+        {"a deleted text, whose slot is free",
+         [](Tdrawinp& st) { st.data_del(2); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tdrawinp st;
+        for (const char* t : {"a", "b", "c"}) {
+            st.BeginOperation();
+            st.data_add(Text(st, QString::fromLatin1(t)));
+        }
+        st.BeginOperation();
+        c.last(st);
+        ASSERT_FALSE(st.FDdata.empty());
+        st.Mozi_seiri();
+        EXPECT_EQ(!st.FDdata.empty(), c.kept);
+        EXPECT_FALSE(st.FStrList.contains(QString())) << "every free slot is removed";
+        if (!c.kept)
+            continue;
+        // The undo takes the last operation's figure back, and no other.
+        const UndoResult r = UndoJournal(st, 0);
+        EXPECT_EQ(r.removed, 1);
+        QStringList texts;
+        for (const Rdata& d : st.Fdata) {
+            ASSERT_EQ(d.ztyp, DrMozi);
+            texts << st.FStrList.at(d.s);
+        }
+        EXPECT_EQ(texts, c.textsAfterUndo);
+    }
 }
 
 TEST(StoreTexts, CompactionWithoutEmptySlotsChangesNothing)

@@ -56,7 +56,7 @@ void TenSeiriRenketu(TcadBox& b);
 void EnSeiriRenketu(TcadBox& b);
 // The text tidy opens its own operation, and only when it removes a text:
 // a caller must not compact the text list first (Tdrawinp::Mozi_seiri),
-// which would empty the journal even when nothing is removed.
+// which may empty the journal even when nothing is removed.
 void MoziSeiriRenketu(TcadBox& b);
 // Compacts the text list, recomputes every text's end point and regroups the
 // figure list by kind; the selection plays no part.

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-void Undo2(TcadBox& box)
+bool Undo2(TcadBox& box)
 {
     const Sbuttontype mode = box.FButonType;
     // Undo moves figures: no command may keep an index into them. The hatch
@@ -48,11 +48,12 @@ void Undo2(TcadBox& box)
     if ((mode == dtFukusen || mode == dtFukuSenTanbu) && box.SunPo.Ren_kazu > 1)
         --box.SunPo.Ren_kazu;
 
+    UndoResult r;
     {
         BusyCursor busy(box.host);
         box.Gamen_Msg(QStringLiteral(" 処理中 "), false);
         const uint8_t reAdded = mode == dtIdoFree ? FlgMarked : FlgNone;
-        const UndoResult r = UndoJournal(*box.MyDraw1, reAdded);
+        r = UndoJournal(*box.MyDraw1, reAdded);
         // The sources of an undone move come back as the selection to move.
         if (reAdded == FlgMarked && r.added > 0)
             box.FHaniAka_Cyu = true;
@@ -61,7 +62,7 @@ void Undo2(TcadBox& box)
 
     if (hatching)
         box.PostNotification(canvas_notice::HatchUndo);
-    box.Gamen_Msg(QStringLiteral(" 完  了 "), false);
+    return r.removed > 0 || r.added > 0;
 }
 
 void Sakuzyo(TcadBox& box, bool _Han, bool sakugaHan, bool _Dcls)

@@ -11,7 +11,10 @@ class TcadBox;
 // Figures come back marked in the free move mode, unmarked in every other.
 // In the continuous parallel-line modes the repeat counter steps back by
 // one. The whole canvas is redrawn; the hatch-boundary modes hear of it.
-void Undo2(TcadBox& box);
+// Returns whether a figure was taken out or put back (an empty journal, or
+// one whose figures are gone, has nothing to take back); the caller says
+// which to the user.
+bool Undo2(TcadBox& box);
 
 // Deletes every marked figure of an editable layer as one operation and
 // redraws the whole canvas. `_Han` clears the shown-selection flag;

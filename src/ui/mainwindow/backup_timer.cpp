@@ -1,4 +1,5 @@
-// The periodic backup of the drawing, the drive test of backups and previous
+// The periodic backup of the drawing and the short notices in the canvas's
+// corner (a backup's, a Back's), the drive test of backups and previous
 // copies, and the title that names the current drawing file.
 
 #include "canvas/tcadbox.h"
@@ -21,8 +22,8 @@ namespace ui {
 
 namespace {
 
-// How long the notice of a periodic backup stays on the canvas.
-constexpr int kBackupNoticeMs = 3000;
+// How long a notice stays in the canvas's corner.
+constexpr int kCornerNoticeMs = 3000;
 
 // The canvas's top band where the file message (at pixel (4, 1)) and the
 // step prompt (at (10, 5)) are written in 12-point letters: both boxes lie
@@ -33,22 +34,24 @@ QRegion MessageBand(const TcadBox& cad)
     return QRegion(0, 0, cad.Width, 5 + static_cast<int>(std::ceil(2 * em)));
 }
 
-// The notice of a finished backup. The corner is painted again before it is
-// written, so that it never lies over the letters of a prompt there, and
-// what is left of it is painted again a little later, which takes it off (a
-// prompt written in between has taken it off already).
-void ShowBackupNotice(TcadBox& cad, CanvasWidget& widget)
+} // namespace
+
+// The corner is painted again before the notice is written, so that it never
+// lies over the letters of a prompt there, and what is left of it is painted
+// again a little later, which takes it off (a prompt written in between has
+// taken it off already).
+void TFRycad1::ShowCornerNotice(const QString& text)
 {
+    TcadBox& cad = *cadBox1;
+    CanvasWidget& widget = *canvasWidget;
     cad.RepaintArea(MessageBand(cad), false);
-    cad.file_Msg(QStringLiteral("定期バックアップ完了"));
+    cad.file_Msg(text);
     widget.update();
-    QTimer::singleShot(kBackupNoticeMs, &widget, [&widget, &cad] {
+    QTimer::singleShot(kCornerNoticeMs, &widget, [&widget, &cad] {
         if (!cad.FileMessageArea.isEmpty())
             widget.invalidate(cad.FileMessageArea);
     });
 }
-
-} // namespace
 
 void TFRycad1::Timer1Timer()
 {
@@ -74,7 +77,7 @@ void TFRycad1::Timer1Timer()
     try {
         TRyOpenSaveobj obj(name);
         if (obj.Ry_save_bk(RyCanvas{cad, *cad.MyDraw1}, *Leiya1)) {
-            ShowBackupNotice(cad, *canvasWidget);
+            ShowCornerNotice(QStringLiteral("定期バックアップ完了"));
             return;
         }
         // A text too long for the file was told by the writer itself.

@@ -10,7 +10,14 @@ namespace ui {
 
 void TFRycad1::Action1Execute(QObject*)
 {
-    Undo2(*cadBox1);
+    if (Undo2(*cadBox1)) {
+        ShowCornerNotice(QStringLiteral(" 完  了 "));
+    } else {
+        // After the new step's prompt, which the cancel of Back calls for:
+        // coming later, it would write over this.
+        RenewPromptAfterSwitch();
+        cadBox1->Msg(QStringLiteral("戻す操作はありません"));
+    }
     Tdrawinp& store = *cadBox1->MyDraw1;
     store.senmozikaku();
     Leiya1->leyson = store.Fleyson;

@@ -468,13 +468,17 @@ public:
     static void BatchSleep(int ms);
     std::function<void(int ms)> BatchPause = BatchSleep;
 
-    // " Back  ": takes back the last operation (again: brings it back), then
-    // shows the layers' occupancy as it now is.
+    // " Back  ": takes back the last operation (again: brings it back), says
+    // so in the corner (or in the status line that there was nothing to take
+    // back), then shows the layers' occupancy as it now is.
     void Action1Execute(QObject* Sender);
     // "経歴のクリア": empties the recent-file list.
     void N80Click();
     // The backup timer: a native copy of a drawing whose figure count changed.
     void Timer1Timer();
+    // A short notice in the canvas's top left corner, alone there, until a
+    // prompt is written there or a few seconds have passed.
+    void ShowCornerNotice(const QString& text);
     // True when Path lies on a removable, network, optical or RAM drive.
     bool Drive_Removable(const QString& Path) const;
     // The current file name into the application title and the status bar.

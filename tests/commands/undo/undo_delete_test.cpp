@@ -175,9 +175,9 @@ TEST_F(Undo, AnEmptyFigureListLosesNothingAndGetsWhatWasDeletedBack)
     // is empty and there is nothing to take back.
     box->SenData_Add2(store(), 0, 0, 1, 1, 1, 1, 0, 0, 0, 1);
     store().undodata_del(0);
-    Undo2(*box);
+    EXPECT_FALSE(Undo2(*box)) << "its figure gone, nothing is taken back";
     EXPECT_EQ(figures(), 0);
-    Undo2(*box);
+    EXPECT_FALSE(Undo2(*box));
     EXPECT_EQ(figures(), 0);
 
     // An empty list after deleting everything: undo brings it all back.
@@ -186,7 +186,7 @@ TEST_F(Undo, AnEmptyFigureListLosesNothingAndGetsWhatWasDeletedBack)
     markAll([](const Rdata&) { return true; });
     Sakuzyo(*box, true, true, true);
     ASSERT_EQ(figures(), 0);
-    Undo2(*box);
+    EXPECT_TRUE(Undo2(*box));
     EXPECT_EQ(Capture(store()), S0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(Undo, AnEmptyJournalChangesNoFigureButStillRedrawsAndTells)
     box->Fmessage_name = QStringLiteral("TFRycad1");
     box->FButonType = dtHachiTen;
     redraws = 0;
-    Undo2(*box);
+    EXPECT_FALSE(Undo2(*box)) << "nothing taken back";
     EXPECT_EQ(Capture(store()), S0);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(flushed(), std::vector<int>{platform::WM_USER + canvas_notice::HatchUndo});
