@@ -192,6 +192,7 @@ void FigureIndex::build(const FigureList& list)
     // of an even spread.
     std::array<std::vector<double>, NearClassCount> step;
     std::array<std::vector<size_t>, NearClassCount> onLevel;
+    std::array<std::vector<double>, NearClassCount> widest; // per level
     for (int c = 0; c < NearClassCount; ++c) {
         if (count[c] == 0)
             continue;
@@ -205,6 +206,7 @@ void FigureIndex::build(const FigureList& list)
         while (step[c].size() < 60 && step[c].back() < std::max(W, H))
             step[c].push_back(2 * step[c].back());
         onLevel[c].assign(step[c].size(), 0);
+        widest[c].assign(step[c].size(), 0);
     }
     for (size_t k = 0; k < n; ++k) {
         if (slot[k] == NoSlot)
@@ -216,10 +218,14 @@ void FigureIndex::build(const FigureList& list)
             ++L;
         slot[k] = static_cast<uint8_t>(c * 64 + static_cast<int>(L));
         ++onLevel[c][L];
+        widest[c][L] = std::max(widest[c][L], side[k]);
     }
 
     // One grid per level that holds figures: cells at least the level's step
-    // (so a box fits in one), and about as many cells as figures.
+    // and its widest figure (so a box fits in one: the steps end at the
+    // spread of the corners, and the last level takes every figure larger,
+    // as a few great circles round one place are), and about as many cells
+    // as figures.
     for (int c = 0; c < NearClassCount; ++c) {
         parts_[c].resize(step[c].size());
         const NearWindow& s = spread[c];
@@ -229,7 +235,8 @@ void FigureIndex::build(const FigureList& list)
                 continue;
             Grid& g = parts_[c][L];
             const double m = static_cast<double>(onLevel[c][L]);
-            double cell = std::max({step[c][L], EvenCell(W, H, m), W / m, H / m});
+            double cell =
+                std::max({step[c][L], widest[c][L], EvenCell(W, H, m), W / m, H / m});
             // A spread beyond the numbers: one cell holds everything.
             if (!std::isfinite(cell))
                 cell = std::numeric_limits<double>::infinity();

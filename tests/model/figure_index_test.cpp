@@ -195,6 +195,40 @@ TEST(FigureIndex, FiguresBeyondTheNumbersAndOnOnePoint)
     }
 }
 
+// Figures far larger than the spread of their lower corners: the grid's
+// steps end at that spread, so the cells of its last level must still hold
+// every box on it, or a window a cell above a corner misses the figure.
+TEST(FigureIndex, FiguresLargerThanTheSpreadOfTheirCorners)
+{
+    // The crossings of the circles r 500 round (0, 0) and (0, 200) lie at
+    // y 100, x = +-sqrt(500^2 - 100^2) = +-489.898 (by hand).
+    const double cross = std::sqrt(500.0 * 500 - 100.0 * 100);
+    struct Case {
+        const char* name;
+        std::vector<Rdata> figures;
+        model::NearQuery window;
+    };
+    const std::vector<Case> cases = {
+        {"two great circles round one place",
+         {Circle(0, 0, 500), Circle(0, 200, 500)},
+         SameWindow(cross - 4, 96, cross + 4, 104)},
+        // The two circles left of the random use's run that stopped.
+        {"two great circles a little apart",
+         {Point(2380.31, 1234.58), Point(2380.31, 1234.58), Circle(24.0985, 11.9705, 500),
+          Circle(38.4324, 219.596, 500)},
+         SameWindow(473.516, 218.482, 486.649, 231.615)},
+        {"a long line and a short one", {Line(0, 0, 3000, 3000), Line(0, 20, 5, 25)},
+         SameWindow(2990, 2990, 3000, 3000)},
+    };
+    for (const Case& c : cases) {
+        FigureList list;
+        for (const Rdata& r : c.figures)
+            list.push_back(r);
+        model::FigureIndex index;
+        ExpectCovers(index, list, c.window, c.name);
+    }
+}
+
 TEST(FigureIndex, CircleBoxHoldsTheOutlineAtAnyTilt)
 {
     model::NearClass cls;

@@ -242,7 +242,9 @@ void CatchUpWithLastPoint(TcadBox& box, TRenzokuSenobj& obj)
 // painter draws every line in the current line type, colours whatever
 // follows a point in the preview colour and shows texts as their boxes, so
 // the figure would keep that look until the next redraw. Their places are
-// painted again as well, from the drawing.
+// painted again as well, from the drawing, and so are the marks of the
+// points read: the figure covers only some of their pixels (a room's
+// corner, whose mats lie inside it).
 void CommitFigure(TcadBox& box, TRenzokuSenobj& obj, bool _Tan_ren)
 {
     obj.FTan_Ren = _Tan_ren;
@@ -250,6 +252,7 @@ void CommitFigure(TcadBox& box, TRenzokuSenobj& obj, bool _Tan_ren)
     const size_t listedBefore = box.MyDraw1->FSakugaData.size();
     box.Rdata_Touroku(obj.FSenData, obj.FStrData);
     box.ShowEntriesFrom(listedBefore);
+    box.EraseSnapMarkers();
     CopyPen(box, box.Pen_color[box.FPencol]);
 }
 

@@ -649,6 +649,22 @@ TEST_F(ContinuousCommand, ARightClickOnACircleCentreGoesToTheCircumferenceWhenAs
     }
 }
 
+// Two circles of radius 500 whose centres lie 200 apart, far closer than
+// their size: a right click at their crossing reads it. The crossing
+// lies sqrt(500^2 - 100^2) off the centres' line, halfway between them
+// (by hand); so the centres are placed for it to fall on the view's
+// centre.
+TEST_F(ContinuousCommand, ARightClickReadsTheCrossingOfTwoGreatCirclesRoundOnePlace)
+{
+    const Tpointdbl p = at(0, 0);
+    const double below = std::sqrt(500.0 * 500 - 100.0 * 100);
+    addSnappable(Circle(p.x - 100, p.y - below, 500));
+    addSnappable(Circle(p.x + 100, p.y - below, 500));
+    click(p.x + 0.3, p.y - 0.2, ssRight);
+    ASSERT_TRUE(box->S_Switch) << "a point was read";
+    EXPECT_POINT(obj().f_x, obj().f_y, p.x, p.y);
+}
+
 TEST_F(ContinuousCommand, ShiftRightReadsAlongTheBand)
 {
     const Tpointdbl p = at(0, 0);

@@ -696,6 +696,33 @@ TEST_F(WindowScenario, TheNextCommandOrEscTakesTheMarkerOfAPointReadOffTheScreen
     }
 }
 
+// A line ended at a point read by a right click: its commit takes the
+// marker of that point off with it, so that nothing is left marked for the
+// next command to take off, and the canvas shows the drawing.
+TEST_F(WindowScenario, ALineEndedAtAPointReadTakesItsMarkerOffWithIt)
+{
+    const QPoint corner(200, 300);
+    addLine(QPoint(100, 300), corner, 1);
+    for (bool direct2d : {false, true}) {
+        SCOPED_TRACE(direct2d ? "Direct2D" : "GDI");
+        QTest::keyClick(window(), Qt::Key_Escape);
+        box().FDi2D_han = direct2d;
+        w->FullRepaint();
+        settle();
+        w->Action[8]->trigger();
+        settle();
+        leftClick(QPoint(300, 200));
+        moveTo(QPoint(250, 260));
+        const int before = figures();
+        rightClick(corner);
+        ASSERT_EQ(figures(), before + 1) << "the line is drawn to the point read";
+        EXPECT_TRUE(box().SnapMarkerArea.isEmpty()) << "nothing is left marked";
+        const QImage shown = buffer();
+        box().Paint_original(false);
+        EXPECT_EQ(shown, buffer()) << "the canvas shows the drawing alone";
+    }
+}
+
 TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
 {
     // A point read by a right click at a line's end, the command waiting
@@ -709,16 +736,6 @@ TEST_F(WindowScenario, LeavingACommandMidStepTakesTheMarkerOfThePointRead)
              settle();
              rightClick(corner);
              ASSERT_EQ(box().FButonType, dtDrafRen);
-         }},
-        {"／, a line ended at the point read",
-         [this, corner] {
-             w->Action[8]->trigger();
-             settle();
-             leftClick(QPoint(300, 200));
-             moveTo(QPoint(250, 260));
-             const int before = figures();
-             rightClick(corner);
-             ASSERT_EQ(figures(), before + 1) << "the line is drawn to the point read";
          }},
         {"2点間 while a line's band follows the cursor",
          [this, corner] {
