@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -93,8 +94,10 @@ bool CircleCircleCrossings(const Rdata& c1, const Rdata& c2, Tpointdbl& P1, Tpoi
     } else {
         bx = cx2;
         by = cy2;
+        // Centres one above the other point straight up or down: a slope
+        // of some tiny run would tilt the crossings off both outlines.
         th = (cx2 - cx1 < 0) ? std::atan((cy1 - cy2) / (cx1 - cx2))
-                             : std::atan((cy1 - cy2) / 1e-7);
+                             : std::copysign(std::numbers::pi / 2, cy1 - cy2);
         m = d / 2 + (r2 * r2 - r1 * r1) / (2 * d);
         q = r2 * r2 - m * m;
         rb = r2;

@@ -647,12 +647,14 @@ bool Point_kei(Tdrawinp& store, double left_x, double left_y, double Right_x, do
 #ifndef NDEBUG
         // Every build with checks compares the answer with the whole walk:
         // a figure moved in place without a word to its list would leave
-        // the index behind, and the snaps would miss it.
+        // the index behind, a figure the index files in no cell its windows
+        // look at would never be found, and either way the snaps miss it.
         TRsakuga scanned;
         snap::PointKeiFullScan(store, w, scanned);
         if (scanned != store.M_SakugaData)
-            qFatal("Point_kei: the index of where the figures lie is out of date "
-                   "(a figure was moved in place without FigureList::touched)");
+            qFatal("Point_kei: the index of where the figures lie disagrees with the whole walk "
+                   "(a figure moved in place without FigureList::touched, or one the index "
+                   "files where no window looks)");
 #endif
     } catch (...) {
         store.M_SakugaData.clear();

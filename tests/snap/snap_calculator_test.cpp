@@ -193,6 +193,16 @@ TEST(Hitzakei, CircleCrossings)
     // Touching circles give their touching point.
     Calc touch(5, 1, {Circle(0, 0, 5), Circle(10, 0, 5)});
     ExpectPoint(touch.hz, 5, 0);
+
+    // Centres one above the other: the crossings lie 100 above the lower
+    // centre and sqrt(500^2 - 100^2) to either side, on both outlines.
+    const double xc = std::sqrt(500.0 * 500 - 100 * 100);
+    for (const double side : {1.0, -1.0}) {
+        Calc above(side * xc + 1, 101, {Circle(0, 0, 500), Circle(0, 200, 500)});
+        ExpectPoint(above.hz, side * xc, 100);
+        Calc below(side * xc + 1, 101, {Circle(0, 200, 500), Circle(0, 0, 500)});
+        ExpectPoint(below.hz, side * xc, 100);
+    }
 }
 
 TEST(Hitzakei, CirclesThatDoNotMeetGiveNoCrossing)
