@@ -611,6 +611,30 @@ TEST_F(MetafilePicture, EnhancedCurvesRunTheWayTheyAreAsked)
     }
 }
 
+// A curve whose steps reach ten thousand million pixels: its control points
+// lie 1000 units out under a world transform of 10^8, at 0.1 pixels to the
+// unit. It leaves (10, 50) along its tangent towards the first control point
+// and comes back along the last one's, so on the image it is a line to the
+// right and a line down from that corner: its 64 steps (the most a curve is
+// given) keep within a pixel or two of that, where a step count taken from
+// the length as an integer broke to four steps that cut across.
+TEST_F(MetafilePicture, ACurveReachingFarPastTheSurfaceKeepsItsShapeWhereItShows)
+{
+    Emf e;
+    e.transform(1e8f, 0, 0, 1e8f, 100, 500);
+    e.pen(1, kBlack, 0).select(1);
+    e.polygon({0, 0, 1000, 0, 0, 1000, 0, 0}, 2); // a cubic curve
+    ASSERT_TRUE(play(e.build()));
+    // The first step ends at B(1/64) = 1000 (3 (63/64)^2 / 64, 3 (63/64) / 64^2),
+    // a slope of 1/63: 80 pixels to the right it has come down 1.3.
+    EXPECT_EQ(count(kBlack, QRect(90, 50, 1, 3)), 1);
+    // The last step, from B(63/64), runs down as steeply: 45 pixels down it
+    // is 0.7 to the right.
+    EXPECT_EQ(count(kBlack, QRect(10, 95, 2, 1)), 1);
+    // Nothing between them.
+    EXPECT_EQ(count(kBlack, QRect(14, 54, 86, 46)), 0);
+}
+
 TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
 {
     // Red text, baseline aligned, 30 pixels high at (100, 500) of the frame.
