@@ -41,6 +41,10 @@ if(RYCAD_FUZZ)
   # Coverage in every library, not just in the fuzz targets, so the fuzzer
   # sees its way into the readers.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # A UBSan report ends the run and leaves its input as a finding, as it
+  # stops the test build; recovering, it scrolls past in the log and the run
+  # ends as if clean.
+  add_compile_options(-fno-sanitize-recover=undefined)
   # Optimised a little whatever the build type: unoptimised, the readers run
   # several times slower under the sanitizers and a long campaign explores
   # that much less; line tables keep the reports readable.

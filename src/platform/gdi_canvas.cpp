@@ -1604,11 +1604,31 @@ void GdiCanvas::Ellipse(int x1, int y1, int x2, int y2)
     const Ctx& c = gdiCtx(true);
     const QRectF er = ellipseRect(bx);
     if (within(safeRect(c.penWidth), er)) {
-        const QRect ri(first.x(), first.y(), w - 1, h - 1);
+        // The toolkit's own call for an ellipse of whole pixels keeps a
+        // circle's box (sides a pixel apart at most: every circle of the
+        // drawing) and is quick; a flatter one it walks several pixels past
+        // its box on both ends, and past the clip with it. That one is a
+        // path, as arcs and pies are, through the centres of the box's outer
+        // pixels, made at the origin and moved by whole pixels, so that the
+        // same box gives the same pixels wherever it lies (a kept XOR figure
+        // is laid by that).
+        const bool round = std::abs(w - h) <= 1;
+        QPainterPath outline;
+        if (!round)
+            outline.addEllipse(QRectF(0.5, 0.5, w - 1, h - 1));
         const StampShape shape{1, 2, {int(bx.l), int(bx.t), int(bx.r), int(bx.b)}};
         if (stamps_)
             stamps_->laid = nullptr;
-        paint(c, er, [&](QPainter& p) { p.drawEllipse(ri); }, &shape);
+        paint(c, er, [&](QPainter& p) {
+            if (round) {
+                p.drawEllipse(QRect(first.x(), first.y(), w - 1, h - 1));
+                return;
+            }
+            const QTransform before = p.transform();
+            p.setTransform(QTransform::fromTranslate(first.x(), first.y()), true);
+            p.drawPath(outline);
+            p.setTransform(before);
+        }, &shape);
         if (stamps_)
             stamps_->keepLaid(1, w, h, first, Pen, Brush);
         return;

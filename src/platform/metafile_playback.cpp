@@ -76,7 +76,9 @@ void appendBezier(QPolygonF& out, QPointF p0, QPointF p1, QPointF p2, QPointF p3
                   d3 = toDevice.map(p3);
     const double reach = QLineF(d0, d1).length() + QLineF(d1, d2).length() +
                          QLineF(d2, d3).length();
-    const int n = std::isfinite(reach) ? std::clamp(int(reach / 4), 4, 64) : 4;
+    // Clamped before it is made an integer: a curve reaching far off the
+    // surface is longer than any int.
+    const int n = std::isfinite(reach) ? int(std::clamp(reach / 4, 4.0, 64.0)) : 4;
     for (int i = 1; i <= n; ++i) {
         const double t = double(i) / n, u = 1 - t;
         out << p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);

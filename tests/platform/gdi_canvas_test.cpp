@@ -255,6 +255,36 @@ TEST_F(Canvas, EllipseStaysInsideItsBoxAndTouchesItsSides)
     EXPECT_EQ(at(8, 7), clWhite) << "clear brush";
 }
 
+// Flat boxes (those a placed picture's ellipse met at four sizes among them)
+// and round ones, hollow and filled, under a clip wider than the box, as a
+// picture's frame is: every pixel of the ellipse lies in its box.
+TEST_F(Canvas, FlatAndRoundEllipsesStayInsideTheirBoxUnderAWiderClip)
+{
+    const QSize boxes[] = {{26, 4},  {11, 3},   {15, 3},  {19, 9},  {102, 14},
+                           {256, 36}, {36, 256}, {12, 12}, {13, 12}, {41, 40}};
+    for (const QSize& size : boxes)
+        for (const bool solid : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height()
+                                            << (solid ? ", filled" : ", hollow"));
+            reset(size.width() + 16, size.height() + 16, clWhite);
+            const QRect box(8, 8, size.width(), size.height());
+            canvas.SetClipRegion(QRegion(box.adjusted(-6, -6, 6, 6)));
+            canvas.Pen.Color = clBlack;
+            canvas.Brush = TBrush{kBlue, solid ? bsSolid : bsClear};
+            canvas.Ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+            int outside = 0, inked = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (at(x, y) != clWhite) {
+                        ++inked;
+                        outside += !box.contains(x, y);
+                    }
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(inked, size.width());
+            EXPECT_EQ(at(box.center().x(), box.center().y()), solid ? kBlue : clWhite);
+        }
+}
+
 TEST_F(Canvas, PieFillsTheWedgeBetweenTheRays)
 {
     canvas.Pen.Style = psClear;

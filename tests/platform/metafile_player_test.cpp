@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <random>
@@ -610,6 +611,30 @@ TEST_F(MetafilePicture, EnhancedCurvesRunTheWayTheyAreAsked)
     }
 }
 
+// A curve whose steps reach ten thousand million pixels: its control points
+// lie 1000 units out under a world transform of 10^8, at 0.1 pixels to the
+// unit. It leaves (10, 50) along its tangent towards the first control point
+// and comes back along the last one's, so on the image it is a line to the
+// right and a line down from that corner: its 64 steps (the most a curve is
+// given) keep within a pixel or two of that, where a step count taken from
+// the length as an integer broke to four steps that cut across.
+TEST_F(MetafilePicture, ACurveReachingFarPastTheSurfaceKeepsItsShapeWhereItShows)
+{
+    Emf e;
+    e.transform(1e8f, 0, 0, 1e8f, 100, 500);
+    e.pen(1, kBlack, 0).select(1);
+    e.polygon({0, 0, 1000, 0, 0, 1000, 0, 0}, 2); // a cubic curve
+    ASSERT_TRUE(play(e.build()));
+    // The first step ends at B(1/64) = 1000 (3 (63/64)^2 / 64, 3 (63/64) / 64^2),
+    // a slope of 1/63: 80 pixels to the right it has come down 1.3.
+    EXPECT_EQ(count(kBlack, QRect(90, 50, 1, 3)), 1);
+    // The last step, from B(63/64), runs down as steeply: 45 pixels down it
+    // is 0.7 to the right.
+    EXPECT_EQ(count(kBlack, QRect(10, 95, 2, 1)), 1);
+    // Nothing between them.
+    EXPECT_EQ(count(kBlack, QRect(14, 54, 86, 46)), 0);
+}
+
 TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
 {
     // Red text, baseline aligned, 30 pixels high at (100, 500) of the frame.
@@ -768,6 +793,104 @@ TEST_F(MetafilePicture, FarFiguresOfAFlatWindowStayInTheirFrameAtEverySize)
                     EXPECT_EQ(at(c - 1, c + 2), clWhite);
                     EXPECT_EQ(at(c + 2, c - 1), clWhite);
                 }
+}
+
+// The bytes of a picture whose hollow ellipse painted a pixel past the frame
+// on both sides: a 0..999 picture behind a window extent of 1000 x 0, a
+// 2-unit red pen, far rectangles, the stock hollow brush and one ellipse in
+// the box (100, 132)-(900, 244). Kept as the file is, its stray lengths and
+// its last record running past the end included.
+QByteArray FrameBleedPicture()
+{
+    return QByteArray::fromHex(
+        "01000000580000000000000000000000e7030000e70300000000000000000000"
+        "102700001027000020454d460000010000000000000000001000000000000000"
+        "0000000000000000e8030000e803000064000000640000000900000010000000"
+        "e803000000000000260000001c00000001000000000000000200000000000000"
+        "ff000000250000000c0000000100000027000000180000000200000025000000"
+        "0c00000002000000250000000c000000050000801b0000001000000064000000"
+        "64000000360000001000000084030000840300002b0000001800000064000000"
+        "640007004000000000000000360000001000000084030000840300002b000000"
+        "18000000c8000000c80000005802cc00580200002a0000001800000064000000"
+        "f400000084030000840000006400070040000000000000003600000010000000"
+        "84030000840300002b00000018000000c8000000e8030000e80300000a000000"
+        "1000000000");
+}
+
+// The pixels not white in an image, outside the rectangle `keep`.
+int InkOutside(const QImage& image, const QRect& keep)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!keep.contains(x, y) && RgbToTColor(image.pixel(x, y)) != clWhite)
+                ++n;
+    return n;
+}
+
+TEST_F(MetafilePicture, AFlatHollowEllipseStaysInItsBoxAndThePictureInItsFrameAtEverySize)
+{
+    const QByteArray fixture = FrameBleedPicture();
+    ASSERT_EQ(fixture.size(), 357);
+    // The same ellipse alone, with the file's header, window, pen and brush,
+    // hollow and solid: its ink must stay in its box.
+    auto alone = [](bool solid) {
+        Emf e;
+        e.rec(9, {1000, 0}).pen(1, kRed, 2).select(1);
+        if (solid)
+            e.brush(2, kBlue).select(2);
+        else
+            e.select(0x80000005u); // the stock hollow brush
+        e.rec(42, {100, 244, 900, 132});
+        return e.build();
+    };
+    for (const int f : {32, 64, 128, 320}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const QRect frame(8, 8, f, f);
+        auto played = [&](const QByteArray& bytes) {
+            QImage image(f + 16, f + 16, QImage::Format_RGB32);
+            image.fill(TColorToRgb(clWhite));
+            GdiCanvas onto(&image);
+            EXPECT_TRUE(PlayMetafile(onto, bytes, 8, 8, 8 + f, 8 + f));
+            onto.end();
+            return image;
+        };
+        EXPECT_EQ(InkOutside(played(fixture), frame), 0);
+
+        // The box by hand: 8 + f * (100, 132)/1000 to 8 + f * (900, 244)/1000;
+        // the pen, under a pixel wide, may reach a pixel past it.
+        const double l = 8 + 0.1 * f, r = 8 + 0.9 * f, t = 8 + 0.132 * f, b = 8 + 0.244 * f;
+        const QRect box(QPoint(int(std::floor(l)) - 1, int(std::floor(t)) - 1),
+                        QPoint(int(std::ceil(r)), int(std::ceil(b))));
+        for (const bool solid : {false, true}) {
+            SCOPED_TRACE(solid ? "solid" : "hollow");
+            const QImage image = played(alone(solid));
+            EXPECT_EQ(InkOutside(image, box), 0);
+            // All of the ellipse is there: its ends and its top and bottom.
+            const int cx = int(8 + 0.5 * f), cy = int(8 + 0.188 * f);
+            auto red = [&](int x, int y) { return RgbToTColor(image.pixel(x, y)) == kRed; };
+            auto redInColumns = [&](int x0, int x1) {
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = box.top(); y <= box.bottom(); ++y)
+                        if (red(x, y))
+                            return true;
+                return false;
+            };
+            auto redInRows = [&](int y0, int y1) {
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = cx - 1; x <= cx + 1; ++x)
+                        if (red(x, y))
+                            return true;
+                return false;
+            };
+            EXPECT_TRUE(redInColumns(box.left(), int(std::ceil(l))));
+            EXPECT_TRUE(redInColumns(int(std::floor(r)) - 1, box.right()));
+            EXPECT_TRUE(redInRows(box.top(), int(std::ceil(t))));
+            EXPECT_TRUE(redInRows(int(std::floor(b)) - 1, box.bottom()));
+            const TColor middle = RgbToTColor(image.pixel(cx, cy));
+            EXPECT_EQ(middle, solid ? kBlue : clWhite);
+        }
+    }
 }
 
 TEST_F(MetafilePicture, PlaysOnADeviceThatIsNoImage)
