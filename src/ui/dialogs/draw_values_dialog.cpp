@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -346,6 +347,12 @@ bool TFwsen1::ReadRatioBox(double& ratio) { return ReadValueBoxField(*ComboCalc1
 
 bool TFwsen1::Button1Click()
 {
+    // The message of a field that cannot be read takes the mouse from the
+    // dialog before it is the active modal window, and the leave would read
+    // the fields again, and show the message again, without end.
+    if (reading_)
+        return false;
+    const QScopedValueRollback<bool> reading(reading_, true);
     double w1 = 0, w2 = 0, zure = 0, fumi = 0, keage = 0, kekomi = 0, pitch = 0, ratio = 0;
     double radius = 0, arrowLength = 0, arrowAngle = 0, tableSpacing = 0;
     int32_t count = 0;

@@ -64,7 +64,9 @@ public:
     void FormCreate();
     // OK: every field is read first; a field that cannot be read is pointed
     // out, nothing is stored and the dialog stays open (false). Otherwise
-    // all values are stored, Handan is set and the dialog closes.
+    // all values are stored, Handan is set and the dialog closes. While a
+    // field's message is shown, a second reading (the mouse leaving for the
+    // message) reads nothing.
     bool Button1Click();
     // Cancel: nothing is stored.
     void Button2Click();
@@ -116,6 +118,7 @@ private:
     bool ReadRatioBox(double& ratio);
 
     TcadBox& canvas_;
+    bool reading_ = false; // Button1Click is reading the fields
 };
 
 } // namespace ui

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QEvent>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,6 +377,31 @@ TEST_F(DrawValuesDialog, MouseLeavingWithABadFieldShowsTheMessageAndStaysOpen)
     EXPECT_FALSE(d->Handan);
     EXPECT_TRUE(d->isVisible());
     ExpectUnchanged(before);
+}
+
+TEST_F(DrawValuesDialog, TheMessageOfABadFieldTakingTheMouseAppliesNothingAgain)
+{
+    // A message window shown as the mouse leaves takes the pointer from the
+    // dialog, which hears of it as a leave of its own before the message is
+    // the active modal window: the values must not be read again for it.
+    auto d = open();
+    Activate(*d);
+    d->SaEdit7->setText(QStringLiteral("x"));
+    const QPoint outside = d->frameGeometry().bottomRight() + QPoint(40, 40);
+    int shown = 0;
+    const platform::MessageHandlerToken token =
+        platform::InstallMessageHandler([&](const platform::MessageRequest&) {
+            if (++shown < 8) {
+                QEvent leave(QEvent::Leave);
+                QCursor::setPos(outside);
+                QApplication::sendEvent(d.get(), &leave);
+            }
+            return platform::MsgResult::OK;
+        });
+    d->MouseLeft(outside);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(d->Handan);
+    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(DrawValuesDialog, PlacedAQuarterOfItsWidthLeftOfTheCursorAnd80BelowTheMainWindow)
