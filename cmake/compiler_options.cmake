@@ -59,9 +59,11 @@ endif()
 # (an unnamed namespace's, a static function, a constant, a macro left
 # defined) must differ from every other file's of the target and from the
 # project headers' names around it; checks/file_scope_names.py, a test of
-# its own, holds every target to that.
+# its own, holds every target to that. Sixteen a batch built the sanitized
+# tree cold on two cores in 13 min 20 s against 15 min 16 s at eight, both
+# run side by side; a change then compiles sixteen sources again, not eight.
 option(RYCAD_UNITY "Compile the sources of each target in batches" ON)
 if(RYCAD_UNITY)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
