@@ -1,5 +1,6 @@
 #include "exchange/dxf/dxf_blocks.h"
 
+#include "exchange/dxf/dxf_conventions.h"
 #include "kernel/numbers.h"
 
 #include <cmath>
@@ -327,6 +328,82 @@ bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top, int64_t* ma
         if (f.made >= Over)
             return false;
     }
+}
+
+void Inherit(const Inheritance& from, StagedItem& it)
+{
+    Rdata& d = it.d;
+    if (from.allOnLayer || it.layerZero) {
+        d.glp = from.glp;
+        d.lay = from.lay;
+    }
+    const bool byLayerZero = it.layerZero;
+    if (it.colFrom == AttributeByBlock || (byLayerZero && it.colFrom == AttributeByLayer)) {
+        const bool byBlock = it.colFrom == AttributeByBlock;
+        const uint8_t col = byBlock ? from.col : from.layerCol;
+        const uint8_t number = byBlock ? from.number : from.layerNumber;
+        if (d.ztyp == Drsankaku) {
+            // A fill of no pen is in pen 1, as one read outside blocks.
+            d.col = col != 0 ? col : Dxf_PenNo(0);
+            if (number >= kFirstOwnDxfColour) {
+                d.psolid = SolidOwnColour;
+                d.pdmy1 = DxfColourRgb(number);
+            } else if (d.psolid == SolidOwnColour) {
+                d.psolid = 0;
+                d.pdmy1 = 0;
+            }
+        } else if (d.ztyp != DrMozi || col != 0) {
+            d.col = col;
+        }
+    }
+    if (d.ztyp != DrMozi &&
+        (it.typFrom == AttributeByBlock || (byLayerZero && it.typFrom == AttributeByLayer))) {
+        const uint8_t typ = it.typFrom == AttributeByBlock ? from.typ : from.layerTyp;
+        d.typ = d.ztyp == DrTen ? typ : LineTypeInRange(typ);
+    }
+}
+
+Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins)
+{
+    if (!ins.gives)
+        return from;
+    const KindAttributes& a = ins.attributes;
+    Inheritance h;
+    h.active = true;
+    h.glp = ins.glp;
+    h.lay = ins.lay;
+    h.col = a.col;
+    h.number = a.number;
+    h.typ = a.typ;
+    h.layerCol = a.layerCol;
+    h.layerTyp = a.layerTyp;
+    h.layerNumber = a.layerNumber;
+    h.allOnLayer = a.layerFrozen;
+    if (!from.active)
+        return h;
+    // An insertion inside a block is itself one of its figures.
+    if (from.allOnLayer || a.layerZero) {
+        h.glp = from.glp;
+        h.lay = from.lay;
+    }
+    if (a.layerZero) {
+        h.layerCol = from.layerCol;
+        h.layerTyp = from.layerTyp;
+        h.layerNumber = from.layerNumber;
+    }
+    if (a.colFrom == AttributeByBlock) {
+        h.col = from.col;
+        h.number = from.number;
+    } else if (a.layerZero && a.colFrom == AttributeByLayer) {
+        h.col = from.layerCol;
+        h.number = from.layerNumber;
+    }
+    if (a.typFrom == AttributeByBlock)
+        h.typ = from.typ;
+    else if (a.layerZero && a.typFrom == AttributeByLayer)
+        h.typ = from.layerTyp;
+    h.allOnLayer = h.allOnLayer || from.allOnLayer;
+    return h;
 }
 
 } // namespace dxf

@@ -29,6 +29,40 @@ namespace dxf {
 // JWW drawings.
 inline constexpr int64_t kBlockExpansionLimit = JwwBlockExpansionLimit;
 
+// Where a figure's colour or line type comes from: its own, its layer's, or,
+// in a block, the insertion's that places it (BYBLOCK).
+enum AttributeFrom : uint8_t { AttributeOwn, AttributeByLayer, AttributeByBlock };
+
+// A layer, colour and line type as an entity kind keeps them for the next
+// of its kind, with where its colour and line type come from: a block's
+// figure of colour or line type BYBLOCK takes its insertion's, one on layer
+// "0" its insertion's layer and, by layer, that layer's colour and type.
+struct KindAttributes {
+    uint8_t col = 0, typ = 0;
+    // A solid's: the colour number its pen came from, for a number no pen
+    // stands for; 0 for none.
+    uint8_t number = 0;
+    uint8_t colFrom = AttributeByLayer, typFrom = AttributeByLayer;
+    // The entity lies on layer "0".
+    bool layerZero = false;
+    // The colour, number and line type of the entity's layer, and whether
+    // it is frozen: what an insertion's figures on layer "0" take.
+    uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
+    bool layerFrozen = false;
+};
+
+// What an insertion gives the figures of its block that follow it: its
+// layer (group and layer of this program), its colour, number and line
+// type, and its layer's. On a frozen layer every figure of the block goes
+// to that layer, which hides them all.
+struct Inheritance {
+    bool active = false; // false outside blocks: the figures stay as read
+    uint8_t glp = 0, lay = 0;
+    uint8_t col = 0, typ = 0, number = 0;
+    uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
+    bool allOnLayer = false;
+};
+
 // One figure or insertion of the entities or of a block definition, in the
 // file's own units.
 struct StagedItem {
@@ -40,6 +74,11 @@ struct StagedItem {
     // How a text stands at its points: `d.mx1`, `d.my1` the point it stands
     // at, `d.mx2`, `d.my2` the second point of a fitted one.
     TextAlignment align{};
+    // Where the figure's colour and line type came from, and whether it lies
+    // on layer "0": what its insertion changes of it.
+    uint8_t colFrom = AttributeOwn, typFrom = AttributeOwn;
+    bool layerZero = false;
+    uint8_t number = 0; // a solid's colour number, as KindAttributes'
 };
 
 // An INSERT, or a DIMENSION drawn by its block at the origin.
@@ -60,7 +99,21 @@ struct Insertion {
     // The definition it draws, -1 for none (no definition of that name, or
     // a scale of 0): see ResolveDefinitions.
     int32_t definition = -1;
+    // Its own layer, colour and line type, and its layer's, which it gives
+    // the figures of its block.
+    // An insertion the reader made to draw a layout's block gives nothing.
+    bool gives = false;
+    KindAttributes attributes{};
+    uint8_t glp = 0, lay = 0;
 };
+
+// A line type within the ones a figure can have.
+inline uint8_t LineTypeInRange(uint8_t typ) { return typ >= 1 && typ <= 9 ? typ : 1; }
+
+// A figure of a block as its insertion places it, and what an insertion
+// inside a block gives in turn, from what the insertion placing them gives.
+void Inherit(const Inheritance& from, StagedItem& it);
+Inheritance InheritanceOf(const Inheritance& from, const Insertion& ins);
 
 struct BlockDefinition {
     double baseX = 0, baseY = 0;
@@ -140,6 +193,7 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         Placement at;
         int32_t block;     // -1: the entities
         int64_t copy = -1; // the copy of the insertion at `next` being drawn
+        Inheritance given{};
     };
     std::vector<char> open(defs_.size(), 0);
     std::vector<Frame> stack;
@@ -154,7 +208,13 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         }
         const StagedItem& it = f.items[f.next];
         if (it.insert < 0) {
-            visit(it, f.at);
+            if (f.given.active) {
+                StagedItem placed = it;
+                Inherit(f.given, placed);
+                visit(placed, f.at);
+            } else {
+                visit(it, f.at);
+            }
             ++f.next;
             continue;
         }
@@ -168,7 +228,8 @@ void BlockExpansion::Walk(std::span<const StagedItem> top, Visit&& visit) const
         const int64_t cols = std::max(ins.cols, 1);
         const Placement at = f.at.Then(ins, defs_[size_t(b)], f.copy % cols, f.copy / cols);
         open[size_t(b)] = 1;
-        stack.push_back({defs_[size_t(b)].items, 0, at, b}); // `f` is not used after this
+        const Inheritance given = InheritanceOf(f.given, ins);
+        stack.push_back({defs_[size_t(b)].items, 0, at, b, -1, given}); // `f` is not used after this
     }
 }
 

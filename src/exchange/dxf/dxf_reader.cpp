@@ -15,12 +15,15 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_hatch.h"
+#include "exchange/dxf/dxf_kinds.h"
+#include "exchange/dxf/dxf_layer_table.h"
 #include "exchange/dxf/dxf_extents.h"
 #include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_pairs.h"
+#include "exchange/dxf/dxf_stage.h"
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
@@ -65,125 +68,15 @@ namespace dxf {
 
 namespace {
 
-// The largest scale a drawing opens at: the scale box shows six digits.
-constexpr double kMaxScale = 999999;
-
 // The staged list makes room for a figure every this many bytes of the
 // file, about the fewest an entity with its layer, line type and colour
 // takes; the room not filled is never touched, and a file of smaller
 // entities lets the list grow.
 constexpr uint64_t kFileBytesPerFigure = 48;
 
-enum class Kind {
-    None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace, Face
-};
-constexpr int kKinds = static_cast<int>(Kind::Face) + 1;
-
-Kind KindOf(QByteArrayView keyword)
-{
-    // A value of code 0 is told by its length first: most are no keyword,
-    // and each keyword is then one comparison of a known length.
-    switch (keyword.size()) {
-    case 3:
-        return Is(keyword, "ARC") ? Kind::Arc : Kind::None;
-    case 4:
-        return Is(keyword, "LINE") ? Kind::Line : Is(keyword, "TEXT") ? Kind::Text : Kind::None;
-    case 5:
-        return Is(keyword, "POINT")   ? Kind::Point
-               : Is(keyword, "MTEXT") ? Kind::MText
-               : Is(keyword, "BLOCK") ? Kind::Block
-               : Is(keyword, "SOLID") ? Kind::Solid
-               : Is(keyword, "TRACE") ? Kind::Trace
-               : Is(keyword, "HATCH") ? Kind::Hatch
-                                      : Kind::None;
-    case 6:
-        return Is(keyword, "CIRCLE")   ? Kind::Circle
-               : Is(keyword, "VERTEX") ? Kind::Vertex
-               : Is(keyword, "SEQEND") ? Kind::Seqend
-               : Is(keyword, "ENDBLK") ? Kind::EndBlk
-               : Is(keyword, "INSERT") ? Kind::Insert
-               : Is(keyword, "ATTRIB") ? Kind::Attrib
-               : Is(keyword, "ATTDEF") ? Kind::Attdef
-               : Is(keyword, "SPLINE") ? Kind::Spline
-               : Is(keyword, "3DFACE") ? Kind::Face
-                                       : Kind::None;
-    case 7:
-        return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
-    case 8:
-        return Is(keyword, "POLYLINE") ? Kind::Polyline : Kind::None;
-    case 9:
-        return Is(keyword, "DIMENSION") ? Kind::Dimension : Kind::None;
-    case 10:
-        return Is(keyword, "LWPOLYLINE") ? Kind::LwPolyline : Kind::None;
-    default:
-        return Kind::None;
-    }
-}
-
-bool IsTextKind(Kind k) { return k == Kind::Text || k == Kind::MText || k == Kind::Attrib || k == Kind::Attdef; }
-
-// The kinds of a filled triangle or quadrilateral: a TRACE is a SOLID's four
-// corners under another name.
-bool IsSolidKind(Kind k) { return k == Kind::Solid || k == Kind::Trace; }
-
-// The kinds given by three or four corners: the solids, and a 3-D face,
-// which is the outline of its corners.
-bool HasCorners(Kind k) { return IsSolidKind(k) || k == Kind::Face; }
-
-// The kinds whose points lie in a plane of their own, given by their
-// extrusion direction; the others' points are the world's.
-bool IsInPlaneKind(Kind k)
-{
-    switch (k) {
-    case Kind::Circle:
-    case Kind::Arc:
-    case Kind::Text:
-    case Kind::Attrib:
-    case Kind::Attdef:
-    case Kind::LwPolyline:
-    case Kind::Polyline:
-    case Kind::Insert:
-    case Kind::Solid:
-    case Kind::Trace:
-    case Kind::Hatch:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The name, among the kinds not read, of the widths of polylines whose bands
-// would make more figures than a drawing holds, or whose end is missing.
-QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
-
-// The kinds whose pairs are all read as a figure's, with nothing of the
-// file's layout, its tables or its blocks among them: a run of them is read
-// by a loop of its own.
-bool IsPlainFigureKind(Kind k)
-{
-    switch (k) {
-    case Kind::Line:
-    case Kind::Circle:
-    case Kind::Arc:
-    case Kind::Point:
-    case Kind::Text:
-    case Kind::MText:
-    case Kind::Attrib:
-    case Kind::Attdef:
-    case Kind::LwPolyline:
-    case Kind::Vertex:
-    case Kind::Seqend:
-    case Kind::Solid:
-    case Kind::Trace:
-    case Kind::Ellipse:
-    case Kind::Spline:
-    case Kind::Face:
-        return true;
-    default:
-        return false;
-    }
-}
+// The line type of the name "BYBLOCK", which a block's figure takes from its
+// insertion.
+constexpr uint8_t kByBlockType = 0xFF;
 
 // The results of looking names up, kept by the names' bytes in an open
 // table, so that each distinct name is looked up once. Long names, and the
@@ -319,193 +212,11 @@ QString NotReadMessage(const std::map<QString, int64_t>& notRead)
     return QStringLiteral("読み込めなかった図形: ") + listed.join(QStringLiteral(", "));
 }
 
-// Which colour and line type an entity kind works with: the polyline's
-// closing end shares its vertices'.
-int SlotOf(Kind k) { return k == Kind::Seqend ? static_cast<int>(Kind::Vertex) : static_cast<int>(k); }
-
-// Where writers mark the extents of an empty drawing: a corner with this
-// value or a larger one (1e20 is usual) in both its x and y.
-constexpr double kUnsetExtents = 1e10;
-
-// The header's extents.
-struct Extents {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool hasMin = false, hasMax = false;
-    // Whether they are the box of a drawing. A writer that leaves them
-    // unset writes the minimum above the maximum, or its markers; another
-    // writes them collapsed onto one point or a line.
-    bool set() const
-    {
-        const auto marked = [](double x, double y) {
-            return !(std::fabs(x) < kUnsetExtents) && !(std::fabs(y) < kUnsetExtents);
-        };
-        return hasMin && hasMax && x1 > x0 && y1 > y0 && !marked(x0, y0) && !marked(x1, y1);
-    }
-};
-
-// The box of what a drawing holds.
-struct Box {
-    double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
-    double x1 = -x0, y1 = -x0;
-    bool empty() const { return !(x1 >= x0); }
-    [[gnu::always_inline]] void add(double x, double y)
-    {
-        if (!AllFinite({x, y}))
-            return;
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    void add(const Extents& e)
-    {
-        add(e.x0, e.y0);
-        add(e.x1, e.y1);
-    }
-    // Whether anything of this box lies within the extents or on them.
-    bool meets(const Extents& e) const { return !empty() && x0 <= e.x1 && x1 >= e.x0 && y0 <= e.y1 && y1 >= e.y0; }
-    // The box of what came after the points of this one: the same box,
-    // bit for bit, as those points added one by one after these.
-    void add(const Box& b)
-    {
-        if (b.empty())
-            return;
-        add(b.x0, b.y0);
-        add(b.x1, b.y1);
-    }
-    // A figure's ends, the box of a circle or of the sweep of an arc, a
-    // text's base point.
-    void add(const Rdata& d)
-    {
-        switch (d.ztyp) {
-        case DrSen:
-            add(d.x1, d.y1);
-            add(d.x2, d.y2);
-            break;
-        case Dren: {
-            const ArcBox b = ArcExtent(d.ex1, d.ey1, d.r, d.henpei, d.katamuki, d.kaisikaku, d.syurokaku);
-            add(b.x0, b.y0);
-            add(b.x1, b.y1);
-            break;
-        }
-        case DrTen:
-            add(d.tx1, d.ty1);
-            break;
-        case DrMozi:
-            if (d.s >= 0)
-                add(d.mx1, d.my1);
-            break;
-        case Drsankaku:
-            add(d.px1, d.py1);
-            add(d.px2, d.py2);
-            add(d.px3, d.py3);
-            break;
-        default:
-            break;
-        }
-    }
-};
-
 // How many paper sizes `size` fit between lo and hi, however far apart.
 double Across(double lo, double hi, double size)
 {
     const double n = (hi - lo) / size;
     return std::isfinite(n) ? n : hi / size - lo / size;
-}
-
-// The arc from (ax, ay) to (bx, by) of a polyline segment with this bulge
-// (the tangent of a quarter of its included angle, positive counter-
-// clockwise): its centre lies off the chord's middle by (1 - b^2) / (4 b)
-// of the chord turned left. False when the arc is too flat for its ends to
-// come back onto the vertices within the kernel's tolerance, or the chord
-// has no length: the segment is a line then.
-bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d)
-{
-    const double cx = bx - ax, cy = by - ay;
-    const double chord = std::hypot(cx, cy);
-    if (!(chord > 0) || !std::isfinite(chord) || !std::isfinite(bulge))
-        return false;
-    const double f = (1 - bulge * bulge) / (4 * bulge);
-    const double ox = (ax + bx) / 2 - cy * f, oy = (ay + by) / 2 + cx * f;
-    const double r = (PointDistance(ox, oy, ax, ay) + PointDistance(ox, oy, bx, by)) / 2;
-    double s = AngleNormalize(VectorAngleDeg(ox, oy, ax, ay));
-    double e = AngleNormalize(VectorAngleDeg(ox, oy, bx, by));
-    if (bulge < 0)
-        std::swap(s, e);
-    const TpointDblDbl ends = ArcEndPoints(ox, oy, r, s, e, 0, 1);
-    const double tolerance = kOnSegmentTolerance * chord;
-    const double from = bulge > 0 ? PointDistance(ends.x1, ends.y1, ax, ay) : PointDistance(ends.x2, ends.y2, ax, ay);
-    const double to = bulge > 0 ? PointDistance(ends.x2, ends.y2, bx, by) : PointDistance(ends.x1, ends.y1, bx, by);
-    if (!(from <= tolerance && to <= tolerance))
-        return false;
-    d.ex1 = ox;
-    d.ey1 = oy;
-    d.r = r;
-    d.henpei = 1;
-    d.katamuki = 0;
-    d.kaisikaku = s;
-    d.syurokaku = e;
-    return true;
-}
-
-// A circle or arc of a plane seen edge-on from above (its normal level): the
-// line it covers on the plan, between the points it reaches furthest along
-// that line either way. False when it covers no length, or is no circle of
-// its plane.
-bool EdgeOnLine(const Placement& plan, const Rdata& d, Rdata& line)
-{
-    if (d.henpei != 1 || d.katamuki != 0)
-        return false;
-    const Tpointdbl o = plan.Point(0, 0), ex = plan.Point(1, 0), ey = plan.Point(0, 1);
-    const double ax = ex.x - o.x, ay = ex.y - o.y, bx = ey.x - o.x, by = ey.y - o.y;
-    // The plane's plan runs along the longer image of its axes.
-    const bool alongX = std::hypot(ax, ay) >= std::hypot(bx, by);
-    const double n = alongX ? std::hypot(ax, ay) : std::hypot(bx, by);
-    if (!(n > 0))
-        return false;
-    const double ux = (alongX ? ax : bx) / n, uy = (alongX ? ay : by) / n;
-    // The point at the angle t lies r (A cos t + B sin t) along it from the
-    // centre's plan: furthest at atan2(B, A) and half a turn on.
-    const double A = ax * ux + ay * uy, B = bx * ux + by * uy;
-    const double back = std::atan2(B, A) * kRadToDeg;
-    const auto turn = [](double a) {
-        const double t = std::fmod(a, 360.0);
-        return t < 0 ? t + 360 : t;
-    };
-    const double sweep = turn(d.syurokaku - d.kaisikaku);
-    std::array<double, 4> at{};
-    size_t count = 0;
-    if (sweep != 0) {
-        at[count++] = d.kaisikaku;
-        at[count++] = d.syurokaku;
-    }
-    for (const double t : {back, back + 180})
-        if (sweep == 0 || turn(t - d.kaisikaku) <= sweep)
-            at[count++] = t;
-    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-    Tpointdbl from{}, to{};
-    for (size_t i = 0; i < count; ++i) {
-        const double t = at[i] * kDegToRad;
-        const Tpointdbl p = plan.Point(d.ex1 + d.r * std::cos(t), d.ey1 + d.r * std::sin(t));
-        const double s = p.x * ux + p.y * uy;
-        if (s < lo) {
-            lo = s;
-            from = p;
-        }
-        if (s > hi) {
-            hi = s;
-            to = p;
-        }
-    }
-    if (!(hi > lo))
-        return false;
-    line = d;
-    line.ztyp = DrSen;
-    line.x1 = from.x;
-    line.y1 = from.y;
-    line.x2 = to.x;
-    line.y2 = to.y;
-    return true;
 }
 
 } // namespace
@@ -518,23 +229,9 @@ TDXFin1::TDXFin1(const TRRmoziretu2& _MoziRetu) : MyMoziRetu(_MoziRetu)
 
 TDXFin1::~TDXFin1() = default;
 
-uint8_t TDXFin1::Gaso_Grupe(int32_t n)
-{
-    if (n <= 0)
-        return 0;
-    if (n > 256)
-        return 15;
-    return static_cast<uint8_t>((n - 1) / 16);
-}
+uint8_t TDXFin1::Gaso_Grupe(int32_t n) { return GroupOfLayerEntry(n); }
 
-uint8_t TDXFin1::Gaso_Reiya(int32_t n)
-{
-    if (n <= 0)
-        return 0;
-    if (n > 256)
-        return 15;
-    return static_cast<uint8_t>((n - 1) % 16);
-}
+uint8_t TDXFin1::Gaso_Reiya(int32_t n) { return LayerOfLayerEntry(n); }
 
 uint8_t TDXFin1::Mozi_Style(double w, double h, uint8_t pen)
 {
@@ -641,56 +338,15 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         notRead.clear();
     };
 
-    // The entities, the definitions (the first of each name counts) and the
-    // insertions, as the scan that read them leaves them.
-    struct TopText {
-        size_t at;
-        double h, factor;
-        TextAlignment align;
-    };
-    struct TopInsert {
-        size_t at;
-        int32_t insert;
-    };
-    std::vector<TopText> topTexts;
-    std::vector<TopInsert> topInserts;
-    std::vector<BlockDefinition> blocks;
-    QHash<QByteArray, int32_t> blockByName;
-    std::vector<Insertion> inserts;
-    // The figures, texts and insertions of the active layout's paper space,
-    // in its own units, until the file is read and one space is chosen.
-    struct LayoutStage {
-        std::vector<Rdata> figures;
-        std::vector<TopText> texts;
-        std::vector<TopInsert> inserts;
-        Box box;
-    };
-    LayoutStage layoutStage;
-
-    // Texts are measured as this program measures its own: an MTEXT's lines
-    // for its column, a fitted text for the size that fits its points. A
-    // style 1 mm wide and high gives a text's length in character widths.
-    TMoziViewobj measures;
-    Rmoziretu2 oneMillimetre{};
-    oneMillimetre.Haba = oneMillimetre.takasa = 10;
-
-    // The box of the figures staged outside definitions, in file order.
-    Box stagedBox;
-    // Whether a solid was staged, anywhere: the drawing then puts them first.
-    bool hasSolids = false;
-    // The triangles staged for the bands of polylines with widths.
-    int64_t bandTriangles = 0;
+    FigureStage stage(figures, texts, notRead);
+    const PaperSize sheetSize = Papa_Size(_Papa_no);
+    stage.extents = &extents;
+    stage.paperW = sheetSize.w;
+    stage.paperH = sheetSize.h;
+    const std::span<const KindRow> rows = EntityKinds();
     for (bool layoutKnown = false;; layoutKnown = true) {
         dropStaged();
-        stagedBox = Box{};
-        hasSolids = false;
-        bandTriangles = 0;
-        topTexts.clear();
-        topInserts.clear();
-        blocks.clear();
-        blockByName.clear();
-        inserts.clear();
-        layoutStage = LayoutStage{};
+        stage.Clear();
         const bool hasTables = tablesStart >= 0;
         const int64_t entitiesFrom = hasTables ? std::max<int64_t>(tablesEnd, 0) : 0;
         // The first scan stages the figures unless told to find the layout
@@ -742,8 +398,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             tableEntry = false;
         };
         // The entry a layer name names, -1 for none; the line type of a
-        // line-type name, 0 for "by layer". Both names repeat from entity to
-        // entity: each distinct one is looked up once.
+        // line-type name, 0 for "by layer", kByBlockType for "by block".
+        // Both names repeat from entity to entity: each distinct one is
+        // looked up once.
         const auto layerOf = [&](QByteArrayView name) {
             if (const int32_t* kept = quickFigures ? layerMemo.find(name) : nullptr)
                 return *kept;
@@ -760,646 +417,130 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (found == typeByName.constEnd()) {
                 const QString decoded = text(name);
                 // By layer (0): the line type the layer gave stays.
-                const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0
-                                      ? 0
-                                      : SenSyu_No(decoded);
+                const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
+                                  : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
+                                                                                                         : SenSyu_No(decoded);
                 found = typeByName.insert(name.toByteArray(), t);
             }
             typeMemo.keep(name, found.value());
             return found.value();
         };
 
-        // The entities, the definitions (the first of each name counts) and the
-        // insertions; figures go to the definition being read, if any.
         // The entities outside definitions go straight to the figures to be,
         // in file order, in the file's units; a text's height and width factor
         // wait beside them, an insertion at its place among them.
         figures.reserve(layoutKnown ? static_cast<size_t>(zeros)
                                     : static_cast<size_t>(in->size() / kFileBytesPerFigure));
         platform::PreferLargePages(figures.data(), figures.capacity() * sizeof(Rdata));
-        int32_t intoBlock = -1;
-        EntitySpace space;
-        const auto put = [&](const Rdata& d, double h, double factor, TextAlignment align) {
-            if (intoBlock >= 0) {
-                blocks[size_t(intoBlock)].items.push_back(StagedItem{d, h, factor, -1, align});
-                return;
-            }
-            if (space.paper()) {
-                if (d.ztyp == DrMozi)
-                    layoutStage.texts.push_back({layoutStage.figures.size(), h, factor, align});
-                layoutStage.figures.push_back(d);
-                layoutStage.box.add(d);
-                return;
-            }
-            if (d.ztyp == DrMozi)
-                topTexts.push_back({figures.size(), h, factor, align});
-            figures.push_back(d);
-            stagedBox.add(d);
-        };
-        // An entity in a plane of its own puts its figures, made in that
-        // plane, onto the plan.
-        const Placement* toPlan = nullptr;
-        const auto add = [&](const Rdata& d, double h = 0, double factor = 1, TextAlignment align = {}) {
-            if (toPlan == nullptr)
-                return put(d, h, factor, align);
-            Rdata p;
-            double ph = 0, pf = 1;
-            TextAlignment pa;
-            if (toPlan->Place(StagedItem{d, h, factor, -1, align}, p, ph, pf, &pa)) {
-                if (FiniteFigure(p))
-                    put(p, ph, pf, pa);
-            } else if (d.ztyp == Dren && EdgeOnLine(*toPlan, d, p) && FiniteFigure(p)) {
-                put(p, 0, 1, {});
-            }
-        };
 
-        // The working values, kept from entity to entity as the file leaves
-        // them.
-        struct KindAttributes {
-            uint8_t col = 0, typ = 0;
-            // A solid's: the colour number its pen came from, for a number
-            // no pen stands for; 0 for none.
-            uint8_t number = 0;
-        };
-        KindAttributes attrs[kKinds];
-        int32_t layerIndex = 1;
-        double x = 0, y = 0, x2 = 0, y2 = 0, r = 0, start = 0, end = 0;
-        // A solid's third and fourth corners; without a fourth it is a
-        // triangle.
-        double x3 = 0, y3 = 0, x4 = 0, y4 = 0;
-        bool fourthCorner = false;
-        int32_t faceFlags = 0; // a 3-D face's: 1, 2, 4, 8 its edges 1 to 4 hidden
-        double h = 0, widthFactor = 1, angle = 0, dirX = 0, dirY = 0;
-        // An MTEXT's column width (0: its paragraphs are not wrapped) and the
-        // factor of its line spacing; its columns side by side.
-        double columnWidth = 0, lineSpacing = 1;
-        MTextColumnReader mtextColumns;
-        bool vertical = false;
-        int32_t textFlags = 0; // an attribute's: 1 invisible, 2 constant
-        QString chunks, string;
-        // How a text stands at its points: a TEXT's alignment point and
-        // groups 72, 73 (74 of an attribute) and 71, an MTEXT's attachment
-        // point; from an MTEXT's embedded object on, the pairs are that
-        // object's, not the text's.
-        double alignX = 0, alignY = 0;
-        bool hasAlignPoint = false, embedded = false;
-        int32_t alignH = 0, alignV = 0, generation = 0, attachment = 1;
-        // Block definitions and insertions.
-        QByteArray blockName;
-        double baseX = 0, baseY = 0;
-        Insertion insertion;
-        // Polylines: a vertex and the bulge of the segment that leaves it.
-        struct Vertex {
-            double x, y, bulge;
-        };
-        std::vector<Vertex> lwVertices;
-        int32_t lwFlags = 0;
-        Vertex runFirst{0, 0, 0}, runPrev{0, 0, 0};
-        double bulge = 0;
-        int runCount = 0;
-        bool runClosed = false;
-        int32_t polylineFlags = 0;
-        // What the next SEQEND ends: a polyline's vertices or an insertion's
-        // attributes.
-        Kind sequence = Kind::None;
-        // An entity's plane: its normal (extrusion direction) and the height
-        // of its points in it; a 2-D polyline's holds for its vertices.
-        double normalX = 0, normalY = 0, normalZ = 1, elevation = 0;
-        bool hasNormal = false, polylineInPlane = false;
-        Placement entityPlan, polylinePlan;
-        // Meshes: the vertex records' flags and groups 71 to 74, and the
-        // polyline's 71 and 72.
-        PolylineMesh mesh;
-        bool meshOpen = false;
-        std::vector<MeshEdge> meshEdges;
-        int32_t vertexFlags = 0, meshM = 0, meshN = 0;
-        std::array<int32_t, 4> faceIndex{};
-        // The widths of the polyline being read, and the bands of an
-        // old-style one's segments, each with its solid, till its end.
-        PolylineWidths lwWidths, runWidths;
-        std::vector<BandSegment> runBands;
-        std::vector<Rdata> runSolids;
-        std::vector<BandSegment> lwBands;
-        std::vector<BandTriangle> bandOut;
-        HatchReader hatch;
-        QString attdefTag;
-        // Ellipses and splines, and the points of a spline's lines.
-        EllipseEntity ellipse;
-        SplineEntity spline;
-        std::vector<Tpointdbl> splinePoints;
-        // The values a figure entity of this kind starts from; the others it
-        // takes as the entity before left them.
-        const auto startFigure = [&](Kind kd) {
-            space.start();
-            hasNormal = false;
-            normalX = normalY = elevation = 0;
-            normalZ = 1;
-            if (kd == Kind::Attdef)
-                attdefTag.clear();
-            if (IsTextKind(kd)) {
-                angle = 0;
-                vertical = false;
-                widthFactor = 1;
-                textFlags = 0;
-                chunks.clear();
-                string.clear();
-                hasAlignPoint = embedded = false;
-                alignH = alignV = generation = 0;
-                attachment = 1;
-                columnWidth = 0;
-                lineSpacing = 1;
-                mtextColumns = {};
-            } else if (HasCorners(kd)) {
-                fourthCorner = false;
-                faceFlags = 0;
-            } else if (kd == Kind::LwPolyline) {
-                lwVertices.clear();
-                lwFlags = 0;
-                lwWidths.Start();
-            } else if (kd == Kind::Vertex) {
-                bulge = 0;
-                vertexFlags = 0;
-                faceIndex = {};
-                runWidths.AddVertex();
-            } else if (kd == Kind::Polyline) {
-                meshM = meshN = 0;
-                // The bands of a polyline that no SEQEND ended (whether it
-                // closes is not known) are told.
-                if (!runBands.empty())
-                    ++notRead[PolylineWidthName()];
-                runWidths.Start();
-                runBands.clear();
-                runSolids.clear();
-            } else if (kd == Kind::Ellipse) {
-                ellipse.Start();
-            } else if (kd == Kind::Spline) {
-                spline.Start();
-            } else if (kd == Kind::Hatch) {
-                hatch.Start();
-            }
-        };
+        KindReaders readers;
+        EntityScan scan(rd, stage, text);
+        scan.attributes.assign(readers.size(), KindAttributes{});
+        int kind = -1;
+        int& code = scan.code;
+        QByteArrayView& v = scan.v;
+        QByteArrayView& raw = scan.raw;
 
-        Kind kind = Kind::None;
-        const auto record = [&](ZuDrawType z, uint8_t typ, uint8_t col) {
-            Rdata d;
-            d.ztyp = z;
-            d.typ = typ;
-            d.col = col;
-            d.glp = Gaso_Grupe(layerIndex);
-            d.lay = Gaso_Reiya(layerIndex);
-            return d;
-        };
-        // A figure with a value that is no finite number has no place in the
-        // drawing.
-        const auto stage = [&](const Rdata& d) {
-            if (FiniteFigure(d))
-                add(d);
-        };
-        const auto addLine = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
-            Rdata d = record(DrSen, typ, col);
-            d.x1 = a.x;
-            d.y1 = a.y;
-            d.x2 = b.x;
-            d.y2 = b.y;
-            stage(d);
-        };
-        // A polyline's segment: an arc where the vertex it leaves has a bulge.
-        const auto addSegment = [&](Vertex a, Vertex b, uint8_t typ, uint8_t col) {
-            Rdata d = record(Dren, typ, col);
-            if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, d))
-                stage(d);
-            else
-                addLine(a, b, typ, col);
-        };
-        const auto inRange = [](uint8_t typ) -> uint8_t { return typ >= 1 && typ <= 9 ? typ : 1; };
-        // A polyline's segment from a to b, with the widths of the one that
-        // leaves vertex i: added to `bands` where it has a width (true),
-        // else drawn as addSegment draws it.
-        const auto segmentOrBand = [&](Vertex a, Vertex b, const PolylineWidths& w, size_t i,
-                                       const KindAttributes& k, std::vector<BandSegment>& bands) {
-            const double startWidth = w.Any() ? w.StartOf(i) : 0, endWidth = w.Any() ? w.EndOf(i) : 0;
-            if (startWidth == 0 && endWidth == 0) {
-                addSegment(a, b, k.typ, k.col);
-                return false;
-            }
-            BandSegment s{{a.x, a.y}, {b.x, b.y}, startWidth, endWidth};
-            Rdata arc;
-            if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) {
-                s.arc = true;
-                s.centre = {arc.ex1, arc.ey1};
-                s.radius = arc.r;
-                s.sweep = 4 * std::atan(a.bulge);
-            }
-            bands.push_back(s);
-            return true;
-        };
-        // A filled figure in its pen; a colour number no pen stands for is
-        // its own colour. A layer entry without a colour gives no pen: pen
-        // 1, as a number without a pen does.
-        const auto solidOf = [&](const KindAttributes& a) {
-            Rdata d = record(Drsankaku, inRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
-            if (a.number >= kFirstOwnDxfColour) {
-                d.psolid = SolidOwnColour;
-                d.pdmy1 = DxfColourRgb(a.number);
-            }
-            return d;
-        };
-        // The bands of a polyline's segments, the triangles of each in its
-        // solid (the one given for all, where one is). Bands that would make
-        // more figures than a drawing holds are told instead.
-        const auto stageBands = [&](std::span<const BandSegment> segments, std::span<const Rdata> solids) {
-            if (segments.empty() || solids.empty())
-                return;
-            bandOut.clear();
-            if (!BandTriangles(segments, size_t(kBlockExpansionLimit - bandTriangles), bandOut)) {
-                ++notRead[PolylineWidthName()];
-                return;
-            }
-            bandTriangles += int64_t(bandOut.size());
-            hasSolids = hasSolids || !bandOut.empty();
-            for (const BandTriangle& t : bandOut) {
-                Rdata d = solids[std::min(t.segment, solids.size() - 1)];
-                d.px1 = t.a.x;
-                d.py1 = t.a.y;
-                d.px2 = t.b.x;
-                d.py2 = t.b.y;
-                d.px3 = t.c.x;
-                d.py3 = t.c.y;
-                d.pflg1 = t.half;
-                stage(d);
-            }
-        };
-        const auto placingOf = [&](Kind kd) {
-            return TextPlacingOf(kd == Kind::MText, x, y, hasAlignPoint ? Tpointdbl{alignX, alignY} : Tpointdbl{x, y},
-                                 alignH, alignV, generation, attachment);
-        };
-        const auto addText = [&](Kind kd, uint8_t pen) {
-            if (!AllFinite({h, x, y, angle}))
-                return;
-            // A TEXT's width is its height times its width factor; an MTEXT's
-            // group 41 is the width of its column, no size of its characters:
-            // its paragraphs are broken into lines that fit the column, as
-            // wide as this program draws them, each character as wide as the
-            // height (a half-width one half as wide).
-            const bool mtext = kd == Kind::MText;
-            const double factor = mtext ? 1 : widthFactor;
-            const auto runWidth = [&](const QString& run) {
-                return MeasureText(measures, run, oneMillimetre, false).length * h;
-            };
-            const MTextColumns columns = mtext ? mtextColumns.columns() : MTextColumns{};
-            const std::vector<MTextLine> lines =
-                !mtext ? std::vector<MTextLine>{{PlainText(string), h, -1}}
-                       : MTextLines(chunks + string, h, std::isfinite(columnWidth) ? columnWidth : 0, runWidth,
-                                    columns.count);
-            const MTextLinePlaces places =
-                PlaceMTextLines(lines, mtext ? LineSpacingFactor(lineSpacing) : 1, columns.step);
-            const double below = places.below;
-            // A paragraph aligned otherwise than the attachment point stands
-            // in the column: the one the file gives, or as wide as the
-            // longest line without one.
-            double column = std::isfinite(columnWidth) && columnWidth > 0 ? columnWidth : 0;
-            const TextPlacing placing = placingOf(kd);
-            if (mtext && column == 0)
-                for (const MTextLine& l : lines)
-                    if (l.alignment >= 0 && l.alignment != placing.align.horizontal) {
-                        for (const MTextLine& m : lines)
-                            column = std::max(column, h > 0 ? runWidth(Trim(m.text)) * (m.height / h) : 0);
-                        break;
+        // A pair of a figure's layer, colour or line type, which the
+        // figure's kind keeps for the next of its kind, with the colour
+        // number a solid's pen came from.
+        const auto attributePair = [&](KindAttributes& a, bool isText) __attribute__((always_inline)) {
+            const auto own = [](int32_t c) { return uint8_t(c >= 1 && c <= 255 ? c : 0); };
+            switch (code) {
+            case 8: {
+                const int32_t found = layerOf(v);
+                a.layerZero = Is(v, "0");
+                a.colFrom = AttributeByLayer;
+                if (found >= 0) {
+                    const Rgaso& e = layers[static_cast<size_t>(found)];
+                    // A text takes its layer's colour as a line does, not
+                    // its line type.
+                    a.col = a.layerCol = static_cast<uint8_t>(e.Gcol);
+                    a.layerTyp = static_cast<uint8_t>(e.GTyp);
+                    if (!isText) {
+                        a.typ = a.layerTyp;
+                        a.typFrom = AttributeByLayer;
                     }
-            bool added = false;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                const QString s = kd == Kind::Text ? lines[i].text : Trim(lines[i].text);
-                if (s.isEmpty())
-                    continue;
-                Rdata d = record(DrMozi, 0, pen);
-                d.mx1 = placing.at.x;
-                d.my1 = placing.at.y;
-                d.mx2 = placing.second.x;
-                d.my2 = placing.second.y;
-                if (i > 0) {
-                    const Tpointdbl top = QuarterExactPoint(placing.at.x, placing.at.y, angle, places.along[i]);
-                    PolarPoint(d.mx1, d.my1, angle - 90, places.down[i], top.x, top.y);
+                    a.number = a.layerNumber = own(e.Gnum);
+                    a.layerFrozen = e.frozen;
+                    stage.layerIndex = e.LayBan;
+                } else {
+                    // No colour known: a text's style keeps the canvas's.
+                    a.col = a.layerCol = isText ? 0 : 1;
+                    a.layerTyp = 1;
+                    if (!isText) {
+                        a.typ = 1;
+                        a.typFrom = AttributeByLayer;
+                    }
+                    a.number = a.layerNumber = 0;
+                    a.layerFrozen = false;
                 }
-                d.kakudo = angle;
-                d.y_t = vertical ? YtVertical : 0;
-                d.s = static_cast<int32_t>(texts.size());
-                if (!FiniteFigure(d))
-                    continue;
-                texts.append(s);
-                TextAlignment align = placing.align;
-                const double lh = lines[i].height;
-                if (mtext && lh > 0 && std::isfinite(lh)) {
-                    align.paragraph = lines[i].alignment;
-                    align.column = column / lh;
-                    align.below = below / lh;
-                    align.firstHeight = lines.front().height / lh;
+                return true;
+            }
+            case 62: {
+                int c = 1;
+                if (!Integer(v, c))
+                    c = 1;
+                // By layer: the colour the layer gave stays.
+                if (c != 256) {
+                    a.col = Dxf_PenNo(c);
+                    a.number = own(c);
+                    a.colFrom = c == 0 ? AttributeByBlock : AttributeOwn;
                 }
-                add(d, lh, factor, align);
-                added = true;
+                return true;
             }
-            // A text with nothing to show still claims the style of its size.
-            if (!added) {
-                Rdata d = record(DrMozi, 0, pen);
-                d.s = -1;
-                add(d, h, factor);
-            }
-        };
-
-        // A filled triangle, or a quadrilateral whose corners run first,
-        // second, fourth, third round it: the triangles of its first three
-        // corners and of its last three, kept as the two halves of one
-        // solid. A colour number no pen stands for is the solid's own colour.
-        const auto addSolidOf = [&](const KindAttributes& a, const std::array<Tpointdbl, 4>& q) {
-            for (const Tpointdbl& c : q)
-                if (!AllFinite({c.x, c.y}))
-                    return;
-            Rdata d = solidOf(a);
-            const auto corners = [](Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3) {
-                t.px1 = p1.x;
-                t.py1 = p1.y;
-                t.px2 = p2.x;
-                t.py2 = p2.y;
-                t.px3 = p3.x;
-                t.py3 = p3.y;
-            };
-            const auto same = [](Tpointdbl p, Tpointdbl o) { return p.x == o.x && p.y == o.y; };
-            hasSolids = true;
-            corners(d, q[0], q[1], q[2]);
-            // A triangle repeats a corner as its fourth.
-            if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
-                stage(d);
-                return;
-            }
-            Rdata second = d;
-            corners(second, q[1], q[2], q[3]);
-            d.pflg1 = SolidFirstHalf;
-            second.pflg1 = SolidSecondHalf;
-            stage(d);
-            stage(second);
-        };
-        const auto addSolid = [&](const KindAttributes& a) {
-            addSolidOf(a, {Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}});
-        };
-        // A hatch's fill as solids of three corners, its pattern as lines and
-        // points; what it could not draw is told.
-        // The scale the drawing opens at, at least, for the curves whose
-        // lines stay within a hundredth of a millimetre of them on paper:
-        // the drawing's box holds the extents where they are set, else what
-        // the figures staged so far cover. A layout's sheet opens at 1/1,
-        // whatever the model's box.
-        const auto leastScale = [&]() {
-            Box seen = stagedBox;
-            if (extents.set()) {
-                seen = Box{};
-                seen.add(extents);
-            }
-            const PaperSize sheet = Papa_Size(_Papa_no);
-            return seen.empty() || space.paper()
-                       ? 1.0
-                       : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, sheet.w, sheet.h, kMaxScale);
-        };
-        const auto addHatch = [&](const KindAttributes& a) {
-            const HatchFigures f = hatch.Figures(kHatchChordTolerance * leastScale());
-            if (f.tooFine)
-                ++notRead[HatchTooFineName()];
-            if (f.noPattern)
-                ++notRead[HatchNoPatternName()];
-            if (f.tooComplex)
-                ++notRead[HatchTooComplexName()];
-            for (const kernel::Triangle& t : f.triangles)
-                addSolidOf(a, {t.a, t.b, t.c, t.c});
-            for (const HatchStroke& st : f.strokes) {
-                if (!st.dot()) {
-                    addLine({st.x1, st.y1, 0}, {st.x2, st.y2, 0}, inRange(a.typ), a.col);
-                    continue;
-                }
-                Rdata d = record(DrTen, a.typ, a.col);
-                d.tx1 = st.x1;
-                d.ty1 = st.y1;
-                stage(d);
-            }
-        };
-
-        // The figure of a complete entity, as its points stand.
-        const auto finishFigure = [&](Kind kd) {
-            const KindAttributes& a = attrs[SlotOf(kd)];
-            switch (kd) {
-            case Kind::Line:
-                addLine({x, y, 0}, {x2, y2, 0}, inRange(a.typ), a.col);
-                break;
-            case Kind::Circle:
-            case Kind::Arc: {
-                Rdata d = record(Dren, inRange(a.typ), a.col);
-                d.ex1 = x;
-                d.ey1 = y;
-                d.r = r;
-                d.henpei = 1;
-                d.katamuki = 0;
-                d.kaisikaku = kd == Kind::Arc ? start : 0;
-                d.syurokaku = kd == Kind::Arc ? end : 0;
-                stage(d);
-                break;
-            }
-            case Kind::Point: {
-                Rdata d = record(DrTen, a.typ, a.col);
-                d.tx1 = x;
-                d.ty1 = y;
-                stage(d);
-                break;
-            }
-            case Kind::Text:
-            case Kind::MText:
-                addText(kd, a.col);
-                break;
-            case Kind::Attrib:
-                if ((textFlags & 1) == 0)
-                    addText(Kind::Text, a.col);
-                break;
-            case Kind::Attdef:
-                // Only a constant attribute is drawn from its definition; the
-                // others are drawn from the values their insertions carry.
-                if ((textFlags & 3) == 2)
-                    addText(Kind::Text, a.col);
-                break;
-            case Kind::LwPolyline: {
-                const size_t n = lwVertices.size();
-                lwBands.clear();
-                for (size_t i = 1; i < n; ++i)
-                    segmentOrBand(lwVertices[i - 1], lwVertices[i], lwWidths, i - 1, a, lwBands);
-                if ((lwFlags & 1) != 0 && n >= 2)
-                    segmentOrBand(lwVertices[n - 1], lwVertices[0], lwWidths, n - 1, a, lwBands);
-                const Rdata solid = lwBands.empty() ? Rdata{} : solidOf(a);
-                stageBands(lwBands, {&solid, 1});
-                break;
-            }
-            case Kind::Vertex: {
-                const Vertex v{x, y, bulge};
-                if (runCount == 0)
-                    runFirst = v;
-                else if (segmentOrBand(runPrev, v, runWidths, size_t(runCount - 1), a, runBands))
-                    runSolids.push_back(solidOf(a));
-                runPrev = v;
-                ++runCount;
-                break;
-            }
-            case Kind::Seqend:
-                // An insertion's attributes end here too: that closes no run.
-                if (sequence == Kind::Polyline && runClosed && runCount >= 2 &&
-                    segmentOrBand(runPrev, runFirst, runWidths, size_t(runCount - 1), a, runBands))
-                    runSolids.push_back(solidOf(a));
-                if (sequence == Kind::Polyline)
-                    stageBands(runBands, runSolids);
-                runBands.clear();
-                runSolids.clear();
-                runWidths.Start();
-                runCount = 0;
-                sequence = Kind::None;
-                break;
-            case Kind::Polyline:
-                runCount = 0;
-                runClosed = (polylineFlags & 1) != 0;
-                sequence = Kind::Polyline;
-                break;
-            case Kind::Block:
-                blocks.push_back(BlockDefinition{baseX, baseY, {}});
-                intoBlock = static_cast<int32_t>(blocks.size() - 1);
-                if (!blockByName.contains(blockName))
-                    blockByName.insert(blockName, intoBlock);
-                break;
-            case Kind::Insert:
-            case Kind::Dimension:
-                if (intoBlock >= 0)
-                    blocks[size_t(intoBlock)].items.push_back(
-                        StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
-                else if (space.paper())
-                    layoutStage.inserts.push_back({layoutStage.figures.size(), static_cast<int32_t>(inserts.size())});
-                else
-                    topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
-                inserts.push_back(insertion);
-                sequence = Kind::Insert;
-                break;
-            case Kind::Solid:
-            case Kind::Trace:
-                addSolid(a);
-                break;
-            case Kind::Ellipse: {
-                Rdata d = record(Dren, inRange(a.typ), a.col);
-                if (ellipse.Curve(d))
-                    stage(d);
-                else
-                    ++notRead[QStringLiteral("ELLIPSE")];
-                break;
-            }
-            case Kind::Spline: {
-                if (!spline.Polyline(splinePoints, kSplineTolerance * leastScale()))
-                    ++notRead[QStringLiteral("SPLINE")];
-                // Its lines are the pieces of one curve, as this program's
-                // own curves are marked (first, middle, last): a piece too
-                // short to see at a small zoom is still drawn.
-                for (size_t i = 1; i < splinePoints.size(); ++i) {
-                    Rdata d = record(DrSen, inRange(a.typ), a.col);
-                    d.x1 = splinePoints[i - 1].x;
-                    d.y1 = splinePoints[i - 1].y;
-                    d.x2 = splinePoints[i].x;
-                    d.y2 = splinePoints[i].y;
-                    d.sflg2 = i + 1 == splinePoints.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
-                    stage(d);
-                }
-                break;
-            }
-            case Kind::Face:
-                FaceEdges({Tpointdbl{x, y}, {x2, y2}, {x3, y3}, fourthCorner ? Tpointdbl{x4, y4} : Tpointdbl{x3, y3}},
-                          faceFlags, meshEdges);
-                for (const MeshEdge& e : meshEdges)
-                    addLine({e.x1, e.y1, 0}, {e.x2, e.y2, 0}, inRange(a.typ), a.col);
-                break;
-            case Kind::Hatch:
-                addHatch(a);
-                break;
-            case Kind::EndBlk:
-            case Kind::None:
-                break;
-            }
-        };
-        // The plan of an entity with a normal of its own: false when it lies
-        // in the world's plane after all.
-        const auto planeOf = [&](Placement& at) {
-            PlanMap plane;
-            if (!hasNormal || !PlanOfNormal(normalX, normalY, normalZ, plane))
-                return false;
-            at = Placement::OnPlan(plane, elevation);
-            return true;
-        };
-        // The figure of a complete entity on the plan: a mesh's edges, a 2-D
-        // polyline's or another entity's figures from its own plane, the tag
-        // of an attribute definition outside blocks.
-        const auto finish = [&](Kind kd) {
-            if (!hasNormal && !polylineInPlane && !meshOpen && kd != Kind::Polyline && kd != Kind::Attdef)
-                return finishFigure(kd);
-            switch (kd) {
-            case Kind::Polyline: {
-                finishFigure(kd);
-                // A 3-D polyline's and a mesh's points are the world's.
-                meshOpen = PolylineMesh::IsMesh(polylineFlags);
-                if (meshOpen)
-                    mesh.Start(polylineFlags, meshM, meshN);
-                polylineInPlane = (polylineFlags & (8 | 16 | 64)) == 0 && planeOf(polylinePlan);
-                return;
-            }
-            case Kind::Vertex:
-                if (meshOpen) {
-                    mesh.Record(x, y, vertexFlags, faceIndex, meshEdges);
-                    const KindAttributes& a = attrs[SlotOf(kd)];
-                    for (const MeshEdge& e : meshEdges)
-                        addLine({e.x1, e.y1, 0}, {e.x2, e.y2, 0}, a.typ, a.col);
-                    return;
-                }
-                toPlan = polylineInPlane ? &polylinePlan : nullptr;
-                finishFigure(kd);
-                toPlan = nullptr;
-                return;
-            case Kind::Seqend:
-                toPlan = polylineInPlane && sequence == Kind::Polyline ? &polylinePlan : nullptr;
-                if (sequence == Kind::Polyline)
-                    meshOpen = polylineInPlane = false;
-                finishFigure(kd);
-                toPlan = nullptr;
-                return;
-            case Kind::Insert: {
-                PlanMap plane;
-                if (hasNormal && PlanOfNormal(normalX, normalY, normalZ, plane)) {
-                    if (plane.mirror) {
-                        // Seen from below: x negated, the turn reversed, kept
-                        // as the insertion's own scales and turn.
-                        insertion.x = -insertion.x;
-                        insertion.sx = -insertion.sx;
-                        insertion.rot = -insertion.rot;
-                        insertion.colGap = -insertion.colGap;
-                    } else {
-                        insertion.inPlane = true;
-                        insertion.plane = plane;
-                        insertion.z = elevation;
+            case 6:
+                if (!isText) {
+                    const uint8_t t = typeOf(v);
+                    // By block outside a block: a solid line.
+                    if (t == kByBlockType) {
+                        a.typ = 1;
+                        a.typFrom = AttributeByBlock;
+                    } else if (t != 0) {
+                        a.typ = t;
+                        a.typFrom = AttributeOwn;
                     }
                 }
-                finishFigure(kd);
-                return;
-            }
+                return true;
             default:
-                break;
+                return false;
             }
-            toPlan = IsInPlaneKind(kd) && planeOf(entityPlan) ? &entityPlan : nullptr;
-            if (kd == Kind::Attdef && intoBlock < 0 && (textFlags & 2) == 0) {
-                // Outside blocks, a definition that is not constant shows its tag.
-                string = attdefTag;
-                addText(Kind::Text, attrs[SlotOf(kd)].col);
-            } else {
-                finishFigure(kd);
-            }
-            toPlan = nullptr;
+        };
+        // A pair the kind left: layer, colour and line type, space and plane.
+        const auto commonPair = [&](int k) {
+            const KindRow& row = rows[size_t(k)];
+            if (row.attributes == KindAttributesRead::None)
+                return;
+            if (attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text))
+                return;
+            if (code == 67)
+                stage.space.pair(v);
+            else if (row.plane != KindPlane::World && (code == 30 || code == 210 || code == 220 || code == 230))
+                scan.planePair();
+        };
+        // The values every entity starts from, then its kind's.
+        const auto startEntity = [&](int k) {
+            stage.space.start();
+            scan.hasNormal = false;
+            scan.normalX = scan.normalY = scan.elevation = 0;
+            scan.normalZ = 1;
+            if (k >= 0)
+                readers[k].Start(scan);
+        };
+        // The figures of a complete entity, put onto the plan from its own
+        // plane where it has one.
+        const auto finishEntity = [&](int k) {
+            stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];
+            if (rows[size_t(k)].plane == KindPlane::Own && scan.planeOf(scan.entityPlan))
+                stage.toPlan = &scan.entityPlan;
+            readers[k].Finish(scan);
+            stage.toPlan = nullptr;
+        };
+        const auto entityPair = [&](int k) {
+            if (!readers[k].Pair(scan))
+                commonPair(k);
         };
 
-        int code = 0;
-        QByteArrayView v, raw;
         bool afterTableStart = false, afterSectionStart = false;
         // Whether the section is one of figures: its unknown entities are told.
         bool figureSection = false;
@@ -1410,292 +551,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         bool watching = false;
         int64_t i = 0;
         bool atEof = false;
-        // A pair of where a text stands; false for the other pairs of a text.
-        const auto textPlacementPair = [&] {
-            if (kind == Kind::MText) {
-                constexpr double none = std::numeric_limits<double>::quiet_NaN();
-                if (code >= 1000) {
-                    mtextColumns.xdataPair(code, v, rd.numberOr(v, none));
-                    return true;
-                }
-                embedded = embedded || code == 101;
-                if (embedded) {
-                    mtextColumns.embeddedPair(code, rd.numberOr(v, none));
-                    return true;
-                }
-                if (code == 71 && !Integer(v, attachment))
-                    attachment = 1;
-                return code == 71;
-            }
-            const bool attribute = kind == Kind::Attrib || kind == Kind::Attdef;
-            int n = 0;
-            switch (code) {
-            case 11: alignX = rd.numberOr(v, 0); hasAlignPoint = true; return true;
-            case 21: alignY = rd.numberOr(v, 0); hasAlignPoint = true; return true;
-            case 71: generation = Integer(v, n) ? n : 0; return true;
-            case 72: alignH = Integer(v, n) ? n : 0; return true;
-            case 73:
-            case 74:
-                if (code == (attribute ? 74 : 73))
-                    alignV = Integer(v, n) ? n : 0;
-                return true;
-            default: return false;
-            }
-        };
-        // A pair of a polyline's plane, widths and mesh records: false for
-        // the pairs the figure's other pairs share.
-        const auto polylinePair = [&] {
-            if (kind == Kind::LwPolyline) {
-                switch (code) {
-                case 38: elevation = rd.numberOr(v, 0); return true;
-                case 40:
-                case 41: lwWidths.Own(code, rd.numberOr(v, 0)); return true;
-                case 43: lwWidths.Whole(code, rd.numberOr(v, 0)); return true;
-                default: return false;
-                }
-            }
-            int n = 0;
-            switch (code) {
-            case 40:
-            case 41: runWidths.Own(code, rd.numberOr(v, 0)); return true;
-            case 70: vertexFlags = Integer(v, n) ? n : 0; return true;
-            case 71:
-            case 72:
-            case 73:
-            case 74: faceIndex[size_t(code - 71)] = Integer(v, n) ? n : 0; return true;
-            default: return false;
-            }
-        };
-        // A pair of an entity's plane.
-        const auto planePair = [&] {
-            switch (code) {
-            case 30: elevation = rd.numberOr(v, 0); break;
-            case 210: normalX = rd.numberOr(v, 0); hasNormal = true; break;
-            case 220: normalY = rd.numberOr(v, 0); hasNormal = true; break;
-            case 230: normalZ = rd.numberOr(v, 1); hasNormal = true; break;
-            default: break;
-            }
-        };
-        // A pair of a figure's layer, colour or line type, which the
-        // figure's kind keeps for the next of its kind; false for the others.
-        const auto attributePair = [&](KindAttributes& a, bool isText) __attribute__((always_inline)) {
-            switch (code) {
-            case 8: {
-                const int32_t found = layerOf(v);
-                if (found >= 0) {
-                    const Rgaso& e = layers[static_cast<size_t>(found)];
-                    // A text takes its layer's colour as a line does, not
-                    // its line type.
-                    a.col = static_cast<uint8_t>(e.Gcol);
-                    if (!isText)
-                        a.typ = static_cast<uint8_t>(e.GTyp);
-                    layerIndex = e.LayBan;
-                } else if (isText) {
-                    // No colour known: the style keeps the canvas's.
-                    a.col = 0;
-                } else {
-                    a.col = 1;
-                    a.typ = 1;
-                }
-                return true;
-            }
-            case 62: {
-                int c = 1;
-                if (!Integer(v, c))
-                    c = 1;
-                // By layer: the colour the layer gave stays.
-                if (c != 256)
-                    a.col = Dxf_PenNo(c);
-                return true;
-            }
-            case 6:
-                if (!isText) {
-                    const uint8_t t = typeOf(v);
-                    if (t != 0)
-                        a.typ = t;
-                }
-                return true;
-            default:
-                return false;
-            }
-        };
-        // A pair of a solid's layer or colour: the colour number it names,
-        // which its pen stands for unless no pen does.
-        const auto solidColourPair = [&](KindAttributes& a) {
-            const auto own = [](int32_t c) { return uint8_t(c >= 1 && c <= 255 ? c : 0); };
-            if (code == 8) {
-                const int32_t found = layerOf(v);
-                a.number = found >= 0 ? own(layers[static_cast<size_t>(found)].Gnum) : 0;
-            } else if (code == 62) {
-                int c = 1;
-                if (!Integer(v, c))
-                    c = 1;
-                // By layer: the number the layer gave stays.
-                if (c != 256)
-                    a.number = own(c);
-            }
-        };
-        // A pair of the figure entity being read.
-        const auto figurePair = [&] {
-            if (kind == Kind::Hatch) {
-                KindAttributes& a = attrs[SlotOf(kind)];
-                solidColourPair(a);
-                if (attributePair(a, false))
-                    return;
-                if (code == 67)
-                    space.pair(v);
-                else if (code == 30 || code == 210 || code == 220 || code == 230)
-                    planePair();
-                else
-                    hatch.Pair(code, rd.numberOr(v, 0));
-                return;
-            }
-            if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
-                return;
-            // An old-style polyline's vertices and its end take its layer,
-            // colour and line type.
-            if ((kind == Kind::Vertex || kind == Kind::Seqend) && sequence == Kind::Polyline &&
-                (code == 8 || code == 62 || code == 6))
-                return;
-            KindAttributes& a = attrs[SlotOf(kind)];
-            if (kind == Kind::Ellipse || kind == Kind::Spline) {
-                if (code == 67)
-                    space.pair(v);
-                else if (!attributePair(a, false)) {
-                    const double n = rd.numberOr(v, std::numeric_limits<double>::quiet_NaN());
-                    kind == Kind::Ellipse ? ellipse.Pair(code, n) : spline.Pair(code, n);
-                }
-                return;
-            }
-            // A polyline's bands are solids too.
-            if (IsSolidKind(kind) || kind == Kind::LwPolyline || kind == Kind::Vertex)
-                solidColourPair(a);
-            const bool isText = IsTextKind(kind);
-            const bool textLike = isText && kind != Kind::MText;
-            if (isText && textPlacementPair())
-                return;
-            if (attributePair(a, isText))
-                return;
-            switch (code) {
-            case 10:
-                x = rd.numberOr(v, 0);
-                // Each pair of 10 and 20 of a light-weight polyline is a vertex.
-                if (kind == Kind::LwPolyline) {
-                    lwVertices.push_back({x, lwVertices.empty() ? 0 : lwVertices.back().y, 0});
-                    lwWidths.AddVertex();
-                }
-                break;
-            case 20:
-                y = rd.numberOr(v, 0);
-                if (kind == Kind::LwPolyline) {
-                    if (lwVertices.empty()) {
-                        lwVertices.push_back({0, y, 0});
-                        lwWidths.AddVertex();
-                    } else
-                        lwVertices.back().y = y;
-                }
-                break;
-            case 11:
-                if (kind == Kind::MText)
-                    dirX = rd.numberOr(v, 0);
-                else if (kind == Kind::Line || HasCorners(kind))
-                    x2 = rd.numberOr(v, 0);
-                break;
-            case 21:
-                if (kind == Kind::MText) {
-                    dirY = rd.numberOr(v, 0);
-                    angle = VectorAngleDeg(0, 0, dirX, dirY);
-                } else if (kind == Kind::Line || HasCorners(kind)) {
-                    y2 = rd.numberOr(v, 0);
-                }
-                break;
-            case 12:
-            case 22:
-                if (HasCorners(kind))
-                    (code == 12 ? x3 : y3) = rd.numberOr(v, 0);
-                break;
-            case 13:
-            case 23:
-                if (HasCorners(kind)) {
-                    (code == 13 ? x4 : y4) = rd.numberOr(v, 0);
-                    fourthCorner = true;
-                }
-                break;
-            case 40:
-                if (kind == Kind::Circle || kind == Kind::Arc)
-                    r = rd.numberOr(v, 0);
-                else if (isText)
-                    h = rd.numberOr(v, 2.5);
-                break;
-            case 41:
-                if (textLike)
-                    widthFactor = rd.numberOr(v, 1);
-                else if (kind == Kind::MText)
-                    columnWidth = rd.numberOr(v, 0);
-                break;
-            case 44:
-                if (kind == Kind::MText)
-                    lineSpacing = rd.numberOr(v, 1);
-                break;
-            case 42:
-                // The bulge of the segment that leaves the vertex: the tangent
-                // of a quarter of its included angle.
-                if (kind == Kind::LwPolyline && !lwVertices.empty())
-                    lwVertices.back().bulge = rd.numberOr(v, 0);
-                else if (kind == Kind::Vertex)
-                    bulge = rd.numberOr(v, 0);
-                break;
-            case 50:
-                if (kind == Kind::Arc)
-                    start = rd.numberOr(v, 0);
-                else if (isText)
-                    angle = rd.numberOr(v, 0);
-                break;
-            case 51:
-                if (kind == Kind::Arc)
-                    end = rd.numberOr(v, 0);
-                break;
-            case 70:
-                if (kind == Kind::LwPolyline && !Integer(v, lwFlags))
-                    lwFlags = 0;
-                else if ((kind == Kind::Attrib || kind == Kind::Attdef) && !Integer(v, textFlags))
-                    textFlags = 0;
-                else if (kind == Kind::Face && !Integer(v, faceFlags))
-                    faceFlags = 0;
-                break;
-            case 1:
-                // The chunks of a long text join as they stand.
-                if (isText)
-                    string = text(chunks.isEmpty() ? v : raw);
-                break;
-            case 3:
-                if (kind == Kind::MText)
-                    chunks += text(raw);
-                break;
-            case 7:
-                if (textLike)
-                    vertical = Is(v, "TATEGAKI");
-                break;
-            case 30:
-            case 210:
-            case 220:
-            case 230:
-                // A line's or a point's points are the world's, and an
-                // MTEXT's too.
-                if (IsInPlaneKind(kind))
-                    planePair();
-                break;
-            case 2:
-                if (kind == Kind::Attdef && intoBlock < 0)
-                    attdefTag = text(v);
-                break;
-            case 67:
-                space.pair(v);
-                break;
-            default:
-                break;
-            }
-        };
         // A run of plain figure entities, from the pair after the code 0 that
         // starts the first, read as the loop below reads it, without the
         // tests for what no such pair can be. It stops at a pair the loop
@@ -1704,62 +559,64 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // the first scan turns out to need a second, which stages nothing
         // more. `i` is left at the last pair taken.
         enum class Stop { Pending, Ended, Over };
-        // A LINE is most of many drawings: its pairs are the few of
-        // figurePair's that a line takes, handled where they are met, and a
-        // line of the world's plane outside definitions is staged in place
-        // in the figures' list, as finish would stage it.
+        // A LINE is most of many drawings: its pairs are the few that a line
+        // takes, handled where they are met, and a line of the world's plane
+        // outside definitions is staged in place in the figures' list, as
+        // its reader would stage it.
+        KindAttributes& lineAttributes = scan.attributes[size_t(kLineKind)];
         const auto linePair = [&]() __attribute__((always_inline)) {
             switch (code) {
-            case 10: x = rd.numberOr(v, 0); break;
-            case 20: y = rd.numberOr(v, 0); break;
-            case 11: x2 = rd.numberOr(v, 0); break;
-            case 21: y2 = rd.numberOr(v, 0); break;
-            case 67: space.pair(v); break;
-            default: attributePair(attrs[static_cast<int>(Kind::Line)], false); break;
+            case 10: scan.x = rd.numberOr(v, 0); break;
+            case 20: scan.y = rd.numberOr(v, 0); break;
+            case 11: scan.x2 = rd.numberOr(v, 0); break;
+            case 21: scan.y2 = rd.numberOr(v, 0); break;
+            case 67: stage.space.pair(v); break;
+            default: attributePair(lineAttributes, false); break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
-            if (hasNormal || polylineInPlane || meshOpen || intoBlock >= 0 || space.paper())
-                return finish(Kind::Line);
+            if (scan.sequence.polylineInPlane || scan.sequence.meshOpen || stage.intoBlock >= 0 ||
+                stage.space.paper())
+                return finishEntity(kLineKind);
+            const double x = scan.x, y = scan.y, x2 = scan.x2, y2 = scan.y2;
             if (!AllFinite({x, y, x2, y2}))
                 return;
-            const KindAttributes& a = attrs[static_cast<int>(Kind::Line)];
             Rdata& d = figures.emplace_back();
             d.ztyp = DrSen;
-            d.typ = inRange(a.typ);
-            d.col = a.col;
-            d.glp = Gaso_Grupe(layerIndex);
-            d.lay = Gaso_Reiya(layerIndex);
+            d.typ = LineTypeInRange(lineAttributes.typ);
+            d.col = lineAttributes.col;
+            d.glp = GroupOfLayerEntry(stage.layerIndex);
+            d.lay = LayerOfLayerEntry(stage.layerIndex);
             d.x1 = x;
             d.y1 = y;
             d.x2 = x2;
             d.y2 = y2;
-            stagedBox.add(x, y);
-            stagedBox.add(x2, y2);
+            stage.stagedBox.add(x, y);
+            stage.stagedBox.add(x2, y2);
         };
         const auto plainFigures = [&]() {
             for (;;) {
                 if (!rd.next(code, v, raw))
                     return Stop::Ended;
                 if (code == 0) {
-                    const Kind next = KindOf(v);
-                    if (!IsPlainFigureKind(next))
+                    const int next = KindOf(v);
+                    if (next < 0 || !rows[size_t(next)].plain)
                         return Stop::Pending;
                     if (!layoutKnown)
                         ++zeros;
-                    if (kind == Kind::Line)
+                    if (kind == kLineKind)
                         finishLine();
                     else
-                        finish(kind);
+                        finishEntity(kind);
                     kind = next;
                     readBeforeTables = readBeforeTables || tablesStart < 0;
-                    startFigure(kind);
+                    startEntity(kind);
                 } else if (code == 2 || code == 9) {
                     return Stop::Pending;
-                } else if (kind == Kind::Line) {
+                } else if (kind == kLineKind) {
                     linePair();
                 } else {
-                    figurePair();
+                    entityPair(kind);
                 }
                 ++i;
                 if (!layoutKnown && again)
@@ -1823,39 +680,28 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             const bool entitiesHere = layoutKnown ? i >= entitiesFrom
                                                   : !(tablesStart >= 0 && (tablesEnd < 0 || i < tablesEnd));
             if (code == 0) {
-                if (kind != Kind::None)
-                    finish(kind);
-                kind = Kind::None;
+                if (kind >= 0)
+                    finishEntity(kind);
+                kind = -1;
                 closeEntry();
                 afterTableStart = Is(v, "TABLE");
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
                     figureSection = false;
-                    intoBlock = -1;
+                    stage.intoBlock = -1;
                 }
                 if (inTables && Is(v, "LAYER")) {
                     openEntry();
                 } else if (entitiesHere) {
                     kind = KindOf(v);
-                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind != Kind::None);
-                    startFigure(kind);
-                    if (kind == Kind::Polyline) {
-                        polylineFlags = 0;
-                    } else if (kind == Kind::Block) {
-                        blockName.clear();
-                        baseX = baseY = 0;
-                    } else if (kind == Kind::EndBlk) {
-                        intoBlock = -1;
-                    } else if (kind == Kind::Insert || kind == Kind::Dimension) {
-                        insertion = Insertion{};
-                        insertion.dimension = kind == Kind::Dimension;
-                    } else if (kind == Kind::None && figureSection &&
-                               IsFigureKind(v)) {
+                    readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
+                    startEntity(kind);
+                    if (kind < 0 && figureSection && IsFigureKind(v)) {
                         ++notRead[QString::fromLatin1(v)];
                         readBeforeTables = readBeforeTables || tablesStart < 0;
                     }
                 }
-                if (quickFigures && IsPlainFigureKind(kind) && (layoutKnown || !again)) {
+                if (quickFigures && kind >= 0 && rows[size_t(kind)].plain && (layoutKnown || !again)) {
                     const Stop stop = plainFigures();
                     if (stop == Stop::Ended) {
                         ++i;
@@ -1878,98 +724,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             afterTableStart = false;
 
             if (entry != nullptr) {
+                LayerEntryPair(*entry, code, v, tableEntry, text);
                 if (code == 2) {
-                    entry->GasoMei = DecodeEscapes(text(v));
                     entry->LayBan = static_cast<int32_t>(layers.size() - 1);
                     entryName = v.toByteArray();
-                } else if (code == 62) {
-                    int c = 1;
-                    if (!Integer(v, c))
-                        c = 1;
-                    // A layer switched off keeps its colour as the number's
-                    // absolute value.
-                    if (c < 0) {
-                        entry->hidden = !tableEntry;
-                        c = c == std::numeric_limits<int>::min() ? 0 : -c;
-                    }
-                    entry->Gcol = Dxf_PenNo(c);
-                    entry->Gnum = c;
-                } else if (code == 70 && !tableEntry) {
-                    int flags = 0;
-                    if (Integer(v, flags) && (flags & 1) != 0)
-                        entry->hidden = true; // frozen
-                } else if (code == 6) {
-                    entry->GTyp = SenSyu_No(text(v));
                 }
                 continue;
             }
-            if (kind == Kind::None || kind == Kind::EndBlk)
-                continue;
-            if (kind == Kind::Polyline) {
-                // Its layer, colour and line type hold for its vertices and
-                // its end, whose own are not read: writers copy the layer to
-                // them, not always the colour.
-                KindAttributes& own = attrs[SlotOf(Kind::Vertex)];
-                solidColourPair(own);
-                if (attributePair(own, false))
-                    continue;
-                if (code == 70 && !Integer(v, polylineFlags))
-                    polylineFlags = 0;
-                int n = 0;
-                if (code == 71 || code == 72)
-                    (code == 71 ? meshM : meshN) = Integer(v, n) ? n : 0;
-                else if (code == 40 || code == 41)
-                    runWidths.Whole(code, rd.numberOr(v, 0));
-                else
-                    planePair();
-                continue;
-            }
-            if (kind == Kind::Block) {
-                if (code == 2)
-                    blockName = v.toByteArray();
-                else if (code == 10)
-                    baseX = rd.numberOr(v, 0);
-                else if (code == 20)
-                    baseY = rd.numberOr(v, 0);
-                continue;
-            }
-            if (kind == Kind::Dimension) {
-                // Its drawn form is its block at the origin; its points only
-                // made that block.
-                if (code == 2)
-                    insertion.block = v.toByteArray();
-                else if (code == 67)
-                    space.pair(v);
-                continue;
-            }
-            if (kind == Kind::Insert) {
-                int n = 1;
-                switch (code) {
-                case 2: insertion.block = v.toByteArray(); break;
-                case 10: insertion.x = rd.numberOr(v, 0); break;
-                case 20: insertion.y = rd.numberOr(v, 0); break;
-                case 41: insertion.sx = rd.numberOr(v, 1); break;
-                case 42: insertion.sy = rd.numberOr(v, 1); break;
-                case 50: insertion.rot = rd.numberOr(v, 0); break;
-                case 70: insertion.cols = Integer(v, n) ? n : 1; break;
-                case 71: insertion.rows = Integer(v, n) ? n : 1; break;
-                case 44: insertion.colGap = rd.numberOr(v, 0); break;
-                case 45: insertion.rowGap = rd.numberOr(v, 0); break;
-                case 67: space.pair(v); break;
-                case 30:
-                case 210:
-                case 220:
-                case 230: planePair(); break;
-                default: break;
-                }
-                continue;
-            }
-
-            figurePair();
+            if (kind >= 0)
+                entityPair(kind);
         }
         // The last entity of a file without "EOF" has no closing "0": it is not
         // added.
-        if (!runBands.empty())
+        if (!scan.sequence.bands.empty())
             ++notRead[PolylineWidthName()];
 
         if (rd.readFailed() || source.failed()) {
@@ -2002,9 +769,27 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             break;
     }
     utf8 = asUtf8;
+    return PlaceStaged(stage, extents, _Papa_no);
+}
 
-    // Blocks drawn where they are inserted. An insertion with no definition
-    // to draw is told with the kinds not read.
+// Blocks drawn where they are inserted, then every figure placed on the
+// paper at the scale its box needs.
+bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
+{
+    std::vector<BlockDefinition>& blocks = stage.blocks;
+    std::vector<Insertion>& inserts = stage.inserts;
+    std::vector<TopText>& topTexts = stage.topTexts;
+    std::vector<TopInsert>& topInserts = stage.topInserts;
+    LayoutStage& layoutStage = stage.layoutStage;
+    Box& stagedBox = stage.stagedBox;
+    TMoziViewobj measures;
+    Rmoziretu2 oneMillimetre{};
+    oneMillimetre.Haba = oneMillimetre.takasa = 10;
+
+    QHash<QByteArray, int32_t>& blockByName = stage.blockByName;
+    const bool hasSolids = stage.hasSolids;
+    // An insertion with no definition to draw is told with the kinds not
+    // read.
     const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
     const BlockExpansion expansion(blocks, inserts);

@@ -74,7 +74,11 @@ struct Rgaso {
     int32_t LayBan = 0; // the entry's index in the entry list
     QString GasoMei;    // layer name
     bool hidden = false; // switched off (a negative colour) or frozen
+    bool frozen = false; // frozen: an insertion on it hides all its block
 };
+
+class FigureStage;
+struct Extents;
 
 class TDXFin1 {
 public:
@@ -156,6 +160,8 @@ private:
     enum class Refusal { None, NotDxf, Binary, Cut, Expansion };
     // Parse, from the bytes of a file or the file itself.
     bool ParseFrom(PassSource& source, uint8_t _Papa_no);
+    // The staged figures, the inserted ones with them, placed on the paper.
+    bool PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no);
     QString error_;
     Refusal refusal_ = Refusal::None;
 };

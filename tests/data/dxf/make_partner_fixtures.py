@@ -73,3 +73,36 @@ grid = doc.blocks.new("GRID")
 grid.add_line((0, 0), (0, 6000))
 msp.add_blockref("GRID", (0, 0)).grid(size=(1, 11), spacing=(0, 1000))
 doc.saveas("ezdxf_r2000_grid_stale.dxf")
+
+# A block placed on the layer of its insertion: layers "0" (colour 7), DOOR
+# (3), WALL (5), DIM (1) and FUTURE (3, frozen). The block DOORSET holds a
+# line on "0" at y 10, a line of colour BYBLOCK at y 20, a line on WALL at
+# y 30 and a line of line type BYBLOCK at y 40, each from x 0 to 100; it is
+# inserted at (100, 100) on DOOR with colour 1 and line type HIDDEN, and at
+# (100, 300) on FUTURE. A block NEST holding an insertion of DOORSET on "0"
+# at (0, 0) is inserted at (300, 100) on WALL: the nested figures resolve at
+# each level. A DIMENSION on DIM draws the block *D1, whose line on "0" runs
+# from (100, 400) to (200, 400).
+doc = ezdxf.new("R2000")
+a2(doc)
+doc.layers.get("0").color = 7
+doc.layers.add("DOOR", color=3)
+doc.layers.add("WALL", color=5)
+doc.layers.add("DIM", color=1)
+doc.layers.add("FUTURE", color=3).freeze()
+door = doc.blocks.new("DOORSET")
+door.add_line((0, 10), (100, 10), dxfattribs={"layer": "0"})
+door.add_line((0, 20), (100, 20), dxfattribs={"layer": "0", "color": 0})
+door.add_line((0, 30), (100, 30), dxfattribs={"layer": "WALL"})
+door.add_line((0, 40), (100, 40), dxfattribs={"layer": "0", "linetype": "BYBLOCK"})
+nest = doc.blocks.new("NEST")
+nest.add_blockref("DOORSET", (0, 0), dxfattribs={"layer": "0"})
+msp = doc.modelspace()
+msp.add_blockref("DOORSET", (100, 100), dxfattribs={"layer": "DOOR", "color": 1, "linetype": "HIDDEN"})
+msp.add_blockref("DOORSET", (100, 300), dxfattribs={"layer": "FUTURE"})
+msp.add_blockref("NEST", (300, 100), dxfattribs={"layer": "WALL"})
+dim_block = doc.blocks.new("*D1")
+dim_block.add_line((100, 400), (200, 400), dxfattribs={"layer": "0"})
+msp.new_entity("DIMENSION", dxfattribs={"layer": "DIM", "geometry": "*D1", "defpoint": (100, 400),
+                                        "text_midpoint": (150, 410), "dimtype": 0})
+doc.saveas("ezdxf_r2000_block_layers.dxf")

@@ -35,6 +35,16 @@ struct PartnerFile : DxfFileTest {
 struct DxfLineTypes : PartnerFile {};
 struct DxfLayerStates : PartnerFile {};
 struct DxfStaleExtents : PartnerFile {};
+struct DxfBlockLayers : PartnerFile {
+    // The line from (x, y) on, on paper.
+    const Rdata* lineFrom(double x, double y) const
+    {
+        for (const Rdata& d : cad->MyDraw1->Fdata)
+            if (d.ztyp == DrSen && std::abs(d.x1 - x) < 1e-9 && std::abs(d.y1 - y) < 1e-9)
+                return &d;
+        return nullptr;
+    }
+};
 
 // A DXF file of a header with the extents (x0, y0)-(x1, y1) and lines.
 QByteArray LinesFile(double x0, double y0, double x1, double y1, const std::vector<std::array<double, 4>>& lines)
@@ -102,6 +112,47 @@ TEST_F(DxfLineTypes, OwnLineTypesComeBackAsWritten)
         ASSERT_NE(d, nullptr) << int(t);
         EXPECT_EQ(d->typ, t);
     }
+}
+
+// A block's figures on layer "0" belong to the layer of the insertion that
+// places them and take that layer's colour and line type where they are by
+// layer; a figure of colour or line type BYBLOCK takes the insertion's own.
+// After "0" (colour 7) and "Defpoints" on 0-0 and 0-1, DOOR (colour 3) is
+// 0-2, WALL (5) 0-3, DIM (1) 0-4, FUTURE (3, frozen) 0-5; colours 1, 3, 5
+// are pens 5, 3, 6. Inserted at (100, 100) on DOOR with colour 1 and line
+// type HIDDEN (the broken type 3): the line on "0" (y 110) on DOOR in pen 3,
+// the BYBLOCK one (y 120) on DOOR in pen 5, the one on WALL (y 130) on WALL
+// in pen 6, the one of line type BYBLOCK (y 140) on DOOR of type 3.
+// Inserted on the frozen FUTURE, every line of the block lies on FUTURE,
+// which comes in hidden. NEST, on WALL, holds DOORSET on "0": its lines on
+// "0" and of BYBLOCK go to WALL in WALL's pen. The dimension's line on "0"
+// lies on DIM in pen 5.
+TEST_F(DxfBlockLayers, ABlocksFiguresTakeTheLayerColourAndTypeOfTheirInsertion)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_block_layers.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const struct {
+        double x, y;
+        uint8_t lay, pen, typ;
+    } lines[] = {
+        {100, 110, 2, 3, 1}, {100, 120, 2, 5, 1}, {100, 130, 3, 6, 1}, {100, 140, 2, 3, 3},
+        {100, 310, 5, 3, 1}, {100, 320, 5, 3, 1}, {100, 330, 5, 6, 1}, {100, 340, 5, 3, 1},
+        {300, 110, 3, 6, 1}, {300, 120, 3, 6, 1}, {300, 130, 3, 6, 1}, {300, 140, 3, 6, 1},
+        {100, 400, 4, 5, 1},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(testing::Message() << l.x << ", " << l.y);
+        const Rdata* d = lineFrom(l.x, l.y);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->glp, 0);
+        EXPECT_EQ(d->lay, l.lay);
+        EXPECT_EQ(d->col, l.pen);
+        EXPECT_EQ(d->typ, l.typ);
+    }
+    EXPECT_EQ(store().FRead_Check[0][5], LayerHidden) << "FUTURE is frozen";
+    for (uint8_t lay : {0, 2, 3, 4})
+        EXPECT_EQ(store().FRead_Check[0][lay], LayerEditable) << int(lay);
+    EXPECT_TRUE(reader->notRead.empty());
 }
 
 // After the entries "0" and "Defpoints" (layers 0-0 and 0-1): "ON" (colour 1)

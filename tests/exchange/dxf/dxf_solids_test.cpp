@@ -242,8 +242,8 @@ TEST_F(DxfSolids, ARoundTripKeepsEverySolid)
 // no pen's); a TRACE of colour 250 (grey 51); a block's arrowhead inserted
 // at (200, 100), turned 90 degrees and twice as large, its tip there and its
 // corners (-10, 3) and (-10, -3) turned and doubled to (194, 80) and (206,
-// 80), in pen 1 for its colour BYBLOCK as the lines are; a triangle seen
-// from below, its x negated.
+// 80), of colour BYBLOCK: in the pen of its insertion's colour, by layer
+// "0" (colour 7, pen 2); a triangle seen from below, its x negated.
 TEST_F(DxfSolids, SolidsAndTracesOfAnotherWriter)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_solids.dxf"));
@@ -265,7 +265,7 @@ TEST_F(DxfSolids, SolidsAndTracesOfAnotherWriter)
     const struct {
         uint8_t pen;
         TColor own;
-    } colours[] = {{3, 0}, {3, 0}, {1, 0x007FFF}, {1, 0x333333}, {1, 0x333333}, {1, 0}, {2, 0}};
+    } colours[] = {{3, 0}, {3, 0}, {1, 0x007FFF}, {1, 0x333333}, {1, 0x333333}, {2, 0}, {2, 0}};
     for (size_t i = 0; i < std::size(colours); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(f[i].psolid, colours[i].own != 0 ? SolidOwnColour : 0);

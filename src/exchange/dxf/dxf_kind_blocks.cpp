@@ -1,0 +1,120 @@
+// BLOCK and ENDBLK, which open and close a definition, and INSERT and
+// DIMENSION, which place one: an insertion's figures are drawn after the
+// file is read (dxf_blocks), a dimension's at the origin, its points having
+// only made its block. An insertion keeps its layer, colour and line type,
+// which the figures of its block on layer "0" or BYBLOCK take.
+
+#include "exchange/dxf/dxf_kinds.h"
+
+#include "exchange/dxf/dxf_ocs.h"
+
+namespace dxf {
+
+namespace {
+
+class BlockReader final : public EntityReader {
+public:
+    void Start(EntityScan&) override
+    {
+        name_.clear();
+        baseX_ = baseY_ = 0;
+    }
+    bool Pair(EntityScan& s) override
+    {
+        if (s.code == 2)
+            name_ = s.v.toByteArray();
+        else if (s.code == 10)
+            baseX_ = s.number(0);
+        else if (s.code == 20)
+            baseY_ = s.number(0);
+        return true;
+    }
+    void Finish(EntityScan& s) override
+    {
+        FigureStage& st = s.stage;
+        st.blocks.push_back(BlockDefinition{baseX_, baseY_, {}});
+        st.intoBlock = static_cast<int32_t>(st.blocks.size() - 1);
+        if (!st.blockByName.contains(name_))
+            st.blockByName.insert(name_, st.intoBlock);
+    }
+
+private:
+    QByteArray name_;
+    double baseX_ = 0, baseY_ = 0;
+};
+
+class EndBlkReader final : public EntityReader {
+public:
+    void Start(EntityScan& s) override { s.stage.intoBlock = -1; }
+    bool Pair(EntityScan&) override { return true; }
+    void Finish(EntityScan&) override {}
+};
+
+class InsertionReader final : public EntityReader {
+public:
+    explicit InsertionReader(bool dimension) : dimension_(dimension) {}
+    void Start(EntityScan&) override
+    {
+        insertion_ = Insertion{};
+        insertion_.dimension = dimension_;
+        insertion_.gives = true;
+    }
+    bool Pair(EntityScan& s) override
+    {
+        if (s.code == 2) {
+            insertion_.block = s.v.toByteArray();
+            return true;
+        }
+        if (dimension_)
+            return false;
+        switch (s.code) {
+        case 10: insertion_.x = s.number(0); return true;
+        case 20: insertion_.y = s.number(0); return true;
+        case 41: insertion_.sx = s.number(1); return true;
+        case 42: insertion_.sy = s.number(1); return true;
+        case 50: insertion_.rot = s.number(0); return true;
+        case 70: insertion_.cols = s.integer(1); return true;
+        case 71: insertion_.rows = s.integer(1); return true;
+        case 44: insertion_.colGap = s.number(0); return true;
+        case 45: insertion_.rowGap = s.number(0); return true;
+        default: return false;
+        }
+    }
+    void Finish(EntityScan& s) override
+    {
+        PlanMap plane;
+        if (!dimension_ && s.hasNormal && PlanOfNormal(s.normalX, s.normalY, s.normalZ, plane)) {
+            if (plane.mirror) {
+                // Seen from below: x negated, the turn reversed, kept as the
+                // insertion's own scales and turn.
+                insertion_.x = -insertion_.x;
+                insertion_.sx = -insertion_.sx;
+                insertion_.rot = -insertion_.rot;
+                insertion_.colGap = -insertion_.colGap;
+            } else {
+                insertion_.inPlane = true;
+                insertion_.plane = plane;
+                insertion_.z = s.elevation;
+            }
+        }
+        FigureStage& st = s.stage;
+        insertion_.attributes = *st.attributes;
+        insertion_.glp = GroupOfLayerEntry(st.layerIndex);
+        insertion_.lay = LayerOfLayerEntry(st.layerIndex);
+        st.addInsertion(insertion_);
+        s.sequence.of = EntitySequence::Of::Insert;
+    }
+
+private:
+    bool dimension_;
+    Insertion insertion_;
+};
+
+} // namespace
+
+std::unique_ptr<EntityReader> MakeBlockReader() { return std::make_unique<BlockReader>(); }
+std::unique_ptr<EntityReader> MakeEndBlkReader() { return std::make_unique<EndBlkReader>(); }
+std::unique_ptr<EntityReader> MakeInsertReader() { return std::make_unique<InsertionReader>(false); }
+std::unique_ptr<EntityReader> MakeDimensionReader() { return std::make_unique<InsertionReader>(true); }
+
+} // namespace dxf

@@ -1,0 +1,81 @@
+// ELLIPSE and SPLINE, read by their own entity records (dxf_curves): an
+// ellipse drawn as this program's elliptic arc, a spline as the lines that
+// stay within a hundredth of a millimetre of it on paper.
+
+#include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_kinds.h"
+
+#include <limits>
+
+namespace dxf {
+
+namespace {
+
+// Their layer, colour, line type and space are read as every kind's; the
+// rest of their pairs, their plane's too, are the curve's.
+bool LeftToEveryKind(int code) { return code == 8 || code == 62 || code == 6 || code == 67; }
+
+class EllipseReader final : public EntityReader {
+public:
+    void Start(EntityScan&) override { ellipse_.Start(); }
+    bool Pair(EntityScan& s) override
+    {
+        if (LeftToEveryKind(s.code))
+            return false;
+        ellipse_.Pair(s.code, s.number(std::numeric_limits<double>::quiet_NaN()));
+        return true;
+    }
+    void Finish(EntityScan& s) override
+    {
+        const KindAttributes& a = *s.stage.attributes;
+        Rdata d = s.stage.record(Dren, LineTypeInRange(a.typ), a.col);
+        if (ellipse_.Curve(d))
+            s.stage.stage(d);
+        else
+            ++s.stage.notRead[QStringLiteral("ELLIPSE")];
+    }
+
+private:
+    EllipseEntity ellipse_;
+};
+
+class SplineReader final : public EntityReader {
+public:
+    void Start(EntityScan&) override { spline_.Start(); }
+    bool Pair(EntityScan& s) override
+    {
+        if (LeftToEveryKind(s.code))
+            return false;
+        spline_.Pair(s.code, s.number(std::numeric_limits<double>::quiet_NaN()));
+        return true;
+    }
+    void Finish(EntityScan& s) override
+    {
+        const KindAttributes& a = *s.stage.attributes;
+        if (!spline_.Polyline(points_, kSplineTolerance * s.stage.leastScale()))
+            ++s.stage.notRead[QStringLiteral("SPLINE")];
+        // Its lines are the pieces of one curve, as this program's own
+        // curves are marked (first, middle, last): a piece too short to see
+        // at a small zoom is still drawn.
+        for (size_t i = 1; i < points_.size(); ++i) {
+            Rdata d = s.stage.record(DrSen, LineTypeInRange(a.typ), a.col);
+            d.x1 = points_[i - 1].x;
+            d.y1 = points_[i - 1].y;
+            d.x2 = points_[i].x;
+            d.y2 = points_[i].y;
+            d.sflg2 = i + 1 == points_.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+            s.stage.stage(d);
+        }
+    }
+
+private:
+    SplineEntity spline_;
+    std::vector<Tpointdbl> points_;
+};
+
+} // namespace
+
+std::unique_ptr<EntityReader> MakeEllipseReader() { return std::make_unique<EllipseReader>(); }
+std::unique_ptr<EntityReader> MakeSplineReader() { return std::make_unique<SplineReader>(); }
+
+} // namespace dxf

@@ -1,0 +1,339 @@
+#include "exchange/dxf/dxf_stage.h"
+
+#include "exchange/dxf/dxf_conventions.h"
+#include "exchange/dxf/dxf_curves.h"
+#include "kernel/geometry/arcs.h"
+#include "kernel/geometry/segments.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dxf {
+
+namespace {
+
+// A circle or arc of a plane seen edge-on from above (its normal level): the
+// line it covers on the plan, between the points it reaches furthest along
+// that line either way. False when it covers no length, or is no circle of
+// its plane.
+bool EdgeOnLine(const Placement& plan, const Rdata& d, Rdata& line)
+{
+    if (d.henpei != 1 || d.katamuki != 0)
+        return false;
+    const Tpointdbl o = plan.Point(0, 0), ex = plan.Point(1, 0), ey = plan.Point(0, 1);
+    const double ax = ex.x - o.x, ay = ex.y - o.y, bx = ey.x - o.x, by = ey.y - o.y;
+    // The plane's plan runs along the longer image of its axes.
+    const bool alongX = std::hypot(ax, ay) >= std::hypot(bx, by);
+    const double n = alongX ? std::hypot(ax, ay) : std::hypot(bx, by);
+    if (!(n > 0))
+        return false;
+    const double ux = (alongX ? ax : bx) / n, uy = (alongX ? ay : by) / n;
+    // The point at the angle t lies r (A cos t + B sin t) along it from the
+    // centre's plan: furthest at atan2(B, A) and half a turn on.
+    const double A = ax * ux + ay * uy, B = bx * ux + by * uy;
+    const double back = std::atan2(B, A) * kRadToDeg;
+    const auto turn = [](double a) {
+        const double t = std::fmod(a, 360.0);
+        return t < 0 ? t + 360 : t;
+    };
+    const double sweep = turn(d.syurokaku - d.kaisikaku);
+    std::array<double, 4> at{};
+    size_t count = 0;
+    if (sweep != 0) {
+        at[count++] = d.kaisikaku;
+        at[count++] = d.syurokaku;
+    }
+    for (const double t : {back, back + 180})
+        if (sweep == 0 || turn(t - d.kaisikaku) <= sweep)
+            at[count++] = t;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    Tpointdbl from{}, to{};
+    for (size_t i = 0; i < count; ++i) {
+        const double t = at[i] * kDegToRad;
+        const Tpointdbl p = plan.Point(d.ex1 + d.r * std::cos(t), d.ey1 + d.r * std::sin(t));
+        const double s = p.x * ux + p.y * uy;
+        if (s < lo) {
+            lo = s;
+            from = p;
+        }
+        if (s > hi) {
+            hi = s;
+            to = p;
+        }
+    }
+    if (!(hi > lo))
+        return false;
+    line = d;
+    line.ztyp = DrSen;
+    line.x1 = from.x;
+    line.y1 = from.y;
+    line.x2 = to.x;
+    line.y2 = to.y;
+    return true;
+}
+
+} // namespace
+
+void Box::add(const Rdata& d)
+{
+    switch (d.ztyp) {
+    case DrSen:
+        add(d.x1, d.y1);
+        add(d.x2, d.y2);
+        break;
+    case Dren: {
+        const ArcBox b = ArcExtent(d.ex1, d.ey1, d.r, d.henpei, d.katamuki, d.kaisikaku, d.syurokaku);
+        add(b.x0, b.y0);
+        add(b.x1, b.y1);
+        break;
+    }
+    case DrTen:
+        add(d.tx1, d.ty1);
+        break;
+    case DrMozi:
+        if (d.s >= 0)
+            add(d.mx1, d.my1);
+        break;
+    case Drsankaku:
+        add(d.px1, d.py1);
+        add(d.px2, d.py2);
+        add(d.px3, d.py3);
+        break;
+    default:
+        break;
+    }
+}
+
+// Its centre lies off the chord's middle by (1 - b^2) / (4 b) of the chord
+// turned left.
+bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d)
+{
+    const double cx = bx - ax, cy = by - ay;
+    const double chord = std::hypot(cx, cy);
+    if (!(chord > 0) || !std::isfinite(chord) || !std::isfinite(bulge))
+        return false;
+    const double f = (1 - bulge * bulge) / (4 * bulge);
+    const double ox = (ax + bx) / 2 - cy * f, oy = (ay + by) / 2 + cx * f;
+    const double r = (PointDistance(ox, oy, ax, ay) + PointDistance(ox, oy, bx, by)) / 2;
+    double s = AngleNormalize(VectorAngleDeg(ox, oy, ax, ay));
+    double e = AngleNormalize(VectorAngleDeg(ox, oy, bx, by));
+    if (bulge < 0)
+        std::swap(s, e);
+    const TpointDblDbl ends = ArcEndPoints(ox, oy, r, s, e, 0, 1);
+    const double tolerance = kOnSegmentTolerance * chord;
+    const double from = bulge > 0 ? PointDistance(ends.x1, ends.y1, ax, ay) : PointDistance(ends.x2, ends.y2, ax, ay);
+    const double to = bulge > 0 ? PointDistance(ends.x2, ends.y2, bx, by) : PointDistance(ends.x1, ends.y1, bx, by);
+    if (!(from <= tolerance && to <= tolerance))
+        return false;
+    d.ex1 = ox;
+    d.ey1 = oy;
+    d.r = r;
+    d.henpei = 1;
+    d.katamuki = 0;
+    d.kaisikaku = s;
+    d.syurokaku = e;
+    return true;
+}
+
+QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
+
+void FigureStage::Clear()
+{
+    figures.clear();
+    texts.clear();
+    notRead.clear();
+    topTexts.clear();
+    topInserts.clear();
+    blocks.clear();
+    blockByName.clear();
+    inserts.clear();
+    layoutStage = LayoutStage{};
+    stagedBox = Box{};
+    hasSolids = false;
+    bandTriangles = 0;
+    intoBlock = -1;
+    space = EntitySpace{};
+    toPlan = nullptr;
+    layerIndex = 1;
+    attributes = nullptr;
+}
+
+Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
+{
+    Rdata d;
+    d.ztyp = z;
+    d.typ = typ;
+    d.col = col;
+    d.glp = GroupOfLayerEntry(layerIndex);
+    d.lay = LayerOfLayerEntry(layerIndex);
+    return d;
+}
+
+void FigureStage::put(const Rdata& d, double h, double factor, TextAlignment align)
+{
+    if (intoBlock >= 0) {
+        StagedItem it{d, h, factor, -1, align};
+        if (attributes != nullptr) {
+            it.colFrom = attributes->colFrom;
+            it.typFrom = attributes->typFrom;
+            it.layerZero = attributes->layerZero;
+            it.number = attributes->number;
+        }
+        blocks[size_t(intoBlock)].items.push_back(it);
+        return;
+    }
+    if (space.paper()) {
+        if (d.ztyp == DrMozi)
+            layoutStage.texts.push_back({layoutStage.figures.size(), h, factor, align});
+        layoutStage.figures.push_back(d);
+        layoutStage.box.add(d);
+        return;
+    }
+    if (d.ztyp == DrMozi)
+        topTexts.push_back({figures.size(), h, factor, align});
+    figures.push_back(d);
+    stagedBox.add(d);
+}
+
+void FigureStage::add(const Rdata& d, double h, double factor, TextAlignment align)
+{
+    if (toPlan == nullptr)
+        return put(d, h, factor, align);
+    Rdata p;
+    double ph = 0, pf = 1;
+    TextAlignment pa;
+    if (toPlan->Place(StagedItem{d, h, factor, -1, align}, p, ph, pf, &pa)) {
+        if (FiniteFigure(p))
+            put(p, ph, pf, pa);
+    } else if (d.ztyp == Dren && EdgeOnLine(*toPlan, d, p) && FiniteFigure(p)) {
+        put(p, 0, 1, {});
+    }
+}
+
+void FigureStage::addLine(PolylinePoint a, PolylinePoint b, uint8_t typ, uint8_t col)
+{
+    Rdata d = record(DrSen, typ, col);
+    d.x1 = a.x;
+    d.y1 = a.y;
+    d.x2 = b.x;
+    d.y2 = b.y;
+    stage(d);
+}
+
+void FigureStage::addSegment(PolylinePoint a, PolylinePoint b, uint8_t typ, uint8_t col)
+{
+    Rdata d = record(Dren, typ, col);
+    if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, d))
+        stage(d);
+    else
+        addLine(a, b, typ, col);
+}
+
+bool FigureStage::segmentOrBand(PolylinePoint a, PolylinePoint b, const PolylineWidths& w, size_t i,
+                                const KindAttributes& k, std::vector<BandSegment>& bands)
+{
+    const double startWidth = w.Any() ? w.StartOf(i) : 0, endWidth = w.Any() ? w.EndOf(i) : 0;
+    if (startWidth == 0 && endWidth == 0) {
+        addSegment(a, b, k.typ, k.col);
+        return false;
+    }
+    BandSegment s{{a.x, a.y}, {b.x, b.y}, startWidth, endWidth};
+    Rdata arc;
+    if (a.bulge != 0 && BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) {
+        s.arc = true;
+        s.centre = {arc.ex1, arc.ey1};
+        s.radius = arc.r;
+        s.sweep = 4 * std::atan(a.bulge);
+    }
+    bands.push_back(s);
+    return true;
+}
+
+Rdata FigureStage::solidOf(const KindAttributes& a) const
+{
+    Rdata d = record(Drsankaku, LineTypeInRange(a.typ), a.col != 0 ? a.col : Dxf_PenNo(0));
+    if (a.number >= kFirstOwnDxfColour) {
+        d.psolid = SolidOwnColour;
+        d.pdmy1 = DxfColourRgb(a.number);
+    }
+    return d;
+}
+
+void FigureStage::stageBands(std::span<const BandSegment> segments, std::span<const Rdata> solids)
+{
+    if (segments.empty() || solids.empty())
+        return;
+    bandOut_.clear();
+    if (!BandTriangles(segments, size_t(kBlockExpansionLimit - bandTriangles), bandOut_)) {
+        ++notRead[PolylineWidthName()];
+        return;
+    }
+    bandTriangles += int64_t(bandOut_.size());
+    hasSolids = hasSolids || !bandOut_.empty();
+    for (const BandTriangle& t : bandOut_) {
+        Rdata d = solids[std::min(t.segment, solids.size() - 1)];
+        d.px1 = t.a.x;
+        d.py1 = t.a.y;
+        d.px2 = t.b.x;
+        d.py2 = t.b.y;
+        d.px3 = t.c.x;
+        d.py3 = t.c.y;
+        d.pflg1 = t.half;
+        stage(d);
+    }
+}
+
+void FigureStage::addSolidOf(const KindAttributes& a, const std::array<Tpointdbl, 4>& q)
+{
+    for (const Tpointdbl& c : q)
+        if (!AllFinite({c.x, c.y}))
+            return;
+    Rdata d = solidOf(a);
+    const auto corners = [](Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3) {
+        t.px1 = p1.x;
+        t.py1 = p1.y;
+        t.px2 = p2.x;
+        t.py2 = p2.y;
+        t.px3 = p3.x;
+        t.py3 = p3.y;
+    };
+    const auto same = [](Tpointdbl p, Tpointdbl o) { return p.x == o.x && p.y == o.y; };
+    hasSolids = true;
+    corners(d, q[0], q[1], q[2]);
+    // A triangle repeats a corner as its fourth.
+    if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
+        stage(d);
+        return;
+    }
+    Rdata second = d;
+    corners(second, q[1], q[2], q[3]);
+    d.pflg1 = SolidFirstHalf;
+    second.pflg1 = SolidSecondHalf;
+    stage(d);
+    stage(second);
+}
+
+void FigureStage::addInsertion(const Insertion& insertion)
+{
+    if (intoBlock >= 0)
+        blocks[size_t(intoBlock)].items.push_back(StagedItem{Rdata{}, 0, 1, static_cast<int32_t>(inserts.size())});
+    else if (space.paper())
+        layoutStage.inserts.push_back({layoutStage.figures.size(), static_cast<int32_t>(inserts.size())});
+    else
+        topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
+    inserts.push_back(insertion);
+}
+
+double FigureStage::leastScale() const
+{
+    Box seen = stagedBox;
+    if (extents != nullptr && extents->set()) {
+        seen = Box{};
+        seen.add(*extents);
+    }
+    return seen.empty() || space.paper()
+               ? 1.0
+               : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, paperW, paperH, kMaxScale);
+}
+
+} // namespace dxf
