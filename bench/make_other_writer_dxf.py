@@ -48,7 +48,7 @@ def hatch(msp, x, y, size, attribs):
 
 def make(version, kinds, path, n):
     rnd = random.Random(82)
-    doc = ezdxf.new(version)
+    doc = ezdxf.new(version, units=4)
     names = []
     for i in range(12):
         name = f"WALL-{i}"

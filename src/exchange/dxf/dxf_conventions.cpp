@@ -184,4 +184,59 @@ QString LayerName(int group, int layer)
     return QString::number(group) + u'-' + QString::number(layer);
 }
 
+namespace {
+
+struct DrawingUnit {
+    double mm;
+    const char16_t* name;
+};
+
+// By code, from 1; the US survey units are the ones of 1200/3937 metres a
+// foot.
+constexpr DrawingUnit kDrawingUnits[] = {
+    {25.4, u"インチ"},
+    {304.8, u"フィート"},
+    {1609344, u"マイル"},
+    {1, u""},
+    {10, u"cm"},
+    {1000, u"m"},
+    {1e6, u"km"},
+    {25.4e-6, u"マイクロインチ"},
+    {0.0254, u"ミル"},
+    {914.4, u"ヤード"},
+    {1e-7, u"Å"},
+    {1e-6, u"nm"},
+    {1e-3, u"µm"},
+    {100, u"dm"},
+    {1e4, u"dam"},
+    {1e5, u"hm"},
+    {1e12, u"Gm"},
+    {1.495978707e14, u"天文単位"},
+    {9.4607304725808e18, u"光年"},
+    {3.0856775814913673e19, u"パーセク"},
+    {1200e3 / 3937, u"US測量フィート"},
+    {100e3 / 3937, u"US測量インチ"},
+    {3600e3 / 3937, u"US測量ヤード"},
+    {6336000e3 / 3937, u"US測量マイル"},
+};
+
+const DrawingUnit* DrawingUnitOf(int insUnits)
+{
+    return insUnits >= 1 && insUnits <= int(std::size(kDrawingUnits)) ? &kDrawingUnits[insUnits - 1] : nullptr;
+}
+
+} // namespace
+
+double MillimetresPerUnit(int insUnits)
+{
+    const DrawingUnit* u = DrawingUnitOf(insUnits);
+    return u != nullptr ? u->mm : 1;
+}
+
+QString UnitName(int insUnits)
+{
+    const DrawingUnit* u = DrawingUnitOf(insUnits);
+    return u != nullptr ? QString::fromUtf16(u->name) : QString();
+}
+
 } // namespace dxf

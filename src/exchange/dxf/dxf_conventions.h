@@ -48,6 +48,14 @@ int NearestDxfColour(TColor rgb);
 // The first colour number that is no pen's.
 inline constexpr int kFirstOwnDxfColour = 10;
 
+// The millimetres of one unit of a drawing's $INSUNITS (1 inches, 2 feet, 4
+// millimetres, 5 centimetres, 6 metres, 14 decimetres...); 1 for no unit,
+// unitless (0) and a code no unit has.
+double MillimetresPerUnit(int insUnits);
+// The unit's name as the open tells it, empty for millimetres and for the
+// codes read as millimetres.
+QString UnitName(int insUnits);
+
 // The layer of group g and layer l: "g-l".
 QString LayerName(int group, int layer);
 

@@ -339,6 +339,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     };
 
     FigureStage stage(figures, texts, notRead);
+    insUnits = 0;
     const PaperSize sheetSize = Papa_Size(_Papa_no);
     stage.extents = &extents;
     stage.paperW = sheetSize.w;
@@ -547,7 +548,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         // Whether anything was read before a tables section began, which the
         // figures of a file with tables leave out.
         bool readBeforeTables = false;
-        enum class Look { None, Version, CodePage, ExtMin, ExtMax } look = Look::None;
+        enum class Look { None, Version, CodePage, ExtMin, ExtMax, Units } look = Look::None;
         bool watching = false;
         int64_t i = 0;
         bool atEof = false;
@@ -633,6 +634,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                            : Is(v, "$DWGCODEPAGE") ? Look::CodePage
                            : Is(v, "$EXTMIN")      ? Look::ExtMin
                            : Is(v, "$EXTMAX")      ? Look::ExtMax
+                           : Is(v, "$INSUNITS")    ? Look::Units
                                                    : Look::None;
                 } else if (code == 0) {
                     look = Look::None;
@@ -648,6 +650,10 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     }
                 } else if (look == Look::Version && code == 1) {
                     release = ReleaseOf(v);
+                    look = Look::None;
+                } else if (look == Look::Units && code == 70) {
+                    insUnits = scan.integer(0);
+                    stage.unitMm = MillimetresPerUnit(insUnits);
                     look = Look::None;
                 } else if (look == Look::CodePage && code == 3) {
                     codePageName = v.toByteArray();
@@ -859,18 +865,23 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     minY = box.empty() ? 0 : box.y0;
     maxX = box.empty() ? 0 : box.x1;
     maxY = box.empty() ? 0 : box.y1;
+    // The box in millimetres, by the drawing's unit; a layout's sheet is
+    // drawn in the paper's millimetres, at 1/1.
+    unitMm = sheet ? 1 : stage.unitMm;
     {
-        const double need = std::ceil(std::max(Across(minX, maxX, paper.w), Across(minY, maxY, paper.h)));
+        const double need =
+            std::ceil(std::max(Across(minX, maxX, paper.w / unitMm), Across(minY, maxY, paper.h / unitMm)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
-    // A layout's sheet is drawn in the paper's millimetres.
     if (sheet)
         k = 1;
+    // The file's units a millimetre of paper stands for.
+    const double kf = k / unitMm;
     // A point far on the other side of the box from its minimum: each part
     // is scaled before the two meet, so that the distance stays finite.
-    const auto shift = [this](double v, double min) {
-        const double s = (v - min) / k;
-        return std::isfinite(s) || !std::isfinite(v) ? s : v / k - min / k;
+    const auto shift = [kf](double v, double min) {
+        const double s = (v - min) / kf;
+        return std::isfinite(s) || !std::isfinite(v) ? s : v / kf - min / kf;
     };
     // A placed figure onto the paper at the scale, its text's style
     // claimed and its start where it covers what its alignment asks; false
@@ -886,7 +897,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         case Dren:
             d.ex1 = shift(d.ex1, minX);
             d.ey1 = shift(d.ey1, minY);
-            d.r /= k;
+            d.r /= kf;
             break;
         case DrTen:
             d.tx1 = shift(d.tx1, minX);
@@ -903,12 +914,12 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         case DrMozi: {
             if (!AllFinite({th, factor}))
                 return false;
-            double hk = th / k, wk = hk * factor;
+            double hk = th / kf, wk = hk * factor;
             // A vertical text is one of this program's, standing at its point.
             const bool aligned = d.s >= 0 && d.y_t != YtVertical;
             if (aligned && align.fitted()) {
                 const double units = MeasureText(measures, texts.at(d.s), oneMillimetre, false).length;
-                FitBetween(align, {d.mx1 / k, d.my1 / k}, {d.mx2 / k, d.my2 / k}, units, wk, hk, d.kakudo);
+                FitBetween(align, {d.mx1 / kf, d.my1 / kf}, {d.mx2 / kf, d.my2 / kf}, units, wk, hk, d.kakudo);
             }
             d.no = Mozi_Style(wk, hk, d.col);
             if (d.s < 0)
@@ -980,6 +991,13 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         std::stable_partition(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == Drsankaku; });
     layerStates = LayerStatesOf(layers, figures);
     return true;
+}
+
+QString TDXFin1::unitNote() const
+{
+    const QString name = UnitName(insUnits);
+    return unitMm == 1 || name.isEmpty() ? QString()
+                                         : QStringLiteral("DXFの単位（%1）をmmに換算して読み込みました。").arg(name);
 }
 
 bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)

@@ -130,6 +130,13 @@ public:
 
     // ---- What a parse staged ----
     double k = 1;            // the scale of every group
+    // The drawing's unit ($INSUNITS, 0 for none) and its millimetres: the
+    // figures come in in millimetres.
+    int insUnits = 0;
+    double unitMm = 1;
+    // What the open tells in the message line: the unit it converted from,
+    // empty for millimetres.
+    QString unitNote() const;
     // The box the drawing was placed and scaled from, in the file's units.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first

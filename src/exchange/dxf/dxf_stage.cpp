@@ -331,9 +331,13 @@ double FigureStage::leastScale() const
         seen = Box{};
         seen.add(*extents);
     }
-    return seen.empty() || space.paper()
-               ? 1.0
-               : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, paperW, paperH, kMaxScale);
+    // A layout's sheet is in the paper's millimetres; the model's scale in
+    // the file's units.
+    if (space.paper())
+        return 1.0;
+    const double k =
+        seen.empty() ? 1.0 : LeastScale(seen.x1 - seen.x0, seen.y1 - seen.y0, paperW / unitMm, paperH / unitMm, kMaxScale);
+    return k / unitMm;
 }
 
 } // namespace dxf

@@ -166,6 +166,8 @@ public:
     // What the least scale of the curves is found from.
     const Extents* extents = nullptr;
     double paperW = 0, paperH = 0;
+    // The millimetres of the file's unit.
+    double unitMm = 1;
 
     // A figure record of the entity's layer, in this line type and colour.
     Rdata record(ZuDrawType z, uint8_t typ, uint8_t col) const;
@@ -200,10 +202,10 @@ public:
     // An insertion, at its place among the figures or in its definition.
     void addInsertion(const Insertion& insertion);
     // The scale the drawing opens at, at least, for the curves whose lines
-    // stay within a hundredth of a millimetre of them on paper: the
-    // drawing's box holds the extents where they are set, else what the
-    // figures staged so far cover. A layout's sheet opens at 1/1, whatever
-    // the model's box.
+    // stay within a hundredth of a millimetre of them on paper, as the
+    // file's units a millimetre of paper stands for: the drawing's box
+    // holds the extents where they are set, else what the figures staged so
+    // far cover. A layout's sheet opens at 1/1, whatever the model's box.
     double leastScale() const;
 
 private:

@@ -105,6 +105,7 @@ void ExchangeDrawing::apply(TFRycad1& w, OpenPurpose purpose)
     ResetLayerStates(cad, *w.Leiya1);
     // The canvas takes the styles the texts claimed.
     dxf_->Apply(cad);
+    w.openedNote = dxf_->unitNote();
     ShowLayersHidden(cad, *w.Leiya1);
     // A converted DXF drawing is fitted to the paper it found.
     if (!showing)

@@ -270,6 +270,7 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
 
 bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
 {
+    openedNote.clear();
     if (!ReadIntoCanvas(*this, FileName, OpenPurpose::Show, shortFileKept))
         return false;
 
@@ -293,6 +294,8 @@ bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
     FBackcolor = cad.Color;
     ShowPenButton();
     NoteDrawingWritten();
+    if (!openedNote.isEmpty())
+        cad.Msg(openedNote);
     return true;
 }
 

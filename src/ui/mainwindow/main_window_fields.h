@@ -44,6 +44,9 @@ struct MainWindowFields {
     // Folders.
     QString ExePath; // the program folder, with a trailing "/"
     QString SaveFileName, SaveFilePath;
+    // What the open of the drawing shown tells in the message line once the
+    // drawing is shown (a DXF file's unit converted to millimetres).
+    QString openedNote;
     QString ZukeiFilePath, RyZukeiFilePath, ParaZukeiFilePath, JwTateguFilePath, BatFilePath,
         kigoFilePath;
 

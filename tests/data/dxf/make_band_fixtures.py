@@ -27,7 +27,7 @@ def a2(doc):
 #   below (extrusion (0, 0, -1)), which lies from (100, 380) to (200, 380)
 #   of the world;
 # - a polyline of width 0 from (100, 250) to (200, 250): a line.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.add("BAND", color=3)
 tick = doc.blocks.new("TICK")
@@ -60,7 +60,7 @@ doc.saveas("ezdxf_r2000_bands.dxf")
 # - a polyline of width 0 from (300, 380) to (400, 380), colour 4: a line;
 # - default widths 2 from (-100, 400) to (-200, 400) of the plane seen from
 #   below, from (100, 400) to (200, 400) of the world.
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_polyline2d([(100, 100), (200, 100), (200, 200)],
@@ -83,7 +83,7 @@ doc.saveas("ezdxf_r12_bands.dxf")
 # (150, 10), (125, 50), every edge shown; a face of four edges shown in a
 # block FACE, inserted at (200, 100) turned 90 degrees; and an endless line
 # and a ray, which no paper holds.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 face = doc.blocks.new("FACE")
 face.add_3dface([(0, 0, 0), (20, 0, 0), (20, 10, 0), (0, 10, 0)])
@@ -98,7 +98,7 @@ doc.saveas("ezdxf_r2000_faces.dxf")
 # A damaged R12 file: a polyline of width 2 from (100, 100) to (200, 100)
 # whose SEQEND is cut out, then a polyline of width 2 from (100, 200) to
 # (200, 200) and a line from (0, 0) to (10, 10).
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_polyline2d([(100, 100), (200, 100)], dxfattribs={"default_start_width": 2, "default_end_width": 2})

@@ -40,7 +40,7 @@ EXTERNAL, OUTERMOST = 1, 16
 
 
 def new(version):
-    doc = ezdxf.new(version)
+    doc = ezdxf.new(version, units=4)
     doc.header["$INSUNITS"] = 4  # millimetres
     for name, colour in (("A-WALL", 7), ("A-HATCH", 8), ("A-HATCH-PATT", 253), ("S-CURVE", 3),
                          ("S-ELLIPSE", 5), ("A-BAND", 1), ("C-GEOM", 4)):

@@ -54,7 +54,7 @@ ELLIPSES = [
     dict(center=(520, 380), major=(24, 20, -18), ratio=0.5, start=2, end=6, extrusion=(0.6, 0, 0.8)),
 ]
 
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 curves = []
@@ -87,7 +87,7 @@ write_points("ezdxf_r2000_ellipses.txt", curves)
 # extents (the writer leaves them unset), two points at the corners of the
 # same box before the splines.
 def splines(name, f, extents=True):
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2000", units=4)
     msp = doc.modelspace()
     if extents:
         msp.dxf.extmin = (0, 0, 0)

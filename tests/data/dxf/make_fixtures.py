@@ -6,7 +6,7 @@ import ezdxf
 
 # R12: an old-style polyline (closed), a line and a text on a layer "TEXT"
 # and a text with an inner blank, on the extents 0..594 (scale 1 on A2).
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 doc.modelspace().dxf.extmin = (0, 0, 0)
 doc.modelspace().dxf.extmax = (594, 420, 0)
 for name, color, ltype in (("WALL", 1, "CONTINUOUS"), ("TEXT", 3, "DASHED"), ("A B", 5, "CENTER")):
@@ -22,7 +22,7 @@ msp.add_blockref("MARK", (300, 100), dxfattribs={"layer": "TEXT"})
 doc.saveas("ezdxf_r12_polyline.dxf")
 
 # R2000: a long light-weight polyline (open), a closed one, and MTEXT.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.modelspace().dxf.extmin = (0, 0, 0)
 doc.modelspace().dxf.extmax = (59400, 42000, 0)
 doc.layers.add("PLAN", color=2, linetype="DASHED")
@@ -34,7 +34,7 @@ doc.saveas("ezdxf_r2000_lwpolyline.dxf")
 
 # R2007: texts in UTF-8, a circle and an arc; the extents left unset, as
 # the writer leaves them (minimum above maximum).
-doc = ezdxf.new("R2007")
+doc = ezdxf.new("R2007", units=4)
 doc.layers.add("寸法", color=4)
 msp = doc.modelspace()
 msp.add_text("平面図 Ａ－１", dxfattribs={"layer": "寸法", "height": 3.5, "insert": (50, 40), "rotation": 30})
@@ -46,7 +46,7 @@ doc.saveas("ezdxf_r2007_utf8.dxf", encoding="utf-8")
 # factor, an MTEXT in a 50 mm box, an MTEXT of two paragraphs with font,
 # height, colour, underline and brace codes, a TEXT with "%%" codes, and a
 # Japanese TEXT, which the code page cannot hold and so is written escaped.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.header["$EXTMIN"] = (0, 0, 0)
 doc.header["$EXTMAX"] = (594, 420, 0)
 msp = doc.modelspace()
@@ -61,7 +61,7 @@ doc.saveas("ezdxf_r2000_texts.dxf")
 
 # R12 in code page 1252 with Western letters; a copy with bytes after its
 # EOF; a copy cut inside its ENTITIES section.
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 doc.header["$EXTMIN"] = (0, 0, 0)
 doc.header["$EXTMAX"] = (594, 420, 0)
 msp = doc.modelspace()
@@ -78,7 +78,7 @@ open("ezdxf_r12_cut.dxf", "wb").write(whole[:cut + 40])
 
 # R2000 with kinds this reader does not convert: an ellipse, two splines
 # and a hatch beside a line.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 msp = doc.modelspace()
 msp.add_line((0, 0), (100, 0))
 msp.add_ellipse((50, 50), (20, 0), 0.5)
@@ -91,7 +91,7 @@ doc.saveas("ezdxf_r2000_not_read.dxf")
 # R12 whose extents span the whole range of a double, with figures at its
 # ends. The writer puts its own extents into the header when it saves, so
 # these are set in the file afterwards.
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 msp = doc.modelspace()
 msp.add_line((-1e308, -1e308), (1e308, 1e308))
 msp.add_line((0, 0), (1e300, 0))
@@ -115,7 +115,7 @@ def a2(doc):
     doc.modelspace().dxf.extmin = (0, 0, 0)
     doc.modelspace().dxf.extmax = (594, 420, 0)
 
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 door = doc.blocks.new("DOOR", base_point=(1000, 1000))
 door.add_line((1000, 1000), (1040, 1000))
@@ -130,7 +130,7 @@ doc.saveas("ezdxf_r2000_doors.dxf")
 # A block nested in a block, inserted turned and inserted scaled unevenly
 # (its circle becomes an ellipse); a cell inserted as an array of 3 x 2,
 # once straight and once turned.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 inner = doc.blocks.new("INNER")
 inner.add_circle((0, 0), 5)
@@ -150,7 +150,7 @@ doc.saveas("ezdxf_r2000_nested.dxf")
 
 # Attributes: a closed old-style polyline, then a tag inserted with a value
 # shown, one flagged invisible, and a constant attribute of its definition.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 tag = doc.blocks.new("TAG")
 tag.add_circle((0, 0), 10)
@@ -166,7 +166,7 @@ msp.add_line((200, 200), (250, 200))
 doc.saveas("ezdxf_r2000_attributes.dxf")
 
 # Blocks that insert themselves: one directly, two through each other.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 me = doc.blocks.new("SELF")
 me.add_line((0, 0), (10, 0))
@@ -185,7 +185,7 @@ doc.saveas("ezdxf_r2000_self_insert.dxf")
 # A linear dimension of 100 between (100, 100) and (200, 100), its line 20
 # above; the writer draws it as an anonymous block.
 def dimension(name, **override):
-    doc = ezdxf.new("R2000", setup=True)
+    doc = ezdxf.new("R2000", setup=True, units=4)
     a2(doc)
     msp = doc.modelspace()
     msp.add_line((100, 100), (200, 100))
@@ -200,7 +200,7 @@ dimension("ezdxf_r2000_dimension.dxf")
 # Bulges: a light-weight polyline with bulge 1 (a half circle below its
 # chord), a closed one whose closing segment bulges by -1, an old-style run
 # with bulge 1 and a closed old-style run of two half circles.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_lwpolyline([(100, 200, 1), (200, 200, 0)], format="xyb")
@@ -213,7 +213,7 @@ doc.saveas("ezdxf_r2000_bulges.dxf")
 # with extents unset (as the writer leaves them), collapsed onto the origin,
 # and stale (the paper's, which the plan lies beyond).
 def plan(name, extents):
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2000", units=4)
     if extents is not None:
         doc.modelspace().dxf.extmin, doc.modelspace().dxf.extmax = extents
     msp = doc.modelspace()
@@ -229,7 +229,7 @@ plan("ezdxf_r2000_plan_stale.dxf", ((0, 0, 0), (594, 420, 0)))
 # A drawing 2.5 times as wide as A2 (1485 by 100), and one taller than wide
 # (300 by 2000), both without extents.
 for name, w, h in (("ezdxf_r2000_wide.dxf", 1485, 100), ("ezdxf_r2000_tall.dxf", 300, 2000)):
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2000", units=4)
     doc.modelspace().add_lwpolyline([(0, 0), (w, 0), (w, h), (0, h)], close=True)
     doc.saveas(name)
 
@@ -258,7 +258,7 @@ def polymesh(msp, at=(400, 250), size=(3, 4)):
     return mesh
 
 
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 a2(doc)
 polyface(doc.modelspace())
 polymesh(doc.modelspace())
@@ -269,7 +269,7 @@ doc.saveas("ezdxf_r12_meshes.dxf")
 # bulge, a text and an insertion, each drawn at the negated x of where it
 # shows. Tilted (the normal (0.02, 0.32, 0.95)): a circle, an arc, a text, an
 # old-style polyline with a bulge at an elevation, and an insertion.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 mark = doc.blocks.new("MARK")
 mark.add_line((0, 0), (10, 0))
@@ -284,7 +284,7 @@ msp.add_blockref("MARK", (-500, 100), dxfattribs={"rotation": 30, **down})
 doc.saveas("ezdxf_r2000_mirrored.dxf")
 
 TILT = (0.02, 0.32, 0.95)
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 # The tilted plane's x axis runs nearly along the world's -x: the figures
 # land in (-500, -400) to (0, 0).
 doc.modelspace().dxf.extmin = (-500, -400, 0)
@@ -304,7 +304,7 @@ doc.saveas("ezdxf_r12_tilted.dxf")
 
 # A circle and an arc in an upright plane (normal (1, 0, 0): its x axis is
 # the world's y, its y axis the world's z), seen edge-on from above.
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_circle((100, 50, 200), 20, dxfattribs={"extrusion": (1, 0, 0)})
@@ -313,7 +313,7 @@ doc.saveas("ezdxf_r12_edge_on.dxf")
 
 # Arcs in the extents: a 20-degree arc of radius 2065 at the top of its
 # circle, and the same with its centre below the paper, without extents.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.modelspace().add_arc((0, 0), 2065, 80, 100)
 doc.modelspace().add_line((-100, 2040), (100, 2040))
 doc.saveas("ezdxf_r2000_arc_extents.dxf")
@@ -321,7 +321,7 @@ doc.saveas("ezdxf_r2000_arc_extents.dxf")
 # What is told, not dropped: an attribute definition outside blocks (its tag
 # shows), a constant one (its value shows), polylines with widths (a constant
 # width, a width at a vertex, an old-style polyline's default width).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_attdef("ROOM_NO", (50, 50), text="101", dxfattribs={"height": 5})
@@ -337,7 +337,7 @@ doc.saveas("ezdxf_r2000_told.dxf")
 # corner the third) by layer FILL of colour 30, a TRACE of colour 250; a
 # block's arrowhead of colour BYBLOCK inserted turned 90 degrees and twice
 # as large; a triangle seen from below (extrusion (0, 0, -1)).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.add("FILL", color=30)
 arrow = doc.blocks.new("ARROWHEAD")
@@ -356,7 +356,7 @@ doc.saveas("ezdxf_r2000_solids.dxf")
 dimension("ezdxf_r2000_dimension_arrows.dxf", dimblk=ezdxf.ARROWS.closed_filled)
 
 # A binary DXF file.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.modelspace().add_line((0, 0), (10, 10))
 doc.saveas("ezdxf_r2000_binary.dxf", fmt="bin")
 
@@ -403,7 +403,7 @@ def seed(name, doc, tables=False):
 
 
 def drawing():
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2000", units=4)
     return doc, doc.modelspace()
 
 
@@ -469,7 +469,7 @@ insert = msp.add_blockref("TAG", (10, 10))
 insert.add_attrib("ROOM", "Hall", (10, 10), dxfattribs={"height": 2})
 insert.add_attrib("NOTE", "x", (10, 8), dxfattribs={"height": 1, "flags": 1})
 seed("attributes.dxf", doc)
-doc = ezdxf.new("R2000", setup=True)
+doc = ezdxf.new("R2000", setup=True, units=4)
 doc.modelspace().add_linear_dim(base=(5, 3), p1=(0, 0), p2=(10, 0), override={"dimlfac": 1}).render()
 seed("dimension.dxf", doc)
 doc, msp = drawing()
@@ -477,10 +477,10 @@ doc.layers.add("WALL", color=1, linetype="DASHED")
 msp.add_line((0, 0), (1, 1), dxfattribs={"layer": "WALL"})
 seed("layers.dxf", doc, tables=True)
 
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 polyface(doc.modelspace(), (0, 0))
 seed("polyface.dxf", doc)
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 polymesh(doc.modelspace(), (0, 0), (2, 3))
 seed("polymesh.dxf", doc)
 doc, msp = drawing()

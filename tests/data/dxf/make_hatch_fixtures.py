@@ -12,7 +12,7 @@ from ezdxf.render import hatching
 def sheet():
     """An R2000 drawing on the extents of an A2 sheet: it opens at 1/1, its
     points on the paper where the file has them."""
-    doc = ezdxf.new("R2000")
+    doc = ezdxf.new("R2000", units=4)
     # The writer puts the model space's extents into the header.
     doc.modelspace().dxf.extmin = (0, 0, 0)
     doc.modelspace().dxf.extmax = (594, 420, 0)
@@ -97,7 +97,7 @@ doc.saveas("ezdxf_r2000_hatch_boundaries.dxf")
 # is a disc of radius 50 whose chords stray at most 0.01 mm from it: 158
 # chords (pi / acos(1 - 0.01 / 50) = 157.08), not the 1024 of a tolerance
 # of a hundredth of the file's units.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.modelspace().dxf.extmin = (0, 0, 0)
 doc.modelspace().dxf.extmax = (59400, 42000, 0)
 doc.layers.add("DISC")

@@ -28,7 +28,7 @@ def attribs(at, **more):
 # paragraphs; two of heights of their own; the same MTEXT turned 90 degrees;
 # one without columns, whose column break is a new line; and two columns in
 # a block inserted turned 90 degrees at (300, 100).
-doc = ezdxf.new("R2018")
+doc = ezdxf.new("R2018", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_mtext_static_columns(["Column one", "Column two", "Column three"], width=40, gutter_width=5, height=20,
@@ -49,7 +49,7 @@ doc.saveas(os.path.join(HERE, "ezdxf_r2018_mtext_column_kinds.dxf"))
 # The 2007 release: three static columns as linked MTEXTs, each at its own
 # point; the same three in one MTEXT, its column breaks in its text; two
 # columns of heights of their own in one MTEXT.
-doc = ezdxf.new("R2007")
+doc = ezdxf.new("R2007", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_mtext_static_columns(["Linked one", "Linked two", "Linked three"], width=40, gutter_width=5, height=20,

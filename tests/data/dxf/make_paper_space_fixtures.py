@@ -73,7 +73,7 @@ def in_paper_space(entity):
 # ahead of the model's, as a writer may order them, the title last, right
 # before the first line of the model.
 for version in ("R12", "R2000"):
-    doc = ezdxf.new(version)
+    doc = ezdxf.new(version, units=4)
     sheet(doc)
     plan(doc)
     if version == "R2000":
@@ -86,10 +86,10 @@ for version in ("R12", "R2000"):
         doc.saveas("ezdxf_r12_paper_plan.dxf")
 
 # The title sheet alone, its model space empty.
-doc = ezdxf.new("R12")
+doc = ezdxf.new("R12", units=4)
 sheet(doc)
 doc.saveas("ezdxf_r12_paper_sheet.dxf")
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 sheet(doc)
 doc.layouts.new("Layout2").add_line((10, 10), (100, 10))
 doc.saveas("ezdxf_r2000_paper_sheet.dxf")
@@ -110,7 +110,7 @@ write("ezdxf_r2000_paper_block.dxf", head[:at] + paper + head[at:] + tail)
 # A plan whose layout holds curves and a fill besides its frame: an
 # ellipse, a spline and a hatch of the sheet stay out of the plan as its
 # lines do.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 plan(doc)
 layout = doc.layout("Layout1")
 layout.add_line((0, 0), (420, 0))
@@ -124,7 +124,7 @@ doc.saveas("ezdxf_r2000_paper_curves.dxf")
 import os
 
 DROPPED = {"5", "330", "100", "102", "360", "1001", "1000", "1002", "1070", "1010", "1020", "1030", "1040", "1071"}
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 sheet(doc)
 kept, section = [], None
 all_pairs = pairs(doc)

@@ -2,7 +2,9 @@
 # Makes the DXF fixtures of a partner's conventions with Debian's
 # python3-ezdxf, an independent writer of the format: the line types it names
 # hidden and dotted lines by, layers switched off or frozen, and header
-# extents that the writer never brought up to date. Run once from this
+# extents that the writer never brought up to date, blocks placed on the
+# layers of their insertions, a site drawn in metres. Every drawing but that
+# site says it is in millimetres ($INSUNITS 4), as it is drawn. Run once from this
 # folder; the files are committed, so the tests do not need ezdxf to read
 # them.
 import ezdxf
@@ -18,7 +20,7 @@ def a2(doc):
 # (100, y) to (500, y) with y 100, 200, 300 and 400; the line types in the
 # table as ezdxf defines its standard ones (HIDDEN, which it has none of,
 # with the usual pattern of half the length of DASHED's).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 patterns = {name: (description, pattern) for name, description, pattern in standards.linetypes()}
 patterns["HIDDEN"] = ("Hidden __ __ __ __ __ __ __ __ __ __ __ __ __ __", [0.375, 0.25, -0.125])
@@ -34,7 +36,7 @@ doc.saveas("ezdxf_r2000_line_types.dxf")
 # 1, "OFF" switched off in colour 3 (written as -3), "FROZEN" frozen in
 # colour 5, and "OFFFROZEN" both in colour 6 (written as -6); a line on each
 # in the layer's colour, from (100, y) to (500, y) with y 100, 200, 300, 400.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.add("ON", color=1)
 doc.layers.add("OFF", color=3).off()
@@ -50,7 +52,7 @@ doc.saveas("ezdxf_r2000_layers_off.dxf")
 # A drawing whose every layer that holds a figure is off or frozen: the line
 # of (100, 100) to (500, 100) on "OFF" (colour -2), that of y 200 on "FROZEN"
 # (colour 4); "0" holds nothing.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.add("OFF", color=2).off()
 doc.layers.add("FROZEN", color=4).freeze()
@@ -63,7 +65,7 @@ doc.saveas("ezdxf_r2000_layers_all_off.dxf")
 # eleven grid lines 1000 apart from y 0 to 6000, inserted as one block in
 # eleven columns; the header's extents left at (0, 0) to (100, 100), as a
 # writer leaves them when it does not bring them up to date.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 doc.modelspace().dxf.extmin = (0, 0, 0)
 doc.modelspace().dxf.extmax = (100, 100, 0)
 msp = doc.modelspace()
@@ -83,7 +85,7 @@ doc.saveas("ezdxf_r2000_grid_stale.dxf")
 # at (0, 0) is inserted at (300, 100) on WALL: the nested figures resolve at
 # each level. A DIMENSION on DIM draws the block *D1, whose line on "0" runs
 # from (100, 400) to (200, 400).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.get("0").color = 7
 doc.layers.add("DOOR", color=3)
@@ -106,3 +108,14 @@ dim_block.add_line((100, 400), (200, 400), dxfattribs={"layer": "0"})
 msp.new_entity("DIMENSION", dxfattribs={"layer": "DIM", "geometry": "*D1", "defpoint": (100, 400),
                                         "text_midpoint": (150, 410), "dimtype": 0})
 doc.saveas("ezdxf_r2000_block_layers.dxf")
+
+# A surveyor's site of 30 m by 20 m, in metres ($INSUNITS 6): a closed
+# LWPOLYLINE of (0, 0), (30, 0), (30, 20), (0, 20), with a text "敷地" of
+# height 0.5 at (2, 2); and the same site drawn in millimetres ($INSUNITS 4),
+# 30 000 by 20 000, the text 500 high at (2000, 2000).
+for units, size, name in ((6, 1, "ezdxf_r2000_site_metres.dxf"), (4, 1000, "ezdxf_r2000_site_millimetres.dxf")):
+    doc = ezdxf.new("R2000", units=units)
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (30 * size, 0), (30 * size, 20 * size), (0, 20 * size)], close=True)
+    msp.add_text("敷地", dxfattribs={"height": 0.5 * size, "insert": (2 * size, 2 * size)})
+    doc.saveas(name)

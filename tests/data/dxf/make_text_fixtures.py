@@ -33,7 +33,7 @@ def show(what, p, angle):
 # An MTEXT of two static columns at (100, 50) as the 2018 release writes it:
 # after group 101 "Embedded Object" its direction, insertion point and column
 # width again, which are no part of the text; beside it a plain MTEXT.
-doc = ezdxf.new("R2018")
+doc = ezdxf.new("R2018", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_mtext_static_columns(["Column one", "Column two"], width=40, gutter_width=5, height=20,
@@ -44,7 +44,7 @@ doc.saveas(os.path.join(HERE, "ezdxf_r2018_mtext_columns.dxf"))
 # TEXTs "ABCD", 5 high, by every alignment, each from its own point; FIT and
 # ALIGNED between two points, 40 along and 30 up; an MTEXT of two lines at
 # each attachment point.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 print("-- ezdxf_r2000_text_alignment.dxf")
@@ -83,7 +83,7 @@ doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_alignment.dxf"))
 # labels (left, right and centre aligned, a FIT) inserted mirrored (x scale
 # -1) and turned: the area each covers, as the independent reader's text line
 # lays it out mirrored, is what the readable text must cover.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 print("-- ezdxf_r2000_mirrored_texts.dxf")
@@ -126,7 +126,7 @@ doc.saveas(os.path.join(HERE, "ezdxf_r2000_mirrored_texts.dxf"))
 
 # Control characters in caret notation: a tab, a line feed, a record
 # separator and a caret of its own in a TEXT; a line feed in an MTEXT.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 msp.add_text("A^IB^JC^^D^ E^u", dxfattribs={"height": 2.5, "insert": (10, 10)})
@@ -138,7 +138,7 @@ print("-- carets as the independent reader decodes them:",
 # Texts in colours of their own and by layer, and a line on each coloured
 # layer: a CAD shows each text in the colour the independent reader
 # resolves for it (its own, or its layer's where it has none or BYLAYER).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 doc.layers.add("WALLS", color=1)
 doc.layers.add("NOTES", color=5)
@@ -167,7 +167,7 @@ for e in msp:
 # the English paragraph in a column of width 0. The independent reader's own wrapping of the English paragraph,
 # measured as this program measures (a half-width character half as wide as
 # it is high), is printed.
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 ENGLISH = ("The walls of the ground floor are concrete, two hundred millimetres thick, "
@@ -199,7 +199,7 @@ print("-- the English paragraph as the independent reader wraps it at 50:",
 # paragraph long enough to wrap ("\\pxq" forms) at (300, 300); a headline at
 # the absolute height 5 that wraps at that height, over a body line, at
 # (400, 300); a headline at 1.4 times the height at (500, 300).
-doc = ezdxf.new("R2000")
+doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
 PARAGRAPHS = (r"{\H2x;HEADLINE}\P\pql;Left aligned paragraph\P\pqc;Center aligned paragraph"

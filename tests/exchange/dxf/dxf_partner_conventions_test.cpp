@@ -35,6 +35,7 @@ struct PartnerFile : DxfFileTest {
 struct DxfLineTypes : PartnerFile {};
 struct DxfLayerStates : PartnerFile {};
 struct DxfStaleExtents : PartnerFile {};
+struct DxfUnits : PartnerFile {};
 struct DxfBlockLayers : PartnerFile {
     // The line from (x, y) on, on paper.
     const Rdata* lineFrom(double x, double y) const
@@ -153,6 +154,80 @@ TEST_F(DxfBlockLayers, ABlocksFiguresTakeTheLayerColourAndTypeOfTheirInsertion)
     for (uint8_t lay : {0, 2, 3, 4})
         EXPECT_EQ(store().FRead_Check[0][lay], LayerEditable) << int(lay);
     EXPECT_TRUE(reader->notRead.empty());
+}
+
+// A surveyor's site of 30 m by 20 m ($INSUNITS 6) comes in in millimetres,
+// 30 000 by 20 000, at the scale its width needs on A2 (30 000 / 594 =
+// 50.5: 1/51), as the same site drawn in millimetres does, its text 500 mm
+// high; the open tells the unit it converted. The millimetre site tells
+// nothing.
+TEST_F(DxfUnits, ASiteInMetresComesInInMillimetres)
+{
+    for (const char* name : {"ezdxf_r2000_site_metres.dxf", "ezdxf_r2000_site_millimetres.dxf"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fixture(name));
+        EXPECT_EQ(reader->k, 51);
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        int lines = 0;
+        for (const Rdata& d : store().Fdata) {
+            if (d.ztyp != DrSen)
+                continue;
+            ++lines;
+            x0 = std::min({x0, d.x1, d.x2});
+            x1 = std::max({x1, d.x1, d.x2});
+            y0 = std::min({y0, d.y1, d.y2});
+            y1 = std::max({y1, d.y1, d.y2});
+        }
+        EXPECT_EQ(lines, 4);
+        EXPECT_NEAR((x1 - x0) * reader->k, 30000, 1e-9);
+        EXPECT_NEAR((y1 - y0) * reader->k, 20000, 1e-9);
+        EXPECT_NEAR(x0, 0, 1e-12);
+        EXPECT_NEAR(y0, 0, 1e-12);
+        const auto text = std::find_if(store().Fdata.begin(), store().Fdata.end(),
+                                       [](const Rdata& d) { return d.ztyp == DrMozi; });
+        ASSERT_NE(text, store().Fdata.end());
+        EXPECT_NEAR(cad->FMyMoziRetu[text->no].takasa * 0.1 * reader->k, 500, 51 * 0.1) << "to the tenth on paper";
+        EXPECT_NEAR(text->mx1 * reader->k, 2000, 1e-9);
+    }
+    ASSERT_TRUE(fixture("ezdxf_r2000_site_metres.dxf"));
+    EXPECT_EQ(reader->unitNote(), QStringLiteral("DXFの単位（m）をmmに換算して読み込みました。"));
+    ASSERT_TRUE(fixture("ezdxf_r2000_site_millimetres.dxf"));
+    EXPECT_TRUE(reader->unitNote().isEmpty());
+}
+
+// Each unit a drawing names is converted by its millimetres; none, unitless
+// (0), millimetres (4) and a code no unit has read as millimetres. A line
+// of 10 units on A2 at 1/1 where it fits.
+TEST_F(DxfUnits, EachUnitIsConvertedByItsMillimetres)
+{
+    const struct {
+        const char* code; // empty: no $INSUNITS
+        double mm;
+        const char* told;
+    } cases[] = {
+        {"", 1, ""},       {"0", 1, ""},        {"4", 1, ""},    {"99", 1, ""},     {"-3", 1, ""},
+        {"1", 25.4, "インチ"}, {"2", 304.8, "フィート"}, {"5", 10, "cm"}, {"6", 1000, "m"}, {"7", 1e6, "km"},
+        {"14", 100, "dm"}, {"13", 1e-3, "µm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        DxfPairs p;
+        p(0, "SECTION")(2, "HEADER");
+        if (*c.code != 0)
+            p(9, "$INSUNITS")(70, c.code);
+        p(0, "ENDSEC")(0, "SECTION")(2, "ENTITIES");
+        p(0, "LINE")(8, "0")(10, "0")(20, "0")(11, "10")(21, "0");
+        p(0, "ENDSEC")(0, "EOF");
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        ASSERT_TRUE(reader->Parse(p.bytes, 2)) << reader->errorString().toStdString();
+        ASSERT_EQ(reader->figures.size(), 1u);
+        const Rdata& d = reader->figures[0];
+        EXPECT_NEAR((d.x2 - d.x1) * reader->k, 10 * c.mm, 1e-9 * 10 * c.mm);
+        EXPECT_EQ(reader->k, std::max(1.0, std::ceil(10 * c.mm / 594)));
+        const QString told = QString::fromUtf8(c.told);
+        EXPECT_EQ(reader->unitNote().isEmpty(), told.isEmpty());
+        EXPECT_TRUE(reader->unitNote().contains(QStringLiteral("（") + told + QStringLiteral("）")) || told.isEmpty());
+    }
 }
 
 // After the entries "0" and "Defpoints" (layers 0-0 and 0-1): "ON" (colour 1)

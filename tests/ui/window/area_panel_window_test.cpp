@@ -16,6 +16,7 @@
 #include "model/tdrawinp.h"
 #include "ui/canvas_widget.h"
 #include "ui/panels/area_panel.h"
+#include "support/test_data.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,6 +171,37 @@ TEST_F(AreaPanelWindow, ASiteAreaClickedOnTwoTrianglesIsPutOutPlacedAndTakenBack
 
     undo();
     EXPECT_EQ(figures(), drawn) << "calculation and table go together";
+}
+
+// A surveyor's site of 30 m by 20 m in a DXF file drawn in metres
+// ($INSUNITS 6) opens in millimetres at 1/51 on A2, telling in the message
+// line that it converted the unit; its floor area by its four corners is
+// 600 m².
+TEST_F(AreaPanelWindow, ASiteDrawnInMetresMeasuresSixHundredSquareMetres)
+{
+    const QString path = at(QStringLiteral("site.dxf"));
+    ASSERT_TRUE(QFile::copy(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_site_metres.dxf")), path));
+    ASSERT_TRUE(w->File_Open(path));
+    settle();
+    EXPECT_EQ(b->Hint.trimmed(), QStringLiteral("DXFの単位（m）をmmに換算して読み込みました。"));
+    ASSERT_EQ(b->FGrupe_Scale[0], 51);
+    const double wide = 30000.0 / 51, high = 20000.0 / 51;
+    b->MResize();
+    settle();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // □△面積
+    ASSERT_TRUE(panel->SpeedButton7->isChecked()) << "四角形";
+    for (const Tpointdbl& q : {Tpointdbl{0, 0}, {wide, 0}, {wide, high}, {0, high}})
+        clickAt(q, Qt::RightButton);
+    ASSERT_TRUE(panel->SpeedButton12->isEnabled());
+    confirmByDrag({wide / 2, high / 2});
+    ASSERT_EQ(b->FButonType, dtcopyMenseki);
+    QStringList put;
+    for (const Rdata& r : b->MyDraw1->FCopydata)
+        if (r.ztyp == DrMozi && r.s >= 0 && r.s < b->MyDraw1->FDDStrList.size())
+            put << b->MyDraw1->FDDStrList[r.s];
+    EXPECT_TRUE(put.filter(QStringLiteral("600.00")).size() > 0) << put.join('|').toStdString();
 }
 
 TEST_F(AreaPanelWindow, TheCoordinateTableOfASelectedOutlineIsConfirmedByTheDragMenu)
