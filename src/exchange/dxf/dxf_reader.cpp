@@ -23,6 +23,7 @@
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
+#include "exchange/dxf/dxf_text_strokes.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
@@ -1448,6 +1449,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     TMoziViewobj measures;
     Rmoziretu2 oneMillimetre{};
     oneMillimetre.Haba = oneMillimetre.takasa = 10;
+    // The lines under, over and through an MTEXT's characters, drawn once
+    // the texts are placed.
+    TextStrokes textStrokes;
 
     // The box of the figures staged outside definitions, in file order.
     Box stagedBox;
@@ -1457,6 +1461,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     int64_t bandTriangles = 0;
     for (bool layoutKnown = false;; layoutKnown = true) {
         dropStaged();
+        textStrokes.clear();
         stagedBox = Box{};
         hasSolids = false;
         bandTriangles = 0;
@@ -1861,6 +1866,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (!FiniteFigure(d))
                     continue;
                 texts.append(s);
+                textStrokes.Note(d.s, lines[i], s);
                 TextAlignment align = placing.align;
                 const double lh = lines[i].height;
                 if (mtext && lh > 0 && std::isfinite(lh)) {
@@ -2964,6 +2970,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         figures.resize(kept);
     else
         figures = std::move(out);
+    textStrokes.Draw(figures, texts, MyMoziRetu, measures, notRead);
     // Fills lie under the lines and texts drawn on them: the solids go first
     // in the list, which is the order of drawing and printing.
     if (hasSolids)
