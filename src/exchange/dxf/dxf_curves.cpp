@@ -361,8 +361,7 @@ bool EllipseEntity::Curve(Rdata& d) const
     using namespace curves;
     if (!AllFinite({cx_, cy_, ax_, ay_, az_, ratio_, start_, end_, nx_, ny_, nz_}))
         return false;
-    const double ratio = ratio_;
-    if (!(ratio > 0) || ratio > 1)
+    if (!(ratio_ > 0))
         return false;
     const bool whole = start_ == end_ || WholeTurns(end_ - start_);
     // The normal as PlanOfNormal takes it: one of no length is the world's.
@@ -376,13 +375,25 @@ bool EllipseEntity::Curve(Rdata& d) const
         nx = ny = 0;
         nz = 1;
     }
-    double s = DegreesOf(start_), e = DegreesOf(end_);
+    // A ratio beyond 1 gives the minor axis as the major one: the same curve
+    // has the minor axis for its major, the inverse ratio, and its minor
+    // axis the major one turned back, so that cos t M + sin t m is
+    // cos(t - pi/2) m + sin(t - pi/2) (-M): the parameter a quarter turn back.
+    Point major{ax_, ay_, az_};
+    double ratio = ratio_, start = start_, end = end_;
+    if (ratio > 1) {
+        major = Times(ratio, Cross({nx, ny, nz}, major));
+        ratio = 1 / ratio;
+        start -= std::numbers::pi / 2;
+        end -= std::numbers::pi / 2;
+    }
+    double s = DegreesOf(start), e = DegreesOf(end);
     d.ex1 = cx_;
     d.ey1 = cy_;
-    if (nx == 0 && ny == 0 && az_ == 0) {
+    if (nx == 0 && ny == 0 && major.z == 0) {
         // Upright, or seen from below, where the parameter runs the other
         // way round: the arc from -end to -start of the same axes.
-        const double r = std::hypot(ax_, ay_);
+        const double r = std::hypot(major.x, major.y);
         if (!(r > 0) || !std::isfinite(r))
             return false;
         if (nz < 0) {
@@ -390,7 +401,7 @@ bool EllipseEntity::Curve(Rdata& d) const
             s = from;
             e = to;
         }
-        const double tilt = AngleNormalize(VectorAngleDeg(0, 0, ax_, ay_));
+        const double tilt = AngleNormalize(VectorAngleDeg(0, 0, major.x, major.y));
         d.r = r;
         d.henpei = ratio;
         d.katamuki = tilt;
@@ -410,7 +421,6 @@ bool EllipseEntity::Curve(Rdata& d) const
     // axes onto the plan, the major axis and the minor one (the normal
     // across the major axis, at the ratio), as an entity of a plane of its
     // own is placed.
-    const Point major{ax_, ay_, az_};
     if (!(Length(major) > 0))
         return false;
     const Point minor = Times(ratio, Cross({nx, ny, nz}, major));

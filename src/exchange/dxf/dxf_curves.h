@@ -24,9 +24,10 @@ public:
     bool Pair(int code, double value);
     // Its curve on the plan in `d` (ex1, ey1, r, henpei, katamuki, kaisikaku,
     // syurokaku as this program's ellipses keep them: the angles parametric,
-    // counter-clockwise); false when it has no shape (a ratio of 0 or beyond
-    // 1, an axis of no length, a value that is no finite number) or is seen
-    // edge-on.
+    // counter-clockwise); false when it has no shape (a ratio not above 0,
+    // an axis of no length, a value that is no finite number) or is seen
+    // edge-on. A ratio beyond 1, which makes the minor axis the longer, is
+    // the same curve with its axes changed round.
     bool Curve(Rdata& d) const;
 
 private:

@@ -211,6 +211,7 @@ private:
             if (!FiniteFigure(d))
                 continue;
             st.texts.append(text);
+            st.textStrokes.Note(d.s, lines[i], text);
             TextAlignment align = placing.align;
             const double lh = lines[i].height;
             if (mtext && lh > 0 && std::isfinite(lh)) {

@@ -985,6 +985,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         figures.resize(kept);
     else
         figures = std::move(out);
+    stage.textStrokes.Draw(figures, texts, MyMoziRetu, measures, notRead);
     // Fills lie under the lines and texts drawn on them: the solids go first
     // in the list, which is the order of drawing and printing.
     if (hasSolids)

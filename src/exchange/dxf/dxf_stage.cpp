@@ -156,6 +156,7 @@ void FigureStage::Clear()
     toPlan = nullptr;
     layerIndex = 1;
     attributes = nullptr;
+    textStrokes.clear();
 }
 
 Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const

@@ -10,6 +10,7 @@
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text_placement.h"
+#include "exchange/dxf/dxf_text_strokes.h"
 #include "kernel/geometry/points.h"
 #include "kernel/numbers.h"
 #include "model/rdata.h"
@@ -168,6 +169,9 @@ public:
     double paperW = 0, paperH = 0;
     // The millimetres of the file's unit.
     double unitMm = 1;
+    // The lines under, over and through an MTEXT's characters, drawn once
+    // the texts are placed.
+    TextStrokes textStrokes;
 
     // A figure record of the entity's layer, in this line type and colour.
     Rdata record(ZuDrawType z, uint8_t typ, uint8_t col) const;

@@ -4,7 +4,9 @@
 #include "kernel/text/jtext_utils.h"
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,12 +152,13 @@ qsizetype AfterArgument(QStringView s, qsizetype i)
 // What an MTEXT's codes leave of each of its lines beside the text: the
 // indexes of the blanks that came from "\~", which hold their neighbours
 // together; each unit's height over the MTEXT's, and the height in force at
-// the line's end; the alignment of its paragraph; its column, of the
-// `columns` a column break may reach.
+// the line's end; each unit's strokes; the alignment of its paragraph; its
+// column, of the `columns` a column break may reach.
 struct LineCodes {
     int columns = 0;
     std::vector<std::vector<qsizetype>> fixed;
     std::vector<std::vector<double>> heights;
+    std::vector<std::vector<uint8_t>> strokes;
     std::vector<double> endHeights;
     std::vector<int8_t> alignments;
     std::vector<int> columnOf;
@@ -205,10 +208,13 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
     QString cur;
     std::vector<qsizetype> fixed;
     std::vector<double> heights;
-    // The height over the MTEXT's, each brace's on a stack of its own; the
-    // paragraph alignment, which holds until a code changes it.
+    std::vector<uint8_t> strokes;
+    // The height over the MTEXT's and the strokes, each brace's on a stack
+    // of its own; the paragraph alignment, which holds until a code changes
+    // it.
     double factor = 1;
-    std::vector<double> outer;
+    uint8_t stroke = 0;
+    std::vector<std::pair<double, uint8_t>> outer;
     int8_t alignment = -1;
     int column = 0;
     const auto endLine = [&] {
@@ -216,8 +222,10 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         cur.clear();
         if (kept != nullptr) {
             heights.resize(size_t(lines.back().size()), factor);
+            strokes.resize(size_t(lines.back().size()), stroke);
             kept->fixed.push_back(std::exchange(fixed, {}));
             kept->heights.push_back(std::exchange(heights, {}));
+            kept->strokes.push_back(std::exchange(strokes, {}));
             kept->endHeights.push_back(factor);
             kept->alignments.push_back(alignment);
             kept->columnOf.push_back(column);
@@ -227,10 +235,12 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
-        // What the step before appended stands at the height it was made at:
-        // a step that changes the height appends nothing.
-        if (kept != nullptr)
+        // What the step before appended stands at the height and under the
+        // strokes it was made at: a step that changes them appends nothing.
+        if (kept != nullptr) {
             heights.resize(size_t(cur.size()), factor);
+            strokes.resize(size_t(cur.size()), stroke);
+        }
         const QChar c = s[i];
         qsizetype length = 0;
         if (c == u'\\' && Escape(s, i, cur, length)) {
@@ -267,9 +277,9 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         }
         if (c == u'{' || c == u'}') {
             if (c == u'{') {
-                outer.push_back(factor);
+                outer.emplace_back(factor, stroke);
             } else if (!outer.empty()) {
-                factor = outer.back();
+                std::tie(factor, stroke) = outer.back();
                 outer.pop_back();
             }
             ++i;
@@ -308,9 +318,13 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
         case 'O':
         case 'o':
         case 'K':
-        case 'k':
+        case 'k': {
+            const char16_t on = code.toUpper().unicode();
+            const uint8_t bit = on == u'L' ? StrokeUnder : on == u'O' ? StrokeOver : StrokeThrough;
+            stroke = code == QChar(on) ? uint8_t(stroke | bit) : uint8_t(stroke & ~bit);
             i += 2;
             break;
+        }
         case 'S': {
             // Stacked text: its two parts side by side.
             const qsizetype end = AfterArgument(s, i + 2);
@@ -364,10 +378,11 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
 // and the blanks between them, each word as wide as the height of its first
 // character makes it (`heights`, over the height `runWidth` measures at; all
 // 1 when empty). A word wider than `width` stands alone. Each line goes to
-// `out` with the height of its first word, an empty one with `endHeight`.
+// `out` with the height of its first word, an empty one with `endHeight`,
+// and with the strokes of its units (`strokes` those of the paragraph's).
 void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vector<double>& heights,
-          double endHeight, double width, const TextRunWidth& runWidth, QStringList& out,
-          std::vector<double>& outHeights)
+          const std::vector<uint8_t>& strokes, double endHeight, double width, const TextRunWidth& runWidth,
+          QStringList& out, std::vector<double>& outHeights, std::vector<std::vector<uint8_t>>& outStrokes)
 {
     const auto heightAt = [&](qsizetype u) { return heights.empty() ? 1.0 : heights[size_t(u)]; };
     // A line that comes out as wide as the column, give or take rounding,
@@ -376,6 +391,11 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
     QString line, blanks, word;
     qsizetype wordFrom = 0, blanksFrom = 0;
     double lineWidth = 0, lineHeight = endHeight;
+    std::vector<uint8_t> lineStrokes;
+    const auto strokesOf = [&](qsizetype from, qsizetype units) {
+        const auto at = strokes.begin() + from;
+        lineStrokes.insert(lineStrokes.end(), at, at + units);
+    };
     bool started = false; // the line holds a word
     const auto takeWord = [&] {
         if (word.isEmpty())
@@ -385,16 +405,19 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
         if (started && lineWidth + gap + w > fits) {
             out << line;
             outHeights.push_back(lineHeight);
+            outStrokes.push_back(std::exchange(lineStrokes, {}));
             line.clear();
             lineWidth = 0;
             started = false;
         }
         if (started) {
+            strokesOf(blanksFrom, blanks.size());
             line += blanks;
             lineWidth += gap;
         } else {
             lineHeight = heightAt(wordFrom);
         }
+        strokesOf(wordFrom, word.size());
         line += word;
         lineWidth += w;
         started = true;
@@ -434,6 +457,7 @@ void Wrap(const QString& p, const std::vector<qsizetype>& fixed, const std::vect
     takeWord();
     out << line;
     outHeights.push_back(started ? lineHeight : endHeight);
+    outStrokes.push_back(std::move(lineStrokes));
 }
 
 // The height of a line that is not wrapped: its first character's that is
@@ -505,19 +529,27 @@ std::vector<MTextLine> MTextLines(QStringView value, double height, double colum
     lines.reserve(size_t(paragraphs.size()));
     QStringList texts;
     std::vector<double> heights;
+    std::vector<std::vector<uint8_t>> strokes;
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         const size_t at = size_t(i);
         texts.clear();
         heights.clear();
+        strokes.clear();
         if (wrapped) {
-            Wrap(paragraphs[i], codes.fixed[at], codes.heights[at], codes.endHeights[at], columnWidth, runWidth,
-                 texts, heights);
+            Wrap(paragraphs[i], codes.fixed[at], codes.heights[at], codes.strokes[at], codes.endHeights[at],
+                 columnWidth, runWidth, texts, heights, strokes);
         } else {
             texts << paragraphs[i];
             heights.push_back(FirstHeight(paragraphs[i], codes.heights[at], codes.endHeights[at]));
+            strokes.push_back(std::move(codes.strokes[at]));
         }
-        for (qsizetype j = 0; j < texts.size(); ++j)
-            lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at], codes.columnOf[at]});
+        for (qsizetype j = 0; j < texts.size(); ++j) {
+            std::vector<uint8_t>& over = strokes[size_t(j)];
+            if (std::all_of(over.begin(), over.end(), [](uint8_t b) { return b == 0; }))
+                over.clear();
+            lines.push_back({texts[j], height * heights[size_t(j)], codes.alignments[at], codes.columnOf[at],
+                             std::move(over)});
+        }
     }
     return lines;
 }

@@ -46,18 +46,26 @@ using TextRunWidth = std::function<double(const QString&)>;
 // text breaks; a word wider than the column stands alone on its line.
 QStringList PlainMTextLines(QStringView value, double columnWidth = 0, const TextRunWidth& runWidth = {});
 
+// The lines an MTEXT's codes draw along its characters: under them ("\L"
+// to "\l"), over them ("\O" to "\o") and through them ("\K" to "\k").
+// Each holds to its closing code or the end of its braces; one never closed
+// to the end of the text, across its paragraphs.
+enum TextStroke : uint8_t { StrokeUnder = 1, StrokeOver = 2, StrokeThrough = 4 };
+
 // One line of an MTEXT as its codes set it: its height, that of its first
 // character (its height code "\H1.4x;" relative, "\H2.5;" in the text's
 // units, each to the end of its braces); the alignment of its paragraph in
 // the column (the last "\pql;", "\pqc;", "\pqr;" or "\pxq..;" before the
 // line's end: 0 left, justified and distributed ones too, 1 centre, 2 right;
 // -1, as after "\pq*;", the alignment of the attachment point); the column
-// it stands in, 0 the first.
+// it stands in, 0 the first; the TextStroke bits over each UTF-16 unit of
+// its text, empty when the line has none.
 struct MTextLine {
     QString text;
     double height = 0;
     int8_t alignment = -1;
     int column = 0;
+    std::vector<uint8_t> strokes{};
 };
 
 // The lines of an MTEXT of height `height`, as PlainMTextLines breaks them,

@@ -54,15 +54,25 @@ ELLIPSES = [
     dict(center=(520, 380), major=(24, 20, -18), ratio=0.5, start=2, end=6, extrusion=(0.6, 0, 0.8)),
 ]
 
+
+
+def add_ellipses(msp, ellipses, ratio=None):
+    """Adds the ellipses (each of `ratio` in the file where one is given),
+    and gives ezdxf's points of each, of its own ratio."""
+    curves = []
+    for e in ellipses:
+        extrusion = e.get("extrusion", (0, 0, 1))
+        msp.add_ellipse(e["center"], e["major"], ratio or e["ratio"], e["start"], e["end"],
+                        dxfattribs={"extrusion": extrusion})
+        tool = ConstructionEllipse(e["center"], e["major"], extrusion, e["ratio"], e["start"], e["end"])
+        curves.append(list(tool.vertices(tool.params(9))))
+    return curves
+
+
 doc = ezdxf.new("R2000", units=4)
 a2(doc)
 msp = doc.modelspace()
-curves = []
-for e in ELLIPSES:
-    extrusion = e.get("extrusion", (0, 0, 1))
-    msp.add_ellipse(e["center"], e["major"], e["ratio"], e["start"], e["end"], dxfattribs={"extrusion": extrusion})
-    tool = ConstructionEllipse(e["center"], e["major"], extrusion, e["ratio"], e["start"], e["end"])
-    curves.append(list(tool.vertices(tool.params(9))))
+curves = add_ellipses(msp, ELLIPSES)
 # An elliptic arc in a block, inserted plainly, mirrored (x scale -1) and
 # turned 30 degrees, and scaled unevenly (2 by 1) and turned 30 degrees: the
 # arcs where ezdxf's own explosion of the insertions puts them.
@@ -77,6 +87,41 @@ for attribs in (dict(insert=(100, 200)),
         curves.append(list(tool.vertices(tool.params(9))))
 doc.saveas("ezdxf_r2000_ellipses.dxf")
 write_points("ezdxf_r2000_ellipses.txt", curves)
+
+# Ellipses whose ratio is above 1, as some writers give them: the axis the
+# file names major is the shorter one. ezdxf refuses to make them, so each is
+# made with a stand-in ratio that the saved file then has changed by hand to
+# the ratio meant; its points are those ezdxf's construction tool gives of
+# the same definition (centre + cos t major + sin t ratio minor, the minor
+# axis the major turned a quarter turn counter-clockwise about the
+# extrusion). The second is the worked case: centre (300, 200), major axis
+# (8, 6), ratio 3.5, from 0.5 to 2.5: an ellipse of radius 35 along the minor
+# axis (-6, 8) named, at 126.87 degrees, and flattening 1/3.5, from the
+# parameter 0.5 - pi/2 to 2.5 - pi/2 of those axes.
+WIDE = [
+    # Whole, turned 30 degrees.
+    dict(center=(150, 150), major=(10 * math.cos(math.pi / 6), 10 * math.sin(math.pi / 6), 0), ratio=3.5,
+         start=0, end=math.tau),
+    dict(center=(300, 200), major=(8, 6, 0), ratio=3.5, start=0.5, end=2.5),
+    # Seen from below.
+    dict(center=(450, 250), major=(0, -12, 0), ratio=3.5, start=1, end=5, extrusion=(0, 0, -1)),
+    # In a tilted plane.
+    dict(center=(480, 80), major=(10, 0, 0), ratio=2, start=0.5, end=3, extrusion=(0, -0.6, 0.8)),
+]
+STAND_IN = 0.123456789
+doc = ezdxf.new("R2000", units=4)
+a2(doc)
+curves = add_ellipses(doc.modelspace(), WIDE, STAND_IN)
+doc.saveas("ezdxf_r2000_ellipses_wide.dxf")
+with open("ezdxf_r2000_ellipses_wide.dxf") as f:
+    text = f.read()
+stand_in = "\n 40\n%r\n" % STAND_IN
+assert text.count(stand_in) == len(WIDE)
+for e in WIDE:
+    text = text.replace(stand_in, "\n 40\n%r\n" % float(e["ratio"]), 1)
+with open("ezdxf_r2000_ellipses_wide.dxf", "w") as f:
+    f.write(text)
+write_points("ezdxf_r2000_ellipses_wide.txt", curves)
 
 # Splines: each one's points at 100 parameters evenly over its domain, as
 # ezdxf's construction tool (a B-spline of the control points, knots and

@@ -9,6 +9,8 @@ import math
 import os
 
 import ezdxf
+from ezdxf.addons.drawing import Frontend, RenderContext
+from ezdxf.addons.drawing.debug_backend import BasicBackend
 from ezdxf.enums import TextEntityAlignment
 from ezdxf.tools.fonts import MonospaceFont
 from ezdxf.tools.text import TextLine
@@ -217,6 +219,44 @@ print("-- the paragraphs as the independent reader reads their codes:")
 for e in msp.query("MTEXT"):
     print(e.plain_text(split=True))
 
+# MTEXTs 5 high with an underline, an overline and a strike-through over
+# parts of a line ("\L".."\l", "\O".."\o", "\K".."\k"): attached by its
+# bottom left at (100, 200) on the layer NOTES (red) in a dashed line type,
+# turned 90 degrees at (300, 100) in green, by its bottom centre at (400,
+# 300); one whose underline ends with its braces and whose strike-through is
+# never closed, running on into its second paragraph, at (100, 100); and a
+# block of one underlined MTEXT 2.5 high inserted at (500, 100) turned 90
+# degrees. In the releases 2000 and 2018. The lines the independent
+# reader's drawing add-on draws for the first are printed, measured by its
+# own test back end (each character as wide as the height): under the base
+# line by a fifth of the height, over the top by a fifth, through the middle.
+# That reader carries a stroke on over the blank after its closing code; the
+# tests hold this program's line to the characters the codes enclose.
+STROKED = "柱 \\LC1\\l 梁 \\OB1\\o \\K取消\\k"
+for release in ("R2000", "R2018"):
+    doc = ezdxf.new(release, setup=True, units=4)
+    a2(doc)
+    doc.layers.add("NOTES", color=1)
+    msp = doc.modelspace()
+    msp.add_mtext(STROKED, dxfattribs={"insert": (100, 200), "char_height": 5, "attachment_point": 7,
+                                       "layer": "NOTES", "linetype": "DASHED"})
+    msp.add_mtext(STROKED, dxfattribs={"insert": (300, 100), "char_height": 5, "attachment_point": 7,
+                                       "rotation": 90, "color": 3})
+    msp.add_mtext(STROKED, dxfattribs={"insert": (400, 300), "char_height": 5, "attachment_point": 8})
+    msp.add_mtext("{\\Lab}cd \\Kef\\Pgh", dxfattribs={"insert": (100, 100), "char_height": 5, "attachment_point": 7})
+    tag = doc.blocks.new("TAG")
+    tag.add_mtext("\\LAB\\l", dxfattribs={"insert": (0, 0), "char_height": 2.5, "attachment_point": 7})
+    msp.add_blockref("TAG", (500, 100), dxfattribs={"rotation": 90})
+    doc.saveas(os.path.join(HERE, "ezdxf_%s_mtext_strokes.dxf" % release.lower()))
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().add_mtext(STROKED, dxfattribs={"insert": (100, 200), "char_height": 5, "attachment_point": 7})
+backend = BasicBackend()
+Frontend(RenderContext(doc), backend).draw_layout(doc.modelspace())
+print("-- the stroke lines the independent reader draws, 5 high at (100, 200):")
+for item in backend.collector:
+    if item[0] == "line":
+        print(f"({item[1].x:g}, {item[1].y:g}) to ({item[2].x:g}, {item[2].y:g})")
+
 # Seeds of the DXF fuzz target: these files cut down to their blocks and
 # entities, without handles, as make_fixtures.py cuts its seeds.
 DROPPED = {"5", "330", "100", "102", "360"}
@@ -250,3 +290,4 @@ seed("mirrored_texts.dxf", "ezdxf_r2000_mirrored_texts.dxf")
 seed("carets.dxf", "ezdxf_r2000_carets.dxf")
 seed("text_colours.dxf", "ezdxf_r2000_text_colours.dxf")
 seed("mtext_wrap.dxf", "ezdxf_r2000_mtext_wrap.dxf")
+seed("mtext_strokes.dxf", "ezdxf_r2000_mtext_strokes.dxf")

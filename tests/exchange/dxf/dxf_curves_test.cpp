@@ -100,40 +100,47 @@ QByteArray Dxf(std::initializer_list<std::pair<int, const char*>> entities)
 
 } // namespace
 
-// Every ELLIPSE of the fixture is one ellipse or elliptic arc of this
+// Every ELLIPSE of the fixtures is one ellipse or elliptic arc of this
 // program: its two ends are the ends ezdxf gives (a curve seen from below
 // runs the other way on the plan, so its ends change places), and every
 // point ezdxf gives between them lies on it, within its sweep, within
 // 1e-6. The curves are the entities' own, then those of a block inserted
-// plainly, mirrored and turned, and scaled unevenly and turned.
+// plainly, mirrored and turned, and scaled unevenly and turned; and in the
+// second fixture ellipses of ratio beyond 1 (their major axis the shorter),
+// whole and arcs, turned, seen from below and in a tilted plane.
 TEST_F(DxfCurves, EllipsesAsEzdxfPlacesThem)
 {
-    open("ezdxf_r2000_ellipses.dxf");
-    const auto expected = EzdxfPoints("ezdxf_r2000_ellipses.txt");
-    const std::vector<Rdata> curves = of(Dren);
-    ASSERT_EQ(curves.size(), expected.size());
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(' ').toStdString();
-    for (const auto& [n, points] : expected) {
-        SCOPED_TRACE(n);
-        const Rdata& d = curves[size_t(n)];
-        ASSERT_GT(d.r, 0);
-        ASSERT_GT(d.henpei, 0);
-        ASSERT_LE(d.henpei, 1);
-        const bool whole = Distance(points.front(), points.back()) < 1e-9;
-        EXPECT_EQ(d.kaisikaku == d.syurokaku, whole);
-        if (!whole) {
-            const TpointDblDbl ends = ArcEndPoints(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei);
-            const Pt s{ends.x1, ends.y1}, e{ends.x2, ends.y2};
-            const bool forward = Distance(s, points.front()) < Distance(s, points.back());
-            EXPECT_LT(Distance(s, forward ? points.front() : points.back()), 1e-6);
-            EXPECT_LT(Distance(e, forward ? points.back() : points.front()), 1e-6);
-        }
-        for (const Pt& p : points) {
-            const double a = FrameAngle(d, p);
-            double x = 0, y = 0;
-            EllipsePoint(x, y, a, d.katamuki, d.r, d.r * d.henpei, d.ex1, d.ey1);
-            EXPECT_LT(Distance({x, y}, p), 1e-6) << p.x << ", " << p.y;
-            EXPECT_TRUE(InSweep(d, a, 1e-6)) << p.x << ", " << p.y;
+    for (const char* name : {"ezdxf_r2000_ellipses", "ezdxf_r2000_ellipses_wide"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        open((QByteArray(name) + ".dxf").constData());
+        const auto expected = EzdxfPoints((QByteArray(name) + ".txt").constData());
+        const std::vector<Rdata> curves = of(Dren);
+        ASSERT_EQ(curves.size(), expected.size());
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(' ').toStdString();
+        for (const auto& [n, points] : expected) {
+            SCOPED_TRACE(n);
+            const Rdata& d = curves[size_t(n)];
+            ASSERT_GT(d.r, 0);
+            ASSERT_GT(d.henpei, 0);
+            ASSERT_LE(d.henpei, 1);
+            const bool whole = Distance(points.front(), points.back()) < 1e-9;
+            EXPECT_EQ(d.kaisikaku == d.syurokaku, whole);
+            if (!whole) {
+                const TpointDblDbl ends =
+                    ArcEndPoints(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei);
+                const Pt s{ends.x1, ends.y1}, e{ends.x2, ends.y2};
+                const bool forward = Distance(s, points.front()) < Distance(s, points.back());
+                EXPECT_LT(Distance(s, forward ? points.front() : points.back()), 1e-6);
+                EXPECT_LT(Distance(e, forward ? points.back() : points.front()), 1e-6);
+            }
+            for (const Pt& p : points) {
+                const double a = FrameAngle(d, p);
+                double x = 0, y = 0;
+                EllipsePoint(x, y, a, d.katamuki, d.r, d.r * d.henpei, d.ex1, d.ey1);
+                EXPECT_LT(Distance({x, y}, p), 1e-6) << p.x << ", " << p.y;
+                EXPECT_TRUE(InSweep(d, a, 1e-6)) << p.x << ", " << p.y;
+            }
         }
     }
 }
@@ -169,6 +176,40 @@ TEST_F(DxfCurves, EllipseWorkedByHand)
     EXPECT_NEAR(c.r, 20, 1e-9);
     EXPECT_NEAR(c.kaisikaku, 75, 1e-9);
     EXPECT_NEAR(c.syurokaku, 210, 1e-9);
+}
+
+// An ELLIPSE whose ratio is beyond 1 names its minor axis major: the
+// whole one of axis 10 at 30 degrees and ratio 3.5 is an ellipse of radius
+// 35 at 120 degrees, flattening 1/3.5; the arc of axis (8, 6), ratio 3.5,
+// from 0.5 to 2.5 about (300, 200) has radius 35 along (-6, 8), at 180 -
+// atan(4/3) = 126.87 degrees, its parameters a quarter turn back, from
+// 28.648 - 90 + 360 to 143.239 - 90 degrees, and it runs from the point
+// (300 + 8 cos 0.5 - 21 sin 0.5, 200 + 6 cos 0.5 + 28 sin 0.5) to that of
+// 2.5, where the definition puts them (the minor axis 3.5 (-6, 8)).
+TEST_F(DxfCurves, WideEllipseWorkedByHand)
+{
+    open("ezdxf_r2000_ellipses_wide.dxf");
+    const std::vector<Rdata> curves = of(Dren);
+    ASSERT_GE(curves.size(), 2u);
+    const Rdata& w = curves[0];
+    EXPECT_NEAR(w.r, 35, 1e-9);
+    EXPECT_NEAR(w.henpei, 1 / 3.5, 1e-12);
+    EXPECT_NEAR(w.katamuki, 120, 1e-9);
+    EXPECT_EQ(w.kaisikaku, w.syurokaku);
+
+    const Rdata& d = curves[1];
+    EXPECT_NEAR(d.ex1, 300, 1e-9);
+    EXPECT_NEAR(d.ey1, 200, 1e-9);
+    EXPECT_NEAR(d.r, 35, 1e-9);
+    EXPECT_NEAR(d.henpei, 1 / 3.5, 1e-12);
+    EXPECT_NEAR(d.katamuki, 180 - std::atan(4.0 / 3) * kRadToDeg, 1e-9);
+    EXPECT_NEAR(d.kaisikaku, 0.5 * kRadToDeg - 90 + 360, 1e-9);
+    EXPECT_NEAR(d.syurokaku, 2.5 * kRadToDeg - 90, 1e-9);
+    const TpointDblDbl ends = ArcEndPoints(d.ex1, d.ey1, d.r, d.kaisikaku, d.syurokaku, d.katamuki, d.henpei);
+    EXPECT_NEAR(ends.x1, 300 + 8 * std::cos(0.5) - 21 * std::sin(0.5), 1e-6);
+    EXPECT_NEAR(ends.y1, 200 + 6 * std::cos(0.5) + 28 * std::sin(0.5), 1e-6);
+    EXPECT_NEAR(ends.x2, 300 + 8 * std::cos(2.5) - 21 * std::sin(2.5), 1e-6);
+    EXPECT_NEAR(ends.y2, 200 + 6 * std::cos(2.5) + 28 * std::sin(2.5), 1e-6);
 }
 
 // Every SPLINE of the fixture (open of degrees 3 and 2, a rational quarter
@@ -248,7 +289,8 @@ TEST_F(DxfCurves, DamagedCurvesTold)
         {"seen edge-on", "ELLIPSE",
          Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "0"}, {21, "5"}, {40, "0.5"}, {210, "1"}, {220, "0"}, {230, "0"}})},
         {"ratio below 0", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "-0.5"}})},
-        {"ratio beyond 1", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "1.5"}})},
+        {"ratio beyond 1 whose axes have no length that is a number", "ELLIPSE",
+         Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "1e308"}})},
         {"axis of no length", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "1"}, {20, "1"}, {11, "0"}, {21, "0"}, {40, "0.5"}})},
         {"centre no number", "ELLIPSE", Dxf({{0, "ELLIPSE"}, {10, "nan"}, {20, "1"}, {11, "5"}, {21, "0"}, {40, "0.5"}})},
         {"parameter infinite", "ELLIPSE",
