@@ -2675,6 +2675,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                         entry->hidden = true; // frozen
                 } else if (code == 6) {
                     entry->GTyp = SenSyu_No(text(v));
+                } else if (code == 290) {
+                    int plot = 1;
+                    entry->plotted = !Integer(v, plot) || plot != 0;
                 }
                 continue;
             }
