@@ -4,28 +4,36 @@
 
 namespace dxf {
 
+bool NotPlotted(const Rgaso& entry)
+{
+    return !entry.plotted || entry.GasoMei.compare(u"Defpoints", Qt::CaseInsensitive) == 0;
+}
+
 RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rdata> figures)
 {
-    // Whether an entry stands for the layer, and whether one that is shown
-    // does.
-    RRead_Check named{}, shown{};
-    constexpr size_t kLastOwnEntry = 257; // entries past it share its layer
-    for (size_t n = 1; n < entries.size(); ++n) {
-        const auto entry = int32_t(std::min(n, kLastOwnEntry));
-        const uint8_t g = TDXFin1::Gaso_Grupe(entry), l = TDXFin1::Gaso_Reiya(entry);
-        named[g][l] = 1;
-        if (!entries[n].hidden)
-            shown[g][l] = 1;
-    }
-    RRead_Check states = FilledReadCheck(LayerEditable);
-    for (size_t g = 0; g < states.size(); ++g)
-        for (size_t l = 0; l < states[g].size(); ++l)
-            if (named[g][l] != 0 && shown[g][l] == 0)
-                states[g][l] = LayerHidden;
+    // Each layer takes the most open state of the entries standing for it
+    // (hidden, display only, editable): the state of an entry switched off
+    // or frozen is hidden when `shownOnly`, and what its plot flag makes it
+    // otherwise.
+    const auto statesOf = [&entries](bool shownOnly) {
+        RRead_Check states = FilledReadCheck(LayerEditable), named{};
+        constexpr size_t kLastOwnEntry = 257; // entries past it share its layer
+        for (size_t n = 1; n < entries.size(); ++n) {
+            const auto entry = int32_t(std::min(n, kLastOwnEntry));
+            const uint8_t g = TDXFin1::Gaso_Grupe(entry), l = TDXFin1::Gaso_Reiya(entry);
+            const uint8_t own = shownOnly && entries[n].hidden ? LayerHidden
+                                : NotPlotted(entries[n])       ? LayerDisplayOnly
+                                                               : LayerEditable;
+            states[g][l] = named[g][l] != 0 ? std::max(states[g][l], own) : own;
+            named[g][l] = 1;
+        }
+        return states;
+    };
+    const RRead_Check states = statesOf(true);
     const bool anyShown = std::any_of(figures.begin(), figures.end(), [&states](const Rdata& d) {
         return d.glp < GroupCount && d.lay < LayerCount && states[d.glp][d.lay] != LayerHidden;
     });
-    return anyShown ? states : FilledReadCheck(LayerEditable);
+    return anyShown ? states : statesOf(false);
 }
 
 } // namespace dxf

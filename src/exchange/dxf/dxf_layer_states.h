@@ -1,8 +1,9 @@
 #pragma once
 // The states a DXF file's layer table gives the layers its entries stand
-// for: a layer the partner switched off or froze comes in hidden, so that
-// the drawing shows and prints what its writer showed and printed, and the
-// user can still show it.
+// for: a layer the partner switched off or froze comes in hidden, and one it
+// does not plot (plot flag 0, or the layer "Defpoints", which no plot shows)
+// display only, so that the drawing shows and prints what its writer showed
+// and printed, and the user can still show or print it.
 
 #include "exchange/dxf/dxf_reader.h"
 #include "model/layer_tables.h"
@@ -12,12 +13,17 @@
 
 namespace dxf {
 
+// Whether a plot leaves the entry's figures out: its plot flag is 0 or its
+// name is "Defpoints" (in any case).
+bool NotPlotted(const Rgaso& entry);
+
 // The state of each layer: hidden where every entry of the table standing
 // for it is switched off or frozen (entry n, counted from the table's own
 // entry 0, stands for group (n - 1) / 16, layer (n - 1) % 16, the entries
-// from the 256th on all for 15-15; entry 0 is no layer), editable
-// elsewhere. When none of `figures` would be shown, every layer is
-// editable: a drawing never opens blank for its layers' states.
+// from the 256th on all for 15-15; entry 0 is no layer), display only where
+// every one of them that is shown is not plotted, editable elsewhere. When
+// none of `figures` would be shown, no layer is hidden: a drawing never
+// opens blank for its layers' states.
 RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rdata> figures);
 
 } // namespace dxf

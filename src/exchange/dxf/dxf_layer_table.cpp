@@ -39,6 +39,11 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
     case 6:
         entry.GTyp = SenSyu_No(text(v));
         break;
+    case 290: {
+        int plot = 1;
+        entry.plotted = !Integer(v, plot) || plot != 0;
+        break;
+    }
     default:
         break;
     }

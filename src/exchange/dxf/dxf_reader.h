@@ -37,7 +37,10 @@
 // entity not read are counted and told once the drawing is filled.
 //
 // A layer switched off or frozen in the table comes in hidden, its
-// figures in the pen of its colour (see dxf_layer_states.h).
+// figures in the pen of its colour; one not plotted (plot flag 0, or the
+// layer "Defpoints") display only, shown and not printed (see
+// dxf_layer_states.h). The entries keep their names, which the layers take
+// (dxf_layer_names.h).
 //
 // The drawing is the plan: an entity drawn in a plane of its own (its
 // extrusion direction) comes from that plane onto it, a circle there as an
@@ -75,6 +78,7 @@ struct Rgaso {
     QString GasoMei;    // layer name
     bool hidden = false; // switched off (a negative colour) or frozen
     bool frozen = false; // frozen: an insertion on it hides all its block
+    bool plotted = true; // 290: 0 for a layer the partner does not plot
 };
 
 class FigureStage;

@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 #include "platform/piece_io.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -314,7 +315,7 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
     for (int g = 0; g < LayKazu; ++g)
         for (int l = 0; l < LayKazu; ++l) {
             p.text(0, "LAYER");
-            p.text(2, LayerName(g, l));
+            p.text(2, QByteArrayView(layerBytes_[size_t(g * 16 + l)]));
             p.integer(70, 64);
             p.integer(62, 7);
             p.text(6, "COUNTINUOUS");
@@ -330,10 +331,6 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
     Pairs plain(F, false, &numbers);
     Pairs padded(F, true, &numbers);
     // The names every figure repeats, as the bytes written.
-    std::array<QByteArray, 256> layerNames;
-    for (int g = 0; g < 16; ++g)
-        for (int l = 0; l < 16; ++l)
-            layerNames[size_t(g * 16 + l)] = LayerName(g, l).toLatin1();
     std::array<QByteArray, 256> typeNames;
     for (int t = 0; t < 256; ++t)
         typeNames[size_t(t)] = SenSyu_Name(t).toLatin1();
@@ -350,7 +347,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
         o.put("\r\n62\r\n");
         o.code(C, false);
     };
-    const size_t names = 64 + 2 * 32; // kind, layer and line type at most
+    // The room of a figure's kind, line type and layer at most.
+    size_t names = 64 + 32;
+    for (const QByteArray& L : layerBytes_)
+        names = std::max(names, 64 + 32 + size_t(L.size()));
     const auto line = [&](QByteArrayView L, QByteArrayView N, int C, double x1, double y1,
                           double x2, double y2) {
         Pairs::Line o = plain.many(5, names);
@@ -376,7 +376,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
             continue;
         if (OutSet.out3 == 0 && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden)
             continue;
-        const QByteArrayView L = layerNames[size_t((d.glp & 15) * 16 + (d.lay & 15))];
+        const QByteArrayView L = layerBytes_[size_t((d.glp & 15) * 16 + (d.lay & 15))];
         switch (d.ztyp) {
         case DrSen:
             if (AllFinite({d.x1 * K, d.y1 * K, d.x2 * K, d.y2 * K}))
@@ -517,6 +517,9 @@ bool TDXF1::Writable() const
 
 void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)
 {
+    const LayerNameTable names = WrittenLayerNames(LayerNames);
+    for (size_t i = 0; i < names.size(); ++i)
+        layerBytes_[i] = platform::ToCp932(EscapeForCp932(names[i]));
     Header_Out(F);
     Ltype_Out(F);
     Style_Out(F);

@@ -2,7 +2,9 @@
 // The DXF writer: a drawing as a text file of release 12 ("AC1009"), with
 // the header, the line-type, text-style and layer tables and the entities.
 // Coordinates and lengths are paper millimetres times the write group's
-// scale; every group g, layer l is the layer "g-l"; texts are code page 932,
+// scale; every group g, layer l is the layer of its name where it has one a
+// layer table can hold, else "g-l" (dxf_layer_names.h); texts and names are
+// code page 932,
 // as the header's code page says, with "\U+XXXX" for what it cannot hold.
 // Solid triangles are SOLID entities, the two halves of a quadrilateral one
 // entity; one of a colour of its own takes the nearest colour number.
@@ -11,6 +13,7 @@
 // replaces the target only once it is whole, so a failed write leaves the
 // previous file whole.
 
+#include "exchange/dxf/dxf_layer_names.h"
 #include "model/document_settings.h"
 #include "model/figure_list.h"
 #include "model/layer_tables.h"
@@ -57,6 +60,9 @@ public:
     // left out unless every figure is to be written. Every layer is shown
     // until the caller gives the drawing's.
     RRead_Check DxfRead_Check = FilledReadCheck(LayerEditable);
+    // The drawing's layer names (blank: none); none until the caller gives
+    // them.
+    LayerNameTable LayerNames;
     // The output settings; DxfSettei when the writer is made.
     RDxfSettei OutSet;
     // The drawing's screen pen colours: a text goes out in the pen of its
@@ -81,6 +87,8 @@ private:
     double Ppapa_W = 0, Ppapa_H = 0;
     QStringList StrList;
     TRRmoziretu2 FMoziRetu{};
+    // The name of each layer as written, from LayerNames.
+    std::array<QByteArray, 256> layerBytes_;
     QString error_;
 };
 

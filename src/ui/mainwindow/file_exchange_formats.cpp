@@ -2,10 +2,12 @@
 
 #include "canvas/slots/text_slots.h"
 #include "canvas/tcadbox.h"
+#include "exchange/dxf/dxf_layer_names.h"
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "exchange/jwc/jwc_data.h"
 #include "model/main_settings_records.h"
+#include "model/program_records.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "ui/controls/layer_bar.h"
@@ -28,19 +30,20 @@ TjwData& JwcObject(TFRycad1& w)
     return *w.jwData1;
 }
 
-// The layers a DXF file hid, on the bar that was made all editable before
-// the read: hidden there, where the user can show them. No group's current
-// layer, and not the write layer, is one of them: each group's is its first
-// layer shown, and the write position the first group's that has one.
-void ShowLayersHidden(TcadBox& cad, TLeiya& bar)
+// The layers a DXF file hid or only shows, on the bar that was made all
+// editable before the read: in those states there, where the user can
+// change them. No group's current layer, and not the write layer, is one of
+// them: each group's is its first editable layer, and the write position
+// the first group's that has one.
+void ShowReadLayerStates(TcadBox& cad, TLeiya& bar)
 {
     const RRead_Check read = cad.MyDraw1->FRead_Check;
     int writeGroup = -1;
     for (size_t g = 0; g < 16; ++g) {
         int first = -1;
         for (size_t l = 0; l < 16; ++l) {
-            if (read[g][l] == LayerHidden)
-                bar.LCheck[g][l] = LayerHidden;
+            if (read[g][l] != LayerEditable)
+                bar.LCheck[g][l] = read[g][l];
             else if (first < 0)
                 first = int(l);
         }
@@ -49,7 +52,7 @@ void ShowLayersHidden(TcadBox& cad, TLeiya& bar)
             writeGroup = int(g);
     }
     bar.read_hen();
-    if (writeGroup >= 0 && read[cad.FWriteGrupe_No & 15][cad.FWriteReiya_No & 15] == LayerHidden) {
+    if (writeGroup >= 0 && read[cad.FWriteGrupe_No & 15][cad.FWriteReiya_No & 15] != LayerEditable) {
         bar.SetWritePosition(writeGroup, bar.FR_ban[size_t(writeGroup)]);
         cad.FWriteGrupe_No = bar.FWriteGrupe_No = uint8_t(writeGroup);
         cad.FWriteReiya_No = bar.FWriteReiya_No = bar.FR_ban[size_t(writeGroup)];
@@ -106,7 +109,14 @@ void ExchangeDrawing::apply(TFRycad1& w, OpenPurpose purpose)
     // The canvas takes the styles the texts claimed.
     dxf_->Apply(cad);
     w.openedNote = dxf_->unitNote();
-    ShowLayersHidden(cad, *w.Leiya1);
+    ShowReadLayerStates(cad, *w.Leiya1);
+    // The layers take the partner's names; the groups have none.
+    BlankLayerNames();
+    model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    const dxf::LayerNameTable read = dxf::LayerNamesOf(dxf_->layers);
+    for (int i = 0; i < 256; ++i)
+        if (!read[size_t(i)].isEmpty())
+            names.keepLayerName(i / 16, i % 16, read[size_t(i)]);
     // A converted DXF drawing is fitted to the paper it found.
     if (!showing)
         cad.MResize();
@@ -147,6 +157,9 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
     dxf::TDXF1 writer(cad.FPapa_No, cad.FWriteGrupe_No, cad.FGrupe_Scale, store.FStrList,
                       cad.FMyMoziRetu);
     writer.DxfRead_Check = store.FRead_Check;
+    const model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    for (int i = 0; i < 256; ++i)
+        writer.LayerNames[size_t(i)] = names.layerName(i / 16, i % 16);
     writer.Pen_color = cad.Pen_color;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();

@@ -264,14 +264,15 @@ TEST_F(DxfLayerStates, LayersOffOrFrozenComeInHiddenInThePensOfTheirColours)
 }
 
 // A drawing whose every layer that holds a figure is off or frozen would
-// open blank: it opens with every layer shown, the figures still in the pens
-// of their colours (colour -2 pen 4, colour 4 pen 1).
+// open blank: it opens with every layer shown, editable but for ezdxf's
+// "Defpoints" on 0-1, which is never plotted (display only); the figures
+// still in the pens of their colours (colour -2 pen 4, colour 4 pen 1).
 TEST_F(DxfLayerStates, ADrawingAllOffOpensShown)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_layers_all_off.dxf"));
-    for (const auto& group : store().FRead_Check)
-        for (uint8_t state : group)
-            EXPECT_EQ(state, LayerEditable);
+    for (int g = 0; g < 16; ++g)
+        for (int l = 0; l < 16; ++l)
+            EXPECT_EQ(store().FRead_Check[g][l], g == 0 && l == 1 ? LayerDisplayOnly : LayerEditable);
     const Rdata* off = lineAt(100);
     const Rdata* frozen = lineAt(200);
     ASSERT_NE(off, nullptr);

@@ -48,7 +48,7 @@ void ExpectLines(const std::vector<Rdata>& got, const std::vector<Ends>& want)
 // off that was never on, and an escaped backslash before a letter, change
 // nothing. A line wrapped in its column keeps the strokes of the
 // characters it holds.
-TEST(DxfMTextCodes, StrokesCoverTheirCharacters)
+TEST(DxfMTextStrokeCodes, StrokesCoverTheirCharacters)
 {
     const dxf::TextRunWidth width = [](const QString& run) { return TextExtentLength(run, 10, 0); };
     const struct {

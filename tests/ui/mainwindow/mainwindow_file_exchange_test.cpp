@@ -5,13 +5,23 @@
 #include "ui/mainwindow_file_fixture.h"
 
 #include "exchange/jwc_dxf_fixtures.h"
+#include "exchange/dxf/dxf_layer_names.h"
+#include "exchange/dxf/dxf_reader.h"
 #include "exchange/jwc/jwc_data.h"
+#include "exchange/jww/jww_file.h"
+#include "kernel/strings.h"
+#include "model/program_records.h"
+#include "platform/tcolor.h"
 #include "print/print_fixture.h"
 #include "support/test_data.h"
 #include "ui/controls/layer_bar.h"
+#include "ui/dialogs/layer_display_dialog.h"
+#include "ui/mainwindow/write_layer_memory.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace mainwindow_file_exchange_test {
 
@@ -197,7 +207,8 @@ TEST_F(FileExchangeTest, PartnerDxfPrintsItsHiddenAndDottedLines)
 }
 
 // The layers a partner switched off or froze come in hidden on the layer
-// bar, as the store has them; the write layer is one that shows. Their lines
+// bar, as the store has them (and ezdxf's "Defpoints" on 0-1, never
+// plotted, display only); the write layer is one that shows. Their lines
 // stay off the screen's layers and off the print until the user shows the
 // layer on the bar.
 TEST_F(FileExchangeTest, PartnerDxfLayersOffOrFrozenComeInHidden)
@@ -209,7 +220,7 @@ TEST_F(FileExchangeTest, PartnerDxfLayersOffOrFrozenComeInHidden)
     // "ON" on layer 0-2, "OFF", "FROZEN" and "OFFFROZEN" on 0-3 to 0-5.
     for (int l = 0; l < 16; ++l) {
         SCOPED_TRACE(l);
-        const uint8_t want = l >= 3 && l <= 5 ? LayerHidden : LayerEditable;
+        const uint8_t want = l >= 3 && l <= 5 ? LayerHidden : l == 1 ? LayerDisplayOnly : LayerEditable;
         EXPECT_EQ(bar.LCheck[0][l], want);
         EXPECT_EQ(bar.Read_Check[0][l], want);
         EXPECT_EQ(cad.MyDraw1->FRead_Check[0][l], want);
@@ -254,6 +265,112 @@ TEST_F(FileExchangeTest, PartnerDxfWithItsFirstLayerOffWritesOnALayerShown)
     EXPECT_EQ(cad.FWriteReiya_No, 1);
     EXPECT_EQ(bar.FWriteReiya_No, 1);
     EXPECT_EQ(bar.FR_ban[0], 1);
+}
+
+// A partner's layer names (tests/data/dxf/make_layer_fixtures.py) are the
+// names of the layers they land on, in place of the names of the drawing
+// shown before: on the bar, in the layer dialog, and in the JWW and DXF
+// files the drawing is saved as.
+TEST_F(FileExchangeTest, PartnerDxfLayerNamesReachTheBarTheDialogAndTheSavedFiles)
+{
+    model::LayerGroupNames& names = model::ProgramWideRecords().Names;
+    names.setLayerName(5, 5, QStringLiteral("古い"));
+    names.setGroupName(1, QStringLiteral("前の図面"));
+    openFixture("ezdxf_r2000_layer_names.dxf");
+    // Two lines, three points, the frame's four sides; the dimension's three
+    // lines, its two ticks (a band of two triangles each), its text and its
+    // three points.
+    ASSERT_EQ(figures(), 20) << messages().join('|').toStdString();
+    const QString want[] = {u"0"_qs, u"Defpoints"_qs, u"通り芯"_qs, u"A-WALL-EXTERIOR"_qs, u"VIEWPORT"_qs};
+    for (int l = 0; l < 5; ++l)
+        EXPECT_EQ(names.layerName(0, l), want[l]) << l;
+    EXPECT_EQ(Trim(names.layerName(5, 5)), QString());
+    EXPECT_EQ(Trim(names.groupName(1)), QString());
+
+    EXPECT_EQ(ui::LayerBarMessage(true, 2, 0, 1), u"(2) 通り芯"_qs + QString(6, u' '));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<ui::TFLgh1*>(top); d && d->isVisible()) {
+                shown = true;
+                EXPECT_EQ(d->CellCaption(3), u"※ﾚｲﾔ(3)A-WALL-EXTERIOR"_qs);
+                d->SpeedButton6Click();
+            }
+    });
+    w->Action[73]->trigger(); // "ﾚｲﾔ表示"
+    EXPECT_TRUE(shown);
+
+    const QString jww = at("plan.jww");
+    choose(jww);
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    JwwDocument doc;
+    ASSERT_TRUE(ReadJwwBytes(ReadFile(jww), doc));
+    for (int l = 0; l < 5; ++l)
+        EXPECT_EQ(doc.JWWHd.m_aStrLayName[size_t(l)].text(), want[l]) << l;
+    EXPECT_EQ(Trim(doc.JWWHd.m_aStrLayName[5 * 16 + 5].text()), QString());
+
+    const QString dxf = at("plan.dxf");
+    choose(dxf);
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    dxf::TDXFin1 again(w->cadBox1->FMyMoziRetu);
+    ASSERT_TRUE(again.Load(dxf, 2));
+    const dxf::LayerNameTable read = dxf::LayerNamesOf(again.layers);
+    for (int l = 0; l < 5; ++l)
+        EXPECT_EQ(read[size_t(l)], want[l]) << l;
+    EXPECT_EQ(read[5 * 16 + 5], QString()) << "written as 5-5";
+}
+
+// The partner's layers it does not plot, its "Defpoints" (0-1) and the layer
+// of plot flag 0 with the viewport's frame (0-4), come in display only on
+// the bar: they show on the screen, in the display-only colour, and do not
+// print; the write layer stays the editable 0-0. Once the user makes the
+// frame's layer editable, it prints.
+TEST_F(FileExchangeTest, PartnerDxfLayersNotPlottedShowAndDoNotPrint)
+{
+    openFixture("ezdxf_r2000_layer_names.dxf");
+    ASSERT_EQ(figures(), 20) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    TLeiya& bar = *w->Leiya1;
+    for (int l = 0; l < 16; ++l) {
+        SCOPED_TRACE(l);
+        const uint8_t want = l == 1 || l == 4 ? LayerDisplayOnly : LayerEditable;
+        EXPECT_EQ(bar.LCheck[0][l], want);
+        EXPECT_EQ(bar.Read_Check[0][l], want);
+        EXPECT_EQ(cad.MyDraw1->FRead_Check[0][l], want);
+    }
+    EXPECT_EQ(cad.FWriteGrupe_No, 0);
+    EXPECT_EQ(cad.FWriteReiya_No, 0);
+    EXPECT_EQ(bar.FR_ban[0], 0);
+
+    // The screen: the pixels in the display-only colour are those of the
+    // two layers, gone once they are hidden.
+    const QRgb shownOnly = platform::TColorToRgb(cad.FSentakucol3);
+    const auto shownOnlyPixels = [&] {
+        w->FullRepaint();
+        int n = 0;
+        for (int y = 0; y < cad.backBuffer.height(); ++y)
+            for (int x = 0; x < cad.backBuffer.width(); ++x)
+                n += (cad.backBuffer.pixel(x, y) & 0xFFFFFF) == (shownOnly & 0xFFFFFF);
+        return n;
+    };
+    const int withLayers = shownOnlyPixels();
+    EXPECT_GT(printedAt(100), 0) << "the line of 通り芯";
+    EXPECT_GT(printedAt(150), 0) << "the line of A-WALL-EXTERIOR";
+    EXPECT_EQ(printedAt(250), 0) << "the points of Defpoints";
+    EXPECT_EQ(printedAt(300), 0) << "the frame's foot";
+    EXPECT_EQ(printedAt(400), 0) << "the frame's top";
+
+    bar.LCheck[0][1] = bar.LCheck[0][4] = LayerHidden;
+    bar.read_hen();
+    w->Leiya1MouseUp(Qt::LeftButton, {}, 0, 0);
+    EXPECT_GT(withLayers, 0) << "the frame and the points showed";
+    EXPECT_EQ(shownOnlyPixels(), 0);
+
+    bar.LCheck[0][4] = LayerEditable;
+    bar.read_hen();
+    w->Leiya1MouseUp(Qt::LeftButton, {}, 0, 0);
+    EXPECT_GT(printedAt(300), 0);
+    EXPECT_GT(printedAt(400), 0);
 }
 
 // A drop of a JWC file onto a drawing with figures asks first; a file that
