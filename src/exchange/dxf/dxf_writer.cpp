@@ -445,8 +445,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the
             // value's line, and a caret that would read as one, in caret
-            // notation.
-            padded.text(1, EscapeForCp932(CaretEncoded(StrList.at(d.s))));
+            // notation; a diameter mark as the format's code.
+            padded.text(1, EscapeForCp932(CaretEncoded(DiameterMarksCoded(StrList.at(d.s)))));
             if (vertical)
                 padded.text(7, "TATEGAKI");
             break;

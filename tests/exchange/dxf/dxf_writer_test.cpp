@@ -447,6 +447,28 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     EXPECT_EQ(back, (QStringList{western, beyond, QStringLiteral("1－2"), QStringLiteral("平面図")}));
 }
 
+// A diameter mark, typed as φ, read from "%%c" or as one of the marks other
+// writers put for it, goes out as the format's code "%%c", which every reader
+// shows as the mark; this one reads it back as the diameter sign.
+TEST_F(DxfWrite, DiameterMarksAsTheFormatsCode)
+{
+    text(10, 10, QStringLiteral(u"\u03C62000"), 1);
+    text(10, 20, QStringLiteral(u"\u2300" "300 \u2205" "25 \u00D8" "12"), 1);
+    text(10, 30, QStringLiteral(u"H-300\u00D7300 \u00F8"), 1);
+    const QStringList e = entities();
+    EXPECT_TRUE(e.contains(QStringLiteral("%%c2000"))) << e.join('|').toStdString();
+    EXPECT_TRUE(e.contains(QStringLiteral("%%c300 %%c25 %%c12")));
+    EXPECT_TRUE(e.contains(QStringLiteral(u"H-300\u00D7300 \\U+00F8"))) << "no mark";
+
+    ASSERT_TRUE(writer()->DataOut(at("marks.dxf"), store().Fdata));
+    cad->DataAllclear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(at("marks.dxf"), *cad, cad->FPapa_No));
+    EXPECT_EQ(textStrings(), (QStringList{QStringLiteral(u"\u23002000"),
+                                          QStringLiteral(u"\u2300" "300 \u2300" "25 \u2300" "12"),
+                                          QStringLiteral(u"H-300\u00D7300 \u00F8")}));
+}
+
 // No value that is no finite number is ever written: a figure with one, as
 // it stands or at the write group's scale, is left out; a scale that makes
 // the paper's size no number writes no file.

@@ -256,6 +256,26 @@ TEST_F(FileExchangeTest, PartnerDxfWithItsFirstLayerOffWritesOnALayerShown)
     EXPECT_EQ(bar.FR_ban[0], 1);
 }
 
+// A partner's diameter marks ("%%c", the empty-set sign and the Latin O
+// with stroke) go to JWW as φ, the mark code page 932 holds, never as "?",
+// and to DXF as "%%c".
+TEST_F(FileExchangeTest, PartnerDxfDiameterMarksSaved)
+{
+    openFixture("ezdxf_r2000_diameter_marks.dxf");
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    choose(at("marks.jww"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    const QByteArray jww = ReadFile(at("marks.jww"));
+    for (const QString& phi : {QStringLiteral(u"\u03C62000"), QStringLiteral(u"\u03C6300"), QStringLiteral(u"\u03C625")})
+        EXPECT_TRUE(jww.contains(platform::ToCp932(phi))) << phi.toStdString();
+    EXPECT_FALSE(jww.contains("?2000"));
+    choose(at("marks.dxf"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    const QByteArray dxf = ReadFile(at("marks.dxf"));
+    for (const char* code : {"%%c2000", "%%c300", "%%c25"})
+        EXPECT_TRUE(dxf.contains(code)) << code;
+}
+
 // A drop of a JWC file onto a drawing with figures asks first; a file that
 // is no JWC file is refused before anything is asked.
 TEST_F(FileExchangeTest, DroppedJwcFiles)
