@@ -3013,6 +3013,10 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
 {
     Mycadbox.DataAllclear();
     Mycadbox.FGrupe_Scale.fill(k);
+    // Where the drawing lay in the file, for a DXF save to put it back:
+    // the corner of the box it was placed by is the paper's. The file's
+    // units are millimetres.
+    Mycadbox.FDxfPlacement = DxfPlacement{minX, minY, 1, 0};
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

@@ -147,6 +147,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
                       cad.FMyMoziRetu);
     writer.DxfRead_Check = store.FRead_Check;
     writer.Pen_color = cad.Pen_color;
+    writer.placement = cad.FDxfPlacement;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;
