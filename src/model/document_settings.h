@@ -52,6 +52,18 @@ using RprSenpitch = std::array<double, 4>;
 
 inline constexpr int PenCount = 257; // pen numbers 0-256
 
+// Where the figures of a drawing read from a DXF file lay in that file, so
+// that a DXF save puts them back there and the file returned overlays the
+// one received: a coordinate goes out as (paper × scale + origin) / unit, a
+// length as paper × scale / unit. The default is the program's own
+// placement, the paper's lower left corner at the file's origin.
+struct DxfPlacement {
+    double originX = 0, originY = 0; // millimetres
+    double unit = 1;                 // millimetres per unit of the file
+    int32_t insUnits = 0;            // the file's $INSUNITS code; 0: none to write
+    bool operator==(const DxfPlacement&) const = default;
+};
+
 struct DocumentSettings {
     TRRpapa Fpapa{};          // paper sizes
     uint8_t FPapa_No = 0;     // current paper, 0-14
@@ -85,4 +97,8 @@ struct DocumentSettings {
     TColor Color = 0;        // background colour of the canvas
 
     RkoteiSun SunPo;         // command parameters (the file keeps the grid values)
+
+    // Set by the open of a DXF file, back to the default by every other
+    // open and by a new drawing; no file but a DXF file carries it.
+    DxfPlacement FDxfPlacement{};
 };

@@ -52,7 +52,7 @@ char16_t standIn(char16_t c)
     case 0x00A2: return 0xFFE0; // cent sign
     case 0x00A3: return 0xFFE1; // pound sign
     case 0x00AC: return 0xFFE2; // not sign
-    default: return c;
+    default: return IsDiameterMark(c) ? char16_t(0x03C6) : c;
     }
 }
 
@@ -138,6 +138,11 @@ QString FromCp932(QByteArrayView bytes)
         }
     }
     return out;
+}
+
+bool IsDiameterMark(char16_t c)
+{
+    return c == 0x03C6 || c == 0x2300 || c == 0x2205 || c == 0x00D8;
 }
 
 bool CanEncodeCp932(QStringView s)

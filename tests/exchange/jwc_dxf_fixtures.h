@@ -29,8 +29,17 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// A placement as its numbers in a test's message.
+inline void PrintTo(const DxfPlacement& p, std::ostream* os)
+{
+    *os << "{origin (" << p.originX << ", " << p.originY << "), unit " << p.unit << ", units code "
+        << p.insUnits << "}";
+}
 
 namespace exchangetest {
 
@@ -402,6 +411,21 @@ inline QStringList ScriptLines(const QString& python, const QString& script, con
         return {};
     }
     return QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The first entity of `kind` in the entities section of a DXF file: its
+// codes, trimmed, and their values (the first value of a code repeated).
+inline std::map<QString, QString> FirstDxfEntity(const QByteArray& file, const QString& kind)
+{
+    QStringList lines = QString::fromLatin1(file).split(QStringLiteral("\n"));
+    for (QString& l : lines)
+        l = l.trimmed();
+    std::map<QString, QString> values;
+    const qsizetype section = lines.indexOf(QStringLiteral("ENTITIES"));
+    const qsizetype at = section < 0 ? -1 : lines.indexOf(kind, section);
+    for (qsizetype i = at + 1; at >= 0 && i + 1 < lines.size() && lines[i] != QStringLiteral("0"); i += 2)
+        values.emplace(lines[i], lines[i + 1]);
+    return values;
 }
 
 // The program's pens 1-10 as it sets them up, each of a colour of its own.

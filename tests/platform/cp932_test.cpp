@@ -49,6 +49,27 @@ TEST(Cp932, StandInsAndUnmappableCharacters)
     EXPECT_FALSE(CanEncodeCp932(u"caf\u00E9"));
 }
 
+// A diameter mark, which code page 932 lacks, goes into it as the φ that
+// Japanese drawings write for it, not as "?": the sign "%%c" of a DXF file
+// reads as U+2300, and writers put the empty-set sign and the Latin O with
+// stroke for it too. The mark still does not count as held: a file that
+// falls back to UTF-8 for what code page 932 cannot hold keeps it.
+TEST(Cp932, DiameterMarksAsPhi)
+{
+    const QByteArray phi2000 = bytes({0x83, 0xD3, '2', '0', '0', '0'});
+    EXPECT_EQ(ToCp932(u"\u03C62000"), phi2000) << "φ itself";
+    EXPECT_EQ(ToCp932(u"\u23002000"), phi2000) << "diameter sign";
+    EXPECT_EQ(ToCp932(u"\u22052000"), phi2000) << "empty-set sign";
+    EXPECT_EQ(ToCp932(u"\u00D82000"), phi2000) << "Latin capital O with stroke";
+    EXPECT_EQ(ToCp932(u"H-300\u00D7300 \u2300" u"25"),
+              ToCp932(u"H-300\u00D7300 \u03C6" u"25")) << "among other text";
+    EXPECT_EQ(FromCp932(ToCp932(u"\u23002000")), QStringLiteral(u"\u03C62000"));
+    for (const char16_t* s : {u"\u23002000", u"\u2205", u"\u00D8"})
+        EXPECT_FALSE(CanEncodeCp932(s)) << "a stand-in is no round trip";
+    EXPECT_TRUE(CanEncodeCp932(u"\u03C62000"));
+    EXPECT_EQ(ToCp932(u"\u00F8"), QByteArray("?")) << "the small o with stroke is no mark";
+}
+
 TEST(Cp932, DamagedBytesDecodeWithoutLoss)
 {
     EXPECT_EQ(FromCp932(bytes({'a', 0x82})), QString("a?")) << "a lead byte at the end";

@@ -144,6 +144,27 @@ TEST_F(IniFileTest, ValueOutsideCp932MakesTheFileUtf8AndSurvives)
     EXPECT_EQ(readBytes(path()), bytes);
 }
 
+// A diameter mark goes into code page 932 as φ, which is no round trip: a
+// value holding one makes the file UTF-8, and the mark comes back as it was.
+TEST_F(IniFileTest, DiameterMarkMakesTheFileUtf8AndSurvives)
+{
+    for (const QString& mark : {QStringLiteral(u"\u2300"), QStringLiteral(u"\u2205"), QStringLiteral(u"\u00D8")}) {
+        SCOPED_TRACE(mark.toStdString());
+        writeBytes(path(), Cp932Fixture());
+        const QString value = mark + QStringLiteral("2000");
+        {
+            IniFile ini(path());
+            ini.writeString("Memo", "Size", value);
+            ASSERT_TRUE(ini.updateFile());
+            EXPECT_EQ(ini.encoding(), IniFile::Encoding::Utf8Bom);
+        }
+        EXPECT_TRUE(readBytes(path()).startsWith("\xEF\xBB\xBF"));
+        IniFile again(path());
+        EXPECT_EQ(again.readString("Memo", "Size"), value);
+        EXPECT_EQ(again.readString("KF_Names", "F1"), QStringLiteral(u"c:\\データ\\ｱ.ryj"));
+    }
+}
+
 TEST_F(IniFileTest, Utf16FileIsReadAndWrittenInUtf16)
 {
     QStringEncoder enc(QStringEncoder::Utf16LE);

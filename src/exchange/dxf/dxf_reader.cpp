@@ -1042,6 +1042,12 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
 {
     Mycadbox.DataAllclear();
     Mycadbox.FGrupe_Scale.fill(k);
+    // Where the drawing lay in the file, for a DXF save to put it back:
+    // the corner of the box it was placed by is the paper's. The file's
+    // unit goes back with it; a layout's sheet, drawn in millimetres, names
+    // none it was not drawn in.
+    const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
+    Mycadbox.FDxfPlacement = DxfPlacement{minX * unitMm, minY * unitMm, unitMm, placedUnits};
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

@@ -606,4 +606,17 @@ QString EscapeForCp932(QStringView text)
     return out;
 }
 
+QString DiameterMarksCoded(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (platform::IsDiameterMark(c.unicode()))
+            out += QLatin1String("%%c");
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace dxf

@@ -85,5 +85,8 @@ QString CaretEncoded(QStringView text);
 // cannot hold (not even by its usual stand-in) as "\U+XXXX", a character
 // beyond the 16-bit range as its two surrogates.
 QString EscapeForCp932(QStringView text);
+// A text with each diameter mark (platform::IsDiameterMark) as "%%c", the
+// format's code for it, which readers show as the mark.
+QString DiameterMarksCoded(QStringView text);
 
 } // namespace dxf

@@ -187,6 +187,24 @@ private:
     NumberTexts* numbers_;
 };
 
+// Paper millimetres at the write group's scale into the file's place and
+// units: (v × K + origin) / unit, taken as v × (K / unit) + origin / unit,
+// so that a coordinate costs no division; at the program's own placement
+// that is v × K, bit for bit.
+struct FilePlace {
+    double scale, shiftX, shiftY;
+    double x(double v) const { return at(v, shiftX); }
+    double y(double v) const { return at(v, shiftY); }
+    double length(double v) const { return v * scale; }
+    // No shift adds nothing: a coordinate of -0 stays -0.
+    double at(double v, double shift) const { return shift == 0 ? v * scale : v * scale + shift; }
+};
+
+FilePlace PlaceOf(const DxfPlacement& p, double K)
+{
+    return {K / p.unit, p.originX / p.unit, p.originY / p.unit};
+}
+
 struct LineTypeEntry {
     int typ;
     double length;
@@ -222,6 +240,7 @@ TDXF1::~TDXF1() = default;
 
 void TDXF1::Header_Out(platform::PieceWriter& F) const
 {
+    const FilePlace at = PlaceOf(placement, k());
     Pairs p(F, true);
     p.text(0, "SECTION");
     p.text(2, "HEADER");
@@ -240,13 +259,17 @@ void TDXF1::Header_Out(platform::PieceWriter& F) const
     p.integer(20, 0);
     p.integer(30, 0);
     p.text(9, "$EXTMIN");
-    p.real(10, 0);
-    p.real(20, 0);
+    p.real(10, at.x(0));
+    p.real(20, at.y(0));
     p.text(9, "$EXTMAX");
-    p.real(10, Ppapa_W * k());
-    p.real(20, Ppapa_H * k());
+    p.real(10, at.x(Ppapa_W));
+    p.real(20, at.y(Ppapa_H));
     p.text(9, "$LTSCALE");
-    p.real(40, k());
+    p.real(40, at.length(1));
+    if (placement.insUnits != 0) {
+        p.text(9, "$INSUNITS");
+        p.integer(70, placement.insUnits);
+    }
     p.text(0, "ENDSEC");
 }
 
@@ -326,7 +349,7 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
 
 void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const
 {
-    const double K = k();
+    const FilePlace at = PlaceOf(placement, k());
     NumberTexts numbers;
     Pairs plain(F, false, &numbers);
     Pairs padded(F, true, &numbers);
@@ -356,13 +379,13 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
         Pairs::Line o = plain.many(5, names);
         head(o, "LINE", L, N, C);
         o.put("10\r\n");
-        o.real(x1 * K);
+        o.real(at.x(x1));
         o.put("20\r\n");
-        o.real(y1 * K);
+        o.real(at.y(y1));
         o.put("11\r\n");
-        o.real(x2 * K);
+        o.real(at.x(x2));
         o.put("21\r\n");
-        o.real(y2 * K);
+        o.real(at.y(y2));
         plain.done(o);
     };
     const size_t count = MyList.size();
@@ -379,22 +402,22 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
         const QByteArrayView L = layerBytes_[size_t((d.glp & 15) * 16 + (d.lay & 15))];
         switch (d.ztyp) {
         case DrSen:
-            if (AllFinite({d.x1 * K, d.y1 * K, d.x2 * K, d.y2 * K}))
+            if (AllFinite({at.x(d.x1), at.y(d.y1), at.x(d.x2), at.y(d.y2)}))
                 line(L, typeNames[d.typ], Pen_DxfColor(d.col), d.x1, d.y1, d.x2, d.y2);
             break;
         case Dren: {
             const QByteArrayView N = typeNames[d.typ];
             const int C = Pen_DxfColor(d.col);
             if (d.henpei > 0.9999 && d.henpei < 1.001) {
-                if (!AllFinite({d.ex1 * K, d.ey1 * K, d.r * K}))
+                if (!AllFinite({at.x(d.ex1), at.y(d.ey1), at.length(d.r)}))
                     break;
                 const bool whole = std::fabs(d.kaisikaku - d.syurokaku) < 0.001 ||
                                    std::fabs(d.kaisikaku - d.syurokaku) == 360;
                 Pairs::Line o = plain.many(6, names);
                 head(o, whole ? "CIRCLE" : "ARC", L, N, C);
-                o.pair(10, d.ex1 * K, false);
-                o.pair(20, d.ey1 * K, false);
-                o.pair(40, d.r * K, false);
+                o.pair(10, at.x(d.ex1), false);
+                o.pair(20, at.y(d.ey1), false);
+                o.pair(40, at.length(d.r), false);
                 if (!whole) {
                     o.pair(50, AngleNormalize(d.kaisikaku + d.katamuki), false);
                     o.pair(51, AngleNormalize(d.syurokaku + d.katamuki), false);
@@ -407,7 +430,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                           d.katamuki);
                 bool finite = true;
                 for (const Tpointdbl& q : pts)
-                    finite = finite && AllFinite({q.x * K, q.y * K});
+                    finite = finite && AllFinite({at.x(q.x), at.y(q.y)});
                 if (!finite)
                     break;
                 for (int i = 1; i < 32; ++i)
@@ -430,39 +453,39 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                 PolarPoint(x, y, theta + 90, st.Haba * 0.1 / 2, d.mx1, d.my1);
                 rotation = AngleNormalize(d.kakudo + 90);
             }
-            if (!AllFinite({x * K, y * K, st.takasa * 0.1 * K, rotation}))
+            if (!AllFinite({at.x(x), at.y(y), at.length(st.takasa * 0.1), rotation}))
                 break;
             padded.text(0, "TEXT");
             padded.text(8, L);
             // The colour it shows in, or a text read back (here or by any
             // reader) takes its layer's.
             padded.integer(62, Pen_DxfColor(TextPen(Pen_color, FMoziRetu, d, 9)));
-            padded.real(10, x * K);
-            padded.real(20, y * K);
-            padded.real(40, st.takasa * 0.1 * K);
+            padded.real(10, at.x(x));
+            padded.real(20, at.y(y));
+            padded.real(40, at.length(st.takasa * 0.1));
             padded.real(41, st.takasa == 0 ? 1.0 : double(st.Haba + st.Pitch) / st.takasa);
             padded.real(50, rotation);
             // What code page 932 cannot hold goes as the escapes readers
             // decode, not as "?"; a control character, which would end the
             // value's line, and a caret that would read as one, in caret
-            // notation.
-            padded.text(1, EscapeForCp932(CaretEncoded(StrList.at(d.s))));
+            // notation; a diameter mark as the format's code.
+            padded.text(1, EscapeForCp932(CaretEncoded(DiameterMarksCoded(StrList.at(d.s)))));
             if (vertical)
                 padded.text(7, "TATEGAKI");
             break;
         }
         case DrTen: {
-            if (!AllFinite({d.tx1 * K, d.ty1 * K, 0.22 * K}))
+            if (!AllFinite({at.x(d.tx1), at.y(d.ty1), at.length(0.22)}))
                 break;
             const int C = Pen_DxfColor(d.col);
             padded.text(0, OutSet.out2 ? "CIRCLE" : "POINT");
             padded.text(8, L);
             padded.text(6, "COUNTINUOUS");
             padded.integer(62, C);
-            padded.real(10, d.tx1 * K);
-            padded.real(20, d.ty1 * K);
+            padded.real(10, at.x(d.tx1));
+            padded.real(20, at.y(d.ty1));
             if (OutSet.out2)
-                padded.real(40, 0.22 * K);
+                padded.real(40, at.length(0.22));
             break;
         }
         case Drsankaku: {
@@ -488,7 +511,7 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
                 ++i;
             bool finite = true;
             for (const Tpointdbl& c : q)
-                finite = finite && AllFinite({c.x * K, c.y * K});
+                finite = finite && AllFinite({at.x(c.x), at.y(c.y)});
             if (!finite)
                 break;
             const int C = d.psolid == SolidOwnColour ? NearestDxfColour(SolidRgb(d)) : Pen_DxfColor(d.col);
@@ -498,8 +521,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
             o.put("\r\n62\r\n");
             o.code(C, false);
             for (int c = 0; c < 4; ++c) {
-                o.pair(10 + c, q[c].x * K, false);
-                o.pair(20 + c, q[c].y * K, false);
+                o.pair(10 + c, at.x(q[c].x), false);
+                o.pair(20 + c, at.y(q[c].y), false);
             }
             plain.done(o);
             break;
@@ -512,7 +535,8 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
 
 bool TDXF1::Writable() const
 {
-    return AllFinite({k(), Ppapa_W * k(), Ppapa_H * k()});
+    const FilePlace at = PlaceOf(placement, k());
+    return AllFinite({k(), at.x(0), at.y(0), at.x(Ppapa_W), at.y(Ppapa_H), at.length(1)}) && placement.unit > 0;
 }
 
 void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)

@@ -2,10 +2,11 @@
 // The DXF writer: a drawing as a text file of release 12 ("AC1009"), with
 // the header, the line-type, text-style and layer tables and the entities.
 // Coordinates and lengths are paper millimetres times the write group's
-// scale; every group g, layer l is the layer of its name where it has one a
-// layer table can hold, else "g-l" (dxf_layer_names.h); texts and names are
-// code page 932,
-// as the header's code page says, with "\U+XXXX" for what it cannot hold.
+// scale, placed as `placement` says (a drawing read from a DXF file goes
+// back where it lay there); every group g, layer l is the layer of its name
+// where it has one a layer table can hold, else "g-l" (dxf_layer_names.h);
+// texts and names are code page 932, as the header's code page says, with
+// "\U+XXXX" for what it cannot hold and "%%c" for a diameter mark.
 // Solid triangles are SOLID entities, the two halves of a quadrilateral one
 // entity; one of a colour of its own takes the nearest colour number.
 //
@@ -65,6 +66,9 @@ public:
     LayerNameTable LayerNames;
     // The output settings; DxfSettei when the writer is made.
     RDxfSettei OutSet;
+    // Where the figures go in the file: the placement of the DXF file the
+    // drawing was read from, or the paper's corner at the origin.
+    DxfPlacement placement;
     // The drawing's screen pen colours: a text goes out in the pen of its
     // style's colour, which its colour number names.
     std::array<TColor, PenCount> Pen_color{};

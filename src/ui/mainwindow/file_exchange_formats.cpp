@@ -161,6 +161,7 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
     for (int i = 0; i < 256; ++i)
         writer.LayerNames[size_t(i)] = names.layerName(i / 16, i % 16);
     writer.Pen_color = cad.Pen_color;
+    writer.placement = cad.FDxfPlacement;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;

@@ -207,6 +207,9 @@ void StartNewDrawing(TFRycad1& w)
 void ShowUnnamedDrawing(TFRycad1& w)
 {
     TcadBox& cad = *w.cadBox1;
+    // A new drawing is the program's own: a DXF save puts the paper's
+    // corner at the file's origin.
+    cad.FDxfPlacement = {};
     ResetLayerStates(cad, *w.Leiya1);
     ShowPaper(*w.Papabox1, cad.FPapa_No);
     w.Leiya1->Repaint();
@@ -243,6 +246,8 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     DrawingSnapshot kept{std::move(cad.MyDraw1), cad, *w.Leiya1, model::ProgramWideRecords()};
     cad.MyDraw1 = std::make_unique<Tdrawinp>();
     cad.DataAllclear();
+    // Only a DXF file's read places the drawing anew.
+    cad.FDxfPlacement = {};
     w.sd_cadbox_copy(cad, false);
     bool read = false;
     QString failure;

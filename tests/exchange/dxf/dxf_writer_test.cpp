@@ -44,6 +44,7 @@ struct DxfWrite : CanvasTest {
                                          store().FStrList, cad->FMyMoziRetu);
         w->DxfRead_Check = store().FRead_Check;
         w->Pen_color = cad->Pen_color;
+        w->placement = cad->FDxfPlacement;
         return w;
     }
     // A vertical text whose base line runs straight down.
@@ -445,6 +446,199 @@ TEST_F(DxfWrite, CharactersBeyondCodePage932)
     for (const Rdata& d : store().Fdata)
         back << store().FStrList.at(d.s);
     EXPECT_EQ(back, (QStringList{western, beyond, QStringLiteral("1－2"), QStringLiteral("平面図")}));
+}
+
+// A diameter mark, typed as φ, read from "%%c" or as one of the marks other
+// writers put for it, goes out as the format's code "%%c", which every reader
+// shows as the mark; this one reads it back as the diameter sign.
+TEST_F(DxfWrite, DiameterMarksAsTheFormatsCode)
+{
+    text(10, 10, QStringLiteral(u"\u03C62000"), 1);
+    text(10, 20, QStringLiteral(u"\u2300" "300 \u2205" "25 \u00D8" "12"), 1);
+    text(10, 30, QStringLiteral(u"H-300\u00D7300 \u00F8"), 1);
+    const QStringList e = entities();
+    EXPECT_TRUE(e.contains(QStringLiteral("%%c2000"))) << e.join('|').toStdString();
+    EXPECT_TRUE(e.contains(QStringLiteral("%%c300 %%c25 %%c12")));
+    EXPECT_TRUE(e.contains(QStringLiteral(u"H-300\u00D7300 \\U+00F8"))) << "no mark";
+
+    ASSERT_TRUE(writer()->DataOut(at("marks.dxf"), store().Fdata));
+    cad->DataAllclear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(at("marks.dxf"), *cad, cad->FPapa_No));
+    EXPECT_EQ(textStrings(), (QStringList{QStringLiteral(u"\u23002000"),
+                                          QStringLiteral(u"\u2300" "300 \u2300" "25 \u2300" "12"),
+                                          QStringLiteral(u"H-300\u00D7300 \u00F8")}));
+}
+
+// A placement puts each coordinate at (paper × scale + origin) / unit and
+// each length at paper × scale / unit, the header's extents with them, and
+// names the units when it has their code. Paper 3 (420 × 298) at 1/50: a
+// line from (1, 2) to (3, 4), a circle at (10, 20) of radius 6, a text of
+// style 1 (3 mm high) at (1, 2) and a point at (3, 4), worked by hand.
+TEST_F(DxfWrite, PlacementOfADrawingReadFromAFile)
+{
+    cad->FGrupe_Scale.fill(50);
+    line(1, 2, 3, 4);
+    arc(10, 20, 6, 0, 0);
+    text(1, 2, QStringLiteral("a"), 1);
+    point(3, 4);
+    const struct {
+        const char* name;
+        DxfPlacement placement;
+        QStringList line, circle, height, point, extMin, extMax, ltScale, insUnits;
+    } cases[] = {
+        {"the program's own", {}, {"50", "100", "150", "200"}, {"500", "1000", "300"}, {"150"},
+         {"150", "200"}, {"0", "0"}, {"21000", "14900"}, {"50"}, {}},
+        {"millimetres from (-866, -3000)", {-866, -3000, 1, 0}, {"-816", "-2900", "-716", "-2800"},
+         {"-366", "-2000", "300"}, {"150"}, {"-716", "-2800"}, {"-866", "-3000"}, {"20134", "11900"},
+         {"50"}, {}},
+        {"centimetres from (-866, -3000), named", {-8660, -30000, 10, 5}, {"-861", "-2990", "-851", "-2980"},
+         {"-816", "-2900", "30"}, {"15"}, {"-851", "-2980"}, {"-866", "-3000"}, {"1234", "-1510"},
+         {"5"}, {"5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cad->FDxfPlacement = c.placement;
+        const QByteArray file = writer()->Build(store().Fdata);
+        auto values = [](const std::map<QString, QString>& e, std::initializer_list<const char*> codes) {
+            QStringList v;
+            for (const char* code : codes)
+                v << (e.count(QLatin1String(code)) ? e.at(QLatin1String(code)) : QStringLiteral("none"));
+            return v;
+        };
+        EXPECT_EQ(values(FirstDxfEntity(file, "LINE"), {"10", "20", "11", "21"}), c.line);
+        EXPECT_EQ(values(FirstDxfEntity(file, "CIRCLE"), {"10", "20", "40"}), c.circle);
+        EXPECT_EQ(values(FirstDxfEntity(file, "TEXT"), {"40"}), c.height);
+        EXPECT_EQ(values(FirstDxfEntity(file, "POINT"), {"10", "20"}), c.point);
+        EXPECT_EQ((QStringList{headerValue("$EXTMIN", " 10"), headerValue("$EXTMIN", " 20")}), c.extMin);
+        EXPECT_EQ((QStringList{headerValue("$EXTMAX", " 10"), headerValue("$EXTMAX", " 20")}), c.extMax);
+        EXPECT_EQ(QStringList{headerValue("$LTSCALE", " 40")}, c.ltScale);
+        const QString units = headerValue("$INSUNITS", " 70").trimmed();
+        EXPECT_EQ(units.isEmpty() ? QStringList{} : QStringList{units}, c.insUnits);
+    }
+}
+
+// A partner's drawing that does not start at the origin, opened and saved
+// back, lies where it lay in the file it came in: the independent reader
+// finds the column circle at (10000, 0) of radius 300 and the grid line
+// from (-866, -3000) to (10866, -3000), within a hundredth, and the extents
+// the drawing was placed by. Read again, the file saved is placed as the
+// first was, and saved again it is the same file.
+TEST_F(DxfWrite, PartnersDrawingGoesBackWhereItLay)
+{
+    const QString python = PythonWithEzdxf();
+    const struct {
+        const char* fixture;
+        double minX, minY;
+    } cases[] = {
+        {"ezdxf_r2000_saved_back.dxf", -866, -3000},         // placed by what its figures cover
+        {"ezdxf_r2000_saved_back_extents.dxf", -2000, -4000}, // by the header's extents
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        TDXFin1 in(cad->FMyMoziRetu);
+        ASSERT_TRUE(in.Datain(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(c.fixture), *cad,
+                              cad->FPapa_No));
+        EXPECT_EQ(cad->FDxfPlacement, (DxfPlacement{c.minX, c.minY, 1, 4})) << "the file's millimetres";
+        const double k = cad->FGrupe_Scale[0];
+        const QString back = at("back.dxf");
+        ASSERT_TRUE(writer()->DataOut(back, store().Fdata));
+        const QByteArray saved = ReadFile(back);
+
+        TDXFin1 again(cad->FMyMoziRetu);
+        ASSERT_TRUE(again.Datain(back, *cad, cad->FPapa_No));
+        EXPECT_EQ(cad->FDxfPlacement, (DxfPlacement{c.minX, c.minY, 1, 4})) << "the file's millimetres";
+        EXPECT_EQ(cad->FGrupe_Scale[0], k);
+        EXPECT_TRUE(writer()->Build(store().Fdata) == saved);
+
+        if (python.isEmpty())
+            continue;
+        const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("EXTMIN %.6f %.6f" % tuple(doc.header["$EXTMIN"])[:2])
+for e in doc.modelspace():
+    if e.dxftype() == "CIRCLE":
+        print("CIRCLE %.6f %.6f %.6f" % (e.dxf.center.x, e.dxf.center.y, e.dxf.radius))
+    elif e.dxftype() == "LINE":
+        print("LINE %.6f %.6f %.6f %.6f" % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+)");
+        const QStringList out = ScriptLines(python, script, back);
+        const auto numbers = [&](const QString& kind) {
+            std::vector<double> v;
+            for (const QString& l : out)
+                if (l.startsWith(kind + u' ')) {
+                    for (const QString& n : l.split(u' ').mid(1))
+                        v.push_back(n.toDouble());
+                    break;
+                }
+            return v;
+        };
+        const auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+            if (got.size() != want.size())
+                return false;
+            for (size_t i = 0; i < got.size(); ++i)
+                if (!(std::fabs(got[i] - want[i]) <= 0.01))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(near(numbers("EXTMIN"), {c.minX, c.minY})) << out.join('|').toStdString();
+        EXPECT_TRUE(near(numbers("CIRCLE"), {10000, 0, 300})) << out.join('|').toStdString();
+        EXPECT_TRUE(near(numbers("LINE"), {-866, -3000, 10866, -3000})) << out.join('|').toStdString();
+    }
+}
+
+// A surveyor's site drawn in metres goes back in metres: saved as DXF, the
+// file names metres again, its extents start at the origin, and read back
+// the site lies where it lay, at the same scale.
+TEST_F(DxfWrite, ASiteInMetresGoesBackInMetres)
+{
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_site_metres.dxf")), *cad,
+                          cad->FPapa_No));
+    EXPECT_EQ(cad->FDxfPlacement, (DxfPlacement{0, 0, 1000, 6}));
+    std::vector<Rdata> lines;
+    for (const Rdata& d : store().Fdata)
+        if (d.ztyp == DrSen)
+            lines.push_back(d);
+    ASSERT_EQ(lines.size(), 4u);
+    const QString back = at("back.dxf");
+    ASSERT_TRUE(writer()->DataOut(back, store().Fdata));
+    TDXFin1 again(cad->FMyMoziRetu);
+    ASSERT_TRUE(again.Parse(ReadFile(back), cad->FPapa_No)) << again.errorString().toStdString();
+    EXPECT_EQ(again.insUnits, 6);
+    EXPECT_EQ(again.k, cad->FGrupe_Scale[0]);
+    EXPECT_NEAR(again.minX, 0, 1e-9);
+    EXPECT_NEAR(again.minY, 0, 1e-9);
+    size_t i = 0;
+    for (const Rdata& d : again.figures) {
+        if (d.ztyp != DrSen || i >= lines.size())
+            continue;
+        EXPECT_NEAR(d.x1, lines[i].x1, 1e-9);
+        EXPECT_NEAR(d.y1, lines[i].y1, 1e-9);
+        EXPECT_NEAR(d.x2, lines[i].x2, 1e-9);
+        EXPECT_NEAR(d.y2, lines[i].y2, 1e-9);
+        ++i;
+    }
+    EXPECT_EQ(i, lines.size());
+}
+
+// Our own file, read back, keeps the program's placement: saved again it is
+// the same file.
+TEST_F(DxfWrite, OwnFileReadBackKeepsItsPlace)
+{
+    cad->FGrupe_Scale.fill(50);
+    line(1, 2, 300, 200);
+    arc(10, 20, 6, 0, 0);
+    text(100, 50, QStringLiteral("平面図"), 1);
+    const QString file = at("own.dxf");
+    ASSERT_TRUE(writer()->DataOut(file, store().Fdata));
+    cad->DataAllclear();
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Datain(file, *cad, cad->FPapa_No));
+    EXPECT_EQ(cad->FDxfPlacement, DxfPlacement{});
+    EXPECT_EQ(cad->FGrupe_Scale[0], 50);
+    EXPECT_TRUE(writer()->Build(store().Fdata) == ReadFile(file));
 }
 
 // No value that is no finite number is ever written: a figure with one, as

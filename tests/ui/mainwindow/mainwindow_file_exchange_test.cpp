@@ -373,6 +373,79 @@ TEST_F(FileExchangeTest, PartnerDxfLayersNotPlottedShowAndDoNotPrint)
     EXPECT_GT(printedAt(400), 0);
 }
 
+// A partner's drawing that does not start at the origin, opened and saved as
+// DXF, lies where it lay in the file: its column circle at (10000, 0), its
+// grid line from (-866, -3000), within a hundredth. The placement lasts
+// while the drawing is open, across a save as .ryj, and goes with the next
+// open or a new drawing: that .ryj file opened and saved as DXF starts at
+// the paper's corner, the circle (10866, 3000) from the line's start.
+TEST_F(FileExchangeTest, PartnerDxfSavedBackAsDxfLiesWhereItLay)
+{
+    openFixture("ezdxf_r2000_saved_back.dxf");
+    ASSERT_EQ(figures(), 6) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    const auto savedAs = [&](const char* name) {
+        choose(at(QLatin1String(name)));
+        EXPECT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+        return ReadFile(at(QLatin1String(name)));
+    };
+    // Whether the entity's values of `codes` are `want`, within a hundredth.
+    const auto lies = [](const QByteArray& file, const char* kind, std::initializer_list<const char*> codes,
+                         std::initializer_list<double> want) {
+        const std::map<QString, QString> e = exchangetest::FirstDxfEntity(file, QLatin1String(kind));
+        const double* v = want.begin();
+        for (const char* code : codes) {
+            const auto at = e.find(QLatin1String(code));
+            if (at == e.end() || !(std::fabs(at->second.toDouble() - *v++) <= 0.01))
+                return false;
+        }
+        return true;
+    };
+    for (const char* name : {"back.dxf", "back.ryj", "again.dxf"}) {
+        SCOPED_TRACE(name);
+        const QByteArray file = savedAs(name);
+        EXPECT_EQ(cad.FDxfPlacement, (DxfPlacement{-866, -3000, 1, 4}));
+        if (QByteArray(name).endsWith(".dxf")) {
+            EXPECT_TRUE(lies(file, "CIRCLE", {"10", "20", "40"}, {10000, 0, 300}));
+            EXPECT_TRUE(lies(file, "LINE", {"10", "20", "11", "21"}, {-866, -3000, 10866, -3000}));
+        }
+    }
+
+    choose(at("back.ryj"));
+    w->Open1Click();
+    ASSERT_EQ(figures(), 6) << messages().join('|').toStdString();
+    EXPECT_EQ(cad.FDxfPlacement, DxfPlacement{});
+    const QByteArray own = savedAs("own.dxf");
+    EXPECT_TRUE(lies(own, "CIRCLE", {"10", "20", "40"}, {10866, 3000, 300}));
+    EXPECT_TRUE(lies(own, "LINE", {"10", "20"}, {0, 0}));
+
+    openFixture("ezdxf_r2000_saved_back.dxf");
+    ASSERT_NE(cad.FDxfPlacement, DxfPlacement{});
+    w->Action43Execute(nullptr);
+    EXPECT_EQ(figures(), 0);
+    EXPECT_EQ(cad.FDxfPlacement, DxfPlacement{});
+}
+
+// A partner's diameter marks ("%%c", the empty-set sign and the Latin O
+// with stroke) go to JWW as φ, the mark code page 932 holds, never as "?",
+// and to DXF as "%%c".
+TEST_F(FileExchangeTest, PartnerDxfDiameterMarksSaved)
+{
+    openFixture("ezdxf_r2000_diameter_marks.dxf");
+    ASSERT_EQ(figures(), 2) << messages().join('|').toStdString();
+    choose(at("marks.jww"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    const QByteArray jww = ReadFile(at("marks.jww"));
+    for (const QString& phi : {QStringLiteral(u"\u03C62000"), QStringLiteral(u"\u03C6300"), QStringLiteral(u"\u03C625")})
+        EXPECT_TRUE(jww.contains(platform::ToCp932(phi))) << phi.toStdString();
+    EXPECT_FALSE(jww.contains("?2000"));
+    choose(at("marks.dxf"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    const QByteArray dxf = ReadFile(at("marks.dxf"));
+    for (const char* code : {"%%c2000", "%%c300", "%%c25"})
+        EXPECT_TRUE(dxf.contains(code)) << code;
+}
+
 // A drop of a JWC file onto a drawing with figures asks first; a file that
 // is no JWC file is refused before anything is asked.
 TEST_F(FileExchangeTest, DroppedJwcFiles)
