@@ -15,6 +15,7 @@
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_hatch.h"
+#include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_extents.h"
 #include "exchange/dxf/dxf_layer_states.h"
 #include "exchange/dxf/dxf_meshes.h"
@@ -788,7 +789,8 @@ int ReleaseOf(QByteArrayView v)
 
 enum class Kind {
     None, Line, Circle, Arc, Point, Text, MText, LwPolyline, Vertex, Seqend, Polyline,
-    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace, Face
+    Block, EndBlk, Insert, Dimension, Attrib, Attdef, Solid, Ellipse, Spline, Hatch, Trace,
+    Leader, MultiLeader, Table, Face
 };
 constexpr int kKinds = static_cast<int>(Kind::Face) + 1;
 
@@ -819,6 +821,7 @@ Kind KindOf(QByteArrayView keyword)
                : Is(keyword, "ATTDEF") ? Kind::Attdef
                : Is(keyword, "SPLINE") ? Kind::Spline
                : Is(keyword, "3DFACE") ? Kind::Face
+               : Is(keyword, "LEADER") ? Kind::Leader
                                        : Kind::None;
     case 7:
         return Is(keyword, "ELLIPSE") ? Kind::Ellipse : Kind::None;
@@ -827,7 +830,16 @@ Kind KindOf(QByteArrayView keyword)
     case 9:
         return Is(keyword, "DIMENSION") ? Kind::Dimension : Kind::None;
     case 10:
-        return Is(keyword, "LWPOLYLINE") ? Kind::LwPolyline : Kind::None;
+        return Is(keyword, "LWPOLYLINE")   ? Kind::LwPolyline
+               : Is(keyword, "ACAD_TABLE") ? Kind::Table
+                                           : Kind::None;
+    case 11:
+        return Is(keyword, "MULTILEADER") ? Kind::MultiLeader : Kind::None;
+    // Dimensions of other kinds are drawn as a DIMENSION is, from their block.
+    case 13:
+        return Is(keyword, "ARC_DIMENSION") ? Kind::Dimension : Kind::None;
+    case 22:
+        return Is(keyword, "LARGE_RADIAL_DIMENSION") ? Kind::Dimension : Kind::None;
     default:
         return Kind::None;
     }
@@ -1502,6 +1514,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         QByteArray entryName;
         // The table's own entry: its group 70 counts the entries.
         bool tableEntry = false;
+        DimensionStyles dimStyles;
         const auto closeEntry = [&]() {
             if (entry != nullptr && !byName.contains(entryName)) {
                 byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
@@ -1662,6 +1675,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         EllipseEntity ellipse;
         SplineEntity spline;
         std::vector<Tpointdbl> splinePoints;
+        LeaderEntity leader;
+        MultiLeaderEntity multiLeader;
+        TableReference table;
         // The values a figure entity of this kind starts from; the others it
         // takes as the entity before left them.
         const auto startFigure = [&](Kind kd) {
@@ -1711,6 +1727,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 spline.Start();
             } else if (kd == Kind::Hatch) {
                 hatch.Start();
+            } else if (kd == Kind::Leader) {
+                leader.Start();
+            } else if (kd == Kind::MultiLeader) {
+                multiLeader.Start();
+            } else if (kd == Kind::Table) {
+                table.Start();
             }
         };
 
@@ -1955,6 +1977,32 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             }
         };
 
+        // A note's lines and arrows, its text as an MTEXT; a note that
+        // draws nothing is told.
+        const auto addAnnotation = [&](const KindAttributes& a, const AnnotationFigures& f, const char* name) {
+            if (f.lines.empty() && !f.text)
+                ++notRead[QLatin1String(name)];
+            for (const std::array<Tpointdbl, 2>& l : f.lines)
+                addLine({l[0].x, l[0].y, 0}, {l[1].x, l[1].y, 0}, inRange(a.typ), a.col);
+            for (const std::array<Tpointdbl, 3>& t : f.arrows)
+                addSolidOf(a, {t[0], t[1], t[2], t[2]});
+            if (!f.text)
+                return;
+            const AnnotationText& t = *f.text;
+            x = t.at.x;
+            y = t.at.y;
+            h = t.height;
+            angle = t.angle;
+            columnWidth = t.width;
+            lineSpacing = t.lineSpacing;
+            attachment = t.attachment;
+            chunks.clear();
+            string = text(t.string);
+            hasAlignPoint = embedded = false;
+            mtextColumns = {};
+            addText(Kind::MText, a.col);
+        };
+
         // The figure of a complete entity, as its points stand.
         const auto finishFigure = [&](Kind kd) {
             const KindAttributes& a = attrs[SlotOf(kd)];
@@ -2041,6 +2089,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (!blockByName.contains(blockName))
                     blockByName.insert(blockName, intoBlock);
                 break;
+            case Kind::Table:
+                table.PlaceInto(insertion);
+                [[fallthrough]];
             case Kind::Insert:
             case Kind::Dimension:
                 if (intoBlock >= 0)
@@ -2090,6 +2141,12 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 break;
             case Kind::Hatch:
                 addHatch(a);
+                break;
+            case Kind::Leader:
+                addAnnotation(a, leader.Figures(dimStyles.Arrow(leader.Style())), "LEADER");
+                break;
+            case Kind::MultiLeader:
+                addAnnotation(a, multiLeader.Figures(), "MULTILEADER");
                 break;
             case Kind::EndBlk:
             case Kind::None:
@@ -2323,6 +2380,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     planePair();
                 else
                     hatch.Pair(code, rd.numberOr(v, 0));
+                return;
+            }
+            if (kind == Kind::Leader || kind == Kind::MultiLeader || kind == Kind::Table) {
+                KindAttributes& a = attrs[SlotOf(kind)];
+                solidColourPair(a);
+                if (code == 67) {
+                    space.pair(v);
+                } else if (!attributePair(a, false)) {
+                    const double n = rd.numberOr(v, 0);
+                    kind == Kind::Leader        ? leader.Pair(code, v, n)
+                    : kind == Kind::MultiLeader ? multiLeader.Pair(code, v, n)
+                                                : table.Pair(code, v, n);
+                }
                 return;
             }
             if ((kind == Kind::LwPolyline || kind == Kind::Vertex) && polylinePair())
@@ -2602,6 +2672,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     finish(kind);
                 kind = Kind::None;
                 closeEntry();
+                dimStyles.Close();
                 afterTableStart = Is(v, "TABLE");
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
@@ -2610,6 +2681,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 if (inTables && Is(v, "LAYER")) {
                     openEntry();
+                } else if (inTables && Is(v, "DIMSTYLE")) {
+                    dimStyles.Open();
                 } else if (entitiesHere) {
                     kind = KindOf(v);
                     readBeforeTables = readBeforeTables || (tablesStart < 0 && kind != Kind::None);
@@ -2678,6 +2751,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 continue;
             }
+            if (dimStyles.Pair(code, v, rd.numberOr(v, 0)))
+                continue;
             if (kind == Kind::None || kind == Kind::EndBlk)
                 continue;
             if (kind == Kind::Polyline) {
@@ -2785,7 +2860,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
-            ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+            ++notRead[ins.dimension ? QStringLiteral("DIMENSION")
+                      : ins.table   ? QStringLiteral("ACAD_TABLE")
+                                    : QStringLiteral("INSERT")];
     const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
                                    layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
     // The header's extents are the model space's.
