@@ -174,5 +174,6 @@ def write(version, name, with_arc_dimension):
     expected(path)
 
 
-write("R2018", "ezdxf_r2018_annotations", True)
-write("R2000", "ezdxf_r2000_annotations", False)
+if __name__ == "__main__":
+    write("R2018", "ezdxf_r2018_annotations", True)
+    write("R2000", "ezdxf_r2000_annotations", False)
