@@ -138,8 +138,10 @@ void MultiLeaderEntity::Pair(int code, QByteArrayView value, double number)
                 part_ = Part::Leader;
             }
             break;
+        case 40: scale_ = number; break;
         case 41: text_.height = number; break;
         case 140: arrowSize_ = number; break;
+        case 296: hasBlock_ = number != 0; break;
         case 304:
             text_.string = value.toByteArray();
             hasText_ = true;
@@ -197,7 +199,9 @@ AnnotationFigures MultiLeaderEntity::Figures() const
     if (hasText_) {
         out.text = text_;
         out.text->angle = VectorAngleDeg(0, 0, direction_.x, direction_.y);
+        out.text->width = text_.width * scale_;
     }
+    out.blockLeftOut = hasBlock_ && !hasText_;
     if (leaderType_ == 0)
         return out;
     std::vector<Tpointdbl> run;

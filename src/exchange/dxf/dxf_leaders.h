@@ -42,6 +42,8 @@ struct AnnotationFigures {
     std::vector<std::array<Tpointdbl, 2>> lines;
     std::vector<std::array<Tpointdbl, 3>> arrows;
     std::optional<AnnotationText> text;
+    // A block it shows in place of a text, which is not drawn.
+    bool blockLeftOut = false;
 };
 
 // A dimension style's arrow size (DIMASZ) and overall scale (DIMSCALE, 0
@@ -96,8 +98,9 @@ class MultiLeaderEntity {
 public:
     void Start() { *this = MultiLeaderEntity{}; }
     void Pair(int code, QByteArrayView value, double number);
-    // Its leaders' lines and arrows and its text; a section never closed
-    // still gives what was read of it.
+    // Its leaders' lines and arrows and its text (its column as wide as the
+    // context's scale makes it); a section never closed still gives what was
+    // read of it.
     AnnotationFigures Figures() const;
 
 private:
@@ -114,8 +117,8 @@ private:
     std::vector<Leader> leaders_;
     AnnotationText text_;
     Tpointdbl direction_{1, 0}; // the text's
-    bool hasText_ = false;
-    double arrowSize_ = 0;
+    bool hasText_ = false, hasBlock_ = false;
+    double arrowSize_ = 0, scale_ = 1;
     int32_t leaderType_ = 1; // 0 none, 1 straight, 2 spline
     bool dogleg_ = true;
 };

@@ -1978,9 +1978,9 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
 
         // A note's lines and arrows, its text as an MTEXT; a note that
-        // draws nothing is told.
+        // draws nothing, or not its block, is told.
         const auto addAnnotation = [&](const KindAttributes& a, const AnnotationFigures& f, const char* name) {
-            if (f.lines.empty() && !f.text)
+            if ((f.lines.empty() && !f.text) || f.blockLeftOut)
                 ++notRead[QLatin1String(name)];
             for (const std::array<Tpointdbl, 2>& l : f.lines)
                 addLine({l[0].x, l[0].y, 0}, {l[1].x, l[1].y, 0}, inRange(a.typ), a.col);

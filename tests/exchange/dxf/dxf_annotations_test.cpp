@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <cmath>
 #include <vector>
 
@@ -128,6 +129,8 @@ struct Fixture {
     const char* name;
     const char* what;
 };
+
+void PrintTo(const Fixture& f, std::ostream* os) { *os << f.name; }
 
 struct DxfAnnotationsOf : DxfAnnotations, ::testing::WithParamInterface<Fixture> {};
 
@@ -268,6 +271,10 @@ TEST_F(DxfAnnotations, DamagedNotesReadWithoutHarm)
          "0\nMULTILEADER\n305\n}\n303\n}\n301\n}\n300\nCONTEXT_DATA{\n302\nLEADER{\n" + leaderLine +
              "10\n40\n20\n30\n303\n}\n301\n}\n",
          2, nullptr},
+        // Its leader drawn, the block it shows in place of a text told.
+        {"a multileader showing a block",
+         "0\nMULTILEADER\n300\nCONTEXT_DATA{\n296\n1\n302\nLEADER{\n" + leaderLine + "10\n40\n20\n30\n303\n}\n301\n}\n", 2,
+         "MULTILEADER"},
         {"a multileader with no context", "0\nMULTILEADER\n90\n2147483647\n304\nLEADER_LINE{\n10\n1\n20\n1\n", 0,
          "MULTILEADER"},
         {"a table whose block is missing", "0\nACAD_TABLE\n100\nAcDbBlockReference\n2\n*T9\n10\n1\n20\n1\n", 0,
