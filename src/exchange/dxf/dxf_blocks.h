@@ -85,6 +85,7 @@ struct StagedItem {
 struct Insertion {
     QByteArray block;     // the definition's name
     bool dimension = false; // a DIMENSION's drawn form
+    bool table = false;     // an ACAD_TABLE's
     double x = 0, y = 0;  // insertion point
     double sx = 1, sy = 1;
     double rot = 0;       // degrees

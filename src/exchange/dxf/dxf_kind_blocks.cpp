@@ -6,6 +6,7 @@
 
 #include "exchange/dxf/dxf_kinds.h"
 
+#include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_ocs.h"
 
 namespace dxf {
@@ -50,17 +51,27 @@ public:
     void Finish(EntityScan&) override {}
 };
 
+enum class Placing { Insert, Dimension, Table };
+
 class InsertionReader final : public EntityReader {
 public:
-    explicit InsertionReader(bool dimension) : dimension_(dimension) {}
+    explicit InsertionReader(Placing placing) : dimension_(placing == Placing::Dimension), table_(placing == Placing::Table) {}
     void Start(EntityScan&) override
     {
         insertion_ = Insertion{};
         insertion_.dimension = dimension_;
         insertion_.gives = true;
+        if (table_)
+            reference_.Start();
     }
     bool Pair(EntityScan& s) override
     {
+        if (table_) {
+            if (s.code == 8 || s.code == 62 || s.code == 6 || s.code == 67)
+                return false;
+            reference_.Pair(s.code, s.v, s.number(0));
+            return true;
+        }
         if (s.code == 2) {
             insertion_.block = s.v.toByteArray();
             return true;
@@ -82,8 +93,12 @@ public:
     }
     void Finish(EntityScan& s) override
     {
+        if (table_) {
+            reference_.PlaceInto(insertion_);
+            insertion_.gives = true;
+        }
         PlanMap plane;
-        if (!dimension_ && s.hasNormal && PlanOfNormal(s.normalX, s.normalY, s.normalZ, plane)) {
+        if (!dimension_ && !table_ && s.hasNormal && PlanOfNormal(s.normalX, s.normalY, s.normalZ, plane)) {
             if (plane.mirror) {
                 // Seen from below: x negated, the turn reversed, kept as the
                 // insertion's own scales and turn.
@@ -106,15 +121,17 @@ public:
     }
 
 private:
-    bool dimension_;
+    bool dimension_, table_;
     Insertion insertion_;
+    TableReference reference_;
 };
 
 } // namespace
 
 std::unique_ptr<EntityReader> MakeBlockReader() { return std::make_unique<BlockReader>(); }
 std::unique_ptr<EntityReader> MakeEndBlkReader() { return std::make_unique<EndBlkReader>(); }
-std::unique_ptr<EntityReader> MakeInsertReader() { return std::make_unique<InsertionReader>(false); }
-std::unique_ptr<EntityReader> MakeDimensionReader() { return std::make_unique<InsertionReader>(true); }
+std::unique_ptr<EntityReader> MakeInsertReader() { return std::make_unique<InsertionReader>(Placing::Insert); }
+std::unique_ptr<EntityReader> MakeDimensionReader() { return std::make_unique<InsertionReader>(Placing::Dimension); }
+std::unique_ptr<EntityReader> MakeTableReader() { return std::make_unique<InsertionReader>(Placing::Table); }
 
 } // namespace dxf

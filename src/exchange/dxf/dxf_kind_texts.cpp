@@ -117,6 +117,21 @@ public:
         }
     }
 
+    // A note's text, as an MTEXT of its own place, height and column.
+    void AddNote(EntityScan& s, const AnnotationText& t, uint8_t pen)
+    {
+        Start(s);
+        s.x = t.at.x;
+        s.y = t.at.y;
+        s.h = t.height;
+        angle_ = t.angle;
+        columnWidth_ = t.width;
+        lineSpacing_ = t.lineSpacing;
+        attachment_ = t.attachment;
+        string_ = s.text(t.string);
+        add(s, true, pen);
+    }
+
 private:
     // A pair of where a text stands: a TEXT's alignment point and groups
     // 72, 73 (74 of an attribute) and 71, an MTEXT's attachment point; from
@@ -246,6 +261,11 @@ private:
 };
 
 } // namespace
+
+void StageNoteText(EntityScan& scan, const AnnotationText& text, uint8_t pen)
+{
+    TextReader(TextKind::MText).AddNote(scan, text, pen);
+}
 
 std::unique_ptr<EntityReader> MakeTextReader() { return std::make_unique<TextReader>(TextKind::Text); }
 std::unique_ptr<EntityReader> MakeMTextReader() { return std::make_unique<TextReader>(TextKind::MText); }

@@ -29,6 +29,9 @@ std::unique_ptr<EntityReader> MakeFaceReader();
 std::unique_ptr<EntityReader> MakeEllipseReader();
 std::unique_ptr<EntityReader> MakeSplineReader();
 std::unique_ptr<EntityReader> MakeHatchReader();
+std::unique_ptr<EntityReader> MakeLeaderReader();
+std::unique_ptr<EntityReader> MakeMultiLeaderReader();
+std::unique_ptr<EntityReader> MakeTableReader();
 
 namespace {
 
@@ -59,13 +62,20 @@ constexpr KindRow kKindRows[] = {
     {"ELLIPSE", P::World, A::Figure, true, "", MakeEllipseReader},
     {"SPLINE", P::World, A::Figure, true, "", MakeSplineReader},
     {"HATCH", P::Own, A::Figure, false, "", MakeHatchReader},
+    {"LEADER", P::World, A::Figure, false, "", MakeLeaderReader},
+    {"MULTILEADER", P::World, A::Figure, false, "", MakeMultiLeaderReader},
+    // A table and the dimensions of other kinds are drawn from their block,
+    // as a DIMENSION is; a table's block at its insertion point.
+    {"ACAD_TABLE", P::World, A::Figure, false, "", MakeTableReader},
+    {"ARC_DIMENSION", P::World, A::Figure, false, "", MakeDimensionReader},
+    {"LARGE_RADIAL_DIMENSION", P::World, A::Figure, false, "", MakeDimensionReader},
 };
 constexpr int kKindCount = int(std::size(kKindRows));
 
 // The rows by the length of their keyword: a value of code 0 is told by its
 // length first, most are no keyword, and each keyword is then one
 // comparison of a known length.
-constexpr size_t kLongestKeyword = 16;
+constexpr size_t kLongestKeyword = 22;
 struct ByLength {
     std::array<std::array<int8_t, kKindCount>, kLongestKeyword + 1> rows{};
     std::array<uint8_t, kLongestKeyword + 1> count{};

@@ -11,6 +11,7 @@
 
 #include "canvas/text/text_preprocessor.h"
 #include "exchange/dxf/dxf_bands.h"
+#include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_pairs.h"
 #include "exchange/dxf/dxf_stage.h"
@@ -153,6 +154,8 @@ struct EntityScan {
 
     EntitySequence sequence;
     std::vector<MeshEdge> meshEdges;
+    // The dimension styles of the tables, whose arrows leaders draw.
+    DimensionStyles dimensionStyles;
 
     // Texts are measured as this program measures its own: an MTEXT's lines
     // for its column, a fitted text for the size that fits its points. A
@@ -160,6 +163,9 @@ struct EntityScan {
     TMoziViewobj measures;
     Rmoziretu2 oneMillimetre{};
 };
+
+// A note's text, as an MTEXT of pen `pen` at its place, height and column.
+void StageNoteText(EntityScan& scan, const AnnotationText& text, uint8_t pen);
 
 // The readers of every kind, made for one scan, with the kinds' traits.
 class KindReaders {

@@ -690,6 +690,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     finishEntity(kind);
                 kind = -1;
                 closeEntry();
+                scan.dimensionStyles.Close();
                 afterTableStart = Is(v, "TABLE");
                 afterSectionStart = Is(v, "SECTION");
                 if (Is(v, "ENDSEC")) {
@@ -698,6 +699,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 if (inTables && Is(v, "LAYER")) {
                     openEntry();
+                } else if (inTables && Is(v, "DIMSTYLE")) {
+                    scan.dimensionStyles.Open();
                 } else if (entitiesHere) {
                     kind = KindOf(v);
                     readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
@@ -737,6 +740,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 continue;
             }
+            if (scan.dimensionStyles.Pair(code, v, rd.numberOr(v, 0)))
+                continue;
             if (kind >= 0)
                 entityPair(kind);
         }
@@ -801,7 +806,9 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
-            ++notRead[ins.dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT")];
+            ++notRead[ins.dimension ? QStringLiteral("DIMENSION")
+                      : ins.table   ? QStringLiteral("ACAD_TABLE")
+                                    : QStringLiteral("INSERT")];
     const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
                                    layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
     // The header's extents are the model space's.

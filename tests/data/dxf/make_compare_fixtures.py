@@ -18,7 +18,8 @@ import os
 
 import ezdxf
 import ezdxf.bbox
-from ezdxf.math import Matrix44, Vec3
+from ezdxf.math import Matrix44, Vec2, Vec3
+from ezdxf.render.mleader import ConnectionSide
 import matplotlib
 
 matplotlib.use("Agg")
@@ -28,6 +29,8 @@ from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
 from ezdxf.addons.drawing.config import Configuration  # noqa: E402
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
 from PIL import Image, PngImagePlugin  # noqa: E402
+
+import make_annotation_fixtures as annotation_fixtures  # noqa: E402
 
 WIDTH, HEIGHT, DPI = 400, 300, 100
 # The window every drawing of this script is made for: 1 pixel a unit.
@@ -39,8 +42,8 @@ TEXTS = {"TEXT", "MTEXT", "ATTRIB", "ATTDEF"}
 EXTERNAL, OUTERMOST = 1, 16
 
 
-def new(version):
-    doc = ezdxf.new(version, units=4)
+def new(version, setup=False):
+    doc = ezdxf.new(version, setup=setup, units=4)
     doc.header["$INSUNITS"] = 4  # millimetres
     for name, colour in (("A-WALL", 7), ("A-HATCH", 8), ("A-HATCH-PATT", 253), ("S-CURVE", 3),
                          ("S-ELLIPSE", 5), ("A-BAND", 1), ("C-GEOM", 4)):
@@ -48,18 +51,28 @@ def new(version):
     return doc
 
 
-def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT)):
+def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT), pairs=()):
     # A writer that updates the extents, as most do.
     box = ezdxf.bbox.extents(doc.modelspace())
     doc.header["$EXTMIN"] = (box.extmin.x, box.extmin.y, 0)
     doc.header["$EXTMAX"] = (box.extmax.x, box.extmax.y, 0)
-    doc.saveas(os.path.join(OUT, name + ".dxf"))
+    path = os.path.join(OUT, name + ".dxf")
+    if not pairs:
+        doc.saveas(path)
+    else:
+        # Entities ezdxf reads but does not make, written pair by pair; the
+        # picture is of the file as ezdxf reads it back.
+        with open(path, "w", encoding=doc.output_encoding, newline="\r\n") as f:
+            f.write(annotation_fixtures.with_pairs(doc, pairs))
+        doc = ezdxf.readfile(path)
     render(doc, name, window, size)
 
 
 class BlackInk(Frontend):
     def override_properties(self, entity, properties):
         properties.color = "#000000"
+        # No texts, those of blocks, dimensions and notes neither.
+        properties.is_visible = properties.is_visible and entity.dxftype() not in TEXTS
 
 
 def render(doc, name, window, size):
@@ -234,6 +247,46 @@ def lines_arcs(msp):
 doc = new("R2000")
 lines_arcs(doc.modelspace())
 save(doc, "lines_arcs")
+
+
+# (h) Notes and schedules: a column schedule (an ACAD_TABLE, written pair by
+# pair with the anonymous block of its grid and cells), a leader, a note
+# with its leader (a MULTILEADER), the length of a quarter arc (an
+# ARC_DIMENSION), and a block whose figures lie on layer "0" inserted on a
+# layer of its own.
+def annotations(doc):
+    msp = doc.modelspace()
+    attrs = {"layer": "C-GEOM"}
+    msp.add_lwpolyline(rectangle(0, 0, 380, 280), close=True, dxfattribs={"layer": "A-WALL"})
+    style = doc.dimstyles.get("EZDXF").dxf
+    style.dimasz, style.dimscale = 2.5, 2
+    msp.add_leader([(20, 200), (60, 240), (110, 240)], dimstyle="EZDXF", dxfattribs=attrs)
+    ml = msp.add_multileader_mtext("Standard")
+    ml.set_content("耐火被覆 t=25", char_height=6)
+    ml.set_arrow_properties(size=6)
+    ml.add_leader_line(ConnectionSide.left, [Vec2(150, 180)])
+    ml.build(insert=Vec2(200, 230))
+    ml.multileader.dxf.layer = "C-GEOM"
+    msp.add_arc(center=(240, 20), radius=100, start_angle=0, end_angle=90, dxfattribs=attrs)
+    msp.add_arc_dim_cra(center=(240, 20), radius=100, start_angle=0, end_angle=90, distance=20,
+                        override={"dimtxt": 6, "dimasz": 6, "dimdsep": ord(","), "dimdec": 2, "dimexo": 0,
+                                  "dimexe": 4, "dimlfac": 1},
+                        dxfattribs=attrs).render()
+    column = doc.blocks.new("COLUMN")
+    column.add_lwpolyline(rectangle(-15, -15, 15, 15), close=True, dxfattribs={"layer": "0"})
+    column.add_line((-15, -15), (15, 15), dxfattribs={"layer": "0"})
+    column.add_circle((0, 0), 8, dxfattribs={"layer": "0"})
+    for x in (40, 100):
+        msp.add_blockref("COLUMN", (x, 40), dxfattribs={"layer": "S-CURVE"})
+    table = annotation_fixtures.cell_block(doc, "*T1", 0, 0, [60, 90], [15, 15],
+                                           [["柱 C1", "□-300×300×12"], ["柱 C2", "H-300×300×10×15"]])
+    return annotation_fixtures.table_pairs(table.name, 20, 140)
+
+
+# The dimension styles and arrows ezdxf sets up.
+doc = new("R2018", setup=True)
+doc.encoding = "cp932"
+save(doc, "annotations", pairs=annotations(doc))
 
 
 # (g) All of them in one drawing, each kind at half size in a cell of its

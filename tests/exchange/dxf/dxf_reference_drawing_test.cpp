@@ -1,9 +1,9 @@
 // DXF files as other offices' programs write them (hatches with islands,
-// splines, elliptic arcs, wide polylines, lines and arcs), read and drawn by
-// the canvas's own full redraw, beside the picture ezdxf's drawing add-on,
-// an independent drawing of the format, made of the same model space
-// (tests/data/dxf/make_compare_fixtures.py: the same window and pixel size,
-// black on white, no texts). A pixel is within 2 pixels of ink when some ink
+// splines, elliptic arcs, wide polylines, lines and arcs, notes and tables),
+// read and drawn by the canvas's own full redraw, beside the picture ezdxf's
+// drawing add-on, an independent drawing of the format, made of the same
+// model space (tests/data/dxf/make_compare_fixtures.py: the same window and
+// pixel size, black on white, no texts). A pixel is within 2 pixels of ink when some ink
 // pixel lies at most 2 pixels from it as the crow flies (each side's ink
 // grown by a disc of radius 2). A drawing is alike when at least 95 % of the
 // reference's ink pixels are within 2 pixels of our ink, and none of our ink
@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
                                           "parameter's start, one seen from below"},
                       Drawing{"bands", "polylines of a constant width with an arc, tapering widths, a ring "
                                        "of two half circles, an old-style polyline with a width"},
-                      Drawing{"all_kinds", "every kind above in one drawing, at half size"}),
+                      Drawing{"all_kinds", "every kind above in one drawing, at half size"},
+                      Drawing{"annotations", "a table's grid, a leader, a multileader, an arc length "
+                                             "dimension, a block of layer 0 inserted on another layer"}),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // ---- The comparison itself ----

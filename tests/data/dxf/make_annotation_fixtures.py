@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+# Makes the annotation fixtures of the reader tests with Debian's
+# python3-ezdxf, an independent writer of the format: a leader, a
+# multileader with its text, an arc length dimension, and the two kinds
+# ezdxf reads but does not make (a table, a large radial dimension), written
+# pair by pair as a partner's program writes them, each with the anonymous
+# block of its drawn form. Beside each file, what ezdxf's own virtual
+# entities make of every annotation: lines, arrow solids, arcs and texts.
+# Run once from this folder; the files are committed, so the tests need no
+# ezdxf.
+import io
+import math
+
+import ezdxf
+from ezdxf.math import Vec2
+
+
+def sheet(version):
+    """A drawing on the extents of an A2 sheet at 1/10: it opens at 1/10,
+    each point p of the file at p / 10 on the paper."""
+    doc = ezdxf.new(version, setup=True, units=4)
+    # The writer puts the model space's extents into the header.
+    doc.modelspace().dxf.extmin = (0, 0, 0)
+    doc.modelspace().dxf.extmax = (5940, 4200, 0)
+    doc.layers.add("NOTE", color=2)
+    # Japanese texts in the code page of a Japanese office's files.
+    doc.encoding = "cp932"
+    return doc
+
+
+def cell_block(doc, name, x0, y0, widths, heights, cells):
+    """The anonymous block of a table: its grid as lines, its cells' texts
+    as MTEXTs at their cells' top left corners, from the table's corner
+    (x0, y0) down and to the right."""
+    block = doc.blocks.new(name)
+    total_w, total_h = sum(widths), sum(heights)
+    y = y0
+    for h in [0] + heights:
+        y -= h
+        block.add_line((x0, y), (x0 + total_w, y))
+    x = x0
+    for w in [0] + widths:
+        x += w
+        block.add_line((x, y0), (x, y0 - total_h))
+    y = y0
+    for row, h in zip(cells, heights):
+        x = x0
+        for text, w in zip(row, widths):
+            block.add_mtext(text, dxfattribs={"insert": (x + 20, y - 20), "char_height": 60,
+                                              "attachment_point": 1})
+            x += w
+        y -= h
+    return block
+
+
+def table_pairs(block_name, x, y):
+    # An ACAD_TABLE as a partner's program writes it: the block reference
+    # first (its block and insertion point), then the table's own subclass,
+    # whose cells repeat groups 1 and 2 that are none of the reference's.
+    return [(0, "ACAD_TABLE"), (5, "3FF"), (330, "1F"), (100, "AcDbEntity"), (8, "NOTE"),
+            (100, "AcDbBlockReference"), (2, block_name), (10, x), (20, y), (30, 0.0),
+            (100, "AcDbTable"), (280, 0), (342, "0"), (343, "0"), (11, 1.0), (21, 0.0), (31, 0.0),
+            (90, 22), (91, 2), (92, 2), (93, 0), (94, 0), (95, 0), (96, 0),
+            (141, 150.0), (141, 150.0), (142, 600.0), (142, 900.0),
+            (171, 1), (172, 0), (173, 0), (174, 0), (175, 1), (176, 1), (91, 0), (178, 0),
+            (145, 0.0), (92, 0), (301, "CELL_VALUE"), (93, 6), (90, 4), (1, "柱 C1"), (2, ""), (94, 0),
+            (300, ""), (302, "柱 C1"), (304, "ACVALUE_END")]
+
+
+def radial_pairs(block_name, cx, cy, px, py):
+    # A LARGE_RADIAL_DIMENSION (a jogged radius), its drawn form in its
+    # block at the origin as a dimension's is.
+    return [(0, "LARGE_RADIAL_DIMENSION"), (5, "3FE"), (330, "1F"), (100, "AcDbEntity"), (8, "NOTE"),
+            (100, "AcDbDimension"), (2, block_name), (10, cx), (20, cy), (30, 0.0),
+            (11, px), (21, py), (31, 0.0), (70, 9), (1, "R2500"), (71, 5), (3, "EZDXF"),
+            (100, "AcDbRadialDimensionLarge"), (13, px), (23, py), (33, 0.0),
+            (14, cx + 800), (24, cy + 800), (34, 0.0), (15, cx + 900), (25, cy + 600), (35, 0.0),
+            (40, 0.7853981633974483)]
+
+
+def with_pairs(doc, pairs):
+    """The file of the drawing with these entities' pairs added at the end
+    of its entities."""
+    out = io.StringIO()
+    doc.write(out)
+    text = out.getvalue()
+    body = "".join(f"{code:>3}\n{value}\n" for code, value in pairs)
+    at = text.rindex("  0\nENDSEC\n", 0, text.index("  2\nOBJECTS\n"))
+    return text[:at] + body + text[at:]
+
+
+def figures(entity, out):
+    """ezdxf's own drawn form of an annotation, taken apart down to lines,
+    solids, arcs and texts."""
+    kind = entity.dxftype()
+    if kind == "LINE":
+        s, e = entity.dxf.start, entity.dxf.end
+        out.append(f"LINE {s.x:.6f} {s.y:.6f} {e.x:.6f} {e.y:.6f}")
+    elif kind == "SOLID":
+        p = [entity.dxf.get(f"vtx{i}") for i in range(3)]
+        out.append("SOLID " + " ".join(f"{v.x:.6f} {v.y:.6f}" for v in p))
+    elif kind == "ARC":
+        d = entity.dxf
+        out.append(f"ARC {d.center.x:.6f} {d.center.y:.6f} {d.radius:.6f} {d.start_angle:.6f} {d.end_angle:.6f}")
+    elif kind in ("MTEXT", "TEXT"):
+        d = entity.dxf
+        # An MTEXT's attachment point (1 top left ... 9 bottom right); a
+        # TEXT's at its base line's left end, 7.
+        text = entity.plain_text() if kind == "MTEXT" else entity.dxf.text
+        height, attachment = (d.char_height, d.attachment_point) if kind == "MTEXT" else (d.height, 7)
+        out.append(f"TEXT {d.insert.x:.6f} {d.insert.y:.6f} {height:.6f} {attachment} {text}")
+    elif kind in ("INSERT", "DIMENSION", "ARC_DIMENSION", "LEADER", "MULTILEADER", "ACAD_TABLE",
+                  "LARGE_RADIAL_DIMENSION"):
+        for part in entity.__virtual_entities__():
+            figures(part, out)
+    elif kind == "POINT":
+        pass
+    else:
+        raise ValueError(kind)
+
+
+def expected(path):
+    doc = ezdxf.readfile(path)
+    lines = ["# kind and points of what ezdxf's virtual entities make of each annotation"]
+    for entity in doc.modelspace():
+        lines.append(f"# {entity.dxftype()}")
+        figures(entity, lines)
+    with open(path[:-4] + ".txt", "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def annotations(doc, with_arc_dimension):
+    msp = doc.modelspace()
+    note = {"layer": "NOTE"}
+    # A leader from its arrow at (500, 3000) up to (900, 3400) and along to
+    # (1400, 3400): the style's closed filled arrow, 2.5 x 20 long.
+    style = doc.dimstyles.get("EZDXF").dxf
+    style.dimasz, style.dimscale = 2.5, 20
+    msp.add_leader([(500, 3000), (900, 3400), (1400, 3400)], dimstyle="EZDXF", dxfattribs=note)
+    # A note to the fabricator: its leader from (2000, 2500) to the text
+    # left of (2600, 3000), the text 60 high.
+    ml = msp.add_multileader_mtext("Standard")
+    ml.set_content("耐火被覆 t=25", char_height=60, alignment=ezdxf.render.mleader.TextAlignment.left)
+    ml.set_arrow_properties(size=50)
+    ml.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(2000, 2500)])
+    ml.build(insert=Vec2(2600, 3000))
+    ml.multileader.dxf.layer = "NOTE"
+    if with_arc_dimension:
+        # The length of a quarter arc of radius 2000 about (3000, 500):
+        # 1000 pi, shown to two places after a decimal comma.
+        msp.add_arc(center=(3000, 500), radius=2000, start_angle=0, end_angle=90, dxfattribs=note)
+        dim = msp.add_arc_dim_cra(center=(3000, 500), radius=2000, start_angle=0, end_angle=90, distance=300,
+                                  override={"dimtxt": 60, "dimasz": 50, "dimdsep": ord(","), "dimdec": 2,
+                                            "dimexo": 0, "dimexe": 50, "dimlfac": 1},
+                                  dxfattribs=note)
+        dim.render()
+
+
+def write(version, name, with_arc_dimension):
+    doc = sheet(version)
+    annotations(doc, with_arc_dimension)
+    table = cell_block(doc, "*T1", 0, 0, [600, 900], [150, 150],
+                       [["柱 C1", "□-300×300×12"], ["柱 C2", "H-300×300×10×15"]])
+    # The jogged radius of an arc of radius 2500 about (1000, 500): its
+    # line from the jog to the arc and its text, in its block.
+    radial = doc.blocks.new("*D90")
+    radial.add_line((1800, 1300), (1900, 1100))
+    radial.add_line((1900, 1100), (2767.8, 2267.8))
+    radial.add_mtext("R2500", dxfattribs={"insert": (1850, 1250), "char_height": 60})
+    pairs = table_pairs(table.name, 300, 1500) + radial_pairs(radial.name, 1000, 500, 2767.8, 2267.8)
+    path = name + ".dxf"
+    with open(path, "w", encoding=doc.output_encoding, newline="\r\n") as f:
+        f.write(with_pairs(doc, pairs))
+    expected(path)
+
+
+if __name__ == "__main__":
+    write("R2018", "ezdxf_r2018_annotations", True)
+    write("R2000", "ezdxf_r2000_annotations", False)
