@@ -73,6 +73,10 @@ public:
     // only or one not above 0, a value that is no finite number) or the
     // file's lines are used up.
     bool Polyline(std::vector<Tpointdbl>& out, double tolerance);
+    // The lines the file may still make, which a spline kept aside to be
+    // flattened later shares with the others.
+    int64_t LinesLeft() const { return linesLeft_; }
+    void SetLinesLeft(int64_t n) { linesLeft_ = n; }
 
     struct Point {
         double x = 0, y = 0, z = 0;

@@ -51,9 +51,20 @@ public:
     }
     void Finish(EntityScan& s) override
     {
-        const KindAttributes& a = *s.stage.attributes;
-        if (!spline_.Polyline(points_, kSplineTolerance * s.stage.leastScale()))
-            ++s.stage.notRead[QStringLiteral("SPLINE")];
+        FigureStage& st = s.stage;
+        const KindAttributes& a = *st.attributes;
+        const double tolerance = kSplineTolerance * st.leastScale();
+        if (st.intoBlock >= 0) {
+            // A definition's spline waits for the sizes it is placed at.
+            st.blockCurves.push_back({st.intoBlock, st.blocks[size_t(st.intoBlock)].items.size(), spline_,
+                                      st.record(DrSen, LineTypeInRange(a.typ), a.col), a, tolerance});
+            return;
+        }
+        spline_.SetLinesLeft(st.splineLinesLeft);
+        const bool drawn = spline_.Polyline(points_, tolerance);
+        st.splineLinesLeft = spline_.LinesLeft();
+        if (!drawn)
+            ++st.notRead[QStringLiteral("SPLINE")];
         // Its lines are the pieces of one curve, as this program's own
         // curves are marked (first, middle, last): a piece too short to see
         // at a small zoom is still drawn.

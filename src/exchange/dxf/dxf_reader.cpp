@@ -803,6 +803,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // read.
     const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
+    stage.flattenBlockCurves();
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)

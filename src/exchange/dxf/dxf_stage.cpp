@@ -72,6 +72,54 @@ bool EdgeOnLine(const Placement& plan, const Rdata& d, Rdata& line)
     return true;
 }
 
+// The most a copy of an insertion stretches what it places.
+double InsertionStretch(const Insertion& ins)
+{
+    const double s = std::max(std::fabs(ins.sx), std::fabs(ins.sy));
+    return std::isfinite(s) ? s : 1;
+}
+
+// The largest stretch at which each definition is placed, by the insertions
+// outside definitions and through those inside them. A definition inserted
+// into itself is not drawn beyond its first level; the walk goes no deeper
+// than there are definitions, and takes a bounded number of steps.
+std::vector<double> DefinitionStretches(const std::vector<BlockDefinition>& blocks,
+                                        const std::vector<Insertion>& inserts)
+{
+    std::vector<char> nested(inserts.size(), 0);
+    for (const BlockDefinition& b : blocks)
+        for (const StagedItem& it : b.items)
+            if (it.insert >= 0 && size_t(it.insert) < inserts.size())
+                nested[size_t(it.insert)] = 1;
+    struct Job {
+        int32_t block;
+        double stretch;
+        size_t depth;
+    };
+    std::vector<Job> work;
+    for (size_t i = 0; i < inserts.size(); ++i)
+        if (nested[i] == 0 && inserts[i].definition >= 0)
+            work.push_back({inserts[i].definition, InsertionStretch(inserts[i]), 0});
+    std::vector<double> stretch(blocks.size(), 0);
+    constexpr size_t kMostSteps = size_t(1) << 20;
+    for (size_t steps = 0; !work.empty() && steps < kMostSteps; ++steps) {
+        const Job j = work.back();
+        work.pop_back();
+        if (!(j.stretch > stretch[size_t(j.block)]))
+            continue;
+        stretch[size_t(j.block)] = j.stretch;
+        if (j.depth >= blocks.size())
+            continue;
+        for (const StagedItem& it : blocks[size_t(j.block)].items)
+            if (it.insert >= 0) {
+                const Insertion& ins = inserts[size_t(it.insert)];
+                if (ins.definition >= 0)
+                    work.push_back({ins.definition, j.stretch * InsertionStretch(ins), j.depth + 1});
+            }
+    }
+    return stretch;
+}
+
 } // namespace
 
 void Box::add(const Rdata& d)
@@ -157,6 +205,8 @@ void FigureStage::Clear()
     layerIndex = 1;
     attributes = nullptr;
     textStrokes.clear();
+    blockCurves.clear();
+    splineLinesLeft = kSplineLinesPerFile;
 }
 
 Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
@@ -323,6 +373,52 @@ void FigureStage::addInsertion(const Insertion& insertion)
     else
         topInserts.push_back({figures.size(), static_cast<int32_t>(inserts.size())});
     inserts.push_back(insertion);
+}
+
+void FigureStage::flattenBlockCurves()
+{
+    if (blockCurves.empty())
+        return;
+    const std::vector<double> stretch = DefinitionStretches(blocks, inserts);
+    std::vector<Tpointdbl> points;
+    // Each definition's items, its curves' lines in their places.
+    size_t next = 0;
+    while (next < blockCurves.size()) {
+        const int32_t b = blockCurves[next].block;
+        BlockDefinition& def = blocks[size_t(b)];
+        std::vector<StagedItem> items;
+        items.reserve(def.items.size());
+        size_t at = 0;
+        for (; next < blockCurves.size() && blockCurves[next].block == b; ++next) {
+            BlockCurve& c = blockCurves[next];
+            for (; at < c.at && at < def.items.size(); ++at)
+                items.push_back(def.items[at]);
+            c.spline.SetLinesLeft(splineLinesLeft);
+            const bool drawn = c.spline.Polyline(points, c.tolerance / std::max(1.0, stretch[size_t(b)]));
+            splineLinesLeft = c.spline.LinesLeft();
+            if (!drawn)
+                ++notRead[QStringLiteral("SPLINE")];
+            for (size_t i = 1; i < points.size(); ++i) {
+                StagedItem it;
+                it.d = c.record;
+                it.d.x1 = points[i - 1].x;
+                it.d.y1 = points[i - 1].y;
+                it.d.x2 = points[i].x;
+                it.d.y2 = points[i].y;
+                it.d.sflg2 = i + 1 == points.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+                it.colFrom = c.attributes.colFrom;
+                it.typFrom = c.attributes.typFrom;
+                it.layerZero = c.attributes.layerZero;
+                it.number = c.attributes.number;
+                if (FiniteFigure(it.d))
+                    items.push_back(it);
+            }
+        }
+        for (; at < def.items.size(); ++at)
+            items.push_back(def.items[at]);
+        def.items = std::move(items);
+    }
+    blockCurves.clear();
 }
 
 double FigureStage::leastScale() const

@@ -8,6 +8,7 @@
 
 #include "exchange/dxf/dxf_bands.h"
 #include "exchange/dxf/dxf_blocks.h"
+#include "exchange/dxf/dxf_curves.h"
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/dxf/dxf_text_strokes.h"
@@ -125,6 +126,17 @@ struct LayoutStage {
     Box box;
 };
 
+// A spline of a definition, kept as its curve until the file is read: it is
+// flattened for the largest size the definition is placed at.
+struct BlockCurve {
+    int32_t block = -1;
+    size_t at = 0; // its place among the definition's items
+    SplineEntity spline;
+    Rdata record{}; // its layer, line type and colour
+    KindAttributes attributes{};
+    double tolerance = 0; // in the block's units, placed as it is
+};
+
 // The name, among the kinds not read, of the widths of polylines whose bands
 // would make more figures than a drawing holds, or whose end is missing.
 QString PolylineWidthName();
@@ -172,6 +184,13 @@ public:
     // The lines under, over and through an MTEXT's characters, drawn once
     // the texts are placed.
     TextStrokes textStrokes;
+    // The splines of definitions, and the lines the file may still make.
+    std::vector<BlockCurve> blockCurves;
+    int64_t splineLinesLeft = kSplineLinesPerFile;
+    // The splines of definitions flattened among their items, once the
+    // insertions are known; one that cannot be drawn is told as a SPLINE
+    // not read.
+    void flattenBlockCurves();
 
     // A figure record of the entity's layer, in this line type and colour.
     Rdata record(ZuDrawType z, uint8_t typ, uint8_t col) const;

@@ -182,6 +182,41 @@ splines("ezdxf_r2000_splines", 1)
 splines("ezdxf_r2000_splines_tenfold", 10)
 splines("ezdxf_r2000_splines_tenfold_unset", 10, extents=False)
 
+# A spline in a block, on A2 at 1/1: the block CURVE holds an open spline of
+# degree 3 through control points a few millimetres apart; it is inserted
+# at (40, 40) as it is, at (60, 120) twenty times as large, and, through
+# the block OUTER (CURVE at four times its size), at (300, 60) five times
+# OUTER's size: twenty again. The points are those of ezdxf's own
+# explosion of the insertions, so a chord flattened for the block's size
+# would stray from the larger curves by twenty times the tolerance.
+doc = ezdxf.new("R2000", units=4)
+a2(doc)
+curve = doc.blocks.new("CURVE")
+curve.add_open_spline([(0, 0), (3, 9), (7, -1), (10, 8), (13, 2)], degree=3)
+outer = doc.blocks.new("OUTER")
+outer.add_blockref("CURVE", (0, 0), dxfattribs={"xscale": 4, "yscale": 4})
+msp = doc.modelspace()
+msp.add_blockref("CURVE", (40, 40))
+msp.add_blockref("CURVE", (60, 120), dxfattribs={"xscale": 20, "yscale": 20})
+msp.add_blockref("OUTER", (300, 60), dxfattribs={"xscale": 5, "yscale": 5})
+
+
+def exploded_splines(entity):
+    for e in entity.virtual_entities():
+        if e.dxftype() == "INSERT":
+            yield from exploded_splines(e)
+        elif e.dxftype() == "SPLINE":
+            yield e
+
+
+curves = []
+for ref in msp.query("INSERT"):
+    for e in exploded_splines(ref):
+        tool = e.construction_tool()
+        curves.append(list(tool.points(tool.params(99))))
+doc.saveas("ezdxf_r2000_splines_in_blocks.dxf")
+write_points("ezdxf_r2000_splines_in_blocks.txt", curves)
+
 # Seeds of the DXF reader's fuzz target: an ellipse seen from below, a
 # rational spline and one through fit points with its end tangents, pair by
 # pair as the other seeds stand (no handles, no subclass marks).

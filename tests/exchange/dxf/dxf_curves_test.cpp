@@ -276,6 +276,36 @@ TEST_F(DxfCurves, SplinesWithinAHundredthOfEzdxfsCurve)
     EXPECT_LE(lines[2], lines[0] + lines[0] / 10);
 }
 
+// A spline in a block is flattened for the largest size it is placed at:
+// inserted as it is, twenty times as large, and twenty times through a
+// block of four times inside one of five, each of the 100 points ezdxf's
+// explosion gives lies within 0.01 mm of its lines on paper (at 1/1).
+TEST_F(DxfCurves, SplinesInBlocksWithinAHundredthWhereverPlaced)
+{
+    open("ezdxf_r2000_splines_in_blocks.dxf");
+    const auto expected = EzdxfPoints("ezdxf_r2000_splines_in_blocks.txt");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(' ').toStdString();
+    std::vector<std::vector<Rdata>> runs;
+    for (const Rdata& d : of(DrSen)) {
+        if (runs.empty() || runs.back().back().x2 != d.x1 || runs.back().back().y2 != d.y1)
+            runs.emplace_back();
+        runs.back().push_back(d);
+    }
+    ASSERT_EQ(runs.size(), expected.size());
+    for (const auto& [n, points] : expected) {
+        SCOPED_TRACE(n);
+        const std::vector<Rdata>& run = runs[size_t(n)];
+        EXPECT_LT(Distance({run.front().x1, run.front().y1}, points.front()), 1e-6);
+        EXPECT_LT(Distance({run.back().x2, run.back().y2}, points.back()), 1e-6);
+        for (const Pt& p : points) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const Rdata& d : run)
+                nearest = std::min(nearest, FromLine(p, d));
+            EXPECT_LE(nearest, 0.01) << p.x << ", " << p.y;
+        }
+    }
+}
+
 // A damaged or hostile ELLIPSE or SPLINE adds no figure and is told among
 // the kinds not read; the rest of the file reads (its one line).
 TEST_F(DxfCurves, DamagedCurvesTold)
