@@ -197,16 +197,22 @@ def check(root):
     return problems
 
 
-def main(argv):
+def run(check, argv, summary):
+    """Runs check on the tree of argv[1] (this repository without it), prints
+    its problems and the summary after them: the exit status of a check."""
     root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     problems = check(root)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} test file problem(s); docs/ARCHITECTURE.md (Tests) says how "
-              f"test files are laid out and named.")
+        print(f"{len(problems)} {summary}")
         return 1
     return 0
+
+
+def main(argv):
+    return run(check, argv, "test file problem(s); docs/ARCHITECTURE.md (Tests) says how "
+                            "test files are laid out and named.")
 
 
 if __name__ == "__main__":

@@ -48,15 +48,20 @@ CASES = [
 ]
 
 
+def write_tree(root, files):
+    """Writes files (path below root -> text), with the folders they need."""
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
 class TestFilesCheck(unittest.TestCase):
     def test_cases(self):
         for what, extra, word in CASES:
             with self.subTest(what), tempfile.TemporaryDirectory() as root:
-                for path, text in {**BASE, **extra}.items():
-                    full = os.path.join(root, path)
-                    os.makedirs(os.path.dirname(full), exist_ok=True)
-                    with open(full, "w", encoding="utf-8") as f:
-                        f.write(text)
+                write_tree(root, {**BASE, **extra})
                 problems = test_files.check(root)
                 if word is None:
                     self.assertEqual(problems, [])
