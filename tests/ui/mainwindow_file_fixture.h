@@ -9,14 +9,19 @@
 #include "canvas/tcadbox.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
+#include "platform/printer_unit.h"
 #include "ui/canvas_widget.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/recent_files.h"
+#include "ui/panels/print_panel.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMarginsF>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +54,18 @@ inline int FiguresIn(const QString& path)
         return -1;
     return c.store.Fdata.Count();
 }
+
+// The program's printer with these margins while it lives.
+struct PrinterMarginsFor {
+    explicit PrinterMarginsFor(const QMarginsF& millimetres) : kept(ui::ProgramPrinter().printer().pageLayout())
+    {
+        ui::ProgramPrinter().SetMargins(millimetres);
+    }
+    ~PrinterMarginsFor() { ui::ProgramPrinter().printer().setPageLayout(kept); }
+    PrinterMarginsFor(const PrinterMarginsFor&) = delete;
+    PrinterMarginsFor& operator=(const PrinterMarginsFor&) = delete;
+    QPageLayout kept;
+};
 
 struct FileWindowTest : ::testing::Test {
     QTemporaryDir program; // the program folder

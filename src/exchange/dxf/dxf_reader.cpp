@@ -876,13 +876,31 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // The box in millimetres, by the drawing's unit; a layout's sheet is
     // drawn in the paper's millimetres, at 1/1.
     unitMm = sheet ? 1 : stage.unitMm;
+    // The drawing fits the printable area, from its corner, so that no
+    // printer's margin cuts its outermost lines; a drawing whose box is the
+    // header's extents, a whole number of sheets (as this program writes
+    // them), was drawn on the sheet and fills it.
+    const auto wholeSheets = [&] {
+        const double across = (maxX - minX) * unitMm / paper.w, down = (maxY - minY) * unitMm / paper.h;
+        const double n = std::round(across);
+        return n >= 1 && std::fabs(across - n) <= 1e-9 * n && std::fabs(down - n) <= 1e-9 * n;
+    };
+    const bool onSheet = sheet || (extents.set() && !stale && figuresBox.meets(extents) && wholeSheets());
+    const PaperMargins edge = onSheet || !(paper.w - margins.left - margins.right > 0) ||
+                                      !(paper.h - margins.bottom - margins.top > 0)
+                                  ? PaperMargins{}
+                                  : margins;
     {
+        const double printableW = paper.w - edge.left - edge.right, printableH = paper.h - edge.bottom - edge.top;
         const double need =
-            std::ceil(std::max(Across(minX, maxX, paper.w / unitMm), Across(minY, maxY, paper.h / unitMm)));
+            std::ceil(std::max(Across(minX, maxX, printableW / unitMm), Across(minY, maxY, printableH / unitMm)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
     if (sheet)
         k = 1;
+    // The paper's corner in the file's millimetres, where a save puts it back.
+    placedX = minX * unitMm - edge.left * k;
+    placedY = minY * unitMm - edge.bottom * k;
     // The file's units a millimetre of paper stands for.
     const double kf = k / unitMm;
     // A point far on the other side of the box from its minimum: each part
@@ -891,33 +909,35 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         const double s = (v - min) / kf;
         return std::isfinite(s) || !std::isfinite(v) ? s : v / kf - min / kf;
     };
+    const auto shiftX = [&](double v) { return shift(v, minX) + edge.left; };
+    const auto shiftY = [&](double v) { return shift(v, minY) + edge.bottom; };
     // A placed figure onto the paper at the scale, its text's style
     // claimed and its start where it covers what its alignment asks; false
     // when it has no place in the drawing.
     const auto onPaper = [&](Rdata& d, double th, double factor, const TextAlignment& align) {
         switch (d.ztyp) {
         case DrSen:
-            d.x1 = shift(d.x1, minX);
-            d.y1 = shift(d.y1, minY);
-            d.x2 = shift(d.x2, minX);
-            d.y2 = shift(d.y2, minY);
+            d.x1 = shiftX(d.x1);
+            d.y1 = shiftY(d.y1);
+            d.x2 = shiftX(d.x2);
+            d.y2 = shiftY(d.y2);
             break;
         case Dren:
-            d.ex1 = shift(d.ex1, minX);
-            d.ey1 = shift(d.ey1, minY);
+            d.ex1 = shiftX(d.ex1);
+            d.ey1 = shiftY(d.ey1);
             d.r /= kf;
             break;
         case DrTen:
-            d.tx1 = shift(d.tx1, minX);
-            d.ty1 = shift(d.ty1, minY);
+            d.tx1 = shiftX(d.tx1);
+            d.ty1 = shiftY(d.ty1);
             break;
         case Drsankaku:
-            d.px1 = shift(d.px1, minX);
-            d.py1 = shift(d.py1, minY);
-            d.px2 = shift(d.px2, minX);
-            d.py2 = shift(d.py2, minY);
-            d.px3 = shift(d.px3, minX);
-            d.py3 = shift(d.py3, minY);
+            d.px1 = shiftX(d.px1);
+            d.py1 = shiftY(d.py1);
+            d.px2 = shiftX(d.px2);
+            d.py2 = shiftY(d.py2);
+            d.px3 = shiftX(d.px3);
+            d.py3 = shiftY(d.py3);
             break;
         case DrMozi: {
             if (!AllFinite({th, factor}))
@@ -932,8 +952,8 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
             d.no = Mozi_Style(wk, hk, d.col);
             if (d.s < 0)
                 return false;
-            d.mx1 = shift(d.mx1, minX);
-            d.my1 = shift(d.my1, minY);
+            d.mx1 = shiftX(d.mx1);
+            d.my1 = shiftY(d.my1);
             if (aligned) {
                 const TextMeasure m = MeasureText(measures, texts.at(d.s), MyMoziRetu[d.no], false);
                 const double height = m.cross * 0.1;
@@ -1055,7 +1075,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     // unit goes back with it; a layout's sheet, drawn in millimetres, names
     // none it was not drawn in.
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
-    Mycadbox.FDxfPlacement = DxfPlacement{minX * unitMm, minY * unitMm, unitMm, placedUnits};
+    Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

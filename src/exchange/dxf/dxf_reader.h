@@ -84,6 +84,11 @@ struct Rgaso {
 class FigureStage;
 struct Extents;
 
+// The margins of a printer's printable area on its sheet, millimetres.
+struct PaperMargins {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+
 class TDXFin1 {
 public:
     // create: a copy of the canvas's 61 text styles, none of them taken.
@@ -126,6 +131,9 @@ public:
     // pairs read before to their fields; 0 pairs: every pair is read on
     // this thread. The drawing is the same either way.
     size_t readAheadPairs = 8192;
+    // The printer's margins, which a drawing from another program is placed
+    // inside: none for a preview.
+    PaperMargins margins;
     uint64_t readAheadFrom = uint64_t(1) << 20;
 
     // The 61 text styles, with the styles the texts claimed.
@@ -143,6 +151,9 @@ public:
     QString unitNote() const;
     // The box the drawing was placed and scaled from, in the file's units.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    // The paper's corner in the file, in millimetres: where the drawing goes
+    // back to.
+    double placedX = 0, placedY = 0;
     std::vector<Rgaso> layers;      // the layer table's entries, entry 0 first
     // The layers' states: hidden those the table switched off or froze.
     RRead_Check layerStates = FilledReadCheck(LayerEditable);

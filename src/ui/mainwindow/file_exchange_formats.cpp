@@ -13,8 +13,12 @@
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/file_common.h"
 #include "ui/mainwindow/main_window.h"
+#include "platform/printer_unit.h"
+#include "ui/panels/print_panel.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <algorithm>
 #include <limits>
@@ -60,6 +64,19 @@ void ShowReadLayerStates(TcadBox& cad, TLeiya& bar)
     cad.MyDraw1->FRead_Check = bar.Read_Check;
 }
 
+// The margins of the program's printer on a sheet of this paper, which the
+// print panel turns as the paper lies: the printer's own turned with it.
+dxf::PaperMargins PrinterMarginsOn(const Rpapa& paper)
+{
+    const QPageLayout layout = ProgramPrinter().printer().pageLayout();
+    const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    const bool landscape = paper.w > paper.h;
+    if (landscape == (layout.orientation() == QPageLayout::Landscape))
+        return {m.left(), m.bottom(), m.right(), m.top()};
+    // A quarter turn counter-clockwise: the left edge goes to the bottom.
+    return {m.top(), m.left(), m.bottom(), m.right()};
+}
+
 } // namespace
 
 ExchangeDrawing::ExchangeDrawing() = default;
@@ -73,6 +90,7 @@ bool ExchangeDrawing::read(TFRycad1& w, const QString& fileName)
         return JwcObject(w).jwcopen(fileName);
     }
     dxf_ = std::make_unique<dxf::TDXFin1>(cad.FMyMoziRetu);
+    dxf_->margins = PrinterMarginsOn(cad.Fpapa[cad.FPapa_No % PaperCount]);
     return dxf_->Load(fileName, cad.FPapa_No);
 }
 

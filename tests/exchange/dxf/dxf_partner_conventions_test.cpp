@@ -36,6 +36,7 @@ struct DxfLineTypes : PartnerFile {};
 struct DxfLayerStates : PartnerFile {};
 struct DxfStaleExtents : PartnerFile {};
 struct DxfUnits : PartnerFile {};
+struct DxfPrintableArea : PartnerFile {};
 struct DxfBlockLayers : PartnerFile {
     // The line from (x, y) on, on paper.
     const Rdata* lineFrom(double x, double y) const
@@ -227,6 +228,60 @@ TEST_F(DxfUnits, EachUnitIsConvertedByItsMillimetres)
         const QString told = QString::fromUtf8(c.told);
         EXPECT_EQ(reader->unitNote().isEmpty(), told.isEmpty());
         EXPECT_TRUE(reader->unitNote().contains(QStringLiteral("（") + told + QStringLiteral("）")) || told.isEmpty());
+    }
+}
+
+// A drawing of another program is placed inside the printable area of its
+// A2 sheet (594 x 420), from the corner of the printer's margins, at the
+// least whole scale at which it fits there; without margins (a preview) it
+// lies at the paper's corner as before. A drawing whose box is the header's
+// extents, a whole number of sheets (as this program writes them), fills
+// its sheet. Lines of (0, 0) to (1000, 700) fit 584 x 410 at 1/2; of 1188 x
+// 840, two sheets exactly, they need 1/3 inside 5 mm margins, and fill the
+// sheet at 1/2 when the extents say so.
+TEST_F(DxfPrintableArea, ADrawingOfAnotherProgramLiesInsideThePrintableArea)
+{
+    const struct {
+        const char* what;
+        double w, h;
+        bool extents;
+        dxf::PaperMargins margins;
+        double k, x0, y0;
+    } cases[] = {
+        {"inside margins", 1000, 700, false, {5, 5, 5, 5}, 2, 5, 5},
+        {"no margins", 1000, 700, false, {}, 2, 0, 0},
+        {"uneven margins", 1000, 700, false, {20, 3, 4, 12}, 2, 20, 3},
+        {"two sheets, inside margins", 1188, 840, false, {5, 5, 5, 5}, 3, 5, 5},
+        {"two sheets on extents", 1188, 840, true, {5, 5, 5, 5}, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = c.extents ? LinesFile(0, 0, c.w, c.h, {{0, 0, c.w, 0}, {0, 0, 0, c.h}, {c.w, c.h, 0, c.h}})
+                                          : LinesFile(1e20, 1e20, -1e20, -1e20,
+                                                      {{0, 0, c.w, 0}, {0, 0, 0, c.h}, {c.w, c.h, 0, c.h}});
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        reader->margins = c.margins;
+        ASSERT_TRUE(reader->Parse(file, 2)) << reader->errorString().toStdString();
+        EXPECT_EQ(reader->k, c.k);
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const Rdata& d : reader->figures) {
+            x0 = std::min({x0, d.x1, d.x2});
+            y0 = std::min({y0, d.y1, d.y2});
+            x1 = std::max({x1, d.x1, d.x2});
+            y1 = std::max({y1, d.y1, d.y2});
+        }
+        EXPECT_NEAR(x0, c.x0, 1e-9);
+        EXPECT_NEAR(y0, c.y0, 1e-9);
+        EXPECT_NEAR(x1, c.x0 + c.w / c.k, 1e-9);
+        EXPECT_NEAR(y1, c.y0 + c.h / c.k, 1e-9);
+        if (!c.extents) {
+            EXPECT_LE(x1, 594 - c.margins.right + 1e-9);
+            EXPECT_LE(y1, 420 - c.margins.top + 1e-9);
+        }
+        // Saved back, the corner of the paper is where the drawing's box
+        // began, less the margins at the scale.
+        EXPECT_NEAR(reader->placedX, -c.x0 * c.k, 1e-9);
+        EXPECT_NEAR(reader->placedY, -c.y0 * c.k, 1e-9);
     }
 }
 

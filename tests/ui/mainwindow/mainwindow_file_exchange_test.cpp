@@ -11,15 +11,19 @@
 #include "exchange/jww/jww_file.h"
 #include "kernel/strings.h"
 #include "model/program_records.h"
+#include "platform/printer_unit.h"
 #include "platform/tcolor.h"
 #include "print/print_fixture.h"
 #include "support/test_data.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/dialogs/layer_display_dialog.h"
 #include "ui/mainwindow/write_layer_memory.h"
+#include "ui/panels/print_panel.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QFile>
 #include <QTimer>
 
@@ -373,6 +377,47 @@ TEST_F(FileExchangeTest, PartnerDxfLayersNotPlottedShowAndDoNotPrint)
     EXPECT_GT(printedAt(400), 0);
 }
 
+// With the printer's margins of 10 mm, a partner's drawing opens inside the
+// printable area of its A2 sheet: every figure at least 10 mm from the
+// paper's edges, lines, circle and text; saved as DXF it still lies where
+// it lay in its file, the column circle at (10000, 0).
+TEST_F(FileExchangeTest, PartnerDxfOpensInsideThePrintableArea)
+{
+    {
+        const filetest::PrinterMarginsFor margins(QMarginsF(10, 10, 10, 10));
+        openFixture("ezdxf_r2000_saved_back.dxf");
+    }
+    ASSERT_EQ(figures(), 6) << messages().join('|').toStdString();
+    TcadBox& cad = *w->cadBox1;
+    const Rpapa& paper = cad.Fpapa[cad.FPapa_No % PaperCount];
+    const double k = cad.FGrupe_Scale[0];
+    for (const Rdata& d : cad.MyDraw1->Fdata) {
+        SCOPED_TRACE(int(d.ztyp));
+        std::vector<Tpointdbl> points;
+        if (d.ztyp == DrSen)
+            points = {{d.x1, d.y1}, {d.x2, d.y2}};
+        else if (d.ztyp == Dren)
+            points = {{d.ex1 - d.r, d.ey1 - d.r}, {d.ex1 + d.r, d.ey1 + d.r}};
+        else if (d.ztyp == DrTen)
+            points = {{d.tx1, d.ty1}};
+        else if (d.ztyp == DrMozi)
+            points = {{d.mx1, d.my1}};
+        for (const Tpointdbl& p : points) {
+            EXPECT_GE(p.x, 10 - 1e-9);
+            EXPECT_GE(p.y, 10 - 1e-9);
+            EXPECT_LE(p.x, paper.w - 10 + 1e-9);
+            EXPECT_LE(p.y, paper.h - 10 + 1e-9);
+        }
+    }
+    EXPECT_EQ(cad.FDxfPlacement, (DxfPlacement{-866 - 10 * k, -3000 - 10 * k, 1, 4}));
+    choose(at("back.dxf"));
+    ASSERT_TRUE(w->N15Click()) << messages().join('|').toStdString();
+    const std::map<QString, QString> circle = exchangetest::FirstDxfEntity(ReadFile(at("back.dxf")), QStringLiteral("CIRCLE"));
+    ASSERT_TRUE(circle.count(QStringLiteral("10")) && circle.count(QStringLiteral("20")));
+    EXPECT_NEAR(circle.at(QStringLiteral("10")).toDouble(), 10000, 0.01);
+    EXPECT_NEAR(circle.at(QStringLiteral("20")).toDouble(), 0, 0.01);
+}
+
 // A partner's drawing that does not start at the origin, opened and saved as
 // DXF, lies where it lay in the file: its column circle at (10000, 0), its
 // grid line from (-866, -3000), within a hundredth. The placement lasts
@@ -381,7 +426,11 @@ TEST_F(FileExchangeTest, PartnerDxfLayersNotPlottedShowAndDoNotPrint)
 // the paper's corner, the circle (10866, 3000) from the line's start.
 TEST_F(FileExchangeTest, PartnerDxfSavedBackAsDxfLiesWhereItLay)
 {
-    openFixture("ezdxf_r2000_saved_back.dxf");
+    {
+        // A printer without margins: the drawing lies at the paper's corner.
+        const filetest::PrinterMarginsFor margins(QMarginsF(0, 0, 0, 0));
+        openFixture("ezdxf_r2000_saved_back.dxf");
+    }
     ASSERT_EQ(figures(), 6) << messages().join('|').toStdString();
     TcadBox& cad = *w->cadBox1;
     const auto savedAs = [&](const char* name) {

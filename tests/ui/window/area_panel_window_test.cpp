@@ -181,7 +181,11 @@ TEST_F(AreaPanelWindow, ASiteDrawnInMetresMeasuresSixHundredSquareMetres)
 {
     const QString path = at(QStringLiteral("site.dxf"));
     ASSERT_TRUE(QFile::copy(test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_site_metres.dxf")), path));
-    ASSERT_TRUE(w->File_Open(path));
+    {
+        // A printer without margins: the site fills the sheet's width.
+        const filetest::PrinterMarginsFor margins(QMarginsF(0, 0, 0, 0));
+        ASSERT_TRUE(w->File_Open(path));
+    }
     settle();
     EXPECT_EQ(b->Hint.trimmed(), QStringLiteral("DXFの単位（m）をmmに換算して読み込みました。"));
     ASSERT_EQ(b->FGrupe_Scale[0], 51);
