@@ -1,9 +1,11 @@
 // Reading DXF files in one scan of the (code, value) pairs that checks every
-// code, finds the release, the tables section and the extents, and reads the
-// layer table, the block definitions and the entities in the file's own
-// units; a second scan only where the first could not know enough. The insertions are then expanded twice:
-// once for the box the drawing is placed and scaled from, once into the
-// staged drawing. Values are decoded only where a text is taken from them.
+// code, finds the release, the code page, the unit, the tables section and
+// the extents, and reads the layer table, the block definitions and the
+// entities in the file's own units, each kind by the reader its row of the
+// table of kinds names (dxf_kinds); a second scan only where the first could
+// not know enough. The insertions are then expanded twice: once for the box
+// the drawing is placed and scaled from, once into the staged drawing.
+// Values are decoded only where a text is taken from them.
 
 #include "exchange/dxf/dxf_reader.h"
 
