@@ -49,4 +49,47 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
     }
 }
 
+void LayerTable::open(bool tableEntry)
+{
+    close();
+    layers_.push_back(Rgaso{});
+    entry_ = &layers_.back();
+    tableEntry_ = tableEntry;
+}
+
+void LayerTable::close()
+{
+    if (entry_ != nullptr && !byName_.contains(entryName_)) {
+        byName_.insert(entryName_, static_cast<int32_t>(entry_ - layers_.data()));
+        layerMemo_.clear();
+    }
+    entry_ = nullptr;
+    entryName_.clear();
+}
+
+void LayerTable::pair(int code, QByteArrayView v)
+{
+    LayerEntryPair(*entry_, code, v, tableEntry_, text_);
+    if (code == 2) {
+        entry_->LayBan = static_cast<int32_t>(layers_.size() - 1);
+        entryName_ = v.toByteArray();
+    }
+}
+
+uint8_t LayerTable::typeLookedUp(QByteArrayView name)
+{
+    const QByteArray key = QByteArray::fromRawData(name.data(), name.size());
+    auto found = typeByName_.constFind(key);
+    if (found == typeByName_.constEnd()) {
+        const QString decoded = text_(name);
+        // By layer (0): the line type the layer gave stays.
+        const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
+                          : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
+                                                                                                 : SenSyu_No(decoded);
+        found = typeByName_.insert(name.toByteArray(), t);
+    }
+    typeMemo_.keep(name, found.value());
+    return found.value();
+}
+
 } // namespace dxf

@@ -76,115 +76,6 @@ namespace {
 // entities lets the list grow.
 constexpr uint64_t kFileBytesPerFigure = 48;
 
-// The line type of the name "BYBLOCK", which a block's figure takes from its
-// insertion.
-constexpr uint8_t kByBlockType = 0xFF;
-
-// The results of looking names up, kept by the names' bytes in an open
-// table, so that each distinct name is looked up once. Long names, and the
-// names past the first few thousand (a damaged file may name a million),
-// are not kept.
-template <class T>
-class NameMemo {
-public:
-    const T* find(QByteArrayView name) const
-    {
-        if (used_ == 0 || name.size() > qsizetype(kLongest))
-            return nullptr;
-        for (size_t at = slot(name);; at = (at + 1) & (entries_.size() - 1)) {
-            const Entry& e = entries_[at];
-            if (e.size == kEmpty)
-                return nullptr;
-            if (e.size == name.size() && SameBytes(e.bytes, name.data(), e.size))
-                return &e.value;
-        }
-    }
-    // Keeps the value of a name not kept yet.
-    void keep(QByteArrayView name, T value)
-    {
-        if (name.size() > qsizetype(kLongest) || used_ >= kMostNames)
-            return;
-        if (2 * (used_ + 1) > entries_.size())
-            grow();
-        put(name, value);
-    }
-    void clear()
-    {
-        for (Entry& e : entries_)
-            e.size = kEmpty;
-        used_ = 0;
-    }
-
-private:
-    static constexpr size_t kLongest = 27, kMostNames = 4096;
-    static constexpr uint8_t kEmpty = 0xFF;
-    struct Entry {
-        uint8_t size = kEmpty;
-        char bytes[kLongest];
-        T value{};
-    };
-    // Names are a few bytes long: compared and hashed where they are met,
-    // without a call, a word at a time. The words of a name of n bytes
-    // overlap at its end rather than reach past it: whole words of 8 bytes
-    // from its start, the last one ending with the name; a name shorter
-    // than 8 bytes is one word of its first and last 4 (or 2) bytes.
-    template <class Word>
-    static uint64_t Load(const char* p)
-    {
-        Word w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-    static size_t WordCount(size_t n) { return n <= 8 ? size_t(n != 0) : (n + 7) / 8; }
-    static uint64_t WordOf(const char* p, size_t n, size_t i)
-    {
-        if (n >= 8)
-            return Load<uint64_t>(p + std::min(8 * i, n - 8));
-        if (n >= 4)
-            return Load<uint32_t>(p) << 32 | Load<uint32_t>(p + n - 4);
-        if (n >= 2)
-            return Load<uint16_t>(p) << 16 | Load<uint16_t>(p + n - 2);
-        return Load<uint8_t>(p);
-    }
-    // Two names of the same length n.
-    static bool SameBytes(const char* a, const char* b, size_t n)
-    {
-        for (size_t i = 0; i < WordCount(n); ++i)
-            if (WordOf(a, n, i) != WordOf(b, n, i))
-                return false;
-        return true;
-    }
-    size_t slot(QByteArrayView name) const
-    {
-        const auto n = size_t(name.size());
-        uint64_t h = n;
-        for (size_t i = 0; i < WordCount(n); ++i)
-            h = (h ^ WordOf(name.data(), n, i)) * 0x9E3779B97F4A7C15ull;
-        return size_t(h ^ (h >> 32)) & (entries_.size() - 1);
-    }
-    void put(QByteArrayView name, T value)
-    {
-        size_t at = slot(name);
-        while (entries_[at].size != kEmpty)
-            at = (at + 1) & (entries_.size() - 1);
-        Entry& e = entries_[at];
-        e.size = static_cast<uint8_t>(name.size());
-        std::memcpy(e.bytes, name.data(), size_t(name.size()));
-        e.value = value;
-        ++used_;
-    }
-    void grow()
-    {
-        std::vector<Entry> old(std::max<size_t>(64, 2 * entries_.size()));
-        old.swap(entries_);
-        used_ = 0;
-        for (const Entry& e : old)
-            if (e.size != kEmpty)
-                put(QByteArrayView(e.bytes, e.size), e.value);
-    }
-    std::vector<Entry> entries_;
-    size_t used_ = 0;
-};
 
 // True for an entity that stands for a figure: not for the marks around
 // block definitions, nor for a viewport.
@@ -377,58 +268,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             return u ? QString::fromUtf8(v) : DecodeCodePage(v, codePage);
         };
 
-        // The first entry of each name, by the name's bytes.
-        QHash<QByteArray, int32_t> byName;
-        QHash<QByteArray, uint8_t> typeByName; // 0: by layer
-        NameMemo<int32_t> layerMemo;
-        NameMemo<uint8_t> typeMemo;
-        Rgaso* entry = nullptr;
-        QByteArray entryName;
-        // The table's own entry: its group 70 counts the entries.
-        bool tableEntry = false;
-        const auto closeEntry = [&]() {
-            if (entry != nullptr && !byName.contains(entryName)) {
-                byName.insert(entryName, static_cast<int32_t>(entry - layers.data()));
-                layerMemo.clear();
-            }
-            entry = nullptr;
-            entryName.clear();
-        };
-        const auto openEntry = [&]() {
-            closeEntry();
-            layers.push_back(Rgaso{});
-            entry = &layers.back();
-            tableEntry = false;
-        };
-        // The entry a layer name names, -1 for none; the line type of a
-        // line-type name, 0 for "by layer", kByBlockType for "by block".
-        // Both names repeat from entity to entity: each distinct one is
-        // looked up once.
-        const auto layerOf = [&](QByteArrayView name) {
-            if (const int32_t* kept = quickFigures ? layerMemo.find(name) : nullptr)
-                return *kept;
-            const auto found = byName.constFind(QByteArray::fromRawData(name.data(), name.size()));
-            const int32_t n = found == byName.constEnd() ? -1 : found.value();
-            layerMemo.keep(name, n);
-            return n;
-        };
-        const auto typeOf = [&](QByteArrayView name) {
-            if (const uint8_t* kept = quickFigures ? typeMemo.find(name) : nullptr)
-                return *kept;
-            const QByteArray key = QByteArray::fromRawData(name.data(), name.size());
-            auto found = typeByName.constFind(key);
-            if (found == typeByName.constEnd()) {
-                const QString decoded = text(name);
-                // By layer (0): the line type the layer gave stays.
-                const uint8_t t = decoded.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0   ? 0
-                                  : decoded.compare(QLatin1String("BYBLOCK"), Qt::CaseInsensitive) == 0 ? kByBlockType
-                                                                                                         : SenSyu_No(decoded);
-                found = typeByName.insert(name.toByteArray(), t);
-            }
-            typeMemo.keep(name, found.value());
-            return found.value();
-        };
-
         // The entities outside definitions go straight to the figures to be,
         // in file order, in the file's units; a text's height and width factor
         // wait beside them, an insertion at its place among them.
@@ -438,83 +277,19 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
 
         KindReaders readers;
         EntityScan scan(rd, stage, text);
+        LayerTable table(layers, quickFigures, scan.text);
         scan.attributes.assign(readers.size(), KindAttributes{});
         int kind = -1;
         int& code = scan.code;
         QByteArrayView& v = scan.v;
         QByteArrayView& raw = scan.raw;
 
-        // A pair of a figure's layer, colour or line type, which the
-        // figure's kind keeps for the next of its kind, with the colour
-        // number a solid's pen came from.
-        const auto attributePair = [&](KindAttributes& a, bool isText) __attribute__((always_inline)) {
-            const auto own = [](int32_t c) { return uint8_t(c >= 1 && c <= 255 ? c : 0); };
-            switch (code) {
-            case 8: {
-                const int32_t found = layerOf(v);
-                a.layerZero = Is(v, "0");
-                a.colFrom = AttributeByLayer;
-                if (found >= 0) {
-                    const Rgaso& e = layers[static_cast<size_t>(found)];
-                    // A text takes its layer's colour as a line does, not
-                    // its line type.
-                    a.col = a.layerCol = static_cast<uint8_t>(e.Gcol);
-                    a.layerTyp = static_cast<uint8_t>(e.GTyp);
-                    if (!isText) {
-                        a.typ = a.layerTyp;
-                        a.typFrom = AttributeByLayer;
-                    }
-                    a.number = a.layerNumber = own(e.Gnum);
-                    a.layerFrozen = e.frozen;
-                    stage.layerIndex = e.LayBan;
-                } else {
-                    // No colour known: a text's style keeps the canvas's.
-                    a.col = a.layerCol = isText ? 0 : 1;
-                    a.layerTyp = 1;
-                    if (!isText) {
-                        a.typ = 1;
-                        a.typFrom = AttributeByLayer;
-                    }
-                    a.number = a.layerNumber = 0;
-                    a.layerFrozen = false;
-                }
-                return true;
-            }
-            case 62: {
-                int c = 1;
-                if (!Integer(v, c))
-                    c = 1;
-                // By layer: the colour the layer gave stays.
-                if (c != 256) {
-                    a.col = Dxf_PenNo(c);
-                    a.number = own(c);
-                    a.colFrom = c == 0 ? AttributeByBlock : AttributeOwn;
-                }
-                return true;
-            }
-            case 6:
-                if (!isText) {
-                    const uint8_t t = typeOf(v);
-                    // By block outside a block: a solid line.
-                    if (t == kByBlockType) {
-                        a.typ = 1;
-                        a.typFrom = AttributeByBlock;
-                    } else if (t != 0) {
-                        a.typ = t;
-                        a.typFrom = AttributeOwn;
-                    }
-                }
-                return true;
-            default:
-                return false;
-            }
-        };
         // A pair the kind left: layer, colour and line type, space and plane.
         const auto commonPair = [&](int k) {
             const KindRow& row = rows[size_t(k)];
             if (row.attributes == KindAttributesRead::None)
                 return;
-            if (attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text))
+            if (table.attributePair(scan.attributes[size_t(readers.slotOf(k))], row.attributes == KindAttributesRead::Text, code, v, stage.layerIndex))
                 return;
             if (code == 67)
                 stage.space.pair(v);
@@ -574,7 +349,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             case 11: scan.x2 = rd.numberOr(v, 0); break;
             case 21: scan.y2 = rd.numberOr(v, 0); break;
             case 67: stage.space.pair(v); break;
-            default: attributePair(lineAttributes, false); break;
+            default: table.attributePair(lineAttributes, false, code, v, stage.layerIndex); break;
             }
         };
         const auto finishLine = [&]() __attribute__((always_inline)) {
@@ -691,7 +466,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 if (kind >= 0)
                     finishEntity(kind);
                 kind = -1;
-                closeEntry();
+                table.close();
                 scan.dimensionStyles.Close();
                 afterTableStart = Is(v, "TABLE");
                 afterSectionStart = Is(v, "SECTION");
@@ -700,7 +475,7 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                     stage.intoBlock = -1;
                 }
                 if (inTables && Is(v, "LAYER")) {
-                    openEntry();
+                    table.open(false);
                 } else if (inTables && Is(v, "DIMSTYLE")) {
                     scan.dimensionStyles.Open();
                 } else if (entitiesHere) {
@@ -727,19 +502,14 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             afterSectionStart = false;
             if (inTables && code == 2 && afterTableStart && Is(v, "LAYER")) {
                 // The table's own entry, entry 0, which no layer name names.
-                openEntry();
-                tableEntry = true;
+                table.open(true);
                 afterTableStart = false;
                 continue;
             }
             afterTableStart = false;
 
-            if (entry != nullptr) {
-                LayerEntryPair(*entry, code, v, tableEntry, text);
-                if (code == 2) {
-                    entry->LayBan = static_cast<int32_t>(layers.size() - 1);
-                    entryName = v.toByteArray();
-                }
+            if (table.inEntry()) {
+                table.pair(code, v);
                 continue;
             }
             if (scan.dimensionStyles.Pair(code, v, rd.numberOr(v, 0)))
