@@ -789,7 +789,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // Fills lie under the lines and texts drawn on them: the solids go first
     // in the list, which is the order of drawing and printing.
     if (hasSolids)
-        std::stable_partition(figures.begin(), figures.end(), [](const Rdata& d) { return d.ztyp == Drsankaku; });
+        SolidsFirst(figures);
     layerStates = LayerStatesOf(layers, figures);
     return true;
 }

@@ -185,6 +185,42 @@ bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d
 
 QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
 
+// Through a buffer of the fewer of the two groups: a drawing of a million
+// figures would otherwise take a buffer as large as itself, as many fresh
+// pages.
+void SolidsFirst(std::vector<Rdata>& figures)
+{
+    const auto solid = [](const Rdata& d) { return d.ztyp == Drsankaku; };
+    const size_t n = figures.size();
+    const auto solids = size_t(std::count_if(figures.begin(), figures.end(), solid));
+    if (solids == 0 || solids == n)
+        return;
+    std::vector<Rdata> kept;
+    if (solids <= n - solids) {
+        // The others close up towards the end, from the back; the solids,
+        // met last first, go in front.
+        kept.reserve(solids);
+        size_t to = n;
+        for (size_t i = n; i-- > 0;) {
+            if (solid(figures[i]))
+                kept.push_back(figures[i]);
+            else
+                figures[--to] = figures[i];
+        }
+        std::reverse_copy(kept.begin(), kept.end(), figures.begin());
+        return;
+    }
+    kept.reserve(n - solids);
+    size_t to = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (solid(figures[i]))
+            figures[to++] = figures[i];
+        else
+            kept.push_back(figures[i]);
+    }
+    std::copy(kept.begin(), kept.end(), figures.begin() + ptrdiff_t(solids));
+}
+
 void FigureStage::Clear()
 {
     figures.clear();

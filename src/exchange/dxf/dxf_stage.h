@@ -137,6 +137,9 @@ struct BlockCurve {
     double tolerance = 0; // in the block's units, placed as it is
 };
 
+// The solids first in the list, each group in its order.
+void SolidsFirst(std::vector<Rdata>& figures);
+
 // The name, among the kinds not read, of the widths of polylines whose bands
 // would make more figures than a drawing holds, or whose end is missing.
 QString PolylineWidthName();

@@ -6,6 +6,7 @@
 
 #include "exchange/dxf/dxf_conventions.h"
 #include "exchange/dxf/dxf_reader.h"
+#include "exchange/dxf/dxf_stage.h"
 #include "exchange/dxf/dxf_writer.h"
 #include "exchange/jwc_dxf_fixtures.h"
 #include "exchange/jww_solid_fixtures.h"
@@ -296,6 +297,38 @@ TEST_F(DxfSolids, DimensionArrowheadsAreDrawn)
     EXPECT_EQ(store().Fdata[1].ztyp, Drsankaku);
     EXPECT_TRUE(reader->notRead.empty());
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+// Fills go first in the list, under the rest, each group in its order:
+// whether the solids are the fewer or the more of the figures.
+TEST(DxfSolidsFirst, SolidsGoFirstEachGroupInItsOrder)
+{
+    const struct {
+        const char* kinds; // s a solid, l a line
+        const char* want;
+    } cases[] = {
+        {"lslls", "sslll"}, {"sslsl", "sssll"}, {"llll", "llll"}, {"ss", "ss"}, {"", ""}, {"ls", "sl"}, {"sl", "sl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        std::vector<Rdata> figures;
+        for (const char* k = c.kinds; *k != 0; ++k) {
+            Rdata d;
+            d.ztyp = *k == 's' ? Drsankaku : DrSen;
+            d.col = uint8_t(figures.size() + 1); // its place in the file
+            figures.push_back(d);
+        }
+        dxf::SolidsFirst(figures);
+        std::string got;
+        std::vector<int> order[2];
+        for (const Rdata& d : figures) {
+            got += d.ztyp == Drsankaku ? 's' : 'l';
+            order[d.ztyp == Drsankaku].push_back(d.col);
+        }
+        EXPECT_EQ(got, c.want);
+        for (const auto& group : order)
+            EXPECT_TRUE(std::is_sorted(group.begin(), group.end()));
+    }
 }
 
 // The colours of the numbers, as 0x00BBGGRR: the named 1-9; in each hue of
