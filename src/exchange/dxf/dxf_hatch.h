@@ -70,6 +70,10 @@ public:
     // a hatch with a value that is no finite number among those it is drawn
     // from.
     HatchFigures Figures(double tolerance);
+    // The pieces of pattern lines the file's hatches may still draw, which
+    // a hatch kept aside to be drawn later shares with the others.
+    double StrokesLeft() const { return strokesLeft_; }
+    void SetStrokesLeft(double n) { strokesLeft_ = n; }
 
 private:
     enum class Part { Head, Paths, Pattern, Seeds };

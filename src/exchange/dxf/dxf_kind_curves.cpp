@@ -56,8 +56,8 @@ public:
         const double tolerance = kSplineTolerance * st.leastScale();
         if (st.intoBlock >= 0) {
             // A definition's spline waits for the sizes it is placed at.
-            st.blockCurves.push_back({st.intoBlock, st.blocks[size_t(st.intoBlock)].items.size(), spline_,
-                                      st.record(DrSen, LineTypeInRange(a.typ), a.col), a, tolerance});
+            st.blockCurves.push_back({st.intoBlock, st.blocks[size_t(st.intoBlock)].items.size(), st.keptFigures++,
+                                      spline_, st.record(DrSen, LineTypeInRange(a.typ), a.col), a, tolerance});
             return;
         }
         spline_.SetLinesLeft(st.splineLinesLeft);

@@ -1,5 +1,6 @@
 // HATCH, read by its own record (dxf_hatch): its fill as solids of three
 // corners, its pattern as lines and points; what it could not draw is told.
+// A definition's hatch is drawn once the sizes it is placed at are known.
 
 #include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_kinds.h"
@@ -32,25 +33,20 @@ public:
     {
         FigureStage& st = s.stage;
         const KindAttributes& a = *st.attributes;
-        const HatchFigures f = hatch_.Figures(kHatchChordTolerance * st.leastScale());
-        if (f.tooFine)
-            ++st.notRead[HatchTooFineName()];
-        if (f.noPattern)
-            ++st.notRead[HatchNoPatternName()];
-        if (f.tooComplex)
-            ++st.notRead[HatchTooComplexName()];
-        for (const kernel::Triangle& t : f.triangles)
-            st.addSolidOf(a, {t.a, t.b, t.c, t.c});
-        for (const HatchStroke& stroke : f.strokes) {
-            if (!stroke.dot()) {
-                st.addLine({stroke.x1, stroke.y1, 0}, {stroke.x2, stroke.y2, 0}, LineTypeInRange(a.typ), a.col);
-                continue;
-            }
-            Rdata d = st.record(DrTen, a.typ, a.col);
-            d.tx1 = stroke.x1;
-            d.ty1 = stroke.y1;
-            st.stage(d);
+        const double tolerance = kHatchChordTolerance * st.leastScale();
+        const Rdata solid = st.solidOf(a), line = st.record(DrSen, LineTypeInRange(a.typ), a.col),
+                    point = st.record(DrTen, a.typ, a.col);
+        // A definition's hatch in the world's plane waits for the sizes it
+        // is placed at.
+        if (st.intoBlock >= 0 && st.toPlan == nullptr) {
+            st.blockFills.push_back({st.intoBlock, st.blocks[size_t(st.intoBlock)].items.size(), st.keptFigures++,
+                                     hatch_, solid, line, point, a, tolerance});
+            return;
         }
+        hatch_.SetStrokesLeft(st.hatchStrokesLeft);
+        const HatchFigures f = hatch_.Figures(tolerance);
+        st.hatchStrokesLeft = hatch_.StrokesLeft();
+        st.hatchFigures(f, solid, line, point, [&](const Rdata& d) { st.stage(d); });
     }
 
 private:

@@ -243,6 +243,9 @@ void FigureStage::Clear()
     textStrokes.clear();
     blockCurves.clear();
     splineLinesLeft = kSplineLinesPerFile;
+    blockFills.clear();
+    hatchStrokesLeft = HatchReader().StrokesLeft();
+    keptFigures = 0;
 }
 
 Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
@@ -411,43 +414,105 @@ void FigureStage::addInsertion(const Insertion& insertion)
     inserts.push_back(insertion);
 }
 
+void FigureStage::hatchFigures(const HatchFigures& f, const Rdata& solid, const Rdata& line, const Rdata& point,
+                               const std::function<void(const Rdata&)>& take)
+{
+    if (f.tooFine)
+        ++notRead[HatchTooFineName()];
+    if (f.noPattern)
+        ++notRead[HatchNoPatternName()];
+    if (f.tooComplex)
+        ++notRead[HatchTooComplexName()];
+    for (const kernel::Triangle& t : f.triangles) {
+        if (!AllFinite({t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y}))
+            continue;
+        Rdata d = solid;
+        d.px1 = t.a.x;
+        d.py1 = t.a.y;
+        d.px2 = t.b.x;
+        d.py2 = t.b.y;
+        d.px3 = t.c.x;
+        d.py3 = t.c.y;
+        hasSolids = true;
+        take(d);
+    }
+    for (const HatchStroke& stroke : f.strokes) {
+        Rdata d = stroke.dot() ? point : line;
+        if (stroke.dot()) {
+            d.tx1 = stroke.x1;
+            d.ty1 = stroke.y1;
+        } else {
+            d.x1 = stroke.x1;
+            d.y1 = stroke.y1;
+            d.x2 = stroke.x2;
+            d.y2 = stroke.y2;
+        }
+        take(d);
+    }
+}
+
 void FigureStage::flattenBlockCurves()
 {
-    if (blockCurves.empty())
+    if (blockCurves.empty() && blockFills.empty())
         return;
     const std::vector<double> stretch = DefinitionStretches(blocks, inserts);
     std::vector<Tpointdbl> points;
-    // Each definition's items, its curves' lines in their places.
-    size_t next = 0;
-    while (next < blockCurves.size()) {
-        const int32_t b = blockCurves[next].block;
+    size_t curve = 0, fill = 0;
+    // The next one kept, in file order: a spline (true) or a hatch.
+    const auto nextIsCurve = [&] {
+        return fill >= blockFills.size() ||
+               (curve < blockCurves.size() && blockCurves[curve].order < blockFills[fill].order);
+    };
+    // Each definition's items, its splines' and hatches' figures in their
+    // places; a definition's entities come one after the other in the file.
+    while (curve < blockCurves.size() || fill < blockFills.size()) {
+        const int32_t b = nextIsCurve() ? blockCurves[curve].block : blockFills[fill].block;
         BlockDefinition& def = blocks[size_t(b)];
+        const double placed = std::max(1.0, stretch[size_t(b)]);
         std::vector<StagedItem> items;
         items.reserve(def.items.size());
         size_t at = 0;
-        for (; next < blockCurves.size() && blockCurves[next].block == b; ++next) {
-            BlockCurve& c = blockCurves[next];
-            for (; at < c.at && at < def.items.size(); ++at)
+        const auto keep = [&](const Rdata& d, const KindAttributes& a) {
+            if (!FiniteFigure(d))
+                return;
+            StagedItem it;
+            it.d = d;
+            it.colFrom = a.colFrom;
+            it.typFrom = a.typFrom;
+            it.layerZero = a.layerZero;
+            it.number = a.number;
+            items.push_back(it);
+        };
+        for (;;) {
+            const bool isCurve = nextIsCurve();
+            if (isCurve ? curve >= blockCurves.size() || blockCurves[curve].block != b
+                        : fill >= blockFills.size() || blockFills[fill].block != b)
+                break;
+            const size_t upTo = isCurve ? blockCurves[curve].at : blockFills[fill].at;
+            for (; at < upTo && at < def.items.size(); ++at)
                 items.push_back(def.items[at]);
-            c.spline.SetLinesLeft(splineLinesLeft);
-            const bool drawn = c.spline.Polyline(points, c.tolerance / std::max(1.0, stretch[size_t(b)]));
-            splineLinesLeft = c.spline.LinesLeft();
-            if (!drawn)
-                ++notRead[QStringLiteral("SPLINE")];
-            for (size_t i = 1; i < points.size(); ++i) {
-                StagedItem it;
-                it.d = c.record;
-                it.d.x1 = points[i - 1].x;
-                it.d.y1 = points[i - 1].y;
-                it.d.x2 = points[i].x;
-                it.d.y2 = points[i].y;
-                it.d.sflg2 = i + 1 == points.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
-                it.colFrom = c.attributes.colFrom;
-                it.typFrom = c.attributes.typFrom;
-                it.layerZero = c.attributes.layerZero;
-                it.number = c.attributes.number;
-                if (FiniteFigure(it.d))
-                    items.push_back(it);
+            if (isCurve) {
+                BlockCurve& c = blockCurves[curve++];
+                c.spline.SetLinesLeft(splineLinesLeft);
+                const bool drawn = c.spline.Polyline(points, c.tolerance / placed);
+                splineLinesLeft = c.spline.LinesLeft();
+                if (!drawn)
+                    ++notRead[QStringLiteral("SPLINE")];
+                for (size_t i = 1; i < points.size(); ++i) {
+                    Rdata d = c.record;
+                    d.x1 = points[i - 1].x;
+                    d.y1 = points[i - 1].y;
+                    d.x2 = points[i].x;
+                    d.y2 = points[i].y;
+                    d.sflg2 = i + 1 == points.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+                    keep(d, c.attributes);
+                }
+            } else {
+                BlockFill& h = blockFills[fill++];
+                h.hatch.SetStrokesLeft(hatchStrokesLeft);
+                const HatchFigures figures = h.hatch.Figures(h.tolerance / placed);
+                hatchStrokesLeft = h.hatch.StrokesLeft();
+                hatchFigures(figures, h.solid, h.line, h.point, [&](const Rdata& d) { keep(d, h.attributes); });
             }
         }
         for (; at < def.items.size(); ++at)
@@ -455,6 +520,7 @@ void FigureStage::flattenBlockCurves()
         def.items = std::move(items);
     }
     blockCurves.clear();
+    blockFills.clear();
 }
 
 double FigureStage::leastScale() const

@@ -9,6 +9,7 @@
 #include "exchange/dxf/dxf_bands.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_curves.h"
+#include "exchange/dxf/dxf_hatch.h"
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "exchange/dxf/dxf_text_strokes.h"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <span>
@@ -130,9 +132,23 @@ struct LayoutStage {
 // flattened for the largest size the definition is placed at.
 struct BlockCurve {
     int32_t block = -1;
-    size_t at = 0; // its place among the definition's items
+    size_t at = 0;      // its place among the definition's items
+    uint64_t order = 0; // its place among the splines and hatches kept
     SplineEntity spline;
     Rdata record{}; // its layer, line type and colour
+    KindAttributes attributes{};
+    double tolerance = 0; // in the block's units, placed as it is
+};
+
+// A hatch of a definition, in the world's plane, kept until the file is
+// read: its fill and pattern are made for the largest size the definition
+// is placed at.
+struct BlockFill {
+    int32_t block = -1;
+    size_t at = 0;      // its place among the definition's items
+    uint64_t order = 0; // its place among the splines and hatches kept
+    HatchReader hatch;
+    Rdata solid{}, line{}, point{}; // its layer, line type and pens
     KindAttributes attributes{};
     double tolerance = 0; // in the block's units, placed as it is
 };
@@ -190,8 +206,14 @@ public:
     // The splines of definitions, and the lines the file may still make.
     std::vector<BlockCurve> blockCurves;
     int64_t splineLinesLeft = kSplineLinesPerFile;
-    // The splines of definitions flattened among their items, once the
-    // insertions are known; one that cannot be drawn is told as a SPLINE
+    // The hatches of definitions, and the pattern pieces the file may still
+    // draw.
+    std::vector<BlockFill> blockFills;
+    double hatchStrokesLeft = HatchReader().StrokesLeft();
+    // The splines and hatches of definitions kept so far.
+    uint64_t keptFigures = 0;
+    // The splines and hatches of definitions drawn among their items, once
+    // the insertions are known; what cannot be drawn is told as the kinds
     // not read.
     void flattenBlockCurves();
 
@@ -233,6 +255,11 @@ public:
     // holds the extents where they are set, else what the figures staged so
     // far cover. A layout's sheet opens at 1/1, whatever the model's box.
     double leastScale() const;
+
+    // A hatch's figures, told where it could not draw them; each figure
+    // handed to `take`.
+    void hatchFigures(const HatchFigures& f, const Rdata& solid, const Rdata& line, const Rdata& point,
+                      const std::function<void(const Rdata&)>& take);
 
 private:
     void put(const Rdata& d, double h, double factor, TextAlignment align);

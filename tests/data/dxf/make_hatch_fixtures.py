@@ -105,6 +105,21 @@ h = doc.modelspace().add_hatch(color=1, dxfattribs={"layer": "DISC"})
 h.paths.add_edge_path(flags=1).add_arc((20000, 20000), 5000, 0, 360)
 doc.saveas("ezdxf_r2000_hatch_hundredth.dxf")
 
+# The same disc as a block's: the block DOT holds a solid disc of radius
+# 2.5 about its base point, on DISC, inserted twenty times as large at
+# (200, 200) on A2 at 1/1: on paper again a disc of radius 50, whose chords
+# stray at most 0.01 mm from it, not the 0.2 mm of chords made for the
+# block's own size.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594, 420, 0)
+doc.layers.add("DISC")
+dot = doc.blocks.new("DOT")
+h = dot.add_hatch(color=1, dxfattribs={"layer": "DISC"})
+h.paths.add_edge_path(flags=1).add_arc((0, 0), 2.5, 0, 360)
+doc.modelspace().add_blockref("DOT", (200, 200), dxfattribs={"xscale": 20, "yscale": 20})
+doc.saveas("ezdxf_r2000_hatch_in_block.dxf")
+
 # Pattern fills. ANSI31 at scale 2 and angle 30 over the rectangle 0..200 x
 # 0..120 with a rectangular island 30..80 x 30..90 and a circular one about
 # (140, 60) of radius 30, on the layer PATTERN; a pattern of its own on the

@@ -254,6 +254,21 @@ TEST_F(DxfHatch, ChordsStrayAHundredthOfAMillimetreOnThePaper)
     EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
 }
 
+// A block's fill is made for the size it is placed at: the disc of radius
+// 2.5 of a block inserted twenty times as large is again one of 50 mm on
+// paper in about 158 chords, not the 35 of chords made for the block's size.
+TEST_F(DxfHatch, ABlocksChordsStrayAHundredthWherePlaced)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_hatch_in_block.dxf"));
+    EXPECT_EQ(reader->k, 1);
+    const std::vector<Rdata> f = on("DISC");
+    EXPECT_LE(f.size(), 160u);
+    EXPECT_GE(f.size(), 150u);
+    const double area = FilledArea(f, [](double x, double y) { return std::hypot(x - 200, y - 200) < 50; });
+    EXPECT_LE(area, kPi * 50 * 50);
+    EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
+}
+
 // The pattern fills as ezdxf's hatching draws them (its counts beside the
 // fixture): as many lines, and dots, within 5 %; every line's ends and
 // middle inside the boundary or on it, none in an island. ANSI31 at scale 2
