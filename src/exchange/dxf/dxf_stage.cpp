@@ -120,6 +120,17 @@ std::vector<double> DefinitionStretches(const std::vector<BlockDefinition>& bloc
     return stretch;
 }
 
+// A solid's three corners.
+void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
+{
+    t.px1 = p1.x;
+    t.py1 = p1.y;
+    t.px2 = p2.x;
+    t.py2 = p2.y;
+    t.px3 = p3.x;
+    t.py3 = p3.y;
+}
+
 } // namespace
 
 void Box::add(const Rdata& d)
@@ -362,12 +373,7 @@ void FigureStage::stageBands(std::span<const BandSegment> segments, std::span<co
     hasSolids = hasSolids || !bandOut_.empty();
     for (const BandTriangle& t : bandOut_) {
         Rdata d = solids[std::min(t.segment, solids.size() - 1)];
-        d.px1 = t.a.x;
-        d.py1 = t.a.y;
-        d.px2 = t.b.x;
-        d.py2 = t.b.y;
-        d.px3 = t.c.x;
-        d.py3 = t.c.y;
+        SetCorners(d, t.a, t.b, t.c);
         d.pflg1 = t.half;
         stage(d);
     }
@@ -379,24 +385,16 @@ void FigureStage::addSolidOf(const KindAttributes& a, const std::array<Tpointdbl
         if (!AllFinite({c.x, c.y}))
             return;
     Rdata d = solidOf(a);
-    const auto corners = [](Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3) {
-        t.px1 = p1.x;
-        t.py1 = p1.y;
-        t.px2 = p2.x;
-        t.py2 = p2.y;
-        t.px3 = p3.x;
-        t.py3 = p3.y;
-    };
     const auto same = [](Tpointdbl p, Tpointdbl o) { return p.x == o.x && p.y == o.y; };
     hasSolids = true;
-    corners(d, q[0], q[1], q[2]);
+    SetCorners(d, q[0], q[1], q[2]);
     // A triangle repeats a corner as its fourth.
     if (same(q[3], q[0]) || same(q[3], q[1]) || same(q[3], q[2])) {
         stage(d);
         return;
     }
     Rdata second = d;
-    corners(second, q[1], q[2], q[3]);
+    SetCorners(second, q[1], q[2], q[3]);
     d.pflg1 = SolidFirstHalf;
     second.pflg1 = SolidSecondHalf;
     stage(d);
@@ -427,12 +425,7 @@ void FigureStage::hatchFigures(const HatchFigures& f, const Rdata& solid, const 
         if (!AllFinite({t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y}))
             continue;
         Rdata d = solid;
-        d.px1 = t.a.x;
-        d.py1 = t.a.y;
-        d.px2 = t.b.x;
-        d.py2 = t.b.y;
-        d.px3 = t.c.x;
-        d.py3 = t.c.y;
+        SetCorners(d, t.a, t.b, t.c);
         hasSolids = true;
         take(d);
     }

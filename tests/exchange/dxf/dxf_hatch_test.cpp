@@ -239,34 +239,30 @@ TEST_F(DxfHatch, BoundaryPathsOfLinesArcsEllipsesAndBulges)
 }
 
 // A fill's chords stray a hundredth of a millimetre from its arcs on the
-// paper, whatever the scale: a disc of radius 5000 at 1/100 is one of 50 mm
-// on paper in 158 chords (pi / acos(1 - 0.01 / 50) = 157.08), a fan of 156
-// triangles, its area pi 50^2 less at most 0.01 times its circumference.
+// paper, whatever the scale and the size a block's fill is placed at: a
+// disc of radius 5000 at 1/100, and one of radius 2.5 in a block inserted
+// twenty times as large at 1/1, are ones of 50 mm on paper in about 158
+// chords (pi / acos(1 - 0.01 / 50) = 157.08; the block's own size would
+// give 35), a fan of about 156 triangles, its area pi 50^2 less at most
+// 0.01 times its circumference.
 TEST_F(DxfHatch, ChordsStrayAHundredthOfAMillimetreOnThePaper)
 {
-    ASSERT_TRUE(fixture("ezdxf_r2000_hatch_hundredth.dxf"));
-    EXPECT_EQ(reader->k, 100);
-    const std::vector<Rdata> f = on("DISC");
-    EXPECT_LE(f.size(), 156u);
-    EXPECT_GE(f.size(), 150u);
-    const double area = FilledArea(f, [](double x, double y) { return std::hypot(x - 200, y - 200) < 50; });
-    EXPECT_LE(area, kPi * 50 * 50);
-    EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
-}
-
-// A block's fill is made for the size it is placed at: the disc of radius
-// 2.5 of a block inserted twenty times as large is again one of 50 mm on
-// paper in about 158 chords, not the 35 of chords made for the block's size.
-TEST_F(DxfHatch, ABlocksChordsStrayAHundredthWherePlaced)
-{
-    ASSERT_TRUE(fixture("ezdxf_r2000_hatch_in_block.dxf"));
-    EXPECT_EQ(reader->k, 1);
-    const std::vector<Rdata> f = on("DISC");
-    EXPECT_LE(f.size(), 160u);
-    EXPECT_GE(f.size(), 150u);
-    const double area = FilledArea(f, [](double x, double y) { return std::hypot(x - 200, y - 200) < 50; });
-    EXPECT_LE(area, kPi * 50 * 50);
-    EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
+    const struct {
+        const char* fixture;
+        double k;
+        size_t most; // triangles: the block's arc, scaled, rounds to a chord more
+    } cases[] = {{"ezdxf_r2000_hatch_hundredth.dxf", 100, 156}, {"ezdxf_r2000_hatch_in_block.dxf", 1, 157}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ASSERT_TRUE(fixture(c.fixture));
+        EXPECT_EQ(reader->k, c.k);
+        const std::vector<Rdata> f = on("DISC");
+        EXPECT_LE(f.size(), c.most);
+        EXPECT_GE(f.size(), 150u);
+        const double area = FilledArea(f, [](double x, double y) { return std::hypot(x - 200, y - 200) < 50; });
+        EXPECT_LE(area, kPi * 50 * 50);
+        EXPECT_GE(area, kPi * 50 * 50 - 0.01 * 2 * kPi * 50);
+    }
 }
 
 // The pattern fills as ezdxf's hatching draws them (its counts beside the
