@@ -65,18 +65,8 @@ public:
         st.splineLinesLeft = spline_.LinesLeft();
         if (!drawn)
             ++st.notRead[QStringLiteral("SPLINE")];
-        // Its lines are the pieces of one curve, as this program's own
-        // curves are marked (first, middle, last): a piece too short to see
-        // at a small zoom is still drawn.
-        for (size_t i = 1; i < points_.size(); ++i) {
-            Rdata d = s.stage.record(DrSen, LineTypeInRange(a.typ), a.col);
-            d.x1 = points_[i - 1].x;
-            d.y1 = points_[i - 1].y;
-            d.x2 = points_[i].x;
-            d.y2 = points_[i].y;
-            d.sflg2 = i + 1 == points_.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
-            s.stage.stage(d);
-        }
+        st.splineLines(points_, st.record(DrSen, LineTypeInRange(a.typ), a.col),
+                       [&](const Rdata& d) { st.stage(d); });
     }
 
 private:

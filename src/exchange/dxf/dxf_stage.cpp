@@ -131,6 +131,19 @@ void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
     t.py3 = p3.y;
 }
 
+// A figure of a definition, with what its insertion changes of it.
+StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, const KindAttributes* a)
+{
+    StagedItem it{d, h, factor, -1, align};
+    if (a != nullptr) {
+        it.colFrom = a->colFrom;
+        it.typFrom = a->typFrom;
+        it.layerZero = a->layerZero;
+        it.number = a->number;
+    }
+    return it;
+}
+
 } // namespace
 
 void Box::add(const Rdata& d)
@@ -273,14 +286,7 @@ Rdata FigureStage::record(ZuDrawType z, uint8_t typ, uint8_t col) const
 void FigureStage::put(const Rdata& d, double h, double factor, TextAlignment align)
 {
     if (intoBlock >= 0) {
-        StagedItem it{d, h, factor, -1, align};
-        if (attributes != nullptr) {
-            it.colFrom = attributes->colFrom;
-            it.typFrom = attributes->typFrom;
-            it.layerZero = attributes->layerZero;
-            it.number = attributes->number;
-        }
-        blocks[size_t(intoBlock)].items.push_back(it);
+        blocks[size_t(intoBlock)].items.push_back(ItemOf(d, h, factor, align, attributes));
         return;
     }
     if (space.paper()) {
@@ -412,6 +418,23 @@ void FigureStage::addInsertion(const Insertion& insertion)
     inserts.push_back(insertion);
 }
 
+void FigureStage::splineLines(const std::vector<Tpointdbl>& points, const Rdata& record,
+                              const std::function<void(const Rdata&)>& take)
+{
+    // The lines are the pieces of one curve, as this program's own curves
+    // are marked (first, middle, last): a piece too short to see at a small
+    // zoom is still drawn.
+    for (size_t i = 1; i < points.size(); ++i) {
+        Rdata d = record;
+        d.x1 = points[i - 1].x;
+        d.y1 = points[i - 1].y;
+        d.x2 = points[i].x;
+        d.y2 = points[i].y;
+        d.sflg2 = i + 1 == points.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
+        take(d);
+    }
+}
+
 void FigureStage::hatchFigures(const HatchFigures& f, const Rdata& solid, const Rdata& line, const Rdata& point,
                                const std::function<void(const Rdata&)>& take)
 {
@@ -466,15 +489,8 @@ void FigureStage::flattenBlockCurves()
         items.reserve(def.items.size());
         size_t at = 0;
         const auto keep = [&](const Rdata& d, const KindAttributes& a) {
-            if (!FiniteFigure(d))
-                return;
-            StagedItem it;
-            it.d = d;
-            it.colFrom = a.colFrom;
-            it.typFrom = a.typFrom;
-            it.layerZero = a.layerZero;
-            it.number = a.number;
-            items.push_back(it);
+            if (FiniteFigure(d))
+                items.push_back(ItemOf(d, 0, 1, {}, &a));
         };
         for (;;) {
             const bool isCurve = nextIsCurve();
@@ -491,15 +507,7 @@ void FigureStage::flattenBlockCurves()
                 splineLinesLeft = c.spline.LinesLeft();
                 if (!drawn)
                     ++notRead[QStringLiteral("SPLINE")];
-                for (size_t i = 1; i < points.size(); ++i) {
-                    Rdata d = c.record;
-                    d.x1 = points[i - 1].x;
-                    d.y1 = points[i - 1].y;
-                    d.x2 = points[i].x;
-                    d.y2 = points[i].y;
-                    d.sflg2 = i + 1 == points.size() ? Sflg2CurveC : i == 1 ? Sflg2CurveA : Sflg2CurveB;
-                    keep(d, c.attributes);
-                }
+                splineLines(points, c.record, [&](const Rdata& d) { keep(d, c.attributes); });
             } else {
                 BlockFill& h = blockFills[fill++];
                 h.hatch.SetStrokesLeft(hatchStrokesLeft);

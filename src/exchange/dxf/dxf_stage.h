@@ -256,6 +256,10 @@ public:
     // far cover. A layout's sheet opens at 1/1, whatever the model's box.
     double leastScale() const;
 
+    // A spline's lines through `points`, of `record`'s layer and pen, each
+    // handed to `take`.
+    static void splineLines(const std::vector<Tpointdbl>& points, const Rdata& record,
+                            const std::function<void(const Rdata&)>& take);
     // A hatch's figures, told where it could not draw them; each figure
     // handed to `take`.
     void hatchFigures(const HatchFigures& f, const Rdata& solid, const Rdata& line, const Rdata& point,
