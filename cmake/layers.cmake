@@ -19,6 +19,18 @@ function(rycad_shared_pch target family)
   endif()
 endfunction()
 
+# The inner loops of the readers' curves and fills, optimised in the
+# sanitized build too: unoptimised they run twenty and more times slower
+# there than anywhere a drawing is opened, and the tests that time the open
+# of a file of many fills would time the build instead of the reader.
+set(RYCAD_OPTIMISED_SOURCES
+    src/kernel/geometry/hatch_crossings.cpp
+    src/kernel/geometry/outline_cut.cpp
+    src/kernel/geometry/segment_box_grid.cpp
+    src/kernel/geometry/tessellate.cpp
+    src/exchange/dxf/dxf_curves.cpp
+    src/exchange/dxf/dxf_hatch.cpp)
+
 function(rycad_layer name)
   # What this layer passes on to the layers above: itself, or when it is empty
   # the layers it stands on.
@@ -41,6 +53,14 @@ function(rycad_layer name)
 
   set(target rycad_${name})
   add_library(${target} STATIC ${sources})
+  if(RYCAD_SANITIZE)
+    foreach(hot IN LISTS RYCAD_OPTIMISED_SOURCES)
+      if(hot MATCHES "^src/${name}/")
+        set_source_files_properties("${PROJECT_SOURCE_DIR}/${hot}" PROPERTIES COMPILE_OPTIONS -O1
+                                    SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endif()
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${links})
   if(name STREQUAL "platform")

@@ -116,16 +116,20 @@ double OffChord(Tpointdbl p, Tpointdbl a, Tpointdbl b)
 // piece halved while the curve at its quarters and middle lies further
 // than the tolerance from its chord and the lines allowed (kSplineMostLines,
 // or one a span, and at most `most`) are not used up. False when even one
-// line a span exceeds `most`.
-bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointdbl>& out)
+// line a span exceeds `most`; `fewer` tells whether `most` was too few for
+// the curve within the tolerance (a line a span beyond it, or a piece left
+// unhalved for want of lines that kSplineMostLines would have given).
+bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointdbl>& out, bool& fewer)
 {
     const size_t first = size_t(c.p), last = c.points.size(); // spans first .. last - 1
     int64_t spans = 0;
     for (size_t k = first; k < last; ++k)
         spans += c.knots[k] < c.knots[k + 1];
-    if (spans > most)
+    fewer = spans > most;
+    if (fewer)
         return false;
     const int64_t allowed = std::min(most, std::max(kSplineMostLines, spans));
+    const bool capped = allowed < std::max(kSplineMostLines, spans);
     const int64_t pieces = spans * std::max(2, c.p) <= allowed / 4 ? std::max(2, c.p) : 1;
     // Lines that may still be added beyond one a span.
     int64_t spare = allowed - spans;
@@ -156,9 +160,16 @@ bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointd
             stack.pop_back();
             const Tpointdbl pa = out.back();
             const double m = (piece.a + piece.b) / 2, m1 = (piece.a + m) / 2, m3 = (m + piece.b) / 2;
-            bool flat = spare <= 0 || !(piece.a < m1 && m3 < piece.b);
+            bool flat = !(piece.a < m1 && m3 < piece.b);
             Tpointdbl q1{}, q3{};
-            if (!flat) {
+            if (!flat && spare <= 0) {
+                // Out of lines: only where the file's lines ran short is it
+                // worth knowing whether the piece wanted more.
+                flat = true;
+                if (capped && !fewer)
+                    fewer = std::max({OffChord(piece.pm, pa, piece.pb), OffChord(c.at(m1, k), pa, piece.pb),
+                                      OffChord(c.at(m3, k), pa, piece.pb)}) > tolerance;
+            } else if (!flat) {
                 q1 = c.at(m1, k);
                 q3 = c.at(m3, k);
                 flat = std::max({OffChord(piece.pm, pa, piece.pb), OffChord(q1, pa, piece.pb),
@@ -496,6 +507,7 @@ bool SplineEntity::Polyline(std::vector<Tpointdbl>& out, double tolerance)
 {
     using namespace curves;
     out.clear();
+    usedUp_ = false;
     Curve c;
     if (!control_.empty()) {
         if (!degreeNumber_)
@@ -515,9 +527,18 @@ bool SplineEntity::Polyline(std::vector<Tpointdbl>& out, double tolerance)
                          hasStartTangent_ && hasEndTangent_ ? &endTangent_ : nullptr, c))
             return false;
     }
+    if (!c.valid())
+        return false;
+    if (linesLeft_ <= 0) {
+        usedUp_ = true;
+        return false;
+    }
+    if (!Flatten(c, tolerance, linesLeft_, out, usedUp_)) {
+        out.clear();
+        return false;
+    }
     // Knots far apart may still give points beyond any number.
-    if (!c.valid() || linesLeft_ <= 0 || !Flatten(c, tolerance, linesLeft_, out) ||
-        !std::all_of(out.begin(), out.end(), [](Tpointdbl q) { return AllFinite({q.x, q.y}); })) {
+    if (!std::all_of(out.begin(), out.end(), [](Tpointdbl q) { return AllFinite({q.x, q.y}); })) {
         out.clear();
         return false;
     }

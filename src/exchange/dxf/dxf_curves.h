@@ -77,6 +77,10 @@ public:
     // flattened later shares with the others.
     int64_t LinesLeft() const { return linesLeft_; }
     void SetLinesLeft(int64_t n) { linesLeft_ = n; }
+    // Whether the last Polyline had a curve to draw and found the lines
+    // left too few for it: none drawn, or drawn in fewer lines than it
+    // takes within the tolerance.
+    bool LinesUsedUp() const { return usedUp_; }
 
     struct Point {
         double x = 0, y = 0, z = 0;
@@ -95,6 +99,7 @@ private:
     Point startTangent_, endTangent_;
     bool hasStartTangent_ = false, hasEndTangent_ = false;
     int64_t linesLeft_ = kSplineLinesPerFile;
+    bool usedUp_ = false;
 };
 
 } // namespace dxf

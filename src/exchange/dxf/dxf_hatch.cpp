@@ -23,14 +23,13 @@ constexpr double kMostChordsPerTurn = 1024;
 // as many points as the file gives values.
 constexpr double kMostChords = 1 << 18;
 
-// One hatch draws at most as many pattern lines as the hatch command makes
-// and cuts them against its boundary's edges at most this many times in all
-// (a second or so); the hatches of a file draw at most this many pieces of
-// lines and dots in all, as many as a file of 100 MB holds lines. A pattern
+// One hatch draws at most as many pattern lines as the hatch command makes,
+// cuts them against its boundary's edges and draws pieces of them at most
+// as often as the file's hatches together may (HatchBudget). A pattern
 // beyond any of these is not drawn.
 constexpr double kMostLines = 100000;
-constexpr double kMostEdgeCuts = 1e8;
-constexpr double kMostStrokes = 1 << 20;
+constexpr double kMostEdgeCuts = HatchBudget{}.edgeCuts;
+constexpr double kMostStrokes = HatchBudget{}.strokes;
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
@@ -118,8 +117,7 @@ void AddBulge(std::vector<Tpointdbl>& loop, Tpointdbl a, Tpointdbl b, double bul
 QString HatchTooFineName() { return QStringLiteral("HATCH（細かすぎる模様）"); }
 QString HatchNoPatternName() { return QStringLiteral("HATCH（線の定義のない模様）"); }
 QString HatchTooComplexName() { return QStringLiteral("HATCH（交差の多すぎる境界）"); }
-
-HatchReader::HatchReader() : strokesLeft_(kMostStrokes) {}
+QString HatchBeyondTheFileName() { return QStringLiteral("HATCH（ファイル全体の上限を超えた分）"); }
 
 void HatchReader::Start()
 {
@@ -242,9 +240,11 @@ void HatchReader::Pair(int code, double v)
     }
 }
 
-std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double tolerance, double& chords)
+bool HatchReader::Loop(const Path& p, double tolerance, double& chords, int64_t& splineLines, int64_t& lines,
+                       std::vector<Tpointdbl>& loop)
 {
-    std::vector<Tpointdbl> loop;
+    loop.clear();
+    bool linesLeft = true;
     if (p.polyline) {
         const size_t n = p.vertices.size();
         for (size_t i = 0; i < n; ++i) {
@@ -285,14 +285,20 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double tolerance, double
         }
         case 4: {
             // Its curve within the chords' tolerance, its points taken from
-            // the chords the hatch has left.
+            // the chords the hatch has left and the lines of the file's
+            // splines.
             SplineEntity curve = e.spline;
+            const int64_t allowed = std::min(splineLines, lines);
+            curve.SetLinesLeft(allowed);
             std::vector<Tpointdbl> points;
             if (chords > 0 && curve.Polyline(points, tolerance)) {
                 for (const Tpointdbl& c : points)
                     AddPoint(loop, c);
                 chords -= double(points.size());
             }
+            linesLeft = linesLeft && !curve.LinesUsedUp();
+            splineLines -= allowed - curve.LinesLeft();
+            lines -= allowed - curve.LinesLeft();
             break;
         }
         default:
@@ -302,7 +308,7 @@ std::vector<Tpointdbl> HatchReader::Loop(const Path& p, double tolerance, double
     // The loop closes onto its first point.
     if (loop.size() > 1 && loop.back().x == loop.front().x && loop.back().y == loop.front().y)
         loop.pop_back();
-    return loop;
+    return linesLeft;
 }
 
 std::vector<const HatchReader::Path*> HatchReader::Counted() const
@@ -324,34 +330,85 @@ std::vector<const HatchReader::Path*> HatchReader::Counted() const
     return counted.empty() ? all : counted;
 }
 
-HatchFigures HatchReader::Figures(double tolerance)
+HatchFigures HatchReader::Figures(double tolerance, HatchBudget& left, int64_t& splineLinesLeft)
 {
     HatchFigures out;
     if (bad_)
         return out;
+    // What the file has left for a fill or a pattern spent, the hatch is
+    // told at once, before its boundary costs anything.
+    if (solid_ ? left.triangles < 1 : !lines_.empty() && (left.strokes < 1 || left.edgeCuts < 1)) {
+        out.beyondTheFile = true;
+        return out;
+    }
     std::vector<std::vector<Tpointdbl>> loops;
+    std::vector<Tpointdbl> loop;
     double chords = kMostChords;
+    // A solid fill's spline edges take no more lines than it has triangles
+    // left: each line is a corner, which costs a triangle.
+    int64_t lines = solid_ ? int64_t(std::min(left.triangles + 2, double(kSplineLinesPerFile)))
+                           : kSplineLinesPerFile;
+    const int64_t allowed = lines;
     for (const Path* p : Counted()) {
-        std::vector<Tpointdbl> loop = Loop(*p, tolerance, chords);
+        if (!Loop(*p, tolerance, chords, splineLinesLeft, lines, loop)) {
+            // The lines tried count against the triangles as if drawn, so
+            // that fills too large for what is left are tried few times.
+            if (solid_)
+                left.triangles = std::max(0.0, left.triangles - double(allowed - lines));
+            out.beyondTheFile = true;
+            return out;
+        }
         bool finite = loop.size() >= 3;
         for (const Tpointdbl& q : loop)
             finite = finite && std::isfinite(q.x) && std::isfinite(q.y);
         if (finite)
-            loops.push_back(std::move(loop));
+            loops.push_back(loop);
     }
     if (loops.empty())
         return out;
     if (solid_)
-        out.tooComplex = !kernel::TessellateOdd(loops, out.triangles);
+        Fill(loops, left, out);
     else if (lines_.empty())
         out.noPattern = true;
     else
-        Strokes(loops, out);
-    strokesLeft_ -= double(out.strokes.size());
+        Strokes(loops, left, out);
+    left.strokes -= double(out.strokes.size());
+    left.triangles -= double(out.triangles.size());
     return out;
 }
 
-void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchFigures& out) const
+void HatchReader::Fill(const std::vector<std::vector<Tpointdbl>>& loops, HatchBudget& left, HatchFigures& out) const
+{
+    // A region of n corners takes n - 2 triangles and more where its paths
+    // cross: beyond what is left, it is not tessellated at all, and what is
+    // left is spent on it, as the lines of a spline edge too long for it
+    // are, so that a file of such fills makes its corners few times.
+    double corners = 0;
+    for (const std::vector<Tpointdbl>& l : loops)
+        corners += double(l.size());
+    if (corners - 2 > left.triangles) {
+        left.triangles = 0;
+        out.beyondTheFile = true;
+        return;
+    }
+    const double crossingsLeft = std::max(0.0, std::floor(left.crossings));
+    const size_t most = std::min(size_t(crossingsLeft), kernel::kMostTessellatedCrossings);
+    size_t crossings = 0;
+    const bool filled = kernel::TessellateOdd(loops, out.triangles, most, crossings);
+    if (crossings <= most)
+        left.crossings -= double(crossings);
+    if (filled && double(out.triangles.size()) <= left.triangles)
+        return;
+    if (filled)
+        left.triangles = 0;
+    out.triangles.clear();
+    if (filled || (crossings > most && most < kernel::kMostTessellatedCrossings && crossings != SIZE_MAX))
+        out.beyondTheFile = true;
+    else
+        out.tooComplex = true;
+}
+
+void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchBudget& left, HatchFigures& out) const
 {
     std::vector<kernel::BoundaryEdge> edges;
     for (const std::vector<Tpointdbl>& loop : loops)
@@ -388,19 +445,27 @@ void HatchReader::Strokes(const std::vector<std::vector<Tpointdbl>>& loops, Hatc
             lineCount += last - first + 1;
         families.push_back({&l, ux, uy, first, last});
     }
-    if (lineCount > kMostLines || lineCount * double(edges.size()) > kMostEdgeCuts) {
+    const double cuts = lineCount * double(edges.size());
+    if (lineCount > kMostLines || cuts > kMostEdgeCuts) {
         out.tooFine = true;
         return;
     }
+    if (cuts > left.edgeCuts) {
+        out.beyondTheFile = true;
+        return;
+    }
+    left.edgeCuts -= cuts;
     struct Piece {
         double x1, y1, x2, y2;
     };
-    // Room for n more strokes, or none of the pattern is drawn.
+    // Room for n more strokes, or none of the pattern is drawn: too fine
+    // for any hatch, or beyond what the others left.
     const auto room = [&](double n) {
-        if (n + double(out.strokes.size()) <= strokesLeft_)
+        const double strokes = n + double(out.strokes.size());
+        if (strokes <= left.strokes)
             return true;
         out.strokes.clear();
-        out.tooFine = true;
+        (strokes > kMostStrokes ? out.tooFine : out.beyondTheFile) = true;
         return false;
     };
     std::vector<kernel::OutlineCrossing> crossings;

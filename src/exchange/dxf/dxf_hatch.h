@@ -35,14 +35,36 @@ struct HatchFigures {
     std::vector<kernel::Triangle> triangles; // a solid fill's
     std::vector<HatchStroke> strokes;        // a pattern fill's
     // A pattern with more lines than are drawn for one hatch, or more
-    // pieces and dots than the file's hatches may still draw (a tiny offset
-    // or dash over a large boundary): none of it is drawn.
+    // pieces and dots than one hatch may draw (a tiny offset or dash over a
+    // large boundary): none of it is drawn.
     bool tooFine = false;
     // A pattern fill without pattern definition lines: nothing to draw.
     bool noPattern = false;
     // A solid fill whose paths cross one another too often to be filled
     // (kernel::kMostTessellatedCrossings).
     bool tooComplex = false;
+    // A hatch within what one hatch may cost that would go beyond what the
+    // file's hatches have left (HatchBudget): none of it is drawn.
+    bool beyondTheFile = false;
+};
+
+// What the hatches of one file may still make together, spent hatch by hatch
+// in the file's order, so that however many hatches a file holds its open
+// takes seconds: each figure a hatch draws and each step of work it costs
+// counted once for the whole file. The lines of a hatch's spline edges come
+// out of the lines the file's splines may make (kSplineLinesPerFile), as a
+// SPLINE's do.
+struct HatchBudget {
+    // Pieces of pattern lines and dots: as many as a file of 100 MB holds
+    // lines.
+    double strokes = 1 << 20;
+    // Cuts of a pattern line against a boundary edge: a second or so.
+    double edgeCuts = 1e8;
+    // The triangles of the solid fills (a plan's thousands of fills take a
+    // hundred thousand or so) and the crossings of their paths the
+    // tessellator computes: a second or so each.
+    double triangles = 1 << 19;
+    double crossings = 1 << 16;
 };
 
 // The names the reader gives, among the kinds not read, to a hatch whose
@@ -51,6 +73,8 @@ struct HatchFigures {
 QString HatchTooFineName();
 QString HatchNoPatternName();
 QString HatchTooComplexName();
+// The name of the hatches beyond what the file's hatches may make together.
+QString HatchBeyondTheFileName();
 
 // How far a hatch's arcs and spline edges stray from their chords at most,
 // in millimetres on paper.
@@ -59,21 +83,17 @@ inline constexpr double kHatchChordTolerance = 0.01;
 // The hatches of one reading of a file.
 class HatchReader {
 public:
-    HatchReader();
     // A new HATCH begins.
     void Start();
     // A pair of the HATCH other than its layer, colour, line type and plane,
     // its value as a number (the reader's fallback where it is none).
     void Pair(int code, double value);
     // What the HATCH draws, in its own plane, its arcs and spline edges in
-    // chords within `tolerance` of them (in the file's units); nothing for
-    // a hatch with a value that is no finite number among those it is drawn
-    // from.
-    HatchFigures Figures(double tolerance);
-    // The pieces of pattern lines the file's hatches may still draw, which
-    // a hatch kept aside to be drawn later shares with the others.
-    double StrokesLeft() const { return strokesLeft_; }
-    void SetStrokesLeft(double n) { strokesLeft_ = n; }
+    // chords within `tolerance` of them (in the file's units), out of what
+    // the file's hatches have left and the lines its splines may still make;
+    // nothing for a hatch with a value that is no finite number among those
+    // it is drawn from.
+    HatchFigures Figures(double tolerance, HatchBudget& left, int64_t& splineLinesLeft);
 
 private:
     enum class Part { Head, Paths, Pattern, Seeds };
@@ -101,19 +121,21 @@ private:
     };
 
     // The loop a path bounds, its arcs flattened into chords, of which
-    // `chords` are left for the hatch.
-    static std::vector<Tpointdbl> Loop(const Path& p, double tolerance, double& chords);
+    // `chords` are left for the hatch, its spline edges into lines, of which
+    // `splineLines` are left for the file and `lines` for the hatch; false
+    // where a spline edge found them too few.
+    static bool Loop(const Path& p, double tolerance, double& chords, int64_t& splineLines, int64_t& lines,
+                     std::vector<Tpointdbl>& loop);
+    void Fill(const std::vector<std::vector<Tpointdbl>>& loops, HatchBudget& left, HatchFigures& out) const;
     // The paths the hatch style counts.
     std::vector<const Path*> Counted() const;
-    void Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchFigures& out) const;
+    void Strokes(const std::vector<std::vector<Tpointdbl>>& loops, HatchBudget& left, HatchFigures& out) const;
 
     Part part_ = Part::Head;
     bool solid_ = false, bad_ = false;
     int style_ = 0;
     std::vector<Path> paths_;
     std::vector<PatternLine> lines_;
-    // The pieces of pattern lines the file's hatches may still draw.
-    double strokesLeft_;
 };
 
 } // namespace dxf

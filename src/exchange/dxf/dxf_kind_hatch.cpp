@@ -43,9 +43,7 @@ public:
                                      hatch_, solid, line, point, a, tolerance});
             return;
         }
-        hatch_.SetStrokesLeft(st.hatchStrokesLeft);
-        const HatchFigures f = hatch_.Figures(tolerance);
-        st.hatchStrokesLeft = hatch_.StrokesLeft();
+        const HatchFigures f = hatch_.Figures(tolerance, st.hatchesLeft, st.splineLinesLeft);
         st.hatchFigures(f, solid, line, point, [&](const Rdata& d) { st.stage(d); });
     }
 

@@ -268,7 +268,7 @@ void FigureStage::Clear()
     blockCurves.clear();
     splineLinesLeft = kSplineLinesPerFile;
     blockFills.clear();
-    hatchStrokesLeft = HatchReader().StrokesLeft();
+    hatchesLeft = HatchBudget{};
     keptFigures = 0;
 }
 
@@ -444,6 +444,8 @@ void FigureStage::hatchFigures(const HatchFigures& f, const Rdata& solid, const 
         ++notRead[HatchNoPatternName()];
     if (f.tooComplex)
         ++notRead[HatchTooComplexName()];
+    if (f.beyondTheFile)
+        ++notRead[HatchBeyondTheFileName()];
     for (const kernel::Triangle& t : f.triangles) {
         if (!AllFinite({t.a.x, t.a.y, t.b.x, t.b.y, t.c.x, t.c.y}))
             continue;
@@ -510,9 +512,7 @@ void FigureStage::flattenBlockCurves()
                 splineLines(points, c.record, [&](const Rdata& d) { keep(d, c.attributes); });
             } else {
                 BlockFill& h = blockFills[fill++];
-                h.hatch.SetStrokesLeft(hatchStrokesLeft);
-                const HatchFigures figures = h.hatch.Figures(h.tolerance / placed);
-                hatchStrokesLeft = h.hatch.StrokesLeft();
+                const HatchFigures figures = h.hatch.Figures(h.tolerance / placed, hatchesLeft, splineLinesLeft);
                 hatchFigures(figures, h.solid, h.line, h.point, [&](const Rdata& d) { keep(d, h.attributes); });
             }
         }

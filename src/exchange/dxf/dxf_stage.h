@@ -206,10 +206,10 @@ public:
     // The splines of definitions, and the lines the file may still make.
     std::vector<BlockCurve> blockCurves;
     int64_t splineLinesLeft = kSplineLinesPerFile;
-    // The hatches of definitions, and the pattern pieces the file may still
-    // draw.
+    // The hatches of definitions, and what the file's hatches may still
+    // make.
     std::vector<BlockFill> blockFills;
-    double hatchStrokesLeft = HatchReader().StrokesLeft();
+    HatchBudget hatchesLeft;
     // The splines and hatches of definitions kept so far.
     uint64_t keptFigures = 0;
     // The splines and hatches of definitions drawn among their items, once

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -70,9 +71,10 @@ bool Usable(const std::vector<Tpointdbl>& c)
     return true;
 }
 
-// Whether the edges of the contours meet one another few enough times for
-// the tessellator, the corners neighbouring edges share counted too.
-bool FewCrossings(const std::vector<std::vector<Tpointdbl>>& contours)
+// How often the edges of the contours cross one another beside the corners
+// neighbouring edges share, counted up to one more than `most`; SIZE_MAX
+// where the pairs of edges that may meet are too many to test.
+size_t Crossings(const std::vector<std::vector<Tpointdbl>>& contours, size_t most)
 {
     std::vector<TpointDblDbl> edges;
     for (const std::vector<Tpointdbl>& c : contours)
@@ -88,7 +90,7 @@ bool FewCrossings(const std::vector<std::vector<Tpointdbl>>& contours)
         const std::vector<size_t>& near = grid.candidatesAlong(i);
         tests += near.size();
         if (tests > std::max(kMostPairTests, kPairTestsPerEdge * edges.size()))
-            return false;
+            return SIZE_MAX;
         // Highest first: each pair is tested once, from its lower edge.
         for (const size_t j : near) {
             if (j < i)
@@ -96,19 +98,28 @@ bool FewCrossings(const std::vector<std::vector<Tpointdbl>>& contours)
             const TpointDblDbl& f = edges[j];
             double x = 0, y = 0;
             if (SegIntersectTol(x, y, e.x1, e.y1, e.x2, e.y2, f.x1, f.y1, f.x2, f.y2) &&
-                ++crossings > kMostTessellatedCrossings + edges.size())
-                return false;
+                ++crossings > most + edges.size())
+                return most + 1;
         }
     }
-    return true;
+    return crossings > edges.size() ? crossings - edges.size() : 0;
 }
 
 } // namespace
 
 bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out)
 {
+    size_t crossings = 0;
+    return TessellateOdd(contours, out, kMostTessellatedCrossings, crossings);
+}
+
+bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out,
+                   size_t mostCrossings, size_t& crossings)
+{
     out.clear();
-    if (!FewCrossings(contours))
+    const size_t most = std::min(mostCrossings, kMostTessellatedCrossings);
+    crossings = Crossings(contours, most);
+    if (crossings > most)
         return false;
     const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> tess(gluNewTess(), gluDeleteTess);
     if (!tess)

@@ -25,6 +25,13 @@ struct Triangle {
 // kMostTessellatedCrossings) and where the tessellator fails (it ran out of
 // memory).
 bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out);
+// The same, refusing contours that cross more often than `mostCrossings`
+// (or kMostTessellatedCrossings, if fewer), and telling how often they
+// cross in `crossings`: more than that where they were refused for it,
+// SIZE_MAX where they lie so close beside one another that counting their
+// crossings would take as long as tessellating them.
+bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vector<Triangle>& out,
+                   size_t mostCrossings, size_t& crossings);
 
 // The tessellator computes the crossings of the contours one by one, at a
 // cost that grows much faster than their number: a star of 1 600 points

@@ -15,10 +15,13 @@
 #include "kernel/geometry/segments.h"
 #include "support/test_data.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +148,24 @@ QImage Drawn(const TDXFin1& reader, Box window, int width, int height)
         }
     }
     return picture;
+}
+
+// The bytes of a gzipped fixture, unpacked.
+QByteArray Gunzipped(const QString& path)
+{
+    QByteArray out;
+    gzFile z = gzopen(path.toLocal8Bit().constData(), "rb");
+    if (z == nullptr) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return out;
+    }
+    char buffer[1 << 16];
+    int n = 0;
+    while ((n = gzread(z, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    EXPECT_EQ(n, 0) << "cannot unpack " << path.toStdString();
+    gzclose(z);
+    return out;
 }
 
 // Arcs are drawn as chords at most 0.01 inside them: a fill's area differs
@@ -369,6 +390,42 @@ TEST_F(DxfHatch, PatternsFarFromTheirBasePointAreReadToTheirEnd)
     }
     EXPECT_LE(on("FARDASH").size(), 200u * 100u);
     EXPECT_TRUE(reader->notRead.empty());
+}
+
+// Files of many hatches (tests/data/dxf/make_many_hatch_fixtures.py), each
+// hatch within what one hatch may cost and the file's hatches together far
+// beyond what an open may take: pattern lines cut against boundary edges
+// ten thousand million times, splines flattened into sixteen million lines
+// and filled, six million crossings of thin rectangles. Each opens within
+// seconds (on two cores, with the sanitizers), what the file's hatches may
+// make together drawn, and the hatches beyond it left out and told.
+TEST_F(DxfHatch, FilesOfManyHatchesOpenWithinSeconds)
+{
+    struct Case {
+        const char* name;
+        int64_t hatches; // in the file
+        bool drawsSome;  // whether some are drawn before the budget is spent
+    };
+    for (const Case& c : {Case{"ezdxf_r2000_hatches_cut_often.dxf.gz", 60, false},
+                          Case{"ezdxf_r2000_hatches_far_splines.dxf.gz", 250, true},
+                          Case{"ezdxf_r2000_hatches_lattices.dxf.gz", 600, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString plain = at(QStringLiteral("many_hatches.dxf"));
+        WriteFile(plain, Gunzipped(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(c.name)));
+        QElapsedTimer clock;
+        clock.start();
+        reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+        ASSERT_TRUE(reader->Load(plain, 2));
+        EXPECT_LT(clock.elapsed(), 10000);
+        int64_t filled = 0;
+        for (const Rdata& d : reader->figures)
+            filled += d.ztyp == Drsankaku || d.ztyp == DrSen ? 1 : 0;
+        EXPECT_EQ(filled > 0, c.drawsSome);
+        const auto told = reader->notRead.find(HatchBeyondTheFileName());
+        ASSERT_NE(told, reader->notRead.end());
+        EXPECT_GT(told->second, 0);
+        EXPECT_LE(told->second, c.drawsSome ? c.hatches - 1 : c.hatches);
+    }
 }
 
 // Drawn beside ezdxf's own drawing of the same window (its drawing add-on,
