@@ -19,8 +19,8 @@
 
 namespace {
 
-// WM_USER + 106: a shape got its second corner; the panel offers
-// "結果出力" and "BACK".
+// WM_USER + 106: a shape got its second corner, or a circle or an arc was
+// taken; the panel offers "結果出力" and "BACK".
 constexpr int kShapeBegun = 106;
 
 // The sign's mark is an ellipse this flat, on screen and in the drawing.
@@ -204,8 +204,13 @@ void Yuka_Up(TcadBox& box, ShiftState, double, double)
             box.services.prompt().Gamen_Msg(box, QStringLiteral(u"円無し"), false);
             return;
         }
+        const size_t items = o.YukaData().size();
         o.EnAdd(box.Sold.x, box.Sold.y, box.SunPo.ZokuSeiData, YukaEn);
         YukaMen_View(box);
+        // A circle or an arc taken is an item like a finished shape: were
+        // the panel not told, it could be neither put out nor taken back.
+        if (o.YukaData().size() > items)
+            box.PostNotification(kShapeBegun);
         return;
     }
     case _Bswitch::on1:

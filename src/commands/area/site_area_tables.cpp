@@ -11,10 +11,12 @@
 #include "model/main_settings_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,65 @@ void PieceMoment(std::initializer_list<TpointdblE> pts, double& area, double& cy
         m.Add(p.x, p.y, 1.0);
     area = std::fabs(m.MenSeki());
     cy = m.yc2();
+}
+
+// The corners of a section triangle, real.
+std::array<TpointdblE, 3> SectionCorners(const RDanseiData& d, double scale)
+{
+    return {TpointdblE{d.Dten1.x * scale, d.Dten1.y * scale},
+            TpointdblE{d.Dten2.x * scale, d.Dten2.y * scale},
+            TpointdblE{d.Dten3.x * scale, d.Dten3.y * scale}};
+}
+
+// The two pieces of a section triangle on either side of a horizontal line:
+// the apex piece (corner 3) and the base piece (side 1-2), each with its
+// |area| and centroid height.
+struct SectionCut {
+    double apexArea = 0, apexCy = 0, baseArea = 0, baseCy = 0;
+};
+
+// The line at height gy crossing the sides 2-3 and 3-1 of the corners t cuts
+// the triangle; false when it misses one of them (the triangle lies wholly
+// on one side).
+bool CutSection(const std::array<TpointdblE, 3>& t, double gy, SectionCut& cut)
+{
+    TpointdblE p1{}, p2{};
+    if (!CrossAtHeight(t[1], t[2], gy, p1) || !CrossAtHeight(t[2], t[0], gy, p2))
+        return false;
+    PieceMoment({t[2], p2, p1}, cut.apexArea, cut.apexCy);
+    PieceMoment({t[0], p2, p1, t[1]}, cut.baseArea, cut.baseCy);
+    return true;
+}
+
+// The area of a section triangle below the horizontal line at real height gy.
+double AreaBelowHeight(const RDanseiData& d, double scale, double gy)
+{
+    const std::array<TpointdblE, 3> t = SectionCorners(d, scale);
+    SectionCut cut;
+    if (!CutSection(t, gy, cut))
+        return d.Dc.y < gy ? static_cast<double>(d.DA) : 0.0;
+    return t[2].y < gy ? cut.apexArea : cut.baseArea;
+}
+
+// The height between ymin and ymax of the horizontal line that halves the
+// section's area. The area below a line grows with its height, so halving
+// the interval closes in on it; 64 halvings take it below the last digit a
+// double of the section's size has (near a line at 0 it would otherwise go
+// on into the denormals).
+double HalvingHeight(const std::vector<RDanseiData>& section, double scale, double half,
+                     double ymin, double ymax)
+{
+    double lo = ymin, hi = ymax;
+    for (int i = 0; i < 64; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (!(mid > lo && mid < hi))
+            break;
+        double below = 0;
+        for (const RDanseiData& d : section)
+            below += AreaBelowHeight(d, scale, mid);
+        (below < half ? lo : hi) = mid;
+    }
+    return lo + (hi - lo) / 2;
 }
 
 } // namespace
@@ -209,16 +270,11 @@ void TSikichiMenobj::SaisyoSaidai(const RDanseiData& d, double& ymin, double& ym
 
 double TSikichiMenobj::SoseiZ_Bunkatu(const RDanseiData& d, double gy) const
 {
-    const TpointdblE t1{d.Dten1.x * scale, d.Dten1.y * scale};
-    const TpointdblE t2{d.Dten2.x * scale, d.Dten2.y * scale};
-    const TpointdblE t3{d.Dten3.x * scale, d.Dten3.y * scale};
-    TpointdblE p1{}, p2{};
-    if (!CrossAtHeight(t2, t3, gy, p1) || !CrossAtHeight(t3, t1, gy, p2))
+    SectionCut cut;
+    if (!CutSection(SectionCorners(d, scale), gy, cut))
         return -10;
-    double a1 = 0, c1 = 0, a2 = 0, c2 = 0;
-    PieceMoment({t3, p2, p1}, a1, c1);
-    PieceMoment({t1, p2, p1, t2}, a2, c2);
-    return a1 * 0.01 * std::fabs(c1 - gy) / 10 + a2 * 0.01 * std::fabs(c2 - gy) / 10;
+    return cut.apexArea * 0.01 * std::fabs(cut.apexCy - gy) / 10 +
+           cut.baseArea * 0.01 * std::fabs(cut.baseCy - gy) / 10;
 }
 
 void TSikichiMenobj::DanmenHyouSaku()
@@ -228,14 +284,21 @@ void TSikichiMenobj::DanmenHyouSaku()
         return;
     const double A = static_cast<double>(DRui.A_total * 0.01L);
     const double Gy = static_cast<double>(DRui.A_cy / DRui.A_total);
-    long double Ix = 0, Zpx = 0;
     double ymin = 1e9, ymax = -1e9;
+    for (const RDanseiData& d : DanseiData)
+        SaisyoSaidai(d, ymin, ymax);
+    // The plastic modulus is the sum of the first moments of the two halves
+    // of the area about the line between them. Only a section symmetric
+    // about its centroidal line has that line there; about the centroid an
+    // unsymmetric section would be given too much.
+    const double Gp =
+        HalvingHeight(DanseiData, scale, static_cast<double>(DRui.A_total / 2), ymin, ymax);
+    long double Ix = 0, Zpx = 0;
     for (const RDanseiData& d : DanseiData) {
         const long double l = 0.01L * std::fabs(d.Dc.y - Gy);
         Ix += d.DIx + d.DA * l * l;
-        const double share = SoseiZ_Bunkatu(d, Gy);
-        Zpx += share >= 0 ? share : d.DA * l / 10;
-        SaisyoSaidai(d, ymin, ymax);
+        const double share = SoseiZ_Bunkatu(d, Gp);
+        Zpx += share >= 0 ? share : d.DA * 0.01L * std::fabs(d.Dc.y - Gp) / 10;
     }
     const double ix = std::sqrt(static_cast<double>(Ix) / A);
     const double hb = 0.1 * std::fabs(Gy - ymin), ht = 0.1 * std::fabs(Gy - ymax);

@@ -139,7 +139,7 @@ TEST_F(FloorAreaCommands, ThreeShapesOnScreenThenIntoTheDrawingAndTheirTablePlac
     box->SunPo.YukaMenType = 2; // "円･円弧"
     EXPECT_EQ(hint(2), QStringLiteral(u"  円または、円弧指示"));
     click(185, 50);
-    EXPECT_TRUE(flush().empty()) << "a circle pick tells the panel nothing";
+    EXPECT_EQ(flush(), std::vector<int>{106}) << "a circle taken can be put out and taken back";
     ASSERT_EQ(floor()->Fichi, 3);
     EXPECT_EQ(floor()->YukaData()[2].Box_Type, YukaCircle);
     EXPECT_EQ(floor()->YukaData()[2].syoukei, "706.5000");
@@ -235,6 +235,7 @@ TEST_F(FloorAreaCommands, ClicksThatReadNoPointOrNoCircleAreRefusedVisibly)
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral(u"円無し")});
     ASSERT_NE(floor(), nullptr);
     EXPECT_EQ(floor()->Fichi, 0);
+    EXPECT_TRUE(flush().empty()) << "nothing taken, nothing offered";
     // The prompt of the circle kind stays on while the step is 0.
     EXPECT_EQ(hint(2), QStringLiteral(u"  円または、円弧指示"));
 }
@@ -254,6 +255,7 @@ TEST_F(FloorAreaCommands, ShownArcsBeyondAHalfAndEllipsesAreRefusedWithAMessage)
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral(u"半円以上の円弧は、計算できません！"));
     EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral(u"楕円は計算できません！"));
     EXPECT_EQ(floor()->Fichi, 0);
+    EXPECT_TRUE(flush().empty()) << "a refused figure is no item to put out";
 }
 
 TEST_F(FloorAreaCommands, ResultOutputWithoutItemsLeavesTheLastOperationUndoable)

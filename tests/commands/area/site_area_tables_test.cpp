@@ -286,15 +286,17 @@ TEST_F(SiteAreaTables, SectionPropertiesOfARightTriangleAnywhere)
         o.Add(shift, 0, shift + 30, 0, shift, 40, false);
         ASSERT_EQ(o.DanseiData.size(), 1u) << "not split";
         o.HyoudataSaku();
-        // Ix is the triangle's own 30 x 40^3 / 36; the plastic modulus is
-        // taken about the whole centroidal line, however far from the origin.
+        // Ix is the triangle's own 30 x 40^3 / 36. Half the area lies above
+        // the line 40 / sqrt 2 under the apex, and the halves' first moments
+        // about it give (2 - sqrt 2) / 6 x 30 x 40^2 = 4686.29, however far
+        // from the origin the triangle stands.
         EXPECT_EQ(Texts(o), Strings({
                                 u"断面二次モーメント Ix=53333.33 cm^u4",
                                 u"断面係数(下) Zx1=4000.00 cm^u3",
                                 u"断面係数(上) Zx2=2000.00 cm^u3",
                                 u"断面二次半径 ix=9.43 cm",
                                 u"断面積 A=600.00 cm^u2",
-                                u"塑性断面係数 Zpx=4740.74 cm^u3",
+                                u"塑性断面係数 Zpx=4686.29 cm^u3",
                             }));
         EXPECT_TRUE(std::none_of(o.HyouData.begin(), o.HyouData.end(),
                                  [](const Rdata& r) { return r.ztyp == DrSen; }));
@@ -308,6 +310,70 @@ TEST_F(SiteAreaTables, SectionPropertiesOfARightTriangleAnywhere)
     flat.Add(0, 0, 10, 0, 20, 0, false);
     flat.HyoudataSaku();
     EXPECT_TRUE(flat.HyouData.empty());
+}
+
+// Worked by hand at 1:1, each rectangle entered as two triangles; a section
+// turned a quarter turn gives as its Zpx the Zpy of the section upright.
+//
+// T: web 20 x 80 (x 40-60, y 0-80) under a flange 100 x 20 (y 80-100).
+//   A = 1600 + 2000 = 3600 mm^2. Half of it, 1800, is the web's 1600 and
+//   200 of the flange: the line that halves the area is 2 mm into the
+//   flange, at y = 82 (the centroid is at 67.78, about which 91.88 would
+//   come out). Zpx = 100 x 18 x 9 + 100 x 2 x 1 + 1600 x 42
+//   = 16200 + 200 + 67200 = 83600 mm^3.
+//   Zpy, the T being symmetric about its middle: 20 x 100^2 / 4 + 80 x 20^2 / 4
+//   = 50000 + 8000 = 58000 mm^3.
+// L 100 x 50 x 10: leg x 0-10, y 0-100; foot x 10-50, y 0-10.
+//   A = 1000 + 400 = 1400 mm^2, half 700.
+//   Zpx: below y = 10 lie 500 mm^2, above it the leg's width 10, so
+//   500 + 10 (y - 10) = 700 at y = 30 (the centroid is at 37.14).
+//   Zpx = 10 x 70 x 35 + 10 x 20 x 10 + 500 x 25 = 24500 + 2000 + 12500
+//   = 39000 mm^3.
+//   Zpy: left of x = 10 lie 1000 mm^2 > 700, so 100 x = 700 at x = 7 (the
+//   centroid is at 12.14). Zpy = 100 x 7 x 3.5 + 100 x 3 x 1.5 + 400 x (30 - 7)
+//   = 2450 + 450 + 9200 = 12100 mm^3.
+// Rectangle 100 x 200: symmetric, b h^2 / 4 = 100 x 200^2 / 4 = 1000000 mm^3.
+TEST_F(SiteAreaTables, PlasticModulusIsTakenAboutTheLineThatHalvesTheArea)
+{
+    struct Rect {
+        double x0, y0, x1, y1;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Rect> parts;
+        bool turned;
+        const char16_t* area;
+        const char16_t* zp;
+    };
+    const std::vector<Rect> tee{{40, 0, 60, 80}, {0, 80, 100, 100}};
+    const std::vector<Rect> ell{{0, 0, 10, 100}, {10, 0, 50, 10}};
+    const Case cases[] = {
+        {"T, Zpx", tee, false, u"断面積 A=36.00 cm^u2", u"塑性断面係数 Zpx=83.60 cm^u3"},
+        {"T, Zpy", tee, true, u"断面積 A=36.00 cm^u2", u"塑性断面係数 Zpx=58.00 cm^u3"},
+        {"L, Zpx", ell, false, u"断面積 A=14.00 cm^u2", u"塑性断面係数 Zpx=39.00 cm^u3"},
+        {"L, Zpy", ell, true, u"断面積 A=14.00 cm^u2", u"塑性断面係数 Zpx=12.10 cm^u3"},
+        {"rectangle", {{0, 0, 100, 200}}, false, u"断面積 A=200.00 cm^u2",
+         u"塑性断面係数 Zpx=1000.00 cm^u3"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TSikichiMenobj o = make(SikichiDanmen);
+        // A quarter turn counter-clockwise: (x, y) to (-y, x).
+        auto add = [&](Tpointdbl a, Tpointdbl b, Tpointdbl c) {
+            if (k.turned)
+                a = {-a.y, a.x}, b = {-b.y, b.x}, c = {-c.y, c.x};
+            o.Add(a.x, a.y, b.x, b.y, c.x, c.y, false);
+        };
+        for (const Rect& r : k.parts) {
+            add({r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1});
+            add({r.x0, r.y0}, {r.x1, r.y1}, {r.x0, r.y1});
+        }
+        o.HyoudataSaku();
+        const std::vector<QString> texts = Texts(o);
+        ASSERT_EQ(texts.size(), 6u);
+        EXPECT_EQ(texts[4], QString::fromUtf16(k.area));
+        EXPECT_EQ(texts[5], QString::fromUtf16(k.zp));
+    }
 }
 
 } // namespace site_area_tables_test

@@ -324,6 +324,64 @@ TEST_F(AreaPanelWindow, TablesMovedOverFramedTablesRepaintAsAWholeRedraw)
     EXPECT_TRUE(QFile::exists(at("tables.ryj")));
 }
 
+// A round column's floor area: a circle of radius 455 at 1/100 picked by a
+// right click under "円･円弧" is an item the panel offers to put out and to
+// take back. Its area comes from the radius as written, 455 mm cut to two
+// decimals of a metre: 0.45 x 0.45 x 3.14 = 0.63585, cut to 0.6358 m².
+TEST_F(AreaPanelWindow, APickedCircleIsPutOutAndTakenBackLikeAShape)
+{
+    const Tpointdbl c = p(0, 0);
+    ASSERT_EQ(b->FGrupe_Scale[b->FWriteGrupe_No & 15], 100);
+    const double r = 455.0 / 100;
+    Tdrawinp& s = *b->MyDraw1;
+    s.BeginOperation();
+    s.data_add(storetest::Circle(c.x, c.y, r));
+    s.sakugaahan_kei(b->left_x, b->left_y, b->Right_x, b->Right_y, b->Fbairitu, false);
+    b->Paint_original(false);
+    settle();
+    const int drawn = figures();
+    TFrame22* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SpeedButton2->click(); // □△面積
+    panel->SpeedButton11->click(); // 円･円弧
+    ASSERT_EQ(b->SunPo.YukaMenType, YukaEn);
+    EXPECT_FALSE(panel->SpeedButton12->isEnabled());
+    EXPECT_FALSE(panel->SpeedButton13->isEnabled());
+    const auto items = [this] {
+        const TYukaMenobj* o = YukaMenOf(*b);
+        return o ? o->YukaData().size() : 0u;
+    };
+
+    clickAt({c.x + r, c.y}, Qt::RightButton);
+    ASSERT_EQ(items(), 1u);
+    EXPECT_EQ(YukaMenOf(*b)->YukaData()[0].Box_Type, YukaCircle);
+    EXPECT_TRUE(panel->SpeedButton12->isEnabled()) << "結果出力";
+    ASSERT_TRUE(panel->SpeedButton13->isEnabled()) << "BACK";
+    EXPECT_FALSE(w->Action[1]->isEnabled()) << "no Back while items are pending";
+
+    panel->SpeedButton13->click(); // BACK
+    settle();
+    EXPECT_EQ(items(), 0u) << "the circle is taken back";
+
+    clickAt({c.x + r, c.y}, Qt::RightButton);
+    ASSERT_EQ(items(), 1u);
+    EXPECT_EQ(YukaMenOf(*b)->YukaData()[0].syoukei, QStringLiteral("0.6358"));
+    ASSERT_TRUE(panel->SpeedButton12->isEnabled());
+    panel->SpeedButton12->click(); // 結果出力
+    settle();
+    ASSERT_EQ(b->FButonType, dtcopyMenseki);
+    // The sign, its mark, the radius text and the radius line.
+    EXPECT_EQ(figures(), drawn + 4);
+    const QStringList& put = b->MyDraw1->FDDStrList;
+    EXPECT_TRUE(put.contains(QStringLiteral("0.45 X 0.45 X 3.14"))) << put.join('|').toStdString();
+    EXPECT_EQ(put.count(QStringLiteral("0.6358")), 2) << "the row and the total";
+    place();
+    EXPECT_EQ(b->FButonType, dtYuka) << "□△面積 again";
+
+    undo();
+    EXPECT_EQ(figures(), drawn) << "the item and its table go together";
+}
+
 // The corners read for a floor area are marked in XOR while their shape is
 // entered; a finished shape (a rectangle, a triangle, a circle picked) takes
 // its marks off, so the canvas shows the marks of the shape in progress
