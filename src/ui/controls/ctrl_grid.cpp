@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -770,9 +771,14 @@ void TCtrlGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QTableWidget::mouseReleaseEvent(event);
-    if (self && event->button() == Qt::LeftButton && !pressMovedCell_ &&
-        currentIndex().isValid() && indexAt(event->position().toPoint()) == currentIndex())
+    if (!self)
+        return;
+    const QPersistentModelIndex toEdit = std::exchange(clickedToEdit_, QPersistentModelIndex());
+    if (event->button() == Qt::LeftButton && !pressMovedCell_ && currentIndex().isValid() &&
+        indexAt(event->position().toPoint()) == currentIndex())
         emit Click();
+    if (self && toEdit.isValid() && toEdit == currentIndex())
+        QAbstractItemView::edit(toEdit);
 }
 
 bool TCtrlGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -782,6 +788,16 @@ bool TCtrlGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
         return false;
     if (index.isValid() && GetControl(index.column() + FixedCols, index.row() + FixedRows))
         return trigger == AnyKeyPressed && TypeIntoControl(index, event);
+    if (trigger == SelectedClicked) {
+        // The view would open the editor only once a double click can no
+        // longer follow, and the keys typed until then would be lost. It
+        // opens as soon as the click is over instead (opened during the
+        // release, the view would take the editing state back at its end).
+        if (!(editTriggers() & SelectedClicked) || !(index.flags() & Qt::ItemIsEditable))
+            return false;
+        clickedToEdit_ = index;
+        return true;
+    }
     return QTableWidget::edit(index, trigger, event);
 }
 

@@ -214,6 +214,7 @@ private:
     bool placing_ = false;      // a placing is under way (hiding moves the focus)
     bool pressMovedCell_ = false; // the mouse press changed the current cell
     bool pressing_ = false;
+    QPersistentModelIndex clickedToEdit_; // a click on the current cell opens its editor
     QString cornerTitle_;
     QWidget* corner_ = nullptr;
     std::vector<Qt::Alignment> alignments_; // by column, title column included

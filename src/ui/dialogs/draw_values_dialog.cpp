@@ -12,6 +12,7 @@
 #include "ui/controls/pair_value_box.h"
 #include "ui/controls/value_edit.h"
 #include "ui/dialogs/dialog_number_fields.h"
+#include "ui/dialogs/popup_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -420,13 +421,8 @@ void TFwsen1::MouseLeft(QPoint globalCursor)
 void TFwsen1::leaveEvent(QEvent* event)
 {
     QDialog::leaveEvent(event);
-    // A list dropped down, or a message of this dialog, takes the mouse
-    // without the user leaving the dialog.
-    if (QApplication::activePopupWidget())
-        return;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return;
-    MouseLeft(QCursor::pos());
+    if (LeaveCounts(*this))
+        MouseLeft(QCursor::pos());
 }
 
 } // namespace ui

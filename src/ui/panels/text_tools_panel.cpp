@@ -77,11 +77,14 @@ QCheckBox* ToolsRowCheck(QWidget* parent, QStringView caption, QStringView hint)
     return c;
 }
 
-QString AsciiFolded(QString s)
+// The letters of one width upper-cased: a-z, or their full-width forms
+// (the same distance apart as in ASCII).
+QString LettersUpper(QString s, bool fullWidth)
 {
+    const char16_t first = fullWidth ? u'ａ' : u'a';
     for (QChar& c : s)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
+        if (c.unicode() >= first && c.unicode() < first + 26)
+            c = QChar(char16_t(c.unicode() - 32));
     return s;
 }
 
@@ -93,8 +96,11 @@ QStringList Tally(QStringList texts, bool caseless, bool widthless, bool noCount
         const QString t = Trim(s);
         return widthless ? ToFullWidth(t) : t;
     };
-    auto same = [caseless](const QString& a, const QString& b) {
-        return caseless ? AsciiFolded(a) == AsciiFolded(b) : a == b;
+    // Converted to full width a text has no ASCII letters left: the case
+    // is then that of the full-width letters.
+    auto folded = [widthless](const QString& s) { return LettersUpper(s, widthless); };
+    auto same = [caseless, &folded](const QString& a, const QString& b) {
+        return caseless ? folded(a) == folded(b) : a == b;
     };
     QStringList out;
     while (!texts.isEmpty()) {
@@ -106,7 +112,7 @@ QStringList Tally(QStringList texts, bool caseless, bool widthless, bool noCount
                 ++count;
             }
         }
-        const QString shown = caseless ? AsciiFolded(taken) : taken;
+        const QString shown = caseless ? folded(taken) : taken;
         out.append(noCount ? shown : Format(QStringLiteral("[%d]  %s"), count, shown));
     }
     return out;

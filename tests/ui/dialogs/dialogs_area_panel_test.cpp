@@ -321,6 +321,40 @@ TEST_F(TableSheet, EnterStepsThroughTheValueColumnsAndTypingIsTaken)
     EXPECT_EQ(Result(d, 4), "12");
 }
 
+TEST_F(TableSheet, KeysTypedAtOnceAfterAClickOnTheCurrentCellAllLand)
+{
+    ui::TFhyou1 d(nullptr, list);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ui::SheetGrid* g = d.CtrlGrid1;
+    // Each key goes where the keyboard is at that moment, with no pause:
+    // a user typing straight after the click. Only what was posted is
+    // handled after Enter, as the event loop does before the next click.
+    auto clickAndType = [g](int col, const char* keys) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          g->visualRect(g->model()->index(0, col - TCtrlGrid::FixedCols)).center());
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    };
+    ASSERT_EQ(g->Col(), ui::SheetColA); // A1 is current before the click
+    clickAndType(ui::SheetColA, "3.64");
+    ASSERT_EQ(g->Col(), ui::SheetColB);
+    clickAndType(ui::SheetColB, "5.46");
+    // Nothing opens late over the cells either.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(g->Cells(ui::SheetColA, 1), "3.64");
+    EXPECT_EQ(g->Cells(ui::SheetColB, 1), "5.46");
+    EXPECT_EQ(g->Col(), ui::SheetColA);
+    EXPECT_EQ(g->Row(), 2);
+    d.SpeedButton4->click(); // ＋
+    d.ComboBox1->setCurrentIndex(2);
+    QTest::mouseClick(d.SpeedButton3, Qt::LeftButton);
+    EXPECT_EQ(Result(d, 1), "9.1");
+}
+
 TEST_F(TableSheet, OpenerPlacesTheSheetAndTellsHan)
 {
     QWidget main;

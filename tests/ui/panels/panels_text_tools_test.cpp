@@ -31,6 +31,8 @@
 
 namespace panels_text_tools_test {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using ui::TFrame29;
@@ -266,6 +268,36 @@ TEST_F(TextToolsPanel, CaptureTalliesTheSelectedTextsIntoTheSharedListAndTheClip
     p->CaptureNew();
     EXPECT_EQ(memo, (QStringList{QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("a"),
                                  QStringLiteral("B")}));
+}
+
+TEST_F(TextToolsPanel, TheTallyMergesCaseAndWidthAsTheOptionsSay)
+{
+    const QStringList drawn{u"WD1"_s, u"AW2"_s, u"WD1"_s, u"ＡＷ２"_s, u"aw2"_s, u"WD1"_s, u"AW2"_s};
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        text(10, 90 - 10 * double(i), drawn[i]);
+    auto p = open();
+    p->PressTool(TFrame29::Capture);
+    notice(106);
+    p->CheckBox1->setChecked(true);
+    struct Case {
+        bool caseless, widthless;
+        QStringList tally;
+    };
+    const Case cases[] = {
+        // Converted to full width, the letters still merge without case:
+        // "aw2" becomes "ａｗ２", upper-cased to "ＡＷ２".
+        {true, true, {u"[4]  ＡＷ２"_s, u"[3]  ＷＤ１"_s}},
+        {false, true, {u"[3]  ＡＷ２"_s, u"[3]  ＷＤ１"_s, u"[1]  ａｗ２"_s}},
+        {true, false, {u"[3]  AW2"_s, u"[3]  WD1"_s, u"[1]  ＡＷ２"_s}},
+    };
+    for (const Case& c : cases) {
+        for (Rdata& r : box().MyDraw1->Fdata)
+            r.flg = FlgMarked;
+        p->CheckBox2->setChecked(c.caseless);
+        p->CheckBox3->setChecked(c.widthless);
+        p->CaptureNew();
+        EXPECT_EQ(memo, c.tally) << c.caseless << c.widthless;
+    }
 }
 
 TEST_F(TextToolsPanel, AddingCapturesAppendsAndLeavesTheClipboard)
