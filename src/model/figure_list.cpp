@@ -143,8 +143,9 @@ void FigureList::swapRemove(int64_t i)
     }
     recs_.pop_back();
     serials_.pop_back();
-    if (k != last)
-        noteChange(k);
+    // The last record going moves none, but its place changed all the same:
+    // a mark taken before must not match the list without it.
+    noteChange(k);
 }
 
 void FigureList::removeKeepOrder(int64_t i)
@@ -162,6 +163,7 @@ void FigureList::pop_back()
         throw RangeError("FigureList::pop_back: empty list");
     recs_.pop_back();
     serials_.pop_back();
+    noteChange(recs_.size());
 }
 
 void FigureList::clear()

@@ -125,8 +125,9 @@ public:
     // lists, nor twice for one.
     uint64_t generation() const { return generation_; }
     // The places noted since the generation began, oldest first: an append,
-    // a record moved in by a removal, or touched(). A place may repeat, and
-    // a noted place may lie beyond the list by now.
+    // the place a removal changed (the record moved in, or the last place,
+    // emptied), or touched(). A place may repeat, and a noted place may lie
+    // beyond the list by now.
     const std::vector<int32_t>& changedPlaces() const { return changed_; }
 
     // A mark of the list as it stands: two marks are equal only when no

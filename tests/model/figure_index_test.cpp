@@ -407,9 +407,9 @@ TEST(FigureList, NotesWhatChangedForTheIndex)
     a.push_back(Point(2, 2));
     EXPECT_EQ(a.changedPlaces(), (std::vector<int32_t>{0, 1, 2}));
     a.swapRemove(0);
-    a.swapRemove(1); // the last: nothing moved
+    a.swapRemove(1); // the last: nothing moved, its place went
     a.touched(0);
-    EXPECT_EQ(a.changedPlaces(), (std::vector<int32_t>{0, 1, 2, 0, 0}));
+    EXPECT_EQ(a.changedPlaces(), (std::vector<int32_t>{0, 1, 2, 0, 1, 0}));
     EXPECT_EQ(a.generation(), g0);
     EXPECT_THROW(a.touched(5), RangeError);
     a.touchedAll();
@@ -429,6 +429,62 @@ TEST(FigureList, NotesWhatChangedForTheIndex)
     EXPECT_EQ(a.serial(0), next);
     EXPECT_EQ(a.serial(1), next + 1);
     EXPECT_EQ(a.nextSerial(), next + 2);
+}
+
+// The mark tells whoever keeps one (the close question, the periodic
+// backup) that the records changed: every removal changes it, the last
+// record's too, and what leaves the records as they are does not.
+TEST(FigureList, EveryRemovalChangesTheMark)
+{
+    struct Case {
+        const char* change;
+        void (*make)(FigureList&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"none", [](FigureList&) {}, false},
+        {"reserved", [](FigureList& l) { l.reserve(100); }, false},
+        {"a mark set in place", [](FigureList& l) { l[2].flg = 1; }, false},
+        {"the first swapped out", [](FigureList& l) { l.swapRemove(0); }, true},
+        {"the last swapped out", [](FigureList& l) { l.swapRemove(2); }, true},
+        {"the last popped", [](FigureList& l) { l.pop_back(); }, true},
+        {"the last removed in order", [](FigureList& l) { l.removeKeepOrder(2); }, true},
+        {"the last removed by a test",
+         [](FigureList& l) { l.removeIfKeepOrder([](const Rdata& r) { return r.tx1 == 2; }); },
+         true},
+        {"none removed by a test",
+         [](FigureList& l) { l.removeIfKeepOrder([](const Rdata&) { return false; }); }, false},
+        {"cleared", [](FigureList& l) { l.clear(); }, true},
+        {"one appended", [](FigureList& l) { l.push_back(Point(5, 5)); }, true},
+        {"one moved in place", [](FigureList& l) { l.touched(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        FigureList l;
+        for (int i = 0; i < 3; ++i)
+            l.push_back(Point(i, i));
+        const FigureList::ChangeMark before = l.changeMark();
+        c.make(l);
+        EXPECT_EQ(l.changeMark() != before, c.changes);
+    }
+    // Popped one by one to empty and filled again to the same count: no
+    // mark taken on the way comes back.
+    FigureList l;
+    l.push_back(Point(0, 0));
+    l.push_back(Point(1, 1));
+    std::vector<FigureList::ChangeMark> seen{l.changeMark()};
+    l.pop_back();
+    seen.push_back(l.changeMark());
+    l.swapRemove(0);
+    seen.push_back(l.changeMark());
+    l.push_back(Point(0, 0));
+    l.push_back(Point(1, 1));
+    for (size_t k = 0; k < seen.size(); ++k)
+        for (size_t j = k + 1; j < seen.size(); ++j)
+            EXPECT_FALSE(seen[k] == seen[j]) << k << " " << j;
+    for (const FigureList::ChangeMark& m : seen)
+        EXPECT_FALSE(m == l.changeMark());
+    EXPECT_THROW(FigureList().pop_back(), RangeError);
 }
 
 } // namespace figure_index_test

@@ -1,17 +1,21 @@
 // A change made after the drawing was last written is asked about when the
 // window closes, whichever command made it: the line command going on after
 // F7, an undo, an erase, a move, a setting the file holds. A drawing as it
-// was written or opened closes without a question.
+// was written or opened closes without a question. The newest figure taken
+// back or erased after the save counts as a change too: it is the last
+// record of the list, which goes without moving another into its place.
 
 #include "ui/mainwindow_file_fixture.h"
 
 #include "canvas/tcadbox.h"
 #include "model/store_fixtures.h"
 #include "model/tdrawinp.h"
+#include "support/test_data.h"
 #include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -72,6 +76,41 @@ TEST_F(UnsavedChanges, ALineDrawnAfterF7InTheSameCommandIsAskedAbout)
     drawLine({120, 300}, {320, 260});
     ASSERT_EQ(figures(), 3);
     EXPECT_TRUE(closeAsks());
+}
+
+// The user's steps: a JWW drawing opened, a line drawn with ／, 上書保存
+// (F7), Back (F4), ファイル → 終了. The file holds the line Back took away.
+TEST_F(UnsavedChanges, TheLineTakenBackAfterF7IsAskedAboutAndBackedUp)
+{
+    const QString plan = at("plan.jww");
+    ASSERT_TRUE(QFile::copy(test_support::TestData("jww/seed_v700.jww"), plan));
+    QFile::setPermissions(plan, QFile::ReadOwner | QFile::WriteOwner);
+    choose(plan);
+    w->Open1Click();
+    const int opened = figures();
+    ASSERT_GT(opened, 0) << messages().join('|').toStdString();
+    w->Action[8]->trigger(); // ／
+    settle();
+    drawLine({100, 120}, {300, 200});
+    ASSERT_EQ(figures(), opened + 1);
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    settle();
+    ASSERT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+    ASSERT_FALSE(w->DrawingChanged()) << "as written";
+    ASSERT_FALSE(backsUpAtTheTick()) << "as written";
+
+    QTest::keyClick(w.get(), Qt::Key_F4);
+    settle();
+    ASSERT_EQ(figures(), opened) << "Back takes the line away";
+    EXPECT_TRUE(w->DrawingChanged());
+    EXPECT_TRUE(backsUpAtTheTick()) << "the drawing without the line";
+
+    platform::MessageBoxRecorder closing;
+    closing.answerWith(MsgResult::Cancel);
+    w->Exit1->trigger(); // ファイル → 終了
+    ASSERT_EQ(closing.boxes().size(), 1u);
+    EXPECT_EQ(closing.boxes()[0].text, kQuestion);
+    EXPECT_TRUE(w->isVisible()) << "Cancel keeps the window";
 }
 
 TEST_F(UnsavedChanges, ADrawingClosedRightAfterF7OrAnOpenIsNotAskedAbout)
@@ -172,6 +211,11 @@ TEST_F(UnsavedChanges, EveryKindOfChangeAfterTheSaveIsAskedAbout)
              win.cadBox1->MyDraw1->BeginOperation();
              win.cadBox1->MyDraw1->data_del(0);
          }, true},
+        {"the newest line erased", [](ui::TFRycad1& win) {
+             Tdrawinp& s = *win.cadBox1->MyDraw1;
+             s.BeginOperation();
+             s.data_del(s.Fdata.Count() - 1);
+         }, true},
         {"a line moved where it lies", [](ui::TFRycad1& win) {
              Tdrawinp& s = *win.cadBox1->MyDraw1;
              s.Fdata[0].x1 += 10;
@@ -184,6 +228,11 @@ TEST_F(UnsavedChanges, EveryKindOfChangeAfterTheSaveIsAskedAbout)
              b.SenData_Add(*b.MyDraw1, 1, 2, 3, 4);
              win.Action[1]->trigger(); // " Back  "
          }, true},
+        // The line the last operation drew before the save.
+        {"the saved line taken back", [](ui::TFRycad1& win) {
+             win.Action[1]->trigger(); // " Back  "
+             EXPECT_EQ(win.cadBox1->MyDraw1->Fdata.Count(), 1);
+         }, true},
         {"a group's scale", [](ui::TFRycad1& win) { win.cadBox1->FGrupe_Scale[3] = 50; }, true},
         {"a layer hidden", [](ui::TFRycad1& win) { win.Leiya1->Read_Check[0][2] = 0; }, true},
         {"a text style's height", [](ui::TFRycad1& win) { win.cadBox1->FMyMoziRetu[1].takasa += 10; },
@@ -193,7 +242,11 @@ TEST_F(UnsavedChanges, EveryKindOfChangeAfterTheSaveIsAskedAbout)
         SCOPED_TRACE(c.change);
         makeWindow();
         exposeWindow();
-        addLines(2);
+        // Two operations, a line each.
+        for (int k = 0; k < 2; ++k) {
+            w->cadBox1->MyDraw1->BeginOperation();
+            addLines(1);
+        }
         QCoreApplication::sendPostedEvents();
         choose(at("plan.ryj"));
         ASSERT_TRUE(w->N15Click());
