@@ -43,6 +43,11 @@ public:
     virtual void showHint(const HintBox& box) { showHint(box.text, box.rect.topLeft()); }
     virtual void hideHint() = 0;
 
+    // A notice was written in the canvas's corner (TcadBox::CornerNotice):
+    // a few seconds later the window takes off what of it a prompt has not
+    // taken off in between.
+    virtual void cornerNoticeShown() {}
+
     // The canvas's status text changed (its `Hint`, as Msg left it): the
     // window shows it where it shows the hints of its controls.
     virtual void showStatus(const QString& text) { (void)text; }

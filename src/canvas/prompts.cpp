@@ -72,6 +72,25 @@ QRegion BoxedTextArea(TcadBox& b, int x, int y, const QString& text, int margin 
     return QRegion(box.adjusted(-margin, -margin, margin, margin) & QRect(0, 0, b.Width, b.Height));
 }
 
+// The canvas's top band where the file message (at pixel (4, 1)) and the
+// step prompt (at (10, 5)) are written in 12-point letters: both boxes lie
+// within it, whatever their texts.
+QRegion MessageBand(const TcadBox& b)
+{
+    const double em = 12.0 * 96.0 * b.kakudairitu / 72.0;
+    return QRegion(0, 0, b.Width, 5 + static_cast<int>(std::ceil(2 * em)));
+}
+
+// The drawing painted again over `area`, the clip a caller set kept.
+void RepaintKeepingClip(TcadBox& b, const QRegion& area)
+{
+    const bool clipped = b.FCanvas.HasClip();
+    const QRegion clip = b.FCanvas.ClipRegion();
+    b.RepaintArea(area, false);
+    if (clipped)
+        b.FCanvas.SetClipRegion(clip);
+}
+
 } // namespace
 
 void TcadBox::Msg(const QString& S)
@@ -118,13 +137,8 @@ void TcadBox::Gamen_Msg(const QString& text, bool flag)
     // alone, as it would on the drawing. So is what a longer prompt before
     // leaves beside this one: "910" over "2,730" would read "91030".
     const QRegion stale = std::exchange(FileMessageArea, QRegion()) + (PromptArea - covered);
-    if (!stale.isEmpty()) {
-        const bool clipped = FCanvas.HasClip();
-        const QRegion clip = FCanvas.ClipRegion();
-        RepaintArea(stale, false);
-        if (clipped)
-            FCanvas.SetClipRegion(clip);
-    }
+    if (!stale.isEmpty())
+        RepaintKeepingClip(*this, stale);
     WriteBoxedText(*this, 10, 5, text, flag ? kLightCyan : kLightYellow);
     PromptArea = area;
 }
@@ -135,6 +149,17 @@ void TcadBox::file_Msg(const QString& S)
         return;
     WriteBoxedText(*this, 4, 1, S, kLightYellow);
     FileMessageArea |= BoxedTextArea(*this, 4, 1, S);
+}
+
+// The corner is painted again before the notice is written, so that it never
+// lies over the letters of a prompt there; a prompt written later takes it
+// off (Gamen_Msg), and so does the window once its time is up.
+void TcadBox::CornerNotice(const QString& text)
+{
+    RepaintKeepingClip(*this, MessageBand(*this));
+    file_Msg(text);
+    if (host)
+        host->cornerNoticeShown();
 }
 
 void TcadBox::Hint_Msg(const QString& text, uint8_t kind)
@@ -220,6 +245,7 @@ void InstallPromptServices(CanvasServices& services)
 {
     services.prompt().Gamen_Msg = [](TcadBox& b, const QString& text, bool flag) { b.Gamen_Msg(text, flag); };
     services.prompt().Hint_Msg = [](TcadBox& b, const QString& text, uint8_t kind) { b.Hint_Msg(text, kind); };
+    services.prompt().CornerNotice = [](TcadBox& b, const QString& text) { b.CornerNotice(text); };
     services.prompt().Msg = [](TcadBox& b, const QString& S) { b.Msg(S); };
     services.prompt().HitTen_Mark = [](TcadBox& b, double x, double y, int typ) { b.HitTen_Mark(x, y, typ); };
     // The rubber rectangle of the zoom gesture.

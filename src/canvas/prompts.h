@@ -4,5 +4,5 @@
 
 struct CanvasServices;
 
-// Fills Gamen_Msg, Hint_Msg, Msg and HitTen_Mark.
+// Fills Gamen_Msg, CornerNotice, Hint_Msg, Msg and HitTen_Mark.
 void InstallPromptServices(CanvasServices& services);

@@ -695,6 +695,10 @@ public:
     void RenewPrompt();
     void Gamen_Msg(const QString& text, bool flag);
     void file_Msg(const QString& S);
+    // A short notice of what was done (a Back, a backup, a command's end)
+    // in the corner, alone: written as the file message over a clean
+    // corner, and gone after a few seconds or at the next prompt.
+    void CornerNotice(const QString& text);
     void Hint_Msg(const QString& text, uint8_t kind);
     void ShortMsg3(const QString& _S, uint8_t colNo);
     void ShortMsg3_Kesi(uint16_t len, double x, double y);

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <exception>
@@ -25,6 +26,9 @@
 namespace ui {
 
 namespace {
+
+// How long a notice stays in the canvas's corner.
+constexpr int kCornerNoticeMs = 3000;
 
 // The command panel that holds the keyboard focus in one of its controls;
 // null when the focus is elsewhere.
@@ -360,6 +364,16 @@ void CanvasWidget::showStatus(const QString& text)
     // canvas puts before it are not part of what it says.
     QStatusTipEvent tip(TrimLeft(text));
     QCoreApplication::sendEvent(this, &tip);
+}
+
+void CanvasWidget::cornerNoticeShown()
+{
+    // What is left of the notice then: a prompt or a redraw in between has
+    // taken its part off already.
+    QTimer::singleShot(kCornerNoticeMs, this, [this] {
+        if (box_ && !box_->FileMessageArea.isEmpty())
+            invalidate(box_->FileMessageArea);
+    });
 }
 
 void CanvasWidget::setCursorShape(int number)

@@ -65,6 +65,7 @@ public:
     void showHint(const HintBox& box) override;
     void hideHint() override;
     void showStatus(const QString& text) override;
+    void cornerNoticeShown() override;
     void setCursorShape(int number) override;
     void setBusy(bool busy) override;
     QPoint cursorScreenPos() const override;

@@ -18,10 +18,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMarginsF>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +182,26 @@ struct FileWindowTest : ::testing::Test {
         const bool written = QFile::exists(name);
         QFile::remove(name);
         return written;
+    }
+    // The notice `text` stands alone in the canvas's top band, where the
+    // file message and the step prompt are written (the drawing with the
+    // notice written there), and a few seconds later the band shows the
+    // drawing alone again.
+    void expectCornerNoticeGoesAfterAWhile(const QString& text)
+    {
+        TcadBox& cad = *w->cadBox1;
+        const QRect corner(0, 0, cad.Width, 40);
+        settle();
+        const QImage shown = cad.backBuffer.copy(corner);
+        QTest::qWait(3300);
+        settle();
+        const QImage later = cad.backBuffer.copy(corner);
+        cad.Paint_original(false);
+        const QImage drawing = cad.backBuffer.copy(corner);
+        cad.file_Msg(text);
+        EXPECT_TRUE(shown == cad.backBuffer.copy(corner)) << "the notice stands alone in the corner";
+        cad.Paint_original(false);
+        EXPECT_TRUE(later == drawing) << "a few seconds later the corner shows the drawing alone";
     }
     QStringList messages() const
     {

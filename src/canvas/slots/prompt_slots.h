@@ -11,6 +11,7 @@ struct PromptSlots {
         [](TcadBox&, const QString&, bool) {};
     std::function<void(TcadBox&, const QString& text, uint8_t kind)> Hint_Msg =
         [](TcadBox&, const QString&, uint8_t) {};
+    std::function<void(TcadBox&, const QString& text)> CornerNotice = [](TcadBox&, const QString&) {};
     std::function<void(TcadBox&, const QString& S)> Msg = [](TcadBox&, const QString&) {};
     std::function<void(TcadBox&, double x, double y, int typ)> HitTen_Mark =
         [](TcadBox&, double, double, int) {};
@@ -27,6 +28,7 @@ struct PromptSlots {
     {
         f("Gamen_Msg", Gamen_Msg);
         f("Hint_Msg", Hint_Msg);
+        f("CornerNotice", CornerNotice);
         f("Msg", Msg);
         f("HitTen_Mark", HitTen_Mark);
         f("BoxSenTos3", BoxSenTos3);

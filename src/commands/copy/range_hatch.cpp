@@ -50,7 +50,7 @@ void RangeHatch(TcadBox& box, const model::CopyPlacement& placement, bool joinOp
         box.Rdata_Draw2D(fill.MySenData);
     }
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
-    box.Gamen_Msg(QStringLiteral(u" 完  了 "), false);
+    box.CornerNotice(QStringLiteral(u" 完  了 "));
 }
 
 // The placement of the free copy's add: the axis angle of the panel, a

@@ -808,7 +808,7 @@ void TidyFigures(TcadBox& b, TidyKind kind)
     // Deletions moved the last figures into the freed indices.
     store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
     b.services.redraw().Drawit(b, true, true);
-    b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
+    b.services.prompt().CornerNotice(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()));
 }
 
 } // namespace
@@ -850,7 +850,7 @@ void MoziSeiriRenketu(TcadBox& b)
         store.sakugaahan_kei(b.left_x, b.left_y, b.Right_x, b.Right_y, b.Fbairitu, false);
     }
     RedrawAfterBatch(b);
-    b.services.prompt().Gamen_Msg(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()), false);
+    b.services.prompt().CornerNotice(b, QStringLiteral("完 了[%1]").arg(obj.Delkazu()));
 }
 
 void SenSaitekika(TcadBox& b)

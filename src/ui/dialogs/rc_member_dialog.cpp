@@ -251,12 +251,13 @@ constexpr char16_t kRcMemberCoverName[] = u"梁柱かぶり厚";
 constexpr char16_t kRcPileCoverName[] = u"杭かぶり厚";
 
 // A size of a section, B, D or a pile's diameter, in whole millimetres. A
-// section is drawn inside its cover, so a size not more than twice the cover
-// is refused as a text of no number is, and so is an empty box, which holds
-// no size; the pile's diameter alone has a default (`def`) for it. Each
-// message names the box.
+// section is drawn inside its cover, with its main bars of the drawn
+// diameter `bar` touching the stirrup or hoop from inside, so a size not
+// more than twice the cover and a bar is refused as a text of no number is,
+// and so is an empty box, which holds no size; the pile's diameter alone
+// has a default (`def`) for it. Each message names the box.
 bool RcReadSectionSize(QLineEdit& edit, const char16_t* name, std::optional<int32_t> def,
-                       const char16_t* coverName, int32_t cover, int32_t& out)
+                       const char16_t* coverName, int32_t cover, int32_t bar, int32_t& out)
 {
     const QString named = QString::fromUtf16(name) + QStringLiteral(": ");
     int32_t size = 0;
@@ -264,10 +265,10 @@ bool RcReadSectionSize(QLineEdit& edit, const char16_t* name, std::optional<int3
         size = *def;
     else if (!RcReadRounded(edit, named, 0xFFFF, size))
         return false;
-    if (!TRCDanmenobj::HasInside(size, cover))
-        return RcRefuse(edit, named + QStringLiteral("'%1' は%2の２倍 %3 より大きい数値ではありません。")
+    if (!TRCDanmenobj::HasInside(size, cover, bar))
+        return RcRefuse(edit, named + QStringLiteral("'%1' は%2の２倍と主筋直径の和 %3 より大きい数値ではありません。")
                                           .arg(QString::number(size), QString::fromUtf16(coverName),
-                                               QString::number(2 * cover)));
+                                               QString::number(2 * cover + bar)));
     out = size;
     return true;
 }
@@ -278,11 +279,13 @@ bool RcReadWhole(QComboBox& box, int32_t def, int32_t hi, int32_t& out)
     return RcReadWhole(*box.lineEdit(), def, hi, out);
 }
 
-// A beam's or column's B and D, against the cover of the same OK.
-bool RcReadBreadthAndDepth(QLineEdit& b, QLineEdit& d, int32_t cover, int32_t& B, int32_t& D)
+// A beam's or column's B and D, against the cover and the bars' drawn
+// diameter of the same OK.
+bool RcReadBreadthAndDepth(QLineEdit& b, QLineEdit& d, int32_t cover, int32_t bar, int32_t& B,
+                           int32_t& D)
 {
-    return RcReadSectionSize(b, kRcBreadthName, std::nullopt, kRcMemberCoverName, cover, B) &&
-           RcReadSectionSize(d, kRcDepthName, std::nullopt, kRcMemberCoverName, cover, D);
+    return RcReadSectionSize(b, kRcBreadthName, std::nullopt, kRcMemberCoverName, cover, bar, B) &&
+           RcReadSectionSize(d, kRcDepthName, std::nullopt, kRcMemberCoverName, cover, bar, D);
 }
 
 // A button that tells its left from its right release ("増減").
@@ -1097,7 +1100,7 @@ bool TFRcbuzai1::SpeedButton6Click()
     SettingsValues sv;
     int32_t B = 0, D = 0, pitch = 0;
     int32_t counts[2][3][2] = {};
-    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*BeamB, *BeamD, sv.sizes[0], B, D) ||
+    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*BeamB, *BeamD, sv.sizes[0], sv.sizes[2], B, D) ||
         !RcReadWhole(*BeamPitch, 250, 0xFFFF, pitch))
         return false;
     for (size_t f = 0; f < 2; ++f)
@@ -1155,7 +1158,7 @@ bool TFRcbuzai1::SpeedButton8Click()
     SettingsValues sv;
     int32_t B = 0, D = 0, pitch = 0;
     int32_t counts[2][2] = {};
-    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*ColumnB, *ColumnD, sv.sizes[0], B, D) ||
+    if (!ReadSettings(sv) || !RcReadBreadthAndDepth(*ColumnB, *ColumnD, sv.sizes[0], sv.sizes[2], B, D) ||
         !RcReadWhole(*ColumnPitch, 100, 0xFFFF, pitch))
         return false;
     for (size_t s = 0; s < 2; ++s)
@@ -1208,7 +1211,8 @@ bool TFRcbuzai1::SpeedButton10Click()
     SettingsValues sv;
     int32_t diameter = 0, pitch1 = 0, pitch2 = 0, n1 = 0, n2 = 0;
     if (!ReadSettings(sv) ||
-        !RcReadSectionSize(*PileDiameter, kRcDiameterName, 800, kRcPileCoverName, sv.sizes[1], diameter) ||
+        !RcReadSectionSize(*PileDiameter, kRcDiameterName, 800, kRcPileCoverName, sv.sizes[1],
+                           sv.sizes[2], diameter) ||
         !RcReadWhole(*PilePitches[0], 100, 0xFFFF, pitch1) || !RcReadWhole(*PilePitches[1], 100, 0xFFFF, pitch2) ||
         !RcReadWhole(*PileCounts[0], 0, 0xFF, n1) || !RcReadWhole(*PileCounts[1], 0, 0xFF, n2))
         return false;

@@ -1,57 +1,20 @@
-// The periodic backup of the drawing and the short notices in the canvas's
-// corner (a backup's, a Back's), the drive test of backups and previous
-// copies, and the title that names the current drawing file.
+// The periodic backup of the drawing and its notice in the canvas's corner,
+// the drive test of backups and previous copies, and the title that names
+// the current drawing file.
 
 #include "canvas/tcadbox.h"
 #include "model/native_file/ry_open_save.h"
 #include "platform/message_box.h"
-#include "ui/canvas_widget.h"
 #include "ui/controls/layer_bar.h"
 #include "ui/mainwindow/main_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QRegion>
-#include <QTimer>
 
-#include <cmath>
 #include <exception>
 
 namespace ui {
-
-namespace {
-
-// How long a notice stays in the canvas's corner.
-constexpr int kCornerNoticeMs = 3000;
-
-// The canvas's top band where the file message (at pixel (4, 1)) and the
-// step prompt (at (10, 5)) are written in 12-point letters: both boxes lie
-// within it, whatever their texts.
-QRegion MessageBand(const TcadBox& cad)
-{
-    const double em = 12.0 * 96.0 * cad.kakudairitu / 72.0;
-    return QRegion(0, 0, cad.Width, 5 + static_cast<int>(std::ceil(2 * em)));
-}
-
-} // namespace
-
-// The corner is painted again before the notice is written, so that it never
-// lies over the letters of a prompt there, and what is left of it is painted
-// again a little later, which takes it off (a prompt written in between has
-// taken it off already).
-void TFRycad1::ShowCornerNotice(const QString& text)
-{
-    TcadBox& cad = *cadBox1;
-    CanvasWidget& widget = *canvasWidget;
-    cad.RepaintArea(MessageBand(cad), false);
-    cad.file_Msg(text);
-    widget.update();
-    QTimer::singleShot(kCornerNoticeMs, &widget, [&widget, &cad] {
-        if (!cad.FileMessageArea.isEmpty())
-            widget.invalidate(cad.FileMessageArea);
-    });
-}
 
 void TFRycad1::Timer1Timer()
 {
@@ -77,7 +40,7 @@ void TFRycad1::Timer1Timer()
     try {
         TRyOpenSaveobj obj(name);
         if (obj.Ry_save_bk(RyCanvas{cad, *cad.MyDraw1}, *Leiya1)) {
-            ShowCornerNotice(QStringLiteral("定期バックアップ完了"));
+            cad.CornerNotice(QStringLiteral("定期バックアップ完了"));
             return;
         }
         // A text too long for the file was told by the writer itself.

@@ -11,7 +11,7 @@ namespace ui {
 void TFRycad1::Action1Execute(QObject*)
 {
     if (Undo2(*cadBox1)) {
-        ShowCornerNotice(QStringLiteral(" 完  了 "));
+        cadBox1->CornerNotice(QStringLiteral(" 完  了 "));
     } else {
         // After the new step's prompt, which the cancel of Back calls for:
         // coming later, it would write over this.

@@ -476,9 +476,6 @@ public:
     void N80Click();
     // The backup timer: a native copy of a drawing whose figure count changed.
     void Timer1Timer();
-    // A short notice in the canvas's top left corner, alone there, until a
-    // prompt is written there or a few seconds have passed.
-    void ShowCornerNotice(const QString& text);
     // True when Path lies on a removable, network, optical or RAM drive.
     bool Drive_Removable(const QString& Path) const;
     // The current file name into the application title and the status bar.

@@ -1,6 +1,6 @@
 // The figure tidy on selections made in code: which duplicates go, how
-// covered lines merge, what display-only layers keep, the prompt's count, and
-// one undo per tidy.
+// covered lines merge, what display-only layers keep, the count in the
+// corner notice, and one undo per tidy.
 
 #include "commands/register_all_families.h"
 #include "commands/text/figure_tidy.h"
@@ -45,9 +45,7 @@ protected:
     {
         EnsureGuiApp();
         register_all_families(c.registry, c.services);
-        c.services.prompt().Gamen_Msg = [this](TcadBox&, const QString& text, bool) {
-            said = text;
-        };
+        c.services.prompt().CornerNotice = [this](TcadBox&, const QString& text) { noticed = text; };
         c.MakeCanvas([](const QString&, int) {});
         box = c.box.get();
         box->Resize(200, 100);
@@ -75,7 +73,7 @@ protected:
 
     canvastest::CanvasWithBus c;
     TcadBox* box = nullptr;
-    QString said; // the last canvas prompt
+    QString noticed; // the last notice in the canvas's corner
 };
 
 } // namespace
@@ -135,7 +133,7 @@ TEST_F(FigureTidy, LinesMergeOnlyWhenOneCoversTheOther)
             EXPECT_EQ(got[i].typ, k.expected[i].typ);
             EXPECT_EQ(got[i].flg, FlgNone);
         }
-        EXPECT_EQ(said, QStringLiteral("完 了[%1]").arg(k.removed));
+        EXPECT_EQ(noticed, QStringLiteral("完 了[%1]").arg(k.removed));
     }
 }
 
@@ -152,7 +150,7 @@ TEST_F(FigureTidy, PointsCirclesAndTexts)
     point(1.002, 1, 2, 1);  // too far
     TenSeiriRenketu(*box);
     EXPECT_EQ(ofKind(DrTen).size(), 3u);
-    EXPECT_EQ(said, QStringLiteral("完 了[1]"));
+    EXPECT_EQ(noticed, QStringLiteral("完 了[1]"));
 
     const auto circle = [&](double start, double end) {
         Rdata f{};
@@ -186,7 +184,7 @@ TEST_F(FigureTidy, PointsCirclesAndTexts)
         styles.push_back(t.no);
     std::sort(styles.begin(), styles.end());
     EXPECT_EQ(styles, (std::vector<int>{3, 4})) << "the highest index stays";
-    EXPECT_EQ(said, QStringLiteral("完 了[2]"));
+    EXPECT_EQ(noticed, QStringLiteral("完 了[2]"));
 }
 
 TEST_F(FigureTidy, DisplayOnlyLayersAndOtherKinds)
@@ -254,7 +252,7 @@ TEST_F(FigureTidy, TheTextTidyIsOneUndoStepAndLeavesTheLastOneWhenNothingJoins)
     store().Fdata.at(count() - 1).flg = FlgNone;
 
     MoziSeiriRenketu(*box);
-    EXPECT_EQ(said, QStringLiteral("完 了[0]"));
+    EXPECT_EQ(noticed, QStringLiteral("完 了[0]"));
     EXPECT_EQ(ofKind(DrMozi).size(), 2u);
     Undo2(*box);
     EXPECT_TRUE(ofKind(DrSen).empty()) << "the line, added last, is taken back";
@@ -265,7 +263,7 @@ TEST_F(FigureTidy, TheTextTidyIsOneUndoStepAndLeavesTheLastOneWhenNothingJoins)
     for (int32_t i = 0; i < count(); ++i)
         store().Fdata.at(i).flg = FlgMarked;
     MoziSeiriRenketu(*box);
-    EXPECT_EQ(said, QStringLiteral("完 了[1]"));
+    EXPECT_EQ(noticed, QStringLiteral("完 了[1]"));
     ASSERT_EQ(ofKind(DrMozi).size(), 2u);
     Undo2(*box);
     std::vector<QString> strings;

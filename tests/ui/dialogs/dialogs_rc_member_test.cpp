@@ -227,7 +227,8 @@ TEST_F(RcDialog, ManualBarsAreTakenAsTypedWithoutACheck)
     const auto d = open();
     d->ManualButton->click();
     EXPECT_FALSE(d->BeamCounts[0][0][1]->isHidden());
-    d->BeamB->setText(QStringLiteral("100"));
+    // Far narrower than two bars need, though wide enough for one.
+    d->BeamB->setText(QStringLiteral("120"));
     d->BeamCounts[0][0][0]->setText(QStringLiteral("9"));
     d->BeamCounts[0][0][1]->setText(QStringLiteral("4"));
     d->BeamCounts[0][1][0]->setText(QStringLiteral("3"));
@@ -377,9 +378,9 @@ TEST_F(RcDialog, SizesAreWholeMillimetresAndATextOfNoNumberIsRefused)
     EXPECT_EQ(RFirstData3.HFugo, QStringLiteral("G9")) << "nothing stored";
 }
 
-// A section that has no inside within its cover is named at OK: the
-// message, the dialog kept open, the box focused with its text selected,
-// nothing stored and nothing to place.
+// A section that has no inside within its cover, or one too small for its
+// main bars, is named at OK: the message, the dialog kept open, the box
+// focused with its text selected, nothing stored and nothing to place.
 TEST_F(RcDialog, ASectionOfNoSizeIsNamedAtOkAndItsBoxFocused)
 {
     enum Box { BeamB, BeamD, ColumnB, ColumnD, Pile };
@@ -388,24 +389,39 @@ TEST_F(RcDialog, ASectionOfNoSizeIsNamedAtOkAndItsBoxFocused)
         const char* text;
         const char* cover; // the cover typed on "設定" at the same OK
         const char16_t* want;
+        const char* bar = "30"; // the main bars' drawn diameter typed there
     } const cases[] = {
         {BeamD, "", "40", u"断面ＢＸＤ のＤ: '' は数値ではありません。"},
-        {BeamD, "0", "40", u"断面ＢＸＤ のＤ: '0' は梁柱かぶり厚の２倍 80 より大きい数値ではありません。"},
-        {BeamB, "80", "40", u"断面ＢＸＤ のＢ: '80' は梁柱かぶり厚の２倍 80 より大きい数値ではありません。"},
+        {BeamD, "0", "40", u"断面ＢＸＤ のＤ: '0' は梁柱かぶり厚の２倍と主筋直径の和 110 より大きい数値ではありません。"},
+        {BeamB, "80", "40", u"断面ＢＸＤ のＢ: '80' は梁柱かぶり厚の２倍と主筋直径の和 110 より大きい数値ではありません。"},
+        // A narrow beam: a stirrup 20 mm wide for bars of 30.
+        {BeamB, "100", "40", u"断面ＢＸＤ のＢ: '100' は梁柱かぶり厚の２倍と主筋直径の和 110 より大きい数値ではありません。"},
+        {BeamB, "110", "40", u"断面ＢＸＤ のＢ: '110' は梁柱かぶり厚の２倍と主筋直径の和 110 より大きい数値ではありません。"},
+        {BeamB, "100", "40", u"断面ＢＸＤ のＢ: '100' は梁柱かぶり厚の２倍と主筋直径の和 105 より大きい数値ではありません。", "25"},
         {ColumnB, "", "40", u"断面ＢＸＤ のＢ: '' は数値ではありません。"},
-        {ColumnD, "600", "300", u"断面ＢＸＤ のＤ: '600' は梁柱かぶり厚の２倍 600 より大きい数値ではありません。"},
-        {Pile, "0", "100", u"断面直径: '0' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
-        {Pile, "150", "100", u"断面直径: '150' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
-        {Pile, "200", "100", u"断面直径: '200' は杭かぶり厚の２倍 200 より大きい数値ではありません。"},
+        {ColumnD, "600", "300", u"断面ＢＸＤ のＤ: '600' は梁柱かぶり厚の２倍と主筋直径の和 630 より大きい数値ではありません。"},
+        {ColumnB, "110", "40", u"断面ＢＸＤ のＢ: '110' は梁柱かぶり厚の２倍と主筋直径の和 110 より大きい数値ではありません。"},
+        {Pile, "0", "100", u"断面直径: '0' は杭かぶり厚の２倍と主筋直径の和 230 より大きい数値ではありません。"},
+        {Pile, "150", "100", u"断面直径: '150' は杭かぶり厚の２倍と主筋直径の和 230 より大きい数値ではありません。"},
+        {Pile, "200", "100", u"断面直径: '200' は杭かぶり厚の２倍と主筋直径の和 230 より大きい数値ではありません。"},
+        // Just above twice the cover: the ring of bars would have a
+        // negative radius.
+        {Pile, "201", "100", u"断面直径: '201' は杭かぶり厚の２倍と主筋直径の和 230 より大きい数値ではありません。"},
+        {Pile, "230", "100", u"断面直径: '230' は杭かぶり厚の２倍と主筋直径の和 230 より大きい数値ではありません。"},
+        // An empty diameter is the default 800, which the cover may leave too
+        // small.
+        {Pile, "", "400", u"断面直径: '800' は杭かぶり厚の２倍と主筋直径の和 830 より大きい数値ではありません。"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " cover " + c.cover + " box " + std::to_string(c.box));
+        SCOPED_TRACE(std::string(c.text) + " cover " + c.cover + " bar " + c.bar + " box " +
+                     std::to_string(c.box));
         model::ResetMainSettingsRecords();
         const auto d = open();
         QApplication::setActiveWindow(d.get());
         const bool pile = c.box == Pile;
         const bool column = c.box == ColumnB || c.box == ColumnD;
         d->SizeEdits[pile ? 1 : 0]->setText(QString::fromLatin1(c.cover));
+        d->SizeEdits[2]->setText(QString::fromLatin1(c.bar));
         QLineEdit* edit = nullptr;
         QPushButton* ok = nullptr;
         if (pile) {
@@ -449,8 +465,8 @@ TEST_F(RcDialog, ASectionOfNoSizeIsNamedAtOkAndItsBoxFocused)
 }
 
 // The sections of the lists drawn from this dialog, and the first sizes
-// beyond twice the cover, are taken as before.
-TEST_F(RcDialog, SectionsBeyondTwiceTheCoverAreTaken)
+// beyond twice the cover and a main bar's drawn diameter, are taken.
+TEST_F(RcDialog, SectionsBeyondTwiceTheCoverAndABarAreTaken)
 {
     struct Case {
         int page;
@@ -459,10 +475,10 @@ TEST_F(RcDialog, SectionsBeyondTwiceTheCoverAreTaken)
         uint16_t wantB, wantD;
     } const cases[] = {
         {ui::RcBeamPage, "400", "700", 400, 700},   // G1
-        {ui::RcBeamPage, "81", "81", 81, 81},       // cover 40
+        {ui::RcBeamPage, "111", "111", 111, 111},   // cover 40, bars of 30
         {ui::RcColumnPage, "600", "600", 600, 600}, // C1
         {ui::RcPilePage, "1000", nullptr, 1000, 600}, // P1 1000φ; D is the beam's
-        {ui::RcPilePage, "201", nullptr, 201, 600},   // pile cover 100
+        {ui::RcPilePage, "231", nullptr, 231, 600},   // pile cover 100, bars of 30
         {ui::RcPilePage, "", nullptr, 800, 600},      // the pile's default diameter
     };
     for (const Case& c : cases) {

@@ -94,6 +94,23 @@ TEST_F(TidyFromTheWindow, ArrangingARangeOfRepeatedLinesKeepsOneAndOneUndoBrings
     EXPECT_EQ(figures(), 3);
 }
 
+// The tidy's count of what it removed stands in the canvas's corner a few
+// seconds, as the other notices there do, and goes by itself.
+TEST_F(TidyFromTheWindow, TheCountOfRemovedLinesGoesFromTheCornerAfterAWhile)
+{
+    line({200, 200}, {500, 200});
+    line({200, 200}, {500, 200});
+    line({250, 200}, {400, 200});
+    w->Action[36]->trigger(); // 整理
+    settle();
+    ui::TFrame26* p = tidyPanel();
+    ASSERT_NE(p, nullptr);
+    range({150, 150}, {550, 250});
+    QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+    ASSERT_EQ(figures(), 1);
+    expectCornerNoticeGoesAfterAWhile(QStringLiteral("完 了[2]"));
+}
+
 TEST_F(TidyFromTheWindow, TheCopyPanelsTextTurnOpensTheRotationOnTheSelectedTexts)
 {
     text({300, 200}, QStringLiteral("AB"));

@@ -1108,6 +1108,26 @@ TEST_F(CopyMoveScenario, ACopyIsPlacedByAClickAndOneUndoTakesItAway)
     EXPECT_TRUE(hasShifted(0, 0));
 }
 
+// A copy placed with ﾊｯﾁ is cut to the square of back-erase lines it lands
+// in; the range hatch's notice of its end stands in the canvas's corner a
+// few seconds, as the other notices there do, and goes by itself.
+TEST_F(CopyMoveScenario, TheRangeHatchsNoticeGoesFromTheCornerAfterAWhile)
+{
+    box().FSenUrakesicol = 1u << 1; // pen 1 bounds the hatch
+    // Taller than the selection rectangle: the square is not selected.
+    const QPoint corners[] = {{250, 120}, {350, 120}, {350, 280}, {250, 280}};
+    for (size_t i = 0; i < 4; ++i)
+        addLine(corners[i], corners[(i + 1) % 4], 1);
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    p->ComboBox5->setCurrentIndex(2); // ﾊｯﾁ
+    ASSERT_EQ(box().FSenUrakesi, 2);
+    leftClick(QPoint(200, 200));
+    ASSERT_EQ(figures(), 6) << "the piece of the line within the square";
+    expectCornerNoticeGoesAfterAWhile(QStringLiteral(u" 完  了 "));
+}
+
 TEST_F(CopyMoveScenario, AMoveTakesTheSourceAwayAndOneUndoBringsItBack)
 {
     drawLine();

@@ -135,8 +135,8 @@ bool TRCDanmenobj::SectionStart(double kx, double ky, uint8_t type, uint8_t last
 
 bool TRCDanmenobj::RectangleHasInside()
 {
-    const double c = RRcSettei.HHKaburi;
-    return HasInside(RFirstData3.H_B, c) && HasInside(RFirstData3.H_D, c);
+    const double c = RRcSettei.HHKaburi, f = RRcSettei.SyukinKei;
+    return HasInside(RFirstData3.H_B, c, f) && HasInside(RFirstData3.H_D, c, f);
 }
 
 void TRCDanmenobj::HariKeisan(double _kx, double _ky, uint8_t _type)
@@ -241,7 +241,7 @@ void TRCDanmenobj::KuiKeisan(double _kx, double _ky, uint8_t _type)
 {
     const RRcSetteiRecord& S = RRcSettei;
     const double B = RFirstData3.H_B;
-    if (!SectionStart(_kx, _ky, _type, 2, HasInside(B, S.KuiKaburi)))
+    if (!SectionStart(_kx, _ky, _type, 2, HasInside(B, S.KuiKaburi, S.SyukinKei)))
         return;
     Circle(Ki_x, Ki_y, B / (2 * Scale), S.KugiriTyp, S.KugiriCol);
     Circle(Ki_x, Ki_y, (B - 2.0 * S.KuiKaburi) / (2 * Scale), S.StTyp, S.StCol);

@@ -29,8 +29,11 @@ public:
 
     // Whether a section `size` mm across (a breadth, a depth, a pile's
     // diameter) keeps an inside within `cover` mm on both sides, where its
-    // stirrup or hoop lies. A section without one is not drawn.
-    static bool HasInside(double size, double cover) { return size > 2 * cover; }
+    // stirrup or hoop lies, wider than the drawn diameter `bar` mm of the
+    // bars that touch it from inside: their centres lie half a bar within
+    // it on either side, so a narrower one puts them beyond the far side. A
+    // section without one is not drawn.
+    static bool HasInside(double size, double cover, double bar) { return size > 2 * cover + bar; }
 
     // The frame of a fitting sign of output type `type` centred at (x, y);
     // empties the list first and leaves `Ki_x`, `Ki_y` alone.
@@ -50,7 +53,8 @@ private:
     // The centre taken; false for a section number beyond 1 .. last or a
     // section without an inside, and section 1 empties the list.
     bool SectionStart(double kx, double ky, uint8_t type, uint8_t last, bool inside);
-    // The beam's or column's B and D both have an inside within the cover.
+    // The beam's or column's B and D both have an inside for their main
+    // bars within the cover.
     static bool RectangleHasInside();
     void Line(double x1, double y1, double x2, double y2, uint8_t typ, uint8_t col);
     void Circle(double x, double y, double r, uint8_t typ, uint8_t col);

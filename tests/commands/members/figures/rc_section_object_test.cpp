@@ -351,30 +351,42 @@ TEST_F(RcSection, TheBeamG1IsItsOutlineStirrupAndFourBars)
     EXPECT_TRUE(IsCircle(o.RcData[11], 2.9, -5.9, 0.3));
 }
 
-// A section with no inside within its cover is not drawn: neither a flat
-// outline with the stirrup and bars outside it, nor a hoop of a negative
-// radius. The first size beyond twice the cover still is.
-TEST_F(RcSection, ASectionOfNoInsideWithinItsCoverIsNotDrawn)
+// A section with no inside within its cover, or with one too small for the
+// bars that touch the stirrup or hoop from inside it, is not drawn: neither
+// a flat outline with the stirrup and bars outside it, nor a hoop of a
+// negative radius, nor bars on the far side of their row. The first size
+// beyond twice the cover and a drawn bar's diameter still is.
+TEST_F(RcSection, ASectionOfNoInsideForItsBarsIsNotDrawn)
 {
     enum Kind { Beam, Column, Pile };
     struct Case {
         Kind kind;
         uint16_t B, D, cover;
         bool drawn;
+        uint16_t bar = 30; // the drawn diameter of the main bars
     } const cases[] = {
-        {Beam, 400, 0, 40, false},    {Beam, 0, 700, 40, false},   {Beam, 400, 80, 40, false},
-        {Beam, 81, 81, 40, true},     {Column, 600, 80, 40, false}, {Column, 80, 600, 40, false},
-        {Column, 600, 600, 300, false}, {Column, 600, 600, 40, true}, {Pile, 0, 0, 100, false},
-        {Pile, 150, 0, 100, false},   {Pile, 200, 0, 100, false},  {Pile, 201, 0, 100, true},
+        {Beam, 400, 0, 40, false},      {Beam, 0, 700, 40, false},
+        {Beam, 400, 80, 40, false},     {Beam, 81, 81, 40, false},
+        {Beam, 100, 400, 40, false},    {Beam, 110, 400, 40, false},
+        {Beam, 400, 110, 40, false},    {Beam, 111, 111, 40, true},
+        {Beam, 100, 400, 40, true, 12}, {Beam, 100, 400, 40, false, 20},
+        {Column, 600, 80, 40, false},   {Column, 80, 600, 40, false},
+        {Column, 110, 600, 40, false},  {Column, 600, 110, 40, false},
+        {Column, 600, 600, 300, false}, {Column, 600, 600, 40, true},
+        {Pile, 0, 0, 100, false},       {Pile, 150, 0, 100, false},
+        {Pile, 200, 0, 100, false},     {Pile, 201, 0, 100, false},
+        {Pile, 230, 0, 100, false},     {Pile, 231, 0, 100, true},
+        {Pile, 201, 0, 100, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + ": " + std::to_string(c.B) + " x " + std::to_string(c.D) +
-                     " cover " + std::to_string(c.cover));
+                     " cover " + std::to_string(c.cover) + " bar " + std::to_string(c.bar));
         NoBars();
         RFirstData3.H_B = c.B;
         RFirstData3.H_D = c.D;
         RFirstData3.HuekinHonL1 = RFirstData3.HSitakinHonL1 = 2;
         (c.kind == Pile ? RRcSettei.KuiKaburi : RRcSettei.HHKaburi) = c.cover;
+        RRcSettei.SyukinKei = c.bar;
         TRCDanmenobj o(50);
         // Section 1 empties what an earlier figure left; 2 adds nothing.
         o.TekinKeisan(0, 0, QStringLiteral("D22"));
@@ -401,6 +413,42 @@ TEST_F(RcSection, ASectionOfNoInsideWithinItsCoverIsNotDrawn)
             EXPECT_TRUE(IsLine(o.RcData[4], -(c.B - 2.0 * c.cover) / 100, (c.D - 2.0 * c.cover) / 100,
                                (c.B - 2.0 * c.cover) / 100, (c.D - 2.0 * c.cover) / 100));
         }
+    }
+}
+
+// The smallest sections drawn with 30 mm bars, worked by hand at scale 10:
+// their bars lie inside the stirrup or hoop and touch it.
+TEST_F(RcSection, TheBarsOfTheSmallestSectionsTouchTheirStirrupFromInside)
+{
+    NoBars();
+    RFirstData3.HSyukin = QStringLiteral("D22");
+    RFirstData3.HuekinHonL1 = 2;
+    {
+        // A 231φ pile, cover 100: a hoop of radius 15.5 mm (1.55), the bar
+        // centres on a ring of radius 15.5 - 15 = 0.5 mm (0.05), bars of
+        // radius 15 mm (1.5) at 0 and 180 degrees.
+        RFirstData3.H_B = 231;
+        TRCDanmenobj o(10);
+        o.KuiKeisan(0, 0, 1);
+        ASSERT_EQ(o.RcData.size(), 4u);
+        EXPECT_TRUE(IsCircle(o.RcData[0], 0, 0, 11.55));
+        EXPECT_TRUE(IsCircle(o.RcData[1], 0, 0, 1.55));
+        EXPECT_TRUE(IsCircle(o.RcData[2], 0.05, 0, 1.5));
+        EXPECT_NEAR(o.RcData[3].ex1, -0.05, 1e-9);
+        EXPECT_NEAR(o.RcData[3].ey1, 0, 1e-9);
+    }
+    {
+        // A 111 x 400 beam, cover 40: a stirrup 31 mm (3.1) wide and 320 mm
+        // (32) deep; the two top bars at x = -15.5 + 15 and 15.5 - 15 mm,
+        // y = 160 - 15 mm.
+        RFirstData3.H_B = 111;
+        RFirstData3.H_D = 400;
+        TRCDanmenobj o(10);
+        o.HariKeisan(0, 0, 1);
+        ASSERT_EQ(o.RcData.size(), 8u + 2u);
+        EXPECT_TRUE(IsLine(o.RcData[4], -1.55, 16, 1.55, 16));
+        EXPECT_TRUE(IsCircle(o.RcData[8], -0.05, 14.5, 1.5));
+        EXPECT_TRUE(IsCircle(o.RcData[9], 0.05, 14.5, 1.5));
     }
 }
 
