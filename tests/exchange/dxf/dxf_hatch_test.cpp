@@ -29,6 +29,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dxf_hatch_test {
@@ -425,6 +426,92 @@ TEST_F(DxfHatch, FilesOfManyHatchesOpenWithinSeconds)
         ASSERT_NE(told, reader->notRead.end());
         EXPECT_GT(told->second, 0);
         EXPECT_LE(told->second, c.drawsSome ? c.hatches - 1 : c.hatches);
+    }
+}
+
+// What one file's hatches may make together, hatch by hatch: a hatch within
+// what one hatch may cost but beyond what the others left is not drawn and
+// is told as beyond the file, and leaves what it did not spend. A solid
+// fill bounded by a closed cubic spline round a circle of radius 50 takes
+// its lines from the file's spline lines (as a SPLINE does) and no more
+// than it has triangles; a pattern of 101 lines across a 100 x 100 square
+// cuts them against its 4 edges 404 times and draws 101 pieces; a bow tie
+// crosses itself once.
+TEST(DxfHatchBudget, AHatchBeyondWhatTheFileHasLeftIsToldAndSpendsNothingMore)
+{
+    using Pairs = std::vector<std::pair<int, double>>;
+    Pairs spline{{70, 1}, {91, 1}, {92, 1}, {93, 1}, {72, 4}, {94, 3}, {73, 0}, {74, 0}, {95, 13}, {96, 9}};
+    for (const double k : {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 6, 6})
+        spline.push_back({40, k});
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * (i % 8) / 8;
+        spline.insert(spline.end(), {{10, 50 * std::cos(a)}, {20, 50 * std::sin(a)}});
+    }
+    spline.insert(spline.end(), {{75, 0}, {76, 1}});
+    Pairs square{{70, 0}, {91, 1}, {92, 3}, {72, 0}, {73, 1}, {93, 4}};
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}})
+        square.insert(square.end(), {{10, x}, {20, y}});
+    square.insert(square.end(), {{75, 0}, {76, 1}, {52, 0}, {77, 0}, {78, 1}, {53, 0}, {43, 0}, {44, 0}, {45, 0},
+                                 {46, 1}, {79, 0}});
+    Pairs bowTie{{70, 1}, {91, 1}, {92, 3}, {72, 0}, {73, 1}, {93, 4}};
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 100.0}, {100.0, 0.0}, {0.0, 100.0}})
+        bowTie.insert(bowTie.end(), {{10, x}, {20, y}});
+    bowTie.insert(bowTie.end(), {{75, 0}, {76, 1}});
+
+    struct Case {
+        const char* what;
+        const Pairs* hatch;
+        HatchBudget left;
+        int64_t splineLines;
+        bool drawn;
+    };
+    const HatchBudget all;
+    const auto with = [&](double HatchBudget::*field, double value) {
+        HatchBudget b = all;
+        b.*field = value;
+        return b;
+    };
+    const Case cases[] = {
+        {"a spline fill", &spline, all, kSplineLinesPerFile, true},
+        {"a spline fill, the file's spline lines used up", &spline, all, 3, false},
+        {"a spline fill, ten triangles left", &spline, with(&HatchBudget::triangles, 10), kSplineLinesPerFile, false},
+        {"a spline fill, no triangles left", &spline, with(&HatchBudget::triangles, 0), kSplineLinesPerFile, false},
+        {"a pattern", &square, all, kSplineLinesPerFile, true},
+        {"a pattern, 400 cuts left", &square, with(&HatchBudget::edgeCuts, 400), kSplineLinesPerFile, false},
+        {"a pattern, 100 pieces left", &square, with(&HatchBudget::strokes, 100), kSplineLinesPerFile, false},
+        {"a bow tie", &bowTie, all, kSplineLinesPerFile, true},
+        {"a bow tie, no crossings left", &bowTie, with(&HatchBudget::crossings, 0), kSplineLinesPerFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HatchReader hatch;
+        hatch.Start();
+        for (const auto& [code, value] : *c.hatch)
+            hatch.Pair(code, value);
+        HatchBudget left = c.left;
+        int64_t lines = c.splineLines;
+        const HatchFigures f = hatch.Figures(kHatchChordTolerance, left, lines);
+        EXPECT_EQ(f.beyondTheFile, !c.drawn);
+        EXPECT_FALSE(f.tooFine || f.tooComplex || f.noPattern);
+        EXPECT_EQ(!f.triangles.empty() || !f.strokes.empty(), c.drawn);
+        // What a drawn hatch made is spent; a hatch told spends no pieces or
+        // crossings, the cuts it made before it ran out of pieces, and of
+        // triangles at most what it tried.
+        EXPECT_EQ(left.strokes, c.left.strokes - double(f.strokes.size()));
+        EXPECT_EQ(left.edgeCuts, c.left.edgeCuts - (c.hatch == &square && c.left.edgeCuts >= 404 ? 404 : 0));
+        EXPECT_EQ(left.crossings, c.left.crossings - (c.drawn && c.hatch == &bowTie ? 1 : 0));
+        EXPECT_LE(left.triangles, c.left.triangles - double(f.triangles.size()));
+        EXPECT_GE(left.triangles, 0);
+        if (c.hatch == &square && c.drawn) {
+            EXPECT_EQ(f.strokes.size(), 101u);
+        }
+        if (c.hatch == &spline && c.drawn) {
+            EXPECT_LT(lines, c.splineLines);
+            // Each line a corner of the fill, which takes a triangle for each.
+            EXPECT_NEAR(double(c.splineLines - lines), double(f.triangles.size()), 2);
+        } else if (c.hatch == &spline && c.splineLines == 3) {
+            EXPECT_EQ(lines, 3);
+        }
     }
 }
 
