@@ -60,6 +60,8 @@ using Callback = _GLUfuncptr;
 // crossing would take as long as edges that cross. The short edges of a
 // fine outline each meet a few hundred of the others in their cells.
 constexpr size_t kMostPairTests = 50000000, kPairTestsPerEdge = 512;
+// Up to this many edges every pair is tested.
+constexpr size_t kFewEdges = 48;
 
 bool Usable(const std::vector<Tpointdbl>& c)
 {
@@ -83,23 +85,36 @@ size_t Crossings(const std::vector<std::vector<Tpointdbl>>& contours, size_t mos
                 const Tpointdbl a = c[i], b = c[(i + 1) % c.size()];
                 edges.push_back({a.x, a.y, b.x, b.y});
             }
-    SegmentBoxGrid grid(edges, SegmentBoxGrid::Filing::Crossings);
     size_t crossings = 0, tests = 0;
-    for (size_t i = 0; i < edges.size(); ++i) {
+    // Whether edges i and j cross and the count is still within `most`.
+    const auto within = [&](size_t i, size_t j) {
         const TpointDblDbl& e = edges[i];
-        const std::vector<size_t>& near = grid.candidatesAlong(i);
-        tests += near.size();
-        if (tests > std::max(kMostPairTests, kPairTestsPerEdge * edges.size()))
-            return SIZE_MAX;
-        // Highest first: each pair is tested once, from its lower edge.
-        for (const size_t j : near) {
-            if (j < i)
-                break;
-            const TpointDblDbl& f = edges[j];
-            double x = 0, y = 0;
-            if (SegIntersectTol(x, y, e.x1, e.y1, e.x2, e.y2, f.x1, f.y1, f.x2, f.y2) &&
-                ++crossings > most + edges.size())
-                return most + 1;
+        const TpointDblDbl& f = edges[j];
+        double x = 0, y = 0;
+        return !SegIntersectTol(x, y, e.x1, e.y1, e.x2, e.y2, f.x1, f.y1, f.x2, f.y2) ||
+               ++crossings <= most + edges.size();
+    };
+    if (edges.size() <= kFewEdges) {
+        // A fill's few edges are tested pair by pair: filing them in a grid
+        // would cost more than the tests.
+        for (size_t i = 0; i < edges.size(); ++i)
+            for (size_t j = i + 1; j < edges.size(); ++j)
+                if (!within(i, j))
+                    return most + 1;
+    } else {
+        SegmentBoxGrid grid(edges, SegmentBoxGrid::Filing::Crossings);
+        for (size_t i = 0; i < edges.size(); ++i) {
+            const std::vector<size_t>& near = grid.candidatesAlong(i);
+            tests += near.size();
+            if (tests > std::max(kMostPairTests, kPairTestsPerEdge * edges.size()))
+                return SIZE_MAX;
+            // Highest first: each pair is tested once, from its lower edge.
+            for (const size_t j : near) {
+                if (j < i)
+                    break;
+                if (!within(i, j))
+                    return most + 1;
+            }
         }
     }
     return crossings > edges.size() ? crossings - edges.size() : 0;
