@@ -25,8 +25,11 @@ if(CCACHE_PROGRAM)
 endif()
 
 if(RYCAD_SANITIZE)
-  set(RYCAD_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
-      -fno-omit-frame-pointer)
+  # GCC leaves a double converted to an integer it cannot hold out of
+  # "undefined"; the program guards every such conversion, and the check
+  # holds it to that.
+  set(RYCAD_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow
+      -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_compile_options(${RYCAD_SANITIZER_FLAGS})
   add_link_options(${RYCAD_SANITIZER_FLAGS})
   # Line tables are all a sanitizer report needs; full debug information

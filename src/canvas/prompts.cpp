@@ -62,6 +62,22 @@ int SaturatedInt(int64_t v)
                                                 std::numeric_limits<int>::max()));
 }
 
+// The screen's pixels within `margin` of the pixel box from `topLeft` to
+// `bottomRight`, both taken in; none when the box lies off the screen. A far
+// point's pixel saturates at an end of int, where one more would wrap: the
+// box is widened in 64 bits and clipped to the screen before it is an int
+// rectangle again.
+QRect ScreenPixelsRound(const TcadBox& b, QPoint topLeft, QPoint bottomRight, int margin)
+{
+    const int64_t left = int64_t(topLeft.x()) - margin, right = int64_t(bottomRight.x()) + margin;
+    const int64_t top = int64_t(topLeft.y()) - margin, bottom = int64_t(bottomRight.y()) + margin;
+    if (right < 0 || bottom < 0 || left >= b.Width || top >= b.Height)
+        return {};
+    return QRect(QPoint(int(std::max<int64_t>(left, 0)), int(std::max<int64_t>(top, 0))),
+                 QPoint(int(std::min<int64_t>(right, b.Width - 1)),
+                        int(std::min<int64_t>(bottom, b.Height - 1))));
+}
+
 // The box of a text written by WriteBoxedText at (x, y) with the font set;
 // `margin` pixels round it take in the letters' smoothed edges.
 QRegion BoxedTextArea(TcadBox& b, int x, int y, const QString& text, int margin = 1)
@@ -221,9 +237,8 @@ void TcadBox::HitTen_Mark(double x, double y, int typ)
         Ellipsed(x - r, y - r, x + r, y + r);
         // Its pixels and one round them, for the command that takes its
         // markers off the screen.
-        const QRect circle(QPoint(WorldToPixelX(x - r), WorldToPixelY(y + r)),
-                           QPoint(WorldToPixelX(x + r), WorldToPixelY(y - r)));
-        SnapMarkerArea += circle.adjusted(-1, -1, 1, 1) & QRect(0, 0, Width, Height);
+        SnapMarkerArea += ScreenPixelsRound(*this, QPoint(WorldToPixelX(x - r), WorldToPixelY(y + r)),
+                                            QPoint(WorldToPixelX(x + r), WorldToPixelY(y - r)), 1);
     }
     // A Byte field: callers pass 0-255.
     _MaeEnHitTyp = static_cast<uint8_t>(typ & 0xFF);

@@ -1,19 +1,26 @@
 #include "platform/metafile_playback.h"
 
+#include "platform/shape_clipping.h"
+
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace platform::metafile {
 
 namespace {
 
-// Device coordinates far beyond any surface are held here: the canvas clips
-// exactly, so only the direction of a far point matters, and the integers
-// stay clear of overflow.
+// Device coordinates far beyond any surface are held within this square,
+// so that the integers stay clear of overflow; the canvas clips exactly. A
+// box's corner is held on its own, which keeps the box's sides where they
+// were; a line's far point is not, which would turn the line towards the
+// square's corner: a line and an area are cut where they cross the square.
 constexpr double kFarPixel = double(1 << 29);
+constexpr QRectF kFarSquare(-kFarPixel, -kFarPixel, 2 * kFarPixel, 2 * kFarPixel);
 constexpr std::size_t kMaxSavedStates = 4096;
 constexpr std::size_t kMaxPathPoints = std::size_t(1) << 20;
 
@@ -35,6 +42,44 @@ QPolygon devicePolygon(const QPolygonF& points)
     out.reserve(points.size());
     for (const QPointF& p : points)
         out << QPoint(devicePixel(p.x()), devicePixel(p.y()));
+    return out;
+}
+
+bool withinFarSquare(const QPolygonF& points)
+{
+    return std::all_of(points.begin(), points.end(), [](const QPointF& p) {
+        return std::abs(p.x()) <= kFarPixel && std::abs(p.y()) <= kFarPixel;
+    });
+}
+
+// The device pixels of a closed figure of finite points: its area within
+// the far square.
+QPolygon deviceArea(const QPolygonF& points)
+{
+    if (withinFarSquare(points))
+        return devicePolygon(points);
+    return devicePolygon(ClipPolygonToRect(points, kFarSquare));
+}
+
+// The device pixels of a line of finite points: its runs within the far
+// square, a new one wherever it comes back into the square.
+std::vector<QPolygon> deviceRuns(const QPolygonF& points)
+{
+    if (withinFarSquare(points))
+        return {devicePolygon(points)};
+    std::vector<QPolygonF> runs;
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        QPointF a = points[i], b = points[i + 1];
+        if (!ClipSegmentToRect(a, b, kFarSquare))
+            continue;
+        if (runs.empty() || a != points[i] || runs.back().last() != a)
+            runs.push_back(QPolygonF() << a);
+        runs.back() << b;
+    }
+    std::vector<QPolygon> out;
+    out.reserve(runs.size());
+    for (const QPolygonF& r : runs)
+        out.push_back(devicePolygon(r));
     return out;
 }
 
@@ -293,7 +338,8 @@ void Playback::emitOpen(const QPolygonF& device)
         return;
     }
     if (usePen())
-        canvas_.Polyline(devicePolygon(device));
+        for (const QPolygon& run : deviceRuns(device))
+            canvas_.Polyline(run);
 }
 
 void Playback::emitClosed(const std::vector<QPolygonF>& device)
@@ -307,7 +353,9 @@ void Playback::emitClosed(const std::vector<QPolygonF>& device)
                 path_.push_back(Figure{f, true});
             continue;
         }
-        polys.push_back(devicePolygon(f));
+        QPolygon area = deviceArea(f);
+        if (area.size() >= 2)
+            polys.push_back(std::move(area));
     }
     if (recording_ || polys.empty())
         return;
@@ -703,9 +751,13 @@ void Playback::finishPath(bool stroke, bool fill)
     if (fill) {
         // Filling closes every figure.
         std::vector<QPolygon> polys;
-        for (const Figure& f : figures)
-            if (f.points.size() >= 3)
-                polys.push_back(devicePolygon(f.points));
+        for (const Figure& f : figures) {
+            if (f.points.size() < 3 || !finitePoints(f.points))
+                continue;
+            QPolygon area = deviceArea(f.points);
+            if (area.size() >= 3)
+                polys.push_back(std::move(area));
+        }
         if (!polys.empty() && hatched()) {
             hatch(polys);
         } else if (!polys.empty() && useBrush()) {
@@ -715,11 +767,13 @@ void Playback::finishPath(bool stroke, bool fill)
     }
     if (stroke && usePen()) {
         for (const Figure& f : figures) {
-            QPolygon line = devicePolygon(f.points);
-            if (f.closed && line.size() > 1)
+            if (f.points.size() < 2 || !finitePoints(f.points))
+                continue;
+            QPolygonF line = f.points;
+            if (f.closed)
                 line << line.first();
-            if (line.size() > 1)
-                canvas_.Polyline(line);
+            for (const QPolygon& run : deviceRuns(line))
+                canvas_.Polyline(run);
         }
     }
 }

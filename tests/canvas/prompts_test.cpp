@@ -230,6 +230,31 @@ TEST_F(PromptsTest, ErasingTheSnapMarkersMarksTheirPixelsForRepainting)
     EXPECT_TRUE(host.invalidated.isEmpty()) << "once";
 }
 
+// A marker so far off that its pixels saturate at the ends of int marks no
+// pixel; one whose circle crosses the window's edge marks the part inside.
+TEST_F(PromptsTest, AMarkerFarOffTheScreenMarksNothingAndOneAtTheEdgeItsPartInside)
+{
+    markerView();
+    const QImage clean = box->backBuffer.copy();
+    const struct {
+        double x, y;
+    } far[] = {{1e12, 20}, {-1e12, 20}, {20, 1e12}, {20, -1e12}, {1e12, -1e12}, {-1e12, 1e12}};
+    for (const auto& p : far) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        box->SnapMarkerArea = QRegion();
+        box->HitTen_Mark(p.x, p.y, 0);
+        EXPECT_TRUE(box->SnapMarkerArea.isEmpty());
+        EXPECT_EQ(box->backBuffer, clean);
+        EXPECT_EQ(box->_ptx, p.x);
+    }
+    // The centre on the left edge, 5 mm up (pixel row 430): r is 11 pixels,
+    // so the circle's box runs to column 11 and from row 419 to 441, and
+    // one more pixel round it; what lies left of column 0 is cut off.
+    box->SnapMarkerArea = QRegion();
+    box->HitTen_Mark(0, 5, 0);
+    EXPECT_EQ(box->SnapMarkerArea.boundingRect(), QRect(QPoint(0, 418), QPoint(12, 442)));
+}
+
 TEST_F(PromptsTest, TheServicesReachTheCanvasRoutines)
 {
     InstallPromptServices(services);

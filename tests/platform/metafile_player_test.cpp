@@ -635,6 +635,61 @@ TEST_F(MetafilePicture, ACurveReachingFarPastTheSurfaceKeepsItsShapeWhereItShows
     EXPECT_EQ(count(kBlack, QRect(14, 54, 86, 46)), 0);
 }
 
+// Lines and areas towards a point two thousand million pixels out: the frame
+// is played a reference pixel to an image pixel, and the far point lies four
+// times as far to the right as down from the near one. On the image the line
+// keeps that slope, 1/4, where a far point held at the bound on its own
+// (both coordinates, or the one past the bound) turned it to nearly 1.
+TEST_F(MetafilePicture, ALineOrAnAreaTowardsAFarPointKeepsItsDirectionWhereItShows)
+{
+    constexpr int kOut = 500000000; // past the bound in x only when times four
+    const struct {
+        const char* name;
+        std::uint32_t type;
+        std::vector<int> xy;
+        QPoint ink, paper;
+    } cases[] = {
+        // From (10, 10): at x = 90 it has come down 80 / 4.
+        {"a line", 4, {10, 10, 10 + 4 * kOut, 10 + kOut}, {90, 30}, {90, 84}},
+        // A triangle from (10, 50) and (10, 90) out to the far point: its upper
+        // side at x = 90 is at y = 70, its lower side off the image.
+        {"an area", 3, {10, 50, 10 + 4 * kOut, 50 + kOut, 10, 90}, {90, 75}, {90, 65}},
+        // The same with the far point first and last: a closing side cut too.
+        {"an area closed at the far point", 3, {10 + 4 * kOut, 50 + kOut, 10, 90, 10, 50},
+         {90, 75}, {90, 65}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        img.fill(TColorToRgb(clWhite));
+        Emf e;
+        e.pen(1, kBlack, 0).select(1).brush(2, kBlack).select(2);
+        ByteWriter w;
+        w.zeros(16);
+        w.u32(std::uint32_t(c.xy.size() / 2));
+        for (int v : c.xy)
+            w.i32(v);
+        e.raw(c.type, w.data());
+        ASSERT_TRUE(play(e.build(), 0, 0, 1000, 1000));
+        EXPECT_EQ(at(c.ink.x(), c.ink.y()), kBlack);
+        EXPECT_EQ(at(c.paper.x(), c.paper.y()), clWhite);
+    }
+}
+
+// A path recorded under a world transform multiplied past the largest
+// double: its points are no numbers, and neither its area nor its outline
+// is drawn, as no other figure of such points is.
+TEST_F(MetafilePicture, APathOfPointsThatAreNoNumbersIsNotDrawn)
+{
+    Emf e;
+    e.pen(1, kBlack, 0).select(1).brush(2, kRed).select(2);
+    for (int i = 0; i < 12; ++i)
+        e.transform(3e38f, 0, 0, 3e38f, 0, 0, 2);
+    e.rec(59, {}).rec(27, {100, 100}).rec(54, {900, 100}).rec(54, {500, 900}).rec(61, {});
+    e.rec(60, {}).rec(63, {0, 0, 0, 0}); // filled and stroked
+    ASSERT_TRUE(play(e.build()));
+    EXPECT_EQ(count(clWhite), 100 * 100);
+}
+
 TEST_F(MetafilePicture, EnhancedTextAndBitmaps)
 {
     // Red text, baseline aligned, 30 pixels high at (100, 500) of the frame.

@@ -20,8 +20,11 @@ constexpr double kCx = 100, kCy = 50;
 double Cos(double deg)
 {
     const double q = deg / 90;
-    if (q == std::floor(q))
-        return std::array<double, 4>{1, 0, -1, 0}[static_cast<size_t>(q) % 4];
+    if (q == std::floor(q)) {
+        // A negative quarter turn counts back from 4.
+        const long quarter = static_cast<long>(q) % 4;
+        return std::array<double, 4>{1, 0, -1, 0}[static_cast<size_t>(quarter < 0 ? quarter + 4 : quarter)];
+    }
     return std::cos(deg * M_PI / 180);
 }
 double Px(double deg, double d = 10) { return kCx + d * Cos(deg); }

@@ -15,6 +15,7 @@
 #include "ui/canvas_widget.h"
 #include "ui/controls/combo_calc.h"
 #include "ui/controls/pair_value_box.h"
+#include "ui/dialogs/offset_popups.h"
 #include "ui/mainwindow/application.h"
 #include "ui/message_dialogs.h"
 #include "ui/panels/chamfer_panel.h"
@@ -694,6 +695,41 @@ TEST_F(WindowScenario, TheNextCommandOrEscTakesTheMarkerOfAPointReadOffTheScreen
         ASSERT_EQ(figures(), before + 4) << "the rectangle is placed at the point read";
         expectLeavingTakesTheMarker(away, goOn);
     }
+}
+
+// A polygon's centre read at a line's end with an offset of 10^14 mm typed
+// into the offset window: at the scale of the write group the point lies
+// 10^12 paper millimetres away, where no pixel counts to, and its marker,
+// which would lie there too, marks nothing on the screen.
+TEST_F(WindowScenario, APointReadFarOffTheScreenThroughAnOffsetMarksNothing)
+{
+    const QPoint end(200, 300);
+    addLine(QPoint(100, 300), end, 1);
+    w->Action[56]->trigger(); // "ｵﾌｾｯﾄ設定"
+    settle();
+    auto* offset = qobject_cast<ui::TFOfset1*>(w->MyOfset1.data());
+    ASSERT_NE(offset, nullptr);
+    offset->RenButton->click(); // "常駐": every point read takes the offset
+    offset->ComboofsetCalc1->setEditText(QStringLiteral("99999999999999,0"));
+    QTest::keyClick(offset->ComboofsetCalc1->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(box().SunPo.ofs_x, 99999999999999.0);
+    w->Action[35]->trigger(); // "△"
+    settle();
+    ASSERT_EQ(box().FButonType, dttakakukeiFree);
+    w->FullRepaint();
+    settle();
+    const QImage before = buffer();
+    const Tpointdbl read = box().PixelToWorld(end.x(), end.y());
+    moveTo(end);
+    mouse(QEvent::MouseButtonPress, end, Qt::RightButton, Qt::RightButton);
+    const double scale = box().FGrupe_Scale[box().FWriteGrupe_No];
+    EXPECT_EQ(box().Dstart.x, box().MyDraw1->Fdata[0].x2 + 99999999999999.0 / scale)
+        << "the line's end, offset";
+    EXPECT_NEAR(box().Dstart.y, read.y, 1e-6);
+    EXPECT_TRUE(box().SnapMarkerArea.isEmpty()) << "no pixel of the screen is marked";
+    EXPECT_EQ(buffer(), before) << "nothing drawn on the screen";
+    mouse(QEvent::MouseButtonRelease, end, Qt::RightButton, Qt::NoButton);
+    settle();
 }
 
 // A line ended at a point read by a right click: its commit takes the

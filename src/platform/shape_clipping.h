@@ -1,0 +1,22 @@
+#pragma once
+// Cutting lines and areas to a rectangle in double arithmetic, before they
+// become the integers or the painter coordinates of a surface: what lies
+// far off is cut where it crosses the rectangle, so that what is kept runs
+// exactly where the whole did.
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+
+namespace platform {
+
+// The part of the segment a-b inside the rectangle (edges included), in a
+// and b; false, and both untouched, when none of it is.
+bool ClipSegmentToRect(QPointF& a, QPointF& b, const QRectF& r);
+
+// The part of the polygon's area inside the rectangle, as one polygon (the
+// winding of every point inside is kept); the edges added along the
+// rectangle lie on its sides. Empty when the area misses it.
+QPolygonF ClipPolygonToRect(const QPolygonF& poly, const QRectF& r);
+
+} // namespace platform
