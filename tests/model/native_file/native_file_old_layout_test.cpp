@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<OldLayout>& info) {
                              QString n = QString::fromLatin1(info.param.version);
                              n.replace(u'.', u'_');
-                             return "v" + n.toStdString();
+                             return (QStringLiteral("v") + n).toStdString();
                          });
 
 TEST(OldLayoutOptions, BackgroundOptionOffTakesTheDefaultColour)
