@@ -79,11 +79,13 @@ struct Curve {
     // scheme on the weighted points.
     Tpointdbl at(double u, size_t k) const
     {
-        std::array<std::array<double, 3>, kSplineMostDegree + 1> d{};
+        // Only the first p + 1 entries are used, each set before it is read.
+        std::array<std::array<double, 3>, kSplineMostDegree + 1> d;
         const size_t first = k - size_t(p);
+        const bool weighted = !weights.empty();
         for (size_t j = 0; j <= size_t(p); ++j) {
             const Point& q = points[first + j];
-            const double w = weights.empty() ? 1 : weights[first + j];
+            const double w = weighted ? weights[first + j] : 1;
             d[j] = {q.x * w, q.y * w, w};
         }
         for (size_t r = 1; r <= size_t(p); ++r)
