@@ -314,6 +314,8 @@ bool HatchReader::Loop(const Path& p, double tolerance, double& chords, int64_t&
 std::vector<const HatchReader::Path*> HatchReader::Counted() const
 {
     std::vector<const Path*> all, counted;
+    all.reserve(paths_.size());
+    counted.reserve(paths_.size());
     for (const Path& p : paths_) {
         // The boxes a writer keeps clear around the texts in a hatch bound
         // no hole here: the fills go first in the drawing, the texts over
@@ -342,7 +344,6 @@ HatchFigures HatchReader::Figures(double tolerance, HatchBudget& left, int64_t& 
         return out;
     }
     std::vector<std::vector<Tpointdbl>> loops;
-    std::vector<Tpointdbl> loop;
     double chords = kMostChords;
     // A solid fill's spline edges take no more lines than it has triangles
     // left: each line is a corner, which costs a triangle.
@@ -350,6 +351,7 @@ HatchFigures HatchReader::Figures(double tolerance, HatchBudget& left, int64_t& 
                            : kSplineLinesPerFile;
     const int64_t allowed = lines;
     for (const Path* p : Counted()) {
+        std::vector<Tpointdbl> loop;
         if (!Loop(*p, tolerance, chords, splineLinesLeft, lines, loop)) {
             // The lines tried count against the triangles as if drawn, so
             // that fills too large for what is left are tried few times.
@@ -362,7 +364,7 @@ HatchFigures HatchReader::Figures(double tolerance, HatchBudget& left, int64_t& 
         for (const Tpointdbl& q : loop)
             finite = finite && std::isfinite(q.x) && std::isfinite(q.y);
         if (finite)
-            loops.push_back(loop);
+            loops.push_back(std::move(loop));
     }
     if (loops.empty())
         return out;
