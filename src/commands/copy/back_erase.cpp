@@ -146,5 +146,5 @@ void SenUrakesi_Zikou(TcadBox& box, const model::CopyPlacement& placement, bool 
     box.Ring_Draw();
     box.Ring_Switch = true;
     store.sakugaahan_kei(box.left_x, box.left_y, box.Right_x, box.Right_y, box.Fbairitu, false);
-    box.Gamen_Msg(QStringLiteral(u" 終  了 "), false);
+    box.CornerNotice(QStringLiteral(u" 終  了 "));
 }

@@ -1164,6 +1164,21 @@ TEST_F(CopyMoveScenario, TheRangeHatchsNoticeGoesFromTheCornerAfterAWhile)
     expectCornerNoticeGoesAfterAWhile(QStringLiteral(u" 完  了 "));
 }
 
+// A copy placed with 裏消 over the line it was copied from cuts what lies
+// under it; the back-erase's notice of its end goes from the corner by
+// itself, as the range hatch's does.
+TEST_F(CopyMoveScenario, TheBackErasesNoticeGoesFromTheCornerAfterAWhile)
+{
+    box().FSenUrakesicol = 1u << 1; // the copy's pen-1 line is the outline
+    drawLine();
+    ui::TFrame10* p = selectAndTakeBase(10);
+    ASSERT_NE(p, nullptr);
+    p->ComboBox5->setCurrentIndex(1); // 裏消
+    ASSERT_EQ(box().FSenUrakesi, 1);
+    leftClick(QPoint(200, 200));
+    expectCornerNoticeGoesAfterAWhile(QStringLiteral(u" 終  了 "));
+}
+
 TEST_F(CopyMoveScenario, AMoveTakesTheSourceAwayAndOneUndoBringsItBack)
 {
     drawLine();
