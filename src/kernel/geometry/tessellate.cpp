@@ -78,7 +78,10 @@ bool Usable(const std::vector<Tpointdbl>& c)
 // where the pairs of edges that may meet are too many to test.
 size_t Crossings(const std::vector<std::vector<Tpointdbl>>& contours, size_t most)
 {
-    std::vector<TpointDblDbl> edges;
+    // Kept for its buffer: a file of many small fills counts them one after
+    // another.
+    thread_local std::vector<TpointDblDbl> edges;
+    edges.clear();
     for (const std::vector<Tpointdbl>& c : contours)
         if (Usable(c))
             for (size_t i = 0; i < c.size(); ++i) {
@@ -140,6 +143,12 @@ bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vec
     if (!tess)
         return false;
     Work w;
+    // A region of n corners takes about n triangles: room made at once, not
+    // doubled a triangle at a time.
+    size_t corners = 0;
+    for (const std::vector<Tpointdbl>& c : contours)
+        corners += c.size();
+    w.triangles.reserve(corners);
     GLUtesselator* t = tess.get();
     gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
     gluTessCallback(t, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
