@@ -7,6 +7,7 @@
 #include "canvas/tcadbox.h"
 #include "kernel/numbers.h"
 #include "kernel/geometry/segments.h"
+#include "platform/shape_clipping.h"
 
 #include <cmath>
 
@@ -20,23 +21,8 @@ bool SegmentWithinSquare(double x1, double y1, double dx, double dy, double lim,
     double lo = 0, hi = 1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 + lim, lim - x1, y1 + lim, lim - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) {
-            if (r > hi)
-                return false;
-            lo = std::max(lo, r);
-        } else {
-            if (r < lo)
-                return false;
-            hi = std::min(hi, r);
-        }
-    }
+    if (!platform::ClipParameters(p, q, lo, hi))
+        return false;
     u0 = lo;
     u1 = hi;
     return true;

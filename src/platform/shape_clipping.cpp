@@ -4,13 +4,8 @@
 
 namespace platform {
 
-// Liang-Barsky: clips the segment to the rectangle; false when nothing is left.
-bool ClipSegmentToRect(QPointF& a, QPointF& b, const QRectF& r)
+bool ClipParameters(const double (&p)[4], const double (&q)[4], double& t0, double& t1)
 {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -28,6 +23,17 @@ bool ClipSegmentToRect(QPointF& a, QPointF& b, const QRectF& r)
             t1 = std::min(t1, t);
         }
     }
+    return true;
+}
+
+bool ClipSegmentToRect(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    if (!ClipParameters(p, q, t0, t1))
+        return false;
     const QPointF a0 = a;
     if (t1 < 1)
         b = QPointF(a0.x() + t1 * dx, a0.y() + t1 * dy);

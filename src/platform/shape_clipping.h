@@ -10,6 +10,11 @@
 
 namespace platform {
 
+// The part [t0, t1] of a segment's parameter that the four half-planes
+// p[i] t <= q[i] keep, narrowed from what t0 and t1 hold on entry
+// (Liang-Barsky); false when none of it is kept.
+bool ClipParameters(const double (&p)[4], const double (&q)[4], double& t0, double& t1);
+
 // The part of the segment a-b inside the rectangle (edges included), in a
 // and b; false, and both untouched, when none of it is.
 bool ClipSegmentToRect(QPointF& a, QPointF& b, const QRectF& r);

@@ -26,6 +26,7 @@
 #include "kernel/geometry/ellipse_intersection.h"
 #include "kernel/geometry/points.h"
 #include "kernel/geometry/segments.h"
+#include "platform/shape_clipping.h"
 #include "snap/snap_records.h"
 
 #include <algorithm>
@@ -390,25 +391,10 @@ struct Patch {
         const double u2 = (s.x2 - cx) * cu + (s.y2 - cy) * su;
         const double v2 = -(s.x2 - cx) * su + (s.y2 - cy) * cu;
         double t0 = 0, t1 = 1;
-        auto clip = [&](double p, double q) {
-            // p t <= q
-            if (p == 0)
-                return q >= 0;
-            const double t = q / p;
-            if (p < 0) {
-                if (t > t1)
-                    return false;
-                t0 = std::max(t0, t);
-            } else {
-                if (t < t0)
-                    return false;
-                t1 = std::min(t1, t);
-            }
-            return true;
-        };
         const double du = u2 - u1, dv = v2 - v1;
-        const bool meets = clip(-du, u1 - uLo) && clip(du, uHi - u1) && clip(-dv, v1 + vHi) &&
-                           clip(dv, vHi - v1);
+        const double p[4] = {-du, du, -dv, dv};
+        const double q[4] = {u1 - uLo, uHi - u1, v1 + vHi, vHi - v1};
+        const bool meets = platform::ClipParameters(p, q, t0, t1);
         // Anything not a number decides nothing.
         return meets || !std::isfinite(u1 + v1 + u2 + v2);
     }
