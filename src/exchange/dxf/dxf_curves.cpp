@@ -100,19 +100,24 @@ struct Curve {
     }
 };
 
-// How far p lies from the chord from a to b.
-double OffChord(Tpointdbl p, Tpointdbl a, Tpointdbl b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    if (!(len > 0))
-        return std::hypot(p.x - a.x, p.y - a.y);
-    const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / len;
-    if (along <= 0)
-        return std::hypot(p.x - a.x, p.y - a.y);
-    if (along >= len)
-        return std::hypot(p.x - b.x, p.y - b.y);
-    return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / len;
-}
+// How far points lie from the chord from a to b: its length is found once
+// for the several points a piece of the curve is measured at.
+struct Chord {
+    Tpointdbl a, b;
+    double dx, dy, len;
+    Chord(Tpointdbl a, Tpointdbl b) : a(a), b(b), dx(b.x - a.x), dy(b.y - a.y), len(std::hypot(dx, dy)) {}
+    double off(Tpointdbl p) const
+    {
+        if (!(len > 0))
+            return std::hypot(p.x - a.x, p.y - a.y);
+        const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / len;
+        if (along <= 0)
+            return std::hypot(p.x - a.x, p.y - a.y);
+        if (along >= len)
+            return std::hypot(p.x - b.x, p.y - b.y);
+        return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / len;
+    }
+};
 
 // The lines of the curve: each knot span cut into a few equal pieces, a
 // piece halved while the curve at its quarters and middle lies further
@@ -168,14 +173,16 @@ bool Flatten(const Curve& c, double tolerance, int64_t most, std::vector<Tpointd
                 // Out of lines: only where the file's lines ran short is it
                 // worth knowing whether the piece wanted more.
                 flat = true;
-                if (capped && !fewer)
-                    fewer = std::max({OffChord(piece.pm, pa, piece.pb), OffChord(c.at(m1, k), pa, piece.pb),
-                                      OffChord(c.at(m3, k), pa, piece.pb)}) > tolerance;
+                if (capped && !fewer) {
+                    const Chord chord(pa, piece.pb);
+                    fewer = std::max({chord.off(piece.pm), chord.off(c.at(m1, k)), chord.off(c.at(m3, k))}) >
+                            tolerance;
+                }
             } else if (!flat) {
                 q1 = c.at(m1, k);
                 q3 = c.at(m3, k);
-                flat = std::max({OffChord(piece.pm, pa, piece.pb), OffChord(q1, pa, piece.pb),
-                                 OffChord(q3, pa, piece.pb)}) <= tolerance;
+                const Chord chord(pa, piece.pb);
+                flat = std::max({chord.off(piece.pm), chord.off(q1), chord.off(q3)}) <= tolerance;
             }
             if (flat) {
                 if (piece.pb.x != pa.x || piece.pb.y != pa.y)

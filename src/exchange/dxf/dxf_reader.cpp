@@ -747,7 +747,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     std::vector<Rdata> out;
     if (!topInserts.empty())
         out.reserve(figures.size() + static_cast<size_t>(expanded));
-    size_t kept = 0;
+    size_t kept = 0, solids = 0;
     size_t nextText = 0, nextInsert = 0;
     const auto expand = [&](size_t before) {
         for (; nextInsert < topInserts.size() && topInserts[nextInsert].at == before; ++nextInsert)
@@ -756,8 +756,10 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
                                Rdata d;
                                double th = 0, factor = 1;
                                TextAlignment align;
-                               if (at.Place(it, d, th, factor, &align) && onPaper(d, th, factor, align))
+                               if (at.Place(it, d, th, factor, &align) && onPaper(d, th, factor, align)) {
+                                   solids += d.ztyp == Drsankaku;
                                    out.push_back(d);
+                               }
                            });
     };
     for (size_t i = 0; i < figures.size(); ++i) {
@@ -775,6 +777,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         }
         if (!onPaper(d, th, factor, align))
             continue;
+        solids += d.ztyp == Drsankaku;
         if (!topInserts.empty())
             out.push_back(d);
         else if (kept++ != i)
@@ -787,9 +790,10 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         figures = std::move(out);
     stage.textStrokes.Draw(figures, texts, MyMoziRetu, measures, notRead);
     // Fills lie under the lines and texts drawn on them: the solids go first
-    // in the list, which is the order of drawing and printing.
+    // in the list, which is the order of drawing and printing. They were
+    // counted as they were placed; the lines under texts add none.
     if (hasSolids)
-        SolidsFirst(figures);
+        SolidsFirst(figures, solids);
     layerStates = LayerStatesOf(layers, figures);
     return true;
 }

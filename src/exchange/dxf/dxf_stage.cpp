@@ -4,6 +4,7 @@
 #include "exchange/dxf/dxf_curves.h"
 #include "kernel/geometry/arcs.h"
 #include "kernel/geometry/segments.h"
+#include "platform/piece_io.h"
 
 #include <algorithm>
 #include <cmath>
@@ -209,14 +210,19 @@ bool BulgeArc(double ax, double ay, double bx, double by, double bulge, Rdata& d
 
 QString PolylineWidthName() { return QStringLiteral("ポリラインの幅"); }
 
-// Through a buffer of the fewer of the two groups: a drawing of a million
-// figures would otherwise take a buffer as large as itself, as many fresh
-// pages.
+// Through a buffer of the fewer of the two groups, on large pages where the
+// system gives them: a drawing of a million figures would otherwise take a
+// buffer as large as itself, as many fresh pages.
 void SolidsFirst(std::vector<Rdata>& figures)
+{
+    SolidsFirst(figures, size_t(std::count_if(figures.begin(), figures.end(),
+                                              [](const Rdata& d) { return d.ztyp == Drsankaku; })));
+}
+
+void SolidsFirst(std::vector<Rdata>& figures, size_t solids)
 {
     const auto solid = [](const Rdata& d) { return d.ztyp == Drsankaku; };
     const size_t n = figures.size();
-    const auto solids = size_t(std::count_if(figures.begin(), figures.end(), solid));
     if (solids == 0 || solids == n)
         return;
     std::vector<Rdata> kept;
@@ -224,6 +230,7 @@ void SolidsFirst(std::vector<Rdata>& figures)
         // The others close up towards the end, from the back; the solids,
         // met last first, go in front.
         kept.reserve(solids);
+        platform::PreferLargePages(kept.data(), kept.capacity() * sizeof(Rdata));
         size_t to = n;
         for (size_t i = n; i-- > 0;) {
             if (solid(figures[i]))
@@ -235,6 +242,7 @@ void SolidsFirst(std::vector<Rdata>& figures)
         return;
     }
     kept.reserve(n - solids);
+    platform::PreferLargePages(kept.data(), kept.capacity() * sizeof(Rdata));
     size_t to = 0;
     for (size_t i = 0; i < n; ++i) {
         if (solid(figures[i]))

@@ -153,8 +153,10 @@ struct BlockFill {
     double tolerance = 0; // in the block's units, placed as it is
 };
 
-// The solids first in the list, each group in its order.
+// The solids first in the list, each group in its order; `solids` of them
+// where their number is known.
 void SolidsFirst(std::vector<Rdata>& figures);
+void SolidsFirst(std::vector<Rdata>& figures, size_t solids);
 
 // The name, among the kinds not read, of the widths of polylines whose bands
 // would make more figures than a drawing holds, or whose end is missing.

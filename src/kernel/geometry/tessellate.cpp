@@ -99,11 +99,21 @@ size_t Crossings(const std::vector<std::vector<Tpointdbl>>& contours, size_t mos
     };
     if (edges.size() <= kFewEdges) {
         // A fill's few edges are tested pair by pair: filing them in a grid
-        // would cost more than the tests.
+        // would cost more than the tests. Edges whose boxes lie apart do
+        // not meet; those of neighbours share a corner.
+        std::array<std::array<double, 4>, kFewEdges> box;
+        for (size_t i = 0; i < edges.size(); ++i) {
+            const TpointDblDbl& e = edges[i];
+            box[i] = {std::min(e.x1, e.x2), std::max(e.x1, e.x2), std::min(e.y1, e.y2), std::max(e.y1, e.y2)};
+        }
         for (size_t i = 0; i < edges.size(); ++i)
-            for (size_t j = i + 1; j < edges.size(); ++j)
+            for (size_t j = i + 1; j < edges.size(); ++j) {
+                const std::array<double, 4>&a = box[i], &b = box[j];
+                if (a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2])
+                    continue;
                 if (!within(i, j))
                     return most + 1;
+            }
     } else {
         SegmentBoxGrid grid(edges, SegmentBoxGrid::Filing::Crossings);
         for (size_t i = 0; i < edges.size(); ++i) {
@@ -139,9 +149,23 @@ bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vec
     crossings = Crossings(contours, most);
     if (crossings > most)
         return false;
-    const std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> tess(gluNewTess(), gluDeleteTess);
-    if (!tess)
-        return false;
+    // One tessellator a thread, set up once: a file of many small fills
+    // would otherwise make and free one for each. One that failed is not
+    // used again.
+    thread_local std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> tess(nullptr, gluDeleteTess);
+    if (!tess) {
+        tess.reset(gluNewTess());
+        if (!tess)
+            return false;
+        GLUtesselator* t = tess.get();
+        gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
+        gluTessCallback(t, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
+        gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
+        gluTessCallback(t, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
+        gluTessProperty(t, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
+        // The contours lie in the plane: no normal to be guessed from them.
+        gluTessNormal(t, 0, 0, 1);
+    }
     Work w;
     // A region of n corners takes about n triangles: room made at once, not
     // doubled a triangle at a time.
@@ -150,13 +174,6 @@ bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vec
         corners += c.size();
     w.triangles.reserve(corners);
     GLUtesselator* t = tess.get();
-    gluTessCallback(t, GLU_TESS_VERTEX_DATA, reinterpret_cast<Callback>(&OnVertex));
-    gluTessCallback(t, GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&OnCombine));
-    gluTessCallback(t, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&OnEdgeFlag));
-    gluTessCallback(t, GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&OnError));
-    gluTessProperty(t, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_ODD);
-    // The contours lie in the plane: no normal to be guessed from them.
-    gluTessNormal(t, 0, 0, 1);
     gluTessBeginPolygon(t, &w);
     for (const std::vector<Tpointdbl>& c : contours) {
         if (!Usable(c))
@@ -169,8 +186,10 @@ bool TessellateOdd(const std::vector<std::vector<Tpointdbl>>& contours, std::vec
         gluTessEndContour(t);
     }
     gluTessEndPolygon(t);
-    if (w.failed)
+    if (w.failed) {
+        tess.reset();
         return false;
+    }
     out = std::move(w.triangles);
     return true;
 }

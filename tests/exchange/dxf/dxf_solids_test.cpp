@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace dxf_solids_test {
@@ -300,35 +301,45 @@ TEST_F(DxfSolids, DimensionArrowheadsAreDrawn)
 }
 
 // Fills go first in the list, under the rest, each group in its order:
-// whether the solids are the fewer or the more of the figures.
+// whether the solids are the fewer or the more of the figures, counted by
+// the routine or told by the reader, in lists of a few figures and in lists
+// whose buffer is megabytes.
 TEST(DxfSolidsFirst, SolidsGoFirstEachGroupInItsOrder)
 {
-    const struct {
-        const char* kinds; // s a solid, l a line
-        const char* want;
-    } cases[] = {
-        {"lslls", "sslll"}, {"sslsl", "sssll"}, {"llll", "llll"}, {"ss", "ss"}, {"", ""}, {"ls", "sl"}, {"sl", "sl"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kinds);
-        std::vector<Rdata> figures;
-        for (const char* k = c.kinds; *k != 0; ++k) {
-            Rdata d;
-            d.ztyp = *k == 's' ? Drsankaku : DrSen;
-            d.col = uint8_t(figures.size() + 1); // its place in the file
-            figures.push_back(d);
-        }
-        dxf::SolidsFirst(figures);
-        std::string got;
-        std::vector<int> order[2];
-        for (const Rdata& d : figures) {
-            got += d.ztyp == Drsankaku ? 's' : 'l';
-            order[d.ztyp == Drsankaku].push_back(d.col);
-        }
-        EXPECT_EQ(got, c.want);
-        for (const auto& group : order)
-            EXPECT_TRUE(std::is_sorted(group.begin(), group.end()));
+    std::vector<std::string> cases = {"lslls", "sslsl", "llll", "ss", "", "ls", "sl"};
+    for (const size_t many : {size_t(200000), size_t(300000)}) {
+        // About a third of them solids, then about two thirds.
+        std::string kinds;
+        for (size_t i = 0; i < many; ++i)
+            kinds += (i * 2654435761u % 1000) < (many == 200000 ? 330 : 670) ? 's' : 'l';
+        cases.push_back(kinds);
     }
+    for (const std::string& kinds : cases)
+        for (const bool counted : {false, true}) {
+            SCOPED_TRACE(kinds.substr(0, 20) + (counted ? " counted" : ""));
+            std::vector<Rdata> figures;
+            for (const char k : kinds) {
+                Rdata d;
+                d.ztyp = k == 's' ? Drsankaku : DrSen;
+                d.x1 = double(figures.size()); // its place in the file
+                figures.push_back(d);
+            }
+            const auto solids = size_t(std::count(kinds.begin(), kinds.end(), 's'));
+            if (counted)
+                dxf::SolidsFirst(figures, solids);
+            else
+                dxf::SolidsFirst(figures);
+            ASSERT_EQ(figures.size(), kinds.size());
+            std::string got;
+            std::vector<double> order[2];
+            for (const Rdata& d : figures) {
+                got += d.ztyp == Drsankaku ? 's' : 'l';
+                order[d.ztyp == Drsankaku].push_back(d.x1);
+            }
+            EXPECT_EQ(got, std::string(solids, 's') + std::string(kinds.size() - solids, 'l'));
+            for (const auto& group : order)
+                EXPECT_TRUE(std::is_sorted(group.begin(), group.end()));
+        }
 }
 
 // The colours of the numbers, as 0x00BBGGRR: the named 1-9; in each hue of

@@ -107,4 +107,66 @@ TEST(Tessellate, ContoursCrossingTooOftenAreRefused)
     EXPECT_FALSE(t.empty());
 }
 
+// The crossings of a fill's few edges, counted pair by pair, worked by hand:
+// a bow tie crosses itself once, two overlapping squares twice, a pentagram
+// five times, the heptagrams of every second and every third corner 7 and
+// 14 times; an outline with an island in it, or beside it, not at all.
+TEST(Tessellate, TheCrossingsOfFewEdgesAreCounted)
+{
+    const auto star = [](int n, int step) {
+        Contour c;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * double(i * step % n) / n + 0.1;
+            c.push_back({100 * std::cos(a), 100 * std::sin(a)});
+        }
+        return c;
+    };
+    const struct Case {
+        const char* name;
+        std::vector<Contour> contours;
+        size_t crossings;
+    } cases[] = {
+        {"bow tie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, 1},
+        {"overlapping", {Rect(0, 0, 10, 10), Rect(5, 5, 15, 15)}, 2},
+        {"pentagram", {star(5, 2)}, 5},
+        {"heptagram of every second", {star(7, 2)}, 7},
+        {"heptagram of every third", {star(7, 3)}, 14},
+        {"island", {Rect(0, 0, 10, 10), Rect(2, 2, 6, 6)}, 0},
+        {"beside", {Rect(0, 0, 10, 10), Rect(20, 0, 30, 10)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<kernel::Triangle> t;
+        size_t crossings = 0;
+        ASSERT_TRUE(kernel::TessellateOdd(c.contours, t, 100, crossings));
+        EXPECT_EQ(crossings, c.crossings);
+        EXPECT_FALSE(t.empty());
+    }
+}
+
+// One fill after another gives each its own triangles, the same each time;
+// one the tessellator refuses (a corner beyond the coordinates it takes)
+// leaves the next filled as ever.
+TEST(Tessellate, EachFillAfterAnotherIsItsOwn)
+{
+    const std::vector<Contour> island = {Rect(0, 0, 10, 10), Rect(2, 2, 6, 6)};
+    std::vector<kernel::Triangle> first, again, square;
+    ASSERT_TRUE(kernel::TessellateOdd(island, first));
+    ASSERT_TRUE(kernel::TessellateOdd({Rect(0, 0, 1, 1)}, square));
+    ASSERT_TRUE(kernel::TessellateOdd(island, again));
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        for (const auto corner : {&kernel::Triangle::a, &kernel::Triangle::b, &kernel::Triangle::c}) {
+            EXPECT_EQ((again[i].*corner).x, (first[i].*corner).x);
+            EXPECT_EQ((again[i].*corner).y, (first[i].*corner).y);
+        }
+    std::vector<kernel::Triangle> t;
+    EXPECT_FALSE(kernel::TessellateOdd({Rect(0, 0, 1e200, 1e200)}, t));
+    ASSERT_TRUE(kernel::TessellateOdd({Rect(0, 0, 10, 10)}, t));
+    double area = 0;
+    for (const kernel::Triangle& tr : t)
+        area += Area(tr);
+    EXPECT_NEAR(area, 100, 1e-12);
+}
+
 } // namespace geometry_tessellate_test
