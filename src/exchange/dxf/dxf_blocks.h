@@ -49,6 +49,9 @@ struct KindAttributes {
     // it is frozen: what an insertion's figures on layer "0" take.
     uint8_t layerCol = 0, layerTyp = 0, layerNumber = 0;
     bool layerFrozen = false;
+    // A layer was named (8) for an entity of the kind: one that names none
+    // lies on the layer of the one before it, the first on layer "0".
+    bool layerNamed = false;
 };
 
 // What an insertion gives the figures of its block that follow it: its

@@ -184,6 +184,7 @@ public:
         switch (code) {
         case 8: {
             const int32_t found = layerOf(v);
+            a.layerNamed = true;
             a.layerZero = Is(v, "0");
             a.colFrom = AttributeByLayer;
             if (found >= 0) {

@@ -307,7 +307,17 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         };
         // The figures of a complete entity, put onto the plan from its own
         // plane where it has one.
+        // An entity that names no layer, where none of its kind named one
+        // before, lies on layer "0": its colour and line type where the
+        // table names that layer, else those of a layer no table names.
+        const auto onLayerZeroUnlessNamed = [&](int k) {
+            KindAttributes& a = scan.attributes[size_t(readers.slotOf(k))];
+            if (!a.layerNamed && rows[size_t(k)].attributes != KindAttributesRead::None)
+                table.attributePair(a, rows[size_t(k)].attributes == KindAttributesRead::Text, 8, "0",
+                                    stage.layerIndex);
+        };
         const auto finishEntity = [&](int k) {
+            onLayerZeroUnlessNamed(k);
             stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];
             if (rows[size_t(k)].plane == KindPlane::Own && scan.planeOf(scan.entityPlan))
                 stage.toPlan = &scan.entityPlan;
@@ -359,6 +369,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             const double x = scan.x, y = scan.y, x2 = scan.x2, y2 = scan.y2;
             if (!AllFinite({x, y, x2, y2}))
                 return;
+            if (!lineAttributes.layerNamed) [[unlikely]]
+                onLayerZeroUnlessNamed(kLineKind);
             Rdata& d = figures.emplace_back();
             d.ztyp = DrSen;
             d.typ = LineTypeInRange(lineAttributes.typ);

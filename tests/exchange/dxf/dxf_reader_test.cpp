@@ -534,6 +534,57 @@ TEST_F(DxfRead, EntitiesAndNumbers)
     EXPECT_EQ(cad->FMyMoziRetu[1].mozi_ari, 0) << "a dropped text claims no style";
 }
 
+// Entities that name no layer lie on layer "0". In a file of entities
+// alone, as the smallest writers write it, nothing is known of that layer:
+// pen 1 and a solid line, as on a layer no table names, and a text keeps
+// its style's colour; none is lost, with or without a colour of its own.
+TEST_F(DxfRead, FiguresThatNameNoLayerLieOnLayerZero)
+{
+    Pairs p;
+    p.entities();
+    p(0, "LINE")(10, "0")(20, "0")(11, "100")(21, "0");
+    p(0, "CIRCLE")(10, "50")(20, "50")(40, "10");
+    p(0, "ARC")(10, "50")(20, "50")(40, "20")(50, "0")(51, "90");
+    p(0, "POINT")(10, "10")(20, "10");
+    p(0, "TEXT")(10, "0")(20, "20")(40, "2.5")(1, "no layer");
+    p(0, "LINE")(62, "3")(10, "0")(20, "100")(11, "100")(21, "100");
+    p.end();
+    ASSERT_TRUE(read(p));
+    const std::vector<Rdata> lines = of(DrSen), curves = of(Dren), points = of(DrTen);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(curves.size(), 2u);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(count(DrMozi), 1);
+    for (const Rdata& d : {lines[0], curves[0], curves[1], points[0]}) {
+        EXPECT_EQ(d.col, 1);
+        EXPECT_EQ(d.glp, 0);
+        EXPECT_EQ(d.lay, 0);
+    }
+    for (const Rdata& d : {lines[0], curves[0], curves[1]})
+        EXPECT_EQ(d.typ, 1);
+    EXPECT_EQ(lines[1].col, dxf::Dxf_PenNo(3));
+    EXPECT_TRUE(reader->notRead.empty());
+
+    // With a table naming layer "0", its colour; a line after one that names
+    // its layer lies on that one, as each kind keeps its last layer.
+    Pairs t;
+    t.layers({{"0", "3", ""}, {"A", "5", ""}});
+    t.entities();
+    t(0, "CIRCLE")(10, "50")(20, "50")(40, "10");
+    t(0, "LINE")(8, "A")(10, "0")(20, "0")(11, "100")(21, "0");
+    t(0, "LINE")(10, "0")(20, "10")(11, "100")(21, "10");
+    t.end();
+    ASSERT_TRUE(read(t));
+    ASSERT_EQ(of(Dren).size(), 1u);
+    EXPECT_EQ(of(Dren)[0].col, dxf::Dxf_PenNo(3));
+    EXPECT_EQ(of(Dren)[0].lay, 0);
+    ASSERT_EQ(of(DrSen).size(), 2u);
+    for (const Rdata& d : of(DrSen)) {
+        EXPECT_EQ(d.col, dxf::Dxf_PenNo(5));
+        EXPECT_EQ(d.lay, 1);
+    }
+}
+
 // Files that are no sequence of pairs are refused; the drawing stays.
 TEST_F(DxfRead, RefusedFilesKeepTheDrawing)
 {
