@@ -305,8 +305,6 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
             if (k >= 0)
                 readers[k].Start(scan);
         };
-        // The figures of a complete entity, put onto the plan from its own
-        // plane where it has one.
         // An entity that names no layer, where none of its kind named one
         // before, lies on layer "0": its colour and line type where the
         // table names that layer, else those of a layer no table names.
@@ -316,6 +314,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 table.attributePair(a, rows[size_t(k)].attributes == KindAttributesRead::Text, 8, "0",
                                     stage.layerIndex);
         };
+        // The figures of a complete entity, put onto the plan from its own
+        // plane where it has one.
         const auto finishEntity = [&](int k) {
             onLayerZeroUnlessNamed(k);
             stage.attributes = &scan.attributes[size_t(readers.slotOf(k))];

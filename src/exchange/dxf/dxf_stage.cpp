@@ -223,6 +223,7 @@ void SolidsFirst(std::vector<Rdata>& figures, size_t solids)
 {
     const auto solid = [](const Rdata& d) { return d.ztyp == Drsankaku; };
     const size_t n = figures.size();
+    solids = std::min(solids, n);
     if (solids == 0 || solids == n)
         return;
     std::vector<Rdata> kept;
@@ -250,7 +251,8 @@ void SolidsFirst(std::vector<Rdata>& figures, size_t solids)
         else
             kept.push_back(figures[i]);
     }
-    std::copy(kept.begin(), kept.end(), figures.begin() + ptrdiff_t(solids));
+    // After the solids met, whatever number was told.
+    std::copy(kept.begin(), kept.end(), figures.begin() + ptrdiff_t(to));
 }
 
 void FigureStage::Clear()
