@@ -89,6 +89,9 @@ struct Insertion {
     QByteArray block;     // the definition's name
     bool dimension = false; // a DIMENSION's drawn form
     bool table = false;     // an ACAD_TABLE's
+    // The entity's keyword, which tells it among the kinds not read where
+    // it has no definition to draw.
+    const char* kind = "INSERT";
     double x = 0, y = 0;  // insertion point
     double sx = 1, sy = 1;
     double rot = 0;       // degrees

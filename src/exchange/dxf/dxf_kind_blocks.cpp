@@ -55,11 +55,15 @@ enum class Placing { Insert, Dimension, Table };
 
 class InsertionReader final : public EntityReader {
 public:
-    explicit InsertionReader(Placing placing) : dimension_(placing == Placing::Dimension), table_(placing == Placing::Table) {}
+    InsertionReader(Placing placing, const char* kind)
+        : dimension_(placing == Placing::Dimension), table_(placing == Placing::Table), kind_(kind)
+    {
+    }
     void Start(EntityScan&) override
     {
         insertion_ = Insertion{};
         insertion_.dimension = dimension_;
+        insertion_.kind = kind_;
         insertion_.gives = true;
         if (table_)
             reference_.Start();
@@ -122,6 +126,7 @@ public:
 
 private:
     bool dimension_, table_;
+    const char* kind_;
     Insertion insertion_;
     TableReference reference_;
 };
@@ -130,8 +135,19 @@ private:
 
 std::unique_ptr<EntityReader> MakeBlockReader() { return std::make_unique<BlockReader>(); }
 std::unique_ptr<EntityReader> MakeEndBlkReader() { return std::make_unique<EndBlkReader>(); }
-std::unique_ptr<EntityReader> MakeInsertReader() { return std::make_unique<InsertionReader>(Placing::Insert); }
-std::unique_ptr<EntityReader> MakeDimensionReader() { return std::make_unique<InsertionReader>(Placing::Dimension); }
-std::unique_ptr<EntityReader> MakeTableReader() { return std::make_unique<InsertionReader>(Placing::Table); }
+std::unique_ptr<EntityReader> MakeInsertReader() { return std::make_unique<InsertionReader>(Placing::Insert, "INSERT"); }
+std::unique_ptr<EntityReader> MakeDimensionReader()
+{
+    return std::make_unique<InsertionReader>(Placing::Dimension, "DIMENSION");
+}
+std::unique_ptr<EntityReader> MakeArcDimensionReader()
+{
+    return std::make_unique<InsertionReader>(Placing::Dimension, "ARC_DIMENSION");
+}
+std::unique_ptr<EntityReader> MakeLargeRadialDimensionReader()
+{
+    return std::make_unique<InsertionReader>(Placing::Dimension, "LARGE_RADIAL_DIMENSION");
+}
+std::unique_ptr<EntityReader> MakeTableReader() { return std::make_unique<InsertionReader>(Placing::Table, "ACAD_TABLE"); }
 
 } // namespace dxf

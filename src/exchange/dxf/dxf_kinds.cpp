@@ -23,6 +23,8 @@ std::unique_ptr<EntityReader> MakeBlockReader();
 std::unique_ptr<EntityReader> MakeEndBlkReader();
 std::unique_ptr<EntityReader> MakeInsertReader();
 std::unique_ptr<EntityReader> MakeDimensionReader();
+std::unique_ptr<EntityReader> MakeArcDimensionReader();
+std::unique_ptr<EntityReader> MakeLargeRadialDimensionReader();
 std::unique_ptr<EntityReader> MakeSolidReader();
 std::unique_ptr<EntityReader> MakeTraceReader();
 std::unique_ptr<EntityReader> MakeFaceReader();
@@ -67,8 +69,8 @@ constexpr KindRow kKindRows[] = {
     // A table and the dimensions of other kinds are drawn from their block,
     // as a DIMENSION is; a table's block at its insertion point.
     {"ACAD_TABLE", P::World, A::Figure, false, "", MakeTableReader},
-    {"ARC_DIMENSION", P::World, A::Figure, false, "", MakeDimensionReader},
-    {"LARGE_RADIAL_DIMENSION", P::World, A::Figure, false, "", MakeDimensionReader},
+    {"ARC_DIMENSION", P::World, A::Figure, false, "", MakeArcDimensionReader},
+    {"LARGE_RADIAL_DIMENSION", P::World, A::Figure, false, "", MakeLargeRadialDimensionReader},
 };
 constexpr int kKindCount = int(std::size(kKindRows));
 

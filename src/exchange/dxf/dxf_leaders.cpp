@@ -251,6 +251,7 @@ void TableReference::PlaceInto(Insertion& insertion) const
     insertion = Insertion{};
     insertion.block = block_;
     insertion.table = true;
+    insertion.kind = "ACAD_TABLE";
     insertion.x = x_;
     insertion.y = y_;
 }

@@ -591,9 +591,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
-            ++notRead[ins.dimension ? QStringLiteral("DIMENSION")
-                      : ins.table   ? QStringLiteral("ACAD_TABLE")
-                                    : QStringLiteral("INSERT")];
+            ++notRead[QLatin1String(ins.kind)];
     const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
                                    layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
     // The header's extents are the model space's.

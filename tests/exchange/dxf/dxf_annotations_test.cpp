@@ -279,7 +279,11 @@ TEST_F(DxfAnnotations, DamagedNotesReadWithoutHarm)
          "MULTILEADER"},
         {"a table whose block is missing", "0\nACAD_TABLE\n100\nAcDbBlockReference\n2\n*T9\n10\n1\n20\n1\n", 0,
          "ACAD_TABLE"},
-        {"an arc length whose block is missing", "0\nARC_DIMENSION\n2\n*D9\n", 0, "DIMENSION"},
+        // Told by their own names.
+        {"an arc length whose block is missing", "0\nARC_DIMENSION\n2\n*D9\n", 0, "ARC_DIMENSION"},
+        {"a large radius whose block is missing", "0\nLARGE_RADIAL_DIMENSION\n2\n*D8\n", 0,
+         "LARGE_RADIAL_DIMENSION"},
+        {"a dimension whose block is missing", "0\nDIMENSION\n2\n*D7\n", 0, "DIMENSION"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
