@@ -108,7 +108,8 @@ size_t Crossings(const std::vector<std::vector<Tpointdbl>>& contours, size_t mos
         }
         for (size_t i = 0; i < edges.size(); ++i)
             for (size_t j = i + 1; j < edges.size(); ++j) {
-                const std::array<double, 4>&a = box[i], &b = box[j];
+                const std::array<double, 4>& a = box[i];
+                const std::array<double, 4>& b = box[j];
                 if (a[1] < b[0] || b[1] < a[0] || a[3] < b[2] || b[3] < a[2])
                     continue;
                 if (!within(i, j))
