@@ -140,12 +140,13 @@ TEST_F(DxfTextStrokes, LinesUnderOverAndThroughWorkedByHand)
 }
 
 // A drawing three A2 sheets wide opens at 1/3: an MTEXT 3.5 high stands
-// 3.5 / 3 = 1.1667 high on paper, in the style of 1.1 mm this program
-// gives it (its sizes cut to tenths). Its underlined "AB" at (300, 300) is
-// drawn 2 * 0.55 = 1.1 long from (100, 100): the line under it runs as far,
-// 0.22 below the base line; not 1.1667 long, as the file's size would make
-// it, past the text's end. The text has no pen (its layer gave it no
-// colour): the line takes pen 1, as a line on that layer does.
+// 3.5 / 3 = 1.1667 high on paper, in the style of 1.2 mm this program
+// gives it (its sizes to the nearest tenth). Its underlined "AB" at
+// (300, 300) is drawn 2 * 0.6 = 1.2 long from (100, 100): the line under it
+// runs as far, 0.24 below the base line; not 2 * 0.5833 = 1.1667 long, as
+// the file's size would make it, short of the text's end. The text takes
+// the pen of its layer "0", which no table lists (colour 7, pen 2), and so
+// does the line.
 TEST_F(DxfTextStrokes, LinesAsLongAsTheTextDrawn)
 {
     ASSERT_TRUE(read("0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n0\n20\n0\n9\n$EXTMAX\n10\n1782\n20\n1260\n"
@@ -154,9 +155,9 @@ TEST_F(DxfTextStrokes, LinesAsLongAsTheTextDrawn)
                      "0\nENDSEC\n0\nEOF\n"));
     EXPECT_EQ(reader->k, 3);
     ASSERT_EQ(textStrings(), QStringList{"AB"});
-    EXPECT_EQ(cad->FMyMoziRetu[of(DrMozi)[0].no].takasa, 11);
-    ExpectLines(of(DrSen), {{100, 100 - 0.22, 101.1, 100 - 0.22}});
-    EXPECT_EQ(of(DrSen).at(0).col, 1);
+    EXPECT_EQ(cad->FMyMoziRetu[of(DrMozi)[0].no].takasa, 12);
+    ExpectLines(of(DrSen), {{100, 100 - 0.24, 101.2, 100 - 0.24}});
+    EXPECT_EQ(of(DrSen).at(0).col, 2);
 }
 
 } // namespace dxf_text_strokes_test
