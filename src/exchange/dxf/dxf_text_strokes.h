@@ -1,14 +1,14 @@
 #pragma once
 // The lines an MTEXT's codes and a TEXT's toggles draw under, over and
 // through its characters. A text of this program has no such lines of its
-// own: they become line
-// figures beside the text, in its pen, group and layer, solid. Where they
-// lie depends on where the text stands on the paper and how wide this
-// program draws its characters in the style it was given, so they are
-// noted as the texts are staged and drawn once every text is placed: under
-// the base line by a fifth of the height, over the top by a fifth, through
-// the middle, from the first character of a stroked run to the end of its
-// last.
+// own: they become line figures beside the text, in its pen, group and
+// layer, solid. Where they lie depends on where the text stands on the
+// paper and how wide this program draws its characters in the style it was
+// given, so they are noted as the texts are staged and drawn once every
+// text is placed: under the base line by a fifth of the height, over the
+// top by a fifth, through the middle, from the first character of a stroked
+// run to the end of its last, along the text as it reads here (a mirrored
+// one readable, from its far end).
 
 #include "exchange/dxf/dxf_text.h"
 #include "model/rdata.h"
