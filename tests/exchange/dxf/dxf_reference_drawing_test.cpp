@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        "of two half circles, an old-style polyline with a width"},
                       Drawing{"all_kinds", "every kind above in one drawing, at half size"},
                       Drawing{"annotations", "a table's grid, a leader, a multileader, an arc length "
-                                             "dimension, a block of layer 0 inserted on another layer"}),
+                                             "dimension, a block of layer 0 inserted on another layer"},
+                      Drawing{"leaders", "leaders of a block's arrow, the dot, the tick, the open and the "
+                                         "closed filled arrow, a spline leader, a hook line, a multileader "
+                                         "of a named arrow and one of spline leaders"}),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // ---- The comparison itself ----
