@@ -428,6 +428,23 @@ void FigureStage::addInsertion(const Insertion& insertion)
     inserts.push_back(insertion);
 }
 
+bool FigureStage::addSpline(SplineEntity& spline, const KindAttributes& a, const char* kind,
+                            std::vector<Tpointdbl>& points)
+{
+    const double tolerance = kSplineTolerance * leastScale();
+    const Rdata line = record(DrSen, LineTypeInRange(a.typ), a.col);
+    if (intoBlock >= 0) {
+        blockCurves.push_back(
+            {intoBlock, blocks[size_t(intoBlock)].items.size(), keptFigures++, spline, line, a, tolerance, kind});
+        return true;
+    }
+    spline.SetLinesLeft(splineLinesLeft);
+    const bool drawn = spline.Polyline(points, tolerance);
+    splineLinesLeft = spline.LinesLeft();
+    splineLines(points, line, [&](const Rdata& d) { stage(d); });
+    return drawn;
+}
+
 void FigureStage::splineLines(const std::vector<Tpointdbl>& points, const Rdata& record,
                               const std::function<void(const Rdata&)>& take)
 {
@@ -518,7 +535,7 @@ void FigureStage::flattenBlockCurves()
                 const bool drawn = c.spline.Polyline(points, c.tolerance / placed);
                 splineLinesLeft = c.spline.LinesLeft();
                 if (!drawn)
-                    ++notRead[QStringLiteral("SPLINE")];
+                    ++notRead[QLatin1String(c.kind)];
                 splineLines(points, c.record, [&](const Rdata& d) { keep(d, c.attributes); });
             } else {
                 BlockFill& h = blockFills[fill++];
