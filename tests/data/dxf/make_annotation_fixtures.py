@@ -101,8 +101,13 @@ def figures(entity, out):
         s, e = entity.dxf.start, entity.dxf.end
         out.append(f"LINE {s.x:.6f} {s.y:.6f} {e.x:.6f} {e.y:.6f}")
     elif kind == "SOLID":
-        p = [entity.dxf.get(f"vtx{i}") for i in range(3)]
-        out.append("SOLID " + " ".join(f"{v.x:.6f} {v.y:.6f}" for v in p))
+        p = [entity.dxf.get(f"vtx{i}") for i in range(4)]
+        if p[3].isclose(p[2]):
+            out.append("SOLID " + " ".join(f"{v.x:.6f} {v.y:.6f}" for v in p[:3]))
+        else:
+            # A quadrilateral's corners run first, second, fourth, third
+            # round it.
+            out.append("QUAD " + " ".join(f"{v.x:.6f} {v.y:.6f}" for v in (p[0], p[1], p[3], p[2])))
     elif kind == "ARC":
         d = entity.dxf
         out.append(f"ARC {d.center.x:.6f} {d.center.y:.6f} {d.radius:.6f} {d.start_angle:.6f} {d.end_angle:.6f}")
@@ -280,7 +285,65 @@ def write_leader_arrows(name):
     expected(path)
 
 
+# The format's standard arrows, each named by a leader's style, their
+# names as their blocks are named.
+STANDARD_ARROWS = ["CLOSEDBLANK", "CLOSED", "DOT", "DOTSMALL", "DOTBLANK", "ORIGIN", "ORIGIN2", "OPEN",
+                   "OPEN90", "OPEN30", "SMALL", "NONE", "OBLIQUE", "BOXFILLED", "BOXBLANK", "DATUMFILLED",
+                   "DATUMBLANK", "INTEGRAL", "ARCHTICK"]
+
+
+def without_blocks(text, prefix):
+    """The file's text less the definitions of the blocks whose names start
+    with `prefix`, their records left in the tables."""
+    lines = text.split("\n")
+    pairs = [(lines[i], lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+    kept, i = [], 0
+    while i < len(pairs):
+        code, value = pairs[i]
+        if code.strip() == "0" and value == "BLOCK":
+            j = i + 1
+            while pairs[j][0].strip() != "0" and pairs[j][0].strip() != "2":
+                j += 1
+            if pairs[j][0].strip() == "2" and pairs[j][1].startswith(prefix):
+                # On past the block's ENDBLK and its own pairs.
+                while not (pairs[j][0].strip() == "0" and pairs[j][1] == "ENDBLK"):
+                    j += 1
+                j += 1
+                while pairs[j][0].strip() != "0":
+                    j += 1
+                i = j
+                continue
+        kept.append((code, value))
+        i += 1
+    return "".join(f"{code}\n{value}\n" for code, value in kept)
+
+
+def write_standard_arrows(name):
+    # A grid of leaders on the sheet of the leaders' arrows, each of a style
+    # naming one of the standard arrows, 2.5 x 100 long. What ezdxf makes of
+    # them is taken from its own blocks of the arrows; the file is then
+    # written without those blocks, as a writer that names the standard
+    # arrows without defining them leaves it.
+    doc = sheet("R2018")
+    doc.modelspace().dxf.extmax = (14850, 10500, 0)
+    msp = doc.modelspace()
+    for i, arrow in enumerate(STANDARD_ARROWS):
+        dim = doc.dimstyles.new("ARROW_" + arrow)
+        dim.dxf.dimasz, dim.dxf.dimscale = 2.5, 100
+        dim.set_arrows(ldrblk=arrow)
+        x, y = 25 * (10 + 75 * (i % 5)), 25 * (20 + 65 * (i // 5))
+        msp.add_leader([(x, y), (x + 625, y + 875), (x + 1500, y + 875)], dimstyle="ARROW_" + arrow)
+    path = name + ".dxf"
+    doc.saveas(path)
+    expected(path)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(without_blocks(text, "_"))
+
+
 if __name__ == "__main__":
     write("R2018", "ezdxf_r2018_annotations", True)
     write("R2000", "ezdxf_r2000_annotations", False)
     write_leader_arrows("ezdxf_r2018_leader_arrows")
+    write_standard_arrows("ezdxf_r2018_standard_arrows")

@@ -299,8 +299,10 @@ TEST_P(DxfAnnotationsOf, DrawsWhatEzdxfMakesOfThem)
     for (const auto& a : e.arcs) {
         const Pt c = onPaper(a.centre);
         EXPECT_TRUE(std::any_of(arcs.begin(), arcs.end(), [&](const Rdata& d) {
-            return Gap({d.ex1, d.ey1}, c) < kClose && std::fabs(d.r - a.r / k) < kClose &&
-                   std::fabs(d.kaisikaku - a.start) < 1e-6 && std::fabs(d.syurokaku - a.end) < 1e-6;
+            // Angles a whole turn apart are one.
+            const auto same = [](double x, double y) { return std::fabs(std::remainder(x - y, 360.0)) < 1e-6; };
+            return Gap({d.ex1, d.ey1}, c) < kClose && std::fabs(d.r - a.r / k) < kClose && same(d.kaisikaku, a.start) &&
+                   same(d.syurokaku, a.end);
         })) << "arc of radius " << a.r;
     }
     std::vector<Rdata> texts = of(DrMozi);
@@ -330,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Fixture{"ezdxf_r2000_annotations", "r2000", kScale, "the kinds an R2000 file holds"},
                       Fixture{"ezdxf_r2018_leader_arrows", "leader_arrows", 25,
                               "leaders of each arrow, a spline leader, a hook line, multileaders of spline "
-                              "leaders and of an arrow their style names"}),
+                              "leaders and of an arrow their style names"},
+                      Fixture{"ezdxf_r2018_standard_arrows", "standard_arrows", 25,
+                              "leaders of each of the format's standard arrows, whose blocks the file lacks, "
+                              "held against ezdxf's own blocks of them"}),
     [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.label); });
 
 // A leader's arrow, worked by hand: the leader runs from (0, 0) to (100, 0)
