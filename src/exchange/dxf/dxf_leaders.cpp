@@ -3,6 +3,7 @@
 #include "exchange/dxf/dxf_bands.h"
 #include "exchange/dxf/dxf_blocks.h"
 #include "exchange/dxf/dxf_pairs.h"
+#include "exchange/dxf/dxf_stage.h"
 #include "kernel/geometry/points.h"
 
 #include <algorithm>
@@ -109,16 +110,7 @@ std::vector<StagedItem> StandardArrowItems(StandardArrow arrow)
         it.layerZero = true;
         items.push_back(it);
     };
-    const auto line = [&](Tpointdbl a, Tpointdbl b) {
-        Rdata d{};
-        d.ztyp = DrSen;
-        d.typ = 1;
-        d.x1 = a.x;
-        d.y1 = a.y;
-        d.x2 = b.x;
-        d.y2 = b.y;
-        add(d);
-    };
+    const auto line = [&](Tpointdbl a, Tpointdbl b) { add(LineRdata(a.x, a.y, b.x, b.y, 1)); };
     const auto outline = [&](std::initializer_list<Tpointdbl> corners) {
         const std::vector<Tpointdbl> c(corners);
         for (size_t i = 0; i < c.size(); ++i)
@@ -141,12 +133,7 @@ std::vector<StagedItem> StandardArrowItems(StandardArrow arrow)
         Rdata d{};
         d.ztyp = Drsankaku;
         d.typ = 1;
-        d.px1 = a.x;
-        d.py1 = a.y;
-        d.px2 = b.x;
-        d.py2 = b.y;
-        d.px3 = c.x;
-        d.py3 = c.y;
+        SetCorners(d, a, b, c);
         d.pflg1 = half;
         add(d);
     };

@@ -121,17 +121,6 @@ std::vector<double> DefinitionStretches(const std::vector<BlockDefinition>& bloc
     return stretch;
 }
 
-// A solid's three corners.
-void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
-{
-    t.px1 = p1.x;
-    t.py1 = p1.y;
-    t.px2 = p2.x;
-    t.py2 = p2.y;
-    t.px3 = p3.x;
-    t.py3 = p3.y;
-}
-
 // A figure of a definition, with what its insertion changes of it.
 StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, const KindAttributes* a)
 {
@@ -146,6 +135,16 @@ StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, 
 }
 
 } // namespace
+
+void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
+{
+    t.px1 = p1.x;
+    t.py1 = p1.y;
+    t.px2 = p2.x;
+    t.py2 = p2.y;
+    t.px3 = p3.x;
+    t.py3 = p3.y;
+}
 
 void Box::add(const Rdata& d)
 {

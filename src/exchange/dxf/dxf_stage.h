@@ -155,6 +155,9 @@ struct BlockFill {
     double tolerance = 0; // in the block's units, placed as it is
 };
 
+// A solid's three corners.
+void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3);
+
 // The solids first in the list, each group in its order; `solids` of them
 // where their number is known.
 void SolidsFirst(std::vector<Rdata>& figures);
