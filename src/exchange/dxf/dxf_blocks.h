@@ -89,6 +89,10 @@ struct Insertion {
     QByteArray block;     // the definition's name
     bool dimension = false; // a DIMENSION's drawn form
     bool table = false;     // an ACAD_TABLE's
+    // A note's arrow, drawn by the block its style names: where the file
+    // defines no block of that name, the format's standard arrow of the
+    // name, or the closed filled one, takes its place (DrawArrowsWithoutBlocks).
+    bool arrow = false;
     // The entity's keyword, which tells it among the kinds not read where
     // it has no definition to draw.
     const char* kind = "INSERT";

@@ -512,6 +512,17 @@ bool SplineEntity::Pair(int code, double value)
     }
 }
 
+void SplineEntity::Through(const std::vector<Tpointdbl>& points, Tpointdbl start, Tpointdbl end)
+{
+    control_.clear();
+    fit_.clear();
+    for (const Tpointdbl& p : points)
+        fit_.push_back({p.x, p.y, 0});
+    startTangent_ = {start.x, start.y, 0};
+    endTangent_ = {end.x, end.y, 0};
+    hasStartTangent_ = hasEndTangent_ = true;
+}
+
 bool SplineEntity::Polyline(std::vector<Tpointdbl>& out, double tolerance)
 {
     using namespace curves;

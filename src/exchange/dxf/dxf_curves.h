@@ -65,6 +65,10 @@ public:
     // A pair of the spline's geometry (its value as a number, not finite for
     // a value that is none); false for the other pairs.
     bool Pair(int code, double value);
+    // The curve through these points, leaving the first along `start` and
+    // reaching the last along `end`, as a spline of fit points and end
+    // tangents is drawn.
+    void Through(const std::vector<Tpointdbl>& points, Tpointdbl start, Tpointdbl end);
     // The points of the polyline of its curve, within `tolerance` of it
     // (in the file's units), in order, in `out`: a closed spline's last
     // point is its first. False, `out` empty, when there is no

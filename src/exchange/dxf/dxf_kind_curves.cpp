@@ -51,22 +51,8 @@ public:
     }
     void Finish(EntityScan& s) override
     {
-        FigureStage& st = s.stage;
-        const KindAttributes& a = *st.attributes;
-        const double tolerance = kSplineTolerance * st.leastScale();
-        if (st.intoBlock >= 0) {
-            // A definition's spline waits for the sizes it is placed at.
-            st.blockCurves.push_back({st.intoBlock, st.blocks[size_t(st.intoBlock)].items.size(), st.keptFigures++,
-                                      spline_, st.record(DrSen, LineTypeInRange(a.typ), a.col), a, tolerance});
-            return;
-        }
-        spline_.SetLinesLeft(st.splineLinesLeft);
-        const bool drawn = spline_.Polyline(points_, tolerance);
-        st.splineLinesLeft = spline_.LinesLeft();
-        if (!drawn)
-            ++st.notRead[QStringLiteral("SPLINE")];
-        st.splineLines(points_, st.record(DrSen, LineTypeInRange(a.typ), a.col),
-                       [&](const Rdata& d) { st.stage(d); });
+        if (!s.stage.addSpline(spline_, *s.stage.attributes, "SPLINE", points_))
+            ++s.stage.notRead[QStringLiteral("SPLINE")];
     }
 
 private:

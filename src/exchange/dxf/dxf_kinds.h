@@ -182,7 +182,8 @@ struct EntityScan {
 
     EntitySequence sequence;
     std::vector<MeshEdge> meshEdges;
-    // The dimension styles of the tables, whose arrows leaders draw.
+    // The dimension styles of the tables, whose arrows leaders draw, and the
+    // block records that name the arrows' blocks.
     DimensionStyles dimensionStyles;
 
     // Texts are measured as this program measures its own: an MTEXT's lines

@@ -21,6 +21,7 @@
 #include "exchange/dxf/dxf_layer_table.h"
 #include "exchange/dxf/dxf_extents.h"
 #include "exchange/dxf/dxf_layer_states.h"
+#include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
 #include "exchange/dxf/dxf_ocs.h"
@@ -489,8 +490,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
                 }
                 if (inTables && Is(v, "LAYER")) {
                     table.open(false);
-                } else if (inTables && Is(v, "DIMSTYLE")) {
-                    scan.dimensionStyles.Open();
+                } else if (inTables && (Is(v, "DIMSTYLE") || Is(v, "BLOCK_RECORD"))) {
+                    scan.dimensionStyles.Open(v);
                 } else if (entitiesHere) {
                     kind = KindOf(v);
                     readBeforeTables = readBeforeTables || (tablesStart < 0 && kind >= 0);
@@ -588,6 +589,7 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // read.
     const LayoutInsertions layoutBlocks = InsertLayoutBlocks(blockByName, blocks, inserts);
     ResolveDefinitions(inserts, blockByName);
+    DrawArrowsWithoutBlocks(blocks, inserts, notRead);
     stage.flattenBlockCurves();
     const BlockExpansion expansion(blocks, inserts);
     for (const Insertion& ins : inserts)

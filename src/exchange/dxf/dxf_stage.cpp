@@ -121,17 +121,6 @@ std::vector<double> DefinitionStretches(const std::vector<BlockDefinition>& bloc
     return stretch;
 }
 
-// A solid's three corners.
-void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
-{
-    t.px1 = p1.x;
-    t.py1 = p1.y;
-    t.px2 = p2.x;
-    t.py2 = p2.y;
-    t.px3 = p3.x;
-    t.py3 = p3.y;
-}
-
 // A figure of a definition, with what its insertion changes of it.
 StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, const KindAttributes* a)
 {
@@ -146,6 +135,16 @@ StagedItem ItemOf(const Rdata& d, double h, double factor, TextAlignment align, 
 }
 
 } // namespace
+
+void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3)
+{
+    t.px1 = p1.x;
+    t.py1 = p1.y;
+    t.px2 = p2.x;
+    t.py2 = p2.y;
+    t.px3 = p3.x;
+    t.py3 = p3.y;
+}
 
 void Box::add(const Rdata& d)
 {
@@ -428,6 +427,23 @@ void FigureStage::addInsertion(const Insertion& insertion)
     inserts.push_back(insertion);
 }
 
+bool FigureStage::addSpline(SplineEntity& spline, const KindAttributes& a, const char* kind,
+                            std::vector<Tpointdbl>& points)
+{
+    const double tolerance = kSplineTolerance * leastScale();
+    const Rdata line = record(DrSen, LineTypeInRange(a.typ), a.col);
+    if (intoBlock >= 0) {
+        blockCurves.push_back(
+            {intoBlock, blocks[size_t(intoBlock)].items.size(), keptFigures++, spline, line, a, tolerance, kind});
+        return true;
+    }
+    spline.SetLinesLeft(splineLinesLeft);
+    const bool drawn = spline.Polyline(points, tolerance);
+    splineLinesLeft = spline.LinesLeft();
+    splineLines(points, line, [&](const Rdata& d) { stage(d); });
+    return drawn;
+}
+
 void FigureStage::splineLines(const std::vector<Tpointdbl>& points, const Rdata& record,
                               const std::function<void(const Rdata&)>& take)
 {
@@ -518,7 +534,7 @@ void FigureStage::flattenBlockCurves()
                 const bool drawn = c.spline.Polyline(points, c.tolerance / placed);
                 splineLinesLeft = c.spline.LinesLeft();
                 if (!drawn)
-                    ++notRead[QStringLiteral("SPLINE")];
+                    ++notRead[QLatin1String(c.kind)];
                 splineLines(points, c.record, [&](const Rdata& d) { keep(d, c.attributes); });
             } else {
                 BlockFill& h = blockFills[fill++];

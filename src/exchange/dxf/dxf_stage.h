@@ -138,6 +138,8 @@ struct BlockCurve {
     Rdata record{}; // its layer, line type and colour
     KindAttributes attributes{};
     double tolerance = 0; // in the block's units, placed as it is
+    // The kind it is told as where it cannot be drawn.
+    const char* kind = "SPLINE";
 };
 
 // A hatch of a definition, in the world's plane, kept until the file is
@@ -152,6 +154,9 @@ struct BlockFill {
     KindAttributes attributes{};
     double tolerance = 0; // in the block's units, placed as it is
 };
+
+// A solid's three corners.
+void SetCorners(Rdata& t, Tpointdbl p1, Tpointdbl p2, Tpointdbl p3);
 
 // The solids first in the list, each group in its order; `solids` of them
 // where their number is known.
@@ -258,6 +263,13 @@ public:
     // far cover. A layout's sheet opens at 1/1, whatever the model's box.
     double leastScale() const;
 
+    // A spline of the entity being finished, of its attributes `a`, as the
+    // lines that stay within the curves' tolerance of it (`points` to work
+    // in): in a definition kept as its curve until the largest size the
+    // definition is placed at is known (told as `kind` then where it cannot
+    // be drawn), elsewhere drawn now. False where it has no curve to draw
+    // or the file's lines are used up.
+    bool addSpline(SplineEntity& spline, const KindAttributes& a, const char* kind, std::vector<Tpointdbl>& points);
     // A spline's lines through `points`, of `record`'s layer and pen, each
     // handed to `take`.
     static void splineLines(const std::vector<Tpointdbl>& points, const Rdata& record,

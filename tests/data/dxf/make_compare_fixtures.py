@@ -325,6 +325,17 @@ doc.encoding = "cp932"
 save(doc, "annotations", pairs=annotations(doc))
 
 
+# (i) Leaders with the arrows their styles name: a block of the partner's
+# own, the format's dot, architectural tick and open arrow, the closed
+# filled one; a spline leader, a leader's hook line, a multileader whose
+# style names the partner's arrow, and one of spline leaders.
+doc = new("R2018", setup=True)
+doc.encoding = "cp932"
+doc.modelspace().add_lwpolyline(rectangle(-5, -5, 385, 285), close=True, dxfattribs={"layer": "A-WALL"})
+annotation_fixtures.leader_arrows(doc, 1)
+save(doc, "leaders")
+
+
 # (g) All of them in one drawing, each kind at half size in a cell of its
 # own, in a picture of its own size.
 doc = new("R2018")

@@ -274,7 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                                              "dimension, a block of layer 0 inserted on another layer"},
                       Drawing{"inline_codes", "the lines under, over and through MTEXTs' characters, plain "
                                               "and mirrored each way, and those of TEXTs' toggles, without "
-                                              "the characters"}),
+                                              "the characters"},
+                      Drawing{"leaders", "leaders of a block's arrow, the dot, the tick, the open and the "
+                                         "closed filled arrow, a spline leader, a hook line, a multileader "
+                                         "of a named arrow and one of spline leaders"}),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // ---- The comparison itself ----
