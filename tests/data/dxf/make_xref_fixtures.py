@@ -52,3 +52,35 @@ msp.add_blockref("ROOM", (0, 1000))
 msp.dxf.extmin = (0, 0, 0)
 msp.dxf.extmax = (5940, 4200, 0)
 doc.saveas("ezdxf_r2018_xref_nested.dxf")
+
+# The fuzz target's seed: a reference inserted beside a line, and a layout
+# with a viewport at 1/50 (200 of paper for 10000 of the model), as their
+# blocks, entities and LAYOUT objects alone; the handles that tie a layout
+# to its block kept.
+import io
+import os
+
+doc = ezdxf.new("R2000", units=4)
+doc.add_xref_def("xref_base.dxf", "BASE")
+msp = doc.modelspace()
+msp.add_line((0, 0), (5940, 0))
+msp.add_blockref("BASE", (0, 500))
+layout = doc.layout("Layout1")
+layout.add_line((0, 0), (420, 0))
+layout.add_viewport(center=(120, 160), size=(220, 200), view_center_point=(3000, 2000), view_height=10000)
+text = io.StringIO()
+doc.write(text)
+lines = text.getvalue().splitlines()
+all_pairs = [(lines[i].strip(), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+kept, section, entity = [], None, None
+for i, (c, v) in enumerate(all_pairs):
+    if c == "0":
+        entity = v
+        if v == "SECTION":
+            section = all_pairs[i + 1][1]
+    wanted = section in ("BLOCKS", "ENTITIES") or (section == "OBJECTS" and entity in ("SECTION", "LAYOUT", "ENDSEC"))
+    if wanted:
+        kept.append((c, v))
+seeds = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "fuzz", "seeds", "dxf")
+with open(os.path.join(seeds, "xrefs_layouts.dxf"), "w", newline="\r\n") as f:
+    f.write("".join(f"{c}\n{v}\n" for c, v in kept + [("0", "EOF")]))
