@@ -18,19 +18,25 @@ msp.dxf.extmin = (0, 0, 0)
 msp.dxf.extmax = (3000, 2000, 0)
 doc.saveas("xref_base.dxf")
 
-# The host: one line of 5940 on the extents of ten A2 sheets (it opens at
-# 1/10, the line 594 long on the paper) and two external references, BASE
-# (xref_base.dxf beside it) inserted at (0, 500) and GONE (gone.dxf, a file
-# no one sent) at (4000, 500).
-doc = ezdxf.new("R2000", units=4)
+# A host of one line of 5940 on the extents of ten A2 sheets: it opens at
+# 1/10, the line 594 long on the paper.
+def host(version):
+    doc = ezdxf.new(version, units=4)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (5940, 0))
+    msp.dxf.extmin = (0, 0, 0)
+    msp.dxf.extmax = (5940, 4200, 0)
+    return doc
+
+
+# The host of two external references, BASE (xref_base.dxf beside it)
+# inserted at (0, 500) and GONE (gone.dxf, a file no one sent) at
+# (4000, 500).
+doc = host("R2000")
 doc.add_xref_def("xref_base.dxf", "BASE")
 doc.add_xref_def("gone.dxf", "GONE")
-msp = doc.modelspace()
-msp.add_line((0, 0), (5940, 0))
-msp.add_blockref("BASE", (0, 500))
-msp.add_blockref("GONE", (4000, 500))
-msp.dxf.extmin = (0, 0, 0)
-msp.dxf.extmax = (5940, 4200, 0)
+doc.modelspace().add_blockref("BASE", (0, 500))
+doc.modelspace().add_blockref("GONE", (4000, 500))
 doc.saveas("ezdxf_r2000_xref_host.dxf")
 
 # References as a partner's program leaves them: the plant drawing
@@ -38,7 +44,7 @@ doc.saveas("ezdxf_r2000_xref_host.dxf")
 # which the plan inserts; OLD (old.dxf) inserted only in the block UNUSED,
 # which nothing inserts; and SPARE (spare.dxf) defined and inserted nowhere.
 # Only the plant drawing is part of the plan; the file is UTF-8 (R2018).
-doc = ezdxf.new("R2018", units=4)
+doc = host("R2018")
 doc.add_xref_def("C:\\案件\\設備\\設備図.dxf", "設備")
 doc.add_xref_def("old.dxf", "OLD")
 doc.add_xref_def("spare.dxf", "SPARE")
@@ -46,25 +52,19 @@ room = doc.blocks.new("ROOM")
 room.add_line((0, 0), (1000, 0))
 room.add_blockref("設備", (0, 0))
 doc.blocks.new("UNUSED").add_blockref("OLD", (0, 0))
-msp = doc.modelspace()
-msp.add_line((0, 0), (5940, 0))
-msp.add_blockref("ROOM", (0, 1000))
-msp.dxf.extmin = (0, 0, 0)
-msp.dxf.extmax = (5940, 4200, 0)
+doc.modelspace().add_blockref("ROOM", (0, 1000))
 doc.saveas("ezdxf_r2018_xref_nested.dxf")
 
-# The fuzz target's seed: a reference inserted beside a line, and a layout
+# The fuzz target's seed: a reference inserted beside the line, and a layout
 # with a viewport at 1/50 (200 of paper for 10000 of the model), as their
 # blocks, entities and LAYOUT objects alone; the handles that tie a layout
 # to its block kept.
 import io
 import os
 
-doc = ezdxf.new("R2000", units=4)
+doc = host("R2000")
 doc.add_xref_def("xref_base.dxf", "BASE")
-msp = doc.modelspace()
-msp.add_line((0, 0), (5940, 0))
-msp.add_blockref("BASE", (0, 500))
+doc.modelspace().add_blockref("BASE", (0, 500))
 layout = doc.layout("Layout1")
 layout.add_line((0, 0), (420, 0))
 layout.add_viewport(center=(120, 160), size=(220, 200), view_center_point=(3000, 2000), view_height=10000)

@@ -66,57 +66,41 @@ struct DxfPaperSpace : CanvasTest {
 // scale (240 mm of paper for 7000 of the model: 1/29.17); the R12 file
 // names none, and what was left out is told as the figures it would have
 // drawn: the frame's four sides, the title and the box's four sides.
+//
+// A plan of 16 x 11 m beside a layout whose sheet holds a title block
+// (eleven figures) and two viewports: the whole plan at 1/50 (200 mm of
+// paper for 10 000 mm of the model) and a part at 1/100 (80 mm for
+// 8000 mm), besides the sheet's own viewport (id 1), which is no view the
+// user made. The plan opens alone on A2 at 1/27 (16000 / 594 = 26.9,
+// 11000 / 420 = 26.2), and the message names the sheet with its scales.
+// Drawn in metres the view heights are metres, the paper millimetres, the
+// scales the same; there the layout has two viewports more, at 1/33.3
+// (30 mm for 1000 mm: 33.33) and 2/1 (40 mm for 20 mm), and a second
+// layout, 詳細図, a line and a viewport at 1/200 (50 mm for 10 000 mm).
 TEST_F(DxfPaperSpace, APlanOpensAloneAndItsLayoutIsTold)
 {
     struct Case {
         const char* file;
-        QString told;
-    };
-    for (const Case& c : {Case{"ezdxf_r12_paper_plan.dxf", QStringLiteral("読み込めなかった図形: ペーパー空間の図形 9")},
-                          Case{"ezdxf_r2000_paper_plan.dxf",
-                               QStringLiteral("レイアウト Layout1: ビューポート 1/29.2 は読み込んでいません\n"
-                                              "レイアウト Layout2 は読み込んでいません")}}) {
-        SCOPED_TRACE(c.file);
-        boxes.clear();
-        ASSERT_TRUE(fixture(c.file, 2));
-        EXPECT_EQ(reader->k, 17);
-        const double w = 10000.0 / 17, h = 7000.0 / 17;
-        expectLines({{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}, {0, 0, w, h}});
-        EXPECT_TRUE(textStrings().isEmpty());
-        EXPECT_EQ(store().Fdata.Count(), 5);
-        EXPECT_EQ(messages(), QStringList{c.told});
-    }
-}
-
-// A plan of 16 x 11 m (its sides and a diagonal) beside a layout whose
-// sheet holds a title block (eleven figures) and two viewports: the whole
-// plan at 1/50 (200 mm of paper for 10 000 mm of the model) and a part at
-// 1/100 (80 mm for 8000 mm), besides the sheet's own viewport (id 1),
-// which is no view the user made. The plan opens as it did, alone on A2 at
-// 1/27 (16000 / 594 = 26.9, 11000 / 420 = 26.2), and the message names the
-// sheet left out with its scales. Drawn in metres the view heights are
-// metres, the paper millimetres, the scales the same; there the layout has
-// two viewports more, at 1/33.3 (30 mm for 1000 mm: 33.33) and 2/1 (40 mm
-// for 20 mm), and a second layout, 詳細図, a line and a viewport at 1/200
-// (50 mm for 10 000 mm).
-TEST_F(DxfPaperSpace, ALayoutBesideThePlanIsNamedWithItsViewportsScales)
-{
-    struct Case {
-        const char* file;
-        double m; // the file's unit in millimetres
+        double k, wide, high;
         QString told;
     };
     for (const Case& c :
-         {Case{"ezdxf_r2000_layout_plan.dxf", 1, QStringLiteral("レイアウト Layout1: ビューポート 1/50, 1/100 は読み込んでいません")},
-          Case{"ezdxf_r2018_layout_plan_metres.dxf", 1000,
+         {Case{"ezdxf_r12_paper_plan.dxf", 17, 10000, 7000, QStringLiteral("読み込めなかった図形: ペーパー空間の図形 9")},
+          Case{"ezdxf_r2000_paper_plan.dxf", 17, 10000, 7000,
+               QStringLiteral("レイアウト Layout1: ビューポート 1/29.2 は読み込んでいません\n"
+                              "レイアウト Layout2 は読み込んでいません")},
+          Case{"ezdxf_r2000_layout_plan.dxf", 27, 16000, 11000,
+               QStringLiteral("レイアウト Layout1: ビューポート 1/50, 1/100 は読み込んでいません")},
+          Case{"ezdxf_r2018_layout_plan_metres.dxf", 27, 16000, 11000,
                QStringLiteral("レイアウト Layout1: ビューポート 1/50, 1/100, 1/33.3, 2/1 は読み込んでいません\n"
                               "レイアウト 詳細図: ビューポート 1/200 は読み込んでいません")}}) {
         SCOPED_TRACE(c.file);
         boxes.clear();
         ASSERT_TRUE(fixture(c.file, 2));
-        EXPECT_EQ(reader->k, 27);
-        const double w = 16000.0 / 27, h = 11000.0 / 27;
+        EXPECT_EQ(reader->k, c.k);
+        const double w = c.wide / c.k, h = c.high / c.k;
         expectLines({{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}, {0, 0, w, h}});
+        EXPECT_TRUE(textStrings().isEmpty());
         EXPECT_EQ(store().Fdata.Count(), 5);
         EXPECT_EQ(messages(), QStringList{c.told});
     }
