@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""What the check of the guide's table of where things are reports, on small
-trees whose guide names one thing that is not there, and that it reports
-nothing where every name of the table is there."""
+"""What the check of the guide's names reports, on small trees whose guide
+names one thing that is not there, and that it reports nothing where every
+name of the guide is there."""
 
 import os
 import sys
@@ -22,10 +22,23 @@ const char* kText = "TEST(DxfInString, Case) {}";
 struct DxfDeclaredTest;
 }
 """
+STAGE = """namespace dxf {
+class TDXFin1;
+enum Kind { Line };
+int KindOf();
+struct FigureStage { void addSolidOf(); void addLine(); };
+struct EntityScan { FigureStage stage; };
+void Finish(EntityScan& scan);
+void takakukeikotei_Down();
+void Sencyusin_Esc();
+}
+"""
 BASE = {
-    "CMakeLists.txt": "",
-    "src/ui/panels/polygon_panel.cpp": "",
-    "src/exchange/dxf/dxf_reader.cpp": "",
+    "CMakeLists.txt": "qt_add_resources(rycad)\n",
+    "tests/CMakeLists.txt": "add_test(NAME test_ui)\n",
+    "src/ui/panels/polygon_panel.cpp": "class TFrame25;\n",
+    "src/ui/panels/polygon_panel.h": "",
+    "src/exchange/dxf/dxf_reader.cpp": STAGE,
     "src/exchange/dxf/dxf_blocks.h": "",
     "src/exchange/dxf/dxf_writer.cpp": "",
     "tests/exchange/dxf/dxf_reader_test.cpp": TESTS,
@@ -33,29 +46,46 @@ BASE = {
     "tests/data/dxf/compare/lines.dxf": "",
     "tests/data/dxf/make_fixtures.py": "",
 }
-# Every shape of name, each of something that is there, and names of no
-# shape (C++ names, a resource path) that the check leaves alone.
+# Every shape of name, each of something that is there, and spans that are
+# plainly not code, which the check leaves alone.
 NAMES = ["src/exchange/dxf/dxf_reader.cpp", "dxf::TDXFin1", "dxf_blocks", "dxf_writer.cpp",
          "dxf_reader_test.cpp", "DxfRead.*", "DxfRead.Lines", "DxfTexts.*", "DxfOf.*",
          "DxfFiles/DxfOf.*", "DxfFiles/DxfOf.IsDrawn", "DxfFileTest", "tests/data/dxf/compare/",
-         "tests/data/dxf/make_fixtures.py", "Kind", "KindOf", ":/calc/figure.txt",
-         "CMakeLists.txt"]
+         "tests/data/dxf/make_fixtures.py", "Kind", "KindOf()", ":/calc/figure.txt",
+         "CMakeLists.txt", "src/ui/panels/polygon_panel.h/.cpp", "EntityScan::stage",
+         "scan.stage.addSolidOf(q, a)", "qt_add_resources", "..._Down", "_Down", "test_<layer>",
+         "test_ui", "ui/panels/", "build-test/unity.txt", "--gtest_shuffle", "-DRYCAD_UNITY=OFF",
+         "$INSUNITS", "#include", "./rycad.sh test", '"takakukei_com"', "enum class Kind",
+         "{35, u\"△\", P}", "kCamelCase", "4", "src/<layer>/"]
 GUIDE = """# Guide
 
 | folder | what it holds |
 | --- | --- |
-| `src/gone/` | a table the check does not read |
+| `src/ui/` | the widgets ({folder}) |
+
+The reader is `dxf::TDXFin1`, its kinds in
+{prose}, its polygon panel `TFrame25(parent,
+owner)`.
+
+```
+`NotInTheTree` src/not/there.cpp
+```
 
 | what | where |
 | --- | --- |
 | the polygon command | panel {polygon} (`TFrame25`) |
 | the DXF reader | {dxf} |
+
+## Names
+
+A word names are made of: `Sencyusin`, `Kind`.
 """
 
 
-def guide(dxf_names=(), polygon="`src/ui/panels/polygon_panel.cpp`"):
+def guide(dxf_names=(), polygon="`src/ui/panels/polygon_panel.cpp`", folder="`ui/panels/`",
+          prose="src/exchange/dxf/dxf_reader.cpp"):
     dxf = ", ".join(f"`{n}`" for n in NAMES + list(dxf_names))
-    return GUIDE.format(polygon=polygon, dxf=dxf)
+    return GUIDE.format(polygon=polygon, dxf=dxf, folder=folder, prose=prose)
 
 
 # Each case: the guide, files added to the good tree, and a word every
@@ -65,6 +95,12 @@ CASES = [
     ("a missing path", guide(["src/exchange/dxf/dxf_gone.cpp"]), {},
      "src/exchange/dxf/dxf_gone.cpp, which does not exist"),
     ("a missing folder", guide(["tests/data/dxf/gone/"]), {}, "tests/data/dxf/gone/"),
+    ("a missing path of another table", guide(folder="`src/ui/gone/`"), {},
+     ":5: the row '`src/ui/`' names src/ui/gone/, which does not exist"),
+    ("a missing path in plain text", guide(prose="src/exchange/dxf/dxf_gone.cpp."), {},
+     ":8: names src/exchange/dxf/dxf_gone.cpp, which does not exist"),
+    ("a pair of files without its source", guide(["src/exchange/dxf/dxf_blocks.h/.cpp"]), {},
+     "src/exchange/dxf/dxf_blocks.cpp exists"),
     ("a missing module", guide(["dxf_gone"]), {}, "src/exchange/dxf/dxf_gone.h nor .cpp"),
     ("a bare test file that is in src/ only", guide(["dxf_gone_test.cpp"]),
      {"src/exchange/dxf/dxf_gone_test.cpp": ""}, "dxf_gone_test.cpp, and no file"),
@@ -82,6 +118,18 @@ CASES = [
      guide(polygon="`src/ui/panels/gone_panel.cpp`"), {}, "'the polygon command'"),
     ("a guide without the DXF reader's row", guide().replace("| the DXF reader |", "| the reader |"),
      {}, "no row starts '| the DXF reader |'"),
+    ("a C++ name of the recipe renamed in the code", guide(["addSolid"]), {},
+     "the C++ name addSolid, but addSolid is no word"),
+    ("a member that is not there", guide(["scan.stage.addSolids(q)"]), {}, "addSolids is no word"),
+    ("a qualified name whose namespace is not there", guide(["dxg::TDXFin1"]), {},
+     "dxg is no word"),
+    ("an object's member that is no suite", guide(["EntityScan.stages"]), {}, "stages is no word"),
+    ("a name only in the guide's own words", guide(["Sencyusin"]), {}, "Sencyusin is no word"),
+    ("a pattern that fits no word", guide(["..._Gone"]), {}, "..._Gone is no word"),
+    ("the end of a word that ends none", guide(["_Gone"]), {}, "_Gone is no word"),
+    ("a program of no layer", guide(["test_gone"]), {}, "test_gone is no word"),
+    ("a name broken over two lines", guide().replace("TFrame25(parent", "TFrame26(parent"), {},
+     ":8: names the C++ name TFrame26(parent, owner)"),
 ]
 
 

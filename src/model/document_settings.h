@@ -64,6 +64,20 @@ struct DxfPlacement {
     bool operator==(const DxfPlacement&) const = default;
 };
 
+// What a drawing read from a DXF file keeps of that file's layers, so that a
+// DXF save gives back what the partner sent: the figures of the layers it
+// hid as well, each such layer switched off or frozen as it came (a layer
+// hidden since is written switched off). The default is the program's own
+// drawing, whose hidden layers a save writes only when told to write every
+// figure.
+struct DxfLayersKept {
+    bool fromDxf = false;
+    // By layer group x 16 + layer: every entry of the file standing for the
+    // layer was switched off (a negative colour), or frozen.
+    std::array<bool, 256> off{}, frozen{};
+    bool operator==(const DxfLayersKept&) const = default;
+};
+
 struct DocumentSettings {
     TRRpapa Fpapa{};          // paper sizes
     uint8_t FPapa_No = 0;     // current paper, 0-14
@@ -99,6 +113,7 @@ struct DocumentSettings {
     RkoteiSun SunPo;         // command parameters (the file keeps the grid values)
 
     // Set by the open of a DXF file, back to the default by every other
-    // open and by a new drawing; no file but a DXF file carries it.
+    // open and by a new drawing; no file but a DXF file carries them.
     DxfPlacement FDxfPlacement{};
+    DxfLayersKept FDxfLayers{};
 };

@@ -1,12 +1,15 @@
 // TEXT, MTEXT, ATTRIB and ATTDEF: a text's string, size and where it stands
 // at its points. An MTEXT's paragraphs are broken into lines that fit its
 // column; an attribute is drawn unless invisible; an attribute definition
-// only where constant, or, outside blocks, as its tag.
+// only where constant, or, outside blocks, as its tag. An MTEXT's points and
+// direction are the world's; one seen from below, as a mirror writes it,
+// is drawn as a text of that plane is.
 
 #include "exchange/dxf/dxf_kinds.h"
 
 #include "canvas/text_extent.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
+#include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_text.h"
 #include "exchange/dxf/dxf_text_placement.h"
 #include "kernel/geometry/points.h"
@@ -14,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace dxf {
 
@@ -29,6 +33,9 @@ public:
         if (kind_ == TextKind::Attdef)
             tag_.clear();
         angle_ = 0;
+        byDirection_ = true;
+        normalX_ = normalY_ = 0;
+        normalZ_ = 1;
         vertical_ = false;
         widthFactor_ = 1;
         flags_ = 0;
@@ -57,6 +64,7 @@ public:
             if (mtext) {
                 dirY_ = s.number(0);
                 angle_ = VectorAngleDeg(0, 0, dirX_, dirY_);
+                byDirection_ = true;
             }
             return true;
         case 40: s.h = s.number(2.5); return true;
@@ -67,7 +75,18 @@ public:
             if (mtext)
                 lineSpacing_ = s.number(1);
             return true;
-        case 50: angle_ = s.number(0); return true;
+        case 50:
+            angle_ = s.number(0);
+            byDirection_ = false;
+            return true;
+        case 210:
+        case 220:
+        case 230:
+            // A TEXT's plane is read as every kind's of a plane of its own.
+            if (!mtext)
+                return false;
+            (s.code == 210 ? normalX_ : s.code == 220 ? normalY_ : normalZ_) = s.number(s.code == 230 ? 1 : 0);
+            return true;
         case 70:
             if (kind_ == TextKind::Attrib || kind_ == TextKind::Attdef)
                 flags_ = s.integer(0);
@@ -181,13 +200,24 @@ private:
         const double h = s.h;
         if (!AllFinite({h, s.x, s.y, angle_}))
             return;
+        // An MTEXT seen from below is made in the axes of that plane, whose
+        // x runs against the world's, and put onto the plan from there: its
+        // point and direction come into those axes, a rotation is of them.
+        PlanMap plane;
+        const bool fromBelow = mtext && PlanOfNormal(normalX_, normalY_, normalZ_, plane) && plane.mirror;
+        const double x = fromBelow ? -s.x : s.x, y = s.y;
+        const double angle = fromBelow && byDirection_ ? AngleNormalize(180 - angle_) : angle_;
+        std::optional<Placement> mirror;
+        const Placement* const toPlan = st.toPlan;
+        if (fromBelow)
+            st.toPlan = &mirror.emplace(Placement::OnPlan(plane, 0));
         const double factor = mtext ? 1 : widthFactor_;
         const auto runWidth = [&](const QString& run) {
             return MeasureText(s.measures, run, s.oneMillimetre, false).length * h;
         };
         const MTextColumns columns = mtext ? columns_.columns() : MTextColumns{};
         const std::vector<MTextLine> lines =
-            !mtext ? std::vector<MTextLine>{{PlainText(string_), h, -1}}
+            !mtext ? std::vector<MTextLine>{TextLine(string_, h)}
                    : MTextLines(chunks_ + string_, h, std::isfinite(columnWidth_) ? columnWidth_ : 0, runWidth,
                                 columns.count);
         const MTextLinePlaces places = PlaceMTextLines(lines, mtext ? LineSpacingFactor(lineSpacing_) : 1, columns.step);
@@ -197,7 +227,7 @@ private:
         // without one.
         double column = std::isfinite(columnWidth_) && columnWidth_ > 0 ? columnWidth_ : 0;
         const TextPlacing placing =
-            TextPlacingOf(mtext, s.x, s.y, hasAlignPoint_ ? Tpointdbl{alignX_, alignY_} : Tpointdbl{s.x, s.y}, alignH_,
+            TextPlacingOf(mtext, x, y, hasAlignPoint_ ? Tpointdbl{alignX_, alignY_} : Tpointdbl{x, y}, alignH_,
                           alignV_, generation_, attachment_);
         if (mtext && column == 0)
             for (const MTextLine& l : lines)
@@ -217,16 +247,16 @@ private:
             d.mx2 = placing.second.x;
             d.my2 = placing.second.y;
             if (i > 0) {
-                const Tpointdbl top = QuarterExactPoint(placing.at.x, placing.at.y, angle_, places.along[i]);
-                PolarPoint(d.mx1, d.my1, angle_ - 90, places.down[i], top.x, top.y);
+                const Tpointdbl top = QuarterExactPoint(placing.at.x, placing.at.y, angle, places.along[i]);
+                PolarPoint(d.mx1, d.my1, angle - 90, places.down[i], top.x, top.y);
             }
-            d.kakudo = angle_;
+            d.kakudo = angle;
             d.y_t = vertical_ ? YtVertical : 0;
             d.s = static_cast<int32_t>(st.texts.size());
             if (!FiniteFigure(d))
                 continue;
             st.texts.append(text);
-            st.textStrokes.Note(d.s, lines[i], text);
+            st.textStrokes.Note(d.s, lines[i], text, mtext);
             TextAlignment align = placing.align;
             const double lh = lines[i].height;
             if (mtext && lh > 0 && std::isfinite(lh)) {
@@ -244,10 +274,15 @@ private:
             d.s = -1;
             st.add(d, h, factor);
         }
+        st.toPlan = toPlan;
     }
 
     TextKind kind_;
     double angle_ = 0, widthFactor_ = 1, dirX_ = 0, dirY_ = 0;
+    // Whether an MTEXT's angle is of its direction (or the world's x, where
+    // it gives neither) rather than its rotation; its plane's normal.
+    bool byDirection_ = true;
+    double normalX_ = 0, normalY_ = 0, normalZ_ = 1;
     bool vertical_ = false;
     int32_t flags_ = 0; // an attribute's: 1 invisible, 2 constant
     QString chunks_, string_, tag_;

@@ -96,6 +96,8 @@ constexpr ByLength kByLength = [] {
     return t;
 }();
 static_assert(kKindRows[kLineKind].keyword == "LINE");
+static_assert(KindRowsHold(kKindRows), "a keyword of kKindRows is given twice, or a kind's "
+                                       "attributesOf names no row that keeps its own");
 
 } // namespace
 
@@ -123,7 +125,7 @@ KindReaders::KindReaders()
     for (int i = 0; i < kKindCount; ++i) {
         readers_.push_back(kKindRows[i].make());
         const std::string_view of = kKindRows[i].attributesOf;
-        slots_.push_back(of.empty() ? i : KindOf(QByteArrayView(of.data(), qsizetype(of.size()))));
+        slots_.push_back(of.empty() ? i : RowOfKeyword(kKindRows, of));
     }
 }
 

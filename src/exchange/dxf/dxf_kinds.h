@@ -72,6 +72,34 @@ struct KindRow {
     std::unique_ptr<EntityReader> (*make)();
 };
 
+// The row of a keyword in `rows`, -1 for none, a row at a time: for tables
+// being compiled (`KindOf` is the quick one for the keywords of a file).
+constexpr int RowOfKeyword(std::span<const KindRow> rows, std::string_view keyword)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].keyword == keyword)
+            return int(i);
+    return -1;
+}
+// Whether the readers can work from a table: each keyword names one row
+// alone (a second would never be read), and each `attributesOf` names a
+// row that keeps its own, since the scan keeps a kind's layer, colour and
+// line type at that row, and a misspelt name would place them outside the
+// scan's attributes.
+constexpr bool KindRowsHold(std::span<const KindRow> rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].keyword.empty() || RowOfKeyword(rows, rows[i].keyword) != int(i))
+            return false;
+        if (rows[i].attributesOf.empty())
+            continue;
+        const int of = RowOfKeyword(rows, rows[i].attributesOf);
+        if (of < 0 || !rows[size_t(of)].attributesOf.empty())
+            return false;
+    }
+    return true;
+}
+
 // The table, LINE first.
 std::span<const KindRow> EntityKinds();
 inline constexpr int kLineKind = 0;

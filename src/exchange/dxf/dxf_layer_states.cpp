@@ -1,12 +1,28 @@
 #include "exchange/dxf/dxf_layer_states.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dxf {
 
 bool NotPlotted(const Rgaso& entry)
 {
     return !entry.plotted || entry.GasoMei.compare(u"Defpoints", Qt::CaseInsensitive) == 0;
+}
+
+DxfLayersKept LayersKeptOf(const std::vector<Rgaso>& entries)
+{
+    DxfLayersKept kept;
+    kept.fromDxf = true;
+    std::array<bool, 256> named{};
+    for (size_t n = 1; n < entries.size(); ++n) {
+        const auto entry = int32_t(std::min<size_t>(n, 256));
+        const auto i = size_t(TDXFin1::Gaso_Grupe(entry) * 16 + TDXFin1::Gaso_Reiya(entry));
+        kept.off[i] = (!named[i] || kept.off[i]) && entries[n].off;
+        kept.frozen[i] = (!named[i] || kept.frozen[i]) && entries[n].frozen;
+        named[i] = true;
+    }
+    return kept;
 }
 
 RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rdata> figures)

@@ -6,6 +6,7 @@
 // and printed, and the user can still show or print it.
 
 #include "exchange/dxf/dxf_reader.h"
+#include "model/document_settings.h"
 #include "model/layer_tables.h"
 
 #include <span>
@@ -25,5 +26,10 @@ bool NotPlotted(const Rgaso& entry);
 // none of `figures` would be shown, no layer is hidden: a drawing never
 // opens blank for its layers' states.
 RRead_Check LayerStatesOf(const std::vector<Rgaso>& entries, std::span<const Rdata> figures);
+
+// Which layers came switched off and which frozen: those every entry of the
+// table standing for is switched off, or frozen; for a DXF save to give
+// them back as they came.
+DxfLayersKept LayersKeptOf(const std::vector<Rgaso>& entries);
 
 } // namespace dxf

@@ -22,7 +22,7 @@ void LayerEntryPair(Rgaso& entry, int code, QByteArrayView v, bool tableEntry,
         // A layer switched off keeps its colour as the number's absolute
         // value.
         if (c < 0) {
-            entry.hidden = !tableEntry;
+            entry.hidden = entry.off = !tableEntry;
             c = c == std::numeric_limits<int>::min() ? 0 : -c;
         }
         entry.Gcol = Dxf_PenNo(c);
@@ -60,11 +60,43 @@ void LayerTable::open(bool tableEntry)
 void LayerTable::close()
 {
     if (entry_ != nullptr && !byName_.contains(entryName_)) {
-        byName_.insert(entryName_, static_cast<int32_t>(entry_ - layers_.data()));
+        const auto n = static_cast<int32_t>(entry_ - layers_.data());
+        byName_.insert(entryName_, n);
+        byFoldedName_.insert(entry_->GasoMei.toCaseFolded(), n);
         layerMemo_.clear();
     }
     entry_ = nullptr;
     entryName_.clear();
+}
+
+int32_t LayerTable::layerNotFound(QByteArrayView name)
+{
+    const QString decoded = DecodeEscapes(text_(name));
+    const QString folded = decoded.toCaseFolded();
+    if (const auto found = byFoldedName_.constFind(folded); found != byFoldedName_.constEnd())
+        return found.value();
+    // Entry 0 is the table's own, which a file without a table lacks.
+    if (layers_.empty())
+        layers_.emplace_back();
+    constexpr size_t kLastOwnLayer = 256;
+    if (layers_.size() >= kLastOwnLayer && sharedNotListed_ >= 0)
+        return sharedNotListed_;
+    const auto n = static_cast<int32_t>(layers_.size());
+    Rgaso& e = layers_.emplace_back();
+    e.GasoMei = decoded;
+    e.Gnum = 7;
+    e.Gcol = Dxf_PenNo(7);
+    e.GTyp = 1;
+    e.LayBan = n;
+    if (layers_.size() > kLastOwnLayer)
+        sharedNotListed_ = n;
+    // Kept by name until the layers are all taken; the names after that are
+    // as many as a damaged file makes up, and share one entry.
+    if (sharedNotListed_ != n) {
+        byName_.insert(name.toByteArray(), n);
+        byFoldedName_.insert(folded, n);
+    }
+    return n;
 }
 
 void LayerTable::pair(int code, QByteArrayView v)

@@ -154,13 +154,18 @@ public:
     // A pair of the entry being read.
     void pair(int code, QByteArrayView v);
 
-    // The entry a layer name names, -1 for none.
+    // The entry a layer name names: the first of that name, else the first
+    // of that name in another case; a name the table does not list is a
+    // layer the format has on, in colour 7 and continuous, and gets an entry
+    // of its own at the end, so that its figures take a layer of their own
+    // (from the 256th entry on, where every entry stands for 15-15, the
+    // names not listed share one).
     int32_t layerOf(QByteArrayView name)
     {
         if (const int32_t* kept = quick_ ? layerMemo_.find(name) : nullptr)
             return *kept;
         const auto found = byName_.constFind(QByteArray::fromRawData(name.data(), name.size()));
-        const int32_t n = found == byName_.constEnd() ? -1 : found.value();
+        const int32_t n = found == byName_.constEnd() ? layerNotFound(name) : found.value();
         layerMemo_.keep(name, n);
         return n;
     }
@@ -183,34 +188,21 @@ public:
         const auto own = [](int32_t c) { return uint8_t(c >= 1 && c <= 255 ? c : 0); };
         switch (code) {
         case 8: {
-            const int32_t found = layerOf(v);
+            const Rgaso& e = layers_[static_cast<size_t>(layerOf(v))];
             a.layerNamed = true;
             a.layerZero = Is(v, "0");
             a.colFrom = AttributeByLayer;
-            if (found >= 0) {
-                const Rgaso& e = layers_[static_cast<size_t>(found)];
-                // A text takes its layer's colour as a line does, not
-                // its line type.
-                a.col = a.layerCol = static_cast<uint8_t>(e.Gcol);
-                a.layerTyp = static_cast<uint8_t>(e.GTyp);
-                if (!isText) {
-                    a.typ = a.layerTyp;
-                    a.typFrom = AttributeByLayer;
-                }
-                a.number = a.layerNumber = own(e.Gnum);
-                a.layerFrozen = e.frozen;
-                layerIndex = e.LayBan;
-            } else {
-                // No colour known: a text's style keeps the canvas's.
-                a.col = a.layerCol = isText ? 0 : 1;
-                a.layerTyp = 1;
-                if (!isText) {
-                    a.typ = 1;
-                    a.typFrom = AttributeByLayer;
-                }
-                a.number = a.layerNumber = 0;
-                a.layerFrozen = false;
+            // A text takes its layer's colour as a line does, not its line
+            // type.
+            a.col = a.layerCol = static_cast<uint8_t>(e.Gcol);
+            a.layerTyp = static_cast<uint8_t>(e.GTyp);
+            if (!isText) {
+                a.typ = a.layerTyp;
+                a.typFrom = AttributeByLayer;
             }
+            a.number = a.layerNumber = own(e.Gnum);
+            a.layerFrozen = e.frozen;
+            layerIndex = e.LayBan;
             return true;
         }
         case 62: {
@@ -245,12 +237,17 @@ public:
 
 private:
     uint8_t typeLookedUp(QByteArrayView name);
+    int32_t layerNotFound(QByteArrayView name);
 
     std::vector<Rgaso>& layers_;
     const bool quick_;
     const std::function<QString(QByteArrayView)>& text_;
-    // The first entry of each name, by the name's bytes.
+    // The first entry of each name, by the name's bytes, and by the name
+    // decoded and folded to one case.
     QHash<QByteArray, int32_t> byName_;
+    QHash<QString, int32_t> byFoldedName_;
+    // The entry the names not listed share once every layer has one.
+    int32_t sharedNotListed_ = -1;
     QHash<QByteArray, uint8_t> typeByName_;
     NameMemo<int32_t> layerMemo_;
     NameMemo<uint8_t> typeMemo_;

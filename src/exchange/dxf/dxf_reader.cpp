@@ -111,10 +111,11 @@ uint8_t TDXFin1::Gaso_Reiya(int32_t n) { return LayerOfLayerEntry(n); }
 
 uint8_t TDXFin1::Mozi_Style(double w, double h, uint8_t pen)
 {
-    // Cut as written: a width of 3.5 mm times the factor 1.14285714285714
-    // is 4 mm, not 3.9 mm.
+    // To the nearest tenth, as written: a height of 200 at 1/70 (2.857 mm)
+    // is 2.9 mm, which a save writes back as 203, and read again 2.9 mm; a
+    // size cut down would lose a tenth at every round trip.
     const auto tenths = [](double mm) -> uint16_t {
-        const double t = std::trunc(ShownDigits(mm * 10));
+        const double t = RoundShownDecimal(mm * 10, 0);
         if (!(t > 0))
             return 0;
         return t >= 65535 ? 65535 : static_cast<uint16_t>(t);
@@ -659,12 +660,14 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     // printer's margin cuts its outermost lines; a drawing whose box is the
     // header's extents, a whole number of sheets (as this program writes
     // them), was drawn on the sheet and fills it.
-    const auto wholeSheets = [&] {
+    // The number of sheets, 0 for none whole.
+    const auto wholeSheets = [&]() -> double {
         const double across = (maxX - minX) * unitMm / paper.w, down = (maxY - minY) * unitMm / paper.h;
         const double n = std::round(across);
-        return n >= 1 && std::fabs(across - n) <= 1e-9 * n && std::fabs(down - n) <= 1e-9 * n;
+        return n >= 1 && std::fabs(across - n) <= 1e-9 * n && std::fabs(down - n) <= 1e-9 * n ? n : 0;
     };
-    const bool onSheet = sheet || (extents.set() && !stale && figuresBox.meets(extents) && wholeSheets());
+    const double sheets = extents.set() && !stale && figuresBox.meets(extents) ? wholeSheets() : 0;
+    const bool onSheet = sheet || sheets > 0;
     const PaperMargins edge = onSheet || !(paper.w - margins.left - margins.right > 0) ||
                                       !(paper.h - margins.bottom - margins.top > 0)
                                   ? PaperMargins{}
@@ -675,6 +678,11 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
             std::ceil(std::max(Across(minX, maxX, printableW / unitMm), Across(minY, maxY, printableH / unitMm)));
         k = !(need >= 1) ? 1.0 : (need > kMaxScale ? double(kMaxScale) : need);
     }
+    // A box of whole sheets is that many, whatever the rounding of its
+    // corners left: taking one more at each open would grow a drawing
+    // saved back and forth by a sheet at every round trip.
+    if (sheets > 0 && sheets <= kMaxScale)
+        k = sheets;
     if (sheet)
         k = 1;
     // The paper's corner in the file's millimetres, where a save puts it back.
@@ -863,6 +871,7 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     // none it was not drawn in.
     const int placedUnits = unitMm == MillimetresPerUnit(insUnits) ? insUnits : 0;
     Mycadbox.FDxfPlacement = DxfPlacement{placedX, placedY, unitMm, placedUnits};
+    Mycadbox.FDxfLayers = LayersKeptOf(layers);
 
     // The canvas's styles, with the sizes the texts claimed and the colours
     // of their pens.

@@ -81,6 +81,7 @@ struct Rgaso {
     int32_t LayBan = 0; // the entry's index in the entry list
     QString GasoMei;    // layer name
     bool hidden = false; // switched off (a negative colour) or frozen
+    bool off = false;    // switched off
     bool frozen = false; // frozen: an insertion on it hides all its block
     bool plotted = true; // 290: 0 for a layer the partner does not plot
 };

@@ -119,8 +119,10 @@ bool Escape(QStringView s, qsizetype i, QString& out, qsizetype& length)
     return false;
 }
 
-// The "%%" code at s[i], appended to `out`; false when none starts there.
-bool PercentCode(QStringView s, qsizetype i, QString& out)
+// The "%%" code at s[i]: a sign appended to `out`, or a toggle of the
+// TextStroke `toggle`, which stands for no character; false when none
+// starts there. An MTEXT has no strike-through toggle: its "%%k" is text.
+bool PercentCode(QStringView s, qsizetype i, bool mtext, QString& out, uint8_t& toggle)
 {
     if (i + 2 >= s.size() || s[i] != u'%' || s[i + 1] != u'%')
         return false;
@@ -129,13 +131,24 @@ bool PercentCode(QStringView s, qsizetype i, QString& out)
     case 'c': out += QChar(0x2300); return true; // diameter
     case 'p': out += QChar(0x00B1); return true; // plus-minus
     case '%': out += u'%'; return true;
-    case 'u': // underline and overline: no character
-    case 'o': return true;
+    case 'u': toggle = StrokeUnder; return true;
+    case 'o': toggle = StrokeOver; return true;
+    case 'k':
+        if (mtext)
+            return false;
+        toggle = StrokeThrough;
+        return true;
     default: return false;
     }
 }
 
 enum class Codes { Escapes, Text, MText };
+
+// Whether a TEXT value holds anything but its plain characters.
+bool HasTextCodes(QStringView value)
+{
+    return value.contains(u'\\') || value.contains(u'%') || value.contains(u'^');
+}
 
 // The letters that follow a caret for control characters 0 to 31 ("^@" to
 // "^_"); any other caret is the text's own.
@@ -247,7 +260,12 @@ QStringList Reduce(QStringView s, Codes codes, LineCodes* kept = nullptr, double
             i += length;
             continue;
         }
-        if (codes != Codes::Escapes && c == u'%' && PercentCode(s, i, cur)) {
+        uint8_t toggle = 0;
+        if (codes != Codes::Escapes && c == u'%' && PercentCode(s, i, codes == Codes::MText, cur, toggle)) {
+            // A TEXT's toggle turns its stroke on or off; an MTEXT draws
+            // its strokes by its own codes and drops these.
+            if (codes == Codes::Text)
+                stroke ^= toggle;
             i += 3;
             continue;
         }
@@ -513,9 +531,21 @@ QString DecodeEscapes(QStringView value)
 
 QString PlainText(QStringView value)
 {
-    if (!value.contains(u'\\') && !value.contains(u'%') && !value.contains(u'^'))
+    if (!HasTextCodes(value))
         return value.toString();
     return Reduce(value, Codes::Text).front();
+}
+
+MTextLine TextLine(QStringView value, double height)
+{
+    if (!HasTextCodes(value))
+        return {value.toString(), height};
+    LineCodes codes;
+    MTextLine line{Reduce(value, Codes::Text, &codes).front(), height};
+    std::vector<uint8_t>& strokes = codes.strokes.front();
+    if (std::any_of(strokes.begin(), strokes.end(), [](uint8_t b) { return b != 0; }))
+        line.strokes = std::move(strokes);
+    return line;
 }
 
 std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth,

@@ -27,10 +27,10 @@ QString DecodeEscapes(QStringView value);
 
 // A TEXT value as the text it stands for: the escapes decoded, "%%d", "%%c"
 // and "%%p" as degree, diameter and plus-minus signs, "%%%" as a percent
-// sign, the underline and overline toggles "%%u" and "%%o" dropped; the
-// control characters in caret notation ("^I" a tab, "^J" a line feed, up to
-// "^_") each as a blank, "^ " as a caret of its own. Any other caret stays,
-// with the letter after it.
+// sign, the underline, overline and strike-through toggles "%%u", "%%o" and
+// "%%k" dropped; the control characters in caret notation ("^I" a tab, "^J"
+// a line feed, up to "^_") each as a blank, "^ " as a caret of its own. Any
+// other caret stays, with the letter after it.
 QString PlainText(QStringView value);
 
 // How wide a run of an MTEXT's characters is, in the MTEXT's units.
@@ -39,7 +39,8 @@ using TextRunWidth = std::function<double(const QString&)>;
 // An MTEXT value (its chunks joined) as the lines of text it stands for:
 // split at "\P", at a column break "\N" (these lines stand in no columns)
 // and at a line feed "^J", the formatting codes and braces dropped, the
-// escaped characters, the "%%" codes and the other carets as in PlainText.
+// escaped characters, the "%%" codes and the other carets as in PlainText,
+// but "%%k", which stays as it stands (an MTEXT has no such toggle).
 // With a column width above 0, each paragraph is broken further into lines
 // no wider than the column as `runWidth` measures them: at blanks (not at
 // the fixed blank "\~") and between two full-width characters, as Japanese
@@ -75,6 +76,12 @@ struct MTextLine {
 // MTEXT without columns.
 std::vector<MTextLine> MTextLines(QStringView value, double height, double columnWidth = 0,
                                   const TextRunWidth& runWidth = {}, int columns = 0);
+
+// A TEXT value of height `height` as the line PlainText reads, with the
+// strokes its toggles set (none for a text without codes): each toggle
+// turns its stroke on or off for the characters after it, to the next
+// toggle of its letter or the text's end.
+MTextLine TextLine(QStringView value, double height);
 
 // A text as a DXF value holds it: each control character in caret notation,
 // and a caret that a reader would take for the start of one written "^ "

@@ -9,14 +9,17 @@
 
 namespace dxf {
 
-QString TextStrokesBeyondName() { return QStringLiteral("MTEXT（下線・上線・取消線）"); }
+QString TextStrokesBeyondName(bool mtext)
+{
+    return mtext ? QStringLiteral("MTEXT（下線・上線・取消線）") : QStringLiteral("TEXT（下線・上線・取消線）");
+}
 
-void TextStrokes::Note(int32_t index, const MTextLine& line, const QString& text)
+void TextStrokes::Note(int32_t index, const MTextLine& line, const QString& text, bool mtext)
 {
     if (line.strokes.empty() || text.isEmpty())
         return;
     // Where `text` starts in the line, past the blanks trimmed.
-    const qsizetype first = line.text.size() - TrimLeft(line.text).size();
+    const qsizetype first = mtext ? line.text.size() - TrimLeft(line.text).size() : 0;
     const qsizetype end = std::min(first + text.size(), qsizetype(line.strokes.size()));
     for (const uint8_t stroke : {StrokeUnder, StrokeOver, StrokeThrough}) {
         for (qsizetype u = first; u < end;) {
@@ -27,7 +30,7 @@ void TextStrokes::Note(int32_t index, const MTextLine& line, const QString& text
             const qsizetype from = u;
             while (u < end && (line.strokes[size_t(u)] & stroke) != 0)
                 ++u;
-            runs_.push_back({index, stroke, from - first, u - first});
+            runs_.push_back({index, stroke, mtext, from - first, u - first});
         }
     }
 }
@@ -56,7 +59,7 @@ void TextStrokes::Draw(std::vector<Rdata>& figures, const QStringList& texts, co
         const uint8_t pen = d.col >= 1 && d.col <= 10 ? d.col : 1;
         for (; run != runs_.end() && run->text == d.s; ++run) {
             if (int64_t(figures.size()) + added >= kBlockExpansionLimit) {
-                ++notRead[TextStrokesBeyondName()];
+                ++notRead[TextStrokesBeyondName(run->mtext)];
                 continue;
             }
             // Across the base line, in heights of the text: a fifth below

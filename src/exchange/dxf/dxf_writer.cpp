@@ -328,6 +328,11 @@ void TDXF1::Style_Out(platform::PieceWriter& F) const
     p.text(0, "ENDTAB");
 }
 
+bool TDXF1::writtenHidden(int g, int l) const
+{
+    return layersKept.fromDxf && DxfRead_Check[g & 15][l & 15] == LayerHidden;
+}
+
 void TDXF1::Layer_Out(platform::PieceWriter& F)
 {
     LayKazu = 16;
@@ -337,18 +342,27 @@ void TDXF1::Layer_Out(platform::PieceWriter& F)
     p.integer(70, 256);
     for (int g = 0; g < LayKazu; ++g)
         for (int l = 0; l < LayKazu; ++l) {
+            // A hidden layer of a partner's drawing goes back frozen (flag
+            // 1) or switched off (a negative colour) as it came; one hidden
+            // here since, switched off.
+            const auto i = size_t(g * 16 + l);
+            const bool hidden = writtenHidden(g, l);
+            const bool frozen = hidden && layersKept.frozen[i];
+            const bool off = hidden && (layersKept.off[i] || !frozen);
             p.text(0, "LAYER");
-            p.text(2, QByteArrayView(layerBytes_[size_t(g * 16 + l)]));
-            p.integer(70, 64);
-            p.integer(62, 7);
+            p.text(2, QByteArrayView(layerBytes_[i]));
+            p.integer(70, frozen ? 65 : 64);
+            p.integer(62, off ? -7 : 7);
             p.text(6, "COUNTINUOUS");
         }
     p.text(0, "ENDTAB");
     p.text(0, "ENDSEC");
 }
 
-void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const
+void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
 {
+    hiddenLeftOut_.fill(0);
+    auxiliaryLeftOut_ = 0;
     const FilePlace at = PlaceOf(placement, k());
     NumberTexts numbers;
     Pairs plain(F, false, &numbers);
@@ -391,14 +405,20 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
     const size_t count = MyList.size();
     for (size_t i = 0; i < count; ++i) {
         const Rdata& d = MyList[i];
-        if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1)
-            continue;
         // A value that is no finite number, as it stands or at the scale,
         // leaves the figure out: no reader could take it.
         if (!FiniteFigure(d))
             continue;
-        if (OutSet.out3 == 0 && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden)
+        // The program's own drawing leaves out what the settings say, and
+        // tells how much; a partner's goes back whole.
+        if (OutSet.out3 == 0 && !layersKept.fromDxf && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden) {
+            ++hiddenLeftOut_[size_t((d.glp & 15) * 16 + (d.lay & 15))];
             continue;
+        }
+        if ((d.ztyp == DrSen || d.ztyp == Dren) && d.typ == 9 && !OutSet.out1) {
+            ++auxiliaryLeftOut_;
+            continue;
+        }
         const QByteArrayView L = layerBytes_[size_t((d.glp & 15) * 16 + (d.lay & 15))];
         switch (d.ztyp) {
         case DrSen:
@@ -533,6 +553,31 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList) con
     }
 }
 
+QString TDXF1::leftOutNote() const
+{
+    constexpr int kMostLayersNamed = 8;
+    QStringList layers;
+    int64_t others = 0, otherLayers = 0;
+    for (size_t i = 0; i < hiddenLeftOut_.size(); ++i) {
+        if (hiddenLeftOut_[i] == 0)
+            continue;
+        if (layers.size() < kMostLayersNamed) {
+            layers << QStringLiteral("「%1」%2個").arg(layerNames_[i]).arg(hiddenLeftOut_[i]);
+        } else {
+            ++otherLayers;
+            others += hiddenLeftOut_[i];
+        }
+    }
+    if (otherLayers > 0)
+        layers << QStringLiteral("ほか%1レイヤー %2個").arg(otherLayers).arg(others);
+    QStringList parts;
+    if (!layers.isEmpty())
+        parts << QStringLiteral("非表示レイヤー") + layers.join(QStringLiteral(", "));
+    if (auxiliaryLeftOut_ > 0)
+        parts << QStringLiteral("補助線 %1個").arg(auxiliaryLeftOut_);
+    return parts.isEmpty() ? QString() : QStringLiteral("書き出さなかった図形: ") + parts.join(QStringLiteral("; "));
+}
+
 bool TDXF1::Writable() const
 {
     const FilePlace at = PlaceOf(placement, k());
@@ -541,9 +586,9 @@ bool TDXF1::Writable() const
 
 void TDXF1::Write(platform::PieceWriter& F, const FigureList& MyList)
 {
-    const LayerNameTable names = WrittenLayerNames(LayerNames);
-    for (size_t i = 0; i < names.size(); ++i)
-        layerBytes_[i] = platform::ToCp932(EscapeForCp932(names[i]));
+    layerNames_ = WrittenLayerNames(LayerNames);
+    for (size_t i = 0; i < layerNames_.size(); ++i)
+        layerBytes_[i] = platform::ToCp932(EscapeForCp932(layerNames_[i]));
     Header_Out(F);
     Ltype_Out(F);
     Style_Out(F);

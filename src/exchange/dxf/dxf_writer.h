@@ -69,6 +69,14 @@ public:
     // Where the figures go in the file: the placement of the DXF file the
     // drawing was read from, or the paper's corner at the origin.
     DxfPlacement placement;
+    // What the drawing keeps of the DXF file it was read from: such a
+    // drawing goes back whole, its hidden layers' figures on layers written
+    // switched off or frozen, whatever the output setting says.
+    DxfLayersKept layersKept;
+    // What the last write left out, for the message line: the figures of
+    // hidden layers by layer, with the names the layers were written under,
+    // and the auxiliary lines; empty when it left out none.
+    QString leftOutNote() const;
     // The drawing's screen pen colours: a text goes out in the pen of its
     // style's colour, which its colour number names.
     std::array<TColor, PenCount> Pen_color{};
@@ -84,15 +92,22 @@ private:
     void Ltype_Out(platform::PieceWriter& F) const;
     void Style_Out(platform::PieceWriter& F) const;
     void Layer_Out(platform::PieceWriter& F);
-    void Entities_Out(platform::PieceWriter& F, const FigureList& MyList) const;
+    void Entities_Out(platform::PieceWriter& F, const FigureList& MyList);
+    // Whether a figure on the layer is written hidden, with its layer.
+    bool writtenHidden(int g, int l) const;
 
     std::array<double, 16> Gp_Scale{};
     uint8_t Grupe_No = 0;
     double Ppapa_W = 0, Ppapa_H = 0;
     QStringList StrList;
     TRRmoziretu2 FMoziRetu{};
-    // The name of each layer as written, from LayerNames.
+    // The name of each layer as written, from LayerNames, and its bytes.
+    LayerNameTable layerNames_;
     std::array<QByteArray, 256> layerBytes_;
+    // What the last write left out: the figures of each hidden layer, and
+    // the auxiliary lines.
+    std::array<int64_t, 256> hiddenLeftOut_{};
+    int64_t auxiliaryLeftOut_ = 0;
     QString error_;
 };
 

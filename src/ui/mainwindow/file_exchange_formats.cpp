@@ -180,10 +180,12 @@ bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure)
         writer.LayerNames[size_t(i)] = names.layerName(i / 16, i % 16);
     writer.Pen_color = cad.Pen_color;
     writer.placement = cad.FDxfPlacement;
+    writer.layersKept = cad.FDxfLayers;
     if (!writer.DataOut(fileName, store.Fdata)) {
         failure = writer.errorString();
         return false;
     }
+    w.savedNote = writer.leftOutNote();
     return true;
 }
 

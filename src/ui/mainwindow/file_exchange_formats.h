@@ -67,7 +67,7 @@ bool ExchangeFileReads(TFRycad1& w, const QString& fileName);
 
 // Writes the drawing, an empty one too, as a JWC or a DXF file. False, with
 // the reason in `failure`, when nothing was written; the previous file is
-// then whole.
+// then whole. A DXF save puts what it left out in `savedNote`.
 bool WriteJwcDrawing(TFRycad1& w, const QString& fileName, QString& failure);
 bool WriteDxfDrawing(TFRycad1& w, const QString& fileName, QString& failure);
 

@@ -208,8 +208,9 @@ void ShowUnnamedDrawing(TFRycad1& w)
 {
     TcadBox& cad = *w.cadBox1;
     // A new drawing is the program's own: a DXF save puts the paper's
-    // corner at the file's origin.
+    // corner at the file's origin, and writes what its layers show.
     cad.FDxfPlacement = {};
+    cad.FDxfLayers = {};
     ResetLayerStates(cad, *w.Leiya1);
     ShowPaper(*w.Papabox1, cad.FPapa_No);
     w.Leiya1->Repaint();
@@ -246,8 +247,10 @@ bool ReadIntoCanvas(TFRycad1& w, const QString& FileName, OpenPurpose purpose, b
     DrawingSnapshot kept{std::move(cad.MyDraw1), cad, *w.Leiya1, model::ProgramWideRecords()};
     cad.MyDraw1 = std::make_unique<Tdrawinp>();
     cad.DataAllclear();
-    // Only a DXF file's read places the drawing anew.
+    // Only a DXF file's read places the drawing anew and keeps its layers'
+    // states for a DXF save.
     cad.FDxfPlacement = {};
+    cad.FDxfLayers = {};
     w.sd_cadbox_copy(cad, false);
     bool read = false;
     QString failure;
@@ -299,8 +302,7 @@ bool TFRycad1::File_Open(const QString& FileName, bool shortFileKept)
     FBackcolor = cad.Color;
     ShowPenButton();
     NoteDrawingWritten();
-    if (!openedNote.isEmpty())
-        cad.Msg(openedNote);
+    ShowFileNote(openedNote);
     return true;
 }
 

@@ -96,6 +96,7 @@ bool WriteDrawing(TFRycad1& w, const QString& fileName, bool keepPrevious)
     const QString copyExtension = keepPrevious ? PreviousCopyExtension(type) : QString();
     // The native and JWW writers tell of some refusals themselves.
     const bool writerTells = type == DrawingType::Native || type == DrawingType::Jww;
+    w.savedNote.clear();
     try {
         if (!copyExtension.isEmpty() && !w.Drive_Removable(fileName) &&
             QFileInfo::exists(fileName)) {
@@ -179,6 +180,7 @@ bool TFRycad1::N15Click()
     // Only now: the switch to the file panel marks the drawing as changed,
     // and the drawing is the one just written.
     update_data = false;
+    ShowFileNote(savedNote);
     return true;
 }
 
@@ -201,6 +203,7 @@ void TFRycad1::Action48Execute(QObject* /*Sender*/)
         FullRepaint();
     }
     FileNameKeep1->SetFileName(SaveFileName);
+    ShowFileNote(savedNote);
 }
 
 } // namespace ui

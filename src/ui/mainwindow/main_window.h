@@ -540,6 +540,10 @@ private:
     // since the last move, and then has the new step's prompt shown.
     void QueuePromptCheck();
     void RenewPromptAfterSwitch();
+    // A note of the file step just taken (what an open converted, what a
+    // save left out) in the message line, where it stays until the next
+    // move over the canvas brings the command's prompt back.
+    void ShowFileNote(const QString& note);
     bool promptCheckQueued_ = false;
     bool promptCancelled_ = false;   // a cancel ran since the last move
     uint8_t promptMode_ = 0;         // the mode of the last move (a Sbuttontype)

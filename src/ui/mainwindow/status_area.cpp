@@ -297,6 +297,16 @@ void TFRycad1::RenewPromptAfterSwitch()
     b.RenewPrompt();
 }
 
+void TFRycad1::ShowFileNote(const QString& note)
+{
+    if (note.isEmpty())
+        return;
+    cadBox1->Msg(note);
+    // The check of the prompt after the input that took the step leaves it.
+    promptCancelled_ = false;
+    promptMode_ = cadBox1->FButonType;
+}
+
 void TFRycad1::LayoutStatusArea()
 {
     if (!paintSpeedButton)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Makes the drawings that are compared with an independent drawing of them:
 # DXF files as other offices' programs write them (Debian's python3-ezdxf,
-# R2000 and R2018, layers and colours of their own, extents set, no texts),
+# R2000 and R2018, layers and colours of their own, extents set, no texts
+# but the lines of the inline codes drawing, drawn without their glyphs),
 # and for each the picture that ezdxf's own drawing add-on (with Debian's
 # python3-matplotlib) makes of its model space. Run once from this folder
 # with /usr/bin/python3; the files in compare/ are committed, so the tests
@@ -25,9 +26,10 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 import numpy  # noqa: E402
-from ezdxf.addons.drawing import Frontend, RenderContext  # noqa: E402
+from ezdxf.addons.drawing import Frontend, RenderContext, mtext_complex  # noqa: E402
 from ezdxf.addons.drawing.config import Configuration  # noqa: E402
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend  # noqa: E402
+from ezdxf.tools import fonts  # noqa: E402
 from PIL import Image, PngImagePlugin  # noqa: E402
 
 import make_annotation_fixtures as annotation_fixtures  # noqa: E402
@@ -38,6 +40,10 @@ WINDOW = (-10.0, -10.0, 390.0, 290.0)
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "compare")
 TEXTS = {"TEXT", "MTEXT", "ATTRIB", "ATTDEF"}
+# The add-on's own font measure and glyphs, which the drawing of text
+# strokes replaces for its picture alone.
+MAKE_FONT, GLYPHS = fonts.make_font, mtext_complex.TextRenderer.render
+TEXT_PROPERTIES = mtext_complex.ComplexMTextRenderer.new_text_properties
 # The flags of a hatch's boundary paths.
 EXTERNAL, OUTERMOST = 1, 16
 
@@ -51,7 +57,7 @@ def new(version, setup=False):
     return doc
 
 
-def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT), pairs=()):
+def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT), pairs=(), strokes=None):
     # A writer that updates the extents, as most do.
     box = ezdxf.bbox.extents(doc.modelspace())
     doc.header["$EXTMIN"] = (box.extmin.x, box.extmin.y, 0)
@@ -65,17 +71,34 @@ def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT), pairs=()):
         with open(path, "w", encoding=doc.output_encoding, newline="\r\n") as f:
             f.write(annotation_fixtures.with_pairs(doc, pairs))
         doc = ezdxf.readfile(path)
-    render(doc, name, window, size)
+    if strokes is not None:
+        # The picture of a drawing of text strokes, of the file as ezdxf
+        # reads it back (the writer leaves out an MTEXT's direction of its
+        # default value): its MTEXTs' lines (each TEXT's as the MTEXT that
+        # `strokes` adds in its place), no glyphs.
+        doc = ezdxf.readfile(path)
+        strokes(doc)
+    render(doc, name, window, size, strokes is not None)
 
 
 class BlackInk(Frontend):
+    # The kinds drawn no part of.
+    hidden = TEXTS
+
     def override_properties(self, entity, properties):
         properties.color = "#000000"
         # No texts, those of blocks, dimensions and notes neither.
-        properties.is_visible = properties.is_visible and entity.dxftype() not in TEXTS
+        properties.is_visible = properties.is_visible and entity.dxftype() not in self.hidden
 
 
-def render(doc, name, window, size):
+class StrokesInk(BlackInk):
+    # An MTEXT's lines under, over and through its characters, without
+    # the characters: a glyph is drawn in the add-on's font, which no CAD
+    # shares, so only the lines are compared.
+    hidden = TEXTS - {"MTEXT"}
+
+
+def render(doc, name, window, size, strokes=False):
     width, height = size
     plt.rcParams["lines.antialiased"] = False
     plt.rcParams["patch.antialiased"] = False
@@ -83,8 +106,21 @@ def render(doc, name, window, size):
     ax = fig.add_axes([0, 0, 1, 1])
     backend = MatplotlibBackend(ax, adjust_figure=False)
     config = Configuration.defaults().with_changes(lineweight_scaling=0)
-    BlackInk(RenderContext(doc), backend, config=config).draw_layout(
-        doc.modelspace(), finalize=True, filter_func=lambda e: e.dxftype() not in TEXTS)
+    ink = StrokesInk if strokes else BlackInk
+    if strokes:
+        # The characters laid out as wide as this program draws them, half
+        # as wide as high (no text here has full-width ones), and not drawn;
+        # the lines in the entity's black, not in the colour of the codes.
+        fonts.make_font = lambda ttf, cap_height, width_factor=1.0: fonts.MonospaceFont(
+            cap_height, 0.5 * width_factor, descender_factor=0)
+        mtext_complex.TextRenderer.render = lambda self, *args, **kwargs: None
+        mtext_complex.ComplexMTextRenderer.new_text_properties = lambda self, properties, ctx: properties
+    try:
+        ink(RenderContext(doc), backend, config=config).draw_layout(
+            doc.modelspace(), finalize=True, filter_func=lambda e: e.dxftype() not in ink.hidden)
+    finally:
+        fonts.make_font, mtext_complex.TextRenderer.render = MAKE_FONT, GLYPHS
+        mtext_complex.ComplexMTextRenderer.new_text_properties = TEXT_PROPERTIES
     ax.set_aspect("auto")
     ax.set_xlim(window[0], window[2])
     ax.set_ylim(window[1], window[3])
@@ -303,3 +339,69 @@ for draw, (dx, dy) in ((solid_hatches, (0, 0)), (pattern_hatches, (200, 0)), (ba
 save(doc, "all_kinds", window=(-5.0, -5.0, 595.0, 295.0), size=(600, 300))
 
 
+# (i) Inline codes, 10 high: MTEXTs with underlines, overlines and
+# strike-throughs (\L \O \K) in parts of a line, across paragraphs, closed
+# by braces and never closed, turned, centred; the same MTEXTs mirrored each
+# way a file writes them (seen from below, extrusion -Z; turned half round,
+# direction -X; both; in a block inserted with an x scale of -1), their
+# strokes laid out alike both ways along the line (this program reads a
+# mirrored text forward, the add-on draws it backward); and TEXTs whose
+# toggles %%u, %%o, %%k do the same. The add-on draws no line for a TEXT's
+# toggles: its picture has, in each TEXT's place, the MTEXT of the same
+# codes (bottom left at its first point, at its rotation; seen from below
+# and turned half round where the TEXT is written backward). A stroked run
+# ends at a line's end or where a character follows it: the add-on carries
+# a stroke on over the blanks after it, which this program's line does not
+# cover.
+def inline_codes(doc):
+    msp = doc.modelspace()
+    plain = {"char_height": 10, "attachment_point": 7}
+    msp.add_mtext("\\LC1\\lX \\OB1\\oY \\KAB\\k", dxfattribs={**plain, "insert": (10, 260)})
+    msp.add_mtext("{\\Lab}cd \\Kef\\Pgh", dxfattribs={**plain, "insert": (10, 230), "attachment_point": 1})
+    msp.add_mtext("\\LAB\\lCD\\OEF", dxfattribs={**plain, "insert": (150, 150), "rotation": 90})
+    msp.add_mtext("\\OAB\\oCD", dxfattribs={**plain, "insert": (250, 260), "attachment_point": 8})
+    symmetric = "\\LAB\\lCD\\LEF"
+    for at, mirrored in (((30, 150), {"extrusion": (0, 0, -1)}),
+                         ((120, 110), {"text_direction": (-1, 0, 0)}),
+                         ((120, 80), {"extrusion": (0, 0, -1), "text_direction": (-1, 0, 0)})):
+        msp.add_mtext(symmetric, dxfattribs={**plain, "insert": at, **mirrored})
+    msp.add_mtext("\\OABCDEF\\o\\P\\KAB\\kCD\\KEF",
+                  dxfattribs={**plain, "insert": (200, 200), "attachment_point": 1, "extrusion": (0, 0, -1)})
+    tag = doc.blocks.new("TAG")
+    tag.add_mtext(symmetric + "\\P\\OABCDEF", dxfattribs={**plain, "insert": (0, 0), "attachment_point": 1})
+    msp.add_blockref("TAG", (300, 100), dxfattribs={"xscale": -1})
+    msp.add_text("%%uC1%%uX %%oB1%%oY %%kAB", dxfattribs={"height": 10, "insert": (200, 30)})
+    msp.add_text("%%uAB%%uCD%%oEF", dxfattribs={"height": 10, "insert": (370, 150), "rotation": 90})
+    msp.add_text("%%uAB%%uCD%%uEF", dxfattribs={"height": 10, "insert": (300, 60), "text_generation_flag": 2})
+
+
+def toggles_as_mtext_codes(value):
+    out, on = "", set()
+    i = 0
+    while i < len(value):
+        code = value[i + 2:i + 3].lower() if value.startswith("%%", i) else ""
+        if code in ("u", "o", "k"):
+            letter = {"u": "L", "o": "O", "k": "K"}[code]
+            out += "\\" + (letter.lower() if code in on else letter)
+            on ^= {code}
+            i += 3
+        else:
+            out += value[i]
+            i += 1
+    return out
+
+
+def texts_as_mtexts(doc):
+    msp = doc.modelspace()
+    for t in list(msp.query("TEXT")):
+        attribs = {"insert": t.dxf.insert, "char_height": t.dxf.height, "attachment_point": 7,
+                   "rotation": t.dxf.rotation}
+        if t.dxf.text_generation_flag & 2:
+            attribs.update({"extrusion": (0, 0, -1), "text_direction": (-1, 0, 0)})
+            del attribs["rotation"]
+        msp.add_mtext(toggles_as_mtext_codes(t.dxf.text), dxfattribs=attribs)
+
+
+doc = new("R2000")
+inline_codes(doc)
+save(doc, "inline_codes", strokes=texts_as_mtexts)

@@ -31,3 +31,23 @@ msp.add_lwpolyline([(20, 300), (574, 300), (574, 400), (20, 400)], close=True,
 msp.add_linear_dim(base=(150, 50), p1=(100, 30), p2=(200, 30),
                    override={"dimlfac": 1, "dimtxt": 5, "dimasz": 3, "dimexe": 2, "dimexo": 1}).render()
 doc.saveas("ezdxf_r2000_layer_names.dxf")
+
+# A table of WALL (colour 5) and OLD (colour 3, frozen) on A2 at 1/50, the
+# extents the sheet's: on WALL the line (0, 0)-(20000, 0), on OLD the line
+# (0, 5000)-(20000, 5000); then on NOTES, a layer the table does not list,
+# the line (0, 10000)-(20000, 10000), the text "改訂 2" of height 250 at
+# (1000, 12000) and a circle of radius 500 at (15000, 15000). NOTES is a
+# layer of its own, on, colour 7 and continuous, as the format has it.
+doc = ezdxf.new("R2000", units=4)
+doc.modelspace().dxf.extmin = (0, 0, 0)
+doc.modelspace().dxf.extmax = (594 * 50, 420 * 50, 0)
+doc.layers.add("WALL", color=5)
+doc.layers.add("OLD", color=3).freeze()
+msp = doc.modelspace()
+msp.add_line((0, 0), (20000, 0), dxfattribs={"layer": "WALL"})
+msp.add_line((0, 5000), (20000, 5000), dxfattribs={"layer": "OLD"})
+msp.add_line((0, 10000), (20000, 10000), dxfattribs={"layer": "NOTES"})
+msp.add_text("改訂 2", height=250, dxfattribs={"insert": (1000, 12000), "layer": "NOTES"})
+msp.add_circle((15000, 15000), 500, dxfattribs={"layer": "NOTES"})
+assert "NOTES" not in doc.layers
+doc.saveas("ezdxf_r2000_unlisted_layer.dxf")

@@ -257,6 +257,79 @@ for item in backend.collector:
     if item[0] == "line":
         print(f"({item[1].x:g}, {item[1].y:g}) to ({item[2].x:g}, {item[2].y:g})")
 
+# TEXTs 5 high whose toggles "%%u", "%%o" and "%%k" turn an underline, an
+# overline and a strike-through on and off: "%%uC1%%u X" by its bottom left
+# at (100, 200) on the layer NOTES (red) in a dashed line type; "%%kAB%%k"
+# at (100, 150); "%%oA%%uB", neither toggle turned off, at (100, 100);
+# "a%%ub%%u", 4 high at a width factor of 2, by its right end at (300, 200);
+# "%%uC1" turned 90 degrees at (400, 100); "%%uAB%%uCD" written backward
+# (group 71 = 2) at (100, 300); and an attribute "%%uA-101%%u" 2.5 high at
+# (0, 0) of a block inserted at (500, 300). The independent reader drops
+# these toggles from a TEXT and draws no line for them.
+doc = ezdxf.new("R2000", setup=True, units=4)
+a2(doc)
+doc.layers.add("NOTES", color=1)
+msp = doc.modelspace()
+msp.add_text("%%uC1%%u X", dxfattribs={"height": 5, "insert": (100, 200), "layer": "NOTES",
+                                        "linetype": "DASHED"})
+msp.add_text("%%kAB%%k", dxfattribs={"height": 5, "insert": (100, 150)})
+msp.add_text("%%oA%%uB", dxfattribs={"height": 5, "insert": (100, 100)})
+msp.add_text("a%%ub%%u", dxfattribs={"height": 4, "width": 2}).set_placement(
+    (300, 200), align=TextEntityAlignment.RIGHT)
+msp.add_text("%%uC1", dxfattribs={"height": 5, "insert": (400, 100), "rotation": 90})
+msp.add_text("%%uAB%%uCD", dxfattribs={"height": 5, "insert": (100, 300), "text_generation_flag": 2})
+room = doc.blocks.new("ROOM")
+room.add_attdef("NO", (0, 0), dxfattribs={"height": 2.5})
+msp.add_blockref("ROOM", (500, 300)).add_auto_attribs({"NO": "%%uA-101%%u"})
+doc.saveas(os.path.join(HERE, "ezdxf_r2000_text_toggles.dxf"))
+print("-- the TEXTs as the independent reader reads them:", [e.plain_text() for e in msp.query("TEXT")])
+
+# MTEXTs 5 high, "\LAB\lCD" by their bottom left, in each mirrored way a
+# file writes them: seen from below (extrusion (0, 0, -1)) along the world's
+# x (direction (1, 0, 0), group 11), at (100, 200); turned half round
+# (direction (-1, 0, 0)) at (300, 200); both, which mirrors the text across
+# the world's y axis, at (100, 100); seen from below at the rotation 0
+# (group 50, in the plane's own axes, whose x runs against the world's) at
+# (300, 100); and a block of the same MTEXT at (0, 0) inserted at (500, 100)
+# with an x scale of -1. Besides, "\LAB\l\PCD" seen from below by its top
+# left at (100, 300), with neither direction nor rotation (the world's x):
+# its second line follows the first in the mirrored direction. The writer
+# leaves out a direction or a rotation of its default value: they are put
+# into the file afterwards. The lines the independent reader's drawing
+# add-on draws of the file are printed, each character as wide as this
+# program draws it (half as wide as it is high).
+MIRRORED = "\\LAB\\lCD"
+doc = ezdxf.new("R2000", units=4)
+a2(doc)
+msp = doc.modelspace()
+for at, attribs in (((100, 200), {"extrusion": (0, 0, -1)}),
+                    ((300, 200), {"text_direction": (-1, 0, 0)}),
+                    ((100, 100), {"extrusion": (0, 0, -1), "text_direction": (-1, 0, 0)}),
+                    ((300, 100), {"extrusion": (0, 0, -1)})):
+    msp.add_mtext(MIRRORED, dxfattribs={"insert": at, "char_height": 5, "attachment_point": 7, **attribs})
+msp.add_mtext("\\LAB\\l\\PCD", dxfattribs={"insert": (100, 300), "char_height": 5, "attachment_point": 1,
+                                           "extrusion": (0, 0, -1)})
+tag = doc.blocks.new("TAG")
+tag.add_mtext(MIRRORED, dxfattribs={"insert": (0, 0), "char_height": 5, "attachment_point": 7})
+msp.add_blockref("TAG", (500, 100), dxfattribs={"xscale": -1})
+path = os.path.join(HERE, "ezdxf_r2000_mtext_mirrored_strokes.dxf")
+doc.saveas(path)
+data = open(path, "rb").read()
+for x, y, pairs in ((b"100.0", b"200.0", b" 11\n1.0\n 21\n0.0\n 31\n0.0\n"), (b"300.0", b"100.0", b" 50\n0.0\n")):
+    entity = b" 10\n%s\n 20\n%s\n 30\n0.0\n 40\n5.0\n 71\n7\n  1\n\\LAB\\lCD\n210\n0.0\n220\n0.0\n230\n-1.0\n" % (x, y)
+    assert data.count(entity) == 1
+    data = data.replace(entity, entity + pairs)
+open(path, "wb").write(data)
+ezdxf.tools.fonts.make_font = lambda ttf, cap_height, width_factor=1.0: MonospaceFont(
+    cap_height, 0.5 * width_factor, descender_factor=0)
+backend = BasicBackend()
+back = ezdxf.readfile(path)
+Frontend(RenderContext(back), backend).draw_layout(back.modelspace())
+print("-- the stroke lines the independent reader draws for the mirrored MTEXTs:")
+for item in backend.collector:
+    if item[0] == "line":
+        print(f"({item[1].x:g}, {item[1].y:g}) to ({item[2].x:g}, {item[2].y:g})")
+
 # Seeds of the DXF fuzz target: these files cut down to their blocks and
 # entities, without handles, as make_fixtures.py cuts its seeds.
 DROPPED = {"5", "330", "100", "102", "360"}
@@ -291,3 +364,5 @@ seed("carets.dxf", "ezdxf_r2000_carets.dxf")
 seed("text_colours.dxf", "ezdxf_r2000_text_colours.dxf")
 seed("mtext_wrap.dxf", "ezdxf_r2000_mtext_wrap.dxf")
 seed("mtext_strokes.dxf", "ezdxf_r2000_mtext_strokes.dxf")
+seed("text_toggles.dxf", "ezdxf_r2000_text_toggles.dxf")
+seed("mtext_mirrored_strokes.dxf", "ezdxf_r2000_mtext_mirrored_strokes.dxf")

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace dxf_layer_names_test {
@@ -38,6 +39,24 @@ struct DxfPartnerLayers : DxfFileTest {
 struct DxfLayerNames : DxfPartnerLayers {};
 struct DxfNoPlotLayers : DxfPartnerLayers {};
 struct DxfWrittenLayerNames : CanvasTest {};
+struct DxfUnlistedLayers : DxfPartnerLayers {
+    // A file of a layer table of these entries (name, colour) and entities.
+    static QByteArray File(std::initializer_list<std::pair<const char*, const char*>> table,
+                           const std::function<void(DxfPairs&)>& entities)
+    {
+        DxfPairs p;
+        if (table.size() != 0) {
+            p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, QByteArray::number(table.size()));
+            for (const auto& [name, colour] : table)
+                p(0, "LAYER")(2, name)(70, "0")(62, colour)(6, "CONTINUOUS");
+            p(0, "ENDTAB")(0, "ENDSEC");
+        }
+        p(0, "SECTION")(2, "ENTITIES");
+        entities(p);
+        p(0, "ENDSEC")(0, "EOF");
+        return p.bytes;
+    }
+};
 
 // Layer entries of these names, after the table's own entry.
 std::vector<Rgaso> Entries(std::initializer_list<const char16_t*> names)
@@ -106,6 +125,120 @@ TEST_F(DxfLayerNames, OwnRepeatedAndSharedNames)
     EXPECT_EQ(names[254], u"L255"_qs);
     EXPECT_EQ(names[255], u"SHARED"_qs);
     EXPECT_EQ(LayerNamesOf({}), LayerNameTable{}) << "no table";
+}
+
+// A partner's figures on NOTES, a layer its table does not list, after a
+// line on its frozen OLD: NOTES is a layer of its own, shown and editable,
+// named NOTES, its line, text and circle on it in the pen of colour 7 (pen
+// 2) and continuous, as the format has such a layer; OLD's line alone is
+// hidden. The entries after the table's own: "0", "Defpoints", WALL, OLD,
+// so NOTES is 0-4; on A2 at 1/50, the line at y 200, the text at (20, 240),
+// the circle of radius 10 at (300, 300).
+TEST_F(DxfUnlistedLayers, ALayerTheTableDoesNotListIsALayerOfItsOwn)
+{
+    ASSERT_TRUE(fixture("ezdxf_r2000_unlisted_layer.dxf")) << messages().join('|').toStdString();
+    EXPECT_EQ(cad->FGrupe_Scale[0], 50);
+    EXPECT_EQ(LayerNamesOf(reader->layers)[4], u"NOTES"_qs);
+    const auto old = at(DrSen, 100);
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0]->lay, 3);
+    EXPECT_EQ(store().FRead_Check[0][3], LayerHidden);
+    EXPECT_EQ(store().FRead_Check[0][4], LayerEditable);
+    const auto line = at(DrSen, 200);
+    ASSERT_EQ(line.size(), 1u);
+    const std::vector<Rdata> circles = of(Dren), texts = of(DrMozi);
+    ASSERT_EQ(circles.size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(circles[0].ex1, 300, 1e-9);
+    EXPECT_NEAR(circles[0].ey1, 300, 1e-9);
+    EXPECT_NEAR(circles[0].r, 10, 1e-9);
+    EXPECT_NEAR(texts[0].mx1, 20, 1e-9);
+    EXPECT_NEAR(texts[0].my1, 240, 1e-9);
+    EXPECT_EQ(textStrings(), QStringList{u"改訂 2"_qs});
+    for (const Rdata* d : {line[0], &circles[0], &texts[0]}) {
+        SCOPED_TRACE(int(d->ztyp));
+        EXPECT_EQ(d->glp, 0);
+        EXPECT_EQ(d->lay, 4);
+        EXPECT_EQ(d->col, 2);
+        if (d->ztyp != DrMozi) {
+            EXPECT_EQ(d->typ, 1);
+        }
+    }
+}
+
+// Names no table lists, in every kind and place: a name of a listed layer in
+// another case is that layer; each other name takes the next layer, in the
+// order the file first names it (in a block's definition too), shown and in
+// colour 7, with no table at all as well; from the 256th layer on, the
+// names share 15-15, shown, which takes the first one's name.
+TEST_F(DxfUnlistedLayers, NamesNoTableListsInAnyKindAndCase)
+{
+    ASSERT_TRUE(read(File({{"0", "7"}, {"WALL", "1"}}, [](DxfPairs& p) {
+        p(0, "LINE")(8, "wall")(10, "0")(20, "0")(11, "10")(21, "0");
+        p(0, "CIRCLE")(8, "A")(10, "5")(20, "5")(40, "1");
+        p(0, "TEXT")(8, "B")(10, "1")(20, "20")(40, "2.5")(1, "b");
+        p(0, "POINT")(8, "A")(10, "2")(20, "30");
+        p(0, "LWPOLYLINE")(8, "C")(90, "2")(10, "0")(20, "40")(10, "10")(20, "40");
+        p(0, "LINE")(8, "0")(10, "0")(20, "50")(11, "10")(21, "50");
+    }))) << messages().join('|').toStdString();
+    const struct {
+        int ztyp;
+        double y;
+        uint8_t lay;
+    } figures[] = {{DrSen, 0, 1}, {Dren, 5, 2}, {DrMozi, 20, 3}, {DrTen, 30, 2}, {DrSen, 40, 4}, {DrSen, 50, 0}};
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.y);
+        const Rdata* found = nullptr;
+        for (const Rdata& d : store().Fdata)
+            if (d.ztyp == f.ztyp && std::abs((f.ztyp == DrTen ? d.ty1 : f.ztyp == Dren ? d.ey1 : f.ztyp == DrMozi ? d.my1 : d.y1) - f.y) < 1e-9)
+                found = &d;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->glp, 0);
+        EXPECT_EQ(found->lay, f.lay);
+        EXPECT_EQ(found->col, f.lay == 1 ? 5 : 2) << "WALL's colour 1, else colour 7";
+    }
+    const LayerNameTable names = LayerNamesOf(reader->layers);
+    EXPECT_EQ(names[1], u"WALL"_qs);
+    EXPECT_EQ(names[2], u"A"_qs);
+    EXPECT_EQ(names[3], u"B"_qs);
+    EXPECT_EQ(names[4], u"C"_qs);
+    EXPECT_EQ(names[5], QString());
+
+    // No table: each name a layer of its own, from 0-0 on; a block's figure
+    // on a name of its own goes to that name's layer where it is placed.
+    DxfPairs p;
+    p(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(8, "0")(2, "B1")(70, "0")(10, "0")(20, "0");
+    p(0, "LINE")(8, "INBLOCK")(10, "0")(20, "60")(11, "10")(21, "60")(0, "ENDBLK")(0, "ENDSEC");
+    p(0, "SECTION")(2, "ENTITIES");
+    p(0, "LINE")(8, "X")(10, "0")(20, "0")(11, "10")(21, "0");
+    p(0, "LINE")(8, "Y")(10, "0")(20, "10")(11, "10")(21, "10");
+    p(0, "LINE")(8, "X")(10, "0")(20, "20")(11, "10")(21, "20");
+    p(0, "INSERT")(8, "Y")(2, "B1")(10, "0")(20, "0");
+    p(0, "ENDSEC")(0, "EOF");
+    ASSERT_TRUE(read(p.bytes)) << messages().join('|').toStdString();
+    EXPECT_EQ(at(DrSen, 0).at(0)->lay, 1);
+    EXPECT_EQ(at(DrSen, 10).at(0)->lay, 2);
+    EXPECT_EQ(at(DrSen, 20).at(0)->lay, 1);
+    EXPECT_EQ(at(DrSen, 60).at(0)->lay, 0) << "named in the definition, before the entities";
+    const LayerNameTable bare = LayerNamesOf(reader->layers);
+    EXPECT_EQ(bare[0], u"INBLOCK"_qs);
+    EXPECT_EQ(bare[1], u"X"_qs);
+    EXPECT_EQ(bare[2], u"Y"_qs);
+
+    // 300 names after a table of one layer: from the 255th name on (46 of
+    // them) they share 15-15, which is shown and takes the first one's name.
+    ASSERT_TRUE(read(File({{"OLD", "3"}}, [](DxfPairs& p) {
+        for (int i = 0; i < 300; ++i)
+            p(0, "LINE")(8, "N" + QByteArray::number(i))(10, "0")(20, double(i))(11, "10")(21, double(i));
+    }))) << messages().join('|').toStdString();
+    const std::vector<Rdata> lines = of(DrSen);
+    ASSERT_EQ(lines.size(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        const int entry = std::min(i + 2, 256); // after the table's own and OLD
+        EXPECT_EQ(lines[size_t(i)].glp * 16 + lines[size_t(i)].lay, entry - 1) << i;
+    }
+    EXPECT_EQ(store().FRead_Check[15][15], LayerEditable);
+    EXPECT_EQ(LayerNamesOf(reader->layers)[255], u"N254"_qs);
 }
 
 // The partner's "Defpoints" (the dimension's points as well as the points

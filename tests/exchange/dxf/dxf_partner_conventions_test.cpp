@@ -316,6 +316,14 @@ TEST_F(DxfLayerStates, LayersOffOrFrozenComeInHiddenInThePensOfTheirColours)
     for (const auto& group : store().FRead_Check)
         hidden += int(std::count(group.begin(), group.end(), LayerHidden));
     EXPECT_EQ(hidden, 3) << "the other layers stay editable";
+    // The drawing keeps which came off and which frozen, for a DXF save.
+    const DxfLayersKept& kept = cad->FDxfLayers;
+    EXPECT_TRUE(kept.fromDxf);
+    for (size_t l = 0; l < 256; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(kept.off[l], l == 3 || l == 5);
+        EXPECT_EQ(kept.frozen[l], l == 4 || l == 5);
+    }
 }
 
 // A drawing whose every layer that holds a figure is off or frozen would

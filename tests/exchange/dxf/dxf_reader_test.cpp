@@ -437,7 +437,7 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
     p(0, "LINE")(8, "TEXT")(62, "x")(6, "dashed")(11, "3")(21, "3");            // pen 5, type 2
     p(0, "LINE")(8, "TEXT")(62, "0")(6, "BYBLOCK")(11, "4")(21, "4");           // pen 1, type 1
     p(0, "CIRCLE")(8, "NOTYPE")(10, "5")(20, "5")(40, "2");                     // 0-3, type 1
-    p(0, "LINE")(8, "nowhere")(11, "6")(21, "6");                               // 0-3, pen 1
+    p(0, "LINE")(8, "nowhere")(11, "6")(21, "6");                               // 0-4, pen 2, type 1
     p(0, "LINE")(8, "")(11, "7")(21, "7");                                      // 0-0, no pen
     p(0, "INSERT")(8, "TEXT")(2, "BLOCK")(10, "1")(20, "1");                    // nothing
     p(0, "ARC")(8, "TEXT")(62, "3")(10, "1")(20, "1")(40, "3")(50, "350")(51, "20");
@@ -445,13 +445,14 @@ TEST_F(DxfRead, LayersColoursAndLineTypes)
     ASSERT_TRUE(read(p));
     const std::vector<Rdata> l = of(DrSen);
     ASSERT_EQ(l.size(), 5u) << "the line of the nameless entry has pen 0";
-    EXPECT_EQ(reader->layers.size(), 5u);
+    EXPECT_EQ(reader->layers.size(), 6u) << "a layer of its own for the name not listed";
+    EXPECT_EQ(reader->layers[5].GasoMei, "nowhere");
     EXPECT_EQ(reader->layers[0].GasoMei, "");
     EXPECT_EQ(reader->layers[1].GasoMei, "A B");
     struct Want {
         uint8_t glp, lay, col, typ;
     };
-    const Want want[] = {{0, 0, 2, 1}, {0, 1, 6, 7}, {0, 1, 5, 2}, {0, 1, 1, 1}, {0, 2, 1, 1}};
+    const Want want[] = {{0, 0, 2, 1}, {0, 1, 6, 7}, {0, 1, 5, 2}, {0, 1, 1, 1}, {0, 4, 2, 1}};
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(l[i].glp, want[i].glp);
@@ -535,9 +536,9 @@ TEST_F(DxfRead, EntitiesAndNumbers)
 }
 
 // Entities that name no layer lie on layer "0". In a file of entities
-// alone, as the smallest writers write it, nothing is known of that layer:
-// pen 1 and a solid line, as on a layer no table names, and a text keeps
-// its style's colour; none is lost, with or without a colour of its own.
+// alone, as the smallest writers write it, no table lists that layer: it
+// is on, in colour 7 (pen 2) and continuous, as the format has a layer no
+// table lists; none is lost, with or without a colour of its own.
 TEST_F(DxfRead, FiguresThatNameNoLayerLieOnLayerZero)
 {
     Pairs p;
@@ -556,7 +557,7 @@ TEST_F(DxfRead, FiguresThatNameNoLayerLieOnLayerZero)
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(count(DrMozi), 1);
     for (const Rdata& d : {lines[0], curves[0], curves[1], points[0]}) {
-        EXPECT_EQ(d.col, 1);
+        EXPECT_EQ(d.col, 2);
         EXPECT_EQ(d.glp, 0);
         EXPECT_EQ(d.lay, 0);
     }
@@ -973,8 +974,8 @@ TEST_F(DxfRead, TextColoursFromTheirGroupsAndLayers)
         EXPECT_NE(t[i].no, t[i - 1].no) << "one size, another colour";
 
     // Written pair by pair: BYLAYER said outright; a layer the table lacks
-    // and a layer without a colour give none, and the text carries its
-    // style's number as one made here does; one size and pen, one style.
+    // is in colour 7; a layer without a colour gives none, and the text
+    // carries its style's number as one made here does.
     const TRRmoziretu2 before = cad->FMyMoziRetu;
     Pairs p;
     p.header(0, 594).layers({{"RED", "1", ""}, {"BARE", "", ""}}).entities();
@@ -989,9 +990,10 @@ TEST_F(DxfRead, TextColoursFromTheirGroupsAndLayers)
     ASSERT_EQ(q.size(), 5u);
     EXPECT_EQ(q[0].col, 5) << "colour 1";
     EXPECT_EQ(cad->FMyMoziRetu[q[0].no].col, cad->Pen_color[5]);
-    EXPECT_EQ(q[1].no, q[2].no);
-    EXPECT_EQ(q[1].col, q[1].no);
-    EXPECT_EQ(cad->FMyMoziRetu[q[1].no].col, before[q[1].no].col) << "the canvas's colour of the style";
+    EXPECT_EQ(q[1].col, 2) << "colour 7";
+    EXPECT_EQ(cad->FMyMoziRetu[q[1].no].col, cad->Pen_color[2]);
+    EXPECT_EQ(q[2].col, q[2].no);
+    EXPECT_EQ(cad->FMyMoziRetu[q[2].no].col, before[q[2].no].col) << "the canvas's colour of the style";
     EXPECT_EQ(q[3].no, q[0].no);
     EXPECT_EQ(q[4].col, 3);
     EXPECT_EQ(cad->FMyMoziRetu[q[4].no].col, cad->Pen_color[3]);
@@ -1521,12 +1523,17 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
     std::mt19937 random(8203);
     const auto number = [&](int n) { return int(random() % uint32_t(n)); };
     RawPairs blocks{{}, &random}, flat{{}, &random};
-    // The head: extents, then the definitions, "A" a line, a point and a
-    // text, "B" a line and "A" 20 to the right. Every entity names its layer
-    // and colour: an entity without them keeps those of the one before.
+    // The head: extents and the layers, then the definitions, "A" a line, a
+    // point and a text, "B" a line and "A" 20 to the right. Every entity
+    // names its layer and colour: an entity without them keeps those of the
+    // one before.
     const auto head = [](RawPairs& p) {
         p(0, "SECTION")(2, "HEADER")(9, "$ACADVER")(1, "AC1015")(9, "$EXTMIN")(10, 0)(20, 0)(9, "$EXTMAX")(
             10, 6000)(20, 4000)(0, "ENDSEC");
+        p(0, "SECTION")(2, "TABLES")(0, "TABLE")(2, "LAYER")(70, 3);
+        for (const char* name : {"L", "T", "W"})
+            p(0, "LAYER")(2, name)(70, 0)(62, 7)(6, "CONTINUOUS");
+        p(0, "ENDTAB")(0, "ENDSEC");
     };
     head(blocks);
     blocks(0, "SECTION")(2, "BLOCKS")(0, "BLOCK")(2, "A")(10, 0)(20, 0)(0, "LINE")(8, "W")(62, 3)(10, 0)(20, 0)(

@@ -1,15 +1,18 @@
 // DXF files as other offices' programs write them (hatches with islands,
-// splines, elliptic arcs, wide polylines, lines and arcs, notes and tables),
-// read and drawn by the canvas's own full redraw, beside the picture ezdxf's
-// drawing add-on, an independent drawing of the format, made of the same
-// model space (tests/data/dxf/make_compare_fixtures.py: the same window and
-// pixel size, black on white, no texts). A pixel is within 2 pixels of ink when some ink
-// pixel lies at most 2 pixels from it as the crow flies (each side's ink
-// grown by a disc of radius 2). A drawing is alike when at least 95 % of the
-// reference's ink pixels are within 2 pixels of our ink, and none of our ink
-// pixels is farther than 2 pixels from the reference's. A case that fails
-// writes our picture and a picture of the differences into a folder its
-// message names.
+// splines, elliptic arcs, wide polylines, lines and arcs, notes and tables,
+// inline codes of texts), read and drawn by the canvas's own full redraw,
+// beside the picture ezdxf's drawing add-on, an independent drawing of the
+// format, made of the same model space (tests/data/dxf/
+// make_compare_fixtures.py: the same window and pixel size, black on white,
+// no texts; of the drawing of inline codes the lines under, over and
+// through the characters and not the characters, which the add-on draws in
+// a font of its own and the canvas of this test not at all). A pixel is
+// within 2 pixels of ink when some ink pixel lies at most 2 pixels from it
+// as the crow flies (each side's ink grown by a disc of radius 2). A
+// drawing is alike when at least 95 % of the reference's ink pixels are
+// within 2 pixels of our ink, and none of our ink pixels is farther than 2
+// pixels from the reference's. A case that fails writes our picture and a
+// picture of the differences into a folder its message names.
 
 #include "exchange/dxf/dxf_reader.h"
 #include "exchange/jwc_dxf_fixtures.h"
@@ -268,7 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        "of two half circles, an old-style polyline with a width"},
                       Drawing{"all_kinds", "every kind above in one drawing, at half size"},
                       Drawing{"annotations", "a table's grid, a leader, a multileader, an arc length "
-                                             "dimension, a block of layer 0 inserted on another layer"}),
+                                             "dimension, a block of layer 0 inserted on another layer"},
+                      Drawing{"inline_codes", "the lines under, over and through MTEXTs' characters, plain "
+                                              "and mirrored each way, and those of TEXTs' toggles, without "
+                                              "the characters"}),
     [](const ::testing::TestParamInfo<Drawing>& info) { return std::string(info.param.name); });
 
 // ---- The comparison itself ----

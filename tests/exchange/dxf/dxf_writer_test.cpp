@@ -45,6 +45,7 @@ struct DxfWrite : CanvasTest {
         w->DxfRead_Check = store().FRead_Check;
         w->Pen_color = cad->Pen_color;
         w->placement = cad->FDxfPlacement;
+        w->layersKept = cad->FDxfLayers;
         return w;
     }
     // A vertical text whose base line runs straight down.
@@ -68,6 +69,17 @@ struct DxfWrite : CanvasTest {
         const qsizetype from = all.indexOf(QStringLiteral("ENTITIES"));
         const qsizetype to = all.lastIndexOf(QStringLiteral("ENDSEC"));
         return all.mid(from + 1, to - 1 - (from + 1));
+    }
+    // The codes and values of the layer table's entry `name`.
+    std::map<QString, QString> layerEntry(const QString& name)
+    {
+        const QStringList all = lines();
+        std::map<QString, QString> e;
+        for (qsizetype i = 0; i + 3 < all.size(); i += 2)
+            if (all[i].trimmed() == "0" && all[i + 1] == "LAYER" && all[i + 2].trimmed() == "2" && all[i + 3] == name)
+                for (qsizetype j = i + 2; j + 1 < all.size() && all[j].trimmed() != "0"; j += 2)
+                    e.emplace(all[j].trimmed(), all[j + 1].trimmed());
+        return e;
     }
     // The value after `code` in the header variable `name`.
     QString headerValue(const QString& name, const QString& code)
@@ -585,6 +597,156 @@ for e in doc.modelspace():
         EXPECT_TRUE(near(numbers("EXTMIN"), {c.minX, c.minY})) << out.join('|').toStdString();
         EXPECT_TRUE(near(numbers("CIRCLE"), {10000, 0, 300})) << out.join('|').toStdString();
         EXPECT_TRUE(near(numbers("LINE"), {-866, -3000, 10866, -3000})) << out.join('|').toStdString();
+    }
+}
+
+// A drawing read from a DXF file goes back whole, whatever the output
+// setting of what is shown says: the figures of its hidden layers are
+// written on them, each layer frozen (flag 1) or switched off (a negative
+// colour) as the file had it, or switched off where it was hidden here
+// since; a layer shown, display only or shown since it came is written
+// shown. Nothing is left out, so nothing is told.
+TEST_F(DxfWrite, APartnersHiddenLayersGoBackHidden)
+{
+    const struct {
+        uint8_t lay, state;
+        bool off, frozen;
+        const char *colour, *flags;
+    } layers[] = {
+        {0, LayerEditable, false, false, "7", "64"},
+        {1, LayerHidden, true, false, "-7", "64"},   // came switched off
+        {2, LayerHidden, false, true, "7", "65"},    // came frozen
+        {3, LayerHidden, true, true, "-7", "65"},    // came both
+        {4, LayerHidden, false, false, "-7", "64"},  // hidden here since
+        {5, LayerEditable, true, false, "7", "64"},  // came off, shown since
+        {6, LayerDisplayOnly, false, false, "7", "64"},
+    };
+    cad->FDxfLayers.fromDxf = true;
+    for (const auto& l : layers) {
+        line(0, l.lay, 10, l.lay, 1, 1, 2, l.lay);
+        store().FRead_Check[2][l.lay] = l.state;
+        cad->FDxfLayers.off[size_t(2 * 16 + l.lay)] = l.off;
+        cad->FDxfLayers.frozen[size_t(2 * 16 + l.lay)] = l.frozen;
+    }
+    const QStringList e = entities();
+    EXPECT_EQ(e.count("LINE"), qsizetype(std::size(layers)));
+    for (const auto& l : layers) {
+        const QString name = QStringLiteral("2-%1").arg(l.lay);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NE(e.indexOf(name), -1) << "its line is written";
+        const std::map<QString, QString> entry = layerEntry(name);
+        ASSERT_TRUE(entry.count("62") && entry.count("70"));
+        EXPECT_EQ(entry.at("62"), l.colour);
+        EXPECT_EQ(entry.at("70"), l.flags);
+    }
+    EXPECT_EQ(layerEntry("2-7").at("62"), "7") << "a layer of no figure, shown";
+    const std::unique_ptr<TDXF1> w = writer();
+    w->Build(store().Fdata);
+    EXPECT_EQ(w->leftOutNote(), QString());
+
+    // Read back, the layers are hidden as they were written, each in the
+    // pen of its colour, and a save of that gives them back the same.
+    TDXFin1 in(cad->FMyMoziRetu);
+    ASSERT_TRUE(in.Parse(w->Build(store().Fdata), cad->FPapa_No));
+    for (const auto& l : layers) {
+        SCOPED_TRACE(int(l.lay));
+        const bool hidden = l.state == LayerHidden;
+        const dxf::Rgaso& entry = in.layers.at(size_t(2 * 16 + l.lay + 1));
+        EXPECT_EQ(entry.frozen, hidden && l.frozen);
+        EXPECT_EQ(entry.off, hidden && (l.off || !l.frozen));
+        EXPECT_EQ(entry.Gcol, 2) << "colour 7";
+        EXPECT_EQ(in.layerStates[2][l.lay], hidden ? LayerHidden : LayerEditable);
+    }
+}
+
+// The program's own drawing, with the output setting at what is shown (the
+// default), leaves out the figures of its hidden layers and, without the
+// setting that saves them, its auxiliary lines (lines, circles and arcs),
+// and says how many, of which layers, by the names they are written under;
+// told to write every figure and the auxiliary lines, it leaves out none.
+TEST_F(DxfWrite, WhatADrawingsSaveLeavesOutIsTold)
+{
+    line(0, 0, 10, 0, 1, 1, 2, 3);
+    line(0, 1, 10, 1, 1, 1, 2, 3);
+    arc(5, 5, 1, 0, 0, 0, 1, 1, 1, 0, 5);
+    line(0, 2, 10, 2, 9);
+    arc(5, 5, 2, 0, 90, 0, 1, 9);
+    point(1, 1, 1, 2, 3);
+    line(0, 3, 10, 3);
+    store().FRead_Check[2][3] = LayerHidden;
+    store().FRead_Check[0][5] = LayerHidden;
+    store().FRead_Check[0][6] = LayerHidden; // no figure
+    model::ProgramWideRecords().Names.setLayerName(2, 3, QStringLiteral("壁"));
+    const auto note = [this] {
+        const std::unique_ptr<TDXF1> w = writer();
+        for (int i = 0; i < 256; ++i)
+            w->LayerNames[size_t(i)] = model::ProgramWideRecords().Names.layerName(i / 16, i % 16);
+        const QStringList e = platform::TextFile::SplitLines(
+            platform::TextFile::Decode(w->Build(store().Fdata), platform::TextEncoding::Cp932));
+        return std::pair{w->leftOutNote(), e.count("LINE") + e.count("CIRCLE") + e.count("ARC") + e.count("POINT")};
+    };
+    EXPECT_EQ(note(), std::pair(QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-5」1個, 「壁」3個; 補助線 2個"),
+                                qsizetype(1)));
+    DxfSettei.out1 = true;
+    EXPECT_EQ(note(), std::pair(QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-5」1個, 「壁」3個"),
+                                qsizetype(3)));
+    DxfSettei.out3 = 1;
+    EXPECT_EQ(note(), std::pair(QString(), qsizetype(7)));
+
+    // However many layers are hidden, the note names a few of them.
+    DxfSettei = RDxfSettei{};
+    cad->DataAllclear();
+    for (int g = 0; g < 16; ++g) {
+        line(0, g, 10, g, 1, 1, uint8_t(g), 0);
+        store().FRead_Check[g][0] = LayerHidden;
+    }
+    QStringList named;
+    for (int g = 0; g < 8; ++g)
+        named << QStringLiteral("「%1-0」1個").arg(g);
+    EXPECT_EQ(note().first, QStringLiteral("書き出さなかった図形: 非表示レイヤー") + named.join(", ") +
+                                QStringLiteral(", ほか8レイヤー 8個"));
+}
+
+// A partner's plan in millimetres, surveyed where it lies (its corner at
+// (31415.926, 27182.818)), read on A2 with printer margins of 10 mm, saved, read
+// and saved again, as an office returns a drawing it edits: the scale stays
+// 1/70 (28 m over the 400 mm of the printable height) and every save after
+// the first is the first again, figure for figure; the texts of height 200
+// come back at 2.9 mm on the paper (200 / 70 = 2.857, to the nearest tenth),
+// 203 in the file, within half a tenth of a millimetre on the paper.
+TEST_F(DxfWrite, APartnersPlanSavedBackAgainAndAgainIsTheSame)
+{
+    cad->FPapa_No = 2;
+    QString from = test_support::TestData(QStringLiteral("dxf/ezdxf_r2000_plan_saved_again.dxf"));
+    std::vector<QByteArray> saves;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        TDXFin1 in(cad->FMyMoziRetu);
+        in.margins = {10, 10, 10, 10};
+        ASSERT_TRUE(in.Datain(from, *cad, cad->FPapa_No));
+        EXPECT_EQ(cad->FGrupe_Scale[0], 70);
+        EXPECT_EQ(of(DrSen).size(), 81u + 57u);
+        ASSERT_EQ(of(DrMozi).size(), 30u);
+        for (const Rdata& t : of(DrMozi))
+            EXPECT_EQ(cad->FMyMoziRetu[t.no].takasa, 29);
+        from = at(QStringLiteral("back%1.dxf").arg(round));
+        ASSERT_TRUE(writer()->DataOut(from, store().Fdata));
+        saves.push_back(ReadFile(from));
+        EXPECT_EQ(FirstDxfEntity(saves.back(), "TEXT").at("40"), "203");
+    }
+    EXPECT_TRUE(saves[2] == saves[1]);
+    EXPECT_TRUE(saves[3] == saves[1]);
+    // The first save against the second: the same numbers within a
+    // millionth of a millimetre.
+    const QStringList first = QString::fromLatin1(saves[0]).split("\r\n"), second = QString::fromLatin1(saves[1]).split("\r\n");
+    ASSERT_EQ(first.size(), second.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        bool a = false, b = false;
+        const double x = first[i].toDouble(&a), y = second[i].toDouble(&b);
+        if (a && b)
+            EXPECT_NEAR(x, y, 1e-6) << "line " << i;
+        else
+            EXPECT_EQ(first[i], second[i]) << "line " << i;
     }
 }
 

@@ -60,6 +60,37 @@ struct FileExchangeTest : filetest::FileWindowTest {
         return page.inked(QRect(0, row - 2, page.image.width(), 5));
     }
 
+    // Opens a copy of a fixture of tests/data/dxf, lying in the test's
+    // folder as the partner's file, on A2 through the window's chooser.
+    QString openCopyOf(const char* name)
+    {
+        const QString partner = at(QLatin1String(name));
+        QFile::remove(partner);
+        EXPECT_TRUE(QFile::copy(test_support::TestData(QStringLiteral("dxf/")) + QLatin1String(name), partner));
+        QFile(partner).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        w->cadBox1->FPapa_No = 2;
+        choose(partner);
+        boxes.answerWith(MsgResult::Yes);
+        w->Open1Click();
+        return partner;
+    }
+    // A click of the status bar's right end, as the user opens (left) or
+    // saves as (right) from it.
+    void clickStatusBarEnd(Qt::MouseButton button)
+    {
+        QWidget* bar = w->StatusBar1;
+        const QPoint spot(bar->width() - 4, bar->height() / 2);
+        QTest::mouseClick(bar, button, {}, spot);
+        settle();
+    }
+    // A line drawn with the line command: two left clicks on the canvas.
+    void drawLine(QPoint from, QPoint to)
+    {
+        w->Action[8]->trigger();
+        clickCanvas(from);
+        clickCanvas(to);
+    }
+
     // A JWC file of two lines and a text on A3, group 2 at scale 50.
     QString writeJwc(const QString& name)
     {
@@ -493,6 +524,142 @@ TEST_F(FileExchangeTest, PartnerDxfDiameterMarksSaved)
     const QByteArray dxf = ReadFile(at("marks.dxf"));
     for (const char* code : {"%%c2000", "%%c300", "%%c25"})
         EXPECT_TRUE(dxf.contains(code)) << code;
+}
+
+// A partner's drawings with layers switched off or frozen (and one naming a
+// layer its table does not list), each opened, a line drawn with the line
+// command, and saved over the partner's file with F7: read back by ezdxf,
+// every entity is there, the figures of the hidden layers on their layers,
+// and each layer frozen or off as it came.
+TEST_F(FileExchangeTest, PartnerDxfSavedOverItselfKeepsItsHiddenLayers)
+{
+    const QString python = exchangetest::PythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with ezdxf (Debian's python3-ezdxf) is not installed";
+    exposeWindow();
+    // Each layer of interest: its name, its entities' kinds, its state.
+    const struct {
+        const char* fixture;
+        QStringList layers;
+    } cases[] = {
+        {"ezdxf_r2018_hidden_layers.dxf",
+         {u"凍結 CIRCLE LINE frozen"_qs, u"非表示 CIRCLE TEXT off"_qs, u"壁 LINE LINE LINE LINE on"_qs}},
+        {"ezdxf_r2000_layers_off.dxf",
+         {"FROZEN LINE frozen", "OFF LINE off", "OFFFROZEN LINE frozen off", "ON LINE on"}},
+        {"ezdxf_r2000_block_layers.dxf", {"FUTURE LINE LINE LINE LINE frozen"}},
+        {"ezdxf_r2000_unlisted_layer.dxf", {"NOTES CIRCLE LINE TEXT on", "OLD LINE frozen", "WALL LINE on"}},
+    };
+    const QString script = QStringLiteral(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+kinds = {}
+for e in doc.modelspace():
+    kinds.setdefault(e.dxf.layer, []).append(e.dxftype())
+print(len(doc.modelspace()))
+for layer in doc.layers:
+    name = layer.dxf.name
+    state = ("frozen " if layer.is_frozen() else "") + ("off" if layer.is_off() else "")
+    print(" ".join([name] + sorted(kinds.get(name, [])) + [state.strip() or "on"]))
+)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const QString partner = openCopyOf(c.fixture);
+        const int read = figures();
+        ASSERT_GT(read, 0) << messages().join('|').toStdString();
+        drawLine(QPoint(100, 120), QPoint(300, 200));
+        ASSERT_EQ(figures(), read + 1);
+        boxes.clear();
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+        EXPECT_TRUE(boxes.boxes().empty()) << messages().join('|').toStdString();
+        const QStringList out = exchangetest::ScriptLines(python, script, partner);
+        ASSERT_FALSE(out.isEmpty());
+        EXPECT_EQ(out[0].toInt(), read + 1) << "every figure, the new line among them";
+        for (const QString& layer : c.layers)
+            EXPECT_TRUE(out.contains(layer)) << layer.toStdString() << " in " << out.join('|').toStdString();
+    }
+}
+
+// A drawing of the program's own with a layer hidden, saved as DXF with
+// the output setting at what is shown (the default), by 名前をつけて保存
+// and by F7: the hidden layer's lines stay out of the file, and the message
+// line says how many.
+TEST_F(FileExchangeTest, OwnDrawingsHiddenFiguresLeftOutOfADxfSaveAreTold)
+{
+    exposeWindow();
+    addLines(2);
+    w->cadBox1->MyDraw1->Fdata.back().lay = 3;
+    TLeiya& bar = *w->Leiya1;
+    bar.LCheck[0][3] = LayerHidden;
+    bar.read_hen();
+    w->Leiya1MouseUp(Qt::LeftButton, {}, 0, 0);
+    ASSERT_EQ(w->cadBox1->MyDraw1->FRead_Check[0][3], LayerHidden);
+    choose(at("own.dxf"));
+    clickStatusBarEnd(Qt::RightButton);
+    ASSERT_TRUE(QFile::exists(at("own.dxf"))) << messages().join('|').toStdString();
+    EXPECT_EQ(ReadFile(at("own.dxf")).count("\r\nLINE\r\n"), 1);
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(), QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」1個"));
+
+    // Another line there, and F7: the note counts both.
+    addLines(1);
+    w->cadBox1->MyDraw1->Fdata.back().lay = 3;
+    w->cadBox1->Msg(QString());
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    settle();
+    EXPECT_EQ(ReadFile(at("own.dxf")).count("\r\nLINE\r\n"), 1);
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(), QStringLiteral("書き出さなかった図形: 非表示レイヤー「0-3」2個"));
+}
+
+// A partner's plan in metres opened from the status bar: the message line
+// says the unit was converted, after the click that opened it.
+TEST_F(FileExchangeTest, PartnerDxfInMetresTellsItsUnitOnceOpened)
+{
+    exposeWindow();
+    const QString partner = at("plan.dxf");
+    ASSERT_TRUE(QFile::copy(test_support::TestData(QStringLiteral("dxf/ezdxf_r2018_hidden_layers.dxf")), partner));
+    choose(partner);
+    clickStatusBarEnd(Qt::LeftButton);
+    ASSERT_EQ(figures(), 8) << messages().join('|').toStdString();
+    EXPECT_EQ(w->cadBox1->Hint.trimmed(), QStringLiteral("DXFの単位（m）をmmに換算して読み込みました。"));
+}
+
+// A partner's plan in millimetres opened, saved over itself with F7 and
+// opened again, three times in a row (printer margins of 10 mm): the scale
+// stays 1/70, the texts of height 200 go out at 203 each time (2.9 mm on
+// the paper, within half a tenth of a millimetre of 200 / 70), and the
+// second and third saves are the same file.
+TEST_F(FileExchangeTest, PartnerDxfSavedAgainAndAgainKeepsItsScaleAndTexts)
+{
+    const filetest::PrinterMarginsFor margins(QMarginsF(10, 10, 10, 10));
+    exposeWindow();
+    QString partner;
+    std::vector<QByteArray> saves;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0) {
+            partner = openCopyOf("ezdxf_r2000_plan_saved_again.dxf");
+        } else {
+            choose(partner);
+            boxes.answerWith(MsgResult::Yes);
+            w->Open1Click();
+        }
+        ASSERT_EQ(figures(), 138 + 30 + 30) << messages().join('|').toStdString();
+        EXPECT_EQ(w->cadBox1->FGrupe_Scale[0], 70);
+        QTest::keyClick(w.get(), Qt::Key_F7);
+        settle();
+        saves.push_back(ReadFile(partner));
+        const QStringList lines = QString::fromLatin1(saves.back()).split(QStringLiteral("\r\n"));
+        int texts = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == QStringLiteral("TEXT")) {
+                const qsizetype h = lines.indexOf(QStringLiteral(" 40"), i);
+                ASSERT_GT(h, i);
+                EXPECT_EQ(lines[h + 1], QStringLiteral("203"));
+                ++texts;
+            }
+        EXPECT_EQ(texts, 30);
+    }
+    EXPECT_TRUE(saves[1] == saves[2]);
 }
 
 // A drop of a JWC file onto a drawing with figures asks first; a file that
