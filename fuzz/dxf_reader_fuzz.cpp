@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool same = read == ahead.Parse(bytes, static_cast<uint8_t>(size % 16)) &&
                 reader.errorString() == ahead.errorString() && reader.texts == ahead.texts &&
                 reader.figures.size() == ahead.figures.size() && reader.notRead == ahead.notRead &&
-                reader.layerStates == ahead.layerStates;
+                reader.externalReferences == ahead.externalReferences &&
+                reader.layoutsLeftOut == ahead.layoutsLeftOut && reader.layerStates == ahead.layerStates;
     for (size_t i = 0; same && i < reader.figures.size(); ++i)
         same = SameRecordBytes(reader.figures[i], ahead.figures[i]);
     if (!same) {

@@ -250,6 +250,30 @@ void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray,
     }
 }
 
+std::vector<char> DefinitionsReached(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts,
+                                     std::span<const int32_t> top)
+{
+    std::vector<char> reached(defs.size(), 0);
+    std::vector<int32_t> open;
+    const auto reach = [&](int32_t insert) {
+        const int32_t b = inserts[size_t(insert)].definition;
+        if (b >= 0 && reached[size_t(b)] == 0) {
+            reached[size_t(b)] = 1;
+            open.push_back(b);
+        }
+    };
+    for (const int32_t at : top)
+        reach(at);
+    while (!open.empty()) {
+        const int32_t b = open.back();
+        open.pop_back();
+        for (const StagedItem& it : defs[size_t(b)].items)
+            if (it.insert >= 0)
+                reach(it.insert);
+    }
+    return reached;
+}
+
 bool BlockExpansion::WithinLimit(const std::vector<StagedItem>& top, int64_t* made) const
 {
     static constexpr int64_t Over = kBlockExpansionLimit + 1;

@@ -165,6 +165,12 @@ private:
 // Finds the definition each insertion draws, once for all its copies.
 void ResolveDefinitions(std::vector<Insertion>& inserts, const QHash<QByteArray, int32_t>& byName);
 
+// The definitions that the insertions `top` draw, at any depth, by
+// definition: each definition's items are looked at once, however often it
+// is inserted.
+std::vector<char> DefinitionsReached(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts,
+                                     std::span<const int32_t> top);
+
 class BlockExpansion {
 public:
     BlockExpansion(const std::vector<BlockDefinition>& defs, const std::vector<Insertion>& inserts)

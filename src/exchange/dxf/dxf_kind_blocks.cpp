@@ -2,12 +2,16 @@
 // DIMENSION, which place one: an insertion's figures are drawn after the
 // file is read (dxf_blocks), a dimension's at the origin, its points having
 // only made its block. An insertion keeps its layer, colour and line type,
-// which the figures of its block on layer "0" or BYBLOCK take.
+// which the figures of its block on layer "0" or BYBLOCK take. A block that
+// stands for an external reference holds nothing of the other file: it is
+// kept with its path, to be told; a layout's block with the record it
+// belongs to, which names the layout.
 
 #include "exchange/dxf/dxf_kinds.h"
 
 #include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_ocs.h"
+#include "exchange/dxf/dxf_text.h"
 
 namespace dxf {
 
@@ -18,16 +22,29 @@ public:
     void Start(EntityScan&) override
     {
         name_.clear();
+        path_.clear();
         baseX_ = baseY_ = 0;
+        flags_ = 0;
+        record_ = 0;
+        inGroup_ = false;
     }
     bool Pair(EntityScan& s) override
     {
-        if (s.code == 2)
-            name_ = s.v.toByteArray();
-        else if (s.code == 10)
-            baseX_ = s.number(0);
-        else if (s.code == 20)
-            baseY_ = s.number(0);
+        switch (s.code) {
+        case 2: name_ = s.v.toByteArray(); break;
+        case 10: baseX_ = s.number(0); break;
+        case 20: baseY_ = s.number(0); break;
+        case 70: flags_ = s.integer(0); break;
+        case 1: path_ = DecodeEscapes(s.text(s.v)); break;
+        // The owner, the block's record; the handles of an application's
+        // group ("102 {" ... "102 }") are none of it.
+        case 102: inGroup_ = s.v.startsWith('{'); break;
+        case 330:
+            if (!inGroup_ && record_ == 0)
+                record_ = HandleOf(s.v);
+            break;
+        default: break;
+        }
         return true;
     }
     void Finish(EntityScan& s) override
@@ -37,11 +54,20 @@ public:
         st.intoBlock = static_cast<int32_t>(st.blocks.size() - 1);
         if (!st.blockByName.contains(name_))
             st.blockByName.insert(name_, st.intoBlock);
+        // An external reference (flag 4), or an overlay of one (8).
+        if ((flags_ & 12) != 0)
+            st.externalBlocks.push_back({st.intoBlock, DecodeEscapes(s.text(name_)), path_});
+        if (record_ != 0 && IsPaperSpaceBlock(name_))
+            st.layoutNaming.recordOfBlock.insert(st.intoBlock, record_);
     }
 
 private:
     QByteArray name_;
+    QString path_;
     double baseX_ = 0, baseY_ = 0;
+    int flags_ = 0;
+    uint64_t record_ = 0;
+    bool inGroup_ = false;
 };
 
 class EndBlkReader final : public EntityReader {

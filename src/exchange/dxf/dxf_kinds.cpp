@@ -34,6 +34,8 @@ std::unique_ptr<EntityReader> MakeHatchReader();
 std::unique_ptr<EntityReader> MakeLeaderReader();
 std::unique_ptr<EntityReader> MakeMultiLeaderReader();
 std::unique_ptr<EntityReader> MakeTableReader();
+std::unique_ptr<EntityReader> MakeLayoutReader();
+std::unique_ptr<EntityReader> MakeViewportReader();
 
 namespace {
 
@@ -71,6 +73,9 @@ constexpr KindRow kKindRows[] = {
     {"ACAD_TABLE", P::World, A::Figure, false, "", MakeTableReader},
     {"ARC_DIMENSION", P::World, A::Figure, false, "", MakeArcDimensionReader},
     {"LARGE_RADIAL_DIMENSION", P::World, A::Figure, false, "", MakeLargeRadialDimensionReader},
+    // No figures: what names a layout's sheet left out, and its scales.
+    {"LAYOUT", P::World, A::None, false, "", MakeLayoutReader},
+    {"VIEWPORT", P::World, A::None, false, "", MakeViewportReader},
 };
 constexpr int kKindCount = int(std::size(kKindRows));
 

@@ -24,6 +24,7 @@
 #include "exchange/dxf/dxf_leaders.h"
 #include "exchange/dxf/dxf_meshes.h"
 #include "exchange/dxf/dxf_mtext_columns.h"
+#include "exchange/dxf/dxf_not_read.h"
 #include "exchange/dxf/dxf_ocs.h"
 #include "exchange/dxf/dxf_pairs.h"
 #include "exchange/dxf/dxf_stage.h"
@@ -86,24 +87,6 @@ bool IsFigureKind(QByteArrayView keyword)
         if (Is(keyword, mark))
             return false;
     return !keyword.isEmpty();
-}
-
-// The message of the kinds a file held that were not read, with their
-// counts. However many kinds a damaged file names, the message stays short.
-QString NotReadMessage(const std::map<QString, int64_t>& notRead)
-{
-    constexpr int kMaxKinds = 20;
-    constexpr qsizetype kMaxName = 32;
-    QStringList listed;
-    for (const auto& [name, count] : notRead) {
-        if (listed.size() == kMaxKinds) {
-            listed << QStringLiteral("ほか%1種類").arg(notRead.size() - kMaxKinds);
-            break;
-        }
-        const QString shown = name.size() > kMaxName ? name.left(kMaxName) + QChar(0x2026) : name;
-        listed << QStringLiteral("%1 %2").arg(shown).arg(count);
-    }
-    return QStringLiteral("読み込めなかった図形: ") + listed.join(QStringLiteral(", "));
 }
 
 // How many paper sizes `size` fit between lo and hi, however far apart.
@@ -231,6 +214,8 @@ bool TDXFin1::ParseFrom(PassSource& source, uint8_t _Papa_no)
         texts.clear();
         layers.clear();
         notRead.clear();
+        externalReferences.clear();
+        layoutsLeftOut.clear();
     };
 
     FigureStage stage(figures, texts, notRead);
@@ -595,8 +580,18 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
     for (const Insertion& ins : inserts)
         if (ins.definition < 0)
             ++notRead[QLatin1String(ins.kind)];
+    std::vector<SheetLeftOut> sheetsLeftOut;
     const bool sheet = ChooseSpace(expansion, layoutBlocks, figures, topTexts, topInserts, stagedBox, layoutStage.figures,
-                                   layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead);
+                                   layoutStage.texts, layoutStage.inserts, layoutStage.box, notRead, sheetsLeftOut);
+    TellSheetsLeftOut(sheetsLeftOut, sheet, stage.layoutNaming, stage.unitMm, notRead, layoutsLeftOut);
+    // The external references the drawing inserts, at any depth.
+    {
+        std::vector<int32_t> top;
+        top.reserve(topInserts.size());
+        for (const TopInsert& t : topInserts)
+            top.push_back(t.insert);
+        externalReferences = ReferencesInserted(stage.externalBlocks, DefinitionsReached(blocks, inserts, top));
+    }
     // The header's extents are the model space's.
     if (sheet)
         extents = Extents{};
@@ -613,6 +608,8 @@ bool TDXFin1::PlaceStaged(FigureStage& stage, Extents extents, uint8_t _Papa_no)
         texts.clear();
         layers.clear();
         notRead.clear();
+        externalReferences.clear();
+        layoutsLeftOut.clear();
         return false;
     }
 
@@ -857,8 +854,12 @@ bool TDXFin1::Load(const QString& _FileName, uint8_t _Papa_no)
         texts.clear();
         layers.clear();
         notRead.clear();
+        externalReferences.clear();
+        layoutsLeftOut.clear();
         return false;
     }
+    // Whether the files the references name are there, beside the file.
+    JudgeReferences(externalReferences, QFileInfo(_FileName).absolutePath());
     return true;
 }
 
@@ -937,8 +938,9 @@ void TDXFin1::Apply(TcadBox& Mycadbox)
     // Opening a drawing is no operation to take back.
     store.Dcls();
 
-    if (!notRead.empty())
-        platform::MessageDlg(NotReadMessage(notRead), platform::MsgKind::Warning, platform::MbOK);
+    if (!notRead.empty() || !externalReferences.empty() || !layoutsLeftOut.empty())
+        platform::MessageDlg(NotReadMessage(notRead, externalReferences, layoutsLeftOut), platform::MsgKind::Warning,
+                             platform::MbOK);
 }
 
 bool TDXFin1::Datain(const QString& _FileName, TcadBox& Mycadbox, uint8_t _Papa_no)

@@ -34,7 +34,10 @@
 // then takes; a file whose later pairs change how earlier ones read is
 // scanned again with its layout known; the pairs of a large file are read
 // ahead on a second thread while the first stages the figures. The kinds of
-// entity not read are counted and told once the drawing is filled.
+// entity not read are counted and told once the drawing is filled, with
+// the external references the drawing inserts (their blocks hold nothing
+// of the files they name, which are not read) and the layouts left out
+// (dxf_not_read.h).
 //
 // A layer switched off or frozen in the table comes in hidden, its
 // figures in the pen of its colour; one not plotted (plot flag 0, or the
@@ -50,6 +53,7 @@
 // an old-style polyline that nothing ends, are told with the kinds not read.
 // A binary DXF file is refused as one.
 
+#include "exchange/dxf/dxf_not_read.h"
 #include "model/layer_tables.h"
 #include "model/rdata.h"
 #include "model/text_style.h"
@@ -165,6 +169,11 @@ public:
     // convert, by kind: filled where an entity is skipped, so that a kind
     // that comes to be converted drops out of it by itself.
     std::map<QString, int64_t> notRead;
+    // The external references the drawing inserts, judged against the
+    // file's folder by Load, and the layouts' sheets left out beside the
+    // drawing that the file names: told with the kinds not read.
+    std::vector<ExternalReference> externalReferences;
+    std::vector<LayoutLeftOut> layoutsLeftOut;
 
     // The style (1-60) for a character width w and height h in
     // millimetres and a text of pen `pen`: the first style not yet taken,

@@ -265,6 +265,8 @@ void FigureStage::Clear()
     blockByName.clear();
     inserts.clear();
     layoutStage = LayoutStage{};
+    externalBlocks.clear();
+    layoutNaming = LayoutNaming{};
     stagedBox = Box{};
     hasSolids = false;
     bandTriangles = 0;

@@ -186,6 +186,10 @@ public:
     QHash<QByteArray, int32_t> blockByName;
     std::vector<Insertion> inserts;
     LayoutStage layoutStage;
+    // The blocks that stand for external references, and what names the
+    // layouts' sheets: what the message tells of them.
+    std::vector<ExternalBlock> externalBlocks;
+    LayoutNaming layoutNaming;
     // The box of the figures staged outside definitions, in file order.
     Box stagedBox;
     // Whether a solid was staged, anywhere: the drawing then puts them first.

@@ -1,9 +1,11 @@
 // The paper space of a DXF file (its layouts), on files another program
 // wrote (Debian's python3-ezdxf, once; see
-// tests/data/dxf/make_paper_space_fixtures.py): a plan opens alone at its
-// scale, its title sheet told as not read; a file whose model space holds
-// nothing opens its active layout's sheet at 1/1 on the paper, from the
-// ENTITIES section or from the layout's block; a viewport is never drawn.
+// tests/data/dxf/make_paper_space_fixtures.py and make_layout_fixtures.py):
+// a plan opens alone at its scale, its title sheet told as not read, by
+// the layout's name with its viewports' scales where the file names it; a
+// file whose model space holds nothing opens its active layout's sheet at
+// 1/1 on the paper, from the ENTITIES section or from the layout's block;
+// a viewport is never drawn.
 
 #include "exchange/dxf/dxf_paper_space.h"
 #include "exchange/dxf/dxf_reader.h"
@@ -59,32 +61,106 @@ struct DxfPaperSpace : CanvasTest {
 // line, and writes the layout's entities first, its title right before the
 // plan's first line. The plan opens alone on A2 at the scale its box needs,
 // 1/17 (10000 / 594 = 16.8, 7000 / 420 = 16.7): no frame of 420 / 17 =
-// 24.7 mm in its corner, no title, no title box. What was left out is told
-// as the figures it would have drawn: the frame's four sides, the title,
-// the box's four sides, and the second layout's line.
+// 24.7 mm in its corner, no title, no title box. The R2000 file names its
+// layouts, which are told by their names, the first with its viewport's
+// scale (240 mm of paper for 7000 of the model: 1/29.17); the R12 file
+// names none, and what was left out is told as the figures it would have
+// drawn: the frame's four sides, the title and the box's four sides.
+//
+// A plan of 16 x 11 m beside a layout whose sheet holds a title block
+// (eleven figures) and two viewports: the whole plan at 1/50 (200 mm of
+// paper for 10 000 mm of the model) and a part at 1/100 (80 mm for
+// 8000 mm), besides the sheet's own viewport (id 1), which is no view the
+// user made. The plan opens alone on A2 at 1/27 (16000 / 594 = 26.9,
+// 11000 / 420 = 26.2), and the message names the sheet with its scales.
+// Drawn in metres the view heights are metres, the paper millimetres, the
+// scales the same; there the layout has two viewports more, at 1/33.3
+// (30 mm for 1000 mm: 33.33) and 2/1 (40 mm for 20 mm), and a second
+// layout, 詳細図, a line and a viewport at 1/200 (50 mm for 10 000 mm).
 TEST_F(DxfPaperSpace, APlanOpensAloneAndItsLayoutIsTold)
 {
     struct Case {
         const char* file;
-        int leftOut;
+        double k, wide, high;
+        QString told;
     };
-    for (const Case& c : {Case{"ezdxf_r12_paper_plan.dxf", 9}, Case{"ezdxf_r2000_paper_plan.dxf", 10}}) {
+    for (const Case& c :
+         {Case{"ezdxf_r12_paper_plan.dxf", 17, 10000, 7000, QStringLiteral("読み込めなかった図形: ペーパー空間の図形 9")},
+          Case{"ezdxf_r2000_paper_plan.dxf", 17, 10000, 7000,
+               QStringLiteral("レイアウト Layout1: ビューポート 1/29.2 は読み込んでいません\n"
+                              "レイアウト Layout2 は読み込んでいません")},
+          Case{"ezdxf_r2000_layout_plan.dxf", 27, 16000, 11000,
+               QStringLiteral("レイアウト Layout1: ビューポート 1/50, 1/100 は読み込んでいません")},
+          Case{"ezdxf_r2018_layout_plan_metres.dxf", 27, 16000, 11000,
+               QStringLiteral("レイアウト Layout1: ビューポート 1/50, 1/100, 1/33.3, 2/1 は読み込んでいません\n"
+                              "レイアウト 詳細図: ビューポート 1/200 は読み込んでいません")}}) {
         SCOPED_TRACE(c.file);
         boxes.clear();
         ASSERT_TRUE(fixture(c.file, 2));
-        EXPECT_EQ(reader->k, 17);
-        const double w = 10000.0 / 17, h = 7000.0 / 17;
+        EXPECT_EQ(reader->k, c.k);
+        const double w = c.wide / c.k, h = c.high / c.k;
         expectLines({{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}, {0, 0, w, h}});
         EXPECT_TRUE(textStrings().isEmpty());
         EXPECT_EQ(store().Fdata.Count(), 5);
-        EXPECT_EQ(messages(),
-                  QStringList{QStringLiteral("読み込めなかった図形: ペーパー空間の図形 %1").arg(c.leftOut)});
+        EXPECT_EQ(messages(), QStringList{c.told});
+    }
+}
+
+// A layout is named only where its LAYOUT object names the record that its
+// block's BLOCK belongs to (the handle after the layout's own subclass
+// marker, and the block's owner outside an application's group); a layout
+// whose name is not found is counted as before: as the paper space's
+// beside a plan, as another layout's beside the sheet. The file: the
+// active layout's line among the entities (it has no block, so no name),
+// a second layout's line in its block, and a line of the plan or none.
+TEST_F(DxfPaperSpace, ALayoutWhoseNameIsNotFoundIsCounted)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, QByteArray>> blockOwner, layout;
+        bool named;
+    };
+    const std::vector<std::pair<int, QByteArray>> owner{{330, "1A"}},
+        layout{{100, "AcDbPlotSettings"}, {1, ""}, {100, "AcDbLayout"}, {1, "Sheet2"}, {330, "1A"}};
+    for (const Case& c :
+         {Case{"named", owner, layout, true}, Case{"no LAYOUT", owner, {}, false},
+          Case{"another record", owner, {{100, "AcDbLayout"}, {1, "Sheet2"}, {330, "1B"}}, false},
+          Case{"no subclass marker", owner, {{1, "Sheet2"}, {330, "1A"}}, false},
+          Case{"a block of no record", {}, layout, false},
+          Case{"the handle in a group", {{102, "{ACAD_REACTORS"}, {330, "1A"}, {102, "}"}}, layout, false}}) {
+        for (const bool plan : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (plan ? " beside a plan" : " beside the sheet"));
+            DxfPairs f;
+            f(0, "SECTION")(2, "BLOCKS")(0, "BLOCK");
+            for (const auto& [code, value] : c.blockOwner)
+                f(code, value);
+            f(2, "*Paper_Space0")(0, "LINE")(8, "0")(10, 0.0)(20, 0.0)(11, 50.0)(21, 0.0)(0, "ENDBLK")(0, "ENDSEC");
+            f(0, "SECTION")(2, "ENTITIES")(0, "LINE")(67, "1")(8, "0")(10, 0.0)(20, 0.0)(11, 10.0)(21, 0.0);
+            if (plan)
+                f(0, "LINE")(8, "0")(10, 0.0)(20, 0.0)(11, 100.0)(21, 0.0);
+            f(0, "ENDSEC")(0, "SECTION")(2, "OBJECTS");
+            if (!c.layout.empty()) {
+                f(0, "LAYOUT");
+                for (const auto& [code, value] : c.layout)
+                    f(code, value);
+            }
+            f(0, "ENDSEC")(0, "EOF");
+            boxes.clear();
+            reader = std::make_unique<TDXFin1>(cad->FMyMoziRetu);
+            ASSERT_TRUE(reader->Parse(f.bytes, 2));
+            reader->Apply(*cad);
+            const QString second = QStringLiteral("レイアウト Sheet2 は読み込んでいません");
+            const QString told = plan ? (c.named ? QStringLiteral("読み込めなかった図形: ペーパー空間の図形 1\n") + second
+                                                 : QStringLiteral("読み込めなかった図形: ペーパー空間の図形 2"))
+                                      : (c.named ? second : QStringLiteral("読み込めなかった図形: ほかのレイアウトの図形 1"));
+            EXPECT_EQ(messages(), QStringList{told});
+        }
     }
 }
 
 // The curves and fills of a layout stay out of the plan as its lines do:
-// its line, ellipse, spline and hatch are told, and the plan's five lines
-// are all there is.
+// the plan's five lines are all there is, and the layout of the line,
+// ellipse, spline and hatch is told by its name.
 TEST_F(DxfPaperSpace, ALayoutsCurvesAndFillsStayOutOfThePlan)
 {
     ASSERT_TRUE(fixture("ezdxf_r2000_paper_curves.dxf", 2));
@@ -92,12 +168,7 @@ TEST_F(DxfPaperSpace, ALayoutsCurvesAndFillsStayOutOfThePlan)
     EXPECT_EQ(store().Fdata.Count(), 5);
     EXPECT_TRUE(of(Dren).empty());
     EXPECT_TRUE(of(Drsankaku).empty());
-    // Told as the figures they would have drawn: the spline as its lines,
-    // the hatch as its triangle.
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("読み込めなかった図形: ペーパー空間の図形 ")))
-        << messages().front().toStdString();
-    EXPECT_GT(messages().front().section(' ', -1).toInt(), 4);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("レイアウト Layout1 は読み込んでいません")});
 }
 
 // The same sheet with nothing in the model space is the drawing: its
@@ -106,7 +177,8 @@ TEST_F(DxfPaperSpace, ALayoutsCurvesAndFillsStayOutOfThePlan)
 // frame's four sides, the title box's (inserted at (305, 5)) and the title
 // 5 mm high at (310, 15), and no viewport. The sheet is read from the
 // ENTITIES section, or from the active layout's block named in capitals
-// where a writer keeps it there; a second layout is told, not drawn.
+// where a writer keeps it there; a second layout is told by its name, not
+// drawn (R12 has but one).
 TEST_F(DxfPaperSpace, AnEmptyModelOpensTheActiveLayoutAtOneToOne)
 {
     struct Case {
@@ -114,7 +186,7 @@ TEST_F(DxfPaperSpace, AnEmptyModelOpensTheActiveLayoutAtOneToOne)
         uint8_t paper;
         QStringList told;
     };
-    const QStringList secondLayout{QStringLiteral("読み込めなかった図形: ほかのレイアウトの図形 1")};
+    const QStringList secondLayout{QStringLiteral("レイアウト Layout2 は読み込んでいません")};
     for (const Case& c : {Case{"ezdxf_r12_paper_sheet.dxf", 3, {}}, Case{"ezdxf_r2000_paper_sheet.dxf", 3, secondLayout},
                           Case{"ezdxf_r2000_paper_block.dxf", 3, secondLayout},
                           Case{"ezdxf_r2000_paper_sheet.dxf", 4, secondLayout}}) {

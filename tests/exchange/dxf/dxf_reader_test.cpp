@@ -1635,7 +1635,8 @@ TEST_F(DxfRead, PiecesMemoryAndInsertionsWrittenOutReadAlike)
 }
 
 // Two parses of one file staged alike: the same message, layers, figures
-// (bit for bit), texts, kinds not read, decoding, scale, box and styles.
+// (bit for bit), texts, kinds not read, references and layouts told,
+// decoding, scale, box and styles.
 void ExpectSameParse(const TDXFin1& a, const TDXFin1& b)
 {
     EXPECT_EQ(a.errorString(), b.errorString());
@@ -1651,6 +1652,8 @@ void ExpectSameParse(const TDXFin1& a, const TDXFin1& b)
         ASSERT_TRUE(SameRecordBytes(a.figures[i], b.figures[i])) << i;
     EXPECT_EQ(a.texts, b.texts);
     EXPECT_EQ(a.notRead, b.notRead);
+    EXPECT_TRUE(a.externalReferences == b.externalReferences);
+    EXPECT_TRUE(a.layoutsLeftOut == b.layoutsLeftOut);
     EXPECT_EQ(a.utf8, b.utf8);
     const auto bits = [](double d) { return std::bit_cast<uint64_t>(d); };
     EXPECT_EQ(bits(a.k), bits(b.k));

@@ -1,0 +1,139 @@
+#include "exchange/dxf/dxf_not_read.h"
+
+#include <QChar>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dxf {
+
+namespace {
+
+constexpr qsizetype kMaxKinds = 20;
+constexpr qsizetype kMaxName = 32;
+constexpr size_t kLayoutsNamed = 10;
+constexpr size_t kScalesNamed = 10;
+
+// A name as the message shows it: at most kMaxName characters, and no
+// control character, which would break the message's lines.
+QString Shown(const QString& name)
+{
+    qsizetype n = name.size();
+    if (n > kMaxName)
+        n = name.at(kMaxName - 1).isHighSurrogate() ? kMaxName - 1 : kMaxName;
+    QString shown = name.left(n);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    return n < name.size() ? shown + QChar(0x2026) : shown;
+}
+
+bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+} // namespace
+
+std::vector<ExternalReference> ReferencesInserted(std::span<const ExternalBlock> blocks,
+                                                  const std::vector<char>& reached)
+{
+    std::vector<ExternalReference> found;
+    QSet<QString> named;
+    for (const ExternalBlock& b : blocks) {
+        if (b.definition < 0 || size_t(b.definition) >= reached.size() || reached[size_t(b.definition)] == 0)
+            continue;
+        ExternalReference r{b.path.isEmpty() ? b.name : b.path};
+        if (b.path.isEmpty())
+            r.found = ExternalReference::Found::No;
+        if (named.contains(r.path))
+            continue;
+        named.insert(r.path);
+        found.push_back(r);
+    }
+    return found;
+}
+
+QString ReferenceFileName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return cut < 0 || cut + 1 == path.size() ? path : path.mid(cut + 1);
+}
+
+bool ReferenceFound(const QString& path, const QString& hostFolder)
+{
+    if (path.isEmpty())
+        return false;
+    const QString written = QString(path).replace(u'\\', u'/');
+    const QDir host(hostFolder);
+    if (IsFile(QDir::isAbsolutePath(written) ? written : host.filePath(written)))
+        return true;
+    return IsFile(host.filePath(ReferenceFileName(written)));
+}
+
+void JudgeReferences(std::vector<ExternalReference>& references, const QString& hostFolder)
+{
+    for (size_t i = 0; i < references.size() && i < kReferencesNamed; ++i) {
+        ExternalReference& r = references[i];
+        if (r.found == ExternalReference::Found::Unjudged)
+            r.found = ReferenceFound(r.path, hostFolder) ? ExternalReference::Found::Yes : ExternalReference::Found::No;
+    }
+}
+
+QString ScaleText(double modelPerPaper)
+{
+    const auto tenths = [](double x) { return QString::number(std::round(x * 10) / 10, 'g', 15); };
+    return modelPerPaper >= 1 ? QStringLiteral("1/") + tenths(modelPerPaper)
+                              : tenths(1 / modelPerPaper) + QStringLiteral("/1");
+}
+
+QString NotReadMessage(const std::map<QString, int64_t>& notRead, std::span<const ExternalReference> references,
+                       std::span<const LayoutLeftOut> layouts)
+{
+    QStringList listed;
+    for (const auto& [name, count] : notRead) {
+        if (listed.size() == kMaxKinds) {
+            listed << QStringLiteral("ほか%1種類").arg(notRead.size() - size_t(kMaxKinds));
+            break;
+        }
+        listed << QStringLiteral("%1 %2").arg(Shown(name)).arg(count);
+    }
+    for (size_t i = 0; i < references.size(); ++i) {
+        if (i == kReferencesNamed) {
+            listed << QStringLiteral("外部参照ほか%1件").arg(references.size() - kReferencesNamed);
+            break;
+        }
+        QString named = QStringLiteral("外部参照 ") + Shown(ReferenceFileName(references[i].path));
+        if (references[i].found == ExternalReference::Found::No)
+            named += QStringLiteral("（ファイルがありません）");
+        listed << named;
+    }
+    QStringList lines;
+    if (!listed.isEmpty())
+        lines << QStringLiteral("読み込めなかった図形: ") + listed.join(QStringLiteral(", "));
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        if (i == kLayoutsNamed) {
+            lines << QStringLiteral("ほかのレイアウト %1 件は読み込んでいません").arg(layouts.size() - kLayoutsNamed);
+            break;
+        }
+        const LayoutLeftOut& l = layouts[i];
+        if (l.scales.empty()) {
+            lines << QStringLiteral("レイアウト %1 は読み込んでいません").arg(Shown(l.name));
+            continue;
+        }
+        QStringList scales;
+        for (size_t j = 0; j < l.scales.size(); ++j) {
+            if (j == kScalesNamed) {
+                scales << QStringLiteral("ほか%1").arg(l.scales.size() - kScalesNamed);
+                break;
+            }
+            scales << ScaleText(l.scales[j]);
+        }
+        lines << QStringLiteral("レイアウト %1: ビューポート %2 は読み込んでいません")
+                     .arg(Shown(l.name), scales.join(QStringLiteral(", ")));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace dxf
