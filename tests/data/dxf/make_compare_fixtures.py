@@ -58,10 +58,11 @@ def new(version, setup=False):
 
 
 def save(doc, name, window=WINDOW, size=(WIDTH, HEIGHT), pairs=(), strokes=None):
-    # A writer that updates the extents, as most do.
+    # A writer that updates the extents, as most do: on the model space,
+    # whose extents ezdxf writes over the header's when it saves.
     box = ezdxf.bbox.extents(doc.modelspace())
-    doc.header["$EXTMIN"] = (box.extmin.x, box.extmin.y, 0)
-    doc.header["$EXTMAX"] = (box.extmax.x, box.extmax.y, 0)
+    doc.modelspace().dxf.extmin = (box.extmin.x, box.extmin.y, 0)
+    doc.modelspace().dxf.extmax = (box.extmax.x, box.extmax.y, 0)
     path = os.path.join(OUT, name + ".dxf")
     if not pairs:
         doc.saveas(path)
