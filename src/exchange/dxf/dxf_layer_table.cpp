@@ -62,7 +62,10 @@ void LayerTable::close()
     if (entry_ != nullptr && !byName_.contains(entryName_)) {
         const auto n = static_cast<int32_t>(entry_ - layers_.data());
         byName_.insert(entryName_, n);
-        byFoldedName_.insert(entry_->GasoMei.toCaseFolded(), n);
+        // The first of a name in any case, as the first of the exact name.
+        const QString folded = entry_->GasoMei.toCaseFolded();
+        if (!byFoldedName_.contains(folded))
+            byFoldedName_.insert(folded, n);
         layerMemo_.clear();
     }
     entry_ = nullptr;

@@ -167,13 +167,13 @@ TEST_F(DxfUnlistedLayers, ALayerTheTableDoesNotListIsALayerOfItsOwn)
 }
 
 // Names no table lists, in every kind and place: a name of a listed layer in
-// another case is that layer; each other name takes the next layer, in the
+// another case is the first layer of that name in any case; each other name takes the next layer, in the
 // order the file first names it (in a block's definition too), shown and in
 // colour 7, with no table at all as well; from the 256th layer on, the
 // names share 15-15, shown, which takes the first one's name.
 TEST_F(DxfUnlistedLayers, NamesNoTableListsInAnyKindAndCase)
 {
-    ASSERT_TRUE(read(File({{"0", "7"}, {"WALL", "1"}}, [](DxfPairs& p) {
+    ASSERT_TRUE(read(File({{"0", "7"}, {"WALL", "1"}, {"Wall", "3"}}, [](DxfPairs& p) {
         p(0, "LINE")(8, "wall")(10, "0")(20, "0")(11, "10")(21, "0");
         p(0, "CIRCLE")(8, "A")(10, "5")(20, "5")(40, "1");
         p(0, "TEXT")(8, "B")(10, "1")(20, "20")(40, "2.5")(1, "b");
@@ -185,7 +185,7 @@ TEST_F(DxfUnlistedLayers, NamesNoTableListsInAnyKindAndCase)
         int ztyp;
         double y;
         uint8_t lay;
-    } figures[] = {{DrSen, 0, 1}, {Dren, 5, 2}, {DrMozi, 20, 3}, {DrTen, 30, 2}, {DrSen, 40, 4}, {DrSen, 50, 0}};
+    } figures[] = {{DrSen, 0, 1}, {Dren, 5, 3}, {DrMozi, 20, 4}, {DrTen, 30, 3}, {DrSen, 40, 5}, {DrSen, 50, 0}};
     for (const auto& f : figures) {
         SCOPED_TRACE(f.y);
         const Rdata* found = nullptr;
@@ -195,14 +195,15 @@ TEST_F(DxfUnlistedLayers, NamesNoTableListsInAnyKindAndCase)
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->glp, 0);
         EXPECT_EQ(found->lay, f.lay);
-        EXPECT_EQ(found->col, f.lay == 1 ? 5 : 2) << "WALL's colour 1, else colour 7";
+        EXPECT_EQ(found->col, f.lay == 1 ? 5 : 2) << "the first WALL's colour 1, else colour 7";
     }
     const LayerNameTable names = LayerNamesOf(reader->layers);
     EXPECT_EQ(names[1], u"WALL"_qs);
-    EXPECT_EQ(names[2], u"A"_qs);
-    EXPECT_EQ(names[3], u"B"_qs);
-    EXPECT_EQ(names[4], u"C"_qs);
-    EXPECT_EQ(names[5], QString());
+    EXPECT_EQ(names[2], u"Wall"_qs);
+    EXPECT_EQ(names[3], u"A"_qs);
+    EXPECT_EQ(names[4], u"B"_qs);
+    EXPECT_EQ(names[5], u"C"_qs);
+    EXPECT_EQ(names[6], QString());
 
     // No table: each name a layer of its own, from 0-0 on; a block's figure
     // on a name of its own goes to that name's layer where it is placed.
