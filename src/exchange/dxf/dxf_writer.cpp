@@ -409,8 +409,10 @@ void TDXF1::Entities_Out(platform::PieceWriter& F, const FigureList& MyList)
         // leaves the figure out: no reader could take it.
         if (!FiniteFigure(d))
             continue;
-        // The program's own drawing leaves out what the settings say, and
-        // tells how much; a partner's goes back whole.
+        // The program's own drawing leaves out its hidden layers' figures
+        // where the settings say so; a partner's goes back with them. Both
+        // leave out the auxiliary lines unless told to write them. What is
+        // left out is counted for the message line.
         if (OutSet.out3 == 0 && !layersKept.fromDxf && DxfRead_Check[d.glp & 15][d.lay & 15] == LayerHidden) {
             ++hiddenLeftOut_[size_t((d.glp & 15) * 16 + (d.lay & 15))];
             continue;

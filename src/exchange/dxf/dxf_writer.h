@@ -8,7 +8,9 @@
 // texts and names are code page 932, as the header's code page says, with
 // "\U+XXXX" for what it cannot hold and "%%c" for a diameter mark.
 // Solid triangles are SOLID entities, the two halves of a quadrilateral one
-// entity; one of a colour of its own takes the nearest colour number.
+// entity; one of a colour of its own takes the nearest colour number. A
+// drawing read from a DXF file goes back with the figures of its hidden
+// layers, on layers written frozen or switched off.
 //
 // The file goes to a temporary file a piece at a time as it is made, and
 // replaces the target only once it is whole, so a failed write leaves the
