@@ -65,6 +65,13 @@ public:
     // taken (too far from P0, or no crossing possible). With this set they
     // compute every pair; the tests compare both ways.
     bool ExhaustivePairs = false;
+    // Each pair pass computes at most about this many pairs (a pair with an
+    // ellipse, sampled in many chords, counting as many), so that a point
+    // read ends within a moment whatever the drawing holds; a pass whose
+    // budget is spent takes the nearest point of the pairs it computed,
+    // which it computes nearest figures first. The tests set less.
+    int64_t PairBudget = DefaultPairBudget;
+    static constexpr int64_t DefaultPairBudget = int64_t{1} << 20;
     // On many candidates the circles' pair pass runs on a second core; with
     // this cleared every pass runs on the calling thread (the tests compare).
     bool PairPassesOnTwoCores = true;

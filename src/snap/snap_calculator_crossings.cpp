@@ -12,6 +12,12 @@
 // candidates near the cursor run into hundreds and the ellipse crossings
 // cost a hundred chords each: this keeps a snap within a frame.
 //
+// Where the bounds prune nothing, because every candidate passes the cursor
+// (many lines through one point, many parallel lines, copies laid on one
+// another), a pass would still visit every pair of thousands: each pass has
+// a budget of work (THitzakei::PairBudget), after which it takes the
+// nearest point of the pairs it computed, those of the figures nearest P0.
+//
 // The bounds rest on what the points are: a crossing of two lines lies on
 // both segments; a point of the circle formulas lies on the circle; a point
 // of the ellipse calculator lies on one of the short chords it samples of an
@@ -161,16 +167,19 @@ struct PairBest {
     int64_t idx = 0;
     Tpointdbl p{0, 0};
 
-    void offer(int64_t at, Tpointdbl P, double dist)
+    // True when the point is now the choice.
+    bool offer(int64_t at, Tpointdbl P, double dist)
     {
         if (!(dist < bound))
-            return;
+            return false;
         if (!took || dist < d || (dist == d && at < idx)) {
             took = true;
             d = dist;
             idx = at;
             p = P;
+            return true;
         }
+        return false;
     }
     // No point farther than this can be chosen any more.
     double reach() const { return took ? d : bound; }
@@ -569,6 +578,20 @@ std::vector<int32_t> SortedBy(size_t n, Key key)
 // Lower bounds that are not numbers prune nothing.
 double Bound(double lb) { return std::isnan(lb) ? 0 : lb; }
 
+// The work a pair pass does against its budget (THitzakei::PairBudget): a
+// pair computed or passed over counts one, a pair with an ellipse as many
+// as the chords an outline is sampled in.
+struct PairWork {
+    int64_t budget;
+    int64_t done = 0;
+    bool left() const { return done < budget; }
+};
+constexpr int64_t EllipsePairWork = static_cast<int64_t>(EllipsePairChords);
+
+// The pairs the lines' pass computes before it stops pairing lines that
+// meet at its best crossing with one another.
+constexpr int64_t CommonPointFrom = int64_t{1} << 16;
+
 } // namespace
 
 bool THitzakei::SenSenKoten_calc(Tpointdbl& p) const
@@ -581,9 +604,9 @@ bool THitzakei::SenSenKoten_calc(Tpointdbl& p) const
     PairBest b{1e7};
     auto visit = [&](int64_t i, int64_t j) {
         Tpointdbl X;
-        if (LineLineCrossing(*lines[static_cast<size_t>(i)], *lines[static_cast<size_t>(j)], X) &&
-            InSquare(X.x, X.y))
-            b.offer(i * n + j, X, Dist(X.x, X.y));
+        return LineLineCrossing(*lines[static_cast<size_t>(i)], *lines[static_cast<size_t>(j)],
+                                X) &&
+               InSquare(X.x, X.y) && b.offer(i * n + j, X, Dist(X.x, X.y));
     };
 
     if (ExhaustivePairs) {
@@ -608,15 +631,58 @@ bool THitzakei::SenSenKoten_calc(Tpointdbl& p) const
             v = Bound(v - tol);
         const std::vector<int32_t> order =
             SortedBy(static_cast<size_t>(n), [&](int32_t k) { return lb[static_cast<size_t>(k)]; });
-        for (size_t a = 0; a < order.size(); ++a) {
-            if (lb[static_cast<size_t>(order[a])] > b.reach())
+        auto lbAt = [&](size_t at) { return lb[static_cast<size_t>(order[at])]; };
+
+        // Lines that pass through the best crossing meet there, so a pair
+        // of them can bring no nearer point: once many pairs have been
+        // computed, they are paired only with the lines that miss it. Where
+        // many lines meet at one point (the leaders of a note at its
+        // landing) that is what keeps the pass short. Below that count
+        // every pair is computed, and the choice is the one of visiting
+        // every pair to the last bit; above it, skipping such a pair can
+        // change the point only by the rounding of that pair's own crossing.
+        PairWork work{PairBudget};
+        bool pivoting = false;
+        std::vector<uint8_t> through(static_cast<size_t>(n), 0); // by place in `order`
+        std::vector<size_t> missing; // places in `order` of the lines that miss it
+        auto pivotOnBest = [&] {
+            pivoting = true;
+            missing.clear();
+            for (size_t at = 0; at < order.size() && lbAt(at) <= b.reach(); ++at, ++work.done) {
+                const Rdata& l = *lines[static_cast<size_t>(order[at])];
+                double seg, line;
+                SegmentDistances(l, b.p.x, b.p.y, seg, line);
+                // On the line as the kernel takes a point to be on it.
+                const bool on =
+                    line <= kOnSegmentTolerance * PointDistance(l.x1, l.y1, l.x2, l.y2);
+                through[at] = on;
+                if (!on)
+                    missing.push_back(at);
+            }
+        };
+        for (size_t a = 0; a < order.size() && work.left(); ++a) {
+            if (lbAt(a) > b.reach())
                 break;
-            for (size_t c = a + 1; c < order.size(); ++c) {
-                if (lb[static_cast<size_t>(order[c])] > b.reach())
+            size_t c = a + 1;
+            while (work.left()) {
+                if (pivoting && through[a]) {
+                    const auto next = std::lower_bound(missing.begin(), missing.end(), c);
+                    if (next == missing.end())
+                        break;
+                    c = *next;
+                }
+                if (c >= order.size() || lbAt(c) > b.reach())
                     break;
-                visit(std::min(order[a], order[c]), std::max(order[a], order[c]));
+                const bool better =
+                    visit(std::min(order[a], order[c]), std::max(order[a], order[c]));
+                ++work.done;
+                if (pivoting ? better : (b.took && work.done >= CommonPointFrom))
+                    pivotOnBest();
+                ++c;
             }
         }
+        // A budget spent leaves the nearest crossing of the pairs computed,
+        // those of the lines nearest P0.
     }
     if (b.took)
         p = b.p;
@@ -713,12 +779,14 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
         for (int32_t k : SortedBy(static_cast<size_t>(n), ringLB))
             if (round(k))
                 rounds.push_back(k);
+        PairWork work{PairBudget};
         for (int32_t i : rounds) {
-            if (ringLB(i) > b.reach())
+            if (!work.left() || ringLB(i) > b.reach())
                 break;
             for (int32_t j : rounds) {
-                if (ringLB(j) > b.reach())
+                if (!work.left() || ringLB(j) > b.reach())
                     break;
+                ++work.done;
                 if (j != i)
                     visitRound(i, j);
             }
@@ -736,7 +804,7 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
                 p.refine();
         const std::vector<int32_t> byPatch = SortedBy(static_cast<size_t>(n), patchLB);
         for (int32_t i : byPatch) {
-            if (patchLB(i) > b.reach())
+            if (!work.left() || patchLB(i) > b.reach())
                 break;
             // Unless the first outline's piece reaches into the square, the
             // point is never taken.
@@ -744,8 +812,9 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
             if (!first.meetsRect(xx - a, yy - a, xx + a, yy + a))
                 continue;
             for (int32_t j : byPatch) {
-                if (patchLB(j) - slack > b.reach())
+                if (!work.left() || patchLB(j) - slack > b.reach())
                     break;
+                ++work.done;
                 if (j == i || (round(i) && round(j)))
                     continue;
                 // The point lies in both pieces (the second up to the
@@ -754,6 +823,7 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
                 if (!first.sharedPartWithin(patch[static_cast<size_t>(j)], slack, xx, yy,
                                             std::fabs(a), b.reach(), 1e-9 * scale))
                     continue;
+                work.done += EllipsePairWork;
                 visitEllipse(i, j);
             }
         }
@@ -765,6 +835,13 @@ bool THitzakei::EnEnKoten_calc(Tpointdbl& p) const
 
 bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
 {
+    std::vector<const Rdata*> circles;
+    for (const Rdata& r : ZaSakugaData)
+        if (IsCircle(r))
+            circles.push_back(&r);
+    // Without a circle there is no pair, however many lines there are.
+    if (circles.empty())
+        return false;
     std::vector<LineInfo> lines;
     for (const Rdata& r : ZaSakugaData) {
         if (!IsLine(r))
@@ -777,10 +854,6 @@ bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
                     (r.y2 - r.y1) / L, 0, 0};
         lines.push_back(li);
     }
-    std::vector<const Rdata*> circles;
-    for (const Rdata& r : ZaSakugaData)
-        if (IsCircle(r))
-            circles.push_back(&r);
     const int64_t nc = static_cast<int64_t>(circles.size());
     PairBest b{1e6};
 
@@ -837,13 +910,15 @@ bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
         // circle.
         const std::vector<int32_t> byLine =
             SortedBy(lines.size(), [&](int32_t k) { return lines[static_cast<size_t>(k)].lineLB; });
+        PairWork work{PairBudget};
         for (int32_t i : byLine) {
             const LineInfo& s = lines[static_cast<size_t>(i)];
-            if (s.lineLB > b.reach())
+            if (!work.left() || s.lineLB > b.reach())
                 break;
             for (int32_t j : rounds) {
-                if (ringLB(j) > b.reach())
+                if (!work.left() || ringLB(j) > b.reach())
                     break;
+                ++work.done;
                 visit(s, j);
             }
         }
@@ -870,14 +945,16 @@ bool THitzakei::SenEnKoten_calc(Tpointdbl& p) const
             SortedBy(lines.size(), [&](int32_t k) { return lines[static_cast<size_t>(k)].segLB; });
         for (int32_t i : bySeg) {
             const LineInfo& s = lines[static_cast<size_t>(i)];
-            if (s.segLB > b.reach())
+            if (!work.left() || s.segLB > b.reach())
                 break;
             for (int32_t j : flats) {
-                if (patchLB(j) > b.reach())
+                if (!work.left() || patchLB(j) > b.reach())
                     break;
+                ++work.done;
                 const Patch& p = patch[static_cast<size_t>(j)];
                 if (!p.meetsSegment(*s.r, 0.01 * (p.uMax + s.L)))
                     continue;
+                work.done += EllipsePairWork;
                 visit(s, j);
             }
         }

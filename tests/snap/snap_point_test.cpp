@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <numbers>
 
 namespace snap_point_test {
 
@@ -194,6 +196,66 @@ TEST(SenTanZa, RefillsTheCandidateList)
     SnapAt(d, 301, 100);
     ASSERT_EQ(d.s().M_SakugaData.size(), 1u);
     EXPECT_EQ(d.s().M_SakugaData[0].DataBan, 1);
+}
+
+// Many lines within the aperture that meet at one point, as the leaders of
+// one note meet at its landing: a right click beside that point answers at
+// once, with the point. Lines through one point are paired once with the
+// ones not through it, and a pass has a budget of pairs after which it
+// takes what it found; the time is bounded generously for the sanitized
+// build on a loaded machine of two cores.
+TEST(SenTanZa, ManyLinesMeetingAtOnePointAnswerAtOnce)
+{
+    constexpr int n = 100000;
+    constexpr double px = 200, py = 150;
+    struct Case {
+        const char* what;
+        bool ending; // the lines end at the point, else they pass through it
+    };
+    for (const Case& c : {Case{"leaders ending at the point", true},
+                          Case{"lines passing through it", false}}) {
+        SCOPED_TRACE(c.what);
+        Drawing d;
+        for (int k = 0; k < n; ++k) {
+            const double t = 2 * std::numbers::pi * (k + 0.25) / n, r = 20 + k % 100;
+            const double dx = r * std::cos(t), dy = r * std::sin(t);
+            d.add(c.ending ? Line(px + dx, py + dy, px, py)
+                           : Line(px + dx, py + dy, px - dx, py - dy));
+        }
+        // The pointer 1.7 from the point (1.5 and 0.8 off it), in the
+        // aperture of 4 at zoom 1; every other end lies 20 or more away.
+        const auto start = std::chrono::steady_clock::now();
+        const Snap s = SnapAt(d, px + 1.5, py + 0.8);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ExpectSnap(s, px, py);
+        EXPECT_LT(seconds, 1.0);
+    }
+}
+
+// Many parallel lines within the aperture, which meet nowhere, and one
+// across them: the pairs of the parallel ones give nothing, so that no
+// crossing bounds the search. The answer is the crossing nearest the
+// pointer, found among the lines nearest it before the budget of pairs is
+// spent, at once.
+TEST(SenTanZa, ManyParallelLinesAndOneAcrossAnswerAtOnce)
+{
+    constexpr int n = 100000;
+    Drawing d;
+    // Horizontal lines at y = 146 + 8k / n from x = 100 to 300, 0.00008
+    // apart; the pointer lies 0.00003 above the one at y = 150.81 (k =
+    // 60125); the line across, at x = 203.4, is 1.9 to its right.
+    for (int k = 0; k < n; ++k) {
+        const double y = 146 + 8.0 * k / n;
+        d.add(Line(100, y, 300, y));
+    }
+    d.add(Line(203.4, 140, 203.4, 160));
+    const auto start = std::chrono::steady_clock::now();
+    const Snap s = SnapAt(d, 201.5, 150.81003);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ExpectSnap(s, 203.4, 150.81);
+    EXPECT_LT(seconds, 1.0);
 }
 
 TEST(SegNearSquareRule, BoxCrossingAndTinySquares)
